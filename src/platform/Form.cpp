@@ -1,0 +1,199 @@
+#include "platform/Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/Twips.h"
+
+namespace platform {
+
+namespace {
+std::vector<Form*>& registry() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+void forget(Form* form) {
+    auto& all = registry();
+    all.erase(std::remove(all.begin(), all.end(), form), all.end());
+}
+
+QSize screenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+}  // namespace
+
+int screenWidthTwips() { return pixelsToTwips(screenSize().width()); }
+int screenHeightTwips() { return pixelsToTwips(screenSize().height()); }
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    registry().push_back(this);
+}
+
+Form::~Form() { forget(this); }
+
+void Form::load() {
+    if (m_loaded || m_loading) {
+        return;
+    }
+    m_loading = true;
+    Form_Load();
+    m_loading = false;
+    m_loaded = true;
+}
+
+void Form::showForm(bool modal) {
+    if (m_released) {
+        return;
+    }
+    if (!modal) {
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
+    QPointer<Form> self(this);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    connect(this, &Form::hidden, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    ++m_modalDepth;
+    if (isVisible()) {
+        loop.exec();
+    }
+    if (self) {
+        --m_modalDepth;
+        setWindowModality(Qt::NonModal);
+    }
+}
+
+void Form::hideForm() { hide(); }
+
+bool Form::unload(UnloadMode mode) {
+    if (m_released) {
+        return true;
+    }
+    int cancel = 0;
+    Form_QueryUnload(cancel, mode);
+    if (cancel) {
+        return false;
+    }
+    Form_Unload(cancel);
+    if (cancel) {
+        return false;
+    }
+    m_released = true;
+    forget(this);
+    hide();
+    emit hidden();
+    deleteLater();
+    return true;
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (m_released) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    unload(FromControlMenu);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    m_active = false;
+    emit hidden();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_loaded && !m_released) {
+        Form_Resize();
+    }
+}
+
+bool Form::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (m_released) {
+        return handled;
+    }
+    if (event->type() == QEvent::WindowActivate && !m_active) {
+        m_active = true;
+        Form_Activate();
+    } else if (event->type() == QEvent::WindowDeactivate && m_active) {
+        m_active = false;
+        Form_Deactivate();
+    }
+    return handled;
+}
+
+int Form::leftTwips() const { return pixelsToTwips(frameGeometry().x()); }
+int Form::topTwips() const { return pixelsToTwips(frameGeometry().y()); }
+int Form::widthTwips() const { return pixelsToTwips(frameGeometry().width()); }
+int Form::heightTwips() const { return pixelsToTwips(frameGeometry().height()); }
+
+void Form::setLeftTwips(int twips) { moveTwips(twips, topTwips()); }
+void Form::setTopTwips(int twips) { moveTwips(leftTwips(), twips); }
+void Form::setWidthTwips(int twips) { resizeTwips(twips, heightTwips()); }
+void Form::setHeightTwips(int twips) { resizeTwips(widthTwips(), twips); }
+
+void Form::moveTwips(int leftTwips, int topTwips) {
+    QWidget::move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
+}
+
+void Form::resizeTwips(int widthTwips, int heightTwips) {
+    // The frame is not ours to size on every platform; the client area takes the difference.
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    QWidget::resize(std::max(1, twipsToPixels(widthTwips) - frameExtra.width()),
+                    std::max(1, twipsToPixels(heightTwips) - frameExtra.height()));
+}
+
+void Form::setClientSize(int widthTwips, int heightTwips) {
+    QWidget::resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+}
+
+void Form::centre() {
+    moveTwips((screenWidthTwips() - widthTwips()) / 2, (screenHeightTwips() - heightTwips()) / 2);
+}
+
+void Form::setMousePointer(int pointer) {
+    m_pointer = pointer;
+    if (pointer == Hourglass) {
+        setCursor(Qt::WaitCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void Form::setKeepOnTop(bool on) {
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (wasVisible) {
+        show();
+    }
+}
+
+namespace forms {
+
+std::vector<Form*> loaded() { return registry(); }
+
+void unloadAll() {
+    const std::vector<Form*> all = registry();
+    for (Form* form : all) {
+        if (form->isReleased() || form->isLoading()) {
+            continue;
+        }
+        form->unload(Form::FromAppWindows);
+    }
+}
+
+}  // namespace forms
+
+}  // namespace platform

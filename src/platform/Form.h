@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "platform/Clock.h"
+
+namespace platform {
+
+// A top-level window of the program. It is made and loaded the first time code touches it
+// (through a FormRef), unloaded and released by unload(), after which the next touch makes a
+// fresh one.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    enum UnloadMode { FromControlMenu = 0, FromCode = 1, FromAppWindows = 2 };
+    enum Pointer { DefaultPointer = 0, Hourglass = 11 };
+
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Shows the window; modal shows return when the window is hidden, closed or unloaded.
+    void showForm(bool modal = false);
+    void hideForm();
+    // Runs the unload handlers; true when the window was released.
+    bool unload(UnloadMode mode = FromCode);
+    bool isReleased() const { return m_released; }
+    bool isLoading() const { return m_loading; }
+    bool isModalShown() const { return m_modalDepth > 0; }
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& text) { setWindowTitle(text); }
+
+    // Geometry of the outer window in twips.
+    int leftTwips() const;
+    int topTwips() const;
+    int widthTwips() const;
+    int heightTwips() const;
+    void setLeftTwips(int twips);
+    void setTopTwips(int twips);
+    void setWidthTwips(int twips);
+    void setHeightTwips(int twips);
+    void moveTwips(int leftTwips, int topTwips);
+    void resizeTwips(int widthTwips, int heightTwips);
+    // The design size of the client area in twips.
+    void setClientSize(int widthTwips, int heightTwips);
+    // Centres the window on the screen by integer halving of the twip differences.
+    void centre();
+
+    int mousePointer() const { return m_pointer; }
+    void setMousePointer(int pointer);
+    void setKeepOnTop(bool on);
+
+    // Runs the load handler once; FormRef calls it right after making the window.
+    void load();
+
+signals:
+    void hidden();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    virtual void Form_Resize() {}
+    virtual void Form_QueryUnload(int& /*cancel*/, int /*mode*/) {}
+    virtual void Form_Unload(int& /*cancel*/) {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool m_released = false;
+    bool m_loading = false;
+    bool m_loaded = false;
+    bool m_active = false;
+    int m_modalDepth = 0;
+    int m_pointer = DefaultPointer;
+};
+
+namespace forms {
+// Every window that is loaded now, in the order they were made.
+std::vector<Form*> loaded();
+// Unloads every loaded window (shutdown); windows that refuse stay loaded.
+void unloadAll();
+// Pumps events until the condition is false; every turn is one DoEvents().
+template <class Cond>
+void waitWhile(Cond cond) {
+    while (cond()) {
+        DoEvents();
+    }
+}
+}  // namespace forms
+
+// Holds the single instance of a window class and makes it on first touch.
+template <class T>
+class FormRef {
+public:
+    T& get() {
+        if (!m_instance || m_instance->isReleased()) {
+            m_instance = new T();
+            m_instance->load();
+        }
+        return *m_instance;
+    }
+    T& operator()() { return get(); }
+    T* operator->() { return &get(); }
+    // Whether the window is loaded now, without loading it.
+    bool isLoaded() const { return m_instance && !m_instance->isReleased(); }
+
+private:
+    QPointer<T> m_instance;
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include "platform/Clock.h"
+
+namespace testsupport {
+
+// The program folder of the running test: a fresh temporary folder that is the current folder.
+QString programFolder();
+QString pathInProgramFolder(const QString& name);
+void writeProgramFile(const QString& name, const QByteArray& bytes);
+QByteArray readProgramFile(const QString& name);
+// Installs a virtual clock for the running test; the next test starts on the real clock again.
+platform::VirtualClock& useVirtualClock(const QDateTime& start);
+
+}  // namespace testsupport

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/Form.h"
+
+namespace {
+
+// Every test runs in a fresh program folder on the real clock, and leaves no window behind.
+class ProgramFolderListener : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        m_previous = QDir::currentPath();
+        m_folder = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(m_folder->path());
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        platform::forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::Clock::install(nullptr);
+        QDir::setCurrent(m_previous);
+        m_folder.reset();
+    }
+    QString m_previous;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    platform::installFontSubstitutions();
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new ProgramFolderListener);
+    return RUN_ALL_TESTS();
+}
