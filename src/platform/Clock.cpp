@@ -17,21 +17,31 @@ std::unique_ptr<Clock>& installed() {
 }
 }  // namespace
 
-Clock& Clock::current() { return *installed(); }
+Clock& Clock::current() {
+    return *installed();
+}
 
 void Clock::install(std::unique_ptr<Clock> clock) {
     installed() = clock ? std::move(clock) : std::make_unique<RealClock>();
 }
 
-int Clock::secondsOfDay() const { return now().time().msecsSinceStartOfDay() / 1000; }
+int Clock::secondsOfDay() const {
+    return now().time().msecsSinceStartOfDay() / 1000;
+}
 
-double Clock::secondsOfDayExact() const { return now().time().msecsSinceStartOfDay() / 1000.0; }
+double Clock::secondsOfDayExact() const {
+    return now().time().msecsSinceStartOfDay() / 1000.0;
+}
 
-void DoEvents() { Clock::current().doEvents(); }
+void DoEvents() {
+    Clock::current().doEvents();
+}
 
 // ---- real clock
 
-QDateTime RealClock::now() const { return QDateTime::currentDateTime(); }
+QDateTime RealClock::now() const {
+    return QDateTime::currentDateTime();
+}
 
 void RealClock::doEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -42,7 +52,8 @@ void RealClock::doEvents() {
 void RealClock::startTimer(Timer* timer) {
     if (!timer->m_qtimer) {
         timer->m_qtimer = new QTimer(timer);
-        QObject::connect(timer->m_qtimer, &QTimer::timeout, timer, [timer] { timer->deliverTick(); });
+        QObject::connect(timer->m_qtimer, &QTimer::timeout, timer,
+                         [timer] { timer->deliverTick(); });
     }
     timer->m_qtimer->start(timer->m_interval);
 }
@@ -59,7 +70,9 @@ VirtualClock::VirtualClock(const QDateTime& start) : m_start(start) {}
 
 VirtualClock::~VirtualClock() = default;
 
-QDateTime VirtualClock::now() const { return m_start.addMSecs(m_elapsed); }
+QDateTime VirtualClock::now() const {
+    return m_start.addMSecs(m_elapsed);
+}
 
 void VirtualClock::setNow(const QDateTime& when) {
     m_start = when;
@@ -77,9 +90,10 @@ void VirtualClock::doEvents() {
 }
 
 VirtualClock::Entry* VirtualClock::nextDue() {
-    auto it = std::min_element(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
+    auto it =
+        std::min_element(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+            return a.due != b.due ? a.due < b.due : a.order < b.order;
+        });
     return it == m_entries.end() ? nullptr : &*it;
 }
 
@@ -128,7 +142,9 @@ void VirtualClock::startTimer(Timer* timer) {
     m_entries.push_back({timer, m_elapsed + timer->m_interval, ++m_order});
 }
 
-void VirtualClock::stopTimer(Timer* timer) { forgetTimer(timer); }
+void VirtualClock::stopTimer(Timer* timer) {
+    forgetTimer(timer);
+}
 
 void VirtualClock::forgetTimer(Timer* timer) {
     m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),

@@ -86,7 +86,9 @@ private:
 };
 
 // Shorthands for program code.
-inline Clock& clock() { return Clock::current(); }
+inline Clock& clock() {
+    return Clock::current();
+}
 void DoEvents();
 
 }  // namespace platform

@@ -27,14 +27,20 @@ QSize screenSize() {
 }
 }  // namespace
 
-int screenWidthTwips() { return pixelsToTwips(screenSize().width()); }
-int screenHeightTwips() { return pixelsToTwips(screenSize().height()); }
+int screenWidthTwips() {
+    return pixelsToTwips(screenSize().width());
+}
+int screenHeightTwips() {
+    return pixelsToTwips(screenSize().height());
+}
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     registry().push_back(this);
 }
 
-Form::~Form() { forget(this); }
+Form::~Form() {
+    forget(this);
+}
 
 void Form::load() {
     if (m_loaded || m_loading) {
@@ -74,7 +80,9 @@ void Form::showForm(bool modal) {
     }
 }
 
-void Form::hideForm() { hide(); }
+void Form::hideForm() {
+    hide();
+}
 
 bool Form::unload(UnloadMode mode) {
     if (m_released) {
@@ -134,15 +142,31 @@ bool Form::event(QEvent* event) {
     return handled;
 }
 
-int Form::leftTwips() const { return pixelsToTwips(frameGeometry().x()); }
-int Form::topTwips() const { return pixelsToTwips(frameGeometry().y()); }
-int Form::widthTwips() const { return pixelsToTwips(frameGeometry().width()); }
-int Form::heightTwips() const { return pixelsToTwips(frameGeometry().height()); }
+int Form::leftTwips() const {
+    return pixelsToTwips(frameGeometry().x());
+}
+int Form::topTwips() const {
+    return pixelsToTwips(frameGeometry().y());
+}
+int Form::widthTwips() const {
+    return pixelsToTwips(frameGeometry().width());
+}
+int Form::heightTwips() const {
+    return pixelsToTwips(frameGeometry().height());
+}
 
-void Form::setLeftTwips(int twips) { moveTwips(twips, topTwips()); }
-void Form::setTopTwips(int twips) { moveTwips(leftTwips(), twips); }
-void Form::setWidthTwips(int twips) { resizeTwips(twips, heightTwips()); }
-void Form::setHeightTwips(int twips) { resizeTwips(widthTwips(), twips); }
+void Form::setLeftTwips(int twips) {
+    moveTwips(twips, topTwips());
+}
+void Form::setTopTwips(int twips) {
+    moveTwips(leftTwips(), twips);
+}
+void Form::setWidthTwips(int twips) {
+    resizeTwips(twips, heightTwips());
+}
+void Form::setHeightTwips(int twips) {
+    resizeTwips(widthTwips(), twips);
+}
 
 void Form::moveTwips(int leftTwips, int topTwips) {
     QWidget::move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
@@ -182,7 +206,9 @@ void Form::setKeepOnTop(bool on) {
 
 namespace forms {
 
-std::vector<Form*> loaded() { return registry(); }
+std::vector<Form*> loaded() {
+    return registry();
+}
 
 void unloadAll() {
     const std::vector<Form*> all = registry();

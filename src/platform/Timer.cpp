@@ -11,7 +11,9 @@ Timer::Timer(QObject* parent, int intervalMs, bool enabled)
     reschedule();
 }
 
-Timer::~Timer() { Clock::current().forgetTimer(this); }
+Timer::~Timer() {
+    Clock::current().forgetTimer(this);
+}
 
 void Timer::setInterval(int ms) {
     m_interval = ms;

@@ -9,7 +9,9 @@ constexpr int twipsToPixels(double twips) {
     return static_cast<int>(twips >= 0 ? twips / kTwipsPerPixel + 0.5
                                        : twips / kTwipsPerPixel - 0.5);
 }
-constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int pixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 // The screen's size in twips, as windows centre themselves on it.
 int screenWidthTwips();

@@ -5,9 +5,13 @@
 
 namespace testsupport {
 
-QString programFolder() { return QDir::currentPath(); }
+QString programFolder() {
+    return QDir::currentPath();
+}
 
-QString pathInProgramFolder(const QString& name) { return QDir::current().filePath(name); }
+QString pathInProgramFolder(const QString& name) {
+    return QDir::current().filePath(name);
+}
 
 void writeProgramFile(const QString& name, const QByteArray& bytes) {
     QFile file(pathInProgramFolder(name));

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+#include "platform/Colors.h"
+#include "platform/Twips.h"
+
+namespace platform {
+
+// Properties every placed control shares: geometry in twips, colours as BGR numbers, font,
+// the Visible and Enabled properties (as set, not as inherited from the window) and a tag.
+template <class Base>
+class Control : public Base {
+public:
+    using Base::Base;
+
+    void setGeometryTwips(int left, int top, int width, int height) {
+        Base::setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                          twipsToPixels(height));
+    }
+    int leftTwips() const { return pixelsToTwips(Base::x()); }
+    int topTwips() const { return pixelsToTwips(Base::y()); }
+    int widthTwips() const { return pixelsToTwips(Base::QWidget::width()); }
+    int heightTwips() const { return pixelsToTwips(Base::QWidget::height()); }
+    void setLeftTwips(int v) { Base::move(twipsToPixels(v), Base::y()); }
+    void setTopTwips(int v) { Base::move(Base::x(), twipsToPixels(v)); }
+    void setWidthTwips(int v) { Base::resize(twipsToPixels(v), Base::QWidget::height()); }
+    void setHeightTwips(int v) { Base::resize(Base::QWidget::width(), twipsToPixels(v)); }
+
+    bool visible() const { return !Base::isHidden(); }
+    bool enabled() const { return !Base::testAttribute(Qt::WA_ForceDisabled); }
+
+    std::uint32_t backColor() const { return m_backColor; }
+    void setBackColor(std::uint32_t colour) {
+        m_backColor = colour;
+        applyColours();
+    }
+    std::uint32_t foreColor() const { return m_foreColor; }
+    void setForeColor(std::uint32_t colour) {
+        m_foreColor = colour;
+        applyColours();
+    }
+
+    QString fontName() const { return Base::font().family(); }
+    void setFontName(const QString& name) {
+        updateFont([&](QFont& f) { f.setFamily(name); });
+    }
+    double fontSize() const { return Base::font().pointSizeF(); }
+    void setFontSize(double points) {
+        updateFont([&](QFont& f) { f.setPointSizeF(points); });
+    }
+    bool fontBold() const { return Base::font().bold(); }
+    void setFontBold(bool on) {
+        updateFont([&](QFont& f) { f.setBold(on); });
+    }
+    bool fontItalic() const { return Base::font().italic(); }
+    void setFontItalic(bool on) {
+        updateFont([&](QFont& f) { f.setItalic(on); });
+    }
+    bool fontUnderline() const { return Base::font().underline(); }
+    void setFontUnderline(bool on) {
+        updateFont([&](QFont& f) { f.setUnderline(on); });
+    }
+    void setFontAll(const QString& name, double points, bool bold = false) {
+        updateFont([&](QFont& f) {
+            f.setFamily(name);
+            f.setPointSizeF(points);
+            f.setBold(bold);
+        });
+    }
+
+    QString tag() const { return m_tag; }
+    void setTag(const QString& tag) { m_tag = tag; }
+
+protected:
+    // Controls that paint themselves read the colours; the rest get them through the palette.
+    virtual void applyColours() {
+        QPalette p = Base::palette();
+        const QColor back = toQColor(m_backColor);
+        const QColor fore = toQColor(m_foreColor);
+        p.setColor(QPalette::Window, back);
+        p.setColor(QPalette::Base, back);
+        p.setColor(QPalette::Button, back);
+        p.setColor(QPalette::WindowText, fore);
+        p.setColor(QPalette::Text, fore);
+        p.setColor(QPalette::ButtonText, fore);
+        Base::setPalette(p);
+        Base::setAutoFillBackground(true);
+    }
+
+private:
+    template <class F>
+    void updateFont(F change) {
+        QFont f = Base::font();
+        change(f);
+        Base::setFont(f);
+    }
+
+    std::uint32_t m_backColor = syscolor::kButtonFace;
+    std::uint32_t m_foreColor = syscolor::kButtonText;
+    QString m_tag;
+};
+
+}  // namespace platform
