@@ -116,3 +116,24 @@ private:
 };
 
 }  // namespace platform
+
+// Declares the program-wide accessor of a window class: Forms::Name() makes and loads the window
+// on first touch; Forms::Name_Loaded() tells whether it is loaded without loading it.
+#define PEDION_DECLARE_FORM(Name) \
+    class Name;                   \
+    namespace Forms {             \
+    ::Name& Name();               \
+    bool Name##_Loaded();         \
+    }
+
+#define PEDION_DEFINE_FORM(Name)                        \
+    namespace Forms {                                   \
+    namespace {                                         \
+    platform::FormRef<::Name>& Name##_Ref() {           \
+        static platform::FormRef<::Name> ref;           \
+        return ref;                                     \
+    }                                                   \
+    }                                                   \
+    ::Name& Name() { return Name##_Ref().get(); }       \
+    bool Name##_Loaded() { return Name##_Ref().isLoaded(); } \
+    }

@@ -34,6 +34,15 @@ QString RecordReader::text(int offset, int n) const {
     return cp932::fromFixed(bytes(offset, n));
 }
 
+QString RecordReader::rawText(int offset, int n) const {
+    QByteArray field = bytes(offset, n);
+    const qsizetype zero = field.indexOf('\0');
+    if (zero >= 0) {
+        field.truncate(zero);
+    }
+    return cp932::decode(field);
+}
+
 QByteArray RecordReader::bytes(int offset, int n) const {
     if (offset < 0 || n <= 0 || offset >= m_record.size()) {
         return {};
@@ -71,6 +80,31 @@ void RecordWriter::setBytes(int offset, const QByteArray& bytes) {
         m_record.resize(offset + bytes.size(), '\0');
     }
     m_record.replace(offset, bytes.size(), bytes);
+}
+
+void RecordOverlay::i16(int offset, qint16 value) {
+    if (m_old.i16(offset) != value || m_old.bytes(offset, 2).size() < 2) {
+        m_writer.setI16(offset, value);
+    }
+}
+
+void RecordOverlay::i32(int offset, qint32 value) {
+    if (m_old.i32(offset) != value || m_old.bytes(offset, 4).size() < 4) {
+        m_writer.setI32(offset, value);
+    }
+}
+
+void RecordOverlay::f64(int offset, double value) {
+    if (std::bit_cast<quint64>(m_old.f64(offset)) != std::bit_cast<quint64>(value) ||
+        m_old.bytes(offset, 8).size() < 8) {
+        m_writer.setF64(offset, value);
+    }
+}
+
+void RecordOverlay::text(int offset, int n, const QString& value) {
+    if (m_old.rawText(offset, n) != value || m_old.bytes(offset, n).size() < n) {
+        m_writer.setText(offset, n, value);
+    }
 }
 
 }  // namespace store

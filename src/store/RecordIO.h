@@ -19,6 +19,8 @@ public:
     double f64(int offset) const;
     // The text of an n-byte field, ended at its first zero byte and without outer U+0020 blanks.
     QString text(int offset, int n) const;
+    // The text of an n-byte field up to its first zero byte, blanks kept.
+    QString rawText(int offset, int n) const;
     // The present part of the n bytes at offset.
     QByteArray bytes(int offset, int n) const;
 
@@ -46,6 +48,23 @@ public:
 
 private:
     QByteArray& m_record;
+};
+
+// Writes the in-memory values of a record back over the record as read, touching only the
+// fields whose value differs from what the record holds: a field the program never changed
+// keeps its exact bytes (zeros never written, bytes no code page maps).
+class RecordOverlay {
+public:
+    explicit RecordOverlay(QByteArray& record) : m_old(record), m_writer(record) {}
+
+    void i16(int offset, qint16 value);
+    void i32(int offset, qint32 value);
+    void f64(int offset, double value);
+    void text(int offset, int n, const QString& value);
+
+private:
+    RecordReader m_old;
+    RecordWriter m_writer;
 };
 
 }  // namespace store

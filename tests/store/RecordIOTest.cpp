@@ -127,3 +127,32 @@ TEST(RecordIO, AWriteBeyondAShortRecordLengthensItWithZeros) {
     writer.setI32(6, 1);
     EXPECT_EQ(record, QByteArray("\x01\x02\x03\x04\x00\x00\x01\x00\x00\x00", 10));
 }
+
+TEST(RecordOverlay, RewritesOnlyChangedFieldsAndKeepsUnwrittenZeros) {
+    // A text field never written (zeros), one holding a byte no code page maps, and numbers.
+    QByteArray record(32, '\0');
+    record[10] = '\xFD';
+    store::RecordWriter(record).setI16(20, 7);
+    const QByteArray before = record;
+
+    store::RecordReader old(before);
+    store::RecordOverlay overlay(record);
+    overlay.text(0, 10, old.rawText(0, 10));    // unchanged: stays zero bytes
+    overlay.text(10, 10, old.rawText(10, 10));  // unchanged: odd byte kept
+    overlay.i16(20, 7);
+    EXPECT_EQ(record, before);
+
+    overlay.i16(20, -1);
+    overlay.text(0, 10, "AB");
+    EXPECT_EQ(record.mid(0, 10), QByteArray("AB        "));
+    EXPECT_EQ(record.mid(10, 10), before.mid(10, 10));
+    EXPECT_EQ(store::RecordReader(record).i16(20), -1);
+}
+
+TEST(RecordOverlay, ShortRecordGetsEveryFieldWritten) {
+    QByteArray record;
+    store::RecordOverlay overlay(record);
+    overlay.i16(4, 0);
+    overlay.text(6, 4, "");
+    EXPECT_EQ(record, QByteArray("\0\0\0\0\0\0    ", 10));
+}
