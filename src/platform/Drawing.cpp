@@ -1,0 +1,286 @@
+#include "platform/Drawing.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Colors.h"
+
+namespace platform {
+
+namespace {
+
+bool finite(double a, double b, double c = 0, double d = 0) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+Qt::PenStyle qtPenStyle(int style) {
+    switch (style) {
+        case Drawing::Dash:
+            return Qt::DashLine;
+        case Drawing::Dot:
+            return Qt::DotLine;
+        case Drawing::DashDot:
+            return Qt::DashDotLine;
+        case Drawing::DashDotDot:
+            return Qt::DashDotDotLine;
+        case Drawing::Invisible:
+            return Qt::NoPen;
+        default:
+            return Qt::SolidLine;
+    }
+}
+
+// Maps user coordinates into the target rectangle and keeps the painter's pen, brush and
+// antialiasing in step with the shapes, setting them only when they change.
+class ShapePainter {
+public:
+    ShapePainter(QPainter& painter, const QRectF& target, double scaleWidth, double scaleHeight,
+                 double pixelScale)
+        : m_painter(painter),
+          m_target(target),
+          m_sx(target.width() / scaleWidth),
+          m_sy(target.height() / scaleHeight),
+          m_pixelScale(pixelScale) {}
+
+    QPointF map(double x, double y) const {
+        return {m_target.left() + x * m_sx, m_target.top() + y * m_sy};
+    }
+    QRectF box(const DrawShape& s) const {
+        return QRectF(map(s.x1, s.y1), map(s.x2, s.y2)).normalized();
+    }
+
+    void paint(const DrawShape& s) {
+        switch (s.kind) {
+            case DrawShape::Kind::Line:
+                usePen(s);
+                setSmooth(false);
+                m_painter.drawLine(map(s.x1, s.y1), map(s.x2, s.y2));
+                break;
+            case DrawShape::Kind::Rectangle:
+                usePen(s);
+                useBrush(s);
+                setSmooth(false);
+                m_painter.drawRect(box(s));
+                break;
+            case DrawShape::Kind::RoundedRectangle: {
+                usePen(s);
+                useBrush(s);
+                setSmooth(true);
+                const QRectF r = box(s);
+                // Radii wider than the box round it off completely.
+                const double rx = std::min(std::abs(s.radiusX * m_sx), r.width() / 2);
+                const double ry = std::min(std::abs(s.radiusY * m_sy), r.height() / 2);
+                m_painter.drawRoundedRect(r, rx, ry, Qt::AbsoluteSize);
+                break;
+            }
+            case DrawShape::Kind::Ellipse:
+                usePen(s);
+                useBrush(s);
+                setSmooth(true);
+                m_painter.drawEllipse(box(s));
+                break;
+            case DrawShape::Kind::Text:
+                paintText(s);
+                break;
+        }
+    }
+
+private:
+    void usePen(const DrawShape& s) {
+        if (m_penSet && s.penColor == m_applied.penColor && s.penWidth == m_applied.penWidth &&
+            s.penStyle == m_applied.penStyle) {
+            return;
+        }
+        m_penSet = true;
+        m_applied.penColor = s.penColor;
+        m_applied.penWidth = s.penWidth;
+        m_applied.penStyle = s.penStyle;
+        const Qt::PenStyle style = qtPenStyle(s.penStyle);
+        // Round ends join the segments of a thick polyline; dashes keep their plain ends.
+        const Qt::PenCapStyle cap = style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap;
+        m_painter.setPen(QPen(QBrush(toQColor(s.penColor)),
+                              std::max(1.0, s.penWidth) * m_pixelScale, style, cap, Qt::MiterJoin));
+    }
+
+    void useBrush(const DrawShape& s) {
+        if (m_brushSet && s.brushColor == m_applied.brushColor &&
+            s.brushStyle == m_applied.brushStyle) {
+            return;
+        }
+        m_brushSet = true;
+        m_applied.brushColor = s.brushColor;
+        m_applied.brushStyle = s.brushStyle;
+        m_painter.setBrush(s.brushStyle == Drawing::SolidFill ? QBrush(toQColor(s.brushColor))
+                                                              : QBrush(Qt::NoBrush));
+    }
+
+    // Lines and boxes stay crisp, as on a plain screen device; curves are smoothed.
+    void setSmooth(bool on) {
+        if (m_smooth != on) {
+            m_smooth = on;
+            m_painter.setRenderHint(QPainter::Antialiasing, on);
+        }
+    }
+
+    void paintText(const DrawShape& s) {
+        const double pixels = std::clamp(std::abs(s.fontSize * m_sy), 1.0, 16384.0);
+        QFont font(s.fontName);
+        font.setPixelSize(static_cast<int>(std::lround(pixels)));
+        font.setBold(s.fontBold);
+        m_painter.save();
+        m_painter.setFont(font);
+        m_painter.setPen(toQColor(s.textColor));
+        m_painter.translate(map(s.x1, s.y1));
+        m_painter.rotate(-s.textAngle);
+        m_painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), s.text);
+        m_painter.restore();
+    }
+
+    QPainter& m_painter;
+    QRectF m_target;
+    double m_sx;
+    double m_sy;
+    double m_pixelScale;
+    DrawShape m_applied;
+    bool m_penSet = false;
+    bool m_brushSet = false;
+    bool m_smooth = false;
+};
+
+}  // namespace
+
+DrawShape Drawing::initialSettings() {
+    DrawShape settings;
+    settings.fontName = QStringLiteral("ＭＳ Ｐゴシック");
+    settings.fontSize = 60;
+    return settings;
+}
+
+void Drawing::setScaleWidth(double width) {
+    if (width != m_scaleWidth) {
+        m_scaleWidth = width;
+        bumpLayout();
+    }
+}
+
+void Drawing::setScaleHeight(double height) {
+    if (height != m_scaleHeight) {
+        m_scaleHeight = height;
+        bumpLayout();
+    }
+}
+
+void Drawing::setText(const QString& text) {
+    m_text = text;
+    if (text.isEmpty() || !finite(m_textX, m_textY)) {
+        return;
+    }
+    DrawShape shape = m_pen;
+    shape.kind = DrawShape::Kind::Text;
+    shape.x1 = shape.x2 = m_textX;
+    shape.y1 = shape.y2 = m_textY;
+    shape.text = text;
+    append(std::move(shape));
+}
+
+void Drawing::drawLine(double x1, double y1, double x2, double y2) {
+    if (!finite(x1, y1, x2, y2)) {
+        return;
+    }
+    m_currentX = x2;
+    m_currentY = y2;
+    if (x1 == x2 && y1 == y2) {
+        return;
+    }
+    DrawShape shape = m_pen;
+    shape.kind = DrawShape::Kind::Line;
+    shape.x1 = x1;
+    shape.y1 = y1;
+    shape.x2 = x2;
+    shape.y2 = y2;
+    append(std::move(shape));
+}
+
+void Drawing::lineTo(double x, double y) {
+    drawLine(m_currentX, m_currentY, x, y);
+}
+
+void Drawing::drawRectangle(double x1, double y1, double x2, double y2) {
+    drawRoundedRectangle(x1, y1, x2, y2, 0, 0);
+}
+
+void Drawing::drawRoundedRectangle(double x1, double y1, double x2, double y2, double radiusX,
+                                   double radiusY) {
+    if (!finite(x1, y1, x2, y2) || !finite(radiusX, radiusY)) {
+        return;
+    }
+    DrawShape shape = m_pen;
+    shape.kind = radiusX == 0 && radiusY == 0 ? DrawShape::Kind::Rectangle
+                                              : DrawShape::Kind::RoundedRectangle;
+    shape.x1 = x1;
+    shape.y1 = y1;
+    shape.x2 = x2;
+    shape.y2 = y2;
+    shape.radiusX = radiusX;
+    shape.radiusY = radiusY;
+    append(std::move(shape));
+}
+
+void Drawing::drawEllipse(double x1, double y1, double x2, double y2) {
+    if (!finite(x1, y1, x2, y2)) {
+        return;
+    }
+    DrawShape shape = m_pen;
+    shape.kind = DrawShape::Kind::Ellipse;
+    shape.x1 = x1;
+    shape.y1 = y1;
+    shape.x2 = x2;
+    shape.y2 = y2;
+    append(std::move(shape));
+}
+
+void Drawing::clear() {
+    m_shapes.clear();
+    bumpLayout();
+}
+
+void Drawing::setAction(int action) {
+    m_action = action;
+    if (action == BeginDrawing) {
+        clear();
+    } else if (action == EndDrawing) {
+        drawingChanged();
+    }
+}
+
+void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale,
+                    std::size_t first) const {
+    // A zero or broken scale places nothing anywhere.
+    if (m_scaleWidth == 0 || m_scaleHeight == 0 || !finite(m_scaleWidth, m_scaleHeight) ||
+        target.isEmpty() || first >= m_shapes.size()) {
+        return;
+    }
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    ShapePainter shapes(painter, target, m_scaleWidth, m_scaleHeight, pixelScale);
+    for (std::size_t i = first; i < m_shapes.size(); ++i) {
+        shapes.paint(m_shapes[i]);
+    }
+    painter.restore();
+}
+
+void Drawing::append(DrawShape shape) {
+    m_shapes.push_back(std::move(shape));
+    drawingChanged();
+}
+
+void Drawing::bumpLayout() {
+    ++m_layoutRevision;
+    drawingChanged();
+}
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+namespace platform {
+
+// One retained drawing operation, in the user coordinates it was given in, with the pen, brush
+// and font that were in force when it was drawn.
+struct DrawShape {
+    enum class Kind { Line, Rectangle, RoundedRectangle, Ellipse, Text };
+
+    Kind kind = Kind::Line;
+    // Line: from (x1, y1) to (x2, y2). Boxes: two opposite corners. Text: its top-left corner at
+    // (x1, y1) = (x2, y2).
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    // Corner radii of a rounded rectangle, in user units.
+    double radiusX = 0;
+    double radiusY = 0;
+
+    std::uint32_t penColor = 0;
+    double penWidth = 0;
+    int penStyle = 0;
+    std::uint32_t brushColor = 0;
+    int brushStyle = 0;
+
+    QString text;
+    QString fontName;
+    double fontSize = 0;
+    bool fontBold = false;
+    std::uint32_t textColor = 0;
+    double textAngle = 0;
+};
+
+// The retained drawing of a drawing surface: the user scale, the pen, brush and font settings,
+// the current point, and the display list of what has been drawn. The scale is applied when the
+// list is painted, so a changed scale re-lays the whole drawing.
+//
+// Units: coordinates are user units, x from 0 at the left edge to scaleWidth at the right, y from
+// 0 at the top edge to scaleHeight at the bottom. The pen width is in pixels of the surface as
+// shown (0 and 1 are both the thinnest line); a picture rendered larger widens the pens with it.
+// The font size is the height of the text in user units of the vertical scale. A new drawing has
+// a 1000 by 1000 scale, a thin black solid pen and a solid black brush.
+class Drawing {
+public:
+    enum PenStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Invisible = 5 };
+    enum BrushStyle { SolidFill = 0, NoFill = 1 };
+    enum Action { BeginDrawing = 1, EndDrawing = 2 };
+
+    Drawing() = default;
+    Drawing(const Drawing&) = default;
+    Drawing& operator=(const Drawing&) = default;
+    virtual ~Drawing() = default;
+
+    double scaleWidth() const { return m_scaleWidth; }
+    void setScaleWidth(double width);
+    double scaleHeight() const { return m_scaleHeight; }
+    void setScaleHeight(double height);
+
+    std::uint32_t penColor() const { return m_pen.penColor; }
+    void setPenColor(std::uint32_t colour) { m_pen.penColor = colour; }
+    double penWidth() const { return m_pen.penWidth; }
+    void setPenWidth(double width) { m_pen.penWidth = width; }
+    int penStyle() const { return m_pen.penStyle; }
+    void setPenStyle(int style) { m_pen.penStyle = style; }
+    std::uint32_t brushColor() const { return m_pen.brushColor; }
+    void setBrushColor(std::uint32_t colour) { m_pen.brushColor = colour; }
+    int brushStyle() const { return m_pen.brushStyle; }
+    void setBrushStyle(int style) { m_pen.brushStyle = style; }
+    // The graphs set 1 with every pen set-up; the surface always draws with the pen as set.
+    int drawMode() const { return m_drawMode; }
+    void setDrawMode(int mode) { m_drawMode = mode; }
+
+    QString fontName() const { return m_pen.fontName; }
+    void setFontName(const QString& name) { m_pen.fontName = name; }
+    double fontSize() const { return m_pen.fontSize; }
+    void setFontSize(double size) { m_pen.fontSize = size; }
+    bool fontBold() const { return m_pen.fontBold; }
+    void setFontBold(bool on) { m_pen.fontBold = on; }
+    std::uint32_t textColor() const { return m_pen.textColor; }
+    void setTextColor(std::uint32_t colour) { m_pen.textColor = colour; }
+    // Degrees counter-clockwise; the graphs keep it at 0.
+    double textAngle() const { return m_pen.textAngle; }
+    void setTextAngle(double degrees) { m_pen.textAngle = degrees; }
+    double textX() const { return m_textX; }
+    void setTextX(double x) { m_textX = x; }
+    double textY() const { return m_textY; }
+    void setTextY(double y) { m_textY = y; }
+    // Setting the text draws it at the text position; the position stays where it is.
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+
+    // The current point: the end of the last line drawn.
+    double currentX() const { return m_currentX; }
+    double currentY() const { return m_currentY; }
+
+    // A line with equal end points draws nothing and only moves the current point.
+    void drawLine(double x1, double y1, double x2, double y2);
+    void lineTo(double x, double y);
+    void drawRectangle(double x1, double y1, double x2, double y2);
+    void drawRoundedRectangle(double x1, double y1, double x2, double y2, double radiusX,
+                              double radiusY);
+    void drawEllipse(double x1, double y1, double x2, double y2);
+    // The mark the graphs put into a box: an ellipse inscribed in it.
+    void drawMark(double x1, double y1, double x2, double y2) { drawEllipse(x1, y1, x2, y2); }
+
+    // Wipes the drawing; the settings, the text position and the current point stay.
+    void clear();
+    int action() const { return m_action; }
+    // BeginDrawing starts a new, empty drawing; EndDrawing shows what has been drawn.
+    void setAction(int action);
+
+    const std::vector<DrawShape>& displayList() const { return m_shapes; }
+    // Changes whenever the list is wiped or the scale changes, so that a painter holding an
+    // incremental copy knows it must start over.
+    std::uint64_t layoutRevision() const { return m_layoutRevision; }
+
+    // Paints the display list from index `first` on, scaled into `target`; `pixelScale` is the
+    // number of device pixels per surface pixel (for pen widths). Painting is clipped to `target`.
+    void paint(QPainter& painter, const QRectF& target, double pixelScale,
+               std::size_t first = 0) const;
+
+protected:
+    // Called after every change that alters the picture.
+    virtual void drawingChanged() {}
+
+private:
+    static DrawShape initialSettings();
+    void append(DrawShape shape);
+    void bumpLayout();
+
+    double m_scaleWidth = 1000;
+    double m_scaleHeight = 1000;
+    // The settings a new shape takes, kept in the shape's own layout.
+    DrawShape m_pen = initialSettings();
+    int m_drawMode = 1;
+    double m_textX = 0;
+    double m_textY = 0;
+    QString m_text;
+    double m_currentX = 0;
+    double m_currentY = 0;
+    int m_action = 0;
+    std::vector<DrawShape> m_shapes;
+    std::uint64_t m_layoutRevision = 0;
+};
+
+}  // namespace platform

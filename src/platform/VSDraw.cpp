@@ -1,0 +1,201 @@
+#include "platform/VSDraw.h"
+
+#include <QtWidgets/qdrawutil.h>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+int buttonNumber(Qt::MouseButtons buttons) {
+    int n = 0;
+    if (buttons & Qt::LeftButton) {
+        n |= 1;
+    }
+    if (buttons & Qt::RightButton) {
+        n |= 2;
+    }
+    if (buttons & Qt::MiddleButton) {
+        n |= 4;
+    }
+    return n;
+}
+
+int shiftNumber(Qt::KeyboardModifiers modifiers) {
+    int n = 0;
+    if (modifiers & Qt::ShiftModifier) {
+        n |= 1;
+    }
+    if (modifiers & Qt::ControlModifier) {
+        n |= 2;
+    }
+    if (modifiers & Qt::AltModifier) {
+        n |= 4;
+    }
+    return n;
+}
+
+}  // namespace
+
+VSDraw::VSDraw(QWidget* parent) : Control<QWidget>(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setBackColor(syscolor::kWindowBackground);
+}
+
+void VSDraw::setBorderStyle(int style) {
+    m_borderStyle = style;
+    invalidateCache();
+}
+
+void VSDraw::setAppearance(int appearance) {
+    m_appearance = appearance;
+    invalidateCache();
+}
+
+int VSDraw::borderWidth() const {
+    if (m_borderStyle != FixedSingle) {
+        return 0;
+    }
+    return m_appearance == ThreeD ? 2 : 1;
+}
+
+QRect VSDraw::drawingArea() const {
+    const int b = borderWidth();
+    return rect().adjusted(b, b, -b, -b);
+}
+
+QImage VSDraw::picture() const {
+    const QRect area = drawingArea();
+    if (area.isEmpty()) {
+        return {};
+    }
+    QImage image(area.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    renderTo(painter, QRectF(QPointF(0, 0), area.size()));
+    return image;
+}
+
+void VSDraw::renderTo(QPainter& painter, const QRectF& target) const {
+    painter.fillRect(target, toQColor(backColor()));
+    const QRect area = drawingArea();
+    const double pixelScale =
+        area.isEmpty() ? 1.0
+                       : std::min(target.width() / area.width(), target.height() / area.height());
+    paint(painter, target, pixelScale);
+}
+
+void VSDraw::drawingChanged() {
+    scheduleRepaint();
+}
+
+void VSDraw::applyColours() {
+    invalidateCache();
+}
+
+void VSDraw::scheduleRepaint() {
+    // One pending repaint covers every shape added before it runs.
+    if (!m_repaintPending) {
+        m_repaintPending = true;
+        update();
+    }
+}
+
+void VSDraw::invalidateCache() {
+    m_cacheValid = false;
+    update();
+}
+
+void VSDraw::bringCacheUpToDate() {
+    const QSize size = drawingArea().size();
+    const qreal ratio = devicePixelRatioF();
+    const QSize deviceSize = size * ratio;
+    if (!m_cacheValid || m_cache.size() != deviceSize || m_cache.devicePixelRatio() != ratio ||
+        m_cachedRevision != layoutRevision() || m_cachedShapes > displayList().size()) {
+        m_cache = QImage(deviceSize, QImage::Format_RGB32);
+        m_cache.setDevicePixelRatio(ratio);
+        m_cache.fill(toQColor(backColor()));
+        m_cachedShapes = 0;
+        m_cachedRevision = layoutRevision();
+        m_cacheValid = true;
+    }
+    if (m_cachedShapes < displayList().size() && !m_cache.isNull()) {
+        QPainter painter(&m_cache);
+        paint(painter, QRectF(QPointF(0, 0), size), 1.0, m_cachedShapes);
+    }
+    m_cachedShapes = displayList().size();
+}
+
+void VSDraw::paintEvent(QPaintEvent*) {
+    m_repaintPending = false;
+    bringCacheUpToDate();
+    QPainter painter(this);
+    const QRect area = drawingArea();
+    if (!m_cache.isNull()) {
+        painter.drawImage(area.topLeft(), m_cache);
+    }
+    if (m_borderStyle == FixedSingle) {
+        if (m_appearance == ThreeD) {
+            qDrawWinPanel(&painter, rect(), palette(), true);
+        } else {
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+}
+
+void VSDraw::changeEvent(QEvent* event) {
+    // System colours follow the palette.
+    if (event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::ApplicationPaletteChange) {
+        invalidateCache();
+    }
+    Control<QWidget>::changeEvent(event);
+}
+
+QPointF VSDraw::toUser(const QPointF& widgetPos) const {
+    const QRect area = drawingArea();
+    if (area.isEmpty()) {
+        return {0, 0};
+    }
+    return {(widgetPos.x() - area.left()) * scaleWidth() / area.width(),
+            (widgetPos.y() - area.top()) * scaleHeight() / area.height()};
+}
+
+void VSDraw::emitMouse(void (VSDraw::*signal)(int, int, double, double), const QMouseEvent* event,
+                       int button) {
+    const QPointF user = toUser(event->position());
+    (this->*signal)(button, shiftNumber(event->modifiers()), user.x(), user.y());
+}
+
+void VSDraw::mousePressEvent(QMouseEvent* event) {
+    emitMouse(&VSDraw::MouseDown, event, buttonNumber(event->button()));
+}
+
+void VSDraw::mouseMoveEvent(QMouseEvent* event) {
+    emitMouse(&VSDraw::MouseMove, event, buttonNumber(event->buttons()));
+}
+
+void VSDraw::mouseReleaseEvent(QMouseEvent* event) {
+    emitMouse(&VSDraw::MouseUp, event, buttonNumber(event->button()));
+    // The release that ends a double click raises no second Click.
+    const bool endsDoubleClick = m_doubleClicked;
+    m_doubleClicked = false;
+    if (event->button() == Qt::LeftButton && !endsDoubleClick &&
+        rect().contains(event->position().toPoint())) {
+        emit Click();
+    }
+}
+
+void VSDraw::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_doubleClicked = true;
+        emit DblClick();
+    }
+}
+
+}  // namespace platform

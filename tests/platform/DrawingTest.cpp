@@ -1,0 +1,336 @@
+#include "platform/Drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <limits>
+
+#include "platform/Colors.h"
+
+using platform::Drawing;
+using platform::DrawShape;
+using platform::rgb;
+using Kind = DrawShape::Kind;
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kBlue = 0xFF0000FF;
+
+QImage render(const Drawing& drawing, int width, int height, double pixelScale = 1.0) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawing.paint(painter, QRectF(0, 0, width, height), pixelScale);
+    return image;
+}
+
+int countPixels(const QImage& image, QRgb colour, QRect within = {}) {
+    if (within.isNull()) {
+        within = image.rect();
+    }
+    int n = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            n += image.pixel(x, y) == colour;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(Drawing, ShapesKeepTheirCoordinatesAndTheSettingsInForceWhenDrawn) {
+    Drawing d;
+    d.setScaleWidth(720);
+    d.setScaleHeight(200);
+    d.setPenColor(0x808080);
+    d.setPenWidth(2);
+    d.setPenStyle(Drawing::Dot);
+    d.drawLine(0, 20, 720, 20);
+    d.setPenColor(rgb(192, 192, 192));
+    d.setPenWidth(0);
+    d.setPenStyle(Drawing::Solid);
+    d.setBrushColor(0xC0FFC0);
+    d.setBrushStyle(Drawing::SolidFill);
+    d.drawRectangle(180, 200, 540, 0);
+    d.setBrushStyle(Drawing::NoFill);
+    d.drawMark(10, 50, 30, 60);
+    d.drawRoundedRectangle(1, 2, 3, 4, 500, 500);
+    d.setTextColor(0x0000FF);
+    d.setFontSize(65);
+    d.setTextX(1);
+    d.setTextY(90);
+    d.setText(" 98");
+
+    const auto& list = d.displayList();
+    ASSERT_EQ(list.size(), 5u);
+
+    EXPECT_EQ(list[0].kind, Kind::Line);
+    EXPECT_EQ(list[0].x1, 0);
+    EXPECT_EQ(list[0].y1, 20);
+    EXPECT_EQ(list[0].x2, 720);
+    EXPECT_EQ(list[0].y2, 20);
+    EXPECT_EQ(list[0].penColor, 0x808080u);
+    EXPECT_EQ(list[0].penWidth, 2);
+    EXPECT_EQ(list[0].penStyle, Drawing::Dot);
+
+    EXPECT_EQ(list[1].kind, Kind::Rectangle);
+    EXPECT_EQ(list[1].penColor, rgb(192, 192, 192));
+    EXPECT_EQ(list[1].brushColor, 0xC0FFC0u);
+    EXPECT_EQ(list[1].brushStyle, Drawing::SolidFill);
+    EXPECT_EQ(list[1].y1, 200);
+    EXPECT_EQ(list[1].x2, 540);
+
+    EXPECT_EQ(list[2].kind, Kind::Ellipse);
+    EXPECT_EQ(list[2].brushStyle, Drawing::NoFill);
+
+    EXPECT_EQ(list[3].kind, Kind::RoundedRectangle);
+    EXPECT_EQ(list[3].radiusX, 500);
+
+    EXPECT_EQ(list[4].kind, Kind::Text);
+    EXPECT_EQ(list[4].text, " 98");
+    EXPECT_EQ(list[4].x1, 1);
+    EXPECT_EQ(list[4].y1, 90);
+    EXPECT_EQ(list[4].textColor, 0x0000FFu);
+    EXPECT_EQ(list[4].fontSize, 65);
+    EXPECT_EQ(list[4].fontName, QStringLiteral("ＭＳ Ｐゴシック"));
+
+    // Settings read back as set, and drawing text leaves the text position alone.
+    EXPECT_EQ(d.scaleWidth(), 720);
+    EXPECT_EQ(d.scaleHeight(), 200);
+    EXPECT_EQ(d.penWidth(), 0);
+    EXPECT_EQ(d.textX(), 1);
+    EXPECT_EQ(d.textY(), 90);
+    EXPECT_EQ(d.text(), " 98");
+}
+
+TEST(Drawing, CurrentPointFollowsLinesAndZeroLengthLinesOnlyMoveIt) {
+    Drawing d;
+    d.drawLine(10, 10, 50, 60);
+    EXPECT_EQ(d.currentX(), 50);
+    EXPECT_EQ(d.currentY(), 60);
+    d.lineTo(70, 80);
+    ASSERT_EQ(d.displayList().size(), 2u);
+    EXPECT_EQ(d.displayList()[1].x1, 50);
+    EXPECT_EQ(d.displayList()[1].y1, 60);
+
+    // The graphs put the pen back at the origin with a zero-length line.
+    d.drawLine(0, 0, 0, 0);
+    EXPECT_EQ(d.displayList().size(), 2u);
+    d.lineTo(5, 5);
+    ASSERT_EQ(d.displayList().size(), 3u);
+    EXPECT_EQ(d.displayList()[2].x1, 0);
+    EXPECT_EQ(d.displayList()[2].y1, 0);
+
+    // A line to where the pen already is draws nothing either.
+    d.lineTo(5, 5);
+    EXPECT_EQ(d.displayList().size(), 3u);
+
+    // Boxes and text leave the current point alone.
+    d.drawRectangle(100, 100, 200, 200);
+    d.setTextX(300);
+    d.setText("x");
+    EXPECT_EQ(d.currentX(), 5);
+    EXPECT_EQ(d.currentY(), 5);
+}
+
+TEST(Drawing, ClearAndBeginEmptyTheListButKeepSettingsAndPositions) {
+    for (const bool byAction : {false, true}) {
+        SCOPED_TRACE(byAction ? "action 1" : "clear");
+        Drawing d;
+        d.setScaleWidth(360);
+        d.setPenColor(0xFF);
+        d.setTextX(7);
+        d.drawLine(1, 1, 20, 30);
+        if (byAction) {
+            d.setAction(Drawing::BeginDrawing);
+        } else {
+            d.clear();
+        }
+        EXPECT_TRUE(d.displayList().empty());
+        EXPECT_EQ(d.scaleWidth(), 360);
+        EXPECT_EQ(d.penColor(), 0xFFu);
+        EXPECT_EQ(d.textX(), 7);
+        d.lineTo(40, 40);
+        ASSERT_EQ(d.displayList().size(), 1u);
+        EXPECT_EQ(d.displayList()[0].x1, 20);
+    }
+
+    Drawing d;
+    d.drawLine(1, 1, 2, 2);
+    d.setAction(Drawing::EndDrawing);
+    EXPECT_EQ(d.action(), Drawing::EndDrawing);
+    EXPECT_EQ(d.displayList().size(), 1u);
+}
+
+TEST(Drawing, NonFiniteCoordinatesAreSkippedAndLeaveThePenWhereItWas) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    Drawing d;
+    d.drawLine(0, 0, 10, 10);
+    d.lineTo(nan, 5);
+    d.drawLine(0, 0, inf, 1);
+    d.drawRectangle(0, 0, 1, -inf);
+    d.drawEllipse(nan, 0, 1, 1);
+    d.drawRoundedRectangle(0, 0, 1, 1, nan, 1);
+    d.setTextY(inf);
+    d.setText("x");
+    EXPECT_EQ(d.displayList().size(), 1u);
+    EXPECT_EQ(d.currentX(), 10);
+    EXPECT_EQ(d.currentY(), 10);
+}
+
+TEST(Drawing, PaintsLinesAndBoxesAtTheirScaledPlaces) {
+    Drawing d;
+    d.setScaleWidth(720);  // 200 x 100 pixels: 3.6 units per pixel across, 2 down
+    d.setScaleHeight(200);
+    d.setPenColor(rgb(255, 0, 0));
+    d.drawLine(360, 0, 360, 200);  // the middle column
+    d.setPenColor(rgb(0, 0, 255));
+    d.setBrushColor(rgb(0, 0, 255));
+    d.drawRectangle(36, 20, 108, 60);  // pixels 10..30 across, 10..30 down
+
+    const QImage image = render(d, 200, 100);
+    EXPECT_EQ(image.pixel(100, 5), kRed);
+    EXPECT_EQ(image.pixel(100, 95), kRed);
+    EXPECT_EQ(countPixels(image, kRed, QRect(0, 50, 200, 1)), 1);
+    EXPECT_EQ(image.pixel(20, 20), kBlue);
+    EXPECT_EQ(image.pixel(11, 11), kBlue);
+    EXPECT_EQ(image.pixel(8, 20), kWhite);
+    EXPECT_EQ(image.pixel(33, 20), kWhite);
+    EXPECT_EQ(image.pixel(20, 33), kWhite);
+    EXPECT_EQ(image.pixel(150, 20), kWhite);
+    EXPECT_EQ(countPixels(image, kRed) + countPixels(image, kBlue) + countPixels(image, kWhite),
+              200 * 100);
+}
+
+TEST(Drawing, TheMiddleOfTheScaleIsTheMiddleOfThePicture) {
+    Drawing d;
+    d.setScaleWidth(1800);
+    d.setScaleHeight(800);
+    d.setPenColor(rgb(255, 0, 0));
+    d.drawLine(900, 0, 900, 800);
+    d.drawLine(0, 400, 1800, 400);
+
+    const QImage image = render(d, 181, 81);
+    EXPECT_EQ(countPixels(image, kRed, QRect(90, 0, 1, 81)), 81);
+    EXPECT_EQ(countPixels(image, kRed, QRect(0, 40, 181, 1)), 181);
+    EXPECT_EQ(countPixels(image, kRed), 81 + 181 - 1);
+}
+
+TEST(Drawing, AChangedScaleRelaysTheWholeDrawing) {
+    Drawing d;
+    d.setScaleWidth(100);
+    d.setPenColor(rgb(255, 0, 0));
+    d.drawLine(50, 0, 50, 1000);
+    EXPECT_EQ(render(d, 100, 50).pixel(50, 25), kRed);
+
+    // The whole-span view widens the axis after the curves are drawn; they shrink with it.
+    d.setScaleWidth(200);
+    const QImage wider = render(d, 100, 50);
+    EXPECT_EQ(wider.pixel(25, 25), kRed);
+    EXPECT_EQ(wider.pixel(50, 25), kWhite);
+}
+
+TEST(Drawing, AZeroScalePaintsNothingAndReadsBackZero) {
+    Drawing d;
+    d.setPenColor(rgb(255, 0, 0));
+    d.drawLine(0, 10, 1000, 10);
+    d.setScaleWidth(0);  // an empty sample window
+    EXPECT_EQ(d.scaleWidth(), 0);
+    d.drawLine(0, 20, 1000, 20);
+    EXPECT_EQ(countPixels(render(d, 50, 50), kWhite), 50 * 50);
+    d.setScaleWidth(1000);
+    EXPECT_EQ(countPixels(render(d, 50, 50), kRed), 2 * 50);
+}
+
+TEST(Drawing, PenWidthIsInSurfacePixelsAndScalesWithThePicture) {
+    struct Case {
+        double penWidth;
+        double pixelScale;
+        int columns;
+    };
+    for (const Case& c :
+         {Case{0, 1, 1}, Case{1, 1, 1}, Case{4, 1, 4}, Case{0, 3, 3}, Case{2, 3, 6}}) {
+        SCOPED_TRACE(testing::Message() << "width " << c.penWidth << " x" << c.pixelScale);
+        Drawing d;
+        d.setPenColor(rgb(255, 0, 0));
+        d.setPenWidth(c.penWidth);
+        d.drawLine(500, 0, 500, 1000);
+        const QImage image = render(d, 100, 100, c.pixelScale);
+        EXPECT_EQ(countPixels(image, kRed, QRect(0, 50, 100, 1)), c.columns);
+    }
+}
+
+TEST(Drawing, PaintingStaysInsideTheTarget) {
+    Drawing d;
+    d.setPenColor(rgb(255, 0, 0));
+    d.setBrushColor(rgb(255, 0, 0));
+    d.drawRectangle(-500, -500, 1500, 1500);
+    d.drawLine(0, 500, 5000, 500);  // the graphs draw lines out past the right edge
+
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    d.paint(painter, QRectF(20, 30, 40, 50), 1.0);
+    painter.end();
+    EXPECT_EQ(countPixels(image, kRed), 40 * 50);
+    EXPECT_EQ(countPixels(image, kRed, QRect(20, 30, 40, 50)), 40 * 50);
+}
+
+TEST(Drawing, PaintsOnlyFromTheGivenShapeOn) {
+    Drawing d;
+    d.setPenColor(rgb(255, 0, 0));
+    d.drawLine(100, 0, 100, 1000);
+    d.setPenColor(rgb(0, 0, 255));
+    d.drawLine(900, 0, 900, 1000);
+    QImage image(100, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    d.paint(painter, QRectF(0, 0, 100, 10), 1.0, 1);
+    painter.end();
+    EXPECT_EQ(countPixels(image, kRed), 0);
+    EXPECT_EQ(countPixels(image, kBlue), 10);
+}
+
+TEST(Drawing, TextStandsBelowAndRightOfItsPositionAtItsScaledHeight) {
+    Drawing d;
+    d.setScaleWidth(1000);
+    d.setScaleHeight(1000);
+    d.setTextColor(rgb(0, 0, 255));
+    d.setFontSize(200);  // a fifth of the height: 40 pixels of 200
+    d.setTextX(500);
+    d.setTextY(500);
+    d.setText("88");
+
+    const QImage image = render(d, 200, 200);
+    const int inside = countPixels(image, kBlue, QRect(100, 100, 100, 50));
+    EXPECT_GT(inside, 40);
+    // Nothing above or left of the position, nor far below the text's height.
+    EXPECT_EQ(countPixels(image, kBlue, QRect(0, 0, 200, 98)), 0);
+    EXPECT_EQ(countPixels(image, kBlue, QRect(0, 0, 98, 200)), 0);
+    EXPECT_EQ(countPixels(image, kBlue, QRect(0, 150, 200, 50)), 0);
+
+    // The same text on a scale twice as tall is half as high.
+    d.setScaleHeight(2000);
+    d.setTextY(1000);
+    const QImage smaller = render(d, 200, 200);
+    EXPECT_EQ(countPixels(smaller, kBlue, QRect(0, 125, 200, 75)), 0);
+    EXPECT_GT(countPixels(smaller, kBlue), 10);
+}
+
+TEST(Drawing, RoundedCapNarrowerThanItsRadiiIsFilledAndRounded) {
+    Drawing d;
+    d.setScaleWidth(3600);
+    d.setScaleHeight(300);
+    d.setPenColor(rgb(0, 0, 255));
+    d.setBrushColor(rgb(0, 0, 255));
+    d.drawRoundedRectangle(1000, 100, 1360, 200, 500, 500);  // 40 x 40 pixels at 400 x 120
+    const QImage image = render(d, 400, 120);
+    EXPECT_EQ(image.pixel(131, 60), kBlue);
+    EXPECT_EQ(image.pixel(112, 41), kWhite);  // the corners are cut away
+    EXPECT_EQ(image.pixel(150, 78), kWhite);
+}

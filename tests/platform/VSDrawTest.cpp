@@ -1,0 +1,221 @@
+#include "platform/VSDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <vector>
+
+using platform::rgb;
+using platform::VSDraw;
+
+namespace {
+
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kBlue = 0xFF0000FF;
+constexpr QRgb kYellow = 0xFFFFFF00;
+
+int countPixels(const QImage& image, QRgb colour, QRect within = {}) {
+    if (within.isNull()) {
+        within = image.rect();
+    }
+    int n = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            n += image.pixel(x, y) == colour;
+        }
+    }
+    return n;
+}
+
+// A 200 x 100 drawing inside a 3-D border: a red line down the middle and a blue box at
+// pixels 10..30, on yellow.
+void drawSample(VSDraw& surface) {
+    surface.resize(204, 104);
+    surface.setBorderStyle(VSDraw::FixedSingle);
+    surface.setAppearance(VSDraw::ThreeD);
+    surface.setBackColor(rgb(255, 255, 0));
+    surface.setAction(1);
+    surface.setScaleWidth(720);
+    surface.setScaleHeight(200);
+    surface.setPenColor(rgb(255, 0, 0));
+    surface.drawLine(360, 0, 360, 200);
+    surface.setPenColor(rgb(0, 0, 255));
+    surface.setBrushColor(rgb(0, 0, 255));
+    surface.setBrushStyle(0);
+    surface.drawRectangle(36, 20, 108, 60);
+    surface.setAction(2);
+}
+
+QImage shownDrawing(VSDraw& surface) {
+    return surface.grab()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32)
+        .copy(surface.drawingArea());
+}
+
+double medianRepaintMs(VSDraw& surface, int x0) {
+    std::vector<double> times;
+    for (int i = 0; i < 41; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        surface.drawLine(x0 + i, 10, x0 + i + 1, 190);
+        surface.repaint();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::nth_element(times.begin(), times.begin() + 20, times.end());
+    return times[20];
+}
+
+}  // namespace
+
+TEST(VSDraw, PictureIsTheDrawingOnItsBackColourWithoutTheBorder) {
+    VSDraw surface;
+    drawSample(surface);
+    const QImage picture = surface.picture();
+    ASSERT_EQ(picture.size(), QSize(200, 100));
+    EXPECT_EQ(countPixels(picture, kRed, QRect(100, 0, 1, 100)), 100);
+    EXPECT_EQ(countPixels(picture, kRed), 100);
+    EXPECT_EQ(countPixels(picture, kBlue, QRect(11, 11, 19, 19)), 19 * 19);
+    EXPECT_EQ(picture.pixel(8, 20), kYellow);
+    EXPECT_EQ(picture.pixel(150, 80), kYellow);
+    EXPECT_EQ(picture.pixel(0, 0), kYellow);
+}
+
+TEST(VSDraw, RendersAtAnySizeWithPensWidenedInProportion) {
+    VSDraw surface;
+    drawSample(surface);
+    QImage large(600, 300, QImage::Format_RGB32);
+    large.fill(Qt::black);
+    QPainter painter(&large);
+    surface.renderTo(painter, QRectF(0, 0, 600, 300));
+    painter.end();
+    EXPECT_EQ(countPixels(large, kRed, QRect(0, 150, 600, 1)), 3);
+    EXPECT_EQ(countPixels(large, kRed, QRect(299, 150, 3, 1)), 3);
+    EXPECT_EQ(countPixels(large, kBlue, QRect(33, 33, 54, 54)), 54 * 54);
+    EXPECT_EQ(large.pixel(25, 60), kYellow);
+    EXPECT_EQ(large.pixel(599, 299), kYellow);
+}
+
+TEST(VSDraw, SystemColourBackgroundFollowsThePalette) {
+    VSDraw surface;
+    surface.resize(20, 20);
+    EXPECT_EQ(surface.backColor(), platform::syscolor::kWindowBackground);
+    EXPECT_EQ(surface.picture().pixel(10, 10), QApplication::palette().color(QPalette::Base).rgb());
+}
+
+TEST(VSDraw, ScreenShowsTheSameAsThePictureThroughEveryKindOfChange) {
+    VSDraw surface;
+    drawSample(surface);
+    surface.show();
+    EXPECT_EQ(shownDrawing(surface), surface.picture());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"lines added",
+         [&] {
+             surface.lineTo(700, 10);
+             surface.lineTo(10, 190);
+         }},
+        {"text added", [&] { surface.setText("SpO2"); }},
+        {"scale widened", [&] { surface.setScaleWidth(1440); }},
+        {"cleared and redrawn",
+         [&] {
+             surface.clear();
+             surface.drawLine(0, 0, 720, 200);
+         }},
+        {"new drawing",
+         [&] {
+             surface.setAction(1);
+             surface.drawEllipse(100, 50, 300, 150);
+         }},
+        {"back colour", [&] { surface.setBackColor(rgb(255, 192, 192)); }},
+        {"border removed", [&] { surface.setBorderStyle(VSDraw::NoBorder); }},
+        {"resized", [&] { surface.resize(300, 80); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        QApplication::processEvents();
+        EXPECT_EQ(shownDrawing(surface), surface.picture());
+    }
+}
+
+TEST(VSDraw, MouseEventsReportUserCoordinates) {
+    VSDraw surface;
+    surface.resize(204, 104);
+    surface.setBorderStyle(VSDraw::FixedSingle);  // 3-D: the drawing starts at (2, 2)
+    surface.setScaleWidth(720);
+    surface.setScaleHeight(200);
+    std::vector<std::tuple<char, int, int, double, double>> seen;
+    int clicks = 0;
+    int doubleClicks = 0;
+    auto record = [&](char kind) {
+        return [&seen, kind](int button, int shift, double x, double y) {
+            seen.emplace_back(kind, button, shift, x, y);
+        };
+    };
+    QObject::connect(&surface, &VSDraw::MouseDown, record('d'));
+    QObject::connect(&surface, &VSDraw::MouseMove, record('m'));
+    QObject::connect(&surface, &VSDraw::MouseUp, record('u'));
+    QObject::connect(&surface, &VSDraw::Click, [&] { ++clicks; });
+    QObject::connect(&surface, &VSDraw::DblClick, [&] { ++doubleClicks; });
+
+    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons,
+                    Qt::KeyboardModifiers modifiers = {}) {
+        QMouseEvent event(type, at, surface.mapToGlobal(at), button, buttons, modifiers);
+        QApplication::sendEvent(&surface, &event);
+    };
+    send(QEvent::MouseMove, {102, 52}, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, {12, 2}, Qt::RightButton, Qt::RightButton,
+         Qt::ShiftModifier | Qt::ControlModifier);
+    send(QEvent::MouseButtonRelease, {12, 2}, Qt::RightButton, Qt::NoButton);
+    const decltype(seen) expected = {{'m', 0, 0, 360, 100}, {'d', 2, 3, 36, 0}, {'u', 2, 0, 36, 0}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(clicks, 0);
+
+    // A double click: one Click, one DblClick, as the windows expect.
+    send(QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {50, 50}, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, {50, 50}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {50, 50}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(doubleClicks, 1);
+
+    // A disabled surface takes no mouse input.
+    seen.clear();
+    surface.setEnabled(false);
+    send(QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {60, 50}, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST(VSDraw, RepaintingAfterOneMoreLineDoesNotGrowWithTheDrawing) {
+    VSDraw small;
+    small.resize(400, 200);
+    small.setScaleWidth(400);
+    small.setScaleHeight(200);
+    small.show();
+    VSDraw large;
+    large.resize(400, 200);
+    large.setScaleWidth(400);
+    large.setScaleHeight(200);
+    large.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&small));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&large));
+    for (int i = 0; i < 20000; ++i) {
+        large.drawLine(i % 400, 10, (i * 7) % 400, 190);
+    }
+    large.repaint();
+    small.repaint();
+
+    const double few = medianRepaintMs(small, 0);
+    const double many = medianRepaintMs(large, 100);
+    EXPECT_LT(many, 5 * few + 0.5) << "few " << few << " ms, many " << many << " ms";
+}
