@@ -1,0 +1,34 @@
+#include "platform/CheckBox.h"
+
+#include <QSignalBlocker>
+
+namespace platform {
+
+CheckBox::CheckBox(QWidget* parent) : Control<QCheckBox>(parent) {
+    setTristate(true);
+    applyColours();
+}
+
+bool CheckBox::setValue(int value) {
+    if (value < Unchecked || value > Grayed) {
+        return false;
+    }
+    if (value == m_value) {
+        return true;
+    }
+    m_value = value;
+    {
+        const QSignalBlocker blocker(this);
+        setCheckState(value == Checked  ? Qt::Checked
+                      : value == Grayed ? Qt::PartiallyChecked
+                                        : Qt::Unchecked);
+    }
+    emit Click();
+    return true;
+}
+
+void CheckBox::nextCheckState() {
+    setValue(m_value == Checked ? Unchecked : Checked);
+}
+
+}  // namespace platform

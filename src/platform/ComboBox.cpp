@@ -1,0 +1,232 @@
+#include "platform/ComboBox.h"
+
+#include <QAbstractItemView>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+#include "platform/KeyEvents.h"
+#include "platform/ThreedInput.h"
+
+namespace platform {
+
+ComboBox::ComboBox(QWidget* parent) : Control<QComboBox>(parent) {
+    setBackColor(syscolor::kWindowBackground);
+    setForeColor(syscolor::kWindowText);
+    setMaxVisibleItems(8);  // the rows a drop-down list shows at once
+    setStyle(DropDownCombo);
+    connect(this, &QComboBox::activated, this, &ComboBox::userChose);
+    connect(view()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (view()->isVisible()) {
+            emit Scroll();
+        }
+    });
+}
+
+void ComboBox::setStyle(int style) {
+    const int index = listIndex();
+    const QString kept = text();
+    m_style = style == DropDownList ? DropDownList : DropDownCombo;
+    const QSignalBlocker blocker(this);
+    setEditable(m_style == DropDownCombo);
+    if (QLineEdit* edit = lineEdit()) {
+        edit->setCompleter(nullptr);
+        setInsertPolicy(QComboBox::NoInsert);
+        connect(edit, &QLineEdit::textEdited, this, &ComboBox::userTyped, Qt::UniqueConnection);
+    }
+    m_typed = m_style == DropDownCombo && index < 0 && !kept.isEmpty();
+    restore(index, m_style == DropDownCombo ? kept : QString());
+}
+
+void ComboBox::addItem(const QString& item, int index) {
+    if (index < -1 || index > count()) {
+        return;
+    }
+    const int position = index < 0 ? count() : index;
+    const int chosen = currentIndex();
+    const QString kept = text();
+    {
+        const QSignalBlocker blocker(this);
+        insertItem(position, item);
+    }
+    restore(chosen >= position ? chosen + 1 : chosen, kept);
+}
+
+void ComboBox::removeItem(int index) {
+    if (index < 0 || index >= count()) {
+        return;
+    }
+    const int chosen = currentIndex();
+    const QString kept = m_style == DropDownCombo ? text() : QString();
+    {
+        const QSignalBlocker blocker(this);
+        QComboBox::removeItem(index);
+    }
+    const int after = chosen == index ? -1 : (chosen > index ? chosen - 1 : chosen);
+    restore(after, m_style == DropDownCombo ? kept : QString());
+}
+
+void ComboBox::clear() {
+    const bool hadText = !text().isEmpty();
+    {
+        const QSignalBlocker blocker(this);
+        QComboBox::clear();
+    }
+    m_typed = false;
+    restore(-1, QString());
+    if (hadText && m_style == DropDownCombo) {
+        emit Change();
+    }
+}
+
+// Renaming the chosen entry leaves a drop-down combo's edit text as it was.
+void ComboBox::setList(int index, const QString& text) {
+    if (index < 0 || index >= count()) {
+        return;
+    }
+    const QString kept = this->text();
+    {
+        const QSignalBlocker blocker(this);
+        setItemText(index, text);
+    }
+    if (m_style == DropDownCombo) {
+        restore(currentIndex(), kept);
+    }
+}
+
+int ComboBox::itemData(int index) const {
+    return QComboBox::itemData(index).toInt();
+}
+
+void ComboBox::setItemData(int index, int data) {
+    QComboBox::setItemData(index, data);
+}
+
+int ComboBox::listIndex() const {
+    return m_typed ? -1 : currentIndex();
+}
+
+bool ComboBox::setListIndex(int index) {
+    if (index < -1 || index >= count()) {
+        return false;
+    }
+    const int before = listIndex();
+    m_typed = false;
+    restore(index, index < 0 ? QString() : itemText(index));
+    if (index != before) {
+        emit Click();
+    }
+    return true;
+}
+
+QString ComboBox::text() const {
+    const QLineEdit* edit = lineEdit();
+    return edit ? edit->text() : currentText();
+}
+
+bool ComboBox::setText(const QString& text) {
+    const int match = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (m_style == DropDownList) {
+        return match >= 0 && setListIndex(match);
+    }
+    if (text == this->text()) {
+        return true;
+    }
+    m_typed = match < 0;
+    restore(match, text);
+    emit Change();
+    return true;
+}
+
+void ComboBox::restore(int index, const QString& editText) {
+    const QSignalBlocker blocker(this);
+    if (currentIndex() != index) {
+        QComboBox::setCurrentIndex(index);
+    }
+    if (QLineEdit* edit = lineEdit(); edit && edit->text() != editText) {
+        edit->setText(editText);
+        edit->setCursorPosition(0);
+    }
+}
+
+void ComboBox::userChose(int) {
+    m_typed = false;
+    emit Click();
+}
+
+void ComboBox::userTyped() {
+    m_typed = true;
+    emit Change();
+}
+
+void ComboBox::showPopup() {
+    emit DropDown();
+    QComboBox::showPopup();
+}
+
+// Enter takes no action of the combo's own: it neither chooses an entry nor adds one.
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    keys::route(
+        this, event, [this](int& code, int shift) { emit KeyDown(code, shift); },
+        [this](int& ascii) { emit KeyPress(ascii); },
+        [this](QKeyEvent* key) {
+            if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
+                QComboBox::keyPressEvent(key);
+            }
+        });
+}
+
+void ComboBox::keyReleaseEvent(QKeyEvent* event) {
+    keys::routeRelease(
+        this, event, [this](int& code, int shift) { emit KeyUp(code, shift); },
+        [this](QKeyEvent* key) { QComboBox::keyReleaseEvent(key); });
+}
+
+void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty()) {
+        QComboBox::inputMethodEvent(event);
+        return;
+    }
+    const QPointer<ComboBox> alive(this);
+    const QString kept = keys::routeCommitted(this, event->commitString(),
+                                              [this](int& ascii) { emit KeyPress(ascii); });
+    if (!alive) {
+        return;
+    }
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    changed.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QComboBox::inputMethodEvent(&changed);
+}
+
+// Opening the list moves the keyboard focus into it for a while; the combo keeps the focus as
+// far as the windows are concerned.
+void ComboBox::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    if (!threed::isWindowSwitch(event) && !view()->isVisible()) {
+        emit GotFocus();
+    }
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (!threed::isWindowSwitch(event) && !view()->isVisible()) {
+        emit LostFocus();
+    }
+}
+
+// The wheel goes to the control that has the focus; a combo the pointer merely passes over
+// keeps its choice.
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+
+#include "platform/Control.h"
+
+namespace platform {
+
+// The combo box: a drop-down combo with an editable text (style 0) or a drop-down list
+// (style 2). listIndex is the chosen entry, -1 for none; in a drop-down combo typing a text makes
+// it -1. Click is raised when the user chooses an entry (even the one already chosen) and when
+// code sets another listIndex; Change when the user types and when code sets another text.
+// Adding and removing entries keep the chosen entry; removing it leaves none chosen.
+class ComboBox : public Control<QComboBox> {
+    Q_OBJECT
+public:
+    enum Style { DropDownCombo = 0, DropDownList = 2 };
+
+    explicit ComboBox(QWidget* parent = nullptr);
+
+    int style() const { return m_style; }
+    void setStyle(int style);
+
+    // Inserts at index (0 to listCount); without one, appends.
+    void addItem(const QString& item, int index = -1);
+    void removeItem(int index);
+    // Empties the list and the text.
+    void clear();
+    int listCount() const { return count(); }
+    QString list(int index) const { return itemText(index); }
+    void setList(int index, const QString& text);
+    int itemData(int index) const;
+    void setItemData(int index, int data);
+
+    int listIndex() const;
+    // False, with nothing changed, for an index outside -1 to listCount - 1.
+    bool setListIndex(int index);
+    QString text() const;
+    // A drop-down list takes only the text of one of its entries and chooses that entry; for
+    // any other text it returns false and keeps its choice.
+    bool setText(const QString& text);
+
+signals:
+    void Click();
+    void Change();
+    void DropDown();
+    // The open list was scrolled.
+    void Scroll();
+    void GotFocus();
+    void LostFocus();
+    // A handler that sets the code to 0 drops the key.
+    void KeyDown(int& keyCode, int shift);
+    // 0 drops the typed character; another code types that character instead.
+    void KeyPress(int& keyAscii);
+    void KeyUp(int& keyCode, int shift);
+
+protected:
+    void showPopup() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // Puts the widget's own current entry and edit text back as this control has them.
+    void restore(int index, const QString& editText);
+    void userChose(int index);
+    void userTyped();
+
+    int m_style = DropDownCombo;
+    // The typed text of a drop-down combo is chosen from no entry.
+    bool m_typed = false;
+};
+
+}  // namespace platform

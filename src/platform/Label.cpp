@@ -1,0 +1,113 @@
+#include "platform/Label.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace platform {
+
+Label::Label(QWidget* parent) : StaticControl(parent) {
+    applyColours();
+}
+
+void Label::setCaption(const QString& caption) {
+    const qsizetype nul = caption.indexOf(QChar(0));
+    const QString shown = nul < 0 ? caption : caption.left(nul);
+    if (shown == m_caption) {
+        return;
+    }
+    m_caption = shown;
+    fitToCaption();
+    update();
+}
+
+void Label::setBackStyle(int style) {
+    m_backStyle = style == Transparent ? Transparent : Opaque;
+    applyColours();
+    update();
+}
+
+void Label::setBorderStyle(int style) {
+    m_borderStyle = style == FixedSingle ? FixedSingle : NoBorder;
+    setFrameStyle(m_borderStyle == FixedSingle ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    setLineWidth(1);
+    fitToCaption();
+    update();
+}
+
+void Label::setAlignment(int alignment) {
+    m_alignment = alignment;
+    update();
+}
+
+void Label::setWordWrap(bool on) {
+    m_wordWrap = on;
+    fitToCaption();
+    update();
+}
+
+void Label::setAutoSize(bool on) {
+    m_autoSize = on;
+    fitToCaption();
+}
+
+void Label::applyColours() {
+    StaticControl::applyColours();
+    setAutoFillBackground(m_backStyle == Opaque);
+}
+
+// Captions wrap at the label's width as long as the label does not size itself on one line.
+int Label::textFlags() const {
+    int flags = Qt::AlignTop;
+    switch (m_alignment) {
+        case AlignRight:
+            flags |= Qt::AlignRight;
+            break;
+        case AlignCenter:
+            flags |= Qt::AlignHCenter;
+            break;
+        default:
+            flags |= Qt::AlignLeft;
+            break;
+    }
+    if (!m_autoSize || m_wordWrap) {
+        flags |= Qt::TextWordWrap;
+    }
+    return flags;
+}
+
+void Label::fitToCaption() {
+    if (!m_autoSize) {
+        return;
+    }
+    const int frame = 2 * frameWidth();
+    const QFontMetrics metrics(font());
+    if (m_wordWrap) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, qMax(1, width() - frame), 100000),
+                                                  textFlags(), m_caption);
+        resize(width(), needed.height() + frame);
+    } else {
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, 100000, 100000), textFlags(), m_caption);
+        resize(needed.width() + frame, needed.height() + frame);
+    }
+}
+
+void Label::changeEvent(QEvent* event) {
+    StaticControl::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitToCaption();
+    }
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    StaticControl::paintEvent(event);
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(
+        isEnabled() ? toQColor(foreColor())
+                    : QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(contentsRect(), textFlags(), m_caption);
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/StaticControl.h"
+
+namespace platform {
+
+// The label: a caption on an opaque or transparent background, with or without a border. A
+// caption ends at its first NUL character: what follows is neither shown nor read back.
+class Label : public StaticControl {
+    Q_OBJECT
+public:
+    enum BackStyle { Transparent = 0, Opaque = 1 };
+    enum BorderStyle { NoBorder = 0, FixedSingle = 1 };
+    enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
+
+    explicit Label(QWidget* parent = nullptr);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    int backStyle() const { return m_backStyle; }
+    void setBackStyle(int style);
+    int borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+    int alignment() const { return m_alignment; }
+    void setAlignment(int alignment);
+    // With autoSize the label fits itself to its caption: wider for a caption on one line, or,
+    // with wordWrap, taller at its width.
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool on);
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+
+protected:
+    void applyColours() override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int textFlags() const;
+    void fitToCaption();
+
+    QString m_caption;
+    int m_backStyle = Opaque;
+    int m_borderStyle = NoBorder;
+    int m_alignment = AlignLeft;
+    bool m_wordWrap = false;
+    bool m_autoSize = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/SSCommand.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/ThreedPaint.h"
+
+namespace platform {
+
+SSCommand::SSCommand(QWidget* parent) : ThreedButton(parent) {
+    connect(this, &QAbstractButton::clicked, this, &ThreedButton::Click);
+}
+
+void SSCommand::setBevelWidth(int pixels) {
+    m_bevelWidth = std::max(0, pixels);
+    update();
+}
+
+void SSCommand::setHighlight(bool on) {
+    if (on != m_highlight) {
+        m_highlight = on;
+        update();
+    }
+}
+
+void SSCommand::acceptKey(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        return;
+    }
+    ThreedButton::acceptKey(event);
+}
+
+void SSCommand::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(backColor()));
+    QRect inside = rect();
+    if (hasFocus()) {
+        painter.setPen(Qt::black);
+        painter.drawRect(inside.adjusted(0, 0, -1, -1));
+        inside.adjust(1, 1, -1, -1);
+    }
+    const bool down = isDown() || m_highlight;
+    inside = threed::drawBevel(painter, inside, down ? threed::kBevelInset : threed::kBevelRaised,
+                               m_bevelWidth);
+    if (down) {
+        inside.translate(1, 1);
+    }
+    painter.setFont(font());
+    threed::drawCaption(painter, inside, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                        text(), toQColor(foreColor()), isEnabled());
+    if (hasFocus()) {
+        QPen pen(Qt::black);
+        pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(inside.adjusted(2, 2, -3, -3));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ThreedButton.h"
+
+namespace platform {
+
+// The 3-D push button. Click comes from the mouse, and from Space or Enter while it has the
+// focus; its face takes the back colour, so hover looks can colour it. The highlight flag holds
+// the button down (a running look, e.g. while a download runs) without raising Click.
+class SSCommand : public ThreedButton {
+    Q_OBJECT
+public:
+    explicit SSCommand(QWidget* parent = nullptr);
+
+    int bevelWidth() const { return m_bevelWidth; }
+    void setBevelWidth(int pixels);
+    bool highlight() const { return m_highlight; }
+    void setHighlight(bool on);
+
+protected:
+    void acceptKey(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_bevelWidth = 2;
+    bool m_highlight = false;
+};
+
+}  // namespace platform

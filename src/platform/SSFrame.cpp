@@ -1,0 +1,42 @@
+#include "platform/SSFrame.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "platform/ThreedPaint.h"
+
+namespace platform {
+
+SSFrame::SSFrame(QWidget* parent) : ThreedControl(parent) {}
+
+void SSFrame::setCaption(const QString& caption) {
+    if (caption != m_caption) {
+        m_caption = caption;
+        update();
+    }
+}
+
+void SSFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(backColor()));
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+    const QString text = threed::displayText(m_caption);
+    const int lineY = m_caption.isEmpty() ? 0 : metrics.height() / 2;
+    // Etched edge: an inset line with a raised one beside it.
+    const QRect box = rect().adjusted(0, lineY, 0, 0);
+    threed::drawBevel(painter, box, threed::kBevelInset, 1);
+    threed::drawBevel(painter, box.adjusted(1, 1, -1, -1), threed::kBevelRaised, 1);
+    if (m_caption.isEmpty()) {
+        return;
+    }
+    const int margin = metrics.averageCharWidth();
+    QRect captionRect(margin, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
+    captionRect = captionRect.intersected(rect().adjusted(margin, 0, -margin, 0));
+    painter.fillRect(captionRect, toQColor(backColor()));
+    threed::drawCaption(painter, captionRect.adjusted(2, 0, 0, 0),
+                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_caption,
+                        toQColor(foreColor()), isEnabled());
+}
+
+}  // namespace platform

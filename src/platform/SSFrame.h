@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/ThreedControl.h"
+
+namespace platform {
+
+// The 3-D frame: an etched box with its caption in the top edge, holding child controls placed
+// in twips relative to its top-left corner.
+class SSFrame : public ThreedControl {
+    Q_OBJECT
+public:
+    explicit SSFrame(QWidget* parent = nullptr);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_caption;
+};
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/SSPanel.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+int textFlags(int alignment) {
+    int horizontal = Qt::AlignHCenter;
+    if (alignment >= SSPanel::LeftTop && alignment <= SSPanel::LeftBottom) {
+        horizontal = Qt::AlignLeft;
+    } else if (alignment >= SSPanel::RightTop && alignment <= SSPanel::RightBottom) {
+        horizontal = Qt::AlignRight;
+    }
+    int vertical = Qt::AlignVCenter;
+    switch (alignment % 3) {
+        case 0:
+            vertical = Qt::AlignTop;
+            break;
+        case 2:
+            vertical = Qt::AlignBottom;
+            break;
+        default:
+            break;
+    }
+    return horizontal | vertical | Qt::TextWordWrap;
+}
+}  // namespace
+
+SSPanel::SSPanel(QWidget* parent) : ThreedControl(parent) {}
+
+void SSPanel::setCaption(const QString& caption) {
+    if (caption != m_caption) {
+        m_caption = caption;
+        update();
+    }
+}
+
+void SSPanel::setBevelOuter(int bevel) {
+    if (bevel != m_bevelOuter) {
+        m_bevelOuter = bevel;
+        update();
+    }
+}
+
+void SSPanel::setBevelInner(int bevel) {
+    if (bevel != m_bevelInner) {
+        m_bevelInner = bevel;
+        update();
+    }
+}
+
+void SSPanel::setBevelWidth(int pixels) {
+    m_bevelWidth = std::max(0, pixels);
+    update();
+}
+
+void SSPanel::setBorderWidth(int pixels) {
+    m_borderWidth = std::max(0, pixels);
+    update();
+}
+
+void SSPanel::setAlignment(int alignment) {
+    m_alignment = alignment;
+    update();
+}
+
+void SSPanel::setHighlight(bool on) {
+    if (on != m_highlight) {
+        m_highlight = on;
+        update();
+    }
+}
+
+void SSPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(backColor()));
+    QRect inside = rect();
+    if (m_highlight) {
+        painter.setPen(Qt::black);
+        painter.drawRect(inside.adjusted(0, 0, -1, -1));
+        inside.adjust(1, 1, -1, -1);
+    }
+    inside = threed::drawBevel(painter, inside, m_bevelOuter, m_bevelWidth);
+    if (m_bevelInner != BevelNone) {
+        inside.adjust(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth);
+        inside = threed::drawBevel(painter, inside, m_bevelInner, m_bevelWidth);
+    }
+    painter.setFont(font());
+    threed::drawCaption(painter, inside.adjusted(1, 0, -1, 0), textFlags(m_alignment), m_caption,
+                        toQColor(foreColor()), isEnabled());
+}
+
+}  // namespace platform

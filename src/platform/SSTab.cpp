@@ -1,0 +1,255 @@
+#include "platform/SSTab.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+
+#include "platform/ThreedControl.h"
+#include "platform/ThreedInput.h"
+#include "platform/ThreedPaint.h"
+
+namespace platform {
+
+// A page paints the control's back colour inside a raised edge that stays open under the
+// current tab, so that tab and page read as one. Its mouse events are the control's.
+class SSTabPage : public ThreedControl {
+public:
+    explicit SSTabPage(SSTab* owner) : ThreedControl(owner), m_owner(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QColor back = toQColor(m_owner->backColor());
+        painter.fillRect(rect(), back);
+        threed::drawBevel(painter, rect(), threed::kBevelRaised, 1);
+        const QRect current = m_owner->tabRect(m_owner->tab());
+        if (!current.isEmpty()) {
+            painter.setPen(back);
+            painter.drawLine(current.left() + 1, 0, current.right() - 1, 0);
+        }
+    }
+
+private:
+    SSTab* m_owner;
+};
+
+SSTab::SSTab(QWidget* parent) : Control<QWidget>(parent) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setTabs(3);
+}
+
+void SSTab::setTabs(int count) {
+    count = std::max(1, count);
+    if (m_current >= count) {
+        setTab(count - 1);
+    }
+    while (tabs() > count) {
+        delete m_tabs.back().page;
+        m_tabs.pop_back();
+    }
+    while (tabs() < count) {
+        TabInfo info;
+        info.caption = QStringLiteral("Tab %1").arg(tabs());
+        auto* page = new SSTabPage(this);
+        connectPage(page);
+        info.page = page;
+        info.page->setVisible(tabs() == m_current);
+        m_tabs.push_back(info);
+    }
+    layoutPages();
+}
+
+void SSTab::setTabsPerRow(int count) {
+    m_tabsPerRow = std::max(1, count);
+    layoutPages();
+}
+
+void SSTab::setTabHeight(int twips) {
+    m_tabHeight = std::max(0, twips);
+    layoutPages();
+}
+
+QString SSTab::tabCaption(int index) const {
+    return valid(index) ? m_tabs[index].caption : QString();
+}
+
+void SSTab::setTabCaption(int index, const QString& caption) {
+    if (valid(index)) {
+        m_tabs[index].caption = caption;
+        update();
+    }
+}
+
+bool SSTab::tabEnabled(int index) const {
+    return valid(index) && m_tabs[index].enabled;
+}
+
+void SSTab::setTabEnabled(int index, bool on) {
+    if (valid(index)) {
+        m_tabs[index].enabled = on;
+        update();
+    }
+}
+
+bool SSTab::tabVisible(int index) const {
+    return valid(index) && m_tabs[index].visible;
+}
+
+void SSTab::setTabVisible(int index, bool on) {
+    if (valid(index)) {
+        m_tabs[index].visible = on;
+        layoutPages();
+    }
+}
+
+void SSTab::setTab(int index) {
+    if (!valid(index) || index == m_current) {
+        return;
+    }
+    const int previous = m_current;
+    m_current = index;
+    m_tabs[previous].page->hide();
+    m_tabs[index].page->show();
+    layoutPages();
+    emit Click(previous);
+}
+
+QWidget* SSTab::page(int index) const {
+    return valid(index) ? m_tabs[index].page : nullptr;
+}
+
+int SSTab::rowCount() const {
+    const auto shown = std::count_if(m_tabs.begin(), m_tabs.end(),
+                                     [](const TabInfo& info) { return info.visible; });
+    return std::max<int>(1, (static_cast<int>(shown) + m_tabsPerRow - 1) / m_tabsPerRow);
+}
+
+int SSTab::rowsHeight() const {
+    return rowCount() * twipsToPixels(m_tabHeight);
+}
+
+QRect SSTab::tabRect(int index) const {
+    if (!valid(index) || !m_tabs[index].visible) {
+        return {};
+    }
+    auto placeOf = [this](int tab) {
+        int place = 0;
+        for (int i = 0; i < tab; ++i) {
+            place += m_tabs[i].visible ? 1 : 0;
+        }
+        return place;
+    };
+    const int rows = rowCount();
+    const int currentRow = tabVisible(m_current) ? placeOf(m_current) / m_tabsPerRow : rows - 1;
+    const int place = placeOf(index);
+    const int row = (place / m_tabsPerRow + rows - 1 - currentRow) % rows;
+    const int column = place % m_tabsPerRow;
+    const int left = column * width() / m_tabsPerRow;
+    const int right = (column + 1) * width() / m_tabsPerRow;
+    const int height = twipsToPixels(m_tabHeight);
+    return QRect(left, row * height, right - left, height);
+}
+
+int SSTab::tabAt(const QPoint& point) const {
+    for (int i = 0; i < tabs(); ++i) {
+        if (tabRect(i).contains(point)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void SSTab::layoutPages() {
+    const QRect area(0, rowsHeight(), width(), std::max(0, height() - rowsHeight()));
+    for (const TabInfo& info : m_tabs) {
+        info.page->setGeometry(area);
+    }
+    update();
+    m_tabs[m_current].page->update();
+}
+
+void SSTab::applyColours() {
+    update();
+    for (const TabInfo& info : m_tabs) {
+        info.page->update();
+    }
+}
+
+void SSTab::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor back = toQColor(backColor());
+    painter.setFont(font());
+    for (int i = 0; i < tabs(); ++i) {
+        QRect r = tabRect(i);
+        if (r.isEmpty()) {
+            continue;
+        }
+        if (i != m_current) {
+            r.adjust(1, 2, -1, 0);
+        }
+        painter.fillRect(r, back);
+        threed::drawBevel(painter, r.adjusted(0, 0, 0, 2), threed::kBevelRaised, 1);
+        threed::drawCaption(painter, r.adjusted(2, 1, -2, 0),
+                            Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                            m_tabs[i].caption, toQColor(foreColor()),
+                            isEnabled() && m_tabs[i].enabled);
+    }
+}
+
+void SSTab::resizeEvent(QResizeEvent* event) {
+    Control<QWidget>::resizeEvent(event);
+    layoutPages();
+}
+
+void SSTab::connectPage(ThreedControl* page) {
+    const auto below = [this](double y) { return y + pixelsToTwips(rowsHeight()); };
+    connect(page, &ThreedControl::MouseDown, this,
+            [this, below](int b, int s, double x, double y) { emit MouseDown(b, s, x, below(y)); });
+    connect(page, &ThreedControl::MouseMove, this,
+            [this, below](int b, int s, double x, double y) { emit MouseMove(b, s, x, below(y)); });
+    connect(page, &ThreedControl::MouseUp, this,
+            [this, below](int b, int s, double x, double y) { emit MouseUp(b, s, x, below(y)); });
+}
+
+void SSTab::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const QPointer<SSTab> alive(this);
+    emit MouseDown(threed::mouseButtonCode(event->button()), threed::shiftCode(event->modifiers()),
+                   pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+    const int index = tabAt(at);
+    if (alive && event->button() == Qt::LeftButton && index >= 0 && m_tabs[index].enabled) {
+        setFocus(Qt::MouseFocusReason);
+        setTab(index);
+    }
+}
+
+void SSTab::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit MouseMove(threed::mouseButtonCode(event->buttons()), threed::shiftCode(event->modifiers()),
+                   pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+}
+
+void SSTab::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit MouseUp(threed::mouseButtonCode(event->button()), threed::shiftCode(event->modifiers()),
+                 pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+}
+
+void SSTab::focusInEvent(QFocusEvent* event) {
+    Control<QWidget>::focusInEvent(event);
+    if (!threed::isWindowSwitch(event)) {
+        emit GotFocus();
+    }
+}
+
+void SSTab::focusOutEvent(QFocusEvent* event) {
+    Control<QWidget>::focusOutEvent(event);
+    if (!threed::isWindowSwitch(event)) {
+        emit LostFocus();
+    }
+}
+
+}  // namespace platform

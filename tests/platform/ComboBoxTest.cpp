@@ -1,0 +1,260 @@
+#include "platform/ComboBox.h"
+
+#include <QAbstractItemView>
+#include <QInputMethodEvent>
+#include <QWheelEvent>
+
+#include "StandardControlsSupport.h"
+
+using platform::ComboBox;
+
+namespace {
+
+class ComboBoxTest : public StandardControls {
+protected:
+    ComboBox* makeCombo(int style, const QStringList& items = {"Grade 1", "Grade 2", "Grade 3"}) {
+        auto* combo = new ComboBox(window.get());
+        combo->setStyle(style);
+        combo->setGeometryTwips(150, 150, 2400, 315);
+        combo->show();
+        for (const QString& item : items) {
+            combo->addItem(item);
+        }
+        QObject::connect(combo, &ComboBox::Click, [this] { log.add("Click"); });
+        QObject::connect(combo, &ComboBox::Change, [this] { log.add("Change"); });
+        QObject::connect(combo, &ComboBox::DropDown, [this] { log.add("DropDown"); });
+        QObject::connect(combo, &ComboBox::GotFocus, [this] { log.add("GotFocus"); });
+        QObject::connect(combo, &ComboBox::LostFocus, [this] { log.add("LostFocus"); });
+        QObject::connect(combo, &ComboBox::KeyDown,
+                         [this](int& code, int) { log.add(QString("Down %1").arg(code)); });
+        QObject::connect(combo, &ComboBox::KeyPress,
+                         [this](int& ascii) { log.add(QString("Press %1").arg(ascii)); });
+        return combo;
+    }
+
+    EventLog log;
+};
+
+TEST_F(ComboBoxTest, AddingEntriesChoosesNothing) {
+    for (const int style : {ComboBox::DropDownCombo, ComboBox::DropDownList}) {
+        ComboBox* combo = makeCombo(style);
+        EXPECT_EQ(combo->listCount(), 3);
+        EXPECT_EQ(combo->listIndex(), -1);
+        EXPECT_EQ(combo->text(), "");
+        EXPECT_EQ(log.str(), "");
+    }
+}
+
+TEST_F(ComboBoxTest, SettingListIndexRaisesClickOnlyWhenItChanges) {
+    struct Step {
+        int index;
+        bool accepted;
+        int listIndex;
+        const char* text;
+        int clicks;
+    };
+    const Step steps[] = {
+        {1, true, 1, "Grade 2", 1}, {1, true, 1, "Grade 2", 0}, {-1, true, -1, "", 1},
+        {-1, true, -1, "", 0},      {3, false, -1, "", 0},      {-2, false, -1, "", 0},
+        {2, true, 2, "Grade 3", 1},
+    };
+    for (const int style : {ComboBox::DropDownCombo, ComboBox::DropDownList}) {
+        ComboBox* combo = makeCombo(style);
+        for (const Step& step : steps) {
+            log.clear();
+            EXPECT_EQ(combo->setListIndex(step.index), step.accepted) << step.index;
+            EXPECT_EQ(combo->listIndex(), step.listIndex);
+            EXPECT_EQ(combo->text(), step.text);
+            EXPECT_EQ(log.count("Click"), step.clicks)
+                << "style " << style << " index " << step.index;
+            EXPECT_EQ(log.count("Change"), 0);
+        }
+    }
+}
+
+TEST_F(ComboBoxTest, ClearEmptiesListAndText) {
+    ComboBox* typed = makeCombo(ComboBox::DropDownCombo);
+    typed->setText("free text");
+    log.clear();
+    typed->clear();
+    EXPECT_EQ(typed->listCount(), 0);
+    EXPECT_EQ(typed->text(), "");
+    EXPECT_EQ(typed->listIndex(), -1);
+    EXPECT_EQ(log.str(), "Change");
+
+    ComboBox* list = makeCombo(ComboBox::DropDownList);
+    list->setListIndex(2);
+    log.clear();
+    list->clear();
+    EXPECT_EQ(list->text(), "");
+    EXPECT_EQ(list->listIndex(), -1);
+    EXPECT_EQ(log.str(), "");
+    list->addItem("again");
+    EXPECT_EQ(list->listIndex(), -1);
+}
+
+TEST_F(ComboBoxTest, TextOfADropDownCombo) {
+    ComboBox* combo = makeCombo(ComboBox::DropDownCombo);
+    combo->setListIndex(0);
+    log.clear();
+    EXPECT_TRUE(combo->setText("Grade 9"));
+    EXPECT_EQ(combo->listIndex(), -1);
+    EXPECT_TRUE(combo->setText("Grade 9"));
+    EXPECT_TRUE(combo->setText("Grade 3"));
+    EXPECT_EQ(combo->listIndex(), 2);
+    EXPECT_EQ(log.str(), "Change, Change");
+}
+
+TEST_F(ComboBoxTest, DropDownListTakesOnlyTextsOfItsEntries) {
+    ComboBox* combo = makeCombo(ComboBox::DropDownList);
+    EXPECT_TRUE(combo->setText("Grade 2"));
+    EXPECT_EQ(combo->listIndex(), 1);
+    EXPECT_FALSE(combo->setText("Grade 9"));
+    EXPECT_FALSE(combo->setText(""));
+    EXPECT_EQ(combo->text(), "Grade 2");
+    EXPECT_TRUE(combo->setText("Grade 2"));
+    EXPECT_EQ(log.str(), "Click");
+}
+
+TEST_F(ComboBoxTest, InsertingAndRemovingKeepTheChosenEntry) {
+    ComboBox* combo = makeCombo(ComboBox::DropDownList);
+    combo->setListIndex(1);
+    log.clear();
+    combo->addItem("Grade 0", 0);
+    EXPECT_EQ(combo->listIndex(), 2);
+    EXPECT_EQ(combo->text(), "Grade 2");
+    combo->removeItem(0);
+    EXPECT_EQ(combo->listIndex(), 1);
+    combo->addItem("out of range", 9);
+    EXPECT_EQ(combo->listCount(), 3);
+    combo->removeItem(1);
+    EXPECT_EQ(combo->listIndex(), -1);
+    EXPECT_EQ(combo->text(), "");
+    EXPECT_EQ(combo->list(1), "Grade 3");
+    EXPECT_EQ(log.str(), "");
+}
+
+TEST_F(ComboBoxTest, RenamingTheChosenEntryKeepsTheEditText) {
+    ComboBox* combo = makeCombo(ComboBox::DropDownCombo);
+    combo->setListIndex(0);
+    combo->setList(0, "renamed");
+    EXPECT_EQ(combo->list(0), "renamed");
+    EXPECT_EQ(combo->text(), "Grade 1");
+}
+
+TEST_F(ComboBoxTest, ItemDataFollowsItsEntry) {
+    ComboBox* combo = makeCombo(ComboBox::DropDownList);
+    combo->setItemData(2, 42);
+    combo->addItem("first", 0);
+    EXPECT_EQ(combo->itemData(3), 42);
+    EXPECT_EQ(combo->itemData(0), 0);
+}
+
+TEST_F(ComboBoxTest, TypingRaisesChangeAndChoosesNoEntry) {
+    showWindow();
+    ComboBox* combo = makeCombo(ComboBox::DropDownCombo);
+    combo->setListIndex(0);
+    log.clear();
+    typeInto(combo, "x");
+    EXPECT_EQ(combo->text(), "Grade 1x");
+    EXPECT_EQ(combo->listIndex(), -1);
+    EXPECT_EQ(log.str(), "GotFocus, Down 88, Press 120, Change");
+}
+
+TEST_F(ComboBoxTest, KeyPressThatSetsZeroLeavesTheBoxUnchanged) {
+    showWindow();
+    for (const int style : {ComboBox::DropDownCombo, ComboBox::DropDownList}) {
+        ComboBox* combo = makeCombo(style);
+        QObject::connect(combo, &ComboBox::KeyPress, [](int& ascii) { ascii = 0; });
+        log.clear();
+        typeInto(combo, "G");
+        pressKey(combo, Qt::Key_Backspace);
+        EXPECT_EQ(combo->text(), "");
+        EXPECT_EQ(combo->listIndex(), -1);
+        EXPECT_EQ(log.count("Change"), 0);
+        EXPECT_EQ(log.count("Click"), 0);
+        EXPECT_EQ(log.count("Press 71"), 1);
+        EXPECT_EQ(log.count("Press 8"), 1);
+    }
+}
+
+TEST_F(ComboBoxTest, InputMethodTextIsTypedThroughKeyPress) {
+    showWindow();
+    ComboBox* combo = makeCombo(ComboBox::DropDownCombo, {});
+    QObject::connect(combo, &ComboBox::KeyPress, [](int& ascii) {
+        if (ascii < 0x2160 || ascii > 0x2163) {  // only the Roman numerals I to IV
+            ascii = 0;
+        }
+    });
+    combo->setFocus();
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf8("Ⅱ期"));
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+    EXPECT_EQ(combo->text(), QString::fromUtf8("Ⅱ"));
+    EXPECT_EQ(log.count("Change"), 1);
+}
+
+TEST_F(ComboBoxTest, ArrowKeysChooseEntriesAndEnterChoosesOrAddsNothing) {
+    showWindow();
+    ComboBox* combo = makeCombo(ComboBox::DropDownCombo);
+    combo->setText("Grade 2");
+    pressKey(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->listIndex(), 2);
+    EXPECT_EQ(combo->text(), "Grade 3");
+    log.clear();
+    combo->setText("Grade 1");
+    pressKey(combo, Qt::Key_Return);
+    EXPECT_EQ(combo->listCount(), 3);
+    EXPECT_EQ(combo->listIndex(), 0);
+    EXPECT_EQ(log.str(), "Change, Down 13, Press 13");
+    log.clear();
+    combo->setText("new");
+    pressKey(combo, Qt::Key_Return);
+    EXPECT_EQ(combo->listCount(), 3);
+    EXPECT_EQ(combo->listIndex(), -1);
+}
+
+TEST_F(ComboBoxTest, ChoosingFromTheOpenListRaisesDropDownThenClickEvenForTheSameEntry) {
+    showWindow();
+    ComboBox* combo = makeCombo(ComboBox::DropDownCombo);
+    for (int round = 0; round < 2; ++round) {
+        pressKey(combo, Qt::Key_F4);
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        const QPoint row = list->visualRect(list->model()->index(1, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+        EXPECT_EQ(combo->listIndex(), 1);
+        EXPECT_EQ(combo->text(), "Grade 2");
+    }
+    EXPECT_EQ(log.str(), "GotFocus, Down 115, DropDown, Click, Down 115, DropDown, Click");
+}
+
+TEST_F(ComboBoxTest, WheelChangesOnlyTheComboThatHasTheFocus) {
+    showWindow();
+    ComboBox* combo = makeCombo(ComboBox::DropDownList);
+    combo->setListIndex(0);
+    auto turnWheel = [combo] {
+        const QPointF at(10, 5);
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+    };
+    log.clear();
+    turnWheel();
+    EXPECT_EQ(combo->listIndex(), 0);
+    combo->setFocus();
+    turnWheel();
+    EXPECT_EQ(combo->listIndex(), 1);
+    EXPECT_EQ(log.str(), "GotFocus, Click");
+}
+
+TEST_F(ComboBoxTest, FocusEventsOfAnEditableCombo) {
+    showWindow();
+    ComboBox* first = makeCombo(ComboBox::DropDownCombo);
+    ComboBox* second = makeCombo(ComboBox::DropDownCombo);
+    first->setFocus();
+    second->setFocus();
+    EXPECT_EQ(log.str(), "GotFocus, LostFocus, GotFocus");
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+
+#include "StandardControlsSupport.h"
+#include "platform/Beep.h"
+#include "platform/Frame.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Line.h"
+#include "platform/PictureBox.h"
+
+using platform::Frame;
+using platform::Image;
+using platform::Label;
+using platform::Line;
+using platform::PictureBox;
+
+namespace {
+
+class StaticControlsTest : public StandardControls {
+protected:
+    template <class T>
+    T* place(QWidget* parent) {
+        auto* control = new T(parent);
+        control->show();
+        return control;
+    }
+    // Records the mouse events of a label, frame, picture box or image.
+    template <class T>
+    void record(T* control, const QString& name) {
+        QObject::connect(control, &T::Click, [this, name] { log.add(name + " Click"); });
+        QObject::connect(control, &T::DblClick, [this, name] { log.add(name + " DblClick"); });
+        QObject::connect(control, &T::MouseDown, [this, name](int b, int s, double x, double y) {
+            log.add(QString("%1 Down %2 %3 %4 %5").arg(name).arg(b).arg(s).arg(x).arg(y));
+        });
+        QObject::connect(control, &T::MouseMove, [this, name](int b, int s, double x, double y) {
+            log.add(QString("%1 Move %2 %3 %4 %5").arg(name).arg(b).arg(s).arg(x).arg(y));
+        });
+        QObject::connect(control, &T::MouseUp, [this, name](int b, int s, double x, double y) {
+            log.add(QString("%1 Up %2 %3 %4 %5").arg(name).arg(b).arg(s).arg(x).arg(y));
+        });
+    }
+
+    EventLog log;
+};
+
+TEST_F(StaticControlsTest, LabelCaptionEndsAtTheFirstNul) {
+    struct Case {
+        QString set;
+        QString read;
+    };
+    const Case cases[] = {
+        {"abc", "abc"},
+        {QString("ab") + QChar(0) + "cd", "ab"},
+        {QString(QChar(0)) + "hidden", ""},
+        {QString::fromUtf8("患者") + QChar(0) + QChar(0), QString::fromUtf8("患者")},
+    };
+    Label* label = place<Label>(window.get());
+    for (const Case& c : cases) {
+        label->setCaption(c.set);
+        EXPECT_EQ(label->caption(), c.read);
+    }
+}
+
+TEST_F(StaticControlsTest, GeometryIsGivenInTwips) {
+    Label* label = place<Label>(window.get());
+    label->setGeometryTwips(150, 300, 1500, 450);
+    EXPECT_EQ(label->geometry(), QRect(10, 20, 100, 30));
+    EXPECT_EQ(label->leftTwips(), 150);
+    EXPECT_EQ(label->heightTwips(), 450);
+}
+
+TEST_F(StaticControlsTest, LabelBackStyleAndAutoSize) {
+    Label* label = place<Label>(window.get());
+    EXPECT_TRUE(label->autoFillBackground());
+    label->setBackStyle(Label::Transparent);
+    label->setBackColor(platform::rgb(255, 255, 255));
+    EXPECT_FALSE(label->autoFillBackground());
+
+    label->setGeometryTwips(0, 0, 300, 300);
+    label->setCaption("a caption much wider than twenty pixels");
+    label->setAutoSize(true);
+    const int oneLine = label->height();
+    EXPECT_GT(label->width(), 20);
+    label->setWordWrap(true);
+    label->setWidthTwips(900);
+    label->setCaption("a caption much wider than sixty pixels, again");
+    EXPECT_EQ(label->width(), 60);
+    EXPECT_GT(label->height(), oneLine);
+}
+
+TEST_F(StaticControlsTest, ClickDoubleClickAndMousePositionsInTwips) {
+    showWindow();
+    Label* label = place<Label>(window.get());
+    label->setGeometryTwips(150, 150, 1500, 450);
+    record(label, "label");
+    QTest::mouseClick(label, Qt::LeftButton, Qt::ControlModifier, QPoint(10, 20));
+    QTest::mouseClick(label, Qt::RightButton, {}, QPoint(1, 2));
+    QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(10, 20));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(10, 20));
+    moveMouse(label, QPoint(4, 5));
+    EXPECT_EQ(log.str(),
+              "label Down 1 2 150 300, label Up 1 2 150 300, label Click, "
+              "label Down 2 0 15 30, label Up 2 0 15 30, "
+              "label DblClick, label Up 1 0 150 300, label Move 0 0 60 75");
+}
+
+TEST_F(StaticControlsTest, FrameHoldsItsChildrenInTwipsAndDisablesThem) {
+    showWindow();
+    Frame* frame = place<Frame>(window.get());
+    frame->setGeometryTwips(300, 300, 3000, 1500);
+    frame->setCaption(QString::fromUtf8("性別"));
+    Label* inside = place<Label>(frame);
+    inside->setGeometryTwips(150, 300, 600, 300);
+    EXPECT_EQ(inside->mapTo(window.get(), QPoint(0, 0)), QPoint(30, 40));
+    frame->setEnabled(false);
+    EXPECT_FALSE(inside->isEnabled());
+    EXPECT_TRUE(inside->enabled());  // its own property stays as set
+    frame->setEnabled(true);
+
+    // A disabled child passes the mouse to its container, as the windows expect.
+    record(frame, "frame");
+    record(inside, "inside");
+    inside->setEnabled(false);
+    moveMouse(inside, QPoint(2, 2));
+    EXPECT_EQ(log.str(), "frame Move 0 0 180 330");
+}
+
+TEST_F(StaticControlsTest, PictureBoxReportsTheMouseInItsScale) {
+    showWindow();
+    PictureBox* box = place<PictureBox>(window.get());
+    box->setBorderStyle(PictureBox::NoBorder);
+    box->setGeometryTwips(0, 0, 3000, 1500);  // 200 x 100 pixels
+    EXPECT_EQ(box->scaleWidth(), 3000);
+    record(box, "box");
+    moveMouse(box, QPoint(50, 10));
+    EXPECT_TRUE(box->setScaleWidth(400));
+    EXPECT_FALSE(box->setScaleWidth(0));
+    EXPECT_EQ(box->scaleWidth(), 400);
+    box->setScaleHeight(10);
+    moveMouse(box, QPoint(50, 20));
+    box->setWidthTwips(6000);  // the scale stretches with the box
+    moveMouse(box, QPoint(50, 30));
+    EXPECT_EQ(log.str(), "box Move 0 0 750 150, box Move 0 0 100 2, box Move 0 0 50 3");
+}
+
+TEST_F(StaticControlsTest, PictureBoxShowsAndClearsItsPicture) {
+    showWindow();
+    PictureBox* box = place<PictureBox>(window.get());
+    box->setGeometryTwips(0, 0, 600, 600);
+    box->setBackColor(platform::rgb(255, 255, 255));
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    box->setPicture(red);
+    const int inside = box->frameWidth();
+    EXPECT_EQ(box->grab().toImage().pixelColor(inside + 1, inside + 1), QColor(Qt::red));
+    EXPECT_EQ(box->grab().toImage().pixelColor(inside + 20, inside + 20), QColor(Qt::white));
+    box->setPicture(PictureBox(nullptr).picture());
+    EXPECT_TRUE(box->picture().isNull());
+    EXPECT_EQ(box->grab().toImage().pixelColor(inside + 1, inside + 1), QColor(Qt::white));
+}
+
+TEST_F(StaticControlsTest, LinesArePlacedInTwipsOrInTheScaleOfTheirPictureBox) {
+    showWindow();
+    window->setPalette(QPalette(Qt::white));
+    const QColor blue(0, 0, 255);
+    Line* plain = place<Line>(window.get());
+    plain->setPoints(150, 300, 1500, 300);
+    plain->setBorderColor(platform::rgb(0, 0, 255));
+    QImage shown = window->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(50, 20), blue);
+    EXPECT_NE(shown.pixelColor(50, 22), blue);
+    EXPECT_NE(shown.pixelColor(5, 20), blue);
+
+    PictureBox* box = place<PictureBox>(window.get());
+    box->setBorderStyle(PictureBox::NoBorder);
+    box->setGeometryTwips(0, 1500, 3000, 1500);  // 200 x 100 pixels at y 100
+    box->setBackColor(platform::rgb(255, 255, 255));
+    box->setScaleWidth(100);
+    Line* cursor = place<Line>(box);
+    cursor->setPoints(25, 0, 25, 1500);
+    cursor->setBorderColor(platform::rgb(0, 0, 255));
+    shown = window->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(50, 150), blue);
+    EXPECT_NE(shown.pixelColor(52, 150), blue);
+    box->setWidthTwips(6000);
+    shown = window->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(100, 150), blue);
+    EXPECT_NE(shown.pixelColor(50, 150), blue);
+}
+
+TEST_F(StaticControlsTest, LineLetsTheMouseThroughAndDrawsInItsColour) {
+    showWindow();
+    Label* label = place<Label>(window.get());
+    label->setGeometryTwips(0, 0, 1500, 1500);
+    Line* line = place<Line>(window.get());
+    line->setPoints(0, 300, 1500, 300);
+    line->setBorderColor(platform::rgb(0, 0, 255));
+    line->setBorderWidth(3);
+    record(label, "label");
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(50, 20));
+    EXPECT_EQ(log.count("label Click"), 1);
+    const QImage picture = window->grab(QRect(0, 0, 100, 100)).toImage();
+    EXPECT_EQ(picture.pixelColor(50, 20), QColor(0, 0, 255));
+    line->setBorderStyle(Line::Transparent);
+    EXPECT_NE(window->grab(QRect(0, 0, 100, 100)).toImage().pixelColor(50, 20), QColor(0, 0, 255));
+}
+
+TEST_F(StaticControlsTest, ImageFitsItsPictureUnlessStretched) {
+    Image* image = place<Image>(window.get());
+    image->setGeometryTwips(0, 0, 1500, 1500);
+    QPixmap icon(32, 24);
+    icon.fill(Qt::blue);
+    image->setPicture(icon);
+    EXPECT_EQ(image->size(), QSize(32, 24));
+    image->setBorderStyle(Image::FixedSingle);
+    EXPECT_EQ(image->size(), QSize(32, 24));
+    image->setStretch(true);
+    image->setGeometryTwips(0, 0, 1500, 1500);
+    image->setPicture(icon);
+    EXPECT_EQ(image->size(), QSize(100, 100));
+}
+
+TEST(Beep, RecorderCountsBeepsInsteadOfSounding) {
+    platform::BeepRecorder recorder;
+    platform::Beep();
+    platform::Beep();
+    EXPECT_EQ(recorder.count(), 2);
+}
+
+}  // namespace

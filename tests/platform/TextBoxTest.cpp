@@ -1,0 +1,280 @@
+#include "platform/TextBox.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QInputMethodEvent>
+
+#include "StandardControlsSupport.h"
+
+using platform::TextBox;
+
+namespace {
+
+class TextBoxTest : public StandardControls {
+protected:
+    TextBox* makeBox(bool multiLine = false) {
+        auto* box = new TextBox(window.get());
+        box->setMultiLine(multiLine);
+        box->setGeometryTwips(150, 150, 3000, multiLine ? 1500 : 300);
+        box->show();
+        QObject::connect(box, &TextBox::Change, [this] { log.add("Change"); });
+        QObject::connect(box, &TextBox::GotFocus, [this] { log.add("GotFocus"); });
+        QObject::connect(box, &TextBox::LostFocus, [this] { log.add("LostFocus"); });
+        QObject::connect(box, &TextBox::Click, [this] { log.add("Click"); });
+        QObject::connect(box, &TextBox::DblClick, [this] { log.add("DblClick"); });
+        QObject::connect(box, &TextBox::KeyDown,
+                         [this](int& code, int) { log.add(QString("Down %1").arg(code)); });
+        QObject::connect(box, &TextBox::KeyPress,
+                         [this](int& ascii) { log.add(QString("Press %1").arg(ascii)); });
+        return box;
+    }
+    static QWidget* mouseTarget(TextBox* box) {
+        QWidget* editor = box->focusProxy();
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(editor)) {
+            return area->viewport();
+        }
+        return editor;
+    }
+    static void commit(TextBox* box, const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+        Q_UNUSED(box);
+    }
+
+    EventLog log;
+};
+
+TEST_F(TextBoxTest, ChangeIsRaisedOncePerRealChangeByCodeOrTyping) {
+    showWindow();
+    TextBox* box = makeBox();
+    box->setText("abc");
+    box->setText("abc");
+    EXPECT_EQ(log.str(), "Change");
+    log.clear();
+    typeInto(box, "d");
+    EXPECT_EQ(box->text(), "dabc");  // setting the text puts the caret at the start
+    EXPECT_EQ(log.count("Change"), 1);
+    log.clear();
+    box->setText("");
+    box->setText("");
+    EXPECT_EQ(log.count("Change"), 1);
+}
+
+TEST_F(TextBoxTest, MaxLengthBoundsTypingOnlyNotCode) {
+    struct Case {
+        bool multiLine;
+        int maxLength;
+        QString before;  // set by code
+        QString typed;
+        QString after;
+    };
+    const Case cases[] = {
+        {false, 3, "", "abcde", "abc"},
+        {false, 0, "", "abcde", "abcde"},     // 0: no limit
+        {false, 3, "abcdef", "x", "abcdef"},  // code may set more; typing adds nothing
+        {true, 6, "", "ab\rcd", "ab\r\ncd"},  // Enter takes two of the six
+        {true, 5, "", "ab\rcd", "ab\r\nc"},
+        {true, 3, "", "ab\rc", "abc"},  // no room for a whole line break
+    };
+    showWindow();
+    for (const Case& c : cases) {
+        TextBox* box = makeBox(c.multiLine);
+        box->setMaxLength(c.maxLength);
+        box->setText(c.before);
+        box->setFocus();
+        box->setSelStart(static_cast<int>(c.before.size()));
+        for (const QChar ch : c.typed) {
+            if (ch == '\r') {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else {
+                QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+            }
+        }
+        EXPECT_EQ(box->text(), c.after) << c.typed.toStdString() << " max " << c.maxLength;
+        delete box;
+    }
+}
+
+TEST_F(TextBoxTest, OverLongTextCanStillBeShortenedAndLoweringTheLimitCutsNothing) {
+    showWindow();
+    TextBox* box = makeBox();
+    box->setText("abcdef");
+    box->setMaxLength(3);
+    EXPECT_EQ(box->text(), "abcdef");
+    pressKey(box, Qt::Key_End);
+    pressKey(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "abcde");
+    typeInto(box, "x");
+    EXPECT_EQ(box->text(), "abcde");
+}
+
+TEST_F(TextBoxTest, KeyPressCanDropOrReplaceATypedCharacter) {
+    showWindow();
+    TextBox* box = makeBox();
+    QObject::connect(box, &TextBox::KeyPress, [](int& ascii) {
+        if (ascii == 'x') {
+            ascii = 'y';
+        } else if ((ascii < '0' || ascii > '9') && ascii != 8) {
+            ascii = 0;
+        }
+    });
+    typeInto(box, "1a2.x3");
+    EXPECT_EQ(box->text(), "12y3");
+    pressKey(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "12y");
+}
+
+TEST_F(TextBoxTest, EnterRaisesKeyDownAndKeyPress13AndBreaksOnlyMultiLineText) {
+    showWindow();
+    TextBox* single = makeBox();
+    single->setText("ab");
+    log.clear();
+    pressKey(single, Qt::Key_Return);
+    EXPECT_EQ(log.str(), "GotFocus, Down 13, Press 13");
+    EXPECT_EQ(single->text(), "ab");
+
+    TextBox* multi = makeBox(true);
+    multi->setText("ab");
+    multi->setFocus();
+    multi->setSelStart(2);
+    log.clear();
+    pressKey(multi, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "c");
+    EXPECT_EQ(multi->text(), "ab\r\nc");
+    EXPECT_EQ(log.str(), "Down 13, Press 13, Change, Down 67, Press 99, Change");
+}
+
+TEST_F(TextBoxTest, KeyDownSettingZeroDropsTheKey) {
+    showWindow();
+    TextBox* box = makeBox();
+    QObject::connect(box, &TextBox::KeyDown, [](int& code, int) {
+        if (code == 'A') {
+            code = 0;
+        }
+    });
+    typeInto(box, "abc");
+    EXPECT_EQ(box->text(), "bc");
+    EXPECT_EQ(log.count("Press 97"), 0);
+}
+
+TEST_F(TextBoxTest, InputMethodTextIsTypedThroughKeyPress) {
+    showWindow();
+    TextBox* box = makeBox();
+    QObject::connect(box, &TextBox::KeyPress, [](int& ascii) {
+        if (ascii == 0x3042) {  // あ
+            ascii = 0;
+        }
+    });
+    box->setMaxLength(3);
+    box->setFocus();
+    commit(box, QString::fromUtf8("1あ２34"));
+    EXPECT_EQ(box->text(), QString::fromUtf8("1２3"));
+    EXPECT_EQ(log.count(QString("Press %1").arg(0xFF12)), 1);
+}
+
+TEST_F(TextBoxTest, MultiLineTextKeepsCrLfAndCountsItInPositions) {
+    showWindow();
+    TextBox* box = makeBox(true);
+    box->setText("ab\ncd\r\nef");
+    EXPECT_EQ(box->text(), "ab\r\ncd\r\nef");
+    box->setSelStart(4);
+    box->setSelLength(4);
+    EXPECT_EQ(box->selText(), "cd\r\n");
+    EXPECT_EQ(box->selStart(), 4);
+    EXPECT_EQ(box->selLength(), 4);
+    box->setSelText("X");
+    EXPECT_EQ(box->text(), "ab\r\nXef");
+}
+
+TEST_F(TextBoxTest, SelectionPropertiesClampAndRefuseNegatives) {
+    showWindow();
+    TextBox* box = makeBox();
+    box->setText("hello");
+    box->setSelStart(1);
+    box->setSelLength(3);
+    EXPECT_EQ(box->selText(), "ell");
+    box->setSelStart(-1);
+    EXPECT_EQ(box->selStart(), 1);
+    box->setSelLength(99);
+    EXPECT_EQ(box->selText(), "ello");
+    box->setSelStart(99);
+    EXPECT_EQ(box->selStart(), 5);
+    EXPECT_EQ(box->selLength(), 0);
+    box->setSelStart(0);
+    box->setSelLength(1);
+    box->setSelText("J");
+    EXPECT_EQ(box->text(), "Jello");
+}
+
+TEST_F(TextBoxTest, FocusMovesRaiseLostThenGotFocusButSwitchingWindowsDoesNot) {
+    showWindow();
+    TextBox* first = makeBox();
+    TextBox* second = makeBox();
+    second->move(10, 100);
+    QObject::connect(first, &TextBox::LostFocus, [this] { log.add("first lost"); });
+    QObject::connect(second, &TextBox::GotFocus, [this] { log.add("second got"); });
+    first->setFocus();
+    log.clear();
+    second->setFocus();
+    EXPECT_EQ(log.str(), "LostFocus, first lost, GotFocus, second got");
+
+    log.clear();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(log.str(), "");
+    EXPECT_EQ(window->focusWidget(), second->focusProxy());
+}
+
+TEST_F(TextBoxTest, ClickAndDoubleClickComeFromTheMouseUnlessDisabled) {
+    showWindow();
+    TextBox* box = makeBox();
+    QTest::mouseClick(mouseTarget(box), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(mouseTarget(box), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(mouseTarget(box), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(log.str(), "GotFocus, Click, DblClick");
+    log.clear();
+    box->setEnabled(false);
+    QTest::mouseClick(mouseTarget(box), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(log.str(), "LostFocus");
+}
+
+TEST_F(TextBoxTest, LockedBoxTakesNoEditButRaisesItsKeys) {
+    showWindow();
+    TextBox* box = makeBox();
+    box->setText("fixed");
+    box->setLocked(true);
+    log.clear();
+    typeInto(box, "z");
+    EXPECT_EQ(box->text(), "fixed");
+    EXPECT_EQ(log.str(), "GotFocus, Down 90, Press 122");
+}
+
+TEST_F(TextBoxTest, BackColourFillsTheBoxOfEitherKind) {
+    showWindow();
+    for (const bool multiLine : {false, true}) {
+        TextBox* box = makeBox(multiLine);
+        box->setBackColor(0xC0E0FF);  // the entry fields' focus colour
+        const QImage shown = box->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(box->width() / 2, box->height() / 2), QColor(255, 224, 192));
+    }
+}
+
+TEST_F(TextBoxTest, SwitchingToMultiLineKeepsTextAndGeometryInTwips) {
+    showWindow();
+    TextBox* box = makeBox();
+    box->setGeometryTwips(150, 300, 1500, 450);
+    EXPECT_EQ(box->geometry(), QRect(10, 20, 100, 30));
+    box->setText("keep");
+    log.clear();
+    box->setMultiLine(true);
+    EXPECT_EQ(box->text(), "keep");
+    EXPECT_EQ(box->focusProxy()->geometry(), QRect(0, 0, 100, 30));
+    EXPECT_EQ(log.str(), "");
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// oxisim: a simulated wrist oximeter on a pseudo-terminal, for trying the program without a
+// device. It prints the device to open, can point a COM number at it in ComPorts.ini, and
+// streams real-time records until Ctrl-C.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+
+#include "Frames.h"
+#include "Oximeter.h"
+#include "PtyPair.h"
+
+namespace {
+
+// Sets "COMn=<device>" in the map file, keeping its other lines.
+bool pointComNumberAt(const QString& iniPath, int comNumber, const QString& device) {
+    QFile file(iniPath);
+    QStringList lines;
+    if (file.open(QIODevice::ReadOnly)) {
+        lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        file.close();
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) {
+            lines.removeLast();
+        }
+    }
+    const QRegularExpression sameNumber(QStringLiteral("^\\s*COM0*%1\\s*=").arg(comNumber),
+                                        QRegularExpression::CaseInsensitiveOption);
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(),
+                       [&](const QString& line) { return sameNumber.match(line).hasMatch(); }),
+        lines.end());
+    lines.append(QStringLiteral("COM%1=%2").arg(comNumber).arg(device));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return true;
+}
+
+// A value that wanders a little around its base, as a resting patient's does.
+class Wander {
+public:
+    Wander(int base, int step, int spread, int low, int high)
+        : m_value(base), m_base(base), m_step(step), m_spread(spread), m_low(low), m_high(high) {}
+    int next() {
+        m_value += QRandomGenerator::global()->bounded(-m_step, m_step + 1);
+        m_value = std::clamp(m_value, std::max(m_low, m_base - m_spread),
+                             std::min(m_high, m_base + m_spread));
+        return m_value;
+    }
+
+private:
+    int m_value;
+    int m_base;
+    int m_step;
+    int m_spread;
+    int m_low;
+    int m_high;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated oximeter on a pseudo-terminal"));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("mode"), QStringLiteral("continua or nonin"), QStringLiteral("mode"),
+         QStringLiteral("continua")},
+        {QStringLiteral("rate-ms"), QStringLiteral("milliseconds between records"),
+         QStringLiteral("ms"), QStringLiteral("1000")},
+        {QStringLiteral("spo2"), QStringLiteral("SpO2 in %"), QStringLiteral("value"),
+         QStringLiteral("97")},
+        {QStringLiteral("pulse"), QStringLiteral("pulse rate per minute"), QStringLiteral("value"),
+         QStringLiteral("72")},
+        {QStringLiteral("ini"), QStringLiteral("ComPorts.ini to point a COM number at the device"),
+         QStringLiteral("file")},
+        {QStringLiteral("com"), QStringLiteral("the COM number for --ini"), QStringLiteral("n"),
+         QStringLiteral("1")},
+    });
+    parser.process(app);
+
+    const QString mode = parser.value(QStringLiteral("mode"));
+    const int rateMs = parser.value(QStringLiteral("rate-ms")).toInt();
+    const int comNumber = parser.value(QStringLiteral("com")).toInt();
+    if ((mode != QLatin1String("continua") && mode != QLatin1String("nonin")) || rateMs <= 0 ||
+        comNumber < 1 || comNumber > 255) {
+        std::fprintf(stderr, "oxisim: bad option; see --help\n");
+        return 2;
+    }
+
+    oxisim::PtyPair link;
+    QTextStream out(stdout);
+    out << link.devicePath() << Qt::endl;
+    if (parser.isSet(QStringLiteral("ini"))) {
+        const QString ini = parser.value(QStringLiteral("ini"));
+        if (!pointComNumberAt(ini, comNumber, link.devicePath())) {
+            std::fprintf(stderr, "oxisim: cannot write %s\n", qPrintable(ini));
+            return 1;
+        }
+        out << "COM" << comNumber << '=' << link.devicePath() << " in " << ini << Qt::endl;
+    }
+
+    Wander spo2(parser.value(QStringLiteral("spo2")).toInt(), 1, 3, 50, 100);
+    Wander pulse(parser.value(QStringLiteral("pulse")).toInt(), 2, 10, 20, 383);
+    const bool nonin = mode == QLatin1String("nonin");
+    oxisim::Oximeter oximeter(link);
+    oximeter.play(rateMs, [&] {
+        return nonin ? oxisim::noninLine(spo2.next(), pulse.next())
+                     : oxisim::continuaValue(spo2.next(), pulse.next());
+    });
+    return app.exec();
+}
