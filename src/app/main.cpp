@@ -1,15 +1,15 @@
 #include <QApplication>
-#include <QLabel>
 
 #include "platform/Fonts.h"
+#include "shell/Form16.h"
+#include "shell/ProgramEnd.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
-    QLabel title(QString::fromUtf8("ペディオン  Ver 1.20"));
-    title.setFont(QFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 24));
-    title.setAlignment(Qt::AlignCenter);
-    title.resize(480, 200);
-    title.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("ペディオン"));
+    // The program ends when the launcher closes, not when a window happens to be the last one.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Forms::Form16();
+    return shell::runProgram();
 }

@@ -201,6 +201,8 @@ Test_Record decodeTestRecord(const QByteArray& bytes) {
     r.RT_Walk_Remainder = in.rawText(9014, 10);
     r.RT_Walk_Distance = in.rawText(9024, 10);
     r.RT_File_Key = in.f64(9034);
+    r.Reserved_9042 = in.i16(9042);
+    r.Reserved_9044 = in.rawText(9044, 500);
     r.Item_7 = in.rawText(9544, 10);
     r.Item_8 = in.rawText(9554, 10);
     r.Item_9 = in.rawText(9564, 10);
@@ -425,6 +427,8 @@ QByteArray encodeTestRecord(const Test_Record& r) {
     out.text(9014, 10, r.RT_Walk_Remainder);
     out.text(9024, 10, r.RT_Walk_Distance);
     out.f64(9034, r.RT_File_Key);
+    out.i16(9042, r.Reserved_9042);
+    out.text(9044, 500, r.Reserved_9044);
     out.text(9544, 10, r.Item_7);
     out.text(9554, 10, r.Item_8);
     out.text(9564, 10, r.Item_9);

@@ -193,6 +193,8 @@ struct Test_Record {
     QString RT_Walk_Remainder;                      // 9014
     QString RT_Walk_Distance;                       // 9024
     double RT_File_Key = 0.0;                       // 9034
+    qint16 Reserved_9042 = 0;                       // 9042, zeroed by the RT-capture save
+    QString Reserved_9044;                          // 9044, blanked at pre-registration
     QString Item_7;                                 // 9544
     QString Item_8;                                 // 9554
     QString Item_9;                                 // 9564

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Clock.h"
+#include "platform/CredentialStore.h"
 #include "platform/Fonts.h"
 #include "platform/Form.h"
 
@@ -17,11 +18,14 @@ class ProgramFolderListener : public testing::EmptyTestEventListener {
         m_previous = QDir::currentPath();
         m_folder = std::make_unique<QTemporaryDir>();
         QDir::setCurrent(m_folder->path());
+        // No test may reach the user's keychain.
+        platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
     }
     void OnTestEnd(const testing::TestInfo&) override {
         platform::forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         platform::Clock::install(nullptr);
+        platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
         QDir::setCurrent(m_previous);
         m_folder.reset();
     }

@@ -1,0 +1,49 @@
+#include "analysis/Module1_BorgInput.h"
+
+#include "analysis/BorgInputBoxes.h"
+#include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+#include "shell/SkipOnFailure.h"
+#include "store/ParamGlobals.h"
+
+namespace Module1 {
+
+namespace {
+
+constexpr std::uint32_t kClosedBoxColour = 14737632;
+
+// The counts of the last run, kept for a length that is no number.
+int s_preMinutes = 0;
+int s_walkMinutes = 0;
+int s_postMinutes = 0;
+
+void takeMinutes(const QString& text, int& count) {
+    if (const std::optional<int> minutes = analysis::phaseMinutes(text)) {
+        count = *minutes;
+    }
+}
+
+}  // namespace
+
+void Borg_Input_Enable() {
+    takeMinutes(g_Pre_Rest_Minutes, s_preMinutes);
+    takeMinutes(g_Walk_Minutes, s_walkMinutes);
+    takeMinutes(g_Post_Rest_Minutes, s_postMinutes);
+    const std::array<bool, 75> open =
+        analysis::openBorgBoxes(s_preMinutes, s_walkMinutes, s_postMinutes);
+    shell::skipOnFailure([&] {
+        Form2& f2 = Forms::Form2();
+        for (platform::ControlArray<platform::TextBox>* boxes : {&f2.Text10, &f2.Text14}) {
+            for (int i = 0; i <= 74; ++i) {
+                shell::skipOnFailure([&] {
+                    platform::TextBox& box = (*boxes)[i];
+                    box.setEnabled(open[i]);
+                    box.setBackColor(open[i] ? platform::syscolor::kWindowBackground
+                                             : kClosedBoxColour);
+                });
+            }
+        }
+    });
+}
+
+}  // namespace Module1

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/ElasticLight.h"
+#include "platform/Form.h"
+
+PEDION_DECLARE_FORM(Form22)
+
+// The long-recording window: SpO2 and pulse-rate recordings of up to 24 hours.
+class Form22 : public platform::Form {
+    Q_OBJECT
+public:
+    Form22();
+
+    // The menu bar, the tab buttons and the tabs the launcher opens it on.
+    platform::ControlArray<platform::SSPanel> SSPanel2 =
+        platform::makeControls<platform::SSPanel>(this, {2});
+    platform::ControlArray<platform::SSPanel> SSPanel10 =
+        platform::makeControls<platform::SSPanel>(this, 0, 3);
+    platform::SSTab* SSTab1 = new platform::SSTab(this);
+    platform::SSTab* SSTab4 = new platform::SSTab(SSTab1->page(0));
+    platform::ElasticLight* vsElasticLight1 = new platform::ElasticLight(this);
+
+    // The folder shown for the history list, which the parameter saver can register.
+    platform::Label* Label55 = new platform::Label(this);
+
+    // The diagnosis combo, whose list the parameter loader refills.
+    platform::ComboBox* Combo15 = new platform::ComboBox(this);
+
+protected:
+    void Form_Load() override;
+};

@@ -1,0 +1,337 @@
+#include "mainwindow/Form2.h"
+#include "mainwindow/Module1_TestList.h"
+#include "mainwindow/Module1_TestLoad.h"
+#include "mainwindow/StoreMessages.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "shell/Form11.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TestFileNames.h"
+#include "store/TimeText.h"
+
+using store::ShownKind;
+using store::trimBlanks;
+
+namespace {
+
+constexpr std::uint32_t kFixedCell = 0xC0C0C0;
+constexpr std::uint32_t kSavedRow = 0xC0E0FF;
+
+const QString kSaveCaption = QStringLiteral(" 保存・登録");
+
+// The number the chosen recording's line in the download list begins with.
+QString recordingNumber(const Form2& f) {
+    const QString line = trimBlanks(f.Label27->caption());
+    qsizetype digits = 0;
+    while (digits < line.size() && line[digits].isDigit()) {
+        ++digits;
+    }
+    return line.left(digits);
+}
+
+QString importLine(const Form2& f) {
+    if (f.m_History_Import == 1) {
+        return QStringLiteral("検査履歴リストの　名前") + QStringLiteral(" [　") +
+               trimBlanks(f.m_History_Import_Name) +
+               QStringLiteral("  ］ の ファイルデータ を取り込み 保存します。");
+    }
+    return QStringLiteral("No_") + recordingNumber(f) +
+           QStringLiteral("　のダウンロードデータ を取り込み 保存します。");
+}
+
+// "hh:mm" of a caption such as "歩行中断 ： 02分10秒", read after its full-width colon.
+QString afterColon(const QString& text, int from, int n) {
+    const qsizetype colon = text.indexOf(QStringLiteral("："));
+    return colon < 0 ? QString() : text.mid(colon + from, n);
+}
+
+}  // namespace
+
+void Form2::Command6_Click() {
+    if (g_Window_Samples <= 0) {
+        storemessages::notify(
+            kSaveCaption, QStringLiteral("測定データ が グラフ上に ロードされていません。　　　"));
+        return;
+    }
+    const ShownKind kind = store::shownKind(Label23[5].caption());
+    const QString boxName = trimBlanks(Text2[1].text());
+    if (kind == ShownKind::PreRegistered || kind == ShownKind::RtCapture) {
+        Label23[5].setForeColor(kind == ShownKind::PreRegistered ? 0xC0 : 0x8000);
+        if (boxName.isEmpty()) {
+            storemessages::notify(kind == ShownKind::PreRegistered
+                                      ? QStringLiteral(" 検査前登録")
+                                      : QStringLiteral(" RT_キャプチャ登録"),
+                                  QStringLiteral("[　 患者名 を 入力して下さい。  ]      "));
+            setMousePointer(DefaultPointer);
+            return;
+        }
+    }
+    setMousePointer(Hourglass);
+    store::ShownTestSave save;
+    save.kind = kind;
+    bool asked = false;
+    if (kind == ShownKind::Download) {
+        g_List_Reselect_Mode = 1;
+        g_Rec_Start_Time = store::formatTimeText(trimBlanks(Combo2->text()));
+        g_Rec_Start_Date = store::formatDateText(Combo3->text());
+        const QString name = boxName.isEmpty()
+                                 ? QStringLiteral("No_") + trimBlanks(Label27->caption().left(3))
+                                 : boxName;
+        storemessages::ask(kSaveCaption,
+                           QStringLiteral("ダウンロード ・データ File  名前　：　") + name +
+                               QStringLiteral("　　を 保存、登録します。　　"),
+                           QString());
+        if (g_Ms_Result == 0) {
+            setMousePointer(DefaultPointer);
+            return;
+        }
+        if (g_Ms_Result == 1) {
+            save.newKey = store::fileKeyText(platform::clock().now());
+            save.baseName = store::testBaseName(name, save.newKey);
+            Label11[1].setCaption(QStringLiteral("名前 ：  ") + name);
+            Text2[1].setText(name);
+            g_Check_Name = name;
+            save.recordName = name;
+            g_Saved_As_New = 1;
+        }
+        asked = true;
+    } else {
+        g_Saved_As_New = 0;
+        if (kind == ShownKind::PreRegistered || kind == ShownKind::RtCapture) {
+            g_File_Patient_Name = g_Renamed_Patient_Name;
+            g_File_Key = store::fileKeyNumber(g_Renamed_Key_Text);
+            g_Test_File = trimBlanks(g_File_Patient_Name) + u'-' + store::fileKeyDigits(g_File_Key);
+        } else {
+            if (!g_Opened_Key_Text.isEmpty()) {
+                g_File_Key = store::fileKeyNumber(g_Opened_Key_Text);
+            }
+            g_File_Patient_Name = g_Opened_Patient_Name;
+            g_Test_File = g_Opened_Test_File;
+        }
+        const QString fileName = trimBlanks(g_File_Patient_Name);
+        const QString fileBase = store::testBaseName(fileName, store::fileKeyDigits(g_File_Key));
+        if (kind == ShownKind::Stored && boxName != fileName) {
+            g_List_Reselect_Mode = 5;
+            g_Refresh_Row = 1;
+            save.recordName = boxName;
+            if (boxName.isEmpty()) {
+                storemessages::notify(QStringLiteral(" 名前"),
+                                      QStringLiteral("[　名前を入力して下さい。 ] "));
+                setMousePointer(DefaultPointer);
+                return;
+            }
+            storemessages::ask(kSaveCaption,
+                               QStringLiteral("新規に 　名前 ：　") + boxName +
+                                   QStringLiteral("　　を 保存、登録します。"),
+                               QString());
+            save.newKey = store::fileKeyText(platform::clock().now());
+            save.baseName = store::testBaseName(boxName, save.newKey);
+            g_Check_Name = boxName;
+            asked = true;
+        } else if (kind != ShownKind::None) {
+            g_List_Reselect_Mode = 3;
+            save.recordName = boxName;
+            save.baseName = fileBase;
+            QString line0;
+            QString line1;
+            if (kind == ShownKind::Stored) {
+                line0 = QStringLiteral("患者情報 ・測定データ保存 File 　名前［") + fileName +
+                        QStringLiteral("］を 上書き、保存します。");
+            } else if (kind == ShownKind::PreRegistered) {
+                line0 = QStringLiteral("検査前登録 ・患者情報 File 　 名前 ［　") + fileName +
+                        QStringLiteral("　］  に");
+                line1 = importLine(*this);
+            } else if (recordingNumber(*this).isEmpty() || m_History_Import == 1) {
+                line0 = QStringLiteral("RT_ｷｬﾌﾟﾁｬ ・患者情報 File  名前 ［　") + fileName +
+                        QStringLiteral("　］  に 検査履歴リストの");
+                line1 = QStringLiteral("名前　") +
+                        trimBlanks(g_Opened_Test_File).section(u'-', 0, 0) +
+                        QStringLiteral(" の ファイルデータ を取り込み 保存します");
+            } else {
+                line0 = QStringLiteral("RT_ｷｬﾌﾟﾁｬ ・患者情報 File  名前 ［　") + fileName +
+                        QStringLiteral("　］  に");
+                line1 = importLine(*this);
+            }
+            storemessages::ask(kSaveCaption, line0, line1);
+            asked = true;
+        }
+    }
+    if (asked) {
+        if (g_Ms_Result == 1) {
+            if (Shown_Test_Write(save)) {
+                Shown_Test_Refresh(save.baseName);
+            }
+        } else if (g_Ms_Result != 0) {
+            platform::Beep();
+        }
+    }
+    g_Start_Time_Changed = 0;
+    setMousePointer(DefaultPointer);
+}
+
+bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
+    store::ShownTestSave save = request;
+    save.startTimeField = Combo2->text();
+    save.testDateField = Combo3->text();
+    save.endTimeLabel = Label24[2].caption();
+    save.endDateLabel = Label24[1].caption();
+    save.receptionLabel = Label24[0].caption();
+    save.nameBox = Text2[1].text();
+    save.today = platform::clock().today();
+    store::ShownTestFields& f = save.fields;
+    f.patientId = Text2[0].text();
+    f.orderNo = Text2[6].text();
+    f.department = Combo1->text();
+    f.doctor = Combo4->text();
+    f.therapist = Combo10->text();
+    f.weight = Text2[8].text();
+    f.height = Text2[7].text();
+    f.deviceModel = Label14->caption();
+    f.deviceSerial = Text2[5].text();
+    f.birthYear = Text2[2].text();
+    f.birthMonth = Text2[3].text();
+    f.birthDay = Text2[4].text();
+    f.age = Text8->text();
+    f.fvc = Text9[0].text();
+    f.fev1 = Text9[1].text();
+    f.pctFev1 = Text9[2].text();
+    f.mrcScale = Combo12[0].text();
+    f.goldStage = Combo12[1].text();
+    f.smokingPerDay = Combo11[0].text();
+    f.smokingYears = Combo11[1].text();
+    f.walkDistance = Text9[3].text();
+    for (int i = 0; i < 10; ++i) {
+        f.breaks[i] = Label38[i].caption();
+    }
+    f.lapLengthCaption = Label76[0].caption();
+    for (int i = 0; i < 30; ++i) {
+        f.lapTimes[i] = Combo13[i].text();
+    }
+    f.diagnosis = Combo15->text();
+    f.o2Flow = Text11[1].text();
+    for (int i = 0; i < 6; ++i) {
+        f.bloodPressure[i] = Text12[i].text();
+    }
+    f.walkStopText = Label42[1].caption();
+    f.walkStartText = Label50[45].caption();
+    for (int k = 1; k <= 20; ++k) {
+        f.items[k - 1] = Text12[k <= 4 ? k + 5 : k + 8].text();
+    }
+    f.bloodGas = {Text12[10].text(), Text12[11].text(), Text12[12].text()};
+    for (int i = 0; i < 75; ++i) {
+        if (trimBlanks(Text10[i].text()).isEmpty()) {
+            Text10[i].setText(QStringLiteral("0"));
+        }
+        if (trimBlanks(Text14[i].text()).isEmpty()) {
+            Text14[i].setText(QStringLiteral("0"));
+        }
+        f.borgChest[i] = Text10[i].text();
+        f.borgLegs[i] = Text14[i].text();
+    }
+    f.comment = Text3[0].text();
+    f.distanceLapComment = Text3[4].text();
+    f.recoveryComment = Text3[6].text();
+    f.targetHrComment = Text3[7].text();
+
+    const store::ShownTestWritten out = store::writeShownTest(save);
+    Label24[2].setCaption(out.endTimeLabel);
+    Label24[1].setCaption(out.endDateLabel);
+    if (out.written) {
+        Label23[5].setCaption(store::shownKindCaption(ShownKind::Stored));
+        Label23[5].setForeColor(0);
+    }
+    return out.written;
+}
+
+void Form2::Shown_Test_Refresh(const QString& baseName) {
+    // The launcher is loaded for the whole run; a save never starts it up.
+    if (Forms::Form11_Loaded()) {
+        const QString distance = trimBlanks(Text9[3].text());
+        Forms::Form11().Label17[40].setCaption(distance.isEmpty() ? QStringLiteral("___")
+                                                                  : distance);
+    }
+    if (g_Search_Item_Chosen != 1 && Frame1[14].visible()) {
+        Module1::kensa_File_Show();
+    }
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    grid.setRow(0);
+    for (int c = 10; c >= 1; --c) {
+        grid.setCol(c);
+        grid.setCellBackColor(kFixedCell);
+    }
+    grid.setCol(0);
+    for (int r = 0; r < grid.rows(); ++r) {
+        grid.setCellBackColorAt(r, 0, kFixedCell);
+    }
+    if (g_List_Reselect_Mode == 1 || g_List_Reselect_Mode == 2) {
+        for (int r = 1; r < grid.rows(); ++r) {
+            if (trimBlanks(grid.textMatrix(r, 0)).toInt() == g_List_Number) {
+                grid.setRow(g_List_Number);
+                g_Refresh_Row = g_List_Number;
+            }
+        }
+    } else {
+        grid.setRow(g_Refresh_Row);
+    }
+    for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
+        if (grid.cellBackColorAt(r, 1) == kSavedRow) {
+            for (int c = 11; c >= 1; --c) {
+                grid.setCellBackColorAt(r, c, platform::syscolor::kWindowBackground);
+            }
+        }
+    }
+    if (g_List_Reselect_Mode == 1) {
+        grid.setRow(1);
+    } else if (g_List_Reselect_Mode == 2) {
+        grid.setRow(g_Refresh_Row + 1);
+    } else if (g_List_Reselect_Mode == 3) {
+        grid.setRow(g_Refresh_Row);
+    }
+    int graphStored = 0;
+    if (trimBlanks(SSCommand11->caption()) == QStringLiteral("作 成")) {
+        VSDraw1->setBackColor(0xFFFFFF);
+        VSDraw2->setBackColor(0xFFFFFF);
+        graphStored = 1;
+        g_Test_File = baseName;
+    }
+    grid.setRow(g_Saved_As_New == 1 ? 1 : g_Refresh_Row);
+    g_Range_Start_Index = 0;
+    g_Range_End_Index = 0;
+    g_Range_Start = 0;
+    g_Graph_Prepared = 1;
+    Label14->setCaption(trimBlanks(g_Download_Model));
+    if (graphStored == 1) {
+        if (g_Walk_Stop_Sample != 0) {
+            if (g_Walk_Stop_Mode == 1) {
+                Test_Record.Walk_Stop_Text = trimBlanks(Label42[1].caption());
+                Test_Record.Walk_Start_Text = trimBlanks(Label50[45].caption());
+                const QString stop = trimBlanks(Test_Record.Walk_Stop_Text);
+                const QString start = trimBlanks(Test_Record.Walk_Start_Text);
+                g_Walk_Stop_Time =
+                    QStringLiteral("00:") + afterColon(stop, 1, 2) + u':' + afterColon(stop, 4, 2);
+                g_Walk_Start_Time = afterColon(start, 1, 2) + u':' + afterColon(start, 4, 2) +
+                                    u':' + afterColon(start, 7, 2);
+            }
+        } else {
+            Module1::Test_File_Load();
+        }
+        if (g_Past_Test_State == 1) {
+            g_Past_Test_State = 2;
+        }
+    }
+    for (int c = 11; c >= 1; --c) {
+        grid.setCol(c);
+        grid.setCellBackColor(kSavedRow);
+    }
+    SSPanel10[0].setEnabled(false);
+    if (g_Walk_Graph_Made == 1) {
+        if (g_File_Is_Pretest == 1 || g_File_Is_Rt_Capture == 1) {
+            g_Walk_Graph_Made = 0;
+            g_File_Is_Rt_Capture = 0;
+            g_File_Is_Pretest = 0;
+        }
+        SSPanel10[0].setEnabled(true);
+    }
+}

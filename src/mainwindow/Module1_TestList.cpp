@@ -1,0 +1,94 @@
+#include "mainwindow/Module1_TestList.h"
+
+#include <QDir>
+
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "platform/Dora.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/TestList.h"
+
+namespace Module1 {
+
+namespace {
+
+constexpr std::uint32_t kAlternateRow = 14737632;
+constexpr std::uint32_t kPreRegistered = 255;
+constexpr std::uint32_t kRtCapture = 32768;
+constexpr std::uint32_t kMeasured = 0;
+constexpr std::uint32_t kGraphDate = 16711680;
+
+std::uint32_t kindColour(store::TestFileKind kind) {
+    switch (kind) {
+        case store::TestFileKind::PreRegistered:
+            return kPreRegistered;
+        case store::TestFileKind::RtCapture:
+            return kRtCapture;
+        case store::TestFileKind::Measured:
+            break;
+    }
+    return kMeasured;
+}
+
+void showFreeSpace(Form2& f) {
+    platform::Label& caption = f.Label59[1];
+    caption.setForeColor(0);
+    const QString drive = QDir::currentPath().left(1);
+    const store::FreeSpaceCaption text =
+        store::freeSpaceCaption(drive, platform::dora::DiskRoom(QDir::currentPath()));
+    caption.setCaption(text.text);
+    if (text.warning) {
+        platform::Beep();
+        caption.setForeColor(255);
+    }
+}
+
+}  // namespace
+
+void kensa_File_Show() {
+    Form2& f = Forms::Form2();
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    grid.clearCells();
+    f.setMousePointer(platform::Form::Hourglass);
+    const store::TestListing list = store::listTestFiles(g_Data_Folder, &f.History_List_Cache);
+    g_List_File_Count = list.filesFound;
+    if (list.filesFound <= 0) {
+        f.setMousePointer(platform::Form::DefaultPointer);
+        return;
+    }
+    f.Label59[0].setCaption(store::fileCountCaption(list.filesFound));
+    grid.setRedraw(false);
+    grid.setCols(store::kTestListColumns);
+    grid.setRows(int(list.rows.size()) + 1);
+    grid.setFormatString(store::historyGridFormat(list.filesFound, f.SSCommand1[5].enabled()));
+    const int rowHeight = g_Screen_Mode == 0 ? 900 : 500;
+    for (int r = 0; r < int(list.rows.size()); ++r) {
+        const store::TestListRow& row = list.rows[r];
+        grid.setRowHeight(r + 1, rowHeight);
+        for (int c = 0; c < store::kTestListColumns; ++c) {
+            grid.setTextMatrix(r + 1, c, row.cells[c]);
+        }
+        const std::uint32_t colour = kindColour(row.kind);
+        for (int c = 1; c < store::kTestListColumns; ++c) {
+            grid.setCellForeColorAt(r + 1, c, colour);
+        }
+        if (!row.cells[10].isEmpty()) {
+            grid.setCellForeColorAt(r + 1, 10, kGraphDate);
+        }
+    }
+    grid.setBackColorAlt(kAlternateRow);
+    grid.setRowHeight(0, g_Screen_Mode == 0 ? 800 : 400);
+    grid.setRedraw(true);
+    f.Label59[0].setCaption(store::fileCountCaption(int(list.rows.size())));
+    f.setMousePointer(platform::Form::DefaultPointer);
+    showFreeSpace(f);
+    if (list.lastRecord) {
+        Test_Record = store::decodeTestRecord(*list.lastRecord);
+        Test_Record.Patient_Name = QString(24, u' ');
+    }
+    platform::DoEvents();
+}
+
+}  // namespace Module1

@@ -1,0 +1,51 @@
+#include "mainwindow/Module1_TestLoad.h"
+
+#include "mainwindow/Form2.h"
+#include "settings/Form10.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TestFileNames.h"
+#include "store/TestLoad.h"
+#include "store/TestPairFile.h"
+#include "store/TimeText.h"
+
+namespace Module1 {
+
+void Test_File_Load() {
+    store::readTestRecordFile(store::recordFilePath(g_Data_Folder, store::trimBlanks(g_Test_File)),
+                              Test_Record);
+    const store::TestRestore restored = store::restoreTestState(Test_Record);
+    Form2& f = Forms::Form2();
+    for (int i = 0; i <= 29; ++i) {
+        f.Label76[i].setCaption(restored.lapLengthCaption);
+    }
+    if (restored.reached < store::TestRestore::GraphSettings) {
+        return;
+    }
+    f.Option1[restored.graphSource].setValue(true);
+    if (restored.reached < store::TestRestore::PhaseMinutes) {
+        return;
+    }
+    f.Frame23[0].setCaption(restored.phaseFrameCaption);
+    if (g_Start_By_Time == 0) {
+        Forms::Form10().Option6[0].setValue(true);
+        g_Start_By_Time = 0;
+        f.Label46[7].setCaption(QStringLiteral("自動 （センサー）"));
+    } else if (g_Start_By_Time == 1) {
+        Forms::Form10().Option6[1].setValue(true);
+        g_Start_By_Time = 1;
+        g_Walk_Start_Clock = store::trimBlanks(g_Walk_Start_Clock);
+    }
+    f.Label15[0].setCaption(restored.phaseCaptions[0]);
+    f.Label15[1].setCaption(restored.phaseCaptions[1]);
+    f.Label15[3].setCaption(restored.phaseCaptions[2]);
+    if (restored.axisCaptions) {
+        f.Label2->setCaption((*restored.axisCaptions)[0]);
+        f.Label9->setCaption((*restored.axisCaptions)[1]);
+        f.Label1->setCaption((*restored.axisCaptions)[2]);
+        f.Label10->setCaption((*restored.axisCaptions)[3]);
+    }
+}
+
+}  // namespace Module1

@@ -1,0 +1,39 @@
+#include "mainwindow/StoreMessages.h"
+
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form2.h"
+#include "shell/MS_Form3.h"
+
+namespace storemessages {
+
+int ask(const QString& caption, const QString& line0, const QString& line1) {
+    MS_Form2& box = Forms::MS_Form2();
+    box.setCaption(caption);
+    box.Ms_bun[0].setCaption(line0);
+    box.Ms_bun[1].setCaption(line1);
+    box.はい->setCaption(QStringLiteral("はい"));
+    box.キャンセル->setCaption(QStringLiteral("いいえ"));
+    box.はい->setVisible(true);
+    box.キャンセル->setVisible(true);
+    box.はい->setEnabled(true);
+    box.キャンセル->setEnabled(true);
+    platform::Beep();
+    box.showForm(true);
+    platform::DoEvents();
+    return g_Ms_Result;
+}
+
+void notify(const QString& caption, const QString& text) {
+    MS_Form3& box = Forms::MS_Form3();
+    box.setCaption(caption);
+    box.Ms_bun->setCaption(text);
+    box.はい->setCaption(QStringLiteral("OK"));
+    box.はい->setVisible(true);
+    platform::Beep();
+    box.showForm(true);
+    platform::DoEvents();
+}
+
+}  // namespace storemessages

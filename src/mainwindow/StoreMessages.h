@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The questions and notices of the save and of the date and time change, through the
+// program's message boxes.
+namespace storemessages {
+
+// MS_Form2 with buttons "はい" and "いいえ"; the answer as g_Ms_Result leaves it (1 = はい).
+int ask(const QString& caption, const QString& line0, const QString& line1);
+// MS_Form3 with the button "OK".
+void notify(const QString& caption, const QString& text);
+
+}  // namespace storemessages

@@ -1,0 +1,94 @@
+#include "platform/ElasticLight.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/Frame.h"
+#include "platform/PictureBox.h"
+#include "platform/SSTab.h"
+#include "platform/ThreedControl.h"
+
+namespace platform {
+
+namespace {
+// Widgets that hold placed controls. Other widgets lay out their own insides (the editor of a
+// text box, the list of a combo box), which are left to them.
+bool holdsControls(const QWidget* widget) {
+    return qobject_cast<const ThreedControl*>(widget) || qobject_cast<const Frame*>(widget) ||
+           qobject_cast<const PictureBox*>(widget);
+}
+}  // namespace
+
+ElasticLight::ElasticLight(QWidget* window) : QObject(window), m_window(window) {
+    window->installEventFilter(this);
+}
+
+void ElasticLight::setEnabled(bool on) {
+    if (on == m_enabled) {
+        return;
+    }
+    m_enabled = on;
+    if (on) {
+        capture();
+    } else {
+        m_design.clear();
+    }
+}
+
+void ElasticLight::capture() {
+    m_design.clear();
+    m_designSize = m_window->size();
+    captureChildren(m_window);
+}
+
+void ElasticLight::captureChildren(QWidget* container) {
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) {
+            continue;
+        }
+        m_design.insert(child, {child, child->geometry(), child->font().pointSizeF()});
+        // The pages of a tab control follow the tab control; the controls on them are placed.
+        if (auto* tab = qobject_cast<SSTab*>(child)) {
+            for (int i = 0; i < tab->tabs(); ++i) {
+                captureChildren(tab->page(i));
+            }
+        } else if (holdsControls(child)) {
+            captureChildren(child);
+        }
+    }
+}
+
+bool ElasticLight::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::Resize && m_enabled && !m_rescaling) {
+        rescale();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ElasticLight::rescale() {
+    if (m_designSize.isEmpty()) {
+        return;
+    }
+    m_rescaling = true;
+    const double sx = static_cast<double>(m_window->width()) / m_designSize.width();
+    const double sy = static_cast<double>(m_window->height()) / m_designSize.height();
+    const double fontScale = std::min(sx, sy);
+    for (const Design& design : m_design) {
+        QWidget* widget = design.widget;
+        if (!widget) {
+            continue;
+        }
+        const QRect& g = design.geometry;
+        widget->setGeometry(qRound(g.x() * sx), qRound(g.y() * sy), qRound(g.width() * sx),
+                            qRound(g.height() * sy));
+        if (design.pointSize > 0) {
+            QFont font = widget->font();
+            font.setPointSizeF(std::max(1.0, design.pointSize * fontScale));
+            widget->setFont(font);
+        }
+    }
+    m_rescaling = false;
+}
+
+}  // namespace platform

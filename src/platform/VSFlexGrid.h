@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QTableWidget>
+#include <cstdint>
+
+#include "platform/Control.h"
+
+namespace platform {
+
+// The grid of the history and patient lists. Rows and columns count from 0 and include the
+// fixed (header) rows and columns; every cell has a text (textMatrix). The current cell (row(),
+// col()) is where the cell properties (cellBackColor, cellForeColor) apply and moves when code
+// sets it or the user clicks or uses the keys; each move raises RowColChange. A fixed first row
+// stays in view as the column headers. Sizes are in twips, colours BGR numbers.
+class VSFlexGrid : public Control<QTableWidget> {
+    Q_OBJECT
+public:
+    enum Alignment {
+        AlignLeftCenter = 1,
+        AlignCenterCenter = 4,
+        AlignRightCenter = 7,
+        AlignGeneral = 9,
+    };
+    enum Sort {
+        SortNone = 0,
+        SortGenericAscending = 1,
+        SortGenericDescending = 2,
+        SortNumericAscending = 3,
+        SortNumericDescending = 4,
+        SortStringNoCaseAscending = 5,
+        SortStringNoCaseDescending = 6,
+        SortStringAscending = 7,
+        SortStringDescending = 8,
+    };
+
+    explicit VSFlexGrid(QWidget* parent = nullptr);
+
+    int rows() const { return rowCount(); }
+    void setRows(int rows);
+    int cols() const { return columnCount(); }
+    void setCols(int cols);
+    int fixedRows() const { return m_fixedRows; }
+    void setFixedRows(int rows);
+    int fixedCols() const { return m_fixedCols; }
+    void setFixedCols(int cols);
+
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    // Empties the text and the formatting of every cell; rows and columns stay.
+    void clearCells();
+
+    int row() const { return m_row; }
+    void setRow(int row);
+    int col() const { return m_col; }
+    void setCol(int col);
+    // The row shown at the top of the scrolling part.
+    int topRow() const;
+    void setTopRow(int row);
+
+    // Colours of the current cell; a cell without its own colour shows the grid's.
+    std::uint32_t cellBackColor() const { return cellBackColorAt(m_row, m_col); }
+    void setCellBackColor(std::uint32_t colour) { setCellBackColorAt(m_row, m_col, colour); }
+    std::uint32_t cellForeColor() const { return cellForeColorAt(m_row, m_col); }
+    void setCellForeColor(std::uint32_t colour) { setCellForeColorAt(m_row, m_col, colour); }
+    std::uint32_t cellBackColorAt(int row, int col) const;
+    void setCellBackColorAt(int row, int col, std::uint32_t colour);
+    std::uint32_t cellForeColorAt(int row, int col) const;
+    void setCellForeColorAt(int row, int col, std::uint32_t colour);
+    // Every second scrolling row (the second, fourth, ... below the fixed rows); 0 for none.
+    std::uint32_t backColorAlt() const { return m_backColorAlt; }
+    void setBackColorAlt(std::uint32_t colour);
+    std::uint32_t backColorFixed() const { return m_backColorFixed; }
+    void setBackColorFixed(std::uint32_t colour);
+
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    int colAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+
+    // Sections separated by "|", one per column from column 0: a first character "<" aligns
+    // the column left, "^" centres it, ">" aligns it right; the rest is the header text of the
+    // first row, and the column is as wide as that text in the grid's font.
+    QString formatString() const { return m_formatString; }
+    void setFormatString(const QString& format);
+
+    // Sorts the scrolling rows by the texts of column col; rows that compare equal keep their
+    // order, and each row's cells keep their colours.
+    void sort(int order, int col);
+
+    bool redraw() const { return updatesEnabled(); }
+    void setRedraw(bool on) { setUpdatesEnabled(on); }
+
+signals:
+    void Click();
+    void DblClick();
+    void RowColChange();
+    void SelChange();
+    void GotFocus();
+    void LostFocus();
+    // A handler that sets the code to 0 drops the key.
+    void KeyDown(int& keyCode, int shift);
+    void KeyPress(int& keyAscii);
+    void MouseDown(int button, int shift, double x, double y);
+    void MouseMove(int button, int shift, double x, double y);
+    void MouseUp(int button, int shift, double x, double y);
+
+protected:
+    void applyColours() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QTableWidgetItem* cell(int row, int col) const;
+    void fillCells();
+    bool isFixed(int row, int col) const;
+    void refreshLook(int row, int col);
+    void refreshAllLooks();
+    void refreshHeader();
+    void currentMoved(int row, int col);
+    QPointF twipsAt(const QMouseEvent* event) const;
+
+    int m_fixedRows = 1;
+    int m_fixedCols = 1;
+    int m_row = 0;
+    int m_col = 0;
+    std::uint32_t m_backColorAlt = 0;
+    std::uint32_t m_backColorFixed = syscolor::kButtonFace;
+    QString m_formatString;
+    QHash<int, int> m_colAlignment;
+    bool m_moving = false;
+};
+
+}  // namespace platform

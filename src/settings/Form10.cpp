@@ -1,0 +1,176 @@
+#include "settings/Form10.h"
+
+#include <QtMath>
+
+#include "platform/Twips.h"
+#include "settings/ParamLoad.h"
+#include "settings/ParamLoadControls.h"
+#include "settings/ParamWindowLists.h"
+#include "shell/Globals.h"
+#include "store/ParamFile.h"
+#include "store/ParamGlobals.h"
+
+PEDION_DEFINE_FORM(Form10)
+
+namespace {
+
+const QString kTitle = QStringLiteral("測定パラメータ設定");
+constexpr int kDesignWidth = 14895;
+constexpr int kDesignHeight = 8070;
+
+void fill(platform::ComboBox& box, const QStringList& items) {
+    for (const QString& item : items) {
+        box.addItem(item);
+    }
+}
+
+}  // namespace
+
+Form10::Form10() {
+    setCaption(kTitle);
+    setClientSize(kDesignWidth, kDesignHeight);
+    layoutPages();
+    connectHandlers();
+}
+
+void Form10::connectHandlers() {
+    using platform::CheckBox;
+    using platform::ComboBox;
+    using platform::OptionButton;
+    connect(Check1, &CheckBox::Click, this, &Form10::Check1_Click);
+    connect(Check3, &CheckBox::Click, this, &Form10::Check3_Click);
+    Check5.connectEach(&CheckBox::Click, [this](int i) { Check5_Click(i); });
+    Combo1.connectEach(&ComboBox::Change, [this](int i) { Combo1_Change(i); });
+    Combo3.connectEach(&ComboBox::Change, [this](int i) { Combo3_Change(i); });
+    Combo7.connectEach(&ComboBox::Click, [this](int i) { Combo7_Click(i); });
+    const struct {
+        const platform::ControlArray<OptionButton>& group;
+        void (Form10::*handler)(int);
+    } options[] = {
+        {Option1, &Form10::Option1_Click},   {Option3, &Form10::Option3_Click},
+        {Option4, &Form10::Option4_Click},   {Option7, &Form10::Option7_Click},
+        {Option8, &Form10::Option8_Click},   {Option9, &Form10::Option9_Click},
+        {Option11, &Form10::Option11_Click}, {Option12, &Form10::Option12_Click},
+        {Option13, &Form10::Option13_Click}, {Option14, &Form10::Option14_Click},
+        {Option15, &Form10::Option15_Click}, {Option16, &Form10::Option16_Click},
+        {Option18, &Form10::Option18_Click}, {Option19, &Form10::Option19_Click},
+        {Option20, &Form10::Option20_Click},
+    };
+    for (const auto& option : options) {
+        const auto handler = option.handler;
+        option.group.connectEach(&OptionButton::Click,
+                                 [this, handler](int i) { (this->*handler)(i); });
+    }
+}
+
+void Form10::fillLists() {
+    namespace lists = settings::lists;
+    fill(Combo10[0], lists::stdSpeedKmh());
+    fill(Combo10[2], lists::stdSpeedKmh());
+    fill(Combo10[1], lists::stdSpeedMmin());
+    fill(Combo10[3], lists::stdSpeedMmin());
+    fill(*Combo6, lists::promptStartTimes());
+    fill(*Combo4, lists::clockCorrection());
+    fill(Combo7[0], lists::areaDropRange());
+    fill(Combo7[1], lists::areaDropRange());
+    fill(*Combo5, lists::captureInterval());
+    fill(*Combo13, lists::walkStartOffset());
+    for (platform::ComboBox* box : {Combo22, Combo23, Combo24}) {
+        fill(*box, lists::phaseMinutes());
+    }
+    fill(*Combo14, lists::sensorSetting());
+    Combo14->setText(QStringLiteral("10"));
+    fill(Combo1[0], lists::lapLength());
+    Combo1[0].setText(QStringLiteral("100"));
+    fill(Combo9[1], lists::printLineWidth());
+    for (int i = 2; i <= 4; ++i) {
+        fill(Combo9[i], lists::graphLineWidth());
+    }
+    fill(Combo2[0], lists::stdLapTime());
+    fill(Combo2[1], lists::stdLapTime());
+    for (int i = 0; i <= 3; ++i) {
+        fill(Combo3[i], lists::stdDistance());
+    }
+    for (int i : {12, 1, 2, 3, 0, 5, 6, 4, 7, 8, 9, 10, 13, 11, 14}) {
+        fill(Combo8[i], lists::longRecordingStatistic(i));
+    }
+    fill(*Combo18, lists::listThinning());
+    Combo18->setText(QStringLiteral("4"));
+    fill(*Combo104, lists::alarmSoundFiles());
+    fill(*Combo105, lists::alarmSoundFiles());
+    fill(*Combo106, lists::pulseSoundFiles());
+    fill(*Combo101, lists::matBaudRates());
+    fill(*Combo102, lists::retryWindow());
+    fill(*Combo107, lists::borgChimes());
+    fill(*Combo108, lists::borgChimes());
+}
+
+// Every loading reads System_data.FIL again, so the window always shows the stored values.
+void Form10::Form_Load() {
+    setMousePointer(Hourglass);
+    if (g_Screen_Mode == 0) {
+        vsElasticLight1->setEnabled(true);
+        setCaption(kTitle);
+        const int height = qRound(0.7 * platform::screenHeightTwips());
+        resizeTwips(qRound(1.75 * height), height);
+    } else if (g_Screen_Mode == 1) {
+        vsElasticLight1->setEnabled(false);
+        setCaption(kTitle);
+    }
+    centre();
+    SSTab1->setTab(0);
+    fillLists();
+    settings::selectOption(Option105, g_Continuous_Hours);
+    Skip_Tab_Click = 1;
+    Module1::Settings_File_Get();
+
+    settings::selectOption(Option113, g_Start_Mat_On);
+    if (g_Start_Mat_On == 0 || g_Start_Mat_On == 1) {
+        const bool on = g_Start_Mat_On == 1;
+        for (int i : {6, 7, 9, 10}) {
+            Label101[i].setEnabled(on);
+        }
+        Combo101->setEnabled(on);
+        SSPanel15[0].setEnabled(on);
+        SSPanel15[1].setEnabled(on);
+    }
+    settings::selectOption(Option114, g_BT_Adapter_Off);
+    if (g_BT_Adapter_Off == 0 || g_BT_Adapter_Off == 1) {
+        for (int i : {8, 0, 5, 12}) {
+            Label101[i].setEnabled(g_BT_Adapter_Off == 0);
+        }
+    }
+    Skip_Tab_Click = 0;
+    SSTab1->setTab(0);
+    setMousePointer(DefaultPointer);
+}
+
+void Form10::Form_Activate() {
+    takeStoredSounds();
+}
+
+// Unsaved changes of the sound tab give way to the stored ones; nothing is written.
+void Form10::takeStoredSounds() {
+    settings::readParamRecord(store::kParamFileName);
+    for (int k = 0; k <= 9; ++k) {
+        g_Sound_Volume[k] = Param_Record.Sound_Volume[k];
+        g_Sound_Slider_Pct[k] = Param_Record.Sound_Slider_Pct[k];
+        g_Sound_Off[k] = Param_Record.Sound_Off[k];
+    }
+    g_Pulse_Sound_Off = g_Sound_Off[2];
+    const platform::ControlArray<platform::SSPanel>* sliders[10] = {
+        &SSPanel3, &SSPanel4, &SSPanel5,  &SSPanel6,  &SSPanel7,
+        &SSPanel8, &SSPanel9, &SSPanel20, &SSPanel21, &SSPanel22};
+    const platform::ControlArray<platform::OptionButton>* switches[10] = {
+        &Option106, &Option102, &Option120, &Option121, &Option122,
+        &Option123, &Option124, &Option125, &Option126, &Option127};
+    for (int k = 0; k <= 9; ++k) {
+        const float track = static_cast<float>((*sliders[k])[0].heightTwips());
+        (*sliders[k])[1].setTopTwips(
+            qRound(track * (static_cast<float>(g_Sound_Slider_Pct[k]) / 100.0f)));
+    }
+    for (int k = 0; k <= 9; ++k) {
+        settings::selectOption(*switches[k], g_Sound_Off[k]);
+    }
+    platform::DoEvents();
+}

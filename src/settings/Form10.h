@@ -1,0 +1,281 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Controls.h"
+#include "platform/ElasticLight.h"
+#include "platform/Form.h"
+
+PEDION_DECLARE_FORM(Form10)
+
+// The measurement parameter window. Its controls are the live settings that the parameter
+// loader fills and the saver reads; other windows read some of them directly.
+class Form10 : public platform::Form {
+    Q_OBJECT
+public:
+    Form10();
+
+    // 1 while the loading pushes the stored values, so the tab switch skips its tab work.
+    int Skip_Tab_Click = 0;
+
+    // Handlers the parameter loader raises while it pushes the stored values.
+    void Check1_Click();
+    void Check3_Click();
+    void Check5_Click(int Index);
+    void Combo1_Change(int Index);
+    void Combo3_Change(int Index);
+    void Combo7_Click(int Index);
+    void Option1_Click(int Index);
+    void Option3_Click(int Index);
+    void Option4_Click(int Index);
+    void Option7_Click(int Index);
+    void Option8_Click(int Index);
+    void Option9_Click(int Index);
+    void Option11_Click(int Index);
+    void Option12_Click(int Index);
+    void Option13_Click(int Index);
+    void Option14_Click(int Index);
+    void Option15_Click(int Index);
+    void Option16_Click(int Index);
+    void Option18_Click(int Index);
+    void Option19_Click(int Index);
+    void Option20_Click(int Index);
+    void showDesaturationWidth();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void layoutPages();
+    void fillLists();
+    void connectHandlers();
+    void takeStoredSounds();
+    void checkReferenceDistance();
+
+public:
+    // The tabbed pages; the constructor places every control on its page.
+    platform::SSTab* SSTab1 = new platform::SSTab(this);
+    platform::ControlArray<platform::CommandButton> Command1 =
+        platform::makeControls<platform::CommandButton>(this, {0, 2});
+
+    // Controls of the stored parameters.
+    platform::CheckBox* Check1 = new platform::CheckBox(this);
+    platform::CheckBox* Check2 = new platform::CheckBox(this);
+    platform::CheckBox* Check3 = new platform::CheckBox(this);
+    platform::CheckBox* Check102 = new platform::CheckBox(this);
+    platform::ControlArray<platform::CheckBox> Check5 =
+        platform::makeControls<platform::CheckBox>(this, 0, 13);
+
+    platform::ControlArray<platform::ComboBox> Combo1 =
+        platform::makeControls<platform::ComboBox>(this, 0, 0);
+    platform::ControlArray<platform::ComboBox> Combo2 =
+        platform::makeControls<platform::ComboBox>(this, 0, 1);
+    platform::ControlArray<platform::ComboBox> Combo3 =
+        platform::makeControls<platform::ComboBox>(this, 0, 3);
+    platform::ComboBox* Combo4 = new platform::ComboBox(this);
+    platform::ComboBox* Combo5 = new platform::ComboBox(this);
+    platform::ComboBox* Combo6 = new platform::ComboBox(this);
+    platform::ControlArray<platform::ComboBox> Combo7 =
+        platform::makeControls<platform::ComboBox>(this, 0, 1);
+    platform::ControlArray<platform::ComboBox> Combo8 =
+        platform::makeControls<platform::ComboBox>(this, 0, 14);
+    platform::ControlArray<platform::ComboBox> Combo9 =
+        platform::makeControls<platform::ComboBox>(this, 1, 4);
+    platform::ControlArray<platform::ComboBox> Combo10 =
+        platform::makeControls<platform::ComboBox>(this, 0, 3);
+    platform::ComboBox* Combo13 = new platform::ComboBox(this);
+    platform::ComboBox* Combo14 = new platform::ComboBox(this);
+    platform::ComboBox* Combo18 = new platform::ComboBox(this);
+    platform::ComboBox* Combo22 = new platform::ComboBox(this);
+    platform::ComboBox* Combo23 = new platform::ComboBox(this);
+    platform::ComboBox* Combo24 = new platform::ComboBox(this);
+    platform::ComboBox* Combo101 = new platform::ComboBox(this);
+    platform::ComboBox* Combo102 = new platform::ComboBox(this);
+    platform::ComboBox* Combo103 = new platform::ComboBox(this);
+    platform::ComboBox* Combo104 = new platform::ComboBox(this);
+    platform::ComboBox* Combo105 = new platform::ComboBox(this);
+    platform::ComboBox* Combo106 = new platform::ComboBox(this);
+    platform::ComboBox* Combo107 = new platform::ComboBox(this);
+    platform::ComboBox* Combo108 = new platform::ComboBox(this);
+
+    platform::Frame* Frame14 = new platform::Frame(this);
+    platform::ControlArray<platform::Frame> Frame42 =
+        platform::makeControls<platform::Frame>(this, 5, 8);
+    platform::Frame* Frame104 = new platform::Frame(this);
+    platform::Frame* Frame108 = new platform::Frame(this);
+    platform::Frame* Frame110 = new platform::Frame(this);
+    platform::ControlArray<platform::Frame> Frame115 =
+        platform::makeControls<platform::Frame>(this, {3});
+    platform::Frame* Frame117 = new platform::Frame(this);
+    platform::Frame* Frame118 = new platform::Frame(this);
+    platform::ControlArray<platform::Frame> Frame120 =
+        platform::makeControls<platform::Frame>(this, 0, 1);
+
+    platform::ControlArray<platform::Label> Label4 =
+        platform::makeControls<platform::Label>(this, 1, 4);
+    platform::Label* Label8 = new platform::Label(this);
+    platform::Label* Label11 = new platform::Label(this);
+    platform::ControlArray<platform::Label> Label13 =
+        platform::makeControls<platform::Label>(this, 0, 1);
+    platform::ControlArray<platform::Label> Label21 =
+        platform::makeControls<platform::Label>(this, {0, 12, 13, 14, 15});
+    platform::ControlArray<platform::Label> Label101 =
+        platform::makeControls<platform::Label>(this, {0, 5, 6, 7, 8, 9, 10, 12});
+
+    platform::ListBox* List3 = new platform::ListBox(this);
+
+    platform::ControlArray<platform::OptionButton> Option1 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option2 =
+        platform::makeControls<platform::OptionButton>(this, 0, 6);
+    platform::ControlArray<platform::OptionButton> Option3 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option4 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option6 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option7 =
+        platform::makeControls<platform::OptionButton>(this, 0, 2);
+    platform::ControlArray<platform::OptionButton> Option8 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option9 =
+        platform::makeControls<platform::OptionButton>(this, 0, 2);
+    platform::ControlArray<platform::OptionButton> Option11 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option12 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option13 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option14 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option15 =
+        platform::makeControls<platform::OptionButton>(this, 0, 39);
+    platform::ControlArray<platform::OptionButton> Option16 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option18 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option19 =
+        platform::makeControls<platform::OptionButton>(this, 0, 2);
+    platform::ControlArray<platform::OptionButton> Option20 =
+        platform::makeControls<platform::OptionButton>(this, 0, 2);
+    platform::ControlArray<platform::OptionButton> Option101 =
+        platform::makeControls<platform::OptionButton>(this, 0, 8);
+    platform::ControlArray<platform::OptionButton> Option102 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option103 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option104 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option105 =
+        platform::makeControls<platform::OptionButton>(this, 0, 3);
+    platform::ControlArray<platform::OptionButton> Option106 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option107 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option108 =
+        platform::makeControls<platform::OptionButton>(this, 0, 2);
+    platform::ControlArray<platform::OptionButton> Option110 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option111 =
+        platform::makeControls<platform::OptionButton>(this, 0, 2);
+    platform::ControlArray<platform::OptionButton> Option112 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option113 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option114 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option116 =
+        platform::makeControls<platform::OptionButton>(this, 0, 2);
+    platform::ControlArray<platform::OptionButton> Option120 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option121 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option122 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option123 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option124 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option125 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option126 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option127 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option200 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+
+    platform::ControlArray<platform::SSCommand> SSCommand7 =
+        platform::makeControls<platform::SSCommand>(this, 0, 5);
+    // Volume sliders of the ten sounds: element 0 the track, element 1 the knob.
+    platform::ControlArray<platform::SSPanel> SSPanel3 =
+        platform::makeControls<platform::SSPanel>(this, 0, 1);
+    platform::ControlArray<platform::SSPanel> SSPanel4 =
+        platform::makeControls<platform::SSPanel>(this, 0, 1);
+    platform::ControlArray<platform::SSPanel> SSPanel5 =
+        platform::makeControls<platform::SSPanel>(this, 0, 1);
+    platform::ControlArray<platform::SSPanel> SSPanel6 =
+        platform::makeControls<platform::SSPanel>(this, 0, 1);
+    platform::ControlArray<platform::SSPanel> SSPanel7 =
+        platform::makeControls<platform::SSPanel>(this, 0, 1);
+    platform::ControlArray<platform::SSPanel> SSPanel8 =
+        platform::makeControls<platform::SSPanel>(this, 0, 1);
+    platform::ControlArray<platform::SSPanel> SSPanel9 =
+        platform::makeControls<platform::SSPanel>(this, 0, 1);
+    platform::ControlArray<platform::SSPanel> SSPanel20 =
+        platform::makeControls<platform::SSPanel>(this, 0, 1);
+    platform::ControlArray<platform::SSPanel> SSPanel21 =
+        platform::makeControls<platform::SSPanel>(this, 0, 1);
+    platform::ControlArray<platform::SSPanel> SSPanel22 =
+        platform::makeControls<platform::SSPanel>(this, 0, 1);
+    // Up/down panels of the adapter timings and of the start mat.
+    platform::ControlArray<platform::SSPanel> SSPanel14 =
+        platform::makeControls<platform::SSPanel>(this, 0, 1);
+    platform::ControlArray<platform::SSPanel> SSPanel15 =
+        platform::makeControls<platform::SSPanel>(this, 0, 1);
+
+    platform::ControlArray<platform::TextBox> Text1 =
+        platform::makeControls<platform::TextBox>(this, 0, 11);
+    platform::TextBox* Text2 = new platform::TextBox(this);
+    platform::TextBox* Text3 = new platform::TextBox(this);
+    platform::TextBox* Text4 = new platform::TextBox(this);
+    platform::ControlArray<platform::TextBox> Text10 =
+        platform::makeControls<platform::TextBox>(this, 0, 74);
+    platform::ControlArray<platform::TextBox> Text14 =
+        platform::makeControls<platform::TextBox>(this, 0, 29);
+    platform::ElasticLight* vsElasticLight1 = new platform::ElasticLight(this);
+
+    // Handlers the last stretches of the parameter loader raise as they select the stored
+    // walk-start, run-mode, reception, start-mat, adapter, Borg, pick-list and sound choices.
+    void Option2_Click(int Index);
+    void Option6_Click(int Index);
+    void Option101_Click(int Index);
+    void Option103_Click(int Index);
+    void Option104_Click(int Index);
+    void Option105_Click(int Index);
+    void Option106_Click(int Index);
+    void Option107_Click(int Index);
+    void Option108_Click(int Index);
+    void Option110_Click(int Index);
+    void Option111_Click(int Index);
+    void Option112_Click(int Index);
+    void Option113_Click(int Index);
+    void Option114_Click(int Index);
+    void Option116_Click(int Index);
+    void Option200_Click(int Index);
+    // The on/off groups of sounds 1 to 9 (Option102, Option120 to Option127).
+    void Sound_Option_Click(int Sound, int Index);
+    void Check2_Click();
+    void Check102_Click();
+    void Combo101_Change();
+    // The pick-list editor's guidance line and the Borg prompt grid's all-on/all-off panel.
+    platform::Label* Label7 = new platform::Label(this);
+    platform::SSPanel* SSPanel12 = new platform::SSPanel(this);
+    // Connects the handlers above as this member is initialised, after the controls they serve.
+    bool connectLoaderHandlers_III_IV();
+    bool Loader_III_IV_Handlers_Connected = connectLoaderHandlers_III_IV();
+    // The shared work of the two Borg input groups and of the ten sound switches.
+    void borgModeChosen(int Index, bool Chest);
+    void soundSwitched(int Sound, int Index);
+};

@@ -1,0 +1,632 @@
+// The pages of the parameter window: every control in readable rows on the tab of its topic,
+// each option group in a frame of its own (option buttons with one parent form one group), the
+// preset choices and the controls that are kept hidden or disabled.
+#include <QFontMetrics>
+#include <QSignalBlocker>
+#include <initializer_list>
+#include <vector>
+
+#include "platform/Twips.h"
+#include "settings/Form10.h"
+
+namespace {
+
+using platform::pixelsToTwips;
+using platform::twipsToPixels;
+
+constexpr int kGap = 120;
+constexpr int kCaptionTop = 240;
+constexpr int kBoxWidth = 6800;
+constexpr int kPageWidth = 14100;
+constexpr int kWideLabel = 3000;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+const QStringList kTabCaptions = {
+    QStringLiteral("  安静 ・ 歩行 時間 "),  QStringLiteral("   安静時基準値 "),
+    QStringLiteral("   ラップタイム　 "),    QStringLiteral("基準歩行距離計算式"),
+    QStringLiteral(" 歩行中止マーカー "),    QStringLiteral("      印 刷       "),
+    QStringLiteral("アラーム音 ・音量  "),   QStringLiteral("表示ON/OFF・上下限値"),
+    QStringLiteral("　   選択文字列 　"),    QStringLiteral("　報告書・施設名　"),
+    QStringLiteral(" フリー検査項目名 "),    QStringLiteral("　 画面サイズ   "),
+    QStringLiteral(" 修正ボルグスケール"),   QStringLiteral("ＳｐＯ2・PR 測定値  "),
+    QStringLiteral(" 歩行テストデータ取込"), QStringLiteral(" Bluetooth 通信 "),
+};
+
+int textWidth(const QWidget* w, const QString& text) {
+    return pixelsToTwips(w->fontMetrics().horizontalAdvance(text));
+}
+
+// The size a control takes in a row, in twips.
+QSize naturalSize(const QWidget* w) {
+    if (const auto* o = qobject_cast<const platform::OptionButton*>(w)) {
+        return {textWidth(o, o->caption()) + 450, 300};
+    }
+    if (const auto* c = qobject_cast<const platform::CheckBox*>(w)) {
+        return {textWidth(c, c->caption()) + 450, 300};
+    }
+    if (qobject_cast<const platform::ComboBox*>(w)) {
+        return {1500, 315};
+    }
+    if (qobject_cast<const platform::TextBox*>(w)) {
+        return {2400, 315};
+    }
+    if (qobject_cast<const platform::ListBox*>(w)) {
+        return {4800, 2400};
+    }
+    if (const auto* l = qobject_cast<const platform::Label*>(w)) {
+        // A line of guidance is given its width beforehand.
+        const int given = l->widthTwips() >= kWideLabel ? l->widthTwips() : 0;
+        return {std::max({900, textWidth(l, l->caption()) + 120, given}), 300};
+    }
+    if (const auto* b = qobject_cast<const platform::SSCommand*>(w)) {
+        return {std::max(1100, textWidth(b, b->text()) + 300), 375};
+    }
+    if (qobject_cast<const platform::Frame*>(w)) {
+        return {pixelsToTwips(w->width()), pixelsToTwips(w->height())};
+    }
+    return {1200, 300};
+}
+
+// Places widgets left to right in a container, starting a new row where the next one would
+// pass the right edge, and reports the extent it used.
+class Flow {
+public:
+    Flow(QWidget* container, int left, int top, int maxWidth)
+        : m_container(container), m_left(left), m_x(left), m_y(top), m_maxRight(left + maxWidth) {}
+
+    void add(QWidget* w, QSize size = {}) {
+        if (!size.isValid()) {
+            size = naturalSize(w);
+        }
+        if (m_x > m_left && m_x + size.width() > m_maxRight) {
+            wrap();
+        }
+        w->setParent(m_container);
+        w->setGeometry(twipsToPixels(m_x), twipsToPixels(m_y), twipsToPixels(size.width()),
+                       twipsToPixels(size.height()));
+        w->show();
+        m_x += size.width() + kGap;
+        m_right = std::max(m_right, m_x);
+        m_rowHeight = std::max(m_rowHeight, size.height());
+    }
+    void wrap() {
+        if (m_rowHeight > 0) {
+            m_y += m_rowHeight + kGap;
+        }
+        m_x = m_left;
+        m_rowHeight = 0;
+    }
+    int right() const { return m_right; }
+    int bottom() const { return m_y + m_rowHeight; }
+
+private:
+    QWidget* m_container;
+    int m_left;
+    int m_x;
+    int m_y;
+    int m_maxRight;
+    int m_right = 0;
+    int m_rowHeight = 0;
+};
+
+template <class T>
+std::vector<QWidget*> members(const platform::ControlArray<T>& array) {
+    std::vector<QWidget*> result;
+    for (const auto& entry : array) {
+        result.push_back(entry.second);
+    }
+    return result;
+}
+
+template <class T>
+void captionOptions(const platform::ControlArray<T>& options, const QStringList& captions) {
+    for (int i = 0; i < captions.size(); ++i) {
+        if (T* option = options.at(i)) {
+            option->setCaption(captions.at(i));
+        }
+    }
+}
+
+}  // namespace
+
+void Form10::layoutPages() {
+    // Frames made here only to hold a group or to caption a box belong to the window too.
+    const auto frame = [this]() { return new platform::Frame(this); };
+    const auto group = [&](const QString& caption, const std::vector<QWidget*>& contents,
+                           platform::Frame* holder = nullptr, int maxWidth = kBoxWidth) {
+        platform::Frame* f = holder ? holder : frame();
+        f->setCaption(caption);
+        Flow flow(f, kGap, kCaptionTop, maxWidth);
+        for (QWidget* w : contents) {
+            if (w == nullptr) {
+                flow.wrap();
+            } else {
+                flow.add(w);
+            }
+        }
+        f->resize(twipsToPixels(std::max(flow.right(), textWidth(f, caption) + 360)),
+                  twipsToPixels(flow.bottom() + kGap));
+        return f;
+    };
+    const auto options = [](const platform::ControlArray<platform::OptionButton>& array) {
+        return members(array);
+    };
+    const auto page = [&](int tab, const std::vector<QWidget*>& contents, int top = kGap) {
+        Flow flow(SSTab1->page(tab), kGap, top, kPageWidth);
+        for (QWidget* w : contents) {
+            if (w == nullptr) {
+                flow.wrap();
+            } else {
+                flow.add(w);
+            }
+        }
+        return flow.bottom();
+    };
+
+    SSTab1->setTabs(16);
+    SSTab1->setTabsPerRow(8);
+    SSTab1->setTabHeight(500);
+    for (int i = 0; i < kTabCaptions.size(); ++i) {
+        SSTab1->setTabCaption(i, kTabCaptions.at(i));
+    }
+    SSTab1->setGeometryTwips(240, 1020, 14415, 6915);
+    Command1[2].setCaption(QStringLiteral("保 存"));
+    Command1[0].setCaption(QStringLiteral("閉じる"));
+    Command1[2].setGeometryTwips(10920, 240, 1800, 540);
+    Command1[0].setGeometryTwips(12840, 240, 1800, 540);
+
+    // Captions of the option groups and check boxes.
+    const QString on = QStringLiteral("ＯＮ");
+    const QString off = QStringLiteral("ＯＦＦ");
+    const QString yes = QStringLiteral("有");
+    const QString no = QStringLiteral("無");
+    const QString maximum = QStringLiteral("最大表示");
+    const QString standard = QStringLiteral("標準表示");
+    const QString borgRests = QStringLiteral("ＯＮ ( 歩行前、歩行後の安静時に入力 ）");
+    captionOptions(Option1, {QStringLiteral("１０"), QStringLiteral("２０")});
+    captionOptions(
+        Option2,
+        {QStringLiteral("診療科名"), QStringLiteral("理学療法士名"), QStringLiteral("担当医師名"),
+         QStringLiteral("診断名"), QStringLiteral("歩行中_コメント"),
+         QStringLiteral("歩行中声掛文字列_Ⅰ"), QStringLiteral("歩行中声掛文字列_Ⅱ")});
+    captionOptions(Option3, {QStringLiteral("カラー"), QStringLiteral("モノクロ")});
+    captionOptions(Option4, {QStringLiteral("連続測定"), QStringLiteral("単回測定")});
+    captionOptions(Option6, {QStringLiteral("センサー"), QStringLiteral("時 間")});
+    captionOptions(Option7, {QStringLiteral("計算式 Ⅱ"), QStringLiteral("計算式 Ⅰ"),
+                             QStringLiteral("計算式 Ⅲ　（ 任意の計算式を作成 ）")});
+    captionOptions(Option8,
+                   {QStringLiteral("詳細 数値データ"), QStringLiteral("数値データ＋グラフ表示")});
+    captionOptions(Option9, {QStringLiteral("歩行開始前 1分間平均値"), QStringLiteral("平均値"),
+                             QStringLiteral("SpO2 の 最大値 ・PR  の 最小値")});
+    captionOptions(Option11, {QStringLiteral("時速"), QStringLiteral("分速")});
+    captionOptions(Option12, {QStringLiteral("時速 ・分速"), QStringLiteral("ラップタイム")});
+    captionOptions(
+        Option13,
+        {QStringLiteral("歩行中止 以降も 連続して歩行時間エリアに表示"),
+         QStringLiteral("歩行中止 以降、 歩行時間エリアを終了、歩行後安静時間エリアに表示")});
+    captionOptions(Option14, {QStringLiteral("数値指定"), QStringLiteral("自動選択 (注１)")});
+    for (int item = 1; item <= 20; ++item) {
+        Option15[2 * item - 2].setCaption(QStringLiteral("数値"));
+        Option15[2 * item - 1].setCaption(QStringLiteral("文字"));
+    }
+    captionOptions(Option16, {maximum, standard});
+    captionOptions(Option18, {maximum, standard});
+    captionOptions(Option19, {QStringLiteral("歩行データを取込まない"),
+                              QStringLiteral("歩行データを全て取込む"),
+                              QStringLiteral("歩行データを項目ごとに選択")});
+    captionOptions(Option20,
+                   {QStringLiteral("表示OFF"), QStringLiteral("表示Ⅰ"), QStringLiteral("表示Ⅱ")});
+    captionOptions(Option101,
+                   {QStringLiteral("１ 分"), QStringLiteral("３ 分"), QStringLiteral("６ 分"),
+                    QStringLiteral("１０ 分"), QStringLiteral("３０ 分"), QStringLiteral("６０ 分"),
+                    QStringLiteral("１２０ 分"), QStringLiteral("１８０"), QStringLiteral("無効")});
+    captionOptions(Option103, {QStringLiteral("コンテニュア"), QStringLiteral("非コンテニュア")});
+    captionOptions(Option104, {on, off});
+    captionOptions(Option105, {QStringLiteral(" 3 時間"), QStringLiteral(" 6 時間"),
+                               QStringLiteral("12 時間"), QStringLiteral("24 時間")});
+    captionOptions(Option107, {on, off});
+    captionOptions(Option108, {QStringLiteral("待機有り"), QStringLiteral("待機無し"),
+                               QStringLiteral("連続測定")});
+    captionOptions(Option110, {QStringLiteral("歩行開始後_任意"), QStringLiteral("歩行開始時")});
+    captionOptions(Option111, {on, off, borgRests});
+    captionOptions(Option112, {on, off});
+    captionOptions(Option113, {off, on});
+    captionOptions(Option114, {on, off});
+    captionOptions(Option116, {on, off, borgRests});
+    for (const auto* sound : {&Option102, &Option106, &Option120, &Option121, &Option122,
+                              &Option123, &Option124, &Option125, &Option126, &Option127}) {
+        captionOptions(*sound, {yes, no});
+    }
+    captionOptions(Option200, {QStringLiteral("歩行テスト"), QStringLiteral("連続測定")});
+    for (const auto& entry : Check5) {
+        entry.second->setCaption(QStringLiteral("表示する"));
+    }
+    Check1->setCaption(QStringLiteral("デュアル表示（時速 ・分速 / ラップタイム）"));
+    Check2->setCaption(QStringLiteral("自動ポップアップ"));
+    Check3->setCaption(QStringLiteral("自動スタート（連続測定時）"));
+    Check102->setCaption(QStringLiteral("安静回復時間の取得後に停止"));
+    const QStringList editorButtons = {QStringLiteral("追加作成"), QStringLiteral("削 除"),
+                                       QStringLiteral("戻る"),     QStringLiteral("文字変更"),
+                                       QStringLiteral("並順変更"), QStringLiteral("文字列選択")};
+    for (int i = 0; i < editorButtons.size(); ++i) {
+        SSCommand7[i].setCaption(editorButtons.at(i));
+    }
+    for (const auto* values : {&Label4, &Label21, &Label101}) {
+        for (const auto& entry : *values) {
+            entry.second->setBackColor(kWhite);
+            entry.second->setBorderStyle(platform::Label::FixedSingle);
+            entry.second->setAlignment(platform::Label::AlignCenter);
+        }
+    }
+
+    // Tab 0: rest and walk times, walk test or continuous measurement, walk start.
+    platform::Frame* hours = group(QString(), options(Option105));
+    platform::Frame* fixedStart =
+        group(QStringLiteral("固定時間による歩行開始時間の設定"),
+              {group(QStringLiteral("パルスオキシメータの測定開始時刻"), options(Option6)), Combo13,
+               Combo14});
+    platform::Frame* rtCapture =
+        group(QStringLiteral("【  RT_キャプチャ  】　使用時の設定"),
+              {group(QStringLiteral("パルスオキシメータ の ±時刻補正値"), {Combo4}),
+               group(QStringLiteral("パルスオキシメータ の 測定間隔　"), {Combo5})});
+    platform::Frame* joinLimit =
+        group(QStringLiteral("測定ファイル連結 リミット時間"), options(Option101));
+    page(
+        0,
+        {group(QStringLiteral("歩行テスト測定時間の設定"),
+               {group(QStringLiteral("歩行前安静時間 （分）"), {Combo22}, Frame42.at(6)),
+                group(QStringLiteral("歩行時間 （分） "), {Combo23}, Frame42.at(7)),
+                group(QStringLiteral("歩行後安静時間 （分） "), {Combo24}, Frame42.at(8))},
+               Frame42.at(5)),
+         group(QStringLiteral("歩行テスト or 連続測定"),
+               {Option200.at(0), Option200.at(1), nullptr, hours}),
+         nullptr, group(QStringLiteral("休憩 （時刻・時間） 計測"), options(Option104), Frame104),
+         group(QStringLiteral("歩行テスト終了時の自動停止"),
+               {Option107.at(0), Option107.at(1), nullptr, Check102}, Frame110),
+         group(
+             QStringLiteral("歩行開始モード"),
+             {Option108.at(0), Option108.at(1), Option108.at(2), nullptr,
+              group(QString(),
+                    {Option110.at(0), Option110.at(1), nullptr,
+                     group(QStringLiteral("歩行開始より、やり直し可能時間"), {Combo102}, Frame108)},
+                    Frame118)},
+             Frame117),
+         nullptr, fixedStart, rtCapture, joinLimit});
+
+    // Tab 1: rest reference.
+    page(1, {group(QStringLiteral("歩行前安静時間内 SpO2・PR の 安静時基準値 の選択"),
+                   options(Option9))});
+
+    // Tab 2: laps, standard lap times, distances and speeds.
+    page(2, {group(QStringLiteral("ラップタイム 計測"), options(Option112)),
+             group(QStringLiteral("歩行一周距離 "), {Combo1.at(0)}),
+             group(QStringLiteral("測定形態"), {Option4.at(0), Option4.at(1), nullptr, Check3}),
+             nullptr,
+             group(QStringLiteral("標準 ラップタイム "),
+                   {group(QStringLiteral("男性"), {Combo2.at(0)}),
+                    group(QStringLiteral("女性"), {Combo2.at(1)})}),
+             group(QStringLiteral("標準 歩行距離"),
+                   {group(QStringLiteral("男性 上範囲値"), {Combo3.at(0)}),
+                    group(QStringLiteral("男性 下範囲値"), {Combo3.at(1)}),
+                    group(QStringLiteral("女性 上範囲値"), {Combo3.at(2)}),
+                    group(QStringLiteral("女性 下範囲値"), {Combo3.at(3)})}),
+             nullptr, group(QStringLiteral("男性 時速"), {Combo10.at(0)}),
+             group(QStringLiteral("男性 分速"), {Combo10.at(1)}),
+             group(QStringLiteral("女性 時速 "), {Combo10.at(2)}),
+             group(QStringLiteral("女性 分速"), {Combo10.at(3)}), nullptr,
+             group(QStringLiteral("グラフ表示項目 選択"),
+                   {Option12.at(0), Option12.at(1), nullptr, Check1}),
+             group(QStringLiteral("表示選択"), options(Option11))});
+
+    // Tab 3: reference-distance formula.
+    Text3->setWidthTwips(9000);
+    Text2->setWidthTwips(9000);
+    page(3, {group(QStringLiteral("基準歩行距離計算式"), options(Option7), nullptr, 9000), nullptr,
+             group(QStringLiteral("男性 ="), {Text3}, nullptr, 9600), nullptr,
+             group(QStringLiteral("女性 ="), {Text2}, nullptr, 9600)});
+
+    // Tab 4: display after the walk-stop button.
+    page(4, {group(QStringLiteral("歩行中止 ボタンによる  測定データーの表示"),
+                   {Option13.at(0), nullptr, Option13.at(1)}, nullptr, 9000)});
+
+    // Tab 5: print settings.
+    page(5, {group(QStringLiteral("印刷データ間隔設定"), {Combo18}),
+             group(QStringLiteral("報告書 印刷"),
+                   {group(QStringLiteral("グラフの色"), options(Option3))}),
+             group(QStringLiteral("グラフのライン幅　"),
+                   {Combo9.at(1), Combo9.at(2), Combo9.at(3), Combo9.at(4)}),
+             nullptr, group(QStringLiteral("歩行テスト報告 （単数ﾌｧｲﾙ時）"), options(Option8))});
+
+    // Tab 6: sounds on or off with their volume sliders, sound files.
+    const struct {
+        const platform::ControlArray<platform::OptionButton>& onOff;
+        const platform::ControlArray<platform::SSPanel>& slider;
+        QString caption;
+    } sounds[] = {
+        {Option106, SSPanel3, QStringLiteral("アラームⅠ(上下限値)")},
+        {Option102, SSPanel4, QStringLiteral("アラームⅡ(通信異常)")},
+        {Option120, SSPanel5, QStringLiteral("パルス音")},
+        {Option121, SSPanel6, QStringLiteral("ボルグ入力音")},
+        {Option122, SSPanel7, QStringLiteral("終了音")},
+        {Option123, SSPanel8, QStringLiteral("歩行中掛け声")},
+        {Option124, SSPanel9, QStringLiteral("歩行開始前音")},
+        {Option125, SSPanel20, QStringLiteral("歩行前ｶｳﾝﾄﾀﾞｳﾝ")},
+        {Option126, SSPanel21, QStringLiteral("クリック確認音")},
+        {Option127, SSPanel22, QStringLiteral("*********")},
+    };
+    std::vector<QWidget*> soundFrames;
+    for (const auto& sound : sounds) {
+        platform::SSPanel& track = sound.slider[0];
+        platform::SSPanel& knob = sound.slider[1];
+        knob.setParent(&track);
+        knob.setGeometryTwips(0, 0, 420, 180);
+        knob.show();
+        platform::Frame* f = frame();
+        f->setCaption(sound.caption);
+        Flow flow(f, kGap, kCaptionTop, 1200);
+        flow.add(sound.onOff.at(0), {600, 300});
+        flow.add(sound.onOff.at(1), {600, 300});
+        flow.wrap();
+        flow.add(&track, {420, 1800});
+        f->resize(twipsToPixels(std::max(flow.right(), textWidth(f, sound.caption) + 360)),
+                  twipsToPixels(flow.bottom() + kGap));
+        soundFrames.push_back(f);
+    }
+    std::vector<QWidget*> tab6 = soundFrames;
+    tab6.push_back(nullptr);
+    tab6.push_back(group(QStringLiteral("選択可能音の確認"),
+                         {group(QStringLiteral("アラームⅠ (SpO2・PR 上下限値異常)"), {Combo104}),
+                          group(QStringLiteral("アラームⅡ （ 通信異常 ）"), {Combo105}),
+                          group(QStringLiteral("パルス 音"), {Combo106})},
+                         nullptr, 12000));
+    platform::Frame* rxFormat =
+        group(QStringLiteral("受信データ形式の選択"), {Option103.at(0), Option103.at(1), Combo103});
+    tab6.push_back(rxFormat);
+    page(6, tab6);
+
+    // Tab 7: limit lines, base line, standard scales and display switches.
+    const auto valueWithSwitch = [&](const QString& caption, platform::Label* value,
+                                     platform::CheckBox* toggle) {
+        return group(caption, {value, toggle});
+    };
+    const auto switchBox = [&](const QString& caption, int index) {
+        return group(caption, {Check5.at(index)});
+    };
+    platform::Frame* refValue = switchBox(QStringLiteral("SpO2 基準値"), 4);
+    platform::Frame* prRefLine = switchBox(QStringLiteral("PR参照値ライン"), 1);
+    page(
+        7,
+        {group(
+             QStringLiteral("各上下限値 ・スケール値 （グラフ ）"),
+             {valueWithSwitch(QStringLiteral("SpO2 Base Line"), Label21.at(0), Check5.at(6)),
+              valueWithSwitch(QStringLiteral("SpO2 上限 （%） ライン"), Label4.at(1),
+                              Check5.at(10)),
+              valueWithSwitch(QStringLiteral("SpO2 下限 （%） ライン"), Label4.at(2), Check5.at(9)),
+              nullptr,
+              valueWithSwitch(QStringLiteral("PR 上限 （BPM ） ライン"), Label4.at(3),
+                              Check5.at(8)),
+              valueWithSwitch(QStringLiteral("PR 下限 （BPM） ライン"), Label4.at(4), Check5.at(7)),
+              nullptr, group(QStringLiteral("SpO2  Scale Hi （%）"), {Label21.at(12)}),
+              group(QStringLiteral("SpO2  Scale Low （%）"), {Label21.at(13)}),
+              group(QStringLiteral("PR  Scale Hi （BPM ）"), {Label21.at(14)}),
+              group(QStringLiteral("PR  Scale Low （BPM ）"), {Label21.at(15)})}),
+         group(QStringLiteral("表示ON/OFF （グラフ ）"),
+               {switchBox(QStringLiteral("SpO2 ・PR 安静回復基準値ライン"), 0),
+                switchBox(QStringLiteral("SpO2 ・PR 安静回復時間マーカー"), 3),
+                switchBox(QStringLiteral("基準歩行距離 （歩行時間6分限定 ）"), 5),
+                switchBox(QStringLiteral("胸部 修正Borg値"), 2),
+                switchBox(QStringLiteral("下肢部 修正Borg値"), 13),
+                switchBox(QStringLiteral("検査前の案内文"), 11),
+                switchBox(QStringLiteral("コメント有りマーク"), 12), refValue, prRefLine},
+               nullptr, 6600),
+         nullptr, group(QStringLiteral("歩行中 声掛け文字"), options(Option20))});
+
+    // Tab 8: pick-list editor and walking-prompt start times.
+    Text4->setWidthTwips(9000);
+    Label7->setWidthTwips(9000);
+    page(8, {group(QStringLiteral("項目名"), options(Option2), nullptr, 4000),
+             group(QString(), {Label11, nullptr, List3, nullptr, Text4, nullptr, Label7}, nullptr,
+                   9600),
+             nullptr,
+             group(QString(), {SSCommand7.at(0), SSCommand7.at(1), SSCommand7.at(2),
+                               SSCommand7.at(3), SSCommand7.at(4)}),
+             group(QStringLiteral("歩行開始からの「声掛文字列」表示開始タイム"),
+                   {Combo6, SSCommand7.at(5)}, Frame14),
+             Label8});
+
+    // Tab 9: report headers and the facility name.
+    const auto textBox = [&](const QString& caption, int index, int width) {
+        Text14[index].setWidthTwips(width);
+        return group(caption, {Text14.at(index)}, nullptr, width + 240);
+    };
+    page(9, {group(QStringLiteral("報告書・施設名"),
+                   {textBox(QStringLiteral("歩行テスト報告書Ⅰ（Header） "), 0, 6000),
+                    textBox(QStringLiteral("歩行テスト報告書Ⅱ （Header）　"), 29, 6000),
+                    textBox(QStringLiteral("ラップタイム・速度 （Header）"), 7, 6000),
+                    textBox(QStringLiteral("歩行距離 （Header）"), 26, 6000),
+                    textBox(QStringLiteral("安静回復時間 / 回復・歩行 相関 （Header）"), 6, 6000),
+                    textBox(QStringLiteral("目標心拍数 （Header）"), 8, 6000),
+                    textBox(QStringLiteral("SpO2測定値 （Header）"), 9, 6000),
+                    textBox(QStringLiteral("施設名（Footer） 共通"), 1, 6000),
+                    textBox(QStringLiteral("歩行テスト報告書 （患者用） "), 27, 6000),
+                    textBox(QStringLiteral("****************"), 28, 6000)},
+                   nullptr, 13600)});
+
+    // Tab 10: names and input kinds of the free test items; each item's pair of kind buttons
+    // shares the item's frame and no other option button.
+    std::vector<QWidget*> items;
+    for (int item = 1; item <= 20; ++item) {
+        const int index = item <= 4 ? item + 1 : item + 5;
+        const QString caption = item == 1 ? QStringLiteral("No1_ 検査項目名")
+                                          : QStringLiteral("検査項目名_No") + QString::number(item);
+        Text14[index].setWidthTwips(2000);
+        items.push_back(
+            group(caption, {Text14.at(index), Option15.at(2 * item - 2), Option15.at(2 * item - 1)},
+                  nullptr, 4200));
+    }
+    page(10, {group(QStringLiteral(" フリー検査項目"), items, nullptr, 13600)});
+
+    // Tab 11: screen sizes.
+    page(11, {group(QStringLiteral("画面サイズ"),
+                    {group(QStringLiteral("MainMenu 画面"), options(Option18)),
+                     group(QStringLiteral("各システム 画面"), options(Option16))})});
+
+    // Tab 12: modified Borg scale.
+    std::vector<QWidget*> words = members(Text1);
+    for (QWidget* w : words) {
+        static_cast<platform::TextBox*>(w)->setWidthTwips(1500);
+    }
+    std::vector<QWidget*> grid;
+    for (int i = 0; i <= 74; ++i) {
+        if (i > 0 && i % 25 == 0) {
+            grid.push_back(nullptr);
+        }
+        Text10[i].resize(twipsToPixels(330), twipsToPixels(300));
+        grid.push_back(Text10.at(i));
+    }
+    platform::Frame* gridFrame =
+        group(QStringLiteral("ボルグ値 入力位置 指定"), {}, Frame115.at(3));
+    {
+        Flow flow(gridFrame, kGap, kCaptionTop, 25 * 360);
+        for (QWidget* w : grid) {
+            if (w == nullptr) {
+                flow.wrap();
+            } else {
+                flow.add(w, {330, 300});
+            }
+        }
+        gridFrame->resize(twipsToPixels(flow.right()), twipsToPixels(flow.bottom() + kGap));
+    }
+    page(12,
+         {group(QStringLiteral("ボルグスケール値 文字列表一覧"), words, nullptr, 6600),
+          group(QStringLiteral("胸部 修正ボルグ値 入力"),
+                {Option111.at(0), Option111.at(1), Option111.at(2), nullptr,
+                 group(QStringLiteral("入力時を知らせるチャイム音 "), {Combo107}, Frame120.at(0))}),
+          group(QStringLiteral("下肢部 修正ボルグ値 入力"),
+                {Option116.at(0), Option116.at(1), Option116.at(2), nullptr,
+                 group(QStringLiteral("入力時を知らせるチャイム音 "), {Combo108}, Frame120.at(1))}),
+          nullptr, gridFrame, SSPanel12, group(QStringLiteral("スケールMax 値"), options(Option1)),
+          Check2});
+
+    // Tab 13: long-recording statistics.
+    const auto statistic = [&](const QString& caption, int index) {
+        return group(caption, {Combo8.at(index)});
+    };
+    platform::Frame* drop3 = statistic(QStringLiteral("SpO2値 連続下降数 Ⅲ"), 6);
+    platform::Frame* rise3 = statistic(QStringLiteral("PR値 連続上昇数 Ⅲ"), 9);
+    page(13, {group(QStringLiteral("連続下降・上昇値"),
+                    {statistic(QStringLiteral("SpO2値 連続下降数 Ⅰ"), 0),
+                     statistic(QStringLiteral("SpO2値 連続下降数 Ⅱ"), 5), drop3, nullptr,
+                     statistic(QStringLiteral("PR値 連続上昇数 Ⅰ"), 7),
+                     statistic(QStringLiteral("PR値 連続上昇数 Ⅱ"), 8), rise3}),
+              group(QStringLiteral("低酸素指数 算出条件"),
+                    {group(QStringLiteral("１回数 時間幅"),
+                           {Option14.at(0), Option14.at(1), Combo8.at(1)}),
+                     Label13.at(0), Label13.at(1), nullptr,
+                     statistic(QStringLiteral("SpO2値 連続下降回数Ⅰ （リミット値）"), 2),
+                     statistic(QStringLiteral("SpO2値 連続下降回数 Ⅱ （リミット値）"), 3)}),
+              nullptr,
+              group(QStringLiteral("基準値 "), {statistic(QStringLiteral("SpO2 （%）Ⅰ"), 10),
+                                                statistic(QStringLiteral("SpO2 （%）Ⅱ"), 13),
+                                                statistic(QStringLiteral("PR （bpm）Ⅰ"), 11),
+                                                statistic(QStringLiteral("PR （bpm）Ⅱ"), 14)}),
+              group(QStringLiteral("SpO2 Max_連続下降時間グラフスケール値"),
+                    {statistic(QStringLiteral("Max スケール値"), 4)}),
+              group(QStringLiteral("測定データ マスク値設定"),
+                    {statistic(QStringLiteral("測定データ前後 マスク範囲"), 12)})});
+
+    // Tab 14: walk data taken over on re-creation, area-graph ranges.
+    platform::Frame* areaRanges =
+        group(QStringLiteral("SpO2面積比グラフ　安静回復基準値からの下降範囲値の設定"),
+              {group(QStringLiteral("下降範囲値_1"), {Combo7.at(0)}),
+               group(QStringLiteral("下降範囲値_2"), {Combo7.at(1)})});
+    page(14, {group(QStringLiteral(" 歩行テストデータ取込"),
+                    {group(QStringLiteral("歩行テストグラフ 再作成時 の 歩行データの取込"),
+                           options(Option19), nullptr, 9000)},
+                    nullptr, 9600),
+              nullptr, areaRanges});
+
+    // Tab 15: the PC's Bluetooth adapter and the start mat.
+    const auto valueBox = [&](const QString& caption, int index) {
+        return group(caption, {Label101.at(index)});
+    };
+    platform::Frame* startMat =
+        group(QStringLiteral("ラップタイム スタートマット"),
+              {Option113.at(0), Option113.at(1), nullptr, valueBox(QStringLiteral("Com 番号"), 6),
+               valueBox(QStringLiteral("ｽﾄｯﾌﾟﾋﾞｯﾄ"), 7), valueBox(QStringLiteral("ﾃﾞｰﾀﾋﾞｯﾄ"), 9),
+               valueBox(QStringLiteral("ﾊﾟﾘﾃｨ"), 10), group(QStringLiteral("ﾎﾞｰﾚｰﾄ"), {Combo101}),
+               SSPanel15.at(0), SSPanel15.at(1)});
+    const int lastPageBottom =
+        page(15, {group(QStringLiteral("PC Bloutooth ドングル"),
+                        {Option114.at(0), Option114.at(1), nullptr,
+                         valueBox(QStringLiteral("データ通信 間隔（秒）"), 8),
+                         valueBox(QStringLiteral("データ表示 間隔（秒）"), 0),
+                         valueBox(QStringLiteral("アラーム音 待機 (秒)"), 5),
+                         valueBox(QStringLiteral("受信異常 待機 (秒)"), 12), SSPanel14.at(0),
+                         SSPanel14.at(1)}),
+                  nullptr, startMat});
+
+    // Controls that other parts of the program add without a page of their own go last.
+    std::vector<QWidget*> others;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool button = w == Command1.at(0) || w == Command1.at(2);
+        if (w != SSTab1 && !button && !w->isWindow()) {
+            others.push_back(w);
+        }
+    }
+    page(15, others, lastPageBottom + kGap);
+
+    // Hidden and disabled as the window is built; the loading and the handlers enable some.
+    for (QWidget* w : std::initializer_list<QWidget*>{fixedStart,
+                                                      rtCapture,
+                                                      joinLimit,
+                                                      Option108.at(2),
+                                                      Option12.at(0)->parentWidget(),
+                                                      Option11.at(0)->parentWidget(),
+                                                      Combo9.at(2),
+                                                      Combo9.at(3),
+                                                      Combo9.at(4),
+                                                      rxFormat,
+                                                      refValue,
+                                                      prRefLine,
+                                                      Check2,
+                                                      Option111.at(2),
+                                                      Option116.at(2),
+                                                      drop3,
+                                                      rise3,
+                                                      areaRanges,
+                                                      startMat,
+                                                      Label8}) {
+        w->hide();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Combo4, Frame14, Check102, Option6.at(0), Combo14, Option108.at(2),
+             Option8.at(0)->parentWidget(), Text14.at(28)->parentWidget(), Combo8.at(12),
+             Combo8.at(8), Combo8.at(14)}) {
+        w->setEnabled(false);
+    }
+
+    // The choices the window shows before any stored value reaches it.
+    const struct {
+        const platform::ControlArray<platform::OptionButton>& group;
+        int index;
+    } presets[] = {
+        {Option1, 0},   {Option3, 0},   {Option4, 0},   {Option6, 1},   {Option7, 0},
+        {Option8, 0},   {Option9, 0},   {Option11, 0},  {Option12, 0},  {Option13, 0},
+        {Option14, 1},  {Option16, 1},  {Option18, 1},  {Option19, 2},  {Option101, 1},
+        {Option102, 0}, {Option103, 0}, {Option104, 0}, {Option106, 0}, {Option107, 0},
+        {Option108, 0}, {Option110, 0}, {Option111, 0}, {Option112, 0}, {Option113, 0},
+        {Option114, 1}, {Option116, 1}, {Option120, 0}, {Option121, 0}, {Option122, 0},
+        {Option123, 0}, {Option124, 0}, {Option125, 0}, {Option126, 0}, {Option127, 0},
+        {Option200, 1},
+    };
+    for (const auto& preset : presets) {
+        const QSignalBlocker quiet(preset.group[preset.index]);
+        preset.group[preset.index].setValue(true);
+    }
+    for (int item = 1; item <= 20; ++item) {
+        const QSignalBlocker quiet(Option15[2 * item - 2]);
+        Option15[2 * item - 2].setValue(true);
+    }
+    Label11->setCaption(QStringLiteral("[ 診療科名 ]　"));
+}

@@ -1,0 +1,164 @@
+#include <QString>
+#include <optional>
+
+#include "device/Form20.h"
+#include "mainwindow/Form2.h"
+#include "settings/Form10.h"
+#include "settings/ParamLoadControls.h"
+#include "settings/ParamLoadRules.h"
+#include "settings/ParamLoad_I_II.h"
+#include "store/PairingPinStore.h"
+#include "store/ParamGlobals.h"
+#include "store/ParamRestoreLoad.h"
+
+namespace settings {
+
+void showFreeItemName(const QString& name, int boxIndex, int frameIndex) {
+    Form10& f10 = Forms::Form10();
+    f10.Text14[boxIndex].setText(name);
+    Forms::Form2().Frame24[frameIndex].setCaption(trimmed(f10.Text14[boxIndex].text()));
+}
+
+}  // namespace settings
+
+namespace Module1 {
+
+namespace {
+
+using settings::trimmed;
+
+void applyPairingSlots() {
+    Form20& f20 = Forms::Form20();
+    f20.Command2->hide();
+    g_BT_Link_Mode = Param_Record.BT_Link_Mode;
+    if (const auto texts = settings::linkModeTexts(g_BT_Link_Mode)) {
+        f20.Combo1->setText(texts->comboText);
+        f20.Label6->setCaption(texts->labelCaption);
+        f20.Command2->setVisible(texts->showOffButton);
+    }
+
+    const QString name = trimmed(Param_Record.BT_Device_Name[0]);
+    const QString address = trimmed(Param_Record.BT_Device_Address[0]);
+    g_BT_Device_Address = address;
+    const settings::SlotCaptions slot0 = settings::slotCaptions(name, address);
+    f20.Label1[27].setCaption(slot0.name);
+    f20.Label1[31].setCaption(slot0.address);
+    g_BT_Pin[0] = settings::slot0Pin(store::readPairingPin(), Param_Record.BT_Pin[0]);
+    f20.Label1[17].setCaption(settings::kPinMask);
+
+    // Name and address labels of the multi slots 1..4.
+    constexpr int kSlotLabels[4][2] = {{13, 12}, {14, 10}, {15, 1}, {16, 7}};
+    for (int slot = 1; slot <= 4; ++slot) {
+        const settings::SlotCaptions captions =
+            settings::slotCaptions(trimmed(Param_Record.BT_Device_Name[slot]),
+                                   trimmed(Param_Record.BT_Device_Address[slot]));
+        f20.Label1[kSlotLabels[slot - 1][0]].setCaption(captions.name);
+        f20.Label1[kSlotLabels[slot - 1][1]].setCaption(captions.address);
+    }
+}
+
+void applyLimitLines() {
+    g_Spo2_Upper_Line = Param_Record.Spo2_Upper_Line;
+    g_Pulse_Upper_Line = Param_Record.Pulse_Upper_Line;
+    g_Spo2_Lower_Line = Param_Record.Spo2_Lower_Line;
+    g_Pulse_Lower_Line = Param_Record.Pulse_Lower_Line;
+    const QString captions[4] = {settings::spo2UpperLineCaption(g_Spo2_Upper_Line),
+                                 settings::numberText(g_Spo2_Lower_Line),
+                                 settings::pulseUpperLineCaption(g_Pulse_Upper_Line),
+                                 settings::numberText(g_Pulse_Lower_Line)};
+    // Form10.Label4(1..4) and Form2.SSPanel5(0..3) show the same four levels.
+    for (int i = 0; i < 4; ++i) {
+        Forms::Form10().Label4[i + 1].setCaption(captions[i]);
+        Forms::Form2().SSPanel5[i].setCaption(captions[i]);
+    }
+
+    Form10& f10 = Forms::Form10();
+    g_Show_Spo2_Upper_Line = Param_Record.Show_Spo2_Upper_Line;
+    settings::setCheck(f10.Check5[10], g_Show_Spo2_Upper_Line);
+    g_Show_Spo2_Lower_Line = Param_Record.Show_Spo2_Lower_Line;
+    settings::setCheck(f10.Check5[9], g_Show_Spo2_Lower_Line);
+    g_Show_Pulse_Upper_Line = Param_Record.Show_Pulse_Upper_Line;
+    settings::setCheck(f10.Check5[8], g_Show_Pulse_Upper_Line);
+    g_Show_Pulse_Lower_Line = Param_Record.Show_Pulse_Lower_Line;
+    settings::setCheck(f10.Check5[7], g_Show_Pulse_Lower_Line);
+}
+
+void applyBaseLineAndPrint() {
+    Form10& f10 = Forms::Form10();
+    g_Spare_Flag_2 = Param_Record.Spare_Flag_2;
+    g_Spo2_Base_Line = Param_Record.Spo2_Base_Line;
+    f10.Label21[0].setCaption(settings::numberText(g_Spo2_Base_Line));
+    g_Base_Line_Mode = Param_Record.Std_Line_Mode;
+    g_Report_Monochrome = Param_Record.Report_Monochrome;
+    settings::selectOption(f10.Option3, g_Report_Monochrome);
+    g_Print_Line_Width = Param_Record.Print_Line_Width;
+    f10.Combo9[1].setText(settings::numberText(g_Print_Line_Width));
+    g_Print_Line_Width_2 = Param_Record.Print_Line_Width_2;
+    f10.Combo9[3].setText(settings::numberText(g_Print_Line_Width_2));
+    g_Print_Line_Width_3 = Param_Record.Print_Line_Width_3;
+    f10.Combo9[2].setText(settings::numberText(g_Print_Line_Width_3));
+    g_Print_Line_Width_4 = Param_Record.Print_Line_Width_4;
+    f10.Combo9[4].setText(settings::numberText(g_Print_Line_Width_4));
+    g_Print_Display_Choice = Param_Record.Print_Display_Choice;
+    g_Pdf_Auto_Name = Param_Record.Pdf_Confirm;
+    g_Spare_Flag_1 = Param_Record.Spare_Flag_1;
+}
+
+void applyReportHeaders() {
+    Form10& f10 = Forms::Form10();
+    f10.Text14[1].setText(Param_Record.Facility_Name);
+    f10.Text14[0].setText(Param_Record.Report1_Header);
+    f10.Text14[6].setText(Param_Record.Recovery_Report_Header);
+    f10.Text14[7].setText(Param_Record.Lap_Report_Header);
+    f10.Text14[8].setText(Param_Record.Target_HR_Report_Header);
+    // A restore shows the backup's headers exactly as it holds them.
+    const bool restoring = store::isRestoreLoad();
+    f10.Text14[9].setText(restoring
+                              ? Param_Record.Trend_Report_Header
+                              : settings::trendReportHeader(Param_Record.Trend_Report_Header));
+    f10.Text14[27].setText(restoring
+                               ? Param_Record.Patient_Report_Header
+                               : settings::patientReportHeader(Param_Record.Patient_Report_Header));
+    f10.Text14[26].setText(Param_Record.Distance_Report_Header);
+    f10.Text14[29].setText(Param_Record.Report2_Header);
+    f10.Text14[28].setText(Param_Record.Spare_Report_Header);
+}
+
+// Once the operator has switched the history list to another folder, a reload leaves it there.
+void applySelectedFolder() {
+    Form2& f2 = Forms::Form2();
+    if (!settings::historyListUntouched(f2.Label33[18].caption())) {
+        return;
+    }
+    f2.Label59[4].setCaption(Param_Record.Selected_Folder);
+    g_Selected_Folder = trimmed(Param_Record.Selected_Folder);
+    f2.Label55->setCaption(g_Selected_Folder);
+}
+
+void applyFormulas() {
+    Form10& f10 = Forms::Form10();
+    f10.Text3->setText(trimmed(Param_Record.Ref_Dist_Formula_Male));
+    g_Ref_Dist_Formula_Male = trimmed(f10.Text3->text());
+    f10.Text2->setText(trimmed(Param_Record.Ref_Dist_Formula_Female));
+    g_Ref_Dist_Formula_Female = trimmed(f10.Text2->text());
+}
+
+}  // namespace
+
+void Settings_File_Get_I() {
+    applyPairingSlots();
+    applyLimitLines();
+    applyBaseLineAndPrint();
+    applyReportHeaders();
+    applySelectedFolder();
+    applyFormulas();
+    settings::showFreeItemName(Param_Record.Free_Item_Name_1, 2, 3);
+    settings::showFreeItemName(Param_Record.Free_Item_Name_2, 3, 4);
+    settings::showFreeItemName(Param_Record.Free_Item_Names[0], 4, 0);
+    settings::showFreeItemName(Param_Record.Free_Item_Names[1], 5, 1);
+    for (int item = 5; item <= 12; ++item) {
+        settings::showFreeItemName(Param_Record.Free_Item_Names[item - 3], item + 5, item + 2);
+    }
+}
+
+}  // namespace Module1

@@ -1,0 +1,176 @@
+#include <span>
+
+#include "analysis/Module1_BorgInput.h"
+#include "mainwindow/Form2.h"
+#include "reports/Form14.h"
+#include "settings/Form10.h"
+#include "settings/ParamLoadControls.h"
+#include "settings/ParamLoadRules.h"
+#include "settings/ParamLoadRules_III_IV.h"
+#include "settings/ParamLoad_III_IV.h"
+#include "settings/ParamLoad_III_IV_Parts.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace Module1 {
+
+namespace {
+
+using settings::trimmed;
+using shell::skipOnFailure;
+
+void loadStandardScales() {
+    const struct {
+        qint16 field;
+        int* variable;
+        int label;
+    } scales[] = {
+        {Param_Record.Std_Scale_Spo2_High, &g_Std_Scale_Spo2_High, 12},
+        {Param_Record.Std_Scale_Spo2_Low, &g_Std_Scale_Spo2_Low, 13},
+        {Param_Record.Std_Scale_Pulse_High, &g_Std_Scale_Pulse_High, 14},
+        {Param_Record.Std_Scale_Pulse_Low, &g_Std_Scale_Pulse_Low, 15},
+    };
+    for (const auto& scale : scales) {
+        *scale.variable = scale.field;
+        const QString caption = scale.label == 12 ? settings::scaleTopCaption(scale.field)
+                                                  : settings::numberText(scale.field);
+        skipOnFailure([&] { Forms::Form10().Label21[scale.label].setCaption(caption); });
+    }
+}
+
+// The lap pages carry the lap form of the test the main window holds, not a parameter.
+void loadLapForm() {
+    g_Test_Lap_Form_Word = settings::lapFormWord(g_Test_Lap_Form);
+    skipOnFailure([] {
+        Form2& f2 = Forms::Form2();
+        f2.SSPanel15[21].setCaption(settings::lapPagesCaption(g_Test_Lap_Form));
+        f2.SSPanel15[49].setCaption(settings::lapPagesCaption(g_Test_Lap_Form));
+    });
+}
+
+void loadListThinning() {
+    skipOnFailure([] {
+        Forms::Form10().Combo18->setText(settings::signedNumberText(Param_Record.List_Thinning));
+    });
+    g_List_Thinning = Param_Record.List_Thinning;
+}
+
+// Each list takes its stored entries up to the first empty one. The texts pass through the
+// scratch label, which keeps the last one.
+void loadPickLists() {
+    const struct {
+        std::span<const QString> field;
+        int lastRow;
+    } lists[7] = {
+        {Param_Record.Department_Names, 30}, {Param_Record.Therapist_Names, 30},
+        {Param_Record.Doctor_Names, 30},     {Param_Record.Diagnosis_Names, 30},
+        {Param_Record.Walk_Comments, 20},    {Param_Record.Walk_Prompts_1, 20},
+        {Param_Record.Walk_Prompts_2, 10},
+    };
+    for (int list = 0; list < 7; ++list) {
+        const QStringList rows = settings::storedPickRows(lists[list].field, lists[list].lastRow);
+        for (int i = 0; i < rows.size(); ++i) {
+            g_Pick_Lists[list][i + 1] = rows.at(i);
+        }
+        const QString lastPassed = rows.size() < lists[list].lastRow ? QString() : rows.last();
+        skipOnFailure([&] { Forms::Form10().Label8->setCaption(lastPassed); });
+    }
+}
+
+// A test opened with its walk-test graph keeps its own phase lengths; the captions follow the
+// lengths in force either way, the boxes always show the stored texts.
+void loadPhaseLengths() {
+    skipOnFailure([] {
+        const bool panelVisible = Forms::Form2().Frame4->visible();
+        if (settings::phaseLengthsKept(panelVisible, g_List_Col)) {
+            return;
+        }
+        g_Pre_Rest_Minutes = settings::phaseLength(Param_Record.Pre_Rest_Minutes, "3");
+        g_Walk_Minutes = settings::phaseLength(Param_Record.Walk_Minutes, "6");
+        g_Post_Rest_Minutes = settings::phaseLength(Param_Record.Post_Rest_Minutes, "3");
+    });
+    skipOnFailure([] {
+        Forms::Form2().Frame23[0].setCaption(
+            settings::phaseFrameCaption(g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes));
+    });
+    skipOnFailure([] {
+        Form2& f2 = Forms::Form2();
+        f2.Label15[0].setCaption(settings::phaseLabelCaption(g_Pre_Rest_Minutes));
+        f2.Label15[1].setCaption(settings::phaseLabelCaption(g_Walk_Minutes));
+        f2.Label15[3].setCaption(settings::phaseLabelCaption(g_Post_Rest_Minutes));
+    });
+    skipOnFailure([] {
+        Form10& f10 = Forms::Form10();
+        f10.Combo22->setText(trimmed(Param_Record.Pre_Rest_Minutes));
+        f10.Combo23->setText(trimmed(Param_Record.Walk_Minutes));
+        f10.Combo24->setText(trimmed(Param_Record.Post_Rest_Minutes));
+    });
+}
+
+void loadBorgDisplay(qint16 stored, int& code, int& check, int box) {
+    const settings::BorgDisplay display = settings::borgDisplay(stored);
+    code = display.code;
+    if (display.checkVariable) {
+        check = *display.checkVariable;
+    }
+    if (display.checkBox) {
+        skipOnFailure([&] { settings::setCheck(Forms::Form10().Check5[box], *display.checkBox); });
+    }
+}
+
+void loadWalkStart() {
+    g_Walk_Start_Offset = settings::walkStartOffset(Param_Record.Walk_Start_Offset);
+    skipOnFailure(
+        [] { Forms::Form10().Combo13->setText(trimmed(Param_Record.Walk_Start_Offset)); });
+    switch (Param_Record.Start_By_Time) {
+        case 0:
+            skipOnFailure([] { settings::selectOption(Forms::Form10().Option6, 0); });
+            g_Start_By_Time = 0;
+            skipOnFailure(
+                [] { Forms::Form2().Label46[7].setCaption(settings::kSensorWalkStartCaption); });
+            break;
+        case 1:
+            skipOnFailure([] { settings::selectOption(Forms::Form10().Option6, 1); });
+            g_Start_By_Time = 1;
+            g_Walk_Start_Clock = trimmed(g_Walk_Start_Clock.section(QChar(u'\0'), 0, 0));
+            break;
+        default:
+            break;
+    }
+    g_Sensor_Setting = Param_Record.Sensor_Setting;
+    skipOnFailure([] { Forms::Form10().Combo14->setText(settings::numberText(g_Sensor_Setting)); });
+}
+
+// The report selection window's own click handling runs for every box that changes.
+void loadReportSelection() {
+    for (int i = 0; i < 30; ++i) {
+        skipOnFailure([i] {
+            Form14& f14 = Forms::Form14();
+            platform::ControlArray<platform::CheckBox>& group =
+                i < 10 ? f14.Check2 : (i < 20 ? f14.Check3 : f14.Check4);
+            settings::setCheck(group[i % 10], Param_Record.Report_Checks[i]);
+        });
+    }
+    g_Report_Group = Param_Record.Report_Group;
+    skipOnFailure([] { settings::selectOption(Forms::Form14().Option1, g_Report_Group); });
+}
+
+}  // namespace
+
+void Settings_File_Get_III() {
+    loadStandardScales();
+    loadLapForm();
+    loadListThinning();
+    loadPickLists();
+    loadPhaseLengths();
+    loadBorgDisplay(Param_Record.Borg_Chest_Display, g_Borg_Chest_Display, g_Borg_Chest_Check, 2);
+    loadBorgDisplay(Param_Record.Borg_Leg_Display, g_Borg_Leg_Display, g_Borg_Leg_Check, 13);
+    Borg_Input_Enable();
+    loadWalkStart();
+    loadReportSelection();
+    settings::loadReceptionAndLiveModes();
+}
+
+}  // namespace Module1

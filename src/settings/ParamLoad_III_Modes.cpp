@@ -1,0 +1,142 @@
+#include "mainwindow/Form2.h"
+#include "settings/Form10.h"
+#include "settings/ParamLoadControls.h"
+#include "settings/ParamLoadRules.h"
+#include "settings/ParamLoadRules_III_IV.h"
+#include "settings/ParamLoad_III_IV_Parts.h"
+#include "shell/SkipOnFailure.h"
+#include "store/ParamGlobals.h"
+#include "store/ParamRestoreLoad.h"
+
+namespace settings {
+
+namespace {
+
+using shell::skipOnFailure;
+
+void copyAdapterMatAndAlarm() {
+    g_Alarm_Wait_Sec = Param_Record.Alarm_Wait_Sec;
+    g_Rx_Error_Wait_Sec = Param_Record.Rx_Error_Wait_Sec;
+    g_Mat_Com_Port = Param_Record.Mat_Com_Port;
+    g_Mat_Stop_Bits = Param_Record.Mat_Stop_Bits;
+    g_Mat_Baud = Param_Record.Mat_Baud;
+    g_Mat_Data_Bits = Param_Record.Mat_Data_Bits;
+    g_Mat_Parity = Param_Record.Mat_Parity;
+    g_Display_Interval_Sec = Param_Record.Display_Interval_Sec;
+    g_Comm_Interval_Sec = Param_Record.Comm_Interval_Sec;
+    g_File_Join_Limit = Param_Record.File_Join_Limit;
+    g_Alarm1_Off = Param_Record.Alarm1_Off;
+}
+
+// A file name is its text before the first NUL, trimmed; it is not checked against the list.
+void loadSoundFiles() {
+    const struct {
+        const QString& field;
+        QString& variable;
+        platform::ComboBox* Form10::*box;
+    } files[] = {
+        {Param_Record.Alarm1_Sound_File, g_Alarm1_Sound_File, &Form10::Combo104},
+        {Param_Record.Alarm2_Sound_File, g_Alarm2_Sound_File, &Form10::Combo105},
+        {Param_Record.Pulse_Sound_File, g_Pulse_Sound_File, &Form10::Combo106},
+    };
+    for (const auto& file : files) {
+        file.variable = trimmed(file.field);
+        skipOnFailure([&] {
+            Form10& f10 = Forms::Form10();
+            f10.Label8->setCaption(trimmed(file.field));
+            file.variable = trimmed(f10.Label8->caption());
+            (f10.*file.box)->setText(file.variable);
+        });
+    }
+}
+
+void loadLiveTestModes() {
+    g_Rest_Timing_Off = Param_Record.Rest_Timing_Off;
+    g_Borg_Chest_Mode = Param_Record.Borg_Chest_Mode;
+    g_Borg_Legs_Mode = Param_Record.Borg_Legs_Mode;
+    g_Lap_Timing_Off = Param_Record.Lap_Timing_Off;
+    g_Rx_Maker_Kind = Param_Record.Rx_Maker_Kind;
+    g_Walk_Start_Mode = Param_Record.Walk_Start_Mode;
+    skipOnFailure([] { selectOption(Forms::Form10().Option108, g_Walk_Start_Mode); });
+    if (const std::optional<QString> maker = makerText(g_Rx_Maker_Kind)) {
+        skipOnFailure([&] { Forms::Form10().Combo103->setText(*maker); });
+    }
+    g_Auto_Stop_Off = Param_Record.Auto_Stop_Off;
+    g_Start_Mat_On = Param_Record.Start_Mat_On;
+    g_Continuous_Hours = Param_Record.Continuous_Hours;
+    g_Retry_Window_Sec = Param_Record.Retry_Window_Sec;
+    g_Borg_Chest_Chime = Param_Record.Borg_Chest_Chime;
+    g_Borg_Legs_Chime = Param_Record.Borg_Legs_Chime;
+}
+
+// A running live test keeps its run mode; a restore from the backup takes it unless the test
+// still waits to start.
+void loadRunModeAndWaiting() {
+    skipOnFailure([] {
+        if (!runModeKept(Forms::Form2().SSCommand2->caption(), store::isRestoreLoad())) {
+            g_Run_Mode = Param_Record.Run_Mode;
+        }
+    });
+    g_Walk_Wait_At_Start = Param_Record.Walk_Wait_At_Start;
+    skipOnFailure([] { selectOption(Forms::Form10().Option110, g_Walk_Wait_At_Start); });
+    g_Rx_Data_Format = Param_Record.Rx_Data_Format;
+    g_Rx_Threshold = Param_Record.Rx_Threshold;
+    g_BT_Adapter_Off = Param_Record.BT_Adapter_Off;
+}
+
+// The parity shows as its index, not its letter.
+void showAdapterAndMatValues() {
+    const struct {
+        int label;
+        QString text;
+    } labels[] = {
+        {5, numberText(g_Alarm_Wait_Sec)},       {12, signedNumberText(g_Rx_Error_Wait_Sec)},
+        {0, numberText(g_Display_Interval_Sec)}, {6, numberText(g_Mat_Com_Port)},
+        {7, numberText(g_Mat_Stop_Bits)},        {8, numberText(g_Comm_Interval_Sec)},
+    };
+    for (const auto& label : labels) {
+        skipOnFailure([&] { Forms::Form10().Label101[label.label].setCaption(label.text); });
+    }
+    skipOnFailure([] { Forms::Form10().Combo101->setText(numberText(g_Mat_Baud)); });
+    skipOnFailure([] { Forms::Form10().Label101[9].setCaption(numberText(g_Mat_Data_Bits)); });
+    skipOnFailure([] { Forms::Form10().Label101[10].setCaption(numberText(g_Mat_Parity)); });
+}
+
+void selectModeGroups() {
+    const struct {
+        platform::ControlArray<platform::OptionButton> Form10::*group;
+        const int& value;
+    } groups[] = {
+        {&Form10::Option101, g_File_Join_Limit}, {&Form10::Option106, g_Alarm1_Off},
+        {&Form10::Option104, g_Rest_Timing_Off}, {&Form10::Option111, g_Borg_Chest_Mode},
+        {&Form10::Option116, g_Borg_Legs_Mode},  {&Form10::Option112, g_Lap_Timing_Off},
+        {&Form10::Option107, g_Auto_Stop_Off},
+    };
+    for (const auto& group : groups) {
+        skipOnFailure([&] { selectOption(Forms::Form10().*group.group, group.value); });
+    }
+}
+
+void showStopRetryAndChime() {
+    if (g_Auto_Stop_Off == 0 || g_Auto_Stop_Off == 1) {
+        skipOnFailure([] { Forms::Form10().Check102->setEnabled(g_Auto_Stop_Off == 0); });
+    }
+    skipOnFailure([] { Forms::Form10().Combo102->setText(retryWindowText(g_Retry_Window_Sec)); });
+    if (const std::optional<QString> chimes = chimeText(g_Borg_Chest_Chime)) {
+        skipOnFailure([&] { Forms::Form10().Combo107->setText(*chimes); });
+    }
+}
+
+}  // namespace
+
+void loadReceptionAndLiveModes() {
+    copyAdapterMatAndAlarm();
+    loadSoundFiles();
+    loadLiveTestModes();
+    loadRunModeAndWaiting();
+    showAdapterAndMatValues();
+    selectModeGroups();
+    showStopRetryAndChime();
+}
+
+}  // namespace settings

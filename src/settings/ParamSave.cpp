@@ -1,0 +1,372 @@
+#include "settings/ParamSave.h"
+
+#include <QString>
+#include <optional>
+
+#include "device/Form20.h"
+#include "longrec/Form22.h"
+#include "mainwindow/Form2.h"
+#include "reports/Form14.h"
+#include "settings/Form10.h"
+#include "settings/ParamSaveRules.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/PairingPinStore.h"
+#include "store/ParamFile.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+using shell::skipOnFailure;
+using Record = store::Param_Record;
+
+namespace {
+
+// A 16-bit field takes a value; a value outside its range, or none, leaves it as read.
+void put(qint16& field, int value) {
+    if (const std::optional<qint16> v = settings::narrowed(value)) {
+        field = *v;
+    }
+}
+
+void put(qint16& field, std::optional<qint16> value) {
+    if (value) {
+        field = *value;
+    }
+}
+
+// A text field of width n takes the text without its outer blanks, blank-filled.
+void putText(QString& field, const QString& text, int n) {
+    field = settings::fixedText(store::trimBlanks(text), n);
+}
+
+// Link mode and the pairing slots that the link mode stores.
+void savePairing(Record& r) {
+    put(r.BT_Link_Mode, g_BT_Link_Mode);
+    if (!Forms::Form20_Loaded()) {
+        return;
+    }
+    Form20& f20 = Forms::Form20();
+    if (g_BT_Link_Mode == 0) {
+        if (f20.Text3->text() == settings::kNoDeviceName) {
+            return;
+        }
+        const QString name = store::trimBlanks(f20.Text3->text());
+        const QString address = store::trimBlanks(g_BT_Device_Address);
+        r.BT_Device_Name[0] = settings::fixedText(name, 60);
+        r.BT_Device_Address[0] = settings::fixedText(address, 60);
+        skipOnFailure([&] { f20.Label1[27].setCaption(name); });
+        skipOnFailure([&] { f20.Label1[31].setCaption(address); });
+        store::storePairingPin(store::trimBlanks(f20.Text1->text()));
+        skipOnFailure([&] { f20.Label1[17].setCaption(QStringLiteral("******")); });
+        r.BT_Pin[0] = settings::fixedText(QString(), store::kPairingPinLength);
+    } else if (g_BT_Link_Mode == 1) {
+        constexpr int kSlotLabels[4][2] = {{13, 12}, {14, 10}, {15, 1}, {16, 7}};
+        for (int slot = 1; slot <= 4; ++slot) {
+            skipOnFailure([&] {
+                putText(r.BT_Device_Name[slot], f20.Label1[kSlotLabels[slot - 1][0]].caption(), 60);
+            });
+            skipOnFailure([&] {
+                putText(r.BT_Device_Address[slot], f20.Label1[kSlotLabels[slot - 1][1]].caption(),
+                        60);
+            });
+        }
+    }
+}
+
+void saveLinesAndPrint(Record& r) {
+    put(r.Spo2_Upper_Line, g_Spo2_Upper_Line);
+    put(r.Spo2_Lower_Line, g_Spo2_Lower_Line);
+    put(r.Pulse_Upper_Line, g_Pulse_Upper_Line);
+    put(r.Pulse_Lower_Line, g_Pulse_Lower_Line);
+    put(r.Show_Spo2_Upper_Line, g_Show_Spo2_Upper_Line);
+    put(r.Show_Spo2_Lower_Line, g_Show_Spo2_Lower_Line);
+    put(r.Show_Pulse_Upper_Line, g_Show_Pulse_Upper_Line);
+    put(r.Show_Pulse_Lower_Line, g_Show_Pulse_Lower_Line);
+    put(r.Spare_Flag_2, g_Spare_Flag_2);
+    put(r.Spo2_Base_Line, g_Spo2_Base_Line);
+    put(r.Std_Line_Offset, g_Base_Line_Offset);
+    put(r.Std_Line_Mode, g_Base_Line_Mode);
+
+    // The long-recording analysis divides by it.
+    if (g_Sample_Interval == 0) {
+        g_Sample_Interval = 4;
+    }
+
+    put(r.Report_Monochrome, g_Report_Monochrome);
+    put(r.Print_Line_Width, g_Print_Line_Width);
+    put(r.Print_Line_Width_2, g_Print_Line_Width_2);
+    put(r.Print_Line_Width_3, g_Print_Line_Width_3);
+    put(r.Print_Line_Width_4, g_Print_Line_Width_4);
+    put(r.Print_Display_Choice, g_Print_Display_Choice);
+    put(r.Pdf_Confirm, g_Pdf_Auto_Name);
+    put(r.Spare_Flag_1, g_Spare_Flag_1);
+}
+
+// Text fields that take the text of a box of Form10.Text14.
+struct HeaderBox {
+    int index;
+    QString Record::*field;
+    int width;
+};
+constexpr HeaderBox kHeaderBoxes[] = {
+    {1, &Record::Facility_Name, 40},           {0, &Record::Report1_Header, 50},
+    {6, &Record::Recovery_Report_Header, 50},  {7, &Record::Lap_Report_Header, 50},
+    {8, &Record::Target_HR_Report_Header, 50}, {9, &Record::Trend_Report_Header, 50},
+    {27, &Record::Patient_Report_Header, 50},  {26, &Record::Distance_Report_Header, 50},
+    {29, &Record::Report2_Header, 50},         {28, &Record::Spare_Report_Header, 50},
+};
+
+void saveHeaders(Record& r, Form10& f10) {
+    for (const HeaderBox& box : kHeaderBoxes) {
+        skipOnFailure([&] { putText(r.*box.field, f10.Text14[box.index].text(), box.width); });
+    }
+}
+
+void saveSelectedFolder(Record& r, Module1::FolderLabel folder) {
+    std::optional<QString> caption;
+    if (folder == Module1::FolderLabel::Form22) {
+        if (Forms::Form22_Loaded()) {
+            caption = Forms::Form22().Label55->caption();
+        }
+    } else if (Forms::Form2_Loaded()) {
+        caption = Forms::Form2().Label55->caption();
+    }
+    if (caption) {
+        g_Selected_Folder = store::trimBlanks(*caption);
+        r.Selected_Folder = settings::fixedText(g_Selected_Folder, 100);
+    }
+}
+
+void saveFormulasAndFreeItems(Record& r, Form10& f10) {
+    skipOnFailure([&] { putText(r.Ref_Dist_Formula_Male, f10.Text3->text(), 100); });
+    skipOnFailure([&] { putText(r.Ref_Dist_Formula_Female, f10.Text2->text(), 100); });
+    skipOnFailure([&] { putText(r.Free_Item_Name_1, f10.Text14[2].text(), 20); });
+    skipOnFailure([&] { putText(r.Free_Item_Name_2, f10.Text14[3].text(), 20); });
+    // Items No3 and No4 sit in boxes 4 and 5, No5 to No20 in boxes 10 to 25.
+    for (int item = 3; item <= 20; ++item) {
+        const int box = item <= 4 ? item + 1 : item + 5;
+        skipOnFailure([&] { putText(r.Free_Item_Names[item - 3], f10.Text14[box].text(), 20); });
+    }
+}
+
+void saveFreeItemKindsAndSwitches(Record& r) {
+    for (int i = 0; i <= 39; ++i) {
+        put(r.Free_Item_Kind[i], g_Free_Item_Kind[i]);
+    }
+    put(r.Baseline_Method, g_Baseline_Method);
+    put(r.Lap_Dual_Display, g_Lap_Dual_Display);
+    put(r.Lap_Display_Mode, g_Lap_Display_Mode);
+    put(r.Walk_Prompt_Text_Mode, g_Walk_Prompt_Text_Mode);
+    put(r.Show_Pretest_Guide, g_Show_Pretest_Guide);
+    put(r.Show_Comment_Mark, g_Show_Comment_Mark);
+    put(r.Show_Recovery_Markers, g_Show_Recovery_Markers);
+    put(r.Show_Spo2_Base_Line, g_Show_Spo2_Base_Line);
+    put(r.Show_Recovery_Ref_Lines, g_Show_Recovery_Ref_Lines);
+}
+
+void saveComboValues(Record& r, Form10& f10) {
+    skipOnFailure([&] { putText(r.Rt_Clock_Correction, f10.Combo4->text(), 20); });
+    // Its entries are a number of seconds followed by " 秒".
+    skipOnFailure([&] {
+        put(r.Rt_Capture_Interval,
+            settings::integerOf(store::trimBlanks(f10.Combo5->text()).left(1)));
+    });
+    skipOnFailure([&] { putText(r.Lap_Length, f10.Combo1[0].text(), 10); });
+    skipOnFailure([&] { putText(r.Std_Lap_Time_Male, f10.Combo2[0].text(), 10); });
+    skipOnFailure([&] { putText(r.Std_Lap_Time_Female, f10.Combo2[1].text(), 10); });
+    skipOnFailure([&] { putText(r.Std_Distance_Male_Upper, f10.Combo3[0].text(), 10); });
+    skipOnFailure([&] { putText(r.Std_Distance_Male_Lower, f10.Combo3[1].text(), 10); });
+    skipOnFailure([&] { putText(r.Std_Distance_Female_Upper, f10.Combo3[2].text(), 10); });
+    skipOnFailure([&] { putText(r.Std_Distance_Female_Lower, f10.Combo3[3].text(), 10); });
+    skipOnFailure([&] { put(r.Area_Drop_Range_1, settings::integerOf(f10.Combo7[0].text())); });
+    skipOnFailure([&] { put(r.Area_Drop_Range_2, settings::integerOf(f10.Combo7[1].text())); });
+}
+
+void saveScalesAndLaps(Record& r) {
+    put(r.Std_Scale_Spo2_High, g_Std_Scale_Spo2_High);
+    put(r.Std_Scale_Spo2_Low, g_Std_Scale_Spo2_Low);
+    put(r.Std_Scale_Pulse_High, g_Std_Scale_Pulse_High);
+    put(r.Std_Scale_Pulse_Low, g_Std_Scale_Pulse_Low);
+    put(r.Lap_Measure_Form, g_Lap_Measure_Form);
+    put(r.Lap_Auto_Start, g_Lap_Auto_Start);
+    put(r.Std_Speed_Unit, g_Std_Speed_Unit);
+}
+
+void saveSpeeds(Record& r, Form10& f10) {
+    skipOnFailure([&] { putText(r.Std_Speed_Kmh_Male, f10.Combo10[0].text(), 10); });
+    skipOnFailure([&] { putText(r.Std_Speed_Mmin_Male, f10.Combo10[1].text(), 10); });
+    skipOnFailure([&] { putText(r.Std_Speed_Kmh_Female, f10.Combo10[2].text(), 10); });
+    skipOnFailure([&] { putText(r.Std_Speed_Mmin_Female, f10.Combo10[3].text(), 10); });
+}
+
+void saveModesAndHypoxiaIndex(Record& r) {
+    put(r.Borg_Scale_Max, g_Borg_Scale_Max);
+    put(r.Walk_Data_Import_Mode, g_Walk_Data_Import_Mode);
+    put(r.Walk_Stop_Mode, g_Walk_Stop_Mode);
+    put(r.Screen_Mode, g_Screen_Mode);
+    put(r.Menu_Screen_Mode, g_Menu_Screen_Mode);
+    put(r.Desat_Count1_Limit, g_Desat_Count1_Limit);
+    put(r.Desat_Width, g_Desat_Width_Sec);
+    put(r.Desat_Count2_Limit, g_Desat_Count2_Limit);
+    put(r.Spo2_Drop_1, g_Spo2_Drop_1);
+    put(r.Desat_Graph_Scale_Max, g_Desat_Graph_Scale_Max);
+    put(r.Spo2_Drop_2, g_Spo2_Drop_2);
+    put(r.Spo2_Drop_3, g_Spo2_Drop_3);
+    put(r.Pulse_Rise_1, g_Pulse_Rise_1);
+    put(r.Pulse_Rise_2, g_Pulse_Rise_2);
+    put(r.Pulse_Rise_3, g_Pulse_Rise_3);
+    put(r.Spo2_Ref_1, g_Spo2_Ref_1);
+    put(r.Pulse_Ref_1, g_Pulse_Ref_1);
+    put(r.Spo2_Ref_2, g_Spo2_Ref_2);
+    put(r.Pulse_Ref_2, g_Pulse_Ref_2);
+
+    put(r.Data_Mask_Minutes, g_Data_Mask_Minutes);
+    put(r.Desat_Width_Auto, g_Desat_Width_Auto);
+    put(r.Distance_Formula, g_Distance_Formula);
+    put(r.Show_Ref_Distance, g_Show_Ref_Distance);
+    put(r.Walk_Report_Layout, g_Walk_Report_Layout);
+}
+
+// The walk phases; the walk-start offset always becomes the pre-walk rest length.
+void saveWalkProtocol(Record& r, Form10& f10) {
+    skipOnFailure([&] { r.Start_By_Time = f10.Option6[0].value() ? 0 : 1; });
+    skipOnFailure([&] { putText(r.Pre_Rest_Minutes, f10.Combo22->text(), 10); });
+    skipOnFailure([&] { putText(r.Walk_Minutes, f10.Combo23->text(), 10); });
+    skipOnFailure([&] { putText(r.Post_Rest_Minutes, f10.Combo24->text(), 10); });
+    if (const std::optional<QString> offset = settings::walkStartOffsetFor(f10.Combo22->text())) {
+        f10.Combo13->setText(*offset);
+    }
+    put(r.Sensor_Setting, settings::integerOf(f10.Combo14->text()));
+    putText(r.Walk_Start_Offset, f10.Combo13->text(), 10);
+}
+
+void saveBorgDisplay(Record& r) {
+    put(r.Borg_Chest_Display, settings::borgDisplayCode(g_Borg_Chest_Check));
+    put(r.Borg_Leg_Display, settings::borgDisplayCode(g_Borg_Leg_Check));
+}
+
+void saveReportChecks(Record& r) {
+    if (!Forms::Form14_Loaded()) {
+        return;
+    }
+    Form14& f14 = Forms::Form14();
+    const platform::ControlArray<platform::CheckBox>* groups[3] = {&f14.Check2, &f14.Check3,
+                                                                   &f14.Check4};
+    for (int group = 0; group < 3; ++group) {
+        for (int i = 0; i <= 9; ++i) {
+            skipOnFailure(
+                [&] { put(r.Report_Checks[10 * group + i], (*groups[group])[i].value()); });
+        }
+    }
+}
+
+void saveRunSettings(Record& r) {
+    put(r.Report_Group, g_Report_Group);
+    put(r.Alarm_Wait_Sec, g_Alarm_Wait_Sec);
+    put(r.Rx_Error_Wait_Sec, g_Rx_Error_Wait_Sec);
+    put(r.Mat_Com_Port, g_Mat_Com_Port);
+    put(r.Mat_Stop_Bits, g_Mat_Stop_Bits);
+    // Rates above 32767 do not fit the field, which then keeps its stored rate.
+    put(r.Mat_Baud, g_Mat_Baud);
+    put(r.Comm_Interval_Sec, g_Comm_Interval_Sec);
+    put(r.Mat_Data_Bits, g_Mat_Data_Bits);
+    put(r.Mat_Parity, g_Mat_Parity);
+    put(r.Display_Interval_Sec, g_Display_Interval_Sec);
+    put(r.File_Join_Limit, g_File_Join_Limit);
+    put(r.Continuous_Hours, g_Continuous_Hours);
+    put(r.Pulse_Sound_Off, g_Pulse_Sound_Off);
+    putText(r.Alarm1_Sound_File, g_Alarm1_Sound_File, 20);
+    putText(r.Alarm2_Sound_File, g_Alarm2_Sound_File, 20);
+    putText(r.Pulse_Sound_File, g_Pulse_Sound_File, 20);
+    put(r.Alarm1_Off, g_Alarm1_Off);
+    put(r.Rest_Timing_Off, g_Rest_Timing_Off);
+    put(r.Borg_Chest_Mode, g_Borg_Chest_Mode);
+    put(r.Borg_Legs_Mode, g_Borg_Legs_Mode);
+    put(r.Lap_Timing_Off, g_Lap_Timing_Off);
+    put(r.Rx_Maker_Kind, g_Rx_Maker_Kind);
+    put(r.Auto_Stop_Off, g_Auto_Stop_Off);
+    put(r.Walk_Start_Mode, g_Walk_Start_Mode);
+    if (g_Retry_Window_Sec == 0) {
+        g_Retry_Window_Sec = 30;
+    }
+    put(r.Retry_Window_Sec, g_Retry_Window_Sec);
+    put(r.Borg_Chest_Chime, g_Borg_Chest_Chime);
+    put(r.Borg_Legs_Chime, g_Borg_Legs_Chime);
+    put(r.Start_Mat_On, g_Start_Mat_On);
+    put(r.Run_Mode, g_Run_Mode);
+    put(r.Walk_Wait_At_Start, g_Walk_Wait_At_Start);
+    put(r.Rx_Data_Format, g_Rx_Data_Format);
+    put(r.Rx_Threshold, g_Rx_Threshold);
+    put(r.BT_Adapter_Off, g_BT_Adapter_Off);
+    put(r.Stop_After_Recovery, g_Stop_After_Recovery);
+
+    for (int i = 0; i <= 9; ++i) {
+        r.Sound_Volume[i] = g_Sound_Volume[i];
+        put(r.Sound_Slider_Pct[i], g_Sound_Slider_Pct[i]);
+        put(r.Sound_Off[i], g_Sound_Off[i]);
+    }
+}
+
+void saveBorgPrompts(Record& r, Form10& f10) {
+    for (int i = 0; i <= 74; ++i) {
+        skipOnFailure([&] {
+            r.Borg_Input_Minutes[i] =
+                store::trimBlanks(f10.Text10[i].text()) == QStringLiteral("○") ? 1 : 0;
+        });
+    }
+    for (int i = 0; i <= 11; ++i) {
+        skipOnFailure([&] { putText(r.Borg_Words[i], f10.Text1[i].text(), 20); });
+    }
+}
+
+}  // namespace
+
+namespace Module1 {
+
+void Settings_File_Put(FolderLabel folder) {
+    const QString path = g_Program_Folder + store::kParamFileName;
+    const bool readable = store::readParamFile(path, Param_Record);
+    Record& r = Param_Record;
+    Form10* f10 = Forms::Form10_Loaded() ? &Forms::Form10() : nullptr;
+
+    savePairing(r);
+    saveLinesAndPrint(r);
+    if (f10) {
+        saveHeaders(r, *f10);
+    }
+    saveSelectedFolder(r, folder);
+    if (f10) {
+        saveFormulasAndFreeItems(r, *f10);
+    }
+    saveFreeItemKindsAndSwitches(r);
+    if (f10) {
+        saveComboValues(r, *f10);
+    }
+    saveScalesAndLaps(r);
+    if (f10) {
+        saveSpeeds(r, *f10);
+    }
+    saveModesAndHypoxiaIndex(r);
+    if (f10) {
+        saveWalkProtocol(r, *f10);
+    }
+    saveBorgDisplay(r);
+    if (f10) {
+        put(r.List_Thinning, settings::integerOf(f10->Combo18->text()));
+    }
+    g_List_Thinning = r.List_Thinning;
+    saveReportChecks(r);
+    saveRunSettings(r);
+    if (f10) {
+        saveBorgPrompts(r, *f10);
+    }
+    put(r.Borg_Auto_Popup, g_Borg_Auto_Popup);
+
+    // Once written, the record in memory is what the file holds.
+    if (readable && store::writeParamFile(path, r)) {
+        r = store::decodeParamRecord(store::encodeParamRecord(r));
+    }
+}
+
+}  // namespace Module1

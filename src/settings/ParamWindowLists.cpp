@@ -1,0 +1,204 @@
+#include "settings/ParamWindowLists.h"
+
+#include <QString>
+
+#include "settings/ParamLoadRules.h"
+
+namespace settings::lists {
+
+namespace {
+
+QStringList plainRange(int first, int last, int step = 1) {
+    QStringList items;
+    for (int v = first; v <= last; v += step) {
+        items << QString::number(v);
+    }
+    return items;
+}
+
+QStringList signedRange(int first, int last, int step = 1) {
+    QStringList items;
+    for (int v = first; v <= last; v += step) {
+        items << signedNumberText(v);
+    }
+    return items;
+}
+
+QString twoDigits(int v) {
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+QString clockText(int seconds) {
+    return twoDigits(seconds / 3600) + u':' + twoDigits(seconds / 60 % 60) + u':' +
+           twoDigits(seconds % 60);
+}
+
+QString minutesSecondsText(int seconds) {
+    return twoDigits(seconds / 60 % 60) + QStringLiteral("分") + twoDigits(seconds % 60) +
+           QStringLiteral("秒");
+}
+
+QStringList minutesSeconds(int last, int step) {
+    QStringList items;
+    for (int v = 0; v <= last; v += step) {
+        items << minutesSecondsText(v);
+    }
+    return items;
+}
+
+}  // namespace
+
+QStringList phaseMinutes() {
+    return plainRange(1, 20);
+}
+
+QStringList retryWindow() {
+    return {QStringLiteral("10秒"), QStringLiteral("20秒"), QStringLiteral("30秒"),
+            QStringLiteral("40秒"), QStringLiteral("50秒")};
+}
+
+QStringList clockCorrection() {
+    QStringList items;
+    for (int v = 1800; v >= 1; --v) {
+        items << QStringLiteral("- ") + clockText(v);
+    }
+    for (int v = 0; v <= 1800; ++v) {
+        items << QStringLiteral("+ ") + clockText(v);
+    }
+    return items;
+}
+
+QStringList captureInterval() {
+    QStringList items;
+    for (int v = 1; v <= 8; ++v) {
+        items << rtIntervalText(v);
+    }
+    return items;
+}
+
+QStringList walkStartOffset() {
+    QStringList items;
+    for (int v = 0; v <= 1800; v += 10) {
+        items << clockText(v);
+    }
+    return items;
+}
+
+QStringList sensorSetting() {
+    return plainRange(1, 20);
+}
+
+QStringList lapLength() {
+    return plainRange(1, 300);
+}
+
+QStringList stdLapTime() {
+    return minutesSeconds(3590, 10);
+}
+
+QStringList stdDistance() {
+    return plainRange(0, 1000, 10);
+}
+
+// Built by adding 0.1 as the original list was: the sum stays just below 10 on the last step
+// and still shows as "10.00".
+QStringList stdSpeedKmh() {
+    QStringList items;
+    for (double v = 0; v <= 10; v += 0.1) {
+        items << QString::number(v, 'f', 2);
+    }
+    return items;
+}
+
+QStringList stdSpeedMmin() {
+    QStringList items;
+    for (int v = 0; v <= 150; ++v) {
+        items << QString::number(v, 'f', 1);
+    }
+    return items;
+}
+
+QStringList listThinning() {
+    return signedRange(1, 15) + signedRange(20, 120, 10);
+}
+
+QStringList printLineWidth() {
+    return plainRange(0, 1);
+}
+
+QStringList graphLineWidth() {
+    return plainRange(0, 10);
+}
+
+QStringList alarmSoundFiles() {
+    return {QStringLiteral("Limit_1.wav"), QStringLiteral("Level1.wav"),
+            QStringLiteral("Level2.wav"),  QStringLiteral("Level3.wav"),
+            QStringLiteral("Level4.wav"),  QStringLiteral("No_sound.wav")};
+}
+
+QStringList pulseSoundFiles() {
+    return {QStringLiteral("P_S.wav"), QStringLiteral("P_0.wav"), QStringLiteral("P_1.wav"),
+            QStringLiteral("P_2.wav"), QStringLiteral("P_3.wav"), QStringLiteral("P_4.wav"),
+            QStringLiteral("P_5.wav"), QStringLiteral("P_6.wav")};
+}
+
+QStringList promptStartTimes() {
+    return minutesSeconds(1800, 5);
+}
+
+QStringList borgChimes() {
+    QStringList items{QStringLiteral("OFF")};
+    for (int v = 1; v <= 8; ++v) {
+        items << QString::number(v) + QStringLiteral(" 回");
+    }
+    items << QStringLiteral("連続");
+    return items;
+}
+
+QStringList areaDropRange() {
+    return signedRange(3, 10);
+}
+
+QStringList matBaudRates() {
+    return {QStringLiteral("4800"),   QStringLiteral("9600"),   QStringLiteral("19200"),
+            QStringLiteral("38400"),  QStringLiteral("57600"),  QStringLiteral("115200"),
+            QStringLiteral("230400"), QStringLiteral("460800"), QStringLiteral("921600")};
+}
+
+QStringList longRecordingStatistic(int index) {
+    switch (index) {
+        case 0:
+        case 5:
+        case 6:
+            return signedRange(2, 20);
+        case 1:
+            return signedRange(10, 12, 2);
+        case 2:
+            return signedRange(5, 40);
+        case 3:
+            return signedRange(3, 15);
+        case 4:
+            return signedRange(60, 240, 60);
+        case 7:
+        case 8:
+        case 9:
+            return signedRange(10, 200, 10);
+        case 10:
+        case 13:
+            return signedRange(20, 100);
+        case 11:
+        case 14:
+            return signedRange(20, 300, 10);
+        case 12: {
+            QStringList items;
+            for (int v : {0, 1, 2, 3, 6, 10, 20, 30, 60, 120}) {
+                items << signedNumberText(v);
+            }
+            return items;
+        }
+        default:
+            return {};
+    }
+}
+
+}  // namespace settings::lists

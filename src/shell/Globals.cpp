@@ -1,0 +1,104 @@
+#include "shell/Globals.h"
+
+QString g_Start_Dir;
+QString g_Program_Folder;
+QString g_Data_Folder;
+
+int g_Ms_Result = 0;
+
+int g_Loading_Settings = 0;
+int g_Suppress_Events = 0;
+int g_Tab_Click_Skip = 0;
+int g_Skip_Next_Event = 0;
+
+int g_Screen_Mode = 0;
+int g_RT_Screen_Size = 0;
+int g_Menu_Screen_Mode = 0;
+int g_Screen_Mode_Pending = 0;
+int g_Menu_Screen_Mode_Pending = 0;
+
+int g_Sample_Interval = 1;
+int g_Form2_First_Show = 0;
+int g_Download_Shown = 0;
+
+std::array<std::array<QString, 201>, 7> g_Pick_Lists;
+
+std::array<int, 21> g_Sound_Volume{};
+std::array<int, 21> g_Sound_Slider_Pct{};
+std::array<int, 21> g_Sound_Off{};
+int g_Pulse_Sound_Off = 0;
+
+QString g_Rec_Start_Date;
+QString g_Rec_End_Date;
+QString g_Rec_Start_Time;
+QString g_Rec_End_Time;
+int g_Window_Samples = 0;
+int g_F22_View_Count = 0;
+int g_Hms_Seconds = 0;
+int g_Time_Format_Colon = 0;
+QString g_Hms_Text;
+int g_Print_Mono = 0;
+QString g_Graph_Color_01;
+QString g_Graph_Color_02;
+QString g_Graph_Color_03;
+QString g_Graph_Color_04;
+QString g_Graph_Color_05;
+QString g_Graph_Color_06;
+QString g_Graph_Color_07;
+QString g_Graph_Color_08;
+QString g_Graph_Color_09;
+QString g_Graph_Color_10;
+QString g_Graph_Color_11;
+QString g_Graph_Color_12;
+QString g_Graph_Color_13;
+QString g_Graph_Color_14;
+QString g_Graph_Color_15;
+QString g_Graph_Color_16;
+QString g_Graph_Color_17;
+QString g_Graph_Color_18;
+QString g_Graph_Color_19;
+QString g_Graph_Color_20;
+QString g_Graph_Color_21;
+QString g_Graph_Color_22;
+QString g_Graph_Color_23;
+QString g_Graph_Color_24;
+QString g_Graph_Color_25;
+QString g_Graph_Color_26;
+QString g_Graph_Color_27;
+QString g_Graph_Color_28;
+QString g_Graph_Color_29;
+QString g_Graph_Color_30;
+QString g_Graph_Color_31;
+QString g_Graph_Color_32;
+QString g_Graph_Color_33;
+QString g_Graph_Color_34;
+QString g_Graph_Color_35;
+QString g_Graph_Color_36;
+QString g_Graph_Color_37;
+QString g_Graph_Color_38;
+QString g_Graph_Color_39;
+
+int g_Mixer_Handle = 0;
+std::array<MixerControl, 2> g_Mixer_Controls{};
+
+int g_Sex = 0;
+int g_Device_Interval_Sec = 0;
+
+int g_List_Col = 0;
+QString g_Test_Lap_Form_Word;
+QString g_Diagnosis_Text;
+int g_Pick_List_Shown = 0;
+
+QString g_Activate_Request;
+int g_Tab_Index_Arg = 0;
+int g_Show_Download_Pending = 0;
+int g_Long_Rec_Entry = 0;
+int g_Form22_List_Refresh = 0;
+int g_RT_Skip_Activate = 0;
+int g_Connecting = 0;
+int g_Menu_Busy = 0;
+int g_Help_Page = 0;
+int g_Help_Sub_Page = 0;
+QString g_Help_Heading;
+int g_Port_Error = 0;
+int g_Com_Port = 0;

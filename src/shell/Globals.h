@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// Program-wide state shared by the windows. Integers of the windows' language (16 and 32 bit)
+// are int here; texts are QString.
+
+// Paths, set at start-up. Folders end with "/".
+extern QString g_Start_Dir;
+extern QString g_Program_Folder;
+extern QString g_Data_Folder;
+
+// The answer of the last message box.
+extern int g_Ms_Result;
+
+// One-shot event flags: 1 = raised.
+extern int g_Loading_Settings;
+extern int g_Suppress_Events;
+extern int g_Tab_Click_Skip;
+extern int g_Skip_Next_Event;
+
+// Screen modes: 0 "最大表示" (scaled), 1 "標準表示" (standard windows).
+extern int g_Screen_Mode;
+extern int g_RT_Screen_Size;
+extern int g_Menu_Screen_Mode;
+extern int g_Screen_Mode_Pending;
+extern int g_Menu_Screen_Mode_Pending;
+
+// Seconds between two samples of the shown recording (1, 2 or 4).
+extern int g_Sample_Interval;
+extern int g_Form2_First_Show;
+extern int g_Download_Shown;
+
+// Pick lists: 7 columns (departments, physiotherapists, doctors, diagnoses, walk comments,
+// walking prompts I and II) by rows 0..200.
+extern std::array<std::array<QString, 201>, 7> g_Pick_Lists;
+
+// The sound table, elements 0..9 used: level 0..65535 (0 when off), slider knob position in %,
+// switched off (1).
+extern std::array<int, 21> g_Sound_Volume;
+extern std::array<int, 21> g_Sound_Slider_Pct;
+extern std::array<int, 21> g_Sound_Off;
+extern int g_Pulse_Sound_Off;
+
+// Time helpers and the graph palette: inputs and results of the shared routines.
+extern QString g_Rec_Start_Date;
+extern QString g_Rec_End_Date;
+extern QString g_Rec_Start_Time;
+extern QString g_Rec_End_Time;
+extern int g_Window_Samples;
+extern int g_F22_View_Count;
+extern int g_Hms_Seconds;
+extern int g_Time_Format_Colon;
+extern QString g_Hms_Text;
+extern int g_Print_Mono;
+// Palette entries hold a colour number as the decimal text of its signed 32-bit value.
+extern QString g_Graph_Color_01;
+extern QString g_Graph_Color_02;
+extern QString g_Graph_Color_03;
+extern QString g_Graph_Color_04;
+extern QString g_Graph_Color_05;
+extern QString g_Graph_Color_06;
+extern QString g_Graph_Color_07;
+extern QString g_Graph_Color_08;
+extern QString g_Graph_Color_09;
+extern QString g_Graph_Color_10;
+extern QString g_Graph_Color_11;
+extern QString g_Graph_Color_12;
+extern QString g_Graph_Color_13;
+extern QString g_Graph_Color_14;
+extern QString g_Graph_Color_15;
+extern QString g_Graph_Color_16;
+extern QString g_Graph_Color_17;
+extern QString g_Graph_Color_18;
+extern QString g_Graph_Color_19;
+extern QString g_Graph_Color_20;
+extern QString g_Graph_Color_21;
+extern QString g_Graph_Color_22;
+extern QString g_Graph_Color_23;
+extern QString g_Graph_Color_24;
+extern QString g_Graph_Color_25;
+extern QString g_Graph_Color_26;
+extern QString g_Graph_Color_27;
+extern QString g_Graph_Color_28;
+extern QString g_Graph_Color_29;
+extern QString g_Graph_Color_30;
+extern QString g_Graph_Color_31;
+extern QString g_Graph_Color_32;
+extern QString g_Graph_Color_33;
+extern QString g_Graph_Color_34;
+extern QString g_Graph_Color_35;
+extern QString g_Graph_Color_36;
+extern QString g_Graph_Color_37;
+extern QString g_Graph_Color_38;
+extern QString g_Graph_Color_39;
+
+// Wave volume: the mixer the program opened and its master (0) and wave (1) volume controls.
+struct MixerControl {
+    int controlId = 0;
+    QString name;
+    int minimum = 0;
+    int maximum = 0;
+};
+extern int g_Mixer_Handle;
+extern std::array<MixerControl, 2> g_Mixer_Controls;
+
+// The current patient's sex (0 male) and the sampling interval of the selected oximeter in
+// seconds, read when the parameters are loaded.
+extern int g_Sex;
+extern int g_Device_Interval_Sec;
+
+// Main-window state the parameter loader reads or sets: the column of the list cell last
+// pressed, the test's lap form as a word ("連続" or "単回"), the diagnosis text of the test data;
+// and the pick list (0..6) that the parameter window's editor shows.
+extern int g_List_Col;
+extern QString g_Test_Lap_Form_Word;
+extern QString g_Diagnosis_Text;
+extern int g_Pick_List_Shown;
+
+// Launcher: requests to the windows it opens, the navigator's busy flag, the help request, the
+// last port opening and the oximeter's COM port.
+extern QString g_Activate_Request;
+extern int g_Tab_Index_Arg;
+extern int g_Show_Download_Pending;
+extern int g_Long_Rec_Entry;
+extern int g_Form22_List_Refresh;
+extern int g_RT_Skip_Activate;
+extern int g_Connecting;
+extern int g_Menu_Busy;
+extern int g_Help_Page;
+extern int g_Help_Sub_Page;
+extern QString g_Help_Heading;
+extern int g_Port_Error;
+extern int g_Com_Port;

@@ -1,0 +1,14 @@
+#include "shell/Module3_Sound.h"
+
+#include "platform/Sound.h"
+#include "shell/Globals.h"
+#include "shell/Module3_Mixer.h"
+
+namespace Module3 {
+
+void playPrompt(int sound, const QString& file) {
+    Volume_Set(g_Mixer_Handle, g_Mixer_Controls[0], g_Sound_Volume[sound]);
+    platform::Sound::play(g_Program_Folder + file);
+}
+
+}  // namespace Module3

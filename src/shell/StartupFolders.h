@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The folders and paths the launcher prepares at start-up.
+namespace shell::startup {
+
+struct Paths {
+    QString startDir;       // the start folder as the system reports it
+    QString programFolder;  // start folder and "/"
+    QString dataFolder;     // start folder and "/data/"
+};
+
+// The paths of a start folder, joined as they stand: a root folder "/" gives "//".
+Paths pathsFor(const QString& startDir);
+
+// Makes the folder name in startDir unless a folder of that name is there. A file of that name
+// is no folder; the making then fails, which is not an error of the start-up. True when the
+// folder is there afterwards.
+bool ensureFolder(const QString& startDir, const QString& name);
+
+}  // namespace shell::startup

@@ -1,0 +1,23 @@
+#include "store/PairingPinStore.h"
+
+#include "platform/CredentialStore.h"
+
+namespace store {
+
+std::optional<QString> readPairingPin() {
+    return platform::credentialStore().read(kPairingPinKey);
+}
+
+bool isNoPairingPin(const QString& trimmedPin) {
+    return trimmedPin.isEmpty() || trimmedPin == QStringLiteral("******");
+}
+
+bool storePairingPin(const QString& trimmedPin) {
+    platform::CredentialStore& store = platform::credentialStore();
+    if (isNoPairingPin(trimmedPin)) {
+        return store.remove(kPairingPinKey);
+    }
+    return store.write(kPairingPinKey, trimmedPin.left(kPairingPinLength));
+}
+
+}  // namespace store

@@ -1,0 +1,43 @@
+#include "store/ParamFile.h"
+
+#include <QFileInfo>
+
+#include "store/AtomicFile.h"
+
+namespace store {
+
+namespace {
+
+// The file's bytes; empty for a missing file. False when the file is there but unreadable.
+bool readExisting(const QString& path, QByteArray& bytes) {
+    if (!QFileInfo::exists(path)) {
+        bytes.clear();
+        return true;
+    }
+    bool ok = false;
+    bytes = readWholeFile(path, &ok);
+    return ok;
+}
+
+}  // namespace
+
+bool readParamFile(const QString& path, Param_Record& record) {
+    QByteArray bytes;
+    if (!readExisting(path, bytes)) {
+        return false;
+    }
+    record = decodeParamRecord(bytes);
+    return true;
+}
+
+bool writeParamFile(const QString& path, const Param_Record& record) {
+    QByteArray existing;
+    if (!readExisting(path, existing)) {
+        return false;
+    }
+    QByteArray bytes = encodeParamRecord(record);
+    bytes.append(existing.mid(kParamRecordLength));
+    return writeFileAtomically(path, bytes);
+}
+
+}  // namespace store

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "store/ParamRecord.h"
+
+// Record 1 of the parameter file System_data.FIL and of its backup, which has the same layout.
+// Only bytes 0..19495 are the record; whatever a file holds past them is kept as it is.
+namespace store {
+
+inline const QString kParamFileName = QStringLiteral("System_data.FIL");
+inline const QString kParamBackupFileName = QStringLiteral("System_data_STD.FIL");
+
+// Reads record 1 of the file at path into record. A missing or short file reads as far as it
+// goes, zero bytes for the rest (numbers 0, empty texts). False, with record unchanged, when the
+// file is there but cannot be read.
+bool readParamFile(const QString& path, Param_Record& record);
+
+// Writes record 1 from record, keeping every byte the file holds from 19496 on. The whole file
+// is replaced at once, so a failure leaves it as it was; false then, and also when the file is
+// there but cannot be read (its bytes past the record would be lost).
+bool writeParamFile(const QString& path, const Param_Record& record);
+
+}  // namespace store

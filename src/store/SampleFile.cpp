@@ -1,0 +1,46 @@
+#include "store/SampleFile.h"
+
+#include "store/AtomicFile.h"
+
+namespace store {
+
+SampleFileContent decodeSampleFile(const QByteArray& bytes) {
+    SampleFileContent content;
+    // A trailing part record cannot carry a whole count, so the last whole record is taken.
+    const qsizetype wholeRecords = bytes.size() / kSampleRecordLength;
+    if (wholeRecords == 0) {
+        return content;
+    }
+    const auto recordAt = [&bytes](qsizetype k) {
+        return decodeSampleRecord(bytes.mid(k * kSampleRecordLength, kSampleRecordLength));
+    };
+    content.lastIndex = recordAt(wholeRecords - 1).Last_Index;
+    if (content.lastIndex < 0) {
+        return content;
+    }
+    const qsizetype count = std::min<qsizetype>(qsizetype(content.lastIndex) + 1, wholeRecords);
+    content.samples.reserve(count);
+    for (qsizetype k = 0; k < count; ++k) {
+        content.samples.push_back(recordAt(k));
+    }
+    return content;
+}
+
+SampleFileContent readSampleFile(const QString& path) {
+    return decodeSampleFile(readWholeFile(path));
+}
+
+QByteArray encodeSampleFile(const std::vector<Sample_Record>& records) {
+    QByteArray bytes;
+    bytes.reserve(qsizetype(records.size()) * kSampleRecordLength);
+    for (const Sample_Record& r : records) {
+        bytes += encodeSampleRecord(r);
+    }
+    return bytes;
+}
+
+bool writeSampleFile(const QString& path, const std::vector<Sample_Record>& records) {
+    return writeFileAtomically(path, encodeSampleFile(records));
+}
+
+}  // namespace store

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "store/SampleRecord.h"
+
+// The .KDF file of a test: record k + 1 holds sample k, for k = 0 to N, and every record
+// carries N. There is no header; readers take N from the last record.
+namespace store {
+
+// A sample file as read, as far as it goes.
+struct SampleFileContent {
+    // N as the last whole record carries it; -1 when the file holds no whole record.
+    qint32 lastIndex = -1;
+    // Sample k in element k: records 1 .. N + 1, or fewer when the file ends sooner (a count
+    // that disagrees with the length never makes the reader go past the file's end, nor
+    // allocate more than the file holds).
+    std::vector<Sample_Record> samples;
+};
+
+SampleFileContent decodeSampleFile(const QByteArray& bytes);
+// A missing or unreadable file reads as empty; the file is never created or changed.
+SampleFileContent readSampleFile(const QString& path);
+
+// The bytes of a sample file holding exactly these records, in order.
+QByteArray encodeSampleFile(const std::vector<Sample_Record>& records);
+// Replaces the file as a whole, so that no record of a longer earlier file stays behind the new
+// last one (a reader would take its stale count).
+bool writeSampleFile(const QString& path, const std::vector<Sample_Record>& records);
+
+}  // namespace store

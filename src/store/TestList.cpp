@@ -1,0 +1,233 @@
+#include "store/TestList.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <algorithm>
+#include <filesystem>
+
+#include "store/RecordIO.h"
+#include "store/TestFileNames.h"
+#include "store/TestRecord.h"
+#include "store/TimeText.h"
+
+namespace store {
+
+namespace {
+
+const QString kPreRegisteredDate = QStringLiteral("yyyy/mm/dd");
+
+// Record 1 of the file as far as it goes; empty when the file is empty or unreadable.
+QByteArray readRecordBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.read(kTestRecordLength);
+    return file.error() == QFileDevice::NoError ? bytes : QByteArray();
+}
+
+// Names of the folder's files with the extension (any case), without hidden files, in
+// code-unit order: what a listing of "*.KPF" gives, from one pass over the folder.
+QStringList namesWithExtension(const QString& folder, const QString& extension) {
+    QStringList names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(QFile::encodeName(folder).toStdString()), error)) {
+        if (!entry.is_regular_file(error)) {
+            continue;
+        }
+        const QString name = QFile::decodeName(entry.path().filename().string().c_str());
+        if (!name.startsWith(u'.') && name.endsWith(extension, Qt::CaseInsensitive)) {
+            names.append(name);
+        }
+    }
+    names.sort();
+    return names;
+}
+
+// A text field as the list shows it: up to its first NUL, without outer blanks.
+QString cell(const RecordReader& in, int offset, int n) {
+    return trimBlanks(in.rawText(offset, n));
+}
+
+}  // namespace
+
+TestListRow testListRow(const QByteArray& recordBytes) {
+    const RecordReader in(recordBytes);
+    TestListRow row;
+    auto& c = row.cells;
+    c[1] = cell(in, 24, 24);                              // Patient_ID
+    c[2] = cell(in, 0, 24);                               // Patient_Name
+    c[3] = cell(in, 72, 20);                              // Doctor
+    c[4] = cell(in, 1642, 24);                            // Therapist
+    c[5] = cell(in, 138, 10);                             // Reception_Date
+    c[6] = cell(in, 156, 10);                             // Test_Date
+    c[7] = trimBlanks(formatTimeText(cell(in, 176, 8)));  // Start_Time
+    c[8] = trimBlanks(formatTimeText(cell(in, 184, 8)));  // End_Time
+    c[9] = cell(in, 192, 8);                              // Measure_Time
+    c[10] = cell(in, 1400, 10);                           // Graph_Date
+    row.key = in.f64(1248);                               // File_Key
+    c[11] = fileKeyDigits(row.key);
+    if (c[6] == kPreRegisteredDate) {
+        row.kind = TestFileKind::PreRegistered;
+    } else if (c[6].size() >= 5 && c[6][4] == u'-') {
+        row.kind = TestFileKind::RtCapture;
+    }
+    return row;
+}
+
+void renameLegacyTestFiles(const QString& folder) {
+    const QStringList legacy = namesWithExtension(folder, QStringLiteral(".PFL"));
+    if (legacy.isEmpty()) {
+        return;
+    }
+    // Names are matched without regard to case, as on the system the files come from.
+    QHash<QString, QString> byLowerName;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        byLowerName.insert(name.toLower(), name);
+    }
+    const auto rename = [&](const QString& base, const QString& from, const QString& to) {
+        const QString found = byLowerName.value((base + from).toLower());
+        if (!found.isEmpty()) {
+            QFile::rename(folder + found, folder + base + to);
+        }
+    };
+    for (const QString& name : legacy) {
+        const QString base = name.left(name.size() - 4);
+        rename(base, QStringLiteral(".PFL"), QStringLiteral(".KPF"));
+        rename(base, QStringLiteral(".PDL"), QStringLiteral(".KDF"));
+    }
+}
+
+std::optional<TestListCache::Stamp> TestListCache::stampOf(int folder, const QByteArray& name) {
+    struct stat st {};
+    if (::fstatat(folder, name.constData(), &st, 0) != 0) {
+        return std::nullopt;
+    }
+    Stamp s;
+    s.size = st.st_size;
+    s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    s.inode = st.st_ino;
+    s.device = st.st_dev;
+    return s;
+}
+
+std::optional<TestListRow> TestListCache::row(int folder, const QString& name,
+                                              const QString& path) {
+    const QByteArray localName = QFile::encodeName(name);
+    const std::optional<Stamp> stamp = stampOf(folder, localName);
+    if (!stamp) {
+        m_entries.remove(path);
+        return std::nullopt;
+    }
+    const auto it = m_entries.constFind(path);
+    if (it != m_entries.cend() && it->stamp == *stamp) {
+        return it->row;
+    }
+    const QByteArray bytes = readRecordBytes(path);
+    Entry entry{*stamp, bytes.isEmpty() ? std::nullopt : std::optional(testListRow(bytes))};
+    // A file that changed while it was read is read again next time.
+    if (stampOf(folder, localName) != stamp) {
+        entry.stamp = Stamp{};
+    }
+    m_entries.insert(path, entry);
+    return entry.row;
+}
+
+void TestListCache::keepOnly(const QStringList& paths) {
+    const QSet<QString> keep(paths.cbegin(), paths.cend());
+    m_entries.removeIf([&keep](const auto& it) { return !keep.contains(it.key()); });
+}
+
+TestListing listTestFiles(const QString& folder, TestListCache* cache) {
+    renameLegacyTestFiles(folder);
+    const QStringList names = namesWithExtension(folder, QStringLiteral(".KPF"));
+    TestListing listing;
+    listing.filesFound = int(names.size());
+    QStringList paths;
+    paths.reserve(names.size());
+    QString lastRead;
+    const int folderFd =
+        cache
+            ? ::open(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
+                     O_RDONLY | O_DIRECTORY)
+            : -1;
+    for (const QString& name : names) {
+        const QString path = folder + name;
+        paths.append(path);
+        std::optional<TestListRow> row;
+        if (folderFd >= 0) {
+            row = cache->row(folderFd, name, path);
+        } else if (const QByteArray bytes = readRecordBytes(path); !bytes.isEmpty()) {
+            row = testListRow(bytes);
+        }
+        if (row) {
+            listing.rows.push_back(std::move(*row));
+            lastRead = path;
+        }
+    }
+    if (folderFd >= 0) {
+        ::close(folderFd);
+        cache->keepOnly(paths);
+    }
+    std::stable_sort(listing.rows.begin(), listing.rows.end(),
+                     [](const TestListRow& a, const TestListRow& b) { return a.key > b.key; });
+    for (size_t i = 0; i < listing.rows.size(); ++i) {
+        listing.rows[i].cells[0] = u' ' + QString::number(i + 1);
+    }
+    if (!lastRead.isEmpty()) {
+        const QByteArray bytes = readRecordBytes(lastRead);
+        if (!bytes.isEmpty()) {
+            listing.lastRecord = bytes;
+        }
+    }
+    return listing;
+}
+
+QString historyGridFormat(int filesFound, bool fileOperationsEnabled) {
+    const int threshold = fileOperationsEnabled ? 25 : 18;
+    const bool narrow = filesFound + 1 < threshold;
+    const QString name = narrow ? QStringLiteral("<名前") + QString(28, u' ') + QChar(0x3000)
+                                : QStringLiteral("<名前") + QString(30, u' ');
+    const QString graph = narrow
+                              ? QStringLiteral("^ テストグラフ") + QChar(0x3000) + QString(6, u' ')
+                              : QStringLiteral("^  テストグラフ") + QString(7, u' ');
+    const QStringList sections = {
+        QStringLiteral("番号") + QString(4, u' '),
+        QStringLiteral("<ID") + QString(25, u' '),
+        name,
+        QStringLiteral("<担当 医師") + QString(4, u' '),
+        QStringLiteral("<理学療法士") + QString(2, u' '),
+        QStringLiteral("^受付日") + QString(11, u' '),
+        QStringLiteral("^検査日") + QString(10, u' '),
+        QStringLiteral("^開始時刻") + QString(3, u' '),
+        QStringLiteral("^終了時刻") + QString(2, u' '),
+        QStringLiteral("^測定時間") + QString(1, u' '),
+        graph,
+        QStringLiteral("^") + QString(5, u' ') + QStringLiteral("ファイル認識番号 "),
+    };
+    return sections.join(u'|');
+}
+
+QString fileCountCaption(int count) {
+    return QStringLiteral("ファイル数 〔　") + QString::number(count) + QStringLiteral("  〕");
+}
+
+FreeSpaceCaption freeSpaceCaption(const QString& driveLetter, qint64 freeBytes) {
+    const QString kiloBytes = u' ' + QString::number(double(freeBytes) / 1024.0, 'g', 15);
+    if (freeBytes < 1024 * 2000) {
+        return {QStringLiteral("Drive_残容量 ：") + kiloBytes + QStringLiteral(" KByte") +
+                    QStringLiteral(" [ ") + driveLetter + QStringLiteral(" Drive_容量不足。 ] "),
+                true};
+    }
+    return {driveLetter + QStringLiteral(" Drive_残容量 ：") + kiloBytes + QStringLiteral(" KByte"),
+            false};
+}
+
+}  // namespace store

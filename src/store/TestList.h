@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+// The list of the tests stored in the data folder: one row per readable .KPF file, newest
+// first, as the history grid shows it.
+namespace store {
+
+enum class TestFileKind { Measured, PreRegistered, RtCapture };
+
+inline constexpr int kTestListColumns = 12;
+
+struct TestListRow {
+    // Column texts 0..11; column 0 (the row number) is set once the rows are sorted.
+    std::array<QString, kTestListColumns> cells;
+    double key = 0.0;
+    TestFileKind kind = TestFileKind::Measured;
+};
+
+// The row of a record as read from its file (the bytes of record 1, as far as they go).
+TestListRow testListRow(const QByteArray& recordBytes);
+
+// Renames the older test files of folder (ending in "/"): each ".PFL" to ".KPF" and the ".PDL"
+// of the same base name to ".KDF". A file whose new name is taken keeps its old one.
+void renameLegacyTestFiles(const QString& folder);
+
+// Rows of files that have not changed since they were last read, so that a repeated listing
+// of an unchanged folder reads no record. A file counts as changed when its size, its inode or
+// its modification or status-change time differ. Every save of the program writes a new file
+// and renames it over the old one, so a saved file always has a new inode, however soon it is
+// saved again.
+class TestListCache {
+public:
+    // The row of the file at path, or none when it is empty or cannot be read; the file is
+    // read only when it is new to the cache or has changed. folder is an open descriptor of
+    // the file's folder and name its name there, so that checking it walks no path.
+    std::optional<TestListRow> row(int folder, const QString& name, const QString& path);
+    // Forgets every file not in paths.
+    void keepOnly(const QStringList& paths);
+    qsizetype size() const { return m_entries.size(); }
+
+private:
+    struct Stamp {
+        qint64 size = -1;
+        qint64 modified = 0;
+        qint64 changed = 0;
+        quint64 inode = 0;
+        quint64 device = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Entry {
+        Stamp stamp;
+        std::optional<TestListRow> row;
+    };
+    static std::optional<Stamp> stampOf(int folder, const QByteArray& name);
+
+    QHash<QString, Entry> m_entries;
+};
+
+struct TestListing {
+    // ".KPF" files found, the unreadable ones included.
+    int filesFound = 0;
+    // One row per readable file, sorted by key, the newest first, numbered " 1", " 2", ...
+    std::vector<TestListRow> rows;
+    // Record 1 of the last file in name order that gave a row, read afresh; none without rows.
+    std::optional<QByteArray> lastRecord;
+};
+
+// Lists the .KPF files of folder (ending in "/") after the legacy conversion. With a cache,
+// unchanged files are not read again; the result is the same as without one.
+TestListing listTestFiles(const QString& folder, TestListCache* cache = nullptr);
+
+// The format text of the history grid's header row for that many files found: the wider name
+// column (layout B) once the rows fill the grid's visible height.
+QString historyGridFormat(int filesFound, bool fileOperationsEnabled);
+
+QString fileCountCaption(int count);
+
+struct FreeSpaceCaption {
+    QString text;
+    bool warning = false;
+};
+// The free-space caption of the history page: a warning below 2,048,000 bytes.
+FreeSpaceCaption freeSpaceCaption(const QString& driveLetter, qint64 freeBytes);
+
+}  // namespace store

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "store/TestRecord.h"
+
+// Reading and writing the files of a stored test as whole files.
+namespace store {
+
+// Reads record 1 of a .KPF file into record. A file shorter than the record is read as far as
+// it goes. A missing, unreadable or empty file holds no record: record is left as it was and
+// the result is false. The file is never created by reading it.
+bool readTestRecordFile(const QString& path, Test_Record& record);
+
+// Replaces a .KPF file with the record (its Raw bytes overlaid with the changed fields).
+bool writeTestRecordFile(const QString& path, const Test_Record& record);
+
+// Replaces the sample file and the record file of one test together. Both are first written to
+// temporary files beside them; only when both are complete are they renamed over the old ones,
+// the samples first. If anything fails, the old pair is put back and false is returned: a
+// test is never left with new samples beside an old record, or a half-written file.
+bool writeTestPair(const QString& samplePath, const QByteArray& sampleBytes,
+                   const QString& recordPath, const QByteArray& recordBytes);
+
+}  // namespace store

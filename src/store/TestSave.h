@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <array>
+
+// Saving the test the main window shows as a .KDF/.KPF pair.
+namespace store {
+
+// The kind of the shown data, which the main window keeps in the caption beside its file name.
+enum class ShownKind { None, PreRegistered, RtCapture, Download, Stored };
+ShownKind shownKind(const QString& caption);
+QString shownKindCaption(ShownKind kind);
+
+// The main window's values that go into the record, as its fields show them.
+struct ShownTestFields {
+    QString patientId, orderNo, department, doctor, therapist, weight, height;
+    QString deviceModel, deviceSerial, birthYear, birthMonth, birthDay, age;
+    QString fvc, fev1, pctFev1, mrcScale, goldStage, smokingPerDay, smokingYears;
+    QString walkDistance;
+    // Time and length of rests 1..5, in that order.
+    std::array<QString, 10> breaks;
+    // The lap-length caption "/ 100 m".
+    QString lapLengthCaption;
+    std::array<QString, 30> lapTimes;
+    QString diagnosis, o2Flow;
+    // Before, during and after the walk: systolic, diastolic.
+    std::array<QString, 6> bloodPressure;
+    QString walkStopText, walkStartText;
+    // Free items 1..20 in elements 0..19.
+    std::array<QString, 20> items;
+    // pH, PaO2, PaCO2.
+    std::array<QString, 3> bloodGas;
+    // Per-minute Borg boxes; an empty box is saved (and shown) as "0".
+    std::array<QString, 75> borgChest, borgLegs;
+    QString comment, distanceLapComment, recoveryComment, targetHrComment;
+};
+
+struct ShownTestSave {
+    ShownKind kind = ShownKind::None;
+    // The pair's base name, the name for the record, and the key of a new file ("" to keep).
+    QString baseName;
+    QString recordName;
+    QString newKey;
+    // The start-time and test-date fields, the end labels, the reception-date label and the
+    // patient-name box.
+    QString startTimeField, testDateField, endTimeLabel, endDateLabel, receptionLabel, nameBox;
+    ShownTestFields fields;
+    QDate today;
+};
+
+struct ShownTestWritten {
+    // Both files were replaced; false leaves the old pair (or none) as it was.
+    bool written = false;
+    // The end labels, moved when a capped download gets its fixed end.
+    QString endTimeLabel, endDateLabel;
+};
+
+// Writes the shown series and the record of the shown test into g_Data_Folder: the sample file
+// from the series, then record 1 read from the existing record file (a new pair starts from an
+// empty record) with the fields the save owns, both replaced together. Brings g_Rec_...,
+// g_Window_First, g_Window_Samples and the start-time change up to date on the way.
+ShownTestWritten writeShownTest(ShownTestSave save);
+
+// Seconds from g_Rec_Start_Date g_Rec_Start_Time to g_Rec_End_Date g_Rec_End_Time into
+// g_Window_Samples and as "hh:mm:ss" into g_Rec_Length_Text (dates 1 to 5 days apart add a day
+// each; on one date an earlier end time adds a day).
+void timeCalculation();
+
+// Rounds halves to the even neighbour, as the record's integer conversions do.
+int roundHalfEven(double value);
+
+}  // namespace store

@@ -1,0 +1,43 @@
+#include "store/TimeText.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QTime>
+
+namespace store {
+
+QString formatTimeText(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral(R"(^ *([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2}))? *$)"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch()) {
+        return text;
+    }
+    const QTime time(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : text;
+}
+
+QString formatDateText(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral(R"(^ *([0-9]{4})([/-])([0-9]{1,2})\2([0-9]{1,2}) *$)"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch()) {
+        return text;
+    }
+    const QDate date(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+    return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : text;
+}
+
+QString trimBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ') {
+        ++first;
+    }
+    while (last > first && text[last - 1] == u' ') {
+        --last;
+    }
+    return text.mid(first, last - first);
+}
+
+}  // namespace store

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The forms in which the stored tests keep dates and times.
+namespace store {
+
+// A text that reads as a time of day ("9:5", "9:05:03", "23:59:58") in the form "hh:mm:ss";
+// any other text (empty, "hh:mm:ss", "25:00:00") unchanged.
+QString formatTimeText(const QString& text);
+// A text that reads as a date ("2016/3/1", "2016-03-01") in the form "yyyy/mm/dd"; any other
+// text unchanged.
+QString formatDateText(const QString& text);
+
+// Trims only the ordinary blank U+0020 at both ends; full-width blanks are text.
+QString trimBlanks(const QString& text);
+
+}  // namespace store

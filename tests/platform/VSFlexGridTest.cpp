@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/VSFlexGrid.h"
+
+using platform::VSFlexGrid;
+
+TEST(VSFlexGrid, FormatStringSetsHeadersAlignmentAndWidths) {
+    VSFlexGrid grid;
+    grid.setRows(3);
+    grid.setFormatString(QString::fromUtf8("番号 |<ID    |^検査日          |>x"));
+    EXPECT_EQ(grid.cols(), 4);
+    EXPECT_EQ(grid.textMatrix(0, 1), "ID    ");
+    EXPECT_EQ(grid.textMatrix(0, 2), QString::fromUtf8("検査日          "));
+    EXPECT_EQ(grid.colAlignment(0), VSFlexGrid::AlignGeneral);
+    EXPECT_EQ(grid.colAlignment(1), VSFlexGrid::AlignLeftCenter);
+    EXPECT_EQ(grid.colAlignment(2), VSFlexGrid::AlignCenterCenter);
+    EXPECT_EQ(grid.colAlignment(3), VSFlexGrid::AlignRightCenter);
+    EXPECT_GT(grid.colWidth(2), grid.colWidth(1));
+    EXPECT_EQ(grid.horizontalHeaderItem(2)->text(), grid.textMatrix(0, 2));
+    grid.clearCells();
+    EXPECT_EQ(grid.textMatrix(0, 1), "");
+    EXPECT_EQ(grid.cols(), 4);
+}
+
+TEST(VSFlexGrid, SortKeepsEachRowWithItsColours) {
+    VSFlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(5);
+    const char* keys[] = {"20160105093000", "20170101000000", "9", "20160105093000"};
+    for (int r = 1; r <= 4; ++r) {
+        grid.setTextMatrix(r, 1, QString::number(r));
+        grid.setTextMatrix(r, 2, keys[r - 1]);
+    }
+    grid.setCellBackColorAt(2, 1, 255);
+    grid.sort(VSFlexGrid::SortNumericDescending, 2);
+    QStringList order;
+    for (int r = 1; r <= 4; ++r) {
+        order << grid.textMatrix(r, 1);
+    }
+    EXPECT_EQ(order, QStringList({"2", "1", "4", "3"}));
+    EXPECT_EQ(grid.cellBackColorAt(1, 1), 255u);
+    EXPECT_EQ(grid.textMatrix(0, 1), "");
+}
+
+TEST(VSFlexGrid, CurrentCellColoursAndAlternateRows) {
+    VSFlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(6);
+    grid.setBackColorAlt(14737632);
+    EXPECT_EQ(grid.cellBackColorAt(1, 1), grid.backColor());
+    EXPECT_EQ(grid.cellBackColorAt(2, 1), 14737632u);
+    EXPECT_EQ(grid.cellBackColorAt(4, 2), 14737632u);
+    EXPECT_EQ(grid.cellBackColorAt(3, 0), grid.backColorFixed());
+
+    QSignalSpy moved(&grid, &VSFlexGrid::RowColChange);
+    grid.setRow(3);
+    grid.setCol(2);
+    EXPECT_EQ(moved.count(), 2);
+    grid.setCellBackColor(12640511);
+    grid.setCellForeColor(255);
+    EXPECT_EQ(grid.cellBackColorAt(3, 2), 12640511u);
+    EXPECT_EQ(grid.cellForeColor(), 255u);
+    EXPECT_EQ(grid.item(3, 2)->background().color(), QColor(255, 224, 192));
+    grid.setRowHeight(0, 800);
+    grid.setRowHeight(3, 900);
+    EXPECT_EQ(grid.rowHeight(0), 795);
+    EXPECT_EQ(grid.rowHeight(3), 900);
+}
+
+TEST(VSFlexGrid, UserEvents) {
+    VSFlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(4);
+    grid.resize(300, 200);
+    grid.show();
+    QSignalSpy clicks(&grid, &VSFlexGrid::Click);
+    QSignalSpy moved(&grid, &VSFlexGrid::RowColChange);
+    QSignalSpy downs(&grid, &VSFlexGrid::MouseDown);
+    const QRect cell = grid.visualItemRect(grid.item(2, 1));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(downs.count(), 1);
+    EXPECT_EQ(grid.row(), 2);
+    EXPECT_EQ(grid.col(), 1);
+    EXPECT_GE(moved.count(), 1);
+    int seen = 0;
+    QObject::connect(&grid, &VSFlexGrid::KeyDown, [&seen](int& code, int) { seen = code; });
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(seen, 13);
+}

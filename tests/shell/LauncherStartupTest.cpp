@@ -1,0 +1,194 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include "LauncherSupport.h"
+#include "help/Form3.h"
+#include "mainwindow/Form2.h"
+#include "platform/MsgBox.h"
+#include "shell/Form16.h"
+#include "shell/Globals.h"
+#include "shell/SingleInstance.h"
+
+using namespace launchertest;
+
+namespace {
+
+class LauncherStartup : public LauncherTest {};
+
+bool isFolder(const QString& name) {
+    return QFileInfo(testsupport::pathInProgramFolder(name)).isDir();
+}
+
+}  // namespace
+
+TEST_F(LauncherStartup, SplashShowsTitleAndVersionForFiveSecondsThenTheLauncher) {
+    platform::MsgBoxResponder noBoxes(platform::vbOK);
+    Form16& splash = Forms::Form16();
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(splash.Label1[0].caption(), "ペディオン");
+    EXPECT_EQ(splash.Label1[1].caption(), "Ver 1.20");
+    EXPECT_EQ(splash.widthTwips(), 7335);
+    EXPECT_EQ(splash.heightTwips(), 2850);
+    // Nothing but the splash is made or loaded while it shows.
+    EXPECT_FALSE(Forms::Form11_Loaded());
+    EXPECT_TRUE(QDir(testsupport::programFolder()).isEmpty());
+
+    clock->advance(4999);
+    EXPECT_TRUE(Forms::Form16_Loaded());
+    EXPECT_FALSE(Forms::Form11_Loaded());
+
+    clock->advance(1);
+    EXPECT_FALSE(Forms::Form16_Loaded());
+    ASSERT_TRUE(Forms::Form11_Loaded());
+    Form11& launcher = Forms::Form11();
+    EXPECT_TRUE(launcher.isVisible());
+    EXPECT_TRUE(isFolder("data"));
+    EXPECT_TRUE(isFolder("data0"));
+    EXPECT_EQ(g_Program_Folder, QDir::currentPath() + "/");
+    EXPECT_EQ(g_Data_Folder, QDir::currentPath() + "/data/");
+    EXPECT_EQ(launcher.SSPanel2->caption(), "ペディオン");
+    EXPECT_EQ(launcher.SSPanel6->caption(), "終 了");
+    // Locked until the end of the start-up, on page 1.
+    EXPECT_FALSE(launcher.Frame1->isEnabled());
+    EXPECT_EQ(launcher.Label2->caption(), "1");
+    EXPECT_TRUE(launcher.SSPanel3->isVisible());
+    EXPECT_EQ(launcher.SSPanel1[0].caption(), "検査前患者情報 登録");
+    EXPECT_EQ(launcher.mousePointer(), platform::Form::Hourglass);
+    // The windows of the program are loaded hidden.
+    EXPECT_TRUE(Forms::Form2_Loaded());
+    EXPECT_FALSE(Forms::Form2().isVisible());
+    EXPECT_EQ(Forms::Form2().SSTab1->tab(), 2);
+
+    clock->advance(6000);
+    EXPECT_TRUE(launcher.Frame1->isEnabled());
+    EXPECT_TRUE(launcher.SSPanel3->isEnabled());
+    EXPECT_EQ(launcher.mousePointer(), platform::Form::DefaultPointer);
+    EXPECT_EQ(launcher.SSPanel2->foreColor(), 0u);
+    // The end of the start-up opens the navigator.
+    EXPECT_EQ(launcher.Label2->caption(), "4");
+    EXPECT_TRUE(launcher.SSPanel13->isVisible());
+    EXPECT_FALSE(launcher.SSPanel3->isVisible());
+    EXPECT_TRUE(noBoxes.requests().empty());
+}
+
+TEST_F(LauncherStartup, ClockReadsTimeUntilItsFirstTick) {
+    clock->setAdvanceOnDoEvents(false);
+    Form11& launcher = Forms::Form11();
+    clock->setAdvanceOnDoEvents(true);
+    EXPECT_EQ(launcher.Label11->caption(), "TIME");
+    clock->advance(999);
+    EXPECT_EQ(launcher.Label11->caption(), "TIME");
+    clock->advance(1);
+    EXPECT_EQ(launcher.Label11->caption(), "2024/05/01  13:45:10");
+    clock->advance(1000);
+    EXPECT_EQ(launcher.Label11->caption(), "2024/05/01  13:45:11");
+}
+
+TEST_F(LauncherStartup, TopBarCaptionBlinksUntilTheEndOfTheStartUp) {
+    clock->setAdvanceOnDoEvents(false);
+    Form11& launcher = Forms::Form11();
+    clock->setAdvanceOnDoEvents(true);
+    EXPECT_EQ(launcher.SSPanel2->foreColor(), 0u);
+    clock->advance(500);
+    EXPECT_EQ(launcher.SSPanel2->foreColor(), 0x808080u);
+    clock->advance(500);
+    EXPECT_EQ(launcher.SSPanel2->foreColor(), 0u);
+    clock->advance(500);
+    EXPECT_EQ(launcher.SSPanel2->foreColor(), 0x808080u);
+    clock->advance(4500);
+    EXPECT_EQ(launcher.SSPanel2->foreColor(), 0u);
+    EXPECT_FALSE(launcher.Timer1->enabled());
+}
+
+TEST_F(LauncherStartup, FoldersThatArePresentAreKeptAndAFileNamedDataIsNoObstacle) {
+    platform::MsgBoxResponder noBoxes(platform::vbOK);
+    testsupport::writeProgramFile("data", "a file, not a folder");
+    QDir().mkdir("data0");
+    testsupport::writeProgramFile("data0/kept.KPF", "kept");
+    Form11& launcher = startLauncher();
+    EXPECT_TRUE(launcher.isVisible());
+    EXPECT_EQ(testsupport::readProgramFile("data"), "a file, not a folder");
+    EXPECT_EQ(testsupport::readProgramFile("data0/kept.KPF"), "kept");
+    EXPECT_EQ(launcher.Label2->caption(), "4");
+    EXPECT_TRUE(noBoxes.requests().empty());
+}
+
+TEST_F(LauncherStartup, ASecondCopyOnlySaysSoAndTouchesNothing) {
+    const struct {
+        const char* window;
+        std::function<void()> start;
+        std::function<bool()> loaded;
+    } starts[] = {
+        {"splash", [] { Forms::Form16(); }, [] { return Forms::Form16_Loaded(); }},
+        {"launcher", [] { Forms::Form11(); }, [] { return Forms::Form11_Loaded(); }},
+    };
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.window);
+        QLockFile firstCopy(shell::instanceLockPath(QDir::currentPath()));
+        ASSERT_TRUE(firstCopy.tryLock(0));
+        platform::MsgBoxResponder answer(platform::vbOK);
+        const int endsBefore = ends.count();
+        s.start();
+        ASSERT_EQ(answer.requests().size(), 1u);
+        EXPECT_EQ(answer.requests()[0].prompt, "すでに起動しています");
+        EXPECT_EQ(answer.requests()[0].buttons, platform::vbExclamation);
+        EXPECT_EQ(answer.requests()[0].title, "ペディオン");
+        EXPECT_FALSE(s.loaded());
+        EXPECT_FALSE(Forms::Form2_Loaded());
+        EXPECT_TRUE(QDir(testsupport::programFolder()).isEmpty());
+        if (std::string(s.window) == "splash") {
+            EXPECT_EQ(ends.count(), endsBefore + 1);
+        }
+    }
+}
+
+TEST_F(LauncherStartup, HelpIconAsksForThePageOfTheMenuShown) {
+    Form11& launcher = startLauncher();
+    const struct {
+        const char* page;
+        int subPage;
+        const char* heading;
+    } cases[] = {
+        {"4", 4, "メニュー画面 No 4  歩行テストグラフ作成 ナビ"},
+        {"1", 1, "メニュー画面 No 1  各項目 "},
+        {"3", 3, "メニュー画面 No 3  各項目 "},
+    };
+    for (const auto& c : cases) {
+        launcher.Label2->setCaption(c.page);
+        launcher.Image2_MouseMove();
+        EXPECT_EQ(launcher.Image2->borderStyle(), platform::Image::NoBorder);
+        press(*launcher.Image2);
+        EXPECT_EQ(launcher.Image2->borderStyle(), platform::Image::FixedSingle);
+        EXPECT_EQ(g_Help_Page, 11);
+        EXPECT_EQ(g_Help_Sub_Page, c.subPage);
+        EXPECT_EQ(g_Help_Heading, c.heading);
+        ASSERT_TRUE(Forms::Form3().Timer1->enabled());
+        clock->advance(200);
+        EXPECT_TRUE(Forms::Form3().isVisible());
+        EXPECT_EQ(Forms::Form3().Label1->caption(), c.heading);
+    }
+    // Another page number leaves the request as it was.
+    launcher.Label2->setCaption("9");
+    press(*launcher.Image2);
+    EXPECT_EQ(g_Help_Sub_Page, 3);
+}
+
+TEST_F(LauncherStartup, LosingTheFocusClosesTheMainWindowsPopUpFrames) {
+    Form11& launcher = startLauncher();
+    Form2& main = Forms::Form2();
+    for (int i : {4, 5, 6}) {
+        main.Frame9[i].setVisible(true);
+    }
+    main.SSPanel2[2].setCaption("ファイル操作");
+    QWidget other;
+    other.show();
+    launcher.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return launcher.isActiveWindow(); }, 500));
+    other.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main.Frame9[4].visible(); }, 500));
+    for (int i : {4, 5, 6}) {
+        EXPECT_FALSE(main.Frame9[i].visible());
+    }
+    EXPECT_EQ(main.SSPanel2[2].caption(), "その他項目");
+}

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "ParamFieldTable.h"
+#include "TestFolder.h"
+#include "store/ParamBackup.h"
+#include "store/ParamFile.h"
+
+namespace {
+
+QString folder() {
+    return testsupport::programFolder() + QStringLiteral("/");
+}
+
+}  // namespace
+
+TEST(ParamBackup, CopiesTheFileByteForByteOverAnEarlierBackup) {
+    const QByteArray current = paramtable::filledRecord(11) + QByteArray("past the record");
+    testsupport::writeProgramFile(store::kParamFileName, current);
+    testsupport::writeProgramFile(store::kParamBackupFileName, QByteArray(50000, 'x'));
+
+    ASSERT_TRUE(store::backupParamFile(folder()));
+    EXPECT_EQ(testsupport::readProgramFile(store::kParamBackupFileName), current);
+    EXPECT_EQ(testsupport::readProgramFile(store::kParamFileName), current);
+}
+
+TEST(ParamBackup, WithoutAParameterFileTheBackupStaysAsItWas) {
+    const QByteArray earlier = paramtable::filledRecord(12);
+    testsupport::writeProgramFile(store::kParamBackupFileName, earlier);
+
+    EXPECT_FALSE(store::backupParamFile(folder()));
+    EXPECT_EQ(testsupport::readProgramFile(store::kParamBackupFileName), earlier);
+    EXPECT_FALSE(QFile::exists(testsupport::pathInProgramFolder(store::kParamFileName)));
+}
+
+TEST(ParamBackup, OnlyABackupOfAWholeRecordCanBeRestored) {
+    struct Case {
+        const char* what;
+        int size;  // -1: no backup
+        bool usable;
+    };
+    const Case cases[] = {
+        {"missing", -1, false},
+        {"empty", 0, false},
+        {"one byte short", store::kParamRecordLength - 1, false},
+        {"one record", store::kParamRecordLength, true},
+        {"longer", store::kParamRecordLength + 10, true},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(testsupport::pathInProgramFolder(store::kParamBackupFileName));
+        if (c.size >= 0) {
+            testsupport::writeProgramFile(store::kParamBackupFileName, QByteArray(c.size, '\1'));
+        }
+        EXPECT_EQ(store::paramBackupUsable(folder()), c.usable) << c.what;
+    }
+}

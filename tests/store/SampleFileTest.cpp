@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "StoreTestSupport.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/SampleFile.h"
+#include "store/SampleSeries.h"
+
+using store::Sample_Record;
+using storetest::readFile;
+using storetest::writeFile;
+
+namespace {
+std::vector<Sample_Record> records(int count, qint32 lastIndex) {
+    std::vector<Sample_Record> out;
+    for (int k = 0; k < count; ++k) {
+        out.push_back({qint16(90 + k % 10), qint16(60 + k % 50), "10:00:00", lastIndex});
+    }
+    return out;
+}
+}  // namespace
+
+TEST(SampleFile, RecordLayout) {
+    const QByteArray bytes = store::encodeSampleRecord({254, 71, "09:05:03", 600});
+    EXPECT_EQ(bytes.toHex(), QByteArray("fe00470030393a30353a303358020000"));
+    const Sample_Record back = store::decodeSampleRecord(bytes);
+    EXPECT_EQ(back.Spo2, 254);
+    EXPECT_EQ(back.Time, "09:05:03");
+    EXPECT_EQ(back.Last_Index, 600);
+}
+
+TEST(SampleFile, CountComesFromTheLastRecord) {
+    ASSERT_TRUE(store::writeSampleFile("t.KDF", records(601, 600)));
+    EXPECT_EQ(QFile("t.KDF").size(), 9616);
+    const store::SampleFileContent c = store::readSampleFile("t.KDF");
+    EXPECT_EQ(c.lastIndex, 600);
+    EXPECT_EQ(c.samples.size(), 601u);
+}
+
+TEST(SampleFile, ShorterResaveLeavesNoStaleRecords) {
+    ASSERT_TRUE(store::writeSampleFile("t.KDF", records(601, 600)));
+    ASSERT_TRUE(store::writeSampleFile("t.KDF", records(301, 300)));
+    EXPECT_EQ(QFile("t.KDF").size(), 301 * 16);
+    EXPECT_EQ(store::readSampleFile("t.KDF").lastIndex, 300);
+}
+
+// Files whose count and length disagree are read as far as they go, never past their end.
+TEST(SampleFile, DamagedFilesReadAsFarAsTheyGo) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        qint32 lastIndex;
+        size_t samples;
+    };
+    const QByteArray three = store::encodeSampleFile(records(3, 2'000'000'000));
+    const Case cases[] = {
+        {"empty", {}, -1, 0},
+        {"shorter than a record", QByteArray(10, '\x01'), -1, 0},
+        {"count far beyond the length", three, 2'000'000'000, 3},
+        {"trailing part record", store::encodeSampleFile(records(12, 11)) + QByteArray(8, 'x'), 11,
+         12},
+        {"stale records behind the count",
+         store::encodeSampleFile(records(6, 5)) + store::encodeSampleFile(records(4, 5)), 5, 6},
+        {"negative count", store::encodeSampleFile(records(4, -3)), -3, 0},
+    };
+    for (const Case& c : cases) {
+        writeFile("d.KDF", c.bytes);
+        const store::SampleFileContent content = store::readSampleFile("d.KDF");
+        EXPECT_EQ(content.lastIndex, c.lastIndex) << c.what;
+        EXPECT_EQ(content.samples.size(), c.samples) << c.what;
+        EXPECT_EQ(readFile("d.KDF"), c.bytes) << c.what;
+    }
+    EXPECT_TRUE(store::readSampleFile("missing.KDF").samples.empty());
+    EXPECT_FALSE(QFile::exists("missing.KDF"));
+}
+
+TEST(SampleSeries, LoadSizesByWhatTheFileHolds) {
+    writeFile("d.KDF", store::encodeSampleFile(records(3, 2'000'000'000)));
+    ASSERT_TRUE(store::loadSampleSeries(store::readSampleFile("d.KDF"), 50, false));
+    EXPECT_EQ(g_Sample_Count, 2);
+    EXPECT_EQ(g_Sample_Spo2.size(), size_t(10 * 2 + 50 + 1));
+    EXPECT_EQ(g_Sample_Spo2_Marked[2], 92);
+
+    g_Sample_Count = 77;
+    writeFile("e.KDF", {});
+    EXPECT_FALSE(store::loadSampleSeries(store::readSampleFile("e.KDF"), 0, false));
+    EXPECT_EQ(g_Sample_Count, 77);
+}
+
+TEST(SampleSeries, HistoryLoadStopsAtFirstBlankTime) {
+    std::vector<Sample_Record> r = records(12, 11);
+    r[5].Time = "        ";
+    writeFile("d.KDF", store::encodeSampleFile(r));
+    ASSERT_TRUE(store::loadSampleSeries(store::readSampleFile("d.KDF"), 0, true));
+    EXPECT_EQ(g_Sample_Time[4], "10:00:00");
+    EXPECT_EQ(g_Sample_Time[6], "");
+    EXPECT_EQ(g_Sample_Spo2[6], 0);
+}
+
+TEST(SampleSeries, MainSaveWritesEveryIndexWithTheCount) {
+    g_Sample_Count = 1000;
+    g_Sample_Spo2.assign(1500, 97);
+    g_Sample_Pulse.assign(1500, 80);
+    g_Sample_Time.assign(1500, "9:5:3");
+    g_Sample_Spo2[3] = 254;
+    const std::vector<Sample_Record> out = store::mainSaveRecords(-1);
+    ASSERT_EQ(out.size(), 1001u);
+    EXPECT_EQ(out[1000].Last_Index, 1000);
+    EXPECT_EQ(out[0].Last_Index, 1000);
+    EXPECT_EQ(out[3].Spo2, 254);
+    EXPECT_EQ(out[7].Time, "09:05:03");
+}
+
+TEST(SampleSeries, ChangedStartTimeRunsAcrossMidnight) {
+    g_Sample_Count = 4;
+    g_Sample_Interval = 1;
+    g_Sample_Spo2.assign(5, 97);
+    g_Sample_Pulse.assign(5, 80);
+    g_Sample_Time.assign(5, "12:00:00");
+    const std::vector<Sample_Record> out = store::mainSaveRecords(86398);
+    QStringList times;
+    for (const Sample_Record& r : out) {
+        times << r.Time;
+    }
+    EXPECT_EQ(times, QStringList({"23:59:58", "23:59:59", "24:00:00", "00:00:01", "00:00:02"}));
+    EXPECT_EQ(g_Sample_Time[2], "12:00:00");
+}
