@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/Twips.h"
@@ -197,10 +198,23 @@ void Form::setMousePointer(int pointer) {
 }
 
 void Form::setKeepOnTop(bool on) {
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (wasVisible) {
-        show();
+    keepOnTop(*this, on);
+}
+
+void keepOnTop(QWidget& window, bool on) {
+    Qt::WindowFlags flags = window.windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    if (flags == window.windowFlags()) {
+        return;
+    }
+    QWindow* native = window.windowHandle();
+    if (window.isVisible() && native) {
+        // Changing the flags of a shown widget hides it first, which would end a modal show;
+        // the native window takes them in place.
+        window.overrideWindowFlags(flags);
+        native->setFlags(flags);
+    } else {
+        window.setWindowFlags(flags);
     }
 }
 

@@ -81,6 +81,9 @@ private:
     int m_pointer = DefaultPointer;
 };
 
+// Keeps a window above the others (or not) without hiding it, so a modal show goes on.
+void keepOnTop(QWidget& window, bool on);
+
 namespace forms {
 // Every window that is loaded now, in the order they were made.
 std::vector<Form*> loaded();
@@ -126,14 +129,18 @@ private:
     bool Name##_Loaded();         \
     }
 
-#define PEDION_DEFINE_FORM(Name)                        \
-    namespace Forms {                                   \
-    namespace {                                         \
-    platform::FormRef<::Name>& Name##_Ref() {           \
-        static platform::FormRef<::Name> ref;           \
-        return ref;                                     \
-    }                                                   \
-    }                                                   \
-    ::Name& Name() { return Name##_Ref().get(); }       \
-    bool Name##_Loaded() { return Name##_Ref().isLoaded(); } \
+#define PEDION_DEFINE_FORM(Name)              \
+    namespace Forms {                         \
+    namespace {                               \
+    platform::FormRef<::Name>& Name##_Ref() { \
+        static platform::FormRef<::Name> ref; \
+        return ref;                           \
+    }                                         \
+    }                                         \
+    ::Name& Name() {                          \
+        return Name##_Ref().get();            \
+    }                                         \
+    bool Name##_Loaded() {                    \
+        return Name##_Ref().isLoaded();       \
+    }                                         \
     }

@@ -12,7 +12,7 @@
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
-#include "settings/ParamLoad_III_IV_Parts.h"
+#include "settings/ParamLoad_III_IV_Steps.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 

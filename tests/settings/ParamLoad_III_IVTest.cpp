@@ -14,7 +14,7 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamLoad_III_IV.h"
-#include "settings/ParamLoad_III_IV_Parts.h"
+#include "settings/ParamLoad_III_IV_Steps.h"
 #include "shell/Globals.h"
 #include "store/Cp932.h"
 #include "store/ParamGlobals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Pieces of the last two stretches of the parameter load, run in order by
+// Groups of steps of the last two stretches of the parameter load, run in order by
 // Module1::Settings_File_Get_III and Module1::Settings_File_Get_IV on Param_Record.
 namespace settings {
 
