@@ -100,7 +100,7 @@ QStringList stdDistance() {
     return plainRange(0, 1000, 10);
 }
 
-// Built by adding 0.1 as the original list was: the sum stays just below 10 on the last step
+// Built by adding 0.1 step by step, as the stored values were made: the sum stays just below 10
 // and still shows as "10.00".
 QStringList stdSpeedKmh() {
     QStringList items;
