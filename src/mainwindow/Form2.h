@@ -75,6 +75,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    void Form_Activate() override;
 
 private:
     void layoutFrame();
@@ -110,7 +111,7 @@ public:
     platform::ControlArray<platform::Frame> Frame46 =
         platform::makeControls<platform::Frame>(this, {0});
     platform::ControlArray<platform::Label> Label40 =
-        platform::makeControls<platform::Label>(&Frame46[0], {2, 3});
+        platform::makeControls<platform::Label>(&Frame46[0], {0, 1, 2, 3});
     platform::ComboBox* Combo1 = new platform::ComboBox(this);
     platform::ComboBox* Combo4 = new platform::ComboBox(this);
     platform::ComboBox* Combo10 = new platform::ComboBox(this);
@@ -187,4 +188,69 @@ private:
     // Connects the handlers above; runs as the last member is made, after every control.
     bool connectStoreHandlers();
     const bool m_Store_Handlers_Connected = connectStoreHandlers();
+
+public:
+    // The per-minute Borg tables: the chest and leg frames, the delayed value check after a key,
+    // the support window with its captions, and the box a key was typed in last.
+    platform::ControlArray<platform::Frame> Frame16 =
+        platform::makeControls<platform::Frame>(SSTab1->page(1), 0, 1);
+    platform::ControlArray<platform::Frame> Frame49 =
+        platform::makeControls<platform::Frame>(SSTab1->page(1), {0});
+    platform::ControlArray<platform::Label> Label22 =
+        platform::makeControls<platform::Label>(&Frame49[0], {0, 1, 2, 4});
+    platform::Timer* Timer21 = new platform::Timer(this, 100, false);
+    int Borg_Key_Index = 0;
+    int Borg_Window_Place = 0;
+    // The evaluation page last accepted.
+    int Eval_Last_Tab = 0;
+
+    void Borg_GotFocus(platform::ControlArray<platform::TextBox>& table, int Index);
+    void Borg_KeyPress(int Index, int& KeyAscii);
+    void Borg_KeyDown(platform::ControlArray<platform::TextBox>& table, bool chest, int Index,
+                      int& KeyCode);
+    void Borg_Enter(platform::ControlArray<platform::TextBox>& table, int Index);
+    void Borg_LostFocus(platform::ControlArray<platform::TextBox>& table, int Index);
+    void Borg_Click(bool chest, int Index);
+    void Timer21_Timer();
+    platform::ControlArray<platform::TextBox>& Borg_Visible_Table();
+    void SSTab2_Click(int PreviousTab);
+    void Pick_GotFocus(platform::ComboBox& field);
+    void Pick_LostFocus(platform::ComboBox& field);
+    void Pick_KeyDown(platform::ComboBox& field, int KeyCode);
+    void connectPickFields();
+
+private:
+    // Lays out and connects the Borg boxes and the evaluation pages; runs as the last member of
+    // this block is made.
+    bool layoutEntryFields();
+    const bool m_Entry_Fields_Laid_Out = layoutEntryFields();
+
+public:
+    // The main tabs, the page switch of SSTab1 and the unsaved-change check of the test data:
+    // the sex, era and oxygen options the check puts back, and the one-shot skip of the switch.
+    platform::ControlArray<platform::SSOption> SSOption2 =
+        platform::makeControls<platform::SSOption>(SSPanel4, 0, 1);
+    platform::ControlArray<platform::SSOption> SSOption1 =
+        platform::makeControls<platform::SSOption>(SSPanel4, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option7 =
+        platform::makeControls<platform::OptionButton>(SSTab4->page(0), 0, 1);
+    // The history search's year and month and its field.
+    platform::ControlArray<platform::ComboBox> Combo7 =
+        platform::makeControls<platform::ComboBox>(SSTab1->page(2), 0, 1);
+    platform::ComboBox* Combo6 = new platform::ComboBox(SSTab1->page(2));
+    int Tab1_Click_Skip = 0;
+
+    void SSPanel10_Click(int Index);
+    void SSPanel10_MouseEnter(int Index);
+    void SSPanel10_MouseLeave(int Index);
+    // False when the switch is to end: a Borg box of a minute in use holds no number.
+    bool Test_Data_Change_Check();
+    void Check_Set();
+
+private:
+    void Message_Boxes_Unload();
+    bool Test_Data_Changed(QString& label);
+    void Test_Data_Put_Back();
+    bool connectTabHandlers();
+    const bool m_Tab_Handlers_Connected = connectTabHandlers();
 };

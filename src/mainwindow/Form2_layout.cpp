@@ -48,11 +48,13 @@ void Form2::layoutFrame() {
     }
 
     SSTab1->setGeometryTwips(60, 1560, 15240, 9450);
-    SSTab1->setTabCaption(0, "データ評価");
-    SSTab1->setTabCaption(1, "歩行テストグラフ");
-    SSTab1->setTabCaption(2, "検査履歴リスト");
+    // The page headers stay unused: the main tab buttons above choose the page.
+    SSTab1->setTabCaption(0, "   ");
+    SSTab1->setTabCaption(1, "    ");
+    SSTab1->setTabCaption(2, "Tab 2");
 
     SSTab2->setGeometryTwips(0, 0, 7500, 8900);
+    SSTab2->setTabs(7);
     SSTab4->setGeometryTwips(7560, 0, 7560, 8900);
     // The Borg tables: only the field of the first minute shows at design.
     int top = 120;

@@ -102,3 +102,5 @@ int g_Help_Sub_Page = 0;
 QString g_Help_Heading;
 int g_Port_Error = 0;
 int g_Com_Port = 0;
+
+int g_Borg_Edit_Index = 0;

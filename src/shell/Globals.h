@@ -133,3 +133,6 @@ extern int g_Help_Sub_Page;
 extern QString g_Help_Heading;
 extern int g_Port_Error;
 extern int g_Com_Port;
+
+// The Borg tables of the main window: the box being filled.
+extern int g_Borg_Edit_Index;

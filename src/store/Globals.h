@@ -144,3 +144,33 @@ extern int g_O2_Use;
 // The download: recordings capped at the window's sample limit have g_DL_Count 32767.
 extern int g_DL_Count;
 extern QString g_Download_Model;
+// The unsaved-change check of the main window's test data: the copies of the fields taken when
+// a test is shown, the saved choices, the per-minute Borg values and the protocol's minutes.
+struct Saved_Test_Fields {
+    std::array<QString, 9> Text2;
+    QString Combo1, Combo2, Combo3, Combo4, Combo10, Combo15;
+    QString Label14, Text8, End_Date, End_Time, Measuring_Time;
+    std::array<QString, 8> Text3;
+    std::array<QString, 4> Text9;
+    std::array<QString, 2> Combo11, Combo12;
+    std::array<QString, 29> Text12;
+    std::array<QString, 30> Combo13;
+    QString Text11;
+};
+extern Saved_Test_Fields g_Saved_Test_Fields;
+extern int g_Check_Sex;
+extern int g_Check_Era;
+extern int g_Check_O2_Use;
+extern int g_Field_Changed;
+extern int g_Test_File_Loaded;
+extern int g_Patient_Search_Key;
+extern int g_Pre_Rest_Steps;
+extern int g_Walk_Steps;
+extern int g_Post_Rest_Steps;
+extern std::array<double, 75> g_Borg_Chest_Values;
+extern std::array<double, 75> g_Borg_Leg_Values;
+// The main window's activation: a live measurement in progress, parameters saved since the
+// last activation, and a test once opened from a history list.
+extern int g_Live_Running;
+extern int g_Params_Saved;
+extern int g_Test_Opened_From_List;

@@ -1,0 +1,142 @@
+#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataCheck.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form2.h"
+#include "store/Globals.h"
+
+using mainwindow::trimBlanks;
+
+namespace {
+
+mainwindow::BorgSlots protocolSlots() {
+    return {g_Pre_Rest_Steps, g_Walk_Steps, g_Post_Rest_Steps};
+}
+
+// Runs the Borg scan over the boxes of one table and writes the normalised texts back.
+bool scanBorgTable(mainwindow::ChangeScan& scan, const QString& prefix,
+                   platform::ControlArray<platform::TextBox>& table,
+                   const std::array<double, mainwindow::kBorgSlots>& values) {
+    std::array<QString, mainwindow::kBorgSlots> boxes;
+    for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
+        boxes[i] = table[i].text();
+    }
+    const bool complete = mainwindow::scanBorg(scan, prefix, boxes, values, protocolSlots());
+    for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
+        if (table[i].text() != boxes[i]) {
+            table[i].setText(boxes[i]);
+        }
+    }
+    return complete;
+}
+
+}  // namespace
+
+// The fields in the order the question should name the last changed one.
+bool Form2::Test_Data_Changed(QString& label) {
+    Saved_Test_Fields& saved = g_Saved_Test_Fields;
+    mainwindow::ChangeScan scan;
+    const std::pair<int, const char*> patient[] = {{0, "患者 ID"}, {1, "患者名"}};
+    for (const auto& [i, name] : patient) {
+        scan.text(QString::fromUtf8(name), Text2[i].text(), saved.Text2[i]);
+    }
+    scan.text(QStringLiteral("担当 医師"), Combo4->text(), saved.Combo4);
+    scan.text(QStringLiteral("理学療法士"), Combo10->text(), saved.Combo10);
+    scan.text(QStringLiteral("診療科名"), Combo1->text(), saved.Combo1);
+    scan.text(QStringLiteral("体重"), Text2[8].text(), saved.Text2[8]);
+    scan.text(QStringLiteral("身長"), Text2[7].text(), saved.Text2[7]);
+    scan.number(QStringLiteral("性別"), g_Sex, g_Check_Sex);
+    scan.number(QStringLiteral("年号"), g_Birth_Era, g_Check_Era);
+    const std::pair<int, const char*> device[] = {
+        {5, "機器識別番号"}, {2, "生年月日（年）"}, {3, "生年月日（月）"}, {4, "生年月日（日）"}};
+    for (const auto& [i, name] : device) {
+        scan.text(QString::fromUtf8(name), Text2[i].text(), saved.Text2[i]);
+    }
+    const std::pair<int, const char*> comments[] = {{0, "コメント"},
+                                                    {4, "ラップタイム コメント"},
+                                                    {6, "回復 コメント"},
+                                                    {7, "面積比 コメント"}};
+    for (const auto& [i, name] : comments) {
+        scan.text(QString::fromUtf8(name), Text3[i].text(), saved.Text3[i]);
+    }
+    scan.text(QStringLiteral("検査日"), Combo3->text(), saved.Combo3,
+              trimBlanks(Combo3->text()) != QLatin1String("**********"));
+    scan.text(QStringLiteral("開始時間"), Combo2->text(), saved.Combo2,
+              trimBlanks(Combo2->text()) != QLatin1String("********"));
+    const char* lung[] = {"肺機能 FVC", "肺機能 FEV1", "肺機能 %FEV1"};
+    for (int i = 0; i <= 2; ++i) {
+        scan.text(QString::fromUtf8(lung[i]), Text9[i].text(), saved.Text9[i]);
+    }
+    scan.text(QStringLiteral("MRC 息切れスケール"), Combo12[0].text(), saved.Combo12[0]);
+    scan.text(QStringLiteral("GOLD（病期分類）"), Combo12[1].text(), saved.Combo12[1]);
+    scan.text(QStringLiteral("歩行距離"), Text9[3].text(), saved.Text9[3]);
+    scan.text(QStringLiteral("喫煙本数"), Combo11[0].text(), saved.Combo11[0]);
+    scan.text(QStringLiteral("喫煙年数"), Combo11[1].text(), saved.Combo11[1]);
+    scan.text(QStringLiteral("診断名"), Combo15->text(), saved.Combo15);
+    const char* pressures[] = {"歩行前_収縮期血圧",   "歩行前_拡張期血圧", "テスト中_収縮期血圧",
+                               "テスト中_拡張期血圧", "歩行後_収縮期血圧", "歩行後_拡張期血圧"};
+    for (int i = 0; i <= 5; ++i) {
+        scan.text(QString::fromUtf8(pressures[i]), Text12[i].text(), saved.Text12[i]);
+    }
+    // Test items 1 to 20 are named by the captions of their frames.
+    const std::pair<int, int> items[] = {{6, 3}, {7, 4}, {8, 0}, {9, 1}};
+    for (const auto& [box, frame] : items) {
+        scan.text(Frame24[frame].caption(), Text12[box].text(), saved.Text12[box]);
+    }
+    for (int item = 5; item <= 20; ++item) {
+        const int box = item + 8;
+        scan.text(Frame24[item + 2].caption(), Text12[box].text(), saved.Text12[box]);
+    }
+    const char* gases[] = {"血液ガス_1", "血液ガス_2", "血液ガス_3"};
+    for (int i = 0; i <= 2; ++i) {
+        scan.text(QString::fromUtf8(gases[i]), Text12[10 + i].text(), saved.Text12[10 + i]);
+    }
+    if (g_Cmp_Count == 0) {
+        for (int i = 0; i <= 29; ++i) {
+            scan.text(mainwindow::lapLabel(i + 1), Combo13[i].text(), saved.Combo13[i]);
+        }
+    }
+    scan.text(QStringLiteral("酸素"), Text11[1].text(), saved.Text11);
+    scan.number(QStringLiteral("有無"), g_O2_Use, g_Check_O2_Use);
+
+    const bool complete =
+        scanBorgTable(scan, QStringLiteral("胸部_修正 Borg データ　"), Text10,
+                      g_Borg_Chest_Values) &&
+        scanBorgTable(scan, QStringLiteral("下肢部_修正 Borg データ　"), Text14, g_Borg_Leg_Values);
+    g_Field_Changed = scan.changed() ? 1 : 0;
+    label = scan.label();
+    return complete;
+}
+
+bool Form2::Test_Data_Change_Check() {
+    QString label;
+    if (!Test_Data_Changed(label)) {
+        return false;
+    }
+    if (g_Field_Changed != 1) {
+        return true;
+    }
+    g_Field_Changed = 0;
+    platform::DoEvents();
+    MS_Form2& box = Forms::MS_Form2();
+    box.setCaption(QStringLiteral("  保 存"));
+    box.Ms_bun[0].setCaption(mainwindow::changeQuestion(label));
+    box.Ms_bun[1].setCaption(QString());
+    box.キャンセル->setVisible(true);
+    box.キャンセル->setEnabled(true);
+    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
+    box.はい->setVisible(true);
+    box.はい->setCaption(QStringLiteral("はい"));
+    platform::Beep();
+    box.showForm(true);
+    platform::DoEvents();
+    if (g_Ms_Result == 1) {
+        Check_Set();
+        Command6_Click();
+    } else if (g_Ms_Result == 0) {
+        Test_Data_Put_Back();
+    }
+    return true;
+}

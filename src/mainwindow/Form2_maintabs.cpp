@@ -1,0 +1,136 @@
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form3.h"
+#include "store/Globals.h"
+
+namespace {
+
+constexpr std::uint32_t kChosenTab = 8421631;
+
+// The evaluation page captions; the long-recording entry labels only the last page.
+const char* const kEvaluationCaptions[7] = {
+    "          歩行距離         ", "   ラップタイム ・ 速度    ", "     過去データ比較       ",
+    "      安静回復時間      ",    "　   回復・歩行 相関     ",   "   　  目標心拍数　　　  ",
+    "   ************* 　 "};
+
+}  // namespace
+
+bool Form2::connectTabHandlers() {
+    SSPanel10.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel10_Click(i); });
+    SSPanel10.connectEach(&platform::SSPanel::MouseEnter,
+                          [this](int i) { SSPanel10_MouseEnter(i); });
+    SSPanel10.connectEach(&platform::SSPanel::MouseLeave,
+                          [this](int i) { SSPanel10_MouseLeave(i); });
+    return true;
+}
+
+// A main tab: switches the page of SSTab1, marks the chosen button and closes the menu.
+// Refused while the walk start is being picked and while a live test is not idle.
+void Form2::SSPanel10_Click(int Index) {
+    if (SSTab3->tab() == 3) {
+        SSTab3->setTab(0);
+    }
+    if (SSCommand11->caption() == QStringLiteral("選 択")) {
+        MS_Form3& box = Forms::MS_Form3();
+        box.setCaption(QStringLiteral(" 歩行テストグラフ作成"));
+        box.Ms_bun->setCaption(
+            QStringLiteral("[歩行テストグラフ作成]タブ の [選択]ボタン を解除して下さい。"));
+        box.はい->setCaption(QStringLiteral("OK"));
+        platform::Beep();
+        box.showForm(true);
+        platform::DoEvents();
+        return;
+    }
+    if (Frame9[6].visible()) {
+        Frame9[6].setVisible(false);
+    }
+    if (SSCommand2->caption() != QStringLiteral("開 始")) {
+        platform::Beep();
+        return;
+    }
+    for (const int i : SSPanel2.indices()) {
+        if (i <= 6) {
+            SSPanel2[i].setForeColor(0);
+        }
+    }
+    for (const int i : {4, 5, 6}) {
+        Frame9[i].setVisible(false);
+    }
+    SSPanel2[2].setCaption(QStringLiteral("その他項目"));
+    g_Help_Sub_Page = Index;
+
+    auto mark = [this](int chosen) {
+        for (int i = 0; i <= 3; ++i) {
+            SSPanel10[i].setHighlight(i == chosen);
+        }
+    };
+    auto colour = [this](int chosen) {
+        for (int i = 0; i <= 3; ++i) {
+            SSPanel10[i].setForeColor(i == chosen ? kChosenTab : 0);
+        }
+    };
+    switch (Index) {
+        case 0:
+            mark(0);
+            SSTab1->setTab(0);
+            SSTab2->setVisible(true);
+            SSTab4->setVisible(false);
+            colour(0);
+            for (int page = 0; page <= 6; ++page) {
+                g_Tab_Click_Skip = 1;
+                SSTab2->setTab(page);
+                if (g_Long_Rec_Entry != 0) {
+                    SSTab2->setTabCaption(page, page == 6
+                                                    ? QStringLiteral("     SAS データ解析     ")
+                                                    : QString(30, QLatin1Char(' ')));
+                } else {
+                    SSTab2->setTabCaption(page, QString::fromUtf8(kEvaluationCaptions[page]));
+                }
+            }
+            if (g_Long_Rec_Entry == 0) {
+                SSTab2->setTab(0);
+            }
+            break;
+        case 1:
+            mark(1);
+            SSTab1->setTab(1);
+            colour(1);
+            platform::DoEvents();
+            for (platform::VSDraw* draw : {VSDraw1, VSDraw2}) {
+                draw->setVisible(false);
+                draw->setVisible(true);
+            }
+            break;
+        case 2:
+            mark(2);
+            SSTab1->setTab(0);
+            SSTab2->setVisible(false);
+            SSTab4->setVisible(true);
+            colour(2);
+            platform::DoEvents();
+            Text9[3].setVisible(false);
+            Text9[3].setVisible(true);
+            Text11[1].setVisible(false);
+            Text11[1].setVisible(true);
+            break;
+        case 3:
+            mark(3);
+            SSTab1->setTab(2);
+            colour(3);
+            break;
+        default:
+            break;
+    }
+}
+
+void Form2::SSPanel10_MouseEnter(int Index) {
+    SSPanel10[Index].setBevelOuter(1);
+    SSPanel10[Index].setHighlight(true);
+}
+
+void Form2::SSPanel10_MouseLeave(int Index) {
+    SSPanel10[Index].setBevelOuter(2);
+    SSPanel10[Index].setHighlight(SSPanel10[Index].foreColor() == kChosenTab);
+}

@@ -1,0 +1,154 @@
+#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataCheck.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+
+using mainwindow::trimBlanks;
+
+namespace {
+
+QString borgText(double value) {
+    return QString::number(value, 'g', 15);
+}
+
+// Weight and height are kept as their last five characters behind five blanks.
+QString lastFive(const QString& text) {
+    return (QStringLiteral("     ") + trimBlanks(text)).right(5);
+}
+
+}  // namespace
+
+// Takes the copies the unsaved-change check compares from the fields as they stand.
+void Form2::Check_Set() {
+    Saved_Test_Fields& saved = g_Saved_Test_Fields;
+    for (const int i : {0, 1, 2, 3, 4}) {
+        saved.Text2[i] = Text2[i].text();
+    }
+    saved.Text2[7] = lastFive(Text2[7].text());
+    saved.Text2[8] = lastFive(Text2[8].text());
+    saved.Combo4 = Combo4->text();
+    saved.Combo1 = Combo1->text();
+    saved.Combo10 = Combo10->text();
+    saved.Text8 = Text8->text();
+    saved.Combo3 = Combo3->text();
+    saved.End_Date = Label24[1].caption();
+    saved.Combo2 = Combo2->text();
+    saved.End_Time = Label24[2].caption();
+    saved.Measuring_Time = Label24[3].caption();
+    for (const int i : Text3.indices()) {
+        saved.Text3[i] = Text3[i].text();
+    }
+    for (const int i : Text9.indices()) {
+        saved.Text9[i] = Text9[i].text();
+    }
+    for (const int i : {0, 1}) {
+        saved.Combo12[i] = Combo12[i].text();
+        saved.Combo11[i] = Combo11[i].text();
+    }
+    saved.Combo15 = Combo15->text();
+    for (int i = 0; i <= 12; ++i) {
+        saved.Text12[i] = Text12[i].text();
+    }
+    for (int i = 0; i <= 29; ++i) {
+        saved.Combo13[i] = Combo13[i].text();
+    }
+    saved.Text11 = Text11[1].text();
+    g_Check_Sex = g_Sex;
+    g_Check_O2_Use = g_O2_Use;
+    for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
+        for (auto [table, values] :
+             {std::pair{&Text10, &g_Borg_Chest_Values}, std::pair{&Text14, &g_Borg_Leg_Values}}) {
+            platform::TextBox& box = (*table)[i];
+            if (trimBlanks(box.text()).isEmpty()) {
+                box.setText(QStringLiteral("0"));
+            }
+            (*values)[i] = trimBlanks(box.text()).toDouble();
+        }
+    }
+    bool ok = true;
+    Label40[1].setCaption(mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok));
+    Label40[0].setCaption(mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok));
+}
+
+// "キャンセル" of the question: the fields take their copies again; items 5 to 20 keep what
+// the operator typed.
+void Form2::Test_Data_Put_Back() {
+    const Saved_Test_Fields& saved = g_Saved_Test_Fields;
+    Text2[0].setText(trimBlanks(saved.Text2[0]));
+    Text2[1].setText(trimBlanks(saved.Text2[1]));
+    Combo4->setText(trimBlanks(saved.Combo4));
+    Combo1->setText(trimBlanks(saved.Combo1));
+    Combo10->setText(trimBlanks(saved.Combo10));
+    Text2[8].setText(trimBlanks(saved.Text2[8]));
+    Text2[7].setText(trimBlanks(saved.Text2[7]));
+
+    if (SSOption2.contains(g_Check_Sex)) {
+        SSOption2[g_Check_Sex].setValue(true);
+    }
+    if (SSOption1.contains(g_Check_Era)) {
+        SSOption1[g_Check_Era].setValue(true);
+    }
+    for (const int i : {0, 1}) {
+        SSOption2[i].setForeColor(platform::syscolor::kButtonText);
+        SSOption1[i].setForeColor(platform::syscolor::kButtonText);
+    }
+    Label14->setCaption(saved.Label14);
+    for (const int i : {5, 2, 3, 4}) {
+        Text2[i].setText(saved.Text2[i]);
+    }
+
+    Text8->setText(trimBlanks(saved.Text8));
+    Combo3->setText(trimBlanks(saved.Combo3));
+    Label24[1].setCaption(trimBlanks(saved.End_Date));
+    Combo2->setText(trimBlanks(saved.Combo2));
+    Label24[2].setCaption(trimBlanks(saved.End_Time));
+    Label24[3].setCaption(trimBlanks(saved.Measuring_Time));
+    for (const int i : Text3.indices()) {
+        Text3[i].setText(trimBlanks(saved.Text3[i]));
+    }
+    for (const int i : {0, 1, 2}) {
+        Text9[i].setText(trimBlanks(saved.Text9[i]));
+    }
+    // A lung or smoking value that is no 16-bit number ends the putting back there.
+    bool ok = true;
+    Label40[1].setCaption(mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok));
+    if (!ok) {
+        return;
+    }
+    for (const int i : {0, 1}) {
+        Combo12[i].setText(trimBlanks(saved.Combo12[i]));
+    }
+    for (const int i : {0, 1}) {
+        Combo11[i].setText(trimBlanks(saved.Combo11[i]));
+    }
+    Label40[0].setCaption(mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok));
+    if (!ok) {
+        return;
+    }
+
+    Text9[3].setText(trimBlanks(saved.Text9[3]));
+    Combo15->setText(trimBlanks(saved.Combo15));
+    for (int i = 0; i <= 5; ++i) {
+        Text12[i].setText(trimBlanks(saved.Text12[i]));
+    }
+    for (int i = 0; i <= 29; ++i) {
+        Combo13[i].setText(trimBlanks(saved.Combo13[i]));
+    }
+    Label42[1].setCaption(trimBlanks(Test_Record.Walk_Stop_Text));
+    for (int i = 6; i <= 12; ++i) {
+        Text12[i].setText(trimBlanks(saved.Text12[i]));
+    }
+    Text11[1].setText(trimBlanks(saved.Text11));
+
+    if (Option7.contains(g_Check_O2_Use)) {
+        Option7[g_Check_O2_Use].setValue(true);
+    }
+    for (const int i : {0, 1}) {
+        Option7[i].setForeColor(platform::syscolor::kButtonText);
+    }
+    for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
+        Text10[i].setText(borgText(g_Borg_Chest_Values[i]));
+        Text14[i].setText(borgText(g_Borg_Leg_Values[i]));
+    }
+}
