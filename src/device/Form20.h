@@ -26,4 +26,7 @@ public:
     // the parameter saver stores them.
     platform::TextBox* Text3 = new platform::TextBox(this);
     platform::TextBox* Text1 = new platform::TextBox(this);
+
+    // The adapter's serial port, closed by the live port's opening.
+    platform::PDQComm* PDQComm1 = new platform::PDQComm(this);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
@@ -16,12 +18,15 @@ public:
 
     // The frame the launcher drives: menu bar, main tabs, the live-measurement frame and panel,
     // pop-up frames, the graphs, the serial ports and the elastic resizer.
-    platform::ControlArray<platform::SSPanel> SSPanel2 =
-        platform::makeControls<platform::SSPanel>(this, {2, 7, 8, 9, 11, 12});
     platform::ControlArray<platform::SSPanel> SSPanel10 =
         platform::makeControls<platform::SSPanel>(this, 0, 3);
     platform::SSTab* SSTab1 = new platform::SSTab(this);
-    platform::SSTab* SSTab2 = new platform::SSTab(SSTab1->page(0));
+    // The seven evaluation pages exist from the start: controls go on them as they are made.
+    platform::SSTab* SSTab2 = [this] {
+        auto* tabs = new platform::SSTab(SSTab1->page(0));
+        tabs->setTabs(7);
+        return tabs;
+    }();
     platform::SSTab* SSTab4 = new platform::SSTab(SSTab1->page(0));
     platform::VSDraw* VSDraw1 = new platform::VSDraw(SSTab1->page(1));
     platform::VSDraw* VSDraw2 = new platform::VSDraw(SSTab1->page(1));
@@ -29,23 +34,21 @@ public:
     platform::ControlArray<platform::SSPanel> SSPanel9 =
         platform::makeControls<platform::SSPanel>(SSTab1->page(1), {0, 2});
     platform::ControlArray<platform::SSCommand> SSCommand6 =
-        platform::makeControls<platform::SSCommand>(SSTab1->page(1), {4});
+        platform::makeControls<platform::SSCommand>(SSTab1->page(1), {1, 2, 4});
     platform::ControlArray<platform::Frame> Frame23 =
-        platform::makeControls<platform::Frame>(SSTab1->page(1), {0, 8});
+        platform::makeControls<platform::Frame>(SSTab1->page(1), {0, 1, 3, 8});
     platform::ControlArray<platform::Label> Label50 =
-        platform::makeControls<platform::Label>(SSTab1->page(1), {2, 3, 4, 45});
+        platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1, 2, 3, 4, 45, 46});
     platform::ControlArray<platform::Label> Label42 =
         platform::makeControls<platform::Label>(SSTab1->page(1), 0, 1);
-    platform::ControlArray<platform::TextBox> Text10 =
-        platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 74);
-    platform::ControlArray<platform::TextBox> Text14 =
-        platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 74);
     platform::ControlArray<platform::Frame> Frame9 =
-        platform::makeControls<platform::Frame>(this, {1, 4, 5, 6});
+        platform::makeControls<platform::Frame>(this, {0, 1, 3, 4, 5, 6});
+    // The menu items: "その他項目" on the window, the others in the menu frames Frame9(4..6).
+    platform::ControlArray<platform::SSPanel> SSPanel2 = makeMenuItems();
     platform::ControlArray<platform::Label> Label23 =
         platform::makeControls<platform::Label>(this, {5});
     platform::ControlArray<platform::Label> Label65 =
-        platform::makeControls<platform::Label>(this, {0});
+        platform::makeControls<platform::Label>(this, {0, 2});
     platform::SSPanel* SSPanel4 = new platform::SSPanel(this);
     platform::ControlArray<platform::TextBox> Text2 =
         platform::makeControls<platform::TextBox>(SSPanel4, 0, 8);
@@ -57,7 +60,7 @@ public:
     platform::Frame* Frame27 = new platform::Frame(this);
     platform::SSCommand* SSCommand2 = new platform::SSCommand(Frame27);
     platform::ControlArray<platform::Label> Label17 =
-        platform::makeControls<platform::Label>(Frame27, {48});
+        platform::makeControls<platform::Label>(Frame27, {19, 20, 34, 35, 48, 91, 92, 93, 94});
     platform::PDQComm* PDQComm2 = new platform::PDQComm(this);
     platform::PDQComm* PDQComm3 = new platform::PDQComm(this);
     platform::Timer* Timer23 = new platform::Timer(this, 100, false);
@@ -86,7 +89,7 @@ public:
     platform::ControlArray<platform::SSPanel> SSPanel5 =
         platform::makeControls<platform::SSPanel>(this, 0, 3);
     platform::ControlArray<platform::Frame> Frame24 = platform::makeControls<platform::Frame>(
-        this, {0, 1, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
+        this, {0, 1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
     platform::ControlArray<platform::Label> Label18 =
         platform::makeControls<platform::Label>(this, {17, 26});
     platform::ControlArray<platform::Label> Label25 =
@@ -97,7 +100,7 @@ public:
         platform::makeControls<platform::Label>(this, {5, 7});
     platform::Label* Label55 = new platform::Label(this);
     platform::ControlArray<platform::Label> Label59 =
-        platform::makeControls<platform::Label>(this, {0, 1, 4, 7});
+        platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 4, 7});
     platform::ControlArray<platform::Label> Label76 =
         platform::makeControls<platform::Label>(this, 0, 29);
 
@@ -111,7 +114,7 @@ public:
     platform::ControlArray<platform::Frame> Frame46 =
         platform::makeControls<platform::Frame>(this, {0});
     platform::ControlArray<platform::Label> Label40 =
-        platform::makeControls<platform::Label>(&Frame46[0], {0, 1, 2, 3});
+        platform::makeControls<platform::Label>(&Frame46[0], 0, 9);
     platform::ComboBox* Combo1 = new platform::ComboBox(this);
     platform::ComboBox* Combo4 = new platform::ComboBox(this);
     platform::ComboBox* Combo10 = new platform::ComboBox(this);
@@ -125,7 +128,7 @@ public:
     platform::ControlArray<platform::SSCommand> SSCommand1 =
         platform::makeControls<platform::SSCommand>(SSTab1->page(2), {5});
     platform::ControlArray<platform::Frame> Frame1 =
-        platform::makeControls<platform::Frame>(SSTab1->page(2), {14});
+        platform::makeControls<platform::Frame>(SSTab1->page(2), {1, 9, 14});
     platform::ControlArray<platform::Frame> Frame3 =
         platform::makeControls<platform::Frame>(this, {0});
     platform::ControlArray<platform::Label> Label24 =
@@ -134,7 +137,7 @@ public:
     platform::ComboBox* Combo2 = new platform::ComboBox(&Frame3[0]);
     platform::CommandButton* Command6 = new platform::CommandButton(SSTab1->page(1));
     platform::ControlArray<platform::CommandButton> Command4 =
-        platform::makeControls<platform::CommandButton>(SSTab4->page(0), {1});
+        platform::makeControls<platform::CommandButton>(SSTab4->page(0), {0, 1});
     platform::SSCommand* SSCommand11 = new platform::SSCommand(SSTab1->page(1));
     platform::ControlArray<platform::OptionButton> Option1 =
         platform::makeControls<platform::OptionButton>(SSTab1->page(1), 0, 3);
@@ -152,11 +155,11 @@ public:
     platform::ControlArray<platform::TextBox> Text9 =
         platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 3);
     platform::ControlArray<platform::TextBox> Text11 =
-        platform::makeControls<platform::TextBox>(SSTab4->page(0), {1});
+        platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 1);
     platform::ControlArray<platform::TextBox> Text12 =
         platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 28);
     platform::ControlArray<platform::TextBox> Text3 =
-        platform::makeControls<platform::TextBox>(SSTab4->page(0), {0, 4, 6, 7});
+        platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 7);
     platform::ControlArray<platform::ComboBox> Combo11 =
         platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 1);
     platform::ControlArray<platform::ComboBox> Combo12 =
@@ -193,9 +196,13 @@ public:
     // The per-minute Borg tables: the chest and leg frames, the delayed value check after a key,
     // the support window with its captions, and the box a key was typed in last.
     platform::ControlArray<platform::Frame> Frame16 =
-        platform::makeControls<platform::Frame>(SSTab1->page(1), 0, 1);
+        platform::makeControls<platform::Frame>(SSTab3->page(2), 0, 1);
+    platform::ControlArray<platform::TextBox> Text10 =
+        platform::makeControls<platform::TextBox>(&Frame16[0], 0, 75);
+    platform::ControlArray<platform::TextBox> Text14 =
+        platform::makeControls<platform::TextBox>(&Frame16[1], 0, 75);
     platform::ControlArray<platform::Frame> Frame49 =
-        platform::makeControls<platform::Frame>(SSTab1->page(1), {0});
+        platform::makeControls<platform::Frame>(SSTab1->page(1), {0, 1});
     platform::ControlArray<platform::Label> Label22 =
         platform::makeControls<platform::Label>(&Frame49[0], {0, 1, 2, 4});
     platform::Timer* Timer21 = new platform::Timer(this, 100, false);
@@ -223,6 +230,7 @@ private:
     // Lays out and connects the Borg boxes and the evaluation pages; runs as the last member of
     // this block is made.
     bool layoutEntryFields();
+    void layoutBorgTables();
     const bool m_Entry_Fields_Laid_Out = layoutEntryFields();
 
 public:
@@ -231,7 +239,7 @@ public:
     platform::ControlArray<platform::SSOption> SSOption2 =
         platform::makeControls<platform::SSOption>(SSPanel4, 0, 1);
     platform::ControlArray<platform::SSOption> SSOption1 =
-        platform::makeControls<platform::SSOption>(SSPanel4, 0, 1);
+        platform::makeControls<platform::SSOption>(SSPanel4, 0, 4);
     platform::ControlArray<platform::OptionButton> Option7 =
         platform::makeControls<platform::OptionButton>(SSTab4->page(0), 0, 1);
     // The history search's year and month and its field.
@@ -243,14 +251,364 @@ public:
     void SSPanel10_Click(int Index);
     void SSPanel10_MouseEnter(int Index);
     void SSPanel10_MouseLeave(int Index);
-    // False when the switch is to end: a Borg box of a minute in use holds no number.
+    // False when the switch is to end: a Borg box of a minute in use holds no number, or a lung
+    // or smoking value put back is no 16-bit number.
     bool Test_Data_Change_Check();
     void Check_Set();
 
 private:
     void Message_Boxes_Unload();
     bool Test_Data_Changed(QString& label);
-    void Test_Data_Put_Back();
+    bool Test_Data_Put_Back();
     bool connectTabHandlers();
     const bool m_Tab_Handlers_Connected = connectTabHandlers();
+
+public:
+    // The live sample step: the time stamp of a received record and the step that stores it.
+    void System_Timer();
+    void Blu_Data_Show();
+
+public:
+    // Menu bar, panel toggles, hover looks and help icon: the page frames, the live controls the
+    // menu's stop-and-reset puts back, the fold buttons of the test-data page, the buttons that
+    // frames restore on a mouse move, and the help icon.
+    platform::SSFrame* SSFrame4 = new platform::SSFrame(SSTab1->page(0));
+    platform::SSFrame* SSFrame1 = new platform::SSFrame(SSTab1->page(1));
+    platform::SSFrame* SSFrame2 = new platform::SSFrame(SSTab1->page(2));
+    platform::TextBox* Text4 = new platform::TextBox(SSTab1->page(1));
+    platform::ListBox* List2 = new platform::ListBox(SSTab1->page(1));
+    platform::ControlArray<platform::SSPanel> SSPanel6 =
+        platform::makeControls<platform::SSPanel>(SSTab1->page(1), {3});
+    platform::Frame* Frame15 = new platform::Frame(SSTab1->page(1));
+    platform::ControlArray<platform::Label> Label34 =
+        platform::makeControls<platform::Label>(Frame15, {0});
+    platform::ControlArray<platform::Label> Label41 =
+        platform::makeControls<platform::Label>(Frame15, {0});
+    platform::VSDraw* VSDraw3 = new platform::VSDraw(SSTab1->page(1));
+    platform::ControlArray<platform::Label> Label19 =
+        platform::makeControls<platform::Label>(SSTab1->page(1), {12, 15});
+    platform::ControlArray<platform::SSCommand> SSCommand30 =
+        platform::makeControls<platform::SSCommand>(Frame15, 0, 1);
+    platform::ControlArray<platform::SSPanel> SSPanel17 =
+        platform::makeControls<platform::SSPanel>(SSTab1->page(2), {0});
+    platform::SSCommand* SSCommand4 = new platform::SSCommand(&Frame23[0]);
+    platform::SSCommand* SSCommand7 = new platform::SSCommand(&Frame23[0]);
+    platform::SSCommand* SSCommand9 = new platform::SSCommand(&Frame23[0]);
+    platform::ControlArray<platform::SSCommand> SSCommand5 =
+        platform::makeControls<platform::SSCommand>(&Frame23[0], {0, 1, 2});
+    platform::ControlArray<platform::SSCommand> SSCommand3 =
+        platform::makeControls<platform::SSCommand>(&Frame23[8], {0});
+    platform::ControlArray<platform::CommandButton> Command9 =
+        platform::makeControls<platform::CommandButton>(SSTab2->page(2), 0, 3);
+    platform::ControlArray<platform::CommandButton> Command10 =
+        platform::makeControls<platform::CommandButton>(SSTab2->page(2), {0, 1, 2});
+    platform::SSPanel* SSPanel12 = new platform::SSPanel(&Frame16[0]);
+    platform::SSPanel* SSPanel18 = new platform::SSPanel(&Frame16[1]);
+    platform::Frame* Frame10 = new platform::Frame(SSTab1->page(2));
+    platform::ControlArray<platform::Frame> Frame19 =
+        platform::makeControls<platform::Frame>(SSTab4->page(0), {1});
+    platform::ControlArray<platform::Frame> Frame48 =
+        platform::makeControls<platform::Frame>(SSTab4->page(0), 0, 2);
+    platform::CommandButton* Command11 = new platform::CommandButton(&Frame48[0]);
+    platform::CommandButton* Command1 = new platform::CommandButton(&Frame48[1]);
+    platform::CommandButton* Command5 = new platform::CommandButton(&Frame48[2]);
+    platform::CommandButton* Command14 = new platform::CommandButton(&Frame24[5]);
+    platform::Image* Image1 = new platform::Image(this);
+    platform::Timer* Timer6 = new platform::Timer(this, 500, false);
+    platform::Timer* Timer8 = new platform::Timer(this, 1000, false);
+    platform::Timer* Timer9 = new platform::Timer(this, 500, false);
+    platform::Timer* Timer10 = new platform::Timer(this, 500, false);
+    platform::Timer* Timer11 = new platform::Timer(this, 1000, false);
+    platform::Timer* Timer13 = new platform::Timer(this, 500, false);
+    platform::Timer* Timer15 = new platform::Timer(this, 500, false);
+    platform::Timer* Timer16 = new platform::Timer(this, 500, false);
+    QString Tab_Koumoku_Code;
+
+    void SSPanel2_Click(int Index);
+    void SSPanel2_MouseEnter(int Index);
+    void SSPanel2_MouseLeave(int Index);
+    void Command11_Click();
+    void Command14_Click();
+    void Command5_Click();
+    void Command4_Click(int Index);
+    void Image1_Click();
+
+protected:
+    // The bare window: the help icon takes back its border.
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    platform::ControlArray<platform::SSPanel> makeMenuItems();
+    void layoutMenuBar();
+    void layoutPanelToggles();
+    void connectHoverLooks();
+    void connectPanelToggles();
+    void Menu_Frames_Hide();
+    void Menu_Open_Close(platform::Frame& menu);
+    void Menu_Close_Steps(int Index);
+    void Menu_Parameters();
+    void Menu_Download();
+    void Menu_Report();
+    bool Menu_Patient_Change();
+    bool Menu_Main_Menu(int Index);
+    void Live_Stop_Reset();
+    void Monitoring_Panel_Show();
+    void Page_Frames_MouseMove();
+    void Button_MouseMove(platform::CommandButton& button);
+    void Frame1_MouseMove();
+    void Frame10_MouseMove();
+    void Frame16_MouseMove();
+    void Frame23_MouseMove();
+    void Frame4_MouseMove();
+    void SSTab4_MouseMove();
+    void Image1_MouseMove();
+    bool connectMenuBar();
+    const bool m_Menu_Bar_Connected = connectMenuBar();
+
+public:
+    // Live frame reception: the read bound and the receive watchdog one-shots, the receive
+    // handlers of the oximeter port and the start-mat port.
+    platform::Timer* Timer2 = new platform::Timer(this, 1000, false);
+    platform::Timer* Timer24 = new platform::Timer(this, 900, false);
+    // Set by tests only: takes each received record in place of the live sample step.
+    std::function<void()> rxHandOffHook;
+
+    void PDQComm2_OnComm(int CommEvent);
+    void PDQComm3_OnComm(int CommEvent);
+    void Timer2_Timer();
+    void Timer24_Timer();
+
+private:
+    void Rx_Continua(int startSecond);
+    void Rx_Continua_Decode(const QByteArray& frame);
+    void Rx_Nonin();
+    void Rx_Hand_Off(const QString& recordText);
+    bool connectSerialReceive();
+    const bool m_Serial_Receive_Connected = connectSerialReceive();
+
+public:
+    // The live sample step and its value display: the start time of the live series, the pulse
+    // beep, and whether the latest stored sample came after a filled reception gap.
+    platform::ControlArray<platform::Label> Label30 =
+        platform::makeControls<platform::Label>(this, {6});
+    platform::Timer* Timer7 = new platform::Timer(this, 1000, false);
+    int Gap_Filled = 0;
+
+    void Blu_Stop_Processing();
+
+private:
+    void Live_Lap_Code(bool lapPress);
+    void Live_Value_Show();
+    void Live_No_Value_Show(int n);
+    void Live_Limit_Show(int n);
+    void Live_Redraw();
+    void layoutLiveMonitor();
+    bool connectLiveSample();
+    const bool m_Live_Sample_Connected = connectLiveSample();
+
+public:
+    // The page switch of SSTab1 and the graph buttons it presses: the strips and caption of the
+    // graph page, the comment frames of the evaluation pages, the reopen-time caption of the live
+    // frame, the history search fields (the search frame Frame9(0) and the file-operation frame
+    // Frame9(3) sit on the history page), the legs Borg read-outs, the walk-start list and the
+    // test-data panel.
+    platform::ControlArray<platform::Label> Label35 =
+        platform::makeControls<platform::Label>(SSTab1->page(1), {0});
+    platform::ControlArray<platform::VSDraw> VSDraw7 =
+        platform::makeControls<platform::VSDraw>(SSTab1->page(1), {0, 1, 3, 4});
+    platform::ControlArray<platform::Frame> Frame8 = makeCommentFrames();
+    platform::Label* Label31 = new platform::Label(Frame27);
+    platform::TextBox* Text5 = new platform::TextBox(&Frame9[0]);
+    platform::TextBox* Text6 = new platform::TextBox(&Frame9[0]);
+    platform::SSPanel* SSPanel13 = new platform::SSPanel(SSTab1->page(1));
+    platform::SSPanel* SSPanel14 = new platform::SSPanel(SSTab1->page(1));
+    platform::ListBox* List4 = new platform::ListBox(SSTab1->page(1));
+    // The test-data panel of page 0.
+    platform::SSPanel* SSPanel7 = new platform::SSPanel(SSTab1->page(0));
+
+    void SSCommand4_Click();
+    void SSCommand6_Click(int Index);
+    void SSCommand7_Click();
+    void SSCommand11_Click();
+    void Command9_Click(int Index);
+
+private:
+    platform::ControlArray<platform::Frame> makeCommentFrames();
+    void Legs_Borg_Panels_Show();
+    void Marking_Open(platform::SSCommand* button);
+    void Marking_Close(platform::SSCommand* button);
+    bool connectTabSwitch();
+    const bool m_Tab_Switch_Connected = connectTabSwitch();
+
+public:
+    // Test items, comments, the history search boxes and the age box: the blood-gas frame and the
+    // captions beside the boxes, the evaluation pages' comment buttons, the search buttons, and
+    // the handlers of the boxes.
+    platform::Frame* BloodGasFrame = new platform::Frame(SSTab4->page(0));
+    platform::ControlArray<platform::Label> BloodGasCaptions =
+        platform::makeControls<platform::Label>(BloodGasFrame, 0, 2);
+    platform::ControlArray<platform::Label> BloodPressureCaptions =
+        platform::makeControls<platform::Label>(&Frame24[5], 0, 4);
+    platform::ControlArray<platform::CommandButton> Command17 =
+        platform::makeControls<platform::CommandButton>(SSTab2->page(0), 5, 8);
+    platform::ControlArray<platform::SSCommand> SSCommand17 =
+        platform::makeControls<platform::SSCommand>(&Frame9[0], 0, 1);
+
+    void Text11_GotFocus(int Index);
+    void Text11_KeyPress(int Index, int& KeyAscii);
+    void Text11_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text11_LostFocus(int Index);
+    void Text12_GotFocus(int Index);
+    void Text12_KeyPress(int Index, int& KeyAscii);
+    void Text12_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text12_LostFocus(int Index);
+    void Text3_GotFocus(int Index);
+    void Text3_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text3_LostFocus(int Index);
+    void Text4_GotFocus();
+    void Text4_KeyDown(int& KeyCode, int Shift);
+    void Text4_LostFocus();
+    void Text5_GotFocus();
+    void Text5_KeyDown(int& KeyCode, int Shift);
+    void Text5_LostFocus();
+    void Text6_GotFocus();
+    void Text6_KeyDown(int& KeyCode, int Shift);
+    void Text6_LostFocus();
+    void Text8_KeyPress(int& KeyAscii);
+    void Text8_KeyDown(int& KeyCode, int Shift);
+    void Command17_Click(int Index);
+    void Combo6_Click();
+    void SSPanel17_Click(int Index);
+    void SSCommand17_Click(int Index);
+
+private:
+    void layoutTestItems();
+    void layoutComments();
+    void layoutSearch();
+    // A box or frame moves into the container it belongs to, keeping whether it is shown.
+    static void moveInto(QWidget& control, QWidget* container);
+    void Ime_Mode_Set(platform::TextBox& box, int mode);
+    void Search_Box_Show(platform::TextBox* box);
+    void Search_Grid_Fill(const std::vector<store::TestListRow>& rows);
+    bool connectItemFields();
+    const bool m_Item_Fields_Connected = connectItemFields();
+
+public:
+    // Sub-tab switches and the test-data pick fields: the Borg support window's value buttons
+    // and lines, the recovery page's reference combo, the past-test grid, the lap-time tabs, the
+    // smoking frame, the live Borg label the support window's hover reads, and the frames that
+    // keep the era and the sex options two separate groups.
+    platform::ControlArray<platform::SSPanel> SSPanel19 =
+        platform::makeControls<platform::SSPanel>(&Frame49[0], 0, 21);
+    platform::ControlArray<platform::Line> Line29 =
+        platform::makeControls<platform::Line>(&Frame49[0], 0, 4);
+    platform::ControlArray<platform::ComboBox> Combo19 =
+        platform::makeControls<platform::ComboBox>(&Frame23[8], {0});
+    platform::VSFlexGrid* vsFlexGrid1 = new platform::VSFlexGrid(SSTab2->page(2));
+    platform::SSTab* SSTab5 = new platform::SSTab(SSTab2->page(1));
+    platform::ControlArray<platform::Frame> Frame51 =
+        platform::makeControls<platform::Frame>(SSTab4->page(0), {0});
+    platform::ControlArray<platform::Label> Label70 =
+        platform::makeControls<platform::Label>(&Frame49[1], 0, 23);
+    platform::Frame* EraFrame = new platform::Frame(SSPanel4);
+    platform::Frame* SexFrame = new platform::Frame(SSPanel4);
+
+    void SSTab3_LostFocus();
+    void SSPanel19_Click(int Index);
+    void SSPanel12_Click();
+    void SSPanel18_Click();
+    void Label22_Click(int Index);
+    void Borg_Window_Close();
+    void Borg_Skip();
+    void Combo11_KeyDown(int Index, int KeyCode);
+    void Combo11_KeyPress(int Index, int& KeyAscii);
+    void Combo11_Click(int Index);
+    void Combo12_KeyPress(int Index, int& KeyAscii);
+    void Combo12_KeyUp(int Index);
+    void Combo15_Click();
+    void Option7_Click(int Index);
+    void Option7_GotFocus(int Index);
+    void Option7_KeyDown(int Index, int KeyCode);
+    void Option7_LostFocus();
+    void SSOption1_GotFocus(int Index);
+    void SSOption1_KeyDown(int KeyCode);
+    void SSOption1_LostFocus();
+    void SSOption2_Click(int Index);
+    void SSOption2_GotFocus(int Index);
+    void SSOption2_KeyDown(int KeyCode);
+    void SSOption2_LostFocus();
+
+private:
+    void Borg_Move_On(platform::ControlArray<platform::TextBox>& table, bool byButton);
+    void Borg_Scale_Buttons();
+    void Borg_Window_Park();
+    void Borg_Hover(int Index);
+    void Smoking_Index_Show();
+    void Recovery_Edit_Cancel();
+    void layoutSubTabs();
+    void layoutBorgWindow();
+    void layoutPickFields();
+    bool connectSubTabs();
+    const bool m_Sub_Tabs_Connected = connectSubTabs();
+
+public:
+    // Patient information, walk distance and lung function: the BMI label, the name box's text as
+    // last held within its byte limit, and the box whose own Enter is moving the focus on (its
+    // leaving then only gives back the colour: Enter confirms it itself).
+    platform::Label* Label58 = new platform::Label(SSPanel4);
+    QString Name_Kept_Text;
+    QWidget* Entering_Box = nullptr;
+
+    void Text2_Click(int Index);
+    void Text2_GotFocus(int Index);
+    void Text2_KeyPress(int Index, int& KeyAscii);
+    void Text2_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text2_LostFocus(int Index);
+    void Text9_GotFocus(int Index);
+    void Text9_KeyPress(int Index, int& KeyAscii);
+    void Text9_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text9_LostFocus(int Index);
+
+private:
+    void layoutPatientFields();
+    void layoutDistanceFields();
+    void Entry_Focus_Get(platform::TextBox& box);
+    void Entry_Move_On(platform::TextBox& box, QWidget* next);
+    bool Entry_Confirm(platform::TextBox& box, const QString& text, bool refused);
+    void Patient_Enter(int Index);
+    QWidget* Patient_Next(int Index);
+    void Patient_Recompute(int Index);
+    void Age_Show();
+    void Bmi_Show();
+    void Name_Length_Keep();
+    void Distance_Enter(int Index);
+    QWidget* Distance_Next(int Index);
+    void Fev1_Ratio_Show();
+    void Walk_Speeds_Show();
+    bool connectPatientFields();
+    const bool m_Patient_Fields_Connected = connectPatientFields();
+
+public:
+    // Loading, activation, resizing and the main tabs: the evaluation frames the loading
+    // disables, the live test's blink and wait timers it stops, and the code that decides which
+    // main tabs and result pages are open.
+    platform::ControlArray<platform::Frame> Frame45 = makeEvaluationFrames();
+    platform::Timer* Timer3 = new platform::Timer(this, 500, false);
+    platform::Timer* Timer20 = new platform::Timer(this, 1000, false);
+
+    void Tab_Koumoku_On_Off();
+
+private:
+    platform::ControlArray<platform::Frame> makeEvaluationFrames();
+    void Load_Steps();
+    void Load_Failed(int code);
+    void Evaluation_Captions_Set();
+    void History_Grid_Fit(bool fileOperations);
+    void Borg_Scale_Row_Layout();
+    void Borg_Table_For_Protocol();
+    void Current_Page_Reselect();
+    void layoutPages();
+    void layoutGraphPage();
+    void layoutHistoryPage();
+    void layoutBorgScaleRow();
 };

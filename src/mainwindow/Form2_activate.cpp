@@ -1,11 +1,29 @@
+#include "mainwindow/BorgEntryRules.h"
+#include "mainwindow/BorgScaleRow.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestDataCheck.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+using shell::skipOnFailure;
 
 namespace {
 
 constexpr std::uint32_t kChosenTab = 8421631;
+// The grey of a Borg box outside the protocol: its "0" vanishes on it.
+constexpr std::uint32_t kUnusedBox = 0xE0E0E0;
+
+// Widening by 100 twips and back makes the control draw itself anew at its old size.
+template <class Control>
+void redrawByWidth(Control& control) {
+    const int width = control.widthTwips();
+    control.setWidthTwips(width + 100);
+    control.setWidthTwips(width);
+}
 
 }  // namespace
 
@@ -16,23 +34,153 @@ void Form2::Form_Activate() {
         return;
     }
     setMousePointer(Hourglass);
-    Message_Boxes_Unload();
+    skipOnFailure([this] { Message_Boxes_Unload(); });
+    skipOnFailure([this] {
+        redrawByWidth(Frame9[1]);
+        platform::DoEvents();
+        redrawByWidth(Label59[2]);
+    });
     for (const int i : {1, 0, 2, 3}) {
         if (SSPanel10[i].foreColor() == kChosenTab) {
             g_Help_Sub_Page = i;
             break;
         }
     }
+    if (g_Screen_Mode != 0) {
+        skipOnFailure([this] {
+            for (const int i : {0, 1, 3, 4}) {
+                VSDraw7[i].setFontSize(52);
+            }
+        });
+    }
+    skipOnFailure([this] { Borg_Scale_Row_Layout(); });
+    Image1->setBorderStyle(platform::Image::FixedSingle);
+    if (mainwindow::trimBlanks(g_Activate_Request) == QStringLiteral("1_12")) {
+        g_Activate_Request = QString();
+        Tab_Koumoku_Code = QStringLiteral("0000");
+        skipOnFailure([this] { Tab_Koumoku_On_Off(); });
+    }
+    setMousePointer(Hourglass);
+    skipOnFailure([this] {
+        if (Label35[0].visible()) {
+            VSDraw7[3].setVisible(true);
+            VSDraw7[4].setVisible(true);
+        }
+    });
+    skipOnFailure([this] {
+        if (Text10[14].visible() && isMaximized()) {
+            for (const int i : {13, 37, 62}) {
+                Text10[i].setVisible(true);
+                Text14[i].setVisible(true);
+            }
+        }
+    });
     g_Params_Saved = 0;
     platform::DoEvents();
+    if (g_Window_Samples == 0 && g_File_Is_Pretest != 1 && g_File_Is_Rt_Capture != 1) {
+        platform::DoEvents();
+    }
+    SSFrame4->setEnabled(true);
+    SSPanel7->setEnabled(true);
     setMousePointer(DefaultPointer);
 }
 
-void Form2::Form_Resize() {
-    if (g_Suppress_Events == 1) {
+// The Borg scale row of the live monitoring panel spreads over its frame for the scale in use.
+void Form2::Borg_Scale_Row_Layout() {
+    const auto row = mainwindow::borgScaleRow(Frame49[1].widthTwips(), g_Borg_Scale_Max);
+    if (!row) {
         return;
     }
+    for (const mainwindow::BorgScaleLabel& place : row->labels) {
+        platform::Label& label = Label70[place.label];
+        label.setWidthTwips(qRound(place.width));
+        label.setLeftTwips(qRound(place.left));
+    }
+    for (int i = 0; i <= 9; ++i) {
+        Label70[i].setVisible(row->upperShown);
+    }
+}
+
+// Lays the window out again: the history list is read anew, the Borg boxes follow the
+// protocol, and the current page is selected again so that it draws itself afresh.
+void Form2::Form_Resize() {
     if (g_Screen_Mode == 1 && g_Skip_Next_Event == 1) {
         g_Skip_Next_Event = 0;
+        return;
+    }
+    for (const int i : {2, 1, 3}) {
+        Frame8[i].setVisible(false);
+    }
+    redrawByWidth(Frame9[1]);
+    platform::DoEvents();
+    redrawByWidth(Label59[2]);
+    History_Grid_Fit(!SSCommand1[5].enabled());
+    Module1::kensa_File_Show();
+    for (platform::Label* label : {&Label33[18], &Label59[0], &Label59[3]}) {
+        label->setVisible(false);
+        label->setVisible(true);
+    }
+    Borg_Table_For_Protocol();
+    Current_Page_Reselect();
+    platform::DoEvents();
+}
+
+// The boxes of the protocol's minutes are open and keep their values; every other box reads
+// "0", grey on grey, and its kept value is 0.
+void Form2::Borg_Table_For_Protocol() {
+    const borg::Blocks blocks{g_Pre_Rest_Steps, g_Walk_Steps, g_Post_Rest_Steps};
+    for (int i = 0; i <= 74; ++i) {
+        if (borg::inBlock(i, blocks)) {
+            continue;
+        }
+        Text10[i].setForeColor(0);
+        Text10[i].setText(QStringLiteral("0"));
+        g_Borg_Chest_Values[i] = 0;
+        Text14[i].setForeColor(0);
+        Text14[i].setText(QStringLiteral("0"));
+        g_Borg_Leg_Values[i] = 0;
+    }
+    for (int i = 0; i <= 74; ++i) {
+        const bool open = borg::inBlock(i, blocks);
+        for (platform::TextBox* box : {&Text10[i], &Text14[i]}) {
+            if (open) {
+                box->setEnabled(true);
+                box->setBackColor(platform::syscolor::kWindowBackground);
+                box->setForeColor(0);
+            } else {
+                box->setBackColor(kUnusedBox);
+                box->setForeColor(kUnusedBox);
+                box->setText(QStringLiteral("0"));
+                box->setEnabled(false);
+            }
+        }
+    }
+}
+
+// Each page change here goes through the page switch as a click would, with the events flag
+// raised first.
+void Form2::Current_Page_Reselect() {
+    auto select = [this](int page) {
+        g_Suppress_Events = 1;
+        SSTab1->setTab(page);
+    };
+    switch (SSTab1->tab()) {
+        case 0:
+            select(1);
+            select(0);
+            break;
+        case 1:
+            select(0);
+            select(1);
+            break;
+        case 2:
+            select(2);
+            select(2);
+            redrawByWidth(Frame9[1]);
+            platform::DoEvents();
+            redrawByWidth(Label59[2]);
+            break;
+        default:
+            break;
     }
 }

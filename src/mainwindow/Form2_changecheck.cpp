@@ -133,10 +133,13 @@ bool Form2::Test_Data_Change_Check() {
     box.showForm(true);
     platform::DoEvents();
     if (g_Ms_Result == 1) {
+        if (g_Cmp_Count != 0) {
+            Command9_Click(0);
+        }
         Check_Set();
         Command6_Click();
     } else if (g_Ms_Result == 0) {
-        Test_Data_Put_Back();
+        return Test_Data_Put_Back();
     }
     return true;
 }

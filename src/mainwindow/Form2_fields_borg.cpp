@@ -1,10 +1,15 @@
+#include <cmath>
+
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+
+using mainwindow::trimBlanks;
 
 namespace {
 
@@ -12,6 +17,10 @@ constexpr std::uint32_t kFocusColour = 12640511;
 constexpr std::uint32_t kChestColour = 0x80;
 constexpr std::uint32_t kLegColour = 0xC00000;
 constexpr int kEnter = 13;
+constexpr int kFirstColumn = 1260;
+constexpr int kColumnStep = 350;
+constexpr int kFirstRow = 930;
+constexpr int kRowStep = 360;
 
 borg::Blocks phaseBlocks() {
     return {g_Pre_Rest_Steps, g_Walk_Steps, g_Post_Rest_Steps};
@@ -29,14 +38,7 @@ void refuse(platform::TextBox& box) {
 }  // namespace
 
 bool Form2::layoutEntryFields() {
-    Frame16[1].setVisible(false);
-    Frame49[0].setGeometryTwips(200, 1500, 4200, 3600);
-    Frame49[0].setVisible(false);
-    Label22[2].setGeometryTwips(60, 60, 4080, 270);
-    Label22[0].setGeometryTwips(60, 390, 1800, 270);
-    Label22[1].setGeometryTwips(1920, 390, 1200, 270);
-    Label22[4].setGeometryTwips(3600, 390, 480, 270);
-    Label22[4].setCaption("↑↓");
+    layoutBorgTables();
     for (auto* table : {&Text10, &Text14}) {
         const bool chest = table == &Text10;
         table->connectEach(&platform::TextBox::GotFocus,
@@ -57,13 +59,51 @@ bool Form2::layoutEntryFields() {
     return true;
 }
 
+// Both tables alike: the minutes 0 to 25 across, one row per phase. Box 75 belongs to no minute
+// and never takes a value. The column of minute 13 shows only in the maximized window.
+void Form2::layoutBorgTables() {
+    const char* captions[] = {" （通常 ）", "（下肢 ）"};
+    const char* phases[] = {"歩行前安静", "歩行テスト", "歩行後安静"};
+    for (int t = 0; t <= 1; ++t) {
+        platform::Frame& frame = Frame16[t];
+        frame.setGeometryTwips(60, 60, 10800, 2040);
+        frame.setCaption(QString::fromUtf8(captions[t]));
+        frame.setForeColor(t == 0 ? kChestColour : kLegColour);
+        for (int minute = 0; minute <= 25; ++minute) {
+            auto* label = new platform::Label(&frame);
+            label->setGeometryTwips(kFirstColumn + minute * kColumnStep, 690, 330, 210);
+            label->setAlignment(platform::Label::AlignCenter);
+            label->setCaption(QString::number(minute));
+        }
+        for (int row = 0; row <= 2; ++row) {
+            auto* label = new platform::Label(&frame);
+            label->setGeometryTwips(120, kFirstRow + row * kRowStep + 30, 1080, 240);
+            label->setCaption(QString::fromUtf8(phases[row]));
+        }
+    }
+    Frame16[1].setVisible(false);
+    for (auto* table : {&Text10, &Text14}) {
+        for (int k = 0; k <= 75; ++k) {
+            platform::TextBox& box = (*table)[k];
+            const int row = k < 25 ? 0 : (k < 50 ? 1 : 2);
+            const int minute = k - (row == 0 ? 0 : (row == 1 ? 24 : 49));
+            box.setGeometryTwips(kFirstColumn + minute * kColumnStep, kFirstRow + row * kRowStep,
+                                 330, 300);
+            box.setAlignment(platform::TextBox::AlignCenter);
+            box.setVisible(k != 13 && k != 37 && k != 62 && k != 75);
+        }
+        (*table)[75].setEnabled(false);
+    }
+}
+
 platform::ControlArray<platform::TextBox>& Form2::Borg_Visible_Table() {
     return Frame16[0].visible() ? Text10 : Text14;
 }
 
 void Form2::Borg_GotFocus(platform::ControlArray<platform::TextBox>& table, int Index) {
+    Borg_Scale_Buttons();
     g_Borg_Edit_Index = Index;
-    g_Focus_Text = table[Index].text().trimmed();
+    g_Focus_Text = trimBlanks(table[Index].text());
     table[Index].setText(QString());
     table[Index].setBackColor(kFocusColour);
 }
@@ -104,13 +144,22 @@ void Form2::Borg_Enter(platform::ControlArray<platform::TextBox>& table, int Ind
         return;
     }
     table[Index].setText(check.text);
+    Borg_Move_On(table, false);
+}
 
+// From the box being filled to the next minute of the protocol, across the phases. Past the
+// last recovery minute the support window closes; Enter then hands the focus on, a value
+// button leaves it where it is.
+void Form2::Borg_Move_On(platform::ControlArray<platform::TextBox>& table, bool byButton) {
     const borg::Blocks blocks = phaseBlocks();
     const int from = g_Borg_Edit_Index;
     const bool nextOpen = table.contains(from + 1) && table[from + 1].enabled();
     const borg::Move move = borg::moveOn(from, nextOpen, blocks);
     if (move.leave != borg::Leave::None) {
         Frame49[0].setVisible(false);
+        if (byButton) {
+            return;
+        }
         if (move.leave == borg::Leave::ToPatient) {
             Text2[0].setFocus();
         } else {
@@ -120,8 +169,14 @@ void Form2::Borg_Enter(platform::ControlArray<platform::TextBox>& table, int Ind
     }
     g_Borg_Edit_Index = move.box;
     g_Focus_Text = QStringLiteral("*");
-    if (borg::inBlock(move.box, blocks)) {
-        table[move.box].setFocus();
+    if (!borg::inBlock(move.box, blocks)) {
+        return;
+    }
+    table[move.box].setFocus();
+    if (byButton) {
+        const borg::PhaseCaption caption = borg::phaseCaption(move.box, blocks);
+        Label22[0].setCaption(caption.phase);
+        Label22[1].setCaption(caption.minute);
     }
 }
 
@@ -130,20 +185,37 @@ void Form2::Borg_LostFocus(platform::ControlArray<platform::TextBox>& table, int
         const bool lastAccepted =
             Index == phaseBlocks().post + 49 && !table[Index].text().isEmpty();
         if (!lastAccepted) {
-            table[Index].setText(g_Focus_Text.trimmed());
+            table[Index].setText(trimBlanks(g_Focus_Text));
         }
     }
     table[Index].setBackColor(platform::syscolor::kWindowBackground);
 }
 
+// A click in a box opens the support window where it last stood, sized for the scale in use,
+// with the box's phase and minute.
 void Form2::Borg_Click(bool chest, int Index) {
     Label22[2].setCaption(chest ? "［ 胸部 修正ボルグ値 入力支援ウインドウ ］"
                                 : "［ 下肢部 修正ボルグ値 入力支援ウインドウ ］");
+    const std::uint32_t colour = chest ? kChestColour : kLegColour;
     for (const int i : {0, 1, 2}) {
-        Label22[i].setForeColor(chest ? kChestColour : kLegColour);
+        Label22[i].setForeColor(colour);
+    }
+    for (const auto& [i, line] : Line29) {
+        line->setBorderColor(colour);
     }
     Borg_Window_Place = 1;
+    if (g_Borg_Scale_Max == 0 || g_Borg_Scale_Max == 1) {
+        const bool upper = g_Borg_Scale_Max == 1;
+        for (int i = 12; i <= 21; ++i) {
+            SSPanel19[i].setEnabled(upper);
+            SSPanel19[i].setBevelInner(platform::SSPanel::Inset);
+        }
+        const platform::Line& bottom = Line29[upper ? 3 : 4];
+        Frame49[0].setHeightTwips(static_cast<int>(std::lround(bottom.y2() * 1.01)));
+        Line29[4].setVisible(!upper);
+    }
     Frame49[0].setVisible(true);
+    Frame49[0].raise();
     const borg::PhaseCaption caption = borg::phaseCaption(Index, phaseBlocks());
     if (!caption.phase.isEmpty()) {
         Label22[0].setCaption(caption.phase);

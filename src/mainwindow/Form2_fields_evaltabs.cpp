@@ -1,15 +1,20 @@
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
+#include "platform/Clock.h"
 #include "shell/Globals.h"
+#include "shell/MS_Form3.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
 
 namespace {
-constexpr int kApnoeaPage = 6;
+constexpr int kDistancePage = 0;
 constexpr int kComparisonPage = 2;
+constexpr int kApnoeaPage = 6;
 }  // namespace
 
-// The evaluation pages: the apnoea page is never shown, and the comparison page needs a walk-test
-// graph and the past-test list.
+// The evaluation pages: the apnoea page is never shown, and the comparison page needs a
+// walk-test graph and the past-test list, and no walk stopped early while such tests are left
+// out of the comparison.
 void Form2::SSTab2_Click(int /*PreviousTab*/) {
     if (g_Tab_Click_Skip == 1) {
         g_Tab_Click_Skip = 0;
@@ -21,10 +26,50 @@ void Form2::SSTab2_Click(int /*PreviousTab*/) {
         platform::Beep();
         return;
     }
+    if (page == kDistancePage) {
+        SSTab5->setTab(0);
+    }
     Frame49[0].setVisible(false);
     Eval_Last_Tab = page;
-    if (page == kComparisonPage && (g_Walk_Graph_Made == 0 || !Label65[0].enabled())) {
-        platform::Beep();
-        setMousePointer(DefaultPointer);
+
+    if (page == kComparisonPage) {
+        if (g_Walk_Graph_Made == 0 || !Label65[0].enabled()) {
+            platform::Beep();
+            setMousePointer(DefaultPointer);
+            return;
+        }
+        if (g_Walk_Stop_Mode == 1 && g_Walk_Stop_Sample != 0) {
+            platform::Beep();
+            MS_Form3& box = Forms::MS_Form3();
+            box.setCaption(QStringLiteral(" 過去検査履歴"));
+            box.Ms_bun->setCaption(
+                QStringLiteral("歩行中止マーカーを含み、以降のデータを歩行後安静時間に"
+                               "表示する測定ファイルは比較対象外です。  "));
+            box.はい->setCaption(QStringLiteral("OK"));
+            box.はい->setVisible(true);
+            platform::Beep();
+            box.showForm(true);
+            platform::DoEvents();
+            SSTab2->setTab(kDistancePage);
+            setMousePointer(DefaultPointer);
+            return;
+        }
+        emit Label65[0].Click();
+        platform::DoEvents();
+        // Hidden and shown again so the grid repaints after the list was filled.
+        vsFlexGrid1->setVisible(false);
+        vsFlexGrid1->setVisible(true);
+        platform::DoEvents();
+        vsFlexGrid1->setVisible(false);
+        vsFlexGrid1->setVisible(true);
+    }
+
+    if (g_Window_Samples != 0) {
+        platform::DoEvents();
+        for (int i = 1; i <= 5; ++i) {
+            Frame8[i].setVisible(false);
+        }
+        Frame48[0].setHeightTwips(Frame51[0].heightTwips());
+        Frame24[5].setHeightTwips(Frame51[0].heightTwips());
     }
 }

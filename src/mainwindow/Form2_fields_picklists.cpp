@@ -1,12 +1,17 @@
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataCheck.h"
+#include "mainwindow/TestDataFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
+#include "shell/Globals.h"
 
 namespace {
 
 constexpr std::uint32_t kFocusColour = 12640511;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr int kEnter = 13;
+constexpr int kSmokingDigits = 3;
+constexpr int kGradeLength = 10;
 
 }  // namespace
 
@@ -29,7 +34,7 @@ void Form2::connectPickFields() {
 }
 
 void Form2::Pick_GotFocus(platform::ComboBox& field) {
-    field.setText(field.text().trimmed());
+    field.setText(mainwindow::trimBlanks(field.text()));
     field.setBackColor(kFocusColour);
 }
 
@@ -40,9 +45,17 @@ void Form2::Pick_LostFocus(platform::ComboBox& field) {
 }
 
 // Enter walks the fixed chain of the sheet; the staff and diagnosis fields beep after the move.
+// The diagnosis field first takes a text the operator typed as its collection.
 void Form2::Pick_KeyDown(platform::ComboBox& field, int KeyCode) {
     if (KeyCode != kEnter) {
         return;
+    }
+    if (&field == Combo15) {
+        if (const std::optional<QString> typed =
+                mainwindow::diagnosisTyped(Combo15->text(), g_Diagnosis_Text)) {
+            g_Diagnosis_Text = *typed;
+            Combo15->setText(*typed);
+        }
     }
     const std::pair<QWidget*, QWidget*> chain[] = {
         {Combo1, Combo4},           {Combo4, Combo10},          {Combo10, Combo15},
@@ -57,5 +70,58 @@ void Form2::Pick_KeyDown(platform::ComboBox& field, int KeyCode) {
             }
             return;
         }
+    }
+}
+
+// A chosen diagnosis joins the names chosen before.
+void Form2::Combo15_Click() {
+    const mainwindow::DiagnosisText joined =
+        mainwindow::diagnosisPicked(g_Diagnosis_Text, Combo15->text());
+    g_Diagnosis_Text = joined.collected;
+    Combo15->setText(joined.shown);
+}
+
+// Runs after the focus move of Enter and sees the box before the key's character enters it,
+// so the index follows the typing one key behind.
+void Form2::Combo11_KeyDown(int Index, int /*KeyCode*/) {
+    platform::ComboBox& box = Combo11[Index];
+    if (box.text().size() > kSmokingDigits) {
+        platform::Beep();
+        box.setText(box.text().left(kSmokingDigits));
+        return;
+    }
+    Smoking_Index_Show();
+}
+
+void Form2::Combo11_KeyPress(int /*Index*/, int& KeyAscii) {
+    if (!mainwindow::smokingKeyPasses(KeyAscii)) {
+        KeyAscii = 0;
+        platform::Beep();
+    }
+}
+
+void Form2::Combo11_Click(int /*Index*/) {
+    Smoking_Index_Show();
+}
+
+// Cigarettes a day times years; empty unless both are whole numbers other than 0.
+void Form2::Smoking_Index_Show() {
+    bool ok = false;
+    Label40[0].setCaption(mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok));
+}
+
+void Form2::Combo12_KeyPress(int Index, int& KeyAscii) {
+    if (!mainwindow::gradeKeyPasses(Index, KeyAscii)) {
+        KeyAscii = 0;
+        platform::Beep();
+    }
+}
+
+// A grade or stage holds one character when typed; a longer text beeps on every key release.
+void Form2::Combo12_KeyUp(int Index) {
+    platform::ComboBox& box = Combo12[Index];
+    if (box.text().size() >= 2) {
+        platform::Beep();
+        box.setText(box.text().left(kGradeLength));
     }
 }

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <array>
+
+#include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
+#include "platform/Twips.h"
 
 namespace {
 constexpr int kClientWidth = 15360;
@@ -9,16 +14,6 @@ constexpr int kClientHeight = 11400;
 void Form2::layoutFrame() {
     setClientSize(kClientWidth, kClientHeight);
     setCaption("ペディオン");
-
-    const std::pair<int, const char*> menu[] = {{2, "その他項目"},     {7, "ダウンロード"},
-                                                {8, "パラメータ設定"}, {9, "報告書"},
-                                                {11, "*****"},         {12, "患者情報変更"}};
-    int left = 60;
-    for (const auto& [index, caption] : menu) {
-        SSPanel2[index].setGeometryTwips(left, 60, 1500, 450);
-        SSPanel2[index].setCaption(caption);
-        left += 1560;
-    }
 
     const char* tabButtons[] = {"データ評価", "歩行テストグラフ", "検査データ", "検査履歴リスト"};
     for (int i = 0; i <= 3; ++i) {
@@ -53,26 +48,6 @@ void Form2::layoutFrame() {
     SSTab1->setTabCaption(1, "    ");
     SSTab1->setTabCaption(2, "Tab 2");
 
-    SSTab2->setGeometryTwips(0, 0, 7500, 8900);
-    SSTab2->setTabs(7);
-    SSTab4->setGeometryTwips(7560, 0, 7560, 8900);
-    // The Borg tables: only the field of the first minute shows at design.
-    int top = 120;
-    for (const int i : Text10.indices()) {
-        Text10[i].setGeometryTwips(120, top, 900, 300);
-        Text10[i].setVisible(i == 14);
-        top += 360;
-    }
-    top = 120;
-    for (const int i : Text14.indices()) {
-        Text14[i].setGeometryTwips(1140, top, 900, 300);
-        Text14[i].setVisible(false);
-        top += 360;
-    }
-
-    VSDraw1->setGeometryTwips(0, 0, 11000, 4200);
-    VSDraw2->setGeometryTwips(0, 4260, 11000, 4200);
-    SSTab3->setGeometryTwips(0, 8460, 11000, 480);
     Frame23[0].setGeometryTwips(11100, 0, 4000, 3900);
     Frame23[8].setGeometryTwips(11100, 3960, 4000, 1500);
     SSPanel9[0].setGeometryTwips(11100, 5520, 1900, 420);
@@ -83,16 +58,129 @@ void Form2::layoutFrame() {
     Label42[0].setGeometryTwips(11100, 6780, 1900, 270);
     Label42[1].setGeometryTwips(13080, 6780, 1900, 270);
 
-    Frame9[1].setGeometryTwips(60, 8400, 6000, 600);
-    const int popupLeft[] = {3000, 5400, 7800};
-    for (int i = 4; i <= 6; ++i) {
-        Frame9[i].setGeometryTwips(popupLeft[i - 4], 2400, 3600, 3000);
-        Frame9[i].setVisible(false);
-    }
-
     Label23[5].setGeometryTwips(60, 11070, 6000, 270);
     Label65[0].setGeometryTwips(6180, 11070, 3000, 270);
     Label65[0].setCaption("過去検査データリスト");
     Label65[0].setVisible(false);
     Label33[18].setCaption("[  検査履歴 リスト  ]");
+    // The lap times of the second fifteen laps show a zero time until a test fills them.
+    for (int i = 15; i <= 29; ++i) {
+        Combo13[i].setText("００分００秒");
+    }
+    layoutPages();
+}
+
+// The walking-distance frame on the first evaluation page, the lap-speed frame on the second.
+platform::ControlArray<platform::Frame> Form2::makeEvaluationFrames() {
+    platform::ControlArray<platform::Frame> frames;
+    frames.add(6, new platform::Frame(SSTab2->page(1)));
+    frames.add(8, new platform::Frame(SSTab2->page(0)));
+    return frames;
+}
+
+// Every page has its frame under its controls; page 0 stacks the evaluation tabs over the
+// test-data panel that holds the test-data tabs, so the main tabs show one or the other.
+void Form2::layoutPages() {
+    // The pages take their size from the tab control at once, not at the first showing.
+    SSTab1->setTabHeight(SSTab1->tabHeight());
+    const QSize page = SSTab1->page(0)->size();
+    for (platform::SSFrame* frame : {SSFrame4, SSFrame1, SSFrame2}) {
+        frame->setGeometry(0, 0, page.width(), page.height());
+        frame->lower();
+    }
+    const int width = platform::pixelsToTwips(page.width());
+    const int height = platform::pixelsToTwips(page.height());
+    SSTab2->setGeometryTwips(0, 0, width, height);
+    SSTab2->setTabsPerRow(7);
+    for (int p = 0; p <= 6; ++p) {
+        SSTab2->setTabCaption(p, mainwindow::evaluationCaption(p, false));
+    }
+    SSPanel7->setGeometryTwips(0, 0, width, height);
+    SSTab4->setParent(SSPanel7);
+    SSTab4->setGeometryTwips(0, 0, width, height);
+    SSTab4->setVisible(true);
+    SSTab2->raise();
+    layoutGraphPage();
+    layoutHistoryPage();
+    layoutBorgScaleRow();
+}
+
+// The two trend graphs with their axis strips left and their Borg strips right, the alarm strip
+// under them and the result pages below; the right-hand column belongs to the graph buttons.
+void Form2::layoutGraphPage() {
+    constexpr int kStrip = 600;
+    constexpr int kGraphWidth = 9840;
+    constexpr int kGraphHeight = 3480;
+    const int tops[2] = {420, 420 + kGraphHeight + 60};
+    platform::VSDraw* graphs[2] = {VSDraw1, VSDraw2};
+    platform::Label* axisTop[2] = {Label2, Label9};
+    platform::Label* axisBottom[2] = {Label1, Label10};
+    for (int g = 0; g <= 1; ++g) {
+        VSDraw7[g].setGeometryTwips(0, tops[g], kStrip, kGraphHeight);
+        graphs[g]->setGeometryTwips(kStrip, tops[g], kGraphWidth, kGraphHeight);
+        VSDraw7[g + 3].setGeometryTwips(kStrip + kGraphWidth, tops[g], kStrip, kGraphHeight);
+        axisTop[g]->setGeometryTwips(0, tops[g], kStrip - 60, 240);
+        axisBottom[g]->setGeometryTwips(0, tops[g] + kGraphHeight - 240, kStrip - 60, 240);
+        for (platform::Label* label : {axisTop[g], axisBottom[g]}) {
+            label->setAlignment(platform::Label::AlignRight);
+            label->raise();
+        }
+    }
+    Label35[0].setGeometryTwips(kStrip + kGraphWidth, 120, kStrip + 120, 270);
+    const int under = tops[1] + kGraphHeight + 60;
+    VSDraw3->setGeometryTwips(kStrip, under, kGraphWidth, 300);
+    SSTab3->setTabHeight(360);
+    const int height = platform::pixelsToTwips(SSTab1->page(1)->height());
+    SSTab3->setGeometryTwips(0, under + 360, kGraphWidth + 2 * kStrip, height - under - 420);
+}
+
+// The history page: its captions in one row, the grid under them, and the search and list
+// buttons under the grid; the file-operation panel takes the grid's lower part when it opens.
+void Form2::layoutHistoryPage() {
+    QWidget* page = SSTab1->page(2);
+    const int height = platform::pixelsToTwips(page->height());
+    const std::pair<platform::Label*, std::array<int, 2>> captions[] = {
+        {&Label33[18], {120, 2700}}, {&Label59[0], {2880, 2200}}, {&Label59[1], {5160, 3000}},
+        {&Label59[2], {8240, 1000}}, {&Label59[3], {9320, 1500}}, {&Label59[7], {10820, 4300}}};
+    for (const auto& [label, place] : captions) {
+        label->setParent(page);
+        label->setGeometryTwips(place[0], 60, place[1], 300);
+        label->setVisible(true);
+    }
+    Label59[2].setCaption("Sort off");
+    Label59[3].setCaption("選択ﾌｧｲﾙ名 ：");
+
+    constexpr int kGridTop = 420;
+    vsFlexGrid2->setGeometryTwips(120, kGridTop, 15000, 0);
+    History_Grid_Fit(false);
+    const int below = kGridTop + qRound(SSFrame2->heightTwips() * 0.823) + 60;
+    const int rowHeight = std::max(600, height - below - 60);
+    Frame9[0].setGeometryTwips(120, below, 7200, rowHeight);
+    Frame9[1].setParent(page);
+    Frame9[1].setGeometryTwips(7440, below, 5880, rowHeight);
+    Frame9[1].setVisible(true);
+    SSCommand1[5].setGeometryTwips(13440, below + 120, 1680, 420);
+    SSCommand1[5].setCaption("ファイル操作");
+    const int panelTop = kGridTop + qRound(SSFrame2->heightTwips() * 0.565) + 60;
+    Frame9[3].setGeometryTwips(120, panelTop, 15000, below - panelTop - 60);
+}
+
+// The Borg scale row sits at the foot of the live monitoring panel; activation spreads it.
+void Form2::layoutBorgScaleRow() {
+    Frame49[1].setParent(Frame15);
+    Frame49[1].setGeometryTwips(120, Frame15->heightTwips() - 600, Frame15->widthTwips() - 240,
+                                480);
+    Frame49[1].setVisible(true);
+    const char* captions[] = {"0", "0.5", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    for (int n = 23; n >= 12; --n) {
+        Label70[n].setCaption(captions[23 - n]);
+    }
+    for (int i = 0; i <= 9; ++i) {
+        Label70[i].setCaption(QString::number(11 + i));
+    }
+    Label70[10].setCaption("★");
+    for (const auto& [index, label] : Label70) {
+        label->setGeometryTwips(0, 120, 240, 270);
+        label->setAlignment(platform::Label::AlignCenter);
+    }
 }

@@ -1,16 +1,29 @@
 #include <QDir>
+#include <stdexcept>
 
 #include "device/Form1.h"
+#include "device/Form12.h"
+#include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/LoadFailureText.h"
 #include "mainwindow/MainPickLists.h"
+#include "mainwindow/Module1_TestList.h"
+#include "mainwindow/OsVersion.h"
+#include "mainwindow/TestDataCheck.h"
+#include "patients/Form9.h"
+#include "platform/Beep.h"
 #include "platform/Clock.h"
+#include "platform/MsgBox.h"
 #include "settings/Form10.h"
+#include "settings/ParamLoad.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form2.h"
 #include "shell/MS_Form3.h"
 #include "shell/MS_Form4.h"
 #include "shell/MS_Form5.h"
 #include "shell/MS_form.h"
+#include "shell/SingleInstance.h"
+#include "shell/SkipOnFailure.h"
 #include "shell/StartupFolders.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
@@ -23,45 +36,75 @@ void appendAll(platform::ComboBox& box, const QStringList& items) {
     }
 }
 
+void makeFolder(const QString& startDir, const QString& name) {
+    if (!shell::startup::ensureFolder(startDir, name)) {
+        throw std::runtime_error("the folder " + name.toStdString() + " cannot be made");
+    }
+}
+
 }  // namespace
 
-// Prepares the main window without showing it. The parameter window is loaded for the
-// parameters it reads and let go again at the end, so that the next touch of one of its
-// controls reads the parameter file anew.
+// Prepares the main window without showing it. A failing step ends the loading with a notice
+// that names the oximeter's port, since the port settings are what fails in practice.
 void Form2::Form_Load() {
     if (g_Loading_Settings == 1) {
         return;
     }
     centre();
+    try {
+        Load_Steps();
+    } catch (const platform::CommError& failure) {
+        Load_Failed(failure.number());
+    } catch (const std::exception&) {
+        Load_Failed(0);
+    }
+}
+
+// The parameter window is loaded for the parameters it reads and let go again at the end, so
+// that the next touch of one of its controls reads the parameter file anew.
+void Form2::Load_Steps() {
     setMousePointer(Hourglass);
+    g_Dl_List_Quiet = 0;
     Label42[0].setVisible(false);
     Label42[1].setVisible(false);
     for (platform::ComboBox* box : {Combo1, Combo4, Combo10, Combo15}) {
         box->clear();
     }
     Message_Boxes_Unload();
+    g_Os_Version = mainwindow::currentOsVersion();
+    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
 
     const QDate today = platform::clock().today();
     appendAll(Combo7[0], mainwindow::searchYears(today));
     Combo7[0].setText(QString::number(today.year()));
     appendAll(Combo7[1], mainwindow::searchMonths());
     Combo7[1].setText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
+    History_Grid_Fit(false);
     g_Sample_Interval = 4;
 
+    if (shell::anotherCopyRunning()) {
+        unload();
+        return;
+    }
+    const int now = platform::clock().secondsOfDay();
+    g_Rx_Time = live::stampText(now);
+    live::programSampleClock().reset(now);
+
     g_Start_Dir = QDir::currentPath();
-    shell::startup::ensureFolder(g_Start_Dir, "data");
-    shell::startup::ensureFolder(g_Start_Dir, "data0");
+    makeFolder(g_Start_Dir, QStringLiteral("data"));
+    makeFolder(g_Start_Dir, QStringLiteral("data0"));
     const shell::startup::Paths paths = shell::startup::pathsFor(g_Start_Dir);
     g_Data_Folder = paths.dataFolder;
     g_Program_Folder = paths.programFolder;
 
     Forms::Form10();
     Forms::Form1();
+    Forms::Form9();
     setMousePointer(Hourglass);
+    Frame45[8].setEnabled(false);
+    Frame45[6].setEnabled(false);
 
-    if (Option1.contains(g_Walk_Graph_Source)) {
-        Option1[g_Walk_Graph_Source].setValue(true);
-    }
+    Option1[g_Walk_Graph_Source].setValue(true);
     SSPanel4->setEnabled(false);
     Frame3[0].setEnabled(true);
     for (int i = 0; i <= 3; ++i) {
@@ -69,9 +112,12 @@ void Form2::Form_Load() {
     }
     Combo2->setEnabled(false);
     Combo3->setEnabled(false);
+    SSPanel7->setEnabled(false);
     appendAll(*Combo2, mainwindow::startTimes());
     appendAll(*Combo3, mainwindow::testDates(today));
     SSOption2[0].setValue(true);
+    List2->setHeightTwips(0);
+    List2->setVisible(false);
     appendAll(Combo11[0], mainwindow::counts(200));
     appendAll(Combo11[1], mainwindow::counts(100));
     const QStringList laps = mainwindow::lapTimes();
@@ -86,28 +132,64 @@ void Form2::Form_Load() {
     appendAll(*Combo6, {"ID", "名前", "担当 医師", "理学療法士", "受付日", "検査日", "診断名",
                         "検査前ﾌｧｲﾙ", "RT_ｷｬﾌﾟﾁｬﾃﾞｰﾀﾌｧｲﾙ", "歩行テスト中止ﾌｧｲﾙ"});
 
+    // The standard limits go through the axis captions into every saved copy of the scale.
     Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
     Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
     Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
     Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
-    g_View_Spo2_Top = g_Axis_Spo2_Top = Label2->caption().toInt();
-    g_View_Pulse_Top = g_Axis_Pulse_Top = Label9->caption().toInt();
-    g_View_Spo2_Bottom = g_Axis_Spo2_Bottom = Label1->caption().toInt();
-    g_View_Pulse_Bottom = g_Axis_Pulse_Bottom = Label10->caption().toInt();
+    const int spo2Top = static_cast<qint16>(Label2->caption().toInt());
+    const int pulseTop = static_cast<qint16>(Label9->caption().toInt());
+    const int spo2Bottom = static_cast<qint16>(Label1->caption().toInt());
+    const int pulseBottom = static_cast<qint16>(Label10->caption().toInt());
+    g_View_Spo2_Top = g_Scale_Spo2_Top = g_Axis_Spo2_Top = spo2Top;
+    g_View_Pulse_Top = g_Scale_Pulse_Top = g_Axis_Pulse_Top = pulseTop;
+    g_View_Spo2_Bottom = g_Scale_Spo2_Bottom = g_Axis_Spo2_Bottom = spo2Bottom;
+    g_View_Pulse_Bottom = g_Scale_Pulse_Bottom = g_Axis_Pulse_Bottom = pulseBottom;
     g_View_Window_First = g_Saved_Window_First = g_Window_First;
-    g_View_Sample_Count = g_Saved_Window_Samples = g_Window_Samples;
+    g_View_Sample_Count = g_Window_Samples_Kept = g_Saved_Window_Samples = g_Window_Samples;
+
+    Label19[12].setCaption(QString());
     g_Window_First = 0;
+    SSCommand11->setEnabled(false);
+    SSCommand4->setEnabled(false);
+    SSCommand7->setEnabled(false);
+    g_Lap_Length_Trimmed = mainwindow::trimBlanks(g_Lap_Length);
+    // The download port gets its number only once the oximeter file has been read; the three
+    // start values the port component of old took by dispatch id have no counterpart here.
+    platform::PDQComm& download = *Forms::Form12().PDQComm1;
+    if (g_Com_Port != 0) {
+        download.setCommPort(g_Com_Port);
+    }
     g_Skip_Next_Event = 1;
     g_Live_Started = 0;
+    download.setInBufferSize(10000);
+    download.setOutBufferSize(3000);
+    download.setRThreshold(55);
+    download.setInputMode(platform::PDQComm::Binary);
 
-    Label65[0].setEnabled(true);
+    Module1::kensa_File_Show();
+    setMousePointer(Hourglass);
+    PDQComm2->setRThreshold(0);
+    setMousePointer(DefaultPointer);
     SSTab1->setTab(0);
+    for (platform::Timer* timer : {Timer3, Timer7, Timer8, Timer9, Timer20}) {
+        timer->setEnabled(false);
+    }
     // Not while the parameter window is still in its own loading (it loaded this window).
-    if (!Forms::Form10().isLoading()) {
+    if (Forms::Form10_Loaded() && !Forms::Form10().isLoading()) {
         Forms::Form10().unload();
     }
-    setMousePointer(DefaultPointer);
     g_Suppress_Events = 1;
+    setMousePointer(DefaultPointer);
+}
+
+// What the steps before the failure did stays; the parameter file is read again.
+void Form2::Load_Failed(int code) {
+    platform::Beep();
+    platform::MsgBox(mainwindow::loadFailureText(g_Dev_Slot, g_Com_Port, code),
+                     platform::vbOKOnly | platform::vbInformation, QStringLiteral("Com Port番号"));
+    shell::skipOnFailure([] { Module1::Settings_File_Get(); });
+    setMousePointer(DefaultPointer);
 }
 
 // The shared message boxes start afresh on their next use.
@@ -127,4 +209,11 @@ void Form2::Message_Boxes_Unload() {
     if (Forms::MS_Form5_Loaded()) {
         Forms::MS_Form5().unload();
     }
+}
+
+// The history grid fills the history page, or leaves room for the file-operation panel.
+void Form2::History_Grid_Fit(bool fileOperations) {
+    const double share = fileOperations ? 0.565 : 0.823;
+    vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * share));
+    Frame9[3].setVisible(fileOperations);
 }

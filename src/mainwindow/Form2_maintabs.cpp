@@ -1,3 +1,7 @@
+#include <array>
+#include <optional>
+
+#include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -8,12 +12,37 @@
 namespace {
 
 constexpr std::uint32_t kChosenTab = 8421631;
+constexpr std::uint32_t kGreyText = 8421504;
 
-// The evaluation page captions; the long-recording entry labels only the last page.
-const char* const kEvaluationCaptions[7] = {
-    "          歩行距離         ", "   ラップタイム ・ 速度    ", "     過去データ比較       ",
-    "      安静回復時間      ",    "　   回復・歩行 相関     ",   "   　  目標心拍数　　　  ",
-    "   ************* 　 "};
+// The result pages' captions while they are open; "0000" labels the walk-data page alone.
+const char* const kResultCaptions[4] = {
+    "       歩行データ           ", "   歩行テストグラフ作成    ", "         ボルグ値           ",
+    "       安静回復時間         "};
+
+// Which main tab buttons a code opens; the codes not listed change nothing.
+std::optional<std::array<bool, 4>> tabButtonsOf(const QString& code) {
+    static const QStringList codes = {"0001", "0101", "1001", "1011", "1111"};
+    if (!codes.contains(code)) {
+        return std::nullopt;
+    }
+    std::array<bool, 4> open{};
+    for (int i = 0; i <= 3; ++i) {
+        open[i] = code[i] == u'1';
+    }
+    return open;
+}
+
+// Every text of the grid in grey, the header cells too.
+void greyText(platform::VSFlexGrid& grid) {
+    grid.setForeColor(kGreyText);
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) {
+            if (r < grid.fixedRows() || c < grid.fixedCols()) {
+                grid.setCellForeColorAt(r, c, kGreyText);
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -50,10 +79,8 @@ void Form2::SSPanel10_Click(int Index) {
         platform::Beep();
         return;
     }
-    for (const int i : SSPanel2.indices()) {
-        if (i <= 6) {
-            SSPanel2[i].setForeColor(0);
-        }
+    for (int i = 0; i <= 6; ++i) {
+        SSPanel2[i].setForeColor(0);
     }
     for (const int i : {4, 5, 6}) {
         Frame9[i].setVisible(false);
@@ -75,30 +102,28 @@ void Form2::SSPanel10_Click(int Index) {
         case 0:
             mark(0);
             SSTab1->setTab(0);
+            SSTab5->setTab(0);
             SSTab2->setVisible(true);
             SSTab4->setVisible(false);
             colour(0);
-            for (int page = 0; page <= 6; ++page) {
-                g_Tab_Click_Skip = 1;
-                SSTab2->setTab(page);
-                if (g_Long_Rec_Entry != 0) {
-                    SSTab2->setTabCaption(page, page == 6
-                                                    ? QStringLiteral("     SAS データ解析     ")
-                                                    : QString(30, QLatin1Char(' ')));
-                } else {
-                    SSTab2->setTabCaption(page, QString::fromUtf8(kEvaluationCaptions[page]));
+            Evaluation_Captions_Set();
+            if (vsFlexGrid1->visible()) {
+                vsFlexGrid1->setVisible(false);
+                greyText(*vsFlexGrid1);
+                for (const int i : {0, 1, 3}) {
+                    Command9[i].setEnabled(false);
                 }
-            }
-            if (g_Long_Rec_Entry == 0) {
-                SSTab2->setTab(0);
             }
             break;
         case 1:
+            if (g_Cmp_Count != 0) {
+                Command9_Click(0);
+            }
             mark(1);
             SSTab1->setTab(1);
             colour(1);
             platform::DoEvents();
-            for (platform::VSDraw* draw : {VSDraw1, VSDraw2}) {
+            for (platform::VSDraw* draw : {VSDraw1, VSDraw2, VSDraw3}) {
                 draw->setVisible(false);
                 draw->setVisible(true);
             }
@@ -125,6 +150,19 @@ void Form2::SSPanel10_Click(int Index) {
     }
 }
 
+// Each evaluation page is visited without its own handling to set its caption; with the
+// normal captions the first page is then chosen with its handling.
+void Form2::Evaluation_Captions_Set() {
+    for (int page = 0; page <= 6; ++page) {
+        g_Tab_Click_Skip = 1;
+        SSTab2->setTab(page);
+        SSTab2->setTabCaption(page, mainwindow::evaluationCaption(page, g_Long_Rec_Entry != 0));
+    }
+    if (g_Long_Rec_Entry == 0) {
+        SSTab2->setTab(0);
+    }
+}
+
 void Form2::SSPanel10_MouseEnter(int Index) {
     SSPanel10[Index].setBevelOuter(1);
     SSPanel10[Index].setHighlight(true);
@@ -133,4 +171,41 @@ void Form2::SSPanel10_MouseEnter(int Index) {
 void Form2::SSPanel10_MouseLeave(int Index) {
     SSPanel10[Index].setBevelOuter(2);
     SSPanel10[Index].setHighlight(SSPanel10[Index].foreColor() == kChosenTab);
+}
+
+// Applies Tab_Koumoku_Code to the main tab buttons and the result pages of SSTab3: "0000"
+// closes all four buttons and leaves only the walk-data page labelled; the other codes open
+// the buttons whose digit is 1 and label every result page.
+void Form2::Tab_Koumoku_On_Off() {
+    auto showPage = [this](int page) {
+        if (SSTab3->tab() != page) {
+            g_Tab_Click_Skip = 1;
+            SSTab3->setTab(page);
+        }
+    };
+    if (Tab_Koumoku_Code == QStringLiteral("0000")) {
+        for (int i = 0; i <= 3; ++i) {
+            SSPanel10[i].setEnabled(false);
+        }
+        for (int page = 1; page <= 3; ++page) {
+            showPage(page);
+            SSTab3->setTabCaption(page, QString(28, QLatin1Char(' ')));
+        }
+        showPage(0);
+        SSTab3->setTabCaption(0, QString::fromUtf8(kResultCaptions[0]));
+        g_Tab_Index_Arg = 0;
+        return;
+    }
+    const auto open = tabButtonsOf(Tab_Koumoku_Code);
+    if (!open) {
+        return;
+    }
+    for (int i = 0; i <= 3; ++i) {
+        SSPanel10[i].setEnabled((*open)[i]);
+    }
+    for (int page = 0; page <= 3; ++page) {
+        showPage(page);
+        SSTab3->setTabCaption(page, QString::fromUtf8(kResultCaptions[page]));
+    }
+    showPage(1);
 }

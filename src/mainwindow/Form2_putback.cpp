@@ -1,4 +1,6 @@
 #include "mainwindow/Form2.h"
+#include "mainwindow/Module1_RefDistance.h"
+#include "mainwindow/PatientFieldRules.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
@@ -12,21 +14,15 @@ QString borgText(double value) {
     return QString::number(value, 'g', 15);
 }
 
-// Weight and height are kept as their last five characters behind five blanks.
-QString lastFive(const QString& text) {
-    return (QStringLiteral("     ") + trimBlanks(text)).right(5);
-}
-
 }  // namespace
 
-// Takes the copies the unsaved-change check compares from the fields as they stand.
+// Takes the copies the unsaved-change check compares from the fields as they stand. The texts
+// are kept whole: a copy cut short would count as a change and be put back cut.
 void Form2::Check_Set() {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
-    for (const int i : {0, 1, 2, 3, 4}) {
+    for (const int i : {0, 1, 7, 8, 2, 3, 4}) {
         saved.Text2[i] = Text2[i].text();
     }
-    saved.Text2[7] = lastFive(Text2[7].text());
-    saved.Text2[8] = lastFive(Text2[8].text());
     saved.Combo4 = Combo4->text();
     saved.Combo1 = Combo1->text();
     saved.Combo10 = Combo10->text();
@@ -36,10 +32,10 @@ void Form2::Check_Set() {
     saved.Combo2 = Combo2->text();
     saved.End_Time = Label24[2].caption();
     saved.Measuring_Time = Label24[3].caption();
-    for (const int i : Text3.indices()) {
+    for (const int i : {0, 4, 6, 7}) {
         saved.Text3[i] = Text3[i].text();
     }
-    for (const int i : Text9.indices()) {
+    for (const int i : {0, 1, 2, 3}) {
         saved.Text9[i] = Text9[i].text();
     }
     for (const int i : {0, 1}) {
@@ -63,17 +59,40 @@ void Form2::Check_Set() {
             if (trimBlanks(box.text()).isEmpty()) {
                 box.setText(QStringLiteral("0"));
             }
-            (*values)[i] = trimBlanks(box.text()).toDouble();
+            // A box that holds no number keeps the value it had.
+            bool number = false;
+            const double value = trimBlanks(box.text()).toDouble(&number);
+            if (number) {
+                (*values)[i] = value;
+            }
         }
     }
+    // A height, weight, lung or smoking text that is no number leaves its caption as it was.
+    if (const std::optional<QString> bmi =
+            mainwindow::patient::bmiCaption(Text2[7].text(), Text2[8].text())) {
+        Label58->setCaption(*bmi);
+    }
     bool ok = true;
-    Label40[1].setCaption(mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok));
-    Label40[0].setCaption(mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok));
+    const QString ratio = mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok);
+    if (ok) {
+        Label40[1].setCaption(ratio);
+    }
+    const QString index = mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok);
+    if (ok) {
+        Label40[0].setCaption(index);
+    }
+    for (const int i : {0, 1}) {
+        SSOption2[i].setForeColor(platform::syscolor::kButtonText);
+        SSOption1[i].setForeColor(platform::syscolor::kButtonText);
+        Option7[i].setForeColor(platform::syscolor::kButtonText);
+    }
+    Module1::Yosoku_Walk_distance();
 }
 
 // "キャンセル" of the question: the fields take their copies again; items 5 to 20 keep what
-// the operator typed.
-void Form2::Test_Data_Put_Back() {
+// the operator typed. False when a lung or smoking value is no 16-bit number: the putting back
+// ends there and so does the page switch.
+bool Form2::Test_Data_Put_Back() {
     const Saved_Test_Fields& saved = g_Saved_Test_Fields;
     Text2[0].setText(trimBlanks(saved.Text2[0]));
     Text2[1].setText(trimBlanks(saved.Text2[1]));
@@ -86,11 +105,13 @@ void Form2::Test_Data_Put_Back() {
     if (SSOption2.contains(g_Check_Sex)) {
         SSOption2[g_Check_Sex].setValue(true);
     }
+    for (const int i : {0, 1}) {
+        SSOption2[i].setForeColor(platform::syscolor::kButtonText);
+    }
     if (SSOption1.contains(g_Check_Era)) {
         SSOption1[g_Check_Era].setValue(true);
     }
     for (const int i : {0, 1}) {
-        SSOption2[i].setForeColor(platform::syscolor::kButtonText);
         SSOption1[i].setForeColor(platform::syscolor::kButtonText);
     }
     Label14->setCaption(saved.Label14);
@@ -104,28 +125,30 @@ void Form2::Test_Data_Put_Back() {
     Combo2->setText(trimBlanks(saved.Combo2));
     Label24[2].setCaption(trimBlanks(saved.End_Time));
     Label24[3].setCaption(trimBlanks(saved.Measuring_Time));
-    for (const int i : Text3.indices()) {
+    for (const int i : {0, 4, 6, 7}) {
         Text3[i].setText(trimBlanks(saved.Text3[i]));
     }
     for (const int i : {0, 1, 2}) {
         Text9[i].setText(trimBlanks(saved.Text9[i]));
     }
-    // A lung or smoking value that is no 16-bit number ends the putting back there.
     bool ok = true;
-    Label40[1].setCaption(mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok));
+    const QString ratio = mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok);
     if (!ok) {
-        return;
+        return false;
     }
+    Label40[1].setCaption(ratio);
+    Module1::Yosoku_Walk_distance();
     for (const int i : {0, 1}) {
         Combo12[i].setText(trimBlanks(saved.Combo12[i]));
     }
     for (const int i : {0, 1}) {
         Combo11[i].setText(trimBlanks(saved.Combo11[i]));
     }
-    Label40[0].setCaption(mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok));
+    const QString index = mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok);
     if (!ok) {
-        return;
+        return false;
     }
+    Label40[0].setCaption(index);
 
     Text9[3].setText(trimBlanks(saved.Text9[3]));
     Combo15->setText(trimBlanks(saved.Combo15));
@@ -151,4 +174,5 @@ void Form2::Test_Data_Put_Back() {
         Text10[i].setText(borgText(g_Borg_Chest_Values[i]));
         Text14[i].setText(borgText(g_Borg_Leg_Values[i]));
     }
+    return true;
 }

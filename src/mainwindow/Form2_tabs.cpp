@@ -1,14 +1,17 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Clock.h"
+#include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
 
 using mainwindow::trimBlanks;
 
 // The page change of SSTab1, raised by the main tabs and by code alike. While a live test is
-// connecting or measuring the graph page stays on screen; leaving the data or graph page with
-// a test open asks about unsaved changes first.
+// connecting or measuring the graph page stays on screen; otherwise every open marking of the
+// graph page is closed, leaving the data or graph page with a test open asks about unsaved
+// changes, and the page entered is prepared.
 void Form2::SSTab1_Click(int PreviousTab) {
     if (g_Suppress_Events == 1) {
         g_Suppress_Events = 0;
@@ -24,6 +27,12 @@ void Form2::SSTab1_Click(int PreviousTab) {
     setMousePointer(Hourglass);
     Frame49[0].setVisible(false);
     Frame23[8].setEnabled(false);
+    SSPanel2[1].setEnabled(true);
+    SSPanel2[4].setEnabled(true);
+    if (Label35[0].visible()) {
+        VSDraw7[3].setVisible(true);
+        VSDraw7[4].setVisible(true);
+    }
 
     const QString live = SSCommand2->caption();
     if (live == QStringLiteral("接続中") || live == QStringLiteral("測定中")) {
@@ -33,11 +42,56 @@ void Form2::SSTab1_Click(int PreviousTab) {
         return;
     }
 
-    // Live data get no graph making; an RT-capture file with samples does.
+    // The marker buttons only beep in the whole-span view, so the walk-test view comes back
+    // before they are pressed to close their markings.
+    if (trimBlanks(SSCommand6[4].caption()) == QStringLiteral("全スパン グラフ")) {
+        SSCommand6_Click(4);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        Frame8[i].setVisible(false);
+    }
+    SSPanel2[1].setEnabled(true);
+    SSPanel2[4].setEnabled(true);
+    Label31->setForeColor(platform::syscolor::kButtonFace);
+    if (trimBlanks(SSCommand2->caption()) == QStringLiteral("開 始") && Timer10->enabled()) {
+        Timer10->setEnabled(false);
+    }
+    Frame9[0].setEnabled(true);
+    if (List2->visible()) {
+        List2->setHeightTwips(0);
+        List2->setVisible(false);
+        if (g_BT_Adapter_Off == 0) {
+            SSCommand2->setEnabled(true);
+            Frame27->setEnabled(true);
+        }
+        SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
+        SSFrame2->setEnabled(true);
+        SSFrame4->setEnabled(true);
+    }
+    if (SSCommand9->visible()) {
+        SSCommand4_Click();
+    }
+    // A rest whose end was never set is dropped from the display.
+    for (int start = 0; start <= 8; start += 2) {
+        if (!trimBlanks(Label38[start].caption()).isEmpty() &&
+            trimBlanks(Label38[start + 1].caption()).isEmpty()) {
+            Label38[start].setCaption(QString());
+        }
+    }
+    if (SSCommand5[2].visible()) {
+        SSCommand7_Click();
+    }
+    if (SSCommand11->caption() == QStringLiteral("選 択")) {
+        SSCommand11_Click();
+    }
+
+    // Live data get no graph making and no markers; an RT-capture file with samples does.
     const QString kind = trimBlanks(Label23[5].caption());
     if (kind == QStringLiteral("〔 Blu_ File 〕") || !Label23[5].visible() ||
         g_Window_Samples == 0) {
         SSCommand11->setEnabled(false);
+        SSCommand4->setEnabled(false);
+        SSCommand7->setEnabled(false);
     }
     if (kind == QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕") && g_Window_Samples != 0) {
         SSCommand11->setEnabled(true);
@@ -51,23 +105,57 @@ void Form2::SSTab1_Click(int PreviousTab) {
         setMousePointer(DefaultPointer);
         return;
     }
+
+    Legs_Borg_Panels_Show();
     platform::DoEvents();
 
-    if (SSTab1->tab() == 0) {
-        if (g_Sample_Interval == 4) {
-            Combo2->setEnabled(true);
-        }
-        if (!trimBlanks(Text2[0].text()).isEmpty()) {
-            g_Patient_Search_Key = 0;
-        } else if (!trimBlanks(Text2[1].text()).isEmpty()) {
-            g_Patient_Search_Key = 1;
-        }
+    switch (SSTab1->tab()) {
+        case 0:
+            if (g_Sample_Interval == 4) {
+                Combo2->setEnabled(true);
+            }
+            if (!trimBlanks(Text2[0].text()).isEmpty()) {
+                g_Patient_Search_Key = 0;
+            } else if (!trimBlanks(Text2[1].text()).isEmpty()) {
+                g_Patient_Search_Key = 1;
+            }
+            break;
+        case 1:
+            if (SSCommand1[5].enabled()) {
+                vsFlexGrid2->setHeightTwips(
+                    qRound(static_cast<float>(0.823f * SSFrame2->heightTwips())));
+                Frame9[3].setVisible(false);
+            }
+            if (!trimBlanks(Text2[0].text()).isEmpty()) {
+                Text5->setText(Text2[0].text());
+            }
+            if (!trimBlanks(Text2[1].text()).isEmpty()) {
+                Text6->setText(Text2[1].text());
+            }
+            break;
+        default:
+            break;
     }
+
+    SSFrame1->setEnabled(true);
+    SSFrame4->setEnabled(true);
+    SSPanel4->setEnabled(true);
+    SSPanel7->setEnabled(true);
+    Command4[1].setEnabled(true);
+    Command6->setEnabled(true);
     setMousePointer(DefaultPointer);
 }
 
-void Form2::SSTab3_Click(int /*PreviousTab*/) {
-    if (g_Tab_Click_Skip == 1) {
-        g_Tab_Click_Skip = 0;
+// The legs Borg read-outs show only while some minute holds a legs value.
+void Form2::Legs_Borg_Panels_Show() {
+    SSPanel13->setVisible(false);
+    SSPanel14->setVisible(false);
+    for (int i = 0; i <= 74; ++i) {
+        const QString legs = trimBlanks(Text14[i].text());
+        if (!legs.isEmpty() && legs != QLatin1String("0")) {
+            SSPanel13->setVisible(true);
+            SSPanel14->setVisible(true);
+            return;
+        }
     }
 }

@@ -9,11 +9,14 @@ void Form2::Timer23_Timer() {
                                                                        : platform::SSPanel::Inset);
 }
 
-// One-shots: a start gives one tick.
+// Deferred menu clicks: the download window and the report dialog open after the handler that
+// asked for them has returned.
 void Form2::Timer5_Timer() {
     Timer5->setEnabled(false);
+    SSPanel2_Click(3);
 }
 
 void Form2::Timer30_Timer() {
     Timer30->setEnabled(false);
+    SSPanel2_Click(4);
 }

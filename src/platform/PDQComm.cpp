@@ -57,7 +57,7 @@ PDQComm::PDQComm(QObject* parent) : QObject(parent), m_port(new QSerialPort(this
     connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         if (error == QSerialPort::ReadError || error == QSerialPort::WriteError ||
             error == QSerialPort::ResourceError) {
-            onLinkLost();
+            onPortError();
         }
     });
 }
@@ -314,6 +314,23 @@ void PDQComm::raiseReceiveEvent() {
         }
     });
     emit OnComm(comEvReceive);
+}
+
+// A read notice that finds its bytes already taken by pollDevice() fails with "try again" and
+// makes QSerialPort stop listening; while the device is still there, listening is re-armed
+// instead of the link being given up.
+void PDQComm::onPortError() {
+    if (m_open && !m_lost && m_port->isOpen()) {
+        pollfd entry{m_port->handle(), POLLIN, 0};
+        const bool gone =
+            ::poll(&entry, 1, 0) < 0 || (entry.revents & (POLLHUP | POLLERR | POLLNVAL));
+        if (!gone) {
+            m_port->clearError();
+            m_port->setReadBufferSize(m_port->readBufferSize());
+            return;
+        }
+    }
+    onLinkLost();
 }
 
 // The device is gone (unplugged, or the far end closed). What was received stays readable;

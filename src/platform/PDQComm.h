@@ -111,6 +111,7 @@ private:
     void onReadyRead();
     void scheduleReceiveEvent();
     void raiseReceiveEvent();
+    void onPortError();
     void onLinkLost();
     QByteArray take();
 

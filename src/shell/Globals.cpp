@@ -104,3 +104,52 @@ int g_Port_Error = 0;
 int g_Com_Port = 0;
 
 int g_Borg_Edit_Index = 0;
+
+int g_Com_Port_By_Hand = 0;
+int g_Dev_Slot = 0;
+int g_Dev_Slot_Auto = 0;
+std::array<int, 11> g_Dev_Interval{};
+std::array<int, 11> g_Dev_Interval_Auto{};
+std::array<int, 11> g_Dev_Rx_Mode{};
+QString g_Dev_Maker;
+QString g_Rx_Record;
+int g_Rx_Link_No = 0;
+int g_Rx_Link_Pos = 0;
+int g_Rx_Lf_Pos = 0;
+int g_Rx_Watchdog = 0;
+
+int g_BT_Wait = 0;
+int g_Countdown_Chimes = 0;
+int g_Alarm2_State = 0;
+int g_Usb_Port_Ordinal = 0;
+
+QString g_Rx_Time;
+int g_Tick_No = 1;
+std::array<int, 86501> g_Tick_Time_Table{};
+int g_Own_Clock = 0;
+int g_Own_Clock_Sec = 0;
+int g_Rx_Spo2 = 0;
+int g_Rx_Pulse = 0;
+int g_Spo2_100_Count = 0;
+std::array<int, 22> g_Link_Active{};
+int g_Live_Sample_No = 0;
+int g_After_Test_Phase = 0;
+int g_Spo2_Alarm = 0;
+int g_Pulse_Alarm = 0;
+int g_Alarm_Delay_Count = 0;
+
+int g_Recovery_Edit_Pending = 0;
+int g_Borg_Hover_Index = 0;
+int g_Sex_Set_By_Code = 0;
+
+int g_Full_Span_View = 0;
+
+int g_Distance_Entered = 0;
+
+int g_Dl_List_Quiet = 0;
+int g_Scale_Spo2_Top = 0;
+int g_Scale_Pulse_Top = 0;
+int g_Scale_Spo2_Bottom = 0;
+int g_Scale_Pulse_Bottom = 0;
+int g_Window_Samples_Kept = 0;
+QString g_Lap_Length_Trimmed;

@@ -136,3 +136,66 @@ extern int g_Com_Port;
 
 // The Borg tables of the main window: the box being filled.
 extern int g_Borg_Edit_Index;
+
+// Serial link of the live test: the oximeter registry's choice of port and reception form, and
+// the received record with its link mark and the reception watchdog.
+extern int g_Com_Port_By_Hand;
+extern int g_Dev_Slot;
+extern int g_Dev_Slot_Auto;
+extern std::array<int, 11> g_Dev_Interval;
+extern std::array<int, 11> g_Dev_Interval_Auto;
+extern std::array<int, 11> g_Dev_Rx_Mode;
+extern QString g_Dev_Maker;
+extern QString g_Rx_Record;
+extern int g_Rx_Link_No;
+extern int g_Rx_Link_Pos;
+extern int g_Rx_Lf_Pos;
+extern int g_Rx_Watchdog;
+
+// Menu bar of the main window: the adapter wait, the live walk's chime and alarm states it puts
+// back, and where the next automatic USB port search starts.
+extern int g_BT_Wait;
+extern int g_Countdown_Chimes;
+extern int g_Alarm2_State;
+extern int g_Usb_Port_Ordinal;
+
+// The live sample step: the stamp of the latest record with the clock guard behind it, the
+// values taken from it, the links whose samples are stored, the number of samples stored, the
+// end of the planned test time, and the limit alarms of the latest record with values.
+extern QString g_Rx_Time;
+extern int g_Tick_No;
+extern std::array<int, 86501> g_Tick_Time_Table;
+extern int g_Own_Clock;
+extern int g_Own_Clock_Sec;
+extern int g_Rx_Spo2;
+extern int g_Rx_Pulse;
+extern int g_Spo2_100_Count;
+extern std::array<int, 22> g_Link_Active;
+extern int g_Live_Sample_No;
+extern int g_After_Test_Phase;
+extern int g_Spo2_Alarm;
+extern int g_Pulse_Alarm;
+extern int g_Alarm_Delay_Count;
+
+// Sub-tabs and entry fields of the main window: a recovery-reference change not yet saved or
+// cancelled, the Borg value button last under the pointer, and a sex option just set by code.
+extern int g_Recovery_Edit_Pending;
+extern int g_Borg_Hover_Index;
+extern int g_Sex_Set_By_Code;
+
+// The walk-test graph: 1 while it shows the whole recording instead of the walk-test window.
+extern int g_Full_Span_View;
+
+// The walking-distance box of the main window: 1 after Enter in it until the reference distance
+// has said why it shows nothing, 0 after Enter in the lung-function boxes.
+extern int g_Distance_Entered;
+
+// The main window's loading: the download list's quiet flag, the trend scale and the window
+// length it keeps, and the lap length without blanks.
+extern int g_Dl_List_Quiet;
+extern int g_Scale_Spo2_Top;
+extern int g_Scale_Pulse_Top;
+extern int g_Scale_Spo2_Bottom;
+extern int g_Scale_Pulse_Bottom;
+extern int g_Window_Samples_Kept;
+extern QString g_Lap_Length_Trimmed;

@@ -24,7 +24,7 @@ int g_Cmp_Sample_Count = 0;
 int g_Cmp_Count = 0;
 int g_Graph_Prepared = 0;
 int g_List_File_Count = 0;
-int g_Os_Version = 0;
+double g_Os_Version = 0;
 QString g_Test_File;
 QString g_File_Patient_Name;
 double g_File_Key = 0.0;

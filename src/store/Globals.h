@@ -51,7 +51,7 @@ extern int g_Graph_Prepared;
 // ".KPF" files found by the last listing of the data folder (or hits of the last search).
 extern int g_List_File_Count;
 // The operating system's version number, 0 when not recognised.
-extern int g_Os_Version;
+extern double g_Os_Version;
 
 // The open test: its base name (no folder, no extension), its name part and its key.
 extern QString g_Test_File;

@@ -26,12 +26,15 @@ protected:
         g_Pre_Rest_Steps = 3;
         g_Walk_Steps = 6;
         g_Post_Rest_Steps = 3;
+        g_Focus_Text.clear();
+        g_Borg_Edit_Index = 0;
+        g_Tab_Click_Skip = 0;
         Module1::Borg_Input_Enable();
-        for (auto* table : {&form->Text10, &form->Text14}) {
-            for (const int i : table->indices()) {
-                (*table)[i].setVisible(true);
-            }
-        }
+        // The tables sit on the Borg page beside the walk-test graph.
+        form->Tab1_Click_Skip = 1;
+        form->SSTab1->setTab(1);
+        g_Tab_Click_Skip = 1;
+        form->SSTab3->setTab(2);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
@@ -128,6 +131,158 @@ TEST_F(BorgFields, ClickingABoxOpensTheSupportWindowWithItsPhaseAndMinute) {
     EXPECT_EQ(form->Label22[0].caption(), "歩行テスト");
     EXPECT_EQ(form->Label22[1].caption(), " 3 分");
     EXPECT_EQ(form->Borg_Window_Place, 1);
+}
+
+TEST_F(BorgFields, TheTablesLieInTheirFramesOnTheBorgPage) {
+    EXPECT_EQ(form->Text10[0].parentWidget(), &form->Frame16[0]);
+    EXPECT_EQ(form->Text14[74].parentWidget(), &form->Frame16[1]);
+    EXPECT_EQ(form->Frame16[0].parentWidget(), form->SSTab3->page(2));
+    EXPECT_EQ(form->SSTab3->tabs(), 4);
+    EXPECT_FALSE(form->Text10[75].enabled());
+    EXPECT_TRUE(form->Frame16[0].visible());
+    EXPECT_FALSE(form->Frame16[1].visible());
+}
+
+TEST_F(BorgFields, OnlyTheChestTableChecksTheTextBeforeEachKey) {
+    testsupport::useVirtualClock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
+    for (const bool chest : {true, false}) {
+        platform::ControlArray<platform::TextBox>& table = chest ? form->Text10 : form->Text14;
+        form->Frame16[0].setVisible(chest);
+        form->Frame16[1].setVisible(!chest);
+        table[26].setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        beeps.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        EXPECT_EQ(table[26].text(), chest ? "" : "12") << chest;
+        EXPECT_EQ(beeps.count(), chest ? 1 : 0) << chest;
+    }
+}
+
+TEST_F(BorgFields, AValueButtonWritesTheBoxAndMovesOnAcrossThePhases) {
+    form->Text10[30].setFocus();
+    emit form->Text10[30].Click();
+    emit form->SSPanel19[6].Click();
+    EXPECT_EQ(form->Text10[30].text(), "5");
+    EXPECT_TRUE(hasFocus(form->Text10[50]));
+    EXPECT_EQ(g_Borg_Edit_Index, 50);
+    EXPECT_EQ(form->Label22[0].caption(), "歩行後安静");
+    EXPECT_EQ(form->Label22[1].caption(), " 1 分");
+    emit form->SSPanel19[1].Click();
+    EXPECT_EQ(form->Text10[50].text(), "0.5");
+    EXPECT_TRUE(hasFocus(form->Text10[51]));
+}
+
+TEST_F(BorgFields, AValueButtonOnTheLastRecoveryMinuteClosesTheWindowAndKeepsTheFocus) {
+    form->Frame16[0].setVisible(false);
+    form->Frame16[1].setVisible(true);
+    form->Text14[52].setFocus();
+    emit form->Text14[52].Click();
+    emit form->SSPanel19[11].Click();
+    EXPECT_EQ(form->Text14[52].text(), "10");
+    EXPECT_FALSE(form->Frame49[0].visible());
+    EXPECT_TRUE(hasFocus(form->Text14[52]));
+    EXPECT_EQ(g_Borg_Edit_Index, 52);
+    form->Text14[51].setFocus();
+    EXPECT_EQ(form->Text14[52].text(), "10");
+}
+
+TEST_F(BorgFields, TheScaleDecidesTheUpperButtonsAndTheWindowHeight) {
+    for (const int scale : {0, 1}) {
+        g_Borg_Scale_Max = scale;
+        form->Text10[1].setFocus();
+        for (int i = 12; i <= 21; ++i) {
+            EXPECT_EQ(form->SSPanel19[i].enabled(), scale == 1) << i;
+        }
+        EXPECT_EQ(form->SSPanel19[11].caption(), "10");
+        EXPECT_EQ(form->SSPanel19[12].caption(), "11");
+        emit form->Text10[1].Click();
+        const platform::Line& bottom = form->Line29[scale == 1 ? 3 : 4];
+        EXPECT_NEAR(form->Frame49[0].heightTwips(), bottom.y2() * 1.01, 15) << scale;
+        EXPECT_EQ(form->Line29[4].visible(), scale == 0);
+        form->Text10[2].setFocus();
+    }
+}
+
+TEST_F(BorgFields, SkipMovesOnAndKeepsEveryValue) {
+    form->Text10[1].setText("3");
+    form->Text10[2].setText("4");
+    form->Text10[2].setFocus();
+    EXPECT_EQ(form->Text10[2].text(), "");
+    emit form->SSCommand6[2].Click();
+    EXPECT_EQ(form->Text10[2].text(), "4");
+    EXPECT_EQ(form->Text10[1].text(), "3");
+    EXPECT_TRUE(hasFocus(form->Text10[3]));
+    // An empty box 1 takes no value of the minute skipped either.
+    form->Text10[1].setText("");
+    form->Text10[30].setText("7");
+    form->Text10[30].setFocus();
+    emit form->SSCommand6[2].Click();
+    EXPECT_EQ(form->Text10[1].text(), "");
+    EXPECT_EQ(form->Text10[30].text(), "7");
+    EXPECT_TRUE(hasFocus(form->Text10[50]));
+}
+
+TEST_F(BorgFields, ThePanelsSwitchTablesAndParkTheWindow) {
+    form->SSFrame1->setGeometryTwips(0, 0, 12000, 8000);
+    emit form->Text10[2].Click();
+    form->SSPanel19[4].setBevelOuter(platform::SSPanel::Inset);
+    form->SSPanel19[4].setBackColor(12640511);
+    emit form->SSPanel12->Click();
+    EXPECT_FALSE(form->Frame49[0].visible());
+    EXPECT_FALSE(form->Frame16[0].visible());
+    EXPECT_TRUE(form->Frame16[1].visible());
+    EXPECT_EQ(form->SSPanel19[4].bevelOuter(), platform::SSPanel::Raised);
+    EXPECT_EQ(form->SSPanel19[4].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_NEAR(form->Frame49[0].topTwips(), 2000, 15);
+    EXPECT_NEAR(form->Frame49[0].leftTwips(), 240, 15);
+    EXPECT_EQ(form->Borg_Window_Place, 1);
+
+    form->Frame49[0].setTopTwips(0);
+    emit form->SSPanel18->Click();
+    EXPECT_TRUE(form->Frame16[0].visible());
+    EXPECT_FALSE(form->Frame16[1].visible());
+    EXPECT_NEAR(form->Frame49[0].topTwips(), 2000, 15);
+}
+
+TEST_F(BorgFields, TheMoveHandleAlternatesBetweenTheUpperPlaceAndTheBottom) {
+    form->SSFrame1->setGeometryTwips(0, 0, 12000, 8000);
+    emit form->Text10[2].Click();
+    const int height = form->Frame49[0].heightTwips();
+    emit form->Label22[4].Click();
+    EXPECT_NEAR(form->Frame49[0].topTwips(), 8000 - height, 15);
+    EXPECT_EQ(form->Borg_Window_Place, 0);
+    emit form->Label22[4].Click();
+    EXPECT_NEAR(form->Frame49[0].topTwips(), 2000, 15);
+    EXPECT_EQ(form->Borg_Window_Place, 1);
+    emit form->Label22[2].Click();
+    EXPECT_EQ(form->Borg_Window_Place, 1);
+}
+
+TEST_F(BorgFields, CloseAndHoverLooks) {
+    emit form->Text10[2].Click();
+    emit form->SSPanel19[5].MouseMove(0, 0, 10, 10);
+    emit form->SSPanel19[7].MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(form->SSPanel19[5].bevelOuter(), platform::SSPanel::Raised);
+    EXPECT_EQ(form->SSPanel19[5].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(form->SSPanel19[7].bevelOuter(), platform::SSPanel::Inset);
+    EXPECT_EQ(form->SSPanel19[7].backColor(), 12640511u);
+    EXPECT_EQ(g_Borg_Hover_Index, 7);
+
+    // Over the window itself the hovered button turns white only while the live Borg labels
+    // are coloured.
+    form->Label70[23].setBackColor(platform::syscolor::kButtonFace);
+    emit form->Frame49[0].MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(form->SSPanel19[7].backColor(), 12640511u);
+    form->Label70[23].setBackColor(0xC0E0FF);
+    form->Label22[4].setBackColor(0xE0E0E0);
+    emit form->Frame49[0].MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(form->SSPanel19[7].backColor(), platform::syscolor::kWindowBackground);
+    EXPECT_EQ(form->Label22[4].backColor(), platform::syscolor::kButtonFace);
+
+    emit form->SSCommand6[1].Click();
+    EXPECT_FALSE(form->Frame49[0].visible());
+    EXPECT_EQ(form->SSPanel19[7].bevelOuter(), platform::SSPanel::Raised);
+    EXPECT_EQ(form->SSPanel19[7].backColor(), platform::syscolor::kButtonFace);
 }
 
 }  // namespace

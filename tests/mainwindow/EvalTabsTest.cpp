@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
+#include "shell/MS_Form3.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
 
 namespace {
 
@@ -15,6 +19,9 @@ protected:
         g_Loading_Settings = 0;
         g_Tab_Click_Skip = 0;
         g_Walk_Graph_Made = 0;
+        g_Walk_Stop_Mode = 0;
+        g_Walk_Stop_Sample = 0;
+        g_Window_Samples = 0;
     }
     Form2* form = nullptr;
     platform::BeepRecorder beeps;
@@ -46,6 +53,67 @@ TEST_F(EvalTabs, ComparisonPageWithoutAWalkGraphBeepsAndStays) {
     EXPECT_EQ(form->SSTab2->tab(), 2);
     EXPECT_EQ(form->Eval_Last_Tab, 2);
     EXPECT_EQ(beeps.count(), 1);
+}
+
+TEST_F(EvalTabs, TheDistancePageShowsTheFirstLaps) {
+    form->SSTab2->setTab(1);
+    form->SSTab5->setTab(1);
+    form->SSTab2->setTab(0);
+    EXPECT_EQ(form->SSTab5->tab(), 0);
+}
+
+TEST_F(EvalTabs, AComparisonOfATestWithAWalkStopIsRefusedWithOneNotice) {
+    g_Walk_Graph_Made = 1;
+    g_Walk_Stop_Mode = 1;
+    g_Walk_Stop_Sample = 240;
+    form->SSTab2->setTab(1);
+    form->SSTab5->setTab(1);
+    int listings = 0;
+    QObject::connect(&form->Label65[0], &platform::Label::Click, [&listings] { ++listings; });
+    QStringList notices;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&notices] {
+        if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
+            notices << Forms::MS_Form3().caption() + "|" + Forms::MS_Form3().Ms_bun->caption();
+            Forms::MS_Form3().はい_Click();
+        }
+    });
+    answer.start(10);
+    form->SSTab2->setTab(2);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0],
+              QStringLiteral(" 過去検査履歴|歩行中止マーカーを含み、以降のデータを歩行後"
+                             "安静時間に表示する測定ファイルは比較対象外です。  "));
+    EXPECT_EQ(beeps.count(), 2);
+    EXPECT_EQ(form->SSTab2->tab(), 0);
+    EXPECT_EQ(form->SSTab5->tab(), 0);
+    EXPECT_EQ(form->Eval_Last_Tab, 0);
+    EXPECT_EQ(listings, 0);
+}
+
+TEST_F(EvalTabs, TheComparisonPageListsThePastTests) {
+    g_Walk_Graph_Made = 1;
+    g_Walk_Stop_Mode = 1;
+    int listings = 0;
+    QObject::connect(&form->Label65[0], &platform::Label::Click, [&listings] { ++listings; });
+    form->SSTab2->setTab(2);
+    EXPECT_EQ(listings, 1);
+    EXPECT_EQ(beeps.count(), 0);
+    EXPECT_TRUE(form->vsFlexGrid1->visible());
+}
+
+TEST_F(EvalTabs, WithARecordingShownTheCommentFramesCloseAndTheSheetFramesMatchTheSmokingFrame) {
+    form->Frame51[0].setHeightTwips(990);
+    for (const int window : {0, 900}) {
+        g_Window_Samples = window;
+        form->Frame8[4].setVisible(true);
+        form->Frame48[0].setHeightTwips(720);
+        form->Frame24[5].setHeightTwips(720);
+        form->SSTab2->setTab(window == 0 ? 4 : 3);
+        EXPECT_EQ(form->Frame8[4].visible(), window == 0);
+        EXPECT_EQ(form->Frame48[0].heightTwips(), window == 0 ? 720 : 990);
+        EXPECT_EQ(form->Frame24[5].heightTwips(), window == 0 ? 720 : 990);
+    }
 }
 
 }  // namespace

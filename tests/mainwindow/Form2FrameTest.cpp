@@ -80,12 +80,11 @@ TEST_F(MainWindowFrame, NextResizeInStandardModeOnlyLowersTheSkipFlag) {
     const int mode = g_Screen_Mode;
     g_Screen_Mode = 1;
     g_Skip_Next_Event = 1;
+    // The events flag of the page switch does not hold the resize back.
     g_Suppress_Events = 1;
     form.resize(form.width() + 10, form.height());
-    EXPECT_EQ(g_Skip_Next_Event, 1);  // suppressed handlers do nothing
-    g_Suppress_Events = 0;
-    form.resize(form.width() + 10, form.height());
     EXPECT_EQ(g_Skip_Next_Event, 0);
+    EXPECT_EQ(g_Suppress_Events, 1);
     g_Screen_Mode = mode;
 }
 

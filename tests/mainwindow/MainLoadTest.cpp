@@ -1,9 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
 #include "TestFolder.h"
+#include "device/Form1.h"
+#include "device/Form12.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/OsVersion.h"
+#include "patients/Form9.h"
+#include "platform/Beep.h"
 #include "platform/Clock.h"
+#include "platform/MsgBox.h"
+#include "settings/Form10.h"
 #include "shell/Globals.h"
+#include "shell/SingleInstance.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
@@ -34,4 +47,152 @@ TEST(MainLoad, FillsThePickListsOnceAndLeavesTheFirstPage) {
     EXPECT_EQ(g_Skip_Next_Event, 1);
     EXPECT_EQ(g_Suppress_Events, 1);
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+}
+
+namespace {
+
+// Loads the main window as the program's start does; the parameter file is absent.
+Form2& loadedMainWindow() {
+    g_Loading_Settings = 0;
+    g_Suppress_Events = 0;
+    g_Walk_Graph_Source = 0;
+    return Forms::Form2();
+}
+
+}  // namespace
+
+TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
+    g_Window_First = 120;
+    g_Window_Samples = 360;
+    g_Dl_List_Quiet = 1;
+    g_Walk_Graph_Source = 2;
+    g_Loading_Settings = 0;
+    Form2& f = Forms::Form2();
+
+    EXPECT_EQ(g_View_Window_First, 120);
+    EXPECT_EQ(g_Saved_Window_First, 120);
+    EXPECT_EQ(g_Window_First, 0);
+    EXPECT_EQ(g_View_Sample_Count, 360);
+    EXPECT_EQ(g_Window_Samples_Kept, 360);
+    EXPECT_EQ(g_Saved_Window_Samples, 360);
+    EXPECT_EQ(g_Scale_Pulse_Bottom, g_Std_Scale_Pulse_Low);
+    EXPECT_EQ(g_Axis_Spo2_Bottom, g_Std_Scale_Spo2_Low);
+    // The parameter load, run by the loading, has read the lap length from the file.
+    EXPECT_EQ(g_Lap_Length_Trimmed, g_Lap_Length.trimmed());
+    EXPECT_EQ(g_Dl_List_Quiet, 0);
+    EXPECT_EQ(g_Os_Version, mainwindow::currentOsVersion());
+    EXPECT_TRUE(f.Option1[2].value());
+
+    EXPECT_FALSE(f.Frame45[8].enabled());
+    EXPECT_FALSE(f.Frame45[6].enabled());
+    EXPECT_FALSE(f.SSPanel7->enabled());
+    EXPECT_TRUE(f.Frame3[0].enabled());
+    EXPECT_FALSE(f.Label24[3].enabled());
+    EXPECT_FALSE(f.List2->visible());
+    EXPECT_EQ(f.List2->heightTwips(), 0);
+    EXPECT_EQ(f.Label19[12].caption(), "");
+    for (platform::SSCommand* button : {f.SSCommand11, f.SSCommand4, f.SSCommand7}) {
+        EXPECT_FALSE(button->enabled());
+    }
+    EXPECT_FALSE(f.Frame9[3].visible());
+    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), 0.823 * f.SSFrame2->heightTwips(), 15);
+    EXPECT_EQ(f.vsFlexGrid2->backColor(), platform::syscolor::kWindowBackground);
+    EXPECT_EQ(f.Combo13[14].text(), "");
+    EXPECT_EQ(f.Combo13[15].text(), QStringLiteral("００分００秒"));
+    EXPECT_EQ(f.PDQComm2->rThreshold(), 0);
+    EXPECT_TRUE(Forms::Form1_Loaded());
+    EXPECT_TRUE(Forms::Form9_Loaded());
+    EXPECT_FALSE(Forms::Form10_Loaded());
+}
+
+TEST(MainLoad, ClockBeforeTheYear2000LeavesTheYearListEmpty) {
+    testsupport::useVirtualClock(QDateTime(QDate(1999, 12, 31), QTime(23, 0)));
+    Form2& f = loadedMainWindow();
+    EXPECT_EQ(f.Combo7[0].listCount(), 0);
+    EXPECT_EQ(f.Combo7[0].text(), "1999");
+    EXPECT_EQ(f.Combo3->list(0), "1999/12/31");
+}
+
+TEST(MainLoad, AFailingStepEndsWithThePortNoticeAndReadsTheParametersAgain) {
+    // A file where the folder "data0" belongs: the folder cannot be made.
+    QFile("data0").open(QIODevice::WriteOnly);
+    g_Data_Folder = "as it was";
+    g_Dev_Slot = 0;
+    g_Com_Port = 3;
+    platform::BeepRecorder beeps;
+    platform::MsgBoxResponder answers(platform::vbOK);
+    Form2& f = loadedMainWindow();
+
+    ASSERT_EQ(answers.requests().size(), 1u);
+    const platform::MsgBoxRequest& notice = answers.requests()[0];
+    EXPECT_EQ(notice.title, QStringLiteral("Com Port番号"));
+    EXPECT_EQ(notice.buttons, platform::vbOKOnly | platform::vbInformation);
+    EXPECT_EQ(notice.prompt,
+              QStringLiteral("No_ 1 Com Port番号  3 は通信不能です。\r\r"
+                             "接続機器、通信ケーブル 及び　通信設定を確認して下さい。"));
+    EXPECT_EQ(beeps.count(), 1);
+    // The steps before the failure stay done, none after it ran.
+    EXPECT_EQ(f.Combo7[1].listCount(), 12);
+    EXPECT_EQ(g_Data_Folder, "as it was");
+    EXPECT_EQ(f.Combo2->listCount(), 0);
+    EXPECT_EQ(g_Suppress_Events, 0);
+    EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+    EXPECT_TRUE(Forms::Form2_Loaded());
+}
+
+TEST(MainLoad, AGraphSourceWithoutItsButtonFailsAfterTheOtherWindowsLoaded) {
+    platform::MsgBoxResponder answers(platform::vbOK);
+    g_Loading_Settings = 0;
+    g_Suppress_Events = 0;
+    g_Walk_Graph_Source = 7;
+    Form2& f = Forms::Form2();
+    ASSERT_EQ(answers.requests().size(), 1u);
+    EXPECT_TRUE(answers.requests()[0].prompt.contains(QStringLiteral(" は通信不能です。")));
+    EXPECT_EQ(g_Data_Folder, QDir::currentPath() + "/data/");
+    EXPECT_EQ(f.Combo2->listCount(), 0);
+    // The parameter window the loading had loaded stays loaded.
+    EXPECT_TRUE(Forms::Form10_Loaded());
+    EXPECT_EQ(g_Suppress_Events, 0);
+}
+
+TEST(MainLoad, ASecondCopyOfTheProgramUnloadsTheWindowAtOnce) {
+    QLockFile otherCopy(shell::instanceLockPath(QDir::currentPath()));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    g_Data_Folder = "as it was";
+    g_Sample_Interval = 1;
+    loadedMainWindow();
+    EXPECT_FALSE(Forms::Form2_Loaded());
+    EXPECT_EQ(g_Sample_Interval, 4);
+    EXPECT_EQ(g_Data_Folder, "as it was");
+    EXPECT_FALSE(QFileInfo::exists("data"));
+}
+
+TEST(MainLoad, DownloadPortIsPresetAndABadPortNumberTakesTheFailurePath) {
+    g_Com_Port = 0;
+    loadedMainWindow();
+    platform::PDQComm& port = *Forms::Form12().PDQComm1;
+    EXPECT_EQ(port.commPort(), 1);
+    EXPECT_EQ(port.inBufferSize(), 10000);
+    EXPECT_EQ(port.outBufferSize(), 3000);
+    EXPECT_EQ(port.rThreshold(), 55);
+    EXPECT_EQ(port.inputMode(), platform::PDQComm::Binary);
+    Forms::Form2().unload();
+    Forms::Form12().unload();
+
+    g_Com_Port = 5;
+    loadedMainWindow();
+    EXPECT_EQ(Forms::Form12().PDQComm1->commPort(), 5);
+    Forms::Form2().unload();
+
+    g_Com_Port = 300;
+    g_Dev_Slot = 1;
+    platform::MsgBoxResponder answers(platform::vbOK);
+    loadedMainWindow();
+    ASSERT_EQ(answers.requests().size(), 1u);
+    EXPECT_EQ(
+        answers.requests()[0].prompt,
+        QStringLiteral("No_ 2 Com Port番号  300　は 既に使用済み、又は存在しない番号です。\r\r"
+                       "USBドングルまたはケーブル接続を確認の上、正しいComPort番号を設定して"
+                       "下さい。　　　"));
+    g_Com_Port = 0;
 }

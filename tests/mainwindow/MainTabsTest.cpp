@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
+#include <array>
 
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -9,6 +11,9 @@
 #include "shell/MS_Form2.h"
 #include "shell/MS_Form3.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
 
 namespace {
 
@@ -29,6 +34,12 @@ Form2& mainWindow() {
     g_Post_Rest_Steps = 3;
     g_Borg_Chest_Values = {};
     g_Borg_Leg_Values = {};
+    g_Test_File_Loaded = 0;
+    g_Window_Samples = 100;
+    g_Sample_Interval = 1;
+    g_Full_Span_View = 0;
+    g_BT_Adapter_Off = 0;
+    g_Patient_Search_Key = 0;
     return f;
 }
 
@@ -40,6 +51,7 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
             if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
                 question = Forms::MS_Form2().Ms_bun[0].caption();
+                asked << question;
                 ++questions;
                 answer == 1 ? Forms::MS_Form2().はい_Click() : Forms::MS_Form2().キャンセル_Click();
             } else if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
@@ -51,6 +63,7 @@ public:
     }
 
     QString question;
+    QStringList asked;
     QString notice;
     int questions = 0;
 
@@ -132,6 +145,8 @@ TEST(MainTabs, EachButtonChoosesItsPageAndMarksItself) {
 
 TEST(MainTabs, RefusedWhileLiveTestRunsOrWalkStartIsPicked) {
     Form2& f = mainWindow();
+    g_Tab_Click_Skip = 1;
+    f.SSTab3->setTab(3);
     platform::BeepRecorder beeps;
     f.SSCommand2->setCaption("測定中");
     f.Frame9[6].setVisible(true);
@@ -139,18 +154,17 @@ TEST(MainTabs, RefusedWhileLiveTestRunsOrWalkStartIsPicked) {
     f.SSPanel10_Click(3);
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_EQ(f.SSTab1->tab(), 0);
+    EXPECT_EQ(f.SSTab3->tab(), 0);
     EXPECT_FALSE(f.Frame9[6].isVisibleTo(&f));
     EXPECT_TRUE(f.Frame9[4].isVisibleTo(&f));
 
     f.SSCommand2->setCaption("開 始");
     f.SSCommand11->setCaption("選 択");
-    f.SSTab3->setTab(3);
     BoxAnswerer seen(1);
     f.SSPanel10_Click(3);
     EXPECT_EQ(seen.notice,
               QStringLiteral("[歩行テストグラフ作成]タブ の [選択]ボタン を解除して下さい。"));
     EXPECT_EQ(f.SSTab1->tab(), 0);
-    EXPECT_EQ(f.SSTab3->tab(), 0);
 }
 
 TEST(MainTabSwitch, LiveTestKeepsTheGraphPageAndNoTestSendsToTheList) {
@@ -237,6 +251,339 @@ TEST(MainTabSwitch, BorgBoxWithoutANumberEndsTheSwitchWithoutAQuestion) {
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
 }
 
+TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
+    for (const char* caption : {"接続中", "測定中"}) {
+        Form2& f = openTest();
+        f.Text2[1].setText("佐藤");
+        f.Frame49[0].setVisible(true);
+        f.Frame8[2].setVisible(true);
+        f.SSCommand9->setVisible(true);
+        f.SSCommand2->setCaption(QString::fromUtf8(caption));
+        BoxAnswerer seen(0);
+        f.SSTab1->setTab(2);
+        EXPECT_EQ(f.SSTab1->tab(), 1) << caption;
+        EXPECT_EQ(g_Suppress_Events, 1) << caption;
+        EXPECT_FALSE(f.Frame49[0].visible()) << caption;
+        EXPECT_TRUE(f.Frame8[2].visible()) << caption;
+        EXPECT_TRUE(f.SSCommand9->visible()) << caption;
+        EXPECT_EQ(seen.questions, 0) << caption;
+        EXPECT_EQ(f.Text2[1].text(), "佐藤") << caption;
+        f.unload();
+    }
+    for (const char* caption : {"開 始", "測定開始", "歩行開始", "終 了"}) {
+        Form2& f = openTest();
+        f.Frame8[2].setVisible(true);
+        f.SSCommand2->setCaption(QString::fromUtf8(caption));
+        f.SSTab1->setTab(2);
+        EXPECT_EQ(f.SSTab1->tab(), 2) << caption;
+        EXPECT_FALSE(f.Frame8[2].visible()) << caption;
+        f.unload();
+    }
+}
+
+TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
+    Form2& f = openTest();
+    f.SSTab1->setTab(1);
+    f.SSCommand6[4].setCaption("全スパン グラフ");
+    g_Full_Span_View = 1;
+    f.SSCommand4->setForeColor(255);
+    f.SSCommand4->setCaption("設 定");
+    f.SSCommand9->setVisible(true);
+    f.SSCommand5[0].setVisible(true);
+    f.SSCommand7->setCaption("設 定");
+    f.SSCommand5[2].setVisible(true);
+    f.SSCommand11->setCaption("選 択");
+    f.List4->setVisible(true);
+    f.VSDraw1->setBackColor(0xC0E0FF);
+    f.Label38[0].setCaption("09:01:00");
+    f.Label38[1].setCaption("00:30");
+    f.Label38[4].setCaption("09:03:00");
+    f.Label38[5].setCaption("  ");
+    f.List2->setVisible(true);
+    f.SSFrame2->setEnabled(false);
+    f.SSFrame4->setEnabled(false);
+    f.SSPanel6[3].setForeColor(255);
+    f.SSCommand2->setEnabled(false);
+    f.Timer10->setEnabled(true);
+    for (int i = 1; i <= 5; ++i) {
+        f.Frame8[i].setVisible(true);
+    }
+    f.Label31->setForeColor(0);
+    platform::BeepRecorder beeps;
+
+    f.SSTab1->setTab(2);
+    EXPECT_EQ(f.SSTab1->tab(), 2);
+    // The whole-span view goes first, or the rest marker would only beep.
+    EXPECT_EQ(beeps.count(), 0);
+    EXPECT_EQ(f.SSCommand6[4].caption(), QStringLiteral("歩行テスト グラフ"));
+    EXPECT_EQ(g_Full_Span_View, 0);
+    EXPECT_EQ(f.SSCommand4->caption(), QStringLiteral("作 成"));
+    EXPECT_EQ(f.SSCommand4->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_FALSE(f.SSCommand9->visible());
+    EXPECT_FALSE(f.SSCommand5[0].visible());
+    EXPECT_EQ(f.SSCommand7->caption(), QStringLiteral("作 成"));
+    EXPECT_FALSE(f.SSCommand5[2].visible());
+    EXPECT_EQ(f.SSCommand11->caption(), QStringLiteral("開 始"));
+    EXPECT_FALSE(f.List4->visible());
+    EXPECT_EQ(f.VSDraw1->backColor(), 0xFFFFFFu);
+    EXPECT_EQ(f.Label38[0].caption(), "09:01:00");
+    EXPECT_EQ(f.Label38[4].caption(), "");
+    EXPECT_FALSE(f.List2->visible());
+    EXPECT_TRUE(f.SSFrame2->enabled());
+    EXPECT_EQ(f.SSPanel6[3].foreColor(), platform::syscolor::kButtonText);
+    EXPECT_TRUE(f.SSCommand2->enabled());
+    EXPECT_FALSE(f.Timer10->enabled());
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_FALSE(f.Frame8[i].visible()) << i;
+    }
+    EXPECT_EQ(f.Label31->foreColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+}
+
+TEST(MainTabSwitch, KindOfDataDecidesGraphMaking) {
+    struct Case {
+        const char* kind;
+        int samples;
+        bool graphMaking;
+        bool markers;
+    };
+    const Case cases[] = {{"〔 Blu_ File 〕", 100, false, false},
+                          {"〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕", 100, true, true},
+                          {"〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕", 0, false, false},
+                          {"〔 ダウンロード ・ データ File 〕", 0, false, false}};
+    for (const Case& c : cases) {
+        Form2& f = openTest();
+        g_Window_Samples = c.samples;
+        f.Label23[5].setCaption(QString::fromUtf8(c.kind));
+        f.SSCommand11->setEnabled(false);
+        f.SSTab1->setTab(2);
+        EXPECT_EQ(f.SSCommand11->enabled(), c.graphMaking) << c.kind << c.samples;
+        EXPECT_EQ(f.SSCommand4->enabled(), c.markers) << c.kind << c.samples;
+        EXPECT_EQ(f.SSCommand7->enabled(), c.markers) << c.kind << c.samples;
+        f.unload();
+    }
+}
+
+TEST(MainTabSwitch, EnteringTheDataPageSetsTheStartTimeBoxAndTheSearchKey) {
+    struct Case {
+        int interval;
+        const char* id;
+        const char* name;
+        bool startTimeBox;
+        int key;
+    };
+    const Case cases[] = {
+        {4, "123", "", true, 0}, {2, "", "山田", false, 1}, {1, " ", " ", false, 7}};
+    for (const Case& c : cases) {
+        Form2& f = openTest();
+        f.SSTab1->setTab(2);
+        g_Sample_Interval = c.interval;
+        g_Patient_Search_Key = 7;
+        f.Combo2->setEnabled(false);
+        f.Text2[0].setText(QString::fromUtf8(c.id));
+        f.Text2[1].setText(QString::fromUtf8(c.name));
+        f.SSTab1->setTab(0);
+        EXPECT_EQ(f.Combo2->enabled(), c.startTimeBox) << c.interval;
+        EXPECT_EQ(g_Patient_Search_Key, c.key) << c.interval;
+        f.unload();
+    }
+}
+
+TEST(MainTabSwitch, EnteringTheGraphPageFoldsTheFileOperationsAndFillsTheSearch) {
+    Form2& f = openTest();
+    g_Test_File_Loaded = 0;
+    f.SSTab1->setTab(2);
+    f.SSFrame2->setGeometryTwips(0, 0, 15000, 8000);
+    f.vsFlexGrid2->setGeometryTwips(0, 0, 15000, 4500);
+    f.Frame9[3].setVisible(true);
+    f.SSCommand1[5].setEnabled(false);
+    f.Text2[0].setText("A-77");
+    f.Text2[1].setText("");
+    f.Text6->setText("前の名前");
+    f.SSTab1->setTab(1);
+    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), 4500, 15);
+    EXPECT_TRUE(f.Frame9[3].visible());
+    EXPECT_EQ(f.Text5->text(), "A-77");
+    EXPECT_EQ(f.Text6->text(), QStringLiteral("前の名前"));
+
+    f.SSTab1->setTab(2);
+    f.SSCommand1[5].setEnabled(true);
+    f.SSTab1->setTab(1);
+    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), 0.823 * 8000, 15);
+    EXPECT_FALSE(f.Frame9[3].visible());
+}
+
+TEST(MainTabSwitch, LegsBorgReadOutsFollowTheLegsBoxes) {
+    Form2& f = openTest();
+    f.Text14[60].setText("0.5");
+    f.SSPanel13->setVisible(false);
+    f.SSTab1->setTab(2);
+    EXPECT_TRUE(f.SSPanel13->visible());
+    EXPECT_TRUE(f.SSPanel14->visible());
+
+    f.Text14[60].setText("0");
+    f.SSTab1->setTab(0);
+    EXPECT_FALSE(f.SSPanel13->visible());
+    EXPECT_FALSE(f.SSPanel14->visible());
+}
+
+TEST(MainTabSwitch, EveryCompletedSwitchEnablesThePagesAndSaveButtons) {
+    Form2& f = openTest();
+    for (QWidget* w : std::initializer_list<QWidget*>{f.SSFrame1, f.SSFrame4, f.SSPanel4,
+                                                      f.SSPanel7, &f.Command4[1], f.Command6}) {
+        w->setEnabled(false);
+    }
+    f.SSTab1->setTab(2);
+    EXPECT_TRUE(f.SSFrame1->enabled());
+    EXPECT_TRUE(f.SSFrame4->enabled());
+    EXPECT_TRUE(f.SSPanel4->enabled());
+    EXPECT_TRUE(f.SSPanel7->enabled());
+    EXPECT_TRUE(f.Command4[1].enabled());
+    EXPECT_TRUE(f.Command6->enabled());
+}
+
+TEST(MainTabSwitch, CheckRunsOnlyWhenTheDataOrGraphPageIsLeftWithATestOpen) {
+    Form2& f = openTest();
+    f.SSTab1->setTab(2);
+    f.Text2[1].setText("佐藤");
+    BoxAnswerer seen(1);
+    f.SSTab1->setTab(0);
+    EXPECT_EQ(seen.questions, 0);
+
+    g_Test_File_Loaded = 0;
+    f.SSTab1->setTab(1);
+    EXPECT_EQ(seen.questions, 0);
+
+    // A page change made by code under the event flag runs the whole switch.
+    g_Test_File_Loaded = 1;
+    g_Window_Samples = 0;
+    g_Suppress_Events = 1;
+    f.SSTab1->setTab(2);
+    EXPECT_EQ(seen.questions, 1);
+    EXPECT_EQ(seen.asked.value(0),
+              QStringLiteral("患者情報 [ 患者名 ] に変更があります、置き換えて保存しますか。"));
+    EXPECT_EQ(g_Suppress_Events, 0);
+}
+
+TEST(MainTabSwitch, SnapshotKeepsLongTextsWhole) {
+    Form2& f = openTest();
+    f.Text2[0].setText("1234567890");
+    f.Text2[7].setText("170.25");
+    f.Combo4->setText("佐々木 先生です");
+    f.Check_Set();
+    BoxAnswerer seen(0);
+    f.SSTab1->setTab(2);
+    EXPECT_EQ(seen.questions, 0);
+
+    f.SSTab1->setTab(0);
+    f.Text2[1].setText("佐藤");
+    f.SSTab1->setTab(2);
+    EXPECT_EQ(seen.questions, 1);
+    EXPECT_EQ(f.Text2[0].text(), "1234567890");
+    EXPECT_EQ(f.Text2[7].text(), "170.25");
+    EXPECT_EQ(f.Combo4->text(), QStringLiteral("佐々木 先生です"));
+}
+
+TEST(MainTabSwitch, CancelRestoresTheOptionsAndLeavesLaterItemsAsTyped) {
+    Form2& f = openTest();
+    g_Check_Sex = 1;
+    g_Check_Era = 3;
+    g_Check_O2_Use = 1;
+    g_Saved_Test_Fields.Text9[0] = "0";
+    g_Saved_Test_Fields.Text9[1] = "2000";
+    f.Label40[1].setCaption("12.3");
+    f.Text2[8].setText("70");
+    f.Text12[15].setText("item 7");
+    f.Frame24[9].setCaption("項目名_7");
+    BoxAnswerer seen(0);
+    f.SSTab1->setTab(2);
+    EXPECT_EQ(f.Text2[8].text(), "65");
+    EXPECT_EQ(f.Text12[15].text(), "item 7");
+    EXPECT_TRUE(f.SSOption2[1].value());
+    EXPECT_TRUE(f.SSOption1[3].value());
+    EXPECT_TRUE(f.Option7[1].value());
+    EXPECT_EQ(f.Text9[0].text(), "0");
+    EXPECT_EQ(f.Label40[1].caption(), "");
+
+    g_Sex = g_Check_Sex;
+    g_Birth_Era = g_Check_Era;
+    g_O2_Use = g_Check_O2_Use;
+    f.SSTab1->setTab(0);
+    f.SSTab1->setTab(2);
+    EXPECT_EQ(seen.asked.value(1),
+              QStringLiteral("患者情報 [ 項目名_7 ] に変更があります、置き換えて保存しますか。"));
+}
+
+TEST(MainTabSwitch, LungValueThatIsNoNumberEndsTheSwitchWhilePuttingBack) {
+    Form2& f = openTest();
+    g_Saved_Test_Fields.Text9[0] = "99999";
+    g_Saved_Test_Fields.Text9[1] = "2000";
+    g_Saved_Test_Fields.Combo12[0] = "3";
+    f.Text2[1].setText("佐藤");
+    f.Command6->setEnabled(false);
+    BoxAnswerer seen(0);
+    f.SSTab1->setTab(2);
+    EXPECT_EQ(seen.questions, 1);
+    EXPECT_EQ(f.Text2[1].text(), "山田 太郎");
+    EXPECT_EQ(f.Combo12[0].text(), "");
+    EXPECT_FALSE(f.Command6->enabled());
+    EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+}
+
+TEST(MainTabSwitch, YesWithPastTestsClearsTheComparisonBeforeTheSave) {
+    Form2& f = openTest();
+    g_Cmp_Count = 3;
+    g_Window_Samples = 0;
+    f.Option1[2].setEnabled(false);
+    f.Combo13[2].setText("01分30秒");
+    f.Text2[1].setText("佐藤");
+    BoxAnswerer seen(1);
+    f.SSTab1->setTab(2);
+    EXPECT_EQ(seen.asked.value(0),
+              QStringLiteral("患者情報 [ 患者名 ] に変更があります、置き換えて保存しますか。"));
+    EXPECT_EQ(g_Cmp_Count, 0);
+    EXPECT_TRUE(f.Option1[2].enabled());
+    EXPECT_EQ(g_Saved_Test_Fields.Combo13[2], QStringLiteral("01分30秒"));
+}
+
+TEST(MainTabSwitch, YesSavesTheShownDownloadThroughTheSave) {
+    g_Data_Folder = "data/";
+    QDir().mkpath("data");
+    Form2& f = openTest();
+    f.Label23[5].setCaption(QString::fromUtf8("〔 ダウンロード ・ データ File 〕"));
+    f.Label27->setCaption("12  2016/03/01 09:15:00");
+    f.Combo2->setText("09:15:00");
+    f.Combo3->setText("2016/03/01");
+    f.Label24[0].setCaption("2016/03/01");
+    f.Label24[1].setCaption("2016/03/01");
+    f.Label24[2].setCaption("09:15:10");
+    f.Check_Set();
+    g_Window_Samples = 10;
+    g_Sample_Count = 10;
+    g_Sample_Spo2.assign(11, 97);
+    g_Sample_Pulse.assign(11, 70);
+    g_Sample_Time.assign(11, "09:15:05");
+    g_DL_Count = 100;
+    f.Text2[1].setText("佐藤");
+    f.Text9[3].setText("420");
+    BoxAnswerer seen(1);
+    f.SSTab1->setTab(2);
+    ASSERT_EQ(seen.asked.size(), 2);
+    EXPECT_EQ(seen.asked[0],
+              QStringLiteral("患者情報 [ 歩行距離 ] に変更があります、置き換えて保存しますか。"));
+    const QStringList files = QDir("data").entryList({"*.KPF"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    store::Test_Record r;
+    ASSERT_TRUE(store::readTestRecordFile("data/" + files[0], r));
+    EXPECT_EQ(r.Patient_Name.trimmed(), QStringLiteral("佐藤"));
+    EXPECT_EQ(r.Walk_Distance.trimmed(), "420");
+
+    // The copies were renewed, so leaving the page again asks nothing.
+    f.SSTab1->setTab(0);
+    f.SSTab1->setTab(2);
+    EXPECT_EQ(seen.asked.size(), 2);
+}
+
 namespace {
 
 // The window system's activation; a deactivation first lets the next one through.
@@ -268,4 +615,108 @@ TEST(MainActivate, TakesTheHelpPageFromTheChosenTabExceptDuringALiveTest) {
     g_Help_Sub_Page = 7;
     activate(f);
     EXPECT_EQ(g_Help_Sub_Page, 7);
+}
+
+TEST(MainTabs, EvaluationClosesAndGreysThePastTestListOtherTabsLeaveIt) {
+    Form2& f = mainWindow();
+    f.SSCommand2->setCaption("開 始");
+    platform::VSFlexGrid& list = *f.vsFlexGrid1;
+    list.setRows(3);
+    list.setCols(3);
+    list.setVisible(true);
+    for (const int i : {0, 1, 2, 3}) {
+        f.Command9[i].setEnabled(true);
+    }
+    f.SSTab5->setTab(1);
+    for (const int index : {1, 2, 3}) {
+        f.SSPanel10_Click(index);
+        EXPECT_TRUE(list.visible()) << index;
+    }
+    EXPECT_EQ(f.SSTab5->tab(), 1);
+
+    f.SSPanel10_Click(0);
+    EXPECT_FALSE(list.visible());
+    EXPECT_EQ(f.SSTab5->tab(), 0);
+    EXPECT_EQ(list.cellForeColorAt(0, 2), 8421504u);
+    EXPECT_EQ(list.cellForeColorAt(2, 0), 8421504u);
+    EXPECT_EQ(list.cellForeColorAt(2, 2), 8421504u);
+    EXPECT_FALSE(f.Command9[0].enabled());
+    EXPECT_FALSE(f.Command9[1].enabled());
+    EXPECT_TRUE(f.Command9[2].enabled());
+    EXPECT_FALSE(f.Command9[3].enabled());
+}
+
+TEST(MainTabs, GraphTabClearsAChosenComparisonAndOnlyThen) {
+    Form2& f = mainWindow();
+    f.SSCommand2->setCaption("開 始");
+    f.Option1[2].setEnabled(false);
+    f.SSPanel10_Click(1);
+    EXPECT_FALSE(f.Option1[2].enabled());
+
+    g_Cmp_Count = 3;
+    f.SSPanel10_Click(1);
+    EXPECT_EQ(g_Cmp_Count, 0);
+    EXPECT_TRUE(f.Option1[2].enabled());
+    EXPECT_EQ(f.SSTab1->tab(), 1);
+}
+
+TEST(MainTabs, FirstMenuItemsTurnBlackAndTheMenuCloses) {
+    Form2& f = mainWindow();
+    f.SSCommand2->setCaption("開 始");
+    for (const int i : f.SSPanel2.indices()) {
+        f.SSPanel2[i].setForeColor(kChosenTab);
+    }
+    f.SSPanel2[2].setCaption("閉じる");
+    f.Frame9[4].setVisible(true);
+    f.SSPanel10_Click(3);
+    for (const int i : f.SSPanel2.indices()) {
+        EXPECT_EQ(f.SSPanel2[i].foreColor(), i <= 6 ? 0u : kChosenTab) << i;
+    }
+    EXPECT_EQ(f.SSPanel2[2].caption(), QStringLiteral("その他項目"));
+    EXPECT_FALSE(f.Frame9[4].visible());
+    EXPECT_EQ(g_Help_Sub_Page, 3);
+}
+
+TEST(MainTabs, TabCodesOpenTheMainTabsAndLabelTheResultPages) {
+    Form2& f = mainWindow();
+    struct Case {
+        const char* code;
+        std::array<bool, 4> open;
+    };
+    const Case cases[] = {{"0001", {false, false, false, true}},
+                          {"0101", {false, true, false, true}},
+                          {"1011", {true, false, true, true}},
+                          {"1111", {true, true, true, true}}};
+    for (const Case& c : cases) {
+        for (int i = 0; i <= 3; ++i) {
+            f.SSPanel10[i].setEnabled(!c.open[i]);
+        }
+        f.SSTab3->setTab(3);
+        f.Tab_Koumoku_Code = c.code;
+        f.Tab_Koumoku_On_Off();
+        for (int i = 0; i <= 3; ++i) {
+            EXPECT_EQ(f.SSPanel10[i].enabled(), c.open[i]) << c.code << " " << i;
+        }
+        EXPECT_EQ(f.SSTab3->tab(), 1) << c.code;
+        EXPECT_EQ(f.SSTab3->tabCaption(0), QStringLiteral("       歩行データ           "));
+        EXPECT_TRUE(f.SSTab3->tabCaption(3).contains(QStringLiteral("安静回復時間")));
+        EXPECT_EQ(g_Tab_Click_Skip, 0) << c.code;
+    }
+
+    g_Tab_Index_Arg = 5;
+    f.Tab_Koumoku_Code = "0000";
+    f.Tab_Koumoku_On_Off();
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_FALSE(f.SSPanel10[i].enabled());
+    }
+    EXPECT_EQ(f.SSTab3->tab(), 0);
+    EXPECT_EQ(f.SSTab3->tabCaption(2), QString(28, ' '));
+    EXPECT_EQ(g_Tab_Index_Arg, 0);
+    EXPECT_EQ(g_Tab_Click_Skip, 0);
+
+    f.SSPanel10[1].setEnabled(true);
+    f.Tab_Koumoku_Code = "0110";
+    f.Tab_Koumoku_On_Off();
+    EXPECT_TRUE(f.SSPanel10[1].enabled());
+    EXPECT_EQ(f.SSTab3->tab(), 0);
 }

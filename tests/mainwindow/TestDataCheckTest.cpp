@@ -88,7 +88,8 @@ TEST(TestDataCheck, LungRatioAndSmokingIndex) {
     };
     const Case cases[] = {{"2500", "2000", "80.0", true}, {"0", "2000", "", true},
                           {"", "2000", "", true},         {"3000", "2000", "66.7", true},
-                          {"x", "2000", "", false},       {"40000", "2000", "", false}};
+                          {"x", "2000", "", false},       {"40000", "2000", "", false},
+                          {"0.5", "2000", "", true}};
     for (const Case& c : cases) {
         bool ok = false;
         EXPECT_EQ(fev1Ratio(c.a, c.b, ok), QString(c.ratio)) << c.a;

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -306,4 +307,32 @@ TEST_F(PDQCommTest, CountsAndValuesOnOpenAndClosedPorts) {
     EXPECT_EQ(comm.inBufferCount(), 0);
     EXPECT_EQ(comm.outBufferCount(), 0);
     comm.setOutBufferCount(0);
+}
+
+// A fast stream read by a handler that polls the count between reads must not make the port
+// stop listening (a read notice whose bytes were already taken is not a lost device).
+TEST_F(PDQCommTest, AFastStreamKeepsArrivingWhileTheHandlerPollsTheCount) {
+    PDQComm comm;
+    open(comm);
+    comm.setInputMode(PDQComm::Binary);
+    comm.setRThreshold(4);
+    int received = 0;
+    QObject::connect(&comm, &PDQComm::OnComm, [&] {
+        while (comm.inBufferCount() > 0) {
+            received += int(comm.inputBytes().size());
+        }
+    });
+    constexpr int kFrames = 800;
+    int sent = 0;
+    QTimer writer;
+    writer.setInterval(1);
+    QObject::connect(&writer, &QTimer::timeout, [&] {
+        if (sent < kFrames && device.write(oxisim::continuaValue(97, 60))) {
+            ++sent;
+        }
+    });
+    writer.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received == kFrames * 4; }, 20000))
+        << received << " of " << kFrames * 4 << " bytes";
+    EXPECT_TRUE(comm.portOpen());
 }

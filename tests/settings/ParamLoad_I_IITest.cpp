@@ -522,8 +522,11 @@ TEST_F(ParamLoadI_II, MissingFileGivesTheDefaults) {
     EXPECT_EQ(f10.Text14[27].text(), QStringLiteral("歩行テスト報告書"));
     EXPECT_EQ(f10.Text2->text(), QString());
     EXPECT_EQ(f10.Text3->text(), QString());
+    // Frame24(5) is the blood-pressure frame with its own caption, not a free item.
     for (const auto& [index, frame] : f2.Frame24) {
-        EXPECT_EQ(frame->caption(), QString()) << index;
+        if (index != 5) {
+            EXPECT_EQ(frame->caption(), QString()) << index;
+        }
     }
     for (int i = 0; i < 40; ++i) {
         EXPECT_FALSE(f10.Option15[i].value()) << i;

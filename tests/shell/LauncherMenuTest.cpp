@@ -175,11 +175,13 @@ TEST_F(LauncherMenu, DownloadItemAsksTheMainWindowToOpenItsDownload) {
     bool asked = false;
     int tab = -1;
     auto closer = closeWhenShown<Form2>(Forms::Form2, [&](Form2& main) {
-        asked = main.Timer5->enabled() && g_Show_Download_Pending == 1;
+        // The deferred click may already have run while the window was shown.
+        asked = (main.Timer5->enabled() || g_Download_Shown == 1) && g_Show_Download_Pending == 1;
         tab = main.SSTab1->tab();
         main.Timer5->setEnabled(false);
     });
     g_Show_Download_Pending = 0;
+    g_Download_Shown = 0;
     press(item(3));
     ASSERT_TRUE(closer->done());
     EXPECT_TRUE(asked);

@@ -101,8 +101,10 @@ TEST_F(LauncherStartup, TopBarCaptionBlinksUntilTheEndOfTheStartUp) {
     EXPECT_FALSE(launcher.Timer1->enabled());
 }
 
-TEST_F(LauncherStartup, FoldersThatArePresentAreKeptAndAFileNamedDataIsNoObstacle) {
-    platform::MsgBoxResponder noBoxes(platform::vbOK);
+// A file named "data" stops the main window's loading, which reports it in its one failure box;
+// the launcher still comes up and nothing present is touched.
+TEST_F(LauncherStartup, FoldersThatArePresentAreKeptAndAFileNamedDataIsReported) {
+    platform::MsgBoxResponder boxes(platform::vbOK);
     testsupport::writeProgramFile("data", "a file, not a folder");
     QDir().mkdir("data0");
     testsupport::writeProgramFile("data0/kept.KPF", "kept");
@@ -111,7 +113,8 @@ TEST_F(LauncherStartup, FoldersThatArePresentAreKeptAndAFileNamedDataIsNoObstacl
     EXPECT_EQ(testsupport::readProgramFile("data"), "a file, not a folder");
     EXPECT_EQ(testsupport::readProgramFile("data0/kept.KPF"), "kept");
     EXPECT_EQ(launcher.Label2->caption(), "4");
-    EXPECT_TRUE(noBoxes.requests().empty());
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_TRUE(boxes.requests()[0].prompt.contains("Com Port番号"));
 }
 
 TEST_F(LauncherStartup, ASecondCopyOnlySaysSoAndTouchesNothing) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+PEDION_DECLARE_FORM(Form12)
+
+// The oximeter memory download window.
+class Form12 : public platform::Form {
+    Q_OBJECT
+public:
+    Form12();
+
+    // The download port and the label of the port in use.
+    platform::PDQComm* PDQComm1 = new platform::PDQComm(this);
+    platform::ControlArray<platform::Label> Label5 =
+        platform::makeControls<platform::Label>(this, {7});
+};

@@ -1,0 +1,161 @@
+#include "mainwindow/Form2.h"
+
+#include "device/LiveFrameDecoder.h"
+#include "platform/Clock.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/ParamGlobals.h"
+
+#include <utility>
+
+namespace {
+
+std::uint32_t colourNumber(device::MonitorColour colour) {
+    switch (colour) {
+        case device::MonitorColour::WindowBackground:
+            return platform::syscolor::kWindowBackground;
+        case device::MonitorColour::LightGreen:
+            return 0xC0FFC0;
+        case device::MonitorColour::Yellow:
+            return 0xFFFF;
+        case device::MonitorColour::LightRed:
+            return 0x8080FF;
+        case device::MonitorColour::ButtonFace:
+            break;
+    }
+    return platform::syscolor::kButtonFace;
+}
+
+// The Nonin reading on Form2's oximeter port, bounded by Timer2.
+class LiveLink : public device::NoninLink {
+public:
+    LiveLink(Form2& form, std::function<void()> handOn)
+        : m_form(form), m_handOn(std::move(handOn)) {}
+
+    void letEventsRun() override { platform::DoEvents(); }
+    bool bytesWaiting() override { return m_form.PDQComm2->inBufferCount() > 0; }
+    QString readText() override { return m_form.PDQComm2->input(); }
+    bool timeLeft() override { return m_form.Timer2->enabled(); }
+    void handOn() override { m_handOn(); }
+
+private:
+    Form2& m_form;
+    std::function<void()> m_handOn;
+};
+
+}  // namespace
+
+bool Form2::connectSerialReceive() {
+    connect(PDQComm2, &platform::PDQComm::OnComm, this, &Form2::PDQComm2_OnComm);
+    connect(PDQComm3, &platform::PDQComm::OnComm, this, &Form2::PDQComm3_OnComm);
+    connect(Timer2, &platform::Timer::Tick, this, &Form2::Timer2_Timer);
+    connect(Timer24, &platform::Timer::Tick, this, &Form2::Timer24_Timer);
+    return true;
+}
+
+// The oximeter's real-time stream. The threshold stays 0 while the handler reads, so input
+// that comes meanwhile raises no second handling; the end of a test sets it to 0 for good.
+void Form2::PDQComm2_OnComm(int CommEvent) {
+    if (PDQComm2->rThreshold() == 0) {
+        return;
+    }
+    Timer2->restart(1000);
+    Timer24->restart(1200);
+    const int startSecond = platform::clock().secondsOfDay();
+    g_Rx_Link_No = 1;
+    if (CommEvent != platform::PDQComm::comEvReceive) {
+        PDQComm2->setInBufferCount(0);
+        // A threshold from a damaged parameter file is refused; reception then stays off.
+        shell::skipOnFailure([this] { PDQComm2->setRThreshold(g_Rx_Threshold); });
+        return;
+    }
+    const int form =
+        g_Dev_Slot >= 0 && g_Dev_Slot < int(g_Dev_Rx_Mode.size()) ? g_Dev_Rx_Mode[g_Dev_Slot] : -1;
+    if (form == 0) {
+        Rx_Continua(startSecond);
+    } else if (form == 1 && g_Dev_Maker.trimmed() == QStringLiteral("Nonin")) {
+        Rx_Nonin();
+    }
+}
+
+// The start-mat port's input is not used by the live test.
+void Form2::PDQComm3_OnComm(int) {}
+
+void Form2::Timer2_Timer() {
+    Timer2->setEnabled(false);
+}
+
+void Form2::Timer24_Timer() {
+    Timer24->setEnabled(false);
+}
+
+// One frame per read; what came with it is discarded.
+void Form2::Rx_Continua(int startSecond) {
+    g_Rx_Threshold = device::kContinuaFrameSize;
+    PDQComm2->setRThreshold(0);
+    for (;;) {
+        QByteArray frame;
+        for (;;) {
+            if (PDQComm2->inBufferCount() > 0) {
+                const QByteArray bytes = PDQComm2->inputBytes();
+                g_Rx_Record += QString::fromLatin1(bytes);
+                frame += bytes;
+            } else if (!frame.isEmpty()) {
+                break;
+            }
+            // No events run in this loop, so Timer2 cannot run out here: the change of the clock
+            // second is the bound.
+            if (platform::clock().secondsOfDay() != startSecond || !Timer2->enabled()) {
+                break;
+            }
+        }
+        Rx_Continua_Decode(frame);
+        g_Rx_Record.clear();
+        PDQComm2->setInBufferCount(0);
+        if (PDQComm2->inBufferCount() == 0 || !Timer2->enabled()) {
+            break;
+        }
+    }
+    PDQComm2->setRThreshold(g_Rx_Threshold);
+    g_Rx_Record.clear();
+    PDQComm2->setInBufferCount(0);
+}
+
+void Form2::Rx_Continua_Decode(const QByteArray& frame) {
+    if (SSCommand2->caption() != QStringLiteral("接続中")) {
+        g_Rx_Watchdog = 0;
+    }
+    const device::ContinuaDecoding decoded = device::decodeContinuaFrame(frame);
+    Label50[2].setBackColor(colourNumber(decoded.colours.pulse));
+    Label50[3].setBackColor(colourNumber(decoded.colours.sensor));
+    Label50[4].setBackColor(colourNumber(decoded.colours.battery));
+    if (decoded.dropped) {
+        g_Rx_Record.clear();
+        PDQComm2->setInBufferCount(0);
+        return;
+    }
+    Rx_Hand_Off(device::continuaRecord(decoded.text));
+}
+
+// Every whole line of the read, each in its own hand-off.
+void Form2::Rx_Nonin() {
+    for (const int i : {2, 3, 4}) {
+        Label50[i].setBackColor(platform::syscolor::kButtonFace);
+    }
+    g_Rx_Threshold = device::kNoninLineSize;
+    PDQComm2->setRThreshold(0);
+    LiveLink link(*this, [this] { Rx_Hand_Off(g_Rx_Record); });
+    device::receiveNoninLines(link, g_Rx_Record, g_Rx_Lf_Pos);
+    PDQComm2->setRThreshold(g_Rx_Threshold);
+}
+
+void Form2::Rx_Hand_Off(const QString& recordText) {
+    g_Rx_Link_Pos = 1;
+    g_Rx_Record = device::linkEnvelope(g_Rx_Link_No, recordText);
+    if (rxHandOffHook) {
+        rxHandOffHook();
+        return;
+    }
+    System_Timer();
+    Blu_Data_Show();
+}

@@ -1,0 +1,168 @@
+#include "device/Module1_ComPort.h"
+
+#include "device/ComPortSearch.h"
+#include "device/Form12.h"
+#include "device/Form20.h"
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form2.h"
+#include "shell/MS_Form3.h"
+
+namespace {
+
+// A window that is not loaded has no open port.
+void closeIfOpen(platform::PDQComm& port) {
+    if (port.portOpen()) {
+        port.setPortOpen(false);
+    }
+}
+
+void closeOtherPorts(bool adapterPortToo) {
+    if (Forms::Form2_Loaded()) {
+        closeIfOpen(*Forms::Form2().PDQComm2);
+    }
+    if (Forms::Form12_Loaded()) {
+        closeIfOpen(*Forms::Form12().PDQComm1);
+    }
+    if (adapterPortToo && Forms::Form20_Loaded()) {
+        closeIfOpen(*Forms::Form20().PDQComm1);
+    }
+}
+
+// The sampling interval of the device row; an unknown row fails like a missing table element.
+int takeDeviceInterval(const std::array<int, 11>& intervals, int row) {
+    if (row < 0 || row >= int(intervals.size())) {
+        return device::kFailureBadSlot;
+    }
+    g_Device_Interval_Sec = intervals[row];
+    return 0;
+}
+
+// Opens without receive events, and tells a slow opening apart.
+int openTimed(platform::PDQComm& port, int number) {
+    port.setRThreshold(0);
+    port.setCommPort(number);
+    const int before = platform::clock().secondsOfDay();
+    if (!port.portOpen()) {
+        port.setPortOpen(true);
+    }
+    return device::slowOpeningFailure(before, platform::clock().secondsOfDay());
+}
+
+QStringList portListNames() {
+    QStringList names;
+    const QList<platform::ComPortEntry> ports = platform::ComPorts::list();
+    for (const platform::ComPortEntry& port : ports) {
+        names.append(device::portDisplayName(port));
+    }
+    return names;
+}
+
+// The first USB serial converter of the port list; `found` shows its number before the opening.
+int searchAndOpen(platform::PDQComm& target, platform::Label* found) {
+    try {
+        closeOtherPorts(false);
+        const device::PortSearch search = device::searchUsbSerialPort(portListNames());
+        if (search.failure != 0) {
+            return search.failure;
+        }
+        if (found != nullptr) {
+            found->setCaption(device::foundPortCaption(search.number));
+        }
+        if (const int failure = takeDeviceInterval(g_Dev_Interval_Auto, g_Dev_Slot_Auto)) {
+            return failure;
+        }
+        return openTimed(target, search.number);
+    } catch (const platform::CommError& error) {
+        return error.number();
+    }
+}
+
+int openByHand(platform::PDQComm& target, bool adapterPortToo) {
+    if (g_Com_Port == 0) {
+        return platform::PDQComm::errInvalidPort;
+    }
+    try {
+        closeOtherPorts(adapterPortToo);
+        if (const int failure = takeDeviceInterval(g_Dev_Interval, g_Dev_Slot)) {
+            return failure;
+        }
+        return openTimed(target, g_Com_Port);
+    } catch (const platform::CommError& error) {
+        return error.number();
+    }
+}
+
+void showNotice(const device::FailureBox& text) {
+    MS_Form3& box = Forms::MS_Form3();
+    box.setCaption(text.caption);
+    box.Ms_bun->setCaption(text.line0);
+    box.はい->setCaption(QStringLiteral("OK"));
+    box.はい->setVisible(true);
+    platform::Beep();
+    box.showForm(true);
+    platform::DoEvents();
+}
+
+void showTwoLines(const device::FailureBox& text) {
+    MS_Form2& box = Forms::MS_Form2();
+    box.setCaption(text.caption);
+    box.Ms_bun[0].setCaption(text.line0);
+    box.Ms_bun[1].setCaption(text.line1);
+    box.はい->setCaption(QStringLiteral("OK"));
+    box.はい->setVisible(true);
+    box.キャンセル->setCaption(QStringLiteral("いいえ"));
+    box.キャンセル->setVisible(false);
+    platform::Beep();
+    box.showForm(true);
+    platform::DoEvents();
+}
+
+// Keeps the outcome; true when it is a failure the operator is to be told of.
+bool failed(int failure) {
+    g_Port_Error = failure;
+    if (failure == 0) {
+        return false;
+    }
+    platform::Beep();
+    return true;
+}
+
+}  // namespace
+
+namespace Module1 {
+
+void Com_Port_Auto_Get() {
+    g_Port_Error = 0;
+    if (failed(searchAndOpen(*Forms::Form2().PDQComm2, nullptr))) {
+        showNotice(device::autoPortFailure(g_Dev_Slot_Auto));
+    }
+}
+
+void Com_Port_Open() {
+    g_Port_Error = 0;
+    const int failure = openByHand(*Forms::Form2().PDQComm2, true);
+    if (failed(failure)) {
+        showTwoLines(device::portOpenFailure(failure, g_Dev_Slot, g_Com_Port));
+    }
+}
+
+void Com_Port_Auto_Get12() {
+    g_Port_Error = 0;
+    Form12& download = Forms::Form12();
+    if (failed(searchAndOpen(*download.PDQComm1, &download.Label5[7]))) {
+        showTwoLines(device::autoPortFailure12(g_Dev_Slot_Auto));
+    }
+}
+
+void Com_Port_Open12() {
+    g_Port_Error = 0;
+    const int failure = openByHand(*Forms::Form12().PDQComm1, false);
+    if (failed(failure)) {
+        showTwoLines(device::portOpenFailure12(failure, g_Dev_Slot, g_Com_Port));
+    }
+}
+
+}  // namespace Module1

@@ -1,0 +1,9 @@
+#include "live/SampleClock.h"
+#include "mainwindow/Form2.h"
+#include "platform/Clock.h"
+#include "store/ParamGlobals.h"
+
+// Stamps the next record with its time of day.
+void Form2::System_Timer() {
+    live::programSampleClock().next(platform::clock().secondsOfDay(), g_Comm_Interval_Sec);
+}

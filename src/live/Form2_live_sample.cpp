@@ -1,0 +1,139 @@
+#include "live/LiveRecord.h"
+#include "live/LiveSeries.h"
+#include "mainwindow/Form2.h"
+#include "platform/Clock.h"
+#include "shell/Globals.h"
+#include "shell/Module3_Sound.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+namespace {
+
+constexpr std::uint32_t kBlinkGrey = platform::rgb(224, 224, 224);
+constexpr std::uint32_t kBlinkGreen = platform::rgb(192, 255, 192);
+// The click confirmation of the lap start mat.
+constexpr int kClickSound = 8;
+
+live::LiveSeries liveSeries() {
+    return {g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time, g_Live_Sample_No};
+}
+
+}  // namespace
+
+// One live step on the received record g_Rx_Record: the values are shown, and on an active
+// link the sample is stored and drawn. An empty record (the one-second tick while the oximeter
+// is silent) stores the last values again.
+void Form2::Blu_Data_Show() {
+    if (const std::optional<int> linkNo = live::linkNumber(g_Rx_Record)) {
+        g_Rx_Link_No = *linkNo;
+    }
+    if (!live::linkAccepted(g_Rx_Link_No)) {
+        shell::skipOnFailure([&] { PDQComm2->setInBufferCount(0); });
+        g_Rx_Record = QStringLiteral("0");
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    g_Rx_Record = g_Rx_Record.mid(live::kLinkMarkLength);
+    const live::RecordLine line = live::readLine(g_Rx_Record);
+    g_Rx_Lf_Pos = line.lfPos;
+    if (line.kind == live::LineKind::Empty) {
+        Blu_Stop_Processing();
+        liveSeries().store(g_Live_Sample_No, g_Rx_Spo2, g_Rx_Pulse, g_Rx_Time);
+        Live_Redraw();
+        return;
+    }
+    if (line.kind == live::LineKind::Other) {
+        return;
+    }
+    switch (live::fieldKind(line.spo2Field, line.pulseField)) {
+        case live::FieldKind::LapPress:
+            Live_Lap_Code(true);
+            return;
+        case live::FieldKind::LapStart:
+            Live_Lap_Code(false);
+            return;
+        case live::FieldKind::Values:
+            break;
+    }
+    live::RxValues values{g_Rx_Spo2, g_Rx_Pulse, g_Spo2_100_Count};
+    live::takeValues(line.spo2Field, line.pulseField, values);
+    g_Rx_Spo2 = values.spo2;
+    g_Rx_Pulse = values.pulse;
+    g_Spo2_100_Count = values.spo2Count100;
+
+    // Lower counts belong to a reconnect in progress.
+    if (g_Rx_Watchdog >= -20) {
+        g_Rx_Watchdog = 0;
+    }
+    shell::skipOnFailure([&] {
+        platform::Label& status = Label19[12];
+        status.setBackColor(status.backColor() == kBlinkGrey ? kBlinkGreen : kBlinkGrey);
+    });
+    Live_Value_Show();
+
+    if (g_Link_Active[g_Rx_Link_No] == 0) {
+        g_Rx_Record = live::restAfterDroppedLine(g_Rx_Record);
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    g_Rx_Record = live::restAfterLine(g_Rx_Record);
+    if (g_Rx_Spo2 == 255 || g_Rx_Spo2 == 0) {
+        g_Rx_Lf_Pos = 0;
+    }
+    Blu_Stop_Processing();
+    live::LiveSeries series = liveSeries();
+    if (series.repeatsLastSecond(g_Rx_Time)) {
+        return;
+    }
+    const int index = g_Live_Sample_No;
+    series.store(index, g_Rx_Spo2, g_Rx_Pulse, g_Rx_Time);
+    if (index <= 2) {
+        // The index moves on before events run, so a record taken meanwhile gets the next one.
+        g_Live_Sample_No += 1;
+        Label30[6].setCaption(store::formatTimeText(g_Sample_Time[0]));
+        platform::DoEvents();
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    Live_Redraw();
+    setMousePointer(DefaultPointer);
+}
+
+// The oximeter's event button: 190 presses the lap button, 290 confirms the lap start mat.
+// Neither is a sample; the values stay those of the last stored sample.
+void Form2::Live_Lap_Code(bool lapPress) {
+    if (lapPress) {
+        shell::skipOnFailure([&] {
+            if (SSCommand30[1].enabled() && g_Lap_Timing_Off == 0) {
+                emit SSCommand30[1].Click();
+            }
+        });
+    } else {
+        if (g_Lap_Timing_Off != 0) {
+            g_Rx_Record.clear();
+            return;
+        }
+        shell::skipOnFailure([&] { Label19[15].setBackColor(kBlinkGreen); });
+    }
+    const int last = g_Live_Sample_No - 1;
+    if (last >= 0 && static_cast<std::size_t>(last) < g_Sample_Spo2.size() &&
+        static_cast<std::size_t>(last) < g_Sample_Pulse.size()) {
+        g_Rx_Spo2 = g_Sample_Spo2[last];
+        g_Rx_Pulse = g_Sample_Pulse[last];
+    }
+    g_Spo2_100_Count = 0;
+    g_Rx_Record.clear();
+    if (!lapPress) {
+        Module3::playPrompt(kClickSound, QStringLiteral("kaishimae_2_3_1.wav"));
+    }
+}
+
+// The gap filler: samples without value for the seconds the link was silent.
+void Form2::Blu_Stop_Processing() {
+    live::LiveSeries series = liveSeries();
+    const live::GapFill fill{g_Comm_Interval_Sec, g_Sample_Interval, [] { return g_Rx_Time; },
+                             [] { platform::DoEvents(); }};
+    live::fillGap(series, fill, Gap_Filled);
+}

@@ -1,0 +1,35 @@
+#include "mainwindow/BorgScaleRow.h"
+
+#include <cmath>
+
+namespace mainwindow {
+
+std::optional<BorgScaleRow> borgScaleRow(int frameWidth, int scaleSetting) {
+    if (scaleSetting != 0 && scaleSetting != 1) {
+        return std::nullopt;
+    }
+    const bool upper = scaleSetting == 1;
+    // The default rounding mode takes halves to the even neighbour.
+    const double b = std::nearbyint(frameWidth / (upper ? 25.0 : 14.0));
+    const double w = b * 0.95;
+    const double margin = upper ? 200 : 100;
+    double c = 0;
+    BorgScaleRow row;
+    row.upperShown = upper;
+    auto place = [&](int label) {
+        row.labels.push_back({label, static_cast<float>(w * c + margin), static_cast<float>(w)});
+        c += 1.12;
+    };
+    for (int n = 23; n >= 12; --n) {
+        place(n);
+    }
+    if (upper) {
+        for (int i = 0; i <= 9; ++i) {
+            place(i);
+        }
+    }
+    place(10);
+    return row;
+}
+
+}  // namespace mainwindow

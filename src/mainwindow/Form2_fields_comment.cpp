@@ -1,0 +1,104 @@
+#include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+#include "store/Globals.h"
+#include "store/TimeText.h"
+
+using store::trimBlanks;
+
+namespace {
+
+constexpr std::uint32_t kFocusColour = 12640511;
+constexpr int kEnter = 13;
+
+// The frame, display box, twin display box and hidden store of each "コメント" button.
+struct CommentView {
+    int button;
+    int frame;
+    int box;
+    int twin;
+    int store;
+};
+constexpr CommentView kCommentViews[] = {
+    {7, 1, 1, 3, 4}, {5, 3, 3, 1, 4}, {6, 2, 2, 5, 6}, {8, 4, 5, 2, 6}};
+
+// Trims the box's text keeping the caret where it was in the text, so the line break that
+// follows Enter lands where the operator typed it.
+void trimAtCaret(platform::TextBox& box) {
+    const QString text = box.text();
+    const QString trimmed = trimBlanks(text);
+    if (trimmed == text) {
+        return;
+    }
+    const int leading = static_cast<int>(text.indexOf(trimmed));
+    const int caret = box.selStart() - leading;
+    box.setText(trimmed);
+    box.setSelStart(qBound(0, caret, static_cast<int>(trimmed.size())));
+}
+
+void commentGotFocus(platform::TextBox& box) {
+    g_Focus_Text = trimBlanks(box.text());
+    box.setBackColor(kFocusColour);
+}
+
+void commentKeyDown(platform::TextBox& box, int keyCode) {
+    if (keyCode != kEnter) {
+        box.setBackColor(kFocusColour);
+        return;
+    }
+    g_Focus_Text = QStringLiteral("*");
+    trimAtCaret(box);
+    box.setBackColor(platform::syscolor::kWindowBackground);
+}
+
+}  // namespace
+
+void Form2::Text3_GotFocus(int Index) {
+    commentGotFocus(Text3[Index]);
+}
+
+void Form2::Text3_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+    commentKeyDown(Text3[Index], KeyCode);
+}
+
+// Leaving a display box rebuilds its store from both boxes of the pair; only one of them holds
+// the comment at a time.
+void Form2::Text3_LostFocus(int Index) {
+    Text3[Index].setBackColor(platform::syscolor::kWindowBackground);
+    if (Index == 1 || Index == 3) {
+        Text3[4].setText(Text3[1].text() + Text3[3].text());
+    } else if (Index == 2 || Index == 5) {
+        Text3[6].setText(Text3[2].text() + Text3[5].text());
+    }
+}
+
+void Form2::Text4_GotFocus() {
+    commentGotFocus(*Text4);
+}
+
+void Form2::Text4_KeyDown(int& KeyCode, int /*Shift*/) {
+    commentKeyDown(*Text4, KeyCode);
+}
+
+void Form2::Text4_LostFocus() {
+    Text4->setBackColor(platform::syscolor::kWindowBackground);
+}
+
+// An evaluation page's "コメント" button: hides its comment frame when shown, else shows it with
+// the whole stored comment in its display box and the twin box emptied.
+void Form2::Command17_Click(int Index) {
+    for (const auto& [button, frame, box, twin, store] : kCommentViews) {
+        if (button != Index) {
+            continue;
+        }
+        if (Frame8[frame].visible()) {
+            Frame8[frame].setVisible(false);
+            return;
+        }
+        Text3[box].setText(QString());
+        Text3[twin].setText(QString());
+        Text3[box].setText(Text3[store].text());
+        Frame8[frame].raise();
+        Frame8[frame].setVisible(true);
+        return;
+    }
+}

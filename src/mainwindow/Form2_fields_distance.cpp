@@ -1,0 +1,119 @@
+#include "mainwindow/DistanceFieldRules.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/Module1_RefDistance.h"
+#include "mainwindow/PatientFieldRules.h"
+#include "mainwindow/TestDataCheck.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+constexpr std::uint32_t kNoValueGrey = 0xE0E0E0;
+constexpr int kEnter = 13;
+constexpr int kDistance = 3;
+
+}  // namespace
+
+void Form2::Text9_GotFocus(int Index) {
+    Entry_Focus_Get(Text9[Index]);
+}
+
+void Form2::Text9_KeyPress(int Index, int& KeyAscii) {
+    if (!mainwindow::patient::decimalKeyPasses(KeyAscii, Text9[Index].text())) {
+        KeyAscii = 0;
+        platform::Beep();
+    }
+}
+
+void Form2::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+    if (KeyCode == kEnter) {
+        Distance_Enter(Index);
+    }
+}
+
+// Enter confirms the box, moves on and recomputes FEV1%, the reference distance and the
+// speeds; only Enter in the distance box asks the reference distance to say why it is missing.
+void Form2::Distance_Enter(int Index) {
+    platform::TextBox& box = Text9[Index];
+    g_Focus_Text = QStringLiteral("*");
+    const mainwindow::patient::Confirmed confirmed =
+        mainwindow::patient::trimTwoDecimals(box.text());
+    if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
+        return;
+    }
+    Entry_Move_On(box, Distance_Next(Index));
+    Fev1_Ratio_Show();
+    g_Distance_Entered = Index == kDistance ? 1 : 0;
+    Module1::Yosoku_Walk_distance();
+    Walk_Speeds_Show();
+}
+
+// FVC, FEV1, %FEV1, the oxygen option in use; the distance hands over to the MRC grade.
+QWidget* Form2::Distance_Next(int Index) {
+    switch (Index) {
+        case 0:
+            return &Text9[1];
+        case 1:
+            return &Text9[2];
+        case 2:
+            return Option7.at(g_O2_Use);
+        case kDistance:
+            return Combo12.at(0);
+        default:
+            return nullptr;
+    }
+}
+
+void Form2::Text9_LostFocus(int Index) {
+    platform::TextBox& box = Text9[Index];
+    box.setBackColor(platform::syscolor::kWindowBackground);
+    g_Focus_Text = QStringLiteral("*");
+    if (Entering_Box == &box) {
+        return;
+    }
+    const mainwindow::patient::Confirmed confirmed =
+        mainwindow::patient::trimTwoDecimals(box.text());
+    if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
+        return;
+    }
+    Fev1_Ratio_Show();
+    Module1::Yosoku_Walk_distance();
+}
+
+// A value that is no number leaves the ratio as it was.
+void Form2::Fev1_Ratio_Show() {
+    bool ok = true;
+    const QString ratio = mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok);
+    if (ok) {
+        Label40[1].setCaption(ratio);
+    }
+}
+
+void Form2::Walk_Speeds_Show() {
+    const QString distance = mainwindow::trimBlanks(Text9[kDistance].text());
+    if (distance.isEmpty()) {
+        for (const int i : {6, 7}) {
+            Label40[i].setCaption(QString());
+            Label40[i].setBackColor(kNoValueGrey);
+        }
+        for (const int i : {2, 3}) {
+            Label40[i].setBackColor(kNoValueGrey);
+        }
+        return;
+    }
+    const mainwindow::distance::WalkSpeeds speeds =
+        mainwindow::distance::walkSpeeds(distance, g_Walk_Minutes);
+    Label40[6].setCaption(speeds.perMinute + QStringLiteral(" m"));
+    Label40[7].setCaption(speeds.perHour + QStringLiteral(" km"));
+    for (const int i : {6, 7}) {
+        Label40[i].setBackColor(platform::syscolor::kWindowBackground);
+    }
+    const std::uint32_t reference =
+        g_Show_Ref_Distance == 1 ? platform::syscolor::kWindowBackground : kNoValueGrey;
+    for (const int i : {2, 3}) {
+        Label40[i].setBackColor(reference);
+    }
+}

@@ -1,0 +1,25 @@
+#include "mainwindow/Form2.h"
+#include "mainwindow/TestItemRules.h"
+#include "platform/Beep.h"
+
+namespace {
+constexpr int kEnter = 13;
+constexpr int kPageUp = 33;
+constexpr int kPageDown = 34;
+}  // namespace
+
+// The age box takes whole numbers only; it has no focus highlight.
+void Form2::Text8_KeyPress(int& KeyAscii) {
+    if (!testitems::ageKeyPasses(KeyAscii)) {
+        KeyAscii = 0;
+        platform::Beep();
+    }
+}
+
+void Form2::Text8_KeyDown(int& KeyCode, int /*Shift*/) {
+    if (KeyCode == kEnter || KeyCode == kPageDown) {
+        Text2[7].setFocus();
+    } else if (KeyCode == kPageUp) {
+        Text2[4].setFocus();
+    }
+}

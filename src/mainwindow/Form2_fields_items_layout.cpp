@@ -1,0 +1,123 @@
+#include "mainwindow/Form2.h"
+#include "mainwindow/TestItemRules.h"
+
+namespace {
+
+constexpr int kImeOff = 3;
+
+// The frames of free items 1 to 20, in the order of the items.
+constexpr int kItemFrames[] = {3,  4,  0,  1,  7,  8,  9,  10, 11, 12,
+                               13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+
+void placeCaption(platform::Label& label, const char* caption, int left, int top, int width) {
+    label.setGeometryTwips(left, top, width, 240);
+    label.setCaption(QString::fromUtf8(caption));
+}
+
+}  // namespace
+
+bool Form2::connectItemFields() {
+    layoutTestItems();
+    layoutComments();
+    layoutSearch();
+
+    Text11.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text11_GotFocus(i); });
+    Text11.connectEach(&platform::TextBox::KeyPress,
+                       [this](int i, int& ascii) { Text11_KeyPress(i, ascii); });
+    Text11.connectEach(&platform::TextBox::KeyDown,
+                       [this](int i, int& code, int shift) { Text11_KeyDown(i, code, shift); });
+    Text11.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text11_LostFocus(i); });
+    Text12.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text12_GotFocus(i); });
+    Text12.connectEach(&platform::TextBox::KeyPress,
+                       [this](int i, int& ascii) { Text12_KeyPress(i, ascii); });
+    Text12.connectEach(&platform::TextBox::KeyDown,
+                       [this](int i, int& code, int shift) { Text12_KeyDown(i, code, shift); });
+    Text12.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text12_LostFocus(i); });
+    connect(Text8, &platform::TextBox::KeyPress, this, &Form2::Text8_KeyPress);
+    connect(Text8, &platform::TextBox::KeyDown, this, &Form2::Text8_KeyDown);
+
+    Text3.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text3_GotFocus(i); });
+    Text3.connectEach(&platform::TextBox::KeyDown,
+                      [this](int i, int& code, int shift) { Text3_KeyDown(i, code, shift); });
+    Text3.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text3_LostFocus(i); });
+    connect(Text4, &platform::TextBox::GotFocus, this, &Form2::Text4_GotFocus);
+    connect(Text4, &platform::TextBox::KeyDown, this, &Form2::Text4_KeyDown);
+    connect(Text4, &platform::TextBox::LostFocus, this, &Form2::Text4_LostFocus);
+    Command17.connectEach(&platform::CommandButton::Click, [this](int i) { Command17_Click(i); });
+
+    connect(Text5, &platform::TextBox::GotFocus, this, &Form2::Text5_GotFocus);
+    connect(Text5, &platform::TextBox::KeyDown, this, &Form2::Text5_KeyDown);
+    connect(Text5, &platform::TextBox::LostFocus, this, &Form2::Text5_LostFocus);
+    connect(Text6, &platform::TextBox::GotFocus, this, &Form2::Text6_GotFocus);
+    connect(Text6, &platform::TextBox::KeyDown, this, &Form2::Text6_KeyDown);
+    connect(Text6, &platform::TextBox::LostFocus, this, &Form2::Text6_LostFocus);
+    connect(Combo6, &platform::ComboBox::Click, this, &Form2::Combo6_Click);
+    SSPanel17.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel17_Click(i); });
+    SSCommand17.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand17_Click(i); });
+    return true;
+}
+
+// The boxes sit in the frames of the test-data sheet: the blood pressures in Frame24(5), the
+// oxygen flow in Frame19(1), the free items in their own frames inside the test-item frame
+// Frame48(1), and the blood gases in a frame of their own.
+void Form2::layoutTestItems() {
+    for (const int i : Text12.indices()) {
+        Text12[i].setMaxLength(testitems::lengthLimit(i));
+    }
+
+    placeCaption(BloodPressureCaptions[0], "収縮期 (mmHg)", 800, 180, 1240);
+    placeCaption(BloodPressureCaptions[1], "拡張期 (mmHg)", 2000, 180, 1240);
+    BloodPressureCaptions[0].setFontSize(8);
+    BloodPressureCaptions[1].setFontSize(8);
+    const char* rows[] = {"歩行前", "歩行中", "歩行後"};
+    for (int row = 0; row <= 2; ++row) {
+        const int top = 420 + row * 420;
+        placeCaption(BloodPressureCaptions[2 + row], rows[row], 120, top + 30, 660);
+        for (int column = 0; column <= 1; ++column) {
+            platform::TextBox& box = Text12[2 * row + column];
+            moveInto(box, &Frame24[5]);
+            box.setGeometryTwips(840 + column * 1200, top, 1080, 300);
+            Ime_Mode_Set(box, kImeOff);
+        }
+    }
+
+    BloodGasFrame->setGeometryTwips(4440, 6900, 5760, 840);
+    BloodGasFrame->setCaption(QStringLiteral("血液ガス"));
+    const char* gases[] = {"   pH", "PaO2(mmHg)", "PaCO2(mmHg)"};
+    for (int i = 0; i <= 2; ++i) {
+        placeCaption(BloodGasCaptions[i], gases[i], 120 + i * 1860, 200, 1740);
+        platform::TextBox& box = Text12[10 + i];
+        moveInto(box, BloodGasFrame);
+        box.setGeometryTwips(120 + i * 1860, 450, 1740, 300);
+        Ime_Mode_Set(box, kImeOff);
+    }
+
+    for (int item = 1; item <= 20; ++item) {
+        platform::Frame& frame = Frame24[kItemFrames[item - 1]];
+        moveInto(frame, &Frame48[1]);
+        frame.setGeometryTwips(60 + (item - 1) % 4 * 1260, 240 + (item - 1) / 4 * 760, 1200, 720);
+        platform::TextBox& box = Text12[testitems::boxOfFreeItem(item)];
+        moveInto(box, &frame);
+        box.setGeometryTwips(60, 300, 1080, 300);
+    }
+
+    Text11[0].setVisible(false);
+    moveInto(Text11[1], &Frame19[1]);
+    Text11[1].setGeometryTwips(1680, 300, 640, 300);
+    Text11[1].setMaxLength(5);
+    Ime_Mode_Set(Text11[1], kImeOff);
+}
+
+void Form2::moveInto(QWidget& control, QWidget* container) {
+    const bool hidden = control.isHidden();
+    control.setParent(container);
+    control.setVisible(!hidden);
+}
+
+// Where the platform's input method takes no mode, only "off" has an effect: it keeps the box to
+// Latin input. The other modes leave the input method as the operator set it.
+void Form2::Ime_Mode_Set(platform::TextBox& box, int mode) {
+    if (QWidget* editor = box.focusProxy()) {
+        editor->setInputMethodHints(mode == kImeOff ? Qt::ImhLatinOnly : Qt::ImhNone);
+    }
+}

@@ -1,0 +1,117 @@
+#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataCheck.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+
+using mainwindow::trimBlanks;
+
+namespace {
+
+constexpr std::uint32_t kMarkingRed = 255;
+constexpr std::uint32_t kMarkingTint = 0xC0E0FF;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+}  // namespace
+
+// A marking tints the graphs and keeps the other graph buttons from starting another mode.
+void Form2::Marking_Open(platform::SSCommand* button) {
+    button->setForeColor(kMarkingRed);
+    button->setCaption(QStringLiteral("設 定"));
+    for (platform::SSCommand* other : {SSCommand4, SSCommand7, SSCommand11, &SSCommand6[4]}) {
+        if (other != button) {
+            other->setEnabled(false);
+        }
+    }
+    VSDraw1->setBackColor(kMarkingTint);
+    VSDraw2->setBackColor(kMarkingTint);
+}
+
+void Form2::Marking_Close(platform::SSCommand* button) {
+    button->setForeColor(platform::syscolor::kButtonText);
+    button->setCaption(QStringLiteral("作 成"));
+    for (platform::SSCommand* other : {SSCommand4, SSCommand7, SSCommand11, &SSCommand6[4]}) {
+        other->setEnabled(true);
+    }
+    VSDraw1->setBackColor(kWhite);
+    VSDraw2->setBackColor(kWhite);
+}
+
+// The rest marker: opens a marking in its normal look, closes an open one; "中 止" only goes
+// back to "設 定" and keeps the marking open.
+void Form2::SSCommand4_Click() {
+    if (g_Full_Span_View == 1 || g_Window_Samples == 0) {
+        platform::Beep();
+        return;
+    }
+    if (SSCommand4->foreColor() == platform::syscolor::kButtonText) {
+        Marking_Open(SSCommand4);
+        SSCommand9->setVisible(true);
+        SSCommand5[0].setVisible(true);
+        SSCommand5[1].setVisible(true);
+        return;
+    }
+    if (SSCommand4->caption() == QStringLiteral("中 止")) {
+        SSCommand4->setCaption(QStringLiteral("設 定"));
+        return;
+    }
+    Marking_Close(SSCommand4);
+    SSCommand9->setVisible(false);
+    SSCommand5[0].setVisible(false);
+    SSCommand5[1].setVisible(false);
+}
+
+// The walk-stop marker: "作 成" opens a marking, any other caption closes it.
+void Form2::SSCommand7_Click() {
+    if (g_Full_Span_View == 1 || g_Window_Samples == 0) {
+        platform::Beep();
+        return;
+    }
+    if (SSCommand7->caption() == QStringLiteral("作 成")) {
+        Marking_Open(SSCommand7);
+        SSCommand5[2].setVisible(true);
+        return;
+    }
+    Marking_Close(SSCommand7);
+    SSCommand5[2].setVisible(false);
+}
+
+// Pressed while the operator picks the walk start, the choice is abandoned.
+void Form2::SSCommand11_Click() {
+    if (SSCommand11->caption() != QStringLiteral("選 択")) {
+        return;
+    }
+    SSCommand11->setCaption(QStringLiteral("開 始"));
+    SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    SSCommand11->setEnabled(true);
+    for (const auto& [index, option] : Option1) {
+        option->setEnabled(true);
+    }
+    Command6->setEnabled(true);
+    SSPanel6[3].setEnabled(true);
+    SSFrame2->setEnabled(true);
+    SSFrame4->setEnabled(true);
+    VSDraw1->setEnabled(true);
+    VSDraw2->setEnabled(true);
+    if (SSCommand6[4].enabled()) {
+        SSCommand4->setEnabled(true);
+        SSCommand7->setEnabled(true);
+    }
+    VSDraw1->setBackColor(kWhite);
+    VSDraw2->setBackColor(kWhite);
+    List4->setVisible(false);
+}
+
+// The view button of the walk-test graph: the whole recording or the walk-test window.
+void Form2::SSCommand6_Click(int Index) {
+    if (Index != 4 || g_Window_Samples == 0) {
+        return;
+    }
+    const bool fullSpan = trimBlanks(SSCommand6[4].caption()) == QStringLiteral("全スパン グラフ");
+    g_Full_Span_View = fullSpan ? 0 : 1;
+    SSCommand6[4].setCaption(fullSpan ? QStringLiteral("歩行テスト グラフ")
+                                      : QStringLiteral("全スパン グラフ"));
+    for (platform::SSCommand* button : {SSCommand11, SSCommand4, SSCommand7}) {
+        button->setEnabled(fullSpan);
+    }
+}

@@ -1,0 +1,127 @@
+#include "mainwindow/Form2.h"
+#include "mainwindow/MenuItems.h"
+#include "mainwindow/TestDataCheck.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "settings/Form10.h"
+#include "shell/Form11.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form2.h"
+#include "store/Globals.h"
+
+using mainwindow::trimBlanks;
+
+// "メインメニュー": back to the launcher, which opened this window modally. From the walk-test
+// page a live test is stopped first, after a question. False when the click ends here.
+bool Form2::Menu_Main_Menu(int Index) {
+    g_BT_Wait = 0;
+    Menu_Frames_Hide();
+    Timer6->setEnabled(false);
+    SSCommand2->setForeColor(0);
+
+    if (Index == mainwindow::kMenuLiveMainMenu) {
+        if (mainwindow::liveTestBusy(SSCommand2->caption())) {
+            MS_Form2& box = Forms::MS_Form2();
+            box.setCaption(QStringLiteral("測定中止"));
+            box.Ms_bun[0].setCaption(
+                QStringLiteral("Bluetooth リアルタイム測定を中止、リセットします。"));
+            box.Ms_bun[1].setCaption(QString());
+            box.はい->setCaption(QStringLiteral("はい"));
+            box.キャンセル->setCaption(QStringLiteral("いいえ"));
+            for (platform::SSCommand* button : {box.はい, box.キャンセル}) {
+                button->setVisible(true);
+                button->setEnabled(true);
+            }
+            platform::Beep();
+            box.showForm(true);
+            platform::DoEvents();
+            if (g_Ms_Result == 1) {
+                Live_Stop_Reset();
+            } else {
+                setMousePointer(DefaultPointer);
+                Frame9[5].setVisible(false);
+            }
+            return false;
+        }
+        Frame4->setVisible(false);
+        Frame4->setWidthTwips(100);
+        Tab_Koumoku_Code = g_Walk_Graph_Made == 1 ? QStringLiteral("1111") : QStringLiteral("0001");
+        Tab_Koumoku_On_Off();
+    }
+    if (SSCommand2->enabled()) {
+        Tab_Koumoku_Code = QStringLiteral("0001");
+        Tab_Koumoku_On_Off();
+    }
+    Frame27->setEnabled(false);
+    SSCommand2->setEnabled(false);
+    SSPanel2[7].setCaption(QStringLiteral("ダウンロード"));
+    for (const int i : {7, 8, 9, 10}) {
+        SSPanel2[i].setEnabled(true);
+    }
+    g_Long_Rec_Entry = 0;
+    // The next use of the parameter window reads the parameter file again.
+    if (Forms::Form10_Loaded()) {
+        Forms::Form10().unload();
+    }
+    setMousePointer(DefaultPointer);
+    g_Skip_Next_Event = 1;
+    Frame9[mainwindow::menuFrameOfPage(SSTab1->tab())].setVisible(false);
+    Tab1_Click_Skip = 1;
+    hideForm();
+    // The window opens next time on the history list, without the unsaved-change check.
+    SSTab1->setTab(2);
+    return true;
+}
+
+// Abandons a live test on the operator's "はい": the port closes and stops raising receive
+// events before the screen is reset, then the window returns to the launcher.
+void Form2::Live_Stop_Reset() {
+    Timer6->setEnabled(false);
+    Text2[1].setText(QString());
+    if (PDQComm2->portOpen()) {
+        PDQComm2->setPortOpen(false);
+    }
+    g_Connecting = 0;
+    Timer11->setEnabled(false);
+    SSPanel16[1].setEnabled(true);
+    SSPanel16[2].setEnabled(true);
+    Frame1[1].setVisible(false);
+    Frame9[5].setVisible(false);
+    Frame1[9].setVisible(false);
+    for (platform::VSDraw* draw : {VSDraw1, VSDraw2, VSDraw3}) {
+        draw->setBackColor(platform::syscolor::kWindowBackground);
+        draw->clear();
+    }
+    Label50[46].setCaption(QString());
+    PDQComm2->setRThreshold(0);
+    for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer13}) {
+        timer->setEnabled(false);
+    }
+    SSCommand30[0].setCaption(QStringLiteral("休 憩"));
+    SSCommand30[0].setEnabled(false);
+    Timer15->setEnabled(false);
+    Timer16->setEnabled(false);
+    SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    SSCommand30[1].setEnabled(false);
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    g_Countdown_Chimes = 1;
+    g_Alarm2_State = 1;
+    Label19[12].setVisible(false);
+    Label42[1].setVisible(false);
+    for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
+        Text10[i].setText(QStringLiteral("0"));
+        g_Borg_Chest_Values[i] = trimBlanks(Text10[i].text()).toDouble();
+        Text14[i].setText(QStringLiteral("02"));
+        g_Borg_Leg_Values[i] = trimBlanks(Text14[i].text()).toDouble();
+    }
+    Frame15->setVisible(false);
+    Timer23->setEnabled(true);
+    // The launcher resets the Bluetooth adapter 500 ms later; it is loaded whenever this window
+    // runs a live test.
+    if (Forms::Form11_Loaded()) {
+        Forms::Form11().Timer6->setEnabled(true);
+    }
+    SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
+    setMousePointer(DefaultPointer);
+}

@@ -1,0 +1,82 @@
+#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataCheck.h"
+#include "patients/Form15.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "reports/Form14.h"
+#include "settings/Form10.h"
+#include "settings/ParamLoad.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form3.h"
+#include "store/Globals.h"
+
+using mainwindow::trimBlanks;
+
+namespace {
+
+void notice(const QString& caption, const QString& text) {
+    MS_Form3& box = Forms::MS_Form3();
+    box.setCaption(caption);
+    box.Ms_bun->setCaption(text);
+    box.はい->setCaption(QStringLiteral("OK"));
+    box.はい->setVisible(true);
+    platform::Beep();
+    box.showForm(true);
+    platform::DoEvents();
+}
+
+}  // namespace
+
+// "パラメータ設定": the parameter window over the main window, read afresh from the file; the
+// menu frame stays open.
+void Form2::Menu_Parameters() {
+    setMousePointer(DefaultPointer);
+    Module1::Settings_File_Get();
+    Forms::Form10().showForm(true);
+    platform::DoEvents();
+}
+
+// "ダウンロード" / "測定情報": during a live measurement the item shows and hides the monitoring
+// panel; otherwise it prepares the memory download.
+void Form2::Menu_Download() {
+    setMousePointer(DefaultPointer);
+    if (Frame4->visible()) {
+        if (Frame15->visible()) {
+            SSTab3->setTab(0);
+            Frame15->setVisible(false);
+        } else {
+            Monitoring_Panel_Show();
+        }
+        return;
+    }
+    g_Download_Shown = 1;
+    // The next automatic port search starts from the first USB serial port.
+    g_Usb_Port_Ordinal = 0;
+}
+
+// "報告書": the report selection for a loaded test; the menu frames close either way.
+void Form2::Menu_Report() {
+    if (trimBlanks(g_File_Patient_Name).isEmpty() || g_Window_Samples == 0) {
+        notice(QStringLiteral(" データファイル"),
+               QStringLiteral("データがありません、ファイルを選択して下さい。"));
+        SSPanel2[2].setCaption(QStringLiteral("その他項目"));
+        setMousePointer(DefaultPointer);
+    } else {
+        Forms::Form14().showForm(true);
+    }
+    Menu_Frames_Hide();
+}
+
+// "患者情報変更": false when no test file is chosen (the click ends after its notice).
+bool Form2::Menu_Patient_Change() {
+    if (trimBlanks(g_File_Patient_Name).isEmpty()) {
+        notice(QStringLiteral(" 患者情報変更"),
+               QStringLiteral("患者情報を変更するファイルを選択して下さい。 "));
+        Menu_Frames_Hide();
+        setMousePointer(DefaultPointer);
+        return false;
+    }
+    Forms::Form15().showForm(true);
+    Menu_Frames_Hide();
+    return true;
+}

@@ -1,0 +1,158 @@
+#include "mainwindow/Form2.h"
+#include "mainwindow/MenuItems.h"
+#include "shell/ShellPictures.h"
+
+namespace {
+
+// Rows of a menu frame, the same order on every page.
+int menuRow(mainwindow::MenuAction action) {
+    switch (action) {
+        case mainwindow::MenuAction::Download:
+            return 0;
+        case mainwindow::MenuAction::Parameters:
+            return 1;
+        case mainwindow::MenuAction::Report:
+            return 2;
+        case mainwindow::MenuAction::MainMenu:
+            return 3;
+        case mainwindow::MenuAction::Blank:
+            return 4;
+        default:
+            return 5;
+    }
+}
+
+void placeButton(platform::CommandButton& button, const char* caption, int left, int top, int width,
+                 int height) {
+    button.setGeometryTwips(left, top, width, height);
+    button.setCaption(QString::fromUtf8(caption));
+}
+
+void placeButton(platform::SSCommand& button, const char* caption, int left, int top, int width,
+                 int height) {
+    button.setGeometryTwips(left, top, width, height);
+    button.setCaption(QString::fromUtf8(caption));
+}
+
+}  // namespace
+
+platform::ControlArray<platform::SSPanel> Form2::makeMenuItems() {
+    platform::ControlArray<platform::SSPanel> items;
+    for (int i = 0; i < mainwindow::kMenuItemCount; ++i) {
+        const int frame = mainwindow::menuItem(i).frame;
+        QWidget* parent = frame == 0 ? static_cast<QWidget*>(this) : &Frame9[frame];
+        items.add(i, new platform::SSPanel(parent));
+    }
+    return items;
+}
+
+// "その他項目" at the top left, each page's menu frame dropping down below it over the page.
+void Form2::layoutMenuBar() {
+    constexpr int kItemHeight = 390;
+    constexpr int kRowStep = 420;
+    for (int i = 0; i < mainwindow::kMenuItemCount; ++i) {
+        const mainwindow::MenuItem& item = mainwindow::menuItem(i);
+        platform::SSPanel& panel = SSPanel2[i];
+        panel.setCaption(QString::fromUtf8(item.caption));
+        panel.setForeColor(0);
+        panel.setBevelOuter(platform::SSPanel::Raised);
+        panel.setHighlight(false);
+        if (item.frame == 0) {
+            panel.setGeometryTwips(60, 60, 1500, 450);
+        } else {
+            panel.setGeometryTwips(90, 210 + menuRow(item.action) * kRowStep, 2040, kItemHeight);
+        }
+    }
+    SSPanel2[5].setBevelInner(platform::SSPanel::Inset);
+    SSPanel2[6].setBevelInner(platform::SSPanel::Inset);
+    for (const int i : {4, 5, 6}) {
+        Frame9[i].setGeometryTwips(60, 540, 2220, 210 + 6 * kRowStep + 90);
+        Frame9[i].setVisible(false);
+    }
+
+    Text4->setGeometryTwips(600, 600, 9600, 3000);
+    Text4->setVisible(false);
+    List2->setGeometryTwips(0, 0, 11000, 0);
+    List2->setVisible(false);
+    SSPanel6[3].setGeometryTwips(11100, 8520, 3880, 330);
+    SSPanel6[3].setCaption(QStringLiteral("［ 測定データリスト ］"));
+    placeButton(SSCommand30[0], "休 憩", 120, 2160, 1820, 420);
+    placeButton(SSCommand30[1], "スタート", 2060, 2160, 1820, 420);
+    SSCommand30[0].setEnabled(false);
+    SSCommand30[1].setEnabled(false);
+
+    Frame1[9].setParent(SSTab1->page(1));
+    Frame1[9].setGeometryTwips(3000, 1200, 5000, 1800);
+    Frame1[9].setVisible(false);
+    Frame1[1].setGeometryTwips(60, 60, 3000, 600);
+    Frame1[1].setVisible(false);
+}
+
+// The test-data page's fold frames at their design geometry (all folded), the buttons the
+// frame mouse-moves restore, and the help icon.
+void Form2::layoutPanelToggles() {
+    QWidget* dataPage = SSTab4->page(0);
+    Frame19[1].setGeometryTwips(7800, 1598, 2415, 727);
+    Frame19[1].setCaption(QStringLiteral(" 酸素流量（ L/min ）"));
+    Frame48[0].setGeometryTwips(10320, 2636, 3975, 727);
+    Frame48[0].setCaption(QStringLiteral("　休憩開始時刻"));
+    Frame24[5].setParent(dataPage);
+    Frame24[5].setGeometryTwips(10320, 3595, 3975, 727);
+    Frame24[5].setCaption(QStringLiteral(" 血圧値　"));
+    Frame24[5].setVisible(true);
+    Frame48[2].setGeometryTwips(10320, 1598, 3975, 727);
+    Frame48[2].setCaption(QStringLiteral("コメント"));
+    Frame48[1].setGeometryTwips(4440, 2636, 5760, 4200);
+    Frame48[1].setCaption(QStringLiteral("検査項目"));
+    Frame46[0].setParent(dataPage);
+    Frame46[0].setGeometryTwips(240, 1598, 4095, 1453);
+    Frame46[0].setVisible(true);
+    // Frame23(1) is the rule under the top row; Frame23(3) only lends its height to the opened
+    // comment frame.
+    for (const int i : {1, 3}) {
+        Frame23[i].setParent(dataPage);
+    }
+    Frame23[1].setGeometryTwips(4440, 2397, 9855, 105);
+    Frame23[1].setVisible(true);
+    Frame23[3].setGeometryTwips(240, 3150, 4095, 5273);
+    Frame23[3].setVisible(false);
+
+    placeButton(*Command11, "▼", 3280, 240, 480, 360);
+    placeButton(*Command5, "▼", 3280, 240, 480, 360);
+    placeButton(*Command14, "▼", 3280, 240, 480, 360);
+    placeButton(*Command1, "▼", 5160, 240, 480, 360);
+    Text3[0].setParent(&Frame48[2]);
+    Text3[0].setGeometryTwips(120, 660, 3816, 4400);
+    Text3[0].setVisible(true);
+    placeButton(Command4[0], "リセット", 14340, 480, 860, 360);
+
+    placeButton(*SSCommand4, "作 成", 120, 1200, 1800, 420);
+    placeButton(*SSCommand7, "作 成", 2040, 1200, 1800, 420);
+    placeButton(*SSCommand9, "リセット", 120, 1740, 1800, 420);
+    placeButton(SSCommand5[2], "リセット", 2040, 1740, 1800, 420);
+    placeButton(SSCommand3[0], "切り替え", 120, 240, 1800, 420);
+    const char* comparison[] = {"クリア", "単数選択", "標準スケール", "リスト （大）"};
+    for (int i = 0; i <= 3; ++i) {
+        placeButton(Command9[i], comparison[i], 120 + i * 1800, 7800, 1700, 420);
+    }
+    Command9[3].setBackColor(0xC0E0FF);
+    placeButton(Command10[0], "保 存", 120, 8280, 1700, 420);
+    placeButton(Command10[2], "実測値", 1920, 8280, 1700, 420);
+
+    SSPanel12->setGeometryTwips(120, 240, 1200, 360);
+    SSPanel12->setCaption(QStringLiteral("胸 部"));
+    SSPanel18->setGeometryTwips(120, 240, 1200, 360);
+    SSPanel18->setCaption(QStringLiteral("下肢 部"));
+    SSPanel17[0].setGeometryTwips(60, 60, 1800, 420);
+    SSPanel17[0].setCaption(QStringLiteral("各項目検索"));
+    Frame10->setGeometryTwips(0, 8100, 15240, 1000);
+    Frame10->lower();
+    SSFrame2->lower();
+
+    Image1->setStretch(true);
+    Image1->setGeometryTwips(14700, 60, 480, 480);
+    Image1->setPicture(shell::pictures::helpIcon(platform::twipsToPixels(480)));
+    Image1->setBorderStyle(platform::Image::FixedSingle);
+    Image1->setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+}

@@ -1,0 +1,278 @@
+#include "mainwindow/Form2.h"
+#include "mainwindow/SubTabRules.h"
+#include "mainwindow/TestDataCheck.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+using mainwindow::trimBlanks;
+
+namespace {
+
+constexpr std::uint32_t kClosedBoxColour = 0xE0E0E0;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kHandleHover = 0xE0E0E0;
+constexpr int kWalkDataPage = 0;
+constexpr int kBorgPage = 2;
+constexpr int kRecoveryPage = 3;
+
+}  // namespace
+
+// A page beside the walk-test graph. Pages the layout hides and, during a live test, every page
+// but the walk data are refused by going back to the page accepted last; whatever the page,
+// the pending recovery change is taken back and the graph page's pop-ups are closed first.
+void Form2::SSTab3_Click(int /*PreviousTab*/) {
+    if (g_Tab_Click_Skip == 1) {
+        g_Tab_Click_Skip = 0;
+        return;
+    }
+    const int page = SSTab3->tab();
+    auto refuse = [this] {
+        platform::Beep();
+        SSTab3->setTab(g_Tab_Index_Arg);
+        setMousePointer(DefaultPointer);
+    };
+    if (mainwindow::tabCaptionHidden(SSTab3->tabCaption(page))) {
+        refuse();
+        return;
+    }
+    setMousePointer(Hourglass);
+
+    if (SSCommand11->caption() == QStringLiteral("選 択")) {
+        SSCommand11_Click();
+    }
+    if (g_Recovery_Edit_Pending == 1) {
+        Recovery_Edit_Cancel();
+    }
+    Frame23[8].setEnabled(false);
+    VSDraw1->setBackColor(kWhite);
+    VSDraw2->setBackColor(kWhite);
+    if (trimBlanks(SSCommand6[4].caption()) == QStringLiteral("全スパン グラフ")) {
+        SSCommand6_Click(4);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        Frame8[i].setVisible(false);
+    }
+    Label31->setForeColor(platform::syscolor::kButtonFace);
+    if (trimBlanks(SSCommand2->caption()) == QStringLiteral("開 始") && Timer10->enabled()) {
+        Timer10->setEnabled(false);
+    }
+    if (Frame15->visible() && Frame15->caption() == QStringLiteral("コメント")) {
+        Frame15->setVisible(false);
+    }
+    if (List2->visible()) {
+        List2->setHeightTwips(0);
+        List2->setVisible(false);
+        SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
+        SSFrame2->setEnabled(true);
+        SSFrame4->setEnabled(true);
+    }
+
+    const bool liveTestIdle = SSCommand2->caption() == QStringLiteral("開 始");
+    if (page != kWalkDataPage && !liveTestIdle) {
+        refuse();
+        return;
+    }
+
+    if (page == kBorgPage) {
+        // Minutes outside the protocol show nothing and take nothing.
+        for (int k = 0; k <= 74; ++k) {
+            for (auto* table : {&Text10, &Text14}) {
+                platform::TextBox& box = (*table)[k];
+                if (box.backColor() == kClosedBoxColour) {
+                    box.setText(QString());
+                    box.setEnabled(false);
+                }
+            }
+        }
+        platform::DoEvents();
+        Frame16[0].setVisible(true);
+        platform::DoEvents();
+        Frame16[1].setVisible(false);
+    }
+
+    if (page == kWalkDataPage) {
+        SSCommand6[4].setEnabled(true);
+    } else {
+        SSCommand2->setEnabled(false);
+        SSCommand6[4].setEnabled(false);
+    }
+
+    if (page == kRecoveryPage) {
+        if (const std::optional<QString> note =
+                mainwindow::baselineMethodCaption(g_Baseline_Method)) {
+            Label46[5].setCaption(*note);
+        }
+        if (!SSCommand4->enabled() || g_Window_Samples == 0 || g_Past_Test_State == 1) {
+            platform::Beep();
+            Combo19[0].setText(QString());
+            Label40[5].setCaption(QString());
+            Label40[4].setCaption(QString());
+            for (const int i : {93, 94, 92, 91}) {
+                Label17[i].setCaption(QStringLiteral("---"));
+            }
+            g_Tab_Index_Arg = kRecoveryPage;
+            setMousePointer(DefaultPointer);
+            return;
+        }
+        Frame23[8].setEnabled(true);
+        emit SSCommand3[0].Click();
+        Label17[93].setCaption(Label17[19].caption());
+        Label17[94].setCaption(Label17[34].caption());
+        Label17[92].setCaption(Label17[20].caption());
+        Label17[91].setCaption(Label17[35].caption());
+    }
+
+    // The whole-span view is offered only on the walk data, for a recording longer than the
+    // test's phases and with no past tests in the comparison.
+    if (g_Sample_Interval == 0) {
+        g_Sample_Interval = 1;
+    }
+    const int phases = mainwindow::phaseSamples(g_Pre_Rest_Minutes, g_Walk_Minutes,
+                                                g_Post_Rest_Minutes, g_Sample_Interval);
+    if (g_Sample_Count > phases) {
+        if (page == kBorgPage || page == kRecoveryPage || g_Cmp_Count != 0) {
+            SSCommand6[4].setEnabled(false);
+        }
+    } else {
+        SSCommand6[4].setEnabled(false);
+    }
+    if (g_BT_Adapter_Off == 1) {
+        SSCommand2->setEnabled(false);
+    }
+    g_Tab_Index_Arg = page;
+    if (g_Walk_Graph_Made == 0) {
+        SSCommand6[4].setEnabled(false);
+    }
+    setMousePointer(DefaultPointer);
+}
+
+// Leaving the tab control drops a recovery reference that was neither saved nor cancelled.
+void Form2::SSTab3_LostFocus() {
+    if (g_Recovery_Edit_Pending == 1) {
+        Recovery_Edit_Cancel();
+    }
+}
+
+// The recovery page's cancel, twice: the first puts back the view shown, the second settles it.
+void Form2::Recovery_Edit_Cancel() {
+    emit Command10[1].Click();
+    emit Command10[1].Click();
+    g_Recovery_Edit_Pending = 0;
+}
+
+// The pages of SSTab3 with their captions, and the recovery page's editor inside Frame23(8):
+// the reference combo, the cancel button, the baseline note and the result labels.
+void Form2::layoutSubTabs() {
+    SSTab3->setTabs(4);
+    SSTab3->setTabsPerRow(4);
+    const char* captions[] = {"       歩行データ           ", "   歩行テストグラフ作成   ",
+                              "         ボルグ値          ", "       安静回復時間        "};
+    for (int i = 0; i <= 3; ++i) {
+        SSTab3->setTabCaption(i, QString::fromUtf8(captions[i]));
+    }
+    for (int i = 0; i <= 3; ++i) {
+        const int result[] = {19, 34, 20, 35};
+        Label17[result[i]].setParent(SSTab3->page(kWalkDataPage));
+        Label17[result[i]].setGeometryTwips(60 + i * 2700, 60, 2600, 270);
+        Label17[result[i]].setVisible(true);
+    }
+
+    QWidget* editor = &Frame23[8];
+    Combo19[0].setGeometryTwips(2040, 240, 1800, 300);
+    Label46[5].setParent(editor);
+    Label46[5].setGeometryTwips(120, 720, 3760, 240);
+    Label46[5].setVisible(true);
+    for (const int i : {4, 5}) {
+        Label40[i].setParent(editor);
+        Label40[i].setGeometryTwips(120 + (i - 4) * 1260, 990, 1200, 240);
+        Label40[i].setVisible(true);
+    }
+    Command10[1].setParent(editor);
+    Command10[1].setGeometryTwips(2640, 960, 1240, 300);
+    Command10[1].setCaption(QStringLiteral("キャンセル"));
+    Command10[1].setVisible(true);
+    const int results[] = {93, 94, 92, 91};
+    for (int k = 0; k <= 3; ++k) {
+        Label17[results[k]].setParent(editor);
+        Label17[results[k]].setGeometryTwips(120 + k * 940, 1250, 900, 210);
+        Label17[results[k]].setVisible(true);
+    }
+
+    SSTab5->setGeometryTwips(120, 5000, 7200, 3200);
+    SSTab5->setTabs(2);
+    SSTab5->setTabsPerRow(2);
+    SSTab5->setTabCaption(0, QStringLiteral("ラップ 1 ～ 15"));
+    SSTab5->setTabCaption(1, QStringLiteral("ラップ 16 ～ 30"));
+    vsFlexGrid1->setGeometryTwips(120, 600, 7200, 3000);
+    vsFlexGrid1->setVisible(false);
+    Label65[2].setGeometryTwips(9240, 11070, 1800, 270);
+    Label65[2].setCaption(QStringLiteral("総数　[ 5　]"));
+    Label65[2].setVisible(false);
+    Label70[23].setVisible(false);
+}
+
+bool Form2::connectSubTabs() {
+    layoutSubTabs();
+    layoutBorgWindow();
+    layoutPickFields();
+    connect(SSTab3, &platform::SSTab::LostFocus, this, &Form2::SSTab3_LostFocus);
+
+    SSPanel19.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel19_Click(i); });
+    SSPanel19.connectEach(&platform::SSPanel::MouseMove,
+                          [this](int i, int, int, double, double) { Borg_Hover(i); });
+    for (auto signal : {&platform::SSPanel::MouseDown, &platform::SSPanel::MouseUp}) {
+        SSPanel19.connectEach(signal, [this](int i, int, int, double, double) {
+            SSPanel19[i].setBackColor(platform::syscolor::kWindowBackground);
+        });
+    }
+    connect(SSPanel12, &platform::SSPanel::Click, this, &Form2::SSPanel12_Click);
+    connect(SSPanel18, &platform::SSPanel::Click, this, &Form2::SSPanel18_Click);
+    for (platform::SSPanel* panel : {SSPanel12, SSPanel18}) {
+        connect(panel, &platform::SSPanel::MouseEnter, this,
+                [panel] { panel->setBevelOuter(platform::SSPanel::Inset); });
+        connect(panel, &platform::SSPanel::MouseLeave, this,
+                [panel] { panel->setBevelOuter(platform::SSPanel::Raised); });
+    }
+    Label22.connectEach(&platform::Label::Click, [this](int i) { Label22_Click(i); });
+    connect(&Label22[4], &platform::Label::MouseMove, this,
+            [this] { Label22[4].setBackColor(kHandleHover); });
+    connect(&Frame49[0], &platform::Frame::MouseMove, this, [this] {
+        if (Label70[23].backColor() == platform::syscolor::kButtonFace) {
+            return;
+        }
+        SSPanel19[g_Borg_Hover_Index].setBackColor(platform::syscolor::kWindowBackground);
+        Label22[4].setBackColor(platform::syscolor::kButtonFace);
+    });
+    connect(&SSCommand6[1], &platform::SSCommand::Click, this, &Form2::Borg_Window_Close);
+    connect(&SSCommand6[2], &platform::SSCommand::Click, this, &Form2::Borg_Skip);
+
+    Combo11.connectEach(&platform::ComboBox::KeyDown,
+                        [this](int i, int& code, int) { Combo11_KeyDown(i, code); });
+    Combo11.connectEach(&platform::ComboBox::KeyPress,
+                        [this](int i, int& ascii) { Combo11_KeyPress(i, ascii); });
+    Combo11.connectEach(&platform::ComboBox::Click, [this](int i) { Combo11_Click(i); });
+    Combo12.connectEach(&platform::ComboBox::KeyPress,
+                        [this](int i, int& ascii) { Combo12_KeyPress(i, ascii); });
+    Combo12.connectEach(&platform::ComboBox::KeyUp, [this](int i, int&, int) { Combo12_KeyUp(i); });
+    connect(Combo15, &platform::ComboBox::Click, this, &Form2::Combo15_Click);
+
+    Option7.connectEach(&platform::OptionButton::Click, [this](int i) { Option7_Click(i); });
+    Option7.connectEach(&platform::OptionButton::GotFocus, [this](int i) { Option7_GotFocus(i); });
+    Option7.connectEach(&platform::OptionButton::KeyDown,
+                        [this](int i, int& code, int) { Option7_KeyDown(i, code); });
+    Option7.connectEach(&platform::OptionButton::LostFocus, [this](int) { Option7_LostFocus(); });
+    SSOption1.connectEach(&platform::SSOption::GotFocus, [this](int i) { SSOption1_GotFocus(i); });
+    SSOption1.connectEach(&platform::SSOption::KeyDown,
+                          [this](int, int& code, int) { SSOption1_KeyDown(code); });
+    SSOption1.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption1_LostFocus(); });
+    SSOption2.connectEach(&platform::SSOption::Click, [this](int i) { SSOption2_Click(i); });
+    SSOption2.connectEach(&platform::SSOption::GotFocus, [this](int i) { SSOption2_GotFocus(i); });
+    SSOption2.connectEach(&platform::SSOption::KeyDown,
+                          [this](int, int& code, int) { SSOption2_KeyDown(code); });
+    SSOption2.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption2_LostFocus(); });
+    return true;
+}

@@ -1,0 +1,51 @@
+#include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+
+// One comment frame on each of the evaluation pages 1 to 5; the pages show them on request.
+platform::ControlArray<platform::Frame> Form2::makeCommentFrames() {
+    platform::ControlArray<platform::Frame> frames;
+    for (int page = 1; page <= 5; ++page) {
+        frames.add(page, new platform::Frame(SSTab2->page(page)));
+    }
+    return frames;
+}
+
+bool Form2::connectTabSwitch() {
+    Label35[0].setCaption(QStringLiteral("Borg値"));
+    for (const auto& [page, frame] : Frame8) {
+        frame->setVisible(false);
+    }
+    // The seconds the last reopening of the live port took; shown only on request.
+    Label31->setGeometryTwips(6600, 210, 720, 240);
+    Label31->setForeColor(platform::syscolor::kButtonFace);
+
+    // The history search and the file operations belong to the history page; both open on
+    // request.
+    for (const int i : {0, 3}) {
+        Frame9[i].setParent(SSTab1->page(2));
+        Frame9[i].setVisible(false);
+    }
+    Frame9[3].setCaption(QStringLiteral("ファイル操作"));
+
+    SSPanel13->setGeometryTwips(11100, 7080, 1900, 300);
+    SSPanel14->setGeometryTwips(13080, 7080, 1900, 300);
+    SSPanel13->setVisible(false);
+    SSPanel14->setVisible(false);
+    List4->setGeometryTwips(11100, 7440, 3880, 1000);
+    List4->setVisible(false);
+
+    // The rest marking's own buttons show while a marking is open.
+    SSCommand5[0].setGeometryTwips(120, 2280, 1800, 420);
+    SSCommand5[1].setGeometryTwips(2040, 2280, 1800, 420);
+    SSCommand9->setVisible(false);
+    for (const auto& [index, button] : SSCommand5) {
+        button->setVisible(false);
+    }
+
+    connect(SSCommand4, &platform::SSCommand::Click, this, &Form2::SSCommand4_Click);
+    connect(SSCommand7, &platform::SSCommand::Click, this, &Form2::SSCommand7_Click);
+    connect(SSCommand11, &platform::SSCommand::Click, this, &Form2::SSCommand11_Click);
+    connect(&SSCommand6[4], &platform::SSCommand::Click, this, [this] { SSCommand6_Click(4); });
+    connect(&Command9[0], &platform::CommandButton::Click, this, [this] { Command9_Click(0); });
+    return true;
+}

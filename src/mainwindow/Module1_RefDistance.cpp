@@ -1,0 +1,79 @@
+#include "mainwindow/Module1_RefDistance.h"
+
+#include "mainwindow/FieldNumbers.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/RefDistance.h"
+#include "mainwindow/StoreMessages.h"
+#include "mainwindow/TestDataCheck.h"
+#include "platform/Colors.h"
+#include "platform/Form.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace Module1 {
+
+namespace {
+
+namespace refdist = mainwindow::refdist;
+
+void clearLabels(Form2& f) {
+    f.Label40[2].setCaption(QString());
+    f.Label40[3].setCaption(QString());
+}
+
+// Shows the prediction and, with a walking distance, the achievement; both labels empty when
+// the patient's values give no prediction.
+void showPrediction(Form2& f, const refdist::Patient& patient, const refdist::Settings& settings,
+                    const QString& walked) {
+    const std::optional<double> predicted = refdist::predict(patient, settings);
+    if (!predicted) {
+        clearLabels(f);
+        return;
+    }
+    f.Label40[2].setCaption(mainwindow::fixedText(*predicted, 2));
+    platform::DoEvents();
+    const QString shown = mainwindow::cutAfterFirstDecimal(f.Label40[2].caption());
+    f.Label40[2].setCaption(shown);
+    if (!walked.isEmpty()) {
+        f.Label40[3].setCaption(refdist::achievement(walked, shown, settings.formula));
+        if (settings.formula == refdist::ByHeight) {
+            f.Label40[2].setCaption(shown + refdist::kByHeightSpread);
+        }
+    }
+}
+
+}  // namespace
+
+void Yosoku_Walk_distance() {
+    Form2& f = Forms::Form2();
+    const int formula = ::Test_Record.Ref_Distance_Formula;
+    if (refdist::knownFormula(formula)) {
+        const refdist::Patient patient{f.Text2[7].text(), f.Text2[8].text(), f.Text8->text(),
+                                       f.SSOption2[0].value()};
+        const refdist::Settings settings{formula, g_Show_Ref_Distance, g_Walk_Minutes,
+                                         g_Ref_Dist_Formula_Male, g_Ref_Dist_Formula_Female};
+        const QString walked = mainwindow::trimBlanks(f.Text9[3].text());
+        const bool refused = !refdist::canPredict(patient, settings);
+        if (refused) {
+            clearLabels(f);
+        } else {
+            showPrediction(f, patient, settings, walked);
+        }
+        // The prediction is shown only beside a walked distance.
+        if (walked.isEmpty()) {
+            clearLabels(f);
+        }
+        if (g_Distance_Entered == 1 && refused && g_Show_Ref_Distance == 1) {
+            g_Distance_Entered = 0;
+            storemessages::notify(
+                QStringLiteral(" 基準歩行距離"),
+                QStringLiteral(
+                    "「 基準歩行距離 」 の表示は 歩行時間 6分 の設定を対象に  計算されます。"
+                    "\rまた 同時に 身長、体重、年齢　の入力 が必要です。"));
+        }
+    }
+    f.Text9[3].setBackColor(platform::syscolor::kWindowBackground);
+}
+
+}  // namespace Module1

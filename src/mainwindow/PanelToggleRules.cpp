@@ -1,0 +1,31 @@
+#include "mainwindow/PanelToggleRules.h"
+
+#include "mainwindow/TestDataCheck.h"
+
+namespace mainwindow {
+
+bool helpRefused(const QString& walkStartStatus) {
+    const QString t = trimBlanks(walkStartStatus);
+    const qsizetype minutes = t.indexOf(QStringLiteral("分"));
+    if (minutes < 0) {
+        return false;
+    }
+    int first = 0;
+    int last = 0;
+    if (t.contains(QStringLiteral("まで"))) {
+        last = 5;
+    } else if (t.contains(QStringLiteral("より"))) {
+        first = 55;
+        last = 59;
+    }
+    bool isNumber = false;
+    const int seconds = trimBlanks(t.mid(minutes + 1, 2)).toInt(&isNumber);
+    return isNumber && seconds >= first && seconds <= last;
+}
+
+QString diagnosisWithoutLastName(const QString& boxText) {
+    const QString s = trimBlanks(boxText);
+    return s.left(s.lastIndexOf(QLatin1Char(' ')) + 1);
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,94 @@
+#include "device/ComPortSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "TestFolder.h"
+
+using device::FailureBox;
+using device::PortSearch;
+
+TEST(ComPortSearch, UsbSerialConvertersAreNamedAsTheAutomaticChoiceLooksForThem) {
+    // A converter seen through a link of another name (as /dev/serial/by-id gives them).
+    QFile converter(testsupport::pathInProgramFolder("ttyUSB3"));
+    ASSERT_TRUE(converter.open(QIODevice::WriteOnly));
+    converter.close();
+    ASSERT_TRUE(QFile::link(converter.fileName(), testsupport::pathInProgramFolder("by-id-ftdi")));
+
+    const struct {
+        platform::ComPortEntry port;
+        QString name;
+    } cases[] = {
+        {{3, "/dev/ttyUSB0", "FT232R USB UART"}, "USB Serial Port (COM3)"},
+        {{1, "/dev/ttyS0", ""}, "Communications Port (COM1)"},
+        {{4, "/dev/ttyACM0", " WristOx2 "}, "WristOx2 (COM4)"},
+        {{9, testsupport::pathInProgramFolder("by-id-ftdi"), "FT232R USB UART"},
+         "USB Serial Port (COM9)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port.device.toStdString());
+        EXPECT_EQ(device::portDisplayName(c.port), c.name);
+    }
+}
+
+TEST(ComPortSearch, TakesTheFirstExactUsbSerialPortAndCutsItsNumber) {
+    const struct {
+        const char* name;
+        QStringList names;
+        PortSearch found;
+    } cases[] = {
+        {"first of two adapters",
+         {"Communications Port (COM1)", "USB Serial Port (COM5)", "USB Serial Port (COM7)"},
+         {5, 0}},
+        {"two-digit number", {"USB Serial Port (COM12)"}, {12, 0}},
+        {"blanks around the number", {"USB Serial Port (COM 4 )"}, {4, 0}},
+        {"other case", {"usb serial port (COM5)"}, {0, 0}},
+        {"leading blank", {" USB Serial Port (COM5)"}, {0, 0}},
+        {"not a COM port name", {"USB Serial Port COM5"}, {0, 0}},
+        {"empty list", {}, {0, 0}},
+        {"no number", {"USB Serial Port (COMX)"}, {0, device::kFailureNotNumber}},
+        {"bracket before the number", {"USB Serial Port (x) (COM5)"}, {0, device::kFailureBadCut}},
+        {"number too large", {"USB Serial Port (COM99999)"}, {0, device::kFailureOverflow}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PortSearch found = device::searchUsbSerialPort(c.names);
+        EXPECT_EQ(found.number, c.found.number);
+        EXPECT_EQ(found.failure, c.found.failure);
+    }
+}
+
+TEST(ComPortSearch, OnlyAnOpeningOfMoreThanTenSecondsIsSlow) {
+    EXPECT_EQ(device::slowOpeningFailure(100, 110), 0);
+    EXPECT_EQ(device::slowOpeningFailure(100, 111), device::kFailureSlowOpening);
+    EXPECT_EQ(device::slowOpeningFailure(86399, 9), 0);
+}
+
+TEST(ComPortSearch, FailureTextsNameTheRowAndThePort) {
+    const FailureBox busy = {
+        " Com Port番号", "No_ 1 Com Port番号  3 は既に使用済み、又は存在しない番号です。",
+        "USBドングルまたはケーブル接続を確認の上、正しいComPort番号を設定して下さい。"};
+    EXPECT_EQ(device::portOpenFailure(8002, 0, 3), busy);
+    EXPECT_EQ(device::portOpenFailure(8005, 0, 3), busy);
+    EXPECT_EQ(device::portOpenFailure(100, 9, 12),
+              (FailureBox{" Com Port番号", "No_ 10 Com Port番号  12 は通信不能です。",
+                          "接続機器 及び　通信設定を確認して下さい。"}));
+
+    EXPECT_EQ(device::portOpenFailure12(8005, 1, 3),
+              (FailureBox{
+                  " ComPort番号", "機器 No_2 ComPort番号 3 は使用済み、または存在しない番号です。",
+                  "USBドングル または ケーブル接続を確認、正しいComPort番号を設定して下さい。"}));
+    EXPECT_EQ(device::portOpenFailure12(8010, 1, 3),
+              (FailureBox{" ComPort番号", "機器 No_2 ComPort番号 3 は通信不能です。",
+                          "接続機器、ケーブル接続 及び 通信設定を確認して下さい。"}));
+
+    EXPECT_EQ(device::autoPortFailure(0),
+              (FailureBox{" Com Port番号の自動取得", "No_ 1 Com_Port番号 が取得できません。", ""}));
+    EXPECT_EQ(device::autoPortFailure12(4),
+              (FailureBox{" Com Port番号の自動取得", "No_ 5 の Com_Port番号 が取得できません。",
+                          "USBﾄﾞﾝｸﾞﾙ 、接続ケーブル 及び 通信設定を確認して下さい。"}));
+    EXPECT_EQ(device::foundPortCaption(5), "Com No　   ： 5");
+    EXPECT_EQ(device::blankedNumber(-1), "-1");
+}

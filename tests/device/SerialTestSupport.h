@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTimer>
+
+#include "TestFolder.h"
+#include "mainwindow/Form2.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form2.h"
+#include "shell/MS_Form3.h"
+
+namespace serialtest {
+
+// Points COM numbers at devices through ComPorts.ini.
+inline void mapPorts(const QList<QPair<int, QString>>& ports) {
+    QByteArray text;
+    for (const auto& [number, path] : ports) {
+        text += "COM" + QByteArray::number(number) + "=" + path.toUtf8() + "\n";
+    }
+    testsupport::writeProgramFile("ComPorts.ini", text);
+}
+
+// The main window without its start-up work.
+inline Form2& mainWindow() {
+    g_Loading_Settings = 1;
+    Form2& f = Forms::Form2();
+    g_Loading_Settings = 0;
+    return f;
+}
+
+// What a failure box showed.
+struct ShownBox {
+    QString caption;
+    QString line0;
+    QString line1;
+    bool okVisible = false;
+    QString okCaption;
+    bool noVisible = false;
+};
+
+// Presses OK on every message box shown while it lives, and keeps what the boxes showed.
+class BoxAnswerer {
+public:
+    BoxAnswerer() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+                MS_Form2& box = Forms::MS_Form2();
+                shown.append({box.caption(), box.Ms_bun[0].caption(), box.Ms_bun[1].caption(),
+                              box.はい->visible(), box.はい->caption(), box.キャンセル->visible()});
+                box.はい_Click();
+            } else if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
+                MS_Form3& box = Forms::MS_Form3();
+                shown.append({box.caption(), box.Ms_bun->caption(), QString(), box.はい->visible(),
+                              box.はい->caption(), false});
+                box.はい_Click();
+            }
+        });
+        m_timer.start(10);
+    }
+
+    QList<ShownBox> shown;
+
+private:
+    QTimer m_timer;
+};
+
+}  // namespace serialtest

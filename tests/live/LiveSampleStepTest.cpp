@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include "TestFolder.h"
+#include "live/SampleClock.h"
+#include "mainwindow/Form2.h"
+#include "platform/Sound.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+constexpr std::uint32_t kRed = platform::rgb(255, 0, 0);
+constexpr std::uint32_t kSpo2Normal = platform::rgb(192, 192, 255);
+constexpr std::uint32_t kPulseNormal = platform::rgb(128, 255, 128);
+constexpr std::uint32_t kPassed = platform::rgb(255, 128, 128);
+constexpr std::uint32_t kWithin = platform::rgb(192, 255, 192);
+
+QString record(const QString& spo2, const QString& pulse, int link = 1) {
+    return QStringLiteral("LINK#%1\n\nSpO2=%2 HR=%3  \n\n")
+        .arg(link, 3, 10, QLatin1Char('0'))
+        .arg(spo2, pulse);
+}
+
+// The main window on a virtual clock at the start of a live walk test, fed record by record
+// as the receive handler and the one-second tick feed it.
+class LiveSampleStep : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock = &testsupport::useVirtualClock(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)));
+        clock->setAdvanceOnDoEvents(false);
+        g_Loading_Settings = 1;
+        form = &Forms::Form2();
+        g_Loading_Settings = 0;
+        // What the window's loading does for the stamps.
+        g_Rx_Time = "10:00:00";
+        live::programSampleClock().reset(platform::clock().secondsOfDay());
+
+        g_Comm_Interval_Sec = 1;
+        g_Sample_Interval = 1;
+        g_Link_Active.fill(0);
+        g_Link_Active[1] = 1;
+        g_Live_Sample_No = 0;
+        g_Sample_Spo2.assign(600, 0);
+        g_Sample_Pulse.assign(600, 0);
+        g_Sample_Time.assign(600, QString());
+        g_Rx_Link_No = 0;
+        g_Rx_Spo2 = 0;
+        g_Rx_Pulse = 0;
+        g_Spo2_100_Count = 0;
+        g_Rx_Watchdog = 0;
+        g_Alarm2_State = 0;
+        g_Alarm1_Off = 0;
+        g_Alarm_Delay_Count = 5;
+        g_Lap_Timing_Off = 0;
+        g_Spo2_Upper_Line = 101;
+        g_Spo2_Lower_Line = 90;
+        g_Pulse_Upper_Line = 120;
+        g_Pulse_Lower_Line = 40;
+        form->VSDraw1->setEnabled(false);
+    }
+
+    void receive(const QString& spo2, const QString& pulse, int link = 1) {
+        clock->advance(1000);
+        receiveNow(record(spo2, pulse, link));
+    }
+    void receiveNow(const QString& text) {
+        g_Rx_Record = text;
+        form->System_Timer();
+        form->Blu_Data_Show();
+    }
+    // The measurement clock's tick while the oximeter is silent.
+    void silentSecond() {
+        clock->advance(1000);
+        receiveNow(QString());
+    }
+    void receiveSamples(int n) {
+        for (int i = 0; i < n; ++i) {
+            receive("097", "072");
+        }
+    }
+
+    platform::VirtualClock* clock = nullptr;
+    Form2* form = nullptr;
+};
+
+TEST_F(LiveSampleStep, TheFirstThreeSamplesOnlyFillTheSeriesThenEachSampleIsDrawn) {
+    receiveSamples(3);
+    EXPECT_EQ(g_Live_Sample_No, 3);
+    EXPECT_EQ(form->Label30[6].caption(), "10:00:01");
+    EXPECT_FALSE(form->VSDraw1->enabled());
+    receive("096", "080");
+    EXPECT_EQ(g_Live_Sample_No, 4);
+    EXPECT_TRUE(form->VSDraw1->enabled());
+    EXPECT_EQ(g_Sample_Spo2[3], 96);
+    EXPECT_EQ(g_Sample_Pulse[3], 80);
+    EXPECT_EQ(g_Sample_Time[3], "10:00:04");
+    EXPECT_EQ(form->Label34[0].caption(), "96");
+    EXPECT_EQ(form->Label41[0].caption(), "80");
+}
+
+TEST_F(LiveSampleStep, ARecordTakenWhileTheFirstSamplesLetEventsRunGetsItsOwnIndex) {
+    clock->setAdvanceOnDoEvents(true);
+    platform::Timer nested(nullptr, 100, false);
+    QObject::connect(&nested, &platform::Timer::Tick, [&] {
+        nested.setEnabled(false);
+        receiveNow(record("088", "066"));
+    });
+    nested.setEnabled(true);
+    receiveNow(record("097", "072"));
+    ASSERT_EQ(g_Live_Sample_No, 2);
+    EXPECT_EQ(g_Sample_Spo2[0], 97);
+    EXPECT_EQ(g_Sample_Spo2[1], 88);
+}
+
+TEST_F(LiveSampleStep, AReceptionGapIsFilledWithMissingValues) {
+    receiveSamples(6);
+    clock->advance(3000);
+    receive("095", "090");
+    ASSERT_EQ(g_Live_Sample_No, 10);
+    for (int i = 6; i <= 8; ++i) {
+        EXPECT_EQ(g_Sample_Spo2[i], 255) << i;
+        EXPECT_EQ(g_Sample_Pulse[i], 255) << i;
+    }
+    EXPECT_EQ(g_Sample_Time[6], "10:00:07");
+    EXPECT_EQ(g_Sample_Time[8], "10:00:09");
+    EXPECT_EQ(g_Sample_Spo2[9], 95);
+    EXPECT_EQ(g_Sample_Time[9], "10:00:10");
+    EXPECT_EQ(form->Gap_Filled, 1);
+    receive("095", "090");
+    EXPECT_EQ(form->Gap_Filled, 0);
+}
+
+TEST_F(LiveSampleStep, SilentSecondsRepeatTheLastValuesAtTheirOwnTimes) {
+    receiveSamples(4);
+    receive("093", "101");
+    silentSecond();
+    silentSecond();
+    ASSERT_EQ(g_Live_Sample_No, 7);
+    EXPECT_EQ(g_Sample_Spo2[6], 93);
+    EXPECT_EQ(g_Sample_Pulse[6], 101);
+    EXPECT_EQ(g_Sample_Time[5], "10:00:06");
+    EXPECT_EQ(g_Sample_Time[6], "10:00:07");
+}
+
+TEST_F(LiveSampleStep, ASecondRecordWithinTheSameSecondIsShownButNotStored) {
+    receiveSamples(5);
+    receiveNow(record("099", "065"));
+    EXPECT_EQ(g_Live_Sample_No, 5);
+    EXPECT_EQ(g_Sample_Spo2[4], 97);
+    EXPECT_EQ(form->Label34[0].caption(), "99");
+}
+
+TEST_F(LiveSampleStep, NoSpo2KeepsThePulseAndShowsTheProbeCheck) {
+    receiveSamples(4);
+    receive("---", "072");
+    EXPECT_EQ(g_Sample_Spo2[4], 255);
+    EXPECT_EQ(g_Sample_Pulse[4], 72);
+    EXPECT_EQ(g_Rx_Lf_Pos, 0) << "the text reader stops at a record without SpO2";
+    EXPECT_EQ(form->Label34[0].caption(), "sss");
+    EXPECT_EQ(form->Label50[1].caption(), "［ プローブ確認　］");
+    EXPECT_EQ(form->Label50[1].foreColor(), kRed);
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_EQ(form->SSPanel5[i].backColor(), platform::syscolor::kButtonFace) << i;
+    }
+    EXPECT_TRUE(form->Timer8->enabled());
+    EXPECT_EQ(form->Timer8->interval(), 2000);
+
+    receive("---", "---");
+    EXPECT_EQ(form->Label34[0].caption(), "");
+    EXPECT_EQ(form->Label41[0].caption(), "");
+    EXPECT_EQ(form->Label50[1].caption(), "");
+    EXPECT_EQ(form->Label50[1].backStyle(), platform::Label::Transparent);
+    receive("---", "---");
+    EXPECT_EQ(form->Label34[0].caption(), "sss");
+}
+
+TEST_F(LiveSampleStep, TheProbeAlarmStaysSilentWhileMutedOrOff) {
+    receiveSamples(4);
+    g_Alarm1_Off = 1;
+    receive("---", "---");
+    EXPECT_FALSE(form->Timer8->enabled());
+    g_Alarm1_Off = 0;
+    g_Alarm2_State = 1;
+    form->Timer8->setEnabled(true);
+    receive("---", "---");
+    EXPECT_FALSE(form->Timer8->enabled());
+}
+
+TEST_F(LiveSampleStep, TheSoundTimersKeepTheirBeatWhileRecordsComeEverySecond) {
+    int alarmTicks = 0;
+    int beats = 0;
+    QObject::connect(form->Timer8, &platform::Timer::Tick, [&] { ++alarmTicks; });
+    QObject::connect(form->Timer7, &platform::Timer::Tick, [&] { ++beats; });
+    receiveSamples(4);
+    for (int i = 0; i < 6; ++i) {
+        receive("---", "---");
+    }
+    EXPECT_GE(alarmTicks, 2);
+    // 50 beats a minute: one beat each 1.2 s.
+    for (int i = 0; i < 6; ++i) {
+        receive("097", "050");
+    }
+    EXPECT_EQ(form->Timer7->interval(), 1200);
+    EXPECT_GE(beats, 4);
+}
+
+TEST_F(LiveSampleStep, ALimitAlarmBlinksTheValueWithTheAlarmLine) {
+    receiveSamples(4);
+    form->Timer7->setEnabled(true);
+    receive("095", "130");
+    EXPECT_EQ(g_Pulse_Alarm, 4);
+    EXPECT_EQ(form->Label50[1].caption(), "［    PR 高値    ］");
+    EXPECT_EQ(form->SSPanel5[2].backColor(), kPassed);
+    EXPECT_EQ(form->SSPanel5[3].backColor(), kWithin);
+    EXPECT_EQ(form->Label41[0].foreColor(), kRed);
+    EXPECT_EQ(form->Label34[0].foreColor(), kSpo2Normal);
+    EXPECT_TRUE(form->Timer8->enabled());
+    EXPECT_FALSE(form->Timer7->enabled());
+
+    receive("095", "131");
+    EXPECT_EQ(form->Label41[0].foreColor(), kPulseNormal);
+    EXPECT_EQ(form->Label50[1].caption(), "");
+    receive("095", "131");
+    EXPECT_EQ(form->Label41[0].foreColor(), kRed);
+    EXPECT_EQ(form->Label50[1].caption(), "［    PR 高値    ］");
+
+    // Values back within the lines: the alarm stops and the pulse beats again.
+    receive("095", "075");
+    EXPECT_EQ(form->Label50[1].caption(), "");
+    EXPECT_EQ(form->Label41[0].foreColor(), kPulseNormal);
+    EXPECT_EQ(form->SSPanel5[2].backColor(), kWithin);
+    EXPECT_FALSE(form->Timer8->enabled());
+    EXPECT_EQ(g_Alarm_Delay_Count, 0);
+    EXPECT_TRUE(form->Timer7->enabled());
+    EXPECT_EQ(form->Timer7->interval(), 800);
+}
+
+TEST_F(LiveSampleStep, TheFirstValuesAfterNoValueBlinkFromTheRedReadOut) {
+    g_Pulse_Lower_Line = 50;
+    receiveSamples(4);
+    receive("---", "---");
+    receive("085", "045");
+    EXPECT_EQ(form->Label34[0].foreColor(), kSpo2Normal);
+    EXPECT_EQ(form->Label41[0].foreColor(), kPulseNormal);
+    EXPECT_EQ(form->Label50[1].caption(), "");
+    receive("085", "045");
+    EXPECT_EQ(form->Label34[0].foreColor(), kRed);
+    EXPECT_EQ(form->Label41[0].foreColor(), kRed);
+    EXPECT_EQ(form->Label50[1].caption(), "［ SpO2 低,PR 低 ］");
+    EXPECT_EQ(form->SSPanel5[1].backColor(), kPassed);
+    EXPECT_EQ(form->SSPanel5[3].backColor(), kPassed);
+
+    g_Alarm1_Off = 1;
+    g_Alarm_Delay_Count = 3;
+    receive("085", "045");
+    EXPECT_FALSE(form->Timer8->enabled());
+    EXPECT_EQ(g_Alarm_Delay_Count, 0);
+}
+
+TEST_F(LiveSampleStep, RecordsOfAnInactiveLinkAreShownButNotStored) {
+    receiveSamples(4);
+    g_Link_Active[1] = 0;
+    receive("091", "088");
+    EXPECT_EQ(g_Live_Sample_No, 4);
+    EXPECT_EQ(form->Label34[0].caption(), "91");
+}
+
+TEST_F(LiveSampleStep, ARecordWithoutALinkNumberEmptiesThePortInput) {
+    receiveNow(QString());
+    EXPECT_EQ(g_Rx_Record, "0");
+    EXPECT_EQ(g_Live_Sample_No, 0);
+    receiveNow(record("097", "072", 7));
+    EXPECT_EQ(g_Rx_Record, "0");
+    EXPECT_EQ(g_Live_Sample_No, 0);
+    EXPECT_EQ(form->Label34[0].caption(), "---");
+}
+
+TEST_F(LiveSampleStep, TheEventButtonPressesTheLapButton) {
+    receiveSamples(4);
+    form->SSCommand30[1].setEnabled(true);
+    int presses = 0;
+    QObject::connect(&form->SSCommand30[1], &platform::SSCommand::Click, [&] { ++presses; });
+    g_Rx_Spo2 = 60;
+    receive("190", "127");
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(g_Live_Sample_No, 4);
+    EXPECT_EQ(g_Rx_Spo2, 97);
+    EXPECT_EQ(g_Rx_Record, "");
+
+    g_Lap_Timing_Off = 1;
+    receive("190", "127");
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(LiveSampleStep, TheLapMatCodeLightsTheIndicatorAndClicks) {
+    platform::SoundRecorder sounds;
+    receiveSamples(4);
+    receive("290", "127");
+    EXPECT_EQ(form->Label19[15].backColor(), kWithin);
+    ASSERT_EQ(sounds.requests().size(), 1u);
+    EXPECT_TRUE(sounds.requests()[0].file.endsWith("kaishimae_2_3_1.wav"));
+    EXPECT_EQ(g_Live_Sample_No, 4);
+
+    g_Lap_Timing_Off = 1;
+    form->Label19[15].setBackColor(0);
+    receive("290", "127");
+    EXPECT_EQ(form->Label19[15].backColor(), 0u);
+    EXPECT_EQ(sounds.requests().size(), 1u);
+}
+
+TEST_F(LiveSampleStep, APcClockSetBackKeepsTheStampsRunningForward) {
+    receiveSamples(4);
+    clock->setNow(QDateTime(QDate(2024, 5, 1), QTime(9, 0, 0)));
+    receive("097", "072");
+    receive("097", "072");
+    EXPECT_EQ(g_Own_Clock, 1);
+    EXPECT_EQ(g_Sample_Time[4], "10:00:05");
+    EXPECT_EQ(g_Sample_Time[5], "10:00:06");
+    EXPECT_EQ(g_Live_Sample_No, 6);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
+
+namespace {
+
+constexpr std::uint32_t kFocusColour = 12640511;
+
+bool hasFocus(QWidget& w) {
+    return QApplication::focusWidget() == &w || w.isAncestorOf(QApplication::focusWidget());
+}
+
+class CommentSearchFields : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_Loading_Settings = 1;
+        form = &Forms::Form2();
+        g_Loading_Settings = 0;
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        if (form->SSTab1->tab() != 0) {
+            showPage(0);
+        }
+    }
+
+    static void type(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
+    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    void focus(platform::TextBox& box) {
+        box.setFocus();
+        ASSERT_TRUE(hasFocus(box));
+    }
+    // A page of the main tabs without the page switch's checks.
+    void showPage(int page) {
+        form->Tab1_Click_Skip = 1;
+        form->SSTab1->setTab(page);
+    }
+    // Leaves a box the way the operator does: the focus goes to another field.
+    void leave() {
+        form->Text12[0].setFocus();
+        ASSERT_TRUE(hasFocus(form->Text12[0]));
+    }
+
+    Form2* form = nullptr;
+    platform::BeepRecorder beeps;
+};
+
+TEST_F(CommentSearchFields, EnterInACommentTrimsAndDropsTheHighlightUntilTheNextKey) {
+    platform::TextBox& box = form->Text3[0];
+    box.setText("  ok  ");
+    focus(box);
+    EXPECT_EQ(box.backColor(), kFocusColour);
+    EXPECT_EQ(g_Focus_Text, "ok");
+    EXPECT_EQ(box.text(), "  ok  ");
+    box.setSelStart(5);
+    press(Qt::Key_Return);
+    EXPECT_EQ(g_Focus_Text, "*");
+    EXPECT_EQ(box.text(), "ok\r\n");
+    EXPECT_EQ(box.backColor(), platform::syscolor::kWindowBackground);
+    EXPECT_TRUE(hasFocus(box));
+    type("x");
+    EXPECT_EQ(box.backColor(), kFocusColour);
+    EXPECT_EQ(box.text(), "ok\r\nx");
+    leave();
+    EXPECT_EQ(box.backColor(), platform::syscolor::kWindowBackground);
+}
+
+TEST_F(CommentSearchFields, GuidanceEditorHasTheSameHighlight) {
+    showPage(1);
+    form->Text4->setVisible(true);
+    form->Text4->setText(" note ");
+    focus(*form->Text4);
+    form->Text4->setSelStart(6);
+    EXPECT_EQ(form->Text4->backColor(), kFocusColour);
+    EXPECT_EQ(g_Focus_Text, "note");
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->Text4->backColor(), platform::syscolor::kWindowBackground);
+    EXPECT_EQ(form->Text4->text(), "note\r\n");
+}
+
+TEST_F(CommentSearchFields, LeavingTheTestCommentKeepsTheStoredComments) {
+    form->Text3[4].setText("distance");
+    form->Text3[6].setText("recovery");
+    focus(form->Text3[0]);
+    type("abc");
+    leave();
+    EXPECT_EQ(form->Text3[4].text(), "distance");
+    EXPECT_EQ(form->Text3[6].text(), "recovery");
+}
+
+TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
+    form->Text3[4].setText("laps fine");
+    form->SSTab2->setTab(0);
+    form->Command17_Click(7);
+    ASSERT_TRUE(form->Frame8[1].visible());
+    EXPECT_EQ(form->Text3[1].text(), "laps fine");
+    focus(form->Text3[1]);
+    form->Text3[1].setText("laps slow");
+    leave();
+    EXPECT_EQ(form->Text3[4].text(), "laps slow");
+
+    form->SSTab2->setTab(1);
+    form->Command17_Click(5);
+    ASSERT_TRUE(form->Frame8[3].visible());
+    EXPECT_EQ(form->Text3[3].text(), "laps slow");
+    EXPECT_EQ(form->Text3[1].text(), "");
+    focus(form->Text3[3]);
+    form->Text3[3].setText("");
+    leave();
+    EXPECT_EQ(form->Text3[4].text(), "");
+
+    form->Command17_Click(5);
+    EXPECT_FALSE(form->Frame8[3].visible());
+}
+
+TEST_F(CommentSearchFields, RecoveryCommentPairWorksTheSameWay) {
+    form->Text3[6].setText("slow recovery");
+    form->Text3[2].setText("stale");
+    form->SSTab2->setTab(4);
+    form->Command17_Click(8);
+    EXPECT_EQ(form->Text3[5].text(), "slow recovery");
+    EXPECT_EQ(form->Text3[2].text(), "");
+    focus(form->Text3[5]);
+    form->Text3[5].setSelStart(13);
+    type(" ok");
+    leave();
+    EXPECT_EQ(form->Text3[6].text(), "slow recovery ok");
+}
+
+void writeTest(const QString& base, const QString& id, const QString& name, double key) {
+    store::Test_Record r;
+    r.Patient_Name = name;
+    r.Patient_ID = id;
+    r.Test_Date = "2020/01/01";
+    r.Start_Time = "09:30:00";
+    r.File_Key = key;
+    QDir().mkpath("data");
+    ASSERT_TRUE(store::writeTestRecordFile("data/" + base + ".KPF", r));
+}
+
+TEST_F(CommentSearchFields, SearchByIdListsTheTestsWhoseIdBeginsWithTheText) {
+    g_Data_Folder = "data/";
+    writeTest("a-20200101093000", "120", "A", 20200101093000.0);
+    writeTest("b-20200102093000", "312", "B", 20200102093000.0);
+    writeTest("c-20200103093000", "1299", "C", 20200103093000.0);
+    showPage(2);
+    form->SSPanel17_Click(0);
+    ASSERT_TRUE(form->Frame9[0].visible());
+    EXPECT_EQ(form->Combo6->text(), "名前");
+    EXPECT_TRUE(hasFocus(*form->Text6));
+
+    // The list as the window's loading fills it.
+    form->Combo6->addItem("ID");
+    form->Combo6->setListIndex(form->Combo6->findText("ID"));
+    EXPECT_FALSE(form->Text6->visible());
+    ASSERT_TRUE(hasFocus(*form->Text5));
+    EXPECT_EQ(form->Text5->topTwips(), form->Combo6->topTwips());
+    EXPECT_EQ(form->Text5->backColor(), kFocusColour);
+    type("12");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(hasFocus(form->SSCommand17[0]));
+    EXPECT_EQ(form->Text5->backColor(), 0xFFFFFFu);
+    QTest::mouseClick(&form->SSCommand17[0], Qt::LeftButton);
+
+    platform::VSFlexGrid& grid = *form->vsFlexGrid2;
+    ASSERT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.textMatrix(1, 1), "1299");
+    EXPECT_EQ(grid.textMatrix(2, 1), "120");
+    EXPECT_EQ(grid.textMatrix(2, 0), " 2");
+
+    form->SSCommand17_Click(1);
+    EXPECT_FALSE(form->Frame9[0].visible());
+    EXPECT_EQ(form->Combo6->text(), "");
+    EXPECT_EQ(grid.rows(), 4);
+}
+
+TEST_F(CommentSearchFields, AnEmptySearchTextFindsNothing) {
+    g_Data_Folder = "data/";
+    writeTest("a-20200101093000", "120", "A", 20200101093000.0);
+    showPage(2);
+    form->SSPanel17_Click(0);
+    form->SSCommand17_Click(0);
+    EXPECT_EQ(form->vsFlexGrid2->rows(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include "mainwindow/Form2.h"
+#include "mainwindow/Module1_TestList.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form3.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
+
+namespace {
+
+// The main window without its start-up work, on the standard screen with a 3-6-3 protocol.
+Form2& mainWindow() {
+    g_Loading_Settings = 1;
+    Form2& f = Forms::Form2();
+    g_Loading_Settings = 0;
+    g_Live_Running = 0;
+    g_Screen_Mode = 1;
+    g_Skip_Next_Event = 0;
+    g_Suppress_Events = 0;
+    g_Activate_Request = QString();
+    g_Borg_Scale_Max = 0;
+    g_Pre_Rest_Steps = 3;
+    g_Walk_Steps = 6;
+    g_Post_Rest_Steps = 3;
+    g_Borg_Chest_Values = {};
+    g_Borg_Leg_Values = {};
+    g_Data_Folder = "data/";
+    QDir().mkpath("data");
+    return f;
+}
+
+// The window system's activation; a deactivation first lets the next one through.
+void activate(Form2& f) {
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&f, &deactivate);
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(&f, &activation);
+}
+
+// A shown window takes its resize events at once.
+Form2& shownWindow() {
+    Form2& f = mainWindow();
+    f.showForm(false);
+    return f;
+}
+
+void resize(Form2& f) {
+    f.resize(f.width() + 10, f.height());
+}
+
+}  // namespace
+
+TEST(MainActivate, LiveMeasurementLeavesEveryRequestWaiting) {
+    Form2& f = mainWindow();
+    Forms::MS_Form3();
+    g_Live_Running = 1;
+    g_Activate_Request = "1_12";
+    f.Image1->setBorderStyle(platform::Image::NoBorder);
+    f.SSPanel7->setEnabled(false);
+    activate(f);
+    EXPECT_EQ(g_Activate_Request, "1_12");
+    EXPECT_TRUE(Forms::MS_Form3_Loaded());
+    EXPECT_EQ(f.Image1->borderStyle(), platform::Image::NoBorder);
+    EXPECT_FALSE(f.SSPanel7->enabled());
+
+    g_Live_Running = 0;
+    activate(f);
+    EXPECT_FALSE(Forms::MS_Form3_Loaded());
+    EXPECT_EQ(f.Image1->borderStyle(), platform::Image::FixedSingle);
+    EXPECT_TRUE(f.SSPanel7->enabled());
+    EXPECT_TRUE(f.SSFrame4->enabled());
+    EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+}
+
+TEST(MainActivate, LiveEntryRequestClosesTheMainTabsOnce) {
+    Form2& f = mainWindow();
+    g_Activate_Request = " 1_12 ";
+    f.SSTab3->setTab(2);
+    activate(f);
+    EXPECT_EQ(g_Activate_Request, "");
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_FALSE(f.SSPanel10[i].enabled());
+    }
+    EXPECT_EQ(f.SSTab3->tab(), 0);
+    EXPECT_EQ(f.SSTab3->tabCaption(1), QString(28, ' '));
+
+    f.SSPanel10[3].setEnabled(true);
+    activate(f);
+    EXPECT_TRUE(f.SSPanel10[3].enabled());
+}
+
+TEST(MainActivate, BorgScaleRowFollowsTheScaleMaximum) {
+    Form2& f = mainWindow();
+    f.Frame49[1].setWidthTwips(11535);
+    const int width = f.Frame49[1].widthTwips();
+    activate(f);
+    // Positions and widths are whole pixels of 15 twips.
+    EXPECT_NEAR(f.Label70[23].leftTwips(), 100, 15);
+    EXPECT_NEAR(f.Label70[22].leftTwips(), 100 + 1.12 * 0.95 * qRound(width / 14.0), 15);
+    EXPECT_NEAR(f.Label70[10].widthTwips(), 0.95 * qRound(width / 14.0), 15);
+    for (int i = 0; i <= 9; ++i) {
+        EXPECT_FALSE(f.Label70[i].visible()) << i;
+    }
+
+    g_Borg_Scale_Max = 1;
+    activate(f);
+    for (int i = 0; i <= 9; ++i) {
+        EXPECT_TRUE(f.Label70[i].visible()) << i;
+    }
+    EXPECT_GT(f.Label70[0].leftTwips(), f.Label70[12].leftTwips());
+    EXPECT_GT(f.Label70[10].leftTwips(), f.Label70[9].leftTwips());
+    EXPECT_NEAR(f.Label70[23].leftTwips(), 200, 15);
+
+    // Any other setting leaves the row as it stands.
+    const int star = f.Label70[10].leftTwips();
+    g_Borg_Scale_Max = 2;
+    f.Frame49[1].setWidthTwips(5000);
+    activate(f);
+    EXPECT_EQ(f.Label70[10].leftTwips(), star);
+}
+
+TEST(MainActivate, StandardScreenSetsTheChartFontAndBorgChartsShowWithTheirCaption) {
+    Form2& f = mainWindow();
+    g_Screen_Mode = 0;
+    f.VSDraw7[0].setFontSize(10);
+    f.Label35[0].setVisible(false);
+    f.VSDraw7[3].setVisible(false);
+    activate(f);
+    EXPECT_EQ(f.VSDraw7[0].fontSize(), 10);
+    EXPECT_FALSE(f.VSDraw7[3].visible());
+
+    g_Screen_Mode = 1;
+    f.Label35[0].setVisible(true);
+    activate(f);
+    for (const int i : {0, 1, 3, 4}) {
+        EXPECT_EQ(f.VSDraw7[i].fontSize(), 52) << i;
+    }
+    EXPECT_TRUE(f.VSDraw7[3].visible());
+    EXPECT_TRUE(f.VSDraw7[4].visible());
+}
+
+TEST(MainResize, BorgBoxesOutsideTheProtocolAreZeroedGreyAndClosed) {
+    struct Case {
+        int pre, walk, post;
+        std::vector<int> open;
+    };
+    const Case cases[] = {
+        {3, 6, 3, {0, 1, 2, 3, 25, 26, 27, 28, 29, 30, 50, 51, 52}},
+        {0, 0, 2, {0, 50, 51}},
+    };
+    for (const Case& c : cases) {
+        Form2& f = shownWindow();
+        g_Pre_Rest_Steps = c.pre;
+        g_Walk_Steps = c.walk;
+        g_Post_Rest_Steps = c.post;
+        for (int i = 0; i <= 74; ++i) {
+            f.Text10[i].setText("5");
+            f.Text14[i].setText("4");
+            g_Borg_Chest_Values[i] = 5;
+            g_Borg_Leg_Values[i] = 4;
+        }
+        resize(f);
+        for (int i = 0; i <= 74; ++i) {
+            const bool open = std::find(c.open.begin(), c.open.end(), i) != c.open.end();
+            EXPECT_EQ(f.Text10[i].enabled(), open) << i;
+            EXPECT_EQ(f.Text14[i].enabled(), open) << i;
+            EXPECT_EQ(f.Text10[i].text(), open ? "5" : "0") << i;
+            EXPECT_EQ(f.Text14[i].text(), open ? "4" : "0") << i;
+            EXPECT_EQ(g_Borg_Chest_Values[i], open ? 5 : 0) << i;
+            EXPECT_EQ(g_Borg_Leg_Values[i], open ? 4 : 0) << i;
+            EXPECT_EQ(f.Text10[i].backColor(),
+                      open ? platform::syscolor::kWindowBackground : 0xE0E0E0u)
+                << i;
+            EXPECT_EQ(f.Text14[i].foreColor(), open ? 0u : 0xE0E0E0u) << i;
+        }
+    }
+}
+
+TEST(MainResize, HistoryGridMakesRoomForTheOpenFileOperationsAndIsReadAgain) {
+    Form2& f = shownWindow();
+    const int frame = f.SSFrame2->heightTwips();
+    f.SSCommand1[5].setEnabled(false);
+    resize(f);
+    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), 0.565 * frame, 15);
+    EXPECT_TRUE(f.Frame9[3].visible());
+
+    store::Test_Record record;
+    record.Patient_Name = "A";
+    record.Test_Date = "2016/01/05";
+    record.Start_Time = "09:30:00";
+    record.File_Key = 20160105093000.0;
+    ASSERT_TRUE(store::writeTestRecordFile("data/a-20160105093000.KPF", record));
+    f.SSCommand1[5].setEnabled(true);
+    resize(f);
+    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), 0.823 * frame, 15);
+    EXPECT_FALSE(f.Frame9[3].visible());
+    EXPECT_EQ(f.vsFlexGrid2->textMatrix(1, 2), "A");
+}
+
+TEST(MainResize, StandardScreenSkipsOnlyTheFlaggedResize) {
+    Form2& f = shownWindow();
+    g_Skip_Next_Event = 1;
+    f.Text10[60].setText("7");
+    resize(f);
+    EXPECT_EQ(g_Skip_Next_Event, 0);
+    EXPECT_EQ(f.Text10[60].text(), "7");
+    resize(f);
+    EXPECT_EQ(f.Text10[60].text(), "0");
+
+    // The scaled screen neither tests nor clears the flag.
+    g_Screen_Mode = 0;
+    g_Skip_Next_Event = 1;
+    f.Text10[60].setText("7");
+    resize(f);
+    EXPECT_EQ(g_Skip_Next_Event, 1);
+    EXPECT_EQ(f.Text10[60].text(), "0");
+}
+
+TEST(MainResize, HistoryPageIsSelectedAgainWithTheEventsFlagRaised) {
+    Form2& f = shownWindow();
+    f.Tab1_Click_Skip = 1;
+    f.SSTab1->setTab(2);
+    for (const int i : {1, 2, 3}) {
+        f.Frame8[i].setVisible(true);
+    }
+    f.Frame8[4].setVisible(true);
+    resize(f);
+    EXPECT_EQ(f.SSTab1->tab(), 2);
+    EXPECT_EQ(g_Suppress_Events, 1);
+    for (const int i : {1, 2, 3}) {
+        EXPECT_FALSE(f.Frame8[i].visible()) << i;
+    }
+    EXPECT_TRUE(f.Frame8[4].visible());
+}

@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "mainwindow/Form2.h"
+#include "patients/Form15.h"
+#include "platform/Beep.h"
+#include "reports/Form14.h"
+#include "settings/Form10.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form2.h"
+#include "shell/MS_Form3.h"
+#include "store/Globals.h"
+
+namespace {
+
+constexpr std::uint32_t kChosen = 8421631;
+constexpr std::uint32_t kButtonText = platform::syscolor::kButtonText;
+
+// The main window without its start-up work (folders, parameter file, other windows).
+Form2& mainWindow() {
+    g_Loading_Settings = 1;
+    Form2& f = Forms::Form2();
+    g_Loading_Settings = 0;
+    g_Suppress_Events = 0;
+    g_Long_Rec_Entry = 0;
+    g_File_Patient_Name.clear();
+    g_Window_Samples = 0;
+    g_Walk_Graph_Made = 0;
+    g_Download_Shown = 0;
+    g_Usb_Port_Ordinal = 5;
+    g_Test_File_Loaded = 0;
+    return f;
+}
+
+// Shows a page of SSTab1 without running the page switch's work.
+void showPage(Form2& f, int page) {
+    f.Tab1_Click_Skip = 1;
+    f.SSTab1->setTab(page);
+    f.Tab1_Click_Skip = 0;
+}
+
+// Answers whatever modal window a menu item opens and keeps what it showed: the question with
+// `answer`, notices with OK, the other windows by hiding them.
+class ModalResponder {
+public:
+    explicit ModalResponder(int answer = 0) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+            if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+                MS_Form2& box = Forms::MS_Form2();
+                shown << box.caption() + "|" + box.Ms_bun[0].caption();
+                answer == 1 ? box.はい_Click() : box.キャンセル_Click();
+            } else if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
+                MS_Form3& box = Forms::MS_Form3();
+                shown << box.caption() + "|" + box.Ms_bun->caption();
+                box.はい_Click();
+            } else if (Forms::Form10_Loaded() && Forms::Form10().isModalShown()) {
+                shown << "Form10";
+                Forms::Form10().hideForm();
+            } else if (Forms::Form14_Loaded() && Forms::Form14().isModalShown()) {
+                shown << "Form14";
+                Forms::Form14().hideForm();
+            } else if (Forms::Form15_Loaded() && Forms::Form15().isModalShown()) {
+                shown << "Form15";
+                Forms::Form15().hideForm();
+            }
+        });
+        m_timer.start(10);
+    }
+
+    QStringList shown;
+
+private:
+    QTimer m_timer;
+};
+
+// The measurement list of the graph page, open with the pages it disables.
+void openMeasurementList(Form2& f) {
+    f.List2->setHeightTwips(3000);
+    f.List2->setVisible(true);
+    f.SSPanel6[3].setForeColor(255);
+    f.SSFrame2->setEnabled(false);
+    f.SSFrame4->setEnabled(false);
+}
+
+// A live measurement in progress on the walk-test page.
+Form2& liveWindow(const char* state) {
+    Form2& f = mainWindow();
+    showPage(f, 1);
+    f.Frame4->setVisible(true);
+    f.Frame27->setEnabled(true);
+    f.SSCommand2->setEnabled(true);
+    f.SSCommand2->setCaption(QString::fromUtf8(state));
+    f.SSPanel16[0].setEnabled(true);
+    f.SSPanel16[1].setEnabled(false);
+    f.Timer6->setEnabled(true);
+    f.Timer11->setEnabled(true);
+    f.Timer9->setEnabled(true);
+    f.PDQComm2->setRThreshold(5);
+    f.showForm(false);
+    return f;
+}
+
+}  // namespace
+
+TEST(MenuBar, OpenCloseShowsTheMenuOfTheShownPage) {
+    Form2& f = mainWindow();
+    for (const int page : {0, 1, 2}) {
+        showPage(f, page);
+        f.Label59[7].setCaption(page == 1 ? "" : "yamada.KPF");
+        f.SSPanel2_Click(2);
+        for (const int frame : {4, 5, 6}) {
+            EXPECT_EQ(f.Frame9[frame].visible(), frame == 4 + page) << page;
+        }
+        EXPECT_EQ(f.SSPanel2[2].caption(), "閉じる");
+        EXPECT_EQ(f.SSPanel2[2].foreColor(), kChosen);
+        EXPECT_EQ(f.SSPanel2[6].enabled(), page != 1) << "needs a chosen file";
+
+        f.SSPanel2_Click(2);
+        EXPECT_FALSE(f.Frame9[4 + page].visible());
+        EXPECT_EQ(f.SSPanel2[2].caption(), "その他項目");
+        EXPECT_EQ(f.SSPanel2[2].foreColor(), kButtonText);
+    }
+}
+
+TEST(MenuBar, OpenCloseFollowsTheLiveTest) {
+    Form2& f = liveWindow("終 了");
+    f.SSCommand2->setEnabled(false);
+    f.SSPanel2_Click(2);
+    EXPECT_TRUE(f.SSCommand2->enabled()) << "the end of the walk can be confirmed again";
+    EXPECT_FALSE(f.SSPanel2[8].enabled()) << "no parameters while a live test runs";
+    EXPECT_FALSE(f.Frame15->visible());
+    EXPECT_FALSE(f.SSPanel2[7].enabled());
+
+    f.SSCommand2->setCaption("測定中");
+    f.Label50[0].setVisible(false);
+    f.SSPanel2_Click(2);
+    EXPECT_TRUE(f.Frame15->visible());
+    EXPECT_TRUE(f.Label50[0].visible());
+    EXPECT_TRUE(f.SSPanel2[7].enabled()) << "monitoring item while measuring";
+
+    f.SSCommand2->setCaption("開 始");
+    f.SSPanel16[0].setEnabled(false);
+    f.SSPanel16[1].setEnabled(true);
+    f.SSPanel2_Click(2);
+    EXPECT_TRUE(f.SSPanel2[8].enabled());
+}
+
+TEST(MenuBar, RefusalsWhileTheWalkStartIsPicked) {
+    Form2& f = mainWindow();
+    f.SSCommand11->setCaption("選 択");
+    platform::BeepRecorder beeps;
+    for (const int index : {1, 2, 4}) {
+        f.SSPanel2_Click(index);
+        EXPECT_EQ(f.SSPanel2[index].foreColor(), 0u) << index;
+    }
+    EXPECT_EQ(beeps.count(), 3);
+    EXPECT_FALSE(f.Frame9[4].visible());
+
+    // The same items of the other pages still work.
+    ModalResponder responder;
+    showPage(f, 2);
+    f.SSPanel2_Click(14);
+    EXPECT_EQ(responder.shown, QStringList{"Form10"});
+    EXPECT_EQ(beeps.count(), 3);
+}
+
+TEST(MenuBar, ParametersKeepTheMenuOpen) {
+    Form2& f = mainWindow();
+    ModalResponder responder;
+    f.SSPanel2_Click(2);
+    f.SSPanel2[7].setEnabled(true);
+    f.SSPanel2_Click(1);
+    EXPECT_EQ(responder.shown, QStringList{"Form10"});
+    EXPECT_TRUE(f.Frame9[4].visible());
+    EXPECT_EQ(f.SSPanel2[1].foreColor(), kChosen);
+    EXPECT_FALSE(f.SSPanel2[7].enabled()) << "closing steps: no live measurement";
+    EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+}
+
+TEST(MenuBar, ReportNeedsAFileWithSamples) {
+    struct Case {
+        const char* file;
+        int samples;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"", 360, " データファイル|データがありません、ファイルを選択して下さい。"},
+        {"  ", 360, " データファイル|データがありません、ファイルを選択して下さい。"},
+        {"yamada", 0, " データファイル|データがありません、ファイルを選択して下さい。"},
+        {"yamada", 360, "Form14"},
+    };
+    Form2& f = mainWindow();
+    for (const Case& c : cases) {
+        ModalResponder responder;
+        g_File_Patient_Name = QString::fromUtf8(c.file);
+        g_Window_Samples = c.samples;
+        f.SSPanel2_Click(2);
+        openMeasurementList(f);
+        f.SSPanel2_Click(4);
+        EXPECT_EQ(responder.shown, QStringList{QString::fromUtf8(c.shown)}) << c.file;
+        EXPECT_FALSE(f.Frame9[4].visible());
+        EXPECT_FALSE(f.List2->visible()) << "the report closes the measurement list";
+        EXPECT_EQ(f.List2->heightTwips(), 0);
+        EXPECT_TRUE(f.SSFrame2->enabled());
+        EXPECT_TRUE(f.SSFrame4->enabled());
+        EXPECT_EQ(f.SSPanel6[3].foreColor(), kButtonText);
+    }
+}
+
+TEST(MenuBar, PatientChangeWithoutAFileEndsAfterItsNotice) {
+    Form2& f = mainWindow();
+    ModalResponder responder;
+    f.SSPanel2_Click(2);
+    openMeasurementList(f);
+    f.SSPanel2[7].setEnabled(true);
+    f.SSPanel2_Click(6);
+    EXPECT_EQ(responder.shown,
+              QStringList{" 患者情報変更|患者情報を変更するファイルを選択して下さい。 "});
+    EXPECT_FALSE(f.Frame9[4].visible());
+    EXPECT_TRUE(f.List2->visible()) << "no closing steps";
+    EXPECT_TRUE(f.SSPanel2[7].enabled());
+
+    g_File_Patient_Name = "yamada";
+    f.SSPanel2_Click(18);
+    EXPECT_EQ(responder.shown.last(), "Form15");
+    EXPECT_FALSE(f.List2->visible());
+    EXPECT_FALSE(f.SSPanel2[7].enabled());
+}
+
+TEST(MenuBar, DownloadItemInLiveModeTogglesTheMonitoringPanel) {
+    Form2& f = liveWindow("測定中");
+    f.SSTab3->setTab(2);
+    for (const int index : {3, 7, 13}) {
+        f.SSPanel2_Click(index);
+        EXPECT_TRUE(f.Frame15->visible()) << index;
+        EXPECT_TRUE(f.Label41[0].visible());
+        f.SSPanel2_Click(index);
+        EXPECT_FALSE(f.Frame15->visible()) << index;
+        EXPECT_EQ(f.SSTab3->tab(), 0);
+    }
+    EXPECT_EQ(g_Download_Shown, 0) << "no download in live mode";
+    EXPECT_EQ(g_Usb_Port_Ordinal, 5);
+
+    f.Frame4->setVisible(false);
+    f.SSPanel2_Click(13);
+    EXPECT_EQ(g_Download_Shown, 1);
+    EXPECT_EQ(g_Usb_Port_Ordinal, 0) << "the port search starts from the first USB port";
+}
+
+TEST(MenuBar, MainMenuReturnsToTheLauncherOnTheHistoryPage) {
+    struct Case {
+        int index;
+        int page;
+    };
+    for (const Case c : {Case{0, 0}, Case{16, 2}, Case{10, 1}}) {
+        Form2& f = mainWindow();
+        ModalResponder responder;
+        showPage(f, c.page);
+        f.SSCommand2->setCaption("開 始");
+        f.SSCommand2->setEnabled(true);
+        f.Frame27->setEnabled(true);
+        f.Frame4->setVisible(true);
+        f.SSPanel2[9].setEnabled(false);
+        g_Long_Rec_Entry = 1;
+        g_BT_Wait = 1;
+        Forms::Form10();
+        f.showForm(false);
+        f.SSPanel2_Click(2);
+
+        f.SSPanel2_Click(c.index);
+        EXPECT_TRUE(responder.shown.isEmpty()) << c.index;
+        EXPECT_FALSE(f.isVisible()) << c.index;
+        EXPECT_EQ(f.SSTab1->tab(), 2);
+        EXPECT_EQ(f.Frame9[4 + c.page].visible(), false);
+        EXPECT_EQ(g_Skip_Next_Event, 1);
+        EXPECT_EQ(g_Long_Rec_Entry, 0);
+        EXPECT_EQ(g_BT_Wait, 0);
+        EXPECT_FALSE(Forms::Form10_Loaded()) << "the parameters are read afresh next time";
+        EXPECT_FALSE(f.SSCommand2->enabled());
+        EXPECT_FALSE(f.Frame27->enabled());
+        EXPECT_EQ(f.SSPanel2[7].caption(), "ダウンロード");
+        EXPECT_TRUE(f.SSPanel2[9].enabled());
+        EXPECT_FALSE(f.SSPanel2[7].enabled()) << "closing steps disable it again";
+        EXPECT_EQ(f.Frame4->visible(), c.index != 10) << "only the live page ends live mode";
+        EXPECT_EQ(f.Tab_Koumoku_Code, "0001");
+        EXPECT_FALSE(f.SSPanel10[0].enabled()) << "only the history tab stays open";
+        EXPECT_TRUE(f.SSPanel10[3].enabled());
+        Forms::Form2().unload();
+    }
+}
+
+TEST(MenuBar, LivePageMainMenuKeepsTheResultTabsOfAMadeGraph) {
+    Form2& f = mainWindow();
+    showPage(f, 1);
+    g_Walk_Graph_Made = 1;
+    f.SSCommand2->setCaption("開 始");
+    f.SSCommand2->setEnabled(false);
+    for (int i = 0; i <= 3; ++i) {
+        f.SSPanel10[i].setEnabled(false);
+    }
+    f.SSPanel2_Click(10);
+    EXPECT_EQ(f.Tab_Koumoku_Code, "1111");
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_TRUE(f.SSPanel10[i].enabled()) << i;
+    }
+}
+
+TEST(MenuBar, MainMenuOnTheHistoryPageLeavesTheSkipForTheNextPageChange) {
+    Form2& f = mainWindow();
+    showPage(f, 2);
+    f.SSPanel2_Click(16);
+    EXPECT_EQ(f.Tab1_Click_Skip, 1);
+    f.SSTab1->setTab(0);
+    EXPECT_EQ(f.Tab1_Click_Skip, 0);
+}
+
+TEST(MenuBar, LiveMainMenuAnsweredNoLeavesTheTestRunning) {
+    Form2& f = liveWindow("測定中");
+    ModalResponder responder(0);
+    f.SSPanel2_Click(2);
+    f.SSPanel2_Click(10);
+    EXPECT_EQ(responder.shown,
+              QStringList{"測定中止|Bluetooth リアルタイム測定を中止、リセットします。"});
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.SSCommand2->caption(), "測定中");
+    EXPECT_TRUE(f.Timer11->enabled());
+    EXPECT_FALSE(f.Timer6->enabled()) << "the blinking stopped before the question";
+    EXPECT_EQ(f.SSCommand2->foreColor(), 0u);
+    EXPECT_FALSE(f.Frame9[5].visible());
+    EXPECT_TRUE(f.Frame4->visible());
+    EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+}
+
+TEST(MenuBar, IndexZeroAndSixteenNeverAsk) {
+    for (const int index : {0, 16}) {
+        Form2& f = liveWindow("測定中");
+        ModalResponder responder(0);
+        f.SSPanel2_Click(index);
+        EXPECT_TRUE(responder.shown.isEmpty()) << index;
+        EXPECT_FALSE(f.isVisible()) << index;
+        Forms::Form2().unload();
+    }
+}
+
+TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
+    Form2& f = liveWindow("歩行開始");
+    ModalResponder responder(1);
+    f.Text2[1].setText("山田");
+    f.Frame15->setVisible(true);
+    f.Label19[12].setVisible(true);
+    f.SSCommand30[0].setCaption("再 開");
+    f.SSCommand30[0].setEnabled(true);
+    f.Timer15->setEnabled(true);
+    f.Text10[30].setText("5");
+    g_Borg_Chest_Values[30] = 5;
+    g_Borg_Leg_Values[30] = 7;
+    g_Connecting = 1;
+    g_Countdown_Chimes = 0;
+    g_Alarm2_State = 0;
+
+    f.SSPanel2_Click(10);
+
+    EXPECT_EQ(responder.shown.size(), 1) << "the inner return to the launcher asks nothing";
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.SSTab1->tab(), 2);
+    EXPECT_FALSE(f.Frame4->visible());
+    EXPECT_EQ(f.Frame4->widthTwips(), 105) << "100 twips, whole pixels";
+    EXPECT_EQ(f.SSCommand2->caption(), "開 始");
+    EXPECT_EQ(f.PDQComm2->rThreshold(), 0);
+    EXPECT_EQ(g_Connecting, 0);
+    for (platform::Timer* timer :
+         {f.Timer6, f.Timer8, f.Timer9, f.Timer10, f.Timer11, f.Timer13, f.Timer15, f.Timer16}) {
+        EXPECT_FALSE(timer->enabled());
+    }
+    EXPECT_TRUE(f.Timer23->enabled()) << "the patient selection blinks";
+    EXPECT_TRUE(f.SSPanel16[1].enabled());
+    EXPECT_TRUE(f.SSPanel16[2].enabled());
+    EXPECT_EQ(f.SSCommand30[0].caption(), "休 憩");
+    EXPECT_FALSE(f.SSCommand30[0].enabled());
+    EXPECT_EQ(f.SSCommand30[1].caption(), "スタート");
+    EXPECT_EQ(f.Text2[1].text(), "");
+    EXPECT_FALSE(f.Frame15->visible());
+    EXPECT_FALSE(f.Label19[12].visible());
+    EXPECT_EQ(f.Text10[30].text(), "0");
+    EXPECT_EQ(g_Borg_Chest_Values[30], 0);
+    EXPECT_EQ(g_Borg_Leg_Values[30], 2);
+    EXPECT_EQ(g_Countdown_Chimes, 1);
+    EXPECT_EQ(g_Alarm2_State, 1);
+    EXPECT_EQ(f.SSPanel2[7].caption(), "ダウンロード");
+    EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+}
