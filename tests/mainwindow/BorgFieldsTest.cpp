@@ -40,6 +40,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
 
+    void TearDown() override {
+        g_Borg_Scale_Max = 0;
+        g_Focus_Text.clear();
+        g_Borg_Hover_Index = 0;
+    }
+
     static void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
 
     Form2* form = nullptr;

@@ -23,6 +23,13 @@ protected:
         g_Walk_Stop_Sample = 0;
         g_Window_Samples = 0;
     }
+
+    void TearDown() override {
+        g_Walk_Graph_Made = 0;
+        g_Walk_Stop_Mode = 0;
+        g_Walk_Stop_Sample = 0;
+        g_Window_Samples = 0;
+    }
     Form2* form = nullptr;
     platform::BeepRecorder beeps;
 };

@@ -22,6 +22,15 @@ protected:
         g_Distance_Entered = 0;
     }
 
+    // The choices made here would read as changes to the next test's unsaved-change check.
+    void TearDown() override {
+        g_Birth_Era = 0;
+        g_Sex = 0;
+        g_O2_Use = 0;
+        g_Diagnosis_Text.clear();
+        g_Sex_Set_By_Code = 0;
+    }
+
     void showWindow() {
         form->show();
         form->activateWindow();

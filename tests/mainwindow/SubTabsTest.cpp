@@ -38,6 +38,19 @@ protected:
         form->SSCommand6[4].setCaption(QStringLiteral("歩行テスト グラフ"));
     }
 
+    void TearDown() override {
+        g_Tab_Index_Arg = 0;
+        g_Recovery_Edit_Pending = 0;
+        g_Sample_Interval = 1;
+        g_Sample_Count = 0;
+        g_Window_Samples = 0;
+        g_Walk_Graph_Made = 0;
+        g_Cmp_Count = 0;
+        g_Past_Test_State = 0;
+        g_BT_Adapter_Off = 0;
+        g_Baseline_Method = 0;
+    }
+
     // Counts the clicks the switch raises on a button of the graph page.
     template <class Button>
     int* countClicks(Button& button) {

@@ -1,0 +1,32 @@
+// Shows the main window as the launcher leaves it, in a chosen screen mode and on a chosen page,
+// and saves a picture of it, so the layout can be reviewed by eye.
+// Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons)
+#include <QApplication>
+#include <QPixmap>
+#include <cstdio>
+
+#include "mainwindow/Form2.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "shell/Form11.h"
+#include "shell/Globals.h"
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: windowshot OUT.png SCREEN_MODE PAGE\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    platform::installFontSubstitutions();
+    QApplication::setApplicationName(QStringLiteral("ペディオン"));
+    Form11& launcher = Forms::Form11();
+    g_Screen_Mode = QString::fromLocal8Bit(argv[2]).toInt();
+    launcher.Gamen_Kakudai();
+    Form2& main = Forms::Form2();
+    main.showForm(false);
+    main.SSPanel10_Click(QString::fromLocal8Bit(argv[3]).toInt());
+    for (int i = 0; i < 20; ++i) {
+        platform::DoEvents();
+    }
+    return main.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}
