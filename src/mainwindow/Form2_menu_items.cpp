@@ -1,31 +1,17 @@
 #include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestDataCheck.h"
 #include "patients/Form15.h"
-#include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
 #include "store/Globals.h"
 
 using mainwindow::trimBlanks;
 
-namespace {
-
-void notice(const QString& caption, const QString& text) {
-    MS_Form3& box = Forms::MS_Form3();
-    box.setCaption(caption);
-    box.Ms_bun->setCaption(text);
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    platform::Beep();
-    box.showForm(true);
-    platform::DoEvents();
-}
-
-}  // namespace
+using storemessages::notify;
 
 // "パラメータ設定": the parameter window over the main window, read afresh from the file; the
 // menu frame stays open.
@@ -57,7 +43,7 @@ void Form2::Menu_Download() {
 // "報告書": the report selection for a loaded test; the menu frames close either way.
 void Form2::Menu_Report() {
     if (trimBlanks(g_File_Patient_Name).isEmpty() || g_Window_Samples == 0) {
-        notice(QStringLiteral(" データファイル"),
+        notify(QStringLiteral(" データファイル"),
                QStringLiteral("データがありません、ファイルを選択して下さい。"));
         SSPanel2[2].setCaption(QStringLiteral("その他項目"));
         setMousePointer(DefaultPointer);
@@ -70,7 +56,7 @@ void Form2::Menu_Report() {
 // "患者情報変更": false when no test file is chosen (the click ends after its notice).
 bool Form2::Menu_Patient_Change() {
     if (trimBlanks(g_File_Patient_Name).isEmpty()) {
-        notice(QStringLiteral(" 患者情報変更"),
+        notify(QStringLiteral(" 患者情報変更"),
                QStringLiteral("患者情報を変更するファイルを選択して下さい。 "));
         Menu_Frames_Hide();
         setMousePointer(DefaultPointer);
