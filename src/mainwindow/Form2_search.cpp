@@ -13,21 +13,7 @@ namespace {
 
 constexpr std::uint32_t kFocusColour = 12640511;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kAlternateRow = 14737632;
-constexpr std::uint32_t kGraphDate = 16711680;
 constexpr int kEnter = 13;
-
-std::uint32_t kindColour(store::TestFileKind kind) {
-    switch (kind) {
-        case store::TestFileKind::PreRegistered:
-            return 255;
-        case store::TestFileKind::RtCapture:
-            return 32768;
-        case store::TestFileKind::Measured:
-            break;
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -135,31 +121,8 @@ void Form2::SSCommand17_Click(int Index) {
     setMousePointer(DefaultPointer);
 }
 
-// The history grid with the tests found, coloured by kind as the full list is.
+// The history grid with the tests found.
 void Form2::Search_Grid_Fill(const std::vector<store::TestListRow>& rows) {
-    platform::VSFlexGrid& grid = *vsFlexGrid2;
-    grid.clearCells();
-    grid.setRedraw(false);
-    grid.setCols(store::kTestListColumns);
-    grid.setRows(static_cast<int>(rows.size()) + 1);
-    grid.setFormatString(
-        store::historyGridFormat(static_cast<int>(rows.size()), SSCommand1[5].enabled()));
-    const int rowHeight = g_Screen_Mode == 0 ? 900 : 500;
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const store::TestListRow& row = rows[r];
-        grid.setRowHeight(r + 1, rowHeight);
-        for (int c = 0; c < store::kTestListColumns; ++c) {
-            grid.setTextMatrix(r + 1, c, row.cells[c]);
-        }
-        for (int c = 1; c < store::kTestListColumns; ++c) {
-            grid.setCellForeColorAt(r + 1, c, kindColour(row.kind));
-        }
-        if (!row.cells[10].isEmpty()) {
-            grid.setCellForeColorAt(r + 1, 10, kGraphDate);
-        }
-    }
-    grid.setBackColorAlt(kAlternateRow);
-    grid.setRowHeight(0, g_Screen_Mode == 0 ? 800 : 400);
-    grid.setRedraw(true);
-    Label59[0].setCaption(store::fileCountCaption(static_cast<int>(rows.size())));
+    vsFlexGrid2->clearCells();
+    Module1::History_Grid_Fill(rows, static_cast<int>(rows.size()));
 }

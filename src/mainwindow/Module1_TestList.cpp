@@ -47,25 +47,16 @@ void showFreeSpace(Form2& f) {
 
 }  // namespace
 
-void kensa_File_Show() {
+void History_Grid_Fill(const std::vector<store::TestListRow>& rows, int formatCount) {
     Form2& f = Forms::Form2();
     platform::VSFlexGrid& grid = *f.vsFlexGrid2;
-    grid.clearCells();
-    f.setMousePointer(platform::Form::Hourglass);
-    const store::TestListing list = store::listTestFiles(g_Data_Folder, &f.History_List_Cache);
-    g_List_File_Count = list.filesFound;
-    if (list.filesFound <= 0) {
-        f.setMousePointer(platform::Form::DefaultPointer);
-        return;
-    }
-    f.Label59[0].setCaption(store::fileCountCaption(list.filesFound));
     grid.setRedraw(false);
     grid.setCols(store::kTestListColumns);
-    grid.setRows(int(list.rows.size()) + 1);
-    grid.setFormatString(store::historyGridFormat(list.filesFound, f.SSCommand1[5].enabled()));
+    grid.setRows(int(rows.size()) + 1);
+    grid.setFormatString(store::historyGridFormat(formatCount, f.SSCommand1[5].enabled()));
     const int rowHeight = g_Screen_Mode == 0 ? 900 : 500;
-    for (int r = 0; r < int(list.rows.size()); ++r) {
-        const store::TestListRow& row = list.rows[r];
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const store::TestListRow& row = rows[r];
         grid.setRowHeight(r + 1, rowHeight);
         for (int c = 0; c < store::kTestListColumns; ++c) {
             grid.setTextMatrix(r + 1, c, row.cells[c]);
@@ -81,7 +72,22 @@ void kensa_File_Show() {
     grid.setBackColorAlt(kAlternateRow);
     grid.setRowHeight(0, g_Screen_Mode == 0 ? 800 : 400);
     grid.setRedraw(true);
-    f.Label59[0].setCaption(store::fileCountCaption(int(list.rows.size())));
+    f.Label59[0].setCaption(store::fileCountCaption(int(rows.size())));
+}
+
+void kensa_File_Show() {
+    Form2& f = Forms::Form2();
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    grid.clearCells();
+    f.setMousePointer(platform::Form::Hourglass);
+    const store::TestListing list = store::listTestFiles(g_Data_Folder, &f.History_List_Cache);
+    g_List_File_Count = list.filesFound;
+    if (list.filesFound <= 0) {
+        f.setMousePointer(platform::Form::DefaultPointer);
+        return;
+    }
+    f.Label59[0].setCaption(store::fileCountCaption(list.filesFound));
+    History_Grid_Fill(list.rows, list.filesFound);
     f.setMousePointer(platform::Form::DefaultPointer);
     showFreeSpace(f);
     if (list.lastRecord) {
