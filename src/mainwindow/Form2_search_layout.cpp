@@ -5,7 +5,6 @@
 void Form2::layoutSearch() {
     Frame9[0].setCaption(QStringLiteral("各項目検索"));
     moveInto(Frame9[0], SSTab1->page(2));
-    Frame9[0].setGeometryTwips(120, 8100, 7440, 900);
     Frame9[0].setVisible(false);
     moveInto(*Combo6, &Frame9[0]);
     Combo6->setGeometryTwips(120, 360, 2000, 300);
