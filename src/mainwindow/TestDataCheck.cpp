@@ -4,18 +4,6 @@
 
 namespace mainwindow {
 
-QString trimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' ')) {
-        ++first;
-    }
-    while (last > first && text[last - 1] == QLatin1Char(' ')) {
-        --last;
-    }
-    return text.mid(first, last - first);
-}
-
 QString normalisedCopy(const QString& copy) {
     const qsizetype nul = copy.indexOf(QChar(u'\0'));
     return trimBlanks(nul < 0 ? copy : copy.left(nul));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/TimeText.h"
+
 #include <QString>
 #include <array>
 
@@ -9,8 +11,7 @@ namespace mainwindow {
 
 constexpr int kBorgSlots = 75;
 
-// Removes the ordinary blank at both ends; a full-width blank stays.
-QString trimBlanks(const QString& text);
+using store::trimBlanks;
 
 // A copy as a label shows it: cut at its first NUL, then trimmed.
 QString normalisedCopy(const QString& copy);
