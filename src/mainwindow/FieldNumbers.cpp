@@ -3,9 +3,11 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "mainwindow/TestDataCheck.h"
+#include "store/TimeText.h"
 
 namespace mainwindow {
+
+using store::trimBlanks;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "mainwindow/TestDataCheck.h"
 
-#include <cmath>
+#include "mainwindow/FieldNumbers.h"
 
 namespace mainwindow {
 
@@ -79,29 +79,16 @@ QString changeQuestion(const QString& label) {
 
 namespace {
 
-// The value of a text as a 16-bit integer, halves to even; ok false when it is none.
-int toInt16(const QString& text, bool& ok) {
-    const double value = trimBlanks(text).toDouble(&ok);
-    const double rounded = std::nearbyint(value);
-    if (!ok || rounded < -32768 || rounded > 32767) {
-        ok = false;
-        return 0;
-    }
-    return static_cast<int>(rounded);
-}
-
 // Both texts non-empty and non-zero 16-bit numbers; ok false when one is no such number.
 bool bothNonZero(const QString& a, const QString& b, bool& ok) {
     ok = true;
     if (trimBlanks(a).isEmpty() || trimBlanks(b).isEmpty()) {
         return false;
     }
-    const int x = toInt16(a, ok);
-    if (!ok) {
-        return false;
-    }
-    const int y = toInt16(b, ok);
-    return ok && x != 0 && y != 0;
+    const std::optional<int> x = wholeNumber16(a);
+    const std::optional<int> y = wholeNumber16(b);
+    ok = x && y;
+    return ok && *x != 0 && *y != 0;
 }
 
 }  // namespace
