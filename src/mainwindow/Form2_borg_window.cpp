@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Clock.h"
@@ -12,7 +13,6 @@ using mainwindow::trimBlanks;
 
 namespace {
 
-constexpr std::uint32_t kFocusColour = 12640511;
 constexpr int kUpperScaleFirst = 12;  // the button of "11"
 constexpr int kButtonsPerRow = 6;
 
@@ -143,7 +143,7 @@ void Form2::Borg_Hover(int Index) {
         button->setBevelOuter(platform::SSPanel::Raised);
     }
     SSPanel19[Index].setBevelOuter(platform::SSPanel::Inset);
-    SSPanel19[Index].setBackColor(kFocusColour);
+    SSPanel19[Index].setBackColor(mainwindow::kFieldFocusColour);
     g_Borg_Hover_Index = Index;
     Label22[4].setBackColor(platform::syscolor::kButtonFace);
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "mainwindow/BorgEntryRules.h"
+#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
@@ -13,7 +14,6 @@ using mainwindow::trimBlanks;
 
 namespace {
 
-constexpr std::uint32_t kFocusColour = 12640511;
 constexpr std::uint32_t kChestColour = 0x80;
 constexpr std::uint32_t kLegColour = 0xC00000;
 constexpr int kEnter = 13;
@@ -105,7 +105,7 @@ void Form2::Borg_GotFocus(platform::ControlArray<platform::TextBox>& table, int 
     g_Borg_Edit_Index = Index;
     g_Focus_Text = trimBlanks(table[Index].text());
     table[Index].setText(QString());
-    table[Index].setBackColor(kFocusColour);
+    table[Index].setBackColor(mainwindow::kFieldFocusColour);
 }
 
 void Form2::Borg_KeyPress(int Index, int& KeyAscii) {

@@ -1,3 +1,4 @@
+#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/Globals.h"
@@ -7,7 +8,6 @@ using store::trimBlanks;
 
 namespace {
 
-constexpr std::uint32_t kFocusColour = 12640511;
 constexpr int kEnter = 13;
 
 // The frame, display box, twin display box and hidden store of each "コメント" button.
@@ -37,12 +37,12 @@ void trimAtCaret(platform::TextBox& box) {
 
 void commentGotFocus(platform::TextBox& box) {
     g_Focus_Text = trimBlanks(box.text());
-    box.setBackColor(kFocusColour);
+    box.setBackColor(mainwindow::kFieldFocusColour);
 }
 
 void commentKeyDown(platform::TextBox& box, int keyCode) {
     if (keyCode != kEnter) {
-        box.setBackColor(kFocusColour);
+        box.setBackColor(mainwindow::kFieldFocusColour);
         return;
     }
     g_Focus_Text = QStringLiteral("*");

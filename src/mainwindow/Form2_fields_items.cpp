@@ -1,3 +1,4 @@
+#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestItemRules.h"
 #include "platform/Beep.h"
@@ -10,7 +11,6 @@ using store::trimBlanks;
 
 namespace {
 
-constexpr std::uint32_t kFocusColour = 12640511;
 constexpr int kEnter = 13;
 constexpr int kImeNoControl = 0;
 constexpr int kImeHiragana = 4;
@@ -22,7 +22,7 @@ bool numericItem(int item) {
 void takeFocus(platform::TextBox& box) {
     g_Focus_Text = trimBlanks(box.text());
     box.setText(g_Focus_Text);
-    box.setBackColor(kFocusColour);
+    box.setBackColor(mainwindow::kFieldFocusColour);
 }
 
 void filterKey(platform::TextBox& box, testitems::Keys keys, int& keyAscii) {

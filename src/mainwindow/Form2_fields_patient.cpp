@@ -1,3 +1,4 @@
+#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/PatientFieldRules.h"
@@ -12,7 +13,6 @@ namespace patient = mainwindow::patient;
 
 namespace {
 
-constexpr std::uint32_t kFocusColour = 12640511;
 constexpr int kEnter = 13;
 
 int currentYear() {
@@ -33,7 +33,7 @@ void refuse(platform::TextBox& box) {
 void Form2::Entry_Focus_Get(platform::TextBox& box) {
     g_Focus_Text = mainwindow::trimBlanks(box.text());
     box.setText(g_Focus_Text);
-    box.setBackColor(kFocusColour);
+    box.setBackColor(mainwindow::kFieldFocusColour);
 }
 
 void Form2::Entry_Move_On(platform::TextBox& box, QWidget* next) {

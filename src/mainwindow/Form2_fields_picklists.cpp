@@ -1,3 +1,4 @@
+#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataCheck.h"
 #include "mainwindow/TestDataFieldRules.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr std::uint32_t kFocusColour = 12640511;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr int kEnter = 13;
 constexpr int kSmokingDigits = 3;
@@ -25,7 +25,7 @@ void Form2::connectPickFields() {
         connect(field, &platform::ComboBox::GotFocus, this,
                 [this, field] { Pick_GotFocus(*field); });
         connect(field, &platform::ComboBox::DropDown, this,
-                [field] { field->setBackColor(kFocusColour); });
+                [field] { field->setBackColor(mainwindow::kFieldFocusColour); });
         connect(field, &platform::ComboBox::LostFocus, this,
                 [this, field] { Pick_LostFocus(*field); });
         connect(field, &platform::ComboBox::KeyDown, this,
@@ -35,7 +35,7 @@ void Form2::connectPickFields() {
 
 void Form2::Pick_GotFocus(platform::ComboBox& field) {
     field.setText(mainwindow::trimBlanks(field.text()));
-    field.setBackColor(kFocusColour);
+    field.setBackColor(mainwindow::kFieldFocusColour);
 }
 
 // The doctor and physiotherapist fields sit on white; the others on the window background.

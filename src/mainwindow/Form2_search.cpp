@@ -1,3 +1,4 @@
+#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistorySearch.h"
 #include "mainwindow/Module1_TestList.h"
@@ -11,18 +12,17 @@ using store::trimBlanks;
 
 namespace {
 
-constexpr std::uint32_t kFocusColour = 12640511;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr int kEnter = 13;
 
 }  // namespace
 
 void Form2::Text5_GotFocus() {
-    Text5->setBackColor(kFocusColour);
+    Text5->setBackColor(mainwindow::kFieldFocusColour);
 }
 
 void Form2::Text6_GotFocus() {
-    Text6->setBackColor(kFocusColour);
+    Text6->setBackColor(mainwindow::kFieldFocusColour);
 }
 
 // Enter hands the search text over to the start button, which the operator then presses; the

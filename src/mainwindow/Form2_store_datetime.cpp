@@ -1,3 +1,4 @@
+#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr std::uint32_t kOpenListColour = 12640511;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 // Line 1 of the change questions: the kind of the shown file and the patient's name.
@@ -44,7 +44,7 @@ bool Form2::connectStoreHandlers() {
 }
 
 void Form2::Combo_DropDown(platform::ComboBox* field) {
-    field->setBackColor(kOpenListColour);
+    field->setBackColor(mainwindow::kFieldFocusColour);
 }
 
 void Form2::Combo2_GotFocus() {
