@@ -17,6 +17,9 @@ void placeIn(T& control, QWidget* frame, int left, int top, int width, int heigh
     control.setVisible(true);
 }
 
+// Smoking, MRC grade, GOLD stage and diagnosis share the free row under the sheet's frames.
+constexpr int kClinicalRowTop = 7860;
+
 void columnCaption(QWidget* frame, const char* caption, int left) {
     auto* label = new platform::Label(frame);
     label->setGeometryTwips(left, 240, 1000, 210);
@@ -27,9 +30,9 @@ void columnCaption(QWidget* frame, const char* caption, int left) {
 }  // namespace
 
 // The pick fields in their frames: on the patient panel the sex beside the name, the calendar
-// between the birthday's caption and its year, the staff in a row below; along the top of the
-// test-data sheet smoking, MRC grade, GOLD stage and diagnosis; the oxygen options in the
-// oxygen frame beside the flow box.
+// between the birthday's caption and its year, the staff to the right of the first rows; along
+// the foot of the test-data sheet smoking, MRC grade, GOLD stage and diagnosis with its reset
+// button; the oxygen options in the oxygen frame beside the flow box.
 void Form2::layoutPickFields() {
     SexFrame->setGeometryTwips(4860, 0, 1320, 390);
     const char* sexes[] = {"男性", "女性"};
@@ -37,7 +40,7 @@ void Form2::layoutPickFields() {
         placeIn(SSOption2[i], SexFrame, 30 + i * 650, 75, 620, 270);
         SSOption2[i].setCaption(QString::fromUtf8(sexes[i]));
     }
-    EraFrame->setGeometryTwips(1200, 420, 3480, 390);
+    EraFrame->setGeometryTwips(1200, 375, 3480, 390);
     const char* eras[] = {"西暦", "平成", "昭和", "大正", "明治"};
     for (int i = 0; i <= 4; ++i) {
         placeIn(SSOption1[i], EraFrame, 30 + i * 690, 75, 660, 270);
@@ -45,15 +48,15 @@ void Form2::layoutPickFields() {
     }
     const std::pair<platform::ComboBox*, const char*> staff[] = {
         {Combo1, "診療科名"}, {Combo4, "担当 医師"}, {Combo10, "理学療法士"}};
-    int left = 60;
+    int left = 7860;
     for (const auto& [combo, caption] : staff) {
-        placeIn(*combo, captionFrame(SSPanel4, caption, left, 1740, 2520, 600), 60, 240, 2400, 300);
-        left += 2580;
+        placeIn(*combo, captionFrame(SSPanel4, caption, left, 60, 2220, 600), 60, 240, 2100, 300);
+        left += 2260;
     }
 
     QWidget* sheet = SSTab4->page(0);
     Frame51[0].setCaption(QStringLiteral(" 喫煙"));
-    Frame51[0].setGeometryTwips(240, 60, 3360, 1000);
+    Frame51[0].setGeometryTwips(240, kClinicalRowTop, 3360, 1000);
     columnCaption(&Frame51[0], "本数/日", 120);
     columnCaption(&Frame51[0], "継続年数", 1180);
     columnCaption(&Frame51[0], "指数", 2240);
@@ -62,11 +65,14 @@ void Form2::layoutPickFields() {
     placeIn(Label40[0], &Frame51[0], 2240, 480, 1000, 300);
     Label40[0].setBorderStyle(platform::Label::FixedSingle);
     Label40[0].setAlignment(platform::Label::AlignCenter);
-    placeIn(Combo12[0], captionFrame(sheet, "MRC息切れｽｹｰﾙ", 3720, 60, 1900, 1000), 120, 480, 1660,
-            300);
-    placeIn(Combo12[1], captionFrame(sheet, "GOLD (病期分類)", 5740, 60, 1900, 1000), 120, 480,
-            1660, 300);
-    placeIn(*Combo15, captionFrame(sheet, "  診断名", 7760, 60, 6540, 1000), 120, 480, 6300, 300);
+    placeIn(Combo12[0], captionFrame(sheet, "MRC息切れｽｹｰﾙ", 3720, kClinicalRowTop, 1900, 1000),
+            120, 480, 1660, 300);
+    placeIn(Combo12[1], captionFrame(sheet, "GOLD (病期分類)", 5740, kClinicalRowTop, 1900, 1000),
+            120, 480, 1660, 300);
+    placeIn(*Combo15, captionFrame(sheet, "  診断名", 7760, kClinicalRowTop, 6540, 1000), 120, 480,
+            6300, 300);
+    Command4[0].setGeometryTwips(14340, kClinicalRowTop + 480, 860, 360);
+    Command4[0].setCaption(QStringLiteral("リセット"));
 
     const std::pair<int, const char*> oxygen[] = {{1, "使用"}, {0, "なし"}};
     left = 120;

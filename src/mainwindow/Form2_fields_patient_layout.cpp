@@ -47,32 +47,32 @@ void Form2::layoutPatientFields() {
 
     captionLabel(SSPanel4, "名前", 60, 60, 1080);
     captionLabel(SSPanel4, "年齢", 6240, 60, 480);
-    Text8->setGeometryTwips(6780, 60, 900, 300);
+    Text8->setGeometryTwips(6780, 60, 780, 300);
 
-    captionLabel(SSPanel4, "誕生日", 60, 480, 1080);
-    Text2[patient::Year].setGeometryTwips(4740, 480, 600, 300);
-    captionLabel(SSPanel4, "年", 5360, 480, 240);
-    Text2[patient::Month].setGeometryTwips(5640, 480, 420, 300);
-    captionLabel(SSPanel4, "月", 6080, 480, 240);
-    Text2[patient::Day].setGeometryTwips(6360, 480, 420, 300);
-    captionLabel(SSPanel4, "日", 6800, 480, 240);
+    captionLabel(SSPanel4, "誕生日", 60, 420, 1080);
+    Text2[patient::Year].setGeometryTwips(4740, 420, 600, 300);
+    captionLabel(SSPanel4, "年", 5360, 420, 240);
+    Text2[patient::Month].setGeometryTwips(5640, 420, 420, 300);
+    captionLabel(SSPanel4, "月", 6080, 420, 240);
+    Text2[patient::Day].setGeometryTwips(6360, 420, 420, 300);
+    captionLabel(SSPanel4, "日", 6800, 420, 240);
 
-    captionLabel(SSPanel4, "識別番号", 60, 900, 1080);
-    Text2[patient::Id].setGeometryTwips(1200, 900, 2400, 300);
-    captionLabel(SSPanel4, "S/N", 3720, 900, 360);
-    Text2[patient::Serial].setGeometryTwips(4080, 900, 1380, 300);
-    captionLabel(SSPanel4, "ｵｰﾀﾞNo", 5520, 900, 780);
-    Text2[patient::Order].setGeometryTwips(6300, 900, 1380, 300);
+    captionLabel(SSPanel4, "識別番号", 60, 780, 1080);
+    Text2[patient::Id].setGeometryTwips(1200, 780, 2400, 300);
+    captionLabel(SSPanel4, "S/N", 3720, 780, 360);
+    Text2[patient::Serial].setGeometryTwips(4080, 780, 1380, 300);
+    captionLabel(SSPanel4, "ｵｰﾀﾞNo", 5520, 780, 780);
+    Text2[patient::Order].setGeometryTwips(6300, 780, 1380, 300);
     // The order number is shown as loaded, never typed.
     Text2[patient::Order].setEnabled(false);
     Text2[patient::Order].setBackColor(platform::syscolor::kButtonFace);
 
-    captionLabel(SSPanel4, "身長 ( 0.00cm)", 60, 1320, 1440);
-    Text2[patient::Height].setGeometryTwips(1560, 1320, 900, 300);
-    captionLabel(SSPanel4, "体重 (0.00Kg)", 2580, 1320, 1440);
-    Text2[patient::Weight].setGeometryTwips(4080, 1320, 900, 300);
-    captionLabel(SSPanel4, "BMI", 5100, 1320, 420);
-    Label58->setGeometryTwips(5580, 1320, 900, 300);
+    captionLabel(SSPanel4, "身長 ( 0.00cm)", 60, 1140, 1440);
+    Text2[patient::Height].setGeometryTwips(1560, 1140, 780, 300);
+    captionLabel(SSPanel4, "体重 (0.00Kg)", 2580, 1140, 1440);
+    Text2[patient::Weight].setGeometryTwips(4080, 1140, 780, 300);
+    captionLabel(SSPanel4, "BMI", 5100, 1140, 420);
+    Label58->setGeometryTwips(5580, 1140, 780, 300);
     Label58->setBorderStyle(platform::Label::FixedSingle);
     Label58->setBackColor(platform::syscolor::kWindowBackground);
 }

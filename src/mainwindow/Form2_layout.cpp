@@ -23,7 +23,6 @@ void Form2::layoutFrame() {
         SSPanel10[i].setHighlight(false);
     }
 
-    SSPanel4->setGeometryTwips(7560, 600, 7740, 420);
     Text2[1].setGeometryTwips(1200, 60, 3600, 300);
 
     Frame27->setGeometryTwips(60, 1050, 7440, 480);
@@ -44,6 +43,7 @@ void Form2::layoutFrame() {
 
     SSTab1->setGeometryTwips(60, 1560, 15240, 9450);
     // The page headers stay unused: the main tab buttons above choose the page.
+    SSTab1->setTabHeight(0);
     SSTab1->setTabCaption(0, "   ");
     SSTab1->setTabCaption(1, "    ");
     SSTab1->setTabCaption(2, "Tab 2");
@@ -70,7 +70,7 @@ void Form2::layoutFrame() {
     layoutPages();
 }
 
-// The walking-distance frame on the first evaluation page, the lap-speed frame on the second.
+// The lap-time frame on the second evaluation page, the walking-distance frame on the first.
 platform::ControlArray<platform::Frame> Form2::makeEvaluationFrames() {
     platform::ControlArray<platform::Frame> frames;
     frames.add(6, new platform::Frame(SSTab2->page(1)));
@@ -97,6 +97,11 @@ void Form2::layoutPages() {
     }
     SSPanel7->setGeometryTwips(0, 0, width, height);
     SSTab4->setParent(SSPanel7);
+    SSTab4->setTabs(1);
+    SSTab4->setTabCaption(0, "");
+    // The patient panel heads the test-data sheet, above the frames of the sheet's first row.
+    moveInto(*SSPanel4, SSTab4->page(0));
+    SSPanel4->setGeometryTwips(240, 0, 14640, 1500);
     SSTab4->setGeometryTwips(0, 0, width, height);
     SSTab4->setVisible(true);
     SSTab2->raise();
@@ -127,6 +132,13 @@ void Form2::layoutGraphPage() {
         }
     }
     Label35[0].setGeometryTwips(kStrip + kGraphWidth, 120, kStrip + 120, 270);
+    // The graph-source choice sits in the graph-creation frame, above its buttons.
+    const char* sources[] = {"グラフデータ", "リストデータ", "自動", "RTデータ"};
+    for (int i = 0; i <= 3; ++i) {
+        moveInto(Option1[i], &Frame23[0]);
+        Option1[i].setGeometryTwips(240 + i % 2 * 1860, 540 + i / 2 * 360, 1740, 300);
+        Option1[i].setCaption(QString::fromUtf8(sources[i]));
+    }
     const int under = tops[1] + kGraphHeight + 60;
     VSDraw3->setGeometryTwips(kStrip, under, kGraphWidth, 300);
     SSTab3->setTabHeight(360);

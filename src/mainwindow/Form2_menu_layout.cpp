@@ -124,7 +124,18 @@ void Form2::layoutPanelToggles() {
     Text3[0].setParent(&Frame48[2]);
     Text3[0].setGeometryTwips(120, 660, 3816, 4400);
     Text3[0].setVisible(true);
-    placeButton(Command4[0], "リセット", 14340, 480, 860, 360);
+    // The rest times and lengths of rests 1 to 5, a row each, in the rest-start frame; the save
+    // button of the test data beside the lung-function frames.
+    for (int rest = 0; rest <= 4; ++rest) {
+        for (int part = 0; part <= 1; ++part) {
+            platform::Label& label = Label38[rest * 2 + part];
+            moveInto(label, &Frame48[0]);
+            label.setGeometryTwips(240 + part * 1860, 540 + rest * 480, 1740, 300);
+            label.setBorderStyle(platform::Label::FixedSingle);
+            label.setAlignment(platform::Label::AlignCenter);
+        }
+    }
+    placeButton(Command4[1], "保 存", 12480, 5400, 1800, 600);
 
     placeButton(*SSCommand4, "作 成", 120, 1200, 1800, 420);
     placeButton(*SSCommand7, "作 成", 2040, 1200, 1800, 420);

@@ -207,6 +207,19 @@ void Form2::layoutSubTabs() {
     SSTab5->setTabsPerRow(2);
     SSTab5->setTabCaption(0, QStringLiteral("ラップ 1 ～ 15"));
     SSTab5->setTabCaption(1, QStringLiteral("ラップ 16 ～ 30"));
+    // The lap-time boxes: fifteen a page, in three columns of five, numbered by their lap.
+    const int tabRow = SSTab5->tabHeight();
+    for (int lap = 0; lap <= 29; ++lap) {
+        const int row = lap % 15 % 5;
+        const int column = lap % 15 / 5;
+        QWidget* page = SSTab5->page(lap / 15);
+        platform::Label* number = new platform::Label(page);
+        number->setGeometryTwips(120 + column * 2340, tabRow + 180 + row * 480, 480, 270);
+        number->setCaption(QString::number(lap + 1));
+        number->setAlignment(platform::Label::AlignRight);
+        moveInto(Combo13[lap], page);
+        Combo13[lap].setGeometryTwips(660 + column * 2340, tabRow + 120 + row * 480, 1560, 330);
+    }
     vsFlexGrid1->setGeometryTwips(120, 600, 7200, 3000);
     vsFlexGrid1->setVisible(false);
     Label65[2].setGeometryTwips(9240, 11070, 1800, 270);

@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
+#include "store/Globals.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
     launcher.Gamen_Kakudai();
     Form2& main = Forms::Form2();
     main.showForm(false);
+    // Opening a stored test belongs to the history list; the pages other than the list only
+    // need a test to be chosen, so one is marked chosen without test data.
+    main.Label59[7].setCaption(QStringLiteral("sample.KPF"));
+    g_Test_File_Loaded = 1;
     main.SSPanel10_Click(QString::fromLocal8Bit(argv[3]).toInt());
     for (int i = 0; i < 20; ++i) {
         platform::DoEvents();
