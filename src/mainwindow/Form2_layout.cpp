@@ -115,7 +115,8 @@ void Form2::layoutPages() {
 void Form2::layoutGraphPage() {
     constexpr int kStrip = 600;
     constexpr int kGraphWidth = 9840;
-    constexpr int kGraphHeight = 3480;
+    // Two graphs share the height the result pages leave; the Borg tables need 2100 twips.
+    constexpr int kGraphHeight = 2970;
     const int tops[2] = {420, 420 + kGraphHeight + 60};
     platform::VSDraw* graphs[2] = {VSDraw1, VSDraw2};
     platform::Label* axisTop[2] = {Label2, Label9};
