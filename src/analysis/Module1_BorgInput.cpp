@@ -3,7 +3,9 @@
 #include "analysis/BorgInputBoxes.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
+#include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace Module1 {
@@ -29,6 +31,13 @@ void Borg_Input_Enable() {
     takeMinutes(g_Pre_Rest_Minutes, s_preMinutes);
     takeMinutes(g_Walk_Minutes, s_walkMinutes);
     takeMinutes(g_Post_Rest_Minutes, s_postMinutes);
+    // One-minute steps: the live clock counts each phase's minutes by them.
+    g_Pre_Rest_Step = 1;
+    g_Walk_Step = 1;
+    g_Post_Rest_Step = 1;
+    g_Pre_Rest_Steps = s_preMinutes;
+    g_Walk_Steps = s_walkMinutes;
+    g_Post_Rest_Steps = s_postMinutes;
     const std::array<bool, 75> open =
         analysis::openBorgBoxes(s_preMinutes, s_walkMinutes, s_postMinutes);
     shell::skipOnFailure([&] {

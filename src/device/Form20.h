@@ -29,4 +29,23 @@ public:
 
     // The adapter's serial port, closed by the live port's opening.
     platform::PDQComm* PDQComm1 = new platform::PDQComm(this);
+
+    // The link reset that the live test's start runs through this window: the command box, the
+    // one-shots that press the command buttons, the start's wait and the pause between the
+    // break-off commands.
+    platform::ComboBox* Combo2 = new platform::ComboBox(this);
+    platform::Timer* Timer20 = new platform::Timer(this, 100, false);
+    platform::Timer* Timer25 = new platform::Timer(this, 100, false);
+    platform::Timer* Timer31 = new platform::Timer(this, 1000, false);
+    platform::Timer* Command5_Pause = new platform::Timer(this, 200, false);
+
+    void Command5_Click(int Index);
+    void Timer20_Timer();
+    void Timer25_Timer();
+    void Timer31_Timer();
+
+private:
+    bool Command5_Port_Open();
+    bool connectLinkReset();
+    const bool m_Link_Reset_Connected = connectLinkReset();
 };

@@ -67,15 +67,18 @@ void Form2::PDQComm2_OnComm(int CommEvent) {
         PDQComm2->setInBufferCount(0);
         // A threshold from a damaged parameter file is refused; reception then stays off.
         shell::skipOnFailure([this] { PDQComm2->setRThreshold(g_Rx_Threshold); });
-        return;
+    } else {
+        const int form = g_Dev_Slot >= 0 && g_Dev_Slot < int(g_Dev_Rx_Mode.size())
+                             ? g_Dev_Rx_Mode[g_Dev_Slot]
+                             : -1;
+        if (form == 0) {
+            Rx_Continua(startSecond);
+        } else if (form == 1 && g_Dev_Maker.trimmed() == QStringLiteral("Nonin")) {
+            Rx_Nonin();
+        }
     }
-    const int form =
-        g_Dev_Slot >= 0 && g_Dev_Slot < int(g_Dev_Rx_Mode.size()) ? g_Dev_Rx_Mode[g_Dev_Slot] : -1;
-    if (form == 0) {
-        Rx_Continua(startSecond);
-    } else if (form == 1 && g_Dev_Maker.trimmed() == QStringLiteral("Nonin")) {
-        Rx_Nonin();
-    }
+    // Every event, with or without a record, ends with the automatic end's checks.
+    Live_Auto_End_Check();
 }
 
 // The start-mat port's input is not used by the live test.

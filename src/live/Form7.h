@@ -5,12 +5,61 @@
 
 PEDION_DECLARE_FORM(Form7)
 
-// The comment pop-up of the live walk test.
+// The comment pop-up of the live walk test: free text or stock comments, each optionally
+// stamped with the phase and its elapsed time, each confirmed comment taking a comment mark.
+// It stays loaded between openings, so the text lasts for the whole test.
 class Form7 : public platform::Form {
     Q_OBJECT
 public:
     Form7();
 
+    // The top bar: "文書入力", the time input, "コメントクリア", "閉じる" and the help icon.
+    platform::Frame* Frame1 = new platform::Frame(this);
+    platform::ControlArray<platform::SSPanel> SSPanel11 =
+        platform::makeControls<platform::SSPanel>(Frame1, 0, 2);
+    platform::CheckBox* Check3 = new platform::CheckBox(Frame1);
+    platform::Image* Image1 = new platform::Image(Frame1);
+    // The body: the font options, the stock list and the comment text with their headers, and
+    // the invisible lines that give the list its folded and unfolded heights.
+    platform::Frame* Frame6 = new platform::Frame(this);
+    platform::Frame* Frame2 = new platform::Frame(Frame6);
+    platform::ControlArray<platform::OptionButton> Option1 =
+        platform::makeControls<platform::OptionButton>(Frame2, 0, 2);
+    platform::ControlArray<platform::SSPanel> SSPanel4 =
+        platform::makeControls<platform::SSPanel>(Frame6, 0, 1);
+    platform::Line* Line3 = new platform::Line(Frame6);
+    platform::Line* Line4 = new platform::Line(Frame6);
+    platform::TextBox* Text1 = new platform::TextBox(Frame6);
     // The walking comments offered during the walk, refilled by the parameter loader.
-    platform::ListBox* List1 = new platform::ListBox(this);
+    platform::ListBox* List1 = new platform::ListBox(Frame6);
+    platform::Timer* Timer15 = new platform::Timer(this, 100, false);
+
+    void List1_Click();
+    void Text1_DblClick();
+    void Text1_KeyDown(int& KeyCode, int Shift);
+    void Text1_GotFocus();
+    void Text1_LostFocus();
+    void Option1_Click(int Index);
+    void SSPanel11_Click(int Index);
+    void SSPanel11_MouseEnter(int Index);
+    void SSPanel11_MouseLeave(int Index);
+    void Panels_Raise();
+    void Timer15_Timer();
+    void Image1_Click();
+
+protected:
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int mode) override;
+
+private:
+    void layoutControls();
+    void connectHandlers();
+    bool listUnfolded() const;
+    void List_Fold();
+    void List_Unfold();
+    void Text1_Edit();
+    void Enter_Post();
+    void Comment_Slot_Take();
+    QString Stamp();
+    void Clear_All();
 };

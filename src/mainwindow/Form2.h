@@ -34,11 +34,11 @@ public:
     platform::ControlArray<platform::SSPanel> SSPanel9 =
         platform::makeControls<platform::SSPanel>(SSTab1->page(1), {0, 2});
     platform::ControlArray<platform::SSCommand> SSCommand6 =
-        platform::makeControls<platform::SSCommand>(SSTab1->page(1), {1, 2, 4});
+        platform::makeControls<platform::SSCommand>(SSTab1->page(1), {0, 1, 2, 4});
     platform::ControlArray<platform::Frame> Frame23 =
         platform::makeControls<platform::Frame>(SSTab1->page(1), {0, 1, 3, 8});
     platform::ControlArray<platform::Label> Label50 =
-        platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1, 2, 3, 4, 45, 46});
+        platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1, 2, 3, 4, 8, 9, 10, 45, 46});
     platform::ControlArray<platform::Label> Label42 =
         platform::makeControls<platform::Label>(SSTab1->page(1), 0, 1);
     platform::ControlArray<platform::Frame> Frame9 =
@@ -59,8 +59,8 @@ public:
         platform::makeControls<platform::Label>(Frame4, 0, 1);
     platform::Frame* Frame27 = new platform::Frame(this);
     platform::SSCommand* SSCommand2 = new platform::SSCommand(Frame27);
-    platform::ControlArray<platform::Label> Label17 =
-        platform::makeControls<platform::Label>(Frame27, {19, 20, 34, 35, 48, 91, 92, 93, 94});
+    platform::ControlArray<platform::Label> Label17 = platform::makeControls<platform::Label>(
+        Frame27, {6, 19, 20, 23, 24, 34, 35, 48, 91, 92, 93, 94});
     platform::PDQComm* PDQComm2 = new platform::PDQComm(this);
     platform::PDQComm* PDQComm3 = new platform::PDQComm(this);
     platform::Timer* Timer23 = new platform::Timer(this, 100, false);
@@ -97,7 +97,7 @@ public:
     platform::ControlArray<platform::Label> Label33 =
         platform::makeControls<platform::Label>(this, {18});
     platform::ControlArray<platform::Label> Label46 =
-        platform::makeControls<platform::Label>(this, {5, 7});
+        platform::makeControls<platform::Label>(this, {5, 7, 14});
     platform::Label* Label55 = new platform::Label(this);
     platform::ControlArray<platform::Label> Label59 =
         platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 4, 7});
@@ -128,7 +128,7 @@ public:
     platform::ControlArray<platform::SSCommand> SSCommand1 =
         platform::makeControls<platform::SSCommand>(SSTab1->page(2), {5});
     platform::ControlArray<platform::Frame> Frame1 =
-        platform::makeControls<platform::Frame>(SSTab1->page(2), {1, 9, 14});
+        platform::makeControls<platform::Frame>(SSTab1->page(2), {1, 7, 8, 9, 14});
     platform::ControlArray<platform::Frame> Frame3 =
         platform::makeControls<platform::Frame>(this, {0});
     platform::ControlArray<platform::Label> Label24 =
@@ -390,7 +390,7 @@ public:
     // The live sample step and its value display: the start time of the live series, the pulse
     // beep, and whether the latest stored sample came after a filled reception gap.
     platform::ControlArray<platform::Label> Label30 =
-        platform::makeControls<platform::Label>(this, {6});
+        platform::makeControls<platform::Label>(this, 0, 8);
     platform::Timer* Timer7 = new platform::Timer(this, 1000, false);
     int Gap_Filled = 0;
 
@@ -413,7 +413,7 @@ public:
     // Frame9(3) sit on the history page), the legs Borg read-outs, the walk-start list and the
     // test-data panel.
     platform::ControlArray<platform::Label> Label35 =
-        platform::makeControls<platform::Label>(SSTab1->page(1), {0});
+        platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1});
     platform::ControlArray<platform::VSDraw> VSDraw7 =
         platform::makeControls<platform::VSDraw>(SSTab1->page(1), {0, 1, 3, 4});
     platform::ControlArray<platform::Frame> Frame8 = makeCommentFrames();
@@ -611,4 +611,212 @@ private:
     void layoutGraphPage();
     void layoutHistoryPage();
     void layoutBorgScaleRow();
+
+public:
+    // Live test control: start and connection, measurement and walk start, end, automatic end.
+    // The start/stop button drives the whole live test by its caption; the automatic end runs
+    // after every receive event. Timer26 is stopped by the automatic end only.
+    platform::Timer* Timer26 = new platform::Timer(this, 1000, false);
+    // The Borg step caption of the live panel ("60 秒").
+    platform::ControlArray<platform::Label> Label71 =
+        platform::makeControls<platform::Label>(&Frame49[1], {1});
+    // 1 while an end sequence (the operator's or the automatic one) is saving or waiting, so that
+    // events arriving meanwhile start no second one.
+    int Live_End_Running = 0;
+
+    void SSCommand2_Click();
+    void SSCommand2_MouseEnter();
+    void SSCommand2_MouseLeave();
+    void Live_Auto_End_Check();
+
+private:
+    void Live_Start_Sequence();
+    bool Live_Adapter_Reset();
+    void Live_Start_Reset();
+    void Live_Start_Panels();
+    void Live_Start_Screen();
+    void Live_Start_Buffers();
+    void Live_Port_Open(QString& openStart, QString& openEnd);
+    void Live_Panel_Show();
+    void Live_Failure(int number);
+    void Live_Connect_Cancel();
+    void Live_Connection_Wait(const QString& openStart, const QString& openEnd);
+    void Live_Measure_Start();
+    void Live_Give_Up();
+    void Live_Walk_Start();
+    void Live_End();
+    void Live_Walk_Stop_Mark(bool fromWaitDialog);
+    void Live_Save_Question();
+    void Live_Discard_Question();
+    void Live_Screen_Reset(bool borgStripToo);
+    void Live_Back_To_Waiting();
+    void Live_Teardown();
+    void Live_Borg_Boxes_Reset();
+    void Live_Auto_End_Run();
+    void Live_Remainder_Ask(int laps, const QString& distance, int maxMetres);
+    void Live_Saved_Notice(bool saved, const QString& caption, const QString& text);
+    void layoutLiveControl();
+    bool connectLiveControl();
+    const bool m_Live_Control_Connected = connectLiveControl();
+
+public:
+    // Rest and lap marking, link reset and reconnect, Borg entry during the walk, pre-test panel,
+    // button blinks and running times, distance-remainder question.
+    // The running lap (0) and rest (1) times, the walk-standby prompt panel and its state, the
+    // adapter-reset wait (0) and the rest and lap buttons' lock (1), and the live clock's own
+    // Borg pick (1 while the clock answers a prompt itself).
+    platform::ControlArray<platform::Label> Label26 =
+        platform::makeControls<platform::Label>(Frame15, 0, 1);
+    platform::SSPanel* SSPanel11 = new platform::SSPanel(&Frame1[9]);
+    platform::ControlArray<platform::Timer> Timer31 =
+        platform::makeControls<platform::Timer>(this, 0, 1);
+    int Standby_Prompt_Shown = 0;
+    int Standby_Prompt_Ticks = 0;
+    int Borg_Clock_Entry = 0;
+
+    void SSCommand30_Click(int Index);
+    void SSCommand30_MouseEnter(int Index);
+    void SSCommand30_MouseLeave(int Index);
+    void Label19_Click(int Index);
+    void Label50_Click(int Index);
+    void Label70_Click(int Index);
+    void Label70_MouseMove(int Index);
+    void Frame49_MouseMove(int Index);
+    void Label31_Click();
+    void SSPanel16_Click(int Index);
+    void SSPanel16_MouseEnter(int Index);
+    void SSPanel16_MouseLeave(int Index);
+    void SSPanel11_Click();
+    void SSPanel5_Click(int Index);
+    void Timer3_Timer();
+    void Timer6_Timer();
+    void Timer13_Timer();
+    void Timer15_Timer();
+    void Timer16_Timer();
+
+private:
+    void Lap_Press();
+    void Lap_Ending();
+    void Lap_Frame_Caption();
+    void Rest_Press();
+    void Rest_Fields_Write();
+    void Click_Prompt();
+    void Link_Wait(int ms);
+    void Link_Reset();
+    void Link_Check();
+    void Link_Reconnect();
+    bool Borg_Scale_Window();
+    void Borg_Pick_Write(int Index);
+    void Pretest_Guide_Edit();
+    void layoutMarks();
+    bool connectMarks();
+    const bool m_Marks_Connected = connectMarks();
+
+public:
+    // Live graph: plotting, frame and scales, extremes and header labels, time axis, rest overlay,
+    // Borg marks.
+    // The time-axis captions under the graphs and the graphs' scale width.
+    platform::ControlArray<platform::Label> Label3 =
+        platform::makeControls<platform::Label>(SSTab1->page(1), 0, 8);
+    platform::Label* Label20 = new platform::Label(SSTab1->page(1));
+    // The graph panel's frame lines: the prompt panel is laid out from them.
+    platform::Line* Line1 = new platform::Line(SSTab1->page(1));
+    platform::Line* Line9 = new platform::Line(SSTab1->page(1));
+
+    void Blu_Make_Graph();
+    void Range_Rest();
+    void Blu_GF_Time_Show();
+    void Blu_Analysis_Data();
+    void Blu_Break_Haba_Set();
+    void Blu_Break_Show();
+    void Blu_Borg_Show1();
+    void Blu_Borg_Show2();
+
+private:
+    void Live_Graph_Frame();
+    void Live_Graph_Plot();
+    void Live_Graph_Marks();
+    void Live_Borg_Show(bool legs);
+    void layoutLiveGraph();
+    bool connectLiveGraph();
+    const bool m_Live_Graph_Connected = connectLiveGraph();
+
+public:
+    // Live phases, measurement clock, Borg prompt panel, saving the live measurement, connection
+    // check and time checks.
+    // [LIVE-CLOCK] declarations go here
+    // The minute bar of the Borg panel; the elapsed-label offset, the seconds walked, the Borg
+    // entry made by the clock itself, and the good samples in a row of the connection check.
+    platform::VSDraw* VSDraw4 = new platform::VSDraw(&Frame49[1]);
+    int Clock_Offset_Sec = 0;
+    int Walk_Elapsed_Sec = 0;
+    int Borg_Auto_Entry = 0;
+    int Check_Good_Count = 0;
+
+    void Blu_Data_PUT();
+    // Steps of the live graph's draw: the phase display, the connection check's waiting count and
+    // its good-sample check; the time checks close the live sample step's redraw.
+    void Live_Phase_Show();
+    void Live_Check_Wait();
+    void Live_Check_Good();
+    void Live_Time_Checks();
+    void Timer11_Timer();
+    void WT_6mw_Graph_Save();
+
+private:
+    void Live_Prompt_Popup(const QString& text);
+    bool connectLiveClock();
+    const bool m_Live_Clock_Connected = connectLiveClock();
+
+public:
+    // Count-down and voice prompts, Borg entry window and prompt blink, prompt minutes, alarm
+    // sound, pulse beep and watchdog, comment window, deferred clicks and guard timers.
+    // The prompt panel over the live graph; the chime, prompt and voice-guard timers; the Borg
+    // prompt blink and the chest-then-legs step of the Borg window; the pulse beep, alarm repeat,
+    // reception watchdog and their click guards; the deferred clicks, wait bounds and the step
+    // repeat. Timer31(1) is the rest and lap buttons' lock.
+    platform::Timer* Timer1 = new platform::Timer(this, 500, false);
+    platform::Timer* Timer12 = new platform::Timer(this, 500, false);
+    platform::Timer* Timer14 = new platform::Timer(this, 1000, false);
+    platform::Timer* Timer17 = new platform::Timer(this, 1000, false);
+    platform::Timer* Timer18 = new platform::Timer(this, 1500, false);
+    platform::Timer* Timer25 = new platform::Timer(this, 500, false);
+    platform::Timer* Timer27 = new platform::Timer(this, 1000, false);
+    platform::Timer* Timer28 = new platform::Timer(this, 500, false);
+    platform::Timer* Timer29 = new platform::Timer(this, 50, false);
+    platform::Timer* Timer50 = new platform::Timer(this, 200, false);
+    platform::ControlArray<platform::Timer> Timer32 =
+        platform::makeControls<platform::Timer>(this, 0, 1);
+    int Prompt_Shown = 0;
+    int Prompt_Tick_Count = 0;
+    int Reconnect_Count = 0;
+    int Repeat_Step = 1;
+    int Repeat_Index = 0;
+
+    void Count_Down();
+    void Borg_Input_Ichi_SET();
+    void Timer1_Timer();
+    void Timer7_Timer();
+    void Timer8_Timer();
+    void Timer9_Timer();
+    void Timer10_Timer();
+    void Timer12_Timer();
+    void Timer14_Timer();
+    void Timer17_Timer();
+    void Timer18_Timer();
+    void Timer20_Timer();
+    void Timer25_Timer();
+    void Timer27_Timer();
+    void Timer28_Timer();
+    void Timer29_Timer();
+    void Timer31_Timer(int Index);
+    void Timer32_Timer(int Index);
+    void Timer50_Timer();
+
+private:
+    void Rx_Connect_Failed();
+    void Reconnect_Display();
+    void layoutLiveSound();
+    bool connectLiveSound();
+    const bool m_Live_Sound_Connected = connectLiveSound();
 };

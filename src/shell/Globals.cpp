@@ -153,3 +153,78 @@ int g_Scale_Spo2_Bottom = 0;
 int g_Scale_Pulse_Bottom = 0;
 int g_Window_Samples_Kept = 0;
 QString g_Lap_Length_Trimmed;
+
+// [LIVE-CONTROL] program-wide variables go here
+int g_Continuous_Samples = 0;
+int g_Walk_Stop_Disabled = 1;
+int g_Window_First_Kept = 0;
+int g_Live_Ended = 0;
+int g_Live_Start_Flag = 0;
+int g_BT_Port_Error = 0;
+QString g_Recovery_Done_Time;
+int g_Walk_Restarted = 0;
+
+// [LIVE-MARKS] program-wide variables go here
+int g_Lap_Count = 0;
+QString g_Walk_Remainder;
+int g_Borg_Label_Clicked = 0;
+int g_Lap_Start_Clock = 0;
+int g_Rest_Start_Clock = 0;
+QString g_Rest_Start_Walk_Text;
+int g_Standby_Blink_Count = 0;
+
+// [LIVE-GRAPH] program-wide variables go here
+std::vector<int> g_Plot_Spo2;
+std::vector<int> g_Plot_Pulse;
+std::vector<int> g_Plot_Sample_X;
+std::vector<int> g_Plot_X_Sample;
+std::vector<QString> g_Plot_X_Time;
+int g_Plot_First_Sample = 0;
+int g_Plot_X_Built = 0;
+int g_Band_Rest_Start = 0;
+int g_Band_Walk_Start = 0;
+int g_Band_Walk_End = 0;
+int g_Band_Rest_End = 0;
+std::array<int, 11> g_Break_Start_Pos{};
+std::array<int, 11> g_Break_End_Pos{};
+int g_Rest_Edge = 0;
+int g_Spo2_Max = 0;
+int g_Spo2_Min = 0;
+int g_Pulse_Max = 0;
+int g_Pulse_Min = 0;
+int g_Std_Line_Spo2 = 0;
+std::array<double, 2501> g_Plot_Borg_Chest{};
+std::array<double, 2501> g_Plot_Borg_Legs{};
+int g_Borg_Chest_Drawn = 0;
+int g_Borg_Legs_Drawn = 0;
+int g_Range_State = 0;
+int g_Range_End_Sample = 0;
+int g_Data_File_Invalid = 0;
+int g_Print_Drawing = 0;
+int g_Base_Spo2 = 0;
+int g_Base_Pulse = 0;
+int g_Spo2_Recovery_Index = 0;
+int g_Pulse_Recovery_Index = 0;
+int g_Spo2_Mean = 0;
+int g_Std_Line_Ref = 0;
+
+// [LIVE-CLOCK] program-wide variables go here
+QString g_Live_Display_Start;
+int g_Live_Phase = 0;
+QString g_Walk_Elapsed_Text;
+QString g_Live_Walk_Start_Time;
+int g_Walk_Stop_Skip = 0;
+int g_Live_Elapsed_Sec = 0;
+int g_Live_Clock_Start = 0;
+int g_Step_Elapsed_Sec = 0;
+int g_Borg_Input_Pos = 0;
+int g_Pre_Rest_Step = 1;
+int g_Walk_Step = 1;
+int g_Post_Rest_Step = 1;
+QString g_Prereg_File;
+int g_Protocol_Total_Min = 0;
+
+// [LIVE-SOUND] program-wide variables go here
+std::array<int, 75> g_Borg_Prompt_Minutes{};
+int g_Borg_Pick = 0;
+double g_Trend_X_Extent = 0;

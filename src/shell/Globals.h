@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 // Program-wide state shared by the windows. Integers of the windows' language (16 and 32 bit)
 // are int here; texts are QString.
@@ -199,3 +200,101 @@ extern int g_Scale_Spo2_Bottom;
 extern int g_Scale_Pulse_Bottom;
 extern int g_Window_Samples_Kept;
 extern QString g_Lap_Length_Trimmed;
+
+// [LIVE-CONTROL] program-wide variables go here
+// Maximum measuring time of a live test in samples.
+extern int g_Continuous_Samples;
+// Outside the walk phase (1) the rest overlay stays as it is; the window start kept for closed
+// rest bars and comment marks.
+extern int g_Walk_Stop_Disabled;
+extern int g_Window_First_Kept;
+extern int g_Live_Ended;
+// The live test's start: a new live measurement (1), the adapter port's failure in the link
+// reset, the clock time at which both recovery times were found, and the return to the
+// walk-start wait that the next walk start re-arms.
+extern int g_Live_Start_Flag;
+extern int g_BT_Port_Error;
+extern QString g_Recovery_Done_Time;
+extern int g_Walk_Restarted;
+
+// [LIVE-MARKS] program-wide variables go here
+// Laps of the current test and the walking-distance remainder (metres, "" when none).
+extern int g_Lap_Count;
+extern QString g_Walk_Remainder;
+extern int g_Borg_Label_Clicked;
+// The clock (seconds of the day) at which the running lap and the open rest began, the walk time
+// at which the rest being written began, and the count of the walk-start blink's ticks.
+extern int g_Lap_Start_Clock;
+extern int g_Rest_Start_Clock;
+extern QString g_Rest_Start_Walk_Text;
+extern int g_Standby_Blink_Count;
+
+// [LIVE-GRAPH] program-wide variables go here
+// The live graph: per-position plot arrays and the sample/position maps, the first sample drawn,
+// whether the maps are built; the rest-band and rest-bar positions; the rest edge the rest
+// button records next; the live extremes and the SpO2 standard line; the Borg value per plot
+// position and whether a mark was drawn; the range selection, the invalid-data flag and the
+// report drawing mode; the live analysis' rest references, recovery indexes and SpO2 means.
+extern std::vector<int> g_Plot_Spo2;
+extern std::vector<int> g_Plot_Pulse;
+extern std::vector<int> g_Plot_Sample_X;
+extern std::vector<int> g_Plot_X_Sample;
+extern std::vector<QString> g_Plot_X_Time;
+extern int g_Plot_First_Sample;
+extern int g_Plot_X_Built;
+extern int g_Band_Rest_Start;
+extern int g_Band_Walk_Start;
+extern int g_Band_Walk_End;
+extern int g_Band_Rest_End;
+extern std::array<int, 11> g_Break_Start_Pos;
+extern std::array<int, 11> g_Break_End_Pos;
+extern int g_Rest_Edge;
+extern int g_Spo2_Max;
+extern int g_Spo2_Min;
+extern int g_Pulse_Max;
+extern int g_Pulse_Min;
+extern int g_Std_Line_Spo2;
+extern std::array<double, 2501> g_Plot_Borg_Chest;
+extern std::array<double, 2501> g_Plot_Borg_Legs;
+extern int g_Borg_Chest_Drawn;
+extern int g_Borg_Legs_Drawn;
+extern int g_Range_State;
+extern int g_Range_End_Sample;
+extern int g_Data_File_Invalid;
+extern int g_Print_Drawing;
+extern int g_Base_Spo2;
+extern int g_Base_Pulse;
+extern int g_Spo2_Recovery_Index;
+extern int g_Pulse_Recovery_Index;
+extern int g_Spo2_Mean;
+extern int g_Std_Line_Ref;
+
+// [LIVE-CLOCK] program-wide variables go here
+// Live phases and the measurement clock: the first draw's clock time, the phase (1 rest, 2 walk,
+// 3 recovery), the walk's elapsed time and start clock, the seconds skipped by an early walk
+// stop, the clock's count, step origin and step time, the Borg slot of the minute, and the minutes
+// per Borg step of each phase (always 1).
+extern QString g_Live_Display_Start;
+extern int g_Live_Phase;
+extern QString g_Walk_Elapsed_Text;
+extern QString g_Live_Walk_Start_Time;
+extern int g_Walk_Stop_Skip;
+extern int g_Live_Elapsed_Sec;
+extern int g_Live_Clock_Start;
+extern int g_Step_Elapsed_Sec;
+extern int g_Borg_Input_Pos;
+extern int g_Pre_Rest_Step;
+extern int g_Walk_Step;
+extern int g_Post_Rest_Step;
+// The pre-registered patient file chosen for the coming test (base name) and its test length in
+// minutes.
+extern QString g_Prereg_File;
+extern int g_Protocol_Total_Min;
+
+// [LIVE-SOUND] program-wide variables go here
+// Borg prompt per minute slot of the running test (1 = prompt).
+extern std::array<int, 75> g_Borg_Prompt_Minutes;
+// The Borg window's answer as a scale-label index (12..23 a value, 26 "戻る").
+extern int g_Borg_Pick;
+// The x extent of the trend-marker drawing, read by the deferred redraw of an opened test.
+extern double g_Trend_X_Extent;

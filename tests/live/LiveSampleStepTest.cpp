@@ -295,18 +295,23 @@ TEST_F(LiveSampleStep, TheEventButtonPressesTheLapButton) {
 
 TEST_F(LiveSampleStep, TheLapMatCodeLightsTheIndicatorAndClicks) {
     platform::SoundRecorder sounds;
+    // The pulse beep of the samples is not what this is about.
+    const auto clicks = [&] {
+        return std::count_if(
+            sounds.requests().begin(), sounds.requests().end(),
+            [](const platform::SoundRequest& r) { return r.file.endsWith("kaishimae_2_3_1.wav"); });
+    };
     receiveSamples(4);
     receive("290", "127");
     EXPECT_EQ(form->Label19[15].backColor(), kWithin);
-    ASSERT_EQ(sounds.requests().size(), 1u);
-    EXPECT_TRUE(sounds.requests()[0].file.endsWith("kaishimae_2_3_1.wav"));
+    EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(g_Live_Sample_No, 4);
 
     g_Lap_Timing_Off = 1;
     form->Label19[15].setBackColor(0);
     receive("290", "127");
     EXPECT_EQ(form->Label19[15].backColor(), 0u);
-    EXPECT_EQ(sounds.requests().size(), 1u);
+    EXPECT_EQ(clicks(), 1);
 }
 
 TEST_F(LiveSampleStep, APcClockSetBackKeepsTheStampsRunningForward) {

@@ -88,18 +88,20 @@ TEST_F(MainWindowFrame, NextResizeInStandardModeOnlyLowersTheSkipFlag) {
     g_Screen_Mode = mode;
 }
 
-TEST_F(MainWindowFrame, PatientSelectionBlinksFirstAfter100MsThenEverySecond) {
+TEST_F(MainWindowFrame, PatientSelectionBlinksFirstAfter100MsThenInsetTwoSecondsRaisedOne) {
     auto& clock = testsupport::useVirtualClock(QDateTime(QDate(2026, 5, 1), QTime(9, 0, 0)));
     Form2& form = Forms::Form2();
     platform::SSPanel& panel = form.SSPanel16[1];
-    const int start = panel.bevelOuter();
+    panel.setBevelOuter(platform::SSPanel::Raised);
     form.Timer23->setEnabled(true);
     clock.advance(100);
-    const int first = panel.bevelOuter();
-    EXPECT_NE(first, start);
-    clock.advance(999);
-    EXPECT_EQ(panel.bevelOuter(), first);
+    EXPECT_EQ(panel.bevelOuter(), platform::SSPanel::Inset);
+    clock.advance(1999);
+    EXPECT_EQ(panel.bevelOuter(), platform::SSPanel::Inset);
     clock.advance(1);
-    EXPECT_EQ(panel.bevelOuter(), start);
-    EXPECT_TRUE(first == 1 || first == 2);
+    EXPECT_EQ(panel.bevelOuter(), platform::SSPanel::Raised);
+    clock.advance(999);
+    EXPECT_EQ(panel.bevelOuter(), platform::SSPanel::Raised);
+    clock.advance(1);
+    EXPECT_EQ(panel.bevelOuter(), platform::SSPanel::Inset);
 }

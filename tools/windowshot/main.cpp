@@ -1,9 +1,12 @@
 // Shows the main window as the launcher leaves it, in a chosen screen mode and on a chosen page,
-// and saves a picture of it, so the layout can be reviewed by eye.
-// Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons)
+// and saves a picture of it, so the layout can be reviewed by eye. PAGE "live" shows the graph
+// page halfway through a simulated live walk test instead.
+// Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, or live)
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
+
+#include "LiveWalk.h"
 
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
@@ -20,6 +23,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
     QApplication::setApplicationName(QStringLiteral("ペディオン"));
+    if (QString::fromLocal8Bit(argv[3]) == QStringLiteral("live")) {
+        return shootLiveWalk(QString::fromLocal8Bit(argv[1]),
+                             QString::fromLocal8Bit(argv[2]).toInt())
+                   ? 0
+                   : 1;
+    }
     Form11& launcher = Forms::Form11();
     g_Screen_Mode = QString::fromLocal8Bit(argv[2]).toInt();
     launcher.Gamen_Kakudai();

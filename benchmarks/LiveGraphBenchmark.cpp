@@ -1,0 +1,106 @@
+// Plotting one received sample of a live walk test with a long protocol (10-40-10 minutes, one
+// sample a second): the 10th sample against the 2,000th. The whole graph is redrawn at every
+// sample, so the cost of a sample is what the operator waits for while the test runs.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "mainwindow/Form2.h"
+#include "platform/Dora.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+constexpr int kStart = 36000;
+
+Form2& liveForm() {
+    static Form2* form = [] {
+        g_Loading_Settings = 1;
+        Form2* f = &Forms::Form2();
+        g_Loading_Settings = 0;
+        f->Label2->setCaption("100");
+        f->Label1->setCaption("40");
+        f->Label9->setCaption("150");
+        f->Label10->setCaption("50");
+        g_Comm_Interval_Sec = 1;
+        g_Sample_Interval = 1;
+        g_Pre_Rest_Minutes = "10";
+        g_Walk_Minutes = "40";
+        g_Post_Rest_Minutes = "10";
+        g_Pre_Rest_Step = g_Walk_Step = g_Post_Rest_Step = 1;
+        g_Pre_Rest_Steps = 10;
+        g_Walk_Steps = 40;
+        g_Post_Rest_Steps = 10;
+        g_Test_Samples = 3600;
+        g_Run_Mode = 3;
+        g_Walk_Stop_Disabled = 0;
+        g_Link_Active.fill(0);
+        g_Link_Active[1] = 1;
+        g_Spo2_Lower_Line = 90;
+        g_Pulse_Upper_Line = 150;
+        g_Pulse_Lower_Line = 40;
+        g_Show_Spo2_Lower_Line = 1;
+        g_Borg_Chest_Display = g_Borg_Leg_Display = 100;
+        return f;
+    }();
+    return *form;
+}
+
+// A live series of `samples` readings with a few alarms and gaps, and one rest in it.
+void liveSeries(int samples) {
+    g_Sample_Spo2.assign(3600 + 3600, 0);
+    g_Sample_Pulse.assign(3600 + 3600, 0);
+    g_Sample_Time.assign(3600 + 3600, QString());
+    for (int i = 0; i < samples; ++i) {
+        g_Sample_Spo2[i] = i % 97 == 0 ? 255 : 88 + i % 10;
+        g_Sample_Pulse[i] = i % 97 == 0 ? 255 : 70 + i % 50;
+        g_Sample_Time[i] = platform::dora::Num2Time(kStart + i);
+    }
+    g_Rest_Marker_Count = 1;
+    g_Rest_Marker_Start[1] = samples / 2;
+    g_Rest_Marker_End[1] = samples / 2 + 5;
+    g_Rest_Draw_Count = 1;
+    g_Live_Sample_No = samples;
+    g_Plot_X_Built = 0;
+}
+
+// One live step: the record of sample `n` is taken, stored and the graph redrawn.
+void BM_LiveSample(benchmark::State& state) {
+    Form2& form = liveForm();
+    const int n = static_cast<int>(state.range(0));
+    liveSeries(n);
+    const QString record = QStringLiteral("LINK#001\n\nSpO2=095 HR=088  \n\n");
+    const QString time = platform::dora::Num2Time(kStart + n);
+    for (auto _ : state) {
+        g_Live_Sample_No = n;
+        g_Rx_Time = time;
+        g_Rx_Record = record;
+        form.Blu_Data_Show();
+    }
+}
+BENCHMARK(BM_LiveSample)->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The live graph alone for the newest sample `n`.
+void BM_MakeGraph(benchmark::State& state) {
+    Form2& form = liveForm();
+    const int n = static_cast<int>(state.range(0));
+    liveSeries(n + 1);
+    g_Live_Sample_No = n;
+    for (auto _ : state) {
+        form.Blu_Make_Graph();
+    }
+}
+BENCHMARK(BM_MakeGraph)->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

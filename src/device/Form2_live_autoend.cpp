@@ -1,0 +1,175 @@
+#include <QScopeGuard>
+
+#include "device/LiveControl.h"
+#include "mainwindow/FieldNumbers.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/MenuItems.h"
+#include "mainwindow/TestDataCheck.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "settings/Form10.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+using mainwindow::trimBlanks;
+
+namespace {
+
+constexpr std::uint32_t kStatusColour = 192;
+constexpr std::uint32_t kLightGreen = 0xC0FFC0;
+constexpr std::uint32_t kLightGrey = 14737632;
+constexpr std::uint32_t kGrey = 0x808080;
+
+QString clockText() {
+    return platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss"));
+}
+
+// The status line over the graphs takes the place of their headers.
+void statusShow(Form2& form, const QString& caption) {
+    form.Label50[46].setForeColor(kStatusColour);
+    form.Label50[46].setCaption(caption);
+    form.Label50[46].setVisible(true);
+    form.SSPanel13->setVisible(false);
+    form.SSPanel14->setVisible(false);
+}
+
+}  // namespace
+
+// Run at the end of every receive event: once the planned samples are in, the test runs on
+// (automatic stop OFF, or until both recoveries are found) or ends and saves by itself.
+void Form2::Live_Auto_End_Check() {
+    if (Live_End_Running == 1) {
+        return;
+    }
+    device::AutoEndState state;
+    state.elapsedSamples = g_Walk_Stop_Skip + g_Live_Sample_No - g_Window_First;
+    state.testSamples = g_Test_Samples;
+    state.liveEnded = g_Live_Ended;
+    state.autoStopOff = g_Auto_Stop_Off;
+    state.stopAfterRecovery = g_Stop_After_Recovery;
+    state.runMode = g_Run_Mode;
+    state.spo2RecoveryIndex = g_Spo2_Recovery_Index;
+    state.pulseRecoveryIndex = g_Pulse_Recovery_Index;
+    state.recoveryDoneTime = g_Recovery_Done_Time;
+    state.nowSeconds = platform::clock().secondsOfDay();
+    const device::AutoEndStep step = device::autoEndStep(state, clockText());
+
+    if (step.runOn) {
+        if (step.autoStopOff) {
+            statusShow(*this, step.statusCaption);
+        }
+        if (g_Window_First != 0) {
+            g_Window_First_Kept = g_Window_First;
+        }
+        if (step.autoStopOff) {
+            SSCommand2->setCaption(QStringLiteral("終 了"));
+            SSCommand2->setForeColor(0);
+            Timer6->setEnabled(true);
+        } else {
+            statusShow(*this, step.statusCaption);
+        }
+        g_Run_Mode = 4;
+        g_After_Test_Phase = 1;
+        g_Test_Samples += 2;
+        if (!step.recoveryDoneTime.isEmpty()) {
+            g_Recovery_Done_Time = step.recoveryDoneTime;
+        }
+    }
+    if (!step.reachedEnd) {
+        return;
+    }
+    g_After_Test_Phase = 0;
+    if (!step.endSequence) {
+        return;
+    }
+    statusShow(*this, QStringLiteral("*****　 測定終了 待機中 　*****"));
+    Label19[12].setBackColor(kLightGreen);
+    Label19[12].setCaption(device::endWaitCaption(g_Live_Sample_No - g_Window_First));
+    if (!device::endSecondReached(Label50[10].caption())) {
+        return;
+    }
+    Live_End_Running = 1;
+    const auto ended = qScopeGuard([this] { Live_End_Running = 0; });
+    Live_Auto_End_Run();
+}
+
+// The automatic end's save: the remainder, the closing chimes, the last Borg entry, then the
+// save and back to the launcher. Receive events and clicks that come during its waits start
+// no second end.
+void Form2::Live_Auto_End_Run() {
+    Frame1[9].setVisible(false);
+    g_Walk_Remainder.clear();
+    if (g_Lap_Timing_Off == 0) {
+        // A remainder that cannot be asked stays empty; the test is saved all the same.
+        shell::skipOnFailure([this] {
+            const double lapLength =
+                mainwindow::readNumber(trimBlanks(Forms::Form10().Combo1[0].text())).value_or(0);
+            const int laps = g_Lap_Count - 1;
+            platform::Beep();
+            Live_Remainder_Ask(laps, mainwindow::decimalText(lapLength * laps), 50);
+        });
+    }
+    statusShow(*this, QStringLiteral("***** 　測定終了 保存中 　*****"));
+    Label19[12].setBackColor(kLightGrey);
+    Label19[12].setCaption(QString());
+    g_Rx_Watchdog = -20;
+    Timer9->setEnabled(false);
+
+    g_Countdown_Chimes = 5;
+    Timer10->setEnabled(true);
+    const int chimesFrom = platform::clock().secondsOfDay();
+    // Counted across midnight too, so that the wait always ends.
+    platform::forms::waitWhile([chimesFrom] {
+        return (platform::clock().secondsOfDay() - chimesFrom + 86400) % 86400 <= 5;
+    });
+    Timer10->setEnabled(false);
+    const auto borgOn = [](int mode) { return mode == 0 || mode == 2; };
+    if (borgOn(g_Borg_Chest_Mode) || borgOn(g_Borg_Legs_Mode)) {
+        platform::forms::waitWhile([this] { return Timer12->enabled(); });
+    }
+
+    Timer12->setEnabled(false);
+    Timer26->setEnabled(false);
+    Frame49[1].setEnabled(false);
+    Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
+    Label50[9].setForeColor(kGrey);
+    PDQComm2->setRThreshold(0);
+    for (platform::Timer* timer : {Timer7, Timer8, Timer9, Timer10}) {
+        timer->setEnabled(false);
+    }
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    g_Alarm2_State = 1;
+    Label19[12].setVisible(false);
+    Label42[1].setVisible(false);
+    if (trimBlanks(SSCommand11->caption()) == QStringLiteral("作 成") && g_Past_Test_State == 0) {
+        SSCommand4->setEnabled(true);
+    }
+    Frame15->setVisible(false);
+    Timer11->setEnabled(false);
+    Label50[46].setVisible(false);
+    g_Run_Mode = g_Run_Mode == 2 ? 2 : 4;
+
+    const QStringList before = device::testFileNames(g_Data_Folder);
+    Blu_Data_PUT();
+    const bool saved = device::newTestPairWritten(before, device::testFileNames(g_Data_Folder));
+    SSCommand6[0].setEnabled(false);
+    platform::Beep();
+    QString caption = QStringLiteral(" 歩行テストグラフ");
+    QString text = QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 ");
+    if (g_Run_Mode == 2) {
+        caption = QStringLiteral(" 連続測定");
+        QString hours;
+        shell::skipOnFailure(
+            [&hours] { hours = Forms::Form10().Option105[g_Continuous_Hours].caption(); });
+        text = device::continuousEndText(hours);
+    }
+    Live_Saved_Notice(saved, caption, text);
+    platform::DoEvents();
+    for (platform::VSDraw* draw : {VSDraw1, VSDraw2, VSDraw3}) {
+        draw->clear();
+    }
+    SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
+}

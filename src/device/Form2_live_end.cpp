@@ -1,0 +1,322 @@
+#include <QScopeGuard>
+
+#include "device/LiveControl.h"
+#include "live/Form7.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/MenuItems.h"
+#include "mainwindow/TestDataCheck.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "settings/Form10.h"
+#include "shell/Form11.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form3.h"
+#include "shell/MS_form.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+using mainwindow::trimBlanks;
+
+namespace {
+
+constexpr std::uint32_t kGrey = 0x808080;
+constexpr std::uint32_t kBorgValue = 0x80;
+
+// Sets up the end-of-measurement box; 中止 stays as the caller leaves it.
+MS_form& endBox(const QString& caption, const QString& text) {
+    MS_form& box = Forms::MS_form();
+    box.setCaption(caption);
+    box.Ms_bun->setCaption(text);
+    box.はい->setVisible(true);
+    box.キャンセル->setVisible(true);
+    return box;
+}
+
+bool borgEntryOn(int mode) {
+    return mode == 0 || mode == 2;
+}
+
+}  // namespace
+
+// "測定中" or "終 了": the operator ends the test. While one end sequence runs (the operator's
+// dialogs or the automatic end's waits) a second one is refused.
+void Form2::Live_End() {
+    if (Live_End_Running == 1) {
+        platform::Beep();
+        return;
+    }
+    Live_End_Running = 1;
+    const auto ended = qScopeGuard([this] { Live_End_Running = 0; });
+    Forms::MS_form().unload();
+    g_Live_Running = 1;
+    device::RetryWindow window;
+    window.phaseCaption = Label19[12].caption();
+    window.walkStartTime = g_Live_Walk_Start_Time;
+    window.walkElapsedSec = Walk_Elapsed_Sec;
+    window.retryWindowSec = g_Retry_Window_Sec;
+    window.walkStartMode = g_Walk_Start_Mode;
+    window.nowSeconds = platform::clock().secondsOfDay();
+    if (device::backToWaitingOffered(window)) {
+        Live_Back_To_Waiting();
+    } else {
+        MS_form& box =
+            endBox(QStringLiteral("選 択"), QStringLiteral("歩行テストを [ 終 了 ] します。"));
+        box.中止->setEnabled(g_Walk_Stop_Disabled == 0);
+        platform::Beep();
+        box.showForm(true);
+        platform::DoEvents();
+        Timer10->setEnabled(false);
+        switch (g_Ms_Result) {
+            case 0:
+                Frame1[1].setVisible(false);
+                Frame9[5].setVisible(false);
+                Forms::MS_form().unload();
+                setMousePointer(DefaultPointer);
+                break;
+            case 2:
+                Live_Walk_Stop_Mark(false);
+                break;
+            case 1:
+                Live_Save_Question();
+                break;
+            default:
+                Live_End_Running = 0;
+                Label42[1].setVisible(false);
+                Live_Connection_Wait(QString(), QString());
+                break;
+        }
+    }
+}
+
+void Form2::Live_Walk_Stop_Mark(bool fromWaitDialog) {
+    g_Walk_Stop_Sample = g_Live_Sample_No;
+    Label42[1].setVisible(true);
+    Label42[1].setCaption(device::walkStopCaption(Label19[12].caption()));
+    if (!fromWaitDialog) {
+        Forms::MS_form().unload();
+        setMousePointer(DefaultPointer);
+        Frame1[1].setVisible(false);
+        Frame9[5].setVisible(false);
+        return;
+    }
+    if (g_Walk_Stop_Mode == 1) {
+        VSDraw4->setScaleWidth(1800);
+        VSDraw4->setScaleHeight(800);
+        VSDraw4->clear();
+        g_Live_Clock_Start = platform::clock().secondsOfDay();
+    }
+    Forms::MS_form().unload();
+    setMousePointer(DefaultPointer);
+}
+
+void Form2::Live_Save_Question() {
+    platform::Beep();
+    MS_form& box = endBox(QStringLiteral("保 存"), QStringLiteral("データを [ 保存 ] します。"));
+    box.キャンセル->setCaption(QStringLiteral("いいえ"));
+    box.中止->setEnabled(false);
+    box.showForm(true);
+    platform::DoEvents();
+    if (g_Ms_Result == 0) {
+        Live_Discard_Question();
+        return;
+    }
+    if (g_Ms_Result != 1) {
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    Frame1[9].setVisible(false);
+    g_Walk_Remainder.clear();
+    if (g_Lap_Timing_Off == 0) {
+        platform::Beep();
+        const int distance = device::walkedDistance(Forms::Form10().Combo1[0].text(), g_Lap_Count);
+        Live_Remainder_Ask(g_Lap_Count, QString::number(distance), 60);
+    }
+    SSPanel2[1].setEnabled(true);
+    SSPanel2[4].setEnabled(true);
+    Live_Teardown();
+    if (PDQComm2->portOpen()) {
+        PDQComm2->setPortOpen(false);
+    }
+    Label42[1].setVisible(false);
+    Label50[46].setVisible(false);
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    Label24[2].setCaption(platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss")));
+    Frame15->setVisible(false);
+    const QStringList before = device::testFileNames(g_Data_Folder);
+    Blu_Data_PUT();
+    const bool saved = device::newTestPairWritten(before, device::testFileNames(g_Data_Folder));
+    SSCommand6[0].setEnabled(false);
+    Live_Saved_Notice(saved, QStringLiteral(" 歩行テストグラフ"),
+                      QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 "));
+    setMousePointer(DefaultPointer);
+    Live_Screen_Reset(false);
+}
+
+void Form2::Live_Discard_Question() {
+    MS_form& box = endBox(QStringLiteral("破 棄"),
+                          QStringLiteral("データを [ 破 棄 ] します。よろしいですね。"));
+    box.キャンセル->setCaption(QStringLiteral("いいえ"));
+    box.中止->setEnabled(false);
+    box.showForm(true);
+    platform::DoEvents();
+    if (g_Ms_Result == 0) {
+        Forms::MS_form().unload();
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    if (g_Ms_Result != 1) {
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    g_Window_Samples = 0;
+    if (PDQComm2->portOpen()) {
+        PDQComm2->setPortOpen(false);
+    }
+    Frame1[9].setVisible(false);
+    Timer11->setEnabled(false);
+    Live_Screen_Reset(true);
+}
+
+// The measurement stops: timers, reception, rest and lap buttons.
+void Form2::Live_Teardown() {
+    g_Live_Ended = 1;
+    for (platform::Timer* timer : {Timer7, Timer8, Timer9, Timer10, Timer13}) {
+        timer->setEnabled(false);
+    }
+    SSCommand30[0].setCaption(QStringLiteral("休 憩"));
+    SSCommand30[0].setEnabled(false);
+    Timer15->setEnabled(false);
+    Timer16->setEnabled(false);
+    SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    SSCommand30[1].setEnabled(false);
+    g_Countdown_Chimes = 1;
+    g_Alarm2_State = 1;
+    Label19[12].setVisible(false);
+    Timer11->setEnabled(false);
+    PDQComm2->setRThreshold(0);
+}
+
+// The common end of save and discard: the live screen is emptied and the launcher comes back.
+void Form2::Live_Screen_Reset(bool borgStripToo) {
+    SSPanel16[0].setEnabled(false);
+    SSPanel16[1].setEnabled(true);
+    SSPanel16[2].setEnabled(true);
+    Frame1[1].setVisible(false);
+    Frame9[5].setVisible(false);
+    std::vector<platform::VSDraw*> graphs{VSDraw1, VSDraw2, VSDraw3};
+    if (borgStripToo) {
+        graphs.push_back(VSDraw4);
+    }
+    for (platform::VSDraw* draw : graphs) {
+        draw->setBackColor(platform::syscolor::kWindowBackground);
+        draw->clear();
+    }
+    Label50[46].setCaption(QString());
+    Label50[46].setVisible(false);
+    Forms::MS_form().unload();
+    PDQComm2->setRThreshold(0);
+    for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer13}) {
+        timer->setEnabled(false);
+    }
+    SSCommand30[0].setCaption(QStringLiteral("休 憩"));
+    SSCommand30[0].setEnabled(false);
+    Timer15->setEnabled(false);
+    Timer16->setEnabled(false);
+    SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    SSCommand30[1].setEnabled(false);
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    g_Countdown_Chimes = 1;
+    g_Alarm2_State = 1;
+    Label19[12].setVisible(false);
+    Label42[1].setVisible(false);
+    Live_Borg_Boxes_Reset();
+    Frame15->setVisible(false);
+    Timer11->setEnabled(false);
+    setMousePointer(DefaultPointer);
+    // The launcher resets the Bluetooth adapter 500 ms later; it is loaded whenever this window
+    // runs a live test.
+    if (Forms::Form11_Loaded()) {
+        Forms::Form11().Timer6->setEnabled(true);
+    }
+    Live_End_Running = 0;
+    SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
+}
+
+// Within the redo window after the walk start the test can go back to waiting for it.
+void Form2::Live_Back_To_Waiting() {
+    MS_form& box =
+        endBox(QStringLiteral("歩行開始待機"), QStringLiteral("［歩行開始待機］に戻します。"));
+    box.はい->setCaption(QStringLiteral("は い"));
+    box.中止->setEnabled(true);
+    box.showForm(true);
+    platform::DoEvents();
+    if (g_Ms_Result == 2) {
+        Live_Walk_Stop_Mark(true);
+        return;
+    }
+    if (g_Ms_Result != 1) {
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    Timer12->setEnabled(false);
+    Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
+    Label50[9].setForeColor(kGrey);
+    g_Live_Walk_Start_Time = platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss"));
+    g_Walk_Stop_Sample = 0;
+    g_Walk_Restarted = 1;
+    g_Rest_Marker_Count = 0;
+    Timer13->setEnabled(false);
+    SSCommand30[0].setCaption(QStringLiteral("休 憩"));
+    SSCommand30[0].setForeColor(0);
+    Label26[1].setCaption(QStringLiteral("00:00"));
+    for (int i = 0; i <= 9; ++i) {
+        Label38[i].setCaption(QString());
+    }
+    g_Rest_Marker_Start.fill(0);
+    g_Rest_Marker_End.fill(0);
+    g_Break_Start_Pos.fill(0);
+    g_Break_End_Pos.fill(0);
+    g_Comment_Time.fill(0);
+    Forms::Form7().Text1->setText(QString());
+    Text3[0].setText(QString());
+    g_Lap_Count = 0;
+    Timer16->setEnabled(false);
+    Timer15->setEnabled(false);
+    SSCommand30[1].setForeColor(0);
+    SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    Frame1[8].setCaption(QStringLiteral("ラップタイム ［ ") + QStringLiteral("0") +
+                         QStringLiteral(" ］ ") + trimBlanks(g_Lap_Length) + QStringLiteral(" m") +
+                         QStringLiteral(" ") + g_Test_Lap_Form_Word);
+    for (int i = 0; i <= 3; ++i) {
+        Combo13[i].setText(QString());
+    }
+    g_Borg_Input_Pos = g_Pre_Rest_Steps;
+    if (borgEntryOn(g_Borg_Chest_Mode) || borgEntryOn(g_Borg_Legs_Mode)) {
+        VSDraw4->setScaleHeight(800);
+        VSDraw4->clear();
+        VSDraw4->setScaleWidth(g_Pre_Rest_Step * 60);
+        Label71[1].setCaption(trimBlanks(QString::number(g_Walk_Step * 60)) +
+                              QStringLiteral(" 秒"));
+        g_Step_Elapsed_Sec = 0;
+        g_Live_Clock_Start = platform::clock().secondsOfDay();
+        Text10[g_Borg_Input_Pos].setText(QStringLiteral("0"));
+        Text14[g_Borg_Input_Pos].setText(QStringLiteral("0"));
+        for (int i = 0; i <= 23; ++i) {
+            if (i == 10 || i == 11) {
+                continue;
+            }
+            Label70[i].setForeColor(kBorgValue);
+            Label70[i].setBackColor(platform::syscolor::kButtonFace);
+            Label70[i].setEnabled(false);
+        }
+        Label70[10].setEnabled(false);
+        Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
+        Label50[9].setForeColor(kGrey);
+    }
+    SSCommand30[0].setEnabled(false);
+    SSCommand30[1].setEnabled(false);
+    g_Run_Mode = 1;
+    setMousePointer(DefaultPointer);
+}

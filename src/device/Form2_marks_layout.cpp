@@ -1,0 +1,74 @@
+#include "mainwindow/Form2.h"
+
+namespace {
+
+const QString kPanelFont = QStringLiteral("ＭＳ Ｐゴシック");
+
+// A marking frame of the monitoring panel with its button and running time.
+void layoutMarkFrame(platform::Frame& frame, const QString& caption, int left,
+                     platform::SSCommand& button, platform::Label& time) {
+    frame.setGeometryTwips(left, 2100, 1820, 1140);
+    frame.setCaption(caption);
+    frame.setVisible(true);
+    button.setParent(&frame);
+    button.setGeometryTwips(60, 240, 1700, 420);
+    button.setVisible(true);
+    time.setParent(&frame);
+    time.setGeometryTwips(60, 720, 1700, 360);
+    time.setFontAll(kPanelFont, 14, true);
+    time.setAlignment(platform::Label::AlignCenter);
+    time.setCaption(QStringLiteral("00:00"));
+    time.setVisible(true);
+}
+
+}  // namespace
+
+// The rest and lap frames sit in the monitoring panel under the reconnect line; the Borg prompt
+// line above the Borg value row.
+void Form2::layoutMarks() {
+    for (const int i : {7, 8}) {
+        Frame1[i].setParent(Frame15);
+    }
+    layoutMarkFrame(Frame1[7], QStringLiteral("休憩マーカー ［ 0 ］"), 120, SSCommand30[0],
+                    Label26[1]);
+    layoutMarkFrame(Frame1[8], QStringLiteral("ラップタイム［ 1 ］"), 2060, SSCommand30[1],
+                    Label26[0]);
+    Label50[9].setParent(Frame15);
+    Label50[9].setGeometryTwips(120, 7440, 3760, 330);
+    Label50[9].setFontAll(kPanelFont, 11, true);
+    Label50[9].setAlignment(platform::Label::AlignCenter);
+    Label50[9].setVisible(true);
+    Timer6->setInterval(100);
+}
+
+bool Form2::connectMarks() {
+    layoutMarks();
+    SSCommand30.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand30_Click(i); });
+    SSCommand30.connectEach(&platform::SSCommand::MouseEnter,
+                            [this](int i) { SSCommand30_MouseEnter(i); });
+    SSCommand30.connectEach(&platform::SSCommand::MouseLeave,
+                            [this](int i) { SSCommand30_MouseLeave(i); });
+    Label19.connectEach(&platform::Label::Click, [this](int i) { Label19_Click(i); });
+    Label50.connectEach(&platform::Label::Click, [this](int i) { Label50_Click(i); });
+    Label70.connectEach(&platform::Label::Click, [this](int i) { Label70_Click(i); });
+    Label70.connectEach(&platform::Label::MouseMove,
+                        [this](int i, auto&&...) { Label70_MouseMove(i); });
+    connect(&Frame49[1], &platform::Frame::MouseMove, this, [this] { Frame49_MouseMove(1); });
+    connect(Label31, &platform::Label::Click, this, &Form2::Label31_Click);
+    SSPanel16.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel16_Click(i); });
+    SSPanel16.connectEach(&platform::SSPanel::MouseEnter,
+                          [this](int i) { SSPanel16_MouseEnter(i); });
+    SSPanel16.connectEach(&platform::SSPanel::MouseLeave,
+                          [this](int i) { SSPanel16_MouseLeave(i); });
+    connect(SSPanel11, &platform::SSPanel::Click, this, &Form2::SSPanel11_Click);
+    SSPanel5.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel5_Click(i); });
+    const std::pair<platform::Timer*, void (Form2::*)()> ticks[] = {
+        {Timer3, &Form2::Timer3_Timer},   {Timer6, &Form2::Timer6_Timer},
+        {Timer13, &Form2::Timer13_Timer}, {Timer15, &Form2::Timer15_Timer},
+        {Timer16, &Form2::Timer16_Timer},
+    };
+    for (const auto& [timer, handler] : ticks) {
+        connect(timer, &platform::Timer::Tick, this, handler);
+    }
+    return true;
+}

@@ -1,0 +1,166 @@
+#include "device/Form12.h"
+#include "device/LinkReconnect.h"
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "platform/MsgBox.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+
+namespace {
+
+const QString kWaitingForMeasurement = QStringLiteral("測定待機中");
+const QString kCheckingData = QStringLiteral("Bluetooth_データを確認中");
+const QString kResetting = QStringLiteral("Bluetooth_データをリセット中");
+constexpr std::uint32_t kLightRed = 0x8080FF;
+constexpr std::uint32_t kPaleRed = 0xC0C0FF;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+// The busy look of a status label while the link is reset or checked: a single border.
+void busyLook(platform::Label& label, bool on) {
+    label.setBorderStyle(on ? platform::Label::FixedSingle : platform::Label::NoBorder);
+}
+
+}  // namespace
+
+// The status label (12) resets the adapter's link; the "LapStart" label (15) checks it.
+void Form2::Label19_Click(int Index) {
+    if (Index == 12) {
+        Link_Reset();
+    } else if (Index == 15) {
+        Link_Check();
+    } else {
+        setMousePointer(Hourglass);
+        setMousePointer(DefaultPointer);
+    }
+}
+
+void Form2::Link_Wait(int ms) {
+    platform::Timer& wait = Timer31[0];
+    wait.setInterval(ms);
+    wait.setEnabled(true);
+    while (wait.enabled()) {
+        platform::DoEvents();
+    }
+}
+
+void Form2::Link_Reset() {
+    setMousePointer(Hourglass);
+    platform::Label& status = Label19[12];
+    if (status.caption().trimmed() != kWaitingForMeasurement) {
+        if (g_Live_Sample_No > 11) {
+            const QString kept = status.caption().trimmed();
+            busyLook(status, true);
+            status.setCaption(kResetting);
+            for (int i = 0; i < 11; ++i) {
+                platform::DoEvents();
+                g_Rx_Record.clear();
+            }
+            if (kept == kCheckingData) {
+                // The check of the first data starts again once the adapter is back.
+                VSDraw1->clear();
+                VSDraw2->clear();
+                VSDraw3->clear();
+                status.setBackColor(kLightRed);
+                VSDraw1->setBackColor(kPaleRed);
+                VSDraw2->setBackColor(kPaleRed);
+                g_Window_Samples = 0;
+                Check_Good_Count = 0;
+                g_Live_Sample_No = 20;
+            }
+            status.setBackColor(kWhite);
+            status.setCaption(kResetting);
+            // Without an open port there is no adapter to talk to.
+            if (PDQComm2->portOpen()) {
+                const std::pair<const char*, int> steps[] = {
+                    {"+++", 500}, {"ATH", 3000}, {"+++", 500}, {"ATZ", 500}};
+                for (const auto& [command, waitMs] : steps) {
+                    shell::skipOnFailure(
+                        [&] { PDQComm2->output(QString::fromLatin1(command) + "\r\n"); });
+                    Link_Wait(waitMs);
+                }
+            }
+        }
+        busyLook(status, false);
+    }
+    setMousePointer(DefaultPointer);
+}
+
+void Form2::Link_Check() {
+    setMousePointer(Hourglass);
+    platform::Label& lapStart = Label19[15];
+    busyLook(lapStart, true);
+    shell::skipOnFailure([this] {
+        PDQComm2->setSettings(device::linkCheckSettings());
+        PDQComm2->setRThreshold(4);
+    });
+    if (PDQComm2->portOpen()) {
+        shell::skipOnFailure([this] { PDQComm2->output(QStringLiteral("TushinChek\r\n")); });
+    }
+    platform::Beep();
+    busyLook(lapStart, false);
+    lapStart.setBackColor(kLightRed);
+    setMousePointer(DefaultPointer);
+}
+
+// The reconnect label: the operator's click while it offers the reconnect, or the reception
+// watchdog's call after a silent link.
+void Form2::Label50_Click(int Index) {
+    if (Index == 1) {
+        Link_Reconnect();
+    }
+}
+
+void Form2::Link_Reconnect() {
+    platform::Label& label = Label50[1];
+    int failure = 0;
+    if (g_Com_Port == 0) {
+        failure = platform::PDQComm::errInvalidPort;
+    } else {
+        if (label.caption().trimmed() != device::kReconnectOffered) {
+            return;
+        }
+        try {
+            setMousePointer(Hourglass);
+            PDQComm2->output(QStringLiteral("ATZ\r\n"));
+            label.setBackStyle(platform::Label::Opaque);
+            label.setBorderStyle(platform::Label::FixedSingle);
+            Label34[0].setCaption(QString());
+            Label41[0].setCaption(QString());
+            g_Rx_Watchdog = -2;
+            platform::DoEvents();
+            if (Forms::Form12_Loaded() && Forms::Form12().PDQComm1->portOpen()) {
+                Forms::Form12().PDQComm1->setPortOpen(false);
+            }
+            const int before = platform::clock().secondsOfDay();
+            if (PDQComm2->portOpen()) {
+                PDQComm2->setPortOpen(false);
+            }
+            if (!PDQComm2->portOpen()) {
+                PDQComm2->setPortOpen(true);
+            }
+            failure = device::reconnectDelayCode(before, platform::clock().secondsOfDay());
+        } catch (const platform::CommError& error) {
+            failure = error.number();
+        }
+    }
+    setMousePointer(DefaultPointer);
+    if (failure == 0 || PDQComm2->portOpen()) {
+        label.setCaption(device::kReconnectDone);
+        if (Frame1[9].visible()) {
+            Frame1[9].setVisible(false);
+        }
+        label.setBackStyle(platform::Label::Opaque);
+        label.setBorderStyle(platform::Label::FixedSingle);
+        return;
+    }
+    platform::Beep();
+    label.setCaption(QString());
+    label.setBackStyle(platform::Label::Transparent);
+    label.setBorderStyle(platform::Label::NoBorder);
+    platform::MsgBox(device::reconnectFailureText(failure, g_Dev_Slot, g_Com_Port),
+                     platform::vbOKOnly | platform::vbInformation, QStringLiteral("Com Port番号"));
+    label.setCaption(device::kReconnectOffered);
+    label.setBackStyle(platform::Label::Opaque);
+    label.setBorderStyle(platform::Label::FixedSingle);
+}

@@ -1,0 +1,149 @@
+#include "live/LiveGraphScale.h"
+#include "live/LivePlot.h"
+#include "mainwindow/Form2.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Palette.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+namespace {
+
+constexpr std::uint32_t kGrey = platform::rgb(128, 128, 128);
+// Fewer samples than this in the window: only the waiting display shows.
+constexpr int kFewestSamples = 24;
+
+live::PlotArrays plotArrays() {
+    return {g_Plot_Sample_No, g_Plot_Time,     g_Plot_Spo2,  g_Plot_Pulse,
+            g_Plot_Sample_X,  g_Plot_X_Sample, g_Plot_X_Time};
+}
+
+}  // namespace
+
+// The live graph, redrawn whole from the live series at every received sample: the frame, the
+// phase display, the traces with the alarm strip, the now-line, and the marks over the traces.
+void Form2::Blu_Make_Graph() {
+    switch (g_Run_Mode) {
+        case 1:
+        case 3:
+            g_Window_Samples = g_Test_Samples;
+            break;
+        case 0:
+        case 2:
+        case 4:
+            g_Window_Samples = g_Walk_Stop_Skip + g_Live_Sample_No;
+            break;
+        default:
+            break;
+    }
+    if (g_Window_Samples < kFewestSamples) {
+        shell::skipOnFailure([&] { Live_Check_Wait(); });
+        return;
+    }
+    live::PlotArrays arrays = plotArrays();
+    live::dimensionPlotArrays(arrays, live::plotArrayBound(g_Window_Samples, g_Sample_Count),
+                              g_Plot_X_Built == 0);
+    Module1::Graph_Colour_Set();
+    shell::skipOnFailure([&] { Live_Graph_Frame(); });
+    shell::skipOnFailure([&] { Live_Phase_Show(); });
+    shell::skipOnFailure([&] { Live_Graph_Plot(); });
+    shell::skipOnFailure([&] { Live_Graph_Marks(); });
+    shell::skipOnFailure([&] {
+        if (store::trimBlanks(Label19[12].caption()) ==
+            QStringLiteral("Bluetooth_データを確認中")) {
+            Live_Check_Good();
+        } else {
+            Label19[15].setVisible(false);
+        }
+    });
+    if (g_Plot_X_Built == 0) {
+        VSDraw1->setEnabled(true);
+        VSDraw2->setEnabled(true);
+        Label20->setCaption(QString::number(VSDraw1->scaleWidth()));
+    }
+    g_Plot_X_Built = 1;
+}
+
+// The plot loop replayed onto the graphs: traces on VSDraw1 and VSDraw2 at the position plus the
+// pre-rest shortfall, strip marks and hatch lines at the position; then the now-line.
+void Form2::Live_Graph_Plot() {
+    if (g_After_Test_Phase == 1) {
+        g_Plot_First_Sample = 0;
+    } else if (g_Window_First <= 32767) {
+        g_Plot_First_Sample = g_Window_First;
+    }
+    live::PlotSettings settings;
+    settings.firstSample = g_Plot_First_Sample;
+    settings.windowFirst = g_Window_First;
+    settings.windowSamples = g_Window_Samples;
+    settings.commInterval = g_Comm_Interval_Sec;
+    settings.preRestShortfall = g_Pre_Rest_Shortfall;
+    settings.walkStopSample = g_Walk_Stop_Sample;
+    settings.walkStopMode = g_Walk_Stop_Mode;
+    settings.walkEnd = g_Pre_Rest_Step * 60 * g_Pre_Rest_Steps + g_Walk_Step * 60 * g_Walk_Steps;
+    settings.rangeState = g_Range_State;
+    settings.rangeEndSample = g_Range_End_Sample;
+    settings.dataInvalid = g_Data_File_Invalid == 1;
+    settings.spo2Lower = g_Spo2_Lower_Line;
+    settings.pulseUpper = g_Pulse_Upper_Line;
+    settings.pulseLower = g_Pulse_Lower_Line;
+    settings.buildMaps = g_Plot_X_Built == 0;
+    live::PlotArrays arrays = plotArrays();
+    const live::PlotResult plot =
+        live::plotWindow({g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time}, settings, arrays);
+
+    const live::AxisScales scales = live::axisScales(Label2->caption(), Label1->caption(),
+                                                     Label9->caption(), Label10->caption());
+    const std::uint32_t spo2Colour = live::paletteColour(g_Graph_Color_02);
+    const std::uint32_t pulseColour = live::paletteColour(g_Graph_Color_03);
+    const double spo2Top = scales.spo2Top.value_or(0);
+    const double pulseTop = scales.pulseTop.value_or(0);
+    const auto traceTo = [&](const live::PlotStep& step, bool join) {
+        const double px = step.x + g_Pre_Rest_Shortfall;
+        const double y1 = (spo2Top - step.spo2) * 10;
+        const double y2 = pulseTop - step.pulse;
+        if (join) {
+            VSDraw1->lineTo(px, y1);
+            VSDraw2->lineTo(px, y2);
+        } else {
+            VSDraw1->drawLine(px, y1, px, y1);
+            VSDraw2->drawLine(px, y2, px, y2);
+        }
+    };
+    for (const live::PlotStep& step : plot.steps) {
+        switch (step.kind) {
+            case live::PlotStep::Kind::Start:
+            case live::PlotStep::Kind::Join:
+                VSDraw1->setPenColor(spo2Colour);
+                VSDraw2->setPenColor(pulseColour);
+                traceTo(step, step.kind == live::PlotStep::Kind::Join);
+                break;
+            case live::PlotStep::Kind::Lift:
+                // The pens lift: the next valid sample is joined from the last valid level.
+                traceTo(step, false);
+                VSDraw1->setPenColor(spo2Colour);
+                VSDraw2->setPenColor(pulseColour);
+                break;
+            case live::PlotStep::Kind::Strip:
+                VSDraw3->setPenColor(step.colour);
+                VSDraw3->drawLine(step.x, 100, step.x, -10);
+                break;
+            case live::PlotStep::Kind::Hatch:
+                for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
+                    const double width = graph->penWidth();
+                    graph->setPenColor(kGrey);
+                    graph->setPenWidth(0);
+                    graph->drawLine(step.x, 0, step.x, graph->scaleHeight());
+                    graph->setPenWidth(width);
+                }
+                break;
+        }
+    }
+    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
+        graph->setPenColor(kGrey);
+        graph->drawLine(plot.lastX, 0, plot.lastX, graph->scaleHeight());
+        graph->setAction(platform::Drawing::EndDrawing);
+    }
+    VSDraw3->setAction(platform::Drawing::EndDrawing);
+}

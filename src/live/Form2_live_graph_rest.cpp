@@ -1,0 +1,85 @@
+#include "live/LiveGraphScale.h"
+#include "live/RestOverlay.h"
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Palette.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+live::RestTable restTable() {
+    return {g_Rest_Marker_Count, g_Rest_Marker_Start, g_Rest_Marker_End, g_Rest_Edge,
+            g_Rest_Draw_Count};
+}
+
+void markerLine(platform::VSDraw& graph, const QString& colour, double x) {
+    graph.setPenColor(live::paletteColour(colour));
+    graph.drawLine(x, graph.scaleHeight(), x, 0);
+}
+
+}  // namespace
+
+// A press of the rest button: the live sample counter becomes the start or the end of a rest.
+void Form2::Blu_Break_Haba_Set() {
+    if (!live::recordRestEdge(restTable(), g_Live_Sample_No)) {
+        platform::Beep();
+    }
+    setMousePointer(DefaultPointer);
+}
+
+// The rests of the walk over the live graph: the marked SpO2 copy, the rest-bar positions the
+// frame fills, and the walk-stop and recovery marker lines.
+void Form2::Blu_Break_Show() {
+    if (g_Walk_Stop_Disabled == 1 || g_Run_Mode == 2) {
+        return;
+    }
+    g_Break_Start_Pos.fill(0);
+    g_Break_End_Pos.fill(0);
+    live::RestOverlaySettings settings;
+    settings.windowFirst = g_Window_First;
+    settings.windowSamples = g_Window_Samples;
+    settings.sampleCount = g_Sample_Count;
+    settings.preRestShortfall = g_Pre_Rest_Shortfall;
+    settings.sampleInterval = g_Sample_Interval;
+    settings.rangeState = g_Range_State;
+    settings.rangeEndSample = g_Range_End_Sample;
+    settings.dataInvalid = g_Data_File_Invalid == 1;
+    settings.preMinutes = g_Pre_Rest_Minutes;
+    settings.walkMinutes = g_Walk_Minutes;
+    settings.postMinutes = g_Post_Rest_Minutes;
+    settings.walkStopSample = g_Walk_Stop_Sample;
+    settings.showRecoveryMarkers = g_Show_Recovery_Markers == 1;
+    settings.spo2RecoveryIndex = g_Spo2_Recovery_Index;
+    settings.pulseRecoveryIndex = g_Pulse_Recovery_Index;
+    const live::RestOverlay overlay = live::restOverlay(
+        g_Sample_Spo2, g_Sample_Time, g_Sample_Pulse, restTable(), g_Sample_Spo2_Marked, settings);
+    Module1::Graph_Colour_Set();
+    g_Break_Start_Pos = overlay.barStart;
+    g_Break_End_Pos = overlay.barEnd;
+    if (overlay.walked) {
+        VSDraw1->setPenWidth(overlay.markerWidth);
+        VSDraw2->setPenWidth(overlay.markerWidth);
+    }
+    for (const live::MarkerLine& marker : overlay.markers) {
+        switch (marker.kind) {
+            case live::MarkerLine::Kind::WalkStop:
+                markerLine(*VSDraw1, g_Graph_Color_04, marker.x);
+                markerLine(*VSDraw2, g_Graph_Color_04, marker.x);
+                break;
+            case live::MarkerLine::Kind::Spo2Recovery:
+                markerLine(*VSDraw1, g_Graph_Color_06, marker.x);
+                break;
+            case live::MarkerLine::Kind::PulseRecovery:
+                markerLine(*VSDraw2, g_Graph_Color_06, marker.x);
+                break;
+        }
+    }
+    if (overlay.walked) {
+        VSDraw1->setPenWidth(0);
+        VSDraw2->setPenWidth(0);
+    }
+    VSDraw1->setAction(platform::Drawing::EndDrawing);
+    VSDraw2->setAction(platform::Drawing::EndDrawing);
+}

@@ -1,0 +1,164 @@
+#include "live/LiveSave.h"
+#include "live/LiveSaveRefresh.h"
+#include "mainwindow/Form2.h"
+#include "platform/Clock.h"
+#include "platform/Dora.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/SampleFile.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TimeText.h"
+
+namespace {
+
+using shell::skipOnFailure;
+using store::formatDateText;
+using store::formatTimeText;
+using store::trimBlanks;
+
+const QString kLiveCaption = QStringLiteral("〔 Blu_ File 〕");
+
+// The window's fields as the record takes them; empty Borg boxes show "0" from now on.
+store::ShownTestFields liveFields(Form2& f) {
+    store::ShownTestFields out;
+    out.patientId = f.Text2[0].text();
+    out.orderNo = f.Text2[6].text();
+    out.department = f.Combo1->text();
+    out.doctor = f.Combo4->text();
+    out.therapist = f.Combo10->text();
+    out.weight = f.Text2[8].text();
+    out.height = f.Text2[7].text();
+    out.deviceModel = f.Label14->caption();
+    out.deviceSerial = f.Text2[5].text();
+    out.birthYear = f.Text2[2].text();
+    out.birthMonth = f.Text2[3].text();
+    out.birthDay = f.Text2[4].text();
+    out.age = f.Text8->text();
+    out.fvc = f.Text9[0].text();
+    out.fev1 = f.Text9[1].text();
+    out.pctFev1 = f.Text9[2].text();
+    out.mrcScale = f.Combo12[0].text();
+    out.goldStage = f.Combo12[1].text();
+    out.smokingPerDay = f.Combo11[0].text();
+    out.smokingYears = f.Combo11[1].text();
+    out.walkDistance = f.Text9[3].text();
+    for (int i = 0; i < 10; ++i) {
+        out.breaks[std::size_t(i)] = f.Label38[i].caption();
+    }
+    for (int i = 0; i < 30; ++i) {
+        out.lapTimes[std::size_t(i)] = f.Combo13[i].text();
+    }
+    out.diagnosis = f.Combo15->text();
+    out.o2Flow = f.Text11[1].text();
+    for (int i = 0; i < 6; ++i) {
+        out.bloodPressure[std::size_t(i)] = f.Text12[i].text();
+    }
+    out.walkStopText = f.Label42[1].caption();
+    for (int k = 1; k <= 20; ++k) {
+        out.items[std::size_t(k - 1)] = f.Text12[k <= 4 ? k + 5 : k + 8].text();
+    }
+    out.bloodGas = {f.Text12[10].text(), f.Text12[11].text(), f.Text12[12].text()};
+    for (int i = 0; i < 75; ++i) {
+        for (auto* box : {&f.Text10[i], &f.Text14[i]}) {
+            if (trimBlanks(box->text()).isEmpty()) {
+                box->setText(QStringLiteral("0"));
+            }
+        }
+        out.borgChest[std::size_t(i)] = f.Text10[i].text();
+        out.borgLegs[std::size_t(i)] = f.Text14[i].text();
+    }
+    out.distanceLapComment = f.Text3[4].text();
+    out.recoveryComment = f.Text3[6].text();
+    out.targetHrComment = f.Text3[7].text();
+    return out;
+}
+
+// The dates, times, duration and sample count of the record, in the record's order.
+void setLiveTimes(Form2& f, store::Test_Record& r) {
+    r.Reception_Date = formatDateText(trimBlanks(f.Label24[0].caption()));
+    g_Rec_Start_Date = formatDateText(trimBlanks(f.Label30[5].caption()));
+    r.Test_Date = g_Rec_Start_Date;
+    g_Rec_End_Date = formatDateText(trimBlanks(f.Label30[7].caption()));
+    r.End_Date = g_Rec_End_Date;
+    if (g_Start_Time_Changed != 0) {
+        g_Rec_Start_Time = formatTimeText(trimBlanks(f.Label30[6].caption()));
+        g_Rec_End_Time = formatTimeText(trimBlanks(f.Label30[8].caption()));
+        g_Start_Time_Changed = 0;
+    }
+    r.Start_Time = g_Rec_Start_Time;
+    r.End_Time = g_Rec_End_Time;
+    store::timeCalculation();
+    if (g_Comm_Interval_Sec != 0) {
+        g_Window_Samples = store::roundHalfEven(double(g_Window_Samples) / g_Comm_Interval_Sec);
+    }
+    const int testSeconds = g_Protocol_Total_Min * 60;
+    if (testSeconds >= -32768 && testSeconds <= 32767) {
+        r.Saved_Window_Samples = testSeconds;
+    }
+    r.Measure_Time = g_Rec_Length_Text;
+    r.Sample_Count = g_Window_Samples;
+    g_Sample_Count = g_Window_Samples;
+}
+
+}  // namespace
+
+// Saves the finished live measurement as a new test: the samples as a .KDF, the patient, the
+// test data and the state of the measurement as record 1 of a .KPF of the same base name, both
+// written together; then the history list and the graph state follow the new test.
+void Form2::Blu_Data_PUT() {
+    setMousePointer(Hourglass);
+    if (Timer13->enabled()) {
+        Timer13->setEnabled(false);
+    }
+    if (Timer15->enabled() || Timer16->enabled()) {
+        Timer15->setEnabled(false);
+        Timer16->setEnabled(false);
+    }
+    if (trimBlanks(Label23[5].caption()) != kLiveCaption) {
+        g_Saved_As_New = 0;
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    g_List_Reselect_Mode = 1;
+    g_Rec_Start_Time = !g_Sample_Time.empty() ? formatTimeText(trimBlanks(g_Sample_Time[0]))
+                                              : formatTimeText(trimBlanks(Label30[6].caption()));
+    g_Rec_Start_Date = formatDateText(trimBlanks(Label30[5].caption()));
+    g_Rec_End_Time = formatTimeText(trimBlanks(Label30[8].caption()));
+    g_Rec_End_Date = formatDateText(trimBlanks(Label30[7].caption()));
+    const QString patientName = Text2[1].text();
+    const live::LiveFileName names =
+        live::freeLiveFileName(g_Data_Folder, patientName, platform::clock().now());
+    g_Saved_As_New = 1;
+
+    if (trimBlanks(g_Rec_Start_Time).isEmpty()) {
+        g_Rec_Start_Time = g_Rec_End_Time;
+    }
+    const int span =
+        live::liveSpanSeconds(g_Rec_Start_Date, g_Rec_Start_Time, g_Rec_End_Date, g_Rec_End_Time);
+    const int lastIndex = live::liveLastIndex(span, g_Comm_Interval_Sec);
+    std::optional<int> generatedStart;
+    if (g_Start_Time_Changed != 0) {
+        generatedStart = platform::dora::Time2Num(formatTimeText(trimBlanks(Label30[6].caption())));
+    }
+    const std::vector<store::Sample_Record> samples =
+        live::liveSampleRecords({g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time}, lastIndex,
+                                g_Comm_Interval_Sec, generatedStart);
+    g_Window_Samples = span;
+
+    store::Test_Record record;
+    live::LiveRecordTexts texts;
+    texts.patientName = patientName;
+    texts.fileKey = names.key;
+    skipOnFailure([&] { texts.comment = live::liveCommentText(); });
+    live::setLiveRecordFields(record, liveFields(*this), texts);
+    setLiveTimes(*this, record);
+
+    const bool written = store::writeTestPair(
+        store::sampleFilePath(g_Data_Folder, names.baseName), store::encodeSampleFile(samples),
+        store::recordFilePath(g_Data_Folder, names.baseName), store::encodeTestRecord(record));
+    ::Test_Record = record;
+    live::liveSaveRefresh(*this, names.baseName, written);
+}

@@ -1,0 +1,160 @@
+#include "live/LiveBorgPanel.h"
+
+#include "live/Form17.h"
+#include "live/MeasureClock.h"
+#include "mainwindow/Form2.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/ParamGlobals.h"
+
+namespace live::borgpanel {
+
+namespace {
+
+constexpr std::uint32_t kChest = platform::rgb(128, 0, 0);
+constexpr std::uint32_t kLegs = platform::rgb(0, 0, 192);
+constexpr std::uint32_t kChestQuestionColour = platform::rgb(192, 0, 0);
+const QString kChestQuestion = QStringLiteral("胸部 修正ボルグ値を入力します");
+const QString kLegsQuestion = QStringLiteral("下肢部 修正ボルグ値を入力します");
+// The value label "0".
+constexpr int kZeroLabel = 23;
+
+bool on(int mode) {
+    return mode == 0 || mode == 2;
+}
+
+// The value labels "10" .. "0", then "11" .. "20".
+template <class Step>
+void eachValueLabel(Form2& f, Step step) {
+    for (int i = 12; i <= 23; ++i) {
+        shell::skipOnFailure([&] { step(f.Label70[i]); });
+    }
+    for (int i = 0; i <= 9; ++i) {
+        shell::skipOnFailure([&] { step(f.Label70[i]); });
+    }
+}
+
+bool entryWindowShown() {
+    return Forms::Form17_Loaded() && Forms::Form17().isVisible();
+}
+
+void closeEntryWindow() {
+    if (entryWindowShown()) {
+        Forms::Form17().unload();
+    }
+}
+
+void answerZero(Form2& f) {
+    g_Borg_Pick = kZeroLabel;
+    int index = kZeroLabel;
+    f.Label70_Click(index);
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> tickColour(Form2& f) {
+    const bool chest = on(g_Borg_Chest_Mode);
+    const bool legs = on(g_Borg_Legs_Mode);
+    if (chest && legs) {
+        const QString caption = f.Label50[9].caption();
+        return caption == kLegsQuestion || caption == QStringLiteral(" ") ? kLegs : kChest;
+    }
+    if (chest) {
+        return kChest;
+    }
+    if (legs) {
+        return kLegs;
+    }
+    return std::nullopt;
+}
+
+void open(Form2& f, std::uint32_t colour, bool& popupRequested) {
+    g_Countdown_Chimes = g_Borg_Chest_Chime;
+    f.Timer10->setInterval(100);
+    f.Timer10->setEnabled(true);
+    f.Frame49[1].setEnabled(true);
+    f.Label50[9].setCaption(QString());
+    f.Timer12->setEnabled(true);
+    eachValueLabel(f, [colour](platform::Label& label) {
+        label.setEnabled(true);
+        label.setBackColor(platform::syscolor::kWindowBackground);
+        label.setForeColor(colour);
+    });
+    f.Label70[10].setEnabled(true);
+    if (!entryWindowShown() && g_Borg_Auto_Popup == 1) {
+        popupRequested = true;
+    }
+}
+
+void clear(Form2& f, bool recovery) {
+    eachValueLabel(f, [](platform::Label& label) {
+        label.setEnabled(false);
+        label.setBackColor(platform::syscolor::kButtonFace);
+    });
+    if (recovery) {
+        f.Label70[10].setEnabled(false);
+    }
+    f.Frame49[1].setEnabled(false);
+    f.Label50[9].setCaption(QString());
+    f.Timer12->setEnabled(false);
+}
+
+void walkClosed(Form2& f) {
+    f.Frame49[1].setEnabled(false);
+    f.Label50[9].setCaption(QStringLiteral("ボルグスケール"));
+    f.Timer12->setEnabled(false);
+    eachValueLabel(f, [](platform::Label& label) {
+        label.setEnabled(false);
+        label.setBackColor(platform::syscolor::kButtonFace);
+    });
+}
+
+void minuteChime(Form2& f) {
+    g_Countdown_Chimes = g_Borg_Chest_Chime;
+    f.Timer10->setInterval(100);
+    f.Timer10->setEnabled(true);
+}
+
+void timeOut(Form2& f) {
+    if (!live::promptTimeoutSecond(f.Label50[10].caption())) {
+        return;
+    }
+    if (!f.Timer12->enabled()) {
+        shell::skipOnFailure(closeEntryWindow);
+        return;
+    }
+    f.Borg_Auto_Entry = 1;
+    const bool chest = on(g_Borg_Chest_Mode);
+    const bool legs = on(g_Borg_Legs_Mode);
+    shell::skipOnFailure([&] {
+        platform::Label& caption = f.Label50[9];
+        if (chest && !legs) {
+            caption.setCaption(kChestQuestion);
+            caption.setForeColor(kChestQuestionColour);
+            answerZero(f);
+        } else if (legs && !chest) {
+            caption.setCaption(kLegsQuestion);
+            caption.setForeColor(kLegs);
+            answerZero(f);
+        } else if (chest && legs) {
+            if (caption.caption() == kChestQuestion) {
+                caption.setForeColor(kChestQuestionColour);
+                answerZero(f);
+            }
+            if (caption.caption() == kLegsQuestion) {
+                answerZero(f);
+            }
+        }
+    });
+    f.Borg_Auto_Entry = 0;
+    f.Timer12->setEnabled(false);
+    for (int i = 12; i <= 23; ++i) {
+        shell::skipOnFailure([&] {
+            f.Label70[i].setBackColor(platform::syscolor::kButtonFace);
+            f.Label70[i].setEnabled(false);
+        });
+    }
+    shell::skipOnFailure(closeEntryWindow);
+}
+
+}  // namespace live::borgpanel

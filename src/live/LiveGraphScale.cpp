@@ -1,0 +1,79 @@
+#include "live/LiveGraphScale.h"
+
+#include <cmath>
+
+#include "mainwindow/FieldNumbers.h"
+#include "platform/Dora.h"
+
+namespace live {
+
+std::vector<int> gridLines(double height, int step, int margin) {
+    std::vector<int> lines;
+    for (int k = step;; k += step) {
+        lines.push_back(k);
+        if (!(height > k + margin)) {
+            return lines;
+        }
+    }
+}
+
+std::optional<int> labelSpacing(int lines, double reserve) {
+    if (lines == 0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::nearbyint((1000 - 1000 * reserve) / lines));
+}
+
+QString axisLabel(int value) {
+    return (QStringLiteral("    ") + QString::number(value)).right(3);
+}
+
+std::vector<QString> borgStripLabels(int scaleSetting) {
+    std::vector<QString> labels;
+    for (int i = 1; i <= 10; ++i) {
+        labels.push_back(
+            axisLabel(scaleSetting == 0 ? 10 - i : (scaleSetting == 1 ? 20 : 0) - 2 * i));
+    }
+    return labels;
+}
+
+std::optional<double> captionNumber(const QString& caption) {
+    return mainwindow::readNumber(caption.trimmed());
+}
+
+AxisScales axisScales(const QString& spo2Top, const QString& spo2Bottom, const QString& pulseTop,
+                      const QString& pulseBottom) {
+    AxisScales scales;
+    scales.spo2Top = captionNumber(spo2Top);
+    const std::optional<double> spo2Low = captionNumber(spo2Bottom);
+    if (scales.spo2Top && spo2Low) {
+        scales.spo2Height = (*scales.spo2Top - *spo2Low) * 10;
+    }
+    scales.pulseTop = captionNumber(pulseTop);
+    const std::optional<double> pulseLow = captionNumber(pulseBottom);
+    if (scales.pulseTop && pulseLow) {
+        scales.pulseHeight = *scales.pulseTop - *pulseLow;
+    }
+    return scales;
+}
+
+int sampleSeconds(const QString& time) {
+    if (time.size() == 8 && time[2] == u':' && time[5] == u':') {
+        const auto digit = [&](int at) { return time[at].unicode() - u'0'; };
+        bool digits = true;
+        for (const int at : {0, 1, 3, 4, 6, 7}) {
+            digits = digits && time[at].unicode() >= u'0' && time[at].unicode() <= u'9';
+        }
+        if (digits) {
+            return (digit(0) * 10 + digit(1)) * 3600 + (digit(3) * 10 + digit(4)) * 60 +
+                   digit(6) * 10 + digit(7);
+        }
+    }
+    return platform::dora::Time2Num(time);
+}
+
+std::uint32_t paletteColour(const QString& entry) {
+    return static_cast<std::uint32_t>(entry.trimmed().toLongLong());
+}
+
+}  // namespace live

@@ -1,0 +1,123 @@
+#include "live/LiveSaveRefresh.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "live/Form7.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/Module1_TestList.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/TestFileNames.h"
+#include "store/TimeText.h"
+
+namespace live {
+
+namespace {
+
+using shell::skipOnFailure;
+using store::trimBlanks;
+
+constexpr std::uint32_t kFixedCell = platform::rgb(224, 224, 224);
+constexpr std::uint32_t kSelectedRow = platform::rgb(255, 224, 192);
+constexpr std::uint32_t kWhite = platform::rgb(255, 255, 255);
+
+void shadeFixedCells(platform::VSFlexGrid& grid) {
+    grid.setRow(0);
+    for (int c = 10; c >= 1; --c) {
+        grid.setCol(c);
+        grid.setCellBackColor(kFixedCell);
+    }
+    grid.setCol(0);
+    for (int r = 0; r < grid.rows(); ++r) {
+        grid.setCellBackColorAt(r, 0, kFixedCell);
+    }
+}
+
+void keepRow(platform::VSFlexGrid& grid) {
+    if (g_List_Reselect_Mode == 1 || g_List_Reselect_Mode == 2) {
+        for (int r = 1; r < grid.rows(); ++r) {
+            bool ok = false;
+            const int number = trimBlanks(grid.textMatrix(r, 0)).toInt(&ok);
+            if (ok && number == g_List_Number) {
+                grid.setRow(g_List_Number);
+                g_Refresh_Row = g_List_Number;
+            }
+        }
+    } else {
+        grid.setRow(g_Refresh_Row);
+    }
+}
+
+void clearOldHighlight(platform::VSFlexGrid& grid) {
+    for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
+        if (grid.cellBackColorAt(r, 1) == kSelectedRow) {
+            for (int c = 10; c >= 1; --c) {
+                grid.setCellBackColorAt(r, c, platform::syscolor::kWindowBackground);
+            }
+        }
+    }
+}
+
+void selectByMode(platform::VSFlexGrid& grid) {
+    switch (g_List_Reselect_Mode) {
+        case 1:
+            grid.setRow(1);
+            break;
+        case 2:
+            grid.setRow(g_Refresh_Row + 1);
+            break;
+        case 3:
+            grid.setRow(g_Refresh_Row);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void liveSaveRefresh(Form2& f, const QString& baseName, bool written) {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    skipOnFailure(Module1::kensa_File_Show);
+    skipOnFailure([&] { shadeFixedCells(grid); });
+    skipOnFailure([&] { keepRow(grid); });
+    skipOnFailure([&] { clearOldHighlight(grid); });
+    skipOnFailure([&] { selectByMode(grid); });
+    f.VSDraw1->setBackColor(kWhite);
+    f.VSDraw2->setBackColor(kWhite);
+    g_Test_File = baseName;
+    if (written) {
+        skipOnFailure([&] { f.WT_6mw_Graph_Save(); });
+    }
+    skipOnFailure([&] { grid.setRow(g_Saved_As_New == 1 ? 1 : g_Refresh_Row); });
+    g_Range_Start_Index = 0;
+    g_Range_End_Index = 0;
+    g_Range_Start = 0;
+    g_Plot_X_Built = 1;
+    f.Label14->setCaption(trimBlanks(g_Download_Model));
+    skipOnFailure([&] {
+        for (int c = 11; c >= 1; --c) {
+            grid.setCol(c);
+            grid.setCellBackColor(kSelectedRow);
+        }
+    });
+    const QString prereg = trimBlanks(g_Prereg_File);
+    if (written && !prereg.isEmpty()) {
+        const QString path =
+            store::recordFilePath(trimBlanks(g_Data_Folder), store::safeFileName(prereg));
+        if (QFileInfo::exists(path) && QFile::remove(path)) {
+            skipOnFailure(Module1::kensa_File_Show);
+        }
+    }
+    g_Prereg_File.clear();
+    g_Start_Time_Changed = 0;
+    f.setMousePointer(platform::Form::DefaultPointer);
+}
+
+QString liveCommentText() {
+    return Forms::Form7().Text1->text();
+}
+
+}  // namespace live

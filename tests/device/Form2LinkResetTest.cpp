@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "PtyPair.h"
+#include "SerialTestSupport.h"
+#include "platform/Beep.h"
+#include "platform/MsgBox.h"
+#include "store/Globals.h"
+
+namespace {
+
+using serialtest::mainWindow;
+using serialtest::mapPorts;
+
+// The live port open on a pseudo-terminal, on a virtual clock whose waits run on by themselves.
+class LinkReset : public testing::Test {
+protected:
+    void SetUp() override {
+        mapPorts({{3, device.devicePath()}});
+        g_Com_Port = 3;
+        g_Dev_Slot = 0;
+        form.PDQComm2->setCommPort(3);
+        form.PDQComm2->setPortOpen(true);
+        ASSERT_TRUE(form.PDQComm2->portOpen());
+    }
+
+    // Everything the program sent within a short time.
+    QByteArray sent() { return device.read(4096, 200); }
+
+    oxisim::PtyPair device;
+    platform::VirtualClock& clock =
+        testsupport::useVirtualClock(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)));
+    Form2& form = mainWindow();
+    platform::BeepRecorder beeps;
+};
+
+TEST_F(LinkReset, ResetSendsTheAdapterSequenceWithItsWaits) {
+    form.Label19[12].setCaption(QStringLiteral("歩行開始まで 2分00秒"));
+    g_Live_Sample_No = 30;
+    const QDateTime before = clock.now();
+    form.Label19_Click(12);
+    EXPECT_EQ(sent(), QByteArray("+++\r\nATH\r\n+++\r\nATZ\r\n"));
+    EXPECT_EQ(before.msecsTo(clock.now()), 4500);
+    EXPECT_EQ(form.Label19[12].caption(), QStringLiteral("Bluetooth_データをリセット中"));
+    EXPECT_EQ(form.Label19[12].backColor(), 0xFFFFFFu);
+    EXPECT_EQ(g_Live_Sample_No, 30);
+    EXPECT_EQ(form.mousePointer(), platform::Form::DefaultPointer);
+}
+
+TEST_F(LinkReset, ResetDuringTheFirstDataCheckRestartsIt) {
+    form.Label19[12].setCaption(QStringLiteral(" Bluetooth_データを確認中"));
+    g_Live_Sample_No = 30;
+    g_Window_Samples = 25;
+    form.Check_Good_Count = 7;
+    form.VSDraw1->drawLine(0, 0, 10, 10);
+    form.Label19_Click(12);
+    EXPECT_EQ(g_Live_Sample_No, 20);
+    EXPECT_EQ(g_Window_Samples, 0);
+    EXPECT_EQ(form.Check_Good_Count, 0);
+    EXPECT_EQ(form.VSDraw1->backColor(), 0xC0C0FFu);
+    EXPECT_EQ(form.VSDraw2->backColor(), 0xC0C0FFu);
+    EXPECT_EQ(sent(), QByteArray("+++\r\nATH\r\n+++\r\nATZ\r\n"));
+}
+
+TEST_F(LinkReset, ResetRefusedWhileWaitingOrTooEarly) {
+    struct Case {
+        const char* caption;
+        int samples;
+    } cases[] = {{"測定待機中", 30}, {"歩行開始まで 2分00秒", 11}};
+    for (const Case& c : cases) {
+        form.Label19[12].setCaption(QString::fromUtf8(c.caption));
+        g_Live_Sample_No = c.samples;
+        form.Label19_Click(12);
+        EXPECT_EQ(form.Label19[12].caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(g_Live_Sample_No, c.samples);
+        EXPECT_TRUE(sent().isEmpty()) << c.caption;
+    }
+}
+
+TEST_F(LinkReset, LinkCheckSendsItsTextAndTurnsTheLabelRed) {
+    form.Label19_Click(15);
+    EXPECT_EQ(sent(), QByteArray("TushinChek\r\n"));
+    EXPECT_EQ(form.PDQComm2->settings(), QStringLiteral("9600,N, 8, 1"));
+    EXPECT_EQ(form.PDQComm2->rThreshold(), 4);
+    EXPECT_EQ(form.Label19[15].backColor(), 0x8080FFu);
+    EXPECT_EQ(beeps.count(), 1);
+}
+
+TEST_F(LinkReset, ReconnectReopensThePort) {
+    form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
+    form.Frame1[9].setVisible(true);
+    form.Label34[0].setCaption("97");
+    g_Rx_Watchdog = 30;
+    form.Label50_Click(1);
+    EXPECT_EQ(sent(), QByteArray("ATZ\r\n"));
+    EXPECT_TRUE(form.PDQComm2->portOpen());
+    EXPECT_EQ(form.Label50[1].caption(), QStringLiteral("<<<   接続中  >>>"));
+    EXPECT_FALSE(form.Frame1[9].visible());
+    EXPECT_TRUE(form.Label34[0].caption().isEmpty());
+    EXPECT_EQ(g_Rx_Watchdog, -2);
+
+    // Offered no longer: a further click does nothing.
+    form.Label50_Click(1);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(form.Label50[1].caption(), QStringLiteral("<<<   接続中  >>>"));
+}
+
+TEST_F(LinkReset, ReconnectFailuresShowTheirMessage) {
+    platform::MsgBoxResponder boxes(platform::vbOK);
+    form.PDQComm2->setPortOpen(false);
+    form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
+
+    // A port that cannot take the reset command cannot talk.
+    form.Label50_Click(1);
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].title, QStringLiteral("Com Port番号"));
+    EXPECT_TRUE(boxes.requests()[0].prompt.startsWith(
+        QStringLiteral("No_ 1 Com Port番号  3 は通信不能です。")));
+
+    // Without a port number nothing is touched: the missing-port text.
+    g_Com_Port = 0;
+    form.Label50_Click(1);
+    ASSERT_EQ(boxes.requests().size(), 2u);
+    EXPECT_TRUE(boxes.requests()[1].prompt.startsWith(
+        QStringLiteral("No_ 1 Com Port番号  0　は 既に使用済み、又は存在しない番号です。\r\r")));
+    EXPECT_EQ(form.Label50[1].caption(), QStringLiteral("<<<　 再接続  >>>"));
+    EXPECT_FALSE(form.PDQComm2->portOpen());
+    EXPECT_EQ(beeps.count(), 2);
+}
+
+}  // namespace

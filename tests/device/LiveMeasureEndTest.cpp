@@ -1,0 +1,435 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "LiveTestSupport.h"
+#include "PtyPair.h"
+#include "live/SampleClock.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "platform/Timer.h"
+#include "settings/Form10.h"
+#include "store/Globals.h"
+
+using livetest::Dialogs;
+using livetest::liveParams;
+using livetest::writeParams;
+
+namespace {
+
+const QString kDone = QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 ");
+
+// A live test on a pseudo-terminal mapped as COM3, taken by the start button as far as the
+// state a test needs; the live graph's confirmation of the first data is played by a timer.
+class LiveMeasure : public testing::Test {
+protected:
+    void SetUp() override {
+        serialtest::mapPorts({{3, device.devicePath()}});
+        params = liveParams("3", "6", "3");
+        g_Com_Port = 3;
+        g_Com_Port_By_Hand = 1;
+        g_Dev_Slot = 0;
+        g_Dev_Interval = {};
+        g_Dev_Interval[0] = 1;
+        g_Dev_Rx_Mode = {};
+        g_Dev_Maker = QStringLiteral("***");
+        g_Comm_Interval_Sec = 1;
+        g_Connecting = 0;
+        g_BT_Port_Error = 0;
+        g_BT_Adapter_Off = 0;
+        g_Live_Ended = 0;
+        g_Run_Mode = 0;
+        g_Walk_Restarted = 0;
+        g_Live_Walk_Start_Time.clear();
+        // The window is made without its loading, which starts the stamps of the samples.
+        const int now = platform::clock().secondsOfDay();
+        g_Rx_Time = live::stampText(now);
+        live::programSampleClock().reset(now);
+        g_Data_Folder = testsupport::programFolder() + QStringLiteral("/data/");
+        QDir().mkpath(g_Data_Folder);
+        form.Frame4->setVisible(true);
+        form.Text2[1].setText(QStringLiteral("山田"));
+        form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        QObject::connect(&confirm, &platform::Timer::Tick, [this] {
+            if (form.SSCommand2->caption() != QStringLiteral("接続中") ||
+                !form.Frame15->visible()) {
+                return;
+            }
+            confirm.setEnabled(false);
+            form.Label19[12].setVisible(true);
+            form.Label19[12].setCaption(QStringLiteral("Bluetooth_データを確認中 "));
+            g_Connecting = 0;
+        });
+    }
+
+    void connect() {
+        writeParams(params);
+        confirm.setInterval(500);
+        confirm.setEnabled(true);
+        form.SSCommand2_Click();
+        ASSERT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+    }
+
+    void measure() {
+        connect();
+        form.SSCommand2_Click();
+        ASSERT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
+    }
+
+    // The launcher opens the main window again for the next test.
+    void backFromTheLauncher() {
+        form.show();
+        form.Frame4->setVisible(true);
+        form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        g_Connecting = 0;
+    }
+
+    // The state of the walk some seconds after its start, as the live graph keeps it; the live
+    // clock stands still so that no sample changes it.
+    void walking(int seconds) {
+        form.Timer11->setEnabled(false);
+        g_Walk_Stop_Disabled = 0;
+        form.Walk_Elapsed_Sec = seconds;
+        form.Label19[12].setCaption(QStringLiteral(" 歩行開始より ： %1:%2")
+                                        .arg(seconds / 60, 2, 10, QChar(u'0'))
+                                        .arg(seconds % 60, 2, 10, QChar(u'0')));
+        g_Live_Walk_Start_Time =
+            platform::clock().timeOfDay().addSecs(-seconds).toString(QStringLiteral("hh:mm:ss"));
+    }
+
+    // The planned samples and a little more are in; the elapsed clock shows `clockText`. The
+    // live clock stands still: its hold samples would follow the sample count set here.
+    void plannedTimeOver(const QString& clockText) {
+        form.Timer11->setEnabled(false);
+        g_Window_First = 0;
+        g_Live_Sample_No = g_Test_Samples + 2;
+        form.Label50[10].setCaption(clockText);
+    }
+
+    QList<livetest::Shown> notices() const {
+        QList<livetest::Shown> found;
+        for (const livetest::Shown& s : dialogs.shown) {
+            if (s.window == QStringLiteral("MS_Form3")) {
+                found.append(s);
+            }
+        }
+        return found;
+    }
+
+    platform::VirtualClock& clock =
+        testsupport::useVirtualClock(QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)));
+    oxisim::PtyPair device;
+    Form2& form = serialtest::mainWindow();
+    platform::Timer confirm;
+    store::Param_Record params;
+    Dialogs dialogs;
+};
+
+TEST_F(LiveMeasure, TheMeasurementStartTakesTheSavedRunMode) {
+    const struct {
+        int saved;
+        int wait;
+        int mode;
+    } cases[] = {{1, 1, 1}, {1, 0, 3}, {3, 1, 3}, {2, 1, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved * 10 + c.wait);
+        params.Run_Mode = c.saved;
+        params.Walk_Wait_At_Start = c.wait;
+        form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        g_Connecting = 0;
+        measure();
+        EXPECT_EQ(g_Run_Mode, c.mode);
+        EXPECT_EQ(form.Timer11->enabled(), c.mode != 2);
+        if (c.mode != 2) {
+            EXPECT_EQ(g_Test_Samples, 720);
+            EXPECT_EQ(int(g_Sample_Spo2.size()), 720 + 3601);
+            EXPECT_EQ(g_Live_Sample_No, 0);
+            EXPECT_EQ(form.PDQComm2->rThreshold(), 3);
+            EXPECT_EQ(form.Label15[0].caption(), QStringLiteral("〔  3 分  〕"));
+        }
+        EXPECT_FALSE(form.Timer6->enabled());
+        EXPECT_TRUE(form.Timer8->enabled());
+        EXPECT_TRUE(form.Timer9->enabled());
+        form.Timer11->setEnabled(false);
+    }
+}
+
+TEST_F(LiveMeasure, NoMeasurementBeforeTheDataAreConfirmed) {
+    connect();
+    form.Label19[12].setVisible(false);
+    platform::BeepRecorder beeps;
+    form.SSCommand2_Click();
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+    EXPECT_EQ(g_Run_Mode, 4);
+}
+
+TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
+    connect();
+    form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
+    dialogs.endAnswers = {0};
+    form.SSCommand2_Click();
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("歩行テストを [ 終 了 ] します。"));
+    EXPECT_FALSE(dialogs.shown[0].stopEnabled);
+
+    dialogs.endAnswers = {1};
+    form.SSCommand2_Click();
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_FALSE(form.PDQComm2->portOpen());
+    EXPECT_EQ(g_Window_Samples, 0);
+    EXPECT_FALSE(form.Timer8->enabled());
+    EXPECT_FALSE(form.Timer9->enabled());
+    EXPECT_EQ(form.Text10[3].text(), QStringLiteral("0"));
+    EXPECT_EQ(form.Text14[3].text(), QStringLiteral("02"));
+    EXPECT_EQ(g_Borg_Leg_Values[3], 2.0);
+}
+
+TEST_F(LiveMeasure, TheWalkStartBeginsTheWalkClock) {
+    measure();
+    form.SSCommand2->setCaption(QStringLiteral("歩行開始"));
+    form.Timer3->setEnabled(true);
+    form.Frame1[9].setVisible(true);
+    form.SSCommand2_Click();
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
+    EXPECT_EQ(form.SSCommand2->foreColor(), 0u);
+    EXPECT_EQ(g_Run_Mode, 3);
+    EXPECT_EQ(g_Live_Elapsed_Sec, 181);
+    EXPECT_FALSE(form.Timer3->enabled());
+    EXPECT_TRUE(form.Timer7->enabled());
+    EXPECT_FALSE(form.Frame1[9].visible());
+}
+
+TEST_F(LiveMeasure, TheEndChoiceCanGoOnOrMarkTheWalkStop) {
+    measure();
+    dialogs.endAnswers = {0};
+    form.SSCommand2_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("選 択"));
+    EXPECT_FALSE(dialogs.shown[0].stopEnabled) << "outside the walk";
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
+    EXPECT_EQ(g_Live_Running, 1);
+    EXPECT_TRUE(form.PDQComm2->portOpen());
+
+    walking(110);
+    g_Live_Sample_No = 290;
+    dialogs.endAnswers = {2};
+    form.SSCommand2_Click();
+    EXPECT_TRUE(dialogs.shown.last().stopEnabled);
+    EXPECT_EQ(g_Walk_Stop_Sample, 290);
+    EXPECT_TRUE(form.Label42[1].visible());
+    EXPECT_EQ(form.Label42[1].caption(), QStringLiteral("歩行中止タイム： 01:50"));
+
+    // Saving refused and discarding refused: the measurement goes on.
+    dialogs.endAnswers = {1, 0, 0};
+    form.SSCommand2_Click();
+    EXPECT_EQ(dialogs.shown.last().caption, QStringLiteral("破 棄"));
+    EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 2].text,
+              QStringLiteral("データを [ 保存 ] します。"));
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
+    EXPECT_TRUE(form.PDQComm2->portOpen());
+    EXPECT_EQ(form.mousePointer(), platform::Form::DefaultPointer);
+}
+
+TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
+    measure();
+    form.Text10[5].setText(QStringLiteral("3"));
+    form.show();
+    dialogs.endAnswers = {1, 0, 1};
+    form.SSCommand2_Click();
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_FALSE(form.PDQComm2->portOpen());
+    EXPECT_EQ(g_Window_Samples, 0);
+    EXPECT_FALSE(form.Timer11->enabled());
+    EXPECT_EQ(form.Text10[5].text(), QStringLiteral("0"));
+    EXPECT_EQ(form.Text14[5].text(), QStringLiteral("02"));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(notices().isEmpty());
+}
+
+TEST_F(LiveMeasure, SaveAsksTheRemainderAndSavesTheTest) {
+    params.Lap_Timing_Off = 0;
+    measure();
+    Forms::Form10().Combo1[0].setText(QStringLiteral("100"));
+    g_Lap_Count = 6;
+    dialogs.remainder = QStringLiteral(" 12");
+    dialogs.endAnswers = {1, 1};
+    form.SSCommand2_Click();
+
+    ASSERT_EQ(dialogs.count(QStringLiteral("Form6")), 1);
+    const livetest::Shown question = dialogs.shown[2];
+    EXPECT_EQ(question.caption, QStringLiteral("歩行距離端数の入力"));
+    EXPECT_TRUE(
+        question.text.startsWith(QStringLiteral("周回数 = 6回　  歩行距離 = 600 (m) を完了。")));
+    EXPECT_EQ(g_Walk_Remainder, QStringLiteral("12"));
+    EXPECT_EQ(g_Live_Ended, 1);
+    EXPECT_FALSE(form.PDQComm2->portOpen());
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    ASSERT_EQ(notices().size(), 1);
+    EXPECT_EQ(notices()[0].caption, QStringLiteral(" 歩行テストグラフ"));
+    EXPECT_EQ(notices()[0].text, kDone);
+    EXPECT_EQ(QDir(g_Data_Folder).entryList({"山田-*.KPF"}).size(), 1);
+    EXPECT_EQ(QDir(g_Data_Folder).entryList({"山田-*.KDF"}).size(), 1);
+}
+
+// The files could not be written: the operator is not told that the test was saved.
+TEST_F(LiveMeasure, ASaveThatFailedIsNotReportedAsComplete) {
+    measure();
+    QFile blocker(testsupport::pathInProgramFolder("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    g_Data_Folder = testsupport::pathInProgramFolder("blocked") + QStringLiteral("/");
+    dialogs.endAnswers = {1, 1};
+    form.SSCommand2_Click();
+    ASSERT_EQ(notices().size(), 1);
+    EXPECT_NE(notices()[0].text, kDone);
+    EXPECT_FALSE(notices()[0].text.contains(QStringLiteral("完了")));
+    EXPECT_TRUE(notices()[0].text.contains(g_Data_Folder));
+
+    backFromTheLauncher();
+    measure();
+    plannedTimeOver(QStringLiteral("00:12:31"));
+    form.Live_Auto_End_Check();
+    ASSERT_EQ(notices().size(), 2);
+    EXPECT_FALSE(notices()[1].text.contains(QStringLiteral("完了")));
+}
+
+TEST_F(LiveMeasure, BackToTheWalkStartWaitWithinTheRedoWindow) {
+    measure();
+    walking(20);
+    g_Lap_Count = 3;
+    g_Rest_Marker_Count = 2;
+    g_Walk_Stop_Sample = 7;
+    dialogs.endAnswers = {1};
+    form.SSCommand2_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("歩行開始待機"));
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("［歩行開始待機］に戻します。"));
+    EXPECT_TRUE(dialogs.shown[0].stopEnabled);
+    EXPECT_EQ(g_Run_Mode, 1);
+    EXPECT_EQ(g_Walk_Restarted, 1);
+    EXPECT_EQ(g_Lap_Count, 0);
+    EXPECT_EQ(g_Rest_Marker_Count, 0);
+    EXPECT_EQ(g_Walk_Stop_Sample, 0);
+    EXPECT_EQ(g_Live_Walk_Start_Time, platform::clock().timeOfDay().toString("hh:mm:ss"));
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
+    EXPECT_FALSE(form.SSCommand30[0].enabled());
+    EXPECT_TRUE(form.PDQComm2->portOpen());
+
+    // The next walk start re-arms what the return cleared.
+    form.SSCommand2->setCaption(QStringLiteral("歩行開始"));
+    form.SSCommand2_Click();
+    EXPECT_EQ(g_Walk_Restarted, 0);
+    EXPECT_EQ(g_Run_Mode, 3);
+
+    // Past the redo window the end choice is asked.
+    walking(31);
+    form.SSCommand2->setCaption(QStringLiteral("終 了"));
+    dialogs.endAnswers = {0};
+    form.SSCommand2_Click();
+    EXPECT_EQ(dialogs.shown.last().caption, QStringLiteral("選 択"));
+}
+
+TEST_F(LiveMeasure, TheAutomaticEndWaitsForSecondThirtyOneThenSaves) {
+    measure();
+    form.show();
+    plannedTimeOver(QStringLiteral("00:12:30"));
+    form.Live_Auto_End_Check();
+    EXPECT_EQ(form.Label50[46].caption(), QStringLiteral("*****　 測定終了 待機中 　*****"));
+    EXPECT_EQ(form.Label19[12].caption(), QStringLiteral("経過時間 ：12分02秒"));
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
+    EXPECT_TRUE(notices().isEmpty());
+
+    // The closing chimes: the status line tells of the saving for more than 5 seconds.
+    int savingTenths = 0;
+    platform::Timer probe(nullptr, 100, true);
+    QObject::connect(&probe, &platform::Timer::Tick, [&] {
+        savingTenths +=
+            form.Label50[46].visible() &&
+            form.Label50[46].caption() == QStringLiteral("***** 　測定終了 保存中 　*****");
+    });
+    plannedTimeOver(QStringLiteral("00:12:31"));
+    form.Live_Auto_End_Check();
+    EXPECT_GE(savingTenths, 50);
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.PDQComm2->rThreshold(), 0);
+    EXPECT_FALSE(form.Timer11->enabled());
+    EXPECT_FALSE(form.Timer10->enabled());
+    EXPECT_EQ(g_Run_Mode, 4);
+    ASSERT_EQ(notices().size(), 1);
+    EXPECT_EQ(notices()[0].text, kDone);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(LiveMeasure, AContinuousMeasurementEndsWithItsLength) {
+    params.Run_Mode = 2;
+    params.Walk_Start_Mode = 2;
+    measure();
+    ASSERT_EQ(g_Run_Mode, 2);
+    plannedTimeOver(QStringLiteral("03:00:31"));
+    form.Live_Auto_End_Check();
+    ASSERT_EQ(notices().size(), 1);
+    EXPECT_EQ(notices()[0].caption, QStringLiteral(" 連続測定"));
+    EXPECT_EQ(notices()[0].text, QStringLiteral("連続測定を終了しました。  [   3 時間　］"));
+    EXPECT_EQ(g_Run_Mode, 2);
+}
+
+// The closing chimes' five seconds are counted across midnight too.
+TEST_F(LiveMeasure, TheClosingChimesEndAcrossMidnight) {
+    measure();
+    plannedTimeOver(QStringLiteral("00:12:31"));
+    clock.setNow(QDateTime(QDate(2026, 5, 1), QTime(23, 59, 58)));
+    form.Live_Auto_End_Check();
+    EXPECT_EQ(notices().size(), 1);
+    EXPECT_EQ(platform::clock().today(), QDate(2026, 5, 2));
+    EXPECT_LT(platform::clock().secondsOfDay(), 60);
+}
+
+TEST_F(LiveMeasure, AutomaticStopOffMeasuresOnUntilTheOperatorEnds) {
+    params.Auto_Stop_Off = 1;
+    measure();
+    plannedTimeOver(QStringLiteral("00:12:31"));
+    form.Live_Auto_End_Check();
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("終 了"));
+    EXPECT_TRUE(form.Timer6->enabled());
+    EXPECT_EQ(form.Label50[46].caption(), QStringLiteral("自動停止OFF　連続測定中 "));
+    EXPECT_EQ(g_Run_Mode, 4);
+    EXPECT_EQ(g_After_Test_Phase, 1);
+    EXPECT_EQ(g_Test_Samples, 722);
+    EXPECT_TRUE(notices().isEmpty());
+}
+
+// Clicks and receive events that come while one end sequence runs start no second one.
+TEST_F(LiveMeasure, OneEndSequenceAtATime) {
+    measure();
+    platform::BeepRecorder beeps;
+    platform::Timer click(nullptr, 2000, true);
+    QObject::connect(&click, &platform::Timer::Tick, [&] {
+        click.setEnabled(false);
+        form.SSCommand2_Click();
+    });
+    plannedTimeOver(QStringLiteral("00:12:31"));
+    form.Live_Auto_End_Check();
+    EXPECT_FALSE(click.enabled()) << "the click came during the closing chimes";
+    EXPECT_EQ(dialogs.count(QStringLiteral("MS_form")), 0);
+    EXPECT_EQ(notices().size(), 1);
+
+    backFromTheLauncher();
+    dialogs.shown.clear();
+    measure();
+    dialogs.whileEndBoxShown = [&] {
+        plannedTimeOver(QStringLiteral("00:12:31"));
+        form.Live_Auto_End_Check();
+    };
+    dialogs.endAnswers = {0};
+    form.SSCommand2_Click();
+    EXPECT_TRUE(notices().isEmpty()) << "no automatic end inside the operator's question";
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
+    dialogs.whileEndBoxShown = nullptr;
+    form.Live_Auto_End_Check();
+    EXPECT_EQ(notices().size(), 1);
+}
+
+}  // namespace

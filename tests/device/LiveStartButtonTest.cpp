@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "LiveTestSupport.h"
+#include "PtyPair.h"
+#include "device/ComPortSearch.h"
+#include "device/Form20.h"
+#include "device/LiveControl.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "platform/MsgBox.h"
+#include "platform/Timer.h"
+#include "store/Globals.h"
+
+using livetest::Dialogs;
+using livetest::liveParams;
+using livetest::writeParams;
+
+namespace {
+
+constexpr std::uint32_t kRed = 255;
+const QString kDataSeen = QStringLiteral("Bluetooth_データを確認中 ");
+
+// The live start button on a pseudo-terminal mapped as COM3, with a patient chosen and the
+// pre-test panel shown, on the virtual clock.
+class LiveStart : public testing::Test {
+protected:
+    void SetUp() override {
+        serialtest::mapPorts({{3, device.devicePath()}});
+        writeParams(liveParams("3", "6", "3"));
+        g_Com_Port = 3;
+        g_Com_Port_By_Hand = 1;
+        g_Dev_Slot = 0;
+        g_Dev_Interval = {};
+        g_Dev_Interval[0] = 1;
+        g_Dev_Rx_Mode = {};
+        g_Dev_Maker = QStringLiteral("***");
+        g_Comm_Interval_Sec = 1;
+        g_Connecting = 0;
+        g_BT_Port_Error = 0;
+        g_BT_Adapter_Off = 0;
+        g_Live_Ended = 0;
+        g_Run_Mode = 0;
+        g_Walk_Restarted = 0;
+        g_Live_Walk_Start_Time.clear();
+        form.Frame4->setVisible(true);
+        form.Text2[1].setText(QStringLiteral("山田"));
+        form.SSCommand2->setCaption(QStringLiteral("開 始"));
+    }
+
+    // As the live graph does with the first sample of a new link: it shows the check of the
+    // first data and clears the connecting mark, once the start waits for the data.
+    void confirmDataAfter(int ms) {
+        confirm.setInterval(ms);
+        QObject::connect(&confirm, &platform::Timer::Tick, [this] {
+            if (form.SSCommand2->caption() != QStringLiteral("接続中") ||
+                !form.Frame15->visible()) {
+                return;
+            }
+            confirm.setEnabled(false);
+            form.Label19[12].setVisible(true);
+            form.Label19[12].setCaption(kDataSeen);
+            g_Connecting = 0;
+        });
+        confirm.setEnabled(true);
+    }
+
+    platform::VirtualClock& clock =
+        testsupport::useVirtualClock(QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)));
+    oxisim::PtyPair device;
+    Form2& form = serialtest::mainWindow();
+    platform::Timer confirm;
+    Dialogs dialogs;
+};
+
+TEST_F(LiveStart, StartResetsOpensThePortAndOffersTheMeasurementOnTheFirstData) {
+    g_Live_Ended = 1;
+    confirmDataAfter(500);
+    form.SSCommand2_Click();
+
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+    EXPECT_EQ(form.SSCommand2->foreColor(), kRed);
+    EXPECT_EQ(g_Run_Mode, 4);
+    EXPECT_TRUE(form.PDQComm2->portOpen());
+    EXPECT_EQ(form.PDQComm2->commPort(), 3);
+    EXPECT_EQ(form.PDQComm2->rThreshold(), 3);
+    EXPECT_TRUE(form.Frame15->visible());
+    EXPECT_EQ(g_Live_Ended, 0);
+    EXPECT_EQ(g_Live_Start_Flag, 1);
+    EXPECT_EQ(g_Walk_Stop_Disabled, 1);
+    EXPECT_EQ(g_Live_Sample_No, 0);
+    // A continuous measurement of 3 hours at 1 s until the measurement start sizes the test.
+    EXPECT_EQ(g_Test_Samples, 10800);
+    EXPECT_EQ(g_Continuous_Samples, 10800);
+    EXPECT_EQ(int(g_Sample_Spo2.size()), 10800 + 181);
+    EXPECT_EQ(int(g_Sample_Time.size()), 10800 + 181);
+    EXPECT_EQ(form.Label23[5].caption(), QStringLiteral("〔 Blu_ File 〕"));
+    EXPECT_EQ(form.Label15[1].caption(), QStringLiteral("〔  6 分  〕"));
+    EXPECT_EQ(form.Label17[24].caption(), QStringLiteral(" 1秒"));
+    EXPECT_EQ(form.Label31->caption(), QStringLiteral("0"));
+    EXPECT_TRUE(form.Timer8->enabled());
+    EXPECT_TRUE(form.Timer9->enabled());
+    EXPECT_TRUE(form.VSDraw7[3].visible());
+    EXPECT_EQ(form.mousePointer(), platform::Form::DefaultPointer);
+    // The adapter was told to drop its old link on the same port before the opening.
+    EXPECT_EQ(device.read(12, 2000), QByteArray("+++\r\nATH\r\n\r\n"));
+}
+
+TEST_F(LiveStart, WithoutDataTheButtonStaysConnectingAndTheWatchdogRuns) {
+    form.SSCommand2_Click();
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("接続中"));
+    EXPECT_EQ(g_Connecting, 1);
+    EXPECT_TRUE(form.Timer8->enabled());
+    EXPECT_TRUE(form.Timer9->enabled());
+    EXPECT_TRUE(form.PDQComm2->portOpen());
+
+    // Nothing marks the attempt as running any more: a click drops it, the port stays open.
+    g_Connecting = 0;
+    form.Timer11->setEnabled(true);
+    form.SSCommand2_Click();
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.SSCommand2->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_FALSE(form.Timer6->enabled());
+    EXPECT_FALSE(form.Timer8->enabled());
+    EXPECT_FALSE(form.Timer9->enabled());
+    EXPECT_FALSE(form.Timer11->enabled());
+    EXPECT_EQ(form.PDQComm2->rThreshold(), 0);
+    EXPECT_TRUE(form.PDQComm2->portOpen());
+    EXPECT_EQ(g_Alarm2_State, 1);
+    EXPECT_FALSE(form.Frame15->visible());
+}
+
+TEST_F(LiveStart, GuardsOnlyBeep) {
+    platform::BeepRecorder beeps;
+    form.Frame4->setVisible(false);
+    form.SSCommand2_Click();
+    EXPECT_EQ(beeps.count(), 1);
+
+    form.Frame4->setVisible(true);
+    g_Connecting = 1;
+    form.SSCommand2_Click();
+    EXPECT_EQ(beeps.count(), 2);
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_FALSE(form.PDQComm2->portOpen());
+    EXPECT_FALSE(Forms::Form20_Loaded());
+}
+
+TEST_F(LiveStart, ABlankPatientNameIsAskedFor) {
+    form.Text2[1].setText(QStringLiteral("  "));
+    form.SSCommand2_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("患者名 選択"));
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("[　 名前 を 選択して下さい。  ]  "));
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(g_Connecting, 0);
+    EXPECT_FALSE(form.PDQComm2->portOpen());
+}
+
+// A missing or busy port is found by the adapter's link reset, which names the port; the
+// start ends there and the button takes the next click.
+TEST_F(LiveStart, AMissingOrBusyPortIsNamedAndTheButtonStaysUsable) {
+    const QString warning = QStringLiteral(
+        "ComPort番号  3 が "
+        "認識できません。|Bluetoothデバイスの装着またはCom_Port番号を確認下さい。");
+
+    serialtest::mapPorts({{3, testsupport::pathInProgramFolder("no-such-tty")}});
+    form.SSCommand2_Click();
+    ASSERT_GE(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral(" 警告"));
+    EXPECT_EQ(dialogs.shown[0].text, warning);
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.SSCommand2->foreColor(), 0u);
+    EXPECT_FALSE(form.Timer6->enabled());
+    EXPECT_EQ(g_BT_Port_Error, 0);
+    EXPECT_EQ(g_Connecting, 0);
+
+    serialtest::mapPorts({{3, device.devicePath()}});
+    platform::PDQComm other;
+    other.setCommPort(3);
+    other.setPortOpen(true);
+    dialogs.shown.clear();
+    form.SSCommand2_Click();
+    ASSERT_GE(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].text, warning);
+    EXPECT_EQ(g_Connecting, 0);
+
+    other.setPortOpen(false);
+    confirmDataAfter(500);
+    form.SSCommand2_Click();
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+}
+
+// The port is taken by another program after the adapter's reset: the port routine and then
+// the start's own opening report it with the slot and port numbers.
+TEST_F(LiveStart, APortTakenAfterTheAdapterResetGoesToTheFailurePath) {
+    platform::MsgBoxResponder boxes(platform::vbOK);
+    platform::PDQComm other;
+    bool taken = false;
+    QObject::connect(form.Timer6, &platform::Timer::Tick, [&] {
+        if (!taken) {
+            taken = true;
+            other.setCommPort(3);
+            other.setPortOpen(true);
+        }
+    });
+    form.SSCommand2_Click();
+
+    ASSERT_TRUE(taken);
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].title, QStringLiteral("Com Port番号"));
+    EXPECT_EQ(boxes.requests()[0].prompt, device::portFailureMessage(8005, 0, 3));
+    EXPECT_TRUE(boxes.requests()[0].prompt.startsWith(QStringLiteral("No_ 1 Com Port番号  3")));
+    ASSERT_EQ(dialogs.count(QStringLiteral("MS_Form2")), 1) << "the port routine's own box";
+    const device::FailureBox routine = device::portOpenFailure(8005, 0, 3);
+    EXPECT_EQ(dialogs.shown[0].caption, routine.caption);
+    EXPECT_EQ(dialogs.shown[0].text, routine.line0 + u'|' + routine.line1);
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.SSCommand2->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_FALSE(form.Timer6->enabled());
+    EXPECT_FALSE(form.Timer8->enabled());
+    EXPECT_FALSE(form.Timer9->enabled());
+    EXPECT_FALSE(form.Frame15->visible());
+    EXPECT_EQ(g_Live_Ended, 1);
+    EXPECT_EQ(g_Alarm2_State, 1);
+    EXPECT_TRUE(form.SSPanel2[1].enabled());
+    EXPECT_TRUE(form.SSPanel2[4].enabled());
+    // Not left for dead: the next click starts again.
+    EXPECT_EQ(g_Connecting, 0);
+    other.setPortOpen(false);
+    confirmDataAfter(500);
+    form.SSCommand2_Click();
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+}
+
+TEST_F(LiveStart, TheStartFollowsTheBorgAndDeviceSettings) {
+    auto p = liveParams("3", "6", "3");
+    p.Borg_Chest_Mode = 1;
+    p.Borg_Legs_Mode = 0;
+    writeParams(p);
+    g_Borg_Chest_Mode = 1;
+    g_Borg_Legs_Mode = 0;
+    g_Borg_Scale_Max = 0;
+    g_Dev_Rx_Mode[0] = 1;
+    form.SSCommand2_Click();
+    EXPECT_EQ(form.Label70[12].foreColor(), 0xC00000u);
+    EXPECT_FALSE(form.Label70[0].visible()) << "values 11 to 20 on a scale of 10";
+    EXPECT_FALSE(form.Label50[2].visible());
+    EXPECT_TRUE(form.Frame49[1].enabled());
+}
+
+}  // namespace

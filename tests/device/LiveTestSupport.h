@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "SerialTestSupport.h"
+#include "live/Form6.h"
+#include "shell/MS_Form3.h"
+#include "shell/MS_Form4.h"
+#include "shell/MS_form.h"
+#include "store/ParamGlobals.h"
+#include "store/ParamRecord.h"
+
+namespace livetest {
+
+// A parameter file for a live test: 1-second samples, Continua frames, the given phases; the
+// caller changes what its test needs before it is written.
+inline store::Param_Record liveParams(const QString& pre, const QString& walk,
+                                      const QString& post) {
+    store::Param_Record p;
+    p.Pre_Rest_Minutes = pre;
+    p.Walk_Minutes = walk;
+    p.Post_Rest_Minutes = post;
+    p.Comm_Interval_Sec = 1;
+    p.Rx_Threshold = 4;
+    p.Run_Mode = 1;
+    p.Walk_Wait_At_Start = 1;
+    p.Retry_Window_Sec = 30;
+    p.Lap_Timing_Off = 1;
+    p.Rest_Timing_Off = 1;
+    p.Borg_Chest_Mode = 1;
+    p.Borg_Legs_Mode = 1;
+    p.Rx_Error_Wait_Sec = 60;
+    p.Alarm_Wait_Sec = 60;
+    return p;
+}
+
+inline void writeParams(const store::Param_Record& p) {
+    testsupport::writeProgramFile(QStringLiteral("System_data.FIL"), store::encodeParamRecord(p));
+}
+
+// What a modal box showed.
+struct Shown {
+    QString window;
+    QString caption;
+    QString text;
+    bool stopEnabled = false;
+};
+
+// Answers the modal windows of a live test while it lives: the end-of-measurement box by a
+// queue of answers (1 はい, 0 いいえ, 2 中止; none left: いいえ), the notices and warnings with
+// their OK button, the remainder question with "は い" on its list's text. It keeps what each
+// showed, in order.
+class Dialogs {
+public:
+    Dialogs() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start(2);
+    }
+
+    std::deque<int> endAnswers;
+    QString remainder = QStringLiteral("0");
+    // Runs while the end-of-measurement box is shown, before it is answered.
+    std::function<void()> whileEndBoxShown;
+    QList<Shown> shown;
+
+    int count(const QString& window) const {
+        int n = 0;
+        for (const Shown& s : shown) {
+            n += s.window == window ? 1 : 0;
+        }
+        return n;
+    }
+
+private:
+    void answer() {
+        if (Forms::MS_form_Loaded() && Forms::MS_form().isModalShown()) {
+            MS_form& box = Forms::MS_form();
+            shown.append({QStringLiteral("MS_form"), box.caption(), box.Ms_bun->caption(),
+                          box.中止->enabled()});
+            if (whileEndBoxShown) {
+                whileEndBoxShown();
+            }
+            const int a = endAnswers.empty() ? 0 : endAnswers.front();
+            if (!endAnswers.empty()) {
+                endAnswers.pop_front();
+            }
+            if (a == 1) {
+                box.はい_Click();
+            } else if (a == 2) {
+                box.中止_Click();
+            } else {
+                box.キャンセル_Click();
+            }
+        } else if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
+            MS_Form3& box = Forms::MS_Form3();
+            shown.append({QStringLiteral("MS_Form3"), box.caption(), box.Ms_bun->caption()});
+            box.はい_Click();
+        } else if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+            MS_Form2& box = Forms::MS_Form2();
+            shown.append({QStringLiteral("MS_Form2"), box.caption(),
+                          box.Ms_bun[0].caption() + u'|' + box.Ms_bun[1].caption()});
+            box.はい_Click();
+        } else if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
+            MS_Form4& box = Forms::MS_Form4();
+            shown.append({QStringLiteral("MS_Form4"), box.caption(), box.Label1[0].caption()});
+            box.はい_Click();
+        } else if (Forms::Form6_Loaded() && Forms::Form6().isModalShown()) {
+            Form6& question = Forms::Form6();
+            shown.append({QStringLiteral("Form6"), question.caption(), question.Label6->caption()});
+            question.Combo5->setText(remainder);
+            question.Command4_Click(0);
+        }
+    }
+
+    QTimer m_timer;
+};
+
+}  // namespace livetest

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+
+#include "Frames.h"
+#include "LiveTestSupport.h"
+#include "Oximeter.h"
+#include "PtyPair.h"
+#include "live/SampleClock.h"
+#include "platform/Timer.h"
+#include "store/Globals.h"
+#include "store/SampleFile.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
+
+using livetest::Dialogs;
+using livetest::liveParams;
+using livetest::writeParams;
+
+namespace {
+
+struct Sent {
+    int spo2;
+    int pulse;
+    QString time;
+    // The live sample count once the program had taken it.
+    int sampleNo = 0;
+};
+
+// A whole live walk test on the virtual clock: the simulated oximeter plays one Continua frame
+// a second on a pseudo-terminal mapped as COM3, and the program reads it through its serial
+// port. Each frame is sent on the virtual second and taken by the program before time moves
+// on, so the stream is exactly one sample a second.
+class LiveWalkEndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        serialtest::mapPorts({{3, device.devicePath()}});
+        store::Param_Record p = liveParams("1", "1", "1");
+        p.Borg_Chest_Mode = 0;
+        p.Borg_Input_Minutes.fill(1);
+        writeParams(p);
+        g_Com_Port = 3;
+        g_Com_Port_By_Hand = 1;
+        g_Dev_Slot = 0;
+        g_Dev_Interval = {};
+        g_Dev_Interval[0] = 1;
+        g_Dev_Rx_Mode = {};
+        g_Dev_Maker = QStringLiteral("***");
+        g_Comm_Interval_Sec = 1;
+        g_Connecting = 0;
+        g_BT_Port_Error = 0;
+        g_BT_Adapter_Off = 0;
+        g_Live_Ended = 0;
+        g_Run_Mode = 0;
+        g_Walk_Restarted = 0;
+        // The window is made without its loading, which starts the stamps of the samples.
+        const int now = platform::clock().secondsOfDay();
+        g_Rx_Time = live::stampText(now);
+        live::programSampleClock().reset(now);
+        g_Data_Folder = testsupport::programFolder() + QStringLiteral("/data/");
+        QDir().mkpath(g_Data_Folder);
+        form.show();
+        form.Frame4->setVisible(true);
+        form.Text2[1].setText(QStringLiteral("歩行 太郎"));
+        form.SSCommand2->setCaption(QStringLiteral("開 始"));
+
+        QObject::connect(form.PDQComm2, &platform::PDQComm::OnComm, [this] { ++handled; });
+        QObject::connect(&player, &platform::Timer::Tick, [this] { playOne(); });
+        player.setEnabled(true);
+    }
+
+    // One frame of the stream, while the program listens; kept once the program has taken it.
+    void playOne() {
+        if (!device.isOpen() || form.Live_End_Running == 1 || !form.PDQComm2->portOpen() ||
+            form.PDQComm2->rThreshold() == 0) {
+            return;
+        }
+        const int k = frames++;
+        const Sent sample{93 + k % 6, 64 + k % 23,
+                          platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss"))};
+        const int before = handled;
+        if (!oximeter.send(oxisim::continuaValue(sample.spo2, sample.pulse))) {
+            return;
+        }
+        if (QTest::qWaitFor([&] { return handled > before; }, 2000)) {
+            taken.append(sample);
+            taken.last().sampleNo = g_Live_Sample_No;
+        }
+    }
+
+    // Runs the clock on, playing the operator: the walk start when it is asked for, a Borg
+    // value "2" at every prompt; until `done` or the limit.
+    void runUntil(const std::function<bool()>& done, int seconds) {
+        for (int tenth = 0; tenth < seconds * 10 && !done(); ++tenth) {
+            clock.advance(100);
+            if (form.SSCommand2->caption() == QStringLiteral("歩行開始")) {
+                form.SSCommand2_Click();
+            }
+            if (form.Timer12->enabled() && form.Label70[20].enabled()) {
+                ++borgPrompts;
+                form.Label70_Click(20);
+            }
+            if (!form.VSDraw1->displayList().empty() && !form.VSDraw2->displayList().empty()) {
+                graphsDrawn = true;
+            }
+        }
+    }
+
+    // The start through the button; once the connection check has seen steady data the
+    // measurement starts (by itself, or by the button when it is left to the operator).
+    void startMeasuring() {
+        form.SSCommand2_Click();
+        const auto caption = [this] { return form.SSCommand2->caption(); };
+        runUntil(
+            [&] {
+                return caption() == QStringLiteral("測定中") ||
+                       (caption() == QStringLiteral("測定開始") && !form.Label50[46].visible());
+            },
+            120);
+        if (caption() == QStringLiteral("測定開始")) {
+            form.SSCommand2_Click();
+        }
+        ASSERT_EQ(caption(), QStringLiteral("測定中"));
+    }
+
+    // The frames of the measurement: the live series starts again at the measurement start.
+    qsizetype measuredFrom() const {
+        for (qsizetype i = taken.size() - 1; i >= 0; --i) {
+            if (taken[i].sampleNo == 1) {
+                return i;
+            }
+        }
+        return taken.size();
+    }
+
+    // The saved pair of the test.
+    void readSavedTest(store::SampleFileContent& samples, store::Test_Record& record) {
+        const QStringList kpf = QDir(g_Data_Folder).entryList({QStringLiteral("*.KPF")});
+        ASSERT_EQ(kpf.size(), 1);
+        const QString base = g_Data_Folder + kpf[0].chopped(4);
+        samples = store::readSampleFile(base + QStringLiteral(".KDF"));
+        ASSERT_TRUE(store::readTestRecordFile(base + QStringLiteral(".KPF"), record));
+    }
+
+    // The samples of the file from the measurement start are the frames taken, in order.
+    void expectSamplesAsSent(const store::SampleFileContent& samples, int count) {
+        ASSERT_GE(int(samples.samples.size()), count);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(i);
+            const Sent& sent = taken[measuredFrom() + i];
+            EXPECT_EQ(samples.samples[i].Spo2, sent.spo2);
+            EXPECT_EQ(samples.samples[i].Pulse, sent.pulse);
+            EXPECT_EQ(samples.samples[i].Time, sent.time);
+            EXPECT_EQ(samples.samples[i].Last_Index, samples.lastIndex);
+        }
+    }
+
+    platform::VirtualClock& clock =
+        testsupport::useVirtualClock(QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)));
+    oxisim::PtyPair device;
+    oxisim::Oximeter oximeter{device};
+    Form2& form = serialtest::mainWindow();
+    Dialogs dialogs;
+    platform::Timer player{nullptr, 1000, false};
+    int handled = 0;
+    int frames = 0;
+    QList<Sent> taken;
+    int borgPrompts = 0;
+    bool graphsDrawn = false;
+};
+
+TEST_F(LiveWalkEndToEnd, AWalkTestRunsEndsBySelfAndIsSavedAsSent) {
+    startMeasuring();
+    EXPECT_EQ(g_Run_Mode, 1);
+    EXPECT_EQ(g_Test_Samples, 180);
+
+    runUntil([&] { return form.SSCommand2->caption() == QStringLiteral("開 始"); }, 400);
+    ASSERT_EQ(dialogs.count(QStringLiteral("MS_Form3")), 1);
+    EXPECT_EQ(dialogs.shown.last().text,
+              QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 "));
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_TRUE(graphsDrawn);
+    EXPECT_GE(borgPrompts, 3) << "one Borg prompt a minute";
+
+    store::SampleFileContent samples;
+    store::Test_Record record;
+    readSavedTest(samples, record);
+    const int measured = int(taken.size() - measuredFrom());
+    EXPECT_GE(measured, 182);
+    expectSamplesAsSent(samples, measured);
+    // The closing chimes hold the receive event that ended the test; the live clock keeps
+    // their seconds until the save.
+    EXPECT_GE(samples.lastIndex + 1, measured);
+    EXPECT_LE(samples.lastIndex + 1 - measured, 7);
+    EXPECT_EQ(record.Pre_Rest_Minutes.trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(record.Walk_Minutes.trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(record.Post_Rest_Minutes.trimmed(), QStringLiteral("1"));
+    EXPECT_FALSE(record.Walk_Start_Clock.trimmed().isEmpty());
+    EXPECT_EQ(record.Borg_Chest[25], 2.0) << "the first walk minute";
+}
+
+// The oximeter's link goes away 40 s into the walk: what had come stays in the test that the
+// operator then saves.
+TEST_F(LiveWalkEndToEnd, ALinkLostMidTestLosesNoSampleAlreadyReceived) {
+    startMeasuring();
+    runUntil([&] { return g_Run_Mode == 3 && taken.size() - measuredFrom() >= 100; }, 200);
+    ASSERT_EQ(g_Run_Mode, 3);
+    const int received = int(taken.size() - measuredFrom());
+    device.closeMaster();
+    runUntil([] { return false; }, 10);
+
+    dialogs.endAnswers = {1, 1};
+    form.SSCommand2->setEnabled(true);
+    form.SSCommand2_Click();
+    ASSERT_EQ(dialogs.count(QStringLiteral("MS_Form3")), 1);
+    EXPECT_EQ(dialogs.shown.last().text,
+              QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 "));
+
+    store::SampleFileContent samples;
+    store::Test_Record record;
+    readSavedTest(samples, record);
+    expectSamplesAsSent(samples, received);
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+#include <QTimer>
+
+#include "LiveSoundFixture.h"
+#include "platform/MsgBox.h"
+#include "shell/MS_Form4.h"
+
+namespace {
+
+using livesound::Heard;
+
+constexpr std::uint32_t kRed = platform::rgb(255, 0, 0);
+
+class AlarmWatchdogWindow : public livesound::LiveSoundTest {
+protected:
+    void SetUp() override {
+        LiveSoundTest::SetUp();
+        g_Pulse_Sound_File = " P_S.wav ";
+        g_Alarm1_Sound_File = "Limit_1.wav";
+        g_Alarm2_Sound_File = "Level2.wav";
+        form->Label34[0].setCaption("97");
+        form->Label41[0].setCaption("75");
+    }
+    std::vector<int> timesOf(const QString& file) const {
+        std::vector<int> result;
+        for (const Heard& h : heard()) {
+            if (h.file == file) {
+                result.push_back(h.atMs);
+            }
+        }
+        return result;
+    }
+};
+
+// Pulse 75: a beep every 800 ms after the first interval, at the pulse volume, each clearing
+// the message line; a count-down sound's guard stops the beep at its next tick.
+TEST_F(AlarmWatchdogWindow, PulseBeepFollowsThePulseRate) {
+    form->Label50[1].setCaption("old message");
+    form->Timer7->setInterval(1000);
+    form->Timer7->setEnabled(true);
+    clock->advance(2700);
+    const std::vector<Heard> expected = {
+        {"P_S.wav", 2, 1000}, {"P_S.wav", 2, 1800}, {"P_S.wav", 2, 2600}};
+    EXPECT_EQ(heard(), expected);
+    EXPECT_TRUE(form->Label50[1].caption().isEmpty());
+
+    form->Label41[0].setCaption("64");
+    clock->advance(800);
+    EXPECT_EQ(form->Timer7->interval(), 938);
+
+    form->Timer25->setInterval(1000);
+    form->Timer25->setEnabled(true);
+    sounds.clear();
+    clock->advance(3000);
+    EXPECT_TRUE(heard().empty());
+    EXPECT_FALSE(form->Timer7->enabled());
+}
+
+TEST_F(AlarmWatchdogWindow, PulseBeepStopsForEveryReasonToBeSilent) {
+    const std::vector<std::function<void()>> reasons = {
+        [&] { form->Label41[0].setCaption("---"); },
+        [&] { form->Label41[0].setCaption("sss"); },
+        [&] { g_Spo2_Alarm = 2; },
+        [&] { g_Pulse_Alarm = 4; },
+        [&] { g_Alarm2_State = 1; },
+        [&] { form->Timer10->setEnabled(true); },
+        [&] { form->Timer18->setEnabled(true); },
+        [&] { form->Timer14->setEnabled(true); },
+        [&] { form->Timer27->setEnabled(true); },
+    };
+    for (size_t i = 0; i < reasons.size(); ++i) {
+        SCOPED_TRACE(i);
+        form->Label41[0].setCaption("75");
+        g_Spo2_Alarm = g_Pulse_Alarm = g_Alarm2_State = 0;
+        g_Countdown_Chimes = 3600;
+        form->Prompt_Shown = 1;  // the chimes stay silent if they run
+        for (platform::Timer* t : {form->Timer10, form->Timer18, form->Timer14, form->Timer27}) {
+            t->setEnabled(false);
+            t->setInterval(5000);
+        }
+        sounds.clear();
+        form->Timer7->setInterval(1000);
+        form->Timer7->setEnabled(true);
+        reasons[i]();
+        clock->advance(1000);
+        EXPECT_FALSE(form->Timer7->enabled());
+        for (const Heard& h : heard()) {
+            EXPECT_NE(h.file, "P_S.wav");
+        }
+    }
+}
+
+// Wait 10 from 0 at the design interval: the sixth tick sounds, then every 2 seconds; with no
+// alarm left the repeat stops itself.
+TEST_F(AlarmWatchdogWindow, AlarmRepeatsAfterItsDelay) {
+    g_Alarm_Wait_Sec = 10;
+    g_Alarm_Delay_Count = 0;
+    g_Spo2_Alarm = 2;
+    form->Timer8->setInterval(1000);
+    form->Timer8->setEnabled(true);
+    clock->advance(10000);
+    EXPECT_EQ(timesOf("Limit_1.wav"), (std::vector<int>{6000, 8000, 10000}));
+    EXPECT_EQ(heard().front().slot, 0);
+    g_Spo2_Alarm = 0;
+    clock->advance(2000);
+    EXPECT_FALSE(form->Timer8->enabled());
+
+    // The link alarm's state alone keeps the repeat going; the count was left above the wait.
+    sounds.clear();
+    g_Alarm2_State = 1;
+    form->Timer8->setEnabled(true);
+    clock->advance(4000);
+    EXPECT_EQ(timesOf("Limit_1.wav").size(), 2u);
+}
+
+// From -30, the connection's start, the 21st tick is the first to sound.
+TEST_F(AlarmWatchdogWindow, ConnectionDelaysTheFirstAlarm) {
+    g_Alarm_Wait_Sec = 10;
+    g_Alarm_Delay_Count = -30;
+    form->Label41[0].setCaption("xxx");
+    form->Timer8->setInterval(1000);
+    form->Timer8->setEnabled(true);
+    clock->advance(21000);
+    EXPECT_EQ(timesOf("Limit_1.wav"), (std::vector<int>{21000}));
+}
+
+// A device that goes silent during the measurement: after W/2 + 1 seconds the read-outs show
+// red "---" with the reconnect line and blank in turn, 2 seconds each, the link alarm sounding
+// with each "---"; the fifth "---" tries the reconnect.
+TEST_F(AlarmWatchdogWindow, SilentDeviceDuringTheMeasurement) {
+    g_Rx_Error_Wait_Sec = 10;
+    g_Rx_Watchdog = 0;
+    form->SSCommand2->setCaption("測定中");
+    form->Reconnect_Count = 0;
+    form->Timer8->setEnabled(true);
+    form->Timer9->setInterval(500);
+    form->Timer9->setEnabled(true);
+    clock->advance(5500);
+    EXPECT_EQ(form->Label34[0].caption(), "97");
+    clock->advance(500);
+    EXPECT_EQ(form->Label34[0].caption(), "---");
+    EXPECT_EQ(form->Label41[0].foreColor(), kRed);
+    EXPECT_EQ(form->Label50[1].caption(), QStringLiteral("<<<　 再接続  >>>"));
+    EXPECT_FALSE(form->Timer8->enabled());
+    EXPECT_EQ(form->Reconnect_Count, 1);
+    clock->advance(2000);
+    EXPECT_TRUE(form->Label34[0].caption().isEmpty());
+    EXPECT_TRUE(form->Label41[0].caption().isEmpty());
+    clock->advance(12000);
+    EXPECT_EQ(form->Reconnect_Count, 4);
+    EXPECT_EQ(timesOf("Level2.wav"), (std::vector<int>{6000, 10000, 14000, 18000}));
+    EXPECT_EQ(heard().front().slot, 1);
+    // No port is chosen here, so the reconnect reports that and offers itself again.
+    platform::MsgBoxResponder ok(platform::vbOK);
+    clock->advance(2000);
+    EXPECT_EQ(form->Reconnect_Count, 0);
+    EXPECT_EQ(ok.requests().size(), 1u);
+}
+
+// Frames coming again keep the watchdog at its normal pace; an ended test stops it after one
+// more display step.
+TEST_F(AlarmWatchdogWindow, WatchdogStopsOnceTheTestHasEnded) {
+    g_Rx_Error_Wait_Sec = 10;
+    g_Rx_Watchdog = 0;
+    form->SSCommand2->setCaption("測定中");
+    form->Timer9->setInterval(500);
+    form->Timer9->setEnabled(true);
+    for (int i = 0; i < 40; ++i) {
+        clock->advance(500);
+        g_Rx_Watchdog = 0;
+    }
+    EXPECT_EQ(form->Label34[0].caption(), "97");
+    EXPECT_EQ(form->Timer9->interval(), 500);
+
+    form->SSCommand2->setCaption("開 始");
+    form->Reconnect_Count = 3;
+    clock->advance(6000);
+    EXPECT_FALSE(form->Timer9->enabled());
+    EXPECT_EQ(form->Reconnect_Count, 0);
+    EXPECT_TRUE(heard().empty());
+}
+
+// A device that never sends while connecting: the box is shown once and the test goes back to
+// its idle state.
+TEST_F(AlarmWatchdogWindow, SilentDeviceWhileConnecting) {
+    g_Rx_Error_Wait_Sec = 10;
+    g_Rx_Watchdog = 0;
+    g_Connecting = 1;
+    form->SSCommand2->setCaption("接続中");
+    form->Frame15->setVisible(true);
+    form->Timer11->setEnabled(true);
+    form->Timer10->setEnabled(true);
+    form->Timer9->setInterval(500);
+    form->Timer9->setEnabled(true);
+    int shownBoxes = 0;
+    QStringList lines;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
+            ++shownBoxes;
+            for (int i = 0; i <= 3; ++i) {
+                lines << Forms::MS_Form4().Label1[i].caption();
+            }
+            EXPECT_EQ(Forms::MS_Form4().はい->caption(), "OK");
+            EXPECT_FALSE(Forms::MS_Form4().キャンセル->isVisible());
+            Forms::MS_Form4().はい_Click();
+        }
+    });
+    answer.start(5);
+    clock->advance(10000);
+    EXPECT_EQ(shownBoxes, 1);
+    EXPECT_EQ(lines, (QStringList{"接続できません。", "",
+                                  "パルスオキシメータ、Bluetoothインジケータの表示を確認後",
+                                  "再接続して下さい。"}));
+    EXPECT_EQ(form->SSCommand2->caption(), "開 始");
+    EXPECT_EQ(g_Connecting, 0);
+    EXPECT_EQ(g_Alarm2_State, 1);
+    EXPECT_EQ(g_Countdown_Chimes, 1);
+    EXPECT_EQ(g_Live_Ended, 1);
+    EXPECT_EQ(g_Rx_Watchdog, 0);
+    EXPECT_EQ(g_Alarm_Delay_Count, 0);
+    EXPECT_EQ(form->PDQComm2->rThreshold(), 0);
+    for (platform::Timer* t : {form->Timer8, form->Timer9, form->Timer10, form->Timer11}) {
+        EXPECT_FALSE(t->enabled());
+    }
+    EXPECT_FALSE(form->Frame15->visible());
+}
+
+// The click guards: a second of silence for the beep; the Borg label keeps its click colour.
+TEST_F(AlarmWatchdogWindow, ClickGuardsStopAfterASecond) {
+    g_Borg_Label_Clicked = 15;
+    form->Label70[15].setBackColor(platform::syscolor::kButtonFace);
+    form->Timer14->setEnabled(true);
+    form->Timer27->setEnabled(true);
+    clock->advance(999);
+    EXPECT_TRUE(form->Timer14->enabled() && form->Timer27->enabled());
+    clock->advance(1);
+    EXPECT_FALSE(form->Timer14->enabled() || form->Timer27->enabled());
+    EXPECT_EQ(form->Label70[15].backColor(), platform::rgb(255, 224, 192));
+}
+
+}  // namespace

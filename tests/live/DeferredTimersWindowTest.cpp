@@ -1,0 +1,96 @@
+#include "LiveSoundFixture.h"
+
+namespace {
+
+using DeferredTimersWindow = livesound::LiveSoundTest;
+
+// Each deferred click presses its button once, after the starting handler has returned.
+TEST_F(DeferredTimersWindow, DeferredClicksPressTheirButtonsOnce) {
+    form->SSCommand11->setCaption(QStringLiteral("選 択"));
+    form->Timer1->setEnabled(true);
+    clock->advance(499);
+    EXPECT_EQ(form->SSCommand11->caption(), QStringLiteral("選 択"));
+    clock->advance(1);
+    EXPECT_EQ(form->SSCommand11->caption(), QStringLiteral("開 始"));
+    EXPECT_FALSE(form->Timer1->enabled());
+
+    form->Frame16[0].setVisible(true);
+    form->Frame16[1].setVisible(false);
+    form->Timer28->setEnabled(true);
+    clock->advance(500);
+    EXPECT_TRUE(form->Frame16[1].visible());
+    EXPECT_FALSE(form->Frame16[0].visible());
+    EXPECT_FALSE(form->Timer28->enabled());
+}
+
+// The opened test is redrawn in its span only when its drawing reaches past the walk end and
+// the span button can be pressed: two presses, the span as it was.
+TEST_F(DeferredTimersWindow, OpenedTestRedrawsItsSpanWhenItPassesTheWalkEnd) {
+    struct Case {
+        double extent;
+        bool enabled;
+        bool pressed;
+    };
+    for (const Case& c :
+         {Case{120.6, true, true}, Case{100.0, true, false}, Case{120.6, false, false}}) {
+        SCOPED_TRACE(c.extent);
+        g_Window_Samples = 600;
+        g_Band_Walk_End = 100;
+        g_Trend_X_Extent = c.extent;
+        g_Full_Span_View = 7;
+        form->SSCommand6[4].setCaption(QStringLiteral("歩行テスト グラフ"));
+        form->SSCommand6[4].setEnabled(c.enabled);
+        form->Timer29->setEnabled(true);
+        clock->advance(50);
+        EXPECT_FALSE(form->Timer29->enabled());
+        EXPECT_EQ(form->SSCommand6[4].caption(), QStringLiteral("歩行テスト グラフ"));
+        EXPECT_EQ(g_Full_Span_View, c.pressed ? 0 : 7);
+    }
+}
+
+// Waits and the button lock: each one-shot ends after its interval; the lock gives the rest
+// button back.
+TEST_F(DeferredTimersWindow, WaitBoundsAndTheButtonLockStopThemselves) {
+    form->Timer20->setInterval(20000);
+    form->Timer20->setEnabled(true);
+    form->Timer31[0].setInterval(3000);
+    form->Timer31[0].setEnabled(true);
+    form->SSCommand30[0].setEnabled(false);
+    form->SSCommand30[0].setForeColor(platform::rgb(255, 128, 0));
+    form->Timer31[1].setEnabled(true);
+    clock->advance(2999);
+    EXPECT_TRUE(form->Timer31[0].enabled());
+    clock->advance(1);
+    EXPECT_FALSE(form->Timer31[0].enabled());
+    clock->advance(2000);
+    EXPECT_FALSE(form->Timer31[1].enabled());
+    EXPECT_TRUE(form->SSCommand30[0].enabled());
+    EXPECT_EQ(form->SSCommand30[0].foreColor(), 0u);
+    EXPECT_TRUE(form->Timer20->enabled());
+    clock->advance(15000);
+    EXPECT_FALSE(form->Timer20->enabled());
+
+    form->Timer24->restart(1200);
+    clock->advance(1199);
+    EXPECT_TRUE(form->Timer24->enabled());
+    clock->advance(1);
+    EXPECT_FALSE(form->Timer24->enabled());
+}
+
+// A held step button: nothing for a second, then a step one larger every 100 ms, up to 200.
+TEST_F(DeferredTimersWindow, HeldStepButtonRepeatsWithGrowingSteps) {
+    form->Repeat_Step = 1;
+    form->Timer32[0].setEnabled(true);
+    clock->advance(999);
+    EXPECT_FALSE(form->Timer32[1].enabled());
+    clock->advance(1);
+    EXPECT_FALSE(form->Timer32[0].enabled());
+    EXPECT_TRUE(form->Timer32[1].enabled());
+    EXPECT_EQ(form->Timer32[1].interval(), 100);
+    clock->advance(2000);
+    EXPECT_EQ(form->Repeat_Step, 21);
+    clock->advance(60000);
+    EXPECT_EQ(form->Repeat_Step, 200);
+}
+
+}  // namespace

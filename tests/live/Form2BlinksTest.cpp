@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "TestFolder.h"
+#include "live/LiveBlinks.h"
+#include "mainwindow/Form2.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+using namespace live;
+
+class LiveBlinksOnClock : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock.setAdvanceOnDoEvents(false);
+        g_Loading_Settings = 1;
+        form = &Forms::Form2();
+        g_Loading_Settings = 0;
+        g_Walk_Minutes = "6";
+        g_Pre_Rest_Minutes = "3";
+        g_Window_First = 0;
+        g_Live_Sample_No = 200;
+        g_Rest_Marker_Count = 0;
+        g_Rest_Edge = 0;
+        g_Lap_Count = 0;
+        g_Lap_Auto_Start = 0;
+        g_Walk_Elapsed_Text = "00:01:00";
+    }
+    void at(int hour, int minute, int second) {
+        clock.advance(
+            clock.now().msecsTo(QDateTime(QDate(2024, 5, 1), QTime(hour, minute, second))));
+    }
+
+    platform::VirtualClock& clock =
+        testsupport::useVirtualClock(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)));
+    Form2* form = nullptr;
+};
+
+TEST_F(LiveBlinksOnClock, OpenRestShowsItsTimeAndBlinksAfterFiveSeconds) {
+    platform::SSCommand& rest = form->SSCommand30[0];
+    rest.setEnabled(true);
+    form->SSCommand30_Click(0);
+    at(10, 0, 3);
+    EXPECT_EQ(form->Label26[1].caption(), QStringLiteral("00:03"));
+    EXPECT_EQ(rest.foreColor(), kBlinkOrange);
+    // From about six seconds on the button alternates every tick.
+    at(10, 0, 7);
+    const std::uint32_t first = rest.foreColor();
+    clock.advance(500);
+    const std::uint32_t second = rest.foreColor();
+    EXPECT_NE(first, second);
+    EXPECT_TRUE((first == kBlinkGrey && second == kBlinkOrange) ||
+                (first == kBlinkOrange && second == kBlinkGrey));
+    at(10, 1, 30);
+    EXPECT_EQ(form->Label26[1].caption(), QStringLiteral("01:30"));
+    // The lock ended meanwhile: the rest button is back, black.
+    EXPECT_FALSE(form->Timer31[1].enabled());
+}
+
+TEST_F(LiveBlinksOnClock, SingleLapShowsItsTimeAndBlinksStop) {
+    g_Test_Lap_Form_Word = QStringLiteral("単回");
+    g_Lap_Measure_Form = 1;
+    platform::SSCommand& lap = form->SSCommand30[1];
+    lap.setEnabled(true);
+    form->SSCommand30_Click(1);
+    ASSERT_EQ(lap.caption(), QStringLiteral("ストップ"));
+    clock.advance(500);
+    EXPECT_EQ(lap.foreColor(), kBlinkGrey);
+    clock.advance(500);
+    EXPECT_EQ(lap.foreColor(), kBlinkOrange);
+    at(10, 0, 42);
+    EXPECT_EQ(form->Label26[0].caption(), QStringLiteral("00:42"));
+}
+
+TEST_F(LiveBlinksOnClock, StartButtonBlinkFirstAfter100ThenEvery500) {
+    form->SSCommand2->setForeColor(kBlinkBlack);
+    form->Timer6->setEnabled(true);
+    clock.advance(100);
+    EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkRed);
+    clock.advance(499);
+    EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkRed);
+    clock.advance(1);
+    EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkBlack);
+    // Started again later: the first change comes after 500 ms.
+    form->Timer6->setEnabled(false);
+    form->Timer6->setEnabled(true);
+    clock.advance(499);
+    EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkBlack);
+    clock.advance(1);
+    EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkRed);
+}
+
+TEST_F(LiveBlinksOnClock, WalkStartWaitBlinksTheCaptionAndShowsTheStandbyPrompt) {
+    form->SSCommand2->setCaption(QStringLiteral("歩行開始"));
+    form->SSCommand2->setForeColor(kBlinkRed);
+    g_Standby_Blink_Count = 0;
+    form->Timer3_Timer();
+    EXPECT_EQ(form->SSCommand2->foreColor(), platform::syscolor::kButtonFace);
+    form->Timer3_Timer();
+    EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkRed);
+    EXPECT_EQ(form->SSCommand2->caption(), QStringLiteral("歩行開始"));
+    EXPECT_EQ(g_Standby_Blink_Count, 2);
+    EXPECT_EQ(form->Prompt_Shown, 1);
+    EXPECT_TRUE(form->Frame1[9].visible());
+    EXPECT_EQ(form->SSPanel11->caption(), QStringLiteral("歩行待機中"));
+    EXPECT_EQ(form->Timer17->interval(), 100);
+}
+
+TEST_F(LiveBlinksOnClock, PatientPanelInsetTwoSecondsRaisedOne) {
+    platform::SSPanel& panel = form->SSPanel16[1];
+    panel.setBevelOuter(platform::SSPanel::Raised);
+    form->Timer23->setInterval(100);
+    form->Timer23->setEnabled(true);
+    clock.advance(100);
+    EXPECT_EQ(panel.bevelOuter(), platform::SSPanel::Inset);
+    EXPECT_TRUE(panel.highlight());
+    clock.advance(1999);
+    EXPECT_EQ(panel.bevelOuter(), platform::SSPanel::Inset);
+    clock.advance(1);
+    EXPECT_EQ(panel.bevelOuter(), platform::SSPanel::Raised);
+    EXPECT_FALSE(panel.highlight());
+    clock.advance(1000);
+    EXPECT_EQ(panel.bevelOuter(), platform::SSPanel::Inset);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "live/LiveGraphScale.h"
+#include "platform/Dora.h"
+
+namespace {
+
+TEST(GridLines, LastLineOnOrJustPastTheBottom) {
+    const std::vector<int> spo2 = live::gridLines(600, 20, 1);
+    ASSERT_EQ(spo2.size(), 30u);
+    EXPECT_EQ(spo2.front(), 20);
+    EXPECT_EQ(spo2.back(), 600);
+    EXPECT_EQ(live::labelSpacing(30, 0.08), 31);
+    const std::vector<int> pulse = live::gridLines(100, 10, 5);
+    ASSERT_EQ(pulse.size(), 10u);
+    EXPECT_EQ(pulse.back(), 100);
+    EXPECT_EQ(live::labelSpacing(10, 0.06), 94);
+    // A line just above the bottom edge is followed by one past it; the first always shows.
+    EXPECT_EQ(live::gridLines(105, 20, 1).back(), 120);
+    EXPECT_EQ(live::gridLines(5, 20, 1), std::vector<int>{20});
+    EXPECT_FALSE(live::labelSpacing(0, 0.08));
+}
+
+TEST(AxisLabels, RightAlignedInThreeCharacters) {
+    EXPECT_EQ(live::axisLabel(98), " 98");
+    EXPECT_EQ(live::axisLabel(100), "100");
+    EXPECT_EQ(live::axisLabel(5), "  5");
+    EXPECT_EQ(live::axisLabel(-2), " -2");
+    EXPECT_EQ(live::borgStripLabels(0).front(), "  9");
+    EXPECT_EQ(live::borgStripLabels(0).back(), "  0");
+    EXPECT_EQ(live::borgStripLabels(1).front(), " 18");
+    EXPECT_EQ(live::borgStripLabels(1).back(), "  0");
+    EXPECT_EQ(live::borgStripLabels(3).front(), " -2");
+}
+
+TEST(AxisScales, FromTheCaptions) {
+    const live::AxisScales scales = live::axisScales("100", "40", "150", " 50 ");
+    EXPECT_EQ(scales.spo2Top, 100);
+    EXPECT_EQ(scales.spo2Height, 600);
+    EXPECT_EQ(scales.pulseTop, 150);
+    EXPECT_EQ(scales.pulseHeight, 100);
+    const live::AxisScales broken = live::axisScales("", "40", "150", "x");
+    EXPECT_FALSE(broken.spo2Height);
+    EXPECT_FALSE(broken.pulseHeight);
+    EXPECT_EQ(live::paletteColour("16711680"), 0xFF0000u);
+}
+
+TEST(SampleSeconds, ReadsAsTime2NumDoes) {
+    for (const char* time : {"00:00:00", "10:00:05", "23:59:59", "24:00:01", "9:05:03", " 10:00:05",
+                             "10:0a:05", "", "98"}) {
+        EXPECT_EQ(live::sampleSeconds(QString::fromLatin1(time)),
+                  platform::dora::Time2Num(QString::fromLatin1(time)))
+            << time;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "live/LivePlot.h"
+#include "platform/Colors.h"
+#include "platform/Dora.h"
+
+namespace {
+
+using Kind = live::PlotStep::Kind;
+
+constexpr std::uint32_t kNoValueMark = platform::rgb(64, 64, 64);
+
+// A live series of (SpO2, pulse) samples one second apart from 10:00:00, with room behind it.
+struct Series {
+    std::vector<int> spo2;
+    std::vector<int> pulse;
+    std::vector<QString> time;
+
+    explicit Series(const std::vector<std::pair<int, int>>& samples, int start = 36000) {
+        for (const auto& [s, p] : samples) {
+            spo2.push_back(s);
+            pulse.push_back(p);
+            time.push_back(platform::dora::Num2Time(start + static_cast<int>(time.size())));
+        }
+        spo2.resize(spo2.size() + 10, 0);
+        pulse.resize(pulse.size() + 10, 0);
+        time.resize(time.size() + 10);
+    }
+};
+
+struct Arrays {
+    std::vector<int> sampleNo, spo2, pulse, sampleX, xSample;
+    std::vector<QString> time, xTime;
+    live::PlotArrays refs() { return {sampleNo, time, spo2, pulse, sampleX, xSample, xTime}; }
+};
+
+live::PlotSettings window(int samples) {
+    live::PlotSettings s;
+    s.windowSamples = samples;
+    s.spo2Lower = 90;
+    s.pulseLower = 40;
+    s.pulseUpper = 150;
+    s.buildMaps = true;
+    return s;
+}
+
+live::PlotResult plot(Series& series, const live::PlotSettings& settings, Arrays& arrays) {
+    live::PlotArrays refs = arrays.refs();
+    live::dimensionPlotArrays(refs, live::plotArrayBound(settings.windowSamples, 0), true);
+    return live::plotWindow({series.spo2, series.pulse, series.time}, settings, refs);
+}
+
+std::vector<Kind> traceKinds(const live::PlotResult& result) {
+    std::vector<Kind> kinds;
+    for (const live::PlotStep& step : result.steps) {
+        if (step.kind != Kind::Strip) {
+            kinds.push_back(step.kind);
+        }
+    }
+    return kinds;
+}
+
+TEST(PlotWindow, InvalidSampleLiftsTheTraceAndIsRepaired) {
+    Series series({{97, 70}, {96, 71}, {255, 255}, {95, 72}});
+    Arrays arrays;
+    const live::PlotResult result = plot(series, window(30), arrays);
+    EXPECT_EQ(traceKinds(result),
+              (std::vector<Kind>{Kind::Start, Kind::Join, Kind::Lift, Kind::Join}));
+    const live::PlotStep& lift = result.steps[2];
+    EXPECT_EQ(lift.x, 2);
+    EXPECT_EQ(lift.spo2, 96);
+    EXPECT_EQ(lift.pulse, 71);
+    // The missing sample is rewritten for good and marked on the alarm strip.
+    EXPECT_EQ(series.spo2[2], 254);
+    EXPECT_EQ(series.pulse[2], 254);
+    ASSERT_EQ(result.steps[3].kind, Kind::Strip);
+    EXPECT_EQ(result.steps[3].colour, kNoValueMark);
+    EXPECT_EQ(arrays.spo2[2], 254);
+    // The loop ends at the newest sample: the now-line stands on it.
+    EXPECT_EQ(result.lastX, 3);
+}
+
+TEST(PlotWindow, ValidityBoundsOfSpo2AndPulse) {
+    const struct {
+        int spo2;
+        int pulse;
+        bool valid;
+    } cases[] = {
+        {20, 70, true}, {100, 70, true}, {19, 70, false}, {101, 70, false}, {97, 254, false}};
+    for (const auto& c : cases) {
+        Series series({{97, 70}, {c.spo2, c.pulse}});
+        Arrays arrays;
+        const live::PlotResult result = plot(series, window(30), arrays);
+        EXPECT_EQ(traceKinds(result)[1], c.valid ? Kind::Join : Kind::Lift)
+            << c.spo2 << " " << c.pulse;
+    }
+}
+
+TEST(PlotWindow, RestAndHatchSamplesAreNeitherRepairedNorMarked) {
+    // Window 200: a hatch line at the first 450 and then every second one.
+    Series series({{97, 70}, {355, 70}, {450, 0}, {450, 0}, {450, 0}, {450, 0}, {96, 70}});
+    Arrays arrays;
+    const live::PlotResult result = plot(series, window(200), arrays);
+    EXPECT_EQ(traceKinds(result),
+              (std::vector<Kind>{Kind::Start, Kind::Lift, Kind::Lift, Kind::Hatch, Kind::Lift,
+                                 Kind::Lift, Kind::Hatch, Kind::Lift, Kind::Start}));
+    for (const live::PlotStep& step : result.steps) {
+        EXPECT_NE(step.kind, Kind::Strip);
+    }
+    EXPECT_EQ(series.spo2[1], 355);
+    EXPECT_EQ(series.spo2[2], 450);
+}
+
+TEST(PlotWindow, AlarmStripCodes) {
+    const struct {
+        int spo2;
+        int pulse;
+        std::uint32_t colour;
+    } cases[] = {{85, 70, platform::rgb(0, 0, 255)},
+                 {97, 160, platform::rgb(0, 192, 0)},
+                 {97, 30, platform::rgb(0, 192, 0)},
+                 {85, 30, platform::rgb(255, 0, 0)}};
+    for (const auto& c : cases) {
+        Series series({{c.spo2, c.pulse}});
+        Arrays arrays;
+        const live::PlotResult result = plot(series, window(30), arrays);
+        ASSERT_EQ(result.steps.size(), 2u);
+        EXPECT_EQ(result.steps[1].kind, Kind::Strip);
+        EXPECT_EQ(result.steps[1].colour, c.colour);
+    }
+    Series quiet({{97, 70}});
+    Arrays arrays;
+    EXPECT_EQ(plot(quiet, window(30), arrays).steps.size(), 1u);
+}
+
+TEST(PlotWindow, PositionsFollowTheClock) {
+    Series series({{97, 70}, {97, 70}, {97, 70}, {97, 70}});
+    // Midnight between the first two, five seconds between the next two.
+    series.time[0] = "23:59:59";
+    series.time[1] = "00:00:00";
+    series.time[2] = "00:00:05";
+    series.time[3] = "00:00:06";
+    Arrays arrays;
+    const live::PlotResult result = plot(series, window(30), arrays);
+    ASSERT_EQ(traceKinds(result),
+              (std::vector<Kind>{Kind::Start, Kind::Join, Kind::Lift, Kind::Join}));
+    EXPECT_EQ(result.steps[1].x, 1);
+    // More than three intervals: the trace lifts at that sample; its reading stays in the series.
+    EXPECT_EQ(result.steps[2].x, 6);
+    EXPECT_EQ(series.spo2[2], 97);
+    EXPECT_EQ(series.pulse[2], 70);
+    EXPECT_EQ(result.steps.back().x, 7);
+    EXPECT_EQ(arrays.sampleX[2], 6);
+    EXPECT_EQ(arrays.xSample[7], 3);
+    EXPECT_EQ(arrays.xTime[7], "00:00:06");
+    EXPECT_EQ(arrays.sampleNo[6], 2);
+}
+
+TEST(PlotWindow, ShortfallShiftsTracesAndArraysNotMarks) {
+    Series series({{97, 70}, {85, 70}});
+    live::PlotSettings settings = window(30);
+    settings.preRestShortfall = 5;
+    Arrays arrays;
+    const live::PlotResult result = plot(series, settings, arrays);
+    EXPECT_EQ(result.steps[1].x, 1);
+    EXPECT_EQ(arrays.sampleNo[6], 1);
+    EXPECT_EQ(arrays.time[6], series.time[1]);
+    // The maps stay at the unshifted position.
+    EXPECT_EQ(arrays.xSample[1], 1);
+}
+
+TEST(PlotWindow, EarlyWalkStopJumpsToTheWalkEnd) {
+    Series series({{97, 70}, {97, 70}, {97, 70}, {97, 70}});
+    live::PlotSettings settings = window(30);
+    settings.walkStopSample = 2;
+    settings.walkStopMode = 1;
+    settings.walkEnd = 20;
+    Arrays arrays;
+    const live::PlotResult result = plot(series, settings, arrays);
+    EXPECT_EQ(result.steps[1].x, 1);
+    EXPECT_EQ(result.steps[2].x, 20);
+    EXPECT_EQ(result.steps[3].x, 21);
+}
+
+TEST(PlotWindow, EndTests) {
+    Series series({{97, 70}, {97, 70}, {97, 70}, {97, 70}, {97, 70}});
+    live::PlotSettings settings = window(30);
+    settings.rangeState = 2;
+    settings.rangeEndSample = 3;
+    Arrays arrays;
+    EXPECT_EQ(plot(series, settings, arrays).steps.size(), 3u);
+    settings.rangeState = 0;
+    settings.dataInvalid = true;
+    EXPECT_TRUE(plot(series, settings, arrays).steps.empty());
+    // The window bound: first .. first + samples.
+    settings.dataInvalid = false;
+    settings.windowFirst = settings.firstSample = 1;
+    settings.windowSamples = 2;
+    EXPECT_EQ(plot(series, settings, arrays).steps.size(), 3u);
+}
+
+TEST(PlotArrays, BoundFromTheLargerOfWindowAndSeries) {
+    EXPECT_EQ(live::plotArrayBound(720, 100), 7200);
+    EXPECT_EQ(live::plotArrayBound(720, 2000), 20000);
+}
+
+}  // namespace

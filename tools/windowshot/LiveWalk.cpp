@@ -1,0 +1,147 @@
+#include "LiveWalk.h"
+
+#include <QDateTime>
+#include <QPixmap>
+#include <cmath>
+
+#include "analysis/Module1_BorgInput.h"
+#include "live/SampleClock.h"
+#include "mainwindow/Form2.h"
+#include "platform/Clock.h"
+#include "shell/Form11.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+// 3 minutes of rest, 6 of walking, 3 of recovery at one sample a second; the picture is taken
+// at the middle of the walk.
+constexpr int kTestSamples = 720;
+constexpr int kWalkStart = 180;
+constexpr int kShotSample = 360;
+constexpr int kRestFrom = 250;
+constexpr int kRestTo = 275;
+
+QString record(int spo2, int pulse) {
+    return QStringLiteral("LINK#001\n\nSpO2=%1 HR=%2  \n\n")
+        .arg(spo2, 3, 10, QLatin1Char('0'))
+        .arg(pulse, 3, 10, QLatin1Char('0'));
+}
+
+// SpO2 falls and the pulse rate rises while walking; both hold during the rest.
+std::pair<int, int> reading(int i) {
+    const double ripple = std::sin(i * 0.7) * 0.8;
+    if (i < kWalkStart) {
+        return {static_cast<int>(std::lround(97 + ripple)),
+                static_cast<int>(std::lround(74 + ripple * 2))};
+    }
+    const double walked = std::min(1.0, (i - kWalkStart) / 120.0);
+    const bool resting = i >= kRestFrom && i < kRestTo;
+    const double spo2 = 97 - 7 * walked + (resting ? 3 : 0) + ripple;
+    const double pulse = 74 + 42 * walked - (resting ? 10 : 0) + ripple * 3;
+    return {static_cast<int>(std::lround(spo2)), static_cast<int>(std::lround(pulse))};
+}
+
+// What the start of a live walk test leaves for the sample step.
+void prepareWalk(Form2& form) {
+    g_Comm_Interval_Sec = 1;
+    g_Sample_Interval = 1;
+    g_Pre_Rest_Minutes = "3";
+    g_Walk_Minutes = "6";
+    g_Post_Rest_Minutes = "3";
+    Module1::Borg_Input_Enable();
+    g_Test_Samples = kTestSamples;
+    g_Run_Mode = 3;
+    g_After_Test_Phase = 0;
+    g_Window_First = 0;
+    g_Live_Sample_No = 0;
+    g_Sample_Spo2.assign(kTestSamples + 3600, 0);
+    g_Sample_Pulse.assign(kTestSamples + 3600, 0);
+    g_Sample_Time.assign(kTestSamples + 3600, QString());
+    g_Link_Active.fill(0);
+    g_Link_Active[1] = 1;
+    g_Rest_Marker_Count = 0;
+    g_Rest_Marker_Start.fill(0);
+    g_Rest_Marker_End.fill(0);
+    g_Rest_Edge = 0;
+    g_Comment_Time.fill(0);
+    g_Plot_X_Built = 0;
+    g_Spo2_Upper_Line = 101;
+    g_Spo2_Lower_Line = 90;
+    g_Pulse_Upper_Line = 130;
+    g_Pulse_Lower_Line = 40;
+    g_Show_Spo2_Lower_Line = 1;
+    g_Show_Comment_Mark = 1;
+    // The standard scale the parameter file gives the axes.
+    form.Label2->setCaption(QStringLiteral("100"));
+    form.Label1->setCaption(QStringLiteral("70"));
+    form.Label9->setCaption(QStringLiteral("150"));
+    form.Label10->setCaption(QStringLiteral("50"));
+    form.Label23[5].setCaption(QStringLiteral("〔 Blu_ File 〕"));
+    form.SSCommand2->setCaption(QStringLiteral("測定中"));
+    form.Frame15->setVisible(true);
+    form.Frame15->raise();
+    form.Label19[12].setVisible(true);
+    form.Label35[0].setVisible(true);
+    for (platform::VSDraw* strip : {&form.VSDraw7[3], &form.VSDraw7[4]}) {
+        strip->setVisible(true);
+    }
+    g_Rx_Time = platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss"));
+    live::programSampleClock().reset(platform::clock().secondsOfDay());
+}
+
+// The Borg values the operator has entered by the middle of the walk.
+void enterBorgValues(Form2& form, int sample) {
+    const int minute = sample / 60;
+    if (sample % 60 != 0 || minute == 0) {
+        return;
+    }
+    const char* chest[] = {"0", "0", "0.5", "1", "2", "3", "4"};
+    const char* legs[] = {"0", "0.5", "0.5", "1", "3", "4", "5"};
+    const int slot = minute <= 3 ? minute - 1 : 24 + minute - 3;
+    form.Text10[slot].setText(QString::fromLatin1(chest[minute]));
+    form.Text14[slot].setText(QString::fromLatin1(legs[minute]));
+}
+
+}  // namespace
+
+bool shootLiveWalk(const QString& pngPath, int screenMode) {
+    auto owned =
+        std::make_unique<platform::VirtualClock>(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)));
+    platform::VirtualClock& clock = *owned;
+    clock.setAdvanceOnDoEvents(false);
+    platform::Clock::install(std::move(owned));
+
+    Form11& launcher = Forms::Form11();
+    g_Screen_Mode = screenMode;
+    launcher.Gamen_Kakudai();
+    Form2& form = Forms::Form2();
+    form.showForm(false);
+    // The graph page opens for a chosen test; the live test's data stand in for one.
+    form.Label59[7].setCaption(QStringLiteral("sample.KPF"));
+    g_Test_File_Loaded = 1;
+    form.SSPanel10_Click(1);
+    prepareWalk(form);
+
+    for (int i = 0; i <= kShotSample; ++i) {
+        clock.advance(1000);
+        if (i == kRestFrom || i == kRestTo) {
+            g_Walk_Stop_Disabled = 0;
+            g_Rest_Edge = i == kRestFrom ? 0 : 1;
+            form.Blu_Break_Haba_Set();
+        }
+        if (i == 300) {
+            g_Comment_Time[1] = i;
+        }
+        enterBorgValues(form, i);
+        const auto [spo2, pulse] = reading(i);
+        g_Rx_Record = record(spo2, pulse);
+        form.System_Timer();
+        form.Blu_Data_Show();
+    }
+    for (int i = 0; i < 20; ++i) {
+        platform::DoEvents();
+    }
+    return form.grab().save(pngPath);
+}
