@@ -71,9 +71,8 @@ bool Form2::connectLiveControl() {
     return true;
 }
 
-// The Borg step caption closes the Borg row of the live panel on its right.
+// The Borg step caption; the live panel's layout places it beside the minute bar.
 void Form2::layoutLiveControl() {
-    Label71[1].setGeometryTwips(std::max(0, Frame49[1].widthTwips() - 900), 120, 840, 270);
     Label71[1].setAlignment(platform::Label::AlignRight);
     Label71[1].setCaption(QStringLiteral("60 秒"));
 }

@@ -50,6 +50,53 @@ void Form2::layoutLiveMonitor() {
     Label30[6].setVisible(false);
 }
 
+// The device indicators and the two elapsed-time read-outs in the monitoring panel, under the
+// rest and lap frames; the Borg clock read-out above the Borg prompt line. Runs with the frame's
+// layout, once every control exists.
+void Form2::layoutLiveIndicators() {
+    Label50[0].setParent(Frame15);
+    Label50[0].setGeometryTwips(60, 3660, 3880, 420);
+    Label50[0].setBorderStyle(platform::Label::FixedSingle);
+    Label50[0].setVisible(true);
+    const char* indicators[] = {"パルス", "センサ", "バッテリ"};
+    for (int i = 2; i <= 4; ++i) {
+        platform::Label& label = Label50[i];
+        label.setParent(Frame15);
+        label.setGeometryTwips(120 + (i - 2) * 1280, 3720, 1200, 300);
+        label.setCaption(QString::fromUtf8(indicators[i - 2]));
+        label.setAlignment(platform::Label::AlignCenter);
+        label.setBorderStyle(platform::Label::FixedSingle);
+        label.setVisible(true);
+    }
+    const std::pair<int, int> readOuts[] = {{8, 4260}, {10, 7080}};
+    for (const auto& [index, top] : readOuts) {
+        platform::Label& label = Label50[index];
+        label.setParent(Frame15);
+        label.setGeometryTwips(120, top, 3760, 300);
+        label.setAlignment(platform::Label::AlignCenter);
+        label.setVisible(true);
+    }
+    Label50[8].setCaption("経過時間 ：00:00:00");
+    // The minute bar runs above the Borg clock read-out, with the length of a Borg step beside it.
+    VSDraw4->setParent(Frame15);
+    VSDraw4->setGeometryTwips(120, 6720, 2880, 300);
+    VSDraw4->setVisible(true);
+    moveInto(Label71[1], Frame15);
+    Label71[1].setGeometryTwips(3060, 6750, 820, 270);
+    Label50[10].setCaption("00:00:00");
+    Label50[46].setGeometryTwips(120, 60, 8400, 300);
+    Label50[46].setVisible(false);
+    Label35[1].setVisible(false);
+    SSCommand6[0].setGeometryTwips(11100, 7080, 1900, 420);
+    SSCommand6[0].setCaption("自動 スケール");
+    // The sampling interval sits at the right end of the live frame; the two rest captions the
+    // start empties stay hidden.
+    Label17[24].setGeometryTwips(6600, 210, 720, 240);
+    for (const int i : {6, 23}) {
+        Label17[i].setVisible(false);
+    }
+}
+
 // The step and its display are called by the receive handler and the measurement clock; only
 // the panel needs setting up.
 bool Form2::connectLiveSample() {

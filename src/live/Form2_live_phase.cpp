@@ -76,6 +76,9 @@ void walkActions(Form2& f, int walked) {
 // after the walk rings three chimes.
 void afterWalkActions(Form2& f, const QString& caption) {
     if (f.Timer13->enabled()) {
+        // The buttons' 5-second lock guards the operator's double presses only: a lap pressed
+        // just before the walk's end must not leave the open rest without its end.
+        f.Timer31[1].setEnabled(false);
         f.SSCommand30_Click(0);
     }
     f.Timer13->setEnabled(false);

@@ -403,6 +403,7 @@ private:
     void Live_Limit_Show(int n);
     void Live_Redraw();
     void layoutLiveMonitor();
+    void layoutLiveIndicators();
     bool connectLiveSample();
     const bool m_Live_Sample_Connected = connectLiveSample();
 
@@ -611,6 +612,8 @@ private:
     void layoutGraphPage();
     void layoutHistoryPage();
     void layoutBorgScaleRow();
+    void layoutDateFrame();
+    void layoutUnbuiltPages();
 
 public:
     // Live test control: start and connection, measurement and walk start, end, automatic end.

@@ -68,6 +68,7 @@ void Form2::layoutFrame() {
         Combo13[i].setText("００分００秒");
     }
     layoutPages();
+    layoutLiveIndicators();
 }
 
 // The lap-time frame on the second evaluation page, the walking-distance frame on the first.
@@ -104,6 +105,8 @@ void Form2::layoutPages() {
     SSPanel4->setGeometryTwips(240, 0, 14640, 1500);
     SSTab4->setGeometryTwips(0, 0, width, height);
     SSTab4->setVisible(true);
+    layoutDateFrame();
+    layoutUnbuiltPages();
     SSTab2->raise();
     layoutGraphPage();
     layoutHistoryPage();
@@ -115,8 +118,10 @@ void Form2::layoutPages() {
 void Form2::layoutGraphPage() {
     constexpr int kStrip = 600;
     constexpr int kGraphWidth = 9840;
-    // Two graphs share the height the result pages leave; the Borg tables need 2100 twips.
-    constexpr int kGraphHeight = 2970;
+    // Two graphs share the height the time-axis row and the result pages leave; the Borg
+    // tables need 2100 twips.
+    constexpr int kGraphHeight = 2880;
+    constexpr int kTimeAxisRow = 270;
     const int tops[2] = {420, 420 + kGraphHeight + 60};
     platform::VSDraw* graphs[2] = {VSDraw1, VSDraw2};
     platform::Label* axisTop[2] = {Label2, Label9};
@@ -133,6 +138,7 @@ void Form2::layoutGraphPage() {
         }
     }
     Label35[0].setGeometryTwips(kStrip + kGraphWidth, 120, kStrip + 120, 270);
+    Label35[1].setGeometryTwips(kStrip + kGraphWidth, tops[1], kStrip + 120, 270);
     // The graph-source choice sits in the graph-creation frame, above its buttons.
     const char* sources[] = {"グラフデータ", "リストデータ", "自動", "RTデータ"};
     for (int i = 0; i <= 3; ++i) {
@@ -140,11 +146,15 @@ void Form2::layoutGraphPage() {
         Option1[i].setGeometryTwips(240 + i % 2 * 1860, 540 + i / 2 * 360, 1740, 300);
         Option1[i].setCaption(QString::fromUtf8(sources[i]));
     }
+    moveInto(*SSCommand11, &Frame23[0]);
+    SSCommand11->setGeometryTwips(120, 2280, 3760, 420);
+    SSCommand11->setCaption(QStringLiteral("開 始"));
     const int under = tops[1] + kGraphHeight + 60;
     VSDraw3->setGeometryTwips(kStrip, under, kGraphWidth, 300);
     SSTab3->setTabHeight(360);
     const int height = platform::pixelsToTwips(SSTab1->page(1)->height());
-    SSTab3->setGeometryTwips(0, under + 360, kGraphWidth + 2 * kStrip, height - under - 420);
+    const int results = under + 300 + kTimeAxisRow;
+    SSTab3->setGeometryTwips(0, results, kGraphWidth + 2 * kStrip, height - results - 60);
 }
 
 // The history page: its captions in one row, the grid under them, and the search and list
@@ -176,6 +186,10 @@ void Form2::layoutHistoryPage() {
     SSCommand1[5].setCaption("ファイル操作");
     const int panelTop = kGridTop + qRound(SSFrame2->heightTwips() * 0.565) + 60;
     Frame9[3].setGeometryTwips(120, panelTop, 15000, below - panelTop - 60);
+    // The search panels' frame takes the search frame's place while the search is closed.
+    Frame1[14].setGeometryTwips(120, below, 7200, rowHeight);
+    moveInto(SSPanel17[0], &Frame1[14]);
+    SSPanel17[0].setGeometryTwips(120, 120, 1800, 420);
 }
 
 // The Borg scale row sits at the foot of the live monitoring panel; activation spreads it.
@@ -196,4 +210,43 @@ void Form2::layoutBorgScaleRow() {
         label->setGeometryTwips(0, 120, 240, 270);
         label->setAlignment(platform::Label::AlignCenter);
     }
+}
+
+// The date-change frame in the free left column of the test-data sheet, each value with its
+// caption; the fields stay disabled until a recording or a test is shown.
+void Form2::layoutDateFrame() {
+    moveInto(Frame3[0], SSTab4->page(0));
+    Frame3[0].setGeometryTwips(240, 3240, 4095, 2940);
+    Frame3[0].setCaption(QStringLiteral("選択ファイルの日時変更"));
+    const char* captions[] = {"受付日_________", "検査日________", "開始時刻_____",
+                              "終了時刻_____",   "測定時間_____",  "終了日________"};
+    for (int row = 0; row <= 5; ++row) {
+        auto* label = new platform::Label(&Frame3[0]);
+        label->setGeometryTwips(120, 330 + row * 420, 1680, 240);
+        label->setCaption(QString::fromUtf8(captions[row]));
+    }
+    Combo3->setGeometryTwips(1860, 720, 2040, 300);
+    Combo2->setGeometryTwips(1860, 1140, 2040, 300);
+    const std::pair<int, int> values[] = {{0, 0}, {2, 3}, {3, 4}, {1, 5}};
+    for (const auto& [index, row] : values) {
+        Label24[index].setGeometryTwips(1860, 300 + row * 420, 2040, 300);
+        Label24[index].setBorderStyle(platform::Label::FixedSingle);
+    }
+}
+
+// Captions the parameter loader fills for evaluation pages whose contents are laid out with
+// those pages; until then they stay out of sight instead of piling up at the window's corner.
+void Form2::layoutUnbuiltPages() {
+    std::vector<QWidget*> held = {
+        &Label18[17], &Label18[26], &Label25[1], &Label25[2],    &Label25[82],   &Label46[7],
+        &Label46[14], Label55,      &Label59[4], &SSPanel15[21], &SSPanel15[49], &Label15[0],
+        &Label15[1],  &Label15[3],  Label14,     Label27,        &Label11[1]};
+    for (const auto& [index, label] : Label76) {
+        held.push_back(label);
+    }
+    for (QWidget* control : held) {
+        control->setVisible(false);
+    }
+    Frame45[8].setGeometryTwips(120, 600, 7260, 4100);
+    Frame45[6].setGeometryTwips(120, 600, 7260, 4300);
 }

@@ -218,6 +218,20 @@ TEST_F(RestLapMarking, TenthRestKeepsItsEnd) {
     EXPECT_EQ(beeps.count(), 0);
 }
 
+TEST_F(RestLapMarking, WalkEndClosesAnOpenRestInsideTheButtonLock) {
+    pressRest();
+    wait(20);
+    // A lap pressed a moment before the walk's end has locked the buttons again.
+    form->Timer31[1].setEnabled(true);
+    g_Run_Mode = 3;
+    g_Comm_Interval_Sec = 1;
+    g_Live_Sample_No = 541;
+    form->Live_Phase_Show();
+    EXPECT_FALSE(form->Timer13->enabled());
+    EXPECT_EQ(g_Rest_Marker_End[1], 541);
+    EXPECT_EQ(form->SSCommand30[0].caption(), QStringLiteral("休 憩"));
+}
+
 TEST_F(RestLapMarking, RestFieldsKeepFivePairs) {
     for (int i = 0; i < 10; ++i) {
         form->Label38[i].setCaption("x");

@@ -3,6 +3,7 @@
 #include "TestFolder.h"
 #include "live/LiveBlinks.h"
 #include "mainwindow/Form2.h"
+#include "platform/Sound.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
@@ -106,6 +107,21 @@ TEST_F(LiveBlinksOnClock, WalkStartWaitBlinksTheCaptionAndShowsTheStandbyPrompt)
     EXPECT_TRUE(form->Frame1[9].visible());
     EXPECT_EQ(form->SSPanel11->caption(), QStringLiteral("歩行待機中"));
     EXPECT_EQ(form->Timer17->interval(), 100);
+}
+
+TEST_F(LiveBlinksOnClock, WalkStartWaitPromptRepeatsEverySevenSecondsWhileTheCaptionBlinks) {
+    platform::SoundRecorder sounds;
+    form->SSCommand2->setCaption(QStringLiteral("歩行開始"));
+    form->Timer3->setEnabled(true);
+    clock.advance(15000);
+    std::vector<qint64> at;
+    const QDateTime start = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0));
+    for (const auto& request : sounds.requests()) {
+        if (request.file.endsWith(QStringLiteral("kaishimae_4_2sec.wav"))) {
+            at.push_back(start.msecsTo(request.at));
+        }
+    }
+    EXPECT_EQ(at, (std::vector<qint64>{600, 7600, 14600}));
 }
 
 TEST_F(LiveBlinksOnClock, PatientPanelInsetTwoSecondsRaisedOne) {
