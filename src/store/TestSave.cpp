@@ -94,15 +94,13 @@ void setBorg(double& field, const QString& box) {
     }
 }
 
-// The fields of the record the save owns, down to the protocol code.
-void writeShownFields(Test_Record& r, const ShownTestSave& save) {
-    const ShownTestFields& f = save.fields;
-    r.Walk_Graph_Source = qint16(g_Walk_Graph_Source);
-    r.Baseline_Method = qint16(g_Baseline_Method);
-    r.Rest_Marker_Count = qint16(g_Rest_Marker_Count);
+}  // namespace
+
+// The fields typed or picked for a test, shared by every save that writes a record from the
+// main window: patient, lung function, rests, laps, items, Borg values and the protocol.
+void writeEnteredFields(Test_Record& r, const ShownTestFields& f) {
     setText(r.Patient_ID, f.patientId);
     setText(r.Order_No, f.orderNo);
-    setText(r.Patient_Name, save.recordName);
     r.Department = f.department;
     r.Doctor = f.doctor;
     r.Therapist = f.therapist;
@@ -112,7 +110,6 @@ void writeShownFields(Test_Record& r, const ShownTestSave& save) {
     r.Birth_Era = qint16(g_Birth_Era);
     setText(r.Device_Model, f.deviceModel);
     setText(r.Device_Serial, f.deviceSerial);
-    r.Interval_Sec = qint16(g_Sample_Interval);
     setText(r.Birth_Year, f.birthYear);
     setText(r.Birth_Month, f.birthMonth);
     setText(r.Birth_Day, f.birthDay);
@@ -131,7 +128,6 @@ void writeShownFields(Test_Record& r, const ShownTestSave& save) {
     for (int i = 0; i < 10; ++i) {
         setText(*breaks[i], f.breaks[i]);
     }
-    setText(r.Lap_Length, trimBlanks(f.lapLengthCaption).mid(1, 5));
     QString* laps[] = {
         &r.Lap_Time_1,  &r.Lap_Time_2,  &r.Lap_Time_3,  &r.Lap_Time_4,  &r.Lap_Time_5,
         &r.Lap_Time_6,  &r.Lap_Time_7,  &r.Lap_Time_8,  &r.Lap_Time_9,  &r.Lap_Time_10,
@@ -153,7 +149,6 @@ void writeShownFields(Test_Record& r, const ShownTestSave& save) {
     }
     setText(r.Walk_Stop_Text, f.walkStopText);
     r.Walk_Stop_Sample = g_Walk_Stop_Sample;
-    setText(r.Walk_Start_Text, f.walkStartText);
     QString* items[] = {&r.Item_1,  &r.Item_2,  &r.Item_3,  &r.Item_4,  &r.Item_5,
                         &r.Item_6,  &r.Item_7,  &r.Item_8,  &r.Item_9,  &r.Item_10,
                         &r.Item_11, &r.Item_12, &r.Item_13, &r.Item_14, &r.Item_15,
@@ -183,6 +178,21 @@ void writeShownFields(Test_Record& r, const ShownTestSave& save) {
     setText(r.Walk_Start_Offset, g_Walk_Start_Offset);
     r.Protocol_Code = trimBlanks(g_Pre_Rest_Minutes) + trimBlanks(g_Walk_Minutes) +
                       trimBlanks(g_Post_Rest_Minutes);
+}
+
+namespace {
+
+// The fields of the record the save owns, down to the protocol code.
+void writeShownFields(Test_Record& r, const ShownTestSave& save) {
+    const ShownTestFields& f = save.fields;
+    r.Walk_Graph_Source = qint16(g_Walk_Graph_Source);
+    r.Baseline_Method = qint16(g_Baseline_Method);
+    r.Rest_Marker_Count = qint16(g_Rest_Marker_Count);
+    writeEnteredFields(r, f);
+    setText(r.Patient_Name, save.recordName);
+    r.Interval_Sec = qint16(g_Sample_Interval);
+    setText(r.Lap_Length, trimBlanks(f.lapLengthCaption).mid(1, 5));
+    setText(r.Walk_Start_Text, f.walkStartText);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+#include "store/TestRecord.h"
+
 // Saving the test the main window shows as a .KDF/.KPF pair.
 namespace store {
 
@@ -35,6 +37,10 @@ struct ShownTestFields {
     std::array<QString, 75> borgChest, borgLegs;
     QString comment, distanceLapComment, recoveryComment, targetHrComment;
 };
+
+// Writes the typed and picked fields of a test into a record: patient, lung function, rests,
+// laps, items, Borg values, the comparison state and the protocol.
+void writeEnteredFields(Test_Record& r, const ShownTestFields& f);
 
 struct ShownTestSave {
     ShownKind kind = ShownKind::None;
