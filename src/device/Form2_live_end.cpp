@@ -215,22 +215,7 @@ void Form2::Live_Screen_Reset(bool borgStripToo) {
     Label50[46].setCaption(QString());
     Label50[46].setVisible(false);
     Forms::MS_form().unload();
-    PDQComm2->setRThreshold(0);
-    for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer13}) {
-        timer->setEnabled(false);
-    }
-    SSCommand30[0].setCaption(QStringLiteral("休 憩"));
-    SSCommand30[0].setEnabled(false);
-    Timer15->setEnabled(false);
-    Timer16->setEnabled(false);
-    SSCommand30[1].setCaption(QStringLiteral("スタート"));
-    SSCommand30[1].setEnabled(false);
-    SSCommand2->setCaption(QStringLiteral("開 始"));
-    SSCommand2->setForeColor(platform::syscolor::kButtonText);
-    g_Countdown_Chimes = 1;
-    g_Alarm2_State = 1;
-    Label19[12].setVisible(false);
-    Label42[1].setVisible(false);
+    Live_Controls_Idle();
     Live_Borg_Boxes_Reset();
     Frame15->setVisible(false);
     Timer11->setEnabled(false);
@@ -319,4 +304,25 @@ void Form2::Live_Back_To_Waiting() {
     SSCommand30[1].setEnabled(false);
     g_Run_Mode = 1;
     setMousePointer(DefaultPointer);
+}
+
+// The live controls back at rest: reception threshold, alarm, chime and rest/lap timers, the
+// rest, lap and start buttons, and the status captions of the graph page.
+void Form2::Live_Controls_Idle() {
+    PDQComm2->setRThreshold(0);
+    for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer13}) {
+        timer->setEnabled(false);
+    }
+    SSCommand30[0].setCaption(QStringLiteral("休 憩"));
+    SSCommand30[0].setEnabled(false);
+    Timer15->setEnabled(false);
+    Timer16->setEnabled(false);
+    SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    SSCommand30[1].setEnabled(false);
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    g_Countdown_Chimes = 1;
+    g_Alarm2_State = 1;
+    Label19[12].setVisible(false);
+    Label42[1].setVisible(false);
 }

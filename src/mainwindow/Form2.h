@@ -628,6 +628,7 @@ public:
     int Live_End_Running = 0;
 
     void SSCommand2_Click();
+    void Live_Controls_Idle();
     void SSCommand2_MouseEnter();
     void SSCommand2_MouseLeave();
     void Live_Auto_End_Check();

@@ -93,22 +93,7 @@ void Form2::Live_Stop_Reset() {
         draw->clear();
     }
     Label50[46].setCaption(QString());
-    PDQComm2->setRThreshold(0);
-    for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer13}) {
-        timer->setEnabled(false);
-    }
-    SSCommand30[0].setCaption(QStringLiteral("休 憩"));
-    SSCommand30[0].setEnabled(false);
-    Timer15->setEnabled(false);
-    Timer16->setEnabled(false);
-    SSCommand30[1].setCaption(QStringLiteral("スタート"));
-    SSCommand30[1].setEnabled(false);
-    SSCommand2->setCaption(QStringLiteral("開 始"));
-    SSCommand2->setForeColor(platform::syscolor::kButtonText);
-    g_Countdown_Chimes = 1;
-    g_Alarm2_State = 1;
-    Label19[12].setVisible(false);
-    Label42[1].setVisible(false);
+    Live_Controls_Idle();
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
         Text10[i].setText(QStringLiteral("0"));
         g_Borg_Chest_Values[i] = trimBlanks(Text10[i].text()).toDouble();
