@@ -748,7 +748,6 @@ private:
 public:
     // Live phases, measurement clock, Borg prompt panel, saving the live measurement, connection
     // check and time checks.
-    // [LIVE-CLOCK] declarations go here
     // The minute bar of the Borg panel; the elapsed-label offset, the seconds walked, the Borg
     // entry made by the clock itself, and the good samples in a row of the connection check.
     platform::VSDraw* VSDraw4 = new platform::VSDraw(&Frame49[1]);

@@ -154,7 +154,7 @@ int g_Scale_Pulse_Bottom = 0;
 int g_Window_Samples_Kept = 0;
 QString g_Lap_Length_Trimmed;
 
-// [LIVE-CONTROL] program-wide variables go here
+// Live test control: start, connection, end and automatic end.
 int g_Continuous_Samples = 0;
 int g_Walk_Stop_Disabled = 1;
 int g_Window_First_Kept = 0;
@@ -164,7 +164,7 @@ int g_BT_Port_Error = 0;
 QString g_Recovery_Done_Time;
 int g_Walk_Restarted = 0;
 
-// [LIVE-MARKS] program-wide variables go here
+// Rest and lap marking, link reset, Borg entry during the walk, blinks and running times.
 int g_Lap_Count = 0;
 QString g_Walk_Remainder;
 int g_Borg_Label_Clicked = 0;
@@ -173,7 +173,7 @@ int g_Rest_Start_Clock = 0;
 QString g_Rest_Start_Walk_Text;
 int g_Standby_Blink_Count = 0;
 
-// [LIVE-GRAPH] program-wide variables go here
+// The live graph: plot arrays, bands, rest bars, extremes and Borg marks.
 std::vector<int> g_Plot_Spo2;
 std::vector<int> g_Plot_Pulse;
 std::vector<int> g_Plot_Sample_X;
@@ -208,7 +208,7 @@ int g_Pulse_Recovery_Index = 0;
 int g_Spo2_Mean = 0;
 int g_Std_Line_Ref = 0;
 
-// [LIVE-CLOCK] program-wide variables go here
+// Live phases, the measurement clock, Borg prompts and the live save.
 QString g_Live_Display_Start;
 int g_Live_Phase = 0;
 QString g_Walk_Elapsed_Text;
@@ -224,7 +224,7 @@ int g_Post_Rest_Step = 1;
 QString g_Prereg_File;
 int g_Protocol_Total_Min = 0;
 
-// [LIVE-SOUND] program-wide variables go here
+// Count-down and voice prompts, the Borg window, alarms and deferred timers.
 std::array<int, 75> g_Borg_Prompt_Minutes{};
 int g_Borg_Pick = 0;
 double g_Trend_X_Extent = 0;

@@ -201,7 +201,7 @@ extern int g_Scale_Pulse_Bottom;
 extern int g_Window_Samples_Kept;
 extern QString g_Lap_Length_Trimmed;
 
-// [LIVE-CONTROL] program-wide variables go here
+// Live test control: start, connection, end and automatic end.
 // Maximum measuring time of a live test in samples.
 extern int g_Continuous_Samples;
 // Outside the walk phase (1) the rest overlay stays as it is; the window start kept for closed
@@ -217,7 +217,7 @@ extern int g_BT_Port_Error;
 extern QString g_Recovery_Done_Time;
 extern int g_Walk_Restarted;
 
-// [LIVE-MARKS] program-wide variables go here
+// Rest and lap marking, link reset, Borg entry during the walk, blinks and running times.
 // Laps of the current test and the walking-distance remainder (metres, "" when none).
 extern int g_Lap_Count;
 extern QString g_Walk_Remainder;
@@ -229,7 +229,7 @@ extern int g_Rest_Start_Clock;
 extern QString g_Rest_Start_Walk_Text;
 extern int g_Standby_Blink_Count;
 
-// [LIVE-GRAPH] program-wide variables go here
+// The live graph: plot arrays, bands, rest bars, extremes and Borg marks.
 // The live graph: per-position plot arrays and the sample/position maps, the first sample drawn,
 // whether the maps are built; the rest-band and rest-bar positions; the rest edge the rest
 // button records next; the live extremes and the SpO2 standard line; the Borg value per plot
@@ -269,7 +269,7 @@ extern int g_Pulse_Recovery_Index;
 extern int g_Spo2_Mean;
 extern int g_Std_Line_Ref;
 
-// [LIVE-CLOCK] program-wide variables go here
+// Live phases, the measurement clock, Borg prompts and the live save.
 // Live phases and the measurement clock: the first draw's clock time, the phase (1 rest, 2 walk,
 // 3 recovery), the walk's elapsed time and start clock, the seconds skipped by an early walk
 // stop, the clock's count, step origin and step time, the Borg slot of the minute, and the minutes
@@ -291,7 +291,7 @@ extern int g_Post_Rest_Step;
 extern QString g_Prereg_File;
 extern int g_Protocol_Total_Min;
 
-// [LIVE-SOUND] program-wide variables go here
+// Count-down and voice prompts, the Borg window, alarms and deferred timers.
 // Borg prompt per minute slot of the running test (1 = prompt).
 extern std::array<int, 75> g_Borg_Prompt_Minutes;
 // The Borg window's answer as a scale-label index (12..23 a value, 26 "戻る").
