@@ -23,33 +23,6 @@ constexpr std::uint32_t kFixedCell = platform::rgb(224, 224, 224);
 constexpr std::uint32_t kSelectedRow = platform::rgb(255, 224, 192);
 constexpr std::uint32_t kWhite = platform::rgb(255, 255, 255);
 
-void shadeFixedCells(platform::VSFlexGrid& grid) {
-    grid.setRow(0);
-    for (int c = 10; c >= 1; --c) {
-        grid.setCol(c);
-        grid.setCellBackColor(kFixedCell);
-    }
-    grid.setCol(0);
-    for (int r = 0; r < grid.rows(); ++r) {
-        grid.setCellBackColorAt(r, 0, kFixedCell);
-    }
-}
-
-void keepRow(platform::VSFlexGrid& grid) {
-    if (g_List_Reselect_Mode == 1 || g_List_Reselect_Mode == 2) {
-        for (int r = 1; r < grid.rows(); ++r) {
-            bool ok = false;
-            const int number = trimBlanks(grid.textMatrix(r, 0)).toInt(&ok);
-            if (ok && number == g_List_Number) {
-                grid.setRow(g_List_Number);
-                g_Refresh_Row = g_List_Number;
-            }
-        }
-    } else {
-        grid.setRow(g_Refresh_Row);
-    }
-}
-
 void clearOldHighlight(platform::VSFlexGrid& grid) {
     for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
         if (grid.cellBackColorAt(r, 1) == kSelectedRow) {
@@ -81,8 +54,8 @@ void selectByMode(platform::VSFlexGrid& grid) {
 void liveSaveRefresh(Form2& f, const QString& baseName, bool written) {
     platform::VSFlexGrid& grid = *f.vsFlexGrid2;
     skipOnFailure(Module1::kensa_File_Show);
-    skipOnFailure([&] { shadeFixedCells(grid); });
-    skipOnFailure([&] { keepRow(grid); });
+    skipOnFailure([] { Module1::History_Fixed_Cells_Shade(kFixedCell); });
+    skipOnFailure(Module1::History_Row_Keep);
     skipOnFailure([&] { clearOldHighlight(grid); });
     skipOnFailure([&] { selectByMode(grid); });
     f.VSDraw1->setBackColor(kWhite);

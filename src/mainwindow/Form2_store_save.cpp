@@ -256,25 +256,8 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
         Module1::kensa_File_Show();
     }
     platform::VSFlexGrid& grid = *vsFlexGrid2;
-    grid.setRow(0);
-    for (int c = 10; c >= 1; --c) {
-        grid.setCol(c);
-        grid.setCellBackColor(kFixedCell);
-    }
-    grid.setCol(0);
-    for (int r = 0; r < grid.rows(); ++r) {
-        grid.setCellBackColorAt(r, 0, kFixedCell);
-    }
-    if (g_List_Reselect_Mode == 1 || g_List_Reselect_Mode == 2) {
-        for (int r = 1; r < grid.rows(); ++r) {
-            if (trimBlanks(grid.textMatrix(r, 0)).toInt() == g_List_Number) {
-                grid.setRow(g_List_Number);
-                g_Refresh_Row = g_List_Number;
-            }
-        }
-    } else {
-        grid.setRow(g_Refresh_Row);
-    }
+    Module1::History_Fixed_Cells_Shade(kFixedCell);
+    Module1::History_Row_Keep();
     for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
         if (grid.cellBackColorAt(r, 1) == kSavedRow) {
             for (int c = 11; c >= 1; --c) {

@@ -9,6 +9,7 @@
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/TestList.h"
+#include "store/TimeText.h"
 
 namespace Module1 {
 
@@ -95,6 +96,35 @@ void kensa_File_Show() {
         Test_Record.Patient_Name = QString(24, u' ');
     }
     platform::DoEvents();
+}
+
+void History_Fixed_Cells_Shade(std::uint32_t colour) {
+    platform::VSFlexGrid& grid = *Forms::Form2().vsFlexGrid2;
+    grid.setRow(0);
+    for (int c = 10; c >= 1; --c) {
+        grid.setCol(c);
+        grid.setCellBackColor(colour);
+    }
+    grid.setCol(0);
+    for (int r = 0; r < grid.rows(); ++r) {
+        grid.setCellBackColorAt(r, 0, colour);
+    }
+}
+
+void History_Row_Keep() {
+    platform::VSFlexGrid& grid = *Forms::Form2().vsFlexGrid2;
+    if (g_List_Reselect_Mode == 1 || g_List_Reselect_Mode == 2) {
+        for (int r = 1; r < grid.rows(); ++r) {
+            bool ok = false;
+            const int number = store::trimBlanks(grid.textMatrix(r, 0)).toInt(&ok);
+            if (ok && number == g_List_Number) {
+                grid.setRow(g_List_Number);
+                g_Refresh_Row = g_List_Number;
+            }
+        }
+    } else {
+        grid.setRow(g_Refresh_Row);
+    }
 }
 
 }  // namespace Module1
