@@ -1,28 +1,11 @@
 #include "live/BorgMarks.h"
 
 #include <cmath>
-#include <limits>
 
+#include "live/LiveTimeAxis.h"
 #include "mainwindow/FieldNumbers.h"
 
 namespace live {
-
-namespace {
-
-std::optional<int> phaseSeconds(const QString& minutes) {
-    const std::optional<int> whole = mainwindow::wholeNumber16(minutes);
-    if (!whole) {
-        return std::nullopt;
-    }
-    const int seconds = *whole * 60;
-    if (seconds < std::numeric_limits<qint16>::min() ||
-        seconds > std::numeric_limits<qint16>::max()) {
-        return std::nullopt;
-    }
-    return seconds;
-}
-
-}  // namespace
 
 std::optional<BorgLayout> borgLayout(const BorgSlotSettings& s) {
     const std::optional<int> pre = phaseSeconds(s.preMinutes);

@@ -10,7 +10,16 @@ namespace live {
 
 namespace {
 
-// Phase minutes times 60 in 16-bit arithmetic, as the phase texts have always been read.
+qint64 roundEven(double value) {
+    return static_cast<qint64>(std::nearbyint(value));
+}
+
+QString twoDigits(qint64 value) {
+    return (QStringLiteral("00") + QString::number(value)).right(2);
+}
+
+}  // namespace
+
 std::optional<int> phaseSeconds(const QString& minutes) {
     const std::optional<int> whole = mainwindow::wholeNumber16(minutes);
     if (!whole) {
@@ -23,16 +32,6 @@ std::optional<int> phaseSeconds(const QString& minutes) {
     }
     return seconds;
 }
-
-qint64 roundEven(double value) {
-    return static_cast<qint64>(std::nearbyint(value));
-}
-
-QString twoDigits(qint64 value) {
-    return (QStringLiteral("00") + QString::number(value)).right(2);
-}
-
-}  // namespace
 
 std::optional<ProtocolSamples> protocolSamples(const QString& preMinutes,
                                                const QString& walkMinutes,

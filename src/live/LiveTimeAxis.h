@@ -8,6 +8,10 @@
 // nine captions of the time axis under the graphs.
 namespace live {
 
+// A phase's minutes text times 60 in 16-bit arithmetic, as the phase texts have always been
+// read; nothing when it is no whole number or 60 times it leaves 16 bits.
+std::optional<int> phaseSeconds(const QString& minutes);
+
 // Sample counts of the protocol at one sample every `interval` seconds: the whole protocol,
 // the pre-walk rest and the recovery, each rounded half to even into 16 bits.
 struct ProtocolSamples {

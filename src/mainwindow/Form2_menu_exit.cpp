@@ -94,12 +94,7 @@ void Form2::Live_Stop_Reset() {
     }
     Label50[46].setCaption(QString());
     Live_Controls_Idle();
-    for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
-        Text10[i].setText(QStringLiteral("0"));
-        g_Borg_Chest_Values[i] = trimBlanks(Text10[i].text()).toDouble();
-        Text14[i].setText(QStringLiteral("02"));
-        g_Borg_Leg_Values[i] = trimBlanks(Text14[i].text()).toDouble();
-    }
+    Live_Borg_Boxes_Reset();
     Frame15->setVisible(false);
     Timer23->setEnabled(true);
     // The launcher resets the Bluetooth adapter 500 ms later; it is loaded whenever this window

@@ -27,20 +27,7 @@ protected:
     void SetUp() override {
         serialtest::mapPorts({{3, device.devicePath()}});
         params = liveParams("3", "6", "3");
-        g_Com_Port = 3;
-        g_Com_Port_By_Hand = 1;
-        g_Dev_Slot = 0;
-        g_Dev_Interval = {};
-        g_Dev_Interval[0] = 1;
-        g_Dev_Rx_Mode = {};
-        g_Dev_Maker = QStringLiteral("***");
-        g_Comm_Interval_Sec = 1;
-        g_Connecting = 0;
-        g_BT_Port_Error = 0;
-        g_BT_Adapter_Off = 0;
-        g_Live_Ended = 0;
-        g_Run_Mode = 0;
-        g_Walk_Restarted = 0;
+        livetest::idleLinkOnCom3();
         g_Live_Walk_Start_Time.clear();
         // The window is made without its loading, which starts the stamps of the samples.
         const int now = platform::clock().secondsOfDay();

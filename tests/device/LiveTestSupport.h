@@ -8,6 +8,7 @@
 
 #include "SerialTestSupport.h"
 #include "live/Form6.h"
+#include "shell/Globals.h"
 #include "shell/MS_Form3.h"
 #include "shell/MS_Form4.h"
 #include "shell/MS_form.h"
@@ -36,6 +37,24 @@ inline store::Param_Record liveParams(const QString& pre, const QString& walk,
     p.Rx_Error_Wait_Sec = 60;
     p.Alarm_Wait_Sec = 60;
     return p;
+}
+
+// The oximeter chosen by hand on COM3 at one sample a second, with no live test under way.
+inline void idleLinkOnCom3() {
+    g_Com_Port = 3;
+    g_Com_Port_By_Hand = 1;
+    g_Dev_Slot = 0;
+    g_Dev_Interval = {};
+    g_Dev_Interval[0] = 1;
+    g_Dev_Rx_Mode = {};
+    g_Dev_Maker = QStringLiteral("***");
+    g_Comm_Interval_Sec = 1;
+    g_Connecting = 0;
+    g_BT_Port_Error = 0;
+    g_BT_Adapter_Off = 0;
+    g_Live_Ended = 0;
+    g_Run_Mode = 0;
+    g_Walk_Restarted = 0;
 }
 
 inline void writeParams(const store::Param_Record& p) {
