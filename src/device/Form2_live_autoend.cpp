@@ -7,6 +7,7 @@
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
+#include "platform/Colors.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
@@ -19,12 +20,8 @@ namespace {
 
 constexpr std::uint32_t kStatusColour = 192;
 constexpr std::uint32_t kLightGreen = 0xC0FFC0;
-constexpr std::uint32_t kLightGrey = 14737632;
-constexpr std::uint32_t kGrey = 0x808080;
-
-QString clockText() {
-    return platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss"));
-}
+using platform::colour::kGrey;
+using platform::colour::kLightGrey;
 
 // The status line over the graphs takes the place of their headers.
 void statusShow(Form2& form, const QString& caption) {
@@ -54,7 +51,7 @@ void Form2::Live_Auto_End_Check() {
     state.pulseRecoveryIndex = g_Pulse_Recovery_Index;
     state.recoveryDoneTime = g_Recovery_Done_Time;
     state.nowSeconds = platform::clock().secondsOfDay();
-    const device::AutoEndStep step = device::autoEndStep(state, clockText());
+    const device::AutoEndStep step = device::autoEndStep(state, platform::clockText());
 
     if (step.runOn) {
         if (step.autoStopOff) {

@@ -4,6 +4,7 @@
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
+#include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "settings/ParamLoad.h"
 #include "shell/Globals.h"
@@ -15,10 +16,10 @@ using mainwindow::trimBlanks;
 
 namespace {
 
-constexpr std::uint32_t kRed = 255;
-constexpr std::uint32_t kGrey = 8421504;
+using platform::colour::kGrey;
+using platform::colour::kRed;
 constexpr std::uint32_t kDarkRed = 192;
-constexpr std::uint32_t kLightGrey = 14737632;
+using platform::colour::kLightGrey;
 const QString kDataSeen = QStringLiteral("Bluetooth_データを確認中");
 
 }  // namespace

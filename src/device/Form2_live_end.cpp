@@ -7,6 +7,7 @@
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
+#include "platform/Colors.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
@@ -19,7 +20,7 @@ using mainwindow::trimBlanks;
 
 namespace {
 
-constexpr std::uint32_t kGrey = 0x808080;
+using platform::colour::kGrey;
 constexpr std::uint32_t kBorgValue = 0x80;
 
 // Sets up the end-of-measurement box; 中止 stays as the caller leaves it.
@@ -141,7 +142,7 @@ void Form2::Live_Save_Question() {
     Label50[46].setVisible(false);
     SSCommand2->setCaption(QStringLiteral("開 始"));
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
-    Label24[2].setCaption(platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss")));
+    Label24[2].setCaption(platform::clockText());
     Frame15->setVisible(false);
     const QStringList before = device::testFileNames(g_Data_Folder);
     Blu_Data_PUT();
@@ -248,7 +249,7 @@ void Form2::Live_Back_To_Waiting() {
     Timer12->setEnabled(false);
     Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
     Label50[9].setForeColor(kGrey);
-    g_Live_Walk_Start_Time = platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss"));
+    g_Live_Walk_Start_Time = platform::clockText();
     g_Walk_Stop_Sample = 0;
     g_Walk_Restarted = 1;
     g_Rest_Marker_Count = 0;

@@ -8,6 +8,7 @@
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
+#include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "settings/ParamLoad.h"
 #include "shell/Globals.h"
@@ -19,10 +20,10 @@ using mainwindow::trimBlanks;
 
 namespace {
 
-constexpr std::uint32_t kRed = 255;
+using platform::colour::kRed;
 constexpr std::uint32_t kHover = 14737632;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kGrey = 8421504;
+using platform::colour::kGrey;
+using platform::colour::kWhite;
 constexpr std::uint32_t kChest = 128;
 constexpr std::uint32_t kLegs = 0xC00000;
 
@@ -55,10 +56,6 @@ int failureNumber(const std::exception& error) {
 
 QString minutesCaption(const QString& head, const QString& minutes, const QString& tail) {
     return head + trimBlanks(minutes) + tail;
-}
-
-QString clockText() {
-    return platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss"));
 }
 
 }  // namespace
@@ -396,7 +393,7 @@ void Form2::Live_Port_Open(QString& openStart, QString& openEnd) {
     } else {
         Module1::Com_Port_Auto_Get();
     }
-    openStart = clockText();
+    openStart = platform::clockText();
     closeIfOpen(*PDQComm2);
     if (PDQComm2->commPort() != g_Com_Port) {
         PDQComm2->setCommPort(g_Com_Port);
@@ -405,7 +402,7 @@ void Form2::Live_Port_Open(QString& openStart, QString& openEnd) {
     if (!PDQComm2->portOpen()) {
         PDQComm2->setPortOpen(true);
     }
-    openEnd = clockText();
+    openEnd = platform::clockText();
 }
 
 void Form2::Live_Panel_Show() {

@@ -2,6 +2,7 @@
 #include "device/LinkReconnect.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
+#include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
@@ -14,7 +15,7 @@ const QString kCheckingData = QStringLiteral("Bluetooth_データを確認中");
 const QString kResetting = QStringLiteral("Bluetooth_データをリセット中");
 constexpr std::uint32_t kLightRed = 0x8080FF;
 constexpr std::uint32_t kPaleRed = 0xC0C0FF;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+using platform::colour::kWhite;
 
 // The busy look of a status label while the link is reset or checked: a single border.
 void busyLook(platform::Label& label, bool on) {

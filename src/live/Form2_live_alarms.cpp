@@ -2,6 +2,7 @@
 #include "live/LiveSoundRules.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
+#include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form4.h"
 #include "shell/Module3_Sound.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr std::uint32_t kRed = platform::rgb(255, 0, 0);
+using platform::colour::kRed;
 constexpr std::uint32_t kClickedLabel = platform::rgb(255, 224, 192);
 constexpr int kAlarm1Slot = 0;
 constexpr int kAlarm2Slot = 1;

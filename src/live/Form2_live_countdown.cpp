@@ -3,6 +3,7 @@
 #include "live/CountDownSchedule.h"
 #include "live/LiveSoundRules.h"
 #include "mainwindow/Form2.h"
+#include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "shell/Module3_Sound.h"
 #include "store/Globals.h"
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr std::uint32_t kOrange = platform::rgb(255, 128, 0);
-constexpr std::uint32_t kWhite = platform::rgb(255, 255, 255);
+using platform::colour::kWhite;
 constexpr std::uint32_t kLightCyan = platform::rgb(192, 255, 255);
 constexpr int kChimeSlot = 3;
 constexpr int kPreStartSlot = 6;

@@ -1,12 +1,13 @@
 #include "live/LiveAlarms.h"
 #include "mainwindow/Form2.h"
+#include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 namespace {
 
-constexpr std::uint32_t kRed = platform::rgb(255, 0, 0);
+using platform::colour::kRed;
 constexpr std::uint32_t kSpo2Normal = platform::rgb(192, 192, 255);
 constexpr std::uint32_t kPulseNormal = platform::rgb(128, 255, 128);
 constexpr std::uint32_t kPanelPassed = platform::rgb(255, 128, 128);

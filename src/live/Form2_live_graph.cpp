@@ -1,6 +1,7 @@
 #include "live/LiveGraphScale.h"
 #include "live/LivePlot.h"
 #include "mainwindow/Form2.h"
+#include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "shell/Module1_Palette.h"
 #include "shell/SkipOnFailure.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr std::uint32_t kGrey = platform::rgb(128, 128, 128);
+using platform::colour::kGrey;
 // Fewer samples than this in the window: only the waiting display shows.
 constexpr int kFewestSamples = 24;
 

@@ -1,11 +1,12 @@
 #include "live/LiveTimeAxis.h"
 #include "mainwindow/Form2.h"
+#include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {
 
-constexpr std::uint32_t kGrey = platform::rgb(128, 128, 128);
+using platform::colour::kGrey;
 
 void phaseLine(platform::VSDraw& graph, double x) {
     graph.setPenColor(kGrey);

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr std::uint32_t kBlack = 0;
-constexpr std::uint32_t kWhite = platform::rgb(255, 255, 255);
+using platform::colour::kBlack;
+using platform::colour::kWhite;
 // The Borg cells of the results panel, chest and legs.
 constexpr int kChestCells[] = {33, 32, 95, 96, 17, 18, 97, 98, 31, 30, 99, 100, 39, 21};
 constexpr int kLegCells[] = {111, 112, 123, 124, 115, 117, 125, 126, 119, 121, 127, 128, 110, 109};

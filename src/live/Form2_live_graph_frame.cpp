@@ -3,6 +3,7 @@
 
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
+#include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-constexpr std::uint32_t kGrey = platform::rgb(128, 128, 128);
-constexpr std::uint32_t kBlack = 0;
+using platform::colour::kBlack;
+using platform::colour::kGrey;
 constexpr std::uint32_t kBarOutline = platform::rgb(192, 192, 192);
 constexpr std::uint32_t kCommentMark = platform::rgb(0, 192, 0);
 constexpr std::uint32_t kBorgMinuteMark = platform::rgb(255, 128, 0);

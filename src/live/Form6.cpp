@@ -2,6 +2,7 @@
 
 #include "device/LapRestMarks.h"
 #include "platform/Beep.h"
+#include "platform/Colors.h"
 #include "shell/FormTop.h"
 #include "shell/Globals.h"
 #include "shell/ShellPictures.h"
@@ -12,7 +13,7 @@ namespace {
 
 const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kRemainderCaption = QStringLiteral("歩行距離端数の入力");
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+using platform::colour::kWhite;
 constexpr std::uint32_t kHoverFace = 0xE0E0E0;
 constexpr std::uint32_t kDropDownBack = 0xC0E0FF;
 constexpr int kClientWidth = 7245;

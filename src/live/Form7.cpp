@@ -11,7 +11,6 @@ PEDION_DEFINE_FORM(Form7)
 
 namespace {
 
-constexpr std::uint32_t kEditColour = platform::rgb(255, 224, 192);
 constexpr int kLargestListFont = 20;
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -52,6 +53,8 @@ protected:
     void Form_QueryUnload(int& cancel, int mode) override;
 
 private:
+    // The back colour of the list and the text while the comment is edited.
+    static constexpr std::uint32_t kEditColour = platform::rgb(255, 224, 192);
     void layoutControls();
     void connectHandlers();
     bool listUnfolded() const;

@@ -4,7 +4,6 @@
 namespace {
 
 const QString kStampJoin = QStringLiteral(" ： ");
-constexpr std::uint32_t kEditColour = platform::rgb(255, 224, 192);
 
 }  // namespace
 

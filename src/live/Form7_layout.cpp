@@ -3,9 +3,9 @@
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
-constexpr int kClientWidth = 10800;
-constexpr int kClientHeight = 8400;
+const QString kForm7Font = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr int kForm7Width = 10800;
+constexpr int kForm7Height = 8400;
 constexpr int kBarHeight = 735;
 constexpr int kListTop = 975;
 // The folded list ends above the comment text; unfolded it covers the text.
@@ -16,16 +16,16 @@ constexpr int kUnfoldedHeight = 6240;
 
 void Form7::layoutControls() {
     setCaption(QStringLiteral("コメント"));
-    setClientSize(kClientWidth, kClientHeight);
+    setClientSize(kForm7Width, kForm7Height);
 
-    Frame1->setGeometryTwips(0, 0, kClientWidth, kBarHeight);
+    Frame1->setGeometryTwips(0, 0, kForm7Width, kBarHeight);
     const char* const captions[] = {"閉じる", "コメントクリア", "文書入力"};
     const int lefts[] = {8880, 6960, 120};
     const int widths[] = {1320, 1800, 1800};
     for (int i = 0; i <= 2; ++i) {
         platform::SSPanel& button = SSPanel11[i];
         button.setGeometryTwips(lefts[i], 120, widths[i], 495);
-        button.setFontAll(kFont, 11);
+        button.setFontAll(kForm7Font, 11);
         button.setCaption(QString::fromUtf8(captions[i]));
     }
     Check3->setGeometryTwips(4200, 180, 2400, 375);
@@ -35,7 +35,7 @@ void Form7::layoutControls() {
     Image1->setStretch(true);
     Image1->setPicture(shell::pictures::helpIcon(platform::twipsToPixels(360)));
 
-    Frame6->setGeometryTwips(0, kBarHeight, kClientWidth, kClientHeight - kBarHeight);
+    Frame6->setGeometryTwips(0, kBarHeight, kForm7Width, kForm7Height - kBarHeight);
     Frame2->setGeometryTwips(7920, 0, 2760, 555);
     const char* const sizes[] = {"大", "中", "小"};
     for (int i = 0; i <= 2; ++i) {
@@ -48,7 +48,7 @@ void Form7::layoutControls() {
     SSPanel4[0].setGeometryTwips(120, kListTop + kFoldedHeight + 120, 10560, 375);
     SSPanel4[0].setCaption(QStringLiteral("入力済 コメント文 リスト"));
     for (platform::SSPanel* header : {&SSPanel4[0], &SSPanel4[1]}) {
-        header->setFontAll(kFont, 11);
+        header->setFontAll(kForm7Font, 11);
         header->setAlignment(0);
     }
     Line4->setPoints(60, kListTop, 60, kListTop + kFoldedHeight);
@@ -56,13 +56,13 @@ void Form7::layoutControls() {
     Line3->setVisible(false);
     Line4->setVisible(false);
     List1->setGeometryTwips(120, kListTop, 10560, kFoldedHeight);
-    List1->setFontAll(kFont, 20);
+    List1->setFontAll(kForm7Font, 20);
     List1->setBackColor(platform::syscolor::kWindowBackground);
     const int textTop = kListTop + kFoldedHeight + 495;
     Text1->setMultiLine(true);
     Text1->setScrollBars(2);
-    Text1->setGeometryTwips(120, textTop, 10560, kClientHeight - kBarHeight - textTop - 120);
-    Text1->setFontAll(kFont, 12);
+    Text1->setGeometryTwips(120, textTop, 10560, kForm7Height - kBarHeight - textTop - 120);
+    Text1->setFontAll(kForm7Font, 12);
     Text1->setBackColor(platform::syscolor::kWindowBackground);
 }
 

@@ -18,10 +18,10 @@ constexpr std::uint32_t kStripNoValue = platform::rgb(64, 64, 64);
 // A sample inside a walk interruption, and a hatched sample.
 constexpr int kRestCode = 355;
 constexpr int kHatchCode = 450;
-constexpr int kNoValue = 254;
+constexpr int kNoPlotValue = 254;
 
 bool valuesValid(int spo2, int pulse) {
-    return spo2 >= 20 && spo2 <= 100 && pulse != kNoValue;
+    return spo2 >= 20 && spo2 <= 100 && pulse != kNoPlotValue;
 }
 
 std::uint32_t alarmColour(int spo2, int pulse, const PlotSettings& s) {
@@ -140,8 +140,8 @@ PlotResult plotWindow(PlotSeries series, const PlotSettings& s, PlotArrays& arra
             if (spo2 != kRestCode && spo2 != kHatchCode) {
                 // A reading cut off only by a reception gap keeps its values: they were measured.
                 if (!valuesValid(spo2, pulse)) {
-                    series.spo2[i] = kNoValue;
-                    series.pulse[i] = kNoValue;
+                    series.spo2[i] = kNoPlotValue;
+                    series.pulse[i] = kNoPlotValue;
                 }
                 result.steps.push_back({PlotStep::Kind::Strip, x, 0, 0, kStripNoValue});
             }

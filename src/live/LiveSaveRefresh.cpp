@@ -6,6 +6,7 @@
 #include "live/Form7.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
+#include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
@@ -21,7 +22,7 @@ using store::trimBlanks;
 
 constexpr std::uint32_t kFixedCell = platform::rgb(224, 224, 224);
 constexpr std::uint32_t kSelectedRow = platform::rgb(255, 224, 192);
-constexpr std::uint32_t kWhite = platform::rgb(255, 255, 255);
+using platform::colour::kWhite;
 
 void clearOldHighlight(platform::VSFlexGrid& grid) {
     for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {

@@ -6,6 +6,7 @@
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
+#include "platform/KeyCodes.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr std::uint32_t kChestColour = 0x80;
 constexpr std::uint32_t kLegColour = 0xC00000;
-constexpr int kEnter = 13;
+using platform::keys::kEnter;
 constexpr int kFirstColumn = 1260;
 constexpr int kColumnStep = 350;
 constexpr int kFirstRow = 930;

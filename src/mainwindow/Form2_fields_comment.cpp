@@ -1,6 +1,7 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
+#include "platform/KeyCodes.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 
@@ -8,7 +9,7 @@ using store::trimBlanks;
 
 namespace {
 
-constexpr int kEnter = 13;
+using platform::keys::kEnter;
 
 // The frame, display box, twin display box and hidden store of each "コメント" button.
 struct CommentView {

@@ -5,6 +5,7 @@
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
+#include "platform/KeyCodes.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr std::uint32_t kNoValueGrey = 0xE0E0E0;
-constexpr int kEnter = 13;
+using platform::keys::kEnter;
 constexpr int kDistance = 3;
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "mainwindow/TestItemRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
+#include "platform/KeyCodes.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
@@ -11,7 +12,7 @@ using store::trimBlanks;
 
 namespace {
 
-constexpr int kEnter = 13;
+using platform::keys::kEnter;
 constexpr int kImeNoControl = 0;
 constexpr int kImeHiragana = 4;
 

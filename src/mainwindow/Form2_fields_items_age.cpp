@@ -1,9 +1,10 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestItemRules.h"
 #include "platform/Beep.h"
+#include "platform/KeyCodes.h"
 
 namespace {
-constexpr int kEnter = 13;
+using platform::keys::kEnter;
 constexpr int kPageUp = 33;
 constexpr int kPageDown = 34;
 }  // namespace

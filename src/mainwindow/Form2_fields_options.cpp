@@ -1,6 +1,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "platform/Colors.h"
+#include "platform/KeyCodes.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 constexpr std::uint32_t kFocusedCaption = 8421631;
 constexpr std::uint32_t kOxygenCaption = 128;
-constexpr int kEnter = 13;
+using platform::keys::kEnter;
 
 }  // namespace
 

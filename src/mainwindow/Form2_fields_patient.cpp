@@ -6,6 +6,7 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
+#include "platform/KeyCodes.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 
@@ -13,7 +14,7 @@ namespace patient = mainwindow::patient;
 
 namespace {
 
-constexpr int kEnter = 13;
+using platform::keys::kEnter;
 
 int currentYear() {
     return platform::clock().today().year();

@@ -4,12 +4,13 @@
 #include "mainwindow/TestDataFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
+#include "platform/KeyCodes.h"
 #include "shell/Globals.h"
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr int kEnter = 13;
+using platform::colour::kWhite;
+using platform::keys::kEnter;
 constexpr int kSmokingDigits = 3;
 constexpr int kGradeLength = 10;
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint32_t kMarkingRed = 255;
 constexpr std::uint32_t kMarkingTint = 0xC0E0FF;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+using platform::colour::kWhite;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
+#include "platform/KeyCodes.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
@@ -12,8 +13,8 @@ using store::trimBlanks;
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr int kEnter = 13;
+using platform::colour::kWhite;
+using platform::keys::kEnter;
 
 }  // namespace
 

@@ -3,13 +3,14 @@
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
+#include "platform/Colors.h"
 #include "store/Globals.h"
 #include "store/TestDateChange.h"
 #include "store/TimeText.h"
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+using platform::colour::kWhite;
 
 // Line 1 of the change questions: the kind of the shown file and the patient's name.
 QString changeQuestionLine(Form2& f) {

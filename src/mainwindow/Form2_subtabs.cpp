@@ -13,7 +13,7 @@ using mainwindow::trimBlanks;
 namespace {
 
 constexpr std::uint32_t kClosedBoxColour = 0xE0E0E0;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+using platform::colour::kWhite;
 constexpr std::uint32_t kHandleHover = 0xE0E0E0;
 constexpr int kWalkDataPage = 0;
 constexpr int kBorgPage = 2;

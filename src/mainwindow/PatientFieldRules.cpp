@@ -6,13 +6,14 @@
 
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/TestDataCheck.h"
+#include "platform/KeyCodes.h"
 #include "store/Cp932.h"
 
 namespace mainwindow::patient {
 
 namespace {
 
-constexpr int kBackspace = 8;
+using platform::keys::kBackspace;
 
 // Added to a year of the calendar to give the Gregorian year.
 constexpr std::array<int, 5> kEraOffset{0, 1988, 1925, 1911, 1867};

@@ -1,12 +1,13 @@
 #include "mainwindow/TestDataFieldRules.h"
 
 #include "mainwindow/TestDataCheck.h"
+#include "platform/KeyCodes.h"
 
 namespace mainwindow {
 
 namespace {
 
-constexpr int kBackspace = 8;
+using platform::keys::kBackspace;
 constexpr int kFirstNumeral = 0x2160;  // Ⅰ
 constexpr int kLastNumeral = 0x2163;   // Ⅳ
 

@@ -1,5 +1,6 @@
 #include "mainwindow/TestItemRules.h"
 
+#include "platform/KeyCodes.h"
 #include "store/Cp932.h"
 #include "store/TimeText.h"
 
@@ -7,7 +8,7 @@ namespace testitems {
 
 namespace {
 
-constexpr int kBackspace = 8;
+using platform::keys::kBackspace;
 
 bool isDigit(int keyAscii) {
     return keyAscii >= '0' && keyAscii <= '9';

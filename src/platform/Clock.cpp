@@ -152,4 +152,8 @@ void VirtualClock::forgetTimer(Timer* timer) {
                     m_entries.end());
 }
 
+QString clockText() {
+    return clock().timeOfDay().toString(QStringLiteral("hh:mm:ss"));
+}
+
 }  // namespace platform

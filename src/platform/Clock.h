@@ -89,6 +89,8 @@ private:
 inline Clock& clock() {
     return Clock::current();
 }
+// The time of day as "hh:mm:ss".
+QString clockText();
 void DoEvents();
 
 }  // namespace platform

@@ -19,6 +19,15 @@ constexpr std::uint32_t k3DLight = 0x80000016;
 constexpr std::uint32_t kInfoBackground = 0x80000018;
 }  // namespace syscolor
 
+// The plain colours the layouts name.
+namespace colour {
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kRed = 0x0000FF;
+constexpr std::uint32_t kGrey = 0x808080;
+constexpr std::uint32_t kLightGrey = 0xE0E0E0;
+}  // namespace colour
+
 // Plain red, green and blue parts in the BGR colour number the layouts use.
 constexpr std::uint32_t rgb(int r, int g, int b) {
     return static_cast<std::uint32_t>(r & 0xFF) | (static_cast<std::uint32_t>(g & 0xFF) << 8) |

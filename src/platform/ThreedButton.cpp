@@ -9,14 +9,8 @@
 
 namespace platform {
 
-namespace {
-double twipsX(const QMouseEvent* event) {
-    return pixelsToTwips(event->position().toPoint().x());
-}
-double twipsY(const QMouseEvent* event) {
-    return pixelsToTwips(event->position().toPoint().y());
-}
-}  // namespace
+using threed::twipsX;
+using threed::twipsY;
 
 ThreedButton::ThreedButton(QWidget* parent) : Control<QAbstractButton>(parent) {
     setMouseTracking(true);

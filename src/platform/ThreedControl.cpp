@@ -7,14 +7,8 @@
 
 namespace platform {
 
-namespace {
-double twipsX(const QMouseEvent* event) {
-    return pixelsToTwips(event->position().toPoint().x());
-}
-double twipsY(const QMouseEvent* event) {
-    return pixelsToTwips(event->position().toPoint().y());
-}
-}  // namespace
+using threed::twipsX;
+using threed::twipsY;
 
 // A child control that leaves a mouse event unused passes it on to its container; the event is
 // the child's all the same, not the container's. While a button is held, the events belong to

@@ -2,6 +2,9 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/Twips.h"
 
 namespace platform::threed {
 
@@ -87,6 +90,14 @@ int keyCode(const QKeyEvent* event) {
 bool isWindowSwitch(const QFocusEvent* event) {
     return event->reason() == Qt::ActiveWindowFocusReason ||
            event->reason() == Qt::PopupFocusReason;
+}
+
+double twipsX(const QMouseEvent* event) {
+    return pixelsToTwips(event->position().toPoint().x());
+}
+
+double twipsY(const QMouseEvent* event) {
+    return pixelsToTwips(event->position().toPoint().y());
 }
 
 }  // namespace platform::threed

@@ -4,6 +4,7 @@
 
 class QFocusEvent;
 class QKeyEvent;
+class QMouseEvent;
 
 namespace platform::threed {
 
@@ -17,5 +18,8 @@ int keyCode(const QKeyEvent* event);
 // Focus that comes or goes with a switch to another window, which the windows' GotFocus and
 // LostFocus events do not see.
 bool isWindowSwitch(const QFocusEvent* event);
+// Where a mouse event happened on its control, in twips.
+double twipsX(const QMouseEvent* event);
+double twipsY(const QMouseEvent* event);
 
 }  // namespace platform::threed

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "settings/Form10.h"
 
@@ -19,7 +20,7 @@ constexpr int kCaptionTop = 240;
 constexpr int kBoxWidth = 6800;
 constexpr int kPageWidth = 14100;
 constexpr int kWideLabel = 3000;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+using platform::colour::kWhite;
 
 const QStringList kTabCaptions = {
     QStringLiteral("  安静 ・ 歩行 時間 "),  QStringLiteral("   安静時基準値 "),

@@ -1,5 +1,6 @@
 #include "shell/Form11.h"
 
+#include "platform/Colors.h"
 #include "shell/MenuPages.h"
 #include "shell/ShellPictures.h"
 #include "shell/ShellTexts.h"
@@ -13,7 +14,7 @@ constexpr std::uint32_t kButtonBack = 0xE0E0E0;
 constexpr std::uint32_t kPairBack = 0xC0C0C0;
 // The navigator is a chart of white lines and arrows on a dark blue ground.
 constexpr std::uint32_t kNavigatorBack = 0x804000;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+using platform::colour::kWhite;
 constexpr std::uint32_t kBadgeBack = 0x80FFFF;
 
 // Both menu panels have the same size and stand on the same spot.

@@ -4,13 +4,14 @@
 #include <QPainter>
 #include <QShowEvent>
 
+#include "platform/Colors.h"
 #include "shell/FormTop.h"
 #include "shell/Globals.h"
 
 namespace {
 const QString kBoxFont = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double kBoxFontSize = 12;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+using platform::colour::kWhite;
 constexpr int kTextWidth = 6255;
 constexpr int kButtonWidth = 1445;
 

@@ -9,8 +9,8 @@ using namespace live;
 namespace {
 
 // A live series with samples one second apart up to a last time.
-struct Series {
-    Series(int samples, const QString& lastTime) {
+struct StoredSeries {
+    StoredSeries(int samples, const QString& lastTime) {
         const int last = platform::dora::Time2Num(lastTime);
         for (int i = 0; i < samples; ++i) {
             view().store(i, 96, 70, platform::dora::Num2Time(last - samples + 1 + i));
@@ -27,7 +27,7 @@ struct Series {
 }  // namespace
 
 TEST(LiveSeries, StoringBeyondThePlannedRoomLosesNoSample) {
-    Series s(0, "10:00:00");
+    StoredSeries s(0, "10:00:00");
     s.spo2.assign(3, 0);
     s.pulse.assign(3, 0);
     s.time.assign(3, QString());
@@ -41,9 +41,9 @@ TEST(LiveSeries, StoringBeyondThePlannedRoomLosesNoSample) {
 }
 
 TEST(LiveSeries, OnlyASecondRecordWithinTheSecondOfTheThirdSampleOnIsARepeat) {
-    Series one(1, "10:00:00");
+    StoredSeries one(1, "10:00:00");
     EXPECT_FALSE(one.view().repeatsLastSecond("10:00:00"));
-    Series two(2, "10:00:01");
+    StoredSeries two(2, "10:00:01");
     EXPECT_TRUE(two.view().repeatsLastSecond("10:00:01"));
     EXPECT_FALSE(two.view().repeatsLastSecond("10:00:02"));
 }
@@ -75,7 +75,7 @@ TEST(LiveSeries, GapFilling) {
          1},
     };
     for (const Case& c : cases) {
-        Series s(c.samples, c.last);
+        StoredSeries s(c.samples, c.last);
         LiveSeries view = s.view();
         int gapFilled = -1;
         int events = 0;
@@ -93,7 +93,7 @@ TEST(LiveSeries, GapFilling) {
 }
 
 TEST(LiveSeries, ARecordTakenWhileFillingKeepsItsOwnIndexAndEndsTheGap) {
-    Series s(5, "10:00:04");
+    StoredSeries s(5, "10:00:04");
     LiveSeries view = s.view();
     QString stamp = "10:00:10";
     int gapFilled = 0;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "MainWindowSupport.h"
 #include "TestFolder.h"
 #include "analysis/Module1_BorgInput.h"
 #include "mainwindow/Form2.h"
@@ -52,9 +53,7 @@ protected:
     platform::BeepRecorder beeps;
 };
 
-bool hasFocus(QWidget& w) {
-    return w.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &w;
-}
+using testsupport::hasFocus;
 
 TEST_F(BorgFields, EnterFillsThePhasesInOrderAndHandsOverToTheTestItems) {
     form->Text10[0].setFocus();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "MainWindowSupport.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -14,11 +15,9 @@
 
 namespace {
 
-constexpr std::uint32_t kFocusColour = 12640511;
+using testsupport::kFocusColour;
 
-bool hasFocus(QWidget& w) {
-    return QApplication::focusWidget() == &w || w.isAncestorOf(QApplication::focusWidget());
-}
+using testsupport::hasFocus;
 
 class CommentSearchFields : public ::testing::Test {
 protected:

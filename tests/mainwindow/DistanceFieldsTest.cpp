@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "MainWindowSupport.h"
 #include "TestFolder.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
@@ -15,13 +16,11 @@
 
 namespace {
 
-constexpr std::uint32_t kFocusColour = 12640511;
+using testsupport::kFocusColour;
 constexpr std::uint32_t kGrey = 0xE0E0E0;
 constexpr std::uint32_t kWindow = platform::syscolor::kWindowBackground;
 
-bool hasFocus(QWidget& w) {
-    return QApplication::focusWidget() == &w || w.isAncestorOf(QApplication::focusWidget());
-}
+using testsupport::hasFocus;
 
 // Answers the reference distance's notice with OK and counts it.
 class NoticeAnswerer {

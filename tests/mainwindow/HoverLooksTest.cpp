@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "MainWindowSupport.h"
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"
 
@@ -11,17 +12,12 @@ constexpr std::uint32_t kChosen = 8421631;
 constexpr std::uint32_t kHover = 0xE0E0E0;
 constexpr std::uint32_t kFace = platform::syscolor::kButtonFace;
 
-Form2& mainWindow() {
-    g_Loading_Settings = 1;
-    Form2& f = Forms::Form2();
-    g_Loading_Settings = 0;
-    return f;
-}
+using testsupport::loadMainWindow;
 
 }  // namespace
 
 TEST(HoverLooks, MenuItemsShowTheHoverAndKeepTheSelection) {
-    Form2& f = mainWindow();
+    Form2& f = loadMainWindow();
     platform::SSPanel& item = f.SSPanel2[13];
     emit item.MouseEnter();
     EXPECT_EQ(item.bevelOuter(), 1);
@@ -42,7 +38,7 @@ TEST(HoverLooks, MenuItemsShowTheHoverAndKeepTheSelection) {
 }
 
 TEST(HoverLooks, BlankAndPatientItemsUseTheInnerBevel) {
-    Form2& f = mainWindow();
+    Form2& f = loadMainWindow();
     for (const int i : {5, 6}) {
         platform::SSPanel& item = f.SSPanel2[i];
         emit item.MouseEnter();
@@ -55,7 +51,7 @@ TEST(HoverLooks, BlankAndPatientItemsUseTheInnerBevel) {
 }
 
 TEST(HoverLooks, PageFramesResetTheFirstPageItemsAndTheMainTabs) {
-    Form2& f = mainWindow();
+    Form2& f = loadMainWindow();
     for (platform::SSFrame* page : {f.SSFrame1, f.SSFrame2, f.SSFrame4}) {
         for (const int i : {1, 7}) {
             f.SSPanel2[i].setBevelOuter(1);
@@ -74,7 +70,7 @@ TEST(HoverLooks, PageFramesResetTheFirstPageItemsAndTheMainTabs) {
 }
 
 TEST(HoverLooks, CommandButtonsTurnGreyAndTheTestDataTabsRestoreThem) {
-    Form2& f = mainWindow();
+    Form2& f = loadMainWindow();
     std::vector<platform::CommandButton*> buttons = {f.Command1, f.Command11,    f.Command14,
                                                      f.Command5, &f.Command4[0], &f.Command4[1]};
     for (platform::CommandButton* button : buttons) {
@@ -114,7 +110,7 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
              return f.SSPanel16[0].bevelOuter() == 2 && f.SSPanel16[2].bevelOuter() == 2;
          }},
     };
-    Form2& f = mainWindow();
+    Form2& f = loadMainWindow();
     for (const Case& c : cases) {
         for (platform::SSPanel* panel :
              {&f.SSPanel17[0], f.SSPanel12, f.SSPanel18, &f.SSPanel16[0], &f.SSPanel16[2]}) {

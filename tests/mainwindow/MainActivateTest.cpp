@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "MainWindowSupport.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "shell/Globals.h"
@@ -15,10 +16,8 @@
 namespace {
 
 // The main window without its start-up work, on the standard screen with a 3-6-3 protocol.
-Form2& mainWindow() {
-    g_Loading_Settings = 1;
-    Form2& f = Forms::Form2();
-    g_Loading_Settings = 0;
+Form2& activatedWindow() {
+    Form2& f = testsupport::loadMainWindow();
     g_Live_Running = 0;
     g_Screen_Mode = 1;
     g_Skip_Next_Event = 0;
@@ -45,7 +44,7 @@ void activate(Form2& f) {
 
 // A shown window takes its resize events at once.
 Form2& shownWindow() {
-    Form2& f = mainWindow();
+    Form2& f = activatedWindow();
     f.showForm(false);
     return f;
 }
@@ -57,7 +56,7 @@ void resize(Form2& f) {
 }  // namespace
 
 TEST(MainActivate, LiveMeasurementLeavesEveryRequestWaiting) {
-    Form2& f = mainWindow();
+    Form2& f = activatedWindow();
     Forms::MS_Form3();
     g_Live_Running = 1;
     g_Activate_Request = "1_12";
@@ -79,7 +78,7 @@ TEST(MainActivate, LiveMeasurementLeavesEveryRequestWaiting) {
 }
 
 TEST(MainActivate, LiveEntryRequestClosesTheMainTabsOnce) {
-    Form2& f = mainWindow();
+    Form2& f = activatedWindow();
     g_Activate_Request = " 1_12 ";
     f.SSTab3->setTab(2);
     activate(f);
@@ -96,7 +95,7 @@ TEST(MainActivate, LiveEntryRequestClosesTheMainTabsOnce) {
 }
 
 TEST(MainActivate, BorgScaleRowFollowsTheScaleMaximum) {
-    Form2& f = mainWindow();
+    Form2& f = activatedWindow();
     f.Frame49[1].setWidthTwips(11535);
     const int width = f.Frame49[1].widthTwips();
     activate(f);
@@ -126,7 +125,7 @@ TEST(MainActivate, BorgScaleRowFollowsTheScaleMaximum) {
 }
 
 TEST(MainActivate, StandardScreenSetsTheChartFontAndBorgChartsShowWithTheirCaption) {
-    Form2& f = mainWindow();
+    Form2& f = activatedWindow();
     g_Screen_Mode = 0;
     f.VSDraw7[0].setFontSize(10);
     f.Label35[0].setVisible(false);

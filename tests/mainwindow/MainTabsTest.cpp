@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <array>
 
+#include "MainWindowSupport.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
@@ -20,10 +21,8 @@ namespace {
 constexpr std::uint32_t kChosenTab = 8421631;
 
 // The main window without its start-up work (folders, parameter file, other windows).
-Form2& mainWindow() {
-    g_Loading_Settings = 1;
-    Form2& f = Forms::Form2();
-    g_Loading_Settings = 0;
+Form2& tabbedWindow() {
+    Form2& f = testsupport::loadMainWindow();
     g_Suppress_Events = 0;
     g_Long_Rec_Entry = 0;
     g_Cmp_Count = 0;
@@ -73,7 +72,7 @@ private:
 
 // A shown test on the data page whose copies equal its fields.
 Form2& openTest() {
-    Form2& f = mainWindow();
+    Form2& f = tabbedWindow();
     f.Text2[1].setText("山田 太郎");
     f.Text2[8].setText("65");
     f.Combo13[2].setText("01分00秒");
@@ -91,7 +90,7 @@ Form2& openTest() {
 }  // namespace
 
 TEST(MainTabs, PageHeadersAndEvaluationCaptions) {
-    Form2& f = mainWindow();
+    Form2& f = tabbedWindow();
     EXPECT_EQ(f.SSTab1->tabCaption(0), "   ");
     EXPECT_EQ(f.SSTab1->tabCaption(1), "    ");
     EXPECT_EQ(f.SSTab1->tabCaption(2), "Tab 2");
@@ -118,7 +117,7 @@ TEST(MainTabs, PageHeadersAndEvaluationCaptions) {
 }
 
 TEST(MainTabs, EachButtonChoosesItsPageAndMarksItself) {
-    Form2& f = mainWindow();
+    Form2& f = tabbedWindow();
     f.SSCommand2->setCaption("開 始");
     f.Frame9[5].setVisible(true);
     const int pages[] = {0, 1, 0, 2};
@@ -144,7 +143,7 @@ TEST(MainTabs, EachButtonChoosesItsPageAndMarksItself) {
 }
 
 TEST(MainTabs, RefusedWhileLiveTestRunsOrWalkStartIsPicked) {
-    Form2& f = mainWindow();
+    Form2& f = tabbedWindow();
     g_Tab_Click_Skip = 1;
     f.SSTab3->setTab(3);
     platform::BeepRecorder beeps;
@@ -168,7 +167,7 @@ TEST(MainTabs, RefusedWhileLiveTestRunsOrWalkStartIsPicked) {
 }
 
 TEST(MainTabSwitch, LiveTestKeepsTheGraphPageAndNoTestSendsToTheList) {
-    Form2& f = mainWindow();
+    Form2& f = tabbedWindow();
     f.showForm(false);
     f.Label59[7].setCaption("a.KPF");
     f.SSCommand2->setCaption("接続中");
@@ -597,7 +596,7 @@ void activate(Form2& f) {
 }  // namespace
 
 TEST(MainActivate, TakesTheHelpPageFromTheChosenTabExceptDuringALiveTest) {
-    Form2& f = mainWindow();
+    Form2& f = tabbedWindow();
     f.SSPanel10[2].setForeColor(kChosenTab);
     g_Help_Sub_Page = 7;
     g_Params_Saved = 1;
@@ -618,7 +617,7 @@ TEST(MainActivate, TakesTheHelpPageFromTheChosenTabExceptDuringALiveTest) {
 }
 
 TEST(MainTabs, EvaluationClosesAndGreysThePastTestListOtherTabsLeaveIt) {
-    Form2& f = mainWindow();
+    Form2& f = tabbedWindow();
     f.SSCommand2->setCaption("開 始");
     platform::VSFlexGrid& list = *f.vsFlexGrid1;
     list.setRows(3);
@@ -647,7 +646,7 @@ TEST(MainTabs, EvaluationClosesAndGreysThePastTestListOtherTabsLeaveIt) {
 }
 
 TEST(MainTabs, GraphTabClearsAChosenComparisonAndOnlyThen) {
-    Form2& f = mainWindow();
+    Form2& f = tabbedWindow();
     f.SSCommand2->setCaption("開 始");
     f.Option1[2].setEnabled(false);
     f.SSPanel10_Click(1);
@@ -661,7 +660,7 @@ TEST(MainTabs, GraphTabClearsAChosenComparisonAndOnlyThen) {
 }
 
 TEST(MainTabs, FirstMenuItemsTurnBlackAndTheMenuCloses) {
-    Form2& f = mainWindow();
+    Form2& f = tabbedWindow();
     f.SSCommand2->setCaption("開 始");
     for (const int i : f.SSPanel2.indices()) {
         f.SSPanel2[i].setForeColor(kChosenTab);
@@ -678,7 +677,7 @@ TEST(MainTabs, FirstMenuItemsTurnBlackAndTheMenuCloses) {
 }
 
 TEST(MainTabs, TabCodesOpenTheMainTabsAndLabelTheResultPages) {
-    Form2& f = mainWindow();
+    Form2& f = tabbedWindow();
     struct Case {
         const char* code;
         std::array<bool, 4> open;

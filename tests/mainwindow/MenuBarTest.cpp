@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "MainWindowSupport.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form15.h"
 #include "platform/Beep.h"
@@ -18,10 +19,8 @@ constexpr std::uint32_t kChosen = 8421631;
 constexpr std::uint32_t kButtonText = platform::syscolor::kButtonText;
 
 // The main window without its start-up work (folders, parameter file, other windows).
-Form2& mainWindow() {
-    g_Loading_Settings = 1;
-    Form2& f = Forms::Form2();
-    g_Loading_Settings = 0;
+Form2& menuWindow() {
+    Form2& f = testsupport::loadMainWindow();
     g_Suppress_Events = 0;
     g_Long_Rec_Entry = 0;
     g_File_Patient_Name.clear();
@@ -85,7 +84,7 @@ void openMeasurementList(Form2& f) {
 
 // A live measurement in progress on the walk-test page.
 Form2& liveWindow(const char* state) {
-    Form2& f = mainWindow();
+    Form2& f = menuWindow();
     showPage(f, 1);
     f.Frame4->setVisible(true);
     f.Frame27->setEnabled(true);
@@ -104,7 +103,7 @@ Form2& liveWindow(const char* state) {
 }  // namespace
 
 TEST(MenuBar, OpenCloseShowsTheMenuOfTheShownPage) {
-    Form2& f = mainWindow();
+    Form2& f = menuWindow();
     for (const int page : {0, 1, 2}) {
         showPage(f, page);
         f.Label59[7].setCaption(page == 1 ? "" : "yamada.KPF");
@@ -147,7 +146,7 @@ TEST(MenuBar, OpenCloseFollowsTheLiveTest) {
 }
 
 TEST(MenuBar, RefusalsWhileTheWalkStartIsPicked) {
-    Form2& f = mainWindow();
+    Form2& f = menuWindow();
     f.SSCommand11->setCaption("選 択");
     platform::BeepRecorder beeps;
     for (const int index : {1, 2, 4}) {
@@ -166,7 +165,7 @@ TEST(MenuBar, RefusalsWhileTheWalkStartIsPicked) {
 }
 
 TEST(MenuBar, ParametersKeepTheMenuOpen) {
-    Form2& f = mainWindow();
+    Form2& f = menuWindow();
     ModalResponder responder;
     f.SSPanel2_Click(2);
     f.SSPanel2[7].setEnabled(true);
@@ -190,7 +189,7 @@ TEST(MenuBar, ReportNeedsAFileWithSamples) {
         {"yamada", 0, " データファイル|データがありません、ファイルを選択して下さい。"},
         {"yamada", 360, "Form14"},
     };
-    Form2& f = mainWindow();
+    Form2& f = menuWindow();
     for (const Case& c : cases) {
         ModalResponder responder;
         g_File_Patient_Name = QString::fromUtf8(c.file);
@@ -209,7 +208,7 @@ TEST(MenuBar, ReportNeedsAFileWithSamples) {
 }
 
 TEST(MenuBar, PatientChangeWithoutAFileEndsAfterItsNotice) {
-    Form2& f = mainWindow();
+    Form2& f = menuWindow();
     ModalResponder responder;
     f.SSPanel2_Click(2);
     openMeasurementList(f);
@@ -254,7 +253,7 @@ TEST(MenuBar, MainMenuReturnsToTheLauncherOnTheHistoryPage) {
         int page;
     };
     for (const Case c : {Case{0, 0}, Case{16, 2}, Case{10, 1}}) {
-        Form2& f = mainWindow();
+        Form2& f = menuWindow();
         ModalResponder responder;
         showPage(f, c.page);
         f.SSCommand2->setCaption("開 始");
@@ -291,7 +290,7 @@ TEST(MenuBar, MainMenuReturnsToTheLauncherOnTheHistoryPage) {
 }
 
 TEST(MenuBar, LivePageMainMenuKeepsTheResultTabsOfAMadeGraph) {
-    Form2& f = mainWindow();
+    Form2& f = menuWindow();
     showPage(f, 1);
     g_Walk_Graph_Made = 1;
     f.SSCommand2->setCaption("開 始");
@@ -307,7 +306,7 @@ TEST(MenuBar, LivePageMainMenuKeepsTheResultTabsOfAMadeGraph) {
 }
 
 TEST(MenuBar, MainMenuOnTheHistoryPageLeavesTheSkipForTheNextPageChange) {
-    Form2& f = mainWindow();
+    Form2& f = menuWindow();
     showPage(f, 2);
     f.SSPanel2_Click(16);
     EXPECT_EQ(f.Tab1_Click_Skip, 1);

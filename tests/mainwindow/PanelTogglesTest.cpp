@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "MainWindowSupport.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -10,12 +11,7 @@
 
 namespace {
 
-Form2& mainWindow() {
-    g_Loading_Settings = 1;
-    Form2& f = Forms::Form2();
-    g_Loading_Settings = 0;
-    return f;
-}
+using testsupport::loadMainWindow;
 
 struct Geometry {
     int left, top, width, height;
@@ -41,7 +37,7 @@ TEST(PanelToggles, FoldFramesOpenByTheirFactorAndFoldBack) {
         {"blood pressure", &Form2::Command14,
          [](Form2& f) -> platform::Frame& { return f.Frame24[5]; }, 2.8},
     };
-    Form2& f = mainWindow();
+    Form2& f = loadMainWindow();
     const int foldedHeight = f.Frame19[1].heightTwips();
     for (const Case& c : cases) {
         platform::Frame& frame = c.frame(f);
@@ -55,7 +51,7 @@ TEST(PanelToggles, FoldFramesOpenByTheirFactorAndFoldBack) {
 }
 
 TEST(PanelToggles, CommentFrameOpensOverThePageAndFoldsBackIntoItsRow) {
-    Form2& f = mainWindow();
+    Form2& f = loadMainWindow();
     platform::Frame& comment = f.Frame48[2];
     const Geometry start = geometryOf(comment);
     EXPECT_EQ(start, (Geometry{10320, 1605, 3975, 720})) << "design geometry in whole pixels";
@@ -74,14 +70,14 @@ TEST(PanelToggles, CommentFrameOpensOverThePageAndFoldsBackIntoItsRow) {
 }
 
 TEST(PanelToggles, TestItemsButtonFoldsNothing) {
-    Form2& f = mainWindow();
+    Form2& f = loadMainWindow();
     const Geometry items = geometryOf(f.Frame48[1]);
     f.Command1->click();
     EXPECT_EQ(geometryOf(f.Frame48[1]), items);
 }
 
 TEST(PanelToggles, DiagnosisResetDropsTheLastChosenName) {
-    Form2& f = mainWindow();
+    Form2& f = loadMainWindow();
     f.Combo15->setText("喘息  COPD  肺線維症");
     g_Diagnosis_Text = "  喘息  COPD  肺線維症";
     f.Command4[0].click();
@@ -95,7 +91,7 @@ TEST(PanelToggles, DiagnosisResetDropsTheLastChosenName) {
 }
 
 TEST(PanelToggles, HelpIconOpensThePageOfTheShownScreen) {
-    Form2& f = mainWindow();
+    Form2& f = loadMainWindow();
     g_Help_Sub_Page = 3;
     f.Frame4->setVisible(false);
     f.Label19[12].setCaption("歩行開始 ：");
@@ -115,7 +111,7 @@ TEST(PanelToggles, HelpIconOpensThePageOfTheShownScreen) {
 }
 
 TEST(PanelToggles, HelpIconRefusedAroundTheWalkStart) {
-    Form2& f = mainWindow();
+    Form2& f = loadMainWindow();
     platform::BeepRecorder beeps;
     g_Help_Page = 0;
     f.Label19[12].setCaption(" 歩行開始まで ： 02分03秒");
@@ -133,7 +129,7 @@ TEST(PanelToggles, HelpIconRefusedAroundTheWalkStart) {
 }
 
 TEST(PanelToggles, HelpIconBorderFollowsTheMouse) {
-    Form2& f = mainWindow();
+    Form2& f = loadMainWindow();
     emit f.Image1->MouseMove(0, 0, 10, 10);
     EXPECT_EQ(f.Image1->borderStyle(), platform::Image::NoBorder);
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,

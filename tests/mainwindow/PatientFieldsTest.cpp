@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
+#include "MainWindowSupport.h"
 #include "TestFolder.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -13,11 +14,9 @@
 
 namespace {
 
-constexpr std::uint32_t kFocusColour = 12640511;
+using testsupport::kFocusColour;
 
-bool hasFocus(QWidget& w) {
-    return QApplication::focusWidget() == &w || w.isAncestorOf(QApplication::focusWidget());
-}
+using testsupport::hasFocus;
 
 class PatientFields : public ::testing::Test {
 protected:

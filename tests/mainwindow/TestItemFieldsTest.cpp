@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "MainWindowSupport.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -12,11 +13,9 @@
 
 namespace {
 
-constexpr std::uint32_t kFocusColour = 12640511;
+using testsupport::kFocusColour;
 
-bool hasFocus(QWidget& w) {
-    return QApplication::focusWidget() == &w || w.isAncestorOf(QApplication::focusWidget());
-}
+using testsupport::hasFocus;
 
 class TestItemFields : public ::testing::Test {
 protected:

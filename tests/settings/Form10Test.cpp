@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "OptionGroups.h"
 #include "TestFolder.h"
 #include "live/Form7.h"
 #include "live/form5.h"
@@ -29,14 +30,7 @@ namespace {
 using platform::ControlArray;
 using platform::OptionButton;
 
-int selected(const ControlArray<OptionButton>& group) {
-    for (const auto& [index, button] : group) {
-        if (button->value()) {
-            return index;
-        }
-    }
-    return -1;
-}
+using testsupport::selected;
 
 class Form10Window : public ::testing::Test {
 protected:

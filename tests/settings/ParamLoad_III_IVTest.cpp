@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "OptionGroups.h"
 #include "TestFolder.h"
 #include "live/Form7.h"
 #include "live/form5.h"
@@ -26,14 +27,7 @@ namespace {
 using platform::ControlArray;
 using platform::OptionButton;
 
-int selected(const ControlArray<OptionButton>& group) {
-    for (const auto& [index, button] : group) {
-        if (button->value()) {
-            return index;
-        }
-    }
-    return -1;
-}
+using testsupport::selected;
 
 QStringList comboItems(const platform::ComboBox& box) {
     QStringList items;
@@ -68,7 +62,7 @@ const ControlArray<OptionButton>& soundSwitch(Form10& f10, int sound) {
 constexpr std::array<int, 10> kSoundOff = {1, 0, 1, 0, 0, 1, 0, 0, 1, 0};
 
 // A record with every field of the last two stretches set away from its default.
-store::Param_Record fullRecord() {
+store::Param_Record fullRecordIII_IV() {
     store::Param_Record r;
     r.Std_Scale_Spo2_High = 98;
     r.Std_Scale_Spo2_Low = 80;
@@ -183,7 +177,7 @@ protected:
 
 TEST_F(ParamLoadIIIIV, ScalesLapFormPhasesBorgCodesWalkStartAndReports) {
     g_Test_Lap_Form = 1;
-    load(fullRecord());
+    load(fullRecordIII_IV());
     Form10& f10 = Forms::Form10();
     Form2& f2 = Forms::Form2();
     Form14& f14 = Forms::Form14();
@@ -247,7 +241,7 @@ TEST_F(ParamLoadIIIIV, ScalesLapFormPhasesBorgCodesWalkStartAndReports) {
 }
 
 TEST_F(ParamLoadIIIIV, ReceptionStartMatSoundFilesAndLiveModes) {
-    load(fullRecord());
+    load(fullRecordIII_IV());
     Form10& f10 = Forms::Form10();
     Form2& f2 = Forms::Form2();
 
@@ -337,8 +331,8 @@ TEST_F(ParamLoadIIIIV, PickListsReachEveryWindowWhileCombosKeepTheirTexts) {
     Forms::Form22().Combo15->setText(QStringLiteral("喘息"));
     g_Pick_List_Shown = 2;
 
-    load(fullRecord());
-    load(fullRecord());
+    load(fullRecordIII_IV());
+    load(fullRecordIII_IV());
 
     EXPECT_EQ(g_Pick_Lists[0][1], QStringLiteral("内科"));
     EXPECT_EQ(g_Pick_Lists[0][2], QStringLiteral("外科"));
@@ -387,7 +381,7 @@ TEST_F(ParamLoadIIIIV, PickListsReachEveryWindowWhileCombosKeepTheirTexts) {
 }
 
 TEST_F(ParamLoadIIIIV, ListsOfOtherWindowsPassOverGapsInTheColumns) {
-    load(fullRecord());
+    load(fullRecordIII_IV());
     g_Pick_Lists[1][2] = QStringLiteral("  理学 二郎 ");
     g_Pick_Lists[1][3] = QStringLiteral("   ");
     g_Pick_Lists[1][5] = QStringLiteral("理学 五郎");
@@ -408,7 +402,7 @@ TEST_F(ParamLoadIIIIV, BorgPromptsWordsAndTheSoundTable) {
     // Sound 3 is off before the load and is switched on by it: its volume comes from the
     // knob that the load has just placed at the stored 25 %.
     soundSwitch(f10, 3)[1].setValue(true);
-    store::Param_Record record = fullRecord();
+    store::Param_Record record = fullRecordIII_IV();
     record.Sound_Slider_Pct[3] = 25;
     record.Sound_Volume[3] = 7;
     load(record);
@@ -448,7 +442,7 @@ TEST_F(ParamLoadIIIIV, BorgPromptsWordsAndTheSoundTable) {
 // After a full record, a missing file brings every value of the two stretches back to its
 // default.
 TEST_F(ParamLoadIIIIV, MissingFileGivesTheDefaults) {
-    load(fullRecord());
+    load(fullRecordIII_IV());
     QFile::remove(testsupport::pathInProgramFolder(QStringLiteral("System_data.FIL")));
     Module1::Settings_File_Get();
     Form10& f10 = Forms::Form10();
@@ -523,7 +517,7 @@ TEST_F(ParamLoadIIIIV, MissingFileGivesTheDefaults) {
 
 // A file cut short within the phase lengths loads what it holds and the defaults for the rest.
 TEST_F(ParamLoadIIIIV, ShortFileLoadsWhatItHolds) {
-    const QByteArray whole = store::encodeParamRecord(fullRecord());
+    const QByteArray whole = store::encodeParamRecord(fullRecordIII_IV());
     testsupport::writeProgramFile(QStringLiteral("System_data.FIL"), whole.left(3470));
     Module1::Settings_File_Get();
 

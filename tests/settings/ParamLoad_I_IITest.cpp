@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "OptionGroups.h"
 #include "TestFolder.h"
 #include "device/Form20.h"
 #include "live/Form7.h"
@@ -38,16 +39,7 @@ constexpr std::pair<int, int> kReserved[] = {{6, 4},       {2534, 888}, {3436, 2
                                              {3546, 42},   {3602, 32},  {3648, 110}, {3940, 2},
                                              {14648, 100}, {19388, 2}};
 
-int selected(const ControlArray<OptionButton>& group) {
-    int index = -1;
-    for (const auto& [i, button] : group) {
-        if (button->value()) {
-            EXPECT_EQ(index, -1) << "two buttons of one group are on";
-            index = i;
-        }
-    }
-    return index;
-}
+using testsupport::selected;
 
 // A record of zero bytes whose reserved bytes are noise.
 store::Param_Record noisyEmptyRecord() {
@@ -63,7 +55,7 @@ store::Param_Record noisyEmptyRecord() {
 
 // Every field of the pairing slots, limit lines, reports, formulas, free items, baseline, RT
 // capture, screen sizes, hypoxia index, laps and standard values set to a value of its own.
-store::Param_Record fullRecord() {
+store::Param_Record fullRecordI_II() {
     store::Param_Record r = noisyEmptyRecord();
     r.BT_Link_Mode = 2;
     r.BT_Device_Name = {QStringLiteral("  WristOx 3150  "), QStringLiteral("ﾏﾙﾁ機1"), QString(),
@@ -217,7 +209,7 @@ TEST_F(ParamLoadI_II, EveryFieldReachesItsVariablesAndControls) {
     g_Std_Lap_Time_Female = QStringLiteral("kept");
     g_Std_Speed_Kmh_Female = QStringLiteral("kept");
     g_Std_Speed_Mmin_Female = QStringLiteral("kept");
-    load(fullRecord());
+    load(fullRecordI_II());
     Form10& f10 = Forms::Form10();
     Form2& f2 = Forms::Form2();
     Form20& f20 = Forms::Form20();
@@ -466,7 +458,7 @@ TEST_F(ParamLoadI_II, WomenTakeTheirStandardValuesWhileTheBoxesShowBothSexes) {
     g_Std_Lap_Time_Male = QStringLiteral("kept");
     g_Std_Speed_Kmh_Male = QStringLiteral("kept");
     g_Std_Speed_Mmin_Male = QStringLiteral("kept");
-    load(fullRecord());
+    load(fullRecordI_II());
     Form10& f10 = Forms::Form10();
     Form2& f2 = Forms::Form2();
     EXPECT_EQ(g_Std_Lap_Time_Female, QStringLiteral("01分45秒"));
@@ -489,7 +481,7 @@ TEST_F(ParamLoadI_II, WomenTakeTheirStandardValuesWhileTheBoxesShowBothSexes) {
 }
 
 TEST_F(ParamLoadI_II, MissingFileGivesTheDefaults) {
-    load(fullRecord());
+    load(fullRecordI_II());
     QFile::remove(testsupport::pathInProgramFolder(QStringLiteral("System_data.FIL")));
     Module1::Settings_File_Get();
     Form10& f10 = Forms::Form10();
@@ -551,7 +543,7 @@ TEST_F(ParamLoadI_II, MissingFileGivesTheDefaults) {
 }
 
 TEST_F(ParamLoadI_II, ShortFileReadsZeroBytesPastItsEnd) {
-    writeFile(store::encodeParamRecord(fullRecord()).left(4300));
+    writeFile(store::encodeParamRecord(fullRecordI_II()).left(4300));
     Module1::Settings_File_Get();
     Form10& f10 = Forms::Form10();
     EXPECT_EQ(g_Spo2_Upper_Line, 101) << "inside the short file";
@@ -566,7 +558,7 @@ TEST_F(ParamLoadI_II, ShortFileReadsZeroBytesPastItsEnd) {
 }
 
 TEST_F(ParamLoadI_II, TextRulesOnStoredBytes) {
-    QByteArray bytes = store::encodeParamRecord(fullRecord());
+    QByteArray bytes = store::encodeParamRecord(fullRecordI_II());
     // Women's upper distance: two blanks, 450 and NUL bytes; item No2: a NUL inside the name.
     putBytes(bytes, 18616, QByteArray("  450\0\0\0\0\0", 10));
     putBytes(bytes, 19288, QByteArray("AB\0CD               ", 20));
@@ -588,9 +580,9 @@ TEST_F(ParamLoadI_II, TextRulesOnStoredBytes) {
 }
 
 TEST_F(ParamLoadI_II, RefusedValuesLeaveTheControlAndSetTheVariable) {
-    load(fullRecord());
+    load(fullRecordI_II());
     Form10& f10 = Forms::Form10();
-    store::Param_Record r = fullRecord();
+    store::Param_Record r = fullRecordI_II();
     r.Show_Spo2_Upper_Line = 5;
     r.Report_Monochrome = 2;
     r.Baseline_Method = 3;
@@ -615,21 +607,21 @@ TEST_F(ParamLoadI_II, RefusedValuesLeaveTheControlAndSetTheVariable) {
 
 TEST_F(ParamLoadI_II, CredentialStorePinComesFirst) {
     store::storePairingPin(QStringLiteral("9876"));
-    load(fullRecord());
+    load(fullRecordI_II());
     EXPECT_EQ(g_BT_Pin[0], QStringLiteral("9876"));
     EXPECT_EQ(Forms::Form20().Label1[17].caption(), QStringLiteral("******"));
 
     store::storePairingPin(QString());
-    store::Param_Record r = fullRecord();
+    store::Param_Record r = fullRecordI_II();
     r.BT_Pin[0] = QStringLiteral("******");
     load(r);
     EXPECT_EQ(g_BT_Pin[0], QStringLiteral("******")) << "which counts as no PIN";
 }
 
 TEST_F(ParamLoadI_II, SwitchedHistoryListKeepsItsFolder) {
-    load(fullRecord());
+    load(fullRecordI_II());
     Forms::Form2().Label33[18].setCaption(QStringLiteral("[ 　選択 フォルダ   ]"));
-    store::Param_Record r = fullRecord();
+    store::Param_Record r = fullRecordI_II();
     r.Selected_Folder = QStringLiteral("/elsewhere");
     load(r);
     EXPECT_EQ(g_Selected_Folder, QStringLiteral("/data/sel"));
@@ -638,7 +630,7 @@ TEST_F(ParamLoadI_II, SwitchedHistoryListKeepsItsFolder) {
 
 TEST_F(ParamLoadI_II, StoredLapLengthOfZeroIsRefusedByTheBox) {
     platform::BeepRecorder beeps;
-    store::Param_Record r = fullRecord();
+    store::Param_Record r = fullRecordI_II();
     r.Lap_Length = QStringLiteral("0");
     load(r);
     EXPECT_EQ(g_Lap_Length, QString());
@@ -649,7 +641,7 @@ TEST_F(ParamLoadI_II, StoredLapLengthOfZeroIsRefusedByTheBox) {
 
 TEST_F(ParamLoadI_II, ScreenSizeSelectionsLeaveTheLoadingFlagDown) {
     for (int mode : {0, 1, 0}) {
-        store::Param_Record r = fullRecord();
+        store::Param_Record r = fullRecordI_II();
         r.Screen_Mode = qint16(mode);
         r.Menu_Screen_Mode = qint16(1 - mode);
         g_Screen_Mode_Pending = 0;
@@ -663,7 +655,7 @@ TEST_F(ParamLoadI_II, ScreenSizeSelectionsLeaveTheLoadingFlagDown) {
 }
 
 TEST_F(ParamLoadI_II, LoadOfAnUnloadedWindowRunsNestedAndEndsTheSame) {
-    load(fullRecord());
+    load(fullRecordI_II());
     Forms::Form10().unload();
     ASSERT_FALSE(Forms::Form10_Loaded());
     Module1::Settings_File_Get();
@@ -675,7 +667,7 @@ TEST_F(ParamLoadI_II, LoadOfAnUnloadedWindowRunsNestedAndEndsTheSame) {
 }
 
 TEST_F(ParamLoadI_II, RestoreLoadTakesTheBackupWithItsOwnRules) {
-    store::Param_Record current = fullRecord();
+    store::Param_Record current = fullRecordI_II();
     current.Screen_Mode = 1;
     current.Menu_Screen_Mode = 1;
     load(current);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform::keys {
+
+// Character codes as the windows' key handlers receive them.
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+
+}  // namespace platform::keys
