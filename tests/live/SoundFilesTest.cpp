@@ -64,7 +64,7 @@ WavInfo readWav(const QByteArray& bytes) {
 // The install step makes every prompt from the repository's own sources into the program
 // folder; each is a playable PCM WAV with samples in it.
 TEST(SoundFiles, MakeSoundsWritesEveryPromptAsPcmWav) {
-    const QString root = QDir(PEDION_FIXTURES "/../..").absolutePath();
+    const QString root = testsupport::sourceRoot();
     const QString out = testsupport::pathInProgramFolder("run");
     QProcess make;
     make.start(root + "/scripts/make-sounds", {out});

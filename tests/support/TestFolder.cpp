@@ -5,6 +5,10 @@
 
 namespace testsupport {
 
+QString sourceRoot() {
+    return QStringLiteral(PEDION_SOURCE_ROOT);
+}
+
 QString programFolder() {
     return QDir::currentPath();
 }

@@ -8,6 +8,8 @@
 
 namespace testsupport {
 
+// The repository's top folder, for tests that run its scripts.
+QString sourceRoot();
 // The program folder of the running test: a fresh temporary folder that is the current folder.
 QString programFolder();
 QString pathInProgramFolder(const QString& name);
