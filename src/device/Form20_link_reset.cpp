@@ -8,11 +8,7 @@
 
 namespace {
 
-void closeIfOpen(platform::PDQComm& port) {
-    if (port.portOpen()) {
-        port.setPortOpen(false);
-    }
-}
+using platform::closeIfOpen;
 
 }  // namespace
 

@@ -27,11 +27,7 @@ using platform::colour::kWhite;
 constexpr std::uint32_t kChest = 128;
 constexpr std::uint32_t kLegs = 0xC00000;
 
-void closeIfOpen(platform::PDQComm& port) {
-    if (port.portOpen()) {
-        port.setPortOpen(false);
-    }
-}
+using platform::closeIfOpen;
 
 // A window that is not loaded has no open port; touching it would load it.
 void closeOtherWindowsPorts() {

@@ -13,11 +13,7 @@
 namespace {
 
 // A window that is not loaded has no open port.
-void closeIfOpen(platform::PDQComm& port) {
-    if (port.portOpen()) {
-        port.setPortOpen(false);
-    }
-}
+using platform::closeIfOpen;
 
 void closeOtherPorts(bool adapterPortToo) {
     if (Forms::Form2_Loaded()) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "live/LiveGraphScale.h"
+#include "live/RestOverlay.h"
 #include "platform/Colors.h"
 
 namespace live {
@@ -15,8 +16,7 @@ constexpr std::uint32_t kStripSpo2 = platform::rgb(0, 0, 255);
 constexpr std::uint32_t kStripPulse = platform::rgb(0, 192, 0);
 constexpr std::uint32_t kStripBoth = platform::rgb(255, 0, 0);
 constexpr std::uint32_t kStripNoValue = platform::rgb(64, 64, 64);
-// A sample inside a walk interruption, and a hatched sample.
-constexpr int kRestCode = 355;
+// A hatched sample; a sample inside a walk interruption has kRestCode.
 constexpr int kHatchCode = 450;
 constexpr int kNoPlotValue = 254;
 

@@ -351,4 +351,10 @@ void PDQComm::onLinkLost() {
         Qt::QueuedConnection);
 }
 
+void closeIfOpen(PDQComm& port) {
+    if (port.portOpen()) {
+        port.setPortOpen(false);
+    }
+}
+
 }  // namespace platform

@@ -134,4 +134,7 @@ private:
     bool m_inHandler = false;
 };
 
+// Closes the port when it is open; closing a closed port would raise an error.
+void closeIfOpen(PDQComm& port);
+
 }  // namespace platform
