@@ -15,4 +15,6 @@ public:
     platform::PDQComm* PDQComm1 = new platform::PDQComm(this);
     platform::ControlArray<platform::Label> Label5 =
         platform::makeControls<platform::Label>(this, {7});
+    // Runs while a download is in progress; the live walk test takes no record meanwhile.
+    platform::Timer* Timer1 = new platform::Timer(this, 1000, false);
 };

@@ -149,7 +149,7 @@ void Form2::Live_Measure_Start() {
     SSCommand2->setForeColor(0);
     platform::DoEvents();
     SSCommand2->setForeColor(0);
-    PDQComm2->setInBufferCount(0);
+    Rx_Input_Clear();
     PDQComm2->setRThreshold(g_Rx_Threshold);
     g_Alarm_Delay_Count = -20;
     Timer8->setEnabled(true);
@@ -213,7 +213,7 @@ void Form2::Live_Measure_Start() {
     Label26[0].setEnabled(g_Lap_Timing_Off == 0);
     g_Live_Clock_Start = platform::clock().secondsOfDay();
     Timer11->setEnabled(true);
-    PDQComm2->setInBufferCount(0);
+    Rx_Input_Clear();
     g_Rx_Record.clear();
     PDQComm2->setRThreshold(3);
     g_Live_Sample_No = 0;

@@ -289,7 +289,7 @@ void Form2::Live_Start_Panels() {
     g_Pulse_Recovery_Index = 0;
     g_After_Test_Phase = 0;
     g_Walk_Stop_Disabled = 1;
-    PDQComm2->setInBufferCount(0);
+    Rx_Input_Clear();
     PDQComm2->setRThreshold(g_Rx_Threshold);
     SSPanel2[1].setEnabled(false);
     SSPanel2[4].setEnabled(false);
@@ -371,7 +371,7 @@ void Form2::Live_Start_Buffers() {
     Label15[1].setCaption(minutesCaption(head, g_Walk_Minutes, tail));
     Label15[3].setCaption(minutesCaption(head, g_Post_Rest_Minutes, tail));
     g_Run_Mode = 4;
-    PDQComm2->setInBufferCount(0);
+    Rx_Input_Clear();
     g_Rx_Record.clear();
     g_Live_Sample_No = 0;
     g_Window_First = 0;

@@ -66,11 +66,12 @@ void Form2::Lap_Press() {
                 platform::Beep();
                 return;
             }
+            // Thirty laps fill every lap field: the lap past them ends unstored rather than
+            // overwrite the thirtieth.
             if (g_Lap_Count == kMaxLaps) {
                 button.setForeColor(0);
                 button.setCaption(kLapIdle);
                 Lap_Frame_Caption();
-                Combo13[kMaxLaps - 1].setText(device::minutesSecondsField(lapTime));
                 Timer16->setEnabled(false);
                 Timer15->setEnabled(false);
                 platform::Beep();

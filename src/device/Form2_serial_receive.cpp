@@ -1,5 +1,6 @@
 #include "mainwindow/Form2.h"
 
+#include "device/ContinuaStream.h"
 #include "device/LiveFrameDecoder.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
@@ -64,7 +65,7 @@ void Form2::PDQComm2_OnComm(int CommEvent) {
     const int startSecond = platform::clock().secondsOfDay();
     g_Rx_Link_No = 1;
     if (CommEvent != platform::PDQComm::comEvReceive) {
-        PDQComm2->setInBufferCount(0);
+        Rx_Input_Clear();
         // A threshold from a damaged parameter file is refused; reception then stays off.
         shell::skipOnFailure([this] { PDQComm2->setRThreshold(g_Rx_Threshold); });
     } else {
@@ -92,18 +93,20 @@ void Form2::Timer24_Timer() {
     Timer24->setEnabled(false);
 }
 
-// One frame per read; what came with it is discarded.
+// Every whole frame of the read, each in its own hand-off. A frame the read ends in the middle of
+// is held, and the threshold asks for just the bytes it lacks so that it is completed at once.
 void Form2::Rx_Continua(int startSecond) {
     g_Rx_Threshold = device::kContinuaFrameSize;
     PDQComm2->setRThreshold(0);
+    const int endedBefore = g_Live_Ended;
+    const auto endedMeanwhile = [endedBefore] { return g_Live_Ended != endedBefore; };
     for (;;) {
-        QByteArray frame;
+        bool read = false;
         for (;;) {
             if (PDQComm2->inBufferCount() > 0) {
-                const QByteArray bytes = PDQComm2->inputBytes();
-                g_Rx_Record += QString::fromLatin1(bytes);
-                frame += bytes;
-            } else if (!frame.isEmpty()) {
+                rxContinuaHeld.append(PDQComm2->inputBytes());
+                read = true;
+            } else if (read) {
                 break;
             }
             // No events run in this loop, so Timer2 cannot run out here: the change of the clock
@@ -112,16 +115,24 @@ void Form2::Rx_Continua(int startSecond) {
                 break;
             }
         }
-        Rx_Continua_Decode(frame);
+        while (!endedMeanwhile()) {
+            const std::optional<QByteArray> frame = rxContinuaHeld.nextFrame();
+            if (!frame) {
+                break;
+            }
+            Rx_Continua_Decode(*frame);
+        }
         g_Rx_Record.clear();
-        PDQComm2->setInBufferCount(0);
+        if (endedMeanwhile()) {
+            Rx_Reception_Ended();
+            return;
+        }
         if (PDQComm2->inBufferCount() == 0 || !Timer2->enabled()) {
             break;
         }
     }
-    PDQComm2->setRThreshold(g_Rx_Threshold);
-    g_Rx_Record.clear();
-    PDQComm2->setInBufferCount(0);
+    const int missing = rxContinuaHeld.bytesMissing();
+    PDQComm2->setRThreshold(missing > 0 ? missing : g_Rx_Threshold);
 }
 
 void Form2::Rx_Continua_Decode(const QByteArray& frame) {
@@ -132,12 +143,9 @@ void Form2::Rx_Continua_Decode(const QByteArray& frame) {
     Label50[2].setBackColor(colourNumber(decoded.colours.pulse));
     Label50[3].setBackColor(colourNumber(decoded.colours.sensor));
     Label50[4].setBackColor(colourNumber(decoded.colours.battery));
-    if (decoded.dropped) {
-        g_Rx_Record.clear();
-        PDQComm2->setInBufferCount(0);
-        return;
+    if (!decoded.dropped) {
+        Rx_Hand_Off(device::continuaRecord(decoded.text));
     }
-    Rx_Hand_Off(device::continuaRecord(decoded.text));
 }
 
 // Every whole line of the read, each in its own hand-off.
@@ -147,9 +155,34 @@ void Form2::Rx_Nonin() {
     }
     g_Rx_Threshold = device::kNoninLineSize;
     PDQComm2->setRThreshold(0);
-    LiveLink link(*this, [this] { Rx_Hand_Off(g_Rx_Record); });
-    device::receiveNoninLines(link, g_Rx_Record, g_Rx_Lf_Pos);
-    PDQComm2->setRThreshold(g_Rx_Threshold);
+    const int endedBefore = g_Live_Ended;
+    // A line left in the record after the end is taken by no one, which ends the reading.
+    LiveLink link(*this, [this, endedBefore] {
+        if (g_Live_Ended == endedBefore) {
+            Rx_Hand_Off(g_Rx_Record);
+        }
+    });
+    device::receiveNoninLines(link, g_Rx_Record, rxNoninHeld);
+    if (g_Live_Ended != endedBefore) {
+        Rx_Reception_Ended();
+        return;
+    }
+    const int missing = device::noninCharsMissing(rxNoninHeld);
+    PDQComm2->setRThreshold(missing > 0 ? missing : g_Rx_Threshold);
+}
+
+// A live test that ended inside a hand-off takes no further record of the read, and its
+// reception stays off as the end left it.
+void Form2::Rx_Reception_Ended() {
+    Rx_Input_Clear();
+    PDQComm2->setRThreshold(0);
+}
+
+// Input that a new connection or a fault leaves behind belongs to no record any more.
+void Form2::Rx_Input_Clear() {
+    PDQComm2->setInBufferCount(0);
+    rxContinuaHeld.clear();
+    rxNoninHeld.clear();
 }
 
 void Form2::Rx_Hand_Off(const QString& recordText) {

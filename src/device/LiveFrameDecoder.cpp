@@ -1,5 +1,7 @@
 #include "device/LiveFrameDecoder.h"
 
+#include <utility>
+
 namespace device {
 
 namespace {
@@ -70,6 +72,29 @@ void readOn(NoninLink& link, QString& record) {
             return;
         }
     }
+}
+
+const QString kLineStart = QStringLiteral("SpO2");
+
+// The beginning of a line that more text may still complete.
+bool startsUnfinishedLine(const QString& text) {
+    return text.size() < kNoninLineSize && !text.contains(QLatin1Char('\n')) &&
+           (text.startsWith(kLineStart) || kLineStart.startsWith(text));
+}
+
+// Drops text that starts no line: up to the next "SpO2" or past the line feed, whichever comes
+// first; all of it when it holds neither.
+void dropToNextLine(QString& text) {
+    const qsizetype nextStart = text.indexOf(kLineStart, 1);
+    const qsizetype lineFeed = text.indexOf(QLatin1Char('\n'));
+    qsizetype drop = text.size();
+    if (lineFeed >= 0) {
+        drop = lineFeed + 1;
+    }
+    if (nextStart >= 0 && nextStart < drop) {
+        drop = nextStart;
+    }
+    text.remove(0, drop);
 }
 
 }  // namespace
@@ -154,39 +179,38 @@ bool isNoninLine(const QString& text) {
            text.startsWith(QLatin1String("SpO2"));
 }
 
-void receiveNoninLines(NoninLink& link, QString& record, const int& lfPos) {
+void receiveNoninLines(NoninLink& link, QString& record, QString& held) {
+    record = std::exchange(held, QString());
     readOn(link, record);
     for (;;) {
-        const QString before = record;
-        if (isNoninLine(record)) {
+        if (record.isEmpty()) {
+            if (!link.bytesWaiting()) {
+                break;
+            }
+            readOn(link, record);
+        } else if (isNoninLine(record)) {
+            const qsizetype before = record.size();
             link.handOn();
             // A sample step that took no line would be handed the same line for ever.
-            if (record.size() >= before.size()) {
+            if (record.size() >= before) {
+                break;
+            }
+        } else if (startsUnfinishedLine(record)) {
+            const qsizetype before = record.size();
+            readOn(link, record);
+            if (record.size() == before) {
+                held = record;
                 break;
             }
         } else {
-            readOn(link, record);
-            if (!isNoninLine(record)) {
-                const qsizetype lineFeed = record.indexOf(QLatin1Char('\n'));
-                record.remove(0, lineFeed + 1);
-                readOn(link, record);
-            }
+            dropToNextLine(record);
         }
-        if (!record.isEmpty() && lfPos != 0) {
-            // A pass that neither took, dropped nor read anything cannot make a line of what is
-            // left; it goes with the end of the reading.
-            if (record == before) {
-                break;
-            }
-            continue;
-        }
-        record.clear();
-        if (!link.bytesWaiting()) {
-            break;
-        }
-        readOn(link, record);
     }
     record.clear();
+}
+
+int noninCharsMissing(const QString& held) {
+    return held.isEmpty() ? 0 : kNoninLineSize - int(held.size());
 }
 
 }  // namespace device

@@ -35,8 +35,7 @@ struct ContinuaDecoding {
 QString noValueText();
 // Each byte as three decimal digits, "000" to "255", in order.
 QString frameText(const QByteArray& bytes);
-// Reads the first 4 bytes (6 for a device event) of what one receive event read; later bytes
-// are ignored.
+// Decodes one frame: its first 4 bytes, 6 for a device event.
 ContinuaDecoding decodeContinuaFrame(const QByteArray& bytes);
 // A Continua record text: the sample text padded so that its line feed stands at character 18
 // as in a Nonin line.
@@ -61,10 +60,12 @@ public:
     virtual void handOn() = 0;
 };
 
-// Reads the waiting text into `record` and hands on every whole line in it. `lfPos` is what the
-// sample step reported for the line handed on last: 0 (a line without SpO2) stops the reading.
-// A fragment before the first whole line is dropped up to its line feed; what is left when no
-// line comes is dropped. Ends with `record` empty.
-void receiveNoninLines(NoninLink& link, QString& record, const int& lfPos);
+// Reads the waiting text after `held` into `record` and hands on every whole line in it, a line
+// without values as well as one with. Text that starts no line is dropped up to the next "SpO2"
+// or past its line feed. The start of a line that is not whole when the reading ends is left in
+// `held` for the next reading to complete; `record` ends empty.
+void receiveNoninLines(NoninLink& link, QString& record, QString& held);
+// Characters that the line held still lacks.
+int noninCharsMissing(const QString& held);
 
 }  // namespace device

@@ -23,6 +23,13 @@ const QString kNoValue = QStringLiteral("---");
 using shell::skipOnFailure;
 using store::trimBlanks;
 
+// The file names of these sounds come from the parameter file.
+void playParameterSound(int slot, const QString& name) {
+    if (const std::optional<QString> file = live::parameterSoundFile(name)) {
+        Module3::playPrompt(slot, *file);
+    }
+}
+
 }  // namespace
 
 // One beep per beat at the pulse rate shown. Anything else sounding, an alarm or a read-out
@@ -41,7 +48,7 @@ void Form2::Timer7_Timer() {
     if (const auto ms = live::pulseBeepIntervalMs(pulse.toInt())) {
         Timer7->setInterval(*ms);
     }
-    Module3::playPrompt(kPulseSlot, trimBlanks(g_Pulse_Sound_File));
+    playParameterSound(kPulseSlot, g_Pulse_Sound_File);
 }
 
 // The alarm repeat: silent for the wait setting, then every 2 seconds while an alarm holds.
@@ -54,7 +61,7 @@ void Form2::Timer8_Timer() {
         Timer8->setEnabled(false);
     } else if (tick.action == live::AlarmTick::Action::Sound) {
         Timer8->setInterval(2000);
-        Module3::playPrompt(kAlarm1Slot, trimBlanks(g_Alarm1_Sound_File));
+        playParameterSound(kAlarm1Slot, g_Alarm1_Sound_File);
     }
 }
 
@@ -79,7 +86,7 @@ void Form2::Timer9_Timer() {
         Timer9->setEnabled(false);
     } else if (Label41[0].caption() == kNoValue) {
         Timer9->setInterval(2000);
-        Module3::playPrompt(kAlarm2Slot, trimBlanks(g_Alarm2_Sound_File));
+        playParameterSound(kAlarm2Slot, g_Alarm2_Sound_File);
     }
     g_Rx_Watchdog = g_Rx_Watchdog + 2;
 }

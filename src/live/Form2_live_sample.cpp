@@ -1,3 +1,4 @@
+#include "device/Form12.h"
 #include "live/LiveRecord.h"
 #include "live/LiveSeries.h"
 #include "mainwindow/Form2.h"
@@ -24,8 +25,13 @@ live::LiveSeries liveSeries() {
 
 // One live step on the received record g_Rx_Record: the values are shown, and on an active
 // link the sample is stored and drawn. An empty record (the one-second tick while the oximeter
-// is silent) stores the last values again.
+// is silent) stores the last values again. While a memory download runs the port carries the
+// download, so nothing of it is a live sample.
 void Form2::Blu_Data_Show() {
+    if (Forms::Form12_Loaded() && Forms::Form12().Timer1->enabled()) {
+        setMousePointer(DefaultPointer);
+        return;
+    }
     if (const std::optional<int> linkNo = live::linkNumber(g_Rx_Record)) {
         g_Rx_Link_No = *linkNo;
     }
@@ -45,6 +51,8 @@ void Form2::Blu_Data_Show() {
         return;
     }
     if (line.kind == live::LineKind::Other) {
+        // No sample, yet the limits of the measurement still hold.
+        shell::skipOnFailure([&] { Live_Time_Checks(); });
         return;
     }
     switch (live::fieldKind(line.spo2Field, line.pulseField)) {

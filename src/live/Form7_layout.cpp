@@ -37,6 +37,7 @@ void Form7::layoutControls() {
 
     Frame6->setGeometryTwips(0, kBarHeight, kForm7Width, kForm7Height - kBarHeight);
     Frame2->setGeometryTwips(7920, 0, 2760, 555);
+    Frame2->setCaption(QStringLiteral("フォント"));
     const char* const sizes[] = {"大", "中", "小"};
     for (int i = 0; i <= 2; ++i) {
         Option1[i].setGeometryTwips(120 + i * 880, 180, 840, 300);

@@ -59,11 +59,12 @@ std::vector<store::Sample_Record> liveSampleRecords(const LiveSeriesRef& series,
         r.Spo2 = at < series.spo2.size() ? qint16(series.spo2[at]) : 0;
         r.Pulse = at < series.pulse.size() ? qint16(series.pulse[at]) : 0;
         if (generatedStart) {
-            r.Time = platform::dora::Num2Time(clock);
-            clock += interval;
-            if (clock > 86400) {
+            // Midnight reads "00:00:00" of the next day, never "24:00:00".
+            if (clock >= 86400) {
                 clock -= 86400;
             }
+            r.Time = platform::dora::Num2Time(clock);
+            clock += interval;
         } else if (at < series.time.size()) {
             r.Time = store::formatTimeText(trimBlanks(series.time[at]));
         }

@@ -1,5 +1,9 @@
 #include "live/LiveSoundRules.h"
 
+#include <algorithm>
+
+#include "store/TimeText.h"
+
 namespace live {
 
 namespace {
@@ -11,6 +15,17 @@ constexpr int kOrangeMs = 1500;
 constexpr int kFlashMs = 100;
 
 }  // namespace
+
+std::optional<QString> parameterSoundFile(const QString& name) {
+    const QString file = store::trimBlanks(name);
+    const bool unsafe = std::any_of(file.cbegin(), file.cend(), [](QChar c) {
+        return c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F;
+    });
+    if (file.isEmpty() || unsafe || file.contains(QStringLiteral(".."))) {
+        return std::nullopt;
+    }
+    return file;
+}
 
 bool pulseReadoutSilent(const QString& caption) {
     return caption.isEmpty() || caption == QStringLiteral("xxx") ||

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The decisions of the live test's repeating sounds: the pulse beep, the alarm repeat, the
 // reception watchdog and the blink of a walking prompt.
 namespace live {
+
+// A sound file named in the parameter file, blanks trimmed, when it is a plain file name of the
+// program folder; none for an empty name or one with a folder part, ".." or a control
+// character, which could reach a file outside the folder.
+std::optional<QString> parameterSoundFile(const QString& name);
 
 // The pulse read-out gives no beat: empty, "xxx", "---" or "sss".
 bool pulseReadoutSilent(const QString& caption);

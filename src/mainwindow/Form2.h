@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "device/ContinuaStream.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
@@ -372,6 +373,10 @@ public:
     platform::Timer* Timer24 = new platform::Timer(this, 900, false);
     // Set by tests only: takes each received record in place of the live sample step.
     std::function<void()> rxHandOffHook;
+    // What a read left unfinished for the next read to complete: part of a Continua frame, or
+    // the start of a Nonin line.
+    device::ContinuaStream rxContinuaHeld;
+    QString rxNoninHeld;
 
     void PDQComm2_OnComm(int CommEvent);
     void PDQComm3_OnComm(int CommEvent);
@@ -383,6 +388,8 @@ private:
     void Rx_Continua_Decode(const QByteArray& frame);
     void Rx_Nonin();
     void Rx_Hand_Off(const QString& recordText);
+    void Rx_Input_Clear();
+    void Rx_Reception_Ended();
     bool connectSerialReceive();
     const bool m_Serial_Receive_Connected = connectSerialReceive();
 

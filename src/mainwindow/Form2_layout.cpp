@@ -35,7 +35,7 @@ void Form2::layoutFrame() {
     Frame4->setGeometryTwips(7560, 1050, 7585, 480);
     Label4[0].setGeometryTwips(120, 210, 600, 240);
     Label4[1].setGeometryTwips(2520, 210, 600, 240);
-    const char* livePanels[] = {"コメント", "患者名 選択", ""};
+    const char* livePanels[] = {"コメント", "患者名 選択", "☆ 検査前に"};
     for (int i = 0; i <= 2; ++i) {
         SSPanel16[i].setGeometryTwips(4200 + i * 1140, 150, 1080, 300);
         SSPanel16[i].setCaption(livePanels[i]);

@@ -48,6 +48,18 @@ protected:
     platform::BeepRecorder beeps;
 };
 
+// The three buttons of the patient frame, in their order.
+TEST_F(PretestPanel, ButtonsSitInThePatientFrameWithTheirCaptions) {
+    const char* const captions[] = {"コメント", "患者名 選択", "☆ 検査前に"};
+    for (int i = 0; i <= 2; ++i) {
+        EXPECT_EQ(form.SSPanel16[i].caption(), QString::fromUtf8(captions[i]));
+        EXPECT_EQ(form.SSPanel16[i].parentWidget(), form.Frame4);
+    }
+    EXPECT_LT(form.SSPanel16[1].leftTwips(), form.SSPanel16[2].leftTwips());
+    EXPECT_LE(form.SSPanel16[2].leftTwips() + form.SSPanel16[2].widthTwips(),
+              form.Frame4->widthTwips());
+}
+
 TEST_F(PretestPanel, CommentWindowRefusedBeforeTheMinuteChanges) {
     form.Label19[12].setCaption(QStringLiteral("歩行開始まで 2分03秒"));
     form.SSPanel16_Click(0);

@@ -84,11 +84,12 @@ TEST_F(RestLapMarking, ContinuousLapsFillThirtyTimesThenStop) {
     EXPECT_EQ(form->Frame1[8].caption(), QStringLiteral("ラップタイム ［ 30 ］ 100 m 連続"));
     EXPECT_EQ(clicks(), 31);
 
-    // The 31st lap takes the place of the 30th, ends the timing and beeps instead of clicking.
+    // The 31st lap has no field: it ends the timing unstored, lap 30 stays, and it beeps instead
+    // of clicking.
     wait(8);
     const int beepsBefore = beeps.count();
     pressLap();
-    EXPECT_EQ(form->Combo13[29].text(), QStringLiteral("00分08秒"));
+    EXPECT_EQ(form->Combo13[29].text(), QStringLiteral("00分06秒"));
     EXPECT_EQ(lap.caption(), QStringLiteral("スタート"));
     EXPECT_EQ(lap.foreColor(), 0u);
     EXPECT_FALSE(form->Timer15->enabled() || form->Timer16->enabled());

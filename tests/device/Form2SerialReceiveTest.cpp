@@ -45,6 +45,8 @@ protected:
         g_Dev_Maker = QStringLiteral("***");
         g_Rx_Lf_Pos = 18;
         g_Rx_Watchdog = 0;
+        form.rxContinuaHeld.clear();
+        form.rxNoninHeld.clear();
         form.rxHandOffHook = [this] {
             handed.append(g_Rx_Record);
             const QString text = g_Rx_Record.mid(10);
@@ -112,10 +114,6 @@ TEST_F(LiveReception, EveryContinuaFrameKindGivesItsSampleTextAndLabelColours) {
         {"dropped", oxisim::continuaFrame(131, 60, 95, 0), "", {kRed, kFace, kFace}},
         {"device event 1", oxisim::continuaEvent(1), "SpO2=190 HR=127", {kYellow, kFace, kFace}},
         {"device event 2", oxisim::continuaEvent(2), "SpO2=290 HR=127", {kYellow, kFace, kFace}},
-        {"two frames in one read",
-         oxisim::continuaValue(97, 68, 36) + oxisim::continuaValue(90, 100, 4),
-         "SpO2=097 HR=068",
-         {kGreen, kFace, kFace}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,6 +127,84 @@ TEST_F(LiveReception, EveryContinuaFrameKindGivesItsSampleTextAndLabelColours) {
         EXPECT_TRUE(g_Rx_Record.isEmpty());
     }
     EXPECT_EQ(g_Rx_Threshold, 4);
+}
+
+// Each piece is written once the handler is done with the one before, so that it comes in a
+// read of its own; every frame sent is handed on once, in order.
+TEST_F(LiveReception, EveryContinuaFrameIsHandedOnWhateverPiecesItComesIn) {
+    int events = 0;
+    QObject::connect(form.PDQComm2, &platform::PDQComm::OnComm, [&events] { ++events; });
+    const auto writeAndSettle = [&](const QByteArray& piece) {
+        const int before = events;
+        ASSERT_TRUE(oximeter.send(piece));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return events > before && form.PDQComm2->inBufferCount() == 0 &&
+                       form.PDQComm2->rThreshold() != 0;
+            },
+            kWaitMs));
+    };
+    const QByteArray a = oxisim::continuaValue(97, 68);
+    const QByteArray b = oxisim::continuaValue(90, 200, 4);
+    const QByteArray c = oxisim::continuaValue(85, 130);
+    const QString sampleA = "SpO2=097 HR=068";
+    const QString sampleB = "SpO2=090 HR=200";
+    const QString sampleC = "SpO2=085 HR=130";
+    const struct {
+        const char* name;
+        std::vector<QByteArray> pieces;
+        QStringList samples;
+    } cases[] = {
+        {"three frames in one read", {a + b + c}, {sampleA, sampleB, sampleC}},
+        {"a frame split across reads", {a + b.left(2), b.mid(2) + c}, {sampleA, sampleB, sampleC}},
+        {"a frame split after its status", {a + b.left(1), b.mid(1)}, {sampleA, sampleB}},
+        {"stray bytes between frames",
+         {QByteArray("\x05\x41\x7f", 3) + a + QByteArray("\x0c\x63", 2) + b},
+         {sampleA, sampleB}},
+        {"a frame cut short by the next", {a.left(2) + b + c}, {sampleB, sampleC}},
+        {"an event frame split among readings",
+         {a + oxisim::continuaEvent(1).left(3), oxisim::continuaEvent(1).mid(3) + b},
+         {sampleA, "SpO2=190 HR=127", sampleB}},
+        {"a dropped frame among readings",
+         {a + oxisim::continuaFrame(131, 60, 95, 0) + b},
+         {sampleA, sampleB}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        handed.clear();
+        for (const QByteArray& piece : c.pieces) {
+            writeAndSettle(piece);
+        }
+        QStringList expected;
+        for (const QString& sample : c.samples) {
+            expected.append(continuaRecord(sample));
+        }
+        EXPECT_EQ(handed, expected);
+        EXPECT_EQ(form.PDQComm2->rThreshold(), 4);
+        EXPECT_TRUE(g_Rx_Record.isEmpty());
+    }
+}
+
+// A split frame raises the next event with just the bytes it lacks, not a whole frame later.
+TEST_F(LiveReception, AHeldFrameIsCompletedByItsOwnMissingBytes) {
+    ASSERT_TRUE(
+        oximeter.send(oxisim::continuaValue(97, 68) + oxisim::continuaValue(95, 70).left(3)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form.PDQComm2->rThreshold() == 1; }, kWaitMs));
+    EXPECT_EQ(handed, QStringList{continuaRecord("SpO2=097 HR=068")});
+    ASSERT_TRUE(oximeter.send(oxisim::continuaValue(95, 70).mid(3)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return handed.size() == 2; }, kWaitMs));
+    EXPECT_EQ(handed.last(), continuaRecord("SpO2=095 HR=070"));
+
+    // After a break on the line the rest of a frame held from before it makes no sample.
+    ASSERT_TRUE(
+        oximeter.send(oxisim::continuaValue(91, 60) + oxisim::continuaValue(95, 70).left(2)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form.PDQComm2->rThreshold() == 2; }, kWaitMs));
+    handed.clear();
+    form.PDQComm2_OnComm(platform::PDQComm::comEvBreak);
+    ASSERT_TRUE(
+        oximeter.send(oxisim::continuaValue(95, 70).mid(2) + oxisim::continuaValue(93, 66)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !handed.isEmpty(); }, kWaitMs));
+    EXPECT_EQ(handed, QStringList{continuaRecord("SpO2=093 HR=066")});
 }
 
 TEST_F(LiveReception, ContinuaFramesFeedTheWatchdogs) {
@@ -178,10 +254,21 @@ TEST_F(LiveReception, NoninLinesAreHandedOnOneByOneWholeAndInOrder) {
     receive(line97.mid(9) + line95, {}, 1);
     EXPECT_EQ(handed, QStringList{envelope(line95)});
 
-    // After a line without values, the rest of the read is dropped.
-    receive(lineNone + line95, {}, 1);
-    EXPECT_EQ(handed, QStringList{envelope(lineNone + line95)});
+    // A line without values does not take the line after it along.
+    receive(lineNone + line95, {}, 2);
+    EXPECT_EQ(handed, (QStringList{envelope(lineNone + line95), envelope(line95)}));
     EXPECT_TRUE(g_Rx_Record.isEmpty());
+
+    // A line whose rest comes only after the reading has ended is joined by the next reading,
+    // which the missing characters alone raise.
+    handed.clear();
+    ASSERT_TRUE(oximeter.send(line95 + line97.left(7)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form.PDQComm2->rThreshold() == 11; }, kWaitMs));
+    EXPECT_EQ(handed, QStringList{envelope(line95 + line97.left(7))});
+    ASSERT_TRUE(oximeter.send(line97.mid(7)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return handed.size() == 2; }, kWaitMs));
+    EXPECT_EQ(handed.last(), envelope(line97));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form.PDQComm2->rThreshold() == 18; }, kWaitMs));
 }
 
 TEST_F(LiveReception, AnotherMakersFormatReadsNothingAndOtherEventsEmptyTheInput) {

@@ -70,10 +70,6 @@ TEST(ContinuaFrame, StatusFlagsAndValuesGiveTheSampleTextAndLabelColours) {
         {"event cut short", bytes({83, 1, 2, 5}), "083001002005", {Face, Face, Yellow}},
         {"nothing read", QByteArray(), "", {Red, Face, Face}},
         {"value frame cut short", bytes({128, 72}), "", {Red, Face, Face}},
-        {"second frame ignored",
-         bytes({128, 72, 98, 36, 129, 72, 98, 4}),
-         "SpO2=098 HR=072",
-         {Green, Face, Face}},
     };
     for (const ContinuaCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,8 +106,8 @@ namespace {
 // does.
 class FakeLink : public device::NoninLink {
 public:
-    FakeLink(QString& record, int& lfPos, std::deque<QString> chunks, int boundTurns)
-        : m_record(record), m_lfPos(lfPos), m_chunks(std::move(chunks)), m_turnsLeft(boundTurns) {}
+    FakeLink(QString& record, std::deque<QString> chunks, int boundTurns)
+        : m_record(record), m_chunks(std::move(chunks)), m_turnsLeft(boundTurns) {}
 
     void letEventsRun() override {
         ++turns;
@@ -126,13 +122,9 @@ public:
     void handOn() override {
         m_record = device::linkEnvelope(1, m_record);
         handed.push_back(m_record);
-        if (!takesLines) {
-            return;
+        if (takesLines) {
+            m_record = m_record.mid(10 + 18);
         }
-        const QString text = m_record.mid(10);
-        const QString spo2 = text.mid(5, 3);
-        m_record = text.mid(18);
-        m_lfPos = (spo2 == "---" || spo2.toInt() == 0) ? 0 : 18;
     }
 
     std::vector<QString> handed;
@@ -148,7 +140,6 @@ private:
     }
 
     QString& m_record;
-    int& m_lfPos;
     std::deque<QString> m_chunks;
     int m_turnsLeft;
     QString m_waiting;
@@ -164,66 +155,89 @@ QString envelope(const QString& text) {
 
 struct NoninCase {
     const char* name;
-    int lfPosBefore;
+    QString heldBefore;
     std::deque<QString> chunks;
     std::vector<QString> handed;
+    QString heldAfter;
 };
 
 }  // namespace
 
 TEST(NoninReception, HandsOnEveryWholeLineAndDropsWhatMakesNone) {
     const NoninCase cases[] = {
-        {"one line", 18, {kLine97}, {envelope(kLine97)}},
+        {"one line", {}, {kLine97}, {envelope(kLine97)}, {}},
         {"two lines in one read",
-         18,
+         {},
          {kLine97 + kLine95},
-         {envelope(kLine97 + kLine95), envelope(kLine95)}},
-        {"a line without value stops the read",
-         18,
+         {envelope(kLine97 + kLine95), envelope(kLine95)},
+         {}},
+        {"a line without value does not drop the line after it",
+         {},
          {kLineNone + kLine97},
-         {envelope(kLineNone + kLine97)}},
-        {"a line split across reads", 18, {"SpO2=097 HR", "=068  \n"}, {envelope(kLine97)}},
-        {"a line in three pieces", 18, {"Sp", "O2=097 HR=068", "  \n"}, {envelope(kLine97)}},
-        {"fragment before a line", 18, {"97 HR=068  \n" + kLine95}, {envelope(kLine95)}},
-        {"fragment before a line after a line without value", 0, {"97 HR=068  \n" + kLine95}, {}},
+         {envelope(kLineNone + kLine97), envelope(kLine97)},
+         {}},
+        {"a line split across reads", {}, {"SpO2=097 HR", "=068  \n"}, {envelope(kLine97)}, {}},
+        {"a line in three pieces", {}, {"Sp", "O2=097 HR=068", "  \n"}, {envelope(kLine97)}, {}},
+        {"fragment before a line", {}, {"97 HR=068  \n" + kLine95}, {envelope(kLine95)}, {}},
         {"fragment, then the line in a later read",
-         18,
+         {},
          {"HR=068  \nSpO2=09", "5 HR=070  \n"},
-         {envelope(kLine95)}},
+         {envelope(kLine95)},
+         {}},
+        {"stray text before a line without line feed",
+         {},
+         {"xy" + kLine95},
+         {envelope(kLine95)},
+         {}},
         {"line then a piece that never ends",
-         18,
+         {},
          {kLine97 + "SpO2=09"},
-         {envelope(kLine97 + "SpO2=09")}},
-        {"text without line feed", 18, {"garbage without any line feed"}, {}},
-        {"short text", 18, {"SpO2"}, {}},
-        {"line feeds only", 18, {"\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"}, {}},
+         {envelope(kLine97 + "SpO2=09")},
+         "SpO2=09"},
+        {"the piece held from the last reading is completed",
+         "SpO2=09",
+         {"7 HR=068  \n" + kLine95},
+         {envelope(kLine97 + kLine95), envelope(kLine95)},
+         {}},
+        {"a held piece that a new line cuts short is dropped",
+         "SpO2=09",
+         {kLine95},
+         {envelope(kLine95)},
+         {}},
+        {"text without line feed", {}, {"garbage without any line feed"}, {}, {}},
+        {"short text", {}, {"SpO2"}, {}, "SpO2"},
+        {"line feeds only", {}, {"\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"}, {}, {}},
     };
     for (const NoninCase& c : cases) {
         SCOPED_TRACE(c.name);
         QString record;
-        int lfPos = c.lfPosBefore;
-        FakeLink link(record, lfPos, c.chunks, 50);
-        device::receiveNoninLines(link, record, lfPos);
+        QString held = c.heldBefore;
+        FakeLink link(record, c.chunks, 50);
+        device::receiveNoninLines(link, record, held);
         EXPECT_EQ(link.handed, c.handed);
         EXPECT_TRUE(record.isEmpty());
+        EXPECT_EQ(held, c.heldAfter);
+        EXPECT_EQ(device::noninCharsMissing(held), held.isEmpty() ? 0 : 18 - held.size());
     }
 }
 
 TEST(NoninReception, EndsWhenTheSampleStepTakesNoLine) {
     QString record;
-    int lfPos = 18;
-    FakeLink link(record, lfPos, {kLine97 + kLine95}, 50);
+    QString held;
+    FakeLink link(record, {kLine97 + kLine95}, 50);
     link.takesLines = false;
-    device::receiveNoninLines(link, record, lfPos);
+    device::receiveNoninLines(link, record, held);
     EXPECT_EQ(link.handed, std::vector<QString>{envelope(kLine97 + kLine95)});
     EXPECT_TRUE(record.isEmpty());
+    EXPECT_TRUE(held.isEmpty());
 }
 
 TEST(NoninReception, AnUnfinishedLineWaitsNoLongerThanTheBound) {
     QString record;
-    int lfPos = 18;
-    FakeLink link(record, lfPos, {"SpO2=097"}, 5);
-    device::receiveNoninLines(link, record, lfPos);
+    QString held;
+    FakeLink link(record, {"SpO2=097"}, 5);
+    device::receiveNoninLines(link, record, held);
     EXPECT_TRUE(link.handed.empty());
+    EXPECT_EQ(held, QStringLiteral("SpO2=097"));
     EXPECT_LE(link.turns, 10);
 }

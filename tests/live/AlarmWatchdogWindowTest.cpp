@@ -112,6 +112,29 @@ TEST_F(AlarmWatchdogWindow, AlarmRepeatsAfterItsDelay) {
     EXPECT_EQ(timesOf("Limit_1.wav").size(), 2u);
 }
 
+// A sound whose name in the parameter file would leave the program folder is not played; the
+// timers keep their beat all the same.
+TEST_F(AlarmWatchdogWindow, SoundsNamedOutsideTheProgramFolderAreNotPlayed) {
+    g_Pulse_Sound_File = "../P_S.wav";
+    g_Alarm1_Sound_File = "sub/Limit_1.wav";
+    g_Alarm_Wait_Sec = 2;
+    g_Alarm_Delay_Count = 0;
+    g_Spo2_Alarm = 2;
+    form->Timer8->setInterval(1000);
+    form->Timer8->setEnabled(true);
+    clock->advance(6000);
+    EXPECT_TRUE(heard().empty());
+    EXPECT_EQ(form->Timer8->interval(), 2000);
+
+    g_Spo2_Alarm = 0;
+    form->Timer8->setEnabled(false);
+    form->Timer7->setInterval(1000);
+    form->Timer7->setEnabled(true);
+    clock->advance(3000);
+    EXPECT_TRUE(heard().empty());
+    EXPECT_TRUE(form->Timer7->enabled());
+}
+
 // From -30, the connection's start, the 21st tick is the first to sound.
 TEST_F(AlarmWatchdogWindow, ConnectionDelaysTheFirstAlarm) {
     g_Alarm_Wait_Sec = 10;

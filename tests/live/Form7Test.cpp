@@ -54,6 +54,12 @@ TEST_F(Form7Window, LaysOutItsControls) {
     EXPECT_EQ(w.Check3->caption(), QStringLiteral("時刻入力 ＯＮ"));
     EXPECT_EQ(w.Check3->value(), 1);
     EXPECT_TRUE(w.Option1[0].value());
+    // The font options sit in their "フォント" frame at the top right of the body.
+    EXPECT_EQ(w.Frame2->caption(), QStringLiteral("フォント"));
+    EXPECT_EQ(w.Option1[0].parentWidget(), w.Frame2);
+    EXPECT_EQ(w.Frame2->leftTwips() + w.Frame2->widthTwips(),
+              w.SSPanel4[1].leftTwips() + w.SSPanel4[1].widthTwips());
+    EXPECT_LT(w.Frame2->topTwips() + w.Frame2->heightTwips(), w.SSPanel4[1].topTwips());
     EXPECT_EQ(w.SSPanel4[1].caption(), QStringLiteral(" 登録コメント文 リスト"));
     EXPECT_EQ(w.SSPanel4[0].caption(), QStringLiteral("入力済 コメント文 リスト"));
     EXPECT_EQ(w.List1->heightTwips(), 2280);

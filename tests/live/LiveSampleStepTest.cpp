@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "TestFolder.h"
+#include "device/Form12.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "platform/Sound.h"
 #include "shell/Globals.h"
+#include "shell/MS_form.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
@@ -274,6 +276,42 @@ TEST_F(LiveSampleStep, ARecordWithoutALinkNumberEmptiesThePortInput) {
     EXPECT_EQ(g_Rx_Record, "0");
     EXPECT_EQ(g_Live_Sample_No, 0);
     EXPECT_EQ(form->Label34[0].caption(), "---");
+}
+
+// The port carries the download then: no record is a sample, shown or stored, not even the
+// one-second tick's.
+TEST_F(LiveSampleStep, RecordsDuringAMemoryDownloadChangeNothing) {
+    receiveSamples(3);
+    Forms::Form12().Timer1->setEnabled(true);
+    receive("088", "066");
+    silentSecond();
+    EXPECT_EQ(g_Live_Sample_No, 3);
+    EXPECT_EQ(g_Rx_Spo2, 97);
+    EXPECT_EQ(form->Label34[0].caption(), "97");
+
+    Forms::Form12().Timer1->setEnabled(false);
+    receive("088", "066");
+    EXPECT_EQ(g_Live_Sample_No, 4);
+    EXPECT_EQ(g_Sample_Spo2[3], 88);
+    Forms::Form12().unload();
+}
+
+// An unknown device event is no sample, yet the time checks run: the question that takes the
+// walk start back is withdrawn once its time is over.
+TEST_F(LiveSampleStep, ARecordThatIsNoSampleStillRunsTheTimeChecks) {
+    g_Run_Mode = 1;
+    receiveSamples(3);
+    MS_form& box = Forms::MS_form();
+    box.Ms_bun->setCaption("［歩行開始待機］に戻します。");
+    g_Live_Walk_Start_Time = "10:00:00";
+    g_Retry_Window_Sec = 30;
+    g_Ms_Result = 1;
+    clock->advance(40000);
+    receiveNow("LINK#001\n\n083001002003004057");
+    EXPECT_EQ(g_Live_Sample_No, 3);
+    EXPECT_TRUE(box.Ms_bun->caption().isEmpty());
+    EXPECT_EQ(g_Ms_Result, 0);
+    box.unload();
 }
 
 TEST_F(LiveSampleStep, TheEventButtonPressesTheLapButton) {

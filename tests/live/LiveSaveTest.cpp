@@ -58,10 +58,14 @@ TEST(LiveSave, RecordsPastTheSeriesAndGeneratedTimes) {
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[3].Spo2, 0);
     EXPECT_EQ(records[3].Time, QString());
+    // Generated times roll over at midnight to "00:00:00", never "24:00:00", at any interval.
     const auto generated = live::liveSampleRecords({spo2, pulse, time}, 2, 1, 86399);
     EXPECT_EQ(generated[0].Time, QStringLiteral("23:59:59"));
-    EXPECT_EQ(generated[1].Time, QStringLiteral("24:00:00"));
+    EXPECT_EQ(generated[1].Time, QStringLiteral("00:00:00"));
     EXPECT_EQ(generated[2].Time, QStringLiteral("00:00:01"));
+    const auto everyTwo = live::liveSampleRecords({spo2, pulse, time}, 2, 2, 86398);
+    EXPECT_EQ(everyTwo[1].Time, QStringLiteral("00:00:00"));
+    EXPECT_EQ(everyTwo[2].Time, QStringLiteral("00:00:02"));
     EXPECT_TRUE(live::liveSampleRecords({spo2, pulse, time}, -1, 1, std::nullopt).empty());
 }
 

@@ -18,6 +18,30 @@ TEST(LiveSoundRules, ReadoutsWithoutABeatOrWithAnAlarm) {
     EXPECT_FALSE(live::readoutAlarm("75"));
 }
 
+// Names from the parameter file play from the program folder only.
+TEST(LiveSoundRules, SoundFilesOfTheParameterFileArePlainNamesOfTheProgramFolder) {
+    const struct {
+        const char* name;
+        std::optional<QString> file;
+    } cases[] = {
+        {"Limit_1.wav", "Limit_1.wav"},
+        {"  P_S.wav  ", "P_S.wav"},
+        {"警告音.wav", "警告音.wav"},
+        {"../Limit_1.wav", std::nullopt},
+        {"..", std::nullopt},
+        {"sounds/Level1.wav", std::nullopt},
+        {"/etc/passwd", std::nullopt},
+        {"C:\\Windows\\ding.wav", std::nullopt},
+        {"Level1.wav\n", std::nullopt},
+        {"Lev\tel1.wav", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(live::parameterSoundFile(QString::fromUtf8(c.name)), c.file) << c.name;
+    }
+}
+
 // Wait 10 from 0: five silent ticks, the sixth sounds; from -30 the 21st.
 TEST(LiveSoundRules, AlarmSoundsAfterItsWait) {
     for (const auto& [start, silentTicks] : {std::pair{0, 5}, std::pair{-30, 20}}) {
