@@ -1,4 +1,5 @@
 #include "mainwindow/DistanceFieldRules.h"
+#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/PatientFieldRules.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr std::uint32_t kNoValueGrey = 0xE0E0E0;
+using mainwindow::kNoValueGrey;
 using platform::keys::kEnter;
 constexpr int kDistance = 3;
 

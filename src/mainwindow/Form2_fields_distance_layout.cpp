@@ -1,3 +1,4 @@
+#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
@@ -5,7 +6,7 @@
 
 namespace {
 
-constexpr std::uint32_t kNoValueGrey = 0xE0E0E0;
+using mainwindow::kNoValueGrey;
 
 platform::Frame* frame(QWidget* page, const char* caption, int left, int top, int width) {
     auto* f = new platform::Frame(page);
