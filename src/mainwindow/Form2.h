@@ -755,6 +755,9 @@ public:
     int Walk_Elapsed_Sec = 0;
     int Borg_Auto_Entry = 0;
     int Check_Good_Count = 0;
+    // Presses the start button for a walk test once the live step whose check found the link
+    // ready has returned: the measurement start restarts the series that step is still drawing.
+    platform::Timer* measureStartPress = new platform::Timer(this, 1, false);
 
     void Blu_Data_PUT();
     // Steps of the live graph's draw: the phase display, the connection check's waiting count and
@@ -762,6 +765,7 @@ public:
     void Live_Phase_Show();
     void Live_Check_Wait();
     void Live_Check_Good();
+    void measureStartPress_Timer();
     void Live_Time_Checks();
     void Timer11_Timer();
     void WT_6mw_Graph_Save();

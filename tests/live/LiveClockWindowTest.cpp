@@ -16,6 +16,7 @@
 #include "shell/MS_Form3.h"
 #include "shell/MS_form.h"
 #include "store/Globals.h"
+#include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/TestPairFile.h"
@@ -301,7 +302,17 @@ TEST_F(LiveClockWindow, HoldSampleAfterOneAndAHalfSecondsOfSilence) {
 }
 
 TEST_F(LiveClockWindow, ConnectionCheckStartsTheWalkTestAtTheEleventhGoodSample) {
-    Forms::Form10().Option200[1].setValue(true);
+    // A walk test of 3, 6 and 3 minutes without waiting, as the measurement start reads it.
+    store::Param_Record params;
+    params.Run_Mode = 1;
+    params.Walk_Wait_At_Start = 0;
+    params.Comm_Interval_Sec = 1;
+    params.Pre_Rest_Minutes = "3";
+    params.Walk_Minutes = "6";
+    params.Post_Rest_Minutes = "3";
+    g_Program_Folder = testsupport::programFolder() + "/";
+    ASSERT_TRUE(store::writeParamFile(g_Program_Folder + store::kParamFileName, params));
+    Forms::Form10().Option200[Form10::kWalkTestOption].setValue(true);
     // The parameter window's loading read the parameters again.
     g_Comm_Interval_Sec = 1;
     form->Frame4->setVisible(true);
@@ -331,11 +342,23 @@ TEST_F(LiveClockWindow, ConnectionCheckStartsTheWalkTestAtTheEleventhGoodSample)
     EXPECT_EQ(form->Check_Good_Count, 11);
     EXPECT_EQ(form->Label19[12].backColor(), platform::rgb(192, 255, 192));
     EXPECT_FALSE(form->Label50[46].visible());
+
+    // The press follows the step that found the link ready, and the walk test's series begins
+    // with the next sample, at its first place.
+    clock->advance(10);
     EXPECT_EQ(form->SSCommand2->caption(), "測定中");
+    EXPECT_EQ(g_Live_Sample_No, 0);
+    clock->advance(990);
+    g_Rx_Record = record("096", "071");
+    form->System_Timer();
+    form->Blu_Data_Show();
+    EXPECT_EQ(g_Live_Sample_No, 1);
+    EXPECT_EQ(g_Sample_Spo2[0], 96);
+    EXPECT_EQ(g_Sample_Time[0], g_Rx_Time);
 }
 
 TEST_F(LiveClockWindow, BadSampleRestartsTheCheckAndContinuousWaitsForTheOperator) {
-    Forms::Form10().Option200[0].setValue(true);
+    Forms::Form10().Option200[Form10::kContinuousOption].setValue(true);
     // The parameter window's loading read the parameters again.
     g_Comm_Interval_Sec = 1;
     form->Frame4->setVisible(true);
