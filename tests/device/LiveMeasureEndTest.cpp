@@ -169,9 +169,10 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_FALSE(form.Timer8->enabled());
     EXPECT_FALSE(form.Timer9->enabled());
+    // An unrated leg minute reads 0 like the chest's, never a rating of 2.
     EXPECT_EQ(form.Text10[3].text(), QStringLiteral("0"));
-    EXPECT_EQ(form.Text14[3].text(), QStringLiteral("02"));
-    EXPECT_EQ(g_Borg_Leg_Values[3], 2.0);
+    EXPECT_EQ(form.Text14[3].text(), QStringLiteral("0"));
+    EXPECT_EQ(g_Borg_Leg_Values[3], 0.0);
 }
 
 TEST_F(LiveMeasure, TheWalkStartBeginsTheWalkClock) {
@@ -223,6 +224,7 @@ TEST_F(LiveMeasure, TheEndChoiceCanGoOnOrMarkTheWalkStop) {
 TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     measure();
     form.Text10[5].setText(QStringLiteral("3"));
+    form.Text14[5].setText(QStringLiteral("4"));
     form.show();
     dialogs.endAnswers = {1, 0, 1};
     form.SSCommand2_Click();
@@ -231,7 +233,7 @@ TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_FALSE(form.Timer11->enabled());
     EXPECT_EQ(form.Text10[5].text(), QStringLiteral("0"));
-    EXPECT_EQ(form.Text14[5].text(), QStringLiteral("02"));
+    EXPECT_EQ(form.Text14[5].text(), QStringLiteral("0"));
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(notices().isEmpty());
 }
