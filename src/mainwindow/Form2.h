@@ -659,6 +659,9 @@ private:
     void Live_Auto_End_Run();
     void Live_Remainder_Ask(int laps, const QString& distance, int maxMetres);
     void Live_Saved_Notice(bool saved, const QString& caption, const QString& text);
+    void Live_Unsaved_Kept();
+    void Live_Auto_Remainder();
+    bool Live_Auto_Save();
     void layoutLiveControl();
     bool connectLiveControl();
     const bool m_Live_Control_Connected = connectLiveControl();
@@ -759,7 +762,8 @@ public:
     // ready has returned: the measurement start restarts the series that step is still drawing.
     platform::Timer* measureStartPress = new platform::Timer(this, 1, false);
 
-    void Blu_Data_PUT();
+    // Saves the finished live measurement; true when its pair of files was written.
+    bool Blu_Data_PUT();
     // Steps of the live graph's draw: the phase display, the connection check's waiting count and
     // its good-sample check; the time checks close the live sample step's redraw.
     void Live_Phase_Show();
@@ -771,6 +775,7 @@ public:
     void WT_6mw_Graph_Save();
 
 private:
+    void Live_Time_Over();
     void Live_Prompt_Popup(const QString& text);
     bool connectLiveClock();
     const bool m_Live_Clock_Connected = connectLiveClock();
