@@ -2,6 +2,7 @@
 
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"
+#include "shell/StandInWindow.h"
 #include "store/AtomicFile.h"
 #include "store/RecordIO.h"
 
@@ -12,9 +13,11 @@ namespace {
 constexpr int kComPortOffset = 2;
 }  // namespace
 
+// The registry's screens are still to be built; the window lets the operator back out of it.
 Form1::Form1() {
     setClientSize(11400, 7500);
     setCaption(QStringLiteral("パルスオキシメータの選択"));
+    shell::fitStandIn(*this);
 }
 
 // A missing or short registry reads as zeros: no port.

@@ -37,7 +37,9 @@ void statusShow(Form2& form, const QString& caption) {
 // Run at the end of every receive event: once the planned samples are in, the test runs on
 // (automatic stop OFF, or until both recoveries are found) or ends and saves by itself.
 void Form2::Live_Auto_End_Check() {
-    if (Live_End_Running == 1) {
+    // A test the time limit has just ended from inside this event is not taken up again.
+    if (Live_End_Running == 1 ||
+        device::liveState(SSCommand2->caption()) == device::LiveState::Idle) {
         return;
     }
     device::AutoEndState state;
@@ -96,18 +98,7 @@ void Form2::Live_Auto_End_Check() {
 // save and back to the launcher. Receive events and clicks that come during its waits start
 // no second end.
 void Form2::Live_Auto_End_Run() {
-    Frame1[9].setVisible(false);
-    g_Walk_Remainder.clear();
-    if (g_Lap_Timing_Off == 0) {
-        // A remainder that cannot be asked stays empty; the test is saved all the same.
-        shell::skipOnFailure([this] {
-            const double lapLength =
-                mainwindow::readNumber(trimBlanks(Forms::Form10().Combo1[0].text())).value_or(0);
-            const int laps = g_Lap_Count - 1;
-            platform::Beep();
-            Live_Remainder_Ask(laps, mainwindow::decimalText(lapLength * laps), 50);
-        });
-    }
+    Live_Auto_Remainder();
     statusShow(*this, QStringLiteral("***** 　測定終了 保存中 　*****"));
     Label19[12].setBackColor(kLightGrey);
     Label19[12].setCaption(QString());
@@ -147,11 +138,38 @@ void Form2::Live_Auto_End_Run() {
     Frame15->setVisible(false);
     Timer11->setEnabled(false);
     Label50[46].setVisible(false);
-    g_Run_Mode = g_Run_Mode == 2 ? 2 : 4;
+    if (!Live_Auto_Save()) {
+        Live_Unsaved_Kept();
+        return;
+    }
+    platform::DoEvents();
+    for (platform::VSDraw* draw : {VSDraw1, VSDraw2, VSDraw3}) {
+        draw->clear();
+    }
+    SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
+}
 
-    const QStringList before = device::testFileNames(g_Data_Folder);
-    Blu_Data_PUT();
-    const bool saved = device::newTestPairWritten(before, device::testFileNames(g_Data_Folder));
+// The distance remainder of an automatic end, asked when laps are timed.
+void Form2::Live_Auto_Remainder() {
+    Frame1[9].setVisible(false);
+    g_Walk_Remainder.clear();
+    if (g_Lap_Timing_Off != 0) {
+        return;
+    }
+    // A remainder that cannot be asked stays empty; the test is saved all the same.
+    shell::skipOnFailure([this] {
+        const double lapLength =
+            mainwindow::readNumber(trimBlanks(Forms::Form10().Combo1[0].text())).value_or(0);
+        const int laps = g_Lap_Count - 1;
+        platform::Beep();
+        Live_Remainder_Ask(laps, mainwindow::decimalText(lapLength * laps), 50);
+    });
+}
+
+// The save of an automatic end and its message; false when the files were not written.
+bool Form2::Live_Auto_Save() {
+    g_Run_Mode = g_Run_Mode == 2 ? 2 : 4;
+    const bool saved = Blu_Data_PUT();
     SSCommand6[0].setEnabled(false);
     platform::Beep();
     QString caption = QStringLiteral(" 歩行テストグラフ");
@@ -164,9 +182,5 @@ void Form2::Live_Auto_End_Run() {
         text = device::continuousEndText(hours);
     }
     Live_Saved_Notice(saved, caption, text);
-    platform::DoEvents();
-    for (platform::VSDraw* draw : {VSDraw1, VSDraw2, VSDraw3}) {
-        draw->clear();
-    }
-    SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
+    return saved;
 }

@@ -338,12 +338,13 @@ void Form2::Live_Walk_Start() {
     setMousePointer(DefaultPointer);
 }
 
-// Every Borg box back to its empty value: chest "0", legs "02".
+// Every Borg box back to its empty value "0", the legs' as the chest's: an unrated minute must
+// never be stored as a rating of 2.
 void Form2::Live_Borg_Boxes_Reset() {
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
         Text10[i].setText(QStringLiteral("0"));
         g_Borg_Chest_Values[i] = trimBlanks(Text10[i].text()).toDouble();
-        Text14[i].setText(QStringLiteral("02"));
+        Text14[i].setText(QStringLiteral("0"));
         g_Borg_Leg_Values[i] = trimBlanks(Text14[i].text()).toDouble();
     }
 }

@@ -1,6 +1,7 @@
 #include <QScopeGuard>
 
 #include "device/LiveControl.h"
+#include "graphs/Module1_ResultLabels.h"
 #include "live/Form7.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
@@ -13,6 +14,7 @@
 #include "shell/Globals.h"
 #include "shell/MS_Form3.h"
 #include "shell/MS_form.h"
+#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
@@ -57,7 +59,8 @@ void Form2::Live_End() {
     window.retryWindowSec = g_Retry_Window_Sec;
     window.walkStartMode = g_Walk_Start_Mode;
     window.nowSeconds = platform::clock().secondsOfDay();
-    if (device::backToWaitingOffered(window)) {
+    // A measurement already stopped (its save failed) has no walk start to go back to.
+    if (g_Live_Ended == 0 && device::backToWaitingOffered(window)) {
         Live_Back_To_Waiting();
     } else {
         MS_form& box =
@@ -144,14 +147,25 @@ void Form2::Live_Save_Question() {
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
     Label24[2].setCaption(platform::clockText());
     Frame15->setVisible(false);
-    const QStringList before = device::testFileNames(g_Data_Folder);
-    Blu_Data_PUT();
-    const bool saved = device::newTestPairWritten(before, device::testFileNames(g_Data_Folder));
+    const bool saved = Blu_Data_PUT();
     SSCommand6[0].setEnabled(false);
     Live_Saved_Notice(saved, QStringLiteral(" 歩行テストグラフ"),
                       QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 "));
     setMousePointer(DefaultPointer);
+    if (!saved) {
+        Live_Unsaved_Kept();
+        return;
+    }
     Live_Screen_Reset(false);
+}
+
+// A save that failed keeps the measurement: the screen stays as it is, the samples stay in
+// memory, and "終 了" offers the save again.
+void Form2::Live_Unsaved_Kept() {
+    g_Live_Ended = 1;
+    SSCommand2->setCaption(QStringLiteral("終 了"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    setMousePointer(DefaultPointer);
 }
 
 void Form2::Live_Discard_Question() {
@@ -219,6 +233,7 @@ void Form2::Live_Screen_Reset(bool borgStripToo) {
     Live_Controls_Idle();
     Live_Borg_Boxes_Reset();
     Frame15->setVisible(false);
+    shell::skipOnFailure(Module1::Result_Labels_Clear);
     Timer11->setEnabled(false);
     setMousePointer(DefaultPointer);
     // The launcher resets the Bluetooth adapter 500 ms later; it is loaded whenever this window

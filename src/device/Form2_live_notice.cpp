@@ -24,13 +24,14 @@ void Form2::Live_Remainder_Ask(int laps, const QString& distance, int maxMetres)
 }
 
 // The end of a live test tells the operator whether its files were written: a save that
-// failed is never reported as complete.
+// failed is never reported as complete, and the operator learns how to save again.
 void Form2::Live_Saved_Notice(bool saved, const QString& caption, const QString& text) {
     MS_Form3& box = Forms::MS_Form3();
     box.setCaption(caption);
-    box.Ms_bun->setCaption(saved ? text
-                                 : QStringLiteral("測定データを保存できませんでした。　保存先 ") +
-                                       g_Data_Folder + QStringLiteral(" を確認して下さい。"));
+    box.Ms_bun->setCaption(
+        saved ? text
+              : QStringLiteral("測定データを保存できませんでした。　保存先 ") + g_Data_Folder +
+                    QStringLiteral(" を確認し、[ 終 了 ] で保存し直して下さい。"));
     box.はい->setCaption(QStringLiteral("OK"));
     box.はい->setVisible(true);
     platform::Beep();

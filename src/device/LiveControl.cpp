@@ -1,7 +1,5 @@
 #include "device/LiveControl.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <cmath>
 
 #include "mainwindow/FieldNumbers.h"
@@ -192,32 +190,6 @@ QString endWaitCaption(int elapsedSeconds) {
 QString continuousEndText(const QString& hoursCaption) {
     return QStringLiteral("連続測定を終了しました。  ") + QStringLiteral("[  ") + hoursCaption +
            QStringLiteral("　］");
-}
-
-QStringList testFileNames(const QString& folder) {
-    QStringList names;
-    const QStringList files = QDir(folder).entryList(QDir::Files);
-    for (const QString& name : files) {
-        const QString suffix = QFileInfo(name).suffix().toUpper();
-        if (suffix == QStringLiteral("KPF") || suffix == QStringLiteral("KDF")) {
-            names.append(name);
-        }
-    }
-    return names;
-}
-
-bool newTestPairWritten(const QStringList& before, const QStringList& after) {
-    const auto has = [](const QStringList& names, const QString& base, const char* suffix) {
-        return names.contains(base + u'.' + QLatin1String(suffix), Qt::CaseInsensitive);
-    };
-    for (const QString& name : after) {
-        const QString base = QFileInfo(name).completeBaseName();
-        if (has(after, base, "KPF") && has(after, base, "KDF") && !has(before, base, "KPF") &&
-            !has(before, base, "KDF")) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace device

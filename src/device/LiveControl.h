@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <stdexcept>
 
 #include "device/ComPortSearch.h"
@@ -107,10 +106,5 @@ bool endSecondReached(const QString& elapsedClock);
 QString endWaitCaption(int elapsedSeconds);
 
 QString continuousEndText(const QString& hoursCaption);
-
-// The test files (.KPF and .KDF) of a folder, to tell afterwards whether a save wrote a new
-// pair: a base name that has both files now and had neither before.
-QStringList testFileNames(const QString& folder);
-bool newTestPairWritten(const QStringList& before, const QStringList& after);
 
 }  // namespace device

@@ -1,8 +1,11 @@
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataCheck.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
+
+using mainwindow::trimBlanks;
 
 namespace {
 
@@ -44,7 +47,7 @@ void Form2::Live_Check_Wait() {
 }
 
 // The connection check: good samples in a row are counted, and at the eleventh the display turns
-// green and a walk test starts by itself.
+// green and a walk test starts by itself, just after this step.
 void Form2::Live_Check_Good() {
     const int index = g_Window_Samples - 1;
     const bool inSeries = index >= 0 && std::size_t(index) < g_Sample_Spo2.size();
@@ -62,8 +65,16 @@ void Form2::Live_Check_Good() {
     graphsBack(*this, kReady);
     Label50[46].setVisible(false);
     bool walkTest = false;
-    shell::skipOnFailure([&] { walkTest = Forms::Form10().Option200[1].value(); });
+    shell::skipOnFailure([&] { walkTest = Forms::Form10().walkTestChosen(); });
     if (walkTest) {
+        measureStartPress->setEnabled(true);
+    }
+}
+
+// Unless the operator has pressed it meanwhile.
+void Form2::measureStartPress_Timer() {
+    measureStartPress->setEnabled(false);
+    if (trimBlanks(SSCommand2->caption()) == QStringLiteral("測定開始")) {
         SSCommand2_Click();
     }
 }

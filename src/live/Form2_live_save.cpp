@@ -107,8 +107,9 @@ void setLiveTimes(Form2& f, store::Test_Record& r) {
 
 // Saves the finished live measurement as a new test: the samples as a .KDF, the patient, the
 // test data and the state of the measurement as record 1 of a .KPF of the same base name, both
-// written together; then the history list and the graph state follow the new test.
-void Form2::Blu_Data_PUT() {
+// written together; then the history list and the graph state follow the new test. The result
+// is the writer's own: whether the pair is on disk.
+bool Form2::Blu_Data_PUT() {
     setMousePointer(Hourglass);
     if (Timer13->enabled()) {
         Timer13->setEnabled(false);
@@ -120,7 +121,7 @@ void Form2::Blu_Data_PUT() {
     if (trimBlanks(Label23[5].caption()) != kLiveCaption) {
         g_Saved_As_New = 0;
         setMousePointer(DefaultPointer);
-        return;
+        return false;
     }
     g_List_Reselect_Mode = 1;
     g_Rec_Start_Time = !g_Sample_Time.empty() ? formatTimeText(trimBlanks(g_Sample_Time[0]))
@@ -161,4 +162,5 @@ void Form2::Blu_Data_PUT() {
         store::recordFilePath(g_Data_Folder, names.baseName), store::encodeTestRecord(record));
     ::Test_Record = record;
     live::liveSaveRefresh(*this, names.baseName, written);
+    return written;
 }

@@ -1,3 +1,8 @@
+#include <QScopeGuard>
+
+#include "device/LiveControl.h"
+#include "graphs/Module1_ResultLabels.h"
+#include "live/LiveTimeLimit.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -15,67 +20,11 @@ using shell::skipOnFailure;
 
 const QString kRetryQuestion = QStringLiteral("［歩行開始待機］に戻します。");
 
-QString hoursText(int hours) {
-    switch (hours) {
-        case 0:
-            return QStringLiteral("( 3 時間)");
-        case 1:
-            return QStringLiteral("( 6 時間)");
-        case 2:
-            return QStringLiteral("(12 時間)");
-        case 3:
-            return QStringLiteral("(24 時間)");
-        default:
-            return {};
-    }
-}
-
-// The end at the maximum measuring time: the operator is told, the link and the live timers
-// stop and the display is cleared. The series stays in memory for a later save.
-void timeOver(Form2& f) {
-    skipOnFailure([] {
-        MS_Form3& box = Forms::MS_Form3();
-        box.setCaption(QStringLiteral(" 終 了"));
-        box.Ms_bun->setCaption(QStringLiteral("タイムオーバー") + hoursText(g_Continuous_Hours) +
-                               QStringLiteral(" 。  終了します。  "));
-        box.はい->setCaption(QStringLiteral("OK"));
-        box.はい->setVisible(true);
-        platform::Beep();
-        box.showForm(true);
-    });
-    platform::DoEvents();
-    skipOnFailure([&] {
-        f.PDQComm2->setRThreshold(0);
-        f.PDQComm2->setPortOpen(false);
-    });
-    f.Timer8->setEnabled(false);
-    f.Timer9->setEnabled(false);
-    f.Timer10->setEnabled(false);
-    f.SSCommand2->setCaption(QStringLiteral("開 始"));
-    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
-    g_Countdown_Chimes = 1;
-    g_Alarm2_State = 1;
-    f.Label19[12].setVisible(false);
-    for (int i = 0; i < 75; ++i) {
-        f.Text10[i].setText(QStringLiteral("0"));
-        g_Borg_Chest_Values[std::size_t(i)] = 0;
-        f.Text14[i].setText(QStringLiteral("0"));
-        g_Borg_Leg_Values[std::size_t(i)] = 0;
-    }
-    f.Frame15->setVisible(false);
-    f.Timer11->setEnabled(false);
-    g_Live_Ended = 1;
-    f.VSDraw1->clear();
-    f.VSDraw2->clear();
-    f.VSDraw3->clear();
-    f.Label42[1].setVisible(false);
-    f.setMousePointer(platform::Form::DefaultPointer);
-}
-
 }  // namespace
 
 // After each live step: the question that takes the walk start back is withdrawn once its time
-// is over, and a measurement beyond the walk test ends at its maximum measuring time.
+// is over, and a measurement beyond the walk test ends at its maximum measuring time. While an
+// end runs, its own waits bring no second one.
 void Form2::Live_Time_Checks() {
     skipOnFailure([] {
         if (!Forms::MS_form_Loaded()) {
@@ -93,8 +42,62 @@ void Form2::Live_Time_Checks() {
             box.hide();
         }
     });
-    if ((g_Run_Mode == 2 || g_Run_Mode == 4) &&
-        g_Live_Sample_No > g_Test_Samples + g_Continuous_Samples) {
-        timeOver(*this);
+    if (Live_End_Running == 0 &&
+        live::measuringTimeOver(g_Run_Mode, g_Live_Sample_No, g_Continuous_Samples)) {
+        Live_Time_Over();
     }
+}
+
+// The end at the maximum measuring time: the operator is told and the link stops; a measurement
+// under way is saved as the automatic end saves it before the screen is reset. A save that
+// fails keeps everything for the operator's next save. The connection check has nothing to
+// save.
+void Form2::Live_Time_Over() {
+    Live_End_Running = 1;
+    const auto ended = qScopeGuard([this] { Live_End_Running = 0; });
+    const device::LiveState state = device::liveState(SSCommand2->caption());
+    const bool measuring =
+        state == device::LiveState::Measuring || state == device::LiveState::Over;
+    skipOnFailure([] {
+        MS_Form3& box = Forms::MS_Form3();
+        box.setCaption(QStringLiteral(" 終 了"));
+        box.Ms_bun->setCaption(live::timeOverText(g_Continuous_Hours));
+        box.はい->setCaption(QStringLiteral("OK"));
+        box.はい->setVisible(true);
+        platform::Beep();
+        box.showForm(true);
+    });
+    platform::DoEvents();
+    skipOnFailure([this] {
+        PDQComm2->setRThreshold(0);
+        PDQComm2->setPortOpen(false);
+    });
+    Timer8->setEnabled(false);
+    Timer9->setEnabled(false);
+    Timer10->setEnabled(false);
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    g_Countdown_Chimes = 1;
+    g_Alarm2_State = 1;
+    Label19[12].setVisible(false);
+    if (measuring) {
+        Live_Auto_Remainder();
+        Live_Teardown();
+        Label24[2].setCaption(platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss")));
+        Frame15->setVisible(false);
+        if (!Live_Auto_Save()) {
+            Live_Unsaved_Kept();
+            return;
+        }
+    }
+    Live_Borg_Boxes_Reset();
+    Frame15->setVisible(false);
+    skipOnFailure(Module1::Result_Labels_Clear);
+    Timer11->setEnabled(false);
+    g_Live_Ended = 1;
+    VSDraw1->clear();
+    VSDraw2->clear();
+    VSDraw3->clear();
+    Label42[1].setVisible(false);
+    setMousePointer(DefaultPointer);
 }

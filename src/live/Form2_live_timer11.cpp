@@ -189,6 +189,7 @@ struct Tick {
 
 bool Form2::connectLiveClock() {
     connect(Timer11, &platform::Timer::Tick, this, &Form2::Timer11_Timer);
+    connect(measureStartPress, &platform::Timer::Tick, this, &Form2::measureStartPress_Timer);
     return true;
 }
 

@@ -61,8 +61,8 @@ void liveSaveRefresh(Form2& f, const QString& baseName, bool written) {
     skipOnFailure([&] { selectByMode(grid); });
     f.VSDraw1->setBackColor(kWhite);
     f.VSDraw2->setBackColor(kWhite);
-    g_Test_File = baseName;
     if (written) {
+        g_Test_File = baseName;
         skipOnFailure([&] { f.WT_6mw_Graph_Save(); });
     }
     skipOnFailure([&] { grid.setRow(g_Saved_As_New == 1 ? 1 : g_Refresh_Row); });
@@ -85,7 +85,9 @@ void liveSaveRefresh(Form2& f, const QString& baseName, bool written) {
             skipOnFailure(Module1::kensa_File_Show);
         }
     }
-    g_Prereg_File.clear();
+    if (written) {
+        g_Prereg_File.clear();
+    }
     g_Start_Time_Changed = 0;
     f.setMousePointer(platform::Form::DefaultPointer);
 }

@@ -2,6 +2,7 @@
 
 #include "settings/Form10.h"
 #include "shell/Globals.h"
+#include "shell/StandInWindow.h"
 
 PEDION_DEFINE_FORM(Form22)
 
@@ -21,6 +22,8 @@ Form22::Form22() {
     SSTab1->setGeometryTwips(60, 1080, 15240, 10260);
     SSTab1->setTabs(3);
     SSTab4->setGeometryTwips(0, 0, 15120, 9600);
+    // Its menu and pages are still to be built; the window lets the operator back out of it.
+    shell::fitStandIn(*this);
 }
 
 // The parameter window this loading may have loaded goes again, so that the next touch of one of

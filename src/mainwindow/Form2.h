@@ -666,6 +666,9 @@ private:
     void Live_Auto_End_Run();
     void Live_Remainder_Ask(int laps, const QString& distance, int maxMetres);
     void Live_Saved_Notice(bool saved, const QString& caption, const QString& text);
+    void Live_Unsaved_Kept();
+    void Live_Auto_Remainder();
+    bool Live_Auto_Save();
     void layoutLiveControl();
     bool connectLiveControl();
     const bool m_Live_Control_Connected = connectLiveControl();
@@ -762,18 +765,24 @@ public:
     int Walk_Elapsed_Sec = 0;
     int Borg_Auto_Entry = 0;
     int Check_Good_Count = 0;
+    // Presses the start button for a walk test once the live step whose check found the link
+    // ready has returned: the measurement start restarts the series that step is still drawing.
+    platform::Timer* measureStartPress = new platform::Timer(this, 1, false);
 
-    void Blu_Data_PUT();
+    // Saves the finished live measurement; true when its pair of files was written.
+    bool Blu_Data_PUT();
     // Steps of the live graph's draw: the phase display, the connection check's waiting count and
     // its good-sample check; the time checks close the live sample step's redraw.
     void Live_Phase_Show();
     void Live_Check_Wait();
     void Live_Check_Good();
+    void measureStartPress_Timer();
     void Live_Time_Checks();
     void Timer11_Timer();
     void WT_6mw_Graph_Save();
 
 private:
+    void Live_Time_Over();
     void Live_Prompt_Popup(const QString& text);
     bool connectLiveClock();
     const bool m_Live_Clock_Connected = connectLiveClock();

@@ -203,8 +203,13 @@ public:
         platform::makeControls<platform::OptionButton>(this, 0, 1);
     platform::ControlArray<platform::OptionButton> Option127 =
         platform::makeControls<platform::OptionButton>(this, 0, 1);
+    // The kind of live measurement: button 0 "歩行テスト", button 1 "連続測定".
     platform::ControlArray<platform::OptionButton> Option200 =
         platform::makeControls<platform::OptionButton>(this, 0, 1);
+    static constexpr int kWalkTestOption = 0;
+    static constexpr int kContinuousOption = 1;
+    // Whether "歩行テスト" is chosen; every window outside this one reads the choice here.
+    bool walkTestChosen() const { return Option200[kWalkTestOption].value(); }
 
     platform::ControlArray<platform::SSCommand> SSCommand7 =
         platform::makeControls<platform::SSCommand>(this, 0, 5);

@@ -612,14 +612,15 @@ void Form10::layoutPages() {
         const platform::ControlArray<platform::OptionButton>& group;
         int index;
     } presets[] = {
-        {Option1, 0},   {Option3, 0},   {Option4, 0},   {Option6, 1},   {Option7, 0},
-        {Option8, 0},   {Option9, 0},   {Option11, 0},  {Option12, 0},  {Option13, 0},
-        {Option14, 1},  {Option16, 1},  {Option18, 1},  {Option19, 2},  {Option101, 1},
-        {Option102, 0}, {Option103, 0}, {Option104, 0}, {Option106, 0}, {Option107, 0},
-        {Option108, 0}, {Option110, 0}, {Option111, 0}, {Option112, 0}, {Option113, 0},
-        {Option114, 1}, {Option116, 1}, {Option120, 0}, {Option121, 0}, {Option122, 0},
-        {Option123, 0}, {Option124, 0}, {Option125, 0}, {Option126, 0}, {Option127, 0},
-        {Option200, 1},
+        {Option1, 0},   {Option3, 0},   {Option4, 0},   {Option6, 1},
+        {Option7, 0},   {Option8, 0},   {Option9, 0},   {Option11, 0},
+        {Option12, 0},  {Option13, 0},  {Option14, 1},  {Option16, 1},
+        {Option18, 1},  {Option19, 2},  {Option101, 1}, {Option102, 0},
+        {Option103, 0}, {Option104, 0}, {Option106, 0}, {Option107, 0},
+        {Option108, 0}, {Option110, 0}, {Option111, 0}, {Option112, 0},
+        {Option113, 0}, {Option114, 1}, {Option116, 1}, {Option120, 0},
+        {Option121, 0}, {Option122, 0}, {Option123, 0}, {Option124, 0},
+        {Option125, 0}, {Option126, 0}, {Option127, 0}, {Option200, kContinuousOption},
     };
     for (const auto& preset : presets) {
         const QSignalBlocker quiet(preset.group[preset.index]);

@@ -320,7 +320,7 @@ void Form10::Option114_Click(int Index) {
 
 // Continuous measurement is walk-start mode 2; the walk-test settings have no use with it.
 void Form10::Option200_Click(int Index) {
-    const bool walkTest = Index == 0;
+    const bool walkTest = Index == kWalkTestOption;
     shell::skipOnFailure([walkTest] { Forms::Form2().SSPanel16[2].setEnabled(walkTest); });
     if (walkTest) {
         Option108[g_Walk_Start_Mode == 1 ? 1 : 0].setValue(true);

@@ -52,15 +52,15 @@ void showRunMode() {
                 showRunModeCaption(waiting.caption());
                 f10.Frame108->setEnabled(true);
                 f10.Combo102->setEnabled(true);
-                f10.Option200[0].setValue(true);
+                f10.Option200[Form10::kWalkTestOption].setValue(true);
                 break;
             }
             case settings::RunModeView::WalkWithoutWaiting:
                 showRunModeCaption(f10.Option108[1].caption());
-                f10.Option200[0].setValue(true);
+                f10.Option200[Form10::kWalkTestOption].setValue(true);
                 break;
             case settings::RunModeView::Continuous:
-                f10.Option200[1].setValue(true);
+                f10.Option200[Form10::kContinuousOption].setValue(true);
                 f10.Option108[2].setValue(true);
                 showRunModeCaption(f10.Option108[2].caption());
                 break;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QTest>
 #include <QTimer>
 
 #include "SerialTestSupport.h"
@@ -79,18 +80,23 @@ TEST_F(PretestPanel, CommentWindowRefusedBeforeTheMinuteChanges) {
     EXPECT_FALSE(form.Text4->visible());
 }
 
+// The patient choice is still to be built: its window closes with Escape, and the main window
+// goes on.
 TEST_F(PretestPanel, PatientChoiceHoldsTheButtonAndStopsItsBlink) {
     form.Timer23->setEnabled(true);
     bool shown = false;
     closeWhenShown([] { return Forms::Form9_Loaded() && Forms::Form9().isModalShown(); },
                    [&] {
                        shown = true;
-                       Forms::Form9().hideForm();
+                       QTest::keyClick(&Forms::Form9(), Qt::Key_Escape);
                    });
     form.SSPanel16_Click(1);
     EXPECT_TRUE(shown);
+    EXPECT_FALSE(Forms::Form9_Loaded() && Forms::Form9().isVisible());
     EXPECT_FALSE(form.Timer23->enabled());
     EXPECT_EQ(form.SSPanel16[1].bevelOuter(), platform::SSPanel::Inset);
+    form.SSPanel16_Click(2);
+    EXPECT_TRUE(form.Text4->visible());
 }
 
 TEST_F(PretestPanel, GuideTextLoadsAndSavesOnlyItsField) {

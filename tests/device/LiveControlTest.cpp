@@ -2,11 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-
-#include "TestFolder.h"
-
 using device::AutoEndState;
 using device::LiveFailure;
 using device::LiveState;
@@ -229,26 +224,4 @@ TEST(LiveControl, EndWaitsForTheSecondsPastThirty) {
     EXPECT_EQ(device::endWaitCaption(722), QStringLiteral("経過時間 ：12分02秒"));
     EXPECT_EQ(device::continuousEndText(QStringLiteral(" 3 時間")),
               QStringLiteral("連続測定を終了しました。  [   3 時間　］"));
-}
-
-TEST(LiveControl, ASaveCountsOnlyWithANewPairOfFiles) {
-    const QString folder = testsupport::programFolder() + "/data/";
-    QDir().mkpath(folder);
-    const auto touch = [&](const QString& name) {
-        QFile file(folder + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    };
-    touch("山田-20260501090000.KPF");
-    touch("山田-20260501090000.KDF");
-    touch("notes.txt");
-    const QStringList before = device::testFileNames(folder);
-    EXPECT_EQ(before.size(), 2);
-    EXPECT_FALSE(device::newTestPairWritten(before, device::testFileNames(folder)));
-
-    touch("山田-20260501100001.KDF");
-    EXPECT_FALSE(device::newTestPairWritten(before, device::testFileNames(folder)))
-        << "half a pair";
-    touch("山田-20260501100001.kpf");
-    EXPECT_TRUE(device::newTestPairWritten(before, device::testFileNames(folder)));
-    EXPECT_FALSE(device::newTestPairWritten(before, device::testFileNames(folder + "missing/")));
 }

@@ -11,6 +11,8 @@
 #include "platform/Timer.h"
 #include "settings/Form10.h"
 #include "store/Globals.h"
+#include "store/SampleFile.h"
+#include "store/TestPairFile.h"
 
 using livetest::Dialogs;
 using livetest::liveParams;
@@ -169,9 +171,10 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_FALSE(form.Timer8->enabled());
     EXPECT_FALSE(form.Timer9->enabled());
+    // An unrated leg minute reads 0 like the chest's, never a rating of 2.
     EXPECT_EQ(form.Text10[3].text(), QStringLiteral("0"));
-    EXPECT_EQ(form.Text14[3].text(), QStringLiteral("02"));
-    EXPECT_EQ(g_Borg_Leg_Values[3], 2.0);
+    EXPECT_EQ(form.Text14[3].text(), QStringLiteral("0"));
+    EXPECT_EQ(g_Borg_Leg_Values[3], 0.0);
 }
 
 TEST_F(LiveMeasure, TheWalkStartBeginsTheWalkClock) {
@@ -223,6 +226,7 @@ TEST_F(LiveMeasure, TheEndChoiceCanGoOnOrMarkTheWalkStop) {
 TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     measure();
     form.Text10[5].setText(QStringLiteral("3"));
+    form.Text14[5].setText(QStringLiteral("4"));
     form.show();
     dialogs.endAnswers = {1, 0, 1};
     form.SSCommand2_Click();
@@ -231,7 +235,7 @@ TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_FALSE(form.Timer11->enabled());
     EXPECT_EQ(form.Text10[5].text(), QStringLiteral("0"));
-    EXPECT_EQ(form.Text14[5].text(), QStringLiteral("02"));
+    EXPECT_EQ(form.Text14[5].text(), QStringLiteral("0"));
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(notices().isEmpty());
 }
@@ -261,26 +265,88 @@ TEST_F(LiveMeasure, SaveAsksTheRemainderAndSavesTheTest) {
     EXPECT_EQ(QDir(g_Data_Folder).entryList({"山田-*.KDF"}).size(), 1);
 }
 
-// The files could not be written: the operator is not told that the test was saved.
-TEST_F(LiveMeasure, ASaveThatFailedIsNotReportedAsComplete) {
-    measure();
+// The files could not be written, whichever end saved them: the operator is not told that the
+// test was saved, the measurement stays as it was, and "終 了" saves it once the folder is back.
+TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
+    enum class End { Operator, Automatic, TimeOver };
+    const QString goodFolder = g_Data_Folder;
     QFile blocker(testsupport::pathInProgramFolder("blocked"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    g_Data_Folder = testsupport::pathInProgramFolder("blocked") + QStringLiteral("/");
-    dialogs.endAnswers = {1, 1};
-    form.SSCommand2_Click();
-    ASSERT_EQ(notices().size(), 1);
-    EXPECT_NE(notices()[0].text, kDone);
-    EXPECT_FALSE(notices()[0].text.contains(QStringLiteral("完了")));
-    EXPECT_TRUE(notices()[0].text.contains(g_Data_Folder));
+    for (const End end : {End::Operator, End::Automatic, End::TimeOver}) {
+        SCOPED_TRACE(int(end));
+        params.Run_Mode = end == End::TimeOver ? 2 : 1;
+        params.Walk_Start_Mode = end == End::TimeOver ? 2 : 0;
+        form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        g_Connecting = 0;
+        measure();
+        form.show();
+        form.Timer11->setEnabled(false);
+        form.Text10[5].setText(QStringLiteral("3"));
+        form.Text14[5].setText(QStringLiteral("4"));
+        // Five samples of 10:00:00 to 10:00:04.
+        for (int k = 0; k <= 4; ++k) {
+            g_Sample_Spo2[k] = 90 + k;
+            g_Sample_Time[k] = QStringLiteral("10:00:0%1").arg(k);
+        }
+        form.Label30[5].setCaption(QStringLiteral("2026/05/01"));
+        form.Label30[7].setCaption(QStringLiteral("2026/05/01"));
+        form.Label30[8].setCaption(QStringLiteral("10:00:04"));
+        if (end == End::Automatic) {
+            plannedTimeOver(QStringLiteral("00:12:31"));
+        } else {
+            g_Live_Sample_No = end == End::TimeOver ? g_Continuous_Samples + 1 : 5;
+        }
+        const int samples = g_Live_Sample_No;
+        const std::vector<int> series = g_Sample_Spo2;
+        g_Data_Folder = testsupport::pathInProgramFolder("blocked") + QStringLiteral("/");
+        dialogs.shown.clear();
+        switch (end) {
+            case End::Operator:
+                dialogs.endAnswers = {1, 1};
+                form.SSCommand2_Click();
+                break;
+            case End::Automatic:
+                form.Live_Auto_End_Check();
+                break;
+            case End::TimeOver:
+                form.Live_Time_Checks();
+                break;
+        }
+        ASSERT_FALSE(notices().isEmpty());
+        EXPECT_FALSE(notices().last().text.contains(QStringLiteral("完了")));
+        EXPECT_TRUE(notices().last().text.contains(g_Data_Folder));
+        EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("終 了"));
+        EXPECT_TRUE(form.isVisible()) << "still on the live screen";
+        EXPECT_EQ(form.Text10[5].text(), QStringLiteral("3"));
+        EXPECT_EQ(form.Text14[5].text(), QStringLiteral("4"));
+        EXPECT_EQ(g_Live_Sample_No, samples);
+        EXPECT_EQ(g_Sample_Spo2, series);
 
-    backFromTheLauncher();
-    measure();
-    plannedTimeOver(QStringLiteral("00:12:31"));
-    form.Live_Auto_End_Check();
-    ASSERT_EQ(notices().size(), 2);
-    EXPECT_FALSE(notices()[1].text.contains(QStringLiteral("完了")));
+        g_Data_Folder = goodFolder;
+        dialogs.endAnswers = {1, 1};
+        form.SSCommand2_Click();
+        EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 3].text,
+                  QStringLiteral("歩行テストを [ 終 了 ] します。"));
+        EXPECT_EQ(notices().last().text, kDone);
+        const QStringList kpf = QDir(g_Data_Folder).entryList({"山田-*.KPF"});
+        ASSERT_EQ(kpf.size(), 1);
+        store::Test_Record record;
+        ASSERT_TRUE(store::readTestRecordFile(g_Data_Folder + kpf[0], record));
+        EXPECT_EQ(record.Borg_Chest[5], 3.0);
+        EXPECT_EQ(record.Borg_Legs[5], 4.0);
+        const store::SampleFileContent saved =
+            store::readSampleFile(g_Data_Folder + kpf[0].chopped(4) + ".KDF");
+        ASSERT_EQ(saved.samples.size(), 5u);
+        for (int k = 0; k <= 4; ++k) {
+            EXPECT_EQ(saved.samples[k].Spo2, 90 + k);
+        }
+        EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+        EXPECT_EQ(form.Text10[5].text(), QStringLiteral("0"));
+        QFile::remove(g_Data_Folder + kpf[0]);
+        QFile::remove(g_Data_Folder + kpf[0].chopped(4) + ".KDF");
+        backFromTheLauncher();
+    }
 }
 
 TEST_F(LiveMeasure, BackToTheWalkStartWaitWithinTheRedoWindow) {
@@ -386,6 +452,25 @@ TEST_F(LiveMeasure, AutomaticStopOffMeasuresOnUntilTheOperatorEnds) {
     EXPECT_EQ(g_After_Test_Phase, 1);
     EXPECT_EQ(g_Test_Samples, 722);
     EXPECT_TRUE(notices().isEmpty());
+}
+
+// A walk test measured on past its planned time ends at the hours chosen, counted once from the
+// measurement start; it is saved once, and the checks of the same receive event leave it ended.
+TEST_F(LiveMeasure, TheTimeLimitEndsAWalkTestMeasuredOn) {
+    params.Auto_Stop_Off = 1;
+    measure();
+    plannedTimeOver(QStringLiteral("00:12:31"));
+    form.Live_Auto_End_Check();
+    ASSERT_EQ(form.SSCommand2->caption(), QStringLiteral("終 了"));
+    g_Live_Sample_No = g_Continuous_Samples + 1;
+    form.Live_Time_Checks();
+    form.Live_Auto_End_Check();
+    ASSERT_EQ(notices().size(), 2);
+    EXPECT_EQ(notices()[0].text, QStringLiteral("タイムオーバー( 3 時間) 。  終了します。  "));
+    EXPECT_EQ(notices()[1].text, kDone);
+    EXPECT_EQ(QDir(g_Data_Folder).entryList({"山田-*.KPF"}).size(), 1);
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_FALSE(form.PDQComm2->portOpen());
 }
 
 // Clicks and receive events that come while one end sequence runs start no second one.

@@ -39,8 +39,10 @@ inline store::Param_Record liveParams(const QString& pre, const QString& walk,
     return p;
 }
 
-// The oximeter chosen by hand on COM3 at one sample a second, with no live test under way.
+// The oximeter chosen by hand on COM3 at one sample a second, with no live test under way; the
+// parameters are those of this test's program folder.
 inline void idleLinkOnCom3() {
+    g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
     g_Com_Port = 3;
     g_Com_Port_By_Hand = 1;
     g_Dev_Slot = 0;

@@ -16,6 +16,7 @@
 #include "shell/MS_Form3.h"
 #include "shell/MS_form.h"
 #include "store/Globals.h"
+#include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/TestPairFile.h"
@@ -301,7 +302,17 @@ TEST_F(LiveClockWindow, HoldSampleAfterOneAndAHalfSecondsOfSilence) {
 }
 
 TEST_F(LiveClockWindow, ConnectionCheckStartsTheWalkTestAtTheEleventhGoodSample) {
-    Forms::Form10().Option200[1].setValue(true);
+    // A walk test of 3, 6 and 3 minutes without waiting, as the measurement start reads it.
+    store::Param_Record params;
+    params.Run_Mode = 1;
+    params.Walk_Wait_At_Start = 0;
+    params.Comm_Interval_Sec = 1;
+    params.Pre_Rest_Minutes = "3";
+    params.Walk_Minutes = "6";
+    params.Post_Rest_Minutes = "3";
+    g_Program_Folder = testsupport::programFolder() + "/";
+    ASSERT_TRUE(store::writeParamFile(g_Program_Folder + store::kParamFileName, params));
+    Forms::Form10().Option200[Form10::kWalkTestOption].setValue(true);
     // The parameter window's loading read the parameters again.
     g_Comm_Interval_Sec = 1;
     form->Frame4->setVisible(true);
@@ -331,11 +342,23 @@ TEST_F(LiveClockWindow, ConnectionCheckStartsTheWalkTestAtTheEleventhGoodSample)
     EXPECT_EQ(form->Check_Good_Count, 11);
     EXPECT_EQ(form->Label19[12].backColor(), platform::rgb(192, 255, 192));
     EXPECT_FALSE(form->Label50[46].visible());
+
+    // The press follows the step that found the link ready, and the walk test's series begins
+    // with the next sample, at its first place.
+    clock->advance(10);
     EXPECT_EQ(form->SSCommand2->caption(), "測定中");
+    EXPECT_EQ(g_Live_Sample_No, 0);
+    clock->advance(990);
+    g_Rx_Record = record("096", "071");
+    form->System_Timer();
+    form->Blu_Data_Show();
+    EXPECT_EQ(g_Live_Sample_No, 1);
+    EXPECT_EQ(g_Sample_Spo2[0], 96);
+    EXPECT_EQ(g_Sample_Time[0], g_Rx_Time);
 }
 
 TEST_F(LiveClockWindow, BadSampleRestartsTheCheckAndContinuousWaitsForTheOperator) {
-    Forms::Form10().Option200[0].setValue(true);
+    Forms::Form10().Option200[Form10::kContinuousOption].setValue(true);
     // The parameter window's loading read the parameters again.
     g_Comm_Interval_Sec = 1;
     form->Frame4->setVisible(true);
@@ -372,44 +395,6 @@ TEST_F(LiveClockWindow, RetryQuestionIsWithdrawnWhenItsTimeIsOver) {
     EXPECT_EQ(box.Ms_bun->caption(), "");
     EXPECT_EQ(g_Ms_Result, 0);
     EXPECT_FALSE(box.isVisible());
-}
-
-TEST_F(LiveClockWindow, MaximumMeasuringTimeEndsAContinuousMeasurement) {
-    clock->setAdvanceOnDoEvents(true);
-    g_Continuous_Hours = 2;
-    g_Continuous_Samples = 43200;
-    g_Test_Samples = 43200;
-    g_Live_Ended = 0;
-    form->Timer11->setEnabled(true);
-    form->SSCommand2->setCaption("測定中");
-    form->Text10[5].setText("3");
-    QString shown;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
-            shown = Forms::MS_Form3().Ms_bun->caption();
-            Forms::MS_Form3().はい_Click();
-        }
-    });
-    answer.start(10);
-
-    g_Run_Mode = 3;
-    g_Live_Sample_No = 90000;
-    form->Live_Time_Checks();
-    EXPECT_TRUE(shown.isEmpty());
-    g_Run_Mode = 2;
-    g_Live_Sample_No = 86400;
-    form->Live_Time_Checks();
-    EXPECT_TRUE(shown.isEmpty());
-    g_Live_Sample_No = 86401;
-    form->Live_Time_Checks();
-    EXPECT_EQ(shown, "タイムオーバー(12 時間) 。  終了します。  ");
-    EXPECT_EQ(form->SSCommand2->caption(), "開 始");
-    EXPECT_FALSE(form->Timer11->enabled());
-    EXPECT_EQ(g_Live_Ended, 1);
-    EXPECT_EQ(form->Text10[5].text(), "0");
-    EXPECT_FALSE(form->Label19[12].visible());
-    EXPECT_EQ(g_Alarm2_State, 1);
 }
 
 // A finished live measurement of 20 seconds at a 2-second interval, ready to be saved.
@@ -458,7 +443,7 @@ protected:
 TEST_F(LiveSaveWindow, SaveWritesThePairAndRebuildsTheHistoryList) {
     writePreRegistered("山田-20240420090000");
     g_Prereg_File = "山田-20240420090000";
-    form->Blu_Data_PUT();
+    EXPECT_TRUE(form->Blu_Data_PUT());
 
     const QString base = "data/山田-20240501100025";
     const store::SampleFileContent samples = store::readSampleFile(base + ".KDF");
@@ -529,11 +514,18 @@ TEST_F(LiveSaveWindow, FailedSaveKeepsThePreRegisteredPatient) {
     const rlimit small{4096, old.rlim_max};
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
-    form->Blu_Data_PUT();
+    const bool written = form->Blu_Data_PUT();
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
     EXPECT_TRUE(QFileInfo::exists("data/山田-20240420090000.KPF"));
     EXPECT_EQ(QDir("data").entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(g_Prereg_File, "山田-20240420090000");
+
+    // The next save, with room again, writes the pair and only then lets the registration go.
+    EXPECT_TRUE(form->Blu_Data_PUT());
+    EXPECT_FALSE(QFileInfo::exists("data/山田-20240420090000.KPF"));
+    EXPECT_EQ(QDir("data").entryList({"山田-*.KDF"}).size(), 1);
 }
 
 TEST_F(LiveSaveWindow, SaveAcrossMidnight) {
@@ -551,6 +543,93 @@ TEST_F(LiveSaveWindow, SaveAcrossMidnight) {
     EXPECT_EQ(r.End_Date, "2024/05/02");
     EXPECT_EQ(r.Sample_Count, 20);
     EXPECT_EQ(store::readSampleFile("data/山田-20240501100025.KDF").samples.size(), 21u);
+}
+
+// Answers every notice with OK while it lives, keeping the lines they showed.
+class NoticeAnswerer {
+public:
+    NoticeAnswerer() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
+                lines << Forms::MS_Form3().Ms_bun->caption();
+                Forms::MS_Form3().はい_Click();
+            }
+        });
+        m_timer.start(5);
+    }
+    QStringList lines;
+
+private:
+    QTimer m_timer;
+};
+
+// A continuous measurement of 3 hours at its end: saved first, with its Borg values, then the
+// screen is reset.
+TEST_F(LiveSaveWindow, TimeOverSavesTheMeasurementBeforeTheScreenIsReset) {
+    clock->setAdvanceOnDoEvents(true);
+    g_Run_Mode = 2;
+    g_Lap_Timing_Off = 1;
+    g_Live_Ended = 0;
+    form->SSCommand2->setCaption("測定中");
+    form->Timer11->setEnabled(true);
+    form->Text14[2].setText("5");
+    form->Label17[19].setCaption("2分30秒");
+    form->Label17[24].setCaption(" 2秒");
+    NoticeAnswerer notices;
+
+    // The limit is the 3 hours once, not twice.
+    g_Live_Sample_No = 10800;
+    form->Live_Time_Checks();
+    EXPECT_TRUE(notices.lines.isEmpty());
+    g_Live_Sample_No = 10801;
+    form->Live_Time_Checks();
+
+    ASSERT_EQ(notices.lines.size(), 2);
+    EXPECT_EQ(notices.lines[0], "タイムオーバー( 3 時間) 。  終了します。  ");
+    EXPECT_TRUE(notices.lines[1].startsWith("連続測定を終了しました。"))
+        << notices.lines[1].toStdString();
+    const QStringList kpf = QDir("data").entryList({"山田-*.KPF"});
+    ASSERT_EQ(kpf.size(), 1);
+    const QString base = "data/" + kpf[0].chopped(4);
+    store::Test_Record r;
+    ASSERT_TRUE(store::readTestRecordFile(base + ".KPF", r));
+    EXPECT_EQ(r.Borg_Chest[1], 2.0);
+    EXPECT_EQ(r.Borg_Legs[2], 5.0);
+    const store::SampleFileContent samples = store::readSampleFile(base + ".KDF");
+    ASSERT_EQ(samples.samples.size(), 11u);
+    for (int k = 0; k <= 10; ++k) {
+        EXPECT_EQ(samples.samples[k].Spo2, 90 + k);
+        EXPECT_EQ(samples.samples[k].Pulse, 60 + k);
+    }
+
+    // Then the screen: Borg boxes empty (the legs' as the chest's), results dashed.
+    EXPECT_EQ(form->Text10[1].text(), "0");
+    EXPECT_EQ(form->Text14[2].text(), "0");
+    EXPECT_EQ(g_Borg_Leg_Values[2], 0.0);
+    EXPECT_EQ(form->Label17[19].caption(), "---");
+    EXPECT_EQ(form->Label17[24].caption(), " 2秒");
+    EXPECT_EQ(form->SSCommand2->caption(), "開 始");
+    EXPECT_FALSE(form->Timer11->enabled());
+    EXPECT_EQ(g_Live_Ended, 1);
+    EXPECT_TRUE(form->VSDraw1->displayList().empty());
+}
+
+// The connection check reaching the limit has no measurement to save.
+TEST_F(LiveSaveWindow, TimeOverOfTheConnectionCheckSavesNothing) {
+    clock->setAdvanceOnDoEvents(true);
+    g_Run_Mode = 4;
+    g_Continuous_Hours = 2;
+    g_Continuous_Samples = 43200;
+    form->SSCommand2->setCaption("測定開始");
+    NoticeAnswerer notices;
+    g_Live_Sample_No = 43201;
+    form->Live_Time_Checks();
+    ASSERT_EQ(notices.lines.size(), 1);
+    EXPECT_EQ(notices.lines[0], "タイムオーバー(12 時間) 。  終了します。  ");
+    EXPECT_TRUE(QDir("data").entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(form->SSCommand2->caption(), "開 始");
+    EXPECT_EQ(form->Text10[1].text(), "0");
+    EXPECT_EQ(g_Live_Ended, 1);
 }
 
 }  // namespace

@@ -352,6 +352,7 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     f.SSCommand30[0].setEnabled(true);
     f.Timer15->setEnabled(true);
     f.Text10[30].setText("5");
+    f.Text14[30].setText("7");
     g_Borg_Chest_Values[30] = 5;
     g_Borg_Leg_Values[30] = 7;
     g_Connecting = 1;
@@ -383,7 +384,8 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     EXPECT_FALSE(f.Label19[12].visible());
     EXPECT_EQ(f.Text10[30].text(), "0");
     EXPECT_EQ(g_Borg_Chest_Values[30], 0);
-    EXPECT_EQ(g_Borg_Leg_Values[30], 2);
+    EXPECT_EQ(f.Text14[30].text(), "0") << "an unrated leg minute is no rating of 2";
+    EXPECT_EQ(g_Borg_Leg_Values[30], 0);
     EXPECT_EQ(g_Countdown_Chimes, 1);
     EXPECT_EQ(g_Alarm2_State, 1);
     EXPECT_EQ(f.SSPanel2[7].caption(), "ダウンロード");
