@@ -78,7 +78,7 @@ std::vector<Sample_Record> mainSaveRecords(int startSeconds) {
         } else {
             r.Time = platform::dora::Num2Time(running);
             running += g_Sample_Interval;
-            if (running > 86400) {
+            if (running >= 86400) {
                 running -= 86400;
             }
         }

@@ -124,6 +124,6 @@ TEST(SampleSeries, ChangedStartTimeRunsAcrossMidnight) {
     for (const Sample_Record& r : out) {
         times << r.Time;
     }
-    EXPECT_EQ(times, QStringList({"23:59:58", "23:59:59", "24:00:00", "00:00:01", "00:00:02"}));
+    EXPECT_EQ(times, QStringList({"23:59:58", "23:59:59", "00:00:00", "00:00:01", "00:00:02"}));
     EXPECT_EQ(g_Sample_Time[2], "12:00:00");
 }

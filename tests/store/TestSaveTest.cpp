@@ -222,7 +222,7 @@ TEST(TestSave, ChangedStartTimeRetimesTheSamples) {
     EXPECT_EQ(r.Sample_Count, 10);
     EXPECT_EQ(g_Start_Time_Changed, 0);
     const store::SampleFileContent kdf = store::readSampleFile("data/a-1.KDF");
-    EXPECT_EQ(kdf.samples[2].Time, "24:00:00");
+    EXPECT_EQ(kdf.samples[2].Time, "00:00:00");
     EXPECT_EQ(kdf.samples[3].Time, "00:00:01");
     EXPECT_EQ(g_Sample_Time[3], "10:00:03");
 }
