@@ -176,7 +176,7 @@ QString linkEnvelope(int linkNo, const QString& recordText) {
 
 bool isNoninLine(const QString& text) {
     return text.size() >= kNoninLineSize && text[kNoninLineSize - 1] == QLatin1Char('\n') &&
-           text.startsWith(QLatin1String("SpO2"));
+           text.startsWith(kLineStart);
 }
 
 void receiveNoninLines(NoninLink& link, QString& record, QString& held) {

@@ -161,13 +161,7 @@ void Form2::Rx_Connect_Failed() {
     Label50[46].setVisible(false);
     VSDraw1->setBackColor(platform::syscolor::kWindowBackground);
     VSDraw2->setBackColor(platform::syscolor::kWindowBackground);
-    Frame15->setVisible(false);
-    Timer11->setEnabled(false);
-    g_Live_Ended = 1;
-    VSDraw1->clear();
-    VSDraw2->clear();
-    VSDraw3->clear();
-    Label42[1].setVisible(false);
+    Live_Display_Stop();
     if (Frame4->visible()) {
         SSPanel16[1].setEnabled(true);
         SSPanel16[2].setEnabled(true);

@@ -83,7 +83,7 @@ void Form2::Live_Time_Over() {
     if (measuring) {
         Live_Auto_Remainder();
         Live_Teardown();
-        Label24[2].setCaption(platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss")));
+        Label24[2].setCaption(platform::clockText());
         Frame15->setVisible(false);
         if (!Live_Auto_Save()) {
             Live_Unsaved_Kept();
@@ -91,13 +91,19 @@ void Form2::Live_Time_Over() {
         }
     }
     Live_Borg_Boxes_Reset();
-    Frame15->setVisible(false);
     skipOnFailure(Module1::Result_Labels_Clear);
+    Live_Display_Stop();
+    setMousePointer(DefaultPointer);
+}
+
+// The close of an end that resets no more of the screen: the Borg window, the live clock and
+// the graphs stop.
+void Form2::Live_Display_Stop() {
+    Frame15->setVisible(false);
     Timer11->setEnabled(false);
     g_Live_Ended = 1;
     VSDraw1->clear();
     VSDraw2->clear();
     VSDraw3->clear();
     Label42[1].setVisible(false);
-    setMousePointer(DefaultPointer);
 }

@@ -52,19 +52,13 @@ std::vector<store::Sample_Record> liveSampleRecords(const LiveSeriesRef& series,
         return records;
     }
     records.reserve(std::size_t(lastIndex) + 1);
-    int clock = generatedStart.value_or(0);
     for (int k = 0; k <= lastIndex; ++k) {
         store::Sample_Record r;
         const auto at = std::size_t(k);
         r.Spo2 = at < series.spo2.size() ? qint16(series.spo2[at]) : 0;
         r.Pulse = at < series.pulse.size() ? qint16(series.pulse[at]) : 0;
         if (generatedStart) {
-            // Midnight reads "00:00:00" of the next day, never "24:00:00".
-            if (clock >= 86400) {
-                clock -= 86400;
-            }
-            r.Time = platform::dora::Num2Time(clock);
-            clock += interval;
+            r.Time = store::clockTimeText(*generatedStart + k * interval);
         } else if (at < series.time.size()) {
             r.Time = store::formatTimeText(trimBlanks(series.time[at]));
         }

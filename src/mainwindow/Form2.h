@@ -667,6 +667,7 @@ private:
     void Live_Remainder_Ask(int laps, const QString& distance, int maxMetres);
     void Live_Saved_Notice(bool saved, const QString& caption, const QString& text);
     void Live_Unsaved_Kept();
+    void Live_Display_Stop();
     void Live_Auto_Remainder();
     bool Live_Auto_Save();
     void layoutLiveControl();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Dora.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
@@ -68,7 +67,6 @@ std::vector<Sample_Record> mainSaveRecords(int startSeconds) {
         return records;
     }
     records.reserve(last + 1);
-    int running = startSeconds;
     for (int i = 0; i <= last; ++i) {
         Sample_Record r;
         r.Spo2 = qint16(g_Sample_Spo2[i]);
@@ -76,11 +74,7 @@ std::vector<Sample_Record> mainSaveRecords(int startSeconds) {
         if (startSeconds < 0) {
             r.Time = formatTimeText(g_Sample_Time[i]);
         } else {
-            r.Time = platform::dora::Num2Time(running);
-            running += g_Sample_Interval;
-            if (running >= 86400) {
-                running -= 86400;
-            }
+            r.Time = clockTimeText(startSeconds + i * g_Sample_Interval);
         }
         r.Last_Index = last;
         records.push_back(r);

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include "platform/Dora.h"
+
 namespace store {
 
 QString formatTimeText(const QString& text) {
@@ -26,6 +28,10 @@ QString formatDateText(const QString& text) {
     }
     const QDate date(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
     return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : text;
+}
+
+QString clockTimeText(int seconds) {
+    return platform::dora::Num2Time(seconds % 86400);
 }
 
 QString trimBlanks(const QString& text) {

@@ -12,6 +12,10 @@ QString formatTimeText(const QString& text);
 // text unchanged.
 QString formatDateText(const QString& text);
 
+// The time of day `seconds` after midnight as "hh:mm:ss", counted on past midnight into the
+// next day: never "24:00:00".
+QString clockTimeText(int seconds);
+
 // Trims only the ordinary blank U+0020 at both ends; full-width blanks are text.
 QString trimBlanks(const QString& text);
 

@@ -36,10 +36,7 @@ protected:
         const int now = platform::clock().secondsOfDay();
         g_Rx_Time = live::stampText(now);
         live::programSampleClock().reset(now);
-        form.show();
-        form.Frame4->setVisible(true);
-        form.Text2[1].setText(QStringLiteral("歩行 太郎"));
-        form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        livetest::showLiveScreen(form);
         QObject::connect(form.PDQComm2, &platform::PDQComm::OnComm, [this] { ++handled; });
         QObject::connect(&player, &platform::Timer::Tick, [this] { playOne(); });
         player.setEnabled(true);

@@ -8,6 +8,7 @@
 
 #include "SerialTestSupport.h"
 #include "live/Form6.h"
+#include "mainwindow/Form2.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form3.h"
 #include "shell/MS_Form4.h"
@@ -139,5 +140,13 @@ private:
 
     QTimer m_timer;
 };
+
+// The live screen shown with a patient chosen and the start button idle.
+inline void showLiveScreen(Form2& form) {
+    form.show();
+    form.Frame4->setVisible(true);
+    form.Text2[1].setText(QStringLiteral("歩行 太郎"));
+    form.SSCommand2->setCaption(QStringLiteral("開 始"));
+}
 
 }  // namespace livetest

@@ -47,10 +47,7 @@ protected:
         live::programSampleClock().reset(now);
         g_Data_Folder = testsupport::programFolder() + QStringLiteral("/data/");
         QDir().mkpath(g_Data_Folder);
-        form.show();
-        form.Frame4->setVisible(true);
-        form.Text2[1].setText(QStringLiteral("歩行 太郎"));
-        form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        livetest::showLiveScreen(form);
 
         QObject::connect(form.PDQComm2, &platform::PDQComm::OnComm, [this] { ++handled; });
         QObject::connect(&player, &platform::Timer::Tick, [this] { playOne(); });

@@ -87,7 +87,7 @@ void prepareWalk(Form2& form) {
     for (platform::VSDraw* strip : {&form.VSDraw7[3], &form.VSDraw7[4]}) {
         strip->setVisible(true);
     }
-    g_Rx_Time = platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss"));
+    g_Rx_Time = platform::clockText();
     live::programSampleClock().reset(platform::clock().secondsOfDay());
 }
 
