@@ -9,6 +9,8 @@ void layoutMarkFrame(platform::Frame& frame, const QString& caption, int left,
                      platform::SSCommand& button, platform::Label& time) {
     frame.setGeometryTwips(left, 2100, 1820, 1140);
     frame.setCaption(caption);
+    // The rest count's full-width brackets fit the frame's width only in the smaller type.
+    frame.setFontSize(8);
     frame.setVisible(true);
     button.setParent(&frame);
     button.setGeometryTwips(60, 240, 1700, 420);

@@ -2,6 +2,7 @@
 
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/ElasticLight.h"
 #include "platform/Form.h"
 
 PEDION_DECLARE_FORM(Form7)
@@ -13,6 +14,9 @@ class Form7 : public platform::Form {
     Q_OBJECT
 public:
     Form7();
+
+    // Scales the controls with the window in the maximum screen mode.
+    platform::ElasticLight* vsElasticLight1 = new platform::ElasticLight(this);
 
     // The top bar: "文書入力", the time input, "コメントクリア", "閉じる" and the help icon.
     platform::Frame* Frame1 = new platform::Frame(this);

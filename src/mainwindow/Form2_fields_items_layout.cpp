@@ -65,10 +65,14 @@ void Form2::layoutTestItems() {
         Text12[i].setMaxLength(testitems::lengthLimit(i));
     }
 
-    placeCaption(BloodPressureCaptions[0], "収縮期 (mmHg)", 800, 180, 1240);
-    placeCaption(BloodPressureCaptions[1], "拡張期 (mmHg)", 2000, 180, 1240);
-    BloodPressureCaptions[0].setFontSize(8);
-    BloodPressureCaptions[1].setFontSize(8);
+    // Each column caption is centred over its boxes and no wider than the column.
+    const char* columns[] = {"収縮期 (mmHg)", "拡張期 (mmHg)"};
+    for (int column = 0; column <= 1; ++column) {
+        platform::Label& caption = BloodPressureCaptions[column];
+        placeCaption(caption, columns[column], 780 + column * 1200, 180, 1200);
+        caption.setFontSize(7);
+        caption.setAlignment(platform::Label::AlignCenter);
+    }
     const char* rows[] = {"歩行前", "歩行中", "歩行後"};
     for (int row = 0; row <= 2; ++row) {
         const int top = 420 + row * 420;

@@ -34,13 +34,16 @@ void columnCaption(QWidget* frame, const char* caption, int left) {
 // the foot of the test-data sheet smoking, MRC grade, GOLD stage and diagnosis with its reset
 // button; the oxygen options in the oxygen frame beside the flow box.
 void Form2::layoutPickFields() {
-    SexFrame->setGeometryTwips(4860, 0, 1320, 390);
+    // The option groups are plain containers, drawn without a border.
+    SexFrame->setGeometryTwips(4860, 0, 1410, 390);
+    SexFrame->setBorderStyle(platform::Frame::NoBorder);
     const char* sexes[] = {"男性", "女性"};
     for (int i = 0; i <= 1; ++i) {
-        placeIn(SSOption2[i], SexFrame, 30 + i * 650, 75, 620, 270);
+        placeIn(SSOption2[i], SexFrame, 30 + i * 690, 75, 680, 270);
         SSOption2[i].setCaption(QString::fromUtf8(sexes[i]));
     }
     EraFrame->setGeometryTwips(1200, 375, 3480, 390);
+    EraFrame->setBorderStyle(platform::Frame::NoBorder);
     const char* eras[] = {"西暦", "平成", "昭和", "大正", "明治"};
     for (int i = 0; i <= 4; ++i) {
         placeIn(SSOption1[i], EraFrame, 30 + i * 690, 75, 660, 270);

@@ -46,8 +46,8 @@ void Form2::layoutPatientFields() {
     }
 
     captionLabel(SSPanel4, "名前", 60, 60, 1080);
-    captionLabel(SSPanel4, "年齢", 6240, 60, 480);
-    Text8->setGeometryTwips(6780, 60, 780, 300);
+    captionLabel(SSPanel4, "年齢", 6330, 60, 480);
+    Text8->setGeometryTwips(6840, 60, 780, 300);
 
     captionLabel(SSPanel4, "誕生日", 60, 420, 1080);
     Text2[patient::Year].setGeometryTwips(4740, 420, 600, 300);

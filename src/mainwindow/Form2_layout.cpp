@@ -27,9 +27,10 @@ void Form2::layoutFrame() {
 
     Frame27->setGeometryTwips(60, 1050, 7440, 480);
     Frame27->setCaption("Bluetooth ﾘｱﾙﾀｲﾑ 測定 ");
-    SSCommand2->setGeometryTwips(120, 180, 1200, 270);
+    // The frame is one caption high: the button and the run mode stand beside its caption.
+    SSCommand2->setGeometryTwips(2400, 165, 1200, 300);
     SSCommand2->setCaption("開 始");
-    Label17[48].setGeometryTwips(1440, 210, 5800, 240);
+    Label17[48].setGeometryTwips(3720, 195, 3600, 240);
     Label17[48].setVisible(false);
 
     Frame4->setGeometryTwips(7560, 1050, 7585, 480);

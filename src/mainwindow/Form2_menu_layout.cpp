@@ -121,8 +121,10 @@ void Form2::layoutPanelToggles() {
     placeButton(*Command5, "▼", 3280, 240, 480, 360);
     placeButton(*Command14, "▼", 3280, 240, 480, 360);
     placeButton(*Command1, "▼", 5160, 240, 480, 360);
+    // The contents of a fold frame start below its folded height, so a folded frame shows its
+    // caption and button only.
     Text3[0].setParent(&Frame48[2]);
-    Text3[0].setGeometryTwips(120, 660, 3816, 4400);
+    Text3[0].setGeometryTwips(120, 780, 3816, 4400);
     Text3[0].setVisible(true);
     // The rest times and lengths of rests 1 to 5, a row each, in the rest-start frame; the save
     // button of the test data beside the lung-function frames.
@@ -130,7 +132,7 @@ void Form2::layoutPanelToggles() {
         for (int part = 0; part <= 1; ++part) {
             platform::Label& label = Label38[rest * 2 + part];
             moveInto(label, &Frame48[0]);
-            label.setGeometryTwips(240 + part * 1860, 540 + rest * 480, 1740, 300);
+            label.setGeometryTwips(240 + part * 1860, 780 + rest * 480, 1740, 300);
             label.setBorderStyle(platform::Label::FixedSingle);
             label.setAlignment(platform::Label::AlignCenter);
         }

@@ -2,8 +2,6 @@
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 namespace platform {
 
@@ -16,19 +14,25 @@ void Frame::setCaption(const QString& caption) {
     update();
 }
 
-// The border runs at half the caption's height; the caption interrupts it on the left.
+void Frame::setBorderStyle(int style) {
+    m_borderStyle = style;
+    update();
+}
+
+// The border is an etched line (dark, with a light line inside it) at half the caption's
+// height; the caption interrupts it on the left. It is drawn here rather than by the style,
+// whose group-box frame leaves a title's height above the line as well.
 void Frame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int top = metrics.height() / 2;
-    QStyleOptionFrame border;
-    border.initFrom(this);
-    border.rect = rect().adjusted(0, top, 0, 0);
-    border.frameShape = QFrame::Box;
-    border.state |= QStyle::State_Sunken;
-    border.lineWidth = 1;
-    border.midLineWidth = 0;
-    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &border, &painter, this);
+    if (m_borderStyle == FixedSingle) {
+        const QRect outer = rect().adjusted(0, top, -2, -2);
+        painter.setPen(QGuiApplication::palette().color(QPalette::Dark));
+        painter.drawRect(outer);
+        painter.setPen(QGuiApplication::palette().color(QPalette::Light));
+        painter.drawRect(outer.translated(1, 1));
+    }
     if (m_caption.isEmpty()) {
         return;
     }

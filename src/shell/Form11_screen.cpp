@@ -1,6 +1,7 @@
 #include "device/Form1.h"
 #include "device/Form20.h"
 #include "help/Form3.h"
+#include "live/Form7.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "reports/Form14.h"
@@ -42,6 +43,8 @@ void Form11::Gamen_Kakudai() {
     applyScreenMode(Forms::Form14(), *Forms::Form14().vsElasticLight1, QStringLiteral("Form14"),
                     g_Screen_Mode);
     applyScreenMode(Forms::Form20(), *Forms::Form20().vsElasticLight1, QStringLiteral("Form20"),
+                    g_Screen_Mode);
+    applyScreenMode(Forms::Form7(), *Forms::Form7().vsElasticLight1, QStringLiteral("Form7"),
                     g_Screen_Mode);
     applyScreenMode(Forms::Form3(), *Forms::Form3().vsElasticLight1, QStringLiteral("Form3"),
                     g_Screen_Mode);

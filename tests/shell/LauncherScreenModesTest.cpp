@@ -2,6 +2,7 @@
 #include "device/Form1.h"
 #include "device/Form20.h"
 #include "help/Form3.h"
+#include "live/Form7.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "reports/Form14.h"
@@ -38,6 +39,8 @@ std::vector<Shown> windows(Form11& launcher) {
          [] { return std::ref(*Forms::Form14().vsElasticLight1); }},
         {"Form20", [] { return std::ref<platform::Form>(Forms::Form20()); },
          [] { return std::ref(*Forms::Form20().vsElasticLight1); }},
+        {"Form7", [] { return std::ref<platform::Form>(Forms::Form7()); },
+         [] { return std::ref(*Forms::Form7().vsElasticLight1); }},
         {"Form3", [] { return std::ref<platform::Form>(Forms::Form3()); },
          [] { return std::ref(*Forms::Form3().vsElasticLight1); }},
     };

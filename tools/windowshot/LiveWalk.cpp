@@ -1,7 +1,8 @@
 #include "LiveWalk.h"
 
+#include "ProgramStart.h"
+
 #include <QDateTime>
-#include <QPixmap>
 #include <cmath>
 
 #include "analysis/Module1_BorgInput.h"
@@ -22,6 +23,7 @@ constexpr int kWalkStart = 180;
 constexpr int kShotSample = 360;
 constexpr int kRestFrom = 250;
 constexpr int kRestTo = 275;
+constexpr int kLiveEntry = 12;
 
 QString record(int spo2, int pulse) {
     return QStringLiteral("LINK#001\n\nSpO2=%1 HR=%2  \n\n")
@@ -107,41 +109,32 @@ void enterBorgValues(Form2& form, int sample) {
 }  // namespace
 
 bool shootLiveWalk(const QString& pngPath, int screenMode) {
-    auto owned =
-        std::make_unique<platform::VirtualClock>(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)));
-    platform::VirtualClock& clock = *owned;
-    clock.setAdvanceOnDoEvents(false);
-    platform::Clock::install(std::move(owned));
-
-    Form11& launcher = Forms::Form11();
-    g_Screen_Mode = screenMode;
-    launcher.Gamen_Kakudai();
+    platform::VirtualClock& clock = windowshot::startProgram(screenMode);
     Form2& form = Forms::Form2();
-    form.showForm(false);
-    // The graph page opens for a chosen test; the live test's data stand in for one.
-    form.Label59[7].setCaption(QStringLiteral("sample.KPF"));
-    g_Test_File_Loaded = 1;
-    form.SSPanel10_Click(1);
-    prepareWalk(form);
-
-    for (int i = 0; i <= kShotSample; ++i) {
-        clock.advance(1000);
-        if (i == kRestFrom || i == kRestTo) {
-            g_Walk_Stop_Disabled = 0;
-            g_Rest_Edge = i == kRestFrom ? 0 : 1;
-            form.Blu_Break_Haba_Set();
+    bool saved = false;
+    windowshot::whenShown(form, [&] {
+        // The sample steps below are the only passing of time.
+        clock.setAdvanceOnDoEvents(false);
+        prepareWalk(form);
+        for (int i = 0; i <= kShotSample; ++i) {
+            clock.advance(1000);
+            if (i == kRestFrom || i == kRestTo) {
+                g_Walk_Stop_Disabled = 0;
+                g_Rest_Edge = i == kRestFrom ? 0 : 1;
+                form.Blu_Break_Haba_Set();
+            }
+            if (i == 300) {
+                g_Comment_Time[1] = i;
+            }
+            enterBorgValues(form, i);
+            const auto [spo2, pulse] = reading(i);
+            g_Rx_Record = record(spo2, pulse);
+            form.System_Timer();
+            form.Blu_Data_Show();
         }
-        if (i == 300) {
-            g_Comment_Time[1] = i;
-        }
-        enterBorgValues(form, i);
-        const auto [spo2, pulse] = reading(i);
-        g_Rx_Record = record(spo2, pulse);
-        form.System_Timer();
-        form.Blu_Data_Show();
-    }
-    for (int i = 0; i < 20; ++i) {
-        platform::DoEvents();
-    }
-    return form.grab().save(pngPath);
+        saved = windowshot::saveScreen(pngPath);
+    });
+    // The live measurement entry of the launcher's first page.
+    Forms::Form11().SSPanel1_Click(kLiveEntry);
+    return saved;
 }

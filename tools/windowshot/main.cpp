@@ -1,19 +1,45 @@
-// Shows the main window as the launcher leaves it, in a chosen screen mode and on a chosen page,
-// and saves a picture of it, so the layout can be reviewed by eye. PAGE "live" shows the graph
-// page halfway through a simulated live walk test instead.
+// Starts the program on the current display in a chosen screen mode, opens the main window from
+// the launcher's menu as the operator does, and saves a picture of the screen, so the layout can
+// be reviewed by eye. PAGE "live" shows the graph page halfway through a simulated live walk
+// test instead. The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, or live)
 #include <QApplication>
-#include <QPixmap>
 #include <cstdio>
 
 #include "LiveWalk.h"
+#include "ProgramStart.h"
 
 #include "mainwindow/Form2.h"
-#include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
+
+namespace {
+
+// The launcher's second menu page opens the main window on each tab; indexed by the main tab
+// button that the page selects.
+constexpr int kPageTwoItemOfTab[] = {2, 1, 3, 0};
+constexpr int kPageOneToPageTwo = 4;
+
+bool shootMainPage(const QString& pngPath, int screenMode, int tab) {
+    windowshot::startProgram(screenMode);
+    Form11& launcher = Forms::Form11();
+    launcher.SSPanel1_Click(kPageOneToPageTwo);
+    Form2& main = Forms::Form2();
+    // Opening a stored test belongs to the history list; the other pages only need a test to
+    // be chosen, so one is marked chosen without test data, its fields taken as they stand.
+    if (tab != 3) {
+        main.Label59[7].setCaption(QStringLiteral("sample.KPF"));
+        g_Test_File_Loaded = 1;
+        main.Check_Set();
+    }
+    bool saved = false;
+    windowshot::whenShown(main, [&] { saved = windowshot::saveScreen(pngPath); });
+    launcher.SSPanel1_Click(kPageTwoItemOfTab[tab]);
+    return saved;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -23,24 +49,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
     QApplication::setApplicationName(QStringLiteral("ペディオン"));
-    if (QString::fromLocal8Bit(argv[3]) == QStringLiteral("live")) {
-        return shootLiveWalk(QString::fromLocal8Bit(argv[1]),
-                             QString::fromLocal8Bit(argv[2]).toInt())
-                   ? 0
-                   : 1;
-    }
-    Form11& launcher = Forms::Form11();
-    g_Screen_Mode = QString::fromLocal8Bit(argv[2]).toInt();
-    launcher.Gamen_Kakudai();
-    Form2& main = Forms::Form2();
-    main.showForm(false);
-    // Opening a stored test belongs to the history list; the pages other than the list only
-    // need a test to be chosen, so one is marked chosen without test data.
-    main.Label59[7].setCaption(QStringLiteral("sample.KPF"));
-    g_Test_File_Loaded = 1;
-    main.SSPanel10_Click(QString::fromLocal8Bit(argv[3]).toInt());
-    for (int i = 0; i < 20; ++i) {
-        platform::DoEvents();
-    }
-    return main.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const int mode = QString::fromLocal8Bit(argv[2]).toInt();
+    const QString page = QString::fromLocal8Bit(argv[3]);
+    const bool saved = page == QStringLiteral("live")
+                           ? shootLiveWalk(out, mode)
+                           : shootMainPage(out, mode, qBound(0, page.toInt(), 3));
+    return saved ? 0 : 1;
 }

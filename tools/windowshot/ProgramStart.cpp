@@ -1,0 +1,74 @@
+#include "ProgramStart.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/Form.h"
+#include "shell/Form11.h"
+#include "shell/Form16.h"
+#include "store/ParamFile.h"
+
+namespace windowshot {
+
+namespace {
+
+// Long enough for the splash screen to hand over to the launcher and for the launcher to end
+// its start-up.
+constexpr qint64 kStartUpMs = 11000;
+constexpr qint64 kStepMs = 100;
+
+void pumpEvents() {
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+platform::VirtualClock& startProgram(int screenMode) {
+    store::Param_Record record;
+    store::readParamFile(store::kParamFileName, record);
+    record.Screen_Mode = static_cast<qint16>(screenMode);
+    record.Menu_Screen_Mode = static_cast<qint16>(screenMode);
+    store::writeParamFile(store::kParamFileName, record);
+
+    auto owned =
+        std::make_unique<platform::VirtualClock>(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)));
+    platform::VirtualClock& clock = *owned;
+    platform::Clock::install(std::move(owned));
+
+    Forms::Form16();
+    for (qint64 t = 0; t < kStartUpMs; t += kStepMs) {
+        clock.advance(kStepMs);
+        pumpEvents();
+    }
+    // The start-up ends on the navigator; its menu button leads back to the first page.
+    Forms::Form11().SSPanel11_Click(15);
+    pumpEvents();
+    return clock;
+}
+
+void whenShown(platform::Form& window, std::function<void()> action) {
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, &window, [poll, &window, action] {
+        if (!window.isVisible()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        pumpEvents();
+        action();
+        window.hideForm();
+    });
+    poll->start(50);
+}
+
+bool saveScreen(const QString& pngPath) {
+    pumpEvents();
+    return QGuiApplication::primaryScreen()->grabWindow(0).save(pngPath);
+}
+
+}  // namespace windowshot

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Clock.h"
+
+class QString;
+
+namespace platform {
+class Form;
+}
+
+namespace windowshot {
+
+// Starts the program as its executable does, in the current folder as the program folder,
+// with a parameter file that asks for screenMode in every window, on a virtual clock. Returns
+// with the start-up finished and the launcher showing its first menu page.
+platform::VirtualClock& startProgram(int screenMode);
+
+// Runs action once window is shown by a modal show that is about to start, then hides the
+// window so that the modal show returns.
+void whenShown(platform::Form& window, std::function<void()> action);
+
+// Saves what the screen shows, every window on it as the user sees them.
+bool saveScreen(const QString& pngPath);
+
+}  // namespace windowshot
