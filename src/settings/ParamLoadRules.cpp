@@ -89,6 +89,10 @@ QString rtIntervalText(int seconds) {
     return signedNumberText(seconds) + QStringLiteral(" 秒");
 }
 
+int shownRtCaptureInterval(int stored, int deviceInterval) {
+    return stored >= 1 && stored <= 8 ? stored : deviceInterval;
+}
+
 QString lapLengthCaption(const QString& lapLength) {
     return QStringLiteral("/ ") + (QStringLiteral("  ") + lapLength).right(4) +
            QStringLiteral(" m");

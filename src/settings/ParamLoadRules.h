@@ -49,6 +49,9 @@ std::optional<QString> restReferenceCaption(int method);
 
 // The RT-capture interval box text: " 2 秒".
 QString rtIntervalText(int seconds);
+// The RT-capture interval the box shows: the stored one when it is one the box offers (1 to 8
+// seconds); a file that holds none yet shows the interval of the selected oximeter.
+int shownRtCaptureInterval(int stored, int deviceInterval);
 
 // The caption beside each lap-time box: "/   50 m".
 QString lapLengthCaption(const QString& lapLength);

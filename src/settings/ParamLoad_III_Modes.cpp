@@ -5,6 +5,7 @@
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
 #include "shell/SkipOnFailure.h"
+#include "store/MatBaudField.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRestoreLoad.h"
 
@@ -19,7 +20,7 @@ void copyAdapterMatAndAlarm() {
     g_Rx_Error_Wait_Sec = Param_Record.Rx_Error_Wait_Sec;
     g_Mat_Com_Port = Param_Record.Mat_Com_Port;
     g_Mat_Stop_Bits = Param_Record.Mat_Stop_Bits;
-    g_Mat_Baud = Param_Record.Mat_Baud;
+    g_Mat_Baud = store::matBaudRate(Param_Record.Mat_Baud);
     g_Mat_Data_Bits = Param_Record.Mat_Data_Bits;
     g_Mat_Parity = Param_Record.Mat_Parity;
     g_Display_Interval_Sec = Param_Record.Display_Interval_Sec;

@@ -115,6 +115,18 @@ TEST(ParamLoadRules, MainWindowCaptionsOfTheStandardValues) {
               QStringLiteral("※ 標準歩行距離 ：  m ～  m"));
 }
 
+TEST(ParamLoadRules, RtCaptureIntervalBoxShowsTheStoredChoice) {
+    struct Case {
+        int stored;
+        int device;
+        int shown;
+    };
+    const Case cases[] = {{1, 2, 1}, {5, 2, 5}, {8, 2, 8}, {0, 2, 2}, {9, 4, 4}, {-3, 4, 4}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(settings::shownRtCaptureInterval(c.stored, c.device), c.shown) << c.stored;
+    }
+}
+
 TEST(ParamLoadRules, FreeItemButtonsAndTheHistoryListTitle) {
     EXPECT_TRUE(freeItemButtonOn(1));
     for (int value : {0, 2, -1}) {

@@ -352,7 +352,7 @@ TEST_F(ParamLoadI_II, EveryFieldReachesItsVariablesAndControls) {
     EXPECT_EQ(g_Show_Recovery_Ref_Lines, 1);
     EXPECT_EQ(f10.Combo4->text(), QStringLiteral("+ 00:00:05"));
     EXPECT_EQ(g_RT_Capture_Interval, 4);
-    EXPECT_EQ(f10.Combo5->text(), QStringLiteral(" 2 秒")) << "the selected oximeter's interval";
+    EXPECT_EQ(f10.Combo5->text(), QStringLiteral(" 4 秒")) << "the stored choice";
     EXPECT_EQ(g_Borg_Scale_Max, 1);
     EXPECT_EQ(selected(f10.Option1), 1);
     EXPECT_EQ(g_Walk_Data_Import_Mode, 1);
