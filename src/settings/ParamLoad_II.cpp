@@ -122,10 +122,7 @@ void applyHypoxiaIndex() {
     const bool restoring = store::isRestoreLoad();
     for (const auto& step : steps) {
         *step.variable = step.field;
-        // A restore takes no mask range, and keeps the box text of a reference value II of 0.
-        if (restoring && step.box == 12) {
-            *step.variable = 0;
-        }
+        // A restore keeps the box text of a reference value II of 0.
         if (restoring && (step.box == 13 || step.box == 14) && *step.variable == 0) {
             continue;
         }

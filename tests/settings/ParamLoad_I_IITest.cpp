@@ -670,6 +670,7 @@ TEST_F(ParamLoadI_II, RestoreLoadTakesTheBackupWithItsOwnRules) {
     store::Param_Record current = fullRecordI_II();
     current.Screen_Mode = 1;
     current.Menu_Screen_Mode = 1;
+    current.Data_Mask_Minutes = 5;
     load(current);
     Form10& f10 = Forms::Form10();
     f10.Combo8[13].setText(QStringLiteral("kept"));
@@ -692,8 +693,8 @@ TEST_F(ParamLoadI_II, RestoreLoadTakesTheBackupWithItsOwnRules) {
     EXPECT_EQ(f10.Text14[9].text(),
               asStored(QStringLiteral(" 睡眠時無呼吸症候群（SAS）解析データ 報告書"), 50));
     EXPECT_EQ(f10.Text14[27].text(), QString()) << "no default in a restore";
-    EXPECT_EQ(g_Data_Mask_Minutes, 0);
-    EXPECT_EQ(f10.Combo8[12].text(), QStringLiteral("0"));
+    EXPECT_EQ(g_Data_Mask_Minutes, 10) << "the backup's mask range";
+    EXPECT_EQ(f10.Combo8[12].text(), QStringLiteral("10"));
     EXPECT_EQ(g_Spo2_Ref_2, 0);
     EXPECT_EQ(g_Pulse_Ref_2, 0);
     EXPECT_EQ(f10.Combo8[13].text(), QStringLiteral("kept"));

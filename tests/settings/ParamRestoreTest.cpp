@@ -83,8 +83,9 @@ TEST_F(ParamRestore, AMissingOrCutOffBackupLeavesTheParametersAsTheyAre) {
     }
 }
 
-TEST_F(ParamRestore, TakesTheMaskRangeAsZeroAndTheReportHeadersAsTheBackupHoldsThem) {
+TEST_F(ParamRestore, BringsBackTheMaskRangeAndTheReportHeadersAsTheBackupHoldsThem) {
     const QString sasHeader = QStringLiteral("睡眠時無呼吸症候群（SAS）解析データ 報告書");
+    g_Data_Mask_Minutes = 3;
     Module1::Settings_File_Put();
     store::Param_Record backup = fileRecord();
     backup.Data_Mask_Minutes = 10;
@@ -95,9 +96,9 @@ TEST_F(ParamRestore, TakesTheMaskRangeAsZeroAndTheReportHeadersAsTheBackupHoldsT
     restore();
 
     const store::Param_Record r = fileRecord();
-    EXPECT_EQ(r.Data_Mask_Minutes, 0);
-    EXPECT_EQ(g_Data_Mask_Minutes, 0);
-    EXPECT_EQ(Forms::Form10().Combo8[12].text(), QStringLiteral("0"));
+    EXPECT_EQ(r.Data_Mask_Minutes, 10);
+    EXPECT_EQ(g_Data_Mask_Minutes, 10);
+    EXPECT_EQ(Forms::Form10().Combo8[12].text(), QStringLiteral("10"));
     EXPECT_EQ(r.Trend_Report_Header.trimmed(), sasHeader);
     EXPECT_EQ(Forms::Form10().Text14[9].text().trimmed(),
               QStringLiteral("SpO2・脈拍トレンドグラフデータ 報告書"));
