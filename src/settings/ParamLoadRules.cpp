@@ -1,5 +1,9 @@
 #include "settings/ParamLoadRules.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+
 namespace settings {
 
 namespace {
@@ -117,6 +121,18 @@ QString stdDistanceCaption(const QString& lower, const QString& upper) {
 
 bool historyListUntouched(const QString& titleCaption) {
     return trimmed(titleCaption) == QStringLiteral("[  検査履歴 リスト  ]");
+}
+
+QString registeredFolder(const QString& stored) {
+    const QString folder = trimmed(stored);
+    const bool control = std::any_of(folder.cbegin(), folder.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7F;
+    });
+    const QStringList steps = folder.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    if (control || steps.contains(QStringLiteral(".."))) {
+        return QString();
+    }
+    return folder;
 }
 
 }  // namespace settings

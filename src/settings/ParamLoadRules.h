@@ -71,4 +71,9 @@ inline bool freeItemButtonOn(int value) {
 // then does the loader leave the registered folder alone.
 bool historyListUntouched(const QString& titleCaption);
 
+// The registered folder of the history lists as the file gives it, trimmed. It is a folder the
+// operator chose anywhere, so a path of its own stays; one with a control character or a ".."
+// step, which the list must not follow, gives the empty text: no folder registered.
+QString registeredFolder(const QString& stored);
+
 }  // namespace settings

@@ -125,13 +125,15 @@ void applyReportHeaders() {
 }
 
 // Once the operator has switched the history list to another folder, a reload leaves it there.
+// A stored path the list must not follow registers no folder.
 void applySelectedFolder() {
     Form2& f2 = Forms::Form2();
     if (!settings::historyListUntouched(f2.Label33[18].caption())) {
         return;
     }
-    f2.Label59[4].setCaption(Param_Record.Selected_Folder);
-    g_Selected_Folder = trimmed(Param_Record.Selected_Folder);
+    g_Selected_Folder = settings::registeredFolder(Param_Record.Selected_Folder);
+    f2.Label59[4].setCaption(g_Selected_Folder.isEmpty() ? QString()
+                                                         : Param_Record.Selected_Folder);
     f2.Label55->setCaption(g_Selected_Folder);
 }
 

@@ -1,3 +1,4 @@
+#include "live/LiveSoundRules.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
@@ -30,6 +31,7 @@ void copyAdapterMatAndAlarm() {
 }
 
 // A file name is its text before the first NUL, trimmed; it is not checked against the list.
+// A name that would reach outside the program folder is dropped: the sound then plays nothing.
 void loadSoundFiles() {
     const struct {
         const QString& field;
@@ -41,10 +43,11 @@ void loadSoundFiles() {
         {Param_Record.Pulse_Sound_File, g_Pulse_Sound_File, &Form10::Combo106},
     };
     for (const auto& file : files) {
-        file.variable = trimmed(file.field);
+        const QString name = live::parameterSoundFile(file.field).value_or(QString());
+        file.variable = name;
         skipOnFailure([&] {
             Form10& f10 = Forms::Form10();
-            f10.Label8->setCaption(trimmed(file.field));
+            f10.Label8->setCaption(name);
             file.variable = trimmed(f10.Label8->caption());
             (f10.*file.box)->setText(file.variable);
         });

@@ -320,6 +320,23 @@ TEST_F(ParamLoadIIIIV, ReceptionStartMatSoundFilesAndLiveModes) {
     EXPECT_EQ(f10.Check102->value(), 1);
 }
 
+TEST_F(ParamLoadIIIIV, SoundFileNamesThatLeaveTheProgramFolderAreDropped) {
+    const char* const refused[] = {"../Level2.wav", "/tmp/Level2.wav", "sub\\Level2.wav", "..",
+                                   "Level\x01.wav", "C:\\Level2.wav"};
+    for (const char* name : refused) {
+        store::Param_Record r = fullRecordIII_IV();
+        r.Alarm1_Sound_File = QString::fromUtf8(name);
+        r.Alarm2_Sound_File = QStringLiteral(" ") + QString::fromUtf8(name);
+        load(r);
+        Form10& f10 = Forms::Form10();
+        EXPECT_EQ(g_Alarm1_Sound_File, QString()) << name;
+        EXPECT_EQ(g_Alarm2_Sound_File, QString()) << name;
+        EXPECT_EQ(f10.Combo104->text(), QString()) << name;
+        EXPECT_EQ(f10.Combo105->text(), QString()) << name;
+        EXPECT_EQ(g_Pulse_Sound_File, QStringLiteral("P_3.wav")) << "a plain name stays";
+    }
+}
+
 TEST_F(ParamLoadIIIIV, PickListsReachEveryWindowWhileCombosKeepTheirTexts) {
     Form2& f2 = Forms::Form2();
     f2.Combo1->setText(QStringLiteral("  眼科  "));

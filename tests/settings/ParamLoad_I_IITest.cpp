@@ -628,6 +628,15 @@ TEST_F(ParamLoadI_II, SwitchedHistoryListKeepsItsFolder) {
     EXPECT_EQ(Forms::Form2().Label55->caption(), QStringLiteral("/data/sel"));
 }
 
+TEST_F(ParamLoadI_II, AStoredFolderWithAStepUpRegistersNone) {
+    store::Param_Record r = fullRecordI_II();
+    r.Selected_Folder = QStringLiteral(" /data/../etc ");
+    load(r);
+    EXPECT_EQ(g_Selected_Folder, QString());
+    EXPECT_EQ(Forms::Form2().Label55->caption(), QString());
+    EXPECT_EQ(Forms::Form2().Label59[4].caption(), QString());
+}
+
 TEST_F(ParamLoadI_II, StoredLapLengthOfZeroIsRefusedByTheBox) {
     platform::BeepRecorder beeps;
     store::Param_Record r = fullRecordI_II();
