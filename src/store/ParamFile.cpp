@@ -8,6 +8,10 @@ namespace store {
 
 namespace {
 
+// Element 0 of Param_Record.BT_Pin.
+constexpr int kPinFieldOffset = 19308;
+constexpr int kPinFieldLength = 16;
+
 // The file's bytes; empty for a missing file. False when the file is there but unreadable.
 bool readExisting(const QString& path, QByteArray& bytes) {
     if (!QFileInfo::exists(path)) {
@@ -37,6 +41,25 @@ bool writeParamFile(const QString& path, const Param_Record& record) {
     }
     QByteArray bytes = encodeParamRecord(record);
     bytes.append(existing.mid(kParamRecordLength));
+    return writeFileAtomically(path, bytes);
+}
+
+void blankPinField(QByteArray& bytes) {
+    for (int i = kPinFieldOffset; i < kPinFieldOffset + kPinFieldLength && i < bytes.size(); ++i) {
+        bytes[i] = ' ';
+    }
+}
+
+bool blankPinFieldInFile(const QString& path) {
+    bool ok = false;
+    QByteArray bytes = readWholeFile(path, &ok);
+    if (!ok) {
+        return false;
+    }
+    if (bytes.size() <= kPinFieldOffset) {
+        return true;
+    }
+    blankPinField(bytes);
     return writeFileAtomically(path, bytes);
 }
 

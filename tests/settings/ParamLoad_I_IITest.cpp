@@ -483,6 +483,8 @@ TEST_F(ParamLoadI_II, WomenTakeTheirStandardValuesWhileTheBoxesShowBothSexes) {
 TEST_F(ParamLoadI_II, MissingFileGivesTheDefaults) {
     load(fullRecordI_II());
     QFile::remove(testsupport::pathInProgramFolder(QStringLiteral("System_data.FIL")));
+    // The first load moved the file's PIN into the store; a missing file holds none.
+    store::storePairingPin(QString());
     Module1::Settings_File_Get();
     Form10& f10 = Forms::Form10();
     Form2& f2 = Forms::Form2();
@@ -616,6 +618,47 @@ TEST_F(ParamLoadI_II, CredentialStorePinComesFirst) {
     r.BT_Pin[0] = QStringLiteral("******");
     load(r);
     EXPECT_EQ(g_BT_Pin[0], QStringLiteral("******")) << "which counts as no PIN";
+}
+
+// A store that cannot be reached: it holds nothing and takes nothing.
+class UnreachablePinStore : public platform::CredentialStore {
+public:
+    std::optional<QString> read(const QString&) override { return std::nullopt; }
+    bool write(const QString&, const QString&) override { return false; }
+    bool remove(const QString&) override { return false; }
+};
+
+TEST_F(ParamLoadI_II, APinInTheFileMovesIntoTheCredentialStoreAndLeavesBlanks) {
+    const QByteArray before = store::encodeParamRecord(fullRecordI_II()) + QByteArray("tail");
+    const auto expectBlanked = [&before](const char* what) {
+        const QByteArray after = testsupport::readProgramFile(QStringLiteral("System_data.FIL"));
+        ASSERT_EQ(after.size(), before.size()) << what;
+        EXPECT_EQ(after.mid(19308, 16), QByteArray(16, ' ')) << what;
+        EXPECT_EQ(after.left(19308), before.left(19308)) << what;
+        EXPECT_EQ(after.mid(19324), before.mid(19324)) << what;
+    };
+
+    writeFile(before);
+    Module1::Settings_File_Get();
+    EXPECT_EQ(store::readPairingPin(), QStringLiteral("1234"));
+    EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234"));
+    expectBlanked("moved");
+    Module1::Settings_File_Get();
+    EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234")) << "from the store now";
+
+    // The store's own PIN is the newer; the file's is dropped all the same.
+    store::storePairingPin(QStringLiteral("9876"));
+    writeFile(before);
+    Module1::Settings_File_Get();
+    EXPECT_EQ(store::readPairingPin(), QStringLiteral("9876"));
+    expectBlanked("store first");
+
+    // While the store cannot take it, the file keeps the only copy.
+    platform::CredentialStore::install(std::make_unique<UnreachablePinStore>());
+    writeFile(before);
+    Module1::Settings_File_Get();
+    EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234"));
+    EXPECT_EQ(testsupport::readProgramFile(QStringLiteral("System_data.FIL")), before);
 }
 
 TEST_F(ParamLoadI_II, SwitchedHistoryListKeepsItsFolder) {

@@ -9,6 +9,7 @@
 #include "settings/ParamSave.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
+#include "store/PairingPinStore.h"
 #include "store/ParamBackup.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
@@ -104,4 +105,25 @@ TEST_F(ParamRestore, BringsBackTheMaskRangeAndTheReportHeadersAsTheBackupHoldsTh
               QStringLiteral("SpO2・脈拍トレンドグラフデータ 報告書"));
     EXPECT_EQ(r.Patient_Report_Header.trimmed(), QString());
     EXPECT_EQ(Forms::Form10().Text14[27].text().trimmed(), QStringLiteral("歩行テスト報告書"));
+}
+
+TEST_F(ParamRestore, APinInAnOlderBackupComesBackIntoTheCredentialStore) {
+    Module1::Settings_File_Put();
+    store::Param_Record backup = fileRecord();
+    backup.BT_Pin[0] = QStringLiteral("5555");
+    ASSERT_TRUE(store::writeParamFile(g_Program_Folder + store::kParamBackupFileName, backup));
+    const QByteArray backupBytes = testsupport::readProgramFile(store::kParamBackupFileName);
+
+    restore();
+
+    EXPECT_EQ(store::readPairingPin(), QStringLiteral("5555"));
+    EXPECT_EQ(g_BT_Pin[0], QStringLiteral("5555"));
+    EXPECT_FALSE(testsupport::readProgramFile(store::kParamFileName).contains("5555"));
+    EXPECT_EQ(testsupport::readProgramFile(store::kParamBackupFileName), backupBytes)
+        << "the restore leaves the backup as it is";
+
+    ASSERT_TRUE(store::backupParamFile(g_Program_Folder));
+    EXPECT_EQ(testsupport::readProgramFile(store::kParamBackupFileName).mid(19308, 16),
+              QByteArray(16, ' '))
+        << "a backup written now holds no PIN";
 }

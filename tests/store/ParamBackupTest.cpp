@@ -15,13 +15,16 @@ QString folder() {
 
 }  // namespace
 
-TEST(ParamBackup, CopiesTheFileByteForByteOverAnEarlierBackup) {
-    const QByteArray current = paramtable::filledRecord(11) + QByteArray("past the record");
+TEST(ParamBackup, CopiesTheFileOverAnEarlierBackupWithoutThePin) {
+    QByteArray current = paramtable::filledRecord(11) + QByteArray("past the record");
+    current.replace(19308, 16, QByteArray("1234\0\0\0\0\0\0\0\0\0\0\0\0", 16));
     testsupport::writeProgramFile(store::kParamFileName, current);
     testsupport::writeProgramFile(store::kParamBackupFileName, QByteArray(50000, 'x'));
 
     ASSERT_TRUE(store::backupParamFile(folder()));
-    EXPECT_EQ(testsupport::readProgramFile(store::kParamBackupFileName), current);
+    QByteArray expected = current;
+    expected.replace(19308, 16, QByteArray(16, ' '));
+    EXPECT_EQ(testsupport::readProgramFile(store::kParamBackupFileName), expected);
     EXPECT_EQ(testsupport::readProgramFile(store::kParamFileName), current);
 }
 
