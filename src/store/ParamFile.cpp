@@ -1,6 +1,7 @@
 #include "store/ParamFile.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "store/AtomicFile.h"
 
@@ -45,9 +46,12 @@ bool writeParamFile(const QString& path, const Param_Record& record) {
 }
 
 void blankPinField(QByteArray& bytes) {
-    for (int i = kPinFieldOffset; i < kPinFieldOffset + kPinFieldLength && i < bytes.size(); ++i) {
-        bytes[i] = ' ';
+    const QByteArray field = bytes.mid(kPinFieldOffset, kPinFieldLength);
+    // A field that holds nothing stays as it is, zero bytes included.
+    if (std::all_of(field.cbegin(), field.cend(), [](char c) { return c == '\0' || c == ' '; })) {
+        return;
     }
+    bytes.replace(kPinFieldOffset, field.size(), QByteArray(field.size(), ' '));
 }
 
 bool blankPinFieldInFile(const QString& path) {

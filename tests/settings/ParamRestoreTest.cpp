@@ -123,7 +123,6 @@ TEST_F(ParamRestore, APinInAnOlderBackupComesBackIntoTheCredentialStore) {
         << "the restore leaves the backup as it is";
 
     ASSERT_TRUE(store::backupParamFile(g_Program_Folder));
-    EXPECT_EQ(testsupport::readProgramFile(store::kParamBackupFileName).mid(19308, 16),
-              QByteArray(16, ' '))
+    EXPECT_FALSE(testsupport::readProgramFile(store::kParamBackupFileName).contains("5555"))
         << "a backup written now holds no PIN";
 }
