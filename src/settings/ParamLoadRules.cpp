@@ -1,5 +1,9 @@
 #include "settings/ParamLoadRules.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+
 namespace settings {
 
 namespace {
@@ -89,6 +93,10 @@ QString rtIntervalText(int seconds) {
     return signedNumberText(seconds) + QStringLiteral(" 秒");
 }
 
+int shownRtCaptureInterval(int stored, int deviceInterval) {
+    return stored >= 1 && stored <= 8 ? stored : deviceInterval;
+}
+
 QString lapLengthCaption(const QString& lapLength) {
     return QStringLiteral("/ ") + (QStringLiteral("  ") + lapLength).right(4) +
            QStringLiteral(" m");
@@ -113,6 +121,18 @@ QString stdDistanceCaption(const QString& lower, const QString& upper) {
 
 bool historyListUntouched(const QString& titleCaption) {
     return trimmed(titleCaption) == QStringLiteral("[  検査履歴 リスト  ]");
+}
+
+QString registeredFolder(const QString& stored) {
+    const QString folder = trimmed(stored);
+    const bool control = std::any_of(folder.cbegin(), folder.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7F;
+    });
+    const QStringList steps = folder.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    if (control || steps.contains(QStringLiteral(".."))) {
+        return QString();
+    }
+    return folder;
 }
 
 }  // namespace settings

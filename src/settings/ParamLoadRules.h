@@ -49,6 +49,9 @@ std::optional<QString> restReferenceCaption(int method);
 
 // The RT-capture interval box text: " 2 秒".
 QString rtIntervalText(int seconds);
+// The RT-capture interval the box shows: the stored one when it is one the box offers (1 to 8
+// seconds); a file that holds none yet shows the interval of the selected oximeter.
+int shownRtCaptureInterval(int stored, int deviceInterval);
 
 // The caption beside each lap-time box: "/   50 m".
 QString lapLengthCaption(const QString& lapLength);
@@ -67,5 +70,10 @@ inline bool freeItemButtonOn(int value) {
 // The history list shows the program's own list until the operator switches its folder; only
 // then does the loader leave the registered folder alone.
 bool historyListUntouched(const QString& titleCaption);
+
+// The registered folder of the history lists as the file gives it, trimmed. It is a folder the
+// operator chose anywhere, so a path of its own stays; one with a control character or a ".."
+// step, which the list must not follow, gives the empty text: no folder registered.
+QString registeredFolder(const QString& stored);
 
 }  // namespace settings

@@ -7,7 +7,9 @@
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoad_I_II.h"
+#include "shell/Globals.h"
 #include "store/PairingPinStore.h"
+#include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRestoreLoad.h"
 
@@ -27,6 +29,19 @@ namespace {
 
 using settings::trimmed;
 
+// A PIN that an older file still holds moves into the credential store, and its field becomes
+// blanks in System_data.FIL, so that neither the file nor a backup copied from it keeps it. A
+// restore leaves the backup it reads as it is.
+void movePinOutOfFile() {
+    const QString pin = trimmed(Param_Record.BT_Pin[0]);
+    if (pin.isEmpty() || !store::adoptPinFromFile(pin) || store::isRestoreLoad()) {
+        return;
+    }
+    if (store::blankPinFieldInFile(g_Program_Folder + store::kParamFileName)) {
+        Param_Record.BT_Pin[0] = QString(store::kPairingPinLength, QLatin1Char(' '));
+    }
+}
+
 void applyPairingSlots() {
     Form20& f20 = Forms::Form20();
     f20.Command2->hide();
@@ -44,6 +59,7 @@ void applyPairingSlots() {
     f20.Label1[27].setCaption(slot0.name);
     f20.Label1[31].setCaption(slot0.address);
     g_BT_Pin[0] = settings::slot0Pin(store::readPairingPin(), Param_Record.BT_Pin[0]);
+    movePinOutOfFile();
     f20.Label1[17].setCaption(settings::kPinMask);
 
     // Name and address labels of the multi slots 1..4.
@@ -125,13 +141,15 @@ void applyReportHeaders() {
 }
 
 // Once the operator has switched the history list to another folder, a reload leaves it there.
+// A stored path the list must not follow registers no folder.
 void applySelectedFolder() {
     Form2& f2 = Forms::Form2();
     if (!settings::historyListUntouched(f2.Label33[18].caption())) {
         return;
     }
-    f2.Label59[4].setCaption(Param_Record.Selected_Folder);
-    g_Selected_Folder = trimmed(Param_Record.Selected_Folder);
+    g_Selected_Folder = settings::registeredFolder(Param_Record.Selected_Folder);
+    f2.Label59[4].setCaption(g_Selected_Folder.isEmpty() ? QString()
+                                                         : Param_Record.Selected_Folder);
     f2.Label55->setCaption(g_Selected_Folder);
 }
 

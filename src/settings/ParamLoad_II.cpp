@@ -61,9 +61,10 @@ void applyDisplaySwitches() {
 void applyRtCaptureAndWalkOptions() {
     Form10& f10 = Forms::Form10();
     f10.Combo4->setText(trimmed(Param_Record.Rt_Clock_Correction));
-    // The box shows the interval of the oximeter in use, not the stored one.
+    // The box shows the interval the operator chose, so that a save keeps it.
     g_RT_Capture_Interval = Param_Record.Rt_Capture_Interval;
-    f10.Combo5->setText(settings::rtIntervalText(g_Device_Interval_Sec));
+    f10.Combo5->setText(settings::rtIntervalText(
+        settings::shownRtCaptureInterval(g_RT_Capture_Interval, g_Device_Interval_Sec)));
     g_Borg_Scale_Max = Param_Record.Borg_Scale_Max;
     selectOption(f10.Option1, g_Borg_Scale_Max);
     g_Walk_Data_Import_Mode = Param_Record.Walk_Data_Import_Mode;
@@ -121,10 +122,7 @@ void applyHypoxiaIndex() {
     const bool restoring = store::isRestoreLoad();
     for (const auto& step : steps) {
         *step.variable = step.field;
-        // A restore takes no mask range, and keeps the box text of a reference value II of 0.
-        if (restoring && step.box == 12) {
-            *step.variable = 0;
-        }
+        // A restore keeps the box text of a reference value II of 0.
         if (restoring && (step.box == 13 || step.box == 14) && *step.variable == 0) {
             continue;
         }

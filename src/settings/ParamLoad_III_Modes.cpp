@@ -1,3 +1,4 @@
+#include "live/LiveSoundRules.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
@@ -5,6 +6,7 @@
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
 #include "shell/SkipOnFailure.h"
+#include "store/MatBaudField.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRestoreLoad.h"
 
@@ -19,7 +21,7 @@ void copyAdapterMatAndAlarm() {
     g_Rx_Error_Wait_Sec = Param_Record.Rx_Error_Wait_Sec;
     g_Mat_Com_Port = Param_Record.Mat_Com_Port;
     g_Mat_Stop_Bits = Param_Record.Mat_Stop_Bits;
-    g_Mat_Baud = Param_Record.Mat_Baud;
+    g_Mat_Baud = store::matBaudRate(Param_Record.Mat_Baud);
     g_Mat_Data_Bits = Param_Record.Mat_Data_Bits;
     g_Mat_Parity = Param_Record.Mat_Parity;
     g_Display_Interval_Sec = Param_Record.Display_Interval_Sec;
@@ -29,6 +31,7 @@ void copyAdapterMatAndAlarm() {
 }
 
 // A file name is its text before the first NUL, trimmed; it is not checked against the list.
+// A name that would reach outside the program folder is dropped: the sound then plays nothing.
 void loadSoundFiles() {
     const struct {
         const QString& field;
@@ -40,10 +43,11 @@ void loadSoundFiles() {
         {Param_Record.Pulse_Sound_File, g_Pulse_Sound_File, &Form10::Combo106},
     };
     for (const auto& file : files) {
-        file.variable = trimmed(file.field);
+        const QString name = live::parameterSoundFile(file.field).value_or(QString());
+        file.variable = name;
         skipOnFailure([&] {
             Form10& f10 = Forms::Form10();
-            f10.Label8->setCaption(trimmed(file.field));
+            f10.Label8->setCaption(name);
             file.variable = trimmed(f10.Label8->caption());
             (f10.*file.box)->setText(file.variable);
         });

@@ -97,10 +97,11 @@ void refillOtherWindows() {
         offer(2, f5.Combo4);
         offer(4, f5.List1);
     });
+    // The registration windows keep what the operator typed, as the main window does.
     skipOnFailure([&] {
         Form9& f9 = Forms::Form9();
         for (platform::ComboBox* box : {f9.Combo2, f9.Combo3, f9.Combo4}) {
-            box->clear();
+            emptyKeepingText(*box);
         }
         offer(0, f9.Combo2);
         offer(1, f9.Combo3);
@@ -109,7 +110,7 @@ void refillOtherWindows() {
     skipOnFailure([&] {
         Form15& f15 = Forms::Form15();
         for (platform::ComboBox* box : {f15.Combo2, f15.Combo3, f15.Combo4}) {
-            box->clear();
+            emptyKeepingText(*box);
         }
         offer(0, f15.Combo2);
         offer(1, f15.Combo3);

@@ -12,6 +12,7 @@
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
+#include "store/MatBaudField.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
@@ -40,7 +41,8 @@ void putText(QString& field, const QString& text, int n) {
     field = settings::fixedText(store::trimBlanks(text), n);
 }
 
-// Link mode and the pairing slots that the link mode stores.
+// Link mode and the pairing slots that the link mode stores: slot 0 for the single connection,
+// slots 1 to 4 for both multi-slot modes, which the pairing window registers alike.
 void savePairing(Record& r) {
     put(r.BT_Link_Mode, g_BT_Link_Mode);
     if (!Forms::Form20_Loaded()) {
@@ -60,7 +62,7 @@ void savePairing(Record& r) {
         store::storePairingPin(store::trimBlanks(f20.Text1->text()));
         skipOnFailure([&] { f20.Label1[17].setCaption(QStringLiteral("******")); });
         r.BT_Pin[0] = settings::fixedText(QString(), store::kPairingPinLength);
-    } else if (g_BT_Link_Mode == 1) {
+    } else if (g_BT_Link_Mode == 1 || g_BT_Link_Mode == 2) {
         constexpr int kSlotLabels[4][2] = {{13, 12}, {14, 10}, {15, 1}, {16, 7}};
         for (int slot = 1; slot <= 4; ++slot) {
             skipOnFailure([&] {
@@ -228,14 +230,18 @@ void saveModesAndHypoxiaIndex(Record& r) {
     put(r.Walk_Report_Layout, g_Walk_Report_Layout);
 }
 
-// The walk phases; the walk-start offset always becomes the pre-walk rest length.
+// The walk phases. The walk-start offset is the one chosen in its box; only a box left empty
+// takes the pre-walk rest length.
 void saveWalkProtocol(Record& r, Form10& f10) {
     skipOnFailure([&] { r.Start_By_Time = f10.Option6[0].value() ? 0 : 1; });
     skipOnFailure([&] { putText(r.Pre_Rest_Minutes, f10.Combo22->text(), 10); });
     skipOnFailure([&] { putText(r.Walk_Minutes, f10.Combo23->text(), 10); });
     skipOnFailure([&] { putText(r.Post_Rest_Minutes, f10.Combo24->text(), 10); });
-    if (const std::optional<QString> offset = settings::walkStartOffsetFor(f10.Combo22->text())) {
-        f10.Combo13->setText(*offset);
+    if (store::trimBlanks(f10.Combo13->text()).isEmpty()) {
+        if (const std::optional<QString> offset =
+                settings::walkStartOffsetFor(f10.Combo22->text())) {
+            f10.Combo13->setText(*offset);
+        }
     }
     put(r.Sensor_Setting, settings::integerOf(f10.Combo14->text()));
     putText(r.Walk_Start_Offset, f10.Combo13->text(), 10);
@@ -267,8 +273,7 @@ void saveRunSettings(Record& r) {
     put(r.Rx_Error_Wait_Sec, g_Rx_Error_Wait_Sec);
     put(r.Mat_Com_Port, g_Mat_Com_Port);
     put(r.Mat_Stop_Bits, g_Mat_Stop_Bits);
-    // Rates above 32767 do not fit the field, which then keeps its stored rate.
-    put(r.Mat_Baud, g_Mat_Baud);
+    put(r.Mat_Baud, store::matBaudField(g_Mat_Baud));
     put(r.Comm_Interval_Sec, g_Comm_Interval_Sec);
     put(r.Mat_Data_Bits, g_Mat_Data_Bits);
     put(r.Mat_Parity, g_Mat_Parity);

@@ -20,4 +20,11 @@ bool storePairingPin(const QString& trimmedPin) {
     return store.write(kPairingPinKey, trimmedPin.left(kPairingPinLength));
 }
 
+bool adoptPinFromFile(const QString& trimmedFieldPin) {
+    if (isNoPairingPin(trimmedFieldPin) || readPairingPin()) {
+        return true;
+    }
+    return storePairingPin(trimmedFieldPin);
+}
+
 }  // namespace store

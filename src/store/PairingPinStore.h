@@ -5,7 +5,8 @@
 
 // The PIN of pairing slot 0 (the adapter's single connection). It lives in the per-user
 // credential store, never in the parameter file: the saver writes the file's PIN field of slot 0
-// as blanks, and the loader falls back to that field only where the store holds no PIN.
+// as blanks, and a PIN that an older file still holds there is moved into the store by the
+// loader, which blanks the field.
 namespace store {
 
 inline const QString kPairingPinKey = QStringLiteral("BT_Pin/0");
@@ -21,5 +22,10 @@ bool isNoPairingPin(const QString& trimmedPin);
 // Keeps the PIN box's trimmed text, cut to 16 characters, as the PIN of slot 0, replacing an
 // earlier one; "no PIN" removes the stored one. False when the store refused.
 bool storePairingPin(const QString& trimmedPin);
+
+// A PIN found in the PIN field of slot 0 of a parameter file (its trimmed text) moves into the
+// store, unless the store already holds one, which is the newer. True when the field may then
+// be blanked: it held no PIN, or the store holds a PIN now; false while the store refuses it.
+bool adoptPinFromFile(const QString& trimmedFieldPin);
 
 }  // namespace store

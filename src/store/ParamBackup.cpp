@@ -9,7 +9,9 @@ namespace store {
 
 bool backupParamFile(const QString& folder) {
     bool ok = false;
-    const QByteArray bytes = readWholeFile(folder + kParamFileName, &ok);
+    QByteArray bytes = readWholeFile(folder + kParamFileName, &ok);
+    // A PIN that the file still holds stays out of the copy; it lives in the credential store.
+    blankPinField(bytes);
     return ok && writeFileAtomically(folder + kParamBackupFileName, bytes);
 }
 

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The backup of the parameter file: System_data_STD.FIL beside System_data.FIL, a byte-for-byte
-// copy of the file as it stood on disk at the last backup.
+// copy of the file as it stood on disk at the last backup, except that a PIN in the field of
+// pairing slot 0 is left out (blanks).
 namespace store {
 
 // Copies the parameter file of folder (ending with "/") over its backup. The backup is replaced

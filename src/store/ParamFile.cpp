@@ -1,12 +1,17 @@
 #include "store/ParamFile.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "store/AtomicFile.h"
 
 namespace store {
 
 namespace {
+
+// Element 0 of Param_Record.BT_Pin.
+constexpr int kPinFieldOffset = 19308;
+constexpr int kPinFieldLength = 16;
 
 // The file's bytes; empty for a missing file. False when the file is there but unreadable.
 bool readExisting(const QString& path, QByteArray& bytes) {
@@ -37,6 +42,28 @@ bool writeParamFile(const QString& path, const Param_Record& record) {
     }
     QByteArray bytes = encodeParamRecord(record);
     bytes.append(existing.mid(kParamRecordLength));
+    return writeFileAtomically(path, bytes);
+}
+
+void blankPinField(QByteArray& bytes) {
+    const QByteArray field = bytes.mid(kPinFieldOffset, kPinFieldLength);
+    // A field that holds nothing stays as it is, zero bytes included.
+    if (std::all_of(field.cbegin(), field.cend(), [](char c) { return c == '\0' || c == ' '; })) {
+        return;
+    }
+    bytes.replace(kPinFieldOffset, field.size(), QByteArray(field.size(), ' '));
+}
+
+bool blankPinFieldInFile(const QString& path) {
+    bool ok = false;
+    QByteArray bytes = readWholeFile(path, &ok);
+    if (!ok) {
+        return false;
+    }
+    if (bytes.size() <= kPinFieldOffset) {
+        return true;
+    }
+    blankPinField(bytes);
     return writeFileAtomically(path, bytes);
 }
 

@@ -21,4 +21,13 @@ bool readParamFile(const QString& path, Param_Record& record);
 // there but cannot be read (its bytes past the record would be lost).
 bool writeParamFile(const QString& path, const Param_Record& record);
 
+// The PIN field of pairing slot 0 made blanks, as far as bytes reach it, when it holds anything
+// but zero bytes and blanks. The PIN lives in the credential store; the field keeps its place
+// and length.
+void blankPinField(QByteArray& bytes);
+
+// The same in the file at path, every other byte kept; the file is replaced at once. False when
+// the file cannot be read or written; a file too short to reach the field is left alone.
+bool blankPinFieldInFile(const QString& path);
+
 }  // namespace store

@@ -115,6 +115,18 @@ TEST(ParamLoadRules, MainWindowCaptionsOfTheStandardValues) {
               QStringLiteral("※ 標準歩行距離 ：  m ～  m"));
 }
 
+TEST(ParamLoadRules, RtCaptureIntervalBoxShowsTheStoredChoice) {
+    struct Case {
+        int stored;
+        int device;
+        int shown;
+    };
+    const Case cases[] = {{1, 2, 1}, {5, 2, 5}, {8, 2, 8}, {0, 2, 2}, {9, 4, 4}, {-3, 4, 4}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(settings::shownRtCaptureInterval(c.stored, c.device), c.shown) << c.stored;
+    }
+}
+
 TEST(ParamLoadRules, FreeItemButtonsAndTheHistoryListTitle) {
     EXPECT_TRUE(freeItemButtonOn(1));
     for (int value : {0, 2, -1}) {
@@ -124,4 +136,19 @@ TEST(ParamLoadRules, FreeItemButtonsAndTheHistoryListTitle) {
     EXPECT_FALSE(historyListUntouched(QStringLiteral("[ 　既存 フォルダ   ]")));
     EXPECT_FALSE(historyListUntouched(QStringLiteral("[ 　選択 フォルダ   ]")));
     EXPECT_FALSE(historyListUntouched(QString()));
+}
+
+TEST(ParamLoadRules, RegisteredFolderIsRefusedWhenTheListMustNotFollowIt) {
+    const struct {
+        const char* stored;
+        const char* folder;
+    } cases[] = {{" /data/sel  ", "/data/sel"},  {"D:\\backup\\", "D:\\backup\\"},
+                 {"/data/a..b/", "/data/a..b/"}, {"", ""},
+                 {"/data/../etc", ""},           {"..\\other", ""},
+                 {"D:\\walk\\..", ""},           {"/data/\tsel", ""},
+                 {"/data/\x7fsel", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(registeredFolder(QString::fromUtf8(c.stored)), QString::fromUtf8(c.folder))
+            << c.stored;
+    }
 }

@@ -320,6 +320,23 @@ TEST_F(ParamLoadIIIIV, ReceptionStartMatSoundFilesAndLiveModes) {
     EXPECT_EQ(f10.Check102->value(), 1);
 }
 
+TEST_F(ParamLoadIIIIV, SoundFileNamesThatLeaveTheProgramFolderAreDropped) {
+    const char* const refused[] = {"../Level2.wav", "/tmp/Level2.wav", "sub\\Level2.wav", "..",
+                                   "Level\x01.wav", "C:\\Level2.wav"};
+    for (const char* name : refused) {
+        store::Param_Record r = fullRecordIII_IV();
+        r.Alarm1_Sound_File = QString::fromUtf8(name);
+        r.Alarm2_Sound_File = QStringLiteral(" ") + QString::fromUtf8(name);
+        load(r);
+        Form10& f10 = Forms::Form10();
+        EXPECT_EQ(g_Alarm1_Sound_File, QString()) << name;
+        EXPECT_EQ(g_Alarm2_Sound_File, QString()) << name;
+        EXPECT_EQ(f10.Combo104->text(), QString()) << name;
+        EXPECT_EQ(f10.Combo105->text(), QString()) << name;
+        EXPECT_EQ(g_Pulse_Sound_File, QStringLiteral("P_3.wav")) << "a plain name stays";
+    }
+}
+
 TEST_F(ParamLoadIIIIV, PickListsReachEveryWindowWhileCombosKeepTheirTexts) {
     Form2& f2 = Forms::Form2();
     f2.Combo1->setText(QStringLiteral("  眼科  "));
@@ -327,7 +344,18 @@ TEST_F(ParamLoadIIIIV, PickListsReachEveryWindowWhileCombosKeepTheirTexts) {
     f2.Combo10->setText(QStringLiteral("理学 五郎"));
     f2.Combo15->setText(QStringLiteral(" 肺炎 "));
     Forms::form5().Combo3->setText(QStringLiteral("理学 六郎"));
-    Forms::Form9().Combo2->setText(QStringLiteral("内科"));
+    // What the operator typed in the two registration windows, in a list or not.
+    const QString typed[2][3] = {
+        {QStringLiteral("内科"), QStringLiteral(" 理学 七郎 "), QStringLiteral("医師 八郎")},
+        {QStringLiteral("整形外科"), QStringLiteral("理学 一郎"), QStringLiteral("医師 花子 ")}};
+    platform::ComboBox* const typedInto[2][3] = {
+        {Forms::Form9().Combo2, Forms::Form9().Combo3, Forms::Form9().Combo4},
+        {Forms::Form15().Combo2, Forms::Form15().Combo3, Forms::Form15().Combo4}};
+    for (int w = 0; w < 2; ++w) {
+        for (int i = 0; i < 3; ++i) {
+            typedInto[w][i]->setText(typed[w][i]);
+        }
+    }
     Forms::Form22().Combo15->setText(QStringLiteral("喘息"));
     g_Pick_List_Shown = 2;
 
@@ -373,7 +401,11 @@ TEST_F(ParamLoadIIIIV, PickListsReachEveryWindowWhileCombosKeepTheirTexts) {
     EXPECT_EQ(g_Diagnosis_Text, QStringLiteral("肺炎"));
     EXPECT_EQ(f5.Combo3->text(), QStringLiteral("理学 六郎"));
     EXPECT_EQ(Forms::Form22().Combo15->text(), QStringLiteral("喘息"));
-    EXPECT_EQ(f9.Combo2->text(), QString()) << "the registration window's texts go with the list";
+    for (int w = 0; w < 2; ++w) {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(typedInto[w][i]->text(), typed[w][i].trimmed()) << w << " " << i;
+        }
+    }
 
     Form10& f10 = Forms::Form10();
     EXPECT_EQ(selected(f10.Option2), 2);

@@ -352,7 +352,7 @@ TEST_F(ParamLoadI_II, EveryFieldReachesItsVariablesAndControls) {
     EXPECT_EQ(g_Show_Recovery_Ref_Lines, 1);
     EXPECT_EQ(f10.Combo4->text(), QStringLiteral("+ 00:00:05"));
     EXPECT_EQ(g_RT_Capture_Interval, 4);
-    EXPECT_EQ(f10.Combo5->text(), QStringLiteral(" 2 秒")) << "the selected oximeter's interval";
+    EXPECT_EQ(f10.Combo5->text(), QStringLiteral(" 4 秒")) << "the stored choice";
     EXPECT_EQ(g_Borg_Scale_Max, 1);
     EXPECT_EQ(selected(f10.Option1), 1);
     EXPECT_EQ(g_Walk_Data_Import_Mode, 1);
@@ -483,6 +483,8 @@ TEST_F(ParamLoadI_II, WomenTakeTheirStandardValuesWhileTheBoxesShowBothSexes) {
 TEST_F(ParamLoadI_II, MissingFileGivesTheDefaults) {
     load(fullRecordI_II());
     QFile::remove(testsupport::pathInProgramFolder(QStringLiteral("System_data.FIL")));
+    // The first load moved the file's PIN into the store; a missing file holds none.
+    store::storePairingPin(QString());
     Module1::Settings_File_Get();
     Form10& f10 = Forms::Form10();
     Form2& f2 = Forms::Form2();
@@ -618,6 +620,47 @@ TEST_F(ParamLoadI_II, CredentialStorePinComesFirst) {
     EXPECT_EQ(g_BT_Pin[0], QStringLiteral("******")) << "which counts as no PIN";
 }
 
+// A store that cannot be reached: it holds nothing and takes nothing.
+class UnreachablePinStore : public platform::CredentialStore {
+public:
+    std::optional<QString> read(const QString&) override { return std::nullopt; }
+    bool write(const QString&, const QString&) override { return false; }
+    bool remove(const QString&) override { return false; }
+};
+
+TEST_F(ParamLoadI_II, APinInTheFileMovesIntoTheCredentialStoreAndLeavesBlanks) {
+    const QByteArray before = store::encodeParamRecord(fullRecordI_II()) + QByteArray("tail");
+    const auto expectBlanked = [&before](const char* what) {
+        const QByteArray after = testsupport::readProgramFile(QStringLiteral("System_data.FIL"));
+        ASSERT_EQ(after.size(), before.size()) << what;
+        EXPECT_EQ(after.mid(19308, 16), QByteArray(16, ' ')) << what;
+        EXPECT_EQ(after.left(19308), before.left(19308)) << what;
+        EXPECT_EQ(after.mid(19324), before.mid(19324)) << what;
+    };
+
+    writeFile(before);
+    Module1::Settings_File_Get();
+    EXPECT_EQ(store::readPairingPin(), QStringLiteral("1234"));
+    EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234"));
+    expectBlanked("moved");
+    Module1::Settings_File_Get();
+    EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234")) << "from the store now";
+
+    // The store's own PIN is the newer; the file's is dropped all the same.
+    store::storePairingPin(QStringLiteral("9876"));
+    writeFile(before);
+    Module1::Settings_File_Get();
+    EXPECT_EQ(store::readPairingPin(), QStringLiteral("9876"));
+    expectBlanked("store first");
+
+    // While the store cannot take it, the file keeps the only copy.
+    platform::CredentialStore::install(std::make_unique<UnreachablePinStore>());
+    writeFile(before);
+    Module1::Settings_File_Get();
+    EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234"));
+    EXPECT_EQ(testsupport::readProgramFile(QStringLiteral("System_data.FIL")), before);
+}
+
 TEST_F(ParamLoadI_II, SwitchedHistoryListKeepsItsFolder) {
     load(fullRecordI_II());
     Forms::Form2().Label33[18].setCaption(QStringLiteral("[ 　選択 フォルダ   ]"));
@@ -626,6 +669,15 @@ TEST_F(ParamLoadI_II, SwitchedHistoryListKeepsItsFolder) {
     load(r);
     EXPECT_EQ(g_Selected_Folder, QStringLiteral("/data/sel"));
     EXPECT_EQ(Forms::Form2().Label55->caption(), QStringLiteral("/data/sel"));
+}
+
+TEST_F(ParamLoadI_II, AStoredFolderWithAStepUpRegistersNone) {
+    store::Param_Record r = fullRecordI_II();
+    r.Selected_Folder = QStringLiteral(" /data/../etc ");
+    load(r);
+    EXPECT_EQ(g_Selected_Folder, QString());
+    EXPECT_EQ(Forms::Form2().Label55->caption(), QString());
+    EXPECT_EQ(Forms::Form2().Label59[4].caption(), QString());
 }
 
 TEST_F(ParamLoadI_II, StoredLapLengthOfZeroIsRefusedByTheBox) {
@@ -670,6 +722,7 @@ TEST_F(ParamLoadI_II, RestoreLoadTakesTheBackupWithItsOwnRules) {
     store::Param_Record current = fullRecordI_II();
     current.Screen_Mode = 1;
     current.Menu_Screen_Mode = 1;
+    current.Data_Mask_Minutes = 5;
     load(current);
     Form10& f10 = Forms::Form10();
     f10.Combo8[13].setText(QStringLiteral("kept"));
@@ -692,8 +745,8 @@ TEST_F(ParamLoadI_II, RestoreLoadTakesTheBackupWithItsOwnRules) {
     EXPECT_EQ(f10.Text14[9].text(),
               asStored(QStringLiteral(" 睡眠時無呼吸症候群（SAS）解析データ 報告書"), 50));
     EXPECT_EQ(f10.Text14[27].text(), QString()) << "no default in a restore";
-    EXPECT_EQ(g_Data_Mask_Minutes, 0);
-    EXPECT_EQ(f10.Combo8[12].text(), QStringLiteral("0"));
+    EXPECT_EQ(g_Data_Mask_Minutes, 10) << "the backup's mask range";
+    EXPECT_EQ(f10.Combo8[12].text(), QStringLiteral("10"));
     EXPECT_EQ(g_Spo2_Ref_2, 0);
     EXPECT_EQ(g_Pulse_Ref_2, 0);
     EXPECT_EQ(f10.Combo8[13].text(), QStringLiteral("kept"));

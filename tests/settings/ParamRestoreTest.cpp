@@ -9,6 +9,7 @@
 #include "settings/ParamSave.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
+#include "store/PairingPinStore.h"
 #include "store/ParamBackup.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
@@ -83,8 +84,9 @@ TEST_F(ParamRestore, AMissingOrCutOffBackupLeavesTheParametersAsTheyAre) {
     }
 }
 
-TEST_F(ParamRestore, TakesTheMaskRangeAsZeroAndTheReportHeadersAsTheBackupHoldsThem) {
+TEST_F(ParamRestore, BringsBackTheMaskRangeAndTheReportHeadersAsTheBackupHoldsThem) {
     const QString sasHeader = QStringLiteral("睡眠時無呼吸症候群（SAS）解析データ 報告書");
+    g_Data_Mask_Minutes = 3;
     Module1::Settings_File_Put();
     store::Param_Record backup = fileRecord();
     backup.Data_Mask_Minutes = 10;
@@ -95,12 +97,32 @@ TEST_F(ParamRestore, TakesTheMaskRangeAsZeroAndTheReportHeadersAsTheBackupHoldsT
     restore();
 
     const store::Param_Record r = fileRecord();
-    EXPECT_EQ(r.Data_Mask_Minutes, 0);
-    EXPECT_EQ(g_Data_Mask_Minutes, 0);
-    EXPECT_EQ(Forms::Form10().Combo8[12].text(), QStringLiteral("0"));
+    EXPECT_EQ(r.Data_Mask_Minutes, 10);
+    EXPECT_EQ(g_Data_Mask_Minutes, 10);
+    EXPECT_EQ(Forms::Form10().Combo8[12].text(), QStringLiteral("10"));
     EXPECT_EQ(r.Trend_Report_Header.trimmed(), sasHeader);
     EXPECT_EQ(Forms::Form10().Text14[9].text().trimmed(),
               QStringLiteral("SpO2・脈拍トレンドグラフデータ 報告書"));
     EXPECT_EQ(r.Patient_Report_Header.trimmed(), QString());
     EXPECT_EQ(Forms::Form10().Text14[27].text().trimmed(), QStringLiteral("歩行テスト報告書"));
+}
+
+TEST_F(ParamRestore, APinInAnOlderBackupComesBackIntoTheCredentialStore) {
+    Module1::Settings_File_Put();
+    store::Param_Record backup = fileRecord();
+    backup.BT_Pin[0] = QStringLiteral("5555");
+    ASSERT_TRUE(store::writeParamFile(g_Program_Folder + store::kParamBackupFileName, backup));
+    const QByteArray backupBytes = testsupport::readProgramFile(store::kParamBackupFileName);
+
+    restore();
+
+    EXPECT_EQ(store::readPairingPin(), QStringLiteral("5555"));
+    EXPECT_EQ(g_BT_Pin[0], QStringLiteral("5555"));
+    EXPECT_FALSE(testsupport::readProgramFile(store::kParamFileName).contains("5555"));
+    EXPECT_EQ(testsupport::readProgramFile(store::kParamBackupFileName), backupBytes)
+        << "the restore leaves the backup as it is";
+
+    ASSERT_TRUE(store::backupParamFile(g_Program_Folder));
+    EXPECT_FALSE(testsupport::readProgramFile(store::kParamBackupFileName).contains("5555"))
+        << "a backup written now holds no PIN";
 }

@@ -351,13 +351,13 @@ TEST_F(ParamSave, ChangesOnlyItsOwnFieldsAndKeepsEveryOtherByte) {
     EXPECT_EQ(r.Borg_Chest_Display, 1000);
     EXPECT_EQ(r.Borg_Leg_Display, 100);
 
-    // The walk phases, with the walk-start offset made equal to the pre-walk rest.
+    // The walk phases, with the walk-start offset chosen apart from the pre-walk rest.
     EXPECT_EQ(r.Start_By_Time, 1);
     EXPECT_EQ(r.Pre_Rest_Minutes.trimmed(), QStringLiteral("3"));
     EXPECT_EQ(r.Walk_Minutes.trimmed(), QStringLiteral("6"));
     EXPECT_EQ(r.Post_Rest_Minutes.trimmed(), QStringLiteral("5"));
-    EXPECT_EQ(r.Walk_Start_Offset.trimmed(), QStringLiteral("00:03:00"));
-    EXPECT_EQ(Forms::Form10().Combo13->text(), QStringLiteral("00:03:00"));
+    EXPECT_EQ(r.Walk_Start_Offset.trimmed(), QStringLiteral("00:05:00"));
+    EXPECT_EQ(Forms::Form10().Combo13->text(), QStringLiteral("00:05:00"));
     EXPECT_EQ(r.Sensor_Setting, 12);
     EXPECT_EQ(r.List_Thinning, 6);
     EXPECT_EQ(g_List_Thinning, 6);
@@ -392,7 +392,7 @@ TEST_F(ParamSave, WithoutAFileItMakesOneWholeRecordOfZerosAndItsOwnFields) {
     EXPECT_EQ(g_Sample_Interval, 4);
     EXPECT_EQ(g_Retry_Window_Sec, 30);
     EXPECT_EQ(r.Retry_Window_Sec, 30);
-    EXPECT_EQ(r.Mat_Baud, 0);
+    EXPECT_EQ(r.Mat_Baud, -1152) << "a fast rate as minus its hundreds";
     EXPECT_EQ(r.Spo2_Upper_Line, 96);
     // Pick lists, prompts, guide text, the screen size nobody writes and the reserved bytes.
     const std::set<int> owned = saverBytes();
@@ -462,7 +462,7 @@ TEST_F(ParamSave, PairingSlotsAsTheLinkModeStoresThem) {
         {"multi M1", 1, QStringLiteral("Ox A"), QStringLiteral("2222"), QStringLiteral("1111"),
          false, true},
         {"multi M2", 2, QStringLiteral("Ox A"), QStringLiteral("2222"), QStringLiteral("1111"),
-         false, false},
+         false, true},
     };
     constexpr int kSlotLabels[4][2] = {{13, 12}, {14, 10}, {15, 1}, {16, 7}};
     for (const Case& c : cases) {

@@ -15,14 +15,29 @@ QString folder() {
 
 }  // namespace
 
-TEST(ParamBackup, CopiesTheFileByteForByteOverAnEarlierBackup) {
-    const QByteArray current = paramtable::filledRecord(11) + QByteArray("past the record");
-    testsupport::writeProgramFile(store::kParamFileName, current);
-    testsupport::writeProgramFile(store::kParamBackupFileName, QByteArray(50000, 'x'));
+TEST(ParamBackup, CopiesTheFileOverAnEarlierBackupWithoutThePin) {
+    struct Case {
+        const char* what;
+        QByteArray field;
+        QByteArray copied;
+    };
+    const Case cases[] = {
+        {"a PIN", QByteArray("1234\0\0\0\0\0\0\0\0\0\0\0\0", 16), QByteArray(16, ' ')},
+        {"blanks", QByteArray(16, ' '), QByteArray(16, ' ')},
+        {"zero bytes", QByteArray(16, '\0'), QByteArray(16, '\0')},
+    };
+    for (const Case& c : cases) {
+        QByteArray current = paramtable::filledRecord(11) + QByteArray("past the record");
+        current.replace(19308, 16, c.field);
+        testsupport::writeProgramFile(store::kParamFileName, current);
+        testsupport::writeProgramFile(store::kParamBackupFileName, QByteArray(50000, 'x'));
 
-    ASSERT_TRUE(store::backupParamFile(folder()));
-    EXPECT_EQ(testsupport::readProgramFile(store::kParamBackupFileName), current);
-    EXPECT_EQ(testsupport::readProgramFile(store::kParamFileName), current);
+        ASSERT_TRUE(store::backupParamFile(folder())) << c.what;
+        QByteArray expected = current;
+        expected.replace(19308, 16, c.copied);
+        EXPECT_EQ(testsupport::readProgramFile(store::kParamBackupFileName), expected) << c.what;
+        EXPECT_EQ(testsupport::readProgramFile(store::kParamFileName), current) << c.what;
+    }
 }
 
 TEST(ParamBackup, WithoutAParameterFileTheBackupStaysAsItWas) {

@@ -146,3 +146,26 @@ TEST(ParamFile, UnreadableFileIsNeitherReadNorReplaced) {
     EXPECT_FALSE(store::writeParamFile(paramPath(), r));
     EXPECT_TRUE(QFileInfo(paramPath()).isDir());
 }
+
+TEST(ParamFile, BlankingThePinFieldKeepsEveryOtherByte) {
+    const QByteArray before = randomBytes(kParamRecordLength + 300, 5);
+    testsupport::writeProgramFile(store::kParamFileName, before);
+
+    ASSERT_TRUE(store::blankPinFieldInFile(paramPath()));
+
+    const QByteArray after = testsupport::readProgramFile(store::kParamFileName);
+    ASSERT_EQ(after.size(), before.size());
+    for (int b = 0; b < after.size(); ++b) {
+        const bool pin = b >= 19308 && b < 19324;
+        ASSERT_EQ(after[b], pin ? ' ' : before[b]) << "byte " << b;
+    }
+
+    const QByteArray shortFile = randomBytes(19308, 6);
+    testsupport::writeProgramFile(store::kParamFileName, shortFile);
+    EXPECT_TRUE(store::blankPinFieldInFile(paramPath()));
+    EXPECT_EQ(testsupport::readProgramFile(store::kParamFileName), shortFile);
+
+    QFile::remove(paramPath());
+    EXPECT_FALSE(store::blankPinFieldInFile(paramPath()));
+    EXPECT_FALSE(QFile::exists(paramPath()));
+}
