@@ -27,6 +27,13 @@ void refuse(platform::TextBox& box) {
     box.setFocus();
 }
 
+// The check of box `index` against the birth date the three date boxes show.
+patient::Check patientCheck(platform::ControlArray<platform::TextBox>& boxes, int index) {
+    const patient::BirthDate date{boxes[patient::Year].text(), boxes[patient::Month].text(),
+                                  boxes[patient::Day].text()};
+    return patient::checkBox(index, date, g_Birth_Era, currentYear());
+}
+
 }  // namespace
 
 // The entry boxes of the patient block and of the walk distance share how they take the focus,
@@ -94,7 +101,7 @@ void Form2::Patient_Enter(int Index) {
     if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
         return;
     }
-    const patient::Check check = patient::checkBox(Index, box.text(), g_Birth_Era, currentYear());
+    const patient::Check check = patientCheck(Text2, Index);
     if (check == patient::Check::Failed) {
         refuse(box);
         return;
@@ -145,7 +152,7 @@ void Form2::Text2_LostFocus(int Index) {
     if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
         return;
     }
-    switch (patient::checkBox(Index, box.text(), g_Birth_Era, currentYear())) {
+    switch (patientCheck(Text2, Index)) {
         case patient::Check::Failed:
             box.setText(QString());
             platform::Beep();

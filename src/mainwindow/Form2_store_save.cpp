@@ -278,6 +278,7 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
         VSDraw2->setBackColor(0xFFFFFF);
         graphStored = 1;
         g_Test_File = baseName;
+        WT_6mw_Graph_Save();
     }
     grid.setRow(g_Saved_As_New == 1 ? 1 : g_Refresh_Row);
     g_Range_Start_Index = 0;

@@ -18,7 +18,20 @@ using platform::keys::kBackspace;
 // Added to a year of the calendar to give the Gregorian year.
 constexpr std::array<int, 5> kEraOffset{0, 1988, 1925, 1911, 1867};
 // The last year of each era, where the era has ended.
-constexpr std::array<int, 5> kEraLastYear{0, 0, 64, 15, 45};
+constexpr std::array<int, 5> kEraLastYear{0, 31, 64, 15, 45};
+
+// The first and last Gregorian day of each era; an invalid QDate leaves that end open. 明治's
+// first years counted the old lunar calendar, so its start is not checked by day.
+struct EraSpan {
+    QDate first, last;
+};
+const std::array<EraSpan, 5> kEraSpan{{
+    {},
+    {QDate(1989, 1, 8), QDate(2019, 4, 30)},
+    {QDate(1926, 12, 25), QDate(1989, 1, 7)},
+    {QDate(1912, 7, 30), QDate(1926, 12, 24)},
+    {QDate(), QDate(1912, 7, 29)},
+}};
 
 bool isDigit(int keyAscii) {
     return keyAscii >= '0' && keyAscii <= '9';
@@ -109,17 +122,41 @@ Check checkDay(const QString& text) {
     return checkRange(text, 1, 31);
 }
 
-Check checkBox(int box, const QString& text, int era, int currentYear) {
+bool birthDateExists(const BirthDate& date, int era) {
+    const std::optional<int> y = wholeNumber16(date.year);
+    const std::optional<int> m = wholeNumber16(date.month);
+    const std::optional<int> d = wholeNumber16(date.day);
+    if (!y || !m || !d || era < 0 || era > 4) {
+        return true;
+    }
+    const QDate day(*y + kEraOffset[era], *m, *d);
+    if (!day.isValid()) {
+        return false;
+    }
+    const EraSpan& span = kEraSpan[era];
+    return (!span.first.isValid() || day >= span.first) &&
+           (!span.last.isValid() || day <= span.last);
+}
+
+Check checkBox(int box, const BirthDate& date, int era, int currentYear) {
+    Check check = Check::Passed;
     switch (box) {
         case Year:
-            return checkYear(text, era, currentYear);
+            check = checkYear(date.year, era, currentYear);
+            break;
         case Month:
-            return checkMonth(text);
+            check = checkMonth(date.month);
+            break;
         case Day:
-            return checkDay(text);
+            check = checkDay(date.day);
+            break;
         default:
             return Check::Passed;
     }
+    if (check == Check::Passed && !birthDateExists(date, era)) {
+        return Check::Failed;
+    }
+    return check;
 }
 
 Age age(const QString& year, const QString& month, const QString& day, int era,

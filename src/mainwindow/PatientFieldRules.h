@@ -45,12 +45,23 @@ Confirmed trimTwoDecimals(const QString& text);
 Confirmed confirm(int box, const QString& text);
 
 enum class Check { Empty, Failed, Passed };
-// The birth year in the calendar of `era`, against the current Gregorian year.
+// The birth year in the calendar of `era`, against the current Gregorian year: 平成 ended with
+// its year 31.
 Check checkYear(const QString& text, int era, int currentYear);
 Check checkMonth(const QString& text);
 Check checkDay(const QString& text);
-// The check of any box: the date boxes as above, every other box passes.
-Check checkBox(int box, const QString& text, int era, int currentYear);
+
+// The three birth-date boxes as they stand.
+struct BirthDate {
+    QString year, month, day;
+};
+// Whether the birth date names a day that existed in the calendar of `era`: a day its month
+// has, within the era's span (昭和 64 ends on 1/7, 平成 31 on 4/30). A date with an empty box or
+// a part that is no number is left to the box checks and counts as existing.
+bool birthDateExists(const BirthDate& date, int era);
+// The check of the box `box`: a date box by its own range and then, once all three hold a
+// value, by the existence of the date; every other box passes.
+Check checkBox(int box, const BirthDate& date, int era, int currentYear);
 
 // The age on `today` from the three birth-date boxes: Missing when one is empty, Unreadable
 // when one is no number, else the whole years, the new year of life counting on the birthday.

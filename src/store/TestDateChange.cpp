@@ -1,5 +1,7 @@
 #include "store/TestDateChange.h"
 
+#include <QDate>
+
 #include "platform/Dora.h"
 #include "store/TimeText.h"
 
@@ -37,7 +39,7 @@ RecordingEnd shiftEndForStartTime(const QString& oldStart, const QString& newSta
     int e = 0;
     if (before < after) {
         e = endSeconds + (after - before);
-        if (e > 86400) {
+        if (e >= 86400) {
             e -= 86400;
             moved.date = JNum2Date(JDate2Num(end.date) + 1);
         }
@@ -71,7 +73,7 @@ bool isValidStartTimeText(const QString& text) {
     const int h = digitsAt(t, 0, 2);
     const int m = digitsAt(t, 3, 2);
     const int s = digitsAt(t, 6, 2);
-    return h >= 0 && h <= 24 && m >= 0 && m <= 59 && s >= 0 && s <= 59;
+    return h >= 0 && h <= 23 && m >= 0 && m <= 59 && s >= 0 && s <= 59;
 }
 
 bool isValidTestDateText(const QString& text, int currentYear) {
@@ -82,7 +84,7 @@ bool isValidTestDateText(const QString& text, int currentYear) {
     const int y = digitsAt(t, 0, 4);
     const int m = digitsAt(t, 5, 2);
     const int d = digitsAt(t, 8, 2);
-    return y >= 2000 && y <= currentYear + 1 && m >= 1 && m <= 12 && d >= 1 && d <= 31;
+    return y >= 2000 && y <= currentYear + 1 && QDate(y, m, d).isValid();
 }
 
 }  // namespace store

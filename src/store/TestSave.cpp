@@ -1,5 +1,6 @@
 #include "store/TestSave.h"
 
+#include <QTime>
 #include <cmath>
 
 #include "platform/Dora.h"
@@ -30,20 +31,18 @@ std::optional<int> wholeNumber(const QString& text) {
     return ok ? std::optional(roundHalfEven(value)) : std::nullopt;
 }
 
-// A capped download ends 12 hours after its start time, on the next day or the one after.
+// A download that filled the sample limit ends where its samples end: the start time of the
+// field plus the span of its samples, on the test date or as many days after it as that reaches.
 void fixCappedEnd(const ShownTestSave& save, ShownTestWritten& out) {
-    const QString& field = save.startTimeField;
-    bool ok = false;
-    const int hour = field.left(2).toInt(&ok);
-    if (!ok) {
+    const QString start = formatTimeText(trimBlanks(save.startTimeField));
+    const int testDay = JDate2Num(formatDateText(trimBlanks(save.testDateField)));
+    if (!QTime::fromString(start, QStringLiteral("HH:mm:ss")).isValid() || testDay == 0) {
         return;
     }
-    const bool morning = formatTimeText(field) < QStringLiteral("12:00:00");
-    out.endTimeLabel =
-        trimBlanks(QString::number(morning ? hour + 12 : hour - 12) + field.mid(2, 6));
-    const int testDay = JDate2Num(formatDateText(trimBlanks(save.testDateField)));
-    out.endDateLabel = JNum2Date(testDay + (morning ? 1 : 2));
-    g_Rec_End_Time = trimBlanks(out.endTimeLabel);
+    const qint64 end = qint64(Time2Num(start)) + qint64(g_Sample_Count) * g_Sample_Interval;
+    out.endTimeLabel = clockTimeText(int(end % 86400));
+    out.endDateLabel = JNum2Date(testDay + int(end / 86400));
+    g_Rec_End_Time = out.endTimeLabel;
 }
 
 // Enlarges the series when the walk-test window would reach past its last sample.

@@ -58,7 +58,7 @@ struct ShownTestSave {
 struct ShownTestWritten {
     // Both files were replaced; false leaves the old pair (or none) as it was.
     bool written = false;
-    // The end labels, moved when a capped download gets its fixed end.
+    // The end labels, moved when a capped download gets its end from its samples.
     QString endTimeLabel, endDateLabel;
 };
 

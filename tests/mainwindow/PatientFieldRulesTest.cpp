@@ -71,10 +71,11 @@ TEST(PatientFieldRules, BirthYearHoldsToTheCalendarOfTheEra) {
     const std::tuple<int, int, Check> cases[] = {
         {0, kYear - 150, Check::Passed},  {0, kYear, Check::Passed},
         {0, kYear - 151, Check::Failed},  {0, kYear + 1, Check::Failed},
-        {1, kYear - 1988, Check::Passed}, {1, kYear - 1987, Check::Failed},
-        {2, 64, Check::Passed},           {2, 65, Check::Failed},
-        {3, 15, Check::Passed},           {3, 16, Check::Failed},
-        {4, 45, Check::Passed},           {4, 46, Check::Failed},
+        {1, 31, Check::Passed},           {1, 32, Check::Failed},
+        {1, kYear - 1988, Check::Failed}, {2, 64, Check::Passed},
+        {2, 65, Check::Failed},           {3, 15, Check::Passed},
+        {3, 16, Check::Failed},           {4, 45, Check::Passed},
+        {4, 46, Check::Failed},
     };
     for (const auto& [era, year, check] : cases) {
         EXPECT_EQ(checkYear(QString::number(year), era, kYear), check) << era << " " << year;
@@ -98,8 +99,52 @@ TEST(PatientFieldRules, MonthAndDayRanges) {
     EXPECT_EQ(checkDay("31"), Check::Passed);
     EXPECT_EQ(checkDay("32"), Check::Failed);
     EXPECT_EQ(checkDay("0"), Check::Failed);
-    EXPECT_EQ(checkBox(Day, "31", 0, kYear), Check::Passed);
-    EXPECT_EQ(checkBox(Height, "", 0, kYear), Check::Passed);
+    EXPECT_EQ(checkBox(Day, {"", "", "31"}, 0, kYear), Check::Passed);
+    EXPECT_EQ(checkBox(Height, {}, 0, kYear), Check::Passed);
+}
+
+TEST(PatientFieldRules, BirthDateMustHaveExisted) {
+    const std::tuple<int, BirthDate, bool> cases[] = {
+        {0, {"2000", "2", "29"}, true},
+        {0, {"1900", "2", "29"}, false},
+        {0, {"2001", "2", "29"}, false},
+        {0, {"2001", "2", "30"}, false},
+        {0, {"1990", "4", "30"}, true},
+        {0, {"1990", "4", "31"}, false},
+        {0, {"1990", "12", "31"}, true},
+        {2, {"63", "2", "29"}, true},
+        {2, {"62", "2", "29"}, false},
+        {2, {"64", "1", "7"}, true},
+        {2, {"64", "1", "8"}, false},
+        {2, {"1", "12", "25"}, true},
+        {2, {"1", "12", "24"}, false},
+        {1, {"1", "1", "8"}, true},
+        {1, {"1", "1", "7"}, false},
+        {1, {"31", "4", "30"}, true},
+        {1, {"31", "5", "1"}, false},
+        {3, {"1", "7", "30"}, true},
+        {3, {"1", "7", "29"}, false},
+        {3, {"15", "12", "24"}, true},
+        {3, {"15", "12", "25"}, false},
+        {4, {"45", "7", "29"}, true},
+        {4, {"45", "7", "30"}, false},
+        {4, {"1", "1", "1"}, true},
+        // Not all filled in, or no number: left to the box checks.
+        {0, {"2001", "2", ""}, true},
+        {0, {"2001", "x", "30"}, true},
+    };
+    for (const auto& [era, date, exists] : cases) {
+        EXPECT_EQ(birthDateExists(date, era), exists)
+            << era << " " << date.year.toStdString() << "/" << date.month.toStdString() << "/"
+            << date.day.toStdString();
+    }
+    // Whichever box completes a date that never was is refused; its own range comes first.
+    EXPECT_EQ(checkBox(Day, {"2001", "2", "29"}, 0, kYear), Check::Failed);
+    EXPECT_EQ(checkBox(Month, {"2001", "4", "31"}, 0, kYear), Check::Failed);
+    EXPECT_EQ(checkBox(Year, {"2001", "2", "29"}, 0, kYear), Check::Failed);
+    EXPECT_EQ(checkBox(Year, {"2004", "2", "29"}, 0, kYear), Check::Passed);
+    EXPECT_EQ(checkBox(Day, {"2001", "2", ""}, 0, kYear), Check::Empty);
+    EXPECT_EQ(checkBox(Height, {"2001", "2", "30"}, 0, kYear), Check::Passed);
 }
 
 TEST(PatientFieldRules, AgeCountsTheNewYearOfLifeOnTheBirthday) {

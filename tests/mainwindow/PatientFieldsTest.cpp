@@ -165,6 +165,45 @@ TEST_F(PatientFields, AFailedDateCheckOnEnterEmptiesTheBoxAndKeepsTheFocus) {
     EXPECT_TRUE(hasFocus(box(3)));
 }
 
+TEST_F(PatientFields, ADateThatNeverWasIsRefused) {
+    box(2).setText("2001");
+    box(3).setText("2");
+    form->Text8->setText("70");
+    enterIn(4, "29");
+    EXPECT_EQ(box(4).text(), "");
+    EXPECT_TRUE(hasFocus(box(4)));
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(form->Text8->text(), "70");
+    enterIn(4, "28");
+    EXPECT_TRUE(hasFocus(box(7)));
+    EXPECT_EQ(form->Text8->text(), "25");
+
+    // Leaving the month for a day the new month lacks empties it, wherever the focus goes.
+    box(4).setText("31");
+    box(3).setText("");
+    box(3).setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    beeps.clear();
+    box(0).setFocus();
+    EXPECT_EQ(box(3).text(), "");
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_TRUE(hasFocus(box(0)));
+
+    // 平成 ended on 31/4/30.
+    g_Birth_Era = 1;
+    box(2).setText("");
+    box(3).setText("5");
+    box(4).setText("1");
+    for (const char* year : {"32", "31"}) {
+        enterIn(2, year);
+        EXPECT_EQ(box(2).text(), "") << year;
+        EXPECT_TRUE(hasFocus(box(2))) << year;
+    }
+    enterIn(2, "30");
+    EXPECT_TRUE(hasFocus(box(3)));
+    EXPECT_EQ(form->Text8->text(), "7");
+}
+
 TEST_F(PatientFields, EnterInTheYearWithTheMonthStillEmptyEmptiesTheAge) {
     form->Text8->setText("70");
     enterIn(2, "1950");

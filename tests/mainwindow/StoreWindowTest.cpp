@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include "TestFolder.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
@@ -11,6 +12,7 @@
 #include "shell/MS_Form2.h"
 #include "shell/MS_Form3.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
@@ -49,6 +51,66 @@ void answerNextQuestion(int answer) {
         }
     });
     timer->start(10);
+}
+
+// Answers the next notice with OK and returns its caption and text through the pointers; a
+// question asked instead is declined and reported as the caption "question".
+void answerNextNotice(QString* caption, QString* text) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, caption, text] {
+        if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
+            timer->stop();
+            timer->deleteLater();
+            *caption = Forms::MS_Form3().windowTitle();
+            *text = Forms::MS_Form3().Ms_bun->caption();
+            Forms::MS_Form3().はい_Click();
+        } else if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+            timer->stop();
+            timer->deleteLater();
+            *caption = QStringLiteral("question");
+            Forms::MS_Form2().キャンセル_Click();
+        }
+    });
+    timer->start(10);
+}
+
+// Recording number 12 from the oximeter shown for saving: 11 samples from 09:15:00 at one
+// second on 2016/03/01.
+Form2& downloadShown() {
+    g_Data_Folder = "data/";
+    QDir().mkpath("data");
+    Form2& f = mainWindow();
+    f.Label23[5].setCaption(QString::fromUtf8("〔 ダウンロード ・ データ File 〕"));
+    f.Text2[1].setText("");
+    f.Label27->setCaption("12  2016/03/01 09:15:00");
+    f.Combo2->setText("09:15:00");
+    f.Combo3->setText("2016/03/01");
+    f.Label24[0].setCaption("2016/03/01");
+    f.Label24[1].setCaption("2016/03/01");
+    f.Label24[2].setCaption("09:15:10");
+    g_Window_Samples = 10;
+    g_Sample_Interval = 1;
+    g_Sample_Count = 10;
+    g_Sample_Spo2.assign(11, 97);
+    g_Sample_Pulse.assign(11, 70);
+    g_Sample_Time.clear();
+    for (int i = 0; i <= 10; ++i) {
+        g_Sample_Time.push_back(QStringLiteral("09:15:%1").arg(i, 2, 10, QChar('0')));
+    }
+    g_DL_Count = 100;
+    g_Start_Time_Changed = 0;
+    g_Walk_Stop_Sample = 0;
+    g_Search_Item_Chosen = 0;
+    return f;
+}
+
+// The record of the one pair saved from recording 12.
+store::Test_Record savedRecord() {
+    const QStringList files = QDir("data").entryList({"No_12-*.KPF"}, QDir::Files);
+    EXPECT_EQ(files.size(), 1);
+    store::Test_Record r;
+    EXPECT_TRUE(!files.isEmpty() && store::readTestRecordFile("data/" + files[0], r));
+    return r;
 }
 
 }  // namespace
@@ -139,25 +201,7 @@ TEST(StoreWindow, TestDateChangeMovesTheEndDate) {
 }
 
 TEST(StoreWindow, SavingDownloadedDataWritesANewPair) {
-    g_Data_Folder = "data/";
-    QDir().mkpath("data");
-    Form2& f = mainWindow();
-    f.Label23[5].setCaption(QString::fromUtf8("〔 ダウンロード ・ データ File 〕"));
-    f.Text2[1].setText("");
-    f.Label27->setCaption("12  2016/03/01 09:15:00");
-    f.Combo2->setText("09:15:00");
-    f.Combo3->setText("2016/03/01");
-    f.Label24[0].setCaption("2016/03/01");
-    f.Label24[1].setCaption("2016/03/01");
-    f.Label24[2].setCaption("09:15:10");
-    g_Window_Samples = 10;
-    g_Sample_Interval = 1;
-    g_Sample_Count = 10;
-    g_Sample_Spo2.assign(11, 97);
-    g_Sample_Pulse.assign(11, 70);
-    g_Sample_Time.assign(11, "09:15:05");
-    g_DL_Count = 100;
-    g_Start_Time_Changed = 0;
+    Form2& f = downloadShown();
     answerNextQuestion(1);
     f.Command6_Click();
     const QStringList files = QDir("data").entryList({"No_12-*.KPF"}, QDir::Files);
@@ -169,6 +213,85 @@ TEST(StoreWindow, SavingDownloadedDataWritesANewPair) {
     EXPECT_EQ(f.Label23[5].caption(), QString::fromUtf8("〔 患者情報 ・ 測定データ保存 File 〕"));
     const QString kdf = "data/" + files[0].chopped(4) + ".KDF";
     EXPECT_EQ(store::readSampleFile(kdf).samples.size(), 11u);
+}
+
+TEST(StoreWindow, SavingWithTheGraphMadeStoresItsState) {
+    testsupport::useVirtualClock(QDateTime(QDate(2026, 4, 10), QTime(11, 0)));
+    Form2& f = downloadShown();
+    f.SSCommand11->setCaption(QString::fromUtf8("作 成"));
+    f.Label2->setCaption("100");
+    f.Label1->setCaption(" 80");
+    f.Label9->setCaption("150");
+    f.Label10->setCaption("40");
+    g_Run_Mode = 0;
+    g_Rest_Marker_Count = 1;
+    g_Rest_Marker_Start.fill(0);
+    g_Rest_Marker_End.fill(0);
+    g_Comment_Time.fill(0);
+    g_Rest_Marker_Start[1] = 3;
+    g_Rest_Marker_End[1] = 6;
+    g_Comment_Time[1] = 8;
+    answerNextQuestion(1);
+    f.Command6_Click();
+    const store::Test_Record r = savedRecord();
+    EXPECT_EQ(r.Graph_Kind, 1);
+    EXPECT_EQ(r.Graph_Date, "2026/04/10");
+    EXPECT_EQ(r.Axis_Spo2_Top, 100);
+    EXPECT_EQ(r.Axis_Spo2_Bottom, 80);
+    EXPECT_EQ(r.Axis_Pulse_Top, 150);
+    EXPECT_EQ(r.Axis_Pulse_Bottom, 40);
+    EXPECT_EQ(r.Rest_Marker_Count, 1);
+    EXPECT_EQ(r.Rest_Marker_Start[1], 3);
+    EXPECT_EQ(r.Rest_Marker_End[1], 6);
+    EXPECT_EQ(r.Mark_Samples[1], 8);
+    // The window of the saved recording: from its first sample, 09:15:00 to 09:15:10.
+    EXPECT_EQ(r.Saved_Window_First, 0);
+    EXPECT_EQ(r.Saved_Window_Samples, 10);
+    // What the pair's own write set stays.
+    EXPECT_EQ(r.Patient_Name.trimmed(), "No_12");
+    EXPECT_EQ(r.Test_Date, "2016/03/01");
+}
+
+TEST(StoreWindow, SavingWhileTheWalkStartIsPickedStoresNoGraphState) {
+    testsupport::useVirtualClock(QDateTime(QDate(2026, 4, 10), QTime(11, 0)));
+    Form2& f = downloadShown();
+    f.SSCommand11->setCaption(QString::fromUtf8("選 択"));
+    answerNextQuestion(1);
+    f.Command6_Click();
+    const store::Test_Record r = savedRecord();
+    EXPECT_EQ(r.Graph_Kind, 0);
+    EXPECT_EQ(r.Graph_Date.trimmed(), "");
+    EXPECT_EQ(r.Patient_Name.trimmed(), "No_12");
+}
+
+TEST(StoreWindow, EnterRefusesATimeOrDateThatIsNot) {
+    Form2& f = mainWindow();
+    f.Label24[2].setCaption("10:30:00");
+    f.Label24[1].setCaption("2016/03/01");
+    g_Start_Time_Changed = 0;
+    const struct {
+        platform::ComboBox* field;
+        const char *text, *caption, *message;
+    } cases[] = {
+        {f.Combo2, "24:00:00", " 開始時間", "HH:MM:SS の形式で入力します。"},
+        {f.Combo3, "2016/02/30", " 検査日", "YYYY/MM/DD の形式で入力します。"},
+        {f.Combo3, "2015/02/29", " 検査日", "YYYY/MM/DD の形式で入力します。"},
+        {f.Combo3, "2016/04/31", " 検査日", "YYYY/MM/DD の形式で入力します。"},
+    };
+    for (const auto& c : cases) {
+        c.field->setText(c.text);
+        QString caption;
+        QString message;
+        answerNextNotice(&caption, &message);
+        int enter = 13;
+        c.field == f.Combo2 ? f.Combo2_KeyDown(enter, 0) : f.Combo3_KeyDown(enter, 0);
+        EXPECT_EQ(caption, QString::fromUtf8(c.caption)) << c.text;
+        EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.text;
+        EXPECT_EQ(c.field->text(), "") << c.text;
+    }
+    EXPECT_EQ(f.Label24[2].caption(), "10:30:00");
+    EXPECT_EQ(f.Label24[1].caption(), "2016/03/01");
+    EXPECT_EQ(g_Start_Time_Changed, 0);
 }
 
 TEST(StoreWindow, NothingLoadedSavesNothing) {

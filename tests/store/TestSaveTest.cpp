@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTime>
 #include <set>
 
 #include "StoreTestSupport.h"
@@ -189,6 +190,22 @@ TEST(TestSave, OverwriteKeepsEveryByteItDoesNotOwn) {
     EXPECT_EQ(Test_Record.Patient_ID.trimmed(), "123");
 }
 
+TEST(TestSave, AnEraYearIsStoredAsItStands) {
+    // A 平成 year past the era's end, as older files hold it, is neither refused nor turned
+    // into another calendar by a save.
+    store::ShownTestSave save = shownRecording(ShownKind::Stored, "e-1");
+    g_Birth_Era = 1;
+    save.fields.birthYear = "35";
+    save.fields.birthMonth = "2";
+    save.fields.birthDay = "30";
+    ASSERT_TRUE(store::writeShownTest(save).written);
+    const store::Test_Record r = store::decodeTestRecord(readFile("data/e-1.KPF"));
+    EXPECT_EQ(r.Birth_Era, 1);
+    EXPECT_EQ(r.Birth_Year.trimmed(), "35");
+    EXPECT_EQ(r.Birth_Month.trimmed(), "2");
+    EXPECT_EQ(r.Birth_Day.trimmed(), "30");
+}
+
 TEST(TestSave, NewDownloadPair) {
     store::ShownTestSave save = shownRecording(ShownKind::Download, "No_12-20160201090000");
     save.newKey = "20160201090000";
@@ -227,21 +244,62 @@ TEST(TestSave, ChangedStartTimeRetimesTheSamples) {
     EXPECT_EQ(g_Sample_Time[3], "10:00:03");
 }
 
-TEST(TestSave, CappedDownloadGetsAFixedEnd) {
+TEST(TestSave, CappedDownloadEndsWhereItsSamplesEnd) {
+    // 32767 samples (last index 32766) span 9:06:06 at 1 second and 36:24:24 at 4 seconds.
     const struct {
-        const char *start, *endTime, *endDate;
-    } cases[] = {{"09:15:00", "21:15:00", "2016/03/02"}, {"13:15:00", "1:15:00", "2016/03/03"}};
+        const char* start;
+        int interval;
+        const char *endTime, *endDate, *measureTime;
+    } cases[] = {
+        {"09:15:00", 1, "18:21:06", "2016/03/01", "09:06:06"},
+        {"20:00:00", 1, "05:06:06", "2016/03/02", "09:06:06"},
+        {"09:15:00", 4, "21:39:24", "2016/03/02", "36:24:24"},
+        {"13:15:00", 4, "01:39:24", "2016/03/03", "36:24:24"},
+    };
     for (const auto& c : cases) {
         store::ShownTestSave save = shownRecording(ShownKind::Download, "c-1");
         save.newKey = "1";
         save.startTimeField = c.start;
         save.testDateField = "2016/03/01";
+        g_Rec_Start_Time = c.start;
         g_DL_Count = 32767;
+        g_Sample_Count = 32766;
+        g_Sample_Interval = c.interval;
+        g_Sample_Spo2.assign(32767, 95);
+        g_Sample_Pulse.assign(32767, 80);
+        g_Sample_Time.clear();
+        const QTime first = QTime::fromString(c.start, "HH:mm:ss");
+        for (int i = 0; i <= 32766; ++i) {
+            g_Sample_Time.push_back(first.addSecs(i * c.interval).toString("HH:mm:ss"));
+        }
         const store::ShownTestWritten out = store::writeShownTest(save);
-        EXPECT_EQ(out.endTimeLabel, c.endTime);
-        EXPECT_EQ(out.endDateLabel, c.endDate);
-        EXPECT_EQ(store::decodeTestRecord(readFile("data/c-1.KPF")).End_Date, c.endDate);
+        EXPECT_EQ(out.endTimeLabel, c.endTime) << c.start << " " << c.interval;
+        EXPECT_EQ(out.endDateLabel, c.endDate) << c.start << " " << c.interval;
+        const store::Test_Record r = store::decodeTestRecord(readFile("data/c-1.KPF"));
+        EXPECT_EQ(r.End_Date, c.endDate) << c.start << " " << c.interval;
+        EXPECT_EQ(r.End_Time, c.endTime) << c.start << " " << c.interval;
+        EXPECT_EQ(r.Measure_Time, c.measureTime) << c.start << " " << c.interval;
+        EXPECT_EQ(r.Sample_Count, 32766) << c.start << " " << c.interval;
     }
+}
+
+TEST(TestSave, CappedDownloadWithAChangedStartEndsFromTheNewStart) {
+    store::ShownTestSave save = shownRecording(ShownKind::Download, "c-2");
+    save.newKey = "2";
+    g_DL_Count = 32767;
+    g_Start_Time_Changed = 1;
+    save.startTimeField = "08:00:00";
+    save.testDateField = "2016/03/01";
+    // The labels as the start-time change left them: a capped end must not keep them.
+    save.endTimeLabel = "9:00:00";
+    save.endDateLabel = "2016/03/09";
+    const store::ShownTestWritten out = store::writeShownTest(save);
+    EXPECT_EQ(out.endTimeLabel, "08:00:10");
+    EXPECT_EQ(out.endDateLabel, "2016/03/01");
+    const store::Test_Record r = store::decodeTestRecord(readFile("data/c-2.KPF"));
+    EXPECT_EQ(r.Start_Time, "08:00:00");
+    EXPECT_EQ(r.End_Time, "08:00:10");
+    EXPECT_EQ(r.Measure_Time, "00:00:10");
 }
 
 TEST(TestSave, FailedSaveLeavesThePairAsItWas) {
