@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "StartupWindows.h"
 
 #include <QApplication>
 #include <QTest>
@@ -43,16 +44,7 @@ protected:
         g_Filling_Free_Items = 0;
         g_List_Col = 0;
         g_Pick_List_Shown = 0;
-        // As at start-up, the other windows are loaded before the parameter window.
-        g_Loading_Settings = 1;
-        Forms::Form2();
-        Forms::Form22();
-        Forms::Form14();
-        Forms::form5();
-        Forms::Form9();
-        Forms::Form15();
-        Forms::Form7();
-        g_Loading_Settings = 0;
+        testsupport::loadWindowsBeforeParameters();
     }
     void TearDown() override {
         g_Loading_Settings = 0;

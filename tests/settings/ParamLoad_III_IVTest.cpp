@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "StartupWindows.h"
 
 #include <QFile>
 
@@ -150,16 +151,7 @@ protected:
         g_Test_Lap_Form = 0;
         g_Walk_Start_Clock.clear();
         g_Pick_List_Shown = 0;
-        // As at start-up, the windows are loaded before the parameter window reads the file.
-        g_Loading_Settings = 1;
-        Forms::Form2();
-        Forms::Form22();
-        Forms::Form14();
-        Forms::form5();
-        Forms::Form9();
-        Forms::Form15();
-        Forms::Form7();
-        g_Loading_Settings = 0;
+        testsupport::loadWindowsBeforeParameters();
         Form10& f10 = Forms::Form10();
         for (int k = 0; k <= 9; ++k) {
             slider(f10, k)[0].setHeightTwips(1200);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "StartupWindows.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -181,17 +182,8 @@ protected:
         g_Suppress_Events = 0;
         g_List_Col = 0;
         g_Pick_List_Shown = 0;
-        // As at start-up, the other windows are loaded before the parameter window.
-        g_Loading_Settings = 1;
+        testsupport::loadWindowsBeforeParameters();
         Forms::Form2().Label33[18].setCaption(kHistoryTitle);
-        Forms::Form22();
-        Forms::Form14();
-        Forms::form5();
-        Forms::Form9();
-        Forms::Form15();
-        Forms::Form7();
-        Forms::Form20();
-        g_Loading_Settings = 0;
         Forms::Form10();
     }
     void TearDown() override { platform::CredentialStore::install(nullptr); }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "StartupWindows.h"
 
 #include <memory>
 
@@ -35,17 +36,7 @@ protected:
         g_List_Col = 0;
         g_Pick_List_Shown = 0;
         g_BT_Link_Mode = 0;
-        // As at start-up, the other windows are loaded before the parameter window.
-        g_Loading_Settings = 1;
-        Forms::Form2();
-        Forms::Form22();
-        Forms::Form14();
-        Forms::form5();
-        Forms::Form9();
-        Forms::Form15();
-        Forms::Form7();
-        Forms::Form20();
-        g_Loading_Settings = 0;
+        testsupport::loadWindowsBeforeParameters();
         Forms::Form10();
     }
     void TearDown() override { platform::CredentialStore::install(nullptr); }
