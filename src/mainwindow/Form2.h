@@ -259,7 +259,7 @@ public:
 
 private:
     void Message_Boxes_Unload();
-    bool Test_Data_Changed(QString& label);
+    bool Test_Data_Changed(QString& label, QString& unreadable);
     bool Test_Data_Put_Back();
     bool connectTabHandlers();
     const bool m_Tab_Handlers_Connected = connectTabHandlers();
