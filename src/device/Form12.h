@@ -17,4 +17,6 @@ public:
         platform::makeControls<platform::Label>(this, {7});
     // Runs while a download is in progress; the live walk test takes no record meanwhile.
     platform::Timer* Timer1 = new platform::Timer(this, 1000, false);
+    // The frame of the list of recordings found in the memory.
+    platform::Frame* Frame5 = new platform::Frame(this);
 };

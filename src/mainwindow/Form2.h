@@ -259,7 +259,7 @@ public:
 
 private:
     void Message_Boxes_Unload();
-    bool Test_Data_Changed(QString& label);
+    bool Test_Data_Changed(QString& label, QString& unreadable);
     bool Test_Data_Put_Back();
     bool connectTabHandlers();
     const bool m_Tab_Handlers_Connected = connectTabHandlers();
@@ -458,7 +458,7 @@ public:
     platform::ControlArray<platform::Label> BloodPressureCaptions =
         platform::makeControls<platform::Label>(&Frame24[5], 0, 4);
     platform::ControlArray<platform::CommandButton> Command17 =
-        platform::makeControls<platform::CommandButton>(SSTab2->page(0), 5, 8);
+        platform::makeControls<platform::CommandButton>(SSTab2->page(0), {5, 6, 7, 8, 22, 25});
     platform::ControlArray<platform::SSCommand> SSCommand17 =
         platform::makeControls<platform::SSCommand>(&Frame9[0], 0, 1);
 
@@ -486,6 +486,8 @@ public:
     void Text8_KeyDown(int& KeyCode, int Shift);
     void Command17_Click(int Index);
     void Combo6_Click();
+    // The step of the lap page's item button: 0 when the window is loaded.
+    int Lap_Item_Cycle = 0;
     void SSPanel17_Click(int Index);
     void SSCommand17_Click(int Index);
 
@@ -498,6 +500,8 @@ private:
     void Ime_Mode_Set(platform::TextBox& box, int mode);
     void Search_Box_Show(platform::TextBox* box);
     void Search_Grid_Fill(const std::vector<store::TestListRow>& rows);
+    void Lap_Unit_Switch();
+    void Lap_Item_Next();
     bool connectItemFields();
     const bool m_Item_Fields_Connected = connectItemFields();
 
@@ -512,7 +516,8 @@ public:
         platform::makeControls<platform::Line>(&Frame49[0], 0, 4);
     platform::ControlArray<platform::ComboBox> Combo19 =
         platform::makeControls<platform::ComboBox>(&Frame23[8], {0});
-    platform::VSFlexGrid* vsFlexGrid1 = new platform::VSFlexGrid(SSTab2->page(2));
+    platform::Frame* Frame5 = new platform::Frame(SSTab2->page(2));
+    platform::VSFlexGrid* vsFlexGrid1 = new platform::VSFlexGrid(Frame5);
     platform::SSTab* SSTab5 = new platform::SSTab(SSTab2->page(1));
     platform::ControlArray<platform::Frame> Frame51 =
         platform::makeControls<platform::Frame>(SSTab4->page(0), {0});

@@ -1,3 +1,4 @@
+#include "device/Form12.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/BorgScaleRow.h"
 #include "mainwindow/Form2.h"
@@ -40,6 +41,12 @@ void Form2::Form_Activate() {
         platform::DoEvents();
         redrawByWidth(Label59[2]);
     });
+    // Cleared first, so the activation that follows the download window's closing does not
+    // open it again.
+    if (g_Show_Download_Pending == 1) {
+        g_Show_Download_Pending = 0;
+        skipOnFailure([] { Forms::Form12().showForm(true); });
+    }
     for (const int i : {1, 0, 2, 3}) {
         if (SSPanel10[i].foreColor() == kChosenTab) {
             g_Help_Sub_Page = i;
@@ -82,6 +89,7 @@ void Form2::Form_Activate() {
     }
     SSFrame4->setEnabled(true);
     SSPanel7->setEnabled(true);
+    skipOnFailure([] { Forms::Form12().Frame5->setEnabled(true); });
     setMousePointer(DefaultPointer);
 }
 

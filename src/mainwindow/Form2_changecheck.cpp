@@ -1,4 +1,5 @@
 #include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -18,12 +19,13 @@ mainwindow::BorgSlots protocolSlots() {
 // Runs the Borg scan over the boxes of one table and writes the normalised texts back.
 bool scanBorgTable(mainwindow::ChangeScan& scan, const QString& prefix,
                    platform::ControlArray<platform::TextBox>& table,
-                   const std::array<double, mainwindow::kBorgSlots>& values) {
+                   const std::array<double, mainwindow::kBorgSlots>& values, QString& unreadable) {
     std::array<QString, mainwindow::kBorgSlots> boxes;
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
         boxes[i] = table[i].text();
     }
-    const bool complete = mainwindow::scanBorg(scan, prefix, boxes, values, protocolSlots());
+    const bool complete =
+        mainwindow::scanBorg(scan, prefix, boxes, values, protocolSlots(), unreadable);
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
         if (table[i].text() != boxes[i]) {
             table[i].setText(boxes[i]);
@@ -35,7 +37,7 @@ bool scanBorgTable(mainwindow::ChangeScan& scan, const QString& prefix,
 }  // namespace
 
 // The fields in the order the question should name the last changed one.
-bool Form2::Test_Data_Changed(QString& label) {
+bool Form2::Test_Data_Changed(QString& label, QString& unreadable) {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     mainwindow::ChangeScan scan;
     const std::pair<int, const char*> patient[] = {{0, "患者 ID"}, {1, "患者名"}};
@@ -101,18 +103,22 @@ bool Form2::Test_Data_Changed(QString& label) {
     scan.text(QStringLiteral("酸素"), Text11[1].text(), saved.Text11);
     scan.number(QStringLiteral("有無"), g_O2_Use, g_Check_O2_Use);
 
-    const bool complete =
-        scanBorgTable(scan, QStringLiteral("胸部_修正 Borg データ　"), Text10,
-                      g_Borg_Chest_Values) &&
-        scanBorgTable(scan, QStringLiteral("下肢部_修正 Borg データ　"), Text14, g_Borg_Leg_Values);
+    const bool complete = scanBorgTable(scan, QStringLiteral("胸部_修正 Borg データ　"), Text10,
+                                        g_Borg_Chest_Values, unreadable) &&
+                          scanBorgTable(scan, QStringLiteral("下肢部_修正 Borg データ　"), Text14,
+                                        g_Borg_Leg_Values, unreadable);
     g_Field_Changed = scan.changed() ? 1 : 0;
     label = scan.label();
     return complete;
 }
 
+// A Borg box that holds no number keeps the page from changing; the operator is told which.
 bool Form2::Test_Data_Change_Check() {
     QString label;
-    if (!Test_Data_Changed(label)) {
+    QString unreadable;
+    if (!Test_Data_Changed(label, unreadable)) {
+        storemessages::notify(QStringLiteral(" 修正 Borg データ"),
+                              mainwindow::borgNotNumberNotice(unreadable));
         return false;
     }
     if (g_Field_Changed != 1) {

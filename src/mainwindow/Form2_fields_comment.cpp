@@ -84,9 +84,17 @@ void Form2::Text4_LostFocus() {
     Text4->setBackColor(platform::syscolor::kWindowBackground);
 }
 
-// An evaluation page's "コメント" button: hides its comment frame when shown, else shows it with
-// the whole stored comment in its display box and the twin box emptied.
+// An evaluation page's button. A "コメント" button hides its comment frame when shown, else shows
+// it with the whole stored comment in its display box and the twin box emptied.
 void Form2::Command17_Click(int Index) {
+    if (Index == 22) {
+        Lap_Unit_Switch();
+        return;
+    }
+    if (Index == 25) {
+        Lap_Item_Next();
+        return;
+    }
     for (const auto& [button, frame, box, twin, store] : kCommentViews) {
         if (button != Index) {
             continue;

@@ -89,9 +89,9 @@ void Form2::Check_Set() {
     Module1::Yosoku_Walk_distance();
 }
 
-// "キャンセル" of the question: the fields take their copies again; items 5 to 20 keep what
-// the operator typed. False when a lung or smoking value is no 16-bit number: the putting back
-// ends there and so does the page switch.
+// "キャンセル" of the question: the fields take their copies again, every test item among them.
+// False when a lung or smoking value is no 16-bit number: the putting back ends there and so
+// does the page switch.
 bool Form2::Test_Data_Put_Back() {
     const Saved_Test_Fields& saved = g_Saved_Test_Fields;
     Text2[0].setText(trimBlanks(saved.Text2[0]));
@@ -159,7 +159,7 @@ bool Form2::Test_Data_Put_Back() {
         Combo13[i].setText(trimBlanks(saved.Combo13[i]));
     }
     Label42[1].setCaption(trimBlanks(Test_Record.Walk_Stop_Text));
-    for (int i = 6; i <= 12; ++i) {
+    for (int i = 6; i <= 28; ++i) {
         Text12[i].setText(trimBlanks(saved.Text12[i]));
     }
     Text11[1].setText(trimBlanks(saved.Text11));

@@ -220,7 +220,21 @@ void Form2::layoutSubTabs() {
         moveInto(Combo13[lap], page);
         Combo13[lap].setGeometryTwips(660 + column * 2340, tabRow + 120 + row * 480, 1560, 330);
     }
-    vsFlexGrid1->setGeometryTwips(120, 600, 7200, 3000);
+    // The lap page's unit and item buttons stand beside its "コメント" button.
+    const std::pair<int, const char*> lapButtons[] = {{25, "ラップタイム"}, {22, "分速 ・ 時速"}};
+    int left = 3660;
+    for (const auto& [index, caption] : lapButtons) {
+        platform::CommandButton& button = Command17[index];
+        moveInto(button, SSTab2->page(1));
+        button.setCaption(QString::fromUtf8(caption));
+        const int width = index == 25 ? 1380 : 1140;
+        button.setGeometryTwips(left, 60, width, 360);
+        left += width + 60;
+    }
+
+    Frame5->setCaption(QStringLiteral("過去検査データリスト 【  降順ソート  】"));
+    Frame5->setGeometryTwips(120, 420, 7260, 3420);
+    vsFlexGrid1->setGeometryTwips(120, 300, 7020, 3000);
     vsFlexGrid1->setVisible(false);
     Label65[2].setGeometryTwips(9240, 11070, 1800, 270);
     Label65[2].setCaption(QStringLiteral("総数　[ 5　]"));

@@ -25,7 +25,8 @@ bool helpRefused(const QString& walkStartStatus) {
 
 QString diagnosisWithoutLastName(const QString& boxText) {
     const QString s = trimBlanks(boxText);
-    return s.left(s.lastIndexOf(QLatin1Char(' ')) + 1);
+    const qsizetype joint = s.lastIndexOf(QLatin1String("  "));
+    return joint < 0 ? QString() : s.left(joint + 2);
 }
 
 }  // namespace mainwindow

@@ -9,8 +9,8 @@ namespace mainwindow {
 // (its last seconds "まで", its first seconds "より") the help window must not cover the count.
 bool helpRefused(const QString& walkStartStatus);
 
-// The diagnosis box after its reset button: the last chosen name (and whatever follows the last
-// blank) removed, the blanks before it kept.
+// The diagnosis box after its reset button: the last chosen name removed, the two blanks that
+// joined it kept. Names are joined by two blanks, so a single blank inside a name stays with it.
 QString diagnosisWithoutLastName(const QString& boxText);
 
 }  // namespace mainwindow

@@ -43,7 +43,8 @@ QString BorgSlots::minuteName(int slot) const {
 }
 
 bool scanBorg(ChangeScan& scan, const QString& prefix, std::array<QString, kBorgSlots>& boxes,
-              const std::array<double, kBorgSlots>& values, const BorgSlots& protocol) {
+              const std::array<double, kBorgSlots>& values, const BorgSlots& protocol,
+              QString& unreadable) {
     for (int i = 0; i < kBorgSlots; ++i) {
         if (trimBlanks(boxes[i]).isEmpty()) {
             boxes[i] = QStringLiteral("0");
@@ -52,6 +53,7 @@ bool scanBorg(ChangeScan& scan, const QString& prefix, std::array<QString, kBorg
             bool ok = false;
             const double value = trimBlanks(boxes[i]).toDouble(&ok);
             if (!ok) {
+                unreadable = prefix + protocol.minuteName(i);
                 return false;
             }
             if (value != values[i]) {
@@ -75,6 +77,10 @@ QString lapLabel(int lap) {
 QString changeQuestion(const QString& label) {
     return QStringLiteral("患者情報 [ ") + label +
            QStringLiteral(" ] に変更があります、置き換えて保存しますか。");
+}
+
+QString borgNotNumberNotice(const QString& label) {
+    return QStringLiteral("[ ") + label + QStringLiteral(" ] に 数値 を入力して下さい。");
 }
 
 namespace {

@@ -47,15 +47,19 @@ struct BorgSlots {
 
 // Scans one Borg table: a blank box becomes "0"; a box outside the protocol holding "0"
 // becomes blank; a box in use whose number differs from its value is a change. Returns false
-// at the first box in use that holds no number; the boxes before it keep their changes.
+// at the first box in use that holds no number, with that box's name (prefix and minute) in
+// unreadable; the boxes before it keep their changes.
 bool scanBorg(ChangeScan& scan, const QString& prefix, std::array<QString, kBorgSlots>& boxes,
-              const std::array<double, kBorgSlots>& values, const BorgSlots& protocol);
+              const std::array<double, kBorgSlots>& values, const BorgSlots& protocol,
+              QString& unreadable);
 
 // "ラップタイム" and the lap number in full-width digits.
 QString lapLabel(int lap);
 
 // The question's first line naming the changed field.
 QString changeQuestion(const QString& label);
+// The notice that a Borg box holds no number and so keeps the page from changing.
+QString borgNotNumberNotice(const QString& label);
 
 // FEV1 / FVC × 100 cut to five characters and shown "#0.0"; empty unless both are non-zero
 // 16-bit numbers. ok is false when a non-empty text is no 16-bit number.

@@ -150,4 +150,7 @@ private:
     // The windows released at shutdown; the launcher itself only when asked.
     void unloadShutdownWindows(bool withLauncher);
     void closeOpenPorts();
+
+    // True while an adapter reset runs.
+    bool m_Adapter_Resetting = false;
 };

@@ -1,5 +1,13 @@
+#include <QScopeGuard>
+
 #include "device/Form1.h"
+#include "device/Form12.h"
+#include "live/Form6.h"
+#include "live/Form7.h"
+#include "live/form5.h"
 #include "mainwindow/Form2.h"
+#include "patients/Form15.h"
+#include "patients/Form9.h"
 #include "platform/Beep.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
@@ -88,6 +96,15 @@ void Form11::closeOpenPorts() {
             mat.setPortOpen(false);
         }
     });
+    // A download window that was never loaded has no port open.
+    skipOnFailure([] {
+        if (Forms::Form12_Loaded()) {
+            platform::PDQComm& download = *Forms::Form12().PDQComm1;
+            if (download.portOpen()) {
+                download.setPortOpen(false);
+            }
+        }
+    });
 }
 
 // Every step is taken on its own, so a port or a window that fails leaves no half-closed
@@ -103,7 +120,13 @@ void Form11::App_Shutdown() {
 void Form11::unloadShutdownWindows(bool withLauncher) {
     unloadIfLoaded(Forms::Form1_Loaded, Forms::Form1);
     unloadIfLoaded(Forms::Form10_Loaded, Forms::Form10);
+    unloadIfLoaded(Forms::Form12_Loaded, Forms::Form12);
     unloadIfLoaded(Forms::Form14_Loaded, Forms::Form14);
+    unloadIfLoaded(Forms::Form15_Loaded, Forms::Form15);
+    unloadIfLoaded(Forms::form5_Loaded, Forms::form5);
+    unloadIfLoaded(Forms::Form6_Loaded, Forms::Form6);
+    unloadIfLoaded(Forms::Form7_Loaded, Forms::Form7);
+    unloadIfLoaded(Forms::Form9_Loaded, Forms::Form9);
     unloadIfLoaded(Forms::MS_form_Loaded, Forms::MS_form);
     unloadIfLoaded(Forms::MS_Form2_Loaded, Forms::MS_Form2);
     unloadIfLoaded(Forms::MS_Form3_Loaded, Forms::MS_Form3);
@@ -121,7 +144,15 @@ void Form11::Form_Unload(int& /*cancel*/) {
     shell::endProgram();
 }
 
+// A reset asked for while one runs (the picture's timer, an activation during its waits) is
+// dropped: the running one already leaves the adapter reset, and a nested one would close the
+// port under the remaining commands.
 void Form11::Tushin_OFF() {
+    if (m_Adapter_Resetting) {
+        return;
+    }
+    m_Adapter_Resetting = true;
+    const auto done = qScopeGuard([this] { m_Adapter_Resetting = false; });
     skipOnFailure([this] { PDQComm1->setSettings(QStringLiteral("9600,N,8,1")); });
     skipOnFailure([this] {
         if (PDQComm1->portOpen()) {

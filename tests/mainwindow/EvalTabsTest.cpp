@@ -124,3 +124,47 @@ TEST_F(EvalTabs, WithARecordingShownTheCommentFramesCloseAndTheSheetFramesMatchT
 }
 
 }  // namespace
+
+TEST_F(EvalTabs, TheLapPageHoldsItsUnitAndItemButtonsAndTheComparisonPageItsListFrame) {
+    QWidget* lapPage = form->SSTab2->page(1);
+    EXPECT_EQ(form->Command17[22].parentWidget(), lapPage);
+    EXPECT_EQ(form->Command17[25].parentWidget(), lapPage);
+    EXPECT_EQ(form->Command17[22].caption(), QStringLiteral("分速 ・ 時速"));
+    EXPECT_FALSE(form->Command17[22].isHidden());
+    EXPECT_FALSE(form->Command17[25].isHidden());
+    // Side by side with the page's "コメント" button, none over another.
+    const QRect buttons[] = {form->Command17[25].geometry(), form->Command17[22].geometry(),
+                             form->Command17[5].geometry()};
+    EXPECT_LT(buttons[0].right(), buttons[1].left());
+    EXPECT_LT(buttons[1].right(), buttons[2].left());
+
+    EXPECT_EQ(form->Frame5->parentWidget(), form->SSTab2->page(2));
+    EXPECT_EQ(form->Frame5->caption(), QStringLiteral("過去検査データリスト 【  降順ソート  】"));
+    EXPECT_EQ(form->vsFlexGrid1->parentWidget(), form->Frame5);
+}
+
+TEST_F(EvalTabs, LapUnitAndItemButtonsStepTheirSettings) {
+    g_Lap_Speed_Unit = 0;
+    form->Command17[22].click();
+    EXPECT_EQ(g_Lap_Speed_Unit, 1);
+    form->Command17[22].click();
+    EXPECT_EQ(g_Lap_Speed_Unit, 0);
+
+    form->Lap_Item_Cycle = 0;
+    g_Cmp_Count = 0;
+    g_Lap_Dual_Display = 0;
+    g_Lap_Display_Mode = 0;
+    const struct {
+        int dual;
+        int mode;
+        const char* caption;
+    } steps[] = {
+        {1, 0, "ﾗｯﾌﾟﾀｲﾑと速度"}, {0, 1, "ラップタイム"}, {0, 0, "速 度"}, {1, 0, "ﾗｯﾌﾟﾀｲﾑと速度"}};
+    for (const auto& step : steps) {
+        form->Command17[25].click();
+        EXPECT_EQ(g_Lap_Dual_Display, step.dual) << step.caption;
+        EXPECT_EQ(g_Lap_Display_Mode, step.mode) << step.caption;
+        EXPECT_EQ(form->Command17[25].caption(), QString::fromUtf8(step.caption));
+    }
+    g_Lap_Dual_Display = 0;
+}

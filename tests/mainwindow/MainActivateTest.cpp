@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include "MainWindowSupport.h"
+#include "device/Form12.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "shell/Globals.h"
@@ -19,6 +21,7 @@ namespace {
 Form2& activatedWindow() {
     Form2& f = testsupport::loadMainWindow();
     g_Live_Running = 0;
+    g_Show_Download_Pending = 0;
     g_Screen_Mode = 1;
     g_Skip_Next_Event = 0;
     g_Suppress_Events = 0;
@@ -53,6 +56,28 @@ void resize(Form2& f) {
     f.resize(f.width() + 10, f.height());
 }
 
+// Closes the download window each time the activation shows it modally, counting the showings
+// and noting whether the request was already cleared then.
+class DownloadCloser {
+public:
+    DownloadCloser() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (Forms::Form12_Loaded() && Forms::Form12().isModalShown()) {
+                ++shown;
+                clearedBefore = g_Show_Download_Pending == 0;
+                Forms::Form12().hideForm();
+            }
+        });
+        m_timer.start(5);
+    }
+
+    int shown = 0;
+    bool clearedBefore = false;
+
+private:
+    QTimer m_timer;
+};
+
 }  // namespace
 
 TEST(MainActivate, LiveMeasurementLeavesEveryRequestWaiting) {
@@ -60,15 +85,18 @@ TEST(MainActivate, LiveMeasurementLeavesEveryRequestWaiting) {
     Forms::MS_Form3();
     g_Live_Running = 1;
     g_Activate_Request = "1_12";
+    g_Show_Download_Pending = 1;
     f.Image1->setBorderStyle(platform::Image::NoBorder);
     f.SSPanel7->setEnabled(false);
     activate(f);
     EXPECT_EQ(g_Activate_Request, "1_12");
+    EXPECT_EQ(g_Show_Download_Pending, 1);
     EXPECT_TRUE(Forms::MS_Form3_Loaded());
     EXPECT_EQ(f.Image1->borderStyle(), platform::Image::NoBorder);
     EXPECT_FALSE(f.SSPanel7->enabled());
 
     g_Live_Running = 0;
+    g_Show_Download_Pending = 0;
     activate(f);
     EXPECT_FALSE(Forms::MS_Form3_Loaded());
     EXPECT_EQ(f.Image1->borderStyle(), platform::Image::FixedSingle);
@@ -92,6 +120,35 @@ TEST(MainActivate, LiveEntryRequestClosesTheMainTabsOnce) {
     f.SSPanel10[3].setEnabled(true);
     activate(f);
     EXPECT_TRUE(f.SSPanel10[3].enabled());
+}
+
+TEST(MainActivate, DownloadRequestOpensTheDownloadWindowOnce) {
+    Form2& f = activatedWindow();
+    g_Show_Download_Pending = 1;
+    DownloadCloser closer;
+    activate(f);
+    EXPECT_EQ(closer.shown, 1);
+    EXPECT_TRUE(closer.clearedBefore);
+    EXPECT_EQ(g_Show_Download_Pending, 0);
+    // The steps after the download window still ran.
+    EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+    EXPECT_TRUE(f.SSPanel7->enabled());
+
+    activate(f);
+    EXPECT_EQ(closer.shown, 1);
+}
+
+TEST(MainActivate, DownloadListIsEnabledAndItsWindowLoadedHidden) {
+    Form2& f = activatedWindow();
+    Forms::Form12().Frame5->setEnabled(false);
+    activate(f);
+    EXPECT_TRUE(Forms::Form12().Frame5->enabled());
+
+    Forms::Form12().unload();
+    activate(f);
+    ASSERT_TRUE(Forms::Form12_Loaded());
+    EXPECT_FALSE(Forms::Form12().isVisible());
+    EXPECT_TRUE(Forms::Form12().Frame5->enabled());
 }
 
 TEST(MainActivate, BorgScaleRowFollowsTheScaleMaximum) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QTimer>
 #include <array>
 
@@ -73,6 +74,7 @@ private:
 // A shown test on the data page whose copies equal its fields.
 Form2& openTest() {
     Form2& f = tabbedWindow();
+    g_Saved_Test_Fields = {};
     f.Text2[1].setText("山田 太郎");
     f.Text2[8].setText("65");
     f.Combo13[2].setText("01分00秒");
@@ -205,6 +207,7 @@ TEST(MainTabSwitch, CancelPutsTheFieldsBackAndNamesTheLastChange) {
     Form2& f = openTest();
     f.Text2[1].setText("佐藤");
     f.Combo13[2].setText("01分10秒");
+    g_Saved_Test_Fields.Text12[15] = "杖使用";
     f.Text12[15].setText("item 7");
     f.Text9[0].setText("2500");
     f.Text9[1].setText("2000");
@@ -218,7 +221,7 @@ TEST(MainTabSwitch, CancelPutsTheFieldsBackAndNamesTheLastChange) {
         QStringLiteral("患者情報 [ ラップタイム３ ] に変更があります、置き換えて保存しますか。"));
     EXPECT_EQ(f.Text2[1].text(), "山田 太郎");
     EXPECT_EQ(f.Combo13[2].text(), "01分00秒");
-    EXPECT_EQ(f.Text12[15].text(), "item 7");
+    EXPECT_EQ(f.Text12[15].text(), QStringLiteral("杖使用"));
     EXPECT_EQ(f.Text8->text(), "");
     EXPECT_EQ(f.Label40[1].caption(), "80.0");
     EXPECT_EQ(f.Text10[26].text(), "2");
@@ -239,15 +242,31 @@ TEST(MainTabSwitch, YesRenewsTheCopiesAndRunsTheSave) {
     EXPECT_EQ(seen.notice, QStringLiteral("測定データ が グラフ上に ロードされていません。　　　"));
 }
 
-TEST(MainTabSwitch, BorgBoxWithoutANumberEndsTheSwitchWithoutAQuestion) {
-    Form2& f = openTest();
-    f.Text2[1].setText("佐藤");
-    f.Text10[2].setText("a");
-    BoxAnswerer seen(1);
-    f.SSTab1->setTab(2);
-    EXPECT_EQ(seen.questions, 0);
-    EXPECT_EQ(f.Text2[1].text(), "佐藤");
-    EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+TEST(MainTabSwitch, BorgBoxWithoutANumberEndsTheSwitchWithANoticeNamingIt) {
+    const struct {
+        bool legs;
+        int slot;
+        const char* name;
+    } cases[] = {{false, 2, "胸部_修正 Borg データ　歩行前安静 3分目"},
+                 {true, 27, "下肢部_修正 Borg データ　歩行テスト 3分目"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form2& f = openTest();
+        // The window's own activation would close the notice that the switch shows.
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.isActiveWindow(); }, 1000));
+        f.Text2[1].setText("佐藤");
+        (c.legs ? f.Text14 : f.Text10)[c.slot].setText("a");
+        f.Command6->setEnabled(false);
+        BoxAnswerer seen(1);
+        f.SSTab1->setTab(2);
+        EXPECT_EQ(seen.questions, 0);
+        EXPECT_EQ(seen.notice, QStringLiteral("[ ") + QString::fromUtf8(c.name) +
+                                   QStringLiteral(" ] に 数値 を入力して下さい。"));
+        EXPECT_EQ(f.Text2[1].text(), "佐藤");
+        EXPECT_FALSE(f.Command6->enabled());
+        EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+        (c.legs ? f.Text14 : f.Text10)[c.slot].setText("0");
+    }
 }
 
 TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
@@ -483,7 +502,7 @@ TEST(MainTabSwitch, SnapshotKeepsLongTextsWhole) {
     EXPECT_EQ(f.Combo4->text(), QStringLiteral("佐々木 先生です"));
 }
 
-TEST(MainTabSwitch, CancelRestoresTheOptionsAndLeavesLaterItemsAsTyped) {
+TEST(MainTabSwitch, CancelRestoresTheOptionsAndEveryTestItem) {
     Form2& f = openTest();
     g_Check_Sex = 1;
     g_Check_Era = 3;
@@ -492,25 +511,31 @@ TEST(MainTabSwitch, CancelRestoresTheOptionsAndLeavesLaterItemsAsTyped) {
     g_Saved_Test_Fields.Text9[1] = "2000";
     f.Label40[1].setCaption("12.3");
     f.Text2[8].setText("70");
-    f.Text12[15].setText("item 7");
+    // Items 1, 5, 7 and 20 each hold a text other than the one the test was shown with.
+    for (const int box : {6, 13, 15, 28}) {
+        g_Saved_Test_Fields.Text12[box] = QStringLiteral("項目 %1").arg(box);
+        f.Text12[box].setText("typed");
+    }
     f.Frame24[9].setCaption("項目名_7");
     BoxAnswerer seen(0);
     f.SSTab1->setTab(2);
     EXPECT_EQ(f.Text2[8].text(), "65");
-    EXPECT_EQ(f.Text12[15].text(), "item 7");
+    for (const int box : {6, 13, 15, 28}) {
+        EXPECT_EQ(f.Text12[box].text(), QStringLiteral("項目 %1").arg(box)) << box;
+    }
     EXPECT_TRUE(f.SSOption2[1].value());
     EXPECT_TRUE(f.SSOption1[3].value());
     EXPECT_TRUE(f.Option7[1].value());
     EXPECT_EQ(f.Text9[0].text(), "0");
     EXPECT_EQ(f.Label40[1].caption(), "");
 
+    // With the options taken as put back, leaving the page again finds nothing to ask.
     g_Sex = g_Check_Sex;
     g_Birth_Era = g_Check_Era;
     g_O2_Use = g_Check_O2_Use;
     f.SSTab1->setTab(0);
     f.SSTab1->setTab(2);
-    EXPECT_EQ(seen.asked.value(1),
-              QStringLiteral("患者情報 [ 項目名_7 ] に変更があります、置き換えて保存しますか。"));
+    EXPECT_EQ(seen.questions, 1);
 }
 
 TEST(MainTabSwitch, LungValueThatIsNoNumberEndsTheSwitchWhilePuttingBack) {

@@ -43,6 +43,10 @@ TEST(PanelToggleRules, DiagnosisResetRemovesTheLastName) {
         {"", ""},
         // Only the ordinary blank separates names.
         {"喘息　COPD", ""},
+        // A blank inside a name is part of it.
+        {"COPD 重症", ""},
+        {"喘息  COPD 重症", "喘息  "},
+        {"気管支 喘息  COPD", "気管支 喘息  "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(mainwindow::diagnosisWithoutLastName(QString::fromUtf8(c.box)),

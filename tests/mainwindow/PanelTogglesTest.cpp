@@ -84,6 +84,12 @@ TEST(PanelToggles, DiagnosisResetDropsTheLastChosenName) {
     EXPECT_EQ(f.Combo15->text(), "喘息  COPD  ");
     EXPECT_EQ(g_Diagnosis_Text, "喘息  COPD");
 
+    // A chosen name with a blank in it goes whole, and the name before it stays whole.
+    f.Combo15->setText("気管支 喘息  COPD 重症");
+    f.Command4[0].click();
+    EXPECT_EQ(f.Combo15->text(), "気管支 喘息  ");
+    EXPECT_EQ(g_Diagnosis_Text, "気管支 喘息");
+
     f.Combo15->setText("");
     f.Command4_Click(0);
     EXPECT_EQ(f.Combo15->text(), "");

@@ -56,8 +56,9 @@ TEST(TestDataCheck, BorgScanNormalisesBoxesAndNamesTheChangedMinute) {
     boxes[26] = "2";
     values[26] = 0.5;
     ChangeScan scan;
+    QString unreadable;
     ASSERT_TRUE(scanBorg(scan, QStringLiteral("下肢部_修正 Borg データ　"), boxes, values,
-                         BorgSlots{3, 6, 3}));
+                         BorgSlots{3, 6, 3}, unreadable));
     EXPECT_EQ(scan.label(), QStringLiteral("下肢部_修正 Borg データ　歩行テスト 2分目"));
     EXPECT_EQ(boxes[0], "0");
     EXPECT_EQ(boxes[10], "");
@@ -65,18 +66,30 @@ TEST(TestDataCheck, BorgScanNormalisesBoxesAndNamesTheChangedMinute) {
 
     ChangeScan same;
     values[26] = 2;
-    ASSERT_TRUE(scanBorg(same, "", boxes, values, BorgSlots{3, 6, 3}));
+    ASSERT_TRUE(scanBorg(same, "", boxes, values, BorgSlots{3, 6, 3}, unreadable));
+    EXPECT_EQ(unreadable, "");
     EXPECT_FALSE(same.changed());
 }
 
-TEST(TestDataCheck, BorgBoxWithoutANumberStopsTheScan) {
+TEST(TestDataCheck, BorgBoxWithoutANumberStopsTheScanAndIsNamed) {
     std::array<QString, kBorgSlots> boxes;
     std::array<double, kBorgSlots> values{};
     boxes[1] = "a";
     boxes[2] = "";
+    // Outside the protocol a box is not read, whatever it holds.
+    boxes[60] = "b";
     ChangeScan scan;
-    EXPECT_FALSE(scanBorg(scan, "", boxes, values, BorgSlots{3, 6, 3}));
+    QString unreadable;
+    EXPECT_FALSE(scanBorg(scan, QStringLiteral("胸部_修正 Borg データ　"), boxes, values,
+                          BorgSlots{3, 6, 3}, unreadable));
     EXPECT_EQ(boxes[2], "");
+    EXPECT_EQ(unreadable, QStringLiteral("胸部_修正 Borg データ　歩行前安静 2分目"));
+    EXPECT_EQ(
+        borgNotNumberNotice(unreadable),
+        QStringLiteral("[ 胸部_修正 Borg データ　歩行前安静 2分目 ] に 数値 を入力して下さい。"));
+
+    boxes[1] = "1";
+    EXPECT_TRUE(scanBorg(scan, "", boxes, values, BorgSlots{3, 6, 3}, unreadable));
 }
 
 TEST(TestDataCheck, LungRatioAndSmokingIndex) {

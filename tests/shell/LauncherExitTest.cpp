@@ -1,9 +1,18 @@
+#include <QPointer>
+#include <vector>
+
 #include "LauncherSupport.h"
 #include "PtyPair.h"
 #include "device/Form1.h"
+#include "device/Form12.h"
 #include "help/Form3.h"
+#include "live/Form6.h"
+#include "live/Form7.h"
+#include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "patients/Form15.h"
+#include "patients/Form9.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
 #include "store/ParamFile.h"
@@ -38,6 +47,24 @@ protected:
 };
 
 const QByteArray kResetCommands = "+++\r\nAT+ATINFO?\r\nATH\r\nAT+BTCANCEL\r\n";
+
+// The windows of the shutdown list besides the launcher, the main window and the message boxes,
+// each loaded and asked whether it still is.
+struct ListedWindow {
+    const char* name;
+    void (*load)();
+    bool (*loaded)();
+};
+const ListedWindow kListedWindows[] = {
+    {"Form1", [] { Forms::Form1(); }, Forms::Form1_Loaded},
+    {"Form10", [] { Forms::Form10(); }, Forms::Form10_Loaded},
+    {"Form12", [] { Forms::Form12(); }, Forms::Form12_Loaded},
+    {"Form15", [] { Forms::Form15(); }, Forms::Form15_Loaded},
+    {"form5", [] { Forms::form5(); }, Forms::form5_Loaded},
+    {"Form6", [] { Forms::Form6(); }, Forms::Form6_Loaded},
+    {"Form7", [] { Forms::Form7(); }, Forms::Form7_Loaded},
+    {"Form9", [] { Forms::Form9(); }, Forms::Form9_Loaded},
+};
 
 }  // namespace
 
@@ -105,24 +132,54 @@ TEST_F(LauncherExit, YesSavesThePendingScreenModesAndEndsTheProgram) {
     }
 }
 
+TEST_F(LauncherExit, YesAndClosingUnloadEveryListedWindow) {
+    for (const bool byExitButton : {true, false}) {
+        SCOPED_TRACE(byExitButton);
+        if (!Forms::Form11_Loaded()) {
+            launcher = &startLauncher();
+        }
+        for (const ListedWindow& window : kListedWindows) {
+            window.load();
+        }
+        if (byExitButton) {
+            auto yes = answerMsForm2(true);
+            press(*launcher->SSPanel6);
+            ASSERT_TRUE(yes->done());
+        } else {
+            launcher->close();
+        }
+        for (const ListedWindow& window : kListedWindows) {
+            EXPECT_FALSE(window.loaded()) << window.name;
+        }
+        EXPECT_FALSE(Forms::Form2_Loaded());
+        EXPECT_FALSE(Forms::Form11_Loaded());
+    }
+}
+
 TEST_F(LauncherExit, OpenPortsAreClosedBeforeTheWindowsGo) {
     oxisim::PtyPair live;
-    testsupport::writeProgramFile("ComPorts.ini", "COM9=" + live.devicePath().toUtf8() + "\n");
-    platform::PDQComm& port = *Forms::Form2().PDQComm2;
-    port.setCommPort(9);
-    port.setPortOpen(true);
-    ASSERT_TRUE(port.portOpen());
+    oxisim::PtyPair download;
+    testsupport::writeProgramFile("ComPorts.ini", "COM9=" + live.devicePath().toUtf8() + "\nCOM8=" +
+                                                      download.devicePath().toUtf8() + "\n");
+    platform::PDQComm* ports[] = {Forms::Form2().PDQComm2, Forms::Form12().PDQComm1};
+    ports[0]->setCommPort(9);
+    ports[1]->setCommPort(8);
+    std::vector<QPointer<platform::PDQComm>> watched;
+    for (platform::PDQComm* port : ports) {
+        port->setPortOpen(true);
+        ASSERT_TRUE(port->portOpen());
+        watched.emplace_back(port);
+    }
     auto yes = answerMsForm2(true);
-    const QPointer<platform::PDQComm> watched(&port);
-    bool openWhenMainWent = true;
+    std::vector<bool> openWhenMainWent;
     QObject::connect(&Forms::Form2(), &platform::Form::hidden, [&] {
-        if (watched) {
-            openWhenMainWent = watched->portOpen();
+        for (const QPointer<platform::PDQComm>& port : watched) {
+            openWhenMainWent.push_back(port && port->portOpen());
         }
     });
     press(*launcher->SSPanel6);
     ASSERT_TRUE(yes->done());
-    EXPECT_FALSE(openWhenMainWent);
+    EXPECT_EQ(openWhenMainWent, std::vector<bool>({false, false}));
     EXPECT_EQ(ends.count(), 1);
 }
 
@@ -156,6 +213,23 @@ TEST_F(LauncherExit, AdapterResetSendsItsCommandsWithWaitsAndClosesThePort) {
         EXPECT_EQ(adapter.read(kResetCommands.size(), port ? 2000 : 100),
                   port ? kResetCommands : QByteArray());
     }
+}
+
+TEST_F(LauncherExit, AdapterResetAskedForDuringAResetIsDropped) {
+    oxisim::PtyPair adapter;
+    testsupport::writeProgramFile("ComPorts.ini", "COM5=" + adapter.devicePath().toUtf8() + "\n");
+    g_Com_Port = 5;
+    // The picture's timer falls due in the third wait of the running reset.
+    launcher->Timer6->setEnabled(true);
+    launcher->Tushin_OFF();
+    EXPECT_FALSE(launcher->Timer6->enabled());
+    EXPECT_EQ(adapter.read(kResetCommands.size() * 2, 1000), kResetCommands);
+    EXPECT_FALSE(launcher->PDQComm1->portOpen());
+
+    // Once it has ended, the next reset runs in full.
+    launcher->Tushin_OFF();
+    EXPECT_EQ(adapter.read(kResetCommands.size(), 2000), kResetCommands);
+    g_Com_Port = 0;
 }
 
 TEST_F(LauncherExit, PictureClickResetsTheAdapterHalfASecondLater) {

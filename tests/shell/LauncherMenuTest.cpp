@@ -1,5 +1,6 @@
 #include "LauncherSupport.h"
 #include "device/Form1.h"
+#include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
@@ -171,21 +172,27 @@ TEST_F(LauncherMenu, HistoryListOpensTheMainWindowOnItsListTab) {
     EXPECT_EQ(Forms::Form2().SSPanel2[7].caption(), "ダウンロード");
 }
 
-TEST_F(LauncherMenu, DownloadItemAsksTheMainWindowToOpenItsDownload) {
-    bool asked = false;
+TEST_F(LauncherMenu, DownloadItemOpensTheDownloadWindowOverTheMainWindow) {
+    bool overMain = false;
     int tab = -1;
-    auto closer = closeWhenShown<Form2>(Forms::Form2, [&](Form2& main) {
-        // The deferred click may already have run while the window was shown.
-        asked = (main.Timer5->enabled() || g_Download_Shown == 1) && g_Show_Download_Pending == 1;
-        tab = main.SSTab1->tab();
-        main.Timer5->setEnabled(false);
+    // The main window's activation opens the download window; once that is closed, so is the
+    // main window.
+    auto download = closeWhenShown<Form12>(Forms::Form12, [&](Form12&) {
+        overMain = Forms::Form2().isVisible();
+        tab = Forms::Form2().SSTab1->tab();
     });
+    auto main = std::make_unique<WhenReady>(
+        [&] { return download->done() && Forms::Form2().isModalShown(); },
+        [] {
+            Forms::Form2().Timer5->setEnabled(false);
+            Forms::Form2().hideForm();
+        });
     g_Show_Download_Pending = 0;
-    g_Download_Shown = 0;
     press(item(3));
-    ASSERT_TRUE(closer->done());
-    EXPECT_TRUE(asked);
+    ASSERT_TRUE(main->done());
+    EXPECT_TRUE(overMain);
     EXPECT_EQ(tab, 2);
+    EXPECT_EQ(g_Show_Download_Pending, 0);
 }
 
 TEST_F(LauncherMenu, PageTwoItemsOpenTheMainWindowOnTheirTabs) {
