@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
@@ -125,6 +126,30 @@ TEST_F(StaticControlsTest, FrameHoldsItsChildrenInTwipsAndDisablesThem) {
     inside->setEnabled(false);
     moveMouse(inside, QPoint(2, 2));
     EXPECT_EQ(log.str(), "frame Move 0 0 180 330");
+}
+
+// The border runs through the middle of the caption's line, so a frame one caption high still
+// shows it; without a border the frame draws nothing but its caption.
+TEST_F(StaticControlsTest, FrameBorderRunsAtHalfTheCaptionHeight) {
+    showWindow();
+    Frame* frame = place<Frame>(window.get());
+    frame->setGeometryTwips(300, 300, 3000, 1500);
+    frame->setCaption(QString::fromUtf8("Bluetooth ﾘｱﾙﾀｲﾑ 測定 "));
+    const int expected = QFontMetrics(frame->font()).height() / 2;
+    const QColor background = frame->grab().toImage().pixelColor(frame->width() / 2, 1);
+    // The first row that is not background, in a column right of the caption.
+    const auto borderRow = [&] {
+        const QImage shown = frame->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y) {
+            if (shown.pixelColor(shown.width() - 10, y) != background) {
+                return y;
+            }
+        }
+        return -1;
+    };
+    EXPECT_EQ(borderRow(), expected);
+    frame->setBorderStyle(Frame::NoBorder);
+    EXPECT_EQ(borderRow(), -1);
 }
 
 TEST_F(StaticControlsTest, PictureBoxReportsTheMouseInItsScale) {
