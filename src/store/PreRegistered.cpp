@@ -1,6 +1,7 @@
 #include "store/PreRegistered.h"
 
 #include "store/ParamGlobals.h"
+#include "store/TestFileKind.h"
 #include "store/TimeText.h"
 
 namespace store {
@@ -11,7 +12,7 @@ const QString kTimeTemplate = QStringLiteral("hh:mm:ss");
 }  // namespace
 
 bool isPreRegistered(const Test_Record& record) {
-    return trimBlanks(record.Test_Date) == kDateTemplate;
+    return testFileKind(record.Test_Date) == TestFileKind::PreRegistered;
 }
 
 void markPreRegistered(Test_Record& r, const QDate& today) {

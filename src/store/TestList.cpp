@@ -19,8 +19,6 @@ namespace store {
 
 namespace {
 
-const QString kPreRegisteredDate = QStringLiteral("yyyy/mm/dd");
-
 // Record 1 of the file as far as it goes; empty when the file is empty or unreadable.
 QByteArray readRecordBytes(const QString& path) {
     QFile file(path);
@@ -73,11 +71,7 @@ TestListRow testListRow(const QByteArray& recordBytes) {
     c[10] = cell(in, 1400, 10);                           // Graph_Date
     row.key = in.f64(1248);                               // File_Key
     c[11] = fileKeyDigits(row.key);
-    if (c[6] == kPreRegisteredDate) {
-        row.kind = TestFileKind::PreRegistered;
-    } else if (c[6].size() >= 5 && c[6][4] == u'-') {
-        row.kind = TestFileKind::RtCapture;
-    }
+    row.kind = testFileKind(c[6]);
     return row;
 }
 
@@ -168,6 +162,7 @@ TestListing listTestFiles(const QString& folder, TestListCache* cache) {
             row = testListRow(bytes);
         }
         if (row) {
+            row->baseName = name.left(name.size() - 4);
             listing.rows.push_back(std::move(*row));
             lastRead = path;
         }

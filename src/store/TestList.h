@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "store/TestFileKind.h"
+
 // The list of the tests stored in the data folder: one row per readable .KPF file, newest
 // first, as the history grid shows it.
 namespace store {
-
-enum class TestFileKind { Measured, PreRegistered, RtCapture };
 
 inline constexpr int kTestListColumns = 12;
 
@@ -20,6 +20,9 @@ struct TestListRow {
     std::array<QString, kTestListColumns> cells;
     double key = 0.0;
     TestFileKind kind = TestFileKind::Measured;
+    // The file's own name less its extension, whatever its record says: the one name that
+    // finds the file again.
+    QString baseName;
 };
 
 // The row of a record as read from its file (the bytes of record 1, as far as they go).

@@ -73,6 +73,24 @@ TEST(TestList, RowsAsTheGridShowsThem) {
     EXPECT_EQ(store::decodeTestRecord(*list.lastRecord).Patient_Name.trimmed(), "RT");
 }
 
+// The row finds its file by the file's own name: the record's name may be cut to its field,
+// and a name may hold a ".".
+TEST(TestList, RowKeepsItsFilesOwnName) {
+    const QString longName = QString::fromUtf8("山田太郎山田太郎山田太郎山田");
+    writeRecord("data/" + longName + "-20160105093000.KPF",
+                record("1", longName, "2016/01/05", 20160105093000.0));
+    writeRecord("data/Dr. A.B-20160105093001.kpf",
+                record("2", "Dr. A.B", "2016/01/05", 20160105093001.0));
+    store::TestListCache cache;
+    for (int pass = 0; pass < 2; ++pass) {
+        const store::TestListing list = store::listTestFiles("data/", &cache);
+        ASSERT_EQ(list.rows.size(), 2u);
+        EXPECT_EQ(list.rows[0].baseName, "Dr. A.B-20160105093001");
+        EXPECT_EQ(list.rows[1].baseName, longName + "-20160105093000");
+        EXPECT_EQ(list.rows[1].cells[2], QString::fromUtf8("山田太郎山田太郎山田太郎"));
+    }
+}
+
 TEST(TestList, TextsEndAtTheirFirstNul) {
     QByteArray bytes(store::kTestRecordLength, '\0');
     store::RecordWriter w(bytes);
