@@ -1,5 +1,6 @@
 #include "store/TestList.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +9,7 @@
 #include <QFile>
 #include <QSet>
 #include <algorithm>
-#include <filesystem>
+#include <cstring>
 
 #include "store/RecordIO.h"
 #include "store/TestFileNames.h"
@@ -29,23 +30,108 @@ QByteArray readRecordBytes(const QString& path) {
     return file.error() == QFileDevice::NoError ? bytes : QByteArray();
 }
 
-// Names of the folder's files with the extension (any case), without hidden files, in
-// code-unit order: what a listing of "*.KPF" gives, from one pass over the folder.
-QStringList namesWithExtension(const QString& folder, const QString& extension) {
-    QStringList names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(
-             std::filesystem::path(QFile::encodeName(folder).toStdString()), error)) {
-        if (!entry.is_regular_file(error)) {
+// Calls take(name, localName) for each of the folder's files (a link to a file included),
+// without hidden files, with the name as the file system spells it.
+template <typename Take>
+void forEachFileName(const QString& folder, Take take) {
+    DIR* dir = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder));
+    if (!dir) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.') {
             continue;
         }
-        const QString name = QFile::decodeName(entry.path().filename().string().c_str());
-        if (!name.startsWith(u'.') && name.endsWith(extension, Qt::CaseInsensitive)) {
-            names.append(name);
+        bool file = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            file = ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        if (file) {
+            const QByteArray localName(entry->d_name);
+            take(QFile::decodeName(localName), localName);
         }
     }
+    ::closedir(dir);
+}
+
+// Every entry of the open folder but "." and "..", in the order the file system gives them.
+QList<QByteArray> folderEntries(int folderFd) {
+    QList<QByteArray> names;
+    DIR* dir = ::fdopendir(::dup(folderFd));
+    if (!dir) {
+        return names;
+    }
+    ::rewinddir(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            names.append(QByteArray(entry->d_name));
+        }
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// Whether the open folder's entries are names, in that order.
+bool folderEntriesAre(int folderFd, const QList<QByteArray>& names) {
+    DIR* dir = ::fdopendir(::dup(folderFd));
+    if (!dir) {
+        return false;
+    }
+    ::rewinddir(dir);
+    qsizetype i = 0;
+    bool same = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) {
+            continue;
+        }
+        if (i == names.size() || names[i] != entry->d_name) {
+            same = false;
+            break;
+        }
+        ++i;
+    }
+    ::closedir(dir);
+    return same && i == names.size();
+}
+
+// Names of the folder's files with the extension (any case), in code-unit order: what a
+// listing of "*.PFL" gives.
+QStringList namesWithExtension(const QString& folder, const QString& extension) {
+    QStringList names;
+    forEachFileName(folder, [&](const QString& name, const QByteArray&) {
+        if (name.endsWith(extension, Qt::CaseInsensitive)) {
+            names.append(name);
+        }
+    });
     names.sort();
     return names;
+}
+
+struct FolderFile {
+    QString name;
+    QByteArray localName;
+};
+
+// The record files of the folder in code-unit order of their names, and whether older files
+// wait for their conversion, from one pass over the folder.
+struct FolderScan {
+    std::vector<FolderFile> records;
+    bool legacy = false;
+};
+
+FolderScan scanTestFolder(const QString& folder) {
+    FolderScan scan;
+    forEachFileName(folder, [&scan](const QString& name, const QByteArray& localName) {
+        if (name.endsWith(QStringLiteral(".KPF"), Qt::CaseInsensitive)) {
+            scan.records.push_back({name, localName});
+        } else if (name.endsWith(QStringLiteral(".PFL"), Qt::CaseInsensitive)) {
+            scan.legacy = true;
+        }
+    });
+    std::sort(scan.records.begin(), scan.records.end(),
+              [](const FolderFile& a, const FolderFile& b) { return a.name < b.name; });
+    return scan;
 }
 
 // A text field as the list shows it: up to its first NUL, without outer blanks.
@@ -112,9 +198,8 @@ std::optional<TestListCache::Stamp> TestListCache::stampOf(int folder, const QBy
     return s;
 }
 
-std::optional<TestListRow> TestListCache::row(int folder, const QString& name,
+std::optional<TestListRow> TestListCache::row(int folder, const QByteArray& localName,
                                               const QString& path) {
-    const QByteArray localName = QFile::encodeName(name);
     const std::optional<Stamp> stamp = stampOf(folder, localName);
     if (!stamp) {
         m_entries.remove(path);
@@ -134,30 +219,70 @@ std::optional<TestListRow> TestListCache::row(int folder, const QString& name,
     return entry.row;
 }
 
+std::optional<TestListing> TestListCache::unchangedListing(const QString& folder,
+                                                           int folderFd) const {
+    if (!m_listed || m_listed->folder != folder || !folderEntriesAre(folderFd, m_listed->entries)) {
+        return std::nullopt;
+    }
+    for (const auto& [localName, stamp] : m_listed->files) {
+        if (stampOf(folderFd, localName) != stamp) {
+            return std::nullopt;
+        }
+    }
+    return m_listed->listing;
+}
+
+void TestListCache::keepListing(const QString& folder, QList<QByteArray> entries,
+                                const std::vector<QByteArray>& localNames, const QStringList& paths,
+                                const TestListing& listing) {
+    Listed listed{folder, std::move(entries), {}, listing};
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        listed.files.emplace_back(localNames[i], m_entries.value(paths[i]).stamp);
+    }
+    m_listed = std::move(listed);
+}
+
 void TestListCache::keepOnly(const QStringList& paths) {
     const QSet<QString> keep(paths.cbegin(), paths.cend());
     m_entries.removeIf([&keep](const auto& it) { return !keep.contains(it.key()); });
 }
 
 TestListing listTestFiles(const QString& folder, TestListCache* cache) {
-    renameLegacyTestFiles(folder);
-    const QStringList names = namesWithExtension(folder, QStringLiteral(".KPF"));
-    TestListing listing;
-    listing.filesFound = int(names.size());
-    QStringList paths;
-    paths.reserve(names.size());
-    QString lastRead;
     const int folderFd =
         cache
             ? ::open(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
                      O_RDONLY | O_DIRECTORY)
             : -1;
-    for (const QString& name : names) {
+    QList<QByteArray> entries;
+    if (folderFd >= 0) {
+        if (std::optional<TestListing> same = cache->unchangedListing(folder, folderFd)) {
+            ::close(folderFd);
+            return *same;
+        }
+        // Read before the files are: a change while they are listed then shows next time.
+        entries = folderEntries(folderFd);
+    }
+    FolderScan scan = scanTestFolder(folder);
+    if (scan.legacy) {
+        renameLegacyTestFiles(folder);
+        if (folderFd >= 0) {
+            entries = folderEntries(folderFd);
+        }
+        scan = scanTestFolder(folder);
+    }
+    TestListing listing;
+    listing.filesFound = int(scan.records.size());
+    QStringList paths;
+    std::vector<QByteArray> localNames;
+    paths.reserve(scan.records.size());
+    QString lastRead;
+    for (const auto& [name, localName] : scan.records) {
         const QString path = folder + name;
         paths.append(path);
+        localNames.push_back(localName);
         std::optional<TestListRow> row;
         if (folderFd >= 0) {
-            row = cache->row(folderFd, name, path);
+            row = cache->row(folderFd, localName, path);
         } else if (const QByteArray bytes = readRecordBytes(path); !bytes.isEmpty()) {
             row = testListRow(bytes);
         }
@@ -166,10 +291,6 @@ TestListing listTestFiles(const QString& folder, TestListCache* cache) {
             listing.rows.push_back(std::move(*row));
             lastRead = path;
         }
-    }
-    if (folderFd >= 0) {
-        ::close(folderFd);
-        cache->keepOnly(paths);
     }
     std::stable_sort(listing.rows.begin(), listing.rows.end(),
                      [](const TestListRow& a, const TestListRow& b) { return a.key > b.key; });
@@ -181,6 +302,11 @@ TestListing listTestFiles(const QString& folder, TestListCache* cache) {
         if (!bytes.isEmpty()) {
             listing.lastRecord = bytes;
         }
+    }
+    if (folderFd >= 0) {
+        cache->keepOnly(paths);
+        cache->keepListing(folder, std::move(entries), localNames, paths, listing);
+        ::close(folderFd);
     }
     return listing;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <array>
 #include <optional>
@@ -32,17 +33,29 @@ TestListRow testListRow(const QByteArray& recordBytes);
 // of the same base name to ".KDF". A file whose new name is taken keeps its old one.
 void renameLegacyTestFiles(const QString& folder);
 
+struct TestListing {
+    // ".KPF" files found, the unreadable ones included.
+    int filesFound = 0;
+    // One row per readable file, sorted by key, the newest first, numbered " 1", " 2", ...
+    std::vector<TestListRow> rows;
+    // Record 1 of the last file in name order that gave a row, as the file holds it; none
+    // without rows.
+    std::optional<QByteArray> lastRecord;
+};
+
 // Rows of files that have not changed since they were last read, so that a repeated listing
-// of an unchanged folder reads no record. A file counts as changed when its size, its inode or
-// its modification or status-change time differ. Every save of the program writes a new file
-// and renames it over the old one, so a saved file always has a new inode, however soon it is
-// saved again.
+// of an unchanged folder reads no record, and the last listing itself, given again while the
+// folder holds the same entries and none of its record files changed. A file counts as changed when
+// its size, its inode or its modification or status-change time differ. Every save of the program
+// writes a new file and renames it over the old one, so a saved file always has a new inode,
+// however soon it is saved again.
 class TestListCache {
 public:
     // The row of the file at path, or none when it is empty or cannot be read; the file is
     // read only when it is new to the cache or has changed. folder is an open descriptor of
-    // the file's folder and name its name there, so that checking it walks no path.
-    std::optional<TestListRow> row(int folder, const QString& name, const QString& path);
+    // the file's folder and localName its name there as the file system spells it, so that
+    // checking it walks no path.
+    std::optional<TestListRow> row(int folder, const QByteArray& localName, const QString& path);
     // Forgets every file not in paths.
     void keepOnly(const QStringList& paths);
     qsizetype size() const { return m_entries.size(); }
@@ -60,18 +73,25 @@ private:
         Stamp stamp;
         std::optional<TestListRow> row;
     };
+    struct Listed {
+        QString folder;
+        QList<QByteArray> entries;
+        std::vector<std::pair<QByteArray, Stamp>> files;
+        TestListing listing;
+    };
     static std::optional<Stamp> stampOf(int folder, const QByteArray& name);
+    // The listing last kept for folder, when the folder (open as folderFd) holds the entries
+    // it held then and each record file has the stamp it had.
+    std::optional<TestListing> unchangedListing(const QString& folder, int folderFd) const;
+    // Keeps listing, made from the record files localNames at paths, of folder whose entries
+    // were read as entries before the listing began.
+    void keepListing(const QString& folder, QList<QByteArray> entries,
+                     const std::vector<QByteArray>& localNames, const QStringList& paths,
+                     const TestListing& listing);
+    friend TestListing listTestFiles(const QString& folder, TestListCache* cache);
 
     QHash<QString, Entry> m_entries;
-};
-
-struct TestListing {
-    // ".KPF" files found, the unreadable ones included.
-    int filesFound = 0;
-    // One row per readable file, sorted by key, the newest first, numbered " 1", " 2", ...
-    std::vector<TestListRow> rows;
-    // Record 1 of the last file in name order that gave a row, read afresh; none without rows.
-    std::optional<QByteArray> lastRecord;
+    std::optional<Listed> m_listed;
 };
 
 // Lists the .KPF files of folder (ending in "/") after the legacy conversion. With a cache,

@@ -20,6 +20,13 @@ QString formatTimeText(const QString& text) {
 }
 
 QString formatDateText(const QString& text) {
+    // A text already in the form comes back unchanged, valid date or not, so it needs no
+    // parsing: the lists pass every stored date through here.
+    const auto digit = [&text](int i) { return text[i] >= u'0' && text[i] <= u'9'; };
+    if (text.size() == 10 && text[4] == u'/' && text[7] == u'/' && digit(0) && digit(1) &&
+        digit(2) && digit(3) && digit(5) && digit(6) && digit(8) && digit(9)) {
+        return text;
+    }
     static const QRegularExpression form(
         QStringLiteral(R"(^ *([0-9]{4})([/-])([0-9]{1,2})\2([0-9]{1,2}) *$)"));
     const QRegularExpressionMatch m = form.match(text);

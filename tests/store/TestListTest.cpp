@@ -170,10 +170,16 @@ TEST(TestList, CacheGivesWhatARereadWould) {
         EXPECT_EQ(cached.rows.size(), fresh.rows.size());
         for (size_t i = 0; i < std::min(cached.rows.size(), fresh.rows.size()); ++i) {
             EXPECT_EQ(cells(cached.rows[i]), cells(fresh.rows[i]));
+            EXPECT_EQ(cached.rows[i].baseName, fresh.rows[i].baseName);
         }
         return cached;
     };
     listBoth();
+    // Listed again unchanged.
+    EXPECT_EQ(listBoth().rows.size(), 2u);
+    // Renamed: the file keeps its stamp, and the listing follows the folder.
+    ASSERT_TRUE(QFile::rename("data/b-2.KPF", "data/c-2.KPF"));
+    EXPECT_EQ(listBoth().rows[0].baseName, "c-2");
     // Saved again at once with the same size: the new file is read.
     ASSERT_TRUE(store::writeTestRecordFile("data/a-1.KPF", record("1", "Z", "2016/01/05", 1.0)));
     EXPECT_EQ(listBoth().rows[1].cells[2], "Z");
