@@ -16,9 +16,10 @@ struct PatientEntry {
     int era = 0;  // of the birth date: 0 西暦, 1 平成, 2 昭和, 3 大正, 4 明治
 };
 
-// Writes the panel into record. Department, doctor and physiotherapist keep the blanks the
-// operator typed; every other text is stored without outer blanks. The name is written only
-// with withName: an overwrite keeps the stored name, which the file name was made from.
+// Writes the panel into record, for the registration, its overwrite and the change window.
+// Department, doctor and physiotherapist keep the blanks the operator typed; every other text
+// is stored without outer blanks. The name is written only with withName: an overwrite keeps
+// the stored name, which the file name was made from.
 void writePatientFields(store::Test_Record& record, const PatientEntry& entry, bool withName);
 
 // The panel's values of a stored record, every text without outer blanks: what a press on a
@@ -29,7 +30,8 @@ PatientEntry patientEntryOf(const store::Test_Record& record);
 // the word of each value that differs and " / ". Without a stored record (the file could not
 // be read) every value counts as changed. A stored age of "1" counts as no age.
 QString changedItems(const store::Test_Record* stored, const PatientEntry& entry);
-// Whether changedItems names at least one value.
+// Whether changedItems names at least one value: only then does the registration offer to
+// overwrite the chosen file.
 bool anyItemChanged(const QString& changedItems);
 
 }  // namespace patients

@@ -19,8 +19,9 @@ struct ChosenFileCaption {
 // The message panel's caption after a press on a row of that kind.
 ChosenFileCaption chosenFileCaption(store::TestFileKind kind);
 
-// The kind a caption of the message panel names (blanks around it do not count); none for a
-// caption that names no kind, such as a message of the list.
+// The kind a caption of the message panel names (blanks around it do not count), by which the
+// registration button tells whether it overwrites the chosen file; none for a caption that
+// names no kind, such as a message of the list.
 std::optional<store::TestFileKind> chosenFileKind(const QString& caption);
 
 }  // namespace patients
