@@ -19,14 +19,14 @@ namespace {
 using platform::keys::kEnter;
 using store::trimBlanks;
 
-bool holdsFocus(const QWidget& field) {
+bool panelHoldsFocus(const QWidget& field) {
     const QWidget* focused = QApplication::focusWidget();
     return focused == &field || field.isAncestorOf(focused);
 }
 
 // The trim and the two-decimal rule that a pick and a leave start with; false when a second
 // "." refused the text, which empties the field and keeps the focus there.
-bool pointRuleKeeps(platform::ComboBox& field) {
+bool panelPointRuleKeeps(platform::ComboBox& field) {
     const mainwindow::patient::Confirmed confirmed =
         mainwindow::patient::trimTwoDecimals(field.text());
     if (confirmed.refused) {
@@ -147,7 +147,7 @@ void PatientPanel::Combo1_Click(int Index) {
     Birth_Era_Detect();
     platform::ComboBox& field = Combo1[Index];
     field.setBackColor(platform::syscolor::kWindowBackground);
-    if (pointRuleKeeps(field)) {
+    if (panelPointRuleKeeps(field)) {
         Combo1_Check(Index, Trigger::Pick);
     }
 }
@@ -164,7 +164,7 @@ void PatientPanel::Combo1_LostFocus(int Index) {
 }
 
 void PatientPanel::Combo1_Leave(int Index) {
-    if (!pointRuleKeeps(Combo1[Index])) {
+    if (!panelPointRuleKeeps(Combo1[Index])) {
         return;
     }
     Birth_Era_Detect();
@@ -189,7 +189,7 @@ void PatientPanel::Combo1_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     if (Index != 5) {
         Combo1_Check(Index, Trigger::Enter);
     }
-    if (m_leavePending && !holdsFocus(field)) {
+    if (m_leavePending && !panelHoldsFocus(field)) {
         m_leavePending = false;
         Combo1_Leave(Index);
     }

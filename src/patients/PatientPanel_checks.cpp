@@ -14,7 +14,7 @@ int panelYear() {
     return platform::clock().today().year();
 }
 
-void beepTimes(int beeps) {
+void panelBeepTimes(int beeps) {
     for (int i = 0; i < beeps; ++i) {
         platform::Beep();
     }
@@ -26,7 +26,7 @@ void PatientPanel::apply(platform::ComboBox& field, const FieldOutcome& outcome)
     if (field.text() != outcome.text) {
         field.setText(outcome.text);
     }
-    beepTimes(outcome.beeps);
+    panelBeepTimes(outcome.beeps);
     if (outcome.focusBack) {
         field.setFocus();
     }
@@ -87,7 +87,7 @@ void PatientPanel::Birth_Date_Check(Trigger trigger) {
     if (date.age) {
         Text3->setText(*date.age);
     }
-    beepTimes(date.beeps);
+    panelBeepTimes(date.beeps);
     if (date.dayEmptied) {
         Combo1[2].setText(QString());
     }

@@ -23,7 +23,7 @@ constexpr int kStaffBytes = 20;
 
 // What the record files cannot hold is dropped with a beep; the rest is held to `limit` bytes
 // of code page 932, the way the record field keeps it.
-QString storedText(const QString& text, int limit) {
+QString panelStoredText(const QString& text, int limit) {
     const texts::Storable storable = texts::storableOnly(text);
     if (storable.dropped) {
         platform::Beep();
@@ -32,8 +32,8 @@ QString storedText(const QString& text, int limit) {
 }
 
 template <class Box>
-void fitStored(Box& box, int limit) {
-    const QString fitted = storedText(box.text(), limit);
+void panelFitStored(Box& box, int limit) {
+    const QString fitted = panelStoredText(box.text(), limit);
     if (fitted != box.text()) {
         box.setText(fitted);
     }
@@ -68,7 +68,7 @@ void PatientPanel::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     }
     platform::TextBox& box = Text2[Index];
     box.setText(trimBlanks(box.text()));
-    fitStored(box, box.maxLength());
+    panelFitStored(box, box.maxLength());
     if (Index == 0) {
         const QString id = trimBlanks(box.text());
         if (id.isEmpty()) {
@@ -83,7 +83,7 @@ void PatientPanel::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
 
 void PatientPanel::Text2_LostFocus(int Index) {
     platform::TextBox& box = Text2[Index];
-    fitStored(box, box.maxLength());
+    panelFitStored(box, box.maxLength());
     box.setBackColor(platform::syscolor::kWindowBackground);
     box.setText(trimBlanks(box.text()));
 }
@@ -104,7 +104,7 @@ void PatientPanel::Staff_KeyDown(platform::ComboBox& box, int& KeyCode) {
         return;
     }
     box.setText(trimBlanks(box.text()));
-    fitStored(box, kStaffBytes);
+    panelFitStored(box, kStaffBytes);
     g_Focus_Text = QStringLiteral("*");
     Enter_Move(&box);
     if (&box != Combo3) {
@@ -113,7 +113,7 @@ void PatientPanel::Staff_KeyDown(platform::ComboBox& box, int& KeyCode) {
 }
 
 void PatientPanel::Staff_LostFocus(platform::ComboBox& box) {
-    fitStored(box, kStaffBytes);
+    panelFitStored(box, kStaffBytes);
     box.setBackColor(platform::syscolor::kWindowBackground);
 }
 

@@ -17,7 +17,7 @@ QStringList staffEntries(const platform::ComboBox& box) {
     return items;
 }
 
-void loadParameters(const store::Param_Record& record) {
+void loadStaffParameters(const store::Param_Record& record) {
     testsupport::writeProgramFile(QStringLiteral("System_data.FIL"),
                                   store::encodeParamRecord(record));
     Module1::Settings_File_Get();
@@ -34,7 +34,7 @@ TEST(PanelStaffLists, TheParameterListsEndAtTheirFirstBlankEntry) {
     record.Therapist_Names[1] = QStringLiteral("理学 一郎");
     record.Doctor_Names[1] = QStringLiteral("医師 花子");
     record.Doctor_Names[2] = QStringLiteral("医師 次郎");
-    loadParameters(record);
+    loadStaffParameters(record);
 
     Form9& registration = Forms::Form9();
     Form15& change = Forms::Form15();
@@ -49,7 +49,7 @@ TEST(PanelStaffLists, TheParameterListsEndAtTheirFirstBlankEntry) {
     registration.Combo2->setText(QStringLiteral("呼吸器内科"));
     store::Param_Record reloaded;
     reloaded.Department_Names[1] = QStringLiteral("整形外科");
-    loadParameters(reloaded);
+    loadStaffParameters(reloaded);
     for (const patients::PatientPanel* panel : {registration.Frame7, change.Frame7}) {
         EXPECT_EQ(staffEntries(*panel->Combo2), QStringList({QStringLiteral("整形外科")}));
         EXPECT_TRUE(staffEntries(*panel->Combo3).isEmpty());

@@ -19,11 +19,11 @@ namespace {
 
 using testsupport::hasFocus;
 
-enum class Window { Registration, Change };
+enum class PanelWindow { Registration, Change };
 
 // Both windows shown on 10 April 2026, on the virtual clock, the program-wide sex, calendar and
 // focus text set apart so that a window's own values can be told from them.
-class PatientPanelWindow : public ::testing::TestWithParam<Window> {
+class PatientPanelWindow : public ::testing::TestWithParam<PanelWindow> {
 protected:
     void SetUp() override {
         clock = &testsupport::useVirtualClock(QDateTime(QDate(2026, 4, 10), QTime(10, 0)));
@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    static bool registration() { return GetParam() == Window::Registration; }
+    static bool registration() { return GetParam() == PanelWindow::Registration; }
 
     static QWidget* focused() { return QApplication::focusWidget(); }
     static void enter() { QTest::keyClick(focused(), Qt::Key_Return); }
@@ -377,9 +377,9 @@ TEST_P(PatientPanelWindow, EscapeClosesTheWindowFromAnyField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, PatientPanelWindow,
-                         ::testing::Values(Window::Registration, Window::Change),
+                         ::testing::Values(PanelWindow::Registration, PanelWindow::Change),
                          [](const auto& info) {
-                             return info.param == Window::Registration ? "Form9" : "Form15";
+                             return info.param == PanelWindow::Registration ? "Form9" : "Form15";
                          });
 
 }  // namespace
