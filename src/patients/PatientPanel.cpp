@@ -41,11 +41,22 @@ bool panelPointRuleKeeps(platform::ComboBox& field) {
 
 }  // namespace
 
-const PanelConfig kRegistrationPanel{
-    QStringLiteral("生年月日"), false, false, true, false, false, true};
+const PanelConfig kRegistrationPanel{.birthCaption = QStringLiteral("生年月日"),
+                                     .calendarTakesKeys = false,
+                                     .comment = false,
+                                     .searchButtons = true,
+                                     .sexInWindow = false,
+                                     .variantFutureLineOnEnter = false,
+                                     .emptiesCutYearOnEnter = true};
 // The change window edits a stored test's patient, so its sex stays its own: the program-wide
 // g_Sex belongs to the test the main window shows.
-const PanelConfig kChangePanel{QStringLiteral("誕生日"), true, true, false, true, true, false};
+const PanelConfig kChangePanel{.birthCaption = QStringLiteral("誕生日"),
+                               .calendarTakesKeys = true,
+                               .comment = true,
+                               .searchButtons = false,
+                               .sexInWindow = true,
+                               .variantFutureLineOnEnter = true,
+                               .emptiesCutYearOnEnter = false};
 
 PatientPanel::PatientPanel(QWidget* parent, const PanelConfig& config)
     : platform::Frame(parent), m_config(config) {

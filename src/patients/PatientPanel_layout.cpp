@@ -131,8 +131,8 @@ void PatientPanel::placeFrames() {
     }
 }
 
-// Tab and Shift+Tab follow the order of the window's design; the change window puts the age
-// after the day and the comment after the weight.
+// Tab and Shift+Tab follow the order of the window's design: the registration window keeps the
+// age last, the change window puts it after the day and its comment after the weight.
 void PatientPanel::setTabOrder() {
     std::vector<QWidget*> order{&Text2[0],  &Text2[1],  &Combo1[5],
                                 &Combo1[0], &Combo1[1], &Combo1[2]};
@@ -143,7 +143,10 @@ void PatientPanel::setTabOrder() {
     } else {
         order.insert(order.end(), {&Combo1[3], &Combo1[4], &SSOption2[0], &SSOption2[1], Combo2,
                                    Combo4, Combo3, &Option7[1], &Option7[0], &Text11[1]});
-        order.insert(order.end(), {&Command16[0], &Command16[1], Text3});
+        for (const auto& [index, button] : Command16) {
+            order.push_back(button);
+        }
+        order.push_back(Text3);
     }
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
