@@ -370,6 +370,25 @@ TEST_P(PatientPanelWindow, ABirthDateStillToComeIsWarnedAbout) {
     EXPECT_EQ(panel->Text3->text(), QString());
 }
 
+// Tab takes the order of the window's design: the change window has the age after the day and
+// its comment after the weight; the sex options come just before the department.
+TEST_P(PatientPanelWindow, TabFollowsEachWindowsOrder) {
+    const std::pair<QWidget*, QWidget*> steps[] = {
+        {&panel->Combo1[2],
+         registration() ? static_cast<QWidget*>(&panel->Combo1[3]) : panel->Text3},
+        {&panel->Combo1[4],
+         registration() ? static_cast<QWidget*>(&panel->SSOption2[0]) : panel->Text1},
+        {&panel->SSOption2[1], panel->Combo2},
+        {panel->Combo2, panel->Combo4},
+        {panel->Combo4, panel->Combo3},
+    };
+    for (const auto& [from, to] : steps) {
+        from->setFocus();
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        EXPECT_TRUE(hasFocus(*to)) << from->metaObject()->className();
+    }
+}
+
 TEST_P(PatientPanelWindow, EscapeClosesTheWindowFromAnyField) {
     panel->Combo1[0].setFocus();
     QTest::keyClick(focused(), Qt::Key_Escape);
