@@ -100,18 +100,33 @@ Confirmed confirm(int box, const QString& text) {
     return trimTwoDecimals(text);
 }
 
-Check checkYear(const QString& text, int era, int currentYear) {
+std::optional<YearRange> yearRange(int era, int currentYear) {
     if (era == 0) {
-        return checkRange(text, currentYear - 150, currentYear);
+        return YearRange{currentYear - 150, currentYear};
     }
     if (era < 1 || era > 4) {
-        return trimBlanks(text).isEmpty() ? Check::Empty : Check::Failed;
+        return std::nullopt;
     }
     int last = currentYear - kEraOffset[era];
     if (kEraLastYear[era] != 0) {
         last = std::min(last, kEraLastYear[era]);
     }
-    return checkRange(text, 1, last);
+    return YearRange{1, last};
+}
+
+std::optional<int> gregorianYear(int year, int era) {
+    if (era < 0 || era > 4) {
+        return std::nullopt;
+    }
+    return year + kEraOffset[era];
+}
+
+Check checkYear(const QString& text, int era, int currentYear) {
+    const std::optional<YearRange> range = yearRange(era, currentYear);
+    if (!range) {
+        return trimBlanks(text).isEmpty() ? Check::Empty : Check::Failed;
+    }
+    return checkRange(text, range->first, range->last);
 }
 
 Check checkMonth(const QString& text) {

@@ -6,7 +6,9 @@
 
 // The rules of the patient boxes of the main window (Text2 0..8: ID, name, birth year, month
 // and day, oximeter serial number, order number, height, weight): what each box takes, how a
-// value is confirmed, and the age and body-mass index derived from them.
+// value is confirmed, and the age and body-mass index derived from them. The patient entry
+// panel of the registration and change windows shares the calendar, the date, the age, the
+// body-mass index and the two-decimal rule.
 namespace mainwindow::patient {
 
 enum Box {
@@ -44,9 +46,19 @@ Confirmed trimTwoDecimals(const QString& text);
 // two-decimal rule: an ID or a name that holds a "." is kept as typed.
 Confirmed confirm(int box, const QString& text);
 
+// The birth years a calendar takes in `currentYear`: Gregorian ones back to 150 years ago; an era
+// from its year 1 to its last year, which is its current year for an era that has not ended
+// (平成 ended with its year 31). Nothing for a calendar outside 0..4.
+struct YearRange {
+    int first = 0;
+    int last = 0;
+};
+std::optional<YearRange> yearRange(int era, int currentYear);
+// The Gregorian year of a year counted in the calendar `era`; nothing outside 0..4.
+std::optional<int> gregorianYear(int year, int era);
+
 enum class Check { Empty, Failed, Passed };
-// The birth year in the calendar of `era`, against the current Gregorian year: 平成 ended with
-// its year 31.
+// The birth year in the calendar of `era`, against the current Gregorian year.
 Check checkYear(const QString& text, int era, int currentYear);
 Check checkMonth(const QString& text);
 Check checkDay(const QString& text);

@@ -37,6 +37,9 @@ void ComboBox::setStyle(int style) {
     if (QLineEdit* edit = lineEdit()) {
         edit->setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
+        // Leaving a typed text that equals an entry would choose that entry and raise Click as
+        // a pick from the list does; a typed text stays typed.
+        disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
         connect(edit, &QLineEdit::textEdited, this, &ComboBox::userTyped, Qt::UniqueConnection);
     }
     m_typed = m_style == DropDownCombo && index < 0 && !kept.isEmpty();

@@ -85,11 +85,16 @@ TEST_F(PretestPanel, CommentWindowRefusedBeforeTheMinuteChanges) {
 TEST_F(PretestPanel, PatientChoiceHoldsTheButtonAndStopsItsBlink) {
     form.Timer23->setEnabled(true);
     bool shown = false;
-    closeWhenShown([] { return Forms::Form9_Loaded() && Forms::Form9().isModalShown(); },
-                   [&] {
-                       shown = true;
-                       QTest::keyClick(&Forms::Form9(), Qt::Key_Escape);
-                   });
+    // Escape reaches the window once it is the active one, as the operator's key does.
+    closeWhenShown(
+        [] {
+            return Forms::Form9_Loaded() && Forms::Form9().isModalShown() &&
+                   Forms::Form9().isActiveWindow();
+        },
+        [&] {
+            shown = true;
+            QTest::keyClick(&Forms::Form9(), Qt::Key_Escape);
+        });
     form.SSPanel16_Click(1);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(Forms::Form9_Loaded() && Forms::Form9().isVisible());

@@ -168,6 +168,14 @@ TEST(PatientFieldRules, AgeCountsTheNewYearOfLifeOnTheBirthday) {
 TEST(PatientFieldRules, BmiShowsFourCharactersOfTheIndex) {
     const std::tuple<const char*, const char*, std::optional<QString>> cases[] = {
         {"170", "65", QStringLiteral("22.4")},
+        {"170", "60", QStringLiteral("20.7")},
+        {"180", "30", QStringLiteral("9.25")},
+        {"165", "60", QStringLiteral("22.0")},
+        {"175", "70", QStringLiteral("22.8")},
+        {"150", "45", QStringLiteral("20")},
+        {"160", "51.2", QStringLiteral("20")},
+        {"120", "150", QStringLiteral("104.")},
+        {"250", "20", QStringLiteral("3.2")},
         {"200", "39.5", QStringLiteral("9.87")},
         {"100", "100.2", QStringLiteral("100.")},
         {"0", "65", QString()},

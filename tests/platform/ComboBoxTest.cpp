@@ -161,6 +161,18 @@ TEST_F(ComboBoxTest, TypingRaisesChangeAndChoosesNoEntry) {
     EXPECT_EQ(log.str(), "GotFocus, Down 88, Press 120, Change");
 }
 
+TEST_F(ComboBoxTest, LeavingATypedEntryTextChoosesNoEntry) {
+    showWindow();
+    ComboBox* combo = makeCombo(ComboBox::DropDownCombo);
+    ComboBox* other = makeCombo(ComboBox::DropDownCombo);
+    typeInto(combo, "Grade 2");
+    log.clear();
+    other->setFocus();
+    EXPECT_EQ(combo->text(), "Grade 2");
+    EXPECT_EQ(combo->listIndex(), -1);
+    EXPECT_EQ(log.str(), "LostFocus, GotFocus");
+}
+
 TEST_F(ComboBoxTest, KeyPressThatSetsZeroLeavesTheBoxUnchanged) {
     showWindow();
     for (const int style : {ComboBox::DropDownCombo, ComboBox::DropDownList}) {

@@ -1,12 +1,16 @@
 // Starts the program on the current display in a chosen screen mode, opens the main window from
 // the launcher's menu as the operator does, and saves a picture of the screen, so the layout can
 // be reviewed by eye. PAGE "live" shows the graph page halfway through a simulated live walk
-// test instead. The current folder is the program folder; its parameter file takes the mode.
-// Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, or live)
+// test instead; "form9" and "form15" the registration and the patient change window with their
+// patient panel filled in. The current folder is the program folder; its parameter file takes
+// the mode.
+// Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9 or
+// form15)
 #include <QApplication>
 #include <cstdio>
 
 #include "LiveWalk.h"
+#include "PatientWindows.h"
 #include "ProgramStart.h"
 
 #include "mainwindow/Form2.h"
@@ -53,8 +57,13 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[1]);
     const int mode = QString::fromLocal8Bit(argv[2]).toInt();
     const QString page = QString::fromLocal8Bit(argv[3]);
-    const bool saved = page == QStringLiteral("live")
-                           ? shootLiveWalk(out, mode)
-                           : shootMainPage(out, mode, qBound(0, page.toInt(), 3));
+    bool saved = false;
+    if (page == QStringLiteral("live")) {
+        saved = shootLiveWalk(out, mode);
+    } else if (page == QStringLiteral("form9") || page == QStringLiteral("form15")) {
+        saved = shootPatientWindow(out, mode, page);
+    } else {
+        saved = shootMainPage(out, mode, qBound(0, page.toInt(), 3));
+    }
     return saved ? 0 : 1;
 }
