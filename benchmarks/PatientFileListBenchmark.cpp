@@ -3,12 +3,12 @@
 // repeated one with it checks each file once and reads nothing when nothing changed.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
+#include "RecordFolder.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
 #include "patients/PatientFileList.h"
-#include "store/TestRecord.h"
 
 namespace {
 
@@ -20,19 +20,7 @@ const QString& dataFolder() {
     static QTemporaryDir dir;
     static const QString folder = [] {
         const QString path = dir.path() + u'/';
-        for (int i = 0; i < kPatients; ++i) {
-            store::Test_Record r;
-            r.Patient_Name = QStringLiteral("患者%1").arg(i);
-            r.Patient_ID = QString::number(100000 + i);
-            r.Doctor = QStringLiteral("医師");
-            r.Reception_Date = QStringLiteral("2016/01/05");
-            r.Test_Date = i % 4 == 0 ? QStringLiteral("yyyy/mm/dd") : QStringLiteral("2016/01/05");
-            r.File_Key = 20160105093000.0 + i;
-            QFile file(path + r.Patient_Name + u'-' + QString::number(qint64(r.File_Key)) +
-                       QStringLiteral(".KPF"));
-            file.open(QIODevice::WriteOnly);
-            file.write(store::encodeTestRecord(r));
-        }
+        benchsupport::writeRecordFolder(path, kPatients, 4);
         return path;
     }();
     return folder;

@@ -2,12 +2,12 @@
 // record; a repeated one, with the rows kept from the first, reads only what changed.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
+#include "RecordFolder.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
 #include "store/TestList.h"
-#include "store/TestRecord.h"
 
 namespace {
 
@@ -18,19 +18,7 @@ const QString& dataFolder() {
     static QTemporaryDir dir;
     static const QString folder = [] {
         const QString path = dir.path() + u'/';
-        for (int i = 0; i < kTests; ++i) {
-            store::Test_Record r;
-            r.Patient_Name = QStringLiteral("患者%1").arg(i);
-            r.Patient_ID = QString::number(100000 + i);
-            r.Doctor = QStringLiteral("医師");
-            r.Test_Date = QStringLiteral("2016/01/05");
-            r.Start_Time = QStringLiteral("09:30:00");
-            r.File_Key = 20160105093000.0 + i;
-            QFile file(path + r.Patient_Name + u'-' + QString::number(qint64(r.File_Key)) +
-                       QStringLiteral(".KPF"));
-            file.open(QIODevice::WriteOnly);
-            file.write(store::encodeTestRecord(r));
-        }
+        benchsupport::writeRecordFolder(path, kTests, 0);
         return path;
     }();
     return folder;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "TestFolder.h"
 #include "store/TestRecord.h"
 
 // A data folder of patient files, written straight from records the tests choose.
@@ -14,18 +15,8 @@ namespace patienttest {
 
 inline const QString kData = QStringLiteral("data/");
 
-inline void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
-
-inline QByteArray readFile(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
+using testsupport::readFile;
+using testsupport::writeFile;
 
 // A record of a patient with a test date ("yyyy/mm/dd" for one registered before the test).
 inline store::Test_Record patientRecord(const QString& id, const QString& name,

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include "TestFolder.h"
 #include "TestRecordTable.h"
 #include "store/Cp932.h"
 #include "store/RecordIO.h"
@@ -79,17 +80,7 @@ inline const recordtable::Field& tableField(std::string_view name) {
     throw std::out_of_range(std::string(name));
 }
 
-inline void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
-
-inline QByteArray readFile(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
+using testsupport::readFile;
+using testsupport::writeFile;
 
 }  // namespace storetest

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace testsupport {
 
@@ -17,16 +18,25 @@ QString pathInProgramFolder(const QString& name) {
     return QDir::current().filePath(name);
 }
 
-void writeProgramFile(const QString& name, const QByteArray& bytes) {
-    QFile file(pathInProgramFolder(name));
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(bytes);
     }
 }
 
-QByteArray readProgramFile(const QString& name) {
-    QFile file(pathInProgramFolder(name));
+QByteArray readFile(const QString& path) {
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeProgramFile(const QString& name, const QByteArray& bytes) {
+    writeFile(pathInProgramFolder(name), bytes);
+}
+
+QByteArray readProgramFile(const QString& name) {
+    return readFile(pathInProgramFolder(name));
 }
 
 platform::VirtualClock& useVirtualClock(const QDateTime& start) {

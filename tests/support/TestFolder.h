@@ -14,6 +14,9 @@ QString sourceRoot();
 QString programFolder();
 QString pathInProgramFolder(const QString& name);
 void writeProgramFile(const QString& name, const QByteArray& bytes);
+// A whole file at path, its folders made as needed; an unreadable file reads as empty.
+void writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
 QByteArray readProgramFile(const QString& name);
 // Installs a virtual clock for the running test; the next test starts on the real clock again.
 platform::VirtualClock& useVirtualClock(const QDateTime& start);
