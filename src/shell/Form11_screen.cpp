@@ -4,6 +4,8 @@
 #include "live/Form7.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "patients/Form15.h"
+#include "patients/Form9.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
@@ -42,9 +44,13 @@ void Form11::Gamen_Kakudai() {
                     g_Screen_Mode);
     applyScreenMode(Forms::Form14(), *Forms::Form14().vsElasticLight1, QStringLiteral("Form14"),
                     g_Screen_Mode);
+    applyScreenMode(Forms::Form15(), *Forms::Form15().vsElasticLight1, QStringLiteral("Form15"),
+                    g_Screen_Mode);
     applyScreenMode(Forms::Form20(), *Forms::Form20().vsElasticLight1, QStringLiteral("Form20"),
                     g_Screen_Mode);
     applyScreenMode(Forms::Form7(), *Forms::Form7().vsElasticLight1, QStringLiteral("Form7"),
+                    g_Screen_Mode);
+    applyScreenMode(Forms::Form9(), *Forms::Form9().vsElasticLight1, QStringLiteral("Form9"),
                     g_Screen_Mode);
     applyScreenMode(Forms::Form3(), *Forms::Form3().vsElasticLight1, QStringLiteral("Form3"),
                     g_Screen_Mode);

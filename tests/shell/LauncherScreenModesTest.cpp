@@ -5,6 +5,8 @@
 #include "live/Form7.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "patients/Form15.h"
+#include "patients/Form9.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
@@ -37,10 +39,14 @@ std::vector<Shown> windows(Form11& launcher) {
          [] { return std::ref(*Forms::Form1().vsElasticLight1); }},
         {"Form14", [] { return std::ref<platform::Form>(Forms::Form14()); },
          [] { return std::ref(*Forms::Form14().vsElasticLight1); }},
+        {"Form15", [] { return std::ref<platform::Form>(Forms::Form15()); },
+         [] { return std::ref(*Forms::Form15().vsElasticLight1); }},
         {"Form20", [] { return std::ref<platform::Form>(Forms::Form20()); },
          [] { return std::ref(*Forms::Form20().vsElasticLight1); }},
         {"Form7", [] { return std::ref<platform::Form>(Forms::Form7()); },
          [] { return std::ref(*Forms::Form7().vsElasticLight1); }},
+        {"Form9", [] { return std::ref<platform::Form>(Forms::Form9()); },
+         [] { return std::ref(*Forms::Form9().vsElasticLight1); }},
         {"Form3", [] { return std::ref<platform::Form>(Forms::Form3()); },
          [] { return std::ref(*Forms::Form3().vsElasticLight1); }},
     };
