@@ -54,6 +54,15 @@ void Form15::Patient_Change() {
         return;
     }
     const bool renamed = name != trimBlanks(g_File_Patient_Name);
+    // What is shown is written, with the blanks the staff fields keep; the snapshot that the
+    // question puts back holds the texts trimmed.
+    patients::PatientChange change;
+    change.entry = {Text2[0].text(),  Text2[1].text(),  Combo2->text(),   Combo4->text(),
+                    Combo3->text(),   Combo1[4].text(), Combo1[3].text(), Combo1[0].text(),
+                    Combo1[1].text(), Combo1[2].text(), Text3->text(),    Sex_Index,
+                    Era_Index};
+    change.comment = Text1->text();
+    change.distanceFormula = g_Distance_Formula;
     Skip_Activate = 1;
     g_Ms_Result = 0;
     const int answer =
@@ -79,13 +88,6 @@ void Form15::Patient_Change() {
 
     const QString oldBase =
         patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, g_File_Base_Name);
-    patients::PatientChange change;
-    change.entry = {Text2[0].text(),  Text2[1].text(),  Combo2->text(),   Combo4->text(),
-                    Combo3->text(),   Combo1[4].text(), Combo1[3].text(), Combo1[0].text(),
-                    Combo1[1].text(), Combo1[2].text(), Text3->text(),    Sex_Index,
-                    Era_Index};
-    change.comment = Text1->text();
-    change.distanceFormula = g_Distance_Formula;
     const patients::PatientChanged changed =
         patients::changePatientFile(g_Data_Folder, oldBase, change);
     switch (changed.outcome) {

@@ -88,7 +88,7 @@ public:
     void Command16_Click(int Index);
     void F9_Patient_kako_Rireki();
     void SSCommand4_Click(int Index);
-    void F9_Patient_jizen_touroku();
+    void F9_Patient_jizen_touroku(const patients::PatientEntry& entry);
     void Kanjiya_data_Put();
     void Kanjiya_data_Get();
     void vsFlexGrid3_Click();
@@ -114,7 +114,7 @@ private:
     void Patient_Show(const store::Test_Record& record);
     void Row_Highlight(int row, int lastCol);
     void Highlight_Clear(int lastCol);
-    void Overwrite_Chosen(store::TestFileKind kind);
+    void Overwrite_Chosen(store::TestFileKind kind, const patients::PatientEntry& entry);
     void History_Refresh();
     void Register_End(bool skipFocus);
     void List_Closing(int Index);

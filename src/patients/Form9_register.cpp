@@ -89,7 +89,10 @@ void Form9::SSCommand4_Click(int Index) {
     if (kind && !Chosen_File.isEmpty()) {
         chosen = patients::readPatientFile(g_Data_Folder, Chosen_File);
     }
-    Change_Items = patients::changedItems(chosen ? &*chosen : nullptr, Panel_Entry());
+    // What was typed is written, with the blanks the staff fields keep; the snapshot that the
+    // questions put back holds the texts trimmed.
+    const patients::PatientEntry entry = Panel_Entry();
+    Change_Items = patients::changedItems(chosen ? &*chosen : nullptr, entry);
     Kanjiya_data_Put();
 
     if (patients::anyItemChanged(Change_Items) && !name.isEmpty() &&
@@ -110,7 +113,7 @@ void Form9::SSCommand4_Click(int Index) {
             return;
         }
         if (kind == store::TestFileKind::PreRegistered || kind == store::TestFileKind::Measured) {
-            Overwrite_Chosen(*kind);
+            Overwrite_Chosen(*kind, entry);
             Register_End(true);
             return;
         }
@@ -144,17 +147,17 @@ void Form9::SSCommand4_Click(int Index) {
                            QStringLiteral("検査前ファイル として新規に登録します。 "));
     Kanjiya_data_Get();
     if (yes) {
-        F9_Patient_jizen_touroku();
+        F9_Patient_jizen_touroku(entry);
     }
     Register_End(true);
 }
 
 // Writes the new patient file; a file that cannot be written is said so, and the window shows
 // the pre-registered list as it is.
-void Form9::F9_Patient_jizen_touroku() {
+void Form9::F9_Patient_jizen_touroku(const patients::PatientEntry& entry) {
     setMousePointer(Hourglass);
     const patients::RegisteredPatient registered =
-        patients::registerPatient(g_Data_Folder, Panel_Entry(), platform::clock().now());
+        patients::registerPatient(g_Data_Folder, entry, platform::clock().now());
     Text11[1].setText(QString());
     if (registered.written) {
         patients::makeRegisteredCurrent(registered);
@@ -170,13 +173,13 @@ void Form9::F9_Patient_jizen_touroku() {
 }
 
 // The overwrite of the chosen file; the confirmation follows only what was written.
-void Form9::Overwrite_Chosen(store::TestFileKind kind) {
+void Form9::Overwrite_Chosen(store::TestFileKind kind, const patients::PatientEntry& entry) {
     setMousePointer(Hourglass);
     if (Register_Busy != 1) {
         return;
     }
     const patients::PatientOverwrite done =
-        patients::overwritePatientFile(g_Data_Folder, Chosen_File, Panel_Entry());
+        patients::overwritePatientFile(g_Data_Folder, Chosen_File, entry);
     if (done.outcome == patients::OverwriteOutcome::Written) {
         Test_Record = done.record;
         History_Refresh();
