@@ -85,6 +85,7 @@ TEST_F(PretestPanel, CommentWindowRefusedBeforeTheMinuteChanges) {
 TEST_F(PretestPanel, PatientChoiceHoldsTheButtonAndStopsItsBlink) {
     form.Timer23->setEnabled(true);
     bool shown = false;
+    bool heldWhileOpen = false;
     // Escape reaches the window once it is the active one, as the operator's key does.
     closeWhenShown(
         [] {
@@ -93,12 +94,9 @@ TEST_F(PretestPanel, PatientChoiceHoldsTheButtonAndStopsItsBlink) {
         },
         [&] {
             shown = true;
+            heldWhileOpen = form.SSPanel16[1].bevelOuter() == platform::SSPanel::Inset;
             QTest::keyClick(&Forms::Form9(), Qt::Key_Escape);
         });
-    bool heldWhileOpen = false;
-    closeWhenShown(
-        [] { return Forms::Form9_Loaded() && Forms::Form9().isModalShown(); },
-        [&] { heldWhileOpen = form.SSPanel16[1].bevelOuter() == platform::SSPanel::Inset; });
     form.SSPanel16_Click(1);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(heldWhileOpen);
