@@ -39,6 +39,13 @@ Form15::Form15() {
     connectHandlers();
 }
 
+// A field that has the focus loses it as it goes; no handler may run on a window that is gone.
+Form15::~Form15() {
+    for (QObject* control : findChildren<QObject*>()) {
+        control->disconnect();
+    }
+}
+
 void Form15::layoutControls() {
     setCaption(QStringLiteral("患者情報変更"));
     setClientSize(kForm15Width, kForm15Height);

@@ -18,6 +18,7 @@ class Form15 : public platform::Form {
     Q_OBJECT
 public:
     Form15();
+    ~Form15() override;
 
     // Scales the controls with the window in the maximum screen mode.
     platform::ElasticLight* vsElasticLight1 = new platform::ElasticLight(this);

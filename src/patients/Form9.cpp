@@ -20,6 +20,13 @@ Form9::Form9() {
     connectHandlers();
 }
 
+// A field that has the focus loses it as it goes; no handler may run on a window that is gone.
+Form9::~Form9() {
+    for (QObject* control : findChildren<QObject*>()) {
+        control->disconnect();
+    }
+}
+
 void Form9::connectHandlers() {
     using platform::CommandButton;
     Command16.connectEach(&CommandButton::Click, [this](int i) { Command16_Click(i); });

@@ -22,6 +22,7 @@ class Form9 : public platform::Form {
     Q_OBJECT
 public:
     Form9();
+    ~Form9() override;
 
     // Scales the controls with the window in the maximum screen mode.
     platform::ElasticLight* vsElasticLight1 = new platform::ElasticLight(this);
