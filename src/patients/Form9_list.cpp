@@ -219,7 +219,10 @@ void Form9::List_Delete() {
         List_Closing(5);
         return;
     }
-    patients::deletePatientFiles(g_Data_Folder, baseName);
+    // A record that cannot be removed stays listed, with its samples, and the operator hears so.
+    if (!patients::deletePatientFiles(g_Data_Folder, baseName).recordGone) {
+        platform::Beep();
+    }
     for (platform::ComboBox* field : {Combo2, Combo4, Combo3, &Combo1[4], &Combo1[3], &Combo1[0],
                                       &Combo1[1], &Combo1[2], &Combo1[5]}) {
         field->setText(QString());

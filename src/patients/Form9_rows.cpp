@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/PatientFieldRules.h"
 #include "patients/BirthFieldRules.h"
