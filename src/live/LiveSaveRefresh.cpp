@@ -24,16 +24,6 @@ constexpr std::uint32_t kFixedCell = platform::rgb(224, 224, 224);
 constexpr std::uint32_t kSelectedRow = platform::rgb(255, 224, 192);
 using platform::colour::kWhite;
 
-void clearOldHighlight(platform::VSFlexGrid& grid) {
-    for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
-        if (grid.cellBackColorAt(r, 1) == kSelectedRow) {
-            for (int c = 10; c >= 1; --c) {
-                grid.setCellBackColorAt(r, c, platform::syscolor::kWindowBackground);
-            }
-        }
-    }
-}
-
 void selectByMode(platform::VSFlexGrid& grid) {
     switch (g_List_Reselect_Mode) {
         case 1:
@@ -57,7 +47,7 @@ void liveSaveRefresh(Form2& f, const QString& baseName, bool written) {
     skipOnFailure(Module1::kensa_File_Show);
     skipOnFailure([] { Module1::History_Fixed_Cells_Shade(kFixedCell); });
     skipOnFailure(Module1::History_Row_Keep);
-    skipOnFailure([&] { clearOldHighlight(grid); });
+    skipOnFailure(Module1::History_Marks_Clear);
     skipOnFailure([&] { selectByMode(grid); });
     f.VSDraw1->setBackColor(kWhite);
     f.VSDraw2->setBackColor(kWhite);

@@ -98,7 +98,7 @@ public:
     platform::ControlArray<platform::Label> Label33 =
         platform::makeControls<platform::Label>(this, {18});
     platform::ControlArray<platform::Label> Label46 =
-        platform::makeControls<platform::Label>(this, {5, 7, 14});
+        platform::makeControls<platform::Label>(this, {5, 7, 14, 19});
     platform::Label* Label55 = new platform::Label(this);
     platform::ControlArray<platform::Label> Label59 =
         platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 4, 7});
@@ -148,8 +148,10 @@ public:
     platform::Label* Label10 = new platform::Label(SSTab1->page(1));
     platform::Label* Label14 = new platform::Label(this);
     platform::Label* Label27 = new platform::Label(this);
+    // The patient header: 0 birth date, 1 name, 2 ID, 3 doctor, 7 height, 8 weight, 9 sex,
+    // 10 age, 12 department, 15 physiotherapist.
     platform::ControlArray<platform::Label> Label11 =
-        platform::makeControls<platform::Label>(this, {1});
+        platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 7, 8, 9, 10, 12, 15});
     platform::ControlArray<platform::Label> Label38 =
         platform::makeControls<platform::Label>(SSTab4->page(0), 0, 9);
     platform::TextBox* Text8 = new platform::TextBox(SSPanel4);
@@ -169,6 +171,10 @@ public:
         platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 29);
     // Rows kept from the last rebuild of the history list, so a rebuild reads only new files.
     store::TestListCache History_List_Cache;
+    // The own file (base name) of each history row, in the grid's order.
+    std::vector<QString> History_Base_Names;
+    // A press on a history row chooses its test file.
+    void vsFlexGrid2_Click();
     // The save's question texts of an import from the history list.
     int m_History_Import = 0;
     QString m_History_Import_Name;

@@ -241,8 +241,11 @@ void Form2::layoutUnbuiltPages() {
     std::vector<QWidget*> held = {
         &Label18[17], &Label18[26], &Label25[1], &Label25[2],    &Label25[82],   &Label46[7],
         &Label46[14], Label55,      &Label59[4], &SSPanel15[21], &SSPanel15[49], &Label15[0],
-        &Label15[1],  &Label15[3],  Label14,     Label27,        &Label11[1]};
+        &Label15[1],  &Label15[3],  Label14,     Label27,        &Label46[19]};
     for (const auto& [index, label] : Label76) {
+        held.push_back(label);
+    }
+    for (const auto& [index, label] : Label11) {
         held.push_back(label);
     }
     for (QWidget* control : held) {

@@ -20,6 +20,7 @@ constexpr std::uint32_t kPreRegistered = 255;
 constexpr std::uint32_t kRtCapture = 32768;
 constexpr std::uint32_t kMeasured = 0;
 constexpr std::uint32_t kGraphDate = 16711680;
+constexpr std::uint32_t kChosenRow = platform::rgb(255, 224, 192);
 
 std::uint32_t kindColour(store::TestFileKind kind) {
     switch (kind) {
@@ -54,6 +55,10 @@ void History_Grid_Fill(const std::vector<store::TestListRow>& rows, int formatCo
     grid.setRedraw(false);
     grid.setCols(store::kTestListColumns);
     grid.setRows(int(rows.size()) + 1);
+    f.History_Base_Names.clear();
+    for (const store::TestListRow& row : rows) {
+        f.History_Base_Names.push_back(row.baseName);
+    }
     grid.setFormatString(store::historyGridFormat(formatCount, f.SSCommand1[5].enabled()));
     const int rowHeight = g_Screen_Mode == 0 ? 900 : 500;
     for (int r = 0; r < int(rows.size()); ++r) {
@@ -124,6 +129,28 @@ void History_Row_Keep() {
         }
     } else {
         grid.setRow(g_Refresh_Row);
+    }
+}
+
+void History_Marks_Clear() {
+    platform::VSFlexGrid& grid = *Forms::Form2().vsFlexGrid2;
+    for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
+        if (grid.cellBackColorAt(r, 1) == kChosenRow) {
+            for (int c = 10; c >= 1; --c) {
+                grid.setCellBackColorAt(r, c, platform::syscolor::kWindowBackground);
+            }
+        }
+    }
+}
+
+void History_Row_Mark(int row) {
+    platform::VSFlexGrid& grid = *Forms::Form2().vsFlexGrid2;
+    if (row < 1 || row >= grid.rows()) {
+        return;
+    }
+    grid.setRow(row);
+    for (int c = 11; c >= 1; --c) {
+        grid.setCellBackColorAt(row, c, kChosenRow);
     }
 }
 

@@ -23,4 +23,9 @@ void History_Fixed_Cells_Shade(std::uint32_t colour);
 // reselects by number, else the row g_Refresh_Row), keeping g_Refresh_Row on it.
 void History_Row_Keep();
 
+// Takes the chosen-row mark off every history row above the first empty one.
+void History_Marks_Clear();
+// Makes row the current row and marks it as the chosen one.
+void History_Row_Mark(int row);
+
 }  // namespace Module1

@@ -1,5 +1,7 @@
 #include "patients/PanelTextRules.h"
 
+#include <QList>
+
 #include "store/Cp932.h"
 
 namespace patients::texts {

@@ -81,11 +81,20 @@ PatientChanged changePatientFile(const QString& folder, const QString& baseName,
     return out;
 }
 
+QString chosenTestBaseName(const QString& patientName, double key, const QString& listedBase) {
+    const QString keyText = store::fileKeyDigits(key);
+    if (!listedBase.isEmpty() && store::splitBaseName(listedBase).key == keyText) {
+        return listedBase;
+    }
+    return store::testBaseName(store::trimBlanks(patientName), keyText);
+}
+
 void followChangedFile(const QString& oldBaseName, const PatientChanged& changed) {
     if (changed.outcome != ChangeOutcome::Changed) {
         return;
     }
     g_File_Patient_Name = changed.patientName;
+    g_File_Base_Name = changed.baseName;
     for (QString* base : {&g_Test_File, &g_Prereg_File}) {
         if (store::trimBlanks(*base) == oldBaseName) {
             *base = changed.baseName;

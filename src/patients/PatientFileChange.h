@@ -41,6 +41,10 @@ struct PatientChanged {
 PatientChanged changePatientFile(const QString& folder, const QString& baseName,
                                  const PatientChange& change);
 
+// The file of the test chosen in a history list: the row's own file name listedBase where it
+// has the chosen key, else the name and key as the file names are made from them.
+QString chosenTestBaseName(const QString& patientName, double key, const QString& listedBase);
+
 // After a change the chosen test, the shown test and the patient chosen for the coming live
 // test follow the files to their new name, and Test_Record holds the written record.
 void followChangedFile(const QString& oldBaseName, const PatientChanged& changed);

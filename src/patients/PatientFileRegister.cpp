@@ -74,6 +74,7 @@ void makeRegisteredCurrent(const RegisteredPatient& registered) {
     g_File_Key = registered.key;
     g_File_Patient_Name = registered.patientName;
     g_Test_File = registered.baseName;
+    g_File_Base_Name = registered.baseName;
     g_File_Is_Pretest = 1;
     g_Window_First = 0;
     g_Window_Samples = 1;

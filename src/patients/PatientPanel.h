@@ -70,6 +70,9 @@ public:
     int Pending_Check_Index = 0;
     // The sex (0 male, 1 female) where the window keeps its own.
     int Sex_Index = 0;
+    // 1: the next focus on the ID or the name only clears it, so that a registration that
+    // hands the focus back leaves the search buttons as they were.
+    int Skip_Text2_Focus = 0;
     // The sex the panel's options set: the window's own or g_Sex.
     int& sex();
 

@@ -50,6 +50,10 @@ void PatientPanel::Text2_Click(int Index) {
 }
 
 void PatientPanel::Text2_GotFocus(int Index) {
+    if (Skip_Text2_Focus == 1) {
+        Skip_Text2_Focus = 0;
+        return;
+    }
     platform::TextBox& box = Text2[Index];
     box.setBackColor(mainwindow::kFieldFocusColour);
     if (m_config.searchButtons) {

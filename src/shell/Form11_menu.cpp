@@ -1,5 +1,6 @@
 #include "device/Form1.h"
 #include "mainwindow/Form2.h"
+#include "patients/Form9.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
@@ -126,6 +127,9 @@ void Form11::resetLiveArea(bool pageOne) {
 void Form11::No1() {
     resetLiveArea(true);
     switch (Menu_Item) {
+        case 0:
+            skipOnFailure([] { Forms::Form9().showForm(true); });
+            break;
         case 2:
             skipOnFailure([this] {
                 historyListChoice();

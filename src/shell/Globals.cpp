@@ -223,6 +223,7 @@ int g_Walk_Step = 1;
 int g_Post_Rest_Step = 1;
 QString g_Prereg_File;
 int g_Protocol_Total_Min = 0;
+QString g_RT_Patient_File;
 
 // Count-down and voice prompts, the Borg window, alarms and deferred timers.
 std::array<int, 75> g_Borg_Prompt_Minutes{};

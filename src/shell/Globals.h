@@ -290,6 +290,9 @@ extern int g_Post_Rest_Step;
 // minutes.
 extern QString g_Prereg_File;
 extern int g_Protocol_Total_Min;
+// The patient file last pressed in the registration window's list (base name), which the
+// RT-capture window logs a walk into; "" = none.
+extern QString g_RT_Patient_File;
 
 // Count-down and voice prompts, the Borg window, alarms and deferred timers.
 // Borg prompt per minute slot of the running test (1 = prompt).

@@ -28,6 +28,7 @@ double g_Os_Version = 0;
 QString g_Test_File;
 QString g_File_Patient_Name;
 double g_File_Key = 0.0;
+QString g_File_Base_Name;
 QString g_Opened_Key_Text;
 QString g_Opened_Patient_Name;
 QString g_Opened_Test_File;

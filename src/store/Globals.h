@@ -57,6 +57,10 @@ extern double g_Os_Version;
 extern QString g_Test_File;
 extern QString g_File_Patient_Name;
 extern double g_File_Key;
+// The chosen test's own file name (no folder, no extension) as the history list found it: a
+// name cut in its record or made safe for the file system still finds its file. It counts
+// only while its key is g_File_Key's.
+extern QString g_File_Base_Name;
 // Identity of the stored test last opened from the history list.
 extern QString g_Opened_Key_Text;
 extern QString g_Opened_Patient_Name;

@@ -80,11 +80,12 @@ TEST_F(PretestPanel, CommentWindowRefusedBeforeTheMinuteChanges) {
     EXPECT_FALSE(form.Text4->visible());
 }
 
-// The patient choice is still to be built: its window closes with Escape, and the main window
-// goes on.
+// The patient choice holds the button down while its window is open; Escape leaves the window by
+// its "閉じる", which brings the button to rest, and the main window goes on.
 TEST_F(PretestPanel, PatientChoiceHoldsTheButtonAndStopsItsBlink) {
     form.Timer23->setEnabled(true);
     bool shown = false;
+    bool heldWhileOpen = false;
     // Escape reaches the window once it is the active one, as the operator's key does.
     closeWhenShown(
         [] {
@@ -93,13 +94,15 @@ TEST_F(PretestPanel, PatientChoiceHoldsTheButtonAndStopsItsBlink) {
         },
         [&] {
             shown = true;
+            heldWhileOpen = form.SSPanel16[1].bevelOuter() == platform::SSPanel::Inset;
             QTest::keyClick(&Forms::Form9(), Qt::Key_Escape);
         });
     form.SSPanel16_Click(1);
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(heldWhileOpen);
     EXPECT_FALSE(Forms::Form9_Loaded() && Forms::Form9().isVisible());
     EXPECT_FALSE(form.Timer23->enabled());
-    EXPECT_EQ(form.SSPanel16[1].bevelOuter(), platform::SSPanel::Inset);
+    EXPECT_EQ(form.SSPanel16[1].bevelOuter(), platform::SSPanel::Raised);
     form.SSPanel16_Click(2);
     EXPECT_TRUE(form.Text4->visible());
 }

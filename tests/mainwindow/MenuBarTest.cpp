@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include "MainWindowSupport.h"
@@ -12,6 +14,7 @@
 #include "shell/MS_Form2.h"
 #include "shell/MS_Form3.h"
 #include "store/Globals.h"
+#include "store/TestRecord.h"
 
 namespace {
 
@@ -220,7 +223,15 @@ TEST(MenuBar, PatientChangeWithoutAFileEndsAfterItsNotice) {
     EXPECT_TRUE(f.List2->visible()) << "no closing steps";
     EXPECT_TRUE(f.SSPanel2[7].enabled());
 
+    // The change window opens on the chosen test's file.
+    QDir().mkpath(QStringLiteral("data"));
+    g_Data_Folder = QStringLiteral("data/");
+    QFile test(QStringLiteral("data/yamada-20260101090000.KPF"));
+    ASSERT_TRUE(test.open(QIODevice::WriteOnly));
+    test.write(store::encodeTestRecord(store::Test_Record()));
+    test.close();
     g_File_Patient_Name = "yamada";
+    g_File_Key = 20260101090000.0;
     f.SSPanel2_Click(18);
     EXPECT_EQ(responder.shown.last(), "Form15");
     EXPECT_FALSE(f.List2->visible());

@@ -138,3 +138,29 @@ TEST(PatientFileChange, SelectionFollowsTheRename) {
     EXPECT_EQ(g_Prereg_File, "Newer-20160105093000");
     EXPECT_EQ(dataFiles(), QStringList{"Newer-20160105093000.KPF"});
 }
+
+namespace {
+
+// The chosen test's file is the history row's own while that row has the chosen key; a name
+// cut in its record or made safe still finds its file.
+TEST(PatientFileChange, TheChosenTestIsTheListedRowsOwnFile) {
+    const struct {
+        const char* name;
+        double key;
+        const char* listed;
+        const char* file;
+    } cases[] = {
+        {"長谷川左衛門右衛門之助太", 20160105093000.0, "長谷川左衛門右衛門之助太郎-20160105093000",
+         "長谷川左衛門右衛門之助太郎-20160105093000"},
+        {"a/b", 20160105093000.0, "", "a_b-20160105093000"},
+        {" 山田 ", 20160105093000.0, "佐藤-20150101000000", "山田-20160105093000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(patients::chosenTestBaseName(QString::fromUtf8(c.name), c.key,
+                                               QString::fromUtf8(c.listed)),
+                  QString::fromUtf8(c.file))
+            << c.name;
+    }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "MainWindowSupport.h"
+#include "PatientFileTestSupport.h"
 #include "TestFolder.h"
 #include "patients/BirthFieldRules.h"
 #include "patients/Form15.h"
@@ -36,6 +37,13 @@ protected:
             window = &Forms::Form9();
             panel = Forms::Form9().Frame7;
         } else {
+            // The change window opens on a chosen test; this one's record holds nothing.
+            patienttest::writeFile(patienttest::kData + QStringLiteral("TP-20260410090000.KPF"),
+                                   QByteArray(store::kTestRecordLength, '\0'));
+            g_Data_Folder = patienttest::kData;
+            g_File_Patient_Name = QStringLiteral("TP");
+            g_File_Key = 20260410090000.0;
+            g_File_Base_Name.clear();
             window = &Forms::Form15();
             panel = Forms::Form15().Frame7;
         }
@@ -389,10 +397,12 @@ TEST_P(PatientPanelWindow, TabFollowsEachWindowsOrder) {
     }
 }
 
+// Escape leaves the window by its own "閉じる": hidden, and loaded with what it holds.
 TEST_P(PatientPanelWindow, EscapeClosesTheWindowFromAnyField) {
     panel->Combo1[0].setFocus();
     QTest::keyClick(focused(), Qt::Key_Escape);
-    EXPECT_TRUE(window->isReleased());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->isReleased());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, PatientPanelWindow,

@@ -3,6 +3,7 @@
 #include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "patients/Form9.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
@@ -113,6 +114,27 @@ TEST_F(LauncherMenu, VersionItemTogglesAndARebuildResetsIt) {
     press(item(4));
     launcher->Gamen_set();
     EXPECT_EQ(item(4).caption(), "バージョン情報");
+}
+
+// The registration item opens the registration window for registering and listing alone (the
+// main window's live preparation hidden); its "閉じる" brings the launcher back.
+TEST_F(LauncherMenu, RegistrationItemOpensThePatientWindow) {
+    Forms::Form2().Frame4->setVisible(true);
+    bool shown = false;
+    bool liveHidden = false;
+    WhenReady closer([] { return Forms::Form9_Loaded() && Forms::Form9().isModalShown(); },
+                     [&] {
+                         shown = true;
+                         liveHidden = !Forms::Form2().Frame4->visible();
+                         Forms::Form9().Command16_Click(4);
+                     });
+    press(item(0));
+    EXPECT_TRUE(closer.done());
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(liveHidden);
+    EXPECT_FALSE(Forms::Form9().isVisible());
+    EXPECT_EQ(item(0).foreColor(), 0u);
+    EXPECT_EQ(launcher->mousePointer(), platform::Form::DefaultPointer);
 }
 
 TEST_F(LauncherMenu, StepBadgesIgnoreThePress) {

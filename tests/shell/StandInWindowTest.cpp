@@ -5,8 +5,6 @@
 #include "LauncherSupport.h"
 #include "device/Form1.h"
 #include "longrec/Form22.h"
-#include "patients/Form15.h"
-#include "patients/Form9.h"
 #include "platform/CommandButton.h"
 
 namespace {
@@ -21,8 +19,6 @@ TEST(StandInWindow, EveryStandInClosesAndItsCallerGoesOn) {
         std::function<platform::Form&()> window;
     } windows[] = {
         {"Form1", [] { return std::ref<platform::Form>(Forms::Form1()); }},
-        {"Form9", [] { return std::ref<platform::Form>(Forms::Form9()); }},
-        {"Form15", [] { return std::ref<platform::Form>(Forms::Form15()); }},
         {"Form22", [] { return std::ref<platform::Form>(Forms::Form22()); }},
     };
     const struct {
@@ -58,10 +54,9 @@ TEST(StandInWindow, EveryStandInClosesAndItsCallerGoesOn) {
 
 // A window with no size of its own leaves room for its frame and its line.
 TEST(StandInWindow, TheStandInSaysSoAndHasRoom) {
-    Form9& window = Forms::Form9();
+    Form22& window = Forms::Form22();
     EXPECT_GE(window.width(), 400);
     EXPECT_GE(window.height(), 100);
-    EXPECT_EQ(window.caption(), QStringLiteral("検査前患者情報  登録・選択"));
     bool told = false;
     for (auto* label : window.findChildren<platform::Label*>()) {
         told = told || label->caption() == QStringLiteral("この画面は準備中です。");

@@ -1,0 +1,196 @@
+#include "longrec/Form22.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/Module1_TestList.h"
+#include "mainwindow/StoreMessages.h"
+#include "patients/Form15.h"
+#include "patients/PatientFileChange.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+namespace {
+
+using store::trimBlanks;
+
+constexpr std::uint32_t kDataFolderTitle = 0xFF0000;
+constexpr std::uint32_t kChosenFolderTitle = 0x40C0;
+
+}  // namespace
+
+void Form15::SSCommand12_Click(int Index) {
+    switch (Index) {
+        case 0:
+            Patient_Change();
+            break;
+        case 1:
+            List_Buttons_Set('A');
+            Frame3->setVisible(false);
+            setMousePointer(DefaultPointer);
+            hideForm();
+            break;
+        case 2:
+            Frame3->setVisible(!Frame3->visible());
+            if (Frame3->visible()) {
+                Frame3->raise();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// Rewrites the chosen test's patient and, with a new name, gives its files that name with the
+// same key. A name another test's files already carry is refused, and the files stay as they
+// were.
+void Form15::Patient_Change() {
+    Kanjiya_data_Put2();
+    const QString name = trimBlanks(Text2[1].text());
+    if (name.isEmpty()) {
+        setMousePointer(DefaultPointer);
+        storemessages::notify(QStringLiteral(" 名前変更"),
+                              QStringLiteral("[　名前を入力して下さい 　]     "));
+        return;
+    }
+    const bool renamed = name != trimBlanks(g_File_Patient_Name);
+    // What is shown is written, with the blanks the staff fields keep; the snapshot that the
+    // question puts back holds the texts trimmed.
+    patients::PatientChange change;
+    change.entry = {Text2[0].text(),  Text2[1].text(),  Combo2->text(),   Combo4->text(),
+                    Combo3->text(),   Combo1[4].text(), Combo1[3].text(), Combo1[0].text(),
+                    Combo1[1].text(), Combo1[2].text(), Text3->text(),    Sex_Index,
+                    Era_Index};
+    change.comment = Text1->text();
+    change.distanceFormula = g_Distance_Formula;
+    Skip_Activate = 1;
+    g_Ms_Result = 0;
+    const int answer =
+        renamed ? storemessages::ask(QStringLiteral(" 名前変更"),
+                                     QStringLiteral("名前  ｢") + g_File_Patient_Name +
+                                         QStringLiteral("｣ を ｢") + name + QStringLiteral("｣ に"),
+                                     QStringLiteral("その他患者情報 を変更します。"))
+                : storemessages::ask(QStringLiteral(" 患者情報変更"),
+                                     QStringLiteral("患者情報 を変更します。　"), QString());
+    Kanjiya_data_Get2();
+    // The question's return has been let through; a window hidden meanwhile reloads when shown.
+    Skip_Activate = 0;
+    if (answer != 1) {
+        List_Buttons_Set('B');
+        setMousePointer(DefaultPointer);
+        hideForm();
+        return;
+    }
+    if (Forms::Form22_Loaded() && Forms::Form22().isVisible()) {
+        g_Form22_List_Refresh = 1;
+    }
+    List_Buttons_Set('C');
+
+    const QString oldBase =
+        patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, g_File_Base_Name);
+    const patients::PatientChanged changed =
+        patients::changePatientFile(g_Data_Folder, oldBase, change);
+    switch (changed.outcome) {
+        case patients::ChangeOutcome::Changed:
+            break;
+        case patients::ChangeOutcome::NameTaken:
+            Skip_Activate = 1;
+            storemessages::notify(
+                QStringLiteral(" 名前変更"),
+                QStringLiteral("名前  ｢") + name +
+                    QStringLiteral("｣ のファイルがすでにあります。変更しません。"));
+            Skip_Activate = 0;
+            setMousePointer(DefaultPointer);
+            return;
+        case patients::ChangeOutcome::Missing:
+        case patients::ChangeOutcome::EmptyName:
+        case patients::ChangeOutcome::Failed:
+            Notice_Hide(QStringLiteral(" 患者情報変更"),
+                        changed.outcome == patients::ChangeOutcome::Missing
+                            ? QStringLiteral("選択したファイルが見つかりません。 ")
+                            : QStringLiteral("患者情報を変更できませんでした。 "));
+            setMousePointer(DefaultPointer);
+            return;
+    }
+    patients::followChangedFile(oldBase, changed);
+    List_Buttons_Set('D');
+    History_Mark_Again();
+    shell::skipOnFailure([this] { Henko_data(); });
+    Frame3->setVisible(false);
+    setMousePointer(DefaultPointer);
+    hideForm();
+}
+
+// The main window's history list shows the change, its marked row marked again.
+void Form15::History_Mark_Again() {
+    if (!Forms::Form2_Loaded()) {
+        return;
+    }
+    platform::VSFlexGrid& grid = *Forms::Form2().vsFlexGrid2;
+    g_Refresh_Row = grid.row();
+    shell::skipOnFailure(Module1::kensa_File_Show);
+    platform::DoEvents();
+    grid.update();
+    shell::skipOnFailure(Module1::History_Marks_Clear);
+    shell::skipOnFailure([] { Module1::History_Row_Mark(g_Refresh_Row); });
+}
+
+// The history list's delete, print and file-operation buttons after the window, by the way it
+// was left and the list title's colour.
+void Form15::List_Buttons_Set(char row) {
+    if (!Forms::Form2_Loaded()) {
+        return;
+    }
+    Form2& f = Forms::Form2();
+    const std::uint32_t title = f.Label33[18].foreColor();
+    const bool dataFolder = title == kDataFolderTitle;
+    const bool folderShown = dataFolder || title == kChosenFolderTitle;
+    const auto setButton = [&f](int index, bool on) {
+        if (f.SSCommand1.contains(index)) {
+            f.SSCommand1[index].setEnabled(on);
+        }
+    };
+    switch (row) {
+        case 'A':
+            setButton(1, true);
+            setButton(3, true);
+            if (!folderShown) {
+                setButton(5, true);
+            }
+            break;
+        case 'B':
+        case 'C':
+            setButton(1, true);
+            setButton(3, true);
+            setButton(5, !dataFolder);
+            break;
+        default:
+            if (folderShown) {
+                setButton(1, true);
+                setButton(3, true);
+                setButton(5, false);
+            }
+            break;
+    }
+}
+
+// The main window's patient header from the window's fields.
+void Form15::Henko_data() {
+    if (!Forms::Form2_Loaded()) {
+        return;
+    }
+    Form2& f = Forms::Form2();
+    const auto header = [&f](int index, const QString& text) { f.Label11[index].setCaption(text); };
+    header(1, QStringLiteral("名前 ：  ") + trimBlanks(Text2[1].text()));
+    header(2, QStringLiteral("ID    ：  ") + trimBlanks(Text2[0].text()));
+    header(3, QStringLiteral("担当 医師 ：  ") + trimBlanks(Combo4->text()));
+    header(15, QStringLiteral("理学療法士：  ") + trimBlanks(Combo3->text()));
+    header(12, QStringLiteral("診察科名  ：  ") + trimBlanks(Combo2->text()));
+    header(8, QStringLiteral("体重 ：  ") + trimBlanks(Combo1[4].text()));
+    header(7, QStringLiteral("身長 ：  ") + trimBlanks(Combo1[3].text()));
+    header(9, SSOption2[0].value() ? QStringLiteral("性別 ：  男性")
+                                   : QStringLiteral("性別 ：  女性"));
+    header(0, QStringLiteral("生年月日 ：  ") + trimBlanks(Combo1[0].text()) + u'年' +
+                  trimBlanks(Combo1[1].text()) + u'月' + trimBlanks(Combo1[2].text()) + u'日');
+    header(10, QStringLiteral("年齢 ：  ") + trimBlanks(Text3->text()) + QStringLiteral(" 歳"));
+}

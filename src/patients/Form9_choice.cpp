@@ -1,0 +1,151 @@
+#include "graphs/Module2_GraphPanel.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/PatientFieldRules.h"
+#include "patients/Form9.h"
+#include "patients/PatientChoice.h"
+#include "patients/PatientFileList.h"
+#include "patients/PatientFileRegister.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "settings/Form10.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form4.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+namespace {
+
+using store::trimBlanks;
+
+// The box that confirms the choice; true for OK.
+bool choiceConfirmed(const patients::ChoiceLines& lines) {
+    MS_Form4& box = Forms::MS_Form4();
+    box.setCaption(QStringLiteral("患者情報確認"));
+    box.Label1[0].setCaption(QStringLiteral("選択患者情報"));
+    box.Label1[1].setCaption(lines.id);
+    box.Label1[2].setCaption(lines.name);
+    box.Label1[3].setCaption(lines.length);
+    box.キャンセル->setEnabled(true);
+    box.キャンセル->setVisible(true);
+    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
+    box.はい->setVisible(true);
+    box.はい->setCaption(QStringLiteral("OK"));
+    g_Ms_Result = 0;
+    platform::Beep();
+    box.showForm(true);
+    platform::DoEvents();
+    platform::DoEvents();
+    return g_Ms_Result == 1;
+}
+
+// The main window's patient fields from the chosen file.
+void choicePatientShow(Form2& f, const store::Test_Record& r) {
+    using namespace mainwindow::patient;
+    const QString id = trimBlanks(r.Patient_ID);
+    f.Text2[Id].setText(id);
+    f.Text2[Name].setText(trimBlanks(r.Patient_Name));
+    f.Label4[0].setCaption(QStringLiteral("名前：") + trimBlanks(f.Text2[Name].text()));
+    f.Label4[1].setCaption(QStringLiteral("ID  ：") + trimBlanks(f.Text2[Id].text()));
+    f.Timer6->setEnabled(true);
+    f.Combo4->setText(trimBlanks(r.Doctor));
+    f.Combo1->setText(trimBlanks(r.Department));
+    f.Combo10->setText(trimBlanks(r.Therapist));
+    f.Text2[Weight].setText(trimBlanks(r.Weight));
+    f.Text2[Height].setText(trimBlanks(r.Height));
+    f.Label58->setCaption(
+        bmiCaption(f.Text2[Height].text(), f.Text2[Weight].text()).value_or(QString()));
+    g_Sex = r.Sex;
+    if (f.SSOption2.contains(g_Sex)) {
+        f.SSOption2[g_Sex].setValue(true);
+    }
+    g_Birth_Era = r.Birth_Era;
+    if (f.SSOption1.contains(g_Birth_Era)) {
+        f.SSOption1[g_Birth_Era].setValue(true);
+    }
+    f.Label14->setCaption(trimBlanks(r.Device_Model));
+    f.Text2[Serial].setText(r.Device_Serial);
+    f.Text2[Year].setText(trimBlanks(r.Birth_Year));
+    f.Text2[Month].setText(trimBlanks(r.Birth_Month));
+    f.Text2[Day].setText(trimBlanks(r.Birth_Day));
+    f.Text8->setText(trimBlanks(r.Age));
+    f.Label24[0].setCaption(trimBlanks(r.Reception_Date));
+    const QString today = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
+    f.Combo3->setText(today);
+    f.Label24[1].setCaption(today);
+}
+
+}  // namespace
+
+// A double click in the pre-registered list, while the main window prepares a live test,
+// chooses that patient for it. The file stays until the live test is saved.
+void Form9::vsFlexGrid3_DblClick() {
+    if (Grid_Pointer_Y < vsFlexGrid3->rowHeight(0) || !Forms::Form2_Loaded() ||
+        !Forms::Form2().Frame4->visible()) {
+        return;
+    }
+    if (SSPanel5->caption() ==
+        patients::emptyListMessage(patients::PatientListKind::PreRegistered, QString())) {
+        platform::Beep();
+        return;
+    }
+    setMousePointer(Hourglass);
+    if (trimBlanks(Label47[0].caption()) !=
+        patients::patientListTitle(patients::PatientListKind::PreRegistered, QString())) {
+        platform::Beep();
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    Patient_Choose();
+    setMousePointer(DefaultPointer);
+}
+
+void Form9::Patient_Choose() {
+    // A file gone since its row was pressed is said so, and nothing of the main window changes.
+    const std::optional<store::Test_Record> record =
+        Chosen_File.isEmpty() ? std::nullopt
+                              : patients::readPatientFile(g_Data_Folder, Chosen_File);
+    if (!record) {
+        SSPanel5->setCaption(QStringLiteral(" 選択したファイルが見つかりません。"));
+        SSPanel5->setForeColor(platform::colour::kRed);
+        platform::Beep();
+        return;
+    }
+    Form10& settings = Forms::Form10();
+    const int pre = patients::protocolMinutes(settings.Combo22->text());
+    const int walk = patients::protocolMinutes(settings.Combo23->text());
+    const int post = patients::protocolMinutes(settings.Combo24->text());
+    g_Connecting = 0;
+    Form2& f = Forms::Form2();
+    f.VSDraw7[0].clear();
+    f.VSDraw7[1].clear();
+    Timer1->setEnabled(false);
+    Label47[2].setVisible(false);
+    const QString continuous = settings.Option105.contains(g_Continuous_Hours)
+                                   ? settings.Option105[g_Continuous_Hours].caption()
+                                   : QString();
+    if (!choiceConfirmed(patients::choiceLines(Text2[0].text(), Text2[1].text(), g_Run_Mode, pre,
+                                               walk, post, continuous))) {
+        Timer1->setEnabled(true);
+        Label47[2].setVisible(true);
+        return;
+    }
+    f.VSDraw7[3].clear();
+    f.VSDraw7[4].clear();
+    f.SSCommand6[0].setEnabled(false);
+    shell::skipOnFailure(Module2::Graph_Panel_Clear);
+
+    Test_Record = *record;
+    g_Prereg_File = Chosen_File;
+    g_Tab_Index_Arg = 0;
+    f.Label15[0].setCaption(patients::phaseCaption(pre));
+    f.Label15[1].setCaption(patients::phaseCaption(walk));
+    f.Label15[3].setCaption(patients::phaseCaption(post));
+    g_Protocol_Total_Min = pre + walk + post;
+    Era_Index = record->Birth_Era;
+    choicePatientShow(f, *record);
+    setMousePointer(DefaultPointer);
+    platform::DoEvents();
+    hideForm();
+}

@@ -1,0 +1,241 @@
+#include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
+#include "patients/Form9.h"
+#include "patients/PatientFileDelete.h"
+#include "platform/Beep.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/TimeText.h"
+
+namespace {
+
+using store::trimBlanks;
+
+constexpr std::uint32_t kListStripe = 0xE0E0E0;
+const QString kPreRegisteredTitle = QStringLiteral("［  検査前登録ファイル リスト  ］");
+
+patients::PatientListKind listKindOf(int prereg, int searchKey) {
+    if (prereg == 1) {
+        return patients::PatientListKind::PreRegistered;
+    }
+    switch (searchKey) {
+        case 0:
+            return patients::PatientListKind::IdSearch;
+        case 1:
+            return patients::PatientListKind::NameSearch;
+        default:
+            break;
+    }
+    return patients::PatientListKind::All;
+}
+
+}  // namespace
+
+// Fills the list by the search key and the pre-registered setting. With no patient file in the
+// folder the list stays as it was.
+void Form9::F9_Patient_kako_Rireki() {
+    setMousePointer(Hourglass);
+    const patients::PatientListKind kind = listKindOf(Prereg_Only, g_Patient_Search_Key);
+    const QString search = kind == patients::PatientListKind::IdSearch     ? Text2[0].text()
+                           : kind == patients::PatientListKind::NameSearch ? Text2[1].text()
+                                                                           : QString();
+    const patients::PatientListing listing =
+        patients::listPatientFiles(g_Data_Folder, kind, search, &List_Cache);
+    if (listing.filesFound <= 0) {
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    platform::VSFlexGrid& grid = *vsFlexGrid3;
+    grid.setRedraw(false);
+    grid.clearCells();
+    grid.setCols(patients::kPatientListColumns);
+    grid.setRows(listing.filesFound + 10);
+    if (!isMinimized()) {
+        grid.setFormatString(patients::patientGridFormat());
+    }
+    Listed_Rows = listing.rows;
+    const int count = int(Listed_Rows.size());
+    const int rowHeight = g_Screen_Mode == 0 ? 800 : 500;
+    for (int r = 1; r <= count; ++r) {
+        const patients::PatientFileRow& row = Listed_Rows[r - 1];
+        for (int c = 0; c < patients::kPatientListColumns; ++c) {
+            grid.setTextMatrix(r, c, row.cells[c]);
+        }
+        for (int c = 1; c <= 6; ++c) {
+            grid.setCellForeColorAt(r, c, row.colour);
+        }
+        grid.setRowHeight(r, rowHeight);
+    }
+    grid.setBackColorAlt(kListStripe);
+    Label47[1].setCaption(patients::patientCountCaption(count));
+    if (count > 0) {
+        grid.setRows(count + 1);
+        grid.setRowHeight(0, g_Screen_Mode == 0 ? 600 : 400);
+        grid.setRow(1);
+    } else {
+        SSPanel5->setForeColor(platform::colour::kRed);
+        platform::Beep();
+        SSPanel5->setCaption(
+            trimBlanks(Label47[0].caption()) == kPreRegisteredTitle
+                ? patients::emptyListMessage(patients::PatientListKind::PreRegistered, QString())
+                : patients::emptyListMessage(kind, search));
+    }
+    grid.setRedraw(true);
+    SSCommand4[0].setEnabled(false);
+    const bool hint = Forms::Form2_Loaded() && Forms::Form2().Frame4->visible() &&
+                      trimBlanks(Label47[0].caption()) == kPreRegisteredTitle && count > 0;
+    Label47[2].setVisible(hint);
+    Timer1->setEnabled(hint);
+    setMousePointer(DefaultPointer);
+}
+
+void Form9::Command16_Click(int Index) {
+    if (Index == 4) {
+        if (Forms::Form2_Loaded()) {
+            Form2& main = Forms::Form2();
+            main.SSPanel16[1].setBevelOuter(platform::SSPanel::Raised);
+            main.SSPanel16[1].setHighlight(false);
+            main.Timer23->setEnabled(false);
+            for (int i = 4; i <= 6; ++i) {
+                main.Frame9[i].setVisible(false);
+            }
+            main.SSPanel2[2].setCaption(QStringLiteral("その他項目"));
+        }
+        g_Patient_Search_Key = 0;
+        Prereg_Only = 0;
+        SSCommand4[0].setForeColor(platform::syscolor::kButtonText);
+        hideForm();
+        return;
+    }
+    setMousePointer(Hourglass);
+    SSCommand4[0].setForeColor(platform::syscolor::kButtonText);
+    g_Patient_Search_Key = 0;
+    Prereg_Only = 0;
+    Panel_Clear();
+    platform::DoEvents();
+    switch (Index) {
+        case 0:
+        case 1: {
+            platform::TextBox& box = Text2[Index];
+            if (box.text().isEmpty()) {
+                SSPanel5->setCaption(Index == 0 ? QStringLiteral(" ID を入力して下さい。 ")
+                                                : QStringLiteral(" 名前を入力して下さい。 "));
+                SSPanel5->setForeColor(platform::colour::kRed);
+                platform::Beep();
+                setMousePointer(DefaultPointer);
+                return;
+            }
+            const auto kind = Index == 0 ? patients::PatientListKind::IdSearch
+                                         : patients::PatientListKind::NameSearch;
+            Label47[0].setCaption(patients::patientListTitle(kind, box.text()));
+            platform::TextBox& other = Text2[1 - Index];
+            other.setText(QString());
+            Command16[Index].setEnabled(false);
+            g_Patient_Search_Key = Index;
+            F9_Patient_kako_Rireki();
+            other.setText(QString());
+            Change_Items = QStringLiteral("変更項目：");
+            break;
+        }
+        case 2:
+        case 3:
+            Timer1->setEnabled(Index == 2);
+            Label47[0].setCaption(
+                patients::patientListTitle(Index == 2 ? patients::PatientListKind::PreRegistered
+                                                      : patients::PatientListKind::All,
+                                           QString()));
+            Command16[Index].setEnabled(false);
+            Text2[0].setText(QString());
+            Test_Record.Patient_ID = QString(24, u' ');
+            Text2[1].setText(QString());
+            Test_Record.Patient_Name = QString(24, u' ');
+            if (Index == 2) {
+                Prereg_Only = 1;
+            } else {
+                g_Patient_Search_Key = 2;
+            }
+            F9_Patient_kako_Rireki();
+            Command16[Index].setEnabled(true);
+            break;
+        case 5:
+            List_Delete();
+            return;
+        default:
+            break;
+    }
+    List_Closing(Index);
+}
+
+void Form9::List_Closing(int Index) {
+    vsFlexGrid3->setBackColorAlt(kListStripe);
+    Command16[Index].setEnabled(true);
+    SSCommand4[0].setForeColor(platform::syscolor::kButtonText);
+    setMousePointer(DefaultPointer);
+}
+
+// The list buttons empty the panel and the patient fields of the record; the ID, the name, the
+// calendar, the sex buttons and the oxygen stay.
+void Form9::Panel_Clear() {
+    for (platform::ComboBox* field :
+         {Combo4, Combo2, Combo3, &Combo1[3], &Combo1[4], &Combo1[0], &Combo1[1], &Combo1[2]}) {
+        field->setText(QString());
+    }
+    Text3->setText(QString());
+    Label58->setCaption(QString());
+    Test_Record.Doctor = QString(20, u' ');
+    Test_Record.Department = QString(24, u' ');
+    Test_Record.Therapist = QString(24, u' ');
+    Test_Record.Weight = QString(6, u' ');
+    Test_Record.Height = QString(6, u' ');
+    Test_Record.Birth_Year = QString(4, u' ');
+    Test_Record.Birth_Month = QString(2, u' ');
+    Test_Record.Birth_Day = QString(2, u' ');
+    Test_Record.Age = QString(4, u' ');
+    Test_Record.Device_Model = QString(10, u' ');
+    Test_Record.Device_Serial = QString(20, u' ');
+    g_Sex = 0;
+    Test_Record.Sex = 0;
+    Era_Index = 0;
+    Test_Record.Birth_Era = 0;
+    Test_Record.Interval_Sec = qint16(g_Sample_Interval);
+}
+
+// Deletes the files of the current row, by the row's own file name, once the operator agrees.
+void Form9::List_Delete() {
+    platform::VSFlexGrid& grid = *vsFlexGrid3;
+    const int r = grid.row();
+    const QString name = trimBlanks(grid.textMatrix(r, 2));
+    if (name.isEmpty() || r < 1 || r > int(Listed_Rows.size())) {
+        setMousePointer(DefaultPointer);
+        platform::Beep();
+        return;
+    }
+    const QString baseName = Listed_Rows[r - 1].baseName;
+    g_Ms_Result = 0;
+    const int answer = storemessages::ask(
+        QStringLiteral(" 削除"), QStringLiteral("番号 ") + trimBlanks(grid.textMatrix(r, 0)),
+        QStringLiteral("名前　[　") + name + QStringLiteral("　] を削除します。 "));
+    if (answer != 1) {
+        List_Closing(5);
+        return;
+    }
+    // A record that cannot be removed stays listed, with its samples, and the operator hears so.
+    if (!patients::deletePatientFiles(g_Data_Folder, baseName).recordGone) {
+        platform::Beep();
+    }
+    for (platform::ComboBox* field : {Combo2, Combo4, Combo3, &Combo1[4], &Combo1[3], &Combo1[0],
+                                      &Combo1[1], &Combo1[2], &Combo1[5]}) {
+        field->setText(QString());
+    }
+    Text2[0].setText(QString());
+    Text2[1].setText(QString());
+    Text3->setText(QString());
+    if (Label47[0].caption() == kPreRegisteredTitle) {
+        Prereg_Only = 1;
+    } else {
+        g_Patient_Search_Key = 2;
+    }
+    F9_Patient_kako_Rireki();
+    platform::DoEvents();
+    grid.update();
+}

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "PatientWindowSupport.h"
+
+namespace {
+
+using namespace patienttest;
+
+class PatientRegistrationWindow : public PatientWindowTest {
+protected:
+    // A patient typed into the panel: female, born in 昭和 45.
+    static void typePatient(Form9& form, const QString& name) {
+        form.Text2[0].setText(QStringLiteral("A123"));
+        form.Text2[1].setText(name);
+        form.Combo1[5].setText(QStringLiteral("昭和"));
+        form.Era_Index = 2;
+        form.Combo1[0].setText(QStringLiteral("45"));
+        form.Combo1[1].setText(QStringLiteral("4"));
+        form.Combo1[2].setText(QStringLiteral("10"));
+        form.Combo1[3].setText(QStringLiteral("170.00"));
+        form.Combo1[4].setText(QStringLiteral("65.00"));
+        form.Text3->setText(QStringLiteral("55"));
+        form.SSOption2[1].setValue(true);
+        form.Combo2->setText(QStringLiteral(" 内科"));
+        form.Combo4->setText(QStringLiteral("佐藤"));
+        form.Combo3->setText(QStringLiteral("鈴木"));
+    }
+};
+
+// A new patient becomes a .KPF alone, marked as registered before the test; a name over the
+// record's 24 bytes is cut there while the file name keeps it whole.
+TEST_F(PatientRegistrationWindow, RegistersAPatientFileAlone) {
+    Form9& form = openRegistration();
+    const QString name = QStringLiteral("長谷川左衛門右衛門之助太郎");
+    typePatient(form, name);
+    BoxAnswerer answers({1});
+    QTest::mouseClick(&form.SSCommand4[0], Qt::LeftButton);
+    EXPECT_EQ(answers.captions(), QStringList{" 検査前患者登録"});
+    // The key is the moment of the press on the window's clock, which the boxes' waits move on.
+    const QStringList files = dataFiles();
+    ASSERT_EQ(files.size(), 1);
+    ASSERT_TRUE(files[0].startsWith(name + QStringLiteral("-2026041010")));
+    ASSERT_TRUE(files[0].endsWith(QStringLiteral(".KPF")));
+    const QString base = files[0].chopped(4);
+    const store::Test_Record r = readRecord(base);
+    EXPECT_EQ(r.Test_Date, QStringLiteral("yyyy/mm/dd"));
+    EXPECT_EQ(store::trimBlanks(r.Patient_Name), QStringLiteral("長谷川左衛門右衛門之助太"));
+    EXPECT_EQ(store::trimBlanks(r.Patient_ID), QStringLiteral("A123"));
+    EXPECT_EQ(r.Department.left(3), QStringLiteral(" 内科"));
+    EXPECT_EQ(store::trimBlanks(r.Weight), QStringLiteral("65.00"));
+    EXPECT_EQ(store::trimBlanks(r.Birth_Year), QStringLiteral("45"));
+    EXPECT_EQ(r.Sex, 1);
+    EXPECT_EQ(r.Birth_Era, 2);
+    EXPECT_EQ(r.Sample_Count, 1);
+    EXPECT_EQ(r.File_Key, base.mid(name.size() + 1).toDouble());
+    EXPECT_EQ(listedNames(form).size(), 1);
+    EXPECT_EQ(g_Test_File, base);
+}
+
+// Only a press of はい registers: a box closed otherwise registers nothing, even after an
+// earlier box was answered yes.
+TEST_F(PatientRegistrationWindow, AQuestionClosedOtherwiseRegistersNothing) {
+    Form9& form = openRegistration();
+    typePatient(form, QStringLiteral("山田"));
+    g_Ms_Result = 1;
+    BoxAnswerer answers({-1});
+    form.SSCommand4_Click(0);
+    EXPECT_EQ(answers.captions(), QStringList{" 検査前患者登録"});
+    EXPECT_TRUE(dataFiles().isEmpty());
+}
+
+// A changed patient of the chosen file is written into that file after the question, and the
+// confirmation follows; a chosen file that has gone meanwhile is said so and not made again.
+TEST_F(PatientRegistrationWindow, AnOverwriteConfirmsOnlyWhatItWrote) {
+    const QString base = QStringLiteral("佐藤-20260401090000");
+    writePatientFile(base, patientRecord("P1", "佐藤", "yyyy/mm/dd", 20260401090000.0));
+    Form9& form = openRegistration();
+    pressRow(form, 1);
+    ASSERT_EQ(form.Text2[1].text(), QStringLiteral("佐藤"));
+    form.Combo1[4].setText(QStringLiteral("58.00"));
+    {
+        BoxAnswerer answers({1});
+        form.SSCommand4_Click(0);
+        ASSERT_EQ(answers.boxes.size(), 2u);
+        EXPECT_EQ(answers.boxes[0].caption, QStringLiteral(" 検査前患情報上書き"));
+        EXPECT_TRUE(answers.boxes[1].lines[0].contains(QStringLiteral("上書きしました")));
+    }
+    EXPECT_EQ(store::trimBlanks(readRecord(base).Weight), QStringLiteral("58.00"));
+    EXPECT_EQ(readRecord(base).Test_Date, QStringLiteral("yyyy/mm/dd"));
+
+    pressRow(form, 1);
+    form.Combo1[4].setText(QStringLiteral("60.00"));
+    QFile::remove(kData + base + QStringLiteral(".KPF"));
+    BoxAnswerer answers({1});
+    form.SSCommand4_Click(0);
+    ASSERT_EQ(answers.boxes.size(), 2u);
+    EXPECT_FALSE(answers.boxes[1].lines[0].contains(QStringLiteral("上書きしました")));
+    EXPECT_TRUE(answers.boxes[1].lines[0].contains(QStringLiteral("見つかりません")));
+    EXPECT_TRUE(dataFiles().isEmpty());
+}
+
+}  // namespace
