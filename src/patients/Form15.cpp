@@ -66,7 +66,7 @@ void Form15::layoutControls() {
         button.setFontAll(kForm15Font, 11);
     }
     Label5[1].setGeometryTwips(2040, 180, 2640, 300);
-    Label5[1].setFontAll(kForm15Font, 10);
+    Label5[1].setFontAll(kForm15Font, 9);
     Image1->setGeometryTwips(4800, 150, 360, 360);
     Image1->setStretch(true);
     Image1->setPicture(shell::pictures::helpIcon(platform::twipsToPixels(360)));
