@@ -4,7 +4,6 @@
 
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/PatientFieldRules.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/BirthFieldRules.h"
 #include "patients/PatientFileChange.h"
@@ -164,15 +163,8 @@ void Form15::Form_Activate() {
     }
     Test_Record = *record;
     const store::Test_Record& r = *record;
-    Text2[1].setText(r.Patient_Name);
-    Text2[0].setText(r.Patient_ID);
-    Combo2->setText(r.Department);
-    Combo4->setText(r.Doctor);
-    Combo3->setText(r.Therapist);
-    Combo1[4].setText(r.Weight);
-    Combo1[3].setText(r.Height);
-    Label58->setCaption(
-        mainwindow::patient::bmiCaption(Combo1[3].text(), Combo1[4].text()).value_or(QString()));
+    // The stored fixed-width texts, trailing blanks included.
+    Frame7->Texts_Show(patients::storedEntryOf(r));
     Sex_Index = r.Sex;
     if (SSOption2.contains(Sex_Index)) {
         SSOption2[Sex_Index].setValue(true);

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "mainwindow/FieldColours.h"
-#include "mainwindow/PatientFieldRules.h"
 #include "patients/BirthFieldRules.h"
 #include "patients/Form9.h"
 #include "patients/PatientFileKind.h"
@@ -80,15 +79,7 @@ void Form9::vsFlexGrid3_Click() {
 
 void Form9::Patient_Show(const store::Test_Record& record) {
     const patients::PatientEntry entry = patients::patientEntryOf(record);
-    Text2[0].setText(entry.id);
-    Text2[1].setText(entry.name);
-    Combo4->setText(entry.doctor);
-    Combo2->setText(entry.department);
-    Combo3->setText(entry.therapist);
-    Combo1[4].setText(entry.weight);
-    Combo1[3].setText(entry.height);
-    Label58->setCaption(
-        mainwindow::patient::bmiCaption(entry.height, entry.weight).value_or(QString()));
+    Frame7->Texts_Show(entry);
     g_Sex_Set_By_Code = 1;
     g_Sex = entry.sex;
     if (SSOption2.contains(g_Sex)) {

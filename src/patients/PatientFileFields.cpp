@@ -37,10 +37,13 @@ void writePatientFields(store::Test_Record& r, const PatientEntry& e, bool withN
     r.Therapist = e.therapist;
 }
 
+PatientEntry storedEntryOf(const store::Test_Record& r) {
+    return {r.Patient_ID, r.Patient_Name, r.Department, r.Doctor, r.Therapist, r.Weight,   r.Height,
+            r.Birth_Year, r.Birth_Month,  r.Birth_Day,  r.Age,    r.Sex,       r.Birth_Era};
+}
+
 PatientEntry patientEntryOf(const store::Test_Record& r) {
-    return withoutOuterBlanks({r.Patient_ID, r.Patient_Name, r.Department, r.Doctor, r.Therapist,
-                               r.Weight, r.Height, r.Birth_Year, r.Birth_Month, r.Birth_Day, r.Age,
-                               r.Sex, r.Birth_Era});
+    return withoutOuterBlanks(storedEntryOf(r));
 }
 
 QString changedItems(const store::Test_Record* stored, const PatientEntry& entry) {

@@ -25,6 +25,8 @@ void writePatientFields(store::Test_Record& record, const PatientEntry& entry, b
 // The panel's values of a stored record, every text without outer blanks: what a press on a
 // row of the patient list or the opening of the change window shows.
 PatientEntry patientEntryOf(const store::Test_Record& record);
+// The same values with the blanks the record's fixed-width texts hold.
+PatientEntry storedEntryOf(const store::Test_Record& record);
 
 // The registration's change check against the chosen file's record: "変更項目： " followed by
 // the word of each value that differs and " / ". Without a stored record (the file could not

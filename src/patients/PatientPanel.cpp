@@ -223,4 +223,16 @@ void PatientPanel::SSOption2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     KeyCode = 0;
 }
 
+void PatientPanel::Texts_Show(const PatientEntry& entry) {
+    Text2[0].setText(entry.id);
+    Text2[1].setText(entry.name);
+    Combo4->setText(entry.doctor);
+    Combo2->setText(entry.department);
+    Combo3->setText(entry.therapist);
+    Combo1[4].setText(entry.weight);
+    Combo1[3].setText(entry.height);
+    Label58->setCaption(
+        mainwindow::patient::bmiCaption(entry.height, entry.weight).value_or(QString()));
+}
+
 }  // namespace patients

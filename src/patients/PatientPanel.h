@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "patients/FieldOutcome.h"
+#include "patients/PatientFileFields.h"
 #include "platform/Controls.h"
 
 namespace patients {
@@ -79,6 +80,8 @@ public:
     // Fills the lists of the date, height, weight and calendar fields as a window's loading
     // does; the fields keep their texts.
     void Lists_Fill();
+    // Shows a patient's ID, name, staff, height and weight, and the BMI they give.
+    void Texts_Show(const PatientEntry& entry);
 
     void Combo1_GotFocus(int Index);
     void Combo1_DropDown(int Index);
