@@ -82,4 +82,6 @@ void Form9::layoutControls() {
     vsFlexGrid3->setFontAll(kForm9Font, 10);
     vsFlexGrid3->setCols(patients::kPatientListColumns);
     vsFlexGrid3->setRows(1);
+    // The pressed row shows its own highlight colour, not the grid's selection.
+    vsFlexGrid3->setHighLight(platform::VSFlexGrid::HighlightNever);
 }

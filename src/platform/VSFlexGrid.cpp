@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <vector>
 
@@ -69,7 +70,31 @@ bool descending(int order) {
            order == VSFlexGrid::SortStringDescending;
 }
 
+// Draws the cells of a grid without its selection, so that their own colours show.
+class UnselectedDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+};
+
 }  // namespace
+
+void VSFlexGrid::setHighLight(int mode) {
+    if (mode == m_highLight) {
+        return;
+    }
+    m_highLight = mode;
+    QAbstractItemDelegate* old = itemDelegate();
+    setItemDelegate(mode == HighlightNever ? new UnselectedDelegate(this)
+                                           : new QStyledItemDelegate(this));
+    delete old;
+    viewport()->update();
+}
 
 VSFlexGrid::VSFlexGrid(QWidget* parent) : Control<QTableWidget>(parent) {
     setBackColor(syscolor::kWindowBackground);

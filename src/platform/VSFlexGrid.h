@@ -35,7 +35,14 @@ public:
         SortStringDescending = 8,
     };
 
+    // Whether the selected row is drawn in the selection colours; a list that marks its chosen
+    // row with cell colours of its own draws none.
+    enum HighLight { HighlightNever = 0, HighlightAlways = 1 };
+
     explicit VSFlexGrid(QWidget* parent = nullptr);
+
+    int highLight() const { return m_highLight; }
+    void setHighLight(int mode);
 
     int rows() const { return rowCount(); }
     void setRows(int rows);
@@ -127,6 +134,7 @@ private:
     void currentMoved(int row, int col);
     QPointF twipsAt(const QMouseEvent* event) const;
 
+    int m_highLight = HighlightAlways;
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     int m_row = 0;

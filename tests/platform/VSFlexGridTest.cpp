@@ -71,6 +71,26 @@ TEST(VSFlexGrid, CurrentCellColoursAndAlternateRows) {
     EXPECT_EQ(grid.rowHeight(3), 900);
 }
 
+// A list that marks its chosen row with its own colour draws no selection over it.
+TEST(VSFlexGrid, WithoutHighlightTheChosenRowShowsItsOwnColour) {
+    VSFlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(4);
+    grid.resize(300, 200);
+    grid.setRow(2);
+    grid.setCol(1);
+    grid.setCellBackColor(12640511);
+    grid.selectRow(2);
+    const auto centre = [&grid] {
+        const QRect cellRect = grid.visualRect(grid.model()->index(2, 1));
+        return grid.viewport()->grab().toImage().pixelColor(cellRect.center() +
+                                                            QPoint(cellRect.width() / 3, 0));
+    };
+    EXPECT_NE(centre(), QColor(255, 224, 192));
+    grid.setHighLight(VSFlexGrid::HighlightNever);
+    EXPECT_EQ(centre(), QColor(255, 224, 192));
+}
+
 TEST(VSFlexGrid, UserEvents) {
     VSFlexGrid grid;
     grid.setCols(3);
