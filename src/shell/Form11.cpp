@@ -264,7 +264,9 @@ void Form11::layoutNavigator() {
         platform::SSPanel& b = SSPanel11[nb.index];
         b.setGeometryTwips(nb.left, nb.top, nb.width, nb.height);
         const bool small = nb.index == 5 || nb.index == 10 || nb.index == 11;
-        styleMenuButton(b, small ? 11.25 : 12, nb.index == 15 ? kPairBack : kButtonBack);
+        // The download shortcut's small box takes its three-line caption only in small type.
+        const double points = nb.index == 3 ? 7 : small ? 11.25 : 12;
+        styleMenuButton(b, points, nb.index == 15 ? kPairBack : kButtonBack);
         b.setCaption(QString::fromUtf8(nb.caption));
         // The blank boxes are no step of the chart; hidden, they can be neither seen nor pressed.
         b.setVisible(*nb.caption != '\0');
