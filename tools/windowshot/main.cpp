@@ -2,10 +2,9 @@
 // the launcher's menu as the operator does, and saves a picture of the screen, so the layout can
 // be reviewed by eye. PAGE "live" shows the graph page halfway through a simulated live walk
 // test instead; "form9" and "form15" the registration window over a few patient files and the
-// patient change window on one of them. The current folder is the program folder; its parameter file takes
-// the mode.
-// Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9 or
-// form15)
+// patient change window on one of them. The current folder is the program folder; its parameter
+// file takes the mode. Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab
+// buttons, live, form9 or form15)
 #include <QApplication>
 #include <cstdio>
 
