@@ -1,9 +1,9 @@
 #include "device/BorgPickMode.h"
+#include "device/MarkClick.h"
 #include "live/Form17.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
 #include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
@@ -16,7 +16,6 @@ constexpr std::uint32_t kDoneGrey = 0x808080;
 constexpr int kStarLabel = 10;
 constexpr int kWindowClosePanel = 26;
 constexpr int kWindowTitlePanel = 25;
-constexpr int kClickSoundSlot = 8;
 const QString kScaleCaption = QStringLiteral("修正ボルグ スケール");
 
 bool isValueLabel(int index) {
@@ -90,8 +89,7 @@ void Form2::Borg_Pick_Write(int Index) {
         Label70[Index].setBackColor(kHighlight);
     });
     if (Borg_Clock_Entry != 1 && g_Sound_Off[8] == 0) {
-        shell::skipOnFailure(
-            [] { Module3::playPrompt(kClickSoundSlot, QStringLiteral("kaishimae_2_3_1.wav")); });
+        shell::skipOnFailure([] { device::playMarkClick(); });
     }
     const device::BorgPickMode mode =
         device::borgPickMode(g_Borg_Chest_Mode, g_Borg_Legs_Mode, Label50[9].caption());

@@ -1,10 +1,10 @@
 #include "device/LapRestMarks.h"
+#include "device/MarkClick.h"
 #include "live/LiveBlinks.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Dora.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kMaxLaps = 30;
 constexpr int kMaxRests = 10;
-constexpr int kClickSoundSlot = 8;
 constexpr std::uint32_t kHoverFace = 0xE0E0E0;
 
 const QString kLapIdle = QStringLiteral("スタート");
@@ -199,7 +198,7 @@ void Form2::Rest_Fields_Write() {
 // The short click that confirms a press; Timer27 tells the pulse beep that it is playing.
 void Form2::Click_Prompt() {
     Timer27->setEnabled(true);
-    Module3::playPrompt(kClickSoundSlot, QStringLiteral("kaishimae_2_3_1.wav"));
+    device::playMarkClick();
 }
 
 void Form2::SSCommand30_MouseEnter(int Index) {

@@ -31,7 +31,7 @@ int scaleTop() {
     return borg::scaleMax(g_Borg_Scale_Max);
 }
 
-void refuse(platform::TextBox& box) {
+void refuseBorgValue(platform::TextBox& box) {
     box.setText(QString());
     platform::Beep();
 }
@@ -123,7 +123,7 @@ void Form2::Timer21_Timer() {
     Timer21->setEnabled(false);
     platform::TextBox& box = Borg_Visible_Table()[Borg_Key_Index];
     if (borg::delayedRejects(box.text(), scaleTop())) {
-        refuse(box);
+        refuseBorgValue(box);
     }
 }
 
@@ -134,14 +134,14 @@ void Form2::Borg_KeyDown(platform::ControlArray<platform::TextBox>& table, bool 
         return;
     }
     if (chest && borg::keyDownRejects(table[Index].text(), scaleTop())) {
-        refuse(table[Index]);
+        refuseBorgValue(table[Index]);
     }
 }
 
 void Form2::Borg_Enter(platform::ControlArray<platform::TextBox>& table, int Index) {
     const borg::EnterCheck check = borg::enterCheck(table[Index].text(), g_Focus_Text, scaleTop());
     if (!check.accepted) {
-        refuse(table[Index]);
+        refuseBorgValue(table[Index]);
         return;
     }
     table[Index].setText(check.text);

@@ -21,7 +21,7 @@ int currentYear() {
 }
 
 // A refused value: the box is emptied with a beep and keeps the focus.
-void refuse(platform::TextBox& box) {
+void refusePatientValue(platform::TextBox& box) {
     box.setText(QString());
     platform::Beep();
     box.setFocus();
@@ -56,7 +56,7 @@ void Form2::Entry_Move_On(platform::TextBox& box, QWidget* next) {
 // Writes the confirmed text back; false when the value was refused.
 bool Form2::Entry_Confirm(platform::TextBox& box, const QString& text, bool refused) {
     if (refused) {
-        refuse(box);
+        refusePatientValue(box);
         return false;
     }
     if (box.text() != text) {
@@ -103,7 +103,7 @@ void Form2::Patient_Enter(int Index) {
     }
     const patient::Check check = patientCheck(Text2, Index);
     if (check == patient::Check::Failed) {
-        refuse(box);
+        refusePatientValue(box);
         return;
     }
     Entry_Move_On(box, Patient_Next(Index));

@@ -1,4 +1,5 @@
 #include "graphs/Module1_ResultLabels.h"
+#include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/Form9.h"
