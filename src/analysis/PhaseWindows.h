@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <span>
+
+// The phases of a walk test over a sample series and the extremes of each phase. Sample
+// positions are 32-bit throughout, so a day-long recording is walked to its end.
+namespace analysis {
+
+// The shown samples; an index outside them is a sample without a reading.
+struct SampleSeries {
+    std::span<const int> spo2;
+    std::span<const int> pulse;
+};
+
+// A reading is an SpO2 of 20 to 100; its pulse rate goes with it untested.
+bool isValidSample(int spo2);
+bool isValidSampleAt(const SampleSeries& series, qint32 index);
+
+struct PhaseLengthInputs {
+    QString preRestMinutes;
+    QString walkMinutes;
+    int interval = 1;
+    int preRestShortfall = 0;
+    int postRestSamples = 0;
+    qint32 spanSamples = 0;
+    qint32 windowSamples = 0;
+};
+
+// From the first sample F the rest runs to F + rest (its last sample is the walk start), the
+// walk to F + rest + walk and the recovery to F + rest + walk + recovery + extension.
+struct PhaseLengths {
+    qint32 rest = 0;
+    qint32 walk = 0;
+    qint32 recovery = 0;
+    qint32 extension = 0;
+
+    qint32 walkStart(qint32 first) const { return first + rest; }
+    qint32 walkEnd(qint32 first) const { return first + rest + walk; }
+    qint32 last(qint32 first) const { return walkEnd(first) + recovery + extension; }
+};
+
+PhaseLengths phaseLengths(const PhaseLengthInputs& in);
+
+struct Extremes {
+    int spo2Max = 0;
+    int spo2Min = 100;
+    int pulseMax = 0;
+    int pulseMin = 330;
+};
+
+// Extremes of one phase with the times at which they first occurred, "hh:mm:ss".
+struct TimedExtremes : Extremes {
+    QString spo2MaxTime;
+    QString spo2MinTime;
+    QString pulseMaxTime;
+    QString pulseMinTime;
+};
+
+struct PhaseStatistics {
+    // Rest times count back from the walk start; walk and recovery times count on from the
+    // walk start and the walk end.
+    TimedExtremes rest;
+    TimedExtremes walk;
+    TimedExtremes recovery;
+    Extremes whole;
+    qint32 restSamples = 0;
+    qint32 restValid = 0;
+    qint32 restSpo2Sum = 0;
+    qint32 restPulseSum = 0;
+    qint32 walkSamples = 0;
+    qint32 recoverySamples = 0;
+};
+
+PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
+                                const PhaseLengths& lengths, int interval);
+
+}  // namespace analysis
