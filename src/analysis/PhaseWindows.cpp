@@ -1,5 +1,6 @@
 #include "analysis/PhaseWindows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/BorgInputBoxes.h"
@@ -18,26 +19,22 @@ struct ExtremePositions {
 };
 
 // Only a strictly greater or smaller value replaces an extreme, so the earliest one stays.
-void updateExtremes(Extremes& e, ExtremePositions* at, qint32 count, int spo2, int pulse) {
+void updateExtremes(Extremes& e, ExtremePositions& at, qint32 count, int spo2, int pulse) {
     if (spo2 > e.spo2Max) {
         e.spo2Max = spo2;
-        if (at)
-            at->spo2Max = count;
+        at.spo2Max = count;
     }
     if (spo2 < e.spo2Min) {
         e.spo2Min = spo2;
-        if (at)
-            at->spo2Min = count;
+        at.spo2Min = count;
     }
     if (pulse > e.pulseMax) {
         e.pulseMax = pulse;
-        if (at)
-            at->pulseMax = count;
+        at.pulseMax = count;
     }
     if (pulse < e.pulseMin) {
         e.pulseMin = pulse;
-        if (at)
-            at->pulseMin = count;
+        at.pulseMin = count;
     }
 }
 
@@ -103,6 +100,8 @@ PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
     ExtremePositions restAt;
     ExtremePositions walkAt;
     ExtremePositions recoveryAt;
+    // The whole range shows no times.
+    ExtremePositions wholeAt;
     const qint32 walkStart = lengths.walkStart(first);
     const qint32 walkEnd = lengths.walkEnd(first);
     const qint32 last = lengths.last(first);
@@ -116,21 +115,21 @@ PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
                 s.restSpo2Sum += spo2;
                 s.restPulseSum += pulse;
                 ++s.restValid;
-                updateExtremes(s.rest, &restAt, s.restSamples, spo2, pulse);
+                updateExtremes(s.rest, restAt, s.restSamples, spo2, pulse);
             }
         } else if (i <= walkEnd) {
             ++s.walkSamples;
             if (valid) {
-                updateExtremes(s.walk, &walkAt, s.walkSamples, spo2, pulse);
+                updateExtremes(s.walk, walkAt, s.walkSamples, spo2, pulse);
             }
         } else {
             ++s.recoverySamples;
             if (valid) {
-                updateExtremes(s.recovery, &recoveryAt, s.recoverySamples, spo2, pulse);
+                updateExtremes(s.recovery, recoveryAt, s.recoverySamples, spo2, pulse);
             }
         }
         if (valid) {
-            updateExtremes(s.whole, nullptr, 0, spo2, pulse);
+            updateExtremes(s.whole, wholeAt, 0, spo2, pulse);
         }
     }
     setRestTimes(s.rest, restAt, s.restSamples, interval);
