@@ -8,8 +8,8 @@ namespace analysis {
 
 namespace {
 
-// The walk's values never changed when its maximum equals its minimum; then every reading
-// gives "00分00秒" at the walk end and the search goes on unfound.
+// The walk's values never changed when its maximum equals its minimum; then the first reading
+// gives "00分00秒" at the walk end, unfound, and so would every later one.
 template <typename BackAt>
 RecoveryPoint searchRecovery(const SampleSeries& series, qint32 first, const PhaseLengths& lengths,
                              int interval, bool walkUnchanged, std::span<const int> values,
@@ -25,7 +25,9 @@ RecoveryPoint searchRecovery(const SampleSeries& series, qint32 first, const Pha
         if (walkUnchanged) {
             point.text = QStringLiteral("00分00秒");
             point.index = walkEnd;
-        } else if (!backAt(values[i])) {
+            return point;
+        }
+        if (!backAt(values[i])) {
             point.text = QStringLiteral("*******");
             point.value = values[i];
             point.index = 0;
