@@ -22,6 +22,25 @@ std::optional<int> digitValue(const QString& text) {
     return text.toInt();
 }
 
+// The last steps of every date field: a typed text must be digits only, then in range; a
+// refusal beeps and empties the field, and Enter keeps the focus on it.
+FieldOutcome digitsInRange(FieldOutcome out, Trigger trigger, const QString& trimmed,
+                           bool inRange) {
+    if (trigger != Trigger::Pick && !texts::allDigits(trimmed)) {
+        ++out.beeps;
+        out.text.clear();
+        return out;
+    }
+    if (!inRange) {
+        ++out.beeps;
+        out.text.clear();
+        out.focusBack = trigger == Trigger::Enter;
+        return out;
+    }
+    out.passed = true;
+    return out;
+}
+
 // The month and the day share their steps: a two-character field, digits, a range.
 FieldOutcome monthDayCheck(Trigger trigger, const QString& text,
                            core::Check (*range)(const QString&), bool beepsOnEmptyPick) {
@@ -35,19 +54,7 @@ FieldOutcome monthDayCheck(Trigger trigger, const QString& text,
         out.beeps += trigger != Trigger::Pick || beepsOnEmptyPick ? 1 : 0;
         return out;
     }
-    if (trigger != Trigger::Pick && !texts::allDigits(trimmed)) {
-        ++out.beeps;
-        out.text.clear();
-        return out;
-    }
-    if (range(trimmed) != core::Check::Passed) {
-        ++out.beeps;
-        out.text.clear();
-        out.focusBack = trigger == Trigger::Enter;
-        return out;
-    }
-    out.passed = true;
-    return out;
+    return digitsInRange(out, trigger, trimmed, range(trimmed) == core::Check::Passed);
 }
 
 }  // namespace
@@ -84,20 +91,10 @@ FieldOutcome yearCheck(Trigger trigger, const QString& text, int era, int curren
         ++out.beeps;
         return out;
     }
-    if (trigger != Trigger::Pick && !texts::allDigits(trimmed)) {
-        ++out.beeps;
-        out.text.clear();
-        return out;
-    }
     // A calendar outside the five, from a stored record, takes any year.
-    if (range && core::checkYear(trimmed, era, currentYear) != core::Check::Passed) {
-        ++out.beeps;
-        out.text.clear();
-        out.focusBack = trigger == Trigger::Enter;
-        return out;
-    }
-    out.passed = true;
-    return out;
+    return digitsInRange(
+        out, trigger, trimmed,
+        !range || core::checkYear(trimmed, era, currentYear) == core::Check::Passed);
 }
 
 FieldOutcome monthCheck(Trigger trigger, const QString& text) {

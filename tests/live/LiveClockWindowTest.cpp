@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
@@ -20,6 +21,8 @@
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/TestPairFile.h"
+
+using testsupport::NoticeAnswerer;
 
 namespace {
 
@@ -544,24 +547,6 @@ TEST_F(LiveSaveWindow, SaveAcrossMidnight) {
     EXPECT_EQ(r.Sample_Count, 20);
     EXPECT_EQ(store::readSampleFile("data/山田-20240501100025.KDF").samples.size(), 21u);
 }
-
-// Answers every notice with OK while it lives, keeping the lines they showed.
-class NoticeAnswerer {
-public:
-    NoticeAnswerer() {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
-                lines << Forms::MS_Form3().Ms_bun->caption();
-                Forms::MS_Form3().はい_Click();
-            }
-        });
-        m_timer.start(5);
-    }
-    QStringList lines;
-
-private:
-    QTimer m_timer;
-};
 
 // A continuous measurement of 3 hours at its end: saved first, with its Borg values, then the
 // screen is reset.

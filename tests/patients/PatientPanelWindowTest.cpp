@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "MainWindowSupport.h"
+#include "NoticeAnswerer.h"
 #include "PatientFileTestSupport.h"
 #include "TestFolder.h"
 #include "patients/BirthFieldRules.h"
@@ -15,6 +16,8 @@
 #include "shell/Globals.h"
 #include "shell/MS_Form3.h"
 #include "store/Globals.h"
+
+using testsupport::NoticeAnswerer;
 
 namespace {
 
@@ -79,26 +82,6 @@ protected:
     platform::Form* window = nullptr;
     patients::PatientPanel* panel = nullptr;
     platform::BeepRecorder beeps;
-};
-
-// Answers every notice while it lives and keeps their lines.
-class NoticeAnswerer {
-public:
-    NoticeAnswerer() {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
-                lines << Forms::MS_Form3().Ms_bun->caption();
-                captions << Forms::MS_Form3().caption();
-                Forms::MS_Form3().はい_Click();
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList lines;
-    QStringList captions;
-
-private:
-    QTimer m_timer;
 };
 
 TEST_P(PatientPanelWindow, LoadingFillsTheListsAndLeavesTheFieldsEmpty) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+#include <QTimer>
+
+#include "shell/MS_Form3.h"
+
+namespace testsupport {
+
+// Answers every OK notice with OK while it lives, keeping the lines and titles they showed.
+class NoticeAnswerer {
+public:
+    NoticeAnswerer() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
+                lines << Forms::MS_Form3().Ms_bun->caption();
+                captions << Forms::MS_Form3().caption();
+                Forms::MS_Form3().はい_Click();
+            }
+        });
+        m_timer.start(5);
+    }
+    QStringList lines;
+    QStringList captions;
+
+private:
+    QTimer m_timer;
+};
+
+}  // namespace testsupport
