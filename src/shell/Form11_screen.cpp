@@ -28,30 +28,26 @@ void showBorgFieldsOfMaximizedMain() {
     }
 }
 
+// A window of the table with its own elastic resizer.
+template <typename Window>
+void applyWindowMode(Window& window, const char* name, int mode) {
+    applyScreenMode(window, *window.vsElasticLight1, QString::fromLatin1(name), mode);
+}
+
 }  // namespace
 
 void Form11::Gamen_Kakudai() {
-    applyScreenMode(Forms::Form2(), *Forms::Form2().vsElasticLight1, QStringLiteral("Form2"),
-                    g_Screen_Mode);
-    applyScreenMode(Forms::Form22(), *Forms::Form22().vsElasticLight1, QStringLiteral("Form22"),
-                    g_Screen_Mode);
+    applyWindowMode(Forms::Form2(), "Form2", g_Screen_Mode);
+    applyWindowMode(Forms::Form22(), "Form22", g_Screen_Mode);
     showBorgFieldsOfMaximizedMain();
     applyScreenMode(*this, *vsElasticLight2, QStringLiteral("Form11"), g_Menu_Screen_Mode);
     placeChartLines();
-    applyScreenMode(Forms::Form10(), *Forms::Form10().vsElasticLight1, QStringLiteral("Form10"),
-                    g_Screen_Mode);
-    applyScreenMode(Forms::Form1(), *Forms::Form1().vsElasticLight1, QStringLiteral("Form1"),
-                    g_Screen_Mode);
-    applyScreenMode(Forms::Form14(), *Forms::Form14().vsElasticLight1, QStringLiteral("Form14"),
-                    g_Screen_Mode);
-    applyScreenMode(Forms::Form15(), *Forms::Form15().vsElasticLight1, QStringLiteral("Form15"),
-                    g_Screen_Mode);
-    applyScreenMode(Forms::Form20(), *Forms::Form20().vsElasticLight1, QStringLiteral("Form20"),
-                    g_Screen_Mode);
-    applyScreenMode(Forms::Form7(), *Forms::Form7().vsElasticLight1, QStringLiteral("Form7"),
-                    g_Screen_Mode);
-    applyScreenMode(Forms::Form9(), *Forms::Form9().vsElasticLight1, QStringLiteral("Form9"),
-                    g_Screen_Mode);
-    applyScreenMode(Forms::Form3(), *Forms::Form3().vsElasticLight1, QStringLiteral("Form3"),
-                    g_Screen_Mode);
+    applyWindowMode(Forms::Form10(), "Form10", g_Screen_Mode);
+    applyWindowMode(Forms::Form1(), "Form1", g_Screen_Mode);
+    applyWindowMode(Forms::Form14(), "Form14", g_Screen_Mode);
+    applyWindowMode(Forms::Form15(), "Form15", g_Screen_Mode);
+    applyWindowMode(Forms::Form20(), "Form20", g_Screen_Mode);
+    applyWindowMode(Forms::Form7(), "Form7", g_Screen_Mode);
+    applyWindowMode(Forms::Form9(), "Form9", g_Screen_Mode);
+    applyWindowMode(Forms::Form3(), "Form3", g_Screen_Mode);
 }
