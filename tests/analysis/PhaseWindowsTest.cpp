@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "SampleRecording.h"
+
 #include <vector>
 
 #include "analysis/PhaseWindows.h"
@@ -8,18 +10,7 @@ using namespace analysis;
 
 namespace {
 
-// A recording at a steady SpO2 97 and pulse 70, with single samples set by the test.
-struct PhaseRecording {
-    std::vector<int> spo2;
-    std::vector<int> pulse;
-
-    explicit PhaseRecording(int samples) : spo2(samples, 97), pulse(samples, 70) {}
-    void set(qint32 index, int s, int p) {
-        spo2[index] = s;
-        pulse[index] = p;
-    }
-    SampleSeries series() const { return {spo2, pulse}; }
-};
+using PhaseRecording = analysistest::SampleRecording;
 
 PhaseLengths threeSixThree() {
     return {180, 360, 180, 0};

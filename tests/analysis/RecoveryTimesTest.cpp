@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "SampleRecording.h"
+
 #include <vector>
 
 #include "analysis/RecoveryTimes.h"
@@ -9,16 +11,8 @@ using namespace analysis;
 namespace {
 
 // A walk that dips and a recovery that the test shapes; the walk extremes are given with it.
-struct RecoveryRecording {
-    std::vector<int> spo2;
-    std::vector<int> pulse;
-
-    explicit RecoveryRecording(int samples) : spo2(samples, 90), pulse(samples, 100) {}
-    void set(qint32 index, int s, int p) {
-        spo2[index] = s;
-        pulse[index] = p;
-    }
-    SampleSeries series() const { return {spo2, pulse}; }
+struct RecoveryRecording : analysistest::SampleRecording {
+    explicit RecoveryRecording(int samples) : SampleRecording(samples, 90, 100) {}
 };
 
 const Extremes kVaryingWalk{95, 85, 130, 90};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "SampleRecording.h"
+
 #include <vector>
 
 #include "analysis/RestReference.h"
@@ -9,17 +11,7 @@ using namespace analysis;
 namespace {
 
 // A rest at SpO2 97 and pulse 70 that the test shapes around the walk start.
-struct RestRecording {
-    std::vector<int> spo2;
-    std::vector<int> pulse;
-
-    explicit RestRecording(int samples) : spo2(samples, 97), pulse(samples, 70) {}
-    void set(qint32 index, int s, int p) {
-        spo2[index] = s;
-        pulse[index] = p;
-    }
-    SampleSeries series() const { return {spo2, pulse}; }
-};
+using RestRecording = analysistest::SampleRecording;
 
 std::optional<RestReference> methodZero(const RestRecording& rec, qint32 first,
                                         const PhaseLengths& lengths, int interval,
