@@ -1,4 +1,5 @@
 #include "live/LiveAlarms.h"
+#include "live/LiveReadOutColours.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
@@ -7,9 +8,10 @@
 
 namespace {
 
+using live::kPulseNormal;
+using live::kSpo2Normal;
+
 using platform::colour::kRed;
-constexpr std::uint32_t kSpo2Normal = platform::rgb(192, 192, 255);
-constexpr std::uint32_t kPulseNormal = platform::rgb(128, 255, 128);
 constexpr std::uint32_t kPanelPassed = platform::rgb(255, 128, 128);
 constexpr std::uint32_t kPanelWithin = platform::rgb(192, 255, 192);
 const QString kProbeBlink = QStringLiteral("sss");

@@ -1,10 +1,12 @@
+#include "live/LiveReadOutColours.h"
 #include "mainwindow/Form2.h"
 
 namespace {
 
+using live::kPulseNormal;
+using live::kSpo2Normal;
+
 constexpr std::uint32_t kReadOutBack = platform::rgb(0, 0, 0);
-constexpr std::uint32_t kSpo2Normal = platform::rgb(192, 192, 255);
-constexpr std::uint32_t kPulseNormal = platform::rgb(128, 255, 128);
 constexpr std::uint32_t kStatusGrey = platform::rgb(224, 224, 224);
 
 void layoutReadOut(platform::Label& readOut, int left, std::uint32_t colour) {

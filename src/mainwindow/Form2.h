@@ -850,4 +850,17 @@ private:
     void layoutLiveSound();
     bool connectLiveSound();
     const bool m_Live_Sound_Connected = connectLiveSound();
+
+public:
+    // The walk-test results: the result table on the walk-data page (its cells join Label17,
+    // whose other elements sit in the live frame), the recovery-edit panel's labels, and the
+    // header lines of the recording panel.
+    platform::SSPanel* SSPanel8 = new platform::SSPanel(SSTab3->page(0));
+    const bool m_Result_Cells_Made = makeResultCells();
+
+    void Blu_6mw_Analysis();
+    void Compare_6mw_Analysis();
+
+private:
+    bool makeResultCells();
 };
