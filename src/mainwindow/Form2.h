@@ -860,6 +860,11 @@ public:
 
     void Blu_6mw_Analysis();
     void Compare_6mw_Analysis();
+    // The scales of the trend graphs: the standard lines over a redrawn graph, the automatic
+    // scale and its limits.
+    void Standard_Line();
+    void Auto_Graph();
+    void Auto_Seigen();
 
 private:
     bool makeResultCells();

@@ -1,0 +1,3 @@
+#include "graphs/Module1_TrendGraph.h"
+
+void Module1::Time_Axis_Labels() {}

@@ -1,0 +1,15 @@
+#pragma once
+
+// The trend graphs of the main window: the SpO2 and pulse-rate curves with their frame, grid and
+// markers, the time-axis captions, a data file shown whole, the sample list and the reset of the
+// graph-making controls.
+namespace Module1 {
+
+void Trend_Graph_Draw();
+void Trend_Marker_Draw();
+void Time_Axis_Labels();
+void Graph_Make_Reset();
+void Data_File_Show();
+void Sample_List_Show();
+
+}  // namespace Module1
