@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "MainWindowSupport.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
+#include "mainwindow/MenuItems.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
+#include "shell/MS_Form2.h"
 #include "store/Globals.h"
 
 namespace {
@@ -108,6 +112,31 @@ TEST(GraphPanelReset, GraphMakeResetEndsTheCreationMode) {
     EXPECT_EQ(g_Post_Rest_Samples, 0);
     EXPECT_EQ(g_Pre_Rest_Shortfall, 0);
     EXPECT_EQ(g_Tail_Shortfall, 0);
+}
+
+TEST(GraphPanelReset, AbandoningALiveTestFromTheMenuEmptiesTheGraphPanel) {
+    Form2& form = testsupport::loadMainWindow();
+    form.SSPanel6[3].setEnabled(true);
+    form.VSDraw1->setEnabled(true);
+    for (int i = 0; i <= 8; ++i) {
+        form.Label3[i].setCaption(QStringLiteral("00:01"));
+    }
+    form.Label38[9].setCaption(QStringLiteral("休憩"));
+
+    form.SSCommand2->setCaption(QStringLiteral("測定中"));
+    QTimer resetAnswerYes;
+    QObject::connect(&resetAnswerYes, &QTimer::timeout, [] {
+        if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+            Forms::MS_Form2().はい_Click();
+        }
+    });
+    resetAnswerYes.start(5);
+    form.SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
+
+    EXPECT_FALSE(form.SSPanel6[3].enabled());
+    EXPECT_FALSE(form.VSDraw1->enabled());
+    EXPECT_EQ(form.Label3[8].caption(), QStringLiteral("0"));
+    EXPECT_TRUE(form.Label38[9].caption().isEmpty());
 }
 
 }  // namespace
