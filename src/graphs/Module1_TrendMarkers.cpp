@@ -54,9 +54,6 @@ void markerDraw(Form2& form, const graphs::TrendMarker& marker) {
 // rest-break positions the trend drawing shades.
 void Module1::Trend_Marker_Draw() {
     skipOnFailure(Module1::Graph_Colour_Set);
-    g_Break_Start_Pos.fill(0);
-    g_Break_End_Pos.fill(0);
-
     const graphs::MarkerPassResult pass = graphs::trendMarkerPass({
         .times = g_Sample_Time,
         .spo2 = g_Sample_Spo2,
