@@ -868,4 +868,13 @@ public:
 
 private:
     bool makeResultCells();
+
+public:
+    // The walk-window cut: the selected-range read-out it hides, and the rebuild of the window
+    // on the same series that the walk-stop handlers run.
+    void Walk_Window_Rebuild();
+
+private:
+    bool makeWindowCutControls();
+    const bool m_Window_Cut_Controls_Made = makeWindowCutControls();
 };
