@@ -23,8 +23,25 @@ void cutPut(std::vector<T>& v, qint64 i, const T& value) {
     }
 }
 
+bool cutDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Time2Num of a sample time; the plain "hh:mm:ss" of a recording is read without the library's
+// general parse, which a day-long search would otherwise spend most of its time in.
 qint32 cutSeconds(const std::vector<QString>& times, qint64 i) {
-    return platform::dora::Time2Num(cutAt(times, i));
+    if (i < 0 || i >= qint64(times.size())) {
+        return platform::dora::Time2Num(QString());
+    }
+    const QString& t = times[std::size_t(i)];
+    if (t.size() == 8 && t[2] == u':' && t[5] == u':' && cutDigit(t[0]) && cutDigit(t[1]) &&
+        cutDigit(t[3]) && cutDigit(t[4]) && cutDigit(t[6]) && cutDigit(t[7])) {
+        const auto two = [&t](int at) {
+            return (t[at].unicode() - u'0') * 10 + t[at + 1].unicode() - u'0';
+        };
+        return two(0) * 3600 + two(3) * 60 + two(6);
+    }
+    return platform::dora::Time2Num(t);
 }
 
 qint32 cutRound(double value) {
