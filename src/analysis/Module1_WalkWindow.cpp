@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "analysis/Module1_WalkWindowBorg.h"
@@ -90,7 +92,7 @@ void Module1::Walk_Window_Make() {
         g_Pre_Rest_Shortfall_Keep = 0;
     }
     g_Window_Pad_Kind = r.padKind;
-    g_Range_Start = int(r.rangeStart);
+    g_Range_Start = int(std::lround(r.rangeStart));
     g_Range_Start_Index = r.rangeStartIndex;
     g_Range_State = 1;
     shell::skipOnFailure([&] { f2.Label19[1].setVisible(false); });
@@ -116,7 +118,7 @@ void Module1::Walk_Window_Make() {
     g_Range_Start_Index = r.rangeStartIndex;
     g_Range_End_Index = r.rangeEndIndex;
     f2.setMousePointer(platform::Form::Hourglass);
-    g_Range_Start = int(r.rangeStart);
+    g_Range_Start = int(std::lround(r.rangeStart));
     g_Range_Start_Sample = r.rangeStartSample;
     g_Range_End_Sample = r.rangeEndSample;
     g_Tail_Shortfall = r.tailShortfall;

@@ -44,6 +44,23 @@ qint32 cutSeconds(const std::vector<QString>& times, qint64 i) {
     return platform::dora::Time2Num(t);
 }
 
+// The clock of a recording that runs past midnight: a time earlier than its first sample's
+// lies on the next day.
+struct CutClock {
+    qint32 first = -1;
+    qint32 of(qint32 t) const { return t >= 0 && t < first ? t + kCutDay : t; }
+};
+
+// The walk-start clock; it lies on the next day when the recording reaches that time only there.
+qint32 cutWalkStart(const std::vector<QString>& times, qint64 count, const QString& text) {
+    const CutClock clock{cutSeconds(times, 0)};
+    const qint32 t0 = platform::dora::Time2Num(text);
+    if (t0 > 0 && t0 < clock.first && clock.of(cutSeconds(times, count)) >= t0 + kCutDay) {
+        return t0 + kCutDay;
+    }
+    return t0;
+}
+
 qint32 cutRound(double value) {
     return qint32(std::nearbyint(value));
 }
@@ -149,14 +166,15 @@ WalkStopFillResult fillWalkStop(const WalkStopFillInputs& in, CutSeries& series,
     }
 
     const qint32 interval = in.interval;
+    const CutClock clock{cutSeconds(series.time, 0)};
     const qint32 stopOffset = Time2Num(in.walkStopTime);
-    const qint32 stopClock = Time2Num(in.walkStartTime) + stopOffset;
+    const qint32 stopClock = cutWalkStart(series.time, count, in.walkStartTime) + stopOffset;
     // A stop after the walk's set length leaves nothing of the walk to fill.
     const qint32 remaining = qint32(qint16(in.walkSteps * 60)) - stopOffset;
     out.remainingTime = Num2Time(remaining < 0 ? 0 : remaining);
 
     qint64 j = 1;
-    while (j <= m + count && cutSeconds(series.time, j - 1) < stopClock - interval) {
+    while (j <= m + count && clock.of(cutSeconds(series.time, j - 1)) < stopClock - interval) {
         ++j;
     }
     if (j > m + count) {
@@ -195,10 +213,9 @@ CutResult cutWalkWindow(const CutInputs& in, CutSeries& series, CutSeriesCopies&
     CutResult out;
     const qint64 count = in.sampleCount;
     out.windowSamples = in.sampleCount;
-    out.emptyRecording = count == 0;
     out.padKind = in.padKind;
     out.walkStartSample = in.walkStartSample;
-    const qint32 t0 = Time2Num(in.walkStartTime);
+    const qint32 t0 = cutWalkStart(series.time, count, in.walkStartTime);
     const std::optional<CutPhases> phases = cutPhases(in);
     if (t0 <= 0 || !phases) {
         return out;
@@ -207,8 +224,9 @@ CutResult cutWalkWindow(const CutInputs& in, CutSeries& series, CutSeriesCopies&
     const qint32 interval = in.interval;
 
     // The walk start is the first sample from index 2 on at or after the walk-start time.
+    const CutClock clock{cutSeconds(series.time, 0)};
     for (qint64 i = 1; i <= count; ++i) {
-        if (cutSeconds(series.time, i + 1) >= t0) {
+        if (clock.of(cutSeconds(series.time, i + 1)) >= t0) {
             out.walkStartSample = double(i + 1);
             break;
         }

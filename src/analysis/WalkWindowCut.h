@@ -101,7 +101,6 @@ enum class CutOutcome {
 // range start; Built everything.
 struct CutResult {
     CutOutcome outcome = CutOutcome::NoWalkStart;
-    bool emptyRecording = false;
     // 0 the recording covers the window (or a walk-stop fill ran), 1 the recovery was padded,
     // 2 the walk and the recovery were padded.
     int cutKind = 0;

@@ -15,7 +15,8 @@ namespace {
 
 // A recording as the loader leaves it: samples 0 to count at the interval from `start`, with
 // distinct values so that moved samples can be told apart, and the series sized larger with 0
-// and empty times behind. From `jumpAt` on the clock runs `jumpBy` seconds ahead.
+// and empty times behind; the clock turns at midnight. From `jumpAt` on the clock runs `jumpBy`
+// seconds ahead.
 struct CutRecording {
     std::vector<int> spo2, pulse, plotNo, marked;
     std::vector<QString> time, plotTime;
@@ -34,7 +35,8 @@ struct CutRecording {
         for (int i = 0; i <= count; ++i) {
             spo2[i] = 80 + i % 19;
             pulse[i] = 60 + i % 41;
-            time[i] = Num2Time(t0 + i * interval + (jumpAt >= 0 && i >= jumpAt ? jumpBy : 0));
+            time[i] =
+                Num2Time((t0 + i * interval + (jumpAt >= 0 && i >= jumpAt ? jumpBy : 0)) % 86400);
             plotNo[i] = i;
             plotTime[i] = time[i];
             marked[i] = spo2[i];
@@ -276,7 +278,7 @@ TEST(WalkWindowCut, HandComputedCuts) {
     }
 }
 
-TEST(WalkWindowCut, TheSearchNeverStartsTheWalkBeforeSampleTwoAndKeepsAnEarlierStart) {
+TEST(WalkWindowCut, TheSearchForTheWalkStart) {
     {
         CutRecording rec(1200, 1, "10:00:00");
         analysis::CutSeries series = rec.series();
@@ -296,12 +298,30 @@ TEST(WalkWindowCut, TheSearchNeverStartsTheWalkBeforeSampleTwoAndKeepsAnEarlierS
         EXPECT_EQ(r.rangeStartIndex, 0);
     }
     {
-        // A recording across midnight: the first sample past midnight's seconds qualifies.
+        // A recording across midnight finds a walk start after midnight at its own sample.
         CutRecording rec(900, 1, "23:55:00");
         analysis::CutSeries series = rec.series();
         analysis::CutSeriesCopies copies = rec.copies();
         const CutResult r = cutWalkWindow(cutInputs(900, 1, "00:02:00"), series, copies);
-        EXPECT_EQ(r.walkStartSample, 2);
+        EXPECT_EQ(r.walkStartSample, 420);
+        EXPECT_EQ(r.windowFirst, 240);
+        EXPECT_EQ(r.windowEndTime, "00:07:00");
+        EXPECT_EQ(r.tailShortfall, 0);
+    }
+    {
+        // ... and a walk stop after midnight of a walk that started before it.
+        CutRecording rec(900, 1, "23:55:00");
+        CutInputs in = cutInputs(900, 1, "23:58:00");
+        in.walkStopFill = true;
+        in.walkStopTime = "00:04:00";
+        analysis::CutSeries series = rec.series();
+        analysis::CutSeriesCopies copies = rec.copies();
+        const CutResult r = cutWalkWindow(in, series, copies);
+        EXPECT_EQ(r.walkStartSample, 180);
+        ASSERT_TRUE(r.walkStop);
+        EXPECT_EQ(r.walkStop->firstFilled, 420);
+        EXPECT_EQ(r.walkStop->fillCount, 121);
+        EXPECT_EQ(rec.time[420], "00:02:00");
     }
 }
 
