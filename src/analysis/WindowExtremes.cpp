@@ -10,7 +10,7 @@ namespace analysis {
 
 namespace {
 
-QString headerTimeText(const QString& text) {
+QString extremesHeaderTime(const QString& text) {
     QTime t = QTime::fromString(text.trimmed(), QStringLiteral("hh:mm:ss"));
     if (!t.isValid()) {
         t = QTime::fromString(text.trimmed(), QStringLiteral("h:m:s"));
@@ -74,11 +74,11 @@ QString headerDateLine(const QString& date) {
 }
 
 QString headerStartLine(const QString& time) {
-    return QStringLiteral("開始時刻 ： ") + headerTimeText(time);
+    return QStringLiteral("開始時刻 ： ") + extremesHeaderTime(time);
 }
 
 QString headerEndLine(const QString& time) {
-    return QStringLiteral("終了時刻 ： ") + headerTimeText(time);
+    return QStringLiteral("終了時刻 ： ") + extremesHeaderTime(time);
 }
 
 }  // namespace analysis

@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr std::uint32_t kMakeGrey = 8421504;
+constexpr std::uint32_t kWindowMakeGrey = 8421504;
 
 // A recording loaded as the test loader does it: samples 0 to count from 10:00:00, SpO2 97 and
 // pulse 70, with the low SpO2 and high pulse the test sets; drawn once whole, so that plot
 // position i holds sample i.
-void makeLoadRecording(int count, int interval, const std::vector<std::array<int, 3>>& marks) {
+void windowMakeRecording(int count, int interval, const std::vector<std::array<int, 3>>& marks) {
     store::SampleFileContent file;
     file.lastIndex = count;
     for (int i = 0; i <= count; ++i) {
@@ -47,7 +47,7 @@ void makeLoadRecording(int count, int interval, const std::vector<std::array<int
 }
 
 // The main window with a 3-6-3 protocol, the chest Borg values shown and the legs not.
-Form2& makeWindow() {
+Form2& windowMakeForm() {
     Form2& f = testsupport::loadMainWindow();
     g_Pre_Rest_Minutes = "3";
     g_Walk_Minutes = "6";
@@ -85,8 +85,8 @@ Form2& makeWindow() {
     return f;
 }
 
-std::vector<platform::DrawShape> makeShapes(const platform::VSDraw& graph,
-                                            platform::DrawShape::Kind kind) {
+std::vector<platform::DrawShape> windowMakeShapes(const platform::VSDraw& graph,
+                                                  platform::DrawShape::Kind kind) {
     std::vector<platform::DrawShape> shapes;
     std::ranges::copy_if(graph.displayList(), std::back_inserter(shapes),
                          [kind](const platform::DrawShape& s) { return s.kind == kind; });
@@ -96,8 +96,8 @@ std::vector<platform::DrawShape> makeShapes(const platform::VSDraw& graph,
 }  // namespace
 
 TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
-    Form2& f = makeWindow();
-    makeLoadRecording(1200, 1, {{50, 80, 150}, {400, 85, 120}, {700, 91, 40}});
+    Form2& f = windowMakeForm();
+    windowMakeRecording(1200, 1, {{50, 80, 150}, {400, 85, 120}, {700, 91, 40}});
     f.Text10[25].setText("4");
     f.Text14[25].setText("4");
     f.Text10[40].setText("5");
@@ -150,7 +150,7 @@ TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
     EXPECT_EQ(f.Label17[128].caption(), "---");
 
     const std::vector<platform::DrawShape> marks =
-        makeShapes(*f.VSDraw1, platform::DrawShape::Kind::Ellipse);
+        windowMakeShapes(*f.VSDraw1, platform::DrawShape::Kind::Ellipse);
     ASSERT_EQ(marks.size(), 13u);
     // Slot 25, value 4 of 10 on a graph 600 high, half-width 720 / 180.
     EXPECT_DOUBLE_EQ(marks[4].x1, 236);
@@ -160,8 +160,9 @@ TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
     EXPECT_EQ(marks[4].brushColor, 8421631u);
     EXPECT_EQ(marks[5].brushColor, 0xFFFFFFu);
     std::vector<double> greyLines;
-    for (const platform::DrawShape& s : makeShapes(*f.VSDraw2, platform::DrawShape::Kind::Line)) {
-        if (s.penColor == kMakeGrey) {
+    for (const platform::DrawShape& s :
+         windowMakeShapes(*f.VSDraw2, platform::DrawShape::Kind::Line)) {
+        if (s.penColor == kWindowMakeGrey) {
             greyLines.push_back(s.x1);
             EXPECT_EQ(s.y2, 1500);
         }
@@ -170,8 +171,8 @@ TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
 }
 
 TEST(WalkWindowMake, ARecordingShorterThanTheRestIsRefusedUnchanged) {
-    makeWindow();
-    makeLoadRecording(60, 2, {});
+    windowMakeForm();
+    windowMakeRecording(60, 2, {});
     const std::vector<int> spo2 = g_Sample_Spo2;
     const std::vector<QString> times = g_Sample_Time;
     g_Walk_Start_Time = "10:01:40";
@@ -191,8 +192,8 @@ TEST(WalkWindowMake, ARecordingShorterThanTheRestIsRefusedUnchanged) {
 }
 
 TEST(WalkWindowMake, LeavingTheWalkStopMarkingCutsTheFilledWindowOnceOnly) {
-    Form2& f = makeWindow();
-    makeLoadRecording(1200, 1, {});
+    Form2& f = windowMakeForm();
+    windowMakeRecording(1200, 1, {});
     for (int i = 0; i <= 1200; ++i) {
         g_Sample_Spo2[i] = 80 + i % 19;
     }

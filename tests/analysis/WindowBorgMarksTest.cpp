@@ -6,7 +6,7 @@
 
 namespace {
 
-analysis::WindowBorgInputs marksInputs(int interval, int shortfall = 0, int tail = 0) {
+analysis::WindowBorgInputs borgMarksInputs(int interval, int shortfall = 0, int tail = 0) {
     analysis::WindowBorgInputs in;
     in.preMinutes = "3";
     in.walkMinutes = "6";
@@ -22,7 +22,7 @@ analysis::WindowBorgInputs marksInputs(int interval, int shortfall = 0, int tail
 }
 
 // Slot and position of each slot that gets a mark.
-std::vector<std::pair<int, double>> marksDrawn(const analysis::WindowBorgInputs& in) {
+std::vector<std::pair<int, double>> borgMarksDrawn(const analysis::WindowBorgInputs& in) {
     std::vector<std::pair<int, double>> drawn;
     const std::optional<live::BorgLayout> layout = analysis::windowBorgLayout(in);
     for (const live::BorgSlot& s : layout->minuteSlots) {
@@ -39,16 +39,16 @@ TEST(WindowBorgMarks, SlotsStandAtTheirMinutesInsideTheRecording) {
     using Drawn = std::vector<std::pair<int, double>>;
     const Drawn full{{0, 0},    {1, 60},   {2, 120},  {3, 180},  {25, 240}, {26, 300}, {27, 360},
                      {28, 420}, {29, 480}, {30, 540}, {50, 600}, {51, 660}, {52, 720}};
-    EXPECT_EQ(marksDrawn(marksInputs(1)), full);
-    EXPECT_EQ(analysis::windowBorgLayout(marksInputs(1))->minuteSlots[0].length, 60);
-    EXPECT_EQ(analysis::windowBorgLayout(marksInputs(4))->minuteSlots[52].position, 180);
+    EXPECT_EQ(borgMarksDrawn(borgMarksInputs(1)), full);
+    EXPECT_EQ(analysis::windowBorgLayout(borgMarksInputs(1))->minuteSlots[0].length, 60);
+    EXPECT_EQ(analysis::windowBorgLayout(borgMarksInputs(4))->minuteSlots[52].position, 180);
 
     // The first two rest minutes lie before the recording, the last two recovery minutes after.
-    const Drawn late = marksDrawn(marksInputs(1, 80));
+    const Drawn late = borgMarksDrawn(borgMarksInputs(1, 80));
     EXPECT_EQ(late.front(), (std::pair<int, double>{2, 120}));
-    const Drawn shortTail = marksDrawn(marksInputs(1, 0, 80));
+    const Drawn shortTail = borgMarksDrawn(borgMarksInputs(1, 0, 80));
     EXPECT_EQ(shortTail.back(), (std::pair<int, double>{50, 600}));
-    EXPECT_EQ(marksDrawn(marksInputs(1, 0, -6)), full);
+    EXPECT_EQ(borgMarksDrawn(borgMarksInputs(1, 0, -6)), full);
 }
 
 TEST(WindowBorgMarks, HalfWidthsFollowTheWindowLength) {

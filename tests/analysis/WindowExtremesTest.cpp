@@ -5,7 +5,7 @@
 
 namespace {
 
-std::array<int, 4> extremesOf(const analysis::Extremes& e) {
+std::array<int, 4> windowExtremesOf(const analysis::Extremes& e) {
     return {e.spo2Max, e.spo2Min, e.pulseMax, e.pulseMin};
 }
 
@@ -19,15 +19,15 @@ TEST(WindowExtremes, ExtremesOfTheValidSamplesOfTheWindow) {
     rec.set(15, 19, 5);    // no reading
     rec.set(20, 91, 0);    // the sample after the count takes part
     rec.set(21, 90, 300);  // after the window
-    EXPECT_EQ(extremesOf(analysis::windowExtremes(rec.series(), 10, 10)),
+    EXPECT_EQ(windowExtremesOf(analysis::windowExtremes(rec.series(), 10, 10)),
               (std::array{95, 91, 400, 0}));
     // Nothing valid, or a window beyond the series, leaves the start values.
     analysistest::SampleRecording none(10, 254, 70);
-    EXPECT_EQ(extremesOf(analysis::windowExtremes(none.series(), 0, 9)),
+    EXPECT_EQ(windowExtremesOf(analysis::windowExtremes(none.series(), 0, 9)),
               (std::array{0, 100, 0, 330}));
-    EXPECT_EQ(extremesOf(analysis::windowExtremes(rec.series(), 25, 100)),
+    EXPECT_EQ(windowExtremesOf(analysis::windowExtremes(rec.series(), 25, 100)),
               (std::array{95, 95, 70, 70}));
-    EXPECT_EQ(extremesOf(analysis::windowExtremes(rec.series(), 40, 10)),
+    EXPECT_EQ(windowExtremesOf(analysis::windowExtremes(rec.series(), 40, 10)),
               (std::array{0, 100, 0, 330}));
 }
 
