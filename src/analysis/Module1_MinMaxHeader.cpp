@@ -1,3 +1,58 @@
+#include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "analysis/WindowExtremes.h"
+#include "longrec/Form22.h"
+#include "mainwindow/Form2.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Time.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
 
-void Module1::MinMax_Header_Show() {}
+void Module1::MinMax_Header_Show() {
+    g_Spo2_Max = 0;
+    g_Spo2_Min = 100;
+    g_Pulse_Max = 0;
+    g_Pulse_Min = 330;
+    if (g_Window_Samples == 0) {
+        g_Window_Samples = g_Sample_Count;
+    }
+    const analysis::Extremes e =
+        analysis::windowExtremes({g_Sample_Spo2, g_Sample_Pulse}, g_Window_First, g_Window_Samples);
+    g_Spo2_Max = e.spo2Max;
+    g_Spo2_Min = e.spo2Min;
+    g_Pulse_Max = e.pulseMax;
+    g_Pulse_Min = e.pulseMin;
+
+    Form2& f2 = Forms::Form2();
+    shell::skipOnFailure([&] {
+        f2.Label30[0].setCaption(QString::number(g_Spo2_Max));
+        f2.Label30[2].setCaption(QString::number(g_Pulse_Max));
+        f2.Label30[1].setCaption(QString::number(g_Spo2_Min));
+        f2.Label30[3].setCaption(QString::number(g_Pulse_Min));
+    });
+    if (const std::optional<int> level =
+            analysis::standardLineLevel({g_Base_Line_Mode, g_Spo2_Base_Line, g_Spo2_Mean,
+                                         g_Spo2_First_Mean, g_Base_Line_Offset})) {
+        g_Std_Line_Spo2 = *level;
+    }
+
+    // The two time lines go to the window in front.
+    const bool mainInFront = f2.isVisible();
+    const auto timeLine = [&](int index, qint64 seconds) {
+        g_Hms_Seconds = int(seconds);
+        g_Hms_Text = Module1::Sec_To_HMS(g_Hms_Seconds, 0);
+        shell::skipOnFailure([&] {
+            const QString text = analysis::windowDurationText(seconds);
+            (mainInFront ? f2.Label17 : Forms::Form22().Label17)[index].setCaption(text);
+        });
+    };
+    timeLine(6, qint64(g_Sample_Count) * g_Sample_Interval);
+    timeLine(23, qint64(g_Window_Samples) * g_Sample_Interval);
+
+    shell::skipOnFailure([&] {
+        f2.Label11[4].setCaption(analysis::headerDateLine(g_Rec_Start_Date));
+        f2.Label11[5].setCaption(analysis::headerStartLine(g_Rec_Start_Time));
+        f2.Label11[6].setCaption(analysis::headerEndLine(g_Rec_End_Time));
+    });
+}

@@ -1,3 +1,161 @@
-#include "analysis/Module1_Analysis.h"
+#include <cmath>
 
-void Module1::Walk_Window_Make() {}
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/Module1_Analysis.h"
+#include "analysis/Module1_WalkWindowBorg.h"
+#include "analysis/WalkWindowCut.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+constexpr std::uint32_t kWindowPhaseLineGrey = 8421504;
+constexpr std::uint32_t kWindowPhasePen = 32896;
+
+void windowCutLock(Form2& f2, bool locked) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&f2.SSPanel6[3], f2.SSCommand4, f2.SSCommand7,
+                                                      f2.SSFrame2, f2.SSFrame4}) {
+        w->setEnabled(!locked);
+    }
+}
+
+void windowCutPhaseLine(platform::VSDraw* graph, double x) {
+    graph->setPenColor(kWindowPhaseLineGrey);
+    graph->drawLine(x, 0, x, graph->scaleHeight());
+}
+
+void windowCutRefusal() {
+    storemessages::notify(
+        QStringLiteral(" 警告"),
+        QStringLiteral(
+            "歩行前安静時間幅より データ測定時間幅 が小さいため、グラフ作成ができません。"));
+    g_Window_Abandoned = 1;
+    Module1::Graph_Make_Reset();
+    Module1::Trend_Graph_Draw();
+}
+
+}  // namespace
+
+void Module1::Walk_Window_Make() {
+    Form2& f2 = Forms::Form2();
+    if (g_Sample_Count == 0) {
+        platform::Beep();
+    }
+    analysis::CutInputs in;
+    in.walkStartTime = g_Walk_Start_Time;
+    in.sampleCount = g_Sample_Count;
+    in.interval = g_Sample_Interval;
+    in.preMinutes = g_Pre_Rest_Minutes;
+    in.walkMinutes = g_Walk_Minutes;
+    in.postMinutes = g_Post_Rest_Minutes;
+    in.walkStartSample = g_Walk_Start_Sample;
+    in.windowFirst = g_Window_First;
+    in.padKind = g_Window_Pad_Kind;
+    in.walkStopFill = g_Walk_Stop_Mode == 1 && g_Walk_Stop_Sample != 0;
+    in.walkStopTime = g_Walk_Stop_Time;
+    in.walkSteps = g_Walk_Steps;
+    analysis::CutSeries series{g_Sample_Spo2,    g_Sample_Pulse, g_Sample_Time,
+                               g_Plot_Sample_No, g_Plot_Time,    g_Sample_Spo2_Marked};
+    analysis::CutSeriesCopies copies{g_Orig_Spo2, g_Orig_Pulse, g_Orig_Sample_Time,
+                                     g_Orig_Plot_Sample_No, g_Orig_Plot_Time};
+    const analysis::CutResult r = analysis::cutWalkWindow(in, series, copies);
+    g_Window_Samples = r.windowSamples;
+    if (r.outcome == analysis::CutOutcome::NoWalkStart) {
+        return;
+    }
+
+    g_Walk_Start_Sample = r.walkStartSample;
+    f2.Frame15->setVisible(false);
+    g_Tail_Shortfall = 0;
+    g_Window_Abandoned = 0;
+    if (f2.List2->visible()) {
+        f2.List2->setHeightTwips(0);
+        f2.List2->setVisible(false);
+        if (g_BT_Adapter_Off == 0) {
+            f2.SSCommand2->setEnabled(true);
+            f2.Frame27->setEnabled(true);
+        }
+        f2.SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
+        f2.SSFrame2->setEnabled(true);
+        f2.SSFrame4->setEnabled(true);
+    }
+    g_Pre_Rest_Samples = r.preRestSamples;
+    g_Pre_Rest_Shortfall = r.preRestShortfall;
+    if (r.clearShortfallKeep) {
+        g_Pre_Rest_Shortfall_Keep = 0;
+    }
+    g_Window_Pad_Kind = r.padKind;
+    g_Range_Start = int(std::lround(r.rangeStart));
+    g_Range_Start_Index = r.rangeStartIndex;
+    g_Range_State = 1;
+    shell::skipOnFailure([&] { f2.Label19[1].setVisible(false); });
+    windowCutLock(f2, true);
+    if (r.outcome == analysis::CutOutcome::NoWindowStart) {
+        platform::Beep();
+        return;
+    }
+    g_Range_State = 2;
+    if (r.walkStop) {
+        g_Orig_Copied = r.walkStop->copied ? 1 : g_Orig_Copied;
+        g_Walk_Remaining_Time = r.walkStop->remainingTime;
+        g_Stop_Fill_Count = r.walkStop->fillCount;
+    }
+    if (r.outcome == analysis::CutOutcome::Refused) {
+        windowCutRefusal();
+        return;
+    }
+
+    if (r.postRestSamples) {
+        g_Post_Rest_Samples = *r.postRestSamples;
+    }
+    g_Range_Start_Index = r.rangeStartIndex;
+    g_Range_End_Index = r.rangeEndIndex;
+    f2.setMousePointer(platform::Form::Hourglass);
+    g_Range_Start = int(std::lround(r.rangeStart));
+    g_Range_Start_Sample = r.rangeStartSample;
+    g_Range_End_Sample = r.rangeEndSample;
+    g_Tail_Shortfall = r.tailShortfall;
+    g_Window_Samples = r.windowSamples;
+    g_Window_First = r.windowFirst;
+    g_Graph_Walk_Start_Time = r.graphWalkStartTime;
+    g_Window_End_Time = r.windowEndTime;
+
+    f2.Label50[45].setVisible(true);
+    if (g_Walk_Stop_Sample != 0) {
+        f2.Label42[1].setVisible(true);
+        f2.Label42[1].setCaption(Test_Record.Walk_Stop_Text.trimmed());
+    } else {
+        f2.Label42[1].setVisible(false);
+    }
+    f2.Label42[0].setVisible(false);
+    MinMax_Header_Show();
+    Time_Axis_Labels();
+    g_Range_State = 0;
+    windowCutLock(f2, false);
+    g_Saved_Window_First = g_Window_First;
+    g_Saved_Window_Samples = g_Window_Samples;
+
+    for (platform::VSDraw* graph : {f2.VSDraw1, f2.VSDraw2}) {
+        graph->setAction(0);
+        graph->setPenColor(kWindowPhasePen);
+    }
+    g_Band_Rest_Start = g_Pre_Rest_Shortfall;
+    g_Band_Walk_Start = g_Pre_Rest_Samples;
+    windowCutPhaseLine(f2.VSDraw1, g_Pre_Rest_Samples);
+    windowCutPhaseLine(f2.VSDraw2, g_Pre_Rest_Samples);
+    for (platform::VSDraw* graph : {f2.VSDraw1, f2.VSDraw2}) {
+        graph->setPenColor(kWindowPhasePen);
+    }
+    g_Band_Walk_End = r.bandWalkEnd;
+    g_Band_Rest_End = r.bandRestEnd;
+    windowCutPhaseLine(f2.VSDraw1, g_Band_Walk_End);
+    windowCutPhaseLine(f2.VSDraw2, g_Band_Walk_End);
+    Walk_Window_Borg_Marks();
+}

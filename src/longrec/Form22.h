@@ -27,6 +27,10 @@ public:
     // The diagnosis combo, whose list the parameter loader refills.
     platform::ComboBox* Combo15 = new platform::ComboBox(this);
 
+    // The measuring-time and analysis-time lines of the recording panel.
+    platform::ControlArray<platform::Label> Label17 =
+        platform::makeControls<platform::Label>(this, {6, 23});
+
 protected:
     void Form_Load() override;
 };

@@ -870,6 +870,15 @@ private:
     bool makeResultCells();
 
 public:
+    // The walk-window cut: the selected-range read-out it hides, and the rebuild of the window
+    // on the same series that the walk-stop handlers run.
+    void Walk_Window_Rebuild();
+
+private:
+    bool makeWindowCutControls();
+    const bool m_Window_Cut_Controls_Made = makeWindowCutControls();
+
+public:
     // The cursor read-out of the graphs, Label19(0) to Label19(14) beside the link status
     // Label19(12): measurement time, SpO2, pulse rate and chest Borg value in SSPanel13, the leg
     // Borg value Label19(11) in SSPanel14; hidden until the read-out shows them.

@@ -3,6 +3,8 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
 
 using mainwindow::trimBlanks;
 
@@ -74,6 +76,9 @@ void Form2::SSCommand7_Click() {
     }
     Marking_Close(SSCommand7);
     SSCommand5[2].setVisible(false);
+    if (g_Walk_Stop_Mode == 1 && g_Walk_Stop_Sample != 0) {
+        Walk_Window_Rebuild();
+    }
 }
 
 // Pressed while the operator picks the walk start, the choice is abandoned.

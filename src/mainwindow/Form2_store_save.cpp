@@ -1,3 +1,4 @@
+#include "analysis/WalkWindowCut.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/Module1_TestLoad.h"
@@ -160,8 +161,26 @@ void Form2::Command6_Click() {
     }
     if (asked) {
         if (g_Ms_Result == 1) {
+            // A walk-stop fill is not saved: the series go back to the recording and the window
+            // is cut again after the save.
+            const bool recut = SSCommand11->caption() == QStringLiteral("作 成") &&
+                               g_Walk_Stop_Mode == 1 && g_Walk_Stop_Sample != 0;
+            if (recut && g_Orig_Copied == 1) {
+                analysis::CutSeries series{g_Sample_Spo2,    g_Sample_Pulse, g_Sample_Time,
+                                           g_Plot_Sample_No, g_Plot_Time,    g_Sample_Spo2_Marked};
+                const analysis::CutSeriesCopies copies{g_Orig_Spo2, g_Orig_Pulse,
+                                                       g_Orig_Sample_Time, g_Orig_Plot_Sample_No,
+                                                       g_Orig_Plot_Time};
+                analysis::restoreCutSeries(series, copies, g_Sample_Count);
+            }
             if (Shown_Test_Write(save)) {
                 Shown_Test_Refresh(save.baseName);
+            }
+            if (recut) {
+                g_Range_Start_Index = 0;
+                g_Range_End_Index = 0;
+                g_Range_Start = 0;
+                Walk_Window_Rebuild();
             }
         } else if (g_Ms_Result != 0) {
             platform::Beep();

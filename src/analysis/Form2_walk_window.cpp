@@ -1,0 +1,39 @@
+#include "analysis/Module1_Analysis.h"
+#include "analysis/WalkWindowCut.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/Form2.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/TimeText.h"
+
+bool Form2::makeWindowCutControls() {
+    if (!Label19.contains(1)) {
+        Label19.add(1, new platform::Label(SSTab1->page(1)));
+        Label19[1].setCaption(QStringLiteral("選択範囲 _ 00：00：00"));
+    }
+    return true;
+}
+
+// The walk-stop handlers cut the window again on the same series: a fill from an earlier cut
+// is undone first, and the walk start and stop come from their labels.
+void Form2::Walk_Window_Rebuild() {
+    if (g_Orig_Copied == 1) {
+        analysis::CutSeries series{g_Sample_Spo2,    g_Sample_Pulse, g_Sample_Time,
+                                   g_Plot_Sample_No, g_Plot_Time,    g_Sample_Spo2_Marked};
+        const analysis::CutSeriesCopies copies{g_Orig_Spo2, g_Orig_Pulse, g_Orig_Sample_Time,
+                                               g_Orig_Plot_Sample_No, g_Orig_Plot_Time};
+        analysis::restoreCutSeries(series, copies, g_Sample_Count);
+    }
+    Test_Record.Walk_Stop_Text = store::trimBlanks(Label42[1].caption());
+    Test_Record.Walk_Start_Text = store::trimBlanks(Label50[45].caption());
+    shell::skipOnFailure([&] { Label59[13].setCaption(Test_Record.Walk_Start_Text); });
+    g_Walk_Stop_Time = analysis::walkStopTimeFromCaption(Test_Record.Walk_Stop_Text);
+    g_Walk_Start_Time = analysis::walkStartTimeFromCaption(Test_Record.Walk_Start_Text);
+    Module1::Walk_Window_Make();
+    Module1::Walk_Test_Analysis();
+    Module1::Trend_Graph_Draw();
+    Module1::Trend_Marker_Draw();
+    VSDraw1->setAction(platform::Drawing::EndDrawing);
+    VSDraw2->setAction(platform::Drawing::EndDrawing);
+}

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "SampleRecording.h"
+#include "analysis/WindowExtremes.h"
+
+namespace {
+
+std::array<int, 4> windowExtremesOf(const analysis::Extremes& e) {
+    return {e.spo2Max, e.spo2Min, e.pulseMax, e.pulseMin};
+}
+
+}  // namespace
+
+TEST(WindowExtremes, ExtremesOfTheValidSamplesOfTheWindow) {
+    analysistest::SampleRecording rec(30, 95, 70);
+    rec.set(9, 99, 50);    // before the window
+    rec.set(10, 93, 400);  // a valid SpO2 brings any pulse value
+    rec.set(12, 254, 10);  // no reading
+    rec.set(15, 19, 5);    // no reading
+    rec.set(20, 91, 0);    // the sample after the count takes part
+    rec.set(21, 90, 300);  // after the window
+    EXPECT_EQ(windowExtremesOf(analysis::windowExtremes(rec.series(), 10, 10)),
+              (std::array{95, 91, 400, 0}));
+    // Nothing valid, or a window beyond the series, leaves the start values.
+    analysistest::SampleRecording none(10, 254, 70);
+    EXPECT_EQ(windowExtremesOf(analysis::windowExtremes(none.series(), 0, 9)),
+              (std::array{0, 100, 0, 330}));
+    EXPECT_EQ(windowExtremesOf(analysis::windowExtremes(rec.series(), 25, 100)),
+              (std::array{95, 95, 70, 70}));
+    EXPECT_EQ(windowExtremesOf(analysis::windowExtremes(rec.series(), 40, 10)),
+              (std::array{0, 100, 0, 330}));
+}
+
+TEST(WindowExtremes, StandardLineLevel) {
+    const struct {
+        int mode, fixed, mean, firstMean, offset;
+        std::optional<int> level;
+    } cases[] = {
+        {0, 90, 95, 96, -3, 90}, {1, 90, 95, 96, -3, 92},   {2, 90, 95, 96, -3, 93},
+        {3, 90, 95, 96, -3, {}}, {1, 90, 40000, 96, 0, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(analysis::standardLineLevel({c.mode, c.fixed, c.mean, c.firstMean, c.offset}),
+                  c.level)
+            << c.mode << " " << c.mean;
+    }
+}
+
+TEST(WindowExtremes, TimesAndHeaderLines) {
+    EXPECT_EQ(analysis::windowDurationText(200), "03分20秒");
+    EXPECT_EQ(analysis::windowDurationText(3723), "01時間02分03秒");
+    EXPECT_EQ(analysis::windowDurationText(0), "00分00秒");
+    EXPECT_EQ(analysis::windowDurationText(86400), "24時間00分00秒");
+    EXPECT_EQ(analysis::headerDateLine("2015/03/09"), "検査日 ： 2015年03月09日");
+    EXPECT_EQ(analysis::headerStartLine("09:05:07"), "開始時刻 ： 09時05分07秒");
+    EXPECT_EQ(analysis::headerEndLine("23:59:59"), "終了時刻 ： 23時59分59秒");
+    EXPECT_EQ(analysis::headerDateLine(""), "検査日 ： ");
+    EXPECT_EQ(analysis::headerStartLine("::"), "開始時刻 ： ");
+}
