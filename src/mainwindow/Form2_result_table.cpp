@@ -137,8 +137,12 @@ void Form2::layoutResultTable() {
             }
         }
     }
-    // The plain numbers of the SpO2 and pulse-rate pairs are read, never shown.
+    // The plain numbers of the SpO2 and pulse-rate pairs and the extremes of the whole window
+    // are read, never shown.
     for (int i = 42; i <= 45; ++i) {
         Label17[i].setVisible(false);
+    }
+    for (int i = 0; i <= 3; ++i) {
+        Label30[i].setVisible(false);
     }
 }
