@@ -121,20 +121,21 @@ void Form2::layoutResultTable() {
                QStringLiteral("安静回復時間 (安静基準値-回復値)"), true);
     recoveryHeading.setAlignment(platform::Label::AlignLeft);
     recoveryHeading.setWordWrap(true);
+    // Per quantity: its name and the recovery times on the first line, the pairs, which are
+    // wider, under them from the group's left edge.
     const int groupWidth = phaseWidth * 3 / 4;
-    const int cellWidth = (groupWidth - kNameWidth) / 2;
+    const int timeCellWidth = (groupWidth - kNameWidth) / 2;
     for (int g = 0; g <= 3; ++g) {
         const resultRecovery& c = kRecoveryCells[g];
         const int x = left + g * groupWidth;
         platform::Label& name = ResultHeading[4 + rows + g];
         resultCell(name, x, recoveryTop, kNameWidth, line, QString::fromUtf8(c.name), true);
         name.setAlignment(platform::Label::AlignLeft);
-        const int cells[2][2] = {{c.time, c.pastTime}, {c.pair, c.pastPair}};
-        for (int l = 0; l <= 1; ++l) {
-            for (int k = 0; k <= 1; ++k) {
-                resultCell(Label17[cells[l][k]], x + kNameWidth + k * cellWidth,
-                           recoveryTop + l * line, cellWidth, line, QStringLiteral("---"), k == 0);
-            }
+        for (int k = 0; k <= 1; ++k) {
+            resultCell(Label17[k == 0 ? c.time : c.pastTime], x + kNameWidth + k * timeCellWidth,
+                       recoveryTop, timeCellWidth, line, QStringLiteral("---"), k == 0);
+            resultCell(Label17[k == 0 ? c.pair : c.pastPair], x + k * groupWidth / 2,
+                       recoveryTop + line, groupWidth / 2, line, QStringLiteral("---"), k == 0);
         }
     }
     // The plain numbers of the SpO2 and pulse-rate pairs and the extremes of the whole window
