@@ -242,3 +242,29 @@ TEST_F(RecoveryPanel, AProtocolWithoutARestPhaseShowsDashesInTheRecoveryRow) {
     // The spin handler copies the panel's time after the computation.
     EXPECT_EQ(cell(19), form->Combo19[0].text());
 }
+
+TEST_F(RecoveryPanel, TheReferenceAndValueListsRecomputeWithoutTouchingTheResultCells) {
+    setResults({"00分20秒", "97", "98"}, {"00分20秒", "70", "70"});
+    openPanel();
+    form->Label40[4].setCaption(QStringLiteral("96"));
+    form->Combo19_Click(2);
+    EXPECT_EQ(form->Combo19[0].text(), "00分10秒");
+    EXPECT_EQ(g_Spo2_Recovery_Ref, 96);
+    EXPECT_EQ(g_Spo2_Recovery_Index, kWalkEnd + 10);
+    // The rest reference adopted is the one the panel shows.
+    EXPECT_EQ(g_Base_Spo2, 97);
+    EXPECT_EQ(g_Spo2_Ref_Edited, 0);
+    EXPECT_EQ(cell(19), "00分20秒");
+    EXPECT_EQ(cell(42), "97");
+
+    form->Label40[5].setCaption(QStringLiteral(" 98"));
+    form->Combo19_Click(1);
+    EXPECT_EQ(form->Combo19[0].text(), "00分20秒");
+    EXPECT_EQ(g_Base_Spo2, 98);
+
+    // No value reached: nothing to recompute against.
+    form->Label40[4].setCaption(QStringLiteral("****"));
+    form->Combo19_Click(2);
+    EXPECT_EQ(form->Combo19[0].text(), "00分20秒");
+    EXPECT_EQ(g_Spo2_Recovery_Ref, 98);
+}
