@@ -65,43 +65,37 @@ TEST(EditedRecovery, SearchCases) {
         int reference;
         // Samples set by recovery ordinal: SpO2 and pulse rate.
         std::vector<std::pair<qint32, std::pair<int, int>>> samples;
-        bool unchangedWalk;
+        // The walk's readings: 0 varying, 1 all alike, 2 none.
+        int walk;
         const char* text;
         qint32 index;
         int valueShown;
     } cases[] = {
         // A walk whose readings never changed ends at the walk end, unfound, whatever the
         // recovery holds; the value shown is the recovery's best.
-        {"unchanged walk", Q::Spo2, 99, {{4, {93, 100}}}, true, "00分00秒", walkEnd, 93},
-        {"unchanged walk, pulse", Q::Pulse, 20, {{4, {93, 60}}}, true, "00分00秒", walkEnd, 60},
+        {"unchanged walk", Q::Spo2, 99, {{4, {93, 100}}}, 1, "00分00秒", walkEnd, 93},
+        {"unchanged walk, pulse", Q::Pulse, 20, {{4, {93, 60}}}, 1, "00分00秒", walkEnd, 60},
+        // A walk without readings has not stayed alike: the search goes on as usual.
+        {"walk without readings", Q::Spo2, 96, {{4, {96, 100}}}, 2, "00分04秒", walkEnd + 4, 96},
         // Never back: no index, the best of the range rather than the last reading.
-        {"never back", Q::Spo2, 97, {{5, {96, 100}}, {9, {94, 100}}}, false, "*******", 0, 96},
-        {"never back, pulse",
-         Q::Pulse,
-         70,
-         {{5, {93, 72}}, {9, {93, 80}}},
-         false,
-         "*******",
-         0,
-         72},
+        {"never back", Q::Spo2, 97, {{5, {96, 100}}, {9, {94, 100}}}, 0, "*******", 0, 96},
+        {"never back, pulse", Q::Pulse, 70, {{5, {93, 72}}, {9, {93, 80}}}, 0, "*******", 0, 72},
         // The range goes on behind the recovery phase; the time counts on from the walk end.
-        {"in the extension", Q::Spo2, 96, {{200, {96, 100}}}, false, "03分20秒", walkEnd + 200, 96},
+        {"in the extension", Q::Spo2, 96, {{200, {96, 100}}}, 0, "03分20秒", walkEnd + 200, 96},
         // Exactly at the reference is back, after a reading without a value that still counts.
         {"at the reference",
          Q::Pulse,
          80,
          {{2, {254, 60}}, {3, {93, 80}}},
-         false,
+         0,
          "00分03秒",
          walkEnd + 3,
          80},
     };
     for (const auto& c : cases) {
         panelRecording rec(f, lengths);
-        if (c.unchangedWalk) {
-            for (qint32 i = lengths.walkStart(f) + 1; i <= walkEnd; ++i) {
-                rec.set(i, 90, 110);
-            }
+        for (qint32 i = lengths.walkStart(f) + 1; c.walk != 0 && i <= walkEnd; ++i) {
+            rec.set(i, c.walk == 1 ? 90 : 254, 110);
         }
         for (const auto& [k, value] : c.samples) {
             rec.set(walkEnd + k, value.first, value.second);

@@ -11,7 +11,7 @@
 namespace {
 
 // The past test's cells that the analysis hides and the past-test pass shows.
-QSet<int> tablePastCells() {
+QSet<int> panelPastCells() {
     QSet<int> cells;
     for (int i = 49; i <= 84; ++i) {
         cells.insert(i);
@@ -33,7 +33,7 @@ TEST(ResultTable, EveryCellHasItsOwnPlaceOnTheWalkDataPage) {
     EXPECT_EQ(form.SSPanel8->parentWidget(), form.SSTab3->page(0));
     EXPECT_LE(form.SSPanel8->height(), form.SSTab3->page(0)->height());
 
-    const QSet<int> past = tablePastCells();
+    const QSet<int> past = panelPastCells();
     QList<QPair<int, QRect>> shown;
     for (const auto& [index, label] : form.Label17) {
         if (label->parentWidget() != form.SSPanel8) {
