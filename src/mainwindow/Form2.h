@@ -886,4 +886,28 @@ public:
 
 private:
     bool makeReadoutLabels();
+
+public:
+    // The result table's row and column headings, and the recovery-edit panel on the recovery
+    // page: its spin button with the limits of the quantity shown, and the panel's handlers.
+    platform::ControlArray<platform::Label> ResultHeading =
+        platform::makeControls<platform::Label>(SSPanel8, 0, 15);
+    platform::ControlArray<platform::Label> RecoveryCaption =
+        platform::makeControls<platform::Label>(&Frame23[8], 0, 6);
+    platform::CSSpin* CSSpin1 = new platform::CSSpin(&Frame23[8]);
+    int Ref_Spin_Max = 100;
+    int Ref_Spin_Min = 20;
+
+    void CSSpin1_SpinUp();
+    void CSSpin1_SpinDown();
+    void Combo19_Click(int Index);
+    void SSCommand3_Click(int Index);
+
+private:
+    void Ref_Spin_Step(int step);
+    void Ref_Edit_Recompute(int reference);
+    void layoutResultTable();
+    void layoutRecoveryPanel();
+    bool connectRecoveryPanel();
+    const bool m_Recovery_Panel_Connected = connectRecoveryPanel();
 };

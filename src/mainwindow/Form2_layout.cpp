@@ -50,7 +50,6 @@ void Form2::layoutFrame() {
     SSTab1->setTabCaption(2, "Tab 2");
 
     Frame23[0].setGeometryTwips(11100, 0, 4000, 3900);
-    Frame23[8].setGeometryTwips(11100, 3960, 4000, 1500);
     SSPanel9[0].setGeometryTwips(11100, 5520, 1900, 420);
     SSPanel9[2].setGeometryTwips(13080, 5520, 1900, 420);
     SSCommand6[4].setGeometryTwips(11100, 6000, 3880, 420);
@@ -156,6 +155,10 @@ void Form2::layoutGraphPage() {
     const int height = platform::pixelsToTwips(SSTab1->page(1)->height());
     const int results = under + 300 + kTimeAxisRow;
     SSTab3->setGeometryTwips(0, results, kGraphWidth + 2 * kStrip, height - results - 60);
+    // The pages take their size at once, for the result table and the recovery panel on them.
+    SSTab3->setTabHeight(SSTab3->tabHeight());
+    layoutResultTable();
+    layoutRecoveryPanel();
 }
 
 // The history page: its captions in one row, the grid under them, and the search and list

@@ -143,14 +143,11 @@ void Form2::layoutPanelToggles() {
     placeButton(*SSCommand7, "作 成", 2040, 1200, 1800, 420);
     placeButton(*SSCommand9, "リセット", 120, 1740, 1800, 420);
     placeButton(SSCommand5[2], "リセット", 2040, 1740, 1800, 420);
-    placeButton(SSCommand3[0], "切り替え", 120, 240, 1800, 420);
     const char* comparison[] = {"クリア", "単数選択", "標準スケール", "リスト （大）"};
     for (int i = 0; i <= 3; ++i) {
         placeButton(Command9[i], comparison[i], 120 + i * 1800, 7800, 1700, 420);
     }
     Command9[3].setBackColor(0xC0E0FF);
-    placeButton(Command10[0], "保 存", 120, 8280, 1700, 420);
-    placeButton(Command10[2], "実測値", 1920, 8280, 1700, 420);
 
     SSPanel12->setGeometryTwips(120, 240, 1200, 360);
     SSPanel12->setCaption(QStringLiteral("胸 部"));

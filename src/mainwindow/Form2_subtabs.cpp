@@ -164,8 +164,7 @@ void Form2::Recovery_Edit_Cancel() {
     g_Recovery_Edit_Pending = 0;
 }
 
-// The pages of SSTab3 with their captions, and the recovery page's editor inside Frame23(8):
-// the reference combo, the cancel button, the baseline note and the result labels.
+// The pages of SSTab3 with their captions, and the lap-time tabs on the lap page.
 void Form2::layoutSubTabs() {
     SSTab3->setTabs(4);
     SSTab3->setTabsPerRow(4);
@@ -173,33 +172,6 @@ void Form2::layoutSubTabs() {
                               "         ボルグ値          ", "       安静回復時間        "};
     for (int i = 0; i <= 3; ++i) {
         SSTab3->setTabCaption(i, QString::fromUtf8(captions[i]));
-    }
-    for (int i = 0; i <= 3; ++i) {
-        const int result[] = {19, 34, 20, 35};
-        Label17[result[i]].setParent(SSTab3->page(kWalkDataPage));
-        Label17[result[i]].setGeometryTwips(60 + i * 2700, 60, 2600, 270);
-        Label17[result[i]].setVisible(true);
-    }
-
-    QWidget* editor = &Frame23[8];
-    Combo19[0].setGeometryTwips(2040, 240, 1800, 300);
-    Label46[5].setParent(editor);
-    Label46[5].setGeometryTwips(120, 720, 3760, 240);
-    Label46[5].setVisible(true);
-    for (const int i : {4, 5}) {
-        Label40[i].setParent(editor);
-        Label40[i].setGeometryTwips(120 + (i - 4) * 1260, 990, 1200, 240);
-        Label40[i].setVisible(true);
-    }
-    Command10[1].setParent(editor);
-    Command10[1].setGeometryTwips(2640, 960, 1240, 300);
-    Command10[1].setCaption(QStringLiteral("キャンセル"));
-    Command10[1].setVisible(true);
-    const int results[] = {93, 94, 92, 91};
-    for (int k = 0; k <= 3; ++k) {
-        Label17[results[k]].setParent(editor);
-        Label17[results[k]].setGeometryTwips(120 + k * 940, 1250, 900, 210);
-        Label17[results[k]].setVisible(true);
     }
 
     SSTab5->setGeometryTwips(120, 5000, 7200, 3200);

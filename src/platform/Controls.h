@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything a window class places on itself.
+#include "platform/CSSpin.h"
 #include "platform/CheckBox.h"
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"

@@ -2,15 +2,18 @@
 // the launcher's menu as the operator does, and saves a picture of the screen, so the layout can
 // be reviewed by eye. PAGE "live" shows the graph page halfway through a simulated live walk
 // test instead; "form9" and "form15" the registration window over a few patient files and the
-// patient change window on one of them. The current folder is the program folder; its parameter
-// file takes the mode. Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab
-// buttons, live, form9 or form15)
+// patient change window on one of them; "results" and "recovery" the graph page with the result
+// table or the recovery-edit panel over an analysed recording. The current folder is the
+// program folder; its parameter file takes the mode. Usage: windowshot OUT.png SCREEN_MODE(0|1)
+// PAGE(0..3 as the main tab buttons, live, form9, form15, results or recovery)
 #include <QApplication>
 #include <cstdio>
+#include <functional>
 
 #include "LiveWalk.h"
 #include "PatientWindows.h"
 #include "ProgramStart.h"
+#include "ResultPages.h"
 
 #include "mainwindow/Form2.h"
 #include "platform/Fonts.h"
@@ -23,8 +26,11 @@ namespace {
 // button that the page selects.
 constexpr int kPageTwoItemOfTab[] = {2, 1, 3, 0};
 constexpr int kPageOneToPageTwo = 4;
+constexpr int kGraphTab = 1;
 
-bool shootMainPage(const QString& pngPath, int screenMode, int tab) {
+// before, when given, prepares the shown window just before the picture.
+bool shootMainPage(const QString& pngPath, int screenMode, int tab,
+                   const std::function<void(Form2&)>& before = {}) {
     windowshot::startProgram(screenMode);
     Form11& launcher = Forms::Form11();
     launcher.SSPanel1_Click(kPageOneToPageTwo);
@@ -37,7 +43,12 @@ bool shootMainPage(const QString& pngPath, int screenMode, int tab) {
         main.Check_Set();
     }
     bool saved = false;
-    windowshot::whenShown(main, [&] { saved = windowshot::saveScreen(pngPath); });
+    windowshot::whenShown(main, [&] {
+        if (before) {
+            before(main);
+        }
+        saved = windowshot::saveScreen(pngPath);
+    });
     launcher.SSPanel1_Click(kPageTwoItemOfTab[tab]);
     return saved;
 }
@@ -61,6 +72,10 @@ int main(int argc, char** argv) {
         saved = shootLiveWalk(out, mode);
     } else if (page == QStringLiteral("form9") || page == QStringLiteral("form15")) {
         saved = shootPatientWindow(out, mode, page);
+    } else if (page == QStringLiteral("results")) {
+        saved = shootMainPage(out, mode, kGraphTab, showResultTable);
+    } else if (page == QStringLiteral("recovery")) {
+        saved = shootMainPage(out, mode, kGraphTab, showRecoveryPanel);
     } else {
         saved = shootMainPage(out, mode, qBound(0, page.toInt(), 3));
     }

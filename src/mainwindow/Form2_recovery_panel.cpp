@@ -1,0 +1,114 @@
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/EditedRecovery.h"
+#include "analysis/Module1_Analysis.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+
+namespace {
+
+// The panel shows SpO2 while its quantity caption reads "SpO", the pulse rate while it reads
+// "PR".
+bool recoveryPanelOnSpo2(const Form2& f) {
+    return f.Label46[0].caption().startsWith(u'S');
+}
+
+// The result cells the panel loads from and copies back into: the recovery time, the reference
+// and the value reached.
+struct recoveryPanelCells {
+    int time;
+    int reference;
+    int value;
+};
+
+recoveryPanelCells recoveryPanelCellsOf(bool spo2) {
+    return spo2 ? recoveryPanelCells{19, 42, 43} : recoveryPanelCells{20, 44, 45};
+}
+
+}  // namespace
+
+void Form2::CSSpin1_SpinUp() {
+    Ref_Spin_Step(1);
+}
+
+void Form2::CSSpin1_SpinDown() {
+    Ref_Spin_Step(-1);
+}
+
+// One step of the edited reference, held to the quantity's limits with a beep; the recovery
+// against it goes into the result cells and the graph markers follow.
+void Form2::Ref_Spin_Step(int step) {
+    const int next = g_Ref_Spin_Value + step;
+    if (next > Ref_Spin_Max || next < Ref_Spin_Min) {
+        g_Ref_Spin_Value = next > Ref_Spin_Max ? Ref_Spin_Max : Ref_Spin_Min;
+        platform::Beep();
+    } else {
+        g_Ref_Spin_Value = next;
+    }
+    // The spin button writes its value as a number does, after a blank for the sign.
+    Label40[5].setCaption(QStringLiteral(" %1").arg(g_Ref_Spin_Value));
+    Ref_Edit_Recompute(g_Ref_Spin_Value);
+    const recoveryPanelCells cells = recoveryPanelCellsOf(recoveryPanelOnSpo2(*this));
+    Label17[cells.time].setCaption(Combo19[0].text());
+    Label17[cells.reference].setCaption(QString::number(g_Ref_Spin_Value));
+    Label17[cells.value].setCaption(Label40[4].caption());
+    Module1::Trend_Marker_Draw();
+    Label40[10].setCaption(Combo19[0].text());
+    if (Combo19[0].text() == QStringLiteral("*******")) {
+        Label40[4].setCaption(QStringLiteral("****"));
+    }
+}
+
+// The recovery of the quantity shown, against reference, with its edit flag raised for the
+// computation only; a manual recovery time no longer stands.
+void Form2::Ref_Edit_Recompute(int reference) {
+    const bool spo2 = recoveryPanelOnSpo2(*this);
+    int& edited = spo2 ? g_Spo2_Ref_Edited : g_Pulse_Ref_Edited;
+    (spo2 ? g_Spo2_Recovery_Ref : g_Pulse_Recovery_Ref) = reference;
+    (spo2 ? g_Spo2_Recovery_Time_Text : g_Pulse_Recovery_Time_Text).clear();
+    edited = 1;
+    Module1::Baseline_Select();
+    edited = 0;
+}
+
+// The reference list (1) and the value list (2) recompute against their number; a caption
+// without one ("****") leaves everything as it is.
+void Form2::Combo19_Click(int Index) {
+    if (Index != 1 && Index != 2) {
+        return;
+    }
+    const std::optional<int> reference =
+        analysis::captionNumber(Label40[Index == 1 ? 5 : 4].caption());
+    if (!reference) {
+        return;
+    }
+    Ref_Edit_Recompute(*reference);
+}
+
+// Switches the panel between SpO2 and the pulse rate and loads it from the result cells. The
+// spin button steps on from the loaded reference, and the time loaded is the one shown before
+// the next step.
+void Form2::SSCommand3_Click(int /*Index*/) {
+    const bool spo2 = !recoveryPanelOnSpo2(*this);
+    Label46[0].setCaption(spo2 ? QStringLiteral("SpO") : QStringLiteral("PR"));
+    Label46[3].setCaption(spo2 ? QStringLiteral("2") : QString());
+    Ref_Spin_Max = spo2 ? 100 : 250;
+    Ref_Spin_Min = 20;
+    Frame23[8].setEnabled(true);
+    const recoveryPanelCells cells = recoveryPanelCellsOf(spo2);
+    Combo19[0].setText(Label17[cells.time].caption());
+    Label40[5].setCaption(Label17[cells.reference].caption());
+    Label40[4].setCaption(Label17[cells.value].caption());
+    Label40[10].setCaption(Combo19[0].text());
+    if (const std::optional<int> reference = analysis::captionNumber(Label40[5].caption())) {
+        g_Ref_Spin_Value = *reference;
+    }
+}
+
+bool Form2::connectRecoveryPanel() {
+    connect(CSSpin1, &platform::CSSpin::SpinUp, this, &Form2::CSSpin1_SpinUp);
+    connect(CSSpin1, &platform::CSSpin::SpinDown, this, &Form2::CSSpin1_SpinDown);
+    Combo19.connectEach(&platform::ComboBox::Click, [this](int i) { Combo19_Click(i); });
+    SSCommand3.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand3_Click(i); });
+    return true;
+}
