@@ -1,0 +1,67 @@
+#include "graphs/ScaleLimits.h"
+
+#include <cmath>
+#include <optional>
+
+#include "mainwindow/FieldNumbers.h"
+
+namespace graphs {
+
+namespace {
+
+// Steps from `start` by `step` at least once and until `done` holds for the value.
+template <class Done>
+int scaleSearch(int start, int step, Done done) {
+    int value = start;
+    do {
+        value += step;
+    } while (!done(value));
+    return value;
+}
+
+}  // namespace
+
+AxisLimits automaticSearch(const Extremes& extremes) {
+    AxisLimits limits;
+    limits.pulseTop = scaleSearch(0, 20, [&](int v) { return v > extremes.pulseMax || v >= 340; });
+    limits.pulseBottom =
+        scaleSearch(100, -20, [&](int v) { return v < extremes.pulseMin || v <= 0; });
+    limits.spo2Top = scaleSearch(0, 10, [&](int v) { return v > extremes.spo2Max || v >= 100; });
+    limits.spo2Bottom =
+        scaleSearch(100, -2, [&](int v) { return v <= extremes.spo2Min || v <= 0; });
+    if (limits.spo2Bottom >= 96) {
+        limits.spo2Bottom = 92;
+    }
+    return limits;
+}
+
+AxisLimits automaticLimits(const Extremes& extremes, const AxisLimits& standard) {
+    AxisLimits limits = automaticSearch(extremes);
+    if (limits.spo2Top <= limits.spo2Bottom) {
+        limits.spo2Top = standard.spo2Top;
+        limits.spo2Bottom = standard.spo2Bottom;
+    }
+    if (limits.pulseTop <= limits.pulseBottom) {
+        limits.pulseTop = standard.pulseTop;
+        limits.pulseBottom = standard.pulseBottom;
+    }
+    return limits;
+}
+
+int protocolWindowSamples(const QString& preRest, const QString& walk, const QString& postRest,
+                          int interval) {
+    if (interval == 0) {
+        return 0;
+    }
+    double samples = 0;
+    for (const QString* minutes : {&preRest, &walk, &postRest}) {
+        const std::optional<int> whole = mainwindow::wholeNumber16(*minutes);
+        if (!whole) {
+            return 0;
+        }
+        samples += *whole * 60.0 / interval;
+    }
+    return static_cast<int>(std::nearbyint(samples));
+}
+
+}  // namespace graphs
