@@ -868,4 +868,13 @@ public:
 
 private:
     bool makeResultCells();
+
+public:
+    // The graph panel's scale button SSCommand6(0) and its sample-list button SSPanel6(3).
+    void Scale_Toggle();
+    void SSPanel6_Click(int Index);
+
+private:
+    bool connectScaleButtons();
+    const bool m_Scale_Buttons_Connected = connectScaleButtons();
 };
