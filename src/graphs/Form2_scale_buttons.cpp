@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScaleLimits.h"
 #include "mainwindow/FieldNumbers.h"
@@ -72,7 +74,9 @@ void Form2::SSPanel6_Click(int Index) {
         List2->setVisible(true);
         List2->raise();
         List2->clear();
-        List2->setHeightTwips(qRound(VSDraw2->heightTwips() * kSampleListHeightOfGraph));
+        // The result pages' tabs under the time axis stay in sight.
+        List2->setHeightTwips(std::min(qRound(VSDraw2->heightTwips() * kSampleListHeightOfGraph),
+                                       SSTab3->topTwips() - List2->topTwips()));
         Frame27->setEnabled(false);
         SSCommand2->setEnabled(false);
         Module1::Sample_List_Show();

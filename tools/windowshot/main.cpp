@@ -2,15 +2,18 @@
 // the launcher's menu as the operator does, and saves a picture of the screen, so the layout can
 // be reviewed by eye. PAGE "live" shows the graph page halfway through a simulated live walk
 // test instead; "form9" and "form15" the registration window over a few patient files and the
-// patient change window on one of them. The current folder is the program folder; its parameter
-// file takes the mode. Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab
-// buttons, live, form9 or form15)
+// patient change window on one of them; "scale0", "scale1" and "scalelist" the graph page with a
+// recording in the standard scale, in the automatic scale and with its sample list open. The
+// current folder is the program folder; its parameter file takes the mode.
+// Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
+// form15, scale0, scale1 or scalelist)
 #include <QApplication>
 #include <cstdio>
 
 #include "LiveWalk.h"
 #include "PatientWindows.h"
 #include "ProgramStart.h"
+#include "ScaleShot.h"
 
 #include "mainwindow/Form2.h"
 #include "platform/Fonts.h"
@@ -59,6 +62,8 @@ int main(int argc, char** argv) {
     bool saved = false;
     if (page == QStringLiteral("live")) {
         saved = shootLiveWalk(out, mode);
+    } else if (page.startsWith(QStringLiteral("scale"))) {
+        saved = shootScalePage(out, mode, page);
     } else if (page == QStringLiteral("form9") || page == QStringLiteral("form15")) {
         saved = shootPatientWindow(out, mode, page);
     } else {
