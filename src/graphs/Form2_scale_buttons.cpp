@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "graphs/Module1_TrendGraph.h"
-#include "graphs/ScaleLimits.h"
+#include "live/LiveTimeAxis.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -51,10 +51,9 @@ void Form2::Scale_Toggle() {
     VSDraw1->setBackColor(platform::colour::kWhite);
     VSDraw2->setBackColor(platform::colour::kWhite);
     // The drawing may have changed the window's length; a walk-test graph spans the protocol.
-    const int protocol = graphs::protocolWindowSamples(g_Pre_Rest_Minutes, g_Walk_Minutes,
-                                                       g_Post_Rest_Minutes, g_Sample_Interval);
-    if (protocol > 0) {
-        g_Window_Samples = protocol;
+    if (const std::optional<live::ProtocolSamples> protocol = live::protocolSamples(
+            g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes, g_Sample_Interval)) {
+        g_Window_Samples = protocol->total;
     }
     Module1::Trend_Marker_Draw();
 }

@@ -1,10 +1,5 @@
 #include "graphs/ScaleLimits.h"
 
-#include <cmath>
-#include <optional>
-
-#include "mainwindow/FieldNumbers.h"
-
 namespace graphs {
 
 namespace {
@@ -19,9 +14,7 @@ int scaleSearch(int start, int step, Done done) {
     return value;
 }
 
-}  // namespace
-
-AxisLimits automaticSearch(const Extremes& extremes) {
+AxisLimits scaleAutomaticSearch(const Extremes& extremes) {
     AxisLimits limits;
     limits.pulseTop = scaleSearch(0, 20, [&](int v) { return v > extremes.pulseMax || v >= 340; });
     limits.pulseBottom =
@@ -35,8 +28,10 @@ AxisLimits automaticSearch(const Extremes& extremes) {
     return limits;
 }
 
+}  // namespace
+
 AxisLimits automaticLimits(const Extremes& extremes, const AxisLimits& standard) {
-    AxisLimits limits = automaticSearch(extremes);
+    AxisLimits limits = scaleAutomaticSearch(extremes);
     if (limits.spo2Top <= limits.spo2Bottom) {
         limits.spo2Top = standard.spo2Top;
         limits.spo2Bottom = standard.spo2Bottom;
@@ -46,22 +41,6 @@ AxisLimits automaticLimits(const Extremes& extremes, const AxisLimits& standard)
         limits.pulseBottom = standard.pulseBottom;
     }
     return limits;
-}
-
-int protocolWindowSamples(const QString& preRest, const QString& walk, const QString& postRest,
-                          int interval) {
-    if (interval == 0) {
-        return 0;
-    }
-    double samples = 0;
-    for (const QString* minutes : {&preRest, &walk, &postRest}) {
-        const std::optional<int> whole = mainwindow::wholeNumber16(*minutes);
-        if (!whole) {
-            return 0;
-        }
-        samples += *whole * 60.0 / interval;
-    }
-    return static_cast<int>(std::nearbyint(samples));
 }
 
 }  // namespace graphs

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 // The axis limits of the trend graphs in their two scale modes.
 namespace graphs {
 
@@ -23,19 +21,12 @@ struct Extremes {
     int pulseMin = 0;
 };
 
-// The automatic limits found from the extremes: the pulse-rate top is the smallest multiple of 20
+// The automatic limits from the extremes: the pulse-rate top is the smallest multiple of 20
 // above the maximum (at most 340), its bottom the largest multiple of 20 below the minimum (80 at
 // most, 0 at least); the SpO2 top the smallest multiple of 10 above the maximum (at most 100),
 // its bottom the largest even number not above the minimum, with 96 and more taken down to 92.
-AxisLimits automaticSearch(const Extremes& extremes);
-
-// The automatic limits, except that an axis whose search leaves its top at or below its bottom
-// (no valid sample was analysed) keeps the standard limits: such a scale has no height to draw in.
+// An axis whose search leaves its top at or below its bottom (no valid sample was analysed)
+// keeps the standard limits: such a scale has no height to draw in.
 AxisLimits automaticLimits(const Extremes& extremes, const AxisLimits& standard);
-
-// Samples of the protocol window: each phase's minutes rounded to whole minutes, times 60 over
-// the interval, summed and rounded; 0 for an interval of 0 or a phase that is no number.
-int protocolWindowSamples(const QString& preRest, const QString& walk, const QString& postRest,
-                          int interval);
 
 }  // namespace graphs

@@ -54,13 +54,4 @@ TEST(ScaleLimits, AnAxisWithoutValidDataKeepsTheStandardScale) {
               (AxisLimits{100, 86, 150, 50}));
 }
 
-TEST(ScaleLimits, ProtocolWindowSpansThePhases) {
-    EXPECT_EQ(graphs::protocolWindowSamples("3", "6", "3", 1), 720);
-    EXPECT_EQ(graphs::protocolWindowSamples("3", "6", "3", 4), 180);
-    // 25.71 + 51.43 + 25.71 samples, rounded once.
-    EXPECT_EQ(graphs::protocolWindowSamples("3", "6", "3", 7), 103);
-    EXPECT_EQ(graphs::protocolWindowSamples("3", "", "3", 1), 0);
-    EXPECT_EQ(graphs::protocolWindowSamples("3", "6", "3", 0), 0);
-}
-
 }  // namespace

@@ -147,6 +147,42 @@ TEST_F(ScaleWindow, MadeWalkGraphGetsItsProtocolWindowBack) {
     EXPECT_EQ(form->VSDraw1->backColor(), 0xFFFFFFu);
 }
 
+TEST_F(ScaleWindow, DuringALiveMeasurementTheLiveGraphTakesTheNewScale) {
+    g_Spo2_Max = 97;
+    g_Spo2_Min = 88;
+    g_Pulse_Max = 118;
+    g_Pulse_Min = 72;
+    g_Comm_Interval_Sec = 1;
+    g_Test_Samples = 720;
+    g_Live_Sample_No = 10;
+    g_Sample_Spo2.assign(4000, 0);
+    g_Sample_Pulse.assign(4000, 0);
+    g_Sample_Time.assign(4000, QString());
+    for (int i = 0; i < 10; ++i) {
+        g_Sample_Spo2[i] = 95;
+        g_Sample_Pulse[i] = 90;
+        g_Sample_Time[i] = platform::dora::Num2Time(36000 + i);
+    }
+    g_Run_Mode = 3;
+    // Still connecting: only the trend graphs are drawn again.
+    form->SSCommand2->setCaption("接続中");
+    g_Window_Samples = 500;
+    pressScale();
+    EXPECT_EQ(g_Window_Samples, 500);
+
+    // Measuring: the live graph in the automatic scale over the protocol's span.
+    form->SSCommand2->setCaption("測定中");
+    form->SSCommand6[0].setCaption("標準 スケール");
+    pressScale();
+    EXPECT_EQ(g_Window_Samples, 720);
+    EXPECT_EQ(form->VSDraw1->scaleWidth(), 720);
+    EXPECT_EQ(form->VSDraw1->scaleHeight(), 120);
+    EXPECT_EQ(form->VSDraw2->scaleHeight(), 60);
+    g_Run_Mode = 0;
+    g_Live_Sample_No = 0;
+    g_Test_Samples = 0;
+}
+
 TEST_F(ScaleWindow, StandardLinesDrawGridCaptionsAndLevels) {
     form->VSDraw1->setScaleWidth(720);
     form->VSDraw2->setScaleWidth(720);
