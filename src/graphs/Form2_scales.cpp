@@ -1,7 +1,147 @@
+#include "graphs/Module1_TrendGraph.h"
+#include "graphs/ScaleLimits.h"
+#include "graphs/StandardLines.h"
+#include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Palette.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
 
-void Form2::Standard_Line() {}
+namespace {
 
-void Form2::Auto_Graph() {}
+constexpr std::uint32_t kScaleGridGrey = 0x808080;
+constexpr std::uint32_t kScaleBlack = 0;
 
-void Form2::Auto_Seigen() {}
+// Each grid line dotted grey across the window, with a short black tick at the left edge.
+void scaleGridDraw(platform::VSDraw& graph, const graphs::StandardLines& lines) {
+    for (const int y : lines.gridRows) {
+        graph.setPenColor(kScaleGridGrey);
+        graph.setPenStyle(platform::Drawing::Dot);
+        graph.setPenWidth(0);
+        graph.drawLine(0, y, 0, y);
+        graph.lineTo(g_Window_Samples, y);
+        graph.drawLine(0, 0, 0, 0);
+        graph.setPenColor(kScaleBlack);
+        graph.setPenStyle(platform::Drawing::Solid);
+        graph.setPenWidth(0);
+        graph.drawLine(0, y, 0, y);
+        graph.lineTo(0.02 * graph.scaleWidth(), y);
+        graph.drawLine(0, 0, 0, 0);
+    }
+}
+
+// The top value at the strip's top, then one caption per grid line down the strip; the top
+// value keeps the text x the strip had.
+void scaleCaptionsDraw(platform::VSDraw& strip, const graphs::StandardLines& lines) {
+    strip.clear();
+    strip.setScaleHeight(1000);
+    strip.setTextY(1);
+    strip.setText(lines.captions.front());
+    for (std::size_t i = 1; i < lines.captions.size(); ++i) {
+        strip.setTextX(1);
+        strip.setTextY(double(lines.captionStep) * double(i));
+        strip.setTextColor(kScaleBlack);
+        strip.setTextAngle(0);
+        strip.setText(lines.captions[i]);
+        strip.refresh();
+    }
+}
+
+// A level line from the left edge to the longest test drawn.
+void scaleLevelDraw(platform::VSDraw& graph, double y, int style, std::uint32_t colour) {
+    graph.setPenStyle(style);
+    graph.setDrawMode(1);
+    graph.setPenWidth(0);
+    graph.setPenColor(colour);
+    graph.drawLine(0, y, 0, y);
+    graph.lineTo(g_Max_Sample_Count, y);
+    graph.drawLine(0, 0, 0, 0);
+}
+
+void scaleAxisDraw(platform::VSDraw& graph, platform::VSDraw& strip,
+                   const graphs::StandardLines& lines, std::uint32_t levelColour) {
+    graph.setScaleHeight(lines.scaleHeight);
+    scaleGridDraw(graph, lines);
+    scaleCaptionsDraw(strip, lines);
+    for (const double y : lines.limitRows) {
+        scaleLevelDraw(graph, y, platform::Drawing::Solid, levelColour);
+    }
+}
+
+graphs::AxisLimits scaleStandardLimits() {
+    return {g_Std_Scale_Spo2_High, g_Std_Scale_Spo2_Low, g_Std_Scale_Pulse_High,
+            g_Std_Scale_Pulse_Low};
+}
+
+}  // namespace
+
+void Form2::Standard_Line() {
+    Module1::Graph_Colour_Set();
+    const std::uint32_t levelColour = live::paletteColour(g_Graph_Color_08);
+    VSDraw1->setPenColor(kScaleGridGrey);
+    VSDraw1->setDrawMode(1);
+    VSDraw1->setPenWidth(0);
+    VSDraw2->setPenWidth(0);
+    const std::optional<graphs::StandardLines> spo2 = graphs::spo2StandardLines(
+        Label2->caption(), Label1->caption(), {g_Show_Spo2_Upper_Line == 1, g_Spo2_Upper_Line},
+        {g_Show_Spo2_Lower_Line == 1, g_Spo2_Lower_Line},
+        {g_Show_Spo2_Base_Line == 1, g_Std_Line_Spo2});
+    if (spo2) {
+        scaleAxisDraw(*VSDraw1, VSDraw7[0], *spo2, levelColour);
+    }
+    VSDraw2->setPenColor(kScaleGridGrey);
+    VSDraw2->setDrawMode(1);
+    const std::optional<graphs::StandardLines> pulse = graphs::pulseStandardLines(
+        Label9->caption(), Label10->caption(), {g_Show_Pulse_Upper_Line == 1, g_Pulse_Upper_Line},
+        {g_Show_Pulse_Lower_Line == 1, g_Pulse_Lower_Line});
+    if (pulse) {
+        scaleAxisDraw(*VSDraw2, VSDraw7[1], *pulse, levelColour);
+    }
+    if (spo2 && spo2->baseRow) {
+        scaleLevelDraw(*VSDraw1, *spo2->baseRow, platform::Drawing::Dash, levelColour);
+    }
+    VSDraw1->setPenStyle(platform::Drawing::Solid);
+    VSDraw2->setPenStyle(platform::Drawing::Solid);
+}
+
+void Form2::Auto_Graph() {
+    setMousePointer(Hourglass);
+    if (store::trimBlanks(SSCommand6[0].caption()) == QStringLiteral("標準 スケール")) {
+        SSCommand6[0].setCaption(QStringLiteral("自動 スケール"));
+        g_Auto_Scale = 1;
+        Auto_Seigen();
+    } else {
+        SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+        g_Auto_Scale = 0;
+        const graphs::AxisLimits standard = scaleStandardLimits();
+        Label2->setCaption(QString::number(standard.spo2Top));
+        Label1->setCaption(QString::number(standard.spo2Bottom));
+        Label9->setCaption(QString::number(standard.pulseTop));
+        Label10->setCaption(QString::number(standard.pulseBottom));
+    }
+    g_Pre_Rest_Shortfall = g_Loaded_Pre_Rest_Shortfall;
+    Module1::Trend_Graph_Draw();
+    // During a live measurement the live graph is drawn over the trend in the new scale.
+    if (g_Run_Mode != 0 && g_BT_Adapter_Off != 1) {
+        const QString button = store::trimBlanks(SSCommand2->caption());
+        if (button != QStringLiteral("接続中") && button != QStringLiteral("開 始")) {
+            Blu_Make_Graph();
+            if (g_Run_Mode == 1 || g_Run_Mode == 3) {
+                Range_Rest();
+            }
+        }
+    }
+    g_Loaded_Pre_Rest_Shortfall = 0;
+    setMousePointer(DefaultPointer);
+}
+
+void Form2::Auto_Seigen() {
+    const graphs::AxisLimits limits = graphs::automaticLimits(
+        {g_Spo2_Max, g_Spo2_Min, g_Pulse_Max, g_Pulse_Min}, scaleStandardLimits());
+    Label9->setCaption(QString::number(limits.pulseTop));
+    Label10->setCaption(QString::number(limits.pulseBottom));
+    Label2->setCaption(QString::number(limits.spo2Top));
+    Label1->setCaption(QString::number(limits.spo2Bottom));
+}

@@ -1,3 +1,60 @@
+#include "analysis/Module1_Analysis.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/FieldNumbers.h"
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "platform/MsgBox.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Time.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
 
-void Module1::Data_File_Show() {}
+namespace {
+
+// The shown view keeps each axis caption twice: as the axis value and as the view's value.
+void dataFileKeep(const platform::Label& caption, int& axis, int& view) {
+    if (const std::optional<int> value = mainwindow::wholeNumber16(caption.caption())) {
+        axis = *value;
+        view = *value;
+    }
+}
+
+}  // namespace
+
+// A freshly loaded recording over its whole length in the standard scale; a recording without
+// a valid sample is refused and the graphs stay as they were.
+void Module1::Data_File_Show() {
+    Form2& form = Forms::Form2();
+    form.setMousePointer(platform::Form::Hourglass);
+    if (g_Data_File_Invalid == 1) {
+        platform::Beep();
+        platform::MsgBox(QStringLiteral("　　無効データファイル  "),
+                         platform::vbCritical | platform::vbOKOnly,
+                         QStringLiteral(" 選択データファイル"));
+        form.setMousePointer(platform::Form::DefaultPointer);
+        return;
+    }
+    g_Plot_X_Built = 0;
+    for (platform::VSDraw* graph : {form.VSDraw1, form.VSDraw2, form.VSDraw3}) {
+        graph->setAction(platform::Drawing::BeginDrawing);
+    }
+    form.Label42[1].setVisible(false);
+    form.VSDraw1->setEnabled(true);
+    form.VSDraw2->setEnabled(true);
+    g_Window_First = 0;
+    Module1::Sample_Count_Calc();
+    form.Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
+    form.Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
+    form.Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
+    form.Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
+    Module1::Time_Axis_Labels();
+    Module1::Trend_Graph_Draw();
+    Module1::MinMax_Header_Show();
+    dataFileKeep(*form.Label2, g_Axis_Spo2_Top, g_View_Spo2_Top);
+    dataFileKeep(*form.Label1, g_Axis_Spo2_Bottom, g_View_Spo2_Bottom);
+    dataFileKeep(*form.Label9, g_Axis_Pulse_Top, g_View_Pulse_Top);
+    dataFileKeep(*form.Label10, g_Axis_Pulse_Bottom, g_View_Pulse_Bottom);
+    g_View_Window_First = g_Window_First;
+    g_View_Sample_Count = g_Window_Samples;
+    form.setMousePointer(platform::Form::DefaultPointer);
+}

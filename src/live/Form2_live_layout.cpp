@@ -89,8 +89,6 @@ void Form2::layoutLiveIndicators() {
     Label50[46].setGeometryTwips(120, 60, 8400, 300);
     Label50[46].setVisible(false);
     Label35[1].setVisible(false);
-    SSCommand6[0].setGeometryTwips(11100, 7080, 1900, 420);
-    SSCommand6[0].setCaption("自動 スケール");
     // The sampling interval sits at the right end of the live frame; the two rest captions the
     // start empties stay hidden.
     Label17[24].setGeometryTwips(6600, 210, 720, 240);

@@ -910,4 +910,13 @@ private:
     void layoutRecoveryPanel();
     bool connectRecoveryPanel();
     const bool m_Recovery_Panel_Connected = connectRecoveryPanel();
+
+public:
+    // The graph panel's scale button SSCommand6(0) and its sample-list button SSPanel6(3).
+    void Scale_Toggle();
+    void SSPanel6_Click(int Index);
+
+private:
+    bool connectScaleButtons();
+    const bool m_Scale_Buttons_Connected = connectScaleButtons();
 };

@@ -52,7 +52,7 @@ void Form2::layoutFrame() {
     Frame23[0].setGeometryTwips(11100, 0, 4000, 3900);
     SSPanel9[0].setGeometryTwips(11100, 5520, 1900, 420);
     SSPanel9[2].setGeometryTwips(13080, 5520, 1900, 420);
-    SSCommand6[4].setGeometryTwips(11100, 6000, 3880, 420);
+    SSCommand6[4].setGeometryTwips(13080, 6000, 1900, 420);
     SSCommand6[4].setCaption("歩行テスト グラフ");
     Label50[45].setGeometryTwips(11100, 6480, 3880, 270);
     Label42[0].setGeometryTwips(11100, 6780, 1900, 270);

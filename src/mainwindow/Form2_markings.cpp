@@ -107,9 +107,17 @@ void Form2::SSCommand11_Click() {
     List4->setVisible(false);
 }
 
-// The view button of the walk-test graph: the whole recording or the walk-test window.
+// The scale button, and the view button of the walk-test graph: the whole recording or the
+// walk-test window. Both act only while a window is shown.
 void Form2::SSCommand6_Click(int Index) {
-    if (Index != 4 || g_Window_Samples == 0) {
+    if (g_Window_Samples == 0) {
+        return;
+    }
+    if (Index == 0) {
+        Scale_Toggle();
+        return;
+    }
+    if (Index != 4) {
         return;
     }
     const bool fullSpan = trimBlanks(SSCommand6[4].caption()) == QStringLiteral("全スパン グラフ");

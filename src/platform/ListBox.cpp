@@ -33,6 +33,10 @@ void ListBox::addItem(const QString& item, int index) {
     quietly([&] { insertItem(index < 0 ? count() : index, item); });
 }
 
+void ListBox::addItems(const QStringList& items) {
+    quietly([&] { QListWidget::addItems(items); });
+}
+
 void ListBox::removeItem(int index) {
     if (index < 0 || index >= count()) {
         return;

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QString>
+#include <QStringList>
 
 #include "platform/Control.h"
 
@@ -20,6 +21,8 @@ public:
 
     // Inserts at index (0 to listCount); without one, appends.
     void addItem(const QString& item, int index = -1);
+    // Appends the rows in order, all in one change of the list.
+    void addItems(const QStringList& items);
     void removeItem(int index);
     void clear();
     int listCount() const { return count(); }

@@ -123,3 +123,19 @@ TEST_F(ListBoxTest, TopIndexScrollsTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListBoxTest, RowsAddedInOneGoFollowTheLastAndKeepTheSelection) {
+    ListBox* list = makeList();
+    list->setListIndex(1);
+    log.clear();
+    list->addItems({"row 4", "row 5"});
+    EXPECT_EQ(list->listCount(), 6);
+    EXPECT_EQ(list->list(4), "row 4");
+    EXPECT_EQ(list->list(5), "row 5");
+    EXPECT_EQ(list->listIndex(), 1);
+    EXPECT_EQ(log.str(), "");
+}
+
+}  // namespace

@@ -3,9 +3,11 @@
 // be reviewed by eye. PAGE "live" shows the graph page halfway through a simulated live walk
 // test instead; "form9" and "form15" the registration window over a few patient files and the
 // patient change window on one of them; "results" and "recovery" the graph page with the result
-// table or the recovery-edit panel over an analysed recording. The current folder is the
-// program folder; its parameter file takes the mode. Usage: windowshot OUT.png SCREEN_MODE(0|1)
-// PAGE(0..3 as the main tab buttons, live, form9, form15, results or recovery)
+// table or the recovery-edit panel over an analysed recording; "scale0", "scale1" and
+// "scalelist" the graph page with a recording in the standard scale, in the automatic scale and
+// with its sample list open. The current folder is the program folder; its parameter file takes
+// the mode. Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live,
+// form9, form15, results, recovery, scale0, scale1 or scalelist)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "PatientWindows.h"
 #include "ProgramStart.h"
 #include "ResultPages.h"
+#include "ScaleShot.h"
 
 #include "mainwindow/Form2.h"
 #include "platform/Fonts.h"
@@ -70,6 +73,8 @@ int main(int argc, char** argv) {
     bool saved = false;
     if (page == QStringLiteral("live")) {
         saved = shootLiveWalk(out, mode);
+    } else if (page.startsWith(QStringLiteral("scale"))) {
+        saved = shootScalePage(out, mode, page);
     } else if (page == QStringLiteral("form9") || page == QStringLiteral("form15")) {
         saved = shootPatientWindow(out, mode, page);
     } else if (page == QStringLiteral("results")) {

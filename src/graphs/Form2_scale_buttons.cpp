@@ -1,0 +1,97 @@
+#include <algorithm>
+
+#include "graphs/Module1_TrendGraph.h"
+#include "live/LiveTimeAxis.h"
+#include "mainwindow/FieldNumbers.h"
+#include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+namespace {
+
+// The list covers both graphs and the strip under them.
+constexpr double kSampleListHeightOfGraph = 2.46;
+
+// An axis caption as the 16-bit copies of the scale keep it; a caption without a number leaves
+// the copies as they were.
+void buttonsKeepLimit(const platform::Label& caption, int& axisCopy, int& scaleCopy) {
+    if (const std::optional<int> value = mainwindow::wholeNumber16(caption.caption())) {
+        axisCopy = *value;
+        scaleCopy = *value;
+    }
+}
+
+}  // namespace
+
+bool Form2::connectScaleButtons() {
+    SSCommand6[0].setGeometryTwips(11100, 6000, 1900, 420);
+    SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+    // The sample rows line up in columns only in a font of one width.
+    List2->setFontAll(QStringLiteral("ＭＳ ゴシック"), 10);
+    connect(&SSCommand6[0], &platform::SSCommand::Click, this, [this] { SSCommand6_Click(0); });
+    connect(&SSPanel6[3], &platform::SSPanel::Click, this, [this] { SSPanel6_Click(3); });
+    return true;
+}
+
+// The scale button's press once a window is shown: the other scale, its limits kept in both
+// copies of the scale, and a made walk-test graph's window and markers drawn again.
+void Form2::Scale_Toggle() {
+    Auto_Graph();
+    buttonsKeepLimit(*Label2, g_Axis_Spo2_Top, g_Scale_Spo2_Top);
+    buttonsKeepLimit(*Label1, g_Axis_Spo2_Bottom, g_Scale_Spo2_Bottom);
+    buttonsKeepLimit(*Label9, g_Axis_Pulse_Top, g_Scale_Pulse_Top);
+    buttonsKeepLimit(*Label10, g_Axis_Pulse_Bottom, g_Scale_Pulse_Bottom);
+    if (g_Full_Span_View == 1 ||
+        store::trimBlanks(SSCommand11->caption()) != QStringLiteral("作 成")) {
+        return;
+    }
+    VSDraw1->setBackColor(platform::colour::kWhite);
+    VSDraw2->setBackColor(platform::colour::kWhite);
+    // The drawing may have changed the window's length; a walk-test graph spans the protocol.
+    if (const std::optional<live::ProtocolSamples> protocol = live::protocolSamples(
+            g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes, g_Sample_Interval)) {
+        g_Window_Samples = protocol->total;
+    }
+    Module1::Trend_Marker_Draw();
+}
+
+// The sample list over the graphs: shown and filled when hidden, hidden when shown.
+void Form2::SSPanel6_Click(int Index) {
+    if (Index != 3 || g_Window_Samples == 0 || g_Window_Samples == 1) {
+        return;
+    }
+    setMousePointer(Hourglass);
+    const bool borgStrips = Label35[0].visible();
+    if (!List2->visible()) {
+        if (borgStrips) {
+            VSDraw7[3].setVisible(false);
+            VSDraw7[4].setVisible(false);
+        }
+        List2->setVisible(true);
+        List2->raise();
+        List2->clear();
+        // The result pages' tabs under the time axis stay in sight.
+        List2->setHeightTwips(std::min(qRound(VSDraw2->heightTwips() * kSampleListHeightOfGraph),
+                                       SSTab3->topTwips() - List2->topTwips()));
+        Frame27->setEnabled(false);
+        SSCommand2->setEnabled(false);
+        Module1::Sample_List_Show();
+    } else {
+        if (borgStrips) {
+            VSDraw7[3].setVisible(true);
+            VSDraw7[4].setVisible(true);
+        }
+        List2->setHeightTwips(0);
+        List2->setVisible(false);
+        if (Frame4->visible()) {
+            SSFrame2->setEnabled(true);
+            SSFrame4->setEnabled(true);
+            Frame27->setEnabled(true);
+            SSCommand2->setEnabled(true);
+        }
+    }
+    setMousePointer(DefaultPointer);
+}
