@@ -46,8 +46,6 @@ extern int g_Cmp_Sample_Count;
 // Number of past tests chosen for comparison (0 = none).
 extern int g_Cmp_Count;
 
-// 1 when the trend drawing's per-point arrays fit the current window.
-extern int g_Graph_Prepared;
 // ".KPF" files found by the last listing of the data folder (or hits of the last search).
 extern int g_List_File_Count;
 // The operating system's version number, 0 when not recognised.
