@@ -103,6 +103,16 @@ void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse) {
 
     platform::VSDraw& g1 = *f.VSDraw1;
     platform::VSDraw& g2 = *f.VSDraw2;
+    std::size_t lines = 0;
+    std::size_t marks = 0;
+    for (const graphs::TrendPlotStep& step : steps) {
+        lines += step.kind == graphs::TrendPlotStep::Kind::Join ||
+                 step.kind == graphs::TrendPlotStep::Kind::Hatch;
+        marks += step.kind == graphs::TrendPlotStep::Kind::Strip;
+    }
+    g1.reserveShapes(lines);
+    g2.reserveShapes(lines);
+    f.VSDraw3->reserveShapes(marks);
     const std::uint32_t spo2Colour = trendColour(g_Graph_Color_02);
     const std::uint32_t pulseColour = trendColour(g_Graph_Color_03);
     for (const graphs::TrendPlotStep& step : steps) {
