@@ -22,8 +22,8 @@ using platform::colour::kGrey;
 using platform::colour::kWhite;
 using shell::skipOnFailure;
 
-constexpr double kStripHeight = 100;
-constexpr int kComparisonTab = 2;
+constexpr double kTrendStripHeight = 100;
+constexpr int kTrendComparisonTab = 2;
 
 live::PlotArrays trendArrays() {
     return {g_Plot_Sample_No, g_Plot_Time,     g_Plot_Spo2,  g_Plot_Pulse,
@@ -50,7 +50,7 @@ void trendComparisonWindow(Form2& f) {
     in.windowSamples = g_Window_Samples;
     in.maxSampleCount = g_Max_Sample_Count;
     in.multiSelect = g_Multi_Select != 0;
-    in.comparisonTabShown = f.SSTab2->tab() == kComparisonTab;
+    in.comparisonTabShown = f.SSTab2->tab() == kTrendComparisonTab;
     const bool past = graphs::recoveryPastWindow(in);
     if (past) {
         Module1::Sample_Count_Calc();
@@ -61,7 +61,7 @@ void trendComparisonWindow(Form2& f) {
     g_Recovery_Past_Window = past ? 1 : 0;
 }
 
-std::uint32_t stripColour(graphs::StripMark mark) {
+std::uint32_t trendStripColour(graphs::StripMark mark) {
     switch (mark) {
         case graphs::StripMark::NoValue:
             return 0x404040;
@@ -138,8 +138,8 @@ void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse) {
                 g2.setPenColor(pulseColour);
                 break;
             case graphs::TrendPlotStep::Kind::Strip:
-                f.VSDraw3->setPenColor(stripColour(step.mark));
-                f.VSDraw3->drawLine(step.x, kStripHeight, step.x, -10);
+                f.VSDraw3->setPenColor(trendStripColour(step.mark));
+                f.VSDraw3->drawLine(step.x, kTrendStripHeight, step.x, -10);
                 break;
             case graphs::TrendPlotStep::Kind::Hatch:
                 for (platform::VSDraw* g : {&g1, &g2}) {
@@ -157,7 +157,7 @@ void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse) {
 void trendClose(Form2& f) {
     skipOnFailure([&] {
         f.VSDraw3->setScaleWidth(g_Window_Samples);
-        f.VSDraw3->setScaleHeight(kStripHeight);
+        f.VSDraw3->setScaleHeight(kTrendStripHeight);
         f.VSDraw3->setPenStyle(platform::Drawing::Solid);
         f.VSDraw3->setAction(platform::Drawing::EndDrawing);
     });
@@ -190,7 +190,7 @@ void Module1::Trend_Graph_Draw() {
     Module1::Graph_Colour_Set();
     f.VSDraw3->setAction(platform::Drawing::BeginDrawing);
     f.VSDraw3->setScaleWidth(g_Window_Samples);
-    f.VSDraw3->setScaleHeight(kStripHeight);
+    f.VSDraw3->setScaleHeight(kTrendStripHeight);
     f.VSDraw3->setPenStyle(platform::Drawing::Solid);
     if (g_Pre_Rest_Shortfall_Keep != 0) {
         g_Pre_Rest_Shortfall = g_Pre_Rest_Shortfall_Keep;

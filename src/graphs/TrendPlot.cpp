@@ -11,12 +11,12 @@ namespace graphs {
 
 namespace {
 
-constexpr int kNoValue = 254;
-constexpr int kCode259 = 259;
-constexpr int kHatched = 450;
-constexpr int kDaySeconds = 86400;
+constexpr int kTrendNoValue = 254;
+constexpr int kTrendCode259 = 259;
+constexpr int kTrendHatched = 450;
+constexpr int kTrendDaySeconds = 86400;
 // A step of more than this many intervals is a hole in the recording.
-constexpr double kGapIntervals = 3.0;
+constexpr double kTrendGapIntervals = 3.0;
 
 bool trendHas(const std::vector<int>& values, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < values.size();
@@ -31,10 +31,10 @@ bool trendValid(const TrendSeries& series, int i) {
         return false;
     }
     const int spo2 = series.spo2[i];
-    return spo2 >= 20 && spo2 <= 100 && series.pulse[i] != kNoValue;
+    return spo2 >= 20 && spo2 <= 100 && series.pulse[i] != kTrendNoValue;
 }
 
-std::optional<StripMark> validMark(int spo2, int pulse, const TrendPlotSettings& s) {
+std::optional<StripMark> trendValidMark(int spo2, int pulse, const TrendPlotSettings& s) {
     const int cls =
         (spo2 < s.spo2Lower ? 1 : 0) + (pulse < s.pulseLower || pulse > s.pulseUpper ? 2 : 0);
     switch (cls) {
@@ -61,8 +61,8 @@ TrendPoint trendPointOf(const TrendSeries& series, int i, const TrendPlotSetting
     return {s.spo2Height - (10 * spo2 - s.spo2Bottom10), s.pulseHeight - (pulse - s.pulseBottom)};
 }
 
-void recordPosition(live::PlotArrays& a, const TrendSeries& series, int i, int pulse, double x,
-                    bool maps) {
+void trendRecord(live::PlotArrays& a, const TrendSeries& series, int i, int pulse, double x,
+                 bool maps) {
     const double p = std::nearbyint(x);
     if (p < 0 || p >= static_cast<double>(a.sampleNo.size())) {
         return;
@@ -112,19 +112,19 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
                              pt.spo2Y, pt.pulseY});
             restart = false;
             lastValid = i;
-            if (const std::optional<StripMark> mark = validMark(spo2, pulse, s)) {
+            if (const std::optional<StripMark> mark = trendValidMark(spo2, pulse, s)) {
                 steps.push_back({TrendPlotStep::Kind::Strip, x, 0, 0, *mark});
             }
         } else {
             const TrendPoint held = trendPointOf(series, lastValid, s);
             steps.push_back({TrendPlotStep::Kind::Lift, x, held.spo2Y, held.pulseY});
-            if (spo2 == kNoValue) {
-                pulse = kNoValue;
+            if (spo2 == kTrendNoValue) {
+                pulse = kTrendNoValue;
                 steps.push_back({TrendPlotStep::Kind::Strip, x, 0, 0, StripMark::NoValue});
-            } else if (spo2 == kCode259) {
+            } else if (spo2 == kTrendCode259) {
                 steps.push_back({TrendPlotStep::Kind::Strip, x, 0, 0, StripMark::Code259});
             }
-            if (spo2 == kHatched) {
+            if (spo2 == kTrendHatched) {
                 ++run;
                 ++since;
             }
@@ -133,22 +133,22 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
                 steps.push_back({TrendPlotStep::Kind::Hatch, x});
                 restart = true;
             }
-            if (spo2 != kHatched) {
+            if (spo2 != kTrendHatched) {
                 run = 0;
             }
         }
         if (stopX < x) {
             break;
         }
-        recordPosition(arrays, series, i, pulse, x, s.buildMaps);
+        trendRecord(arrays, series, i, pulse, x, s.buildMaps);
         if (s.interval != 0) {
             const int t1 = live::sampleSeconds(series.time[i]);
             int t2 = live::sampleSeconds(trendTimeAt(series.time, i + 1));
             if (t1 > t2) {
-                t2 += kDaySeconds;
+                t2 += kTrendDaySeconds;
             }
             const double step = static_cast<double>(t2 - t1) / s.interval;
-            timeGap = step > kGapIntervals;
+            timeGap = step > kTrendGapIntervals;
             x += step;
         }
     }

@@ -425,4 +425,54 @@ TEST_F(TrendGraphDraw, ARedrawOfAnUnchangedStateDrawsTheSameAndKeepsTheMaps) {
     EXPECT_EQ(g_Plot_X_Sample[50], 7);
 }
 
+TEST_F(TrendGraphDraw, ComparisonLoadingWidensThePlottedWindowButNotTheGraphsScale) {
+    std::vector<std::tuple<int, int, int>> samples;
+    for (int i = 0; i < 1000; ++i) {
+        samples.emplace_back(i, 95, 80);
+    }
+    series(samples, 720);
+    g_Pre_Rest_Minutes = "3";
+    g_Walk_Minutes = "6";
+    g_Post_Rest_Minutes = "3";
+    // A recording of 1000 s whose pulse rate never came back to its rest reference.
+    g_Rec_Start_Date = g_Rec_End_Date = "2024/05/01";
+    g_Rec_Start_Time = "10:00:00";
+    g_Rec_End_Time = "10:16:40";
+    g_Spo2_Recovery_Index = 600;
+    g_Pulse_Recovery_Index = 0;
+    g_Max_Sample_Count = 0;
+    g_Multi_Select = 0;
+    g_Cmp_Loading = 1;
+    Module1::Trend_Graph_Draw();
+    g_Cmp_Loading = 0;
+    EXPECT_EQ(g_Recovery_Past_Window, 1);
+    EXPECT_EQ(g_Window_Samples, 1000);
+    EXPECT_EQ(g_Max_Sample_Count, 1000);
+    EXPECT_EQ(form->VSDraw1->scaleWidth(), 720);
+    EXPECT_EQ(form->VSDraw3->scaleWidth(), 1000);
+    EXPECT_EQ(g_Plot_Sample_No[900], 900);
+
+    Module1::Trend_Graph_Draw();
+    EXPECT_EQ(g_Recovery_Past_Window, 0);
+}
+
+TEST_F(TrendGraphDraw, PrintedCurvesTakeTheReportLineWidth) {
+    series({{0, 95, 80}, {1, 96, 81}, {2, 450, 82}, {3, 97, 83}, {4, 98, 84}});
+    g_Print_Drawing = 1;
+    g_Print_Line_Width = 3;
+    Module1::Trend_Graph_Draw();
+    g_Print_Drawing = 0;
+    std::vector<double> curves;
+    std::vector<double> hatches;
+    for (const platform::DrawShape& s : form->VSDraw1->displayList()) {
+        if (s.kind == DrawKind::Line && s.penColor == kDrawSpo2 && s.penStyle == 0) {
+            curves.push_back(s.penWidth);
+        } else if (s.kind == DrawKind::Line && s.penColor == kDrawGrey && s.x1 == 2) {
+            hatches.push_back(s.penWidth);
+        }
+    }
+    EXPECT_EQ(curves, (std::vector<double>{3, 3}));
+    EXPECT_EQ(hatches, (std::vector<double>{0}));
+}
+
 }  // namespace
