@@ -1,3 +1,98 @@
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendMarkerPass.h"
+#include "live/LiveGraphScale.h"
+#include "mainwindow/Form2.h"
+#include "platform/Clock.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Palette.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
 
-void Module1::Trend_Marker_Draw() {}
+using shell::skipOnFailure;
+
+namespace {
+
+// A line over the whole height of the graph.
+void markerLine(platform::VSDraw& graph, double x) {
+    graph.drawLine(x, graph.scaleHeight(), x, 0);
+}
+
+void markerDraw(Form2& form, const graphs::TrendMarker& marker) {
+    platform::VSDraw& spo2 = *form.VSDraw1;
+    platform::VSDraw& pulse = *form.VSDraw2;
+    switch (marker.kind) {
+        case graphs::MarkerKind::WalkStop:
+            for (platform::VSDraw* graph : {&spo2, &pulse}) {
+                graph->setPenColor(live::paletteColour(g_Graph_Color_04));
+                markerLine(*graph, marker.x);
+            }
+            break;
+        case graphs::MarkerKind::Comment: {
+            // A short tick hanging from the top edge, in a pen of its own.
+            const double width = spo2.penWidth();
+            spo2.setPenWidth(2);
+            spo2.setPenColor(live::paletteColour(g_Graph_Color_08));
+            spo2.drawLine(marker.x, 0.02 * spo2.scaleHeight(), marker.x, 0);
+            spo2.setPenWidth(width);
+            break;
+        }
+        case graphs::MarkerKind::Spo2Recovery:
+            spo2.setPenColor(live::paletteColour(g_Graph_Color_06));
+            markerLine(spo2, marker.x);
+            break;
+        case graphs::MarkerKind::PulseRecovery:
+            pulse.setPenColor(live::paletteColour(g_Graph_Color_06));
+            markerLine(pulse, marker.x);
+            break;
+    }
+}
+
+}  // namespace
+
+// The walk-stop, comment and recovery markers of the shown test over both trend graphs, and the
+// rest-break positions the trend drawing shades.
+void Module1::Trend_Marker_Draw() {
+    skipOnFailure(Module1::Graph_Colour_Set);
+    const graphs::MarkerPassResult pass = graphs::trendMarkerPass({
+        .times = g_Sample_Time,
+        .spo2 = g_Sample_Spo2,
+        .pulse = g_Sample_Pulse,
+        .marked = g_Sample_Spo2_Marked,
+        .windowFirst = g_Window_First,
+        .windowSamples = g_Window_Samples,
+        .interval = g_Sample_Interval,
+        .firstX = g_Pre_Rest_Shortfall_Keep,
+        .walkStopSample = g_Walk_Stop_Sample,
+        .spo2RecoveryIndex = g_Spo2_Recovery_Index,
+        .pulseRecoveryIndex = g_Pulse_Recovery_Index,
+        .commentTimes = g_Comment_Time,
+        .showRecovery = g_Show_Recovery_Markers == 1,
+        .showComments = g_Show_Comment_Mark == 1,
+        .fullSpan = g_Full_Span_View == 1,
+        .rangeComplete = g_Range_State == 2,
+        .rangeEndSample = g_Range_End_Sample,
+        .noValidData = g_Data_File_Invalid == 1,
+    });
+    g_Break_Start_Pos = pass.breakStart;
+    g_Break_End_Pos = pass.breakEnd;
+    if (pass.walkStopX) {
+        g_Trend_X_Extent = *pass.walkStopX * 1.005;
+    }
+
+    if (pass.samplesVisited > 0) {
+        skipOnFailure([&pass] {
+            Form2& form = Forms::Form2();
+            const int width = graphs::markerPenWidth(g_Pre_Rest_Minutes, g_Walk_Minutes,
+                                                     g_Post_Rest_Minutes, g_Sample_Interval);
+            form.VSDraw1->setPenWidth(width);
+            form.VSDraw2->setPenWidth(width);
+            for (const graphs::TrendMarker& marker : pass.markers) {
+                markerDraw(form, marker);
+            }
+            form.VSDraw1->setPenWidth(0);
+            form.VSDraw2->setPenWidth(0);
+        });
+    }
+    platform::DoEvents();
+}

@@ -868,4 +868,13 @@ public:
 
 private:
     bool makeResultCells();
+
+public:
+    // The cursor read-out of the graphs, Label19(0) to Label19(14) beside the link status
+    // Label19(12): measurement time, SpO2, pulse rate and chest Borg value in SSPanel13, the leg
+    // Borg value Label19(11) in SSPanel14; hidden until the read-out shows them.
+    const bool m_Readout_Labels_Made = makeReadoutLabels();
+
+private:
+    bool makeReadoutLabels();
 };

@@ -1,3 +1,4 @@
+#include "graphs/Module2_GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
 #include "mainwindow/TestDataCheck.h"
@@ -7,6 +8,7 @@
 #include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form2.h"
+#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
 using mainwindow::trimBlanks;
@@ -103,5 +105,7 @@ void Form2::Live_Stop_Reset() {
         Forms::Form11().Timer6->setEnabled(true);
     }
     SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
+    // After the menu's own steps, so that every Borg box reads "0".
+    shell::skipOnFailure(Module2::Graph_Panel_Clear);
     setMousePointer(DefaultPointer);
 }

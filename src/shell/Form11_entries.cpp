@@ -1,3 +1,5 @@
+#include "graphs/Module1_ResultLabels.h"
+#include "graphs/Module2_GraphPanel.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "settings/ParamLoad.h"
@@ -160,6 +162,8 @@ void Form11::liveMeasurementEntry(bool fromNavigator) {
         main.Frame4->setVisible(true);
         main.Timer23->setEnabled(true);
         main.Frame4->setWidthTwips(qRound(0.98 * main.SSPanel4->widthTwips()));
+        skipOnFailure(Module1::Result_Labels_Clear);
+        skipOnFailure(Module2::Graph_Panel_Clear);
         g_Activate_Request = QStringLiteral("1_12");
         for (int k = 0; k <= 3; ++k) {
             main.SSPanel10[k].setEnabled(false);

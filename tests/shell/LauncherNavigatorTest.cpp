@@ -150,6 +150,26 @@ TEST_F(LauncherNavigator, LiveEntryAlsoLocksTheMeasurementItem) {
     EXPECT_TRUE(runMode);
 }
 
+TEST_F(LauncherNavigator, LiveEntryEmptiesTheGraphPanel) {
+    Form2& main = Forms::Form2();
+    main.Label3[4].setCaption("00:06");
+    main.SSPanel6[3].setEnabled(true);
+    main.VSDraw1->drawLine(0, 0, 10, 10);
+    QString axisCaption;
+    bool listButton = true;
+    std::size_t shapes = 1;
+    auto closer = closeWhenShown<Form2>(Forms::Form2, [&](Form2& w) {
+        axisCaption = w.Label3[4].caption();
+        listButton = w.SSPanel6[3].enabled();
+        shapes = w.VSDraw1->displayList().size();
+    });
+    press(box(14));
+    ASSERT_TRUE(closer->done());
+    EXPECT_EQ(axisCaption, "0");
+    EXPECT_FALSE(listButton);
+    EXPECT_EQ(shapes, 0u);
+}
+
 TEST_F(LauncherNavigator, RegistryAndParameterButtonsShowTheirWindows) {
     int busy = 0;
     auto registry = closeWhenShown<Form1>(Forms::Form1, [&](Form1&) { busy = g_Menu_Busy; });

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "MainWindowSupport.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "graphs/Module2_GraphPanel.h"
+#include "mainwindow/MenuItems.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form2.h"
+#include "store/Globals.h"
+
+namespace {
+
+TEST(GraphPanelReset, PanelClearEmptiesAndLocksThePanel) {
+    Form2& form = testsupport::loadMainWindow();
+    for (const auto& [i, label] : form.Label19) {
+        label->setCaption(QStringLiteral("r%1").arg(i));
+    }
+    form.SSPanel13->setCaption(QStringLiteral("13"));
+    form.SSPanel14->setCaption(QStringLiteral("14"));
+    form.Label50[45].setCaption(QStringLiteral("10:00:00"));
+    for (platform::VSDraw* graph : {form.VSDraw1, form.VSDraw2, form.VSDraw3}) {
+        graph->setEnabled(true);
+        graph->drawLine(0, 0, 10, 10);
+    }
+    form.SSCommand6[0].setEnabled(true);
+    form.SSCommand6[4].setEnabled(true);
+    form.SSPanel6[3].setEnabled(true);
+    form.Label35[0].setVisible(true);
+    form.Label35[1].setVisible(true);
+    for (int i = 0; i <= 8; ++i) {
+        form.Label3[i].setCaption(QStringLiteral("00:01"));
+    }
+    for (int i = 0; i <= 74; ++i) {
+        form.Text10[i].setText(QStringLiteral("3"));
+        form.Text14[i].setText(QStringLiteral("5"));
+    }
+    for (int i = 0; i <= 9; ++i) {
+        form.Label38[i].setCaption(QStringLiteral("休憩"));
+    }
+
+    Module2::Graph_Panel_Clear();
+
+    for (const auto& [i, label] : form.Label19) {
+        const bool emptied = i <= 3 || (i >= 8 && i <= 10) || i == 13;
+        EXPECT_EQ(label->caption(), emptied ? QString() : QStringLiteral("r%1").arg(i)) << i;
+    }
+    EXPECT_TRUE(form.SSPanel13->caption().isEmpty());
+    EXPECT_TRUE(form.SSPanel14->caption().isEmpty());
+    EXPECT_TRUE(form.Label50[45].caption().isEmpty());
+    EXPECT_FALSE(form.VSDraw1->enabled());
+    EXPECT_FALSE(form.VSDraw2->enabled());
+    for (const platform::VSDraw* graph : {form.VSDraw1, form.VSDraw2, form.VSDraw3}) {
+        EXPECT_TRUE(graph->displayList().empty());
+    }
+    EXPECT_FALSE(form.SSCommand6[0].enabled());
+    EXPECT_FALSE(form.SSCommand6[4].enabled());
+    EXPECT_FALSE(form.SSPanel6[3].enabled());
+    EXPECT_FALSE(form.Label35[0].visible());
+    EXPECT_FALSE(form.Label35[1].visible());
+    for (int i = 0; i <= 8; ++i) {
+        EXPECT_EQ(form.Label3[i].caption(), QStringLiteral("0")) << i;
+    }
+    for (int i = 0; i <= 74; ++i) {
+        EXPECT_EQ(form.Text10[i].text(), QStringLiteral("0")) << i;
+        EXPECT_EQ(form.Text14[i].text(), QStringLiteral("0")) << i;
+    }
+    for (int i = 0; i <= 9; ++i) {
+        EXPECT_TRUE(form.Label38[i].caption().isEmpty()) << i;
+    }
+}
+
+TEST(GraphPanelReset, GraphMakeResetEndsTheCreationMode) {
+    Form2& form = testsupport::loadMainWindow();
+    form.SSCommand11->setCaption(QStringLiteral("選 択"));
+    form.SSCommand11->setForeColor(platform::colour::kRed);
+    form.SSCommand11->setEnabled(false);
+    form.VSDraw1->setBackColor(0x808080);
+    form.VSDraw2->setBackColor(0x808080);
+    form.SSPanel6[3].setEnabled(false);
+    for (int i = 0; i <= 3; ++i) {
+        form.Option1[i].setEnabled(false);
+    }
+    form.SSFrame2->setEnabled(false);
+    form.SSFrame4->setEnabled(false);
+    form.SSCommand6[4].setEnabled(true);
+    g_Range_State = 2;
+    g_Pre_Rest_Samples = 180;
+    g_Post_Rest_Samples = 180;
+    g_Pre_Rest_Shortfall = 12;
+    g_Tail_Shortfall = 40000;
+
+    Module1::Graph_Make_Reset();
+
+    EXPECT_EQ(form.SSCommand11->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.SSCommand11->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_TRUE(form.SSCommand11->enabled());
+    EXPECT_EQ(form.VSDraw1->backColor(), platform::colour::kWhite);
+    EXPECT_EQ(form.VSDraw2->backColor(), platform::colour::kWhite);
+    EXPECT_TRUE(form.SSPanel6[3].enabled());
+    EXPECT_TRUE(form.Option1[0].enabled());
+    EXPECT_TRUE(form.Option1[1].enabled());
+    EXPECT_FALSE(form.Option1[2].enabled()) << "the automatic source keeps its state";
+    EXPECT_TRUE(form.Option1[3].enabled());
+    EXPECT_TRUE(form.SSFrame2->enabled());
+    EXPECT_TRUE(form.SSFrame4->enabled());
+    EXPECT_FALSE(form.SSCommand6[4].enabled());
+    EXPECT_EQ(g_Range_State, 0);
+    EXPECT_EQ(g_Pre_Rest_Samples, 0);
+    EXPECT_EQ(g_Post_Rest_Samples, 0);
+    EXPECT_EQ(g_Pre_Rest_Shortfall, 0);
+    EXPECT_EQ(g_Tail_Shortfall, 0);
+}
+
+TEST(GraphPanelReset, AbandoningALiveTestFromTheMenuEmptiesTheGraphPanel) {
+    Form2& form = testsupport::loadMainWindow();
+    form.SSPanel6[3].setEnabled(true);
+    form.VSDraw1->setEnabled(true);
+    for (int i = 0; i <= 8; ++i) {
+        form.Label3[i].setCaption(QStringLiteral("00:01"));
+    }
+    form.Label38[9].setCaption(QStringLiteral("休憩"));
+
+    form.SSCommand2->setCaption(QStringLiteral("測定中"));
+    QTimer resetAnswerYes;
+    QObject::connect(&resetAnswerYes, &QTimer::timeout, [] {
+        if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+            Forms::MS_Form2().はい_Click();
+        }
+    });
+    resetAnswerYes.start(5);
+    form.SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
+
+    EXPECT_FALSE(form.SSPanel6[3].enabled());
+    EXPECT_FALSE(form.VSDraw1->enabled());
+    EXPECT_EQ(form.Label3[8].caption(), QStringLiteral("0"));
+    EXPECT_TRUE(form.Label38[9].caption().isEmpty());
+}
+
+}  // namespace
