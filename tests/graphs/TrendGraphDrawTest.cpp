@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <tuple>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct DrawSegment {
     double x1, y1, x2, y2;
     bool operator==(const DrawSegment&) const = default;
 };
+
+void PrintTo(const DrawSegment& s, std::ostream* os) {
+    *os << "(" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ")";
+}
 
 std::vector<DrawSegment> drawLines(const platform::VSDraw& draw, std::uint32_t colour,
                                    int style = platform::Drawing::Solid) {
@@ -99,6 +104,10 @@ protected:
         g_Show_Pulse_Upper_Line = g_Show_Pulse_Lower_Line = 0;
         g_Show_Spo2_Base_Line = g_Show_Recovery_Ref_Lines = 0;
         g_Borg_Scale_Max = 0;
+        g_Spo2_Recovery_Index = g_Pulse_Recovery_Index = 0;
+        g_Show_Recovery_Markers = g_Show_Comment_Mark = 0;
+        g_Comment_Time.fill(0);
+        g_Range_State = 0;
         series({});
     }
 
@@ -121,6 +130,7 @@ protected:
             g_Sample_Spo2[i] = spo2;
             g_Sample_Pulse[i] = pulse;
         }
+        g_Sample_Spo2_Marked = g_Sample_Spo2;
         g_Sample_Count = static_cast<int>(samples.size());
         g_Window_Samples = window;
     }
@@ -291,27 +301,38 @@ TEST_F(TrendGraphDraw, ShortfallShiftsTheCurveAndIsKeptForTheRedraw) {
 }
 
 TEST_F(TrendGraphDraw, BandsRestBarsAndTheWalkStopBandOfAWalkTestGraph) {
-    series({{0, 95, 80}}, 720);
+    // A 3-6-3 walk test at 1 s with rests in samples 200 to 230 and 300 to 310, stopped at 400.
+    std::vector<std::tuple<int, int, int>> samples;
+    for (int i = 0; i <= 720; ++i) {
+        samples.emplace_back(i, 95, 80);
+    }
+    series(samples, 720);
+    g_Sample_Spo2_Marked = g_Sample_Spo2;
+    for (const auto& [from, to] : {std::pair{200, 230}, {300, 310}}) {
+        for (int i = from; i <= to; ++i) {
+            g_Sample_Spo2_Marked[i] = 355;
+        }
+    }
+    g_Pre_Rest_Minutes = "3";
+    g_Walk_Minutes = "6";
+    g_Post_Rest_Minutes = "3";
     g_Walk_Graph_Made = 1;
     g_Band_Rest_Start = 0;
     g_Band_Walk_Start = 180;
     g_Band_Walk_End = 540;
     g_Band_Rest_End = 720;
     g_Rest_Draw_Count = 1;
-    g_Break_Start_Pos[0] = 200;
-    g_Break_End_Pos[0] = 230;
-    g_Break_Start_Pos[1] = 300;
-    g_Break_End_Pos[1] = 310;
     g_Walk_Stop_Sample = 400;
     g_Walk_Stop_Mode = 1;
-    g_Trend_X_Extent = 401.5;
     Module1::Trend_Graph_Draw();
     for (const auto& [graph, h] : {std::pair{form->VSDraw1, 200.0}, {form->VSDraw2, 100.0}}) {
         EXPECT_EQ(drawBoxes(*graph, kDrawPhaseBand),
                   (std::vector<DrawSegment>{{0, h, 180, 0}, {540, h, 720, 0}}));
         EXPECT_EQ(drawBoxes(*graph, kDrawRestBar),
                   (std::vector<DrawSegment>{{200, h, 230, 0}, {300, h, 310, 0}}));
-        EXPECT_EQ(drawBoxes(*graph, kDrawStopBand), (std::vector<DrawSegment>{{401.5, h, 540, 0}}));
+        // The walk time from just after the stop line at 400 is shaded up to the walk end.
+        EXPECT_EQ(drawBoxes(*graph, kDrawStopBand),
+                  (std::vector<DrawSegment>{{400 * 1.005, h, 540, 0}}));
         // A walk-test graph has no time dividers.
         EXPECT_TRUE(drawLines(*graph, 0xC0C0C0, platform::Drawing::Dash).empty());
     }
