@@ -1,6 +1,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScaleLimits.h"
 #include "graphs/StandardLines.h"
+#include "graphs/TrendGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"

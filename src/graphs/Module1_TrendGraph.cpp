@@ -1,3 +1,264 @@
 #include "graphs/Module1_TrendGraph.h"
 
-void Module1::Trend_Graph_Draw() {}
+#include <cmath>
+
+#include "graphs/TrendGlobals.h"
+#include "graphs/TrendGraphFrame.h"
+#include "graphs/TrendPlot.h"
+#include "live/LiveGraphScale.h"
+#include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Palette.h"
+#include "shell/Module1_Time.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+using graphs::trendframe::FrameGraph;
+using platform::colour::kGrey;
+using platform::colour::kWhite;
+using shell::skipOnFailure;
+
+constexpr double kTrendStripHeight = 100;
+constexpr int kTrendComparisonTab = 2;
+
+live::PlotArrays trendArrays() {
+    return {g_Plot_Sample_No, g_Plot_Time,     g_Plot_Spo2,  g_Plot_Pulse,
+            g_Plot_Sample_X,  g_Plot_X_Sample, g_Plot_X_Time};
+}
+
+std::uint32_t trendColour(const QString& entry) {
+    return live::paletteColour(entry);
+}
+
+// While past tests are loaded for comparison the window may be stretched to show the shown
+// test's recovery points beside theirs.
+void trendComparisonWindow(Form2& f) {
+    if (g_Cmp_Loading != 1) {
+        g_Recovery_Past_Window = 0;
+        return;
+    }
+    graphs::ComparisonWindowInput in;
+    in.protocolSamples = graphs::protocolSamples(g_Pre_Rest_Minutes, g_Walk_Minutes,
+                                                 g_Post_Rest_Minutes, g_Sample_Interval);
+    in.windowFirst = g_Window_First;
+    in.spo2RecoveryIndex = g_Spo2_Recovery_Index;
+    in.pulseRecoveryIndex = g_Pulse_Recovery_Index;
+    in.windowSamples = g_Window_Samples;
+    in.maxSampleCount = g_Max_Sample_Count;
+    in.multiSelect = g_Multi_Select != 0;
+    in.comparisonTabShown = f.SSTab2->tab() == kTrendComparisonTab;
+    const bool past = graphs::recoveryPastWindow(in);
+    if (past) {
+        Module1::Sample_Count_Calc();
+    }
+    const graphs::ComparisonWindow out = graphs::comparisonWindow(in, g_Window_Samples);
+    g_Window_Samples = out.windowSamples;
+    g_Max_Sample_Count = out.maxSampleCount;
+    g_Recovery_Past_Window = past ? 1 : 0;
+}
+
+std::uint32_t trendStripColour(graphs::StripMark mark) {
+    switch (mark) {
+        case graphs::StripMark::NoValue:
+            return 0x404040;
+        case graphs::StripMark::Code259:
+            return 0xC0C0C0;
+        case graphs::StripMark::Spo2Low:
+            return trendColour(g_Graph_Color_02);
+        case graphs::StripMark::PulseOut:
+            return trendColour(g_Graph_Color_03);
+        case graphs::StripMark::Both:
+            return trendColour(g_Graph_Color_04);
+    }
+    return 0;
+}
+
+// The curves and the alarm strip, replayed from the plotting steps onto the three surfaces.
+void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse) {
+    graphs::TrendPlotSettings s;
+    s.firstSample = g_Full_Span_View == 1 ? 0 : g_Window_First;
+    s.originX = g_Pre_Rest_Shortfall;
+    if (g_Pre_Rest_Shortfall != 0) {
+        g_Pre_Rest_Shortfall_Keep = g_Pre_Rest_Shortfall;
+    }
+    g_Pre_Rest_Shortfall = 0;
+    s.windowSamples = g_Window_Samples;
+    s.interval = g_Sample_Interval;
+    s.noValidData = g_Data_File_Invalid == 1;
+    s.spo2Lower = g_Spo2_Lower_Line;
+    s.pulseLower = g_Pulse_Lower_Line;
+    s.pulseUpper = g_Pulse_Upper_Line;
+    s.spo2Height = static_cast<int>(spo2.height);
+    s.spo2Bottom10 = spo2.bottom * 10;
+    s.pulseHeight = static_cast<int>(pulse.height);
+    s.pulseBottom = pulse.bottom;
+    s.buildMaps = g_Plot_X_Built == 0;
+    live::PlotArrays arrays = trendArrays();
+    const std::vector<graphs::TrendPlotStep> steps =
+        graphs::plotTrend({g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time}, s, arrays);
+
+    platform::VSDraw& g1 = *f.VSDraw1;
+    platform::VSDraw& g2 = *f.VSDraw2;
+    std::size_t lines = 0;
+    std::size_t marks = 0;
+    for (const graphs::TrendPlotStep& step : steps) {
+        lines += step.kind == graphs::TrendPlotStep::Kind::Join ||
+                 step.kind == graphs::TrendPlotStep::Kind::Hatch;
+        marks += step.kind == graphs::TrendPlotStep::Kind::Strip;
+    }
+    g1.reserveShapes(lines);
+    g2.reserveShapes(lines);
+    f.VSDraw3->reserveShapes(marks);
+    const std::uint32_t spo2Colour = trendColour(g_Graph_Color_02);
+    const std::uint32_t pulseColour = trendColour(g_Graph_Color_03);
+    for (const graphs::TrendPlotStep& step : steps) {
+        switch (step.kind) {
+            case graphs::TrendPlotStep::Kind::Start:
+                g1.setPenColor(spo2Colour);
+                g2.setPenColor(pulseColour);
+                g1.drawLine(step.x, step.spo2Y, step.x, step.spo2Y);
+                g2.drawLine(step.x, step.pulseY, step.x, step.pulseY);
+                break;
+            case graphs::TrendPlotStep::Kind::Join:
+                g1.setPenColor(spo2Colour);
+                g2.setPenColor(pulseColour);
+                g1.lineTo(step.x, step.spo2Y);
+                g2.lineTo(step.x, step.pulseY);
+                break;
+            case graphs::TrendPlotStep::Kind::Lift:
+                g1.setPenColor(kWhite);
+                g2.setPenColor(kWhite);
+                g1.drawLine(step.x, step.spo2Y, step.x, step.spo2Y);
+                g2.drawLine(step.x, step.pulseY, step.x, step.pulseY);
+                g1.setPenColor(spo2Colour);
+                g2.setPenColor(pulseColour);
+                break;
+            case graphs::TrendPlotStep::Kind::Strip:
+                f.VSDraw3->setPenColor(trendStripColour(step.mark));
+                f.VSDraw3->drawLine(step.x, kTrendStripHeight, step.x, -10);
+                break;
+            case graphs::TrendPlotStep::Kind::Hatch:
+                for (platform::VSDraw* g : {&g1, &g2}) {
+                    const double width = std::nearbyint(g->penWidth());
+                    g->setPenWidth(0);
+                    g->setPenColor(kGrey);
+                    g->drawLine(step.x, g->scaleHeight(), step.x, 0);
+                    g->setPenWidth(width);
+                }
+                break;
+        }
+    }
+}
+
+void trendClose(Form2& f) {
+    skipOnFailure([&] {
+        f.VSDraw3->setScaleWidth(g_Window_Samples);
+        f.VSDraw3->setScaleHeight(kTrendStripHeight);
+        f.VSDraw3->setPenStyle(platform::Drawing::Solid);
+        f.VSDraw3->setAction(platform::Drawing::EndDrawing);
+    });
+    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+        g->setAction(platform::Drawing::EndDrawing);
+    }
+    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+        g->drawLine(0, 0, 0, 0);
+    }
+    if (g_Plot_X_Built == 0) {
+        f.VSDraw1->setEnabled(true);
+        f.VSDraw2->setEnabled(true);
+        f.Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
+    }
+    g_Plot_X_Built = 1;
+}
+
+}  // namespace
+
+// Both trend graphs of the main window, the alarm strip and the caption strips, redrawn whole
+// from the shown window of the current series.
+void Module1::Trend_Graph_Draw() {
+    namespace frame = graphs::trendframe;
+    Form2& f = Forms::Form2();
+    skipOnFailure([] {
+        live::PlotArrays arrays = trendArrays();
+        live::dimensionPlotArrays(arrays, live::plotArrayBound(g_Window_Samples, g_Sample_Count),
+                                  g_Plot_X_Built == 0);
+    });
+    Module1::Graph_Colour_Set();
+    f.VSDraw3->setAction(platform::Drawing::BeginDrawing);
+    f.VSDraw3->setScaleWidth(g_Window_Samples);
+    f.VSDraw3->setScaleHeight(kTrendStripHeight);
+    f.VSDraw3->setPenStyle(platform::Drawing::Solid);
+    if (g_Pre_Rest_Shortfall_Keep != 0) {
+        g_Pre_Rest_Shortfall = g_Pre_Rest_Shortfall_Keep;
+    }
+    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+        g->setAction(platform::Drawing::BeginDrawing);
+        g->setPenWidth(0);
+    }
+    f.VSDraw1->setPenColor(kGrey);
+    f.VSDraw1->setDrawMode(1);
+
+    const bool walkGraph = g_Walk_Graph_Made == 1;
+    const bool borgShown = f.Label35[0].visible();
+    const int borgTop = graphs::borgScaleTop(g_Borg_Scale_Max);
+    const FrameGraph spo2 =
+        frame::scaleGraph(*f.VSDraw1, graphs::kSpo2TrendAxis, *f.Label2, *f.Label1);
+    frame::phaseBands(spo2);
+    if (walkGraph) {
+        skipOnFailure(Module1::Trend_Marker_Draw);
+        frame::restBars(spo2);
+    }
+    frame::walkStopBand(spo2);
+    const int spo2Lines = frame::gridLines(spo2);
+    skipOnFailure([&] { frame::valueCaptions(spo2, f.VSDraw7[0], spo2Lines); });
+    if (borgShown) {
+        skipOnFailure([&] { frame::borgCaptions(f.VSDraw7[3], borgTop); });
+    }
+    frame::limitLines(spo2, g_Show_Spo2_Upper_Line == 1, graphs::spo2UpperLevel(g_Spo2_Upper_Line),
+                      g_Show_Spo2_Lower_Line == 1, g_Spo2_Lower_Line,
+                      trendColour(g_Graph_Color_02));
+
+    f.VSDraw2->setPenColor(kGrey);
+    f.VSDraw2->setDrawMode(1);
+    const FrameGraph pulse =
+        frame::scaleGraph(*f.VSDraw2, graphs::kPulseTrendAxis, *f.Label9, *f.Label10);
+    frame::phaseBands(pulse);
+    if (walkGraph) {
+        skipOnFailure(Module1::Trend_Marker_Draw);
+        frame::restBars(pulse);
+    }
+    frame::walkStopBand(pulse);
+    const int pulseLines = frame::gridLines(pulse);
+    skipOnFailure([&] { frame::valueCaptions(pulse, f.VSDraw7[1], pulseLines); });
+    if (borgShown) {
+        skipOnFailure([&] { frame::borgCaptions(f.VSDraw7[4], borgTop); });
+    }
+    frame::limitLines(pulse, g_Show_Pulse_Upper_Line == 1, g_Pulse_Upper_Line,
+                      g_Show_Pulse_Lower_Line == 1, g_Pulse_Lower_Line,
+                      trendColour(g_Graph_Color_03));
+
+    frame::standardLine(spo2);
+    if (g_Show_Recovery_Ref_Lines == 1) {
+        skipOnFailure([&] { frame::recoveryReference(spo2, f.Label46[12], g_Base_Spo2); });
+        skipOnFailure([&] { frame::recoveryReference(pulse, f.Label46[13], g_Base_Pulse); });
+    }
+    frame::edgeTicks(spo2, borgShown);
+    frame::edgeTicks(pulse, borgShown);
+    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+        g->setPenStyle(platform::Drawing::Solid);
+    }
+    f.VSDraw1->setPenColor(trendColour(g_Graph_Color_02));
+    f.VSDraw2->setPenColor(trendColour(g_Graph_Color_03));
+    // Printed curves take the line width chosen for reports; the screen keeps the thinnest.
+    const double curveWidth = g_Print_Drawing == 1 ? g_Print_Line_Width : 0;
+    f.VSDraw1->setPenWidth(curveWidth);
+    f.VSDraw2->setPenWidth(curveWidth);
+
+    skipOnFailure([&] { trendComparisonWindow(f); });
+    skipOnFailure([&] { trendCurves(f, spo2, pulse); });
+    trendClose(f);
+}

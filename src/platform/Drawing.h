@@ -119,6 +119,8 @@ public:
     void setAction(int action);
 
     const std::vector<DrawShape>& displayList() const { return m_shapes; }
+    // Makes room for `shapes` more shapes at once, for a drawing that knows its size ahead.
+    void reserveShapes(std::size_t shapes) { m_shapes.reserve(m_shapes.size() + shapes); }
     // Changes whenever the list is wiped or the scale changes, so that a painter holding an
     // incremental copy knows it must start over.
     std::uint64_t layoutRevision() const { return m_layoutRevision; }

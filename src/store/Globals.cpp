@@ -22,8 +22,6 @@ std::vector<QString> g_Cmp_Sample_Time;
 std::vector<int> g_Cmp_Spo2_Marked;
 int g_Cmp_Sample_Count = 0;
 int g_Cmp_Count = 0;
-int g_Max_Sample_Count = 0;
-int g_Graph_Prepared = 0;
 int g_List_File_Count = 0;
 double g_Os_Version = 0;
 QString g_Test_File;

@@ -45,12 +45,7 @@ extern std::vector<int> g_Cmp_Spo2_Marked;
 extern int g_Cmp_Sample_Count;
 // Number of past tests chosen for comparison (0 = none).
 extern int g_Cmp_Count;
-// The largest sample count among the tests drawn since the comparison's selection mode last
-// changed: the right end of the limit and base lines.
-extern int g_Max_Sample_Count;
 
-// 1 when the trend drawing's per-point arrays fit the current window.
-extern int g_Graph_Prepared;
 // ".KPF" files found by the last listing of the data folder (or hits of the last search).
 extern int g_List_File_Count;
 // The operating system's version number, 0 when not recognised.

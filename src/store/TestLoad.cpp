@@ -156,7 +156,7 @@ TestRestore restoreTestState(const Test_Record& r) {
                                  ? g_Saved_Window_First
                                  : r.Window_First;
             g_Window_Samples = g_Saved_Window_Samples;
-            g_Graph_Prepared = 1;
+            g_Plot_X_Built = 1;
             break;
         case 1:
         case 4:
@@ -164,19 +164,19 @@ TestRestore restoreTestState(const Test_Record& r) {
                                          g_Axis_Pulse_Bottom);
             g_Window_First = g_Saved_Window_First;
             g_Window_Samples = g_Saved_Window_Samples;
-            g_Graph_Prepared = 1;
+            g_Plot_X_Built = 1;
             break;
         case 2:
             out.axisCaptions = axisTexts(g_View_Spo2_Top, g_View_Pulse_Top, g_View_Spo2_Bottom,
                                          g_View_Pulse_Bottom);
             g_Window_First = g_View_Window_First;
             g_Window_Samples = g_View_Sample_Count;
-            g_Graph_Prepared = 1;
+            g_Plot_X_Built = 1;
             break;
         case 3:
             out.axisCaptions = axisTexts(g_Axis_Spo2_Top, g_Axis_Pulse_Top, g_Axis_Spo2_Bottom,
                                          g_Axis_Pulse_Bottom);
-            g_Graph_Prepared = 0;
+            g_Plot_X_Built = 0;
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include "MainWindowSupport.h"
 #include "TestFolder.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"

@@ -79,11 +79,11 @@ TEST(TestLoad, WindowByRestoreSelectorAndDate) {
         g_Rec_Start_Date = c.date;
         g_Window_First = -1;
         g_Window_Samples = -1;
-        g_Graph_Prepared = 5;
+        g_Plot_X_Built = 5;
         const store::TestRestore out = store::restoreTestState(r);
         EXPECT_EQ(g_Window_First, c.first) << c.kind << " " << c.date;
         EXPECT_EQ(g_Window_Samples, c.samples) << c.kind << " " << c.date;
-        EXPECT_EQ(g_Graph_Prepared, c.prepared) << c.kind << " " << c.date;
+        EXPECT_EQ(g_Plot_X_Built, c.prepared) << c.kind << " " << c.date;
         EXPECT_EQ(out.axisCaptions.has_value(), c.kind != 0);
     }
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+// Program-wide state of the trend drawing shared with the comparison of past tests.
+
+// 1 while the past-test list loads its selected tests for comparison.
+extern int g_Cmp_Loading;
+// 1 when several past tests are compared, 0 for one.
+extern int g_Multi_Select;
+// The largest sample count drawn since the comparison's selection mode last changed.
+extern int g_Max_Sample_Count;
+// 1 only while the graph-creation button redraws the trend: no walk-stop band then.
+extern int g_No_Break_Draw;
+// 1 when the trend drawing during comparison loading found a recovery point of the shown test
+// beyond the protocol or missing, and stretched the window for it.
+extern int g_Recovery_Past_Window;

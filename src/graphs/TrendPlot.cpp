@@ -1,0 +1,196 @@
+#include "graphs/TrendPlot.h"
+
+#include <cmath>
+#include <cstddef>
+#include <optional>
+
+#include "live/LiveGraphScale.h"
+#include "mainwindow/FieldNumbers.h"
+
+namespace graphs {
+
+namespace {
+
+constexpr int kTrendNoValue = 254;
+constexpr int kTrendCode259 = 259;
+constexpr int kTrendHatched = 450;
+constexpr int kTrendDaySeconds = 86400;
+// A step of more than this many intervals is a hole in the recording.
+constexpr double kTrendGapIntervals = 3.0;
+
+bool trendHas(const std::vector<int>& values, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < values.size();
+}
+
+QString trendTimeAt(const std::vector<QString>& times, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : QString();
+}
+
+bool trendValid(const TrendSeries& series, int i) {
+    if (!trendHas(series.spo2, i) || !trendHas(series.pulse, i)) {
+        return false;
+    }
+    const int spo2 = series.spo2[i];
+    return spo2 >= 20 && spo2 <= 100 && series.pulse[i] != kTrendNoValue;
+}
+
+std::optional<StripMark> trendValidMark(int spo2, int pulse, const TrendPlotSettings& s) {
+    const int cls =
+        (spo2 < s.spo2Lower ? 1 : 0) + (pulse < s.pulseLower || pulse > s.pulseUpper ? 2 : 0);
+    switch (cls) {
+        case 1:
+            return StripMark::Spo2Low;
+        case 2:
+            return StripMark::PulseOut;
+        case 3:
+            return StripMark::Both;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The curves' points of sample i; an element that is not there lies at the bottom value.
+struct TrendPoint {
+    int spo2Y;
+    int pulseY;
+};
+
+TrendPoint trendPointOf(const TrendSeries& series, int i, const TrendPlotSettings& s) {
+    const int spo2 = trendHas(series.spo2, i) ? series.spo2[i] : 0;
+    const int pulse = trendHas(series.pulse, i) ? series.pulse[i] : 0;
+    return {s.spo2Height - (10 * spo2 - s.spo2Bottom10), s.pulseHeight - (pulse - s.pulseBottom)};
+}
+
+void trendRecord(live::PlotArrays& a, const TrendSeries& series, int i, int pulse, double x,
+                 bool maps) {
+    const double p = std::nearbyint(x);
+    if (p < 0 || p >= static_cast<double>(a.sampleNo.size())) {
+        return;
+    }
+    const auto at = static_cast<std::size_t>(p);
+    const QString& time = series.time[i];
+    a.sampleNo[at] = i;
+    a.time[at] = time;
+    a.spo2[at] = trendHas(series.spo2, i) ? series.spo2[i] : 0;
+    a.pulse[at] = pulse;
+    if (maps) {
+        if (static_cast<std::size_t>(i) < a.sampleX.size()) {
+            a.sampleX[i] = static_cast<int>(p);
+        }
+        a.xSample[at] = i;
+        a.xTime[at] = time;
+    }
+}
+
+}  // namespace
+
+std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotSettings& s,
+                                     live::PlotArrays& arrays) {
+    std::vector<TrendPlotStep> steps;
+    double x = s.originX;
+    int lastValid = 0;
+    bool restart = true;
+    bool timeGap = false;
+    int run = 0;
+    int since = 0;
+    const double hatchEvery = s.windowSamples / 100.0;
+    const double stopX = static_cast<double>(s.windowSamples) * s.interval;
+    const long long last = static_cast<long long>(s.firstSample) + s.windowSamples;
+    for (long long n = s.firstSample; n <= last; ++n) {
+        const int i = static_cast<int>(n);
+        if (s.noValidData || trendTimeAt(series.time, i).isEmpty()) {
+            break;
+        }
+        const int spo2 = trendHas(series.spo2, i) ? series.spo2[i] : 0;
+        // A sample without SpO2 has no pulse rate either, on the graph only: the stored series
+        // keeps what the oximeter sent.
+        int pulse = trendHas(series.pulse, i) ? series.pulse[i] : 0;
+        if (!timeGap && trendValid(series, i)) {
+            run = 0;
+            const TrendPoint pt = trendPointOf(series, i, s);
+            steps.push_back({restart ? TrendPlotStep::Kind::Start : TrendPlotStep::Kind::Join, x,
+                             pt.spo2Y, pt.pulseY});
+            restart = false;
+            lastValid = i;
+            if (const std::optional<StripMark> mark = trendValidMark(spo2, pulse, s)) {
+                steps.push_back({TrendPlotStep::Kind::Strip, x, 0, 0, *mark});
+            }
+        } else {
+            const TrendPoint held = trendPointOf(series, lastValid, s);
+            steps.push_back({TrendPlotStep::Kind::Lift, x, held.spo2Y, held.pulseY});
+            if (spo2 == kTrendNoValue) {
+                pulse = kTrendNoValue;
+                steps.push_back({TrendPlotStep::Kind::Strip, x, 0, 0, StripMark::NoValue});
+            } else if (spo2 == kTrendCode259) {
+                steps.push_back({TrendPlotStep::Kind::Strip, x, 0, 0, StripMark::Code259});
+            }
+            if (spo2 == kTrendHatched) {
+                ++run;
+                ++since;
+            }
+            if (hatchEvery <= since || run == 1) {
+                since = 0;
+                steps.push_back({TrendPlotStep::Kind::Hatch, x});
+                restart = true;
+            }
+            if (spo2 != kTrendHatched) {
+                run = 0;
+            }
+        }
+        if (stopX < x) {
+            break;
+        }
+        trendRecord(arrays, series, i, pulse, x, s.buildMaps);
+        if (s.interval != 0) {
+            const int t1 = live::sampleSeconds(series.time[i]);
+            int t2 = live::sampleSeconds(trendTimeAt(series.time, i + 1));
+            if (t1 > t2) {
+                t2 += kTrendDaySeconds;
+            }
+            const double step = static_cast<double>(t2 - t1) / s.interval;
+            timeGap = step > kTrendGapIntervals;
+            x += step;
+        }
+    }
+    return steps;
+}
+
+int protocolSamples(const QString& preMinutes, const QString& walkMinutes,
+                    const QString& postMinutes, int interval) {
+    const std::optional<int> pre = mainwindow::wholeNumber16(preMinutes.trimmed());
+    const std::optional<int> walk = mainwindow::wholeNumber16(walkMinutes.trimmed());
+    const std::optional<int> post = mainwindow::wholeNumber16(postMinutes.trimmed());
+    if (!pre || !walk || !post || interval == 0) {
+        return 0;
+    }
+    return static_cast<int>(std::nearbyint((*pre + *walk + *post) * 60.0 / interval));
+}
+
+bool recoveryPastWindow(const ComparisonWindowInput& in) {
+    const int spo2After = in.spo2RecoveryIndex - in.windowFirst;
+    const int pulseAfter = in.pulseRecoveryIndex - in.windowFirst;
+    return in.protocolSamples < spo2After || in.protocolSamples < pulseAfter ||
+           in.spo2RecoveryIndex == 0 || in.pulseRecoveryIndex == 0;
+}
+
+ComparisonWindow comparisonWindow(const ComparisonWindowInput& in, int recordingSamples) {
+    ComparisonWindow out{recoveryPastWindow(in), in.windowSamples, in.maxSampleCount};
+    if (out.recoveryPastWindow) {
+        out.windowSamples = recordingSamples;
+        if (out.maxSampleCount < out.windowSamples) {
+            out.maxSampleCount = out.windowSamples;
+        } else {
+            out.windowSamples = out.maxSampleCount;
+        }
+        if (in.comparisonTabShown) {
+            out.windowSamples = in.protocolSamples;
+        }
+    } else if (out.maxSampleCount < in.protocolSamples) {
+        out.maxSampleCount = in.protocolSamples;
+    } else if (in.multiSelect) {
+        out.windowSamples = out.maxSampleCount;
+    }
+    return out;
+}
+
+}  // namespace graphs

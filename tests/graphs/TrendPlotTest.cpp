@@ -1,0 +1,104 @@
+#include "graphs/TrendPlot.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Dora.h"
+
+namespace {
+
+TEST(TrendPlot, ProtocolSamplesFromThePhaseMinutes) {
+    EXPECT_EQ(graphs::protocolSamples("3", "6", "3", 1), 720);
+    EXPECT_EQ(graphs::protocolSamples(" 3 ", "6", "3", 4), 180);
+    EXPECT_EQ(graphs::protocolSamples("3", "", "3", 1), 0);
+    EXPECT_EQ(graphs::protocolSamples("3", "6", "3", 0), 0);
+}
+
+TEST(TrendPlot, ComparisonLoadingStretchesTheWindowForALateOrMissingRecovery) {
+    struct Case {
+        const char* name;
+        int spo2Recovery;
+        int pulseRecovery;
+        int maxCount;
+        bool multi;
+        bool tab;
+        bool past;
+        int window;
+        int maxAfter;
+    };
+    // A 3-6-3 test at 1 s (720 samples) from sample 100, shown as 720; the recording is 2000.
+    const std::vector<Case> cases = {
+        {"late SpO2 recovery", 900, 500, 0, false, false, true, 2000, 2000},
+        {"larger count drawn before", 900, 500, 3000, false, false, true, 3000, 3000},
+        {"comparison tab", 900, 500, 0, false, true, true, 720, 2000},
+        {"no pulse recovery", 500, 0, 0, false, false, true, 2000, 2000},
+        {"inside, first count", 500, 600, 0, false, false, false, 720, 720},
+        {"inside, single selection", 500, 600, 1500, false, false, false, 720, 1500},
+        {"inside, multiple selection", 500, 600, 1500, true, false, false, 1500, 1500},
+    };
+    for (const Case& c : cases) {
+        graphs::ComparisonWindowInput in;
+        in.protocolSamples = 720;
+        in.windowFirst = 100;
+        in.spo2RecoveryIndex = c.spo2Recovery;
+        in.pulseRecoveryIndex = c.pulseRecovery;
+        in.windowSamples = 720;
+        in.maxSampleCount = c.maxCount;
+        in.multiSelect = c.multi;
+        in.comparisonTabShown = c.tab;
+        const graphs::ComparisonWindow out = graphs::comparisonWindow(in, 2000);
+        EXPECT_EQ(out.recoveryPastWindow, c.past) << c.name;
+        EXPECT_EQ(out.windowSamples, c.window) << c.name;
+        EXPECT_EQ(out.maxSampleCount, c.maxAfter) << c.name;
+    }
+}
+
+// A stretch of code 450 hatches its first sample, then every sample at which the count since
+// the last hatch reaches a hundredth of the window; the curve restarts after a hatch.
+TEST(TrendPlot, HatchingOfCode450Stretches) {
+    struct Case {
+        int window;
+        std::vector<double> hatches;
+    };
+    const std::vector<Case> cases = {
+        {720, {1, 9, 17}},
+        {50, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}}};
+    for (const Case& c : cases) {
+        std::vector<int> spo2(23, 450);
+        std::vector<int> pulse(23, 80);
+        std::vector<QString> time(24);
+        spo2[0] = spo2[21] = spo2[22] = 95;
+        for (int i = 0; i < 23; ++i) {
+            time[i] = platform::dora::Num2Time(36000 + i);
+        }
+        std::vector<int> sampleNo, spo2At, pulseAt, sampleX, xSample;
+        std::vector<QString> timeAt, xTime;
+        live::PlotArrays arrays{sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime};
+        live::dimensionPlotArrays(arrays, 10 * c.window, true);
+        graphs::TrendPlotSettings s;
+        s.windowSamples = c.window;
+        s.pulseUpper = 200;
+        s.buildMaps = true;
+        const std::vector<graphs::TrendPlotStep> steps =
+            graphs::plotTrend({spo2, pulse, time}, s, arrays);
+        std::vector<double> hatches;
+        std::vector<graphs::TrendPlotStep::Kind> valid;
+        for (const graphs::TrendPlotStep& step : steps) {
+            if (step.kind == graphs::TrendPlotStep::Kind::Hatch) {
+                hatches.push_back(step.x);
+            }
+            if (step.x >= 21 && step.kind != graphs::TrendPlotStep::Kind::Lift) {
+                valid.push_back(step.kind);
+            }
+        }
+        EXPECT_EQ(hatches, c.hatches) << c.window;
+        EXPECT_EQ(valid, (std::vector{graphs::TrendPlotStep::Kind::Start,
+                                      graphs::TrendPlotStep::Kind::Join}))
+            << c.window;
+        EXPECT_EQ(xSample[10], 10);
+        EXPECT_EQ(spo2At[10], 450);
+    }
+}
+
+}  // namespace
