@@ -96,6 +96,11 @@ PhaseLengths phaseLengths(const PhaseLengthInputs& in) {
 
 PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
                                 const PhaseLengths& lengths, int interval) {
+    return phaseStatistics(series, first, lengths, interval, lengths.last(first));
+}
+
+PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
+                                const PhaseLengths& lengths, int interval, qint32 rangeLast) {
     PhaseStatistics s;
     ExtremePositions restAt;
     ExtremePositions walkAt;
@@ -104,8 +109,8 @@ PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
     ExtremePositions wholeAt;
     const qint32 walkStart = lengths.walkStart(first);
     const qint32 walkEnd = lengths.walkEnd(first);
-    const qint32 last = lengths.last(first);
-    for (qint32 i = first; i <= last; ++i) {
+    const qint32 recoveryEnd = lengths.last(first);
+    for (qint32 i = first; i <= rangeLast; ++i) {
         const bool valid = isValidSampleAt(series, i);
         const int spo2 = valid ? series.spo2[i] : 0;
         const int pulse = valid ? series.pulse[i] : 0;
@@ -122,7 +127,7 @@ PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
             if (valid) {
                 updateExtremes(s.walk, walkAt, s.walkSamples, spo2, pulse);
             }
-        } else {
+        } else if (i <= recoveryEnd) {
             ++s.recoverySamples;
             if (valid) {
                 updateExtremes(s.recovery, recoveryAt, s.recoverySamples, spo2, pulse);

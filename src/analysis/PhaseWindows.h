@@ -75,5 +75,9 @@ struct PhaseStatistics {
 
 PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
                                 const PhaseLengths& lengths, int interval);
+// The same over the samples first to rangeLast only; a sample past the recovery counts for the
+// whole range alone.
+PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
+                                const PhaseLengths& lengths, int interval, qint32 rangeLast);
 
 }  // namespace analysis
