@@ -24,6 +24,12 @@ platform::Label& applierLabel(const LabelWrite& w) {
 }
 
 void applyOne(const LabelWrite& w) {
+    // The launcher lives as long as the program; loading it here would start the program up.
+    const bool launcher =
+        w.target == LabelTarget::Form11Label15 || w.target == LabelTarget::Form11Label17;
+    if (launcher && !Forms::Form11_Loaded()) {
+        return;
+    }
     if (w.target == LabelTarget::Form2Combo19) {
         Forms::Form2().Combo19[w.index].setText(w.text);
         return;
