@@ -29,7 +29,7 @@ void updateBorg(BorgExtremes& e, double v, int position) {
     }
 }
 
-void takePart(QString& box, BorgExtremes& e, int position) {
+void borgTakePart(QString& box, BorgExtremes& e, int position) {
     if (box.trimmed().isEmpty()) {
         box = QStringLiteral("0");
     }
@@ -67,14 +67,14 @@ void restBorg(BorgBoxTexts& boxes, const BorgLayout& layout, BorgValues& values)
                 ? layout.preShortfall <= 0
                 : double(layout.preSamples) / layout.preSteps * i >= layout.preShortfall;
         if (inside) {
-            takePart(boxes[i], values.rest, i);
+            borgTakePart(boxes[i], values.rest, i);
         }
     }
 }
 
 void walkBorg(BorgBoxTexts& boxes, const BorgLayout& layout, BorgValues& values) {
     for (int i = 25; i <= std::min(layout.walkSteps + 24, 49); ++i) {
-        takePart(boxes[i], values.walk, i - 25);
+        borgTakePart(boxes[i], values.walk, i - 25);
     }
 }
 
@@ -83,7 +83,7 @@ void recoveryBorg(BorgBoxTexts& boxes, const BorgLayout& layout, BorgValues& val
         const int minute = i - 49;
         if (minute * (double(layout.postSamples) / layout.postSteps) <=
             layout.postSamples - layout.tailShortfall) {
-            takePart(boxes[i], values.recovery, i - 50);
+            borgTakePart(boxes[i], values.recovery, i - 50);
         }
     }
 }

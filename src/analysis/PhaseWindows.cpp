@@ -62,7 +62,7 @@ void setRestTimes(TimedExtremes& e, const ExtremePositions& at, qint32 restSampl
 // Calls `reading` for every sample from..to that is a reading; the indexes outside the series
 // are samples without one.
 template <class Reading>
-void eachReading(const SampleSeries& series, qint32 from, qint32 to, Reading reading) {
+void phaseEachReading(const SampleSeries& series, qint32 from, qint32 to, Reading reading) {
     const qint32 size = qint32(std::min(series.spo2.size(), series.pulse.size()));
     const int* spo2 = series.spo2.data();
     const int* pulse = series.pulse.data();
@@ -124,23 +124,23 @@ PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
     const auto whole = [&](int spo2, int pulse) {
         updateExtremes(s.whole, wholeAt, 0, spo2, pulse);
     };
-    eachReading(series, first, restEnd, [&](qint32 i, int spo2, int pulse) {
+    phaseEachReading(series, first, restEnd, [&](qint32 i, int spo2, int pulse) {
         s.restSpo2Sum += spo2;
         s.restPulseSum += pulse;
         ++s.restValid;
         updateExtremes(s.rest, restAt, i - first + 1, spo2, pulse);
         whole(spo2, pulse);
     });
-    eachReading(series, restEnd + 1, walkEnd, [&](qint32 i, int spo2, int pulse) {
+    phaseEachReading(series, restEnd + 1, walkEnd, [&](qint32 i, int spo2, int pulse) {
         updateExtremes(s.walk, walkAt, i - restEnd, spo2, pulse);
         whole(spo2, pulse);
     });
-    eachReading(series, walkEnd + 1, recoveryEnd, [&](qint32 i, int spo2, int pulse) {
+    phaseEachReading(series, walkEnd + 1, recoveryEnd, [&](qint32 i, int spo2, int pulse) {
         updateExtremes(s.recovery, recoveryAt, i - walkEnd, spo2, pulse);
         whole(spo2, pulse);
     });
-    eachReading(series, recoveryEnd + 1, rangeEnd,
-                [&](qint32, int spo2, int pulse) { whole(spo2, pulse); });
+    phaseEachReading(series, recoveryEnd + 1, rangeEnd,
+                     [&](qint32, int spo2, int pulse) { whole(spo2, pulse); });
     setRestTimes(s.rest, restAt, s.restSamples, interval);
     setCountedTimes(s.walk, walkAt, interval);
     setCountedTimes(s.recovery, recoveryAt, interval);

@@ -1,5 +1,6 @@
 #include "analysis/ResultPublishing.h"
 
+#include <array>
 #include <initializer_list>
 #include <map>
 
@@ -10,11 +11,11 @@ namespace analysis {
 
 namespace {
 
-constexpr std::uint32_t kSavedEditColour = 128;
-const QString kNone = QStringLiteral("---");
-const QString kNoTime = QStringLiteral("---  ");
+constexpr std::uint32_t pubSavedEditColour = 128;
+const QString pubNone = QStringLiteral("---");
+const QString pubNoTime = QStringLiteral("---  ");
 
-const std::map<int, int>& counterparts() {
+const std::map<int, int>& pubCounterparts() {
     static const std::map<int, int> map{
         {0, 49},    {2, 51},    {4, 57},    {7, 59},    {25, 65},   {26, 66},   {1, 50},
         {3, 52},    {5, 58},    {8, 60},    {27, 67},   {28, 68},   {13, 56},   {11, 54},
@@ -27,27 +28,27 @@ const std::map<int, int>& counterparts() {
     return map;
 }
 
-QString phaseTimeText(const QString& time) {
+QString pubPhaseTime(const QString& time) {
     return QStringLiteral("( ") + time.right(5) + QStringLiteral(" )");
 }
 
-QString pairText(const QString& a, const QString& b) {
+QString pubPair(const QString& a, const QString& b) {
     return QStringLiteral("( ") + a + QStringLiteral(" - ") + b + QStringLiteral(" )");
 }
 
-QString num(int v) {
+QString pubNum(int v) {
     return QString::number(v);
 }
 
-bool phaseEmpty(const Extremes& e) {
+bool pubPhaseEmpty(const Extremes& e) {
     return e.spo2Max == 0 && e.spo2Min == 100 && e.pulseMax == 0 && e.pulseMin == 330;
 }
 
 // Writes the cells of the shown test, or of the past test beside them; remembers the captions
 // written for the history slot.
-class ResultWriter {
+class PubWriter {
 public:
-    ResultWriter(AnalysisPass pass, Publication& out)
+    PubWriter(AnalysisPass pass, Publication& out)
         : m_past(pass == AnalysisPass::Past), m_out(out) {}
 
     void cell(int element, const QString& text) {
@@ -62,7 +63,7 @@ public:
             cell(e, text);
         }
     }
-    void colour(std::initializer_list<int> elements, std::uint32_t colour) {
+    void colour(const std::array<int, 4>& elements, std::uint32_t colour) {
         for (const int e : elements) {
             add({LabelTarget::Form2Label17, mapped(e), WriteKind::ForeColor, {}, colour});
         }
@@ -99,13 +100,13 @@ private:
     std::map<int, QString> m_captions;
 };
 
-struct Phases {
+struct PubPhases {
     const EngineResult& r;
     std::optional<int> pre;
     std::optional<int> post;
 };
 
-void restColumn(ResultWriter& w, const Phases& p) {
+void pubRestColumn(PubWriter& w, const PubPhases& p) {
     if (!p.pre) {
         return;
     }
@@ -113,37 +114,37 @@ void restColumn(ResultWriter& w, const Phases& p) {
         w.show(LabelTarget::Form2Label17, {49, 56, 50, 55, 51, 54, 52, 53}, true);
     }
     if (*p.pre == 0) {
-        w.cells({0, 1, 13, 12}, kNone);
-        w.cells({2, 3, 11, 10}, kNoTime);
+        w.cells({0, 1, 13, 12}, pubNone);
+        w.cells({2, 3, 11, 10}, pubNoTime);
         return;
     }
     const TimedExtremes& e = p.r.stats.rest;
-    w.cell(0, num(e.spo2Max));
-    w.cell(13, num(e.pulseMax));
-    w.cell(1, num(e.spo2Min));
-    w.cell(12, num(e.pulseMin));
-    w.cell(2, phaseTimeText(e.spo2MaxTime));
-    w.cell(11, phaseTimeText(e.pulseMaxTime));
-    w.cell(3, phaseTimeText(e.spo2MinTime));
-    w.cell(10, phaseTimeText(e.pulseMinTime));
+    w.cell(0, pubNum(e.spo2Max));
+    w.cell(13, pubNum(e.pulseMax));
+    w.cell(1, pubNum(e.spo2Min));
+    w.cell(12, pubNum(e.pulseMin));
+    w.cell(2, pubPhaseTime(e.spo2MaxTime));
+    w.cell(11, pubPhaseTime(e.pulseMaxTime));
+    w.cell(3, pubPhaseTime(e.spo2MinTime));
+    w.cell(10, pubPhaseTime(e.pulseMinTime));
 }
 
-void walkColumn(ResultWriter& w, const Phases& p) {
+void pubWalkColumn(PubWriter& w, const PubPhases& p) {
     if (w.past()) {
         w.show(LabelTarget::Form2Label17, {57, 61, 58, 62, 59, 63, 60, 64}, true);
     }
     const TimedExtremes& e = p.r.stats.walk;
-    w.cell(4, num(e.spo2Max));
-    w.cell(9, num(e.pulseMax));
-    w.cell(5, num(e.spo2Min));
-    w.cell(14, num(e.pulseMin));
-    w.cell(7, phaseTimeText(e.spo2MaxTime));
-    w.cell(15, phaseTimeText(e.pulseMaxTime));
-    w.cell(8, phaseTimeText(e.spo2MinTime));
-    w.cell(16, phaseTimeText(e.pulseMinTime));
+    w.cell(4, pubNum(e.spo2Max));
+    w.cell(9, pubNum(e.pulseMax));
+    w.cell(5, pubNum(e.spo2Min));
+    w.cell(14, pubNum(e.pulseMin));
+    w.cell(7, pubPhaseTime(e.spo2MaxTime));
+    w.cell(15, pubPhaseTime(e.pulseMaxTime));
+    w.cell(8, pubPhaseTime(e.spo2MinTime));
+    w.cell(16, pubPhaseTime(e.pulseMinTime));
 }
 
-void recoveryColumn(ResultWriter& w, const Phases& p) {
+void pubRecoveryColumn(PubWriter& w, const PubPhases& p) {
     if (!p.post) {
         return;
     }
@@ -151,52 +152,53 @@ void recoveryColumn(ResultWriter& w, const Phases& p) {
         w.show(LabelTarget::Form2Label17, {65, 69, 67, 71, 66, 70, 68, 72}, true);
     }
     if (*p.post == 0) {
-        w.cells({25, 29, 27, 37}, kNone);
-        w.cells({26, 36, 28, 38}, kNoTime);
+        w.cells({25, 29, 27, 37}, pubNone);
+        w.cells({26, 36, 28, 38}, pubNoTime);
         return;
     }
     const TimedExtremes& e = p.r.stats.recovery;
-    w.cell(25, num(e.spo2Max));
-    w.cell(29, num(e.pulseMax));
-    w.cell(27, num(e.spo2Min));
-    w.cell(37, num(e.pulseMin));
-    w.cell(26, phaseTimeText(e.spo2MaxTime));
-    w.cell(36, phaseTimeText(e.pulseMaxTime));
-    w.cell(28, phaseTimeText(e.spo2MinTime));
-    w.cell(38, phaseTimeText(e.pulseMinTime));
+    w.cell(25, pubNum(e.spo2Max));
+    w.cell(29, pubNum(e.pulseMax));
+    w.cell(27, pubNum(e.spo2Min));
+    w.cell(37, pubNum(e.pulseMin));
+    w.cell(26, pubPhaseTime(e.spo2MaxTime));
+    w.cell(36, pubPhaseTime(e.pulseMaxTime));
+    w.cell(28, pubPhaseTime(e.spo2MinTime));
+    w.cell(38, pubPhaseTime(e.pulseMinTime));
 }
 
 // The elements of one quantity's recovery: time, pair, reference and value alone, and the
 // companions that take the pair's colour.
-struct RecoveryCells {
+struct PubRecoveryCells {
     int time;
     int pair;
     int ref;
     int value;
-    std::initializer_list<int> coloured;
+    std::array<int, 4> coloured;
 };
 
-const RecoveryCells kSpo2Cells{19, 34, 42, 43, {19, 34, 93, 94}};
-const RecoveryCells kPulseCells{20, 35, 44, 45, {20, 35, 92, 91}};
+const PubRecoveryCells pubSpo2Cells{19, 34, 42, 43, {19, 34, 93, 94}};
+const PubRecoveryCells pubPulseCells{20, 35, 44, 45, {20, 35, 92, 91}};
 
 // Without a reference there is nothing to be back at: the row says so rather than showing a
 // recovery at the first reading.
-void recoveryCells(ResultWriter& w, const RecoveryCells& c, const std::optional<RecoveryPoint>& p,
-                   int base, int unfoundValue, bool colours) {
+void pubRecoveryCells(PubWriter& w, const PubRecoveryCells& c,
+                      const std::optional<RecoveryPoint>& p, int base, int unfoundValue,
+                      bool colours) {
     const int value = p && p->found ? p->value : unfoundValue;
-    w.cell(c.time, p ? p->text : kNone);
+    w.cell(c.time, p ? p->text : pubNone);
     if (colours) {
         w.colour(c.coloured, platform::syscolor::kButtonText);
     }
-    w.cell(c.pair, p ? pairText(num(base), num(value)) : kNone);
+    w.cell(c.pair, p ? pubPair(pubNum(base), pubNum(value)) : pubNone);
     if (!w.past()) {
-        w.cell(c.ref, num(base));
-        w.cell(c.value, num(value));
+        w.cell(c.ref, pubNum(base));
+        w.cell(c.value, pubNum(value));
     }
 }
 
-void savedEdit(ResultWriter& w, const PublishInput& in, const RecoveryCells& c,
-               const SavedRecoveryEdit& edit, int quantity) {
+void pubSavedEdit(PubWriter& w, const PublishInput& in, const PubRecoveryCells& c,
+                  const SavedRecoveryEdit& edit, int quantity) {
     const bool shown = in.pass == AnalysisPass::Shown;
     if (!edit.exists()) {
         if (!w.past()) {
@@ -213,13 +215,13 @@ void savedEdit(ResultWriter& w, const PublishInput& in, const RecoveryCells& c,
         }
     } else {
         w.cell(c.time, edit.time);
-        w.cell(c.pair, pairText(num(edit.ref), num(edit.value)));
+        w.cell(c.pair, pubPair(pubNum(edit.ref), pubNum(edit.value)));
         if (!w.past()) {
-            w.cell(c.ref, num(edit.ref));
-            w.cell(c.value, num(edit.value));
+            w.cell(c.ref, pubNum(edit.ref));
+            w.cell(c.value, pubNum(edit.value));
         }
         if (shown) {
-            w.colour(c.coloured, kSavedEditColour);
+            w.colour(c.coloured, pubSavedEditColour);
         }
     }
     if (shown) {
@@ -229,7 +231,7 @@ void savedEdit(ResultWriter& w, const PublishInput& in, const RecoveryCells& c,
     }
 }
 
-void recoveryRow(ResultWriter& w, const PublishInput& in) {
+void pubRecoveryRow(PubWriter& w, const PublishInput& in) {
     const EngineResult& r = *in.result;
     const bool colours = in.pass == AnalysisPass::Shown;
     const bool past = w.past();
@@ -238,13 +240,13 @@ void recoveryRow(ResultWriter& w, const PublishInput& in) {
     }
     const int spo2Base = past ? r.reference.spo2 : in.baseSpo2;
     const int pulseBase = past ? r.reference.pulse : in.basePulse;
-    recoveryCells(w, kSpo2Cells, r.spo2, spo2Base, r.stats.recovery.spo2Max, colours);
-    recoveryCells(w, kPulseCells, r.pulse, pulseBase, r.stats.recovery.pulseMin, colours);
-    savedEdit(w, in, kSpo2Cells, in.spo2Edit, 0);
-    savedEdit(w, in, kPulseCells, in.pulseEdit, 1);
+    pubRecoveryCells(w, pubSpo2Cells, r.spo2, spo2Base, r.stats.recovery.spo2Max, colours);
+    pubRecoveryCells(w, pubPulseCells, r.pulse, pulseBase, r.stats.recovery.pulseMin, colours);
+    pubSavedEdit(w, in, pubSpo2Cells, in.spo2Edit, 0);
+    pubSavedEdit(w, in, pubPulseCells, in.pulseEdit, 1);
 }
 
-void storeLabels(ResultWriter& w, const PublishInput& in) {
+void pubStoreLabels(PubWriter& w, const PublishInput& in) {
     const QString oxygen = in.oxygen.trimmed();
     if (!oxygen.isEmpty()) {
         w.label(LabelTarget::Form11Label15, 8, QStringLiteral("酸素使用( L/min)"));
@@ -265,7 +267,7 @@ void storeLabels(ResultWriter& w, const PublishInput& in) {
 
 // The Borg cells of one kind: rest, walk and recovery value and minute cells (maximum, minimum,
 // maximum's minute, minimum's minute), the recovery time and the pair.
-struct BorgCells {
+struct PubBorgCells {
     std::array<int, 4> rest;
     std::array<int, 4> walk;
     std::array<int, 4> recovery;
@@ -273,84 +275,84 @@ struct BorgCells {
     int pair;
 };
 
-const BorgCells kChestCells{{33, 32, 95, 96}, {17, 18, 97, 98}, {31, 30, 99, 100}, 21, 39};
-const BorgCells kLegCells{
+const PubBorgCells pubChestCells{{33, 32, 95, 96}, {17, 18, 97, 98}, {31, 30, 99, 100}, 21, 39};
+const PubBorgCells pubLegCells{
     {111, 112, 123, 124}, {115, 117, 125, 126}, {119, 121, 127, 128}, 110, 109};
 
-void borgPhaseCells(ResultWriter& w, const std::array<int, 4>& c, const BorgExtremes& e) {
+void pubBorgPhaseCells(PubWriter& w, const std::array<int, 4>& c, const BorgExtremes& e) {
     w.cell(c[0], borgValueText(e.max));
     w.cell(c[1], borgValueText(e.min));
     w.cell(c[2], e.maxMinute);
     w.cell(c[3], e.minMinute);
 }
 
-void borgNone(ResultWriter& w, const std::array<int, 4>& c) {
+void pubBorgNone(PubWriter& w, const std::array<int, 4>& c) {
     for (const int e : c) {
-        w.cell(e, kNone);
+        w.cell(e, pubNone);
     }
 }
 
-void borgKind(ResultWriter& w, const BorgCells& c, const BorgValues& v, bool shown) {
+void pubBorgKind(PubWriter& w, const PubBorgCells& c, const BorgValues& v, bool shown) {
     const QString atRecovery =
         v.valueAtRecovery.isEmpty() ? QStringLiteral("0") : v.valueAtRecovery;
-    const QString pair = pairText(borgValueText(v.rest.min), atRecovery);
-    if (w.past() && &c == &kChestCells) {
+    const QString pair = pubPair(borgValueText(v.rest.min), atRecovery);
+    if (w.past() && &c == &pubChestCells) {
         w.cell(c.time, v.recoveryTime);
         w.cell(c.pair, pair);
     }
     if (shown) {
-        borgPhaseCells(w, c.rest, v.rest);
-        borgPhaseCells(w, c.walk, v.walk);
-        borgPhaseCells(w, c.recovery, v.recovery);
+        pubBorgPhaseCells(w, c.rest, v.rest);
+        pubBorgPhaseCells(w, c.walk, v.walk);
+        pubBorgPhaseCells(w, c.recovery, v.recovery);
         w.cell(c.time, v.recoveryTime);
         w.cell(c.pair, pair);
     } else {
-        borgNone(w, c.rest);
-        borgNone(w, c.walk);
-        borgNone(w, c.recovery);
-        w.cell(c.time, kNone);
-        w.cell(c.pair, kNone);
+        pubBorgNone(w, c.rest);
+        pubBorgNone(w, c.walk);
+        pubBorgNone(w, c.recovery);
+        w.cell(c.time, pubNone);
+        w.cell(c.pair, pubNone);
     }
     if (v.rest.untouched()) {
-        borgNone(w, c.rest);
+        pubBorgNone(w, c.rest);
     }
     if (v.walk.untouched()) {
-        borgNone(w, c.walk);
+        pubBorgNone(w, c.walk);
     }
     if (v.recovery.untouched()) {
-        borgNone(w, c.recovery);
+        pubBorgNone(w, c.recovery);
     }
 }
 
-void placeholders(ResultWriter& w, const Phases& p) {
+void pubPlaceholders(PubWriter& w, const PubPhases& p) {
     const std::initializer_list<int> recoveryRowCells{19, 20, 21, 110, 34, 35, 39, 109};
     if ((p.pre && *p.pre == 0) || (p.post && *p.post == 0)) {
-        w.cells(recoveryRowCells, kNone);
+        w.cells(recoveryRowCells, pubNone);
     }
     bool empty = false;
-    if (phaseEmpty(p.r.stats.rest)) {
+    if (pubPhaseEmpty(p.r.stats.rest)) {
         empty = true;
-        w.cells({0, 1, 13, 12}, kNone);
-        w.cells({2, 3, 11, 10}, kNoTime);
-        w.cells({33, 32, 111, 112, 95, 96, 123, 124}, kNone);
+        w.cells({0, 1, 13, 12}, pubNone);
+        w.cells({2, 3, 11, 10}, pubNoTime);
+        w.cells({33, 32, 111, 112, 95, 96, 123, 124}, pubNone);
     }
-    if (phaseEmpty(p.r.stats.walk)) {
+    if (pubPhaseEmpty(p.r.stats.walk)) {
         empty = true;
-        w.cells({4, 9, 5, 14, 7, 15, 8, 16}, kNoTime);
-        w.cells({17, 18, 115, 117, 97, 98, 125, 126}, kNone);
+        w.cells({4, 9, 5, 14, 7, 15, 8, 16}, pubNoTime);
+        w.cells({17, 18, 115, 117, 97, 98, 125, 126}, pubNone);
     }
-    if (phaseEmpty(p.r.stats.recovery)) {
+    if (pubPhaseEmpty(p.r.stats.recovery)) {
         empty = true;
-        w.cells({25, 29, 27, 37}, kNone);
-        w.cells({26, 36, 28, 38}, kNoTime);
-        w.cells({31, 30, 119, 121, 99, 100, 127, 128}, kNone);
+        w.cells({25, 29, 27, 37}, pubNone);
+        w.cells({26, 36, 28, 38}, pubNoTime);
+        w.cells({31, 30, 119, 121, 99, 100, 127, 128}, pubNone);
     }
     if (empty) {
-        w.cells(recoveryRowCells, kNone);
+        w.cells(recoveryRowCells, pubNone);
     }
 }
 
-void hidePastCells(ResultWriter& w) {
+void pubHidePastCells(PubWriter& w) {
     w.showRange(49, 84, false);
     w.showRange(101, 108, false);
     w.show(LabelTarget::Form2Label17, {113, 114, 116, 118, 120, 122}, false);
@@ -359,73 +361,73 @@ void hidePastCells(ResultWriter& w) {
     w.show(LabelTarget::Form11Label17, {41, 46, 47, 87, 88, 89, 90}, false);
 }
 
-void showPastStores(ResultWriter& w) {
+void pubShowPastStores(PubWriter& w) {
     w.show(LabelTarget::Form2Label17, {74, 73, 76, 75, 78, 77, 101, 102, 103, 104, 106, 105}, true);
     w.show(LabelTarget::Form11Label15, {10}, true);
     w.show(LabelTarget::Form11Label17, {41, 46, 47, 87, 88, 89, 90}, true);
 }
 
-void wholeWindow(ResultWriter& w, const Extremes& e) {
-    w.label(LabelTarget::Form2Label30, 0, num(e.spo2Max));
-    w.label(LabelTarget::Form2Label30, 2, num(e.pulseMax));
-    w.label(LabelTarget::Form2Label30, 1, num(e.spo2Min));
-    w.label(LabelTarget::Form2Label30, 3, num(e.pulseMin));
+void pubWholeWindow(PubWriter& w, const Extremes& e) {
+    w.label(LabelTarget::Form2Label30, 0, pubNum(e.spo2Max));
+    w.label(LabelTarget::Form2Label30, 2, pubNum(e.pulseMax));
+    w.label(LabelTarget::Form2Label30, 1, pubNum(e.spo2Min));
+    w.label(LabelTarget::Form2Label30, 3, pubNum(e.pulseMin));
 }
 
 }  // namespace
 
 int pastCounterpart(int element) {
-    const auto found = counterparts().find(element);
-    return found == counterparts().end() ? -1 : found->second;
+    const auto found = pubCounterparts().find(element);
+    return found == pubCounterparts().end() ? -1 : found->second;
 }
 
 Publication publishResults(const PublishInput& in) {
     Publication out;
-    ResultWriter w(in.pass, out);
+    PubWriter w(in.pass, out);
     const EngineResult& r = *in.result;
-    const Phases p{r, phaseMinutes(in.preRestMinutes), phaseMinutes(in.postRestMinutes)};
+    const PubPhases p{r, phaseMinutes(in.preRestMinutes), phaseMinutes(in.postRestMinutes)};
     const bool live = in.pass == AnalysisPass::Live;
     if (r.baseShown && !w.past()) {
-        w.label(LabelTarget::Form2Label46, 12, num(in.baseSpo2));
-        w.label(LabelTarget::Form2Label46, 13, num(in.basePulse));
+        w.label(LabelTarget::Form2Label46, 12, pubNum(in.baseSpo2));
+        w.label(LabelTarget::Form2Label46, 13, pubNum(in.basePulse));
     }
     if (!live || r.restReached()) {
-        restColumn(w, p);
+        pubRestColumn(w, p);
     }
     if (!live || r.walkReached()) {
-        walkColumn(w, p);
+        pubWalkColumn(w, p);
     }
     if (!live || r.recoveryReached()) {
-        recoveryColumn(w, p);
+        pubRecoveryColumn(w, p);
     }
     // A past test's window extremes would stand where the reports print the open test's.
     if (!w.past()) {
-        wholeWindow(w, r.stats.whole);
+        pubWholeWindow(w, r.stats.whole);
     }
-    recoveryRow(w, in);
+    pubRecoveryRow(w, in);
     if (w.past()) {
         out.historySpo2Recovery = w.caption(19);
         out.historySpo2Pair = w.caption(34).trimmed();
         out.historyPulseRecovery = w.caption(20).trimmed();
         out.historyPulsePair = w.caption(35).trimmed();
-        showPastStores(w);
+        pubShowPastStores(w);
     } else {
-        storeLabels(w, in);
+        pubStoreLabels(w, in);
     }
     if (live) {
-        borgKind(w, kLegCells, r.legs, in.legsShown);
-        borgKind(w, kChestCells, r.chest, in.chestShown);
+        pubBorgKind(w, pubLegCells, r.legs, in.legsShown);
+        pubBorgKind(w, pubChestCells, r.chest, in.chestShown);
     } else {
-        borgKind(w, kChestCells, r.chest, in.chestShown);
+        pubBorgKind(w, pubChestCells, r.chest, in.chestShown);
         if (w.past()) {
             w.show(LabelTarget::Form2Label17,
                    {113, 114, 116, 118, 120, 122, 129, 130, 131, 132, 133, 134}, true);
         }
-        borgKind(w, kLegCells, r.legs, in.legsShown);
+        pubBorgKind(w, pubLegCells, r.legs, in.legsShown);
     }
-    placeholders(w, p);
+    pubPlaceholders(w, p);
     if (in.pass == AnalysisPass::Shown) {
-        hidePastCells(w);
+        pubHidePastCells(w);
     }
     return out;
 }

@@ -9,8 +9,8 @@ namespace analysis {
 
 namespace {
 
-ReferenceValues methodReference(const EngineInput& in, const PhaseStatistics& stats,
-                                const PhaseLengths& lengths) {
+ReferenceValues engineMethodReference(const EngineInput& in, const PhaseStatistics& stats,
+                                      const PhaseLengths& lengths) {
     const std::optional<RestReference> taken =
         restReference(in.method, in.series, in.first, lengths, in.interval, in.testDate, stats);
     if (taken) {
@@ -24,7 +24,7 @@ ReferenceValues methodReference(const EngineInput& in, const PhaseStatistics& st
 }
 
 // Before its first walk sample the live measurement shows the rest's running extremes.
-ReferenceValues runningRestReference(const PhaseStatistics& stats) {
+ReferenceValues engineRunningRest(const PhaseStatistics& stats) {
     if (stats.restValid == 0) {
         return {};
     }
@@ -33,7 +33,7 @@ ReferenceValues runningRestReference(const PhaseStatistics& stats) {
 
 // The live measurement examines the recovery boxes at every sample from the first, while the
 // walk's extremes still hold their start values, and again once the walk boxes were read.
-BorgValues liveBorg(BorgBoxTexts& boxes, const BorgLayout& layout, const EngineResult& r) {
+BorgValues engineLiveBorg(BorgBoxTexts& boxes, const BorgLayout& layout, const EngineResult& r) {
     BorgValues values;
     if (r.restReached()) {
         restBorg(boxes, layout, values);
@@ -57,10 +57,10 @@ EngineResult analyseWalkTest(const EngineInput& in, BorgBoxTexts& chest, BorgBox
     EngineResult r;
     r.lengths = in.lengths;
     r.stats = phaseStatistics(in.series, in.first, in.lengths, in.interval, in.rangeLast);
-    r.reference = methodReference(in, r.stats, in.lengths);
+    r.reference = engineMethodReference(in, r.stats, in.lengths);
     if (in.pass == AnalysisPass::Live) {
         r.baseShown = r.walkReached();
-        r.base = r.baseShown ? r.reference : runningRestReference(r.stats);
+        r.base = r.baseShown ? r.reference : engineRunningRest(r.stats);
     } else {
         r.baseShown = r.recoveryReached();
         r.base = r.reference;
@@ -71,8 +71,8 @@ EngineResult analyseWalkTest(const EngineInput& in, BorgBoxTexts& chest, BorgBox
         r.pulse = pulseRecovery(in.series, in.first, in.lengths, in.interval, ref, r.stats.walk);
     }
     if (in.pass == AnalysisPass::Live) {
-        r.chest = liveBorg(chest, in.borg, r);
-        r.legs = liveBorg(legs, in.borg, r);
+        r.chest = engineLiveBorg(chest, in.borg, r);
+        r.legs = engineLiveBorg(legs, in.borg, r);
     } else {
         r.chest = borgValues(chest, in.borg);
         r.legs = borgValues(legs, in.borg);

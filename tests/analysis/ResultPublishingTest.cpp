@@ -12,13 +12,13 @@ using namespace analysis;
 namespace {
 
 // The state of the labels after the publishing, as the last write of each left it.
-struct PublishedLabels {
+struct PublishTestLabels {
     std::map<std::pair<LabelTarget, int>, QString> captions;
     std::map<std::pair<LabelTarget, int>, bool> visible;
     std::map<int, qint64> colours;
     std::vector<LabelWrite> recomputes;
 
-    explicit PublishedLabels(const Publication& p) {
+    explicit PublishTestLabels(const Publication& p) {
         for (const LabelWrite& w : p.writes) {
             const auto key = std::pair{w.target, w.index};
             switch (w.kind) {
@@ -47,7 +47,7 @@ struct PublishedLabels {
 };
 
 // A 3-6-3 test at 1 s whose walk dips, with Borg values in every phase.
-struct PublishRun {
+struct PublishTestRun {
     analysistest::SampleRecording rec{1000};
     EngineInput in;
     BorgBoxTexts chest;
@@ -55,7 +55,7 @@ struct PublishRun {
     PublishInput out;
     EngineResult result;
 
-    PublishRun() {
+    PublishTestRun() {
         in.interval = 1;
         in.testDate = QStringLiteral("2020/01/01");
         in.method = 2;
@@ -72,7 +72,7 @@ struct PublishRun {
         out.oxygen = QStringLiteral(" 2 ");
         out.distance = QStringLiteral("400");
     }
-    PublishedLabels publish() {
+    PublishTestLabels publish() {
         in.series = rec.series();
         in.rangeLast = in.lengths.last(in.first);
         in.pass = out.pass;
@@ -81,18 +81,18 @@ struct PublishRun {
         out.baseSpo2 = result.base.spo2;
         out.basePulse = result.base.pulse;
         last = publishResults(out);
-        return PublishedLabels(last);
+        return PublishTestLabels(last);
     }
     Publication last;
 };
 
-const std::initializer_list<int> kRecoveryRow{19, 20, 21, 110, 34, 35, 39, 109};
+const std::initializer_list<int> publishRecoveryRow{19, 20, 21, 110, 34, 35, 39, 109};
 
 }  // namespace
 
 TEST(ResultPublishing, ValuesInTheirForms) {
-    PublishRun run;
-    const PublishedLabels l = run.publish();
+    PublishTestRun run;
+    const PublishTestLabels l = run.publish();
     EXPECT_EQ(l.cell(0), "98");
     EXPECT_EQ(l.cell(2), "( 01:20 )") << "80 samples before the walk start";
     EXPECT_EQ(l.cell(5), "88");
@@ -116,36 +116,36 @@ TEST(ResultPublishing, ValuesInTheirForms) {
 TEST(ResultPublishing, Placeholders) {
     {
         SCOPED_TRACE("a protocol without recovery");
-        PublishRun run;
+        PublishTestRun run;
         run.out.postRestMinutes = QStringLiteral("0");
-        const PublishedLabels l = run.publish();
+        const PublishTestLabels l = run.publish();
         EXPECT_EQ(l.cell(25), "---");
         EXPECT_EQ(l.cell(26), "---  ");
-        for (const int i : kRecoveryRow) {
+        for (const int i : publishRecoveryRow) {
             EXPECT_EQ(l.cell(i), "---") << i;
         }
     }
     {
         SCOPED_TRACE("a walk without a reading");
-        PublishRun run;
+        PublishTestRun run;
         for (int i = 181; i <= 540; ++i) {
             run.rec.set(i, 255, 255);
         }
-        const PublishedLabels l = run.publish();
+        const PublishTestLabels l = run.publish();
         for (const int i : {4, 9, 5, 14, 7, 15, 8, 16}) {
             EXPECT_EQ(l.cell(i), "---  ") << i;
         }
         EXPECT_EQ(l.cell(17), "---");
         EXPECT_EQ(l.cell(0), "98") << "the rest keeps its values";
-        for (const int i : kRecoveryRow) {
+        for (const int i : publishRecoveryRow) {
             EXPECT_EQ(l.cell(i), "---") << i;
         }
     }
     {
         SCOPED_TRACE("no reading at all: the window labels keep their start values");
-        PublishRun run;
+        PublishTestRun run;
         run.rec = analysistest::SampleRecording(1000, 254, 70);
-        const PublishedLabels l = run.publish();
+        const PublishTestLabels l = run.publish();
         EXPECT_EQ(l.at(LabelTarget::Form2Label30, 0), "0");
         EXPECT_EQ(l.at(LabelTarget::Form2Label30, 1), "100");
         EXPECT_EQ(l.at(LabelTarget::Form2Label30, 3), "330");
@@ -153,10 +153,10 @@ TEST(ResultPublishing, Placeholders) {
     }
     {
         SCOPED_TRACE("chest Borg hidden, empty leg boxes show 0");
-        PublishRun run;
+        PublishTestRun run;
         run.out.chestShown = false;
         run.legs = {};
-        const PublishedLabels l = run.publish();
+        const PublishTestLabels l = run.publish();
         for (const int i : {33, 32, 95, 96, 17, 18, 97, 98, 31, 30, 99, 100, 21, 39}) {
             EXPECT_EQ(l.cell(i), "---") << i;
         }
@@ -165,10 +165,10 @@ TEST(ResultPublishing, Placeholders) {
     }
     {
         SCOPED_TRACE("blank oxygen and distance");
-        PublishRun run;
+        PublishTestRun run;
         run.out.oxygen = QStringLiteral("  ");
         run.out.distance = QStringLiteral("  ");
-        const PublishedLabels l = run.publish();
+        const PublishTestLabels l = run.publish();
         EXPECT_EQ(l.at(LabelTarget::Form11Label15, 8), "酸素なし( L/min)");
         EXPECT_EQ(l.at(LabelTarget::Form11Label17, 22), "_______");
         EXPECT_EQ(l.at(LabelTarget::Form11Label17, 40), "");
@@ -177,12 +177,12 @@ TEST(ResultPublishing, Placeholders) {
 
 // A rest reference that could not be taken leaves nothing to be back at.
 TEST(ResultPublishing, NoReferenceNoRecoveryTime) {
-    PublishRun run;
+    PublishTestRun run;
     run.in.method = 0;
     for (int i = 120; i <= 180; ++i) {
         run.rec.set(i, 254, 70);
     }
-    const PublishedLabels l = run.publish();
+    const PublishTestLabels l = run.publish();
     EXPECT_EQ(l.cell(19), "---");
     EXPECT_EQ(l.cell(20), "---");
     EXPECT_EQ(l.cell(34), "---");
@@ -192,12 +192,12 @@ TEST(ResultPublishing, NoReferenceNoRecoveryTime) {
 }
 
 TEST(ResultPublishing, SavedEdit) {
-    PublishRun run;
+    PublishTestRun run;
     run.in.interval = 2;
     run.in.lengths = phaseLengths({QStringLiteral("3"), QStringLiteral("6"), 2, 0, 90, 0, 0});
     run.out.interval = 2;
     run.out.spo2Edit = {95, 96, QStringLiteral("02分30秒")};
-    const PublishedLabels l = run.publish();
+    const PublishTestLabels l = run.publish();
     EXPECT_EQ(l.cell(19), "02分30秒");
     EXPECT_EQ(l.cell(34), "( 95 - 96 )");
     EXPECT_EQ(l.cell(43), "96");
@@ -208,15 +208,15 @@ TEST(ResultPublishing, SavedEdit) {
     EXPECT_EQ(l.recomputes[0].value, 90 + 75 + 180);
 
     run.out.editPanelEnabled = true;
-    const PublishedLabels panel = run.publish();
+    const PublishTestLabels panel = run.publish();
     EXPECT_EQ(panel.at(LabelTarget::Form2Combo19, 0), "02分30秒");
     EXPECT_NE(panel.cell(19), "02分30秒");
 }
 
 TEST(ResultPublishing, PastAndLiveDifferences) {
-    PublishRun past;
+    PublishTestRun past;
     past.out.pass = AnalysisPass::Past;
-    const PublishedLabels p = past.publish();
+    const PublishTestLabels p = past.publish();
     EXPECT_EQ(p.cell(49), "98");
     EXPECT_EQ(p.cell(58), "88");
     EXPECT_EQ(p.cell(79), "00分01秒");
@@ -232,14 +232,14 @@ TEST(ResultPublishing, PastAndLiveDifferences) {
 
     // History texts are taken before the placeholders.
     past.out.postRestMinutes = QStringLiteral("0");
-    const PublishedLabels none = past.publish();
+    const PublishTestLabels none = past.publish();
     EXPECT_EQ(none.cell(79), "---");
     EXPECT_EQ(past.last.historySpo2Recovery, "00分01秒");
 
-    PublishRun live;
+    PublishTestRun live;
     live.out.pass = AnalysisPass::Live;
     live.out.oxygen.clear();
-    const PublishedLabels l = live.publish();
+    const PublishTestLabels l = live.publish();
     EXPECT_EQ(l.at(LabelTarget::Form11Label17, 22), "_____");
     EXPECT_TRUE(l.colours.empty());
     EXPECT_TRUE(l.visible.empty());

@@ -11,13 +11,13 @@ using namespace analysis;
 namespace {
 
 // A 3-6-3 walk test over a steady recording, analysed as the shown test.
-struct EngineRun {
+struct EngineCaseRun {
     analysistest::SampleRecording rec{2000};
     EngineInput in;
     BorgBoxTexts chest;
     BorgBoxTexts legs;
 
-    EngineRun(int interval, qint32 first) : rec(first + 2000) {
+    EngineCaseRun(int interval, qint32 first) : rec(first + 2000) {
         in.first = first;
         in.interval = interval;
         in.testDate = QStringLiteral("2020/01/01");
@@ -37,7 +37,7 @@ struct EngineRun {
     }
 };
 
-void setBoxes(BorgBoxTexts& boxes, int from, std::initializer_list<const char*> texts) {
+void engineBoxes(BorgBoxTexts& boxes, int from, std::initializer_list<const char*> texts) {
     for (const char* t : texts) {
         boxes[from++] = QString::fromUtf8(t);
     }
@@ -51,14 +51,14 @@ TEST(WalkTestEngine, HandComputedCases) {
         const char* name;
         int interval;
         qint32 first;
-        std::function<void(EngineRun&)> arrange;
-        std::function<void(const EngineRun&, const EngineResult&)> check;
+        std::function<void(EngineCaseRun&)> arrange;
+        std::function<void(const EngineCaseRun&, const EngineResult&)> check;
     } cases[] = {
         {"3-6-3 at 1 s",
          1,
          5,
          {},
-         [](const EngineRun&, const EngineResult& r) {
+         [](const EngineCaseRun&, const EngineResult& r) {
              EXPECT_EQ(r.stats.restSamples, 181);
              EXPECT_EQ(r.stats.walkSamples, 360);
              EXPECT_EQ(r.stats.recoverySamples, 180);
@@ -67,7 +67,7 @@ TEST(WalkTestEngine, HandComputedCases) {
          2,
          5,
          {},
-         [](const EngineRun&, const EngineResult& r) {
+         [](const EngineCaseRun&, const EngineResult& r) {
              EXPECT_EQ(r.stats.restSamples, 91);
              EXPECT_EQ(r.stats.walkSamples, 180);
              EXPECT_EQ(r.stats.recoverySamples, 90);
@@ -76,7 +76,7 @@ TEST(WalkTestEngine, HandComputedCases) {
          4,
          5,
          {},
-         [](const EngineRun&, const EngineResult& r) {
+         [](const EngineCaseRun&, const EngineResult& r) {
              EXPECT_EQ(r.stats.restSamples, 46);
              EXPECT_EQ(r.stats.walkSamples, 90);
              EXPECT_EQ(r.stats.recoverySamples, 45);
@@ -84,7 +84,7 @@ TEST(WalkTestEngine, HandComputedCases) {
         // The minute before the walk start (F + 120 to F + 180) is averaged for a test dated
         // after 2010/04/01: 60 × 90 and one 85 give 89.9, rounded 90.
         {"method 0 on 2010/04/02", 1, 10,
-         [](EngineRun& e) {
+         [](EngineCaseRun& e) {
              e.in.method = 0;
              e.in.testDate = QStringLiteral("2010/04/02");
              for (qint32 i = e.in.first + 120; i <= e.in.first + 180; ++i) {
@@ -93,53 +93,53 @@ TEST(WalkTestEngine, HandComputedCases) {
              e.rec.set(e.in.first + 179, 85, 110);
              e.rec.set(e.in.first + 119, 80, 130);
          },
-         [](const EngineRun&, const EngineResult& r) {
+         [](const EngineCaseRun&, const EngineResult& r) {
              EXPECT_EQ(r.reference.spo2, 90);
              EXPECT_EQ(r.reference.pulse, 100);
              EXPECT_TRUE(r.baseShown);
              EXPECT_EQ(r.base.spo2, 90);
          }},
         {"method 0 on 2010/04/01", 1, 10,
-         [](EngineRun& e) {
+         [](EngineCaseRun& e) {
              e.in.method = 0;
              e.in.testDate = QStringLiteral("2010/04/01");
              e.rec.set(e.in.first + 179, 85, 110);
          },
-         [](const EngineRun&, const EngineResult& r) {
+         [](const EngineCaseRun&, const EngineResult& r) {
              EXPECT_EQ(r.reference.spo2, 85);
              EXPECT_EQ(r.reference.pulse, 110);
          }},
         // A walk that dipped; the first recovery sample is back at the rest's highest SpO2 and
         // lowest pulse rate.
         {"first-sample recovery at 1 s", 1, 3,
-         [](EngineRun& e) { e.rec.set(e.walkStart() + 10, 88, 120); },
-         [](const EngineRun& e, const EngineResult& r) {
+         [](EngineCaseRun& e) { e.rec.set(e.walkStart() + 10, 88, 120); },
+         [](const EngineCaseRun& e, const EngineResult& r) {
              ASSERT_TRUE(r.spo2 && r.pulse);
              EXPECT_EQ(r.spo2->text, "00分01秒");
              EXPECT_EQ(r.pulse->text, "00分01秒");
              EXPECT_EQ(r.spo2->index, e.walkEnd() + 1);
          }},
         {"first-sample recovery at 2 s", 2, 3,
-         [](EngineRun& e) { e.rec.set(e.walkStart() + 10, 88, 120); },
-         [](const EngineRun& e, const EngineResult& r) {
+         [](EngineCaseRun& e) { e.rec.set(e.walkStart() + 10, 88, 120); },
+         [](const EngineCaseRun& e, const EngineResult& r) {
              ASSERT_TRUE(r.spo2);
              EXPECT_EQ(r.spo2->text, "00分02秒");
              EXPECT_EQ(r.spo2->index, e.walkEnd() + 1);
          }},
         {"first-sample recovery at 4 s", 4, 3,
-         [](EngineRun& e) { e.rec.set(e.walkStart() + 10, 88, 120); },
-         [](const EngineRun& e, const EngineResult& r) {
+         [](EngineCaseRun& e) { e.rec.set(e.walkStart() + 10, 88, 120); },
+         [](const EngineCaseRun& e, const EngineResult& r) {
              ASSERT_TRUE(r.pulse);
              EXPECT_EQ(r.pulse->text, "00分04秒");
              EXPECT_EQ(r.pulse->index, e.walkEnd() + 1);
          }},
         {"Borg recovery 03分00秒", 1, 0,
-         [](EngineRun& e) {
-             setBoxes(e.chest, 0, {"0.5", "0.5", "0.5", "0.5"});
-             setBoxes(e.chest, 25, {"1", "2", "3", "4", "3", "2"});
-             setBoxes(e.chest, 50, {"3", "1", "0.5"});
+         [](EngineCaseRun& e) {
+             engineBoxes(e.chest, 0, {"0.5", "0.5", "0.5", "0.5"});
+             engineBoxes(e.chest, 25, {"1", "2", "3", "4", "3", "2"});
+             engineBoxes(e.chest, 50, {"3", "1", "0.5"});
          },
-         [](const EngineRun&, const EngineResult& r) {
+         [](const EngineCaseRun&, const EngineResult& r) {
              EXPECT_EQ(r.chest.recoveryTime, "03分00秒");
              EXPECT_EQ(r.chest.valueAtRecovery, "0.5");
              EXPECT_EQ(r.chest.walk.max, 4.0);
@@ -148,26 +148,26 @@ TEST(WalkTestEngine, HandComputedCases) {
         // Every sample of the minute before the walk is without a value: no reference, so no
         // recovery at the first reading.
         {"a minute all 254", 1, 0,
-         [](EngineRun& e) {
+         [](EngineCaseRun& e) {
              e.in.method = 0;
              for (qint32 i = 120; i <= 180; ++i) {
                  e.rec.set(i, 254, 70);
              }
              e.rec.set(e.walkStart() + 10, 88, 120);
          },
-         [](const EngineRun&, const EngineResult& r) {
+         [](const EngineCaseRun&, const EngineResult& r) {
              EXPECT_FALSE(r.reference.taken);
              EXPECT_FALSE(r.spo2);
              EXPECT_FALSE(r.pulse);
              EXPECT_EQ(r.base.spo2, 0);
          }},
         {"method 2 without a rest reading", 1, 0,
-         [](EngineRun& e) {
+         [](EngineCaseRun& e) {
              for (qint32 i = 0; i <= 180; ++i) {
                  e.rec.set(i, 255, 255);
              }
          },
-         [](const EngineRun&, const EngineResult& r) {
+         [](const EngineCaseRun&, const EngineResult& r) {
              EXPECT_FALSE(r.reference.taken);
              EXPECT_EQ(r.base.spo2, 0);
              EXPECT_EQ(r.base.pulse, 330);
@@ -175,12 +175,12 @@ TEST(WalkTestEngine, HandComputedCases) {
          }},
         // Past sample 32,767 the indexes go on.
         {"a window past sample 32767", 1, 40000,
-         [](EngineRun& e) {
+         [](EngineCaseRun& e) {
              e.rec.set(e.walkStart() + 10, 88, 120);
              e.rec.set(e.walkEnd() + 1, 90, 95);
              e.rec.set(e.walkEnd() + 2, 90, 95);
          },
-         [](const EngineRun& e, const EngineResult& r) {
+         [](const EngineCaseRun& e, const EngineResult& r) {
              ASSERT_TRUE(r.spo2);
              EXPECT_EQ(r.spo2->text, "00分03秒");
              EXPECT_EQ(r.spo2->index, e.walkEnd() + 3);
@@ -189,7 +189,7 @@ TEST(WalkTestEngine, HandComputedCases) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineRun e(c.interval, c.first);
+        EngineCaseRun e(c.interval, c.first);
         if (c.arrange) {
             c.arrange(e);
         }
@@ -201,7 +201,7 @@ TEST(WalkTestEngine, HandComputedCases) {
 // The live measurement walks the samples stored so far once; its results are those of bringing
 // every phase up to date sample by sample.
 TEST(WalkTestEngine, LiveResultsFollowThePerSampleOrder) {
-    const auto live = [](EngineRun& e, qint32 stored, bool afterTest) {
+    const auto live = [](EngineCaseRun& e, qint32 stored, bool afterTest) {
         e.in.pass = AnalysisPass::Live;
         e.in.lengths =
             livePhaseLengths({QStringLiteral("3"), QStringLiteral("6"), QStringLiteral("3"),
@@ -212,7 +212,7 @@ TEST(WalkTestEngine, LiveResultsFollowThePerSampleOrder) {
     };
     {
         SCOPED_TRACE("the rest only: the reference is the running rest extremes");
-        EngineRun e(1, 0);
+        EngineCaseRun e(1, 0);
         e.in.method = 0;
         e.rec.set(40, 99, 61);
         live(e, 100, false);
@@ -230,9 +230,9 @@ TEST(WalkTestEngine, LiveResultsFollowThePerSampleOrder) {
     }
     {
         SCOPED_TRACE("empty Borg boxes come back in the first recovery minute");
-        EngineRun e(1, 0);
+        EngineCaseRun e(1, 0);
         live(e, 700, false);
-        EngineRun shown(1, 0);
+        EngineCaseRun shown(1, 0);
         const EngineResult r = e.run();
         EXPECT_EQ(r.chest.recoveryTime, "01分00秒");
         EXPECT_EQ(r.chest.valueAtRecovery, "0");
@@ -240,7 +240,7 @@ TEST(WalkTestEngine, LiveResultsFollowThePerSampleOrder) {
     }
     {
         SCOPED_TRACE("after the planned time the recovery reaches the end of the range");
-        EngineRun e(1, 0);
+        EngineCaseRun e(1, 0);
         live(e, 900, true);
         const EngineResult r = e.run();
         EXPECT_EQ(r.lengths.extension, 180);
