@@ -8,8 +8,8 @@
 
 namespace analysis {
 
-BorgLayout programBorgLayout() {
-    BorgLayout layout;
+BorgPhaseLayout programBorgLayout() {
+    BorgPhaseLayout layout;
     layout.preSteps = g_Pre_Rest_Steps;
     layout.walkSteps = g_Walk_Steps;
     layout.postSteps = g_Post_Rest_Steps;

@@ -7,7 +7,7 @@
 // What the three analysis passes read of the main window and the program-wide state alike.
 namespace analysis {
 
-BorgLayout programBorgLayout();
+BorgPhaseLayout programBorgLayout();
 
 // The texts of the 75 boxes of one Borg kind; a box that is missing reads empty.
 BorgBoxTexts readBorgBoxes(const platform::ControlArray<platform::TextBox>& boxes);

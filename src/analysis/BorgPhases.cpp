@@ -58,7 +58,7 @@ QString storedBorgText(double value) {
     return text == QStringLiteral(".5") ? QStringLiteral("0.5") : text;
 }
 
-void restBorg(BorgBoxTexts& boxes, const BorgLayout& layout, BorgValues& values) {
+void restBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout, BorgValues& values) {
     for (int i = 0; i <= std::min(layout.preSteps, 24); ++i) {
         // A minute before the start of the recording has no box of its own. Without rest
         // minutes only the walk-start box is left, inside the recording when nothing is short.
@@ -72,13 +72,13 @@ void restBorg(BorgBoxTexts& boxes, const BorgLayout& layout, BorgValues& values)
     }
 }
 
-void walkBorg(BorgBoxTexts& boxes, const BorgLayout& layout, BorgValues& values) {
+void walkBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout, BorgValues& values) {
     for (int i = 25; i <= std::min(layout.walkSteps + 24, 49); ++i) {
         borgTakePart(boxes[i], values.walk, i - 25);
     }
 }
 
-void recoveryBorg(BorgBoxTexts& boxes, const BorgLayout& layout, BorgValues& values) {
+void recoveryBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout, BorgValues& values) {
     for (int i = 50; i <= std::min(layout.postSteps + 49, 74); ++i) {
         const int minute = i - 49;
         if (minute * (double(layout.postSamples) / layout.postSteps) <=
@@ -88,8 +88,8 @@ void recoveryBorg(BorgBoxTexts& boxes, const BorgLayout& layout, BorgValues& val
     }
 }
 
-void borgRecoveryTest(const BorgBoxTexts& boxes, const BorgLayout& layout, const BorgExtremes& walk,
-                      BorgValues& values) {
+void borgRecoveryTest(const BorgBoxTexts& boxes, const BorgPhaseLayout& layout,
+                      const BorgExtremes& walk, BorgValues& values) {
     for (int i = 50; i <= std::min(layout.postSteps + 49, 74) && !values.found; ++i) {
         if (walk.max == walk.min) {
             values.recoveryTime = QStringLiteral("00分00秒");
@@ -105,7 +105,7 @@ void borgRecoveryTest(const BorgBoxTexts& boxes, const BorgLayout& layout, const
     }
 }
 
-BorgValues borgValues(BorgBoxTexts& boxes, const BorgLayout& layout) {
+BorgValues borgValues(BorgBoxTexts& boxes, const BorgPhaseLayout& layout) {
     BorgValues values;
     restBorg(boxes, layout, values);
     walkBorg(boxes, layout, values);

@@ -13,7 +13,7 @@ using BorgBoxTexts = std::array<QString, 75>;
 
 // The phase steps of the boxes and the sample counts that decide which minutes lie inside the
 // recording.
-struct BorgLayout {
+struct BorgPhaseLayout {
     int preSteps = 0;
     int walkSteps = 0;
     int postSteps = 0;
@@ -54,15 +54,15 @@ QString borgValueText(double value);
 QString storedBorgText(double value);
 
 // Each phase's boxes take part by the layout; an empty box that takes part gets "0".
-void restBorg(BorgBoxTexts& boxes, const BorgLayout& layout, BorgValues& values);
-void walkBorg(BorgBoxTexts& boxes, const BorgLayout& layout, BorgValues& values);
-void recoveryBorg(BorgBoxTexts& boxes, const BorgLayout& layout, BorgValues& values);
+void restBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout, BorgValues& values);
+void walkBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout, BorgValues& values);
+void recoveryBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout, BorgValues& values);
 // The recovery test of every recovery box not yet found, against the walk's extremes as they
 // stand: -1 and 100 before any walk box was read.
-void borgRecoveryTest(const BorgBoxTexts& boxes, const BorgLayout& layout, const BorgExtremes& walk,
-                      BorgValues& values);
+void borgRecoveryTest(const BorgBoxTexts& boxes, const BorgPhaseLayout& layout,
+                      const BorgExtremes& walk, BorgValues& values);
 
 // The whole Borg stage over one kind's boxes in one go: rest, walk, recovery, then the test.
-BorgValues borgValues(BorgBoxTexts& boxes, const BorgLayout& layout);
+BorgValues borgValues(BorgBoxTexts& boxes, const BorgPhaseLayout& layout);
 
 }  // namespace analysis

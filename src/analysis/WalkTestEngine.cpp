@@ -33,7 +33,8 @@ ReferenceValues engineRunningRest(const PhaseStatistics& stats) {
 
 // The live measurement examines the recovery boxes at every sample from the first, while the
 // walk's extremes still hold their start values, and again once the walk boxes were read.
-BorgValues engineLiveBorg(BorgBoxTexts& boxes, const BorgLayout& layout, const EngineResult& r) {
+BorgValues engineLiveBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout,
+                          const EngineResult& r) {
     BorgValues values;
     if (r.restReached()) {
         restBorg(boxes, layout, values);

@@ -31,7 +31,7 @@ struct EngineInput {
     int interval = 1;
     QString testDate;
     int method = 0;
-    BorgLayout borg;
+    BorgPhaseLayout borg;
 };
 
 struct EngineResult {

@@ -7,7 +7,7 @@ using namespace analysis;
 namespace {
 
 // A 3-6-3 protocol at one sample a second, nothing short.
-BorgLayout borgThreeSixThree() {
+BorgPhaseLayout borgThreeSixThree() {
     return {3, 6, 3, 1, 180, 0, 180, 0};
 }
 
@@ -103,7 +103,7 @@ TEST(BorgPhases, MinutesOutsideTheRecording) {
     fillBorg(boxes, 0, {"9", "9", "2", "3"});
     fillBorg(boxes, 25, {"4", "5", "6", "5", "4", "5"});
     fillBorg(boxes, 50, {"4", "", ""});
-    BorgLayout shortRest = borgThreeSixThree();
+    BorgPhaseLayout shortRest = borgThreeSixThree();
     shortRest.preShortfall = 90;
     shortRest.tailShortfall = 80;
     const BorgValues v = borgValues(boxes, shortRest);
@@ -117,7 +117,7 @@ TEST(BorgPhases, MinutesOutsideTheRecording) {
     EXPECT_EQ(v.valueAtRecovery, "");
 
     // A 5-minute rest beside a 3-minute recovery: the rest plays no part in the recovery's.
-    BorgLayout longRest{5, 6, 3, 1, 300, 0, 180, 60};
+    BorgPhaseLayout longRest{5, 6, 3, 1, 300, 0, 180, 60};
     BorgBoxTexts empty;
     borgValues(empty, longRest);
     EXPECT_EQ(empty[50], "0");
