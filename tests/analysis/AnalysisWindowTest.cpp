@@ -235,3 +235,32 @@ TEST_F(AnalysisWindow, ThreePastTestsFillThePastColumnAndTheirHistorySlots) {
     }
     EXPECT_EQ(g_Base_Spo2, 97);
 }
+
+// The live pass does nothing while the link is being checked, and once measuring it leaves the
+// past column shown.
+TEST_F(AnalysisWindow, TheLivePassWaitsForTheLinkCheck) {
+    g_Comm_Interval_Sec = 1;
+    g_Live_Sample_No = 100;
+    g_After_Test_Phase = 0;
+    g_Pre_Rest_Samples = 7;
+    f.Label17[0].setCaption(QStringLiteral("x"));
+    f.Label17[79].setVisible(true);
+    f.Text10[1].setText(QString());
+    f.Label19[12].setCaption(QStringLiteral(" Bluetooth_データを確認中 "));
+    f.Blu_6mw_Analysis();
+    EXPECT_EQ(f.Label17[0].caption(), "x");
+    EXPECT_EQ(g_Pre_Rest_Samples, 7);
+    EXPECT_EQ(f.Text10[1].text(), "");
+
+    f.Label19[12].setCaption(QStringLiteral("終了後経過時間 ："));
+    f.Label46[12].setCaption(QStringLiteral("earlier"));
+    f.Blu_6mw_Analysis();
+    EXPECT_EQ(g_Pre_Rest_Samples, 180);
+    EXPECT_EQ(f.Text10[1].text(), "0");
+    EXPECT_EQ(f.Label17[0].caption(), "99") << "the highest of samples 0 to 99";
+    EXPECT_EQ(g_Base_Spo2, 99) << "the rest's running maximum";
+    EXPECT_EQ(f.Label46[12].caption(), "earlier");
+    EXPECT_EQ(f.Label17[4].caption(), "---  ") << "no walk sample yet";
+    EXPECT_EQ(launcher.Label17[22].caption(), "2");
+    EXPECT_TRUE(f.Label17[79].visible());
+}
