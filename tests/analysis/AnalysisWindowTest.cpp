@@ -176,8 +176,12 @@ void windowLoadPast(const WindowPastTest& t, int slot) {
     g_Pre_Rest_Shortfall = 0;
     g_Cmp_Borg_Chest.fill(0);
     g_Cmp_Borg_Legs.fill(0);
-    g_Cmp_Borg_Chest[0] = 0.5;
+    for (const int i : {0, 1, 2, 3, 51}) {
+        g_Cmp_Borg_Chest[i] = 0.5;
+    }
     g_Cmp_Borg_Chest[25] = 2;
+    g_Cmp_Borg_Chest[50] = 1;
+    g_Pre_Rest_Steps = QString::fromUtf8(t.pre).toInt();
     g_Cmp_Saved_Spo2_Ref = g_Cmp_Saved_Spo2_Value = 0;
     g_Cmp_Saved_Pulse_Ref = g_Cmp_Saved_Pulse_Value = 0;
     g_Cmp_Saved_Spo2_Time.clear();
@@ -214,6 +218,8 @@ TEST_F(AnalysisWindow, ThreePastTestsFillThePastColumnAndTheirHistorySlots) {
     EXPECT_EQ(f.Label17[58].caption(), "87");
     EXPECT_EQ(f.Label17[60].caption(), "( 00:20 )") << "walk sample 10 at 2 s";
     EXPECT_EQ(f.Label17[79].caption(), "00分08秒");
+    EXPECT_EQ(f.Label17[81].caption(), "02分00秒");
+    EXPECT_EQ(f.Label17[84].caption(), "( 0.5 - 0.5 )");
     EXPECT_TRUE(f.Label17[79].visible());
     EXPECT_TRUE(launcher.Label17[90].visible());
     // A test dated on 2010/04/01 takes the sample before its walk start.
