@@ -65,11 +65,15 @@ public:
     }
     void colour(const std::array<int, 4>& elements, std::uint32_t colour) {
         for (const int e : elements) {
-            add({LabelTarget::Form2Label17, mapped(e), WriteKind::ForeColor, {}, colour});
+            if (mapped(e) >= 0) {
+                add({LabelTarget::Form2Label17, mapped(e), WriteKind::ForeColor, {}, colour});
+            }
         }
     }
     void bold(int element, bool on) {
-        add({LabelTarget::Form2Label17, mapped(element), WriteKind::Bold, {}, on ? 1 : 0});
+        if (mapped(element) >= 0) {
+            add({LabelTarget::Form2Label17, mapped(element), WriteKind::Bold, {}, on ? 1 : 0});
+        }
     }
     // Visibility names the cells themselves, the past test's among them.
     void show(LabelTarget target, std::initializer_list<int> indexes, bool on) {
@@ -292,11 +296,14 @@ void pubBorgNone(PubWriter& w, const std::array<int, 4>& c) {
     }
 }
 
-void pubBorgKind(PubWriter& w, const PubBorgCells& c, const BorgValues& v, bool shown) {
+// The past column writes its recovery time and pair before it looks at the display code (the
+// chest's only); the outcome is the same.
+void pubBorgKind(PubWriter& w, const PubBorgCells& c, const BorgValues& v, bool shown,
+                 bool recoveryFirst = false) {
     const QString atRecovery =
         v.valueAtRecovery.isEmpty() ? QStringLiteral("0") : v.valueAtRecovery;
     const QString pair = pubPair(borgValueText(v.rest.min), atRecovery);
-    if (w.past() && &c == &pubChestCells) {
+    if (recoveryFirst) {
         w.cell(c.time, v.recoveryTime);
         w.cell(c.pair, pair);
     }
@@ -418,7 +425,7 @@ Publication publishResults(const PublishInput& in) {
         pubBorgKind(w, pubLegCells, r.legs, in.legsShown);
         pubBorgKind(w, pubChestCells, r.chest, in.chestShown);
     } else {
-        pubBorgKind(w, pubChestCells, r.chest, in.chestShown);
+        pubBorgKind(w, pubChestCells, r.chest, in.chestShown, w.past());
         if (w.past()) {
             w.show(LabelTarget::Form2Label17,
                    {113, 114, 116, 118, 120, 122, 129, 130, 131, 132, 133, 134}, true);
