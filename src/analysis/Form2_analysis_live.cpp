@@ -1,3 +1,77 @@
-#include "mainwindow/Form2.h"
+#include <algorithm>
 
-void Form2::Blu_6mw_Analysis() {}
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/AnalysisSources.h"
+#include "analysis/ResultLabelApplier.h"
+#include "mainwindow/Form2.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+// The results of the phases reached so far, after every stored live sample. Every call walks
+// the live series from its first sample once; its results are those of bringing each phase up
+// to date sample by sample.
+void Form2::Blu_6mw_Analysis() {
+    using namespace analysis;
+    if (const platform::Label* status = Label19.at(12);
+        status != nullptr &&
+        status->caption().trimmed() == QStringLiteral("Bluetooth_データを確認中")) {
+        return;
+    }
+    g_Pulse_Ref_Edited = 0;
+    g_Spo2_Ref_Edited = 0;
+    if (const std::optional<int> s = phaseSamples(g_Pre_Rest_Minutes, g_Comm_Interval_Sec)) {
+        g_Pre_Rest_Samples = *s;
+    }
+    if (const std::optional<int> s = phaseSamples(g_Post_Rest_Minutes, g_Comm_Interval_Sec)) {
+        g_Post_Rest_Samples = *s;
+    }
+    EngineInput in;
+    in.pass = AnalysisPass::Live;
+    in.first = g_Window_First;
+    in.rangeLast = g_Window_First + g_Live_Sample_No;
+    // Sample F + N is not stored yet: it reads as no sample, whatever the series held before.
+    const auto stored = static_cast<std::size_t>(std::max(in.rangeLast, 0));
+    in.series = {
+        std::span<const int>(g_Sample_Spo2).first(std::min(stored, g_Sample_Spo2.size())),
+        std::span<const int>(g_Sample_Pulse).first(std::min(stored, g_Sample_Pulse.size()))};
+    in.lengths = livePhaseLengths({g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes,
+                                   g_Sample_Interval, g_Pre_Rest_Shortfall, g_Post_Rest_Samples,
+                                   g_Window_First, g_Live_Sample_No, g_After_Test_Phase == 1});
+    in.interval = g_Sample_Interval;
+    in.testDate = g_Test_Date;
+    in.method = g_Baseline_Method;
+    in.borg = programBorgLayout();
+
+    const BorgBoxTexts chestBefore = readBorgBoxes(Text10);
+    const BorgBoxTexts legsBefore = readBorgBoxes(Text14);
+    BorgBoxTexts chest = chestBefore;
+    BorgBoxTexts legs = legsBefore;
+    const EngineResult r = analyseWalkTest(in, chest, legs);
+    writeBorgBoxes(Text10, chestBefore, chest);
+    writeBorgBoxes(Text14, legsBefore, legs);
+
+    g_Base_Spo2 = r.base.spo2;
+    g_Base_Pulse = r.base.pulse;
+    if (r.recoveryReached()) {
+        g_Spo2_Recovery_Index = r.spo2 ? r.spo2->index : 0;
+        g_Pulse_Recovery_Index = r.pulse ? r.pulse->index : 0;
+    }
+
+    PublishInput out;
+    out.pass = AnalysisPass::Live;
+    out.result = &r;
+    out.first = in.first;
+    out.interval = in.interval;
+    out.preRestMinutes = g_Pre_Rest_Minutes;
+    out.postRestMinutes = g_Post_Rest_Minutes;
+    out.baseSpo2 = g_Base_Spo2;
+    out.basePulse = g_Base_Pulse;
+    out.chestShown = g_Borg_Chest_Mode == 0 || g_Borg_Chest_Mode == 2;
+    out.legsShown = g_Borg_Legs_Mode == 0 || g_Borg_Legs_Mode == 2;
+    readMainWindowFields(out);
+    takeSavedRecoveryEdits(out);
+    applyLabelWrites(publishResults(out).writes, [](int, qint64) {});
+    g_Recovery_Index_Offset = 0;
+    setMousePointer(DefaultPointer);
+}

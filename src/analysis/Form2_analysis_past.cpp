@@ -1,3 +1,97 @@
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/AnalysisSources.h"
+#include "analysis/ResultLabelApplier.h"
 #include "mainwindow/Form2.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
 
-void Form2::Compare_6mw_Analysis() {}
+namespace {
+
+QString pastMinutes(const QString& stored, const QString& fallback) {
+    const QString minutes = store::trimBlanks(stored);
+    return minutes.isEmpty() ? fallback : minutes;
+}
+
+analysis::BorgBoxTexts pastBorgTexts(const std::array<double, 75>& values) {
+    analysis::BorgBoxTexts texts;
+    for (int i = 0; i < 75; ++i) {
+        texts[i] = analysis::storedBorgText(values[i]);
+    }
+    return texts;
+}
+
+void pastEditState(const analysis::SavedRecoveryEdit& edit, int& ref, int& value, QString& time) {
+    if (edit.exists()) {
+        ref = edit.ref;
+        value = edit.value;
+        time = edit.time;
+    }
+}
+
+}  // namespace
+
+// A past test loaded into Test_Record and the comparison series, analysed by its own interval,
+// phase minutes and date, into the past-test column and its history slot. The whole-window
+// labels keep the open test's extremes, which the reports print as the open test's.
+void Form2::Compare_6mw_Analysis() {
+    using namespace analysis;
+    g_Spo2_Ref_Edited = 0;
+    g_Pulse_Ref_Edited = 0;
+    const QString pre = pastMinutes(Test_Record.Pre_Rest_Minutes, QStringLiteral("3"));
+    const QString walk = pastMinutes(Test_Record.Walk_Minutes, QStringLiteral("6"));
+    const QString post = pastMinutes(Test_Record.Post_Rest_Minutes, QStringLiteral("3"));
+    EngineInput in;
+    in.pass = AnalysisPass::Past;
+    in.series = {g_Cmp_Spo2, g_Cmp_Pulse};
+    in.first = g_Cmp_Window_First;
+    in.interval = Test_Record.Interval_Sec > 0 ? Test_Record.Interval_Sec : g_Sample_Interval;
+    in.lengths = phaseLengths(
+        {pre, walk, in.interval, g_Pre_Rest_Shortfall, g_Post_Rest_Samples, g_Cmp_Samples_Copy, 0});
+    in.rangeLast = in.lengths.last(in.first);
+    in.testDate = store::trimBlanks(Test_Record.Test_Date);
+    in.method = g_Baseline_Method;
+    in.borg = programBorgLayout();
+    BorgBoxTexts chest = pastBorgTexts(g_Cmp_Borg_Chest);
+    BorgBoxTexts legs = pastBorgTexts(g_Cmp_Borg_Legs);
+    const EngineResult r = analyseWalkTest(in, chest, legs);
+    g_Cmp_Spo2_Recovery_Index = r.spo2 ? r.spo2->index : 0;
+    g_Cmp_Pulse_Recovery_Index = r.pulse ? r.pulse->index : 0;
+
+    PublishInput out;
+    out.pass = AnalysisPass::Past;
+    out.result = &r;
+    out.first = in.first;
+    out.interval = in.interval;
+    out.preRestMinutes = pre;
+    out.postRestMinutes = post;
+    out.chestShown = g_Borg_Chest_Display == 100;
+    out.legsShown = g_Borg_Leg_Display == 100;
+    out.spo2Edit = {g_Cmp_Saved_Spo2_Ref, g_Cmp_Saved_Spo2_Value, g_Cmp_Saved_Spo2_Time.trimmed()};
+    out.pulseEdit = {g_Cmp_Saved_Pulse_Ref, g_Cmp_Saved_Pulse_Value,
+                     g_Cmp_Saved_Pulse_Time.trimmed()};
+    readMainWindowFields(out);
+    pastEditState(out.spo2Edit, g_Cmp_Spo2_Recovery_Ref, g_Cmp_Spo2_Recovery_Value,
+                  g_Cmp_Spo2_Recovery_Time_Text);
+    pastEditState(out.pulseEdit, g_Cmp_Pulse_Recovery_Ref, g_Cmp_Pulse_Recovery_Value,
+                  g_Cmp_Pulse_Recovery_Time_Text);
+    if (out.spo2Edit.exists()) {
+        g_Cmp_Spo2_Recovery_Index =
+            savedRecoveryIndex(out.spo2Edit.time, in.interval, in.first, in.lengths);
+    }
+    if (out.pulseEdit.exists()) {
+        g_Cmp_Pulse_Recovery_Index =
+            savedRecoveryIndex(out.pulseEdit.time, in.interval, in.first, in.lengths);
+    }
+    const Publication published = publishResults(out);
+    applyLabelWrites(published.writes, [](int, qint64) {});
+    const int k = g_Cmp_Load_Index;
+    if (k >= 0 && k <= 30) {
+        g_Hist_Spo2_Recovery[k] = published.historySpo2Recovery;
+        g_Hist_Spo2_Ref_Pair[k] = published.historySpo2Pair;
+        g_Hist_Pulse_Recovery[k] = published.historyPulseRecovery;
+        g_Hist_Pulse_Ref_Pair[k] = published.historyPulsePair;
+    }
+    setMousePointer(DefaultPointer);
+}

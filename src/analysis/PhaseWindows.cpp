@@ -59,20 +59,25 @@ void setRestTimes(TimedExtremes& e, const ExtremePositions& at, qint32 restSampl
     e.pulseMinTime = Num2Time((restSamples - at.pulseMin) * interval);
 }
 
+// Calls `reading` for every sample from..to that is a reading; the indexes outside the series
+// are samples without one.
+template <class Reading>
+void phaseEachReading(const SampleSeries& series, qint32 from, qint32 to, Reading reading) {
+    const qint32 size = qint32(std::min(series.spo2.size(), series.pulse.size()));
+    const int* spo2 = series.spo2.data();
+    const int* pulse = series.pulse.data();
+    for (qint32 i = std::max(from, 0); i <= std::min(to, size - 1); ++i) {
+        if (isValidSample(spo2[i])) {
+            reading(i, spo2[i], pulse[i]);
+        }
+    }
+}
+
 qint32 nearestSamples(double value) {
     return static_cast<qint32>(std::nearbyint(value));
 }
 
 }  // namespace
-
-bool isValidSample(int spo2) {
-    return spo2 >= 20 && spo2 <= 100;
-}
-
-bool isValidSampleAt(const SampleSeries& series, qint32 index) {
-    return index >= 0 && std::size_t(index) < series.spo2.size() &&
-           std::size_t(index) < series.pulse.size() && isValidSample(series.spo2[index]);
-}
 
 PhaseLengths phaseLengths(const PhaseLengthInputs& in) {
     PhaseLengths lengths;
@@ -96,42 +101,46 @@ PhaseLengths phaseLengths(const PhaseLengthInputs& in) {
 
 PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
                                 const PhaseLengths& lengths, int interval) {
+    return phaseStatistics(series, first, lengths, interval, lengths.last(first));
+}
+
+PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
+                                const PhaseLengths& lengths, int interval, qint32 rangeLast) {
     PhaseStatistics s;
     ExtremePositions restAt;
     ExtremePositions walkAt;
     ExtremePositions recoveryAt;
     // The whole range shows no times.
     ExtremePositions wholeAt;
-    const qint32 walkStart = lengths.walkStart(first);
-    const qint32 walkEnd = lengths.walkEnd(first);
-    const qint32 last = lengths.last(first);
-    for (qint32 i = first; i <= last; ++i) {
-        const bool valid = isValidSampleAt(series, i);
-        const int spo2 = valid ? series.spo2[i] : 0;
-        const int pulse = valid ? series.pulse[i] : 0;
-        if (i <= walkStart) {
-            ++s.restSamples;
-            if (valid) {
-                s.restSpo2Sum += spo2;
-                s.restPulseSum += pulse;
-                ++s.restValid;
-                updateExtremes(s.rest, restAt, s.restSamples, spo2, pulse);
-            }
-        } else if (i <= walkEnd) {
-            ++s.walkSamples;
-            if (valid) {
-                updateExtremes(s.walk, walkAt, s.walkSamples, spo2, pulse);
-            }
-        } else {
-            ++s.recoverySamples;
-            if (valid) {
-                updateExtremes(s.recovery, recoveryAt, s.recoverySamples, spo2, pulse);
-            }
-        }
-        if (valid) {
-            updateExtremes(s.whole, wholeAt, 0, spo2, pulse);
-        }
-    }
+    // Each phase is a stretch of the range; a sample belongs to the first phase whose end it
+    // does not pass, so an empty phase takes nothing from the next.
+    const qint32 restEnd = std::max(first - 1, std::min(lengths.walkStart(first), rangeLast));
+    const qint32 walkEnd = std::max(restEnd, std::min(lengths.walkEnd(first), rangeLast));
+    const qint32 recoveryEnd = std::max(walkEnd, std::min(lengths.last(first), rangeLast));
+    const qint32 rangeEnd = std::max(recoveryEnd, rangeLast);
+    s.restSamples = restEnd - first + 1;
+    s.walkSamples = walkEnd - restEnd;
+    s.recoverySamples = recoveryEnd - walkEnd;
+    const auto whole = [&](int spo2, int pulse) {
+        updateExtremes(s.whole, wholeAt, 0, spo2, pulse);
+    };
+    phaseEachReading(series, first, restEnd, [&](qint32 i, int spo2, int pulse) {
+        s.restSpo2Sum += spo2;
+        s.restPulseSum += pulse;
+        ++s.restValid;
+        updateExtremes(s.rest, restAt, i - first + 1, spo2, pulse);
+        whole(spo2, pulse);
+    });
+    phaseEachReading(series, restEnd + 1, walkEnd, [&](qint32 i, int spo2, int pulse) {
+        updateExtremes(s.walk, walkAt, i - restEnd, spo2, pulse);
+        whole(spo2, pulse);
+    });
+    phaseEachReading(series, walkEnd + 1, recoveryEnd, [&](qint32 i, int spo2, int pulse) {
+        updateExtremes(s.recovery, recoveryAt, i - walkEnd, spo2, pulse);
+        whole(spo2, pulse);
+    });
+    phaseEachReading(series, recoveryEnd + 1, rangeEnd,
+                     [&](qint32, int spo2, int pulse) { whole(spo2, pulse); });
     setRestTimes(s.rest, restAt, s.restSamples, interval);
     setCountedTimes(s.walk, walkAt, interval);
     setCountedTimes(s.recovery, recoveryAt, interval);

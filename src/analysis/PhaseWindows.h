@@ -15,8 +15,13 @@ struct SampleSeries {
 };
 
 // A reading is an SpO2 of 20 to 100; its pulse rate goes with it untested.
-bool isValidSample(int spo2);
-bool isValidSampleAt(const SampleSeries& series, qint32 index);
+inline bool isValidSample(int spo2) {
+    return spo2 >= 20 && spo2 <= 100;
+}
+inline bool isValidSampleAt(const SampleSeries& series, qint32 index) {
+    return index >= 0 && std::size_t(index) < series.spo2.size() &&
+           std::size_t(index) < series.pulse.size() && isValidSample(series.spo2[index]);
+}
 
 struct PhaseLengthInputs {
     QString preRestMinutes;
@@ -75,5 +80,9 @@ struct PhaseStatistics {
 
 PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
                                 const PhaseLengths& lengths, int interval);
+// The same over the samples first to rangeLast only; a sample past the recovery counts for the
+// whole range alone.
+PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
+                                const PhaseLengths& lengths, int interval, qint32 rangeLast);
 
 }  // namespace analysis

@@ -1,3 +1,4 @@
+#include "analysis/AnalysisGlobals.h"
 #include "device/Form12.h"
 #include "device/Form20.h"
 #include "device/LiveControl.h"
@@ -277,6 +278,7 @@ void Form2::Live_Start_Panels() {
     }
     Frame15->setVisible(false);
     g_Sample_Interval = g_Comm_Interval_Sec;
+    g_Test_Date = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
     Label26[0].setCaption(QStringLiteral("00:00"));
     Label26[1].setCaption(QStringLiteral("00:00"));
     Label42[0].setVisible(false);

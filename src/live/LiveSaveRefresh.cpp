@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "analysis/Module1_Analysis.h"
+#include "graphs/Module1_TrendGraph.h"
 #include "live/Form7.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
@@ -79,6 +81,11 @@ void liveSaveRefresh(Form2& f, const QString& baseName, bool written) {
         g_Prereg_File.clear();
     }
     g_Start_Time_Changed = 0;
+    // The saved test is analysed as a stored one; the live pass's results give way to it.
+    if (written) {
+        skipOnFailure(Module1::Walk_Test_Analysis);
+        skipOnFailure(Module1::Trend_Marker_Draw);
+    }
     f.setMousePointer(platform::Form::DefaultPointer);
 }
 

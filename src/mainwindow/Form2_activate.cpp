@@ -1,4 +1,6 @@
+#include "analysis/Module1_Analysis.h"
 #include "device/Form12.h"
+#include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/BorgScaleRow.h"
 #include "mainwindow/Form2.h"
@@ -66,6 +68,13 @@ void Form2::Form_Activate() {
         g_Activate_Request = QString();
         Tab_Koumoku_Code = QStringLiteral("0000");
         skipOnFailure([this] { Tab_Koumoku_On_Off(); });
+    }
+    // Parameters saved since the last activation change the analysis of a test from the list.
+    if (g_Cmp_Count == 0 && Label65[0].enabled() && g_Params_Saved == 1 &&
+        g_Test_Opened_From_List == 1) {
+        skipOnFailure(Module1::Walk_Test_Analysis);
+        skipOnFailure(Module1::Trend_Graph_Draw);
+        skipOnFailure(Module1::Trend_Marker_Draw);
     }
     setMousePointer(Hourglass);
     skipOnFailure([this] {

@@ -1,4 +1,6 @@
+#include "analysis/Module1_Analysis.h"
 #include "analysis/WalkWindowCut.h"
+#include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/Module1_TestLoad.h"
@@ -7,6 +9,7 @@
 #include "platform/Clock.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"
@@ -319,6 +322,8 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
             }
         } else {
             Module1::Test_File_Load();
+            shell::skipOnFailure(Module1::Walk_Test_Analysis);
+            shell::skipOnFailure(Module1::Trend_Marker_Draw);
         }
         if (g_Past_Test_State == 1) {
             g_Past_Test_State = 2;

@@ -1,5 +1,6 @@
 #include "mainwindow/Module1_TestLoad.h"
 
+#include "analysis/AnalysisGlobals.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
@@ -15,6 +16,7 @@ namespace Module1 {
 void Test_File_Load() {
     store::readTestRecordFile(store::recordFilePath(g_Data_Folder, store::trimBlanks(g_Test_File)),
                               Test_Record);
+    g_Test_Date = store::trimBlanks(Test_Record.Test_Date);
     const store::TestRestore restored = store::restoreTestState(Test_Record);
     Form2& f = Forms::Form2();
     for (int i = 0; i <= 29; ++i) {

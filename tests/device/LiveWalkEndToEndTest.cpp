@@ -7,6 +7,8 @@
 #include "LiveTestSupport.h"
 #include "Oximeter.h"
 #include "PtyPair.h"
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/Module1_Analysis.h"
 #include "live/SampleClock.h"
 #include "platform/Timer.h"
 #include "store/Globals.h"
@@ -61,7 +63,9 @@ protected:
             return;
         }
         const int k = frames++;
-        const Sent sample{93 + k % 6, 64 + k % 23,
+        const auto [spo2, pulse] =
+            shape ? shape(g_Live_Sample_No) : std::pair{93 + k % 6, 64 + k % 23};
+        const Sent sample{spo2, pulse,
                           platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss"))};
         const int before = handled;
         if (!oximeter.send(oxisim::continuaValue(sample.spo2, sample.pulse))) {
@@ -147,6 +151,8 @@ protected:
     Form2& form = serialtest::mainWindow();
     Dialogs dialogs;
     platform::Timer player{nullptr, 1000, false};
+    // The values of the frame sent while the program holds the given number of samples.
+    std::function<std::pair<int, int>(int)> shape;
     int handled = 0;
     int frames = 0;
     QList<Sent> taken;
@@ -208,3 +214,98 @@ TEST_F(LiveWalkEndToEnd, ALinkLostMidTestLosesNoSampleAlreadyReceived) {
 }
 
 }  // namespace
+
+namespace {
+
+// The extremes of the samples from..to of the measurement as they were sent, with the position
+// of each first one in that range (1 for `from`).
+struct LiveSentExtremes {
+    int spo2Max = 0, spo2Min = 100, pulseMax = 0, pulseMin = 330;
+    int spo2MaxAt = 0, spo2MinAt = 0, pulseMaxAt = 0;
+};
+
+}  // namespace
+
+// The walk column follows the measurement; once it is saved, the analysis of the stored test
+// shows the same extremes.
+TEST_F(LiveWalkEndToEnd, TheWalkColumnFillsLiveAndTheSavedTestGivesTheSame) {
+    g_Pre_Rest_Shortfall = 0;
+    g_Pre_Rest_Shortfall_Keep = 0;
+    g_Tail_Shortfall = 0;
+    g_Span_Samples = 0;
+    // Each frame by the live sample it became: the program holds sampleNo samples once it
+    // has taken it.
+    const auto sent = [this](int from, int to) {
+        LiveSentExtremes e;
+        for (qsizetype t = measuredFrom(); t < taken.size(); ++t) {
+            const Sent& s = taken[t];
+            const int i = s.sampleNo - 1;
+            if (i < from || i > to) {
+                continue;
+            }
+            if (s.spo2 > e.spo2Max) {
+                e.spo2Max = s.spo2;
+                e.spo2MaxAt = i - from + 1;
+            }
+            e.pulseMin = std::min(e.pulseMin, s.pulse);
+            if (s.spo2 < e.spo2Min) {
+                e.spo2Min = s.spo2;
+                e.spo2MinAt = i - from + 1;
+            }
+            if (s.pulse > e.pulseMax) {
+                e.pulseMax = s.pulse;
+                e.pulseMaxAt = i - from + 1;
+            }
+        }
+        return e;
+    };
+    const auto phaseTime = [](int seconds) {
+        return QStringLiteral("( %1:%2 )")
+            .arg(seconds / 60, 2, 10, QChar(u'0'))
+            .arg(seconds % 60, 2, 10, QChar(u'0'));
+    };
+
+    startMeasuring();
+    // From the measurement start: rest 97/70 with a peak, a walk at 93/100 that dips, a recovery at
+    // 96/75.
+    shape = [](int n) {
+        if (n <= 60) {
+            return n == 30 ? std::pair{99, 62} : std::pair{97, 70};
+        }
+        if (n <= 120) {
+            return n == 75 ? std::pair{88, 125} : std::pair{93 + n % 2, 100};
+        }
+        return std::pair{96, 75};
+    };
+    runUntil([&] { return g_Live_Sample_No >= 95; }, 200);
+    ASSERT_GE(g_Live_Sample_No, 95);
+    // The rest ends where the operator started the walk: the analysis window starts one
+    // rest before it.
+    const int f = g_Window_First;
+    const LiveSentExtremes midWalk = sent(f + 61, f + g_Live_Sample_No - 1);
+    EXPECT_EQ(midWalk.spo2Min, 88) << "the dip was sent";
+    EXPECT_EQ(form.Label17[5].caption(), QString::number(midWalk.spo2Min));
+    EXPECT_EQ(form.Label17[8].caption(), phaseTime(midWalk.spo2MinAt));
+    EXPECT_EQ(form.Label17[9].caption(), QString::number(midWalk.pulseMax));
+    EXPECT_EQ(form.Label17[0].caption(), QString::number(sent(f, f + 60).spo2Max));
+    EXPECT_EQ(form.Label17[25].caption(), QStringLiteral("---")) << "no recovery yet";
+
+    runUntil([&] { return g_Live_Sample_No >= f + 125; }, 100);
+    const LiveSentExtremes walk = sent(f + 61, f + 120);
+    const LiveSentExtremes rest = sent(f, f + 60);
+    const QStringList walkCells{QString::number(walk.spo2Max), QString::number(walk.spo2Min),
+                                QString::number(walk.pulseMax), QString::number(walk.pulseMin),
+                                phaseTime(walk.spo2MinAt)};
+    const auto shownWalk = [this] {
+        return QStringList{form.Label17[4].caption(), form.Label17[5].caption(),
+                           form.Label17[9].caption(), form.Label17[14].caption(),
+                           form.Label17[8].caption()};
+    };
+    EXPECT_EQ(shownWalk(), walkCells) << "the live pass after the walk";
+
+    runUntil([&] { return form.SSCommand2->caption() == QStringLiteral("開 始"); }, 400);
+    ASSERT_EQ(dialogs.count(QStringLiteral("MS_Form3")), 1) << "saved";
+    EXPECT_EQ(shownWalk(), walkCells) << "the analysis of the saved test";
+    EXPECT_EQ(form.Label17[0].caption(), QString::number(rest.spo2Max));
+    EXPECT_EQ(form.Label17[2].caption(), phaseTime(61 - rest.spo2MaxAt));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "analysis/ResultPublishing.h"
+#include "platform/ControlArray.h"
+#include "platform/TextBox.h"
+
+// What the three analysis passes read of the main window and the program-wide state alike.
+namespace analysis {
+
+BorgPhaseLayout programBorgLayout();
+
+// The texts of the 75 boxes of one Borg kind; a box that is missing reads empty.
+BorgBoxTexts readBorgBoxes(const platform::ControlArray<platform::TextBox>& boxes);
+// Puts back the texts the analysis changed ("0" into empty boxes that took part).
+void writeBorgBoxes(platform::ControlArray<platform::TextBox>& boxes, const BorgBoxTexts& before,
+                    const BorgBoxTexts& after);
+
+// The main window's oxygen flow, walking distance, reference distance and achievement, and
+// whether its recovery-edit panel is enabled.
+void readMainWindowFields(PublishInput& in);
+
+// The shown test's saved recovery edits; each one that exists becomes the edit state.
+void takeSavedRecoveryEdits(PublishInput& in);
+
+}  // namespace analysis
