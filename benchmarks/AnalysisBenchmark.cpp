@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "MainWindowFixture.h"
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "analysis/WalkTestEngine.h"
@@ -51,9 +52,7 @@ void analysisSettings() {
 
 Form2& analysisForm() {
     static Form2* form = [] {
-        g_Loading_Settings = 1;
-        Form2* f = &Forms::Form2();
-        g_Loading_Settings = 0;
+        Form2* f = &benchsupport::quietMainWindow();
         return f;
     }();
     return *form;
@@ -132,11 +131,4 @@ BENCHMARK(BM_LivePass)->Arg(3600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "WidgetBenchmarkMain.h"

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "MainWindowFixture.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
 #include "shell/Globals.h"
@@ -17,13 +18,8 @@ constexpr int kStart = 36000;
 
 Form2& liveForm() {
     static Form2* form = [] {
-        g_Loading_Settings = 1;
-        Form2* f = &Forms::Form2();
-        g_Loading_Settings = 0;
-        f->Label2->setCaption("100");
-        f->Label1->setCaption("40");
-        f->Label9->setCaption("150");
-        f->Label10->setCaption("50");
+        Form2* f = &benchsupport::quietMainWindow();
+        benchsupport::setAxisLimits(*f, 100, 40, 150, 50);
         g_Comm_Interval_Sec = 1;
         g_Sample_Interval = 1;
         g_Pre_Rest_Minutes = "10";
@@ -96,11 +92,4 @@ BENCHMARK(BM_MakeGraph)->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "WidgetBenchmarkMain.h"

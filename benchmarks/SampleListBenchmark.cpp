@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "MainWindowFixture.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/SampleListRows.h"
 #include "mainwindow/Form2.h"
@@ -19,9 +20,7 @@ constexpr int kListSamples = 40000;
 
 Form2& listForm() {
     static Form2* form = [] {
-        g_Loading_Settings = 1;
-        Form2* f = &Forms::Form2();
-        g_Loading_Settings = 0;
+        Form2* f = &benchsupport::quietMainWindow();
         g_Sample_Spo2.assign(kListSamples, 0);
         g_Sample_Pulse.assign(kListSamples, 0);
         g_Sample_Time.assign(kListSamples, QString());
@@ -64,11 +63,4 @@ BENCHMARK(BM_SameRowsAtOnce)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "WidgetBenchmarkMain.h"

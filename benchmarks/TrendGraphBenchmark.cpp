@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include "MainWindowFixture.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
@@ -23,13 +24,8 @@ constexpr int kStartSecond = 10 * 3600;
 
 Form2& trendForm() {
     static Form2* form = [] {
-        g_Loading_Settings = 1;
-        Form2* f = &Forms::Form2();
-        g_Loading_Settings = 0;
-        f->Label2->setCaption("100");
-        f->Label1->setCaption("80");
-        f->Label9->setCaption("150");
-        f->Label10->setCaption("50");
+        Form2* f = &benchsupport::quietMainWindow();
+        benchsupport::setAxisLimits(*f, 100, 80, 150, 50);
         g_Sample_Interval = 1;
         g_Spo2_Lower_Line = 90;
         g_Pulse_Upper_Line = 120;
@@ -98,11 +94,4 @@ BENCHMARK(BM_TrendRedraw)->MinWarmUpTime(0.2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "WidgetBenchmarkMain.h"

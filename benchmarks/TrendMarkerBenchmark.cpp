@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "MainWindowFixture.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendMarkerPass.h"
 #include "mainwindow/Form2.h"
@@ -20,9 +21,7 @@ constexpr int kDaySamples = 86400;
 
 Form2& markForm() {
     static Form2* form = [] {
-        g_Loading_Settings = 1;
-        Form2* f = &Forms::Form2();
-        g_Loading_Settings = 0;
+        Form2* f = &benchsupport::quietMainWindow();
         return f;
     }();
     return *form;
@@ -100,11 +99,4 @@ BENCHMARK(BM_TrendMarkerPass)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "WidgetBenchmarkMain.h"

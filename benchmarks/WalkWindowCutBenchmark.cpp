@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <optional>
 
+#include "MainWindowFixture.h"
 #include "analysis/Module1_Analysis.h"
 #include "analysis/WalkWindowCut.h"
 #include "mainwindow/Form2.h"
@@ -72,9 +73,7 @@ void BM_DayCutWithEndFill(benchmark::State& state) {
 BENCHMARK(BM_DayCutWithEndFill)->Unit(benchmark::kMillisecond);
 
 void BM_DayWindowExtremesAndHeader(benchmark::State& state) {
-    g_Loading_Settings = 1;
-    Forms::Form2();
-    g_Loading_Settings = 0;
+    benchsupport::quietMainWindow();
     const DaySeries day;
     g_Sample_Spo2 = day.spo2;
     g_Sample_Pulse = day.pulse;
@@ -94,11 +93,4 @@ BENCHMARK(BM_DayWindowExtremesAndHeader)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "WidgetBenchmarkMain.h"

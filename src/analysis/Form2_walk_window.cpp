@@ -18,13 +18,7 @@ bool Form2::makeWindowCutControls() {
 // The walk-stop handlers cut the window again on the same series: a fill from an earlier cut
 // is undone first, and the walk start and stop come from their labels.
 void Form2::Walk_Window_Rebuild() {
-    if (g_Orig_Copied == 1) {
-        analysis::CutSeries series{g_Sample_Spo2,    g_Sample_Pulse, g_Sample_Time,
-                                   g_Plot_Sample_No, g_Plot_Time,    g_Sample_Spo2_Marked};
-        const analysis::CutSeriesCopies copies{g_Orig_Spo2, g_Orig_Pulse, g_Orig_Sample_Time,
-                                               g_Orig_Plot_Sample_No, g_Orig_Plot_Time};
-        analysis::restoreCutSeries(series, copies, g_Sample_Count);
-    }
+    Module1::Walk_Stop_Fill_Undo();
     Test_Record.Walk_Stop_Text = store::trimBlanks(Label42[1].caption());
     Test_Record.Walk_Start_Text = store::trimBlanks(Label50[45].caption());
     shell::skipOnFailure([&] { Label59[13].setCaption(Test_Record.Walk_Start_Text); });

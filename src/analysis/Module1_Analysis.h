@@ -13,5 +13,7 @@ void Baseline_Select();
 void MinMax_Header_Show();
 // Cuts the walk-test window out of the shown recording around g_Walk_Start_Time.
 void Walk_Window_Make();
+// Puts the series back as they were before a walk-stop fill, when one was made.
+void Walk_Stop_Fill_Undo();
 
 }  // namespace Module1

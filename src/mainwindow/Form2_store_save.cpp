@@ -45,12 +45,6 @@ QString importLine(const Form2& f) {
            QStringLiteral("　のダウンロードデータ を取り込み 保存します。");
 }
 
-// "hh:mm" of a caption such as "歩行中断 ： 02分10秒", read after its full-width colon.
-QString afterColon(const QString& text, int from, int n) {
-    const qsizetype colon = text.indexOf(QStringLiteral("："));
-    return colon < 0 ? QString() : text.mid(colon + from, n);
-}
-
 }  // namespace
 
 void Form2::Command6_Click() {
@@ -168,13 +162,8 @@ void Form2::Command6_Click() {
             // is cut again after the save.
             const bool recut = SSCommand11->caption() == QStringLiteral("作 成") &&
                                g_Walk_Stop_Mode == 1 && g_Walk_Stop_Sample != 0;
-            if (recut && g_Orig_Copied == 1) {
-                analysis::CutSeries series{g_Sample_Spo2,    g_Sample_Pulse, g_Sample_Time,
-                                           g_Plot_Sample_No, g_Plot_Time,    g_Sample_Spo2_Marked};
-                const analysis::CutSeriesCopies copies{g_Orig_Spo2, g_Orig_Pulse,
-                                                       g_Orig_Sample_Time, g_Orig_Plot_Sample_No,
-                                                       g_Orig_Plot_Time};
-                analysis::restoreCutSeries(series, copies, g_Sample_Count);
+            if (recut) {
+                Module1::Walk_Stop_Fill_Undo();
             }
             if (Shown_Test_Write(save)) {
                 Shown_Test_Refresh(save.baseName);
@@ -313,12 +302,8 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
             if (g_Walk_Stop_Mode == 1) {
                 Test_Record.Walk_Stop_Text = trimBlanks(Label42[1].caption());
                 Test_Record.Walk_Start_Text = trimBlanks(Label50[45].caption());
-                const QString stop = trimBlanks(Test_Record.Walk_Stop_Text);
-                const QString start = trimBlanks(Test_Record.Walk_Start_Text);
-                g_Walk_Stop_Time =
-                    QStringLiteral("00:") + afterColon(stop, 1, 2) + u':' + afterColon(stop, 4, 2);
-                g_Walk_Start_Time = afterColon(start, 1, 2) + u':' + afterColon(start, 4, 2) +
-                                    u':' + afterColon(start, 7, 2);
+                g_Walk_Stop_Time = analysis::walkStopTimeFromCaption(Test_Record.Walk_Stop_Text);
+                g_Walk_Start_Time = analysis::walkStartTimeFromCaption(Test_Record.Walk_Start_Text);
             }
         } else {
             Module1::Test_File_Load();

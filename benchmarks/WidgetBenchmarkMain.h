@@ -1,0 +1,16 @@
+#pragma once
+
+// The main of a benchmark program whose cases drive windows: the application runs on the
+// offscreen platform, so the figures do not depend on a display.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
