@@ -11,5 +11,11 @@ void Time_Axis_Labels();
 void Graph_Make_Reset();
 void Data_File_Show();
 void Sample_List_Show();
+// The per-minute chest and leg Borg marks over both trend graphs.
+void Borg_Graph_Draw();
+// The main window's results, analysis screen and patient header back to empty before another
+// test, recording, measurement or patient is shown.
+void Analysis_Screen_Reset();
+void Patient_Header_Reset();
 
 }  // namespace Module1

@@ -865,6 +865,14 @@ public:
     void Standard_Line();
     void Auto_Graph();
     void Auto_Seigen();
+    // The whole-span view, a past test drawn over the shown one with its markers, the copy of
+    // the graphs into the comparison panel and the print fonts of the evaluation charts.
+    void All_Spn_6mw_Show();
+    void WT_Make_Graph2();
+    void Compare_Auto_GF2();
+    void Compare_Break_Show();
+    void GF_Dsp_Copy();
+    void Font_Henkan();
 
 private:
     bool makeResultCells();

@@ -1,0 +1,3 @@
+#include "graphs/Module1_TrendGraph.h"
+
+void Module1::Analysis_Screen_Reset() {}

@@ -1,0 +1,3 @@
+#include "graphs/Module1_TrendGraph.h"
+
+void Module1::Borg_Graph_Draw() {}
