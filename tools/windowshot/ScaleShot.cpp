@@ -49,22 +49,6 @@ void shotRecording() {
     g_Std_Scale_Pulse_Low = 50;
 }
 
-// The extremes of the shown window, as its analysis finds them.
-void shotExtremes() {
-    g_Spo2_Max = 0;
-    g_Spo2_Min = 100;
-    g_Pulse_Max = 0;
-    g_Pulse_Min = 330;
-    for (int i = g_Window_First; i < g_Window_First + g_Window_Samples; ++i) {
-        if (g_Sample_Spo2[i] >= 20 && g_Sample_Spo2[i] <= 100) {
-            g_Spo2_Max = std::max(g_Spo2_Max, g_Sample_Spo2[i]);
-            g_Spo2_Min = std::min(g_Spo2_Min, g_Sample_Spo2[i]);
-            g_Pulse_Max = std::max(g_Pulse_Max, g_Sample_Pulse[i]);
-            g_Pulse_Min = std::min(g_Pulse_Min, g_Sample_Pulse[i]);
-        }
-    }
-}
-
 }  // namespace
 
 bool shootScalePage(const QString& pngPath, int screenMode, const QString& page) {
@@ -77,7 +61,6 @@ bool shootScalePage(const QString& pngPath, int screenMode, const QString& page)
         shotRecording();
         main.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
         Module1::Data_File_Show();
-        shotExtremes();
         if (page != QStringLiteral("scale0")) {
             main.SSCommand6_Click(0);
         }

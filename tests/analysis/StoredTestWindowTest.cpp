@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <map>
+#include <vector>
+
+#include "MainWindowSupport.h"
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/Module1_Analysis.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/Module1_TestLoad.h"
+#include "platform/Dora.h"
+#include "shell/Form11.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/SampleFile.h"
+#include "store/SampleSeries.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
+
+namespace {
+
+// A stored 3-6-3 test recorded at 1 s from 10:00:00 for 20 minutes, its walk started at
+// 10:05:00 (sample 300): rest at 97/70, walk at 93/100 with 85/130 two minutes in (sample 420),
+// recovery at 94/90 until sample 720, back at 97/70 from there.
+constexpr int kStoredSamples = 1200;
+
+int storedSpo2(int i) {
+    if (i == 420) {
+        return 85;
+    }
+    return i <= 300 ? 97 : i <= 660 ? 93 : i < 720 ? 94 : 97;
+}
+
+int storedPulse(int i) {
+    if (i == 420) {
+        return 130;
+    }
+    return i <= 300 ? 70 : i <= 660 ? 100 : i < 720 ? 90 : 70;
+}
+
+void storedWritePair(const QString& baseName) {
+    std::vector<store::Sample_Record> samples;
+    for (int i = 0; i < kStoredSamples; ++i) {
+        store::Sample_Record r;
+        r.Spo2 = qint16(storedSpo2(i));
+        r.Pulse = qint16(storedPulse(i));
+        r.Time = platform::dora::Num2Time(36000 + i);
+        r.Last_Index = kStoredSamples - 1;
+        samples.push_back(r);
+    }
+    store::Test_Record record;
+    record.Test_Date = "2020/05/01";
+    record.End_Date = "2020/05/01";
+    record.Start_Time = "10:00:00";
+    record.End_Time = "10:19:59";
+    record.Interval_Sec = 1;
+    record.Pre_Rest_Minutes = "3";
+    record.Walk_Minutes = "6";
+    record.Post_Rest_Minutes = "3";
+    ASSERT_TRUE(store::writeTestPair(
+        store::sampleFilePath(g_Data_Folder, baseName), store::encodeSampleFile(samples),
+        store::recordFilePath(g_Data_Folder, baseName), store::encodeTestRecord(record)));
+}
+
+// What the opener of a stored test does before it cuts the window: the record and the series
+// are read, the recording's clock and interval taken over, and the window classified afresh.
+void storedOpen(const QString& baseName) {
+    g_Test_File = baseName;
+    Module1::Test_File_Load();
+    ASSERT_TRUE(store::loadSampleSeries(
+        store::readSampleFile(store::sampleFilePath(g_Data_Folder, baseName)), 0, true));
+    g_Sample_Interval = Test_Record.Interval_Sec;
+    g_Rec_Start_Date = Test_Record.Test_Date;
+    g_Rec_Start_Time = Test_Record.Start_Time;
+    g_Rec_End_Time = Test_Record.End_Time;
+    g_Span_Samples = 0;
+    g_Window_Pad_Kind = 0;
+    g_Walk_Start_Sample = 0;
+    g_Walk_Start_Time = QStringLiteral("10:05:00");
+}
+
+}  // namespace
+
+TEST(StoredTestWindow, OpenedPairIsCutAroundItsWalkStartAndAnalysed) {
+    Form11& launcher = Forms::Form11();
+    Form2& f = testsupport::loadMainWindow();
+    g_Data_Folder = QDir::currentPath() + "/data";
+    QDir().mkpath(g_Data_Folder);
+    g_Baseline_Method = 0;
+    g_Walk_Stop_Mode = 0;
+    g_Walk_Stop_Sample = 0;
+    g_Borg_Chest_Display = 100;
+    g_Borg_Leg_Display = 100;
+    f.Text11[1].setText(QString());
+    f.Text9[3].setText(QStringLiteral("420"));
+    f.Frame23[8].setEnabled(false);
+    storedWritePair("yamada-20200501100000");
+    storedOpen("yamada-20200501100000");
+
+    Module1::Walk_Window_Make();
+    Module1::Walk_Test_Analysis();
+
+    // The full rest before 10:05:00 lies in the recording: the window starts 180 samples
+    // earlier and spans the 12 minutes of the protocol.
+    EXPECT_EQ(g_Window_First, 120);
+    EXPECT_EQ(g_Window_Samples, 720);
+    EXPECT_EQ(g_Window_Abandoned, 0);
+    // Rest 120..300, walk 301..660 (sample 420 is 120 s in), recovery from 661: back at the
+    // one-minute mean 97/70 of samples 240..300 at sample 720, 60 s after the walk end.
+    const std::map<int, QString> cells{{0, "97"},         {2, "( 03:00 )"},   {1, "97"},
+                                       {5, "85"},         {8, "( 02:00 )"},   {9, "130"},
+                                       {15, "( 02:00 )"}, {4, "93"},          {27, "94"},
+                                       {29, "90"},        {19, "01分00秒"},   {34, "( 97 - 97 )"},
+                                       {20, "01分00秒"},  {35, "( 70 - 70 )"}};
+    for (const auto& [i, text] : cells) {
+        EXPECT_EQ(f.Label17[i].caption(), text) << i;
+    }
+    EXPECT_EQ(f.Label46[12].caption(), "97");
+    EXPECT_EQ(f.Label46[13].caption(), "70");
+    EXPECT_EQ(g_Spo2_Recovery_Index, 720);
+    EXPECT_EQ(g_Pulse_Recovery_Index, 720);
+    EXPECT_EQ(f.Label30[1].caption(), "85");
+    EXPECT_EQ(f.Label30[2].caption(), "130");
+    EXPECT_EQ(launcher.Label15[8].caption(), "酸素なし( L/min)");
+    EXPECT_EQ(launcher.Label17[22].caption(), "_______");
+    EXPECT_EQ(launcher.Label17[40].caption(), "420");
+    EXPECT_TRUE(f.SSPanel8->isAncestorOf(&f.Label17[19]));
+}
