@@ -1,3 +1,5 @@
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -15,9 +17,23 @@ constexpr double kCopyAxisFont = 600;
 constexpr double kCopyAxisWidth = 1000;
 constexpr double kCopyAxisTextY = 200;
 
+// The drawing scaled into the box, so the copy shows the graph's whole x range at the box's size.
+void copyPicture(platform::PictureBox& target, const platform::VSDraw& source) {
+    const QSize size = target.contentsRect().size();
+    if (size.isEmpty()) {
+        target.setPicture(source.picture());
+        return;
+    }
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    source.renderTo(painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    target.setPicture(image);
+}
+
 void copyGraph(platform::PictureBox& target, const platform::VSDraw& source) {
     target.setScaleWidth(static_cast<float>(source.scaleWidth()));
-    target.setPicture(source.picture());
+    copyPicture(target, source);
     // Hidden and shown again, so the box shows the new picture at once.
     target.setVisible(false);
     target.setVisible(true);
@@ -47,15 +63,15 @@ void Form2::GF_Dsp_Copy() {
     VSDraw3->setScaleWidth(VSDraw1->scaleWidth());
     Picture1[0].setScaleWidth(static_cast<float>(VSDraw3->scaleWidth()));
     g_Window_Samples = static_cast<int>(std::nearbyint(VSDraw3->scaleWidth()));
-    Picture1[0].setPicture(VSDraw3->picture());
+    copyPicture(Picture1[0], *VSDraw3);
     Picture1[0].setVisible(false);
     Picture1[0].setVisible(true);
     copyGraph(Picture1[1], *VSDraw1);
-    Picture2[0].setPicture(VSDraw7[0].picture());
-    Picture2[1].setPicture(VSDraw7[3].picture());
+    copyPicture(Picture2[0], VSDraw7[0]);
+    copyPicture(Picture2[1], VSDraw7[3]);
     copyGraph(Picture1[2], *VSDraw2);
-    Picture2[2].setPicture(VSDraw7[1].picture());
-    Picture2[3].setPicture(VSDraw7[4].picture());
+    copyPicture(Picture2[2], VSDraw7[1]);
+    copyPicture(Picture2[3], VSDraw7[4]);
     for (int k = 0; k <= 8; ++k) {
         Label28[k].setCaption(Label3[k].caption());
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <set>
 #include <vector>
 
@@ -107,9 +108,14 @@ std::set<double> pastFullHeight(const platform::VSDraw& g, std::uint32_t c) {
     return xs;
 }
 
-bool pastSameImage(const QImage& a, const QImage& b) {
-    return a.size() == b.size() && !a.isNull() &&
-           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+// The copy shows the drawing scaled to the box.
+bool pastCopied(const platform::PictureBox& box, const platform::VSDraw& source) {
+    const QImage copy = box.picture().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(box.contentsRect().size(), QImage::Format_RGB32);
+    QPainter painter(&expected);
+    source.renderTo(painter, QRectF(QPointF(0, 0), expected.size()));
+    painter.end();
+    return !copy.isNull() && copy == expected;
 }
 
 class PastGraphWindow : public testing::Test {
@@ -176,11 +182,11 @@ TEST_F(PastGraphWindow, TwoPastPairsAreDrawnOverTheShownTestAndCopied) {
     EXPECT_EQ(f.Picture1[0].scaleWidth(), f.VSDraw1->scaleWidth());
     EXPECT_EQ(f.Picture1[1].scaleWidth(), f.VSDraw1->scaleWidth());
     EXPECT_EQ(f.Picture1[2].scaleWidth(), f.VSDraw2->scaleWidth());
-    EXPECT_TRUE(pastSameImage(f.Picture1[1].picture().toImage(), f.VSDraw1->picture()));
-    EXPECT_TRUE(pastSameImage(f.Picture1[2].picture().toImage(), f.VSDraw2->picture()));
-    EXPECT_TRUE(pastSameImage(f.Picture1[0].picture().toImage(), f.VSDraw3->picture()));
-    EXPECT_TRUE(pastSameImage(f.Picture2[0].picture().toImage(), f.VSDraw7[0].picture()));
-    EXPECT_TRUE(pastSameImage(f.Picture2[2].picture().toImage(), f.VSDraw7[1].picture()));
+    EXPECT_TRUE(pastCopied(f.Picture1[1], *f.VSDraw1));
+    EXPECT_TRUE(pastCopied(f.Picture1[2], *f.VSDraw2));
+    EXPECT_TRUE(pastCopied(f.Picture1[0], *f.VSDraw3));
+    EXPECT_TRUE(pastCopied(f.Picture2[0], f.VSDraw7[0]));
+    EXPECT_TRUE(pastCopied(f.Picture2[2], f.VSDraw7[1]));
     for (int k = 0; k <= 8; ++k) {
         EXPECT_EQ(f.Label28[k].caption(), f.Label3[k].caption()) << k;
     }
