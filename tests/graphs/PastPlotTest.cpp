@@ -8,7 +8,7 @@
 namespace {
 
 using graphs::TrendPlotStep;
-using StepKind = graphs::TrendPlotStep::Kind;
+using PastStepKind = graphs::TrendPlotStep::Kind;
 
 struct PastLength {
     const char *startDate, *endDate, *startTime, *endTime;
@@ -110,8 +110,8 @@ struct PastFixture {
     }
 };
 
-std::vector<StepKind> pastKinds(const std::vector<TrendPlotStep>& steps) {
-    std::vector<StepKind> kinds;
+std::vector<PastStepKind> pastKinds(const std::vector<TrendPlotStep>& steps) {
+    std::vector<PastStepKind> kinds;
     for (const TrendPlotStep& s : steps) {
         kinds.push_back(s.kind);
     }
@@ -124,9 +124,9 @@ TEST(PastPlot, AFourSecondPastTestOverAOneSecondTestIsOneTrace) {
     PastFixture past(10, 4);
     const std::vector<TrendPlotStep> steps = past.plot(PastFixture::settings(40, 1, 4));
     ASSERT_EQ(steps.size(), 10u);
-    EXPECT_EQ(steps[0].kind, StepKind::Start);
+    EXPECT_EQ(steps[0].kind, PastStepKind::Start);
     for (std::size_t k = 1; k < steps.size(); ++k) {
-        EXPECT_EQ(steps[k].kind, StepKind::Join) << k;
+        EXPECT_EQ(steps[k].kind, PastStepKind::Join) << k;
         EXPECT_EQ(steps[k].x, 4.0 * k);
         EXPECT_EQ(steps[k].spo2Y, 50);
         EXPECT_EQ(steps[k].pulseY, 70);
@@ -154,10 +154,10 @@ TEST(PastPlot, HolesAndMissingValuesAreMarkedInTheTablesOnly) {
     past.pulse[5] = 60;
     past.spo2[6] = 355;
     const std::vector<TrendPlotStep> steps = past.plot(PastFixture::settings(30, 1, 1));
-    EXPECT_EQ(
-        pastKinds(steps),
-        (std::vector<StepKind>{StepKind::Start, StepKind::Join, StepKind::Join, StepKind::Lift,
-                               StepKind::Join, StepKind::Lift, StepKind::Lift, StepKind::Join}));
+    EXPECT_EQ(pastKinds(steps),
+              (std::vector<PastStepKind>{
+                  PastStepKind::Start, PastStepKind::Join, PastStepKind::Join, PastStepKind::Lift,
+                  PastStepKind::Join, PastStepKind::Lift, PastStepKind::Lift, PastStepKind::Join}));
     EXPECT_EQ(steps[3].x, 12.0);
     EXPECT_EQ(steps[3].spo2Y, 50) << "the level of the last joined sample";
     EXPECT_EQ(past.tableSpo2[12], 254);
@@ -189,9 +189,9 @@ TEST(PastPlot, HatchedRunsGetLinesAtTheirRatioAndRestartTheTrace) {
     std::vector<double> hatches;
     std::vector<double> starts;
     for (const TrendPlotStep& step : steps) {
-        if (step.kind == StepKind::Hatch) {
+        if (step.kind == PastStepKind::Hatch) {
             hatches.push_back(step.x);
-        } else if (step.kind == StepKind::Start) {
+        } else if (step.kind == PastStepKind::Start) {
             starts.push_back(step.x);
         }
     }
