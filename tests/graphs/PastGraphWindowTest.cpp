@@ -212,3 +212,57 @@ TEST_F(PastGraphWindow, AFourSecondPastTestOverAOneSecondTestShowsNoGaps) {
     EXPECT_EQ(g_Cmp_Plot_Pulse[220], 120);
     EXPECT_EQ(g_Cmp_Plot_Time[220], "10:03:40");
 }
+
+// The past traces: black on the screen while comparing, red and blue on the screen redraw after
+// printing; printed with one pixel less than the report's line width.
+TEST_F(PastGraphWindow, TraceColoursAndPrintWidths) {
+    struct Case {
+        int black, printing, lineWidth;
+        std::uint32_t spo2, pulse;
+        double width;
+    };
+    const Case cases[] = {
+        {1, 0, 3, kPastTrace, kPastTrace, 0}, {0, 0, 3, 0x0000FF, 0xFF0000, 0},
+        {1, 1, 3, kPastTrace, kPastTrace, 2}, {1, 1, 1, kPastTrace, kPastTrace, 0},
+        {1, 1, 0, kPastTrace, kPastTrace, 0},
+    };
+    for (const Case& c : cases) {
+        Module1::Trend_Graph_Draw();
+        testsupport::loadPastPair({1, "3", "6", "3", "2024/04/01", 89}, 1);
+        pastHeader();
+        f.Compare_6mw_Analysis();
+        g_Cmp_Graph_Black = c.black;
+        g_Print_Drawing = c.printing;
+        g_Print_Line_Width = c.lineWidth;
+        f.WT_Make_Graph2();
+        g_Print_Drawing = 0;
+        const auto spo2 = pastLines(*f.VSDraw1, c.spo2);
+        const auto pulse = pastLines(*f.VSDraw2, c.pulse);
+        ASSERT_GE(spo2.size(), 700u) << c.black << c.printing << c.lineWidth;
+        ASSERT_GE(pulse.size(), 700u);
+        EXPECT_EQ(spo2.back()->penWidth, c.width) << c.lineWidth;
+        EXPECT_EQ(pulse.back()->penWidth, c.width) << c.lineWidth;
+        EXPECT_EQ(g_Graph_Color_01, QString::number(c.spo2));
+        EXPECT_EQ(g_Graph_Color_02, QString::number(c.pulse));
+    }
+}
+
+// The past test's whole recording in samples of the shown test's interval.
+TEST_F(PastGraphWindow, ThePastRecordingsLength) {
+    struct Case {
+        const char *startDate, *endDate, *startTime, *endTime;
+        int interval, samples;
+    };
+    const Case cases[] = {{"2024/05/01", "2024/05/01", "23:50:00", "00:10:00", 1, 1200},
+                          {"2024/05/01", "2024/05/02", "23:50:00", "00:10:00", 1, 1200},
+                          {"2024/05/01", "2024/05/01", "10:00:00", "10:20:01", 2, 600}};
+    for (const Case& c : cases) {
+        g_Cmp_Start_Date = c.startDate;
+        g_Cmp_End_Date = c.endDate;
+        g_Cmp_Start_Time = c.startTime;
+        g_Cmp_End_Time = c.endTime;
+        g_Sample_Interval = c.interval;
+        f.Compare_Auto_GF2();
+        EXPECT_EQ(g_Cmp_Sample_Count, c.samples) << c.startTime << " " << c.endDate;
+    }
+}
