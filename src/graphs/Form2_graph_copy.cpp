@@ -1,5 +1,93 @@
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "graphs/PastGraphGlobals.h"
+#include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
+#include "shell/Globals.h"
+#include "store/ParamGlobals.h"
 
-void Form2::GF_Dsp_Copy() {}
+namespace {
 
-void Form2::Font_Henkan() {}
+const QString kCopyFontName = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr double kCopyStripFont = 65;
+constexpr double kCopyAxisFont = 600;
+constexpr double kCopyAxisWidth = 1000;
+constexpr double kCopyAxisTextY = 200;
+
+// The drawing scaled into the box, so the copy shows the graph's whole x range at the box's size.
+void copyPicture(platform::PictureBox& target, const platform::VSDraw& source) {
+    const QSize size = target.contentsRect().size();
+    if (size.isEmpty()) {
+        target.setPicture(source.picture());
+        return;
+    }
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    source.renderTo(painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    target.setPicture(image);
+}
+
+void copyGraph(platform::PictureBox& target, const platform::VSDraw& source) {
+    target.setScaleWidth(static_cast<float>(source.scaleWidth()));
+    copyPicture(target, source);
+    // Hidden and shown again, so the box shows the new picture at once.
+    target.setVisible(false);
+    target.setVisible(true);
+}
+
+// Numbers first..last right-aligned in two characters across the strip, each step rounded.
+void copyAxisNumbers(platform::VSDraw& strip, int first, int last, double margin, int divisor) {
+    strip.setFontSize(kCopyAxisFont);
+    strip.setScaleWidth(kCopyAxisWidth);
+    g_Click_Pos = 0;
+    strip.clear();
+    for (int i = first; i <= last; ++i) {
+        strip.setTextColor(live::paletteColour(g_Graph_Color_36));
+        strip.setTextX(g_Click_Pos);
+        strip.setTextY(kCopyAxisTextY);
+        strip.setText(QStringLiteral("%1").arg(i, 2).right(2));
+        g_Click_Pos =
+            static_cast<int>(std::nearbyint((strip.scaleWidth() - margin) / divisor + g_Click_Pos));
+        strip.refresh();
+    }
+}
+
+}  // namespace
+
+// The finished graphs, their horizontal scales and captions, copied into the comparison panel.
+void Form2::GF_Dsp_Copy() {
+    VSDraw3->setScaleWidth(VSDraw1->scaleWidth());
+    Picture1[0].setScaleWidth(static_cast<float>(VSDraw3->scaleWidth()));
+    g_Window_Samples = static_cast<int>(std::nearbyint(VSDraw3->scaleWidth()));
+    copyPicture(Picture1[0], *VSDraw3);
+    Picture1[0].setVisible(false);
+    Picture1[0].setVisible(true);
+    copyGraph(Picture1[1], *VSDraw1);
+    copyPicture(Picture2[0], VSDraw7[0]);
+    copyPicture(Picture2[1], VSDraw7[3]);
+    copyGraph(Picture1[2], *VSDraw2);
+    copyPicture(Picture2[2], VSDraw7[1]);
+    copyPicture(Picture2[3], VSDraw7[4]);
+    for (int k = 0; k <= 8; ++k) {
+        Label28[k].setCaption(Label3[k].caption());
+    }
+    Label29[15].setCaption(Label50[45].caption());
+}
+
+// The caption strips' print font, and the number axes of the minute and test-number charts.
+void Form2::Font_Henkan() {
+    for (const int k : {3, 4, 0, 1}) {
+        VSDraw7[k].setFontName(kCopyFontName);
+        VSDraw7[k].setFontSize(kCopyStripFont);
+    }
+    VSDraw7[5].setFontName(kCopyFontName);
+    VSDraw7[2].setFontName(kCopyFontName);
+    const int minutes =
+        std::max(1, static_cast<int>(std::nearbyint(g_Walk_Minutes.trimmed().toDouble())));
+    copyAxisNumbers(VSDraw7[2], 0, minutes, 40, minutes);
+    copyAxisNumbers(VSDraw7[5], 1, 10, 50, 9);
+}

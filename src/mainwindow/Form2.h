@@ -927,4 +927,21 @@ public:
 private:
     bool connectScaleButtons();
     const bool m_Scale_Buttons_Connected = connectScaleButtons();
+
+public:
+    // The comparison panel's copy of the trend graphs beside the past-test list: the strip and
+    // both graphs, their value and Borg caption strips, the time-axis captions and the walk-start
+    // caption; and the axis strips of the minute and test-number evaluation charts.
+    platform::ControlArray<platform::PictureBox> Picture1 =
+        platform::makeControls<platform::PictureBox>(SSTab2->page(2), 0, 2);
+    platform::ControlArray<platform::PictureBox> Picture2 =
+        platform::makeControls<platform::PictureBox>(SSTab2->page(2), 0, 3);
+    platform::ControlArray<platform::Label> Label28 =
+        platform::makeControls<platform::Label>(SSTab2->page(2), 0, 8);
+    platform::ControlArray<platform::Label> Label29 =
+        platform::makeControls<platform::Label>(SSTab2->page(2), {15});
+
+private:
+    bool makeSnapshotPanel();
+    const bool m_Snapshot_Panel_Made = makeSnapshotPanel();
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainWindowSupport.h"
+#include "PastTestLoader.h"
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "mainwindow/Form2.h"
@@ -136,59 +137,6 @@ TEST_F(AnalysisWindow, ASavedEditStandsInDarkRedAndSetsThePoint) {
 
 namespace {
 
-// The least a past-test loader does before the pass: the record, the series, the window.
-struct WindowPastTest {
-    int interval;
-    const char *pre, *walk, *post, *date;
-    int walkDip;
-};
-
-void windowLoadPast(const WindowPastTest& t, int slot) {
-    Test_Record = {};
-    Test_Record.Interval_Sec = qint16(t.interval);
-    Test_Record.Pre_Rest_Minutes = QString::fromUtf8(t.pre);
-    Test_Record.Walk_Minutes = QString::fromUtf8(t.walk);
-    Test_Record.Post_Rest_Minutes = QString::fromUtf8(t.post);
-    Test_Record.Test_Date = QString::fromUtf8(t.date);
-    const int r = QString::fromUtf8(t.pre).toInt() * 60 / t.interval;
-    const int w = QString::fromUtf8(t.walk).toInt() * 60 / t.interval;
-    const int p = QString::fromUtf8(t.post).toInt() * 60 / t.interval;
-    const int count = r + w + p + 1;
-    g_Cmp_Spo2.assign(count * 10, 0);
-    g_Cmp_Pulse.assign(count * 10, 0);
-    for (int i = 0; i < count; ++i) {
-        const bool rest = i <= r;
-        const bool walk = i > r && i <= r + w;
-        // Back at the rest values at the slot + 1th recovery sample.
-        const bool back = i > r + w + slot;
-        g_Cmp_Spo2[i] = rest ? 97 : walk ? 93 : back ? 97 : 94;
-        g_Cmp_Pulse[i] = rest ? 70 : walk ? 100 : back ? 70 : 90;
-    }
-    g_Cmp_Spo2[r - 1] = 95;
-    g_Cmp_Pulse[r - 1] = 75;
-    g_Cmp_Spo2[r + 10] = t.walkDip;
-    g_Cmp_Pulse[r + 10] = 120;
-    g_Cmp_Window_First = 0;
-    g_Cmp_Sample_Count = count;
-    g_Cmp_Samples_Copy = count;
-    g_Pre_Rest_Samples = r;
-    g_Post_Rest_Samples = p;
-    g_Pre_Rest_Shortfall = 0;
-    g_Cmp_Borg_Chest.fill(0);
-    g_Cmp_Borg_Legs.fill(0);
-    for (const int i : {0, 1, 2, 3, 51}) {
-        g_Cmp_Borg_Chest[i] = 0.5;
-    }
-    g_Cmp_Borg_Chest[25] = 2;
-    g_Cmp_Borg_Chest[50] = 1;
-    g_Pre_Rest_Steps = QString::fromUtf8(t.pre).toInt();
-    g_Cmp_Saved_Spo2_Ref = g_Cmp_Saved_Spo2_Value = 0;
-    g_Cmp_Saved_Pulse_Ref = g_Cmp_Saved_Pulse_Value = 0;
-    g_Cmp_Saved_Spo2_Time.clear();
-    g_Cmp_Saved_Pulse_Time.clear();
-    g_Cmp_Load_Index = slot;
-}
-
 // The cells of the past-test column beside the open test's.
 bool windowPastCell(int i) {
     return (i >= 49 && i <= 84) || (i >= 101 && i <= 108) || (i >= 129 && i <= 134) || i == 113 ||
@@ -207,11 +155,11 @@ TEST_F(AnalysisWindow, ThreePastTestsFillThePastColumnAndTheirHistorySlots) {
     const std::vector<QString> window{f.Label30[0].caption(), f.Label30[1].caption(),
                                       f.Label30[2].caption(), f.Label30[3].caption()};
 
-    const WindowPastTest past[] = {{1, "3", "6", "3", "2010/04/01", 89},
-                                   {1, "2", "6", "2", "2020/01/01", 88},
-                                   {2, "3", "6", "3", "2020/01/01", 87}};
+    const testsupport::PastPair past[] = {{1, "3", "6", "3", "2010/04/01", 89},
+                                          {1, "2", "6", "2", "2020/01/01", 88},
+                                          {2, "3", "6", "3", "2020/01/01", 87}};
     for (int k = 1; k <= 3; ++k) {
-        windowLoadPast(past[k - 1], k);
+        testsupport::loadPastPair(past[k - 1], k);
         f.Compare_6mw_Analysis();
     }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <vector>
+
 #include "graphs/StandardLines.h"
 
 namespace {

@@ -5,13 +5,16 @@
 // patient change window on one of them; "results" and "recovery" the graph page with the result
 // table or the recovery-edit panel over an analysed recording; "scale0", "scale1" and
 // "scalelist" the graph page with a recording in the standard scale, in the automatic scale and
-// with its sample list open. The current folder is the program folder; its parameter file takes
-// the mode. Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live,
-// form9, form15, results, recovery, scale0, scale1 or scalelist)
+// with its sample list open; "compare" and "comparepanel" a stored test with two past tests drawn
+// over it, on the graph page and copied into the past-test page. The current folder is the program
+// folder; its parameter file takes the mode. Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3
+// as the main tab buttons, live, form9, form15, results, recovery, scale0, scale1, scalelist,
+// compare or comparepanel)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
 
+#include "CompareShot.h"
 #include "LiveWalk.h"
 #include "PatientWindows.h"
 #include "ProgramStart.h"
@@ -73,6 +76,8 @@ int main(int argc, char** argv) {
     bool saved = false;
     if (page == QStringLiteral("live")) {
         saved = shootLiveWalk(out, mode);
+    } else if (page.startsWith(QStringLiteral("compare"))) {
+        saved = shootComparePage(out, mode, page);
     } else if (page.startsWith(QStringLiteral("scale"))) {
         saved = shootScalePage(out, mode, page);
     } else if (page == QStringLiteral("form9") || page == QStringLiteral("form15")) {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+#include "analysis/AnalysisGlobals.h"
+#include "platform/Dora.h"
+#include "store/Globals.h"
+
+namespace testsupport {
+
+// A past walk test of the same patient, as the least past-test loader brings it in.
+struct PastPair {
+    int interval;
+    const char *pre, *walk, *post, *date;
+    int walkDip;
+    // Clock time of its first sample, in seconds of the day.
+    int startSeconds = 36000;
+};
+
+// The least a past-test loader does before the comparison: the record, the series with their
+// times, the window. Rest 97/70 with 95/75 just before the walk, walk 93/100 with the dip at its
+// tenth sample and 120 bpm, recovery 94/90 back at 97/70 after `slot` samples.
+inline void loadPastPair(const PastPair& t, int slot) {
+    Test_Record = {};
+    Test_Record.Interval_Sec = qint16(t.interval);
+    Test_Record.Pre_Rest_Minutes = QString::fromUtf8(t.pre);
+    Test_Record.Walk_Minutes = QString::fromUtf8(t.walk);
+    Test_Record.Post_Rest_Minutes = QString::fromUtf8(t.post);
+    Test_Record.Test_Date = QString::fromUtf8(t.date);
+    const int r = QString::fromUtf8(t.pre).toInt() * 60 / t.interval;
+    const int w = QString::fromUtf8(t.walk).toInt() * 60 / t.interval;
+    const int p = QString::fromUtf8(t.post).toInt() * 60 / t.interval;
+    const int count = r + w + p + 1;
+    g_Cmp_Spo2.assign(count * 10, 0);
+    g_Cmp_Pulse.assign(count * 10, 0);
+    g_Cmp_Sample_Time.assign(count * 10, QString());
+    for (int i = 0; i < count; ++i) {
+        const bool rest = i <= r;
+        const bool walk = i > r && i <= r + w;
+        const bool back = i > r + w + slot;
+        g_Cmp_Spo2[i] = rest ? 97 : walk ? 93 : back ? 97 : 94;
+        g_Cmp_Pulse[i] = rest ? 70 : walk ? 100 : back ? 70 : 90;
+        g_Cmp_Sample_Time[i] = platform::dora::Num2Time((t.startSeconds + i * t.interval) % 86400);
+    }
+    g_Cmp_Spo2[r - 1] = 95;
+    g_Cmp_Pulse[r - 1] = 75;
+    g_Cmp_Spo2[r + 10] = t.walkDip;
+    g_Cmp_Pulse[r + 10] = 120;
+    g_Cmp_Spo2_Marked = g_Cmp_Spo2;
+    Test_Record.End_Date = Test_Record.Test_Date;
+    Test_Record.Start_Time = g_Cmp_Sample_Time[0];
+    Test_Record.End_Time = g_Cmp_Sample_Time[count - 1];
+    g_Cmp_Window_First = 0;
+    g_Cmp_Sample_Count = count;
+    g_Cmp_Samples_Copy = count;
+    g_Pre_Rest_Samples = r;
+    g_Post_Rest_Samples = p;
+    g_Pre_Rest_Shortfall = 0;
+    g_Cmp_Borg_Chest.fill(0);
+    g_Cmp_Borg_Legs.fill(0);
+    for (const int i : {0, 1, 2, 3, 51}) {
+        g_Cmp_Borg_Chest[i] = 0.5;
+    }
+    g_Cmp_Borg_Chest[25] = 2;
+    g_Cmp_Borg_Chest[50] = 1;
+    g_Pre_Rest_Steps = QString::fromUtf8(t.pre).toInt();
+    g_Cmp_Saved_Spo2_Ref = g_Cmp_Saved_Spo2_Value = 0;
+    g_Cmp_Saved_Pulse_Ref = g_Cmp_Saved_Pulse_Value = 0;
+    g_Cmp_Saved_Spo2_Time.clear();
+    g_Cmp_Saved_Pulse_Time.clear();
+    g_Cmp_Load_Index = slot;
+}
+
+}  // namespace testsupport
