@@ -927,4 +927,8 @@ public:
 private:
     bool connectScaleButtons();
     const bool m_Scale_Buttons_Connected = connectScaleButtons();
+
+public:
+    // The patient header and analysis screen emptied at the end of a live measurement.
+    void Live_End_Header_Reset();
 };

@@ -171,9 +171,10 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_FALSE(form.Timer8->enabled());
     EXPECT_FALSE(form.Timer9->enabled());
-    // An unrated leg minute reads 0 like the chest's, never a rating of 2.
-    EXPECT_EQ(form.Text10[3].text(), QStringLiteral("0"));
-    EXPECT_EQ(form.Text14[3].text(), QStringLiteral("0"));
+    // The analysis screen reset that closes the end leaves no rating of the test in the boxes;
+    // an unrated leg minute was never a rating of 2.
+    EXPECT_EQ(form.Text10[3].text(), QString());
+    EXPECT_EQ(form.Text14[3].text(), QString());
     EXPECT_EQ(g_Borg_Leg_Values[3], 0.0);
 }
 
@@ -234,8 +235,8 @@ TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     EXPECT_FALSE(form.PDQComm2->portOpen());
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_FALSE(form.Timer11->enabled());
-    EXPECT_EQ(form.Text10[5].text(), QStringLiteral("0"));
-    EXPECT_EQ(form.Text14[5].text(), QStringLiteral("0"));
+    EXPECT_EQ(form.Text10[5].text(), QString());
+    EXPECT_EQ(form.Text14[5].text(), QString());
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(notices().isEmpty());
 }
@@ -342,7 +343,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
             EXPECT_EQ(saved.samples[k].Spo2, 90 + k);
         }
         EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
-        EXPECT_EQ(form.Text10[5].text(), QStringLiteral("0"));
+        EXPECT_EQ(form.Text10[5].text(), QString());
         QFile::remove(g_Data_Folder + kpf[0]);
         QFile::remove(g_Data_Folder + kpf[0].chopped(4) + ".KDF");
         backFromTheLauncher();
