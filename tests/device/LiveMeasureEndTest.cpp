@@ -164,11 +164,16 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("歩行テストを [ 終 了 ] します。"));
     EXPECT_FALSE(dialogs.shown[0].stopEnabled);
 
+    form.Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
+    form.Label17[0].setCaption(QStringLiteral("97"));
     dialogs.endAnswers = {1};
     form.SSCommand2_Click();
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.PDQComm2->portOpen());
     EXPECT_EQ(g_Window_Samples, 0);
+    EXPECT_EQ(form.Label11[1].caption(), QStringLiteral("名前 ："));
+    EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
+    EXPECT_TRUE(form.Text2[1].text().isEmpty());
     EXPECT_FALSE(form.Timer8->enabled());
     EXPECT_FALSE(form.Timer9->enabled());
     // The analysis screen reset that closes the end leaves no rating of the test in the boxes;
@@ -228,9 +233,14 @@ TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     measure();
     form.Text10[5].setText(QStringLiteral("3"));
     form.Text14[5].setText(QStringLiteral("4"));
+    form.Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
+    form.Label17[0].setCaption(QStringLiteral("97"));
     form.show();
     dialogs.endAnswers = {1, 0, 1};
     form.SSCommand2_Click();
+    EXPECT_EQ(form.Label11[1].caption(), QStringLiteral("名前 ："));
+    EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
+    EXPECT_TRUE(form.Text2[1].text().isEmpty());
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.PDQComm2->portOpen());
     EXPECT_EQ(g_Window_Samples, 0);
@@ -280,6 +290,8 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         params.Walk_Start_Mode = end == End::TimeOver ? 2 : 0;
         form.SSCommand2->setCaption(QStringLiteral("開 始"));
         g_Connecting = 0;
+        // The end of a saved test empties the patient fields: each test chooses its patient.
+        form.Text2[1].setText(QStringLiteral("山田"));
         measure();
         form.show();
         form.Timer11->setEnabled(false);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "MainWindowSupport.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "longrec/Form22.h"
 #include "mainwindow/MainPickLists.h"
+#include "mainwindow/MenuItems.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
+#include "shell/MS_Form2.h"
 #include "store/Globals.h"
 
 namespace {
@@ -235,6 +239,35 @@ TEST(PatientHeaderReset, TheMainWindowIsResetWhenItAsksWhileHidden) {
 
     resetExpectBareHeader(main.Label11, main.Label17, *main.Combo6);
     EXPECT_EQ(longRec.Label11[1].caption(), QStringLiteral("名前 ：  ") + kResetName);
+}
+
+}  // namespace
+
+namespace {
+
+// "はい" to the menu's question whether to abandon the live test.
+TEST(AnalysisScreenReset, AbandoningALiveTestFromTheMenuLeavesNoPatientOrResult) {
+    Form2& f = testsupport::loadMainWindow();
+    resetShowPreviousTest(f);
+    f.Label11[1].setCaption(QStringLiteral("名前 ：  ") + kResetName);
+    f.Label17[0].setCaption(QStringLiteral("97"));
+    f.SSCommand2->setCaption(QStringLiteral("測定中"));
+    QTimer resetAbandonYes;
+    QObject::connect(&resetAbandonYes, &QTimer::timeout, [] {
+        if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+            Forms::MS_Form2().はい_Click();
+        }
+    });
+    resetAbandonYes.start(5);
+
+    f.SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
+
+    EXPECT_EQ(f.Label11[1].caption(), QStringLiteral("名前 ："));
+    EXPECT_EQ(f.Label17[0].caption(), QStringLiteral("---"));
+    EXPECT_TRUE(f.Text2[0].text().isEmpty());
+    EXPECT_EQ(f.Label24[0].caption(), QStringLiteral("**********"));
+    // The graph panel reset comes last, so every Borg box reads "0".
+    EXPECT_EQ(f.Text10[0].text(), QStringLiteral("0"));
 }
 
 }  // namespace
