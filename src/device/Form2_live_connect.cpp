@@ -1,5 +1,6 @@
 #include "analysis/Module1_BorgInput.h"
 #include "device/LiveControl.h"
+#include "graphs/Module1_ResultLabels.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
@@ -9,6 +10,7 @@
 #include "settings/ParamLoad.h"
 #include "shell/Globals.h"
 #include "shell/MS_form.h"
+#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
@@ -273,8 +275,10 @@ void Form2::Live_Give_Up() {
     Label42[1].setVisible(false);
     Live_Borg_Boxes_Reset();
     Frame15->setVisible(false);
+    shell::skipOnFailure(Module1::Result_Labels_Clear);
     Timer11->setEnabled(false);
-    setMousePointer(DefaultPointer);
+    Label42[1].setVisible(false);
+    Live_End_Header_Reset();
 }
 
 // "歩行開始": the walk begins at the end of the pre-walk rest.

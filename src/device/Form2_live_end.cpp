@@ -2,6 +2,7 @@
 
 #include "device/LiveControl.h"
 #include "graphs/Module1_ResultLabels.h"
+#include "graphs/Module1_TrendGraph.h"
 #include "live/Form7.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
@@ -125,7 +126,7 @@ void Form2::Live_Save_Question() {
         return;
     }
     if (g_Ms_Result != 1) {
-        setMousePointer(DefaultPointer);
+        Live_End_Header_Reset();
         return;
     }
     Frame1[9].setVisible(false);
@@ -181,7 +182,7 @@ void Form2::Live_Discard_Question() {
         return;
     }
     if (g_Ms_Result != 1) {
-        setMousePointer(DefaultPointer);
+        Live_End_Header_Reset();
         return;
     }
     g_Window_Samples = 0;
@@ -235,7 +236,8 @@ void Form2::Live_Screen_Reset(bool borgStripToo) {
     Frame15->setVisible(false);
     shell::skipOnFailure(Module1::Result_Labels_Clear);
     Timer11->setEnabled(false);
-    setMousePointer(DefaultPointer);
+    Label42[1].setVisible(false);
+    Live_End_Header_Reset();
     // The launcher resets the Bluetooth adapter 500 ms later; it is loaded whenever this window
     // runs a live test.
     if (Forms::Form11_Loaded()) {
@@ -243,6 +245,14 @@ void Form2::Live_Screen_Reset(bool borgStripToo) {
     }
     Live_End_Running = 0;
     SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
+}
+
+// The end box closed without an answer, and every end that empties the live screen: no patient,
+// time or result of the measurement stays in the header or the analysis screen.
+void Form2::Live_End_Header_Reset() {
+    shell::skipOnFailure([] { Module1::Patient_Header_Reset(); });
+    shell::skipOnFailure(Module1::Analysis_Screen_Reset);
+    setMousePointer(DefaultPointer);
 }
 
 // Within the redo window after the walk start the test can go back to waiting for it.

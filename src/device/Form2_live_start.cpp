@@ -3,6 +3,8 @@
 #include "device/Form20.h"
 #include "device/LiveControl.h"
 #include "device/Module1_ComPort.h"
+#include "graphs/Module1_ResultLabels.h"
+#include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
 #include "live/Form7.h"
 #include "mainwindow/Form2.h"
@@ -206,6 +208,7 @@ bool Form2::Live_Adapter_Reset() {
 void Form2::Live_Start_Reset() {
     Forms::Form7().Text1->setText(QString());
     g_Walk_Start_Clock.clear();
+    Module1::Result_Labels_Clear();
     Module2::Graph_Panel_Clear();
     Label50[8].setCaption(QStringLiteral("経過時間：00:00:00"));
     g_Window_First_Kept = 0;
@@ -352,6 +355,11 @@ void Form2::Live_Start_Screen() {
     platform::DoEvents();
     VSDraw1->setEnabled(false);
     VSDraw2->setEnabled(false);
+    Module1::Result_Labels_Clear();
+    // A pre-registered patient chosen for this test keeps its header.
+    if (g_File_Is_Pretest == 0) {
+        Module1::Patient_Header_Reset();
+    }
     SSFrame1->setEnabled(true);
     Label65[0].setEnabled(false);
     Command9[0].setEnabled(false);

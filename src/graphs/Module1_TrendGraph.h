@@ -16,6 +16,13 @@ void Borg_Graph_Draw();
 // The main window's results, analysis screen and patient header back to empty before another
 // test, recording, measurement or patient is shown.
 void Analysis_Screen_Reset();
-void Patient_Header_Reset();
+// Its first part: graphs, comparison and lap tables, Borg indicators, date placeholders and the
+// cursor read-out. The main window's loading runs only this part, since the window holds no test
+// yet and keeps its past-test flag and the initial lap texts as designed.
+void Analysis_Displays_Reset();
+// The window whose patient header is reset: the one that asks, whichever is on screen. Every
+// caller but the long-recording window's own handlers means the main window.
+enum class HeaderWindow { Main, LongRecording };
+void Patient_Header_Reset(HeaderWindow asking = HeaderWindow::Main);
 
 }  // namespace Module1

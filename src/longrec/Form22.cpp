@@ -22,6 +22,11 @@ Form22::Form22() {
     SSTab1->setGeometryTwips(60, 1080, 15240, 10260);
     SSTab1->setTabs(3);
     SSTab4->setGeometryTwips(0, 0, 15120, 9600);
+    // The header and the search field hold their texts before the window gives them a place.
+    for (const auto& [index, label] : Label11) {
+        label->setVisible(false);
+    }
+    Combo6->setVisible(false);
     // Its menu and pages are still to be built; the window lets the operator back out of it.
     shell::fitStandIn(*this);
 }

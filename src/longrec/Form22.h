@@ -27,9 +27,15 @@ public:
     // The diagnosis combo, whose list the parameter loader refills.
     platform::ComboBox* Combo15 = new platform::ComboBox(this);
 
-    // The measuring-time and analysis-time lines of the recording panel.
+    // The measuring-time, analysis-time and interval lines of the recording panel.
     platform::ControlArray<platform::Label> Label17 =
-        platform::makeControls<platform::Label>(this, {6, 23});
+        platform::makeControls<platform::Label>(this, {6, 23, 24});
+
+    // The patient header (the main window's layout without the measuring-time caption 11 and
+    // caption 14) and the field list of the history search.
+    platform::ControlArray<platform::Label> Label11 = platform::makeControls<platform::Label>(
+        this, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15});
+    platform::ComboBox* Combo6 = new platform::ComboBox(SSTab1->page(2));
 
 protected:
     void Form_Load() override;

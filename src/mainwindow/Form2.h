@@ -944,4 +944,8 @@ public:
 private:
     bool makeSnapshotPanel();
     const bool m_Snapshot_Panel_Made = makeSnapshotPanel();
+
+public:
+    // The patient header and analysis screen emptied at the end of a live measurement.
+    void Live_End_Header_Reset();
 };

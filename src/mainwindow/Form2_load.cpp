@@ -3,6 +3,8 @@
 
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "graphs/Module1_ResultLabels.h"
+#include "graphs/Module1_TrendGraph.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/LoadFailureText.h"
@@ -101,8 +103,12 @@ void Form2::Load_Steps() {
     Forms::Form1();
     Forms::Form9();
     setMousePointer(Hourglass);
+    Module1::Analysis_Displays_Reset();
     Frame45[8].setEnabled(false);
     Frame45[6].setEnabled(false);
+    setMousePointer(Hourglass);
+    Module1::Result_Labels_Clear();
+    setMousePointer(Hourglass);
 
     Option1[g_Walk_Graph_Source].setValue(true);
     SSPanel4->setEnabled(false);
@@ -129,8 +135,7 @@ void Form2::Load_Steps() {
     }
     appendAll(Combo12[0], {"Grade 1", "Grade 2", "Grade 3", "Grade 4", "Grade 5"});
     appendAll(Combo12[1], {"Ⅰ期", "Ⅱ期", "Ⅲ期", "Ⅳ期"});
-    appendAll(*Combo6, {"ID", "名前", "担当 医師", "理学療法士", "受付日", "検査日", "診断名",
-                        "検査前ﾌｧｲﾙ", "RT_ｷｬﾌﾟﾁｬﾃﾞｰﾀﾌｧｲﾙ", "歩行テスト中止ﾌｧｲﾙ"});
+    appendAll(*Combo6, mainwindow::historySearchFields());
 
     // The standard limits go through the axis captions into every saved copy of the scale.
     Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));

@@ -1,3 +1,5 @@
+#include "graphs/Module1_ResultLabels.h"
+#include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
@@ -98,6 +100,11 @@ void Form2::Live_Stop_Reset() {
     Live_Controls_Idle();
     Live_Borg_Boxes_Reset();
     Frame15->setVisible(false);
+    shell::skipOnFailure(Module1::Result_Labels_Clear);
+    Timer11->setEnabled(false);
+    Label42[1].setVisible(false);
+    shell::skipOnFailure([] { Module1::Patient_Header_Reset(); });
+    shell::skipOnFailure(Module1::Analysis_Screen_Reset);
     Timer23->setEnabled(true);
     // The launcher resets the Bluetooth adapter 500 ms later; it is loaded whenever this window
     // runs a live test.

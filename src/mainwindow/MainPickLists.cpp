@@ -53,4 +53,17 @@ QStringList counts(int last) {
     return list;
 }
 
+QStringList historySearchFields() {
+    return {QStringLiteral("ID"),
+            QStringLiteral("名前"),
+            QStringLiteral("担当 医師"),
+            QStringLiteral("理学療法士"),
+            QStringLiteral("受付日"),
+            QStringLiteral("検査日"),
+            QStringLiteral("診断名"),
+            QStringLiteral("検査前ﾌｧｲﾙ"),
+            QStringLiteral("RT_ｷｬﾌﾟﾁｬﾃﾞｰﾀﾌｧｲﾙ"),
+            QStringLiteral("歩行テスト中止ﾌｧｲﾙ")};
+}
+
 }  // namespace mainwindow

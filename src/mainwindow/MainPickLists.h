@@ -18,5 +18,8 @@ QStringList testDates(const QDate& today);
 QStringList lapTimes();
 // "0" .. "last".
 QStringList counts(int last);
+// The fields of the history search in the order whose position the search reads; the last three
+// choose a kind of file. The patient header reset refills the list with them too.
+QStringList historySearchFields();
 
 }  // namespace mainwindow

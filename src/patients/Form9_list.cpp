@@ -1,9 +1,11 @@
+#include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/Form9.h"
 #include "patients/PatientFileDelete.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 
@@ -223,6 +225,9 @@ void Form9::List_Delete() {
     if (!patients::deletePatientFiles(g_Data_Folder, baseName).recordGone) {
         platform::Beep();
     }
+    // The main window may show the deleted patient: its analysis screen and header are emptied.
+    shell::skipOnFailure(Module1::Analysis_Screen_Reset);
+    shell::skipOnFailure([] { Module1::Patient_Header_Reset(); });
     for (platform::ComboBox* field : {Combo2, Combo4, Combo3, &Combo1[4], &Combo1[3], &Combo1[0],
                                       &Combo1[1], &Combo1[2], &Combo1[5]}) {
         field->setText(QString());

@@ -1,4 +1,5 @@
 #include "graphs/Module1_ResultLabels.h"
+#include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
@@ -164,6 +165,7 @@ void Form9::F9_Patient_jizen_touroku(const patients::PatientEntry& entry) {
         patients::makeRegisteredCurrent(registered);
         History_Refresh();
         shell::skipOnFailure(Module1::Result_Labels_Clear);
+        shell::skipOnFailure(Module1::Analysis_Screen_Reset);
     } else {
         storemessages::notify(QStringLiteral(" 検査前患者登録"),
                               QStringLiteral("名前  [  ") + trimBlanks(Text2[1].text()) +

@@ -1,4 +1,5 @@
 #include "graphs/Module1_ResultLabels.h"
+#include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -102,9 +103,13 @@ void Form11::rtCaptureEntry() {
         if (!main.Label65[0].enabled()) {
             return;
         }
+        skipOnFailure(Module1::Analysis_Screen_Reset);
+        skipOnFailure(Module1::Result_Labels_Clear);
         main.Label50[45].setVisible(false);
         main.Label42[0].setVisible(false);
         main.Label42[1].setVisible(false);
+        skipOnFailure(Module1::Analysis_Screen_Reset);
+        skipOnFailure([] { Module1::Patient_Header_Reset(); });
         g_Window_Samples = 0;
         g_Window_First = 0;
         for (platform::VSDraw* graph : {main.VSDraw1, main.VSDraw2}) {
@@ -165,6 +170,7 @@ void Form11::liveMeasurementEntry(bool fromNavigator) {
         skipOnFailure(Module1::Result_Labels_Clear);
         skipOnFailure(Module2::Graph_Panel_Clear);
         g_Activate_Request = QStringLiteral("1_12");
+        skipOnFailure(Module1::Analysis_Screen_Reset);
         for (int k = 0; k <= 3; ++k) {
             main.SSPanel10[k].setEnabled(false);
         }

@@ -1,4 +1,5 @@
 #include "device/Form1.h"
+#include "graphs/Module1_ResultLabels.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"
@@ -84,6 +85,7 @@ void Form11::SSPanel1_Click(int Index) {
         case 1:
             g_Connecting = 0;
             No1();
+            skipOnFailure(Module1::Result_Labels_Clear);
             break;
         case 2:
             No2();

@@ -164,16 +164,22 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("歩行テストを [ 終 了 ] します。"));
     EXPECT_FALSE(dialogs.shown[0].stopEnabled);
 
+    form.Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
+    form.Label17[0].setCaption(QStringLiteral("97"));
     dialogs.endAnswers = {1};
     form.SSCommand2_Click();
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.PDQComm2->portOpen());
     EXPECT_EQ(g_Window_Samples, 0);
+    EXPECT_EQ(form.Label11[1].caption(), QStringLiteral("名前 ："));
+    EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
+    EXPECT_TRUE(form.Text2[1].text().isEmpty());
     EXPECT_FALSE(form.Timer8->enabled());
     EXPECT_FALSE(form.Timer9->enabled());
-    // An unrated leg minute reads 0 like the chest's, never a rating of 2.
-    EXPECT_EQ(form.Text10[3].text(), QStringLiteral("0"));
-    EXPECT_EQ(form.Text14[3].text(), QStringLiteral("0"));
+    // The analysis screen reset that closes the end leaves no rating of the test in the boxes;
+    // an unrated leg minute was never a rating of 2.
+    EXPECT_EQ(form.Text10[3].text(), QString());
+    EXPECT_EQ(form.Text14[3].text(), QString());
     EXPECT_EQ(g_Borg_Leg_Values[3], 0.0);
 }
 
@@ -227,15 +233,20 @@ TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     measure();
     form.Text10[5].setText(QStringLiteral("3"));
     form.Text14[5].setText(QStringLiteral("4"));
+    form.Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
+    form.Label17[0].setCaption(QStringLiteral("97"));
     form.show();
     dialogs.endAnswers = {1, 0, 1};
     form.SSCommand2_Click();
+    EXPECT_EQ(form.Label11[1].caption(), QStringLiteral("名前 ："));
+    EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
+    EXPECT_TRUE(form.Text2[1].text().isEmpty());
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.PDQComm2->portOpen());
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_FALSE(form.Timer11->enabled());
-    EXPECT_EQ(form.Text10[5].text(), QStringLiteral("0"));
-    EXPECT_EQ(form.Text14[5].text(), QStringLiteral("0"));
+    EXPECT_EQ(form.Text10[5].text(), QString());
+    EXPECT_EQ(form.Text14[5].text(), QString());
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(notices().isEmpty());
 }
@@ -279,6 +290,8 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         params.Walk_Start_Mode = end == End::TimeOver ? 2 : 0;
         form.SSCommand2->setCaption(QStringLiteral("開 始"));
         g_Connecting = 0;
+        // The end of a saved test empties the patient fields: each test chooses its patient.
+        form.Text2[1].setText(QStringLiteral("山田"));
         measure();
         form.show();
         form.Timer11->setEnabled(false);
@@ -342,7 +355,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
             EXPECT_EQ(saved.samples[k].Spo2, 90 + k);
         }
         EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
-        EXPECT_EQ(form.Text10[5].text(), QStringLiteral("0"));
+        EXPECT_EQ(form.Text10[5].text(), QString());
         QFile::remove(g_Data_Folder + kpf[0]);
         QFile::remove(g_Data_Folder + kpf[0].chopped(4) + ".KDF");
         backFromTheLauncher();

@@ -235,3 +235,28 @@ TEST_F(LiveStart, TheStartFollowsTheBorgAndDeviceSettings) {
 }
 
 }  // namespace
+
+// The start leaves no result of the previous test, and no header of its patient unless the
+// patient of this test was registered before it.
+TEST_F(LiveStart, TheStartClearsTheResultsAndTheHeaderUnlessAPreRegisteredPatientIsShown) {
+    for (const int pretest : {0, 1}) {
+        SCOPED_TRACE(pretest);
+        form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        g_Connecting = 0;
+        if (form.PDQComm2->portOpen()) {
+            form.PDQComm2->setPortOpen(false);
+        }
+        g_File_Is_Pretest = pretest;
+        form.Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
+        form.Label17[0].setCaption(QStringLiteral("97"));
+        form.Label17[49].setVisible(true);
+        confirmDataAfter(500);
+        form.SSCommand2_Click();
+        ASSERT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+        EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
+        EXPECT_FALSE(form.Label17[49].visible());
+        EXPECT_EQ(form.Label11[1].caption(),
+                  pretest == 0 ? QStringLiteral("名前 ：") : QStringLiteral("名前 ：  山田"));
+    }
+    g_File_Is_Pretest = 0;
+}

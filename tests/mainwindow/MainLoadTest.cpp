@@ -99,6 +99,13 @@ TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
     EXPECT_EQ(f.vsFlexGrid2->backColor(), platform::syscolor::kWindowBackground);
     EXPECT_EQ(f.Combo13[14].text(), "");
     EXPECT_EQ(f.Combo13[15].text(), QStringLiteral("００分００秒"));
+    // The analysis displays and the results start empty; the past-test flag stays as designed.
+    EXPECT_EQ(f.Combo3->text(), QStringLiteral("**********"));
+    EXPECT_EQ(f.Combo2->text(), QStringLiteral("********"));
+    EXPECT_EQ(f.Label19[0].caption(), QStringLiteral("測定時刻_"));
+    EXPECT_EQ(f.Label17[0].caption(), QStringLiteral("---"));
+    EXPECT_FALSE(f.Label17[49].visible());
+    EXPECT_TRUE(f.Label65[0].enabled());
     EXPECT_EQ(f.PDQComm2->rThreshold(), 0);
     EXPECT_TRUE(Forms::Form1_Loaded());
     EXPECT_TRUE(Forms::Form9_Loaded());

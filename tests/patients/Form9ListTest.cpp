@@ -80,10 +80,17 @@ TEST_F(PatientListWindow, ADeleteAsksAndRemovesBothFiles) {
         EXPECT_EQ(answers.boxes[0].lines[1], QStringLiteral("名前　[　測定　] を削除します。 "));
     }
     EXPECT_TRUE(dataFiles().contains(QStringLiteral("測定-20150630110000.KDF")));
+    Form2& main = Forms::Form2();
+    g_File_Is_Pretest = 0;
+    main.Text2[0].setText(QStringLiteral("012"));
+    main.Label11[1].setCaption(QStringLiteral("名前 ：  測定"));
     {
         BoxAnswerer answers({1});
         form.Command16_Click(5);
     }
+    // The main window may have shown the deleted patient.
+    EXPECT_TRUE(main.Text2[0].text().isEmpty());
+    EXPECT_EQ(main.Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_FALSE(dataFiles().contains(QStringLiteral("測定-20150630110000.KPF")));
     EXPECT_FALSE(dataFiles().contains(QStringLiteral("測定-20150630110000.KDF")));
     EXPECT_EQ(listedNames(form).size(), 4);

@@ -100,3 +100,27 @@ TEST_F(PatientRegistrationWindow, AnOverwriteConfirmsOnlyWhatItWrote) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main window keeps the patient fields of the file just registered, which it now stands
+// for, and loses the previous test's times, Borg ratings and results.
+TEST_F(PatientRegistrationWindow, ARegistrationEmptiesTheMainWindowsTestButKeepsItsPatient) {
+    Form2& main = Forms::Form2();
+    main.Text2[1].setText(QStringLiteral("検査前の患者"));
+    main.Label24[0].setCaption(QStringLiteral("2026/04/01"));
+    main.Text10[4].setText(QStringLiteral("3"));
+    main.Label17[0].setCaption(QStringLiteral("97"));
+    g_File_Is_Pretest = 0;
+    Form9& form = openRegistration();
+    typePatient(form, QStringLiteral("山田"));
+    BoxAnswerer answers({1});
+    QTest::mouseClick(&form.SSCommand4[0], Qt::LeftButton);
+    ASSERT_EQ(dataFiles().size(), 1);
+    EXPECT_EQ(main.Label17[0].caption(), QStringLiteral("---"));
+    EXPECT_EQ(main.Label24[0].caption(), QStringLiteral("**********"));
+    EXPECT_TRUE(main.Text10[4].text().isEmpty());
+    EXPECT_EQ(main.Text2[1].text(), QStringLiteral("検査前の患者"));
+}
+
+}  // namespace

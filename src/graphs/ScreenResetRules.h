@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+struct Saved_Test_Fields;
+
+// What the resets of the main window's analysis screen and of the patient headers put back.
+namespace graphs {
+
+// The shown patient file stays on screen while it is a pre-registered or RT-capture patient
+// file: by the heading of the selected-file panel or by the flags its registration set.
+bool keepsPatientFile(const QString& fileHeading, int isPretest, int isRtCapture);
+
+// The bare patient-header captions (index of Label11, caption) in the order they are written;
+// index 11 is the measuring-time caption, which only the main window has.
+std::vector<std::pair<int, QString>> patientHeaderCaptions();
+
+// The cursor read-out back at its own captions (index of Label19, caption) in writing order;
+// the chest and leg panels' captions follow separately.
+std::vector<std::pair<int, QString>> readoutCaptions();
+
+// The saved copy of the test fields as an empty test: date and time placeholders, every other
+// copy the unsaved-change check compares empty. The device model's copy is left alone.
+void resetSavedTestFields(Saved_Test_Fields& saved);
+// Only the lap-time copies, for a patient file that stays on screen.
+void clearSavedLapTimes(Saved_Test_Fields& saved);
+
+}  // namespace graphs

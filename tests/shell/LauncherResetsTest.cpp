@@ -1,0 +1,65 @@
+#include "LauncherSupport.h"
+#include "mainwindow/Form2.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+
+using namespace launchertest;
+
+namespace {
+
+class LauncherResets : public LauncherTest {
+protected:
+    void SetUp() override {
+        LauncherTest::SetUp();
+        g_Window_Samples = 0;
+        g_Walk_Graph_Made = 0;
+        g_File_Is_Pretest = 0;
+        g_File_Is_Rt_Capture = 0;
+        launcher = &startLauncher();
+        main = &Forms::Form2();
+        // The main window still shows the previous test.
+        main->Text2[0].setText(QStringLiteral("A-1024"));
+        main->Label24[0].setCaption(QStringLiteral("2026/12/01"));
+        main->Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
+        main->Label17[0].setCaption(QStringLiteral("97"));
+    }
+
+    Form11* launcher = nullptr;
+    Form2* main = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LauncherResets, EveryPressOnPageOneEndsWithTheResultsCleared) {
+    press(launcher->SSPanel11[15]);
+    ASSERT_EQ(launcher->Label2->caption(), "1");
+    press(launcher->SSPanel1[14]);
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(main->Label17[0].caption(), QStringLiteral("---"));
+}
+
+TEST_F(LauncherResets, RtCaptureEntryEmptiesTheMainWindowWhileItsPastListIsEnabled) {
+    main->Label65[0].setEnabled(true);
+    press(launcher->SSPanel11[1]);
+    EXPECT_TRUE(main->Text2[0].text().isEmpty());
+    EXPECT_EQ(main->Label24[0].caption(), QStringLiteral("**********"));
+    EXPECT_EQ(main->Label11[1].caption(), QStringLiteral("名前 ："));
+    EXPECT_EQ(main->Label17[0].caption(), QStringLiteral("---"));
+    EXPECT_FALSE(main->Label65[0].enabled());
+}
+
+TEST_F(LauncherResets, LiveEntryShowsTheMainWindowWithoutThePreviousTest) {
+    QString id = QStringLiteral("not seen");
+    QString date;
+    QString result;
+    auto closer = closeWhenShown<Form2>(Forms::Form2, [&](Form2& w) {
+        id = w.Text2[0].text();
+        date = w.Label24[0].caption();
+        result = w.Label17[0].caption();
+    });
+    press(launcher->SSPanel11[14]);
+    ASSERT_TRUE(closer->done());
+    EXPECT_TRUE(id.isEmpty());
+    EXPECT_EQ(date, QStringLiteral("**********"));
+    EXPECT_EQ(result, QStringLiteral("---"));
+}
