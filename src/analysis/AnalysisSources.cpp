@@ -66,4 +66,17 @@ void takeSavedRecoveryEdits(PublishInput& in) {
     }
 }
 
+EngineResult analyseOverBorgBoxes(const EngineInput& in,
+                                  platform::ControlArray<platform::TextBox>& chestBoxes,
+                                  platform::ControlArray<platform::TextBox>& legBoxes) {
+    const BorgBoxTexts chestBefore = readBorgBoxes(chestBoxes);
+    const BorgBoxTexts legsBefore = readBorgBoxes(legBoxes);
+    BorgBoxTexts chest = chestBefore;
+    BorgBoxTexts legs = legsBefore;
+    EngineResult r = analyseWalkTest(in, chest, legs);
+    writeBorgBoxes(chestBoxes, chestBefore, chest);
+    writeBorgBoxes(legBoxes, legsBefore, legs);
+    return r;
+}
+
 }  // namespace analysis

@@ -15,6 +15,12 @@ BorgBoxTexts readBorgBoxes(const platform::ControlArray<platform::TextBox>& boxe
 void writeBorgBoxes(platform::ControlArray<platform::TextBox>& boxes, const BorgBoxTexts& before,
                     const BorgBoxTexts& after);
 
+// Runs the analysis over the given chest and leg Borg boxes and puts back the "0" of the empty
+// boxes that took part.
+EngineResult analyseOverBorgBoxes(const EngineInput& in,
+                                  platform::ControlArray<platform::TextBox>& chestBoxes,
+                                  platform::ControlArray<platform::TextBox>& legBoxes);
+
 // The main window's oxygen flow, walking distance, reference distance and achievement, and
 // whether its recovery-edit panel is enabled.
 void readMainWindowFields(PublishInput& in);

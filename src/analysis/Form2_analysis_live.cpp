@@ -43,13 +43,7 @@ void Form2::Blu_6mw_Analysis() {
     in.method = g_Baseline_Method;
     in.borg = programBorgLayout();
 
-    const BorgBoxTexts chestBefore = readBorgBoxes(Text10);
-    const BorgBoxTexts legsBefore = readBorgBoxes(Text14);
-    BorgBoxTexts chest = chestBefore;
-    BorgBoxTexts legs = legsBefore;
-    const EngineResult r = analyseWalkTest(in, chest, legs);
-    writeBorgBoxes(Text10, chestBefore, chest);
-    writeBorgBoxes(Text14, legsBefore, legs);
+    const EngineResult r = analyseOverBorgBoxes(in, Text10, Text14);
 
     g_Base_Spo2 = r.base.spo2;
     g_Base_Pulse = r.base.pulse;

@@ -42,13 +42,7 @@ void Module1::Walk_Test_Analysis() {
     in.borg = programBorgLayout();
 
     Form2& f = Forms::Form2();
-    const BorgBoxTexts chestBefore = readBorgBoxes(f.Text10);
-    const BorgBoxTexts legsBefore = readBorgBoxes(f.Text14);
-    BorgBoxTexts chest = chestBefore;
-    BorgBoxTexts legs = legsBefore;
-    const EngineResult r = analyseWalkTest(in, chest, legs);
-    writeBorgBoxes(f.Text10, chestBefore, chest);
-    writeBorgBoxes(f.Text14, legsBefore, legs);
+    const EngineResult r = analyseOverBorgBoxes(in, f.Text10, f.Text14);
 
     if (r.baseShown) {
         g_Base_Spo2 = r.base.spo2;

@@ -1,4 +1,5 @@
 #include "graphs/PastMarkerPass.h"
+#include "graphs/MarkerSteps.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,11 +12,6 @@ namespace graphs {
 namespace {
 
 constexpr int kPastMarkRest = 355;
-
-template <class T>
-const T* pastMarkAt(const std::vector<T>& series, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < series.size() ? &series[i] : nullptr;
-}
 
 double pastHatchDivisor(int interval) {
     switch (interval) {
@@ -42,7 +38,7 @@ PastMarkerPass pastMarkerPass(const PastMarkerInput& in) {
                             std::numeric_limits<qint16>::max());
     for (long long n = in.windowFirst; n <= last; ++n) {
         const int i = static_cast<int>(n);
-        const QString* time = pastMarkAt(in.times, i);
+        const QString* time = seriesAt(in.times, i);
         if (time == nullptr || time->isEmpty() || (in.rangeComplete && in.rangeEndSample == i) ||
             in.noValidData) {
             break;
@@ -57,7 +53,7 @@ PastMarkerPass pastMarkerPass(const PastMarkerInput& in) {
         if (i != 0 && i == in.pulseRecoveryIndex) {
             out.markers.push_back({PastMarkerKind::PulseRecovery, x});
         }
-        const int* mark = pastMarkAt(in.marked, i);
+        const int* mark = seriesAt(in.marked, i);
         if (mark != nullptr && *mark == kPastMarkRest) {
             ++marked;
             ++sinceLine;
@@ -66,20 +62,11 @@ PastMarkerPass pastMarkerPass(const PastMarkerInput& in) {
                 out.markers.push_back({PastMarkerKind::Hatch, x});
             }
         }
-        const int* nextSpo2 = pastMarkAt(in.spo2, i + 1);
-        const int* nextPulse = pastMarkAt(in.pulse, i + 1);
-        if (nextSpo2 == nullptr || nextPulse == nullptr || (*nextSpo2 == 0 && *nextPulse == 0)) {
+        const std::optional<double> step = markerStep(in.spo2, in.pulse, in.times, i, in.interval);
+        if (!step) {
             break;
         }
-        const QString* nextTime = pastMarkAt(in.times, i + 1);
-        if (nextTime != nullptr && in.interval != 0) {
-            const int t0 = live::sampleSeconds(*time);
-            int t1 = live::sampleSeconds(*nextTime);
-            if (t0 > t1) {
-                t1 += 86400;
-            }
-            x += static_cast<double>(t1 - t0) / in.interval;
-        }
+        x += *step;
     }
     return out;
 }

@@ -1,4 +1,5 @@
 #include "graphs/TrendMarkerPass.h"
+#include "graphs/MarkerSteps.h"
 
 #include <cmath>
 #include <limits>
@@ -27,11 +28,6 @@ std::optional<int> markPhaseMinutes(const QString& text) {
 
 int markRound(double x) {
     return static_cast<int>(std::nearbyint(x));
-}
-
-template <class T>
-const T* markAt(const std::vector<T>& series, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < series.size() ? &series[i] : nullptr;
 }
 
 }  // namespace
@@ -64,7 +60,7 @@ MarkerPassResult trendMarkerPass(const MarkerPassInput& in) {
     int lastMarked = 0;
     const int last = in.windowFirst + in.windowSamples;
     for (int i = in.windowFirst; i <= last; ++i) {
-        const QString* time = markAt(in.times, i);
+        const QString* time = seriesAt(in.times, i);
         if (time == nullptr || time->isEmpty() || (in.rangeComplete && in.rangeEndSample == i) ||
             in.noValidData) {
             break;
@@ -94,7 +90,7 @@ MarkerPassResult trendMarkerPass(const MarkerPassInput& in) {
 
         // Each run is kept by its own first and last sample, so a break of one or two samples
         // gets a bar where it lies and the next run's start is not taken from its second sample.
-        const int* mark = markAt(in.marked, i);
+        const int* mark = seriesAt(in.marked, i);
         if (mark != nullptr && *mark == kRestMark) {
             const int pos = markRound(x);
             if (run < 0 || i != lastMarked + 1) {
@@ -109,20 +105,11 @@ MarkerPassResult trendMarkerPass(const MarkerPassInput& in) {
             lastMarked = i;
         }
 
-        const int* nextSpo2 = markAt(in.spo2, i + 1);
-        const int* nextPulse = markAt(in.pulse, i + 1);
-        if (nextSpo2 == nullptr || nextPulse == nullptr || (*nextSpo2 == 0 && *nextPulse == 0)) {
+        const std::optional<double> step = markerStep(in.spo2, in.pulse, in.times, i, in.interval);
+        if (!step) {
             break;
         }
-        const QString* nextTime = markAt(in.times, i + 1);
-        if (nextTime != nullptr && in.interval != 0) {
-            const int t0 = live::sampleSeconds(*time);
-            int t1 = live::sampleSeconds(*nextTime);
-            if (t0 > t1) {
-                t1 += 86400;
-            }
-            x += static_cast<double>(t1 - t0) / in.interval;
-        }
+        x += *step;
     }
     return out;
 }
