@@ -29,16 +29,7 @@ EditedRecovery panelRun(Q q, const panelRecording& rec, qint32 first, const Phas
 }  // namespace
 
 TEST(EditedRecovery, TheFirstRecoverySampleGivesOneIntervalAtEverySampling) {
-    const struct {
-        int interval;
-        PhaseLengths lengths;
-        const char* text;
-    } cases[] = {
-        {1, {180, 360, 180, 0}, "00分01秒"},
-        {2, {90, 180, 90, 0}, "00分02秒"},
-        {4, {45, 90, 45, 0}, "00分04秒"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : analysistest::kFirstRecoveryCases) {
         const qint32 f = 7;
         const qint32 firstRecovery = c.lengths.walkEnd(f) + 1;
         panelRecording rec(f, c.lengths);

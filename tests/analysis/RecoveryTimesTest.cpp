@@ -21,16 +21,7 @@ const RestReference kReference{96, 80};
 }  // namespace
 
 TEST(RecoveryTimes, TheFirstRecoverySampleAtTheReference) {
-    const struct {
-        int interval;
-        PhaseLengths lengths;
-        const char* text;
-    } cases[] = {
-        {1, {180, 360, 180, 0}, "00分01秒"},
-        {2, {90, 180, 90, 0}, "00分02秒"},
-        {4, {45, 90, 45, 0}, "00分04秒"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : analysistest::kFirstRecoveryCases) {
         const qint32 f = 5;
         const qint32 firstRecovery = c.lengths.walkEnd(f) + 1;
         RecoveryRecording rec(1000);

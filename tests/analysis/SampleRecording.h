@@ -20,4 +20,17 @@ struct SampleRecording {
     analysis::SampleSeries series() const { return {spo2, pulse}; }
 };
 
+// The 3-6-3 protocol at each sampling interval, and the recovery time when its first recovery
+// sample is already back at the reference.
+struct FirstRecoveryCase {
+    int interval;
+    analysis::PhaseLengths lengths;
+    const char* text;
+};
+inline const FirstRecoveryCase kFirstRecoveryCases[] = {
+    {1, {180, 360, 180, 0}, "00分01秒"},
+    {2, {90, 180, 90, 0}, "00分02秒"},
+    {4, {45, 90, 45, 0}, "00分04秒"},
+};
+
 }  // namespace analysistest
