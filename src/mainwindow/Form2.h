@@ -927,4 +927,15 @@ public:
 private:
     bool connectScaleButtons();
     const bool m_Scale_Buttons_Connected = connectScaleButtons();
+
+public:
+    // The view button of the walk-test graph: the whole recording or the walk-test window.
+    void Span_Switch();
+
+private:
+    void Span_To_Whole();
+    void Span_To_Walk();
+    int m_Span_Walk_First = 0;
+    int m_Span_Walk_Samples = 0;
+    int m_Span_Walk_Shortfall = 0;
 };
