@@ -5,9 +5,11 @@
 // patient change window on one of them; "results" and "recovery" the graph page with the result
 // table or the recovery-edit panel over an analysed recording; "scale0", "scale1" and
 // "scalelist" the graph page with a recording in the standard scale, in the automatic scale and
-// with its sample list open. The current folder is the program folder; its parameter file takes
-// the mode. Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live,
-// form9, form15, results, recovery, scale0, scale1 or scalelist)
+// with its sample list open; "spanwalk" and "span" a walk test inside a longer recording in the
+// walk-test view with its Borg marks and in the whole-span view. The current folder is the program
+// folder; its parameter file takes the mode. Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3
+// as the main tab buttons, live, form9, form15, results, recovery, scale0, scale1, scalelist,
+// spanwalk or span)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "ProgramStart.h"
 #include "ResultPages.h"
 #include "ScaleShot.h"
+#include "SpanShot.h"
 
 #include "mainwindow/Form2.h"
 #include "platform/Fonts.h"
@@ -73,6 +76,8 @@ int main(int argc, char** argv) {
     bool saved = false;
     if (page == QStringLiteral("live")) {
         saved = shootLiveWalk(out, mode);
+    } else if (page == QStringLiteral("span") || page == QStringLiteral("spanwalk")) {
+        saved = shootSpanPage(out, mode, page);
     } else if (page.startsWith(QStringLiteral("scale"))) {
         saved = shootScalePage(out, mode, page);
     } else if (page == QStringLiteral("form9") || page == QStringLiteral("form15")) {
