@@ -66,6 +66,7 @@ void Form2::Span_To_Whole() {
     platform::DoEvents();
     spanButtonsEnabled(*this, false);
     // Kept for a recording that has no test file to reload the window from.
+    m_Span_Walk_Kept = true;
     m_Span_Walk_First = g_Window_First;
     m_Span_Walk_Samples = g_Window_Samples;
     m_Span_Walk_Shortfall = g_Pre_Rest_Shortfall_Keep;
@@ -111,11 +112,12 @@ void Form2::Span_To_Walk() {
     const QString testFile = store::trimBlanks(g_Test_File);
     if (!testFile.isEmpty() && QFileInfo::exists(store::recordFilePath(g_Data_Folder, testFile))) {
         skipOnFailure(Module1::Test_File_Load);
-    } else {
+    } else if (m_Span_Walk_Kept) {
         g_Window_First = m_Span_Walk_First;
         g_Window_Samples = m_Span_Walk_Samples;
         g_Pre_Rest_Shortfall = m_Span_Walk_Shortfall;
     }
+    m_Span_Walk_Kept = false;
     if (g_Graph_Kind == 0) {
         g_Graph_Kind = 1;
     }

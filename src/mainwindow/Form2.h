@@ -935,6 +935,7 @@ public:
 private:
     void Span_To_Whole();
     void Span_To_Walk();
+    bool m_Span_Walk_Kept = false;
     int m_Span_Walk_First = 0;
     int m_Span_Walk_Samples = 0;
     int m_Span_Walk_Shortfall = 0;
