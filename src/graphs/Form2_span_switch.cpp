@@ -72,6 +72,8 @@ void Form2::Span_To_Whole() {
     m_Span_Walk_Shortfall = g_Pre_Rest_Shortfall_Keep;
     g_Window_First = 0;
     g_Window_Samples = g_Window_Samples_Kept;
+    // The sample-to-position maps are made again for the whole recording.
+    g_Plot_X_Built = 0;
     g_Range_End_Sample = 0;
     skipOnFailure([] { Module1::Sample_Count_Calc(); });
     g_Window_First = 0;
@@ -116,6 +118,7 @@ void Form2::Span_To_Walk() {
         g_Window_First = m_Span_Walk_First;
         g_Window_Samples = m_Span_Walk_Samples;
         g_Pre_Rest_Shortfall = m_Span_Walk_Shortfall;
+        g_Plot_X_Built = 0;
     }
     m_Span_Walk_Kept = false;
     if (g_Graph_Kind == 0) {

@@ -13,6 +13,7 @@
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestRecord.h"
+#include "store/TimeText.h"
 
 using shell::skipOnFailure;
 
@@ -26,7 +27,7 @@ void spanFullHeightLine(platform::VSDraw& graph, double x) {
 
 bool spanChestTableEmpty(Form2& f) {
     for (int i = 0; i <= 74; ++i) {
-        if (!f.Text10[i].text().trimmed().isEmpty()) {
+        if (!store::trimBlanks(f.Text10[i].text()).isEmpty()) {
             return false;
         }
     }

@@ -67,6 +67,11 @@ protected:
         Test_Record.Window_First = 0;
         Test_Record.Graph_Kind = 0;
         Test_Record.Past_Test_State = 0;
+        g_Std_Scale_Spo2_High = 100;
+        g_Std_Scale_Spo2_Low = 80;
+        g_Std_Scale_Pulse_High = 150;
+        g_Std_Scale_Pulse_Low = 50;
+        g_Auto_Scale = 0;
         form->Label2->setCaption("100");
         form->Label1->setCaption("80");
         form->Label9->setCaption("150");
@@ -146,6 +151,13 @@ TEST_F(SpanView, SwitchToTheWholeRecordingAndBack) {
     // The Borg mark moves with the test inside the recording.
     EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{320});
     EXPECT_EQ(g_Plot_Borg_Chest[330], 5);
+
+    // The scale button draws the whole span again.
+    QTest::mouseClick(&form->SSCommand6[0], Qt::LeftButton);
+    EXPECT_EQ(form->SSCommand6[0].caption(), "自動 スケール");
+    EXPECT_EQ(form->VSDraw1->scaleWidth(), 900);
+    EXPECT_EQ(fullLines(form->VSDraw1, kSpanGrey), (std::vector<double>{200, 560}));
+    QTest::mouseClick(&form->SSCommand6[0], Qt::LeftButton);
 
     pressSpan();
     EXPECT_EQ(form->SSCommand6[4].caption(), "歩行テスト グラフ");
