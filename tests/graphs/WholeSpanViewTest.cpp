@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTest>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
 
 namespace {
 
@@ -168,6 +172,35 @@ TEST_F(SpanView, SwitchToTheWholeRecordingAndBack) {
     EXPECT_EQ(g_Window_Samples, 720);
     EXPECT_EQ(form->VSDraw1->scaleWidth(), 720);
     EXPECT_EQ(fullLines(form->VSDraw2, kSpanGrey), (std::vector<double>{180, 540}));
+    EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{300});
+}
+
+TEST_F(SpanView, AStoredTestComesBackFromItsFile) {
+    g_Data_Folder = QDir::currentPath() + "/data";
+    QDir().mkpath(g_Data_Folder);
+    store::Test_Record stored;
+    stored.Saved_Window_First = 40;
+    stored.Saved_Window_Samples = 720;
+    stored.Pre_Rest_Samples = 180;
+    stored.Post_Rest_Samples = 180;
+    stored.Pre_Rest_Minutes = "3";
+    stored.Walk_Minutes = "6";
+    stored.Post_Rest_Minutes = "3";
+    stored.Axis_Spo2_Top = 100;
+    stored.Axis_Spo2_Bottom = 80;
+    stored.Axis_Pulse_Top = 150;
+    stored.Axis_Pulse_Bottom = 50;
+    ASSERT_TRUE(
+        store::writeTestRecordFile(store::recordFilePath(g_Data_Folder, "span-test"), stored));
+    g_Test_File = "span-test";
+    Module1::Trend_Graph_Draw();
+
+    pressSpan();
+    ASSERT_EQ(g_Full_Span_View, 1);
+    pressSpan();
+    // The window as the test was saved, not as it was shown before.
+    EXPECT_EQ(g_Window_First, 40);
+    EXPECT_EQ(g_Window_Samples, 720);
     EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{300});
 }
 
