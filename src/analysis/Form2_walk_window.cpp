@@ -29,7 +29,9 @@ void Form2::Walk_Window_Rebuild() {
     Module1::Walk_Window_Make();
     Module1::Walk_Test_Analysis();
     Module1::Trend_Graph_Draw();
+    shell::skipOnFailure(Module1::Borg_Graph_Draw);
     Module1::Trend_Marker_Draw();
+    shell::skipOnFailure(Module1::Borg_Graph_Draw);
     VSDraw1->setAction(platform::Drawing::EndDrawing);
     VSDraw2->setAction(platform::Drawing::EndDrawing);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
 
 namespace analysis {
@@ -35,12 +36,53 @@ double windowBorgHalfWidth(int n, bool legs, const QString& chestText, const QSt
     return live::borgMarkHalfWidth(n, narrow);
 }
 
-void spreadBorgValue(std::array<double, 2501>& curve, double position, int length, double value) {
+void spreadBorgValue(std::vector<double>& curve, double position, int length, double value) {
     const long long first = std::llround(position);
     for (long long p = std::max(first, 0LL);
          p <= first + length && p < static_cast<long long>(curve.size()); ++p) {
         curve[std::size_t(p)] = value;
     }
+}
+
+long long borgSeriesEnd(const live::BorgLayout& layout, double shift) {
+    long long last = 0;
+    for (const live::BorgSlot& slot : layout.minuteSlots) {
+        last = std::max(last, std::llround(slot.position + shift) + slot.length);
+    }
+    return last;
+}
+
+void fitBorgSeries(std::vector<double>& curve, long long lastPosition) {
+    if (lastPosition >= static_cast<long long>(curve.size())) {
+        curve.resize(std::size_t(lastPosition) + 1);
+    }
+}
+
+int borgSlotMinute(int slot, int preRestSteps, int walkSteps) {
+    if (slot >= 50) {
+        return preRestSteps + walkSteps + slot - 49;
+    }
+    if (slot >= 25) {
+        return preRestSteps + slot - 24;
+    }
+    return slot;
+}
+
+double borgLevel(double value, double height, int scaleMaxCode) {
+    const double top = scaleMaxCode == 1 ? 20 : 10;
+    return height - value * height / top;
+}
+
+bool borgSlotAfterWalkStop(const BorgWalkStop& stop, double position) {
+    if (stop.stopSample == 0 || stop.mode != 1) {
+        return false;
+    }
+    // One slot a minute in every phase.
+    const double restEnd = 60.0 * stop.preRestSteps;
+    const double walkLength = 60.0 * stop.walkSteps;
+    const double at = position * stop.interval;
+    const double stoppedAt = restEnd + live::sampleSeconds(stop.stopTime);
+    return stoppedAt <= at && at <= restEnd + walkLength - 20;
 }
 
 }  // namespace analysis

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <optional>
+#include <vector>
 
 #include "live/BorgMarks.h"
 
@@ -45,6 +45,31 @@ BorgBoxReading readBorgBox(const QString& text);
 double windowBorgHalfWidth(int n, bool legs, const QString& chestText, const QString& legsText);
 
 // The slot's value at plot positions p to p + length; positions beyond the curve are dropped.
-void spreadBorgValue(std::array<double, 2501>& curve, double position, int length, double value);
+void spreadBorgValue(std::vector<double>& curve, double position, int length, double value);
+
+// The last plot position that the slots of a protocol fill, `shift` positions to the right.
+long long borgSeriesEnd(const live::BorgLayout& layout, double shift);
+
+// Lengthens a Borg curve so that it holds positions 0 to `lastPosition`; never shortens it.
+void fitBorgSeries(std::vector<double>& curve, long long lastPosition);
+
+// The minute of the walk-test window that a slot stands for, counted as the live test's
+// prompt flags count it: rest minutes, then walk minutes, then recovery minutes.
+int borgSlotMinute(int slot, int preRestSteps, int walkSteps);
+
+// The height of a Borg value on a surface: the scale maximum at the top edge, 0 at the bottom.
+double borgLevel(double value, double height, int scaleMaxCode);
+
+// A walk stopped early whose remaining walk minutes are not drawn (walk-stop mode 1): the walk
+// minutes from the stop up to 20 s before the planned walk end.
+struct BorgWalkStop {
+    int stopSample = 0;
+    int mode = 0;
+    QString stopTime;
+    int interval = 1;
+    int preRestSteps = 0;
+    int walkSteps = 0;
+};
+bool borgSlotAfterWalkStop(const BorgWalkStop& stop, double position);
 
 }  // namespace analysis

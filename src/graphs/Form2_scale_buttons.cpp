@@ -37,15 +37,19 @@ bool Form2::connectScaleButtons() {
 }
 
 // The scale button's press once a window is shown: the other scale, its limits kept in both
-// copies of the scale, and a made walk-test graph's window and markers drawn again.
+// copies of the scale, and the whole span or a made walk-test graph with its Borg marks and
+// markers drawn again.
 void Form2::Scale_Toggle() {
     Auto_Graph();
     buttonsKeepLimit(*Label2, g_Axis_Spo2_Top, g_Scale_Spo2_Top);
     buttonsKeepLimit(*Label1, g_Axis_Spo2_Bottom, g_Scale_Spo2_Bottom);
     buttonsKeepLimit(*Label9, g_Axis_Pulse_Top, g_Scale_Pulse_Top);
     buttonsKeepLimit(*Label10, g_Axis_Pulse_Bottom, g_Scale_Pulse_Bottom);
-    if (g_Full_Span_View == 1 ||
-        store::trimBlanks(SSCommand11->caption()) != QStringLiteral("作 成")) {
+    if (g_Full_Span_View == 1) {
+        All_Spn_6mw_Show();
+        return;
+    }
+    if (store::trimBlanks(SSCommand11->caption()) != QStringLiteral("作 成")) {
         return;
     }
     VSDraw1->setBackColor(platform::colour::kWhite);
@@ -55,7 +59,9 @@ void Form2::Scale_Toggle() {
             g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes, g_Sample_Interval)) {
         g_Window_Samples = protocol->total;
     }
+    Module1::Borg_Graph_Draw();
     Module1::Trend_Marker_Draw();
+    Module1::Borg_Graph_Draw();
 }
 
 // The sample list over the graphs: shown and filled when hidden, hidden when shown.

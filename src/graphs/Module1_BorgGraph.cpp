@@ -1,3 +1,58 @@
-#include "graphs/Module1_TrendGraph.h"
+#include <optional>
 
-void Module1::Borg_Graph_Draw() {}
+#include "graphs/BorgOverlay.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Palette.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+constexpr std::uint32_t kBorgGraphPhaseLine = 0x808080;
+
+void borgGraphPhaseLine(Form2& f, double x) {
+    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+        graph->setPenColor(kBorgGraphPhaseLine);
+        graph->drawLine(x, 0, x, 0);
+        graph->lineTo(x, graph->scaleHeight());
+        graph->drawLine(0, 0, 0, 0);
+    }
+}
+
+}  // namespace
+
+// The walk-test view's Borg overlay: the walk-start and walk-end lines, the state captions of
+// the graph buttons, and the per-minute marks with their minute lines and prompt ticks.
+void Module1::Borg_Graph_Draw() {
+    Module1::Graph_Colour_Set();
+    Form2& f = Forms::Form2();
+    const std::optional<live::BorgLayout> layout = graphs::shownBorgLayout();
+    if (g_Past_List_Redraw != 1) {
+        g_Band_Walk_Start = g_Pre_Rest_Samples;
+        g_Band_Rest_Start = 0;
+        borgGraphPhaseLine(f, g_Pre_Rest_Samples);
+        g_Band_Walk_End = g_Window_Samples - g_Post_Rest_Samples - g_Tail_Shortfall;
+        g_Band_Rest_End = g_Window_Samples - g_Tail_Shortfall;
+        borgGraphPhaseLine(f, g_Band_Walk_End);
+    }
+    f.SSCommand11->setCaption(QStringLiteral("作 成"));
+    if (g_Auto_Scale == 1) {
+        f.SSCommand6[0].setCaption(QStringLiteral("自動 スケール"));
+    }
+    g_Saved_Window_Samples = g_Window_Samples;
+    g_Saved_Window_First = g_Window_First;
+    if (layout) {
+        graphs::drawBorgOverlay(f, *layout,
+                                {.lines = graphs::BorgMinuteLines::BeforeEachMark,
+                                 .promptTicks = true,
+                                 .curveNeedsEnabledBox = true,
+                                 .chestOutline = platform::syscolor::kWindowText,
+                                 .walkStopRule = true});
+    }
+    f.setMousePointer(platform::Form::DefaultPointer);
+    f.VSDraw2->setPenWidth(0);
+}

@@ -50,6 +50,24 @@ void markerDraw(Form2& form, const graphs::TrendMarker& marker) {
 
 }  // namespace
 
+void graphs::drawTrendMarkers(const graphs::MarkerPassResult& pass) {
+    if (pass.samplesVisited == 0) {
+        return;
+    }
+    skipOnFailure([&pass] {
+        Form2& form = Forms::Form2();
+        const int width = graphs::markerPenWidth(g_Pre_Rest_Minutes, g_Walk_Minutes,
+                                                 g_Post_Rest_Minutes, g_Sample_Interval);
+        form.VSDraw1->setPenWidth(width);
+        form.VSDraw2->setPenWidth(width);
+        for (const graphs::TrendMarker& marker : pass.markers) {
+            markerDraw(form, marker);
+        }
+        form.VSDraw1->setPenWidth(0);
+        form.VSDraw2->setPenWidth(0);
+    });
+}
+
 // The walk-stop, comment and recovery markers of the shown test over both trend graphs, and the
 // rest-break positions the trend drawing shades.
 void Module1::Trend_Marker_Draw() {
@@ -80,19 +98,6 @@ void Module1::Trend_Marker_Draw() {
         g_Trend_X_Extent = *pass.walkStopX * 1.005;
     }
 
-    if (pass.samplesVisited > 0) {
-        skipOnFailure([&pass] {
-            Form2& form = Forms::Form2();
-            const int width = graphs::markerPenWidth(g_Pre_Rest_Minutes, g_Walk_Minutes,
-                                                     g_Post_Rest_Minutes, g_Sample_Interval);
-            form.VSDraw1->setPenWidth(width);
-            form.VSDraw2->setPenWidth(width);
-            for (const graphs::TrendMarker& marker : pass.markers) {
-                markerDraw(form, marker);
-            }
-            form.VSDraw1->setPenWidth(0);
-            form.VSDraw2->setPenWidth(0);
-        });
-    }
+    graphs::drawTrendMarkers(pass);
     platform::DoEvents();
 }

@@ -5,3 +5,6 @@ int g_Multi_Select = 0;
 int g_Max_Sample_Count = 0;
 int g_No_Break_Draw = 0;
 int g_Recovery_Past_Window = 0;
+int g_Past_List_Redraw = 0;
+int g_Opened_Window_First = 0;
+int g_Plot_Window_Offset = 0;

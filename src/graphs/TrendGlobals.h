@@ -13,3 +13,10 @@ extern int g_No_Break_Draw;
 // 1 when the trend drawing during comparison loading found a recovery point of the shown test
 // beyond the protocol or missing, and stretched the window for it.
 extern int g_Recovery_Past_Window;
+
+// 1 while the past-test list redraws the shown test: the Borg overlay leaves out the phase lines.
+extern int g_Past_List_Redraw;
+// The first sample of the walk-test window of a test opened from a history list, and the plot
+// offset of that window in the whole-span view.
+extern int g_Opened_Window_First;
+extern int g_Plot_Window_Offset;

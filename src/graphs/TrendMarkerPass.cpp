@@ -77,7 +77,8 @@ MarkerPassResult trendMarkerPass(const MarkerPassInput& in) {
                     break;
                 }
                 if (in.commentTimes[k] == i) {
-                    out.markers.push_back({MarkerKind::Comment, static_cast<double>(i)});
+                    const double at = in.commentOffset ? x + *in.commentOffset : i;
+                    out.markers.push_back({MarkerKind::Comment, at});
                 }
             }
         }

@@ -36,6 +36,9 @@ struct MarkerPassInput {
     bool showRecovery = false;
     bool showComments = false;
     bool fullSpan = false;
+    // The whole-span view puts a comment tick at the sample's graph position plus this offset;
+    // unset, the tick stands at the sample index.
+    std::optional<int> commentOffset;
     // A completed range selection ends the pass at its end sample.
     bool rangeComplete = false;
     int rangeEndSample = 0;
@@ -67,5 +70,9 @@ struct MarkerPassResult {
 };
 
 MarkerPassResult trendMarkerPass(const MarkerPassInput& in);
+
+// The pass's marker lines and comment ticks over both trend graphs of the main window, in the
+// pen width of the protocol.
+void drawTrendMarkers(const MarkerPassResult& pass);
 
 }  // namespace graphs

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "analysis/WindowBorgMarks.h"
 #include "live/BorgMarks.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
@@ -63,7 +64,8 @@ void Form2::Live_Borg_Show(bool legs) {
     platform::ControlArray<platform::TextBox>& boxes = legs ? Text14 : Text10;
     const int mode = legs ? g_Borg_Legs_Mode : g_Borg_Chest_Mode;
     const bool inputOn = mode == 0 || mode == 2;
-    std::array<double, 2501>& table = legs ? g_Plot_Borg_Legs : g_Plot_Borg_Chest;
+    std::vector<double>& table = legs ? g_Plot_Borg_Legs : g_Plot_Borg_Chest;
+    analysis::fitBorgSeries(table, analysis::borgSeriesEnd(*layout, 0));
     const std::uint32_t fill = live::paletteColour(legs ? g_Graph_Color_25 : g_Graph_Color_04);
     const std::uint32_t grid = live::paletteColour(g_Graph_Color_19);
     if (legs) {

@@ -29,6 +29,9 @@ void Form2::Live_Redraw() {
                 shell::skipOnFailure([&] { Blu_Borg_Show2(); });
             }
         }
+    } else {
+        // Measuring on after the planned test: the whole recording with the test found in it.
+        shell::skipOnFailure([&] { All_Spn_6mw_Show(); });
     }
     if (g_Run_Mode == 1 || g_Run_Mode == 3) {
         shell::skipOnFailure([&] { Range_Rest(); });

@@ -948,4 +948,16 @@ private:
 public:
     // The patient header and analysis screen emptied at the end of a live measurement.
     void Live_End_Header_Reset();
+
+public:
+    // The view button of the walk-test graph: the whole recording or the walk-test window.
+    void Span_Switch();
+
+private:
+    void Span_To_Whole();
+    void Span_To_Walk();
+    bool m_Span_Walk_Kept = false;
+    int m_Span_Walk_First = 0;
+    int m_Span_Walk_Samples = 0;
+    int m_Span_Walk_Shortfall = 0;
 };

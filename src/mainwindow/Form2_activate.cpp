@@ -74,6 +74,7 @@ void Form2::Form_Activate() {
         g_Test_Opened_From_List == 1) {
         skipOnFailure(Module1::Walk_Test_Analysis);
         skipOnFailure(Module1::Trend_Graph_Draw);
+        skipOnFailure(Module1::Borg_Graph_Draw);
         skipOnFailure(Module1::Trend_Marker_Draw);
     }
     setMousePointer(Hourglass);

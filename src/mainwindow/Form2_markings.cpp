@@ -1,12 +1,9 @@
 #include "mainwindow/Form2.h"
-#include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
-
-using mainwindow::trimBlanks;
 
 namespace {
 
@@ -120,11 +117,5 @@ void Form2::SSCommand6_Click(int Index) {
     if (Index != 4) {
         return;
     }
-    const bool fullSpan = trimBlanks(SSCommand6[4].caption()) == QStringLiteral("全スパン グラフ");
-    g_Full_Span_View = fullSpan ? 0 : 1;
-    SSCommand6[4].setCaption(fullSpan ? QStringLiteral("歩行テスト グラフ")
-                                      : QStringLiteral("全スパン グラフ"));
-    for (platform::SSCommand* button : {SSCommand11, SSCommand4, SSCommand7}) {
-        button->setEnabled(fullSpan);
-    }
+    Span_Switch();
 }

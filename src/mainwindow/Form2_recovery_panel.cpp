@@ -52,6 +52,7 @@ void Form2::Ref_Spin_Step(int step) {
     Label17[cells.time].setCaption(Combo19[0].text());
     Label17[cells.reference].setCaption(QString::number(g_Ref_Spin_Value));
     Label17[cells.value].setCaption(Label40[4].caption());
+    Module1::Borg_Graph_Draw();
     Module1::Trend_Marker_Draw();
     Label40[10].setCaption(Combo19[0].text());
     if (Combo19[0].text() == QStringLiteral("*******")) {

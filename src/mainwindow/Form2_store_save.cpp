@@ -308,6 +308,7 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
         } else {
             Module1::Test_File_Load();
             shell::skipOnFailure(Module1::Walk_Test_Analysis);
+            shell::skipOnFailure(Module1::Borg_Graph_Draw);
             shell::skipOnFailure(Module1::Trend_Marker_Draw);
         }
         if (g_Past_Test_State == 1) {

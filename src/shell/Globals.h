@@ -254,8 +254,10 @@ extern int g_Spo2_Min;
 extern int g_Pulse_Max;
 extern int g_Pulse_Min;
 extern int g_Std_Line_Spo2;
-extern std::array<double, 2501> g_Plot_Borg_Chest;
-extern std::array<double, 2501> g_Plot_Borg_Legs;
+// The Borg value at each plot position; long enough for the protocol (the Borg drawing
+// lengthens them, never shortens them).
+extern std::vector<double> g_Plot_Borg_Chest;
+extern std::vector<double> g_Plot_Borg_Legs;
 extern int g_Borg_Chest_Drawn;
 extern int g_Borg_Legs_Drawn;
 extern int g_Range_State;

@@ -72,8 +72,8 @@ Form2& windowMakeForm() {
     g_Rec_Start_Date = "2015/03/09";
     g_Rec_Start_Time = "10:00:00";
     g_Rec_End_Time = "10:20:00";
-    g_Plot_Borg_Chest.fill(-1);
-    g_Plot_Borg_Legs.fill(-1);
+    std::fill(g_Plot_Borg_Chest.begin(), g_Plot_Borg_Chest.end(), -1);
+    std::fill(g_Plot_Borg_Legs.begin(), g_Plot_Borg_Legs.end(), -1);
     f.VSDraw1->setScaleHeight(600);
     f.VSDraw2->setScaleHeight(1500);
     f.VSDraw1->clear();

@@ -82,8 +82,7 @@ TEST(WindowBorgMarks, BoxesAndCurves) {
     EXPECT_EQ(junk.text, "1..");
     EXPECT_EQ(junk.value, 0);
 
-    std::array<double, 2501> curve{};
-    curve.fill(-1);
+    std::vector<double> curve(2501, -1);
     analysis::spreadBorgValue(curve, 660, 60, 3);
     analysis::spreadBorgValue(curve, 720, 60, 4);
     EXPECT_EQ(curve[659], -1);

@@ -302,8 +302,6 @@ TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
 TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     Form2& f = openTest();
     f.SSTab1->setTab(1);
-    f.SSCommand6[4].setCaption("全スパン グラフ");
-    g_Full_Span_View = 1;
     f.SSCommand4->setForeColor(255);
     f.SSCommand4->setCaption("設 定");
     f.SSCommand9->setVisible(true);
@@ -331,10 +329,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
 
     f.SSTab1->setTab(2);
     EXPECT_EQ(f.SSTab1->tab(), 2);
-    // The whole-span view goes first, or the rest marker would only beep.
     EXPECT_EQ(beeps.count(), 0);
-    EXPECT_EQ(f.SSCommand6[4].caption(), QStringLiteral("歩行テスト グラフ"));
-    EXPECT_EQ(g_Full_Span_View, 0);
     EXPECT_EQ(f.SSCommand4->caption(), QStringLiteral("作 成"));
     EXPECT_EQ(f.SSCommand4->foreColor(), platform::syscolor::kButtonText);
     EXPECT_FALSE(f.SSCommand9->visible());
@@ -356,6 +351,26 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     }
     EXPECT_EQ(f.Label31->foreColor(), platform::syscolor::kButtonFace);
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+}
+
+TEST(MainTabSwitch, TheWholeSpanIsLeftBeforeTheMarkingsClose) {
+    Form2& f = openTest();
+    f.SSTab1->setTab(1);
+    g_Window_Samples = 720;
+    f.SSCommand6[4].setCaption("全スパン グラフ");
+    g_Full_Span_View = 1;
+    f.SSCommand4->setForeColor(255);
+    f.SSCommand4->setCaption("設 定");
+    f.SSCommand9->setVisible(true);
+    platform::BeepRecorder beeps;
+
+    f.SSTab1->setTab(2);
+    // The rest marker would only beep in the whole-span view.
+    EXPECT_EQ(beeps.count(), 0);
+    EXPECT_EQ(f.SSCommand6[4].caption(), QStringLiteral("歩行テスト グラフ"));
+    EXPECT_EQ(g_Full_Span_View, 0);
+    EXPECT_EQ(f.SSCommand4->caption(), QStringLiteral("作 成"));
+    EXPECT_FALSE(f.SSCommand9->visible());
 }
 
 TEST(MainTabSwitch, KindOfDataDecidesGraphMaking) {

@@ -6,10 +6,11 @@
 // table or the recovery-edit panel over an analysed recording; "scale0", "scale1" and
 // "scalelist" the graph page with a recording in the standard scale, in the automatic scale and
 // with its sample list open; "compare" and "comparepanel" a stored test with two past tests drawn
-// over it, on the graph page and copied into the past-test page. The current folder is the program
-// folder; its parameter file takes the mode. Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3
-// as the main tab buttons, live, form9, form15, results, recovery, scale0, scale1, scalelist,
-// compare or comparepanel)
+// over it, on the graph page and copied into the past-test page; "spanwalk" and "span" a walk
+// test inside a longer recording in the walk-test view with its Borg marks and in the whole-span
+// view. The current folder is the program folder; its parameter file takes the mode.
+// Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
+// form15, results, recovery, scale0, scale1, scalelist, compare, comparepanel, spanwalk or span)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "ProgramStart.h"
 #include "ResultPages.h"
 #include "ScaleShot.h"
+#include "SpanShot.h"
 
 #include "mainwindow/Form2.h"
 #include "platform/Fonts.h"
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
         saved = shootLiveWalk(out, mode);
     } else if (page.startsWith(QStringLiteral("compare"))) {
         saved = shootComparePage(out, mode, page);
+    } else if (page == QStringLiteral("span") || page == QStringLiteral("spanwalk")) {
+        saved = shootSpanPage(out, mode, page);
     } else if (page.startsWith(QStringLiteral("scale"))) {
         saved = shootScalePage(out, mode, page);
     } else if (page == QStringLiteral("form9") || page == QStringLiteral("form15")) {

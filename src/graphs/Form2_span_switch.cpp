@@ -1,0 +1,138 @@
+#include <QFileInfo>
+
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/Module1_Analysis.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/Module1_TestLoad.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Time.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TestFileNames.h"
+#include "store/TimeText.h"
+
+using shell::skipOnFailure;
+
+namespace {
+
+const QString kSpanWalkCaption = QStringLiteral("歩行テスト グラフ");
+const QString kSpanWholeCaption = QStringLiteral("全スパン グラフ");
+
+void spanButtonsEnabled(Form2& f, bool on) {
+    for (platform::SSCommand* button : {f.SSCommand4, f.SSCommand7, f.SSCommand11}) {
+        button->setEnabled(on);
+    }
+    for (int i = 0; i <= 3; ++i) {
+        skipOnFailure([&] { f.Option1[i].setEnabled(on); });
+    }
+    skipOnFailure([&] { f.Label46[7].setEnabled(on); });
+}
+
+}  // namespace
+
+// The view button of the walk-test graph: the whole recording with the test found in it, or
+// back to the walk-test window of the open test.
+void Form2::Span_Switch() {
+    g_Borg_Prompt_Minutes.fill(0);
+    if (List2->visible()) {
+        if (Label35[0].visible()) {
+            VSDraw7[3].setVisible(true);
+            VSDraw7[4].setVisible(true);
+        }
+        List2->setHeightTwips(0);
+        List2->setVisible(false);
+        SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
+        SSFrame2->setEnabled(true);
+        SSFrame4->setEnabled(true);
+    }
+    if (SSCommand6[4].caption() == kSpanWalkCaption) {
+        Span_To_Whole();
+    } else {
+        Span_To_Walk();
+    }
+}
+
+void Form2::Span_To_Whole() {
+    SSCommand6[4].setCaption(kSpanWholeCaption);
+    g_Full_Span_View = 1;
+    skipOnFailure([this] { Label65[0].setEnabled(false); });
+    SSPanel6[3].setEnabled(true);
+    SSFrame2->setEnabled(true);
+    SSFrame4->setEnabled(true);
+    platform::DoEvents();
+    spanButtonsEnabled(*this, false);
+    // Kept for a recording that has no test file to reload the window from.
+    m_Span_Walk_Kept = true;
+    m_Span_Walk_First = g_Window_First;
+    m_Span_Walk_Samples = g_Window_Samples;
+    m_Span_Walk_Shortfall = g_Pre_Rest_Shortfall_Keep;
+    g_Window_First = 0;
+    g_Window_Samples = g_Window_Samples_Kept;
+    // The sample-to-position maps are made again for the whole recording.
+    g_Plot_X_Built = 0;
+    g_Range_End_Sample = 0;
+    skipOnFailure([] { Module1::Sample_Count_Calc(); });
+    g_Window_First = 0;
+    skipOnFailure(Module1::MinMax_Header_Show);
+    skipOnFailure(Module1::Time_Axis_Labels);
+    if (store::trimBlanks(SSCommand6[0].caption()) == QStringLiteral("自動 スケール")) {
+        Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
+        Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
+        Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
+        Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
+        skipOnFailure([this] { Auto_Seigen(); });
+    }
+    g_Window_First = 0;
+    skipOnFailure(Module1::Trend_Graph_Draw);
+    skipOnFailure([this] { All_Spn_6mw_Show(); });
+    // The analysis walks the whole recording from now on.
+    g_Span_Samples = g_Window_Samples;
+    skipOnFailure(Module1::Trend_Graph_Draw);
+    skipOnFailure([this] { All_Spn_6mw_Show(); });
+}
+
+void Form2::Span_To_Walk() {
+    g_Plot_Window_Offset = 0;
+    SSCommand6[4].setCaption(kSpanWalkCaption);
+    g_Live_Start_Flag = Test_Record.Live_Start_Flag;
+    g_Full_Span_View = 0;
+    skipOnFailure([this] {
+        if (vsFlexGrid2->row() > 0) {
+            g_Test_Date = store::trimBlanks(vsFlexGrid2->textMatrix(vsFlexGrid2->row(), 10));
+        }
+    });
+    g_Walk_Graph_Made = 1;
+    spanButtonsEnabled(*this, true);
+    skipOnFailure([this] { Label65[0].setEnabled(true); });
+    g_Past_Test_State = 0;
+    setMousePointer(Hourglass);
+    g_Graph_Kind = Test_Record.Graph_Kind == 1 ? 0 : 1;
+    const QString testFile = store::trimBlanks(g_Test_File);
+    if (!testFile.isEmpty() && QFileInfo::exists(store::recordFilePath(g_Data_Folder, testFile))) {
+        skipOnFailure(Module1::Test_File_Load);
+    } else if (m_Span_Walk_Kept) {
+        g_Window_First = m_Span_Walk_First;
+        g_Window_Samples = m_Span_Walk_Samples;
+        g_Pre_Rest_Shortfall = m_Span_Walk_Shortfall;
+        g_Plot_X_Built = 0;
+    }
+    m_Span_Walk_Kept = false;
+    if (g_Graph_Kind == 0) {
+        g_Graph_Kind = 1;
+    }
+    skipOnFailure(Module1::Walk_Test_Analysis);
+    skipOnFailure(Module1::Trend_Marker_Draw);
+    skipOnFailure(Module1::Borg_Graph_Draw);
+    skipOnFailure(Module1::Trend_Graph_Draw);
+    skipOnFailure(Module1::Borg_Graph_Draw);
+    skipOnFailure(Module1::Trend_Marker_Draw);
+    if (Test_Record.Past_Test_State == 1) {
+        g_Past_Test_State = 2;
+        skipOnFailure([this] { Label65[0].setEnabled(true); });
+    }
+    setMousePointer(DefaultPointer);
+}
