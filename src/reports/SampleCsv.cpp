@@ -1,5 +1,7 @@
 #include "reports/SampleCsv.h"
 
+#include <QSaveFile>
+
 #include "store/Cp932.h"
 #include "store/Globals.h"
 
@@ -37,6 +39,16 @@ QByteArray samplesCsv(const std::vector<CsvSample>& samples, const QString& inva
                       invalid ? invalidText : csvRightAligned(sample.pulse, 3), sample.time);
     }
     return store::cp932::encode(text);
+}
+
+bool writeSamplesCsv(const QString& path, const std::vector<CsvSample>& samples,
+                     const QString& invalidText) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(samplesCsv(samples, invalidText));
+    return file.commit();
 }
 
 std::vector<CsvSample> shownWindowSamples() {
