@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPointer>
 
 #include "MainWindowSupport.h"
 #include "PdfProbe.h"
 #include "TestFolder.h"
 #include "help/Form3.h"
+#include "platform/MsgBox.h"
 #include "platform/VSFlexGrid.h"
 #include "reports/ActiveReport2.h"
 #include "reports/ActiveReport3.h"
 #include "shell/Globals.h"
 #include "shell/Module1_Palette.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
 
 namespace {
 
@@ -227,4 +230,28 @@ TEST(HistoryReport, PrintsTheListOfTheWindowThatAsked) {
     report->run();
     EXPECT_EQ(listHistoryPages(*report), (std::vector<QStringList>{{"x1c0", "x2c0"}}));
     report->unload();
+}
+
+TEST(HistoryReport, PdfToolWritesTwoPdfInData0FromTheMainWindowsTest) {
+    Form2& form = testsupport::loadMainWindow();
+    listHistoryRows(*form.vsFlexGrid2, 61);
+    g_List_File_Count = 61;
+    form.Text2[0].setText(QString());
+    form.Text2[6].setText(QString());
+    g_Start_Dir = QDir::currentPath();
+    QDir().mkpath(QStringLiteral("data0"));
+    g_Pdf_Auto_Name = 1;
+    platform::MsgBoxResponder yes(platform::vbYes);
+    QPointer<ActiveReport3> report(new ActiveReport3);
+    report->run();
+    for (int i = 0; i < report->Toolbar().count(); ++i) {
+        if (report->Toolbar().tool(i).id == reports::tool::kPdf) {
+            report->clickTool(i);
+            break;
+        }
+    }
+    const QString path = testsupport::pathInProgramFolder("data0/2.PDF");
+    EXPECT_EQ(testsupport::pdfPageCount(path), 2);
+    EXPECT_TRUE(testsupport::pdfText(path, 2).contains("r61c2"));
+    EXPECT_TRUE(report && report->isReleased());
 }
