@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 
 #include "MainWindowSupport.h"
 #include "PdfProbe.h"
 #include "TestFolder.h"
 #include "help/Form3.h"
+#include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/VSFlexGrid.h"
 #include "reports/ActiveReport2.h"
@@ -254,4 +256,37 @@ TEST(HistoryReport, PdfToolWritesTwoPdfInData0FromTheMainWindowsTest) {
     EXPECT_EQ(testsupport::pdfPageCount(path), 2);
     EXPECT_TRUE(testsupport::pdfText(path, 2).contains("r61c2"));
     EXPECT_TRUE(report && report->isReleased());
+}
+
+TEST(HelpReport, PdfToolWritesOnlyAfterYesAndAName) {
+    testsupport::loadMainWindow();
+    listHelpPage(10, true);
+    struct Case {
+        int answer;
+        const char* name;
+        bool written;
+    };
+    const Case cases[] = {
+        {platform::vbNo, "help.pdf", false},
+        {platform::vbYes, "", false},
+        {platform::vbYes, "help.pdf", true},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(testsupport::pathInProgramFolder("help.pdf"));
+        std::vector<platform::MsgBoxRequest> boxes;
+        platform::MsgBoxResponder answers([&](const platform::MsgBoxRequest& request) {
+            boxes.push_back(request);
+            return c.answer;
+        });
+        const QString name = *c.name ? testsupport::pathInProgramFolder(c.name) : QString();
+        platform::FileDialogResponder dialog(name);
+        QPointer<ActiveReport2> report(new ActiveReport2);
+        report->run();
+        report->clickTool(report->Toolbar().count() - 2);
+        EXPECT_EQ(QFile::exists(testsupport::pathInProgramFolder("help.pdf")), c.written);
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.front().title, QStringLiteral("PDFフィァイル"));
+        EXPECT_EQ(boxes.size(), c.written ? 2u : 1u);
+        EXPECT_TRUE(report && report->isReleased()) << "the tool closes the report";
+    }
 }
