@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "platform/Colors.h"
 #include "platform/ReportLayouter.h"
 
 namespace platform {
@@ -109,6 +110,9 @@ void ReportPage::paint(QPainter& painter, int pageNumber, int pageCount) const {
     for (const Band& band : m_bands) {
         painter.save();
         painter.translate(band.left, band.top);
+        if (band.back != 0xFFFFFF) {
+            painter.fillRect(QRectF(0, 0, band.width, band.height), toQColor(band.back));
+        }
         for (const auto& control : band.controls) {
             const auto* label = dynamic_cast<const ReportLabel*>(control.get());
             if (label && label->summary() == ReportLabel::PageNumber) {

@@ -399,6 +399,7 @@ public:
         double left = 0;
         double top = 0;
         int height = 0;
+        int width = 0;
         std::uint32_t back = 0xFFFFFF;
         std::vector<std::shared_ptr<const ReportControl>> controls;
         ReportSection::Kind kind = ReportSection::Detail;

@@ -51,6 +51,8 @@ void ReportLayouter::output(const ReportSection& section, double top) {
     band.left = m_report.m_pageSettings.leftMargin;
     band.top = top;
     band.height = section.outputHeight();
+    const ReportPageSettings& settings = m_report.m_pageSettings;
+    band.width = static_cast<int>(settings.paperWidth - settings.leftMargin - settings.rightMargin);
     band.back = section.backColour();
     band.kind = section.kind();
     for (const auto& control : section.m_controls) {
