@@ -5,6 +5,7 @@
 #include "device/ContinuaStream.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
+#include "platform/FileDialog.h"
 #include "platform/Form.h"
 #include "store/TestList.h"
 #include "store/TestSave.h"
@@ -960,4 +961,8 @@ private:
     int m_Span_Walk_First = 0;
     int m_Span_Walk_Samples = 0;
     int m_Span_Walk_Shortfall = 0;
+
+public:
+    // The common file dialog the exports of the main window's reports share.
+    platform::FileDialog* CommonDialog1 = new platform::FileDialog(this);
 };
