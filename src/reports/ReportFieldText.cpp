@@ -75,4 +75,12 @@ QString phaseLengthText(const QString& caption) {
     return caption.trimmed().mid(1, 6).trimmed();
 }
 
+QString lapLengthFigure(const QString& caption) {
+    return caption.trimmed().mid(1).trimmed().left(3).trimmed();
+}
+
+QString lapTimeLine(const QString& line, const QString& lapLength) {
+    return line.trimmed() + QStringLiteral(" / ") + lapLength + QLatin1Char('m');
+}
+
 }  // namespace reports

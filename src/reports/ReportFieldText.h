@@ -31,4 +31,10 @@ QString printDateText(const QDate& date);
 // A phase length shown "〔  m 分  〕": the minutes and " 分".
 QString phaseLengthText(const QString& caption);
 
+// The lap length figure out of the main window's "/   100 m": 100.
+QString lapLengthFigure(const QString& caption);
+
+// An average lap-time line followed by " / ", the lap length and "m".
+QString lapTimeLine(const QString& line, const QString& lapLength);
+
 }  // namespace reports

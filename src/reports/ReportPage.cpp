@@ -84,7 +84,9 @@ void ReportPage::render(QPainter& painter, const QRectF& target) const {
                 font.setPixelSize(qMax(1, int(it.points * 20)));
                 painter.setFont(font);
                 painter.setPen(it.fore);
-                painter.drawText(r, int(it.align) | Qt::TextWordWrap, it.text);
+                // Only a box taller than a line wraps; a caption runs on past its box as printed.
+                const int wrap = it.twips.height() > 600 ? Qt::TextWordWrap : Qt::TextDontClip;
+                painter.drawText(r, int(it.align) | wrap, it.text);
                 break;
             }
         }
