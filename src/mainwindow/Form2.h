@@ -5,6 +5,7 @@
 #include "device/ContinuaStream.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
+#include "platform/FileDialog.h"
 #include "platform/Form.h"
 #include "store/TestList.h"
 #include "store/TestSave.h"
@@ -948,4 +949,8 @@ private:
 public:
     // The patient header and analysis screen emptied at the end of a live measurement.
     void Live_End_Header_Reset();
+
+public:
+    // The common file dialog the exports of the main window's reports share.
+    platform::FileDialog* CommonDialog1 = new platform::FileDialog(this);
 };
