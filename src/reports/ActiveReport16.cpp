@@ -1,14 +1,13 @@
 #include "ActiveReport16.h"
 
 #include "ActiveReport16Fields.h"
+#include "PageReport.h"
 #include "ReportFieldText.h"
-#include "ReportOutput.h"
 #include "ReportSources.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
-#include "store/TestFileNames.h"
 
 namespace reports {
 
@@ -72,7 +71,7 @@ void r16Static(ReportPage& p) {
         {{1134, 14450}, "コメント"},
     };
     for (const auto& [at, text] : captions) {
-        p.label(at.x(), at.y(), 1400, 200, QString::fromUtf8(text), 7.5);
+        p.caption(at.x(), at.y(), 200, QString::fromUtf8(text), 7.5);
     }
     for (const QPoint at : {QPoint(1360, 7820), QPoint(1360, 8010), QPoint(6860, 8830),
                             QPoint(6960, 9110), QPoint(740, 10950)}) {
@@ -235,16 +234,8 @@ ReportPage buildActiveReport16() {
 }
 
 void activeReport16Entry(const ReportRun& run) {
-    const ReportPage page = buildActiveReport16();
-    if (run.print) {
-        printReportPage(page, run.copies);
-        return;
-    }
-    previewReportPage(page, QStringLiteral("歩行テスト報告Ⅰ"), [] {
-        const QString id = textAfterColon(sourceCaption(Forms::Form2().Label11, 2));
-        return g_Program_Folder + QStringLiteral("data0/") + store::safeFileName(id) +
-               QStringLiteral("2.PDF");
-    });
+    PageReport report(QStringLiteral("歩行テストデータ"), buildActiveReport16);
+    runPageReport(report, run.print, run.copies);
 }
 
 }  // namespace reports

@@ -2,9 +2,9 @@
 
 #include <QDir>
 
+#include "PageReport.h"
 #include "PatientReportList.h"
 #include "ReportFieldText.h"
-#include "ReportOutput.h"
 #include "ReportSources.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
@@ -12,7 +12,6 @@
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
-#include "store/TestFileNames.h"
 
 #include "CompareValues.h"
 
@@ -87,7 +86,7 @@ void p17Static(ReportPage& p) {
         {{6094, 11500}, "Borg ｽｹｰﾙ"},
         {{6661, 11440}, "コメント"}};
     for (const auto& [at, text] : captions) {
-        p.label(at.x(), at.y(), 1800, 200, QString::fromUtf8(text), 8);
+        p.caption(at.x(), at.y(), 200, QString::fromUtf8(text), 8);
     }
     p.label(829, 12480, 142, 142, QStringLiteral("2"), 5);
     const char* rows[] = {"最大 SpO  (%)",  "最小 SpO  (%)",  "最大 PR (bpm)",   "最小 PR (bpm)",
@@ -178,9 +177,9 @@ P17Fields p17Layout(ReportPage& p) {
                p.label(4535, 3500, 567, 200, {}, 7)};
     for (int row = 0; row < 16; ++row) {
         const int y = 6803 + (row * 4252 + 7) / 15;
-        p.label(709, y, 3000, 283, QString::fromUtf8(kP17ListCaptions[row][0]), 9);
+        p.caption(709, y, 283, QString::fromUtf8(kP17ListCaptions[row][0]), 9);
         p.label(3685, y, 200, 283, QStringLiteral("："), 9);
-        p.label(p17UnitX(row), y, 1100, 283, QString::fromUtf8(kP17ListCaptions[row][1]), 9);
+        p.caption(p17UnitX(row), y, 283, QString::fromUtf8(kP17ListCaptions[row][1]), 9);
         f.value[row] = p.label(3969, y, 1133, 283, {}, 9);
         f.previous[row] = p.label(6803, y, 1134, 283, kListBlank, 9);
         f.standard[row] = p.label(8646, y, 1134, 283, kListBlank, 9);
@@ -355,16 +354,8 @@ ReportPage buildActiveReport17() {
 }
 
 void activeReport17Entry(const ReportRun& run) {
-    const ReportPage page = buildActiveReport17();
-    if (run.print) {
-        printReportPage(page, run.copies);
-        return;
-    }
-    previewReportPage(page, QStringLiteral("歩行テスト報告 （患者提供用）"), [] {
-        const QString id = textAfterColon(sourceCaption(Forms::Form2().Label11, 2));
-        return g_Program_Folder + QStringLiteral("data0/") + store::safeFileName(id) +
-               QStringLiteral("1.PDF");
-    });
+    PageReport report(QStringLiteral("歩行テストデータ"), buildActiveReport17);
+    runPageReport(report, run.print, run.copies);
 }
 
 }  // namespace reports

@@ -6,13 +6,11 @@
 #include <QString>
 #include <vector>
 
-class QPainter;
-
 namespace reports {
 
 // One printed page laid out in twips: labels, lines, images and boxes at fixed places. A report
 // lays out its fixed captions once and then fills its fields, reached by the index each add
-// returns; the page draws itself onto any paint device scaled to the page area.
+// returns; the report component prints it.
 class ReportPage {
 public:
     enum class Kind { Label, Line, Image, Box };
@@ -28,10 +26,9 @@ public:
         QImage image;
     };
 
-    static constexpr int kWidth = 11906;
-    static constexpr int kHeight = 16838;
-
     int label(int x, int y, int w, int h, const QString& text, double points = 9);
+    // A fixed caption as wide as its text needs at its size.
+    int caption(int x, int y, int h, const QString& text, double points);
     int line(int x1, int y1, int x2, int y2, int weight = 1, const QColor& colour = Qt::black);
     int image(int x, int y, int w, int h);
     int box(int x, int y, int w, int h);
@@ -41,9 +38,6 @@ public:
     void setText(int index, const QString& text) { item(index).text = text; }
     QString text(int index) const { return item(index).text; }
     const std::vector<Item>& items() const { return m_items; }
-
-    // Draws the A4 page into the painter's device, the sheet filling target (device units).
-    void render(QPainter& painter, const QRectF& target) const;
 
 private:
     std::vector<Item> m_items;

@@ -1,5 +1,6 @@
 #include "reports/SampleCsv.h"
 
+#include "shell/Globals.h"
 #include "store/Cp932.h"
 #include "store/Globals.h"
 

@@ -2,25 +2,25 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QFile>
 #include <QTimer>
 #include <QToolBar>
 #include <vector>
 
 #include "MainWindowSupport.h"
+#include "PdfProbe.h"
 #include "TestFolder.h"
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "platform/Dora.h"
+#include "platform/MsgBox.h"
 #include "reports/ActiveReport16.h"
 #include "reports/ActiveReport17.h"
+#include "reports/PageReport.h"
 #include "reports/ReportEntries.h"
-#include "reports/ReportOutput.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
@@ -102,18 +102,17 @@ Form2& pageShowStoredTest() {
     g_Walk_Graph_Made = 1;
     // The patient header as the patient window writes it.
     f.Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
-    f.Label11[2].setCaption(QStringLiteral("ＩＤ    ：  ../A-001"));
+    f.Label11[2].setCaption(QStringLiteral("ＩＤ    ：  A-001"));
+    // The entry fields the PDF tool names its file after; the ID would leave data0 as typed.
+    f.Text2[0].setText(QStringLiteral("../A-001"));
+    f.Text2[1].setText(QStringLiteral("山田 太郎"));
+    f.Text2[6].setText(QStringLiteral("7"));
+    g_Start_Dir = g_Program_Folder;
+    g_Pdf_Auto_Name = 1;
     f.Label11[9].setCaption(QStringLiteral("性別 ：  男性"));
     f.Text12[0].setText(QStringLiteral("138"));
     f.Text12[1].setText(QStringLiteral("90"));
     return f;
-}
-
-QString pagePdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // Runs a report's preview and presses its PDF tool once the preview shows.
@@ -138,27 +137,27 @@ void pagePreviewAndExport(reports::Report report) {
 }  // namespace
 
 TEST(PageReportsWindow, EachPreviewWritesItsPdfWithTheShownTest) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    }
     Form2& f = pageShowStoredTest();
     ASSERT_EQ(f.Label17[5].caption(), "85");
     ASSERT_EQ(f.Label17[9].caption(), "130");
     // The recording ends with the walk: the after-walk results are the analysis's "---".
     ASSERT_EQ(f.Label17[25].caption(), "---");
 
-    struct Case {
-        reports::Report report;
-        const char* file;
-    };
-    // The ID's separators and dots are made safe: the file lands in data0 itself.
-    for (const Case& c : {Case{reports::Report::ActiveReport17, "___A-0011.PDF"},
-                          Case{reports::Report::ActiveReport16, "___A-0012.PDF"}}) {
-        SCOPED_TRACE(c.file);
-        pagePreviewAndExport(c.report);
-        const QString pdf = g_Program_Folder + "data0/" + QString::fromUtf8(c.file);
-        ASSERT_TRUE(QFileInfo::exists(pdf));
-        const QString text = pagePdfText(pdf);
+    // Each PDF tool is answered yes; the file it writes is the one new file of data0.
+    platform::MsgBoxResponder yes(platform::vbYes);
+    const QDir data0(g_Program_Folder + "data0");
+    for (const reports::Report report :
+         {reports::Report::ActiveReport17, reports::Report::ActiveReport16}) {
+        SCOPED_TRACE(int(report));
+        const QStringList before = data0.entryList(QDir::Files);
+        pagePreviewAndExport(report);
+        QStringList added = data0.entryList(QDir::Files);
+        for (const QString& name : before) {
+            added.removeAll(name);
+        }
+        ASSERT_EQ(added.size(), 1);
+        const QString pdf = data0.filePath(added.front());
+        const QString text = testsupport::pdfText(pdf);
         EXPECT_TRUE(text.contains(QStringLiteral("山田 太郎"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("2020年05月01日")));
         // The phase results: the lowest SpO2 and the highest pulse rate of the walk, its
@@ -170,17 +169,20 @@ TEST(PageReportsWindow, EachPreviewWritesItsPdfWithTheShownTest) {
         EXPECT_TRUE(text.contains(QStringLiteral("---")));
         EXPECT_TRUE(text.contains(QStringLiteral("________________")));
         EXPECT_TRUE(text.contains(QStringLiteral("___")));
+        // The second report finds the first one's file there and writes its own beside it.
+        QFile::rename(pdf, pdf + ".seen");
     }
 }
 
 TEST(PageReportsWindow, PatientListRepeatsThePagesFigures) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    }
     pageShowStoredTest();
     const QString pdf = testsupport::programFolder() + "/patient.pdf";
-    ASSERT_TRUE(reports::writeReportPdf(reports::buildActiveReport17(), pdf));
-    const QString text = pagePdfText(pdf);
+    reports::PageReport report(QStringLiteral("歩行テストデータ"), reports::buildActiveReport17);
+    report.run();
+    platform::ReportPdfExport export17;
+    export17.setFileName(pdf);
+    ASSERT_TRUE(export17.exportPages(report));
+    const QString text = testsupport::pdfText(pdf);
     // SpO2 97 at most and 85 at least over the three phases; pulse 130 and 70; blood pressure
     // as entered; no compared test: the previous column is the line to write on.
     EXPECT_TRUE(text.contains(QStringLiteral("97/ 85"))) << text.toStdString();
