@@ -169,6 +169,13 @@ TEST(PageReportsWindow, EachPreviewWritesItsPdfWithTheShownTest) {
         EXPECT_TRUE(text.contains(QStringLiteral("---")));
         EXPECT_TRUE(text.contains(QStringLiteral("________________")));
         EXPECT_TRUE(text.contains(QStringLiteral("___")));
+        // No walk interruption, no compared test: each report's own blanks.
+        if (report == reports::Report::ActiveReport16) {
+            EXPECT_TRUE(text.contains(QStringLiteral("歩行中止タイム：_________")));
+            EXPECT_TRUE(text.contains(QStringLiteral("検査日：------(選択データ)")));
+        } else {
+            EXPECT_TRUE(text.contains(QStringLiteral("歩行中止タイム：__________")));
+        }
         // The second report finds the first one's file there and writes its own beside it.
         QFile::rename(pdf, pdf + ".seen");
     }

@@ -42,3 +42,11 @@ TEST(PageFieldText, DistanceCellsKeepTheNumberBeforeTheUnit) {
     EXPECT_EQ(reports::copyOrPlaceholder(QStringLiteral("  "), QStringLiteral("_____")), "_____");
     EXPECT_EQ(reports::copyOrPlaceholder(QStringLiteral("__/__"), QStringLiteral("x"), true), "x");
 }
+
+TEST(PageFieldText, LapLinesEndInTheShownLapLength) {
+    EXPECT_EQ(reports::lapLengthFigure(QStringLiteral("/   100 m")), "100");
+    EXPECT_EQ(reports::lapLengthFigure(QStringLiteral("/    30 m")), "30");
+    EXPECT_EQ(reports::lapTimeLine(QStringLiteral(" 平均ラップタイム：01分05秒 "),
+                                   reports::lapLengthFigure(QStringLiteral("/    30 m"))),
+              "平均ラップタイム：01分05秒 / 30m");
+}
