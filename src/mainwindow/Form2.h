@@ -948,4 +948,14 @@ private:
 public:
     // The patient header and analysis screen emptied at the end of a live measurement.
     void Live_End_Header_Reset();
+
+public:
+    // The print job: a one-shot the report selection window arms after its Preview or Print.
+    platform::Timer* Timer4 = new platform::Timer(this, 100, false);
+
+    void Timer4_Timer();
+
+private:
+    bool connectPrintJob();
+    const bool m_Print_Job_Connected = connectPrintJob();
 };
