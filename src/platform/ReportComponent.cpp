@@ -1,0 +1,349 @@
+#include "platform/ReportComponent.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "platform/ReportLayouter.h"
+
+namespace platform {
+
+ReportSection::ReportSection(Kind kind, QString name, int height)
+    : m_kind(kind), m_name(std::move(name)), m_height(height) {}
+
+void ReportSection::place(std::unique_ptr<ReportControl> control, const QString& name, int left,
+                          int top, int width, int height) {
+    control->m_name = name;
+    control->move(left, top, width, height);
+    if (m_owner) {
+        m_owner->controlAdded(control.get());
+    }
+    m_controls.push_back(std::move(control));
+}
+
+ReportLine& ReportSection::addLine(const QString& name, int x1, int y1, int x2, int y2) {
+    ReportLine& line = add<ReportLine>(name, 0, 0, 0, 0);
+    line.setEnds(x1, y1, x2, y2);
+    return line;
+}
+
+ReportControl* ReportSection::find(const QString& name) {
+    for (const auto& control : m_controls) {
+        if (control->name() == name) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+int ReportSection::outputHeight() const {
+    int height = m_height;
+    if (m_canGrow) {
+        for (const auto& control : m_controls) {
+            if (control->visible()) {
+                height = std::max(height, control->bottom());
+            }
+        }
+    }
+    return height;
+}
+
+void ReportSection::paint(QPainter& painter) const {
+    for (const auto& control : m_controls) {
+        if (control->visible()) {
+            control->paint(painter);
+        }
+    }
+}
+
+int ReportToolbar::add(const QString& caption) {
+    m_tools.push_back(ReportTool{caption, 0});
+    return count() - 1;
+}
+
+void ReportToolbar::resetToOwn() {
+    m_tools.resize(static_cast<std::size_t>(m_ownCount));
+}
+
+void ReportPrinter::setCopies(int copies) {
+    m_copies = std::max(1, copies);
+}
+
+void ReportPrinter::setOrientation(int orientation) {
+    m_orientation = orientation == 2 ? 2 : 1;
+}
+
+void ReportPrinter::setDuplex(int duplex) {
+    m_duplex = duplex;
+}
+
+namespace {
+
+QString& reportDefaultOutput() {
+    static QString output;
+    return output;
+}
+
+int& reportPrintNumber() {
+    static int number = 0;
+    return number;
+}
+
+}  // namespace
+
+void setDefaultPrinterOutput(const QString& fileName) {
+    reportDefaultOutput() = fileName;
+    reportPrintNumber() = 0;
+}
+
+QString defaultPrinterOutput() {
+    return reportDefaultOutput();
+}
+
+void ReportPage::paint(QPainter& painter, int pageNumber, int pageCount) const {
+    for (const Band& band : m_bands) {
+        painter.save();
+        painter.translate(band.left, band.top);
+        for (const auto& control : band.controls) {
+            const auto* label = dynamic_cast<const ReportLabel*>(control.get());
+            if (label && label->summary() == ReportLabel::PageNumber) {
+                label->paintText(painter, QString::number(pageNumber));
+            } else if (label && label->summary() == ReportLabel::PageCount) {
+                label->paintText(painter, QString::number(pageCount));
+            } else {
+                control->paint(painter);
+            }
+        }
+        painter.restore();
+    }
+}
+
+QStringList ReportPage::texts() const {
+    QStringList texts;
+    for (const Band& band : m_bands) {
+        for (const auto& control : band.controls) {
+            if (const auto* label = dynamic_cast<const ReportLabel*>(control.get())) {
+                texts << label->caption();
+            }
+        }
+    }
+    return texts;
+}
+
+ReportComponent::ReportComponent()
+    : m_previewPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    m_toolbar.m_tools = {
+        {QStringLiteral("印刷"), reporttool::kPrint},
+        {QStringLiteral("拡大"), reporttool::kZoomIn},
+        {QStringLiteral("縮小"), reporttool::kZoomOut},
+        {QStringLiteral("前頁"), reporttool::kPreviousPage},
+        {QStringLiteral("次頁"), reporttool::kNextPage},
+    };
+    m_toolbar.m_ownCount = m_toolbar.count();
+
+    m_previewPrinter->setFullPage(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_toolBarWidget = new QToolBar(this);
+    layout->addWidget(m_toolBarWidget);
+    m_preview = new QPrintPreviewWidget(m_previewPrinter.get(), this);
+    layout->addWidget(m_preview, 1);
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* printer) { renderTo(*printer, 1); });
+    setClientSize(12000, 12000);
+}
+
+ReportComponent::~ReportComponent() = default;
+
+ReportSection& ReportComponent::addSection(ReportSection::Kind kind, const QString& name,
+                                           int height) {
+    m_sections.push_back(std::make_unique<ReportSection>(kind, name, height));
+    ReportSection& section = *m_sections.back();
+    section.m_owner = this;
+    return section;
+}
+
+ReportSection& ReportComponent::section(ReportSection::Kind kind) {
+    for (const auto& section : m_sections) {
+        if (section->kind() == kind) {
+            return *section;
+        }
+    }
+    throw std::out_of_range("the report has no such section");
+}
+
+ReportControl* ReportComponent::findControl(const QString& name) {
+    for (const auto& section : m_sections) {
+        if (ReportControl* control = section->find(name)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+void ReportComponent::controlAdded(ReportControl* control) {
+    m_controlOrder.push_back(control);
+}
+
+ReportControl* ReportComponent::controlByNumber(int number) {
+    const int index = number - 4000 - sectionCount();
+    if (index < 0 || index >= static_cast<int>(m_controlOrder.size())) {
+        return nullptr;
+    }
+    return m_controlOrder[index];
+}
+
+ReportSection* ReportComponent::sectionByNumber(int number) {
+    const int index = number - 4000;
+    if (index < 0 || index >= sectionCount()) {
+        return nullptr;
+    }
+    return m_sections[index].get();
+}
+
+int ReportComponent::layoutNumber(const ReportControl& control) const {
+    for (std::size_t i = 0; i < m_controlOrder.size(); ++i) {
+        if (m_controlOrder[i] == &control) {
+            return 4000 + static_cast<int>(m_sections.size() + i);
+        }
+    }
+    return -1;
+}
+
+void ReportComponent::setZoom(int percent) {
+    m_zoom = percent;
+    m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    m_preview->setZoomFactor(percent / 100.0);
+}
+
+void ReportComponent::run() {
+    m_toolbar.resetToOwn();
+    ActiveReport_ReportStart();
+    m_pages = ReportLayouter(*this).layOut();
+    ActiveReport_ReportEnd();
+}
+
+void ReportComponent::showModal() {
+    run();
+    rebuildToolbar();
+    m_preview->updatePreview();
+    showForm(true);
+}
+
+bool ReportComponent::printReport() {
+    run();
+    QPrinter printer(QPrinter::HighResolution);
+    QString output = m_printer.outputFileName();
+    if (output.isEmpty() && !reportDefaultOutput().isEmpty()) {
+        output = reportDefaultOutput();
+        if (output.contains(QLatin1String("%1"))) {
+            output = output.arg(++reportPrintNumber());
+        }
+    }
+    if (!output.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(output);
+    }
+    printer.setFullPage(true);
+    printer.setPageOrientation(m_printer.orientation() == 2 ? QPageLayout::Landscape
+                                                            : QPageLayout::Portrait);
+    if (m_printer.duplex() != 0) {
+        printer.setDuplex(static_cast<QPrinter::DuplexMode>(m_printer.duplex()));
+    }
+    int copies = m_printer.copies();
+    // A queue that makes copies itself gets them as a setting; a file gets every copy drawn.
+    if (printer.supportsMultipleCopies()) {
+        printer.setCopyCount(copies);
+        copies = 1;
+    }
+    return renderTo(printer, copies);
+}
+
+bool ReportComponent::renderTo(QPagedPaintDevice& device, int copies) const {
+    const QSizeF paper(m_pageSettings.paperWidth / 20.0, m_pageSettings.paperHeight / 20.0);
+    device.setPageSize(QPageSize(paper, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    const double scaleX = device.logicalDpiX() / 1440.0;
+    const double scaleY = device.logicalDpiY() / 1440.0;
+    bool first = true;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (int index = 0; index < pageCount(); ++index) {
+            if (!first) {
+                device.newPage();
+            }
+            first = false;
+            painter.save();
+            painter.scale(scaleX, scaleY);
+            m_pages[index].paint(painter, index + 1, pageCount());
+            painter.restore();
+        }
+    }
+    return painter.end();
+}
+
+void ReportComponent::rebuildToolbar() {
+    m_toolBarWidget->clear();
+    for (int index = 0; index < m_toolbar.count(); ++index) {
+        QAction* action = m_toolBarWidget->addAction(m_toolbar.tool(index).caption);
+        connect(action, &QAction::triggered, this, [this, index] { clickTool(index); });
+    }
+}
+
+void ReportComponent::clickTool(int index) {
+    if (index < 0 || index >= m_toolbar.count()) {
+        return;
+    }
+    const ReportTool tool = m_toolbar.tool(index);
+    if (index < m_toolbar.m_ownCount) {
+        runOwnTool(tool.id);
+    }
+    ActiveReport_ToolbarClick(tool);
+}
+
+void ReportComponent::runOwnTool(std::int16_t id) {
+    switch (id) {
+        case reporttool::kPrint: {
+            QPrintDialog dialog(m_previewPrinter.get(), this);
+            if (dialog.exec() == QDialog::Accepted) {
+                renderTo(*m_previewPrinter, 1);
+            }
+            break;
+        }
+        case reporttool::kZoomIn:
+            m_preview->zoomIn();
+            break;
+        case reporttool::kZoomOut:
+            m_preview->zoomOut();
+            break;
+        case reporttool::kPreviousPage:
+            m_preview->setCurrentPage(m_preview->currentPage() - 1);
+            break;
+        case reporttool::kNextPage:
+            m_preview->setCurrentPage(m_preview->currentPage() + 1);
+            break;
+        default:
+            break;
+    }
+}
+
+void ReportComponent::Form_Activate() {
+    ActiveReport_Activate();
+}
+
+bool ReportPdfExport::exportPages(const ReportComponent& report) {
+    QPdfWriter writer(m_fileName);
+    writer.setCreator(QStringLiteral("Pedion"));
+    return report.renderTo(writer, 1);
+}
+
+}  // namespace platform
