@@ -116,6 +116,8 @@ protected:
         g_Window_First = 100;
         g_Window_Samples = 500;
         for (const Report r : kJobAllReports) {
+            const reports::ReportEntry* kept = reports::reportEntry(r);
+            keptEntries[r] = kept != nullptr ? *kept : reports::ReportEntry();
             reports::setReportEntry(r, [this, r](const reports::ReportRun& run) {
                 shown.push_back({r, run, g_Print_Drawing, g_Print_Mono, g_Cmp_Graph_Black});
                 host.trace << jobName(r);
@@ -123,8 +125,8 @@ protected:
         }
     }
     void TearDown() override {
-        for (const Report r : kJobAllReports) {
-            reports::setReportEntry(r, nullptr);
+        for (const auto& [r, entry] : keptEntries) {
+            reports::setReportEntry(r, entry);
         }
     }
 
@@ -139,6 +141,8 @@ protected:
 
     JobHost host;
     std::vector<JobShown> shown;
+    // The program's own entries, given back after the test.
+    std::map<Report, reports::ReportEntry> keptEntries;
 };
 
 TEST_F(JobSequence, AllKindsAreGivenOutInTheFixedOrderThenFlagsClearAndTheDialogReopens) {
