@@ -6,12 +6,12 @@
 namespace {
 
 const QString kForm14Font = QStringLiteral("ＭＳ Ｐゴシック");
-constexpr int kForm14Width = 11400;
+constexpr int kForm14Width = 12000;
 constexpr int kForm14Height = 6000;
 constexpr int kForm14StripHeight = 840;
-constexpr int kForm14ColumnLeft = 240;
-constexpr int kForm14ColumnStep = 3720;
-constexpr int kForm14ColumnWidth = 3480;
+constexpr int kForm14ColumnLeft = 180;
+constexpr int kForm14ColumnStep = 3900;
+constexpr int kForm14ColumnWidth = 3720;
 constexpr int kForm14GroupTop = 1020;
 constexpr int kForm14RowTop = 1560;
 constexpr int kForm14RowStep = 420;
@@ -33,12 +33,12 @@ void Form14::layoutControls() {
     copiesShown->setFontAll(kForm14Font, 12, true);
     CSSpin1->setGeometryTwips(1700, 180, 300, 480);
 
-    Label2[1].setGeometryTwips(2160, 120, 4440, 300);
-    Label2[0].setGeometryTwips(2160, 450, 4440, 300);
+    Label2[1].setGeometryTwips(2160, 120, 5000, 300);
+    Label2[0].setGeometryTwips(2160, 450, 5000, 300);
     for (int i = 0; i <= 1; ++i) {
         Label2[i].setFontAll(kForm14Font, 10);
     }
-    Image1->setGeometryTwips(6720, 240, 360, 360);
+    Image1->setGeometryTwips(7320, 240, 360, 360);
     Image1->setStretch(true);
     Image1->setPicture(shell::pictures::helpIcon(platform::twipsToPixels(360)));
     Image1->setBorderStyle(platform::Image::FixedSingle);
@@ -47,7 +47,7 @@ void Form14::layoutControls() {
         int index;
         int left;
         const char* caption;
-    } buttons[] = {{2, 7320, "印 刷"}, {1, 8640, "プレビュー"}, {0, 9960, "閉じる"}};
+    } buttons[] = {{2, 7920, "印 刷"}, {1, 9240, "プレビュー"}, {0, 10560, "閉じる"}};
     for (const auto& b : buttons) {
         platform::CommandButton& button = Command5[b.index];
         button.setGeometryTwips(b.left, 180, 1200, 480);
