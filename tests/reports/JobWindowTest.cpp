@@ -11,7 +11,9 @@
 #include "reports/Form14.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
+#include "settings/Form10.h"
 #include "shell/Globals.h"
+#include "shell/MS_Form5.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
@@ -109,6 +111,56 @@ TEST(JobWindow, PreviewOfKindsTwoAndSixGivesOutThePatientReportFirst) {
     for (const auto& [r, entry] : kept) {
         reports::setReportEntry(r, entry);
     }
+}
+
+// The data list's question closed by its window frame after an earlier box was answered
+// "はい": the list is passed by; answered "はい" it is given out over every n-th sample.
+TEST(JobWindow, DataListQuestionClosedByItsFrameSkipsTheList) {
+    g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
+    Form2& main = testsupport::loadMainWindow();
+    jobWindowRecording();
+    main.Label17[24].setCaption(QStringLiteral(" 2秒"));
+    Forms::Form10().Combo18->setText(QStringLiteral("5"));
+    g_List_Thinning = 5;
+    const reports::ReportEntry* entry = reports::reportEntry(Report::ActiveReport4);
+    const reports::ReportEntry kept = entry != nullptr ? *entry : reports::ReportEntry();
+    std::vector<int> firstPulses;
+    reports::setReportEntry(Report::ActiveReport4, [&firstPulses](const reports::ReportRun&) {
+        firstPulses = {g_Print_Pulse.at(0), g_Print_Pulse.at(1), g_Print_Pulse.at(18)};
+    });
+
+    for (const bool answerYes : {false, true}) {
+        SCOPED_TRACE(answerYes);
+        firstPulses.clear();
+        g_Report_Action = 1;
+        g_Report_Flag_Data_List = 1;
+        g_Ms_Result = 1;
+        QStringList asked;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (Forms::MS_Form5_Loaded() && Forms::MS_Form5().isModalShown()) {
+                asked << Forms::MS_Form5().Ms_bun[0].caption();
+                if (answerYes) {
+                    Forms::MS_Form5().はい_Click();
+                } else {
+                    Forms::MS_Form5().close();
+                }
+            } else if (Forms::Form14().isModalShown()) {
+                Forms::Form14().hideForm();
+            }
+        });
+        closer.start(5);
+        main.Timer4_Timer();
+        closer.stop();
+        EXPECT_EQ(asked, QStringList{QStringLiteral(" 印刷データ間隔 =  10 秒")});
+        if (answerYes) {
+            EXPECT_EQ(firstPulses, (std::vector<int>{80, 85, 170}));
+        } else {
+            EXPECT_TRUE(firstPulses.empty());
+        }
+        EXPECT_EQ(Forms::Form10().Label42[1].caption(), QStringLiteral(" 10 秒　毎に印刷"));
+    }
+    reports::setReportEntry(Report::ActiveReport4, kept);
 }
 
 }  // namespace
