@@ -5,6 +5,7 @@
 #include "device/ContinuaStream.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
+#include "platform/FileDialog.h"
 #include "platform/Form.h"
 #include "store/TestList.h"
 #include "store/TestSave.h"
@@ -958,4 +959,8 @@ public:
 private:
     bool connectPrintJob();
     const bool m_Print_Job_Connected = connectPrintJob();
+
+public:
+    // The common file dialog the exports of the main window's reports share.
+    platform::FileDialog* CommonDialog1 = new platform::FileDialog(this);
 };

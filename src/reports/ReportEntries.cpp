@@ -1,5 +1,8 @@
 #include "reports/ReportEntries.h"
 
+#include "reports/ActiveReport16.h"
+#include "reports/ActiveReport17.h"
+
 #include <map>
 #include <utility>
 
@@ -9,7 +12,10 @@ namespace {
 
 // A report that exists adds its row to this table's list: {Report::ActiveReportN, &itsEntry}.
 std::map<Report, ReportEntry>& entryTable() {
-    static std::map<Report, ReportEntry> table{};
+    static std::map<Report, ReportEntry> table{
+        {Report::ActiveReport16, &activeReport16Entry},
+        {Report::ActiveReport17, &activeReport17Entry},
+    };
     return table;
 }
 

@@ -7,10 +7,11 @@
 // "scalelist" the graph page with a recording in the standard scale, in the automatic scale and
 // with its sample list open; "compare" and "comparepanel" a stored test with two past tests drawn
 // over it, on the graph page and copied into the past-test page; "form14" the report selection
-// window over the graph page. The current folder is the program folder; its parameter file takes
-// the mode. Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live,
-// form9, form15, form14, results, recovery, scale0, scale1, scalelist,
-// compare or comparepanel)
+// window over the graph page; "report16" and "report17" the previews of walk-test report I and
+// of the patient's report over the analysed recording. The current folder is the program folder;
+// its parameter file takes the mode. Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the
+// main tab buttons, live, form9, form15, form14, results, recovery, scale0, scale1, scalelist,
+// compare, comparepanel, report16 or report17)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "PatientWindows.h"
 #include "ProgramStart.h"
 #include "ReportChoiceShot.h"
+#include "ReportShot.h"
 #include "ResultPages.h"
 #include "ScaleShot.h"
 
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
         saved = shootLiveWalk(out, mode);
     } else if (page.startsWith(QStringLiteral("compare"))) {
         saved = shootComparePage(out, mode, page);
+    } else if (page.startsWith(QStringLiteral("report"))) {
+        saved = shootReportPreview(out, mode, page);
     } else if (page.startsWith(QStringLiteral("scale"))) {
         saved = shootScalePage(out, mode, page);
     } else if (page == QStringLiteral("form9") || page == QStringLiteral("form15")) {

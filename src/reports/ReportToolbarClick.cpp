@@ -1,0 +1,228 @@
+#include "reports/ReportToolbarClick.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "platform/FileDialog.h"
+#include "platform/MsgBox.h"
+#include "reports/FreeSpace.h"
+#include "reports/PdfName.h"
+#include "reports/ReportWindow.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+namespace reports {
+
+const QString kCsvFailedMessage = QStringLiteral("[ CSVファイルを作成できませんでした ]");
+const QString kPdfFailedMessage = QStringLiteral("[ PDFファイルを作成できませんでした ]");
+
+namespace {
+
+const QString kToolbarDone =
+    QStringLiteral("                   [   　終了     ]                      ");
+const QString kCsvFilter = QStringLiteral(
+    "CSVファイル（*.CSV）|*.CSV|TXTファイル（*.TXT）|*.TXT|すべてのファイル（*.*）|*.*");
+const QString kPdfFilter = QStringLiteral(
+    "PDFファイル（*.PDF）|*.PDF|CSVファイル（*.CSV）|*.CSV|すべてのファイル（*.*）|*.*");
+const QString kPdfQuestion =
+    QStringLiteral("[   報告書をＰＤＦファイルで保存します  ]         　　");
+const QString kCsvTitle = QStringLiteral("CSVファイル");
+const QString kPdfTitle = QStringLiteral("PDFファイル");
+constexpr qint64 kPdfNeed = 1024 * 2000;
+constexpr qint64 kCsvBytesPerSample = 40;
+
+bool toolbarShort(const ReportWindow& report, qint64 need, const QString& textNew,
+                  const QString& textOld, const QString& prefix, const QString& title) {
+    const QString folder = QDir::currentPath();
+    if (!isShortOfSpace(need, freeBytes(folder))) {
+        return false;
+    }
+    platform::Beep();
+    platform::MsgBox(prefix + driveLetter(folder) + (report.Os_Version >= 4 ? textNew : textOld),
+                     platform::vbOKOnly | platform::vbCritical, title);
+    return true;
+}
+
+bool toolbarWriteCsv(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(bytes);
+    return file.commit();
+}
+
+void toolbarCsv(ReportWindow& report, const ToolbarMember& member, const ToolbarSource& source) {
+    if (source.windowSamples <= 1) {
+        platform::Beep();
+        platform::MsgBox(member.noDataMessage, platform::vbOKOnly | platform::vbCritical,
+                         kCsvTitle);
+        return;
+    }
+    const QString question = QStringLiteral("CSV / TXT ファイルを作成します。") +
+                             QString(20, u' ') + QStringLiteral("\r\r[    ") +
+                             store::trimBlanks(source.nameHeader) + QStringLiteral("    ] ");
+    if (platform::MsgBox(question,
+                         platform::vbOKCancel | platform::vbQuestion | platform::vbDefaultButton2,
+                         kCsvTitle) != platform::vbOK) {
+        return;
+    }
+    platform::FileDialog& dialog = *source.dialog;
+    dialog.setFilter(kCsvFilter);
+    dialog.showSave();
+    if (toolbarShort(report, static_cast<qint64>(g_Window_Samples) * kCsvBytesPerSample,
+                     member.csvShortageNew, member.csvShortageOld, QStringLiteral("     [ "),
+                     kCsvTitle)) {
+        dialog.setFileName(QString());
+    }
+    if (store::trimBlanks(dialog.fileName()).isEmpty()) {
+        return;
+    }
+    report.setMousePointer(platform::Form::Hourglass);
+    const bool written =
+        toolbarWriteCsv(dialog.fileName(), samplesCsv(source.samples(), member.invalidText));
+    if (written) {
+        platform::MsgBox(kToolbarDone, platform::vbOKOnly, kCsvTitle);
+    } else {
+        platform::MsgBox(kCsvFailedMessage, platform::vbOKOnly | platform::vbCritical, kCsvTitle);
+    }
+}
+
+bool toolbarExportPdf(const ReportWindow& report, const QString& path) {
+    platform::ReportPdfExport pdf;
+    pdf.setFileName(path);
+    return pdf.exportPages(report);
+}
+
+void toolbarPdf(ReportWindow& report, const ToolbarMember& member, const ToolbarSource& source) {
+    if (member.askName && store::trimBlanks(source.patientName).isEmpty()) {
+        platform::MsgBox(QStringLiteral("名前 がありません。  "),
+                         platform::vbOKOnly | platform::vbCritical, QStringLiteral(" 無効"));
+        return;
+    }
+    if (platform::MsgBox(kPdfQuestion,
+                         platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
+                         member.pdfQuestionTitle) != platform::vbYes) {
+        return;
+    }
+    if (g_Pdf_Auto_Name != 0) {
+        toolbarShort(report, kPdfNeed, member.autoShortageNew, member.autoShortageOld,
+                     member.autoShortagePrefix, member.autoShortageTitle);
+        report.setMousePointer(platform::Form::Hourglass);
+        if (member.askName && (store::trimBlanks(source.patientId).isEmpty() ||
+                               store::trimBlanks(source.orderNumber).isEmpty())) {
+            platform::MsgBox(QStringLiteral("ID がありません。  "),
+                             platform::vbOKOnly | platform::vbCritical, QStringLiteral(" 無効"));
+        } else if (!toolbarExportPdf(
+                       report,
+                       automaticPdfPath(source.programFolder, member.pdfFolder, source.patientId,
+                                        source.orderNumber, member.pdfEnding))) {
+            platform::MsgBox(kPdfFailedMessage, platform::vbOKOnly | platform::vbCritical,
+                             kPdfTitle);
+        }
+        report.setMousePointer(platform::Form::DefaultPointer);
+        return;
+    }
+    platform::FileDialog& dialog = *source.dialog;
+    dialog.setFilter(kPdfFilter);
+    dialog.showSave();
+    if (toolbarShort(report, kPdfNeed, member.dialogShortageNew, member.dialogShortageOld,
+                     QStringLiteral("     [ "), kPdfTitle)) {
+        dialog.setFileName(QString());
+    }
+    report.setMousePointer(platform::Form::Hourglass);
+    if (!store::trimBlanks(dialog.fileName()).isEmpty()) {
+        if (toolbarExportPdf(report, dialog.fileName())) {
+            platform::MsgBox(kToolbarDone, platform::vbOKOnly, kPdfTitle);
+        } else {
+            platform::MsgBox(kPdfFailedMessage, platform::vbOKOnly | platform::vbCritical,
+                             kPdfTitle);
+        }
+    }
+    report.setMousePointer(platform::Form::DefaultPointer);
+}
+
+}  // namespace
+
+ToolbarSource mainWindowSource() {
+    Form2& form = Forms::Form2();
+    ToolbarSource source;
+    source.patientId = form.Text2[0].text();
+    source.patientName = form.Text2[1].text();
+    source.orderNumber = form.Text2[6].text();
+    source.nameHeader = form.Label11[1].caption();
+    source.dialog = form.CommonDialog1;
+    // The shown window, not the print arrays: those may still hold an earlier job's samples.
+    source.windowSamples = g_Window_Samples;
+    source.samples = [] { return shownWindowSamples(); };
+    source.programFolder = g_Start_Dir;
+    return source;
+}
+
+ToolbarMember representativeMember() {
+    ToolbarMember member;
+    member.noDataMessage =
+        QStringLiteral("               [　データがありません  ]                 ");
+    member.csvShortageNew = QStringLiteral(" ＨＤ容量が足りません ]      ");
+    member.csvShortageOld = member.csvShortageNew;
+    member.autoShortagePrefix = QStringLiteral("[ ");
+    member.autoShortageNew = QStringLiteral(" ＨＤ容量が足りません ]　　　 ");
+    member.autoShortageOld = member.autoShortageNew;
+    member.autoShortageTitle = QStringLiteral(" エクスポート");
+    member.dialogShortageNew = QStringLiteral(" ＨＤ容量が足りません ]     ");
+    member.dialogShortageOld = QStringLiteral(" ＨＤ容量が足りません ]      ");
+    return member;
+}
+
+ToolbarMember walkReportMember() {
+    ToolbarMember member = representativeMember();
+    member.noDataMessage = QStringLiteral("               [　データがありません  ]     　　　    ");
+    member.invalidText = QStringLiteral("        ***");
+    member.autoShortagePrefix = QStringLiteral("     [ ");
+    member.autoShortageNew = QStringLiteral(" ＨＤ容量が足りません ]      ");
+    member.autoShortageOld = member.autoShortageNew;
+    member.autoShortageTitle = kPdfTitle;
+    member.csvShortageOld = QStringLiteral(" ＨＤ容量が足りません ]       ");
+    return member;
+}
+
+ToolbarMember historyListMember() {
+    ToolbarMember member = representativeMember();
+    member.hasCsv = false;
+    member.askName = false;
+    member.pdfEnding = QStringLiteral("2.PDF");
+    member.autoShortagePrefix = QStringLiteral("     [ ");
+    member.autoShortageNew = QStringLiteral(" ＨＤ容量が足りません ]      ");
+    member.autoShortageOld = member.autoShortageNew;
+    member.autoShortageTitle = kPdfTitle;
+    member.dialogShortageNew = QStringLiteral(" ＨＤ容量が足りません ]     ");
+    member.dialogShortageOld = member.dialogShortageNew;
+    return member;
+}
+
+void Report_Toolbar_Click(ReportWindow& report, std::int16_t id, const ToolbarMember& member,
+                          const ToolbarSource& source) {
+    switch (id) {
+        case tool::kCsv:
+            if (!member.hasCsv) {
+                return;
+            }
+            toolbarCsv(report, member, source);
+            break;
+        case tool::kPdf:
+            toolbarPdf(report, member, source);
+            break;
+        case tool::kClose:
+        case platform::reporttool::kPrint:
+            break;
+        default:
+            return;
+    }
+    report.unload();
+}
+
+}  // namespace reports

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "reports/SampleCsv.h"
+
+namespace platform {
+class FileDialog;
+}
+
+namespace reports {
+
+class ReportWindow;
+
+// Where a report's exports take their fields from: the window that showed the report.
+struct ToolbarSource {
+    QString patientId;
+    QString patientName;
+    QString orderNumber;
+    QString nameHeader;  // the name line of the patient header, for the CSV question
+    platform::FileDialog* dialog = nullptr;
+    // Samples in the shown window (0 or 1 refuse the CSV export) and its samples to write.
+    int windowSamples = 0;
+    std::function<std::vector<CsvSample>()> samples;
+    QString programFolder;
+};
+
+// The main window's fields, its file dialog and its shown window.
+ToolbarSource mainWindowSource();
+
+// What a report's toolbar does differently from the others.
+struct ToolbarMember {
+    bool hasCsv = true;
+    bool askName = true;
+    QString noDataMessage;
+    QString invalidText = QStringLiteral("***");
+    QString pdfQuestionTitle = QStringLiteral(" 保存");
+    // Shortage texts after the drive letter, by the method measuring (file-system object for
+    // Os_Version 4 or more, else the drive-room call).
+    QString csvShortageNew;
+    QString csvShortageOld;
+    QString autoShortagePrefix;
+    QString autoShortageNew;
+    QString autoShortageOld;
+    QString autoShortageTitle;
+    QString dialogShortageNew;
+    QString dialogShortageOld;
+    QString pdfFolder = QStringLiteral("data0");
+    QString pdfEnding = QStringLiteral("1.PDF");
+};
+
+// The walk-test analysis report with past comparison, and the reports that export like it.
+ToolbarMember representativeMember();
+// Walk-test reports I and for the patient (and the one-test analysis report).
+ToolbarMember walkReportMember();
+// The test-history list: PDF under "2.PDF", no CSV.
+ToolbarMember historyListMember();
+
+// The toolbar click of a report: CSV export (990), PDF export (991), close (992 and the
+// component's print tool). Every handled tool closes the report window; other tools do nothing.
+void Report_Toolbar_Click(ReportWindow& report, std::int16_t id, const ToolbarMember& member,
+                          const ToolbarSource& source);
+
+// The messages a failed export shows (written in place of the completion message).
+extern const QString kCsvFailedMessage;
+extern const QString kPdfFailedMessage;
+
+}  // namespace reports

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "platform/ReportComponent.h"
+
+namespace reports {
+
+// What every report class shares: its placement on activation, the common opening of its start
+// and the operating-system version its toolbar reads.
+class ReportWindow : public platform::ReportComponent {
+    Q_OBJECT
+public:
+    ReportWindow();
+
+    // The operating-system version read at the report's start; 0 when unrecognised.
+    double Os_Version = 0;
+
+    // Places the window as the print job does before a show or print: centred on the screen.
+    void centreOnScreen();
+
+protected:
+    // Sizes the window to 0.9 of the screen height and centres it.
+    void ActiveReport_Activate() override;
+
+    // The common opening of a start: the version, the tools (a null csvCaption appends no CSV
+    // tool) and the display setting 100.
+    void commonOpening(const QString& csvCaption,
+                       const QString& pdfCaption = QStringLiteral("★ PDFﾌｧｲﾙ"),
+                       const QString& closeCaption = QStringLiteral("★ 閉じる     "));
+    // Appends a tool and gives the last tool of the toolbar its id.
+    void appendTool(const QString& caption, std::int16_t id);
+};
+
+// The tool ids of the report toolbars.
+namespace tool {
+constexpr std::int16_t kCsv = 990;
+constexpr std::int16_t kPdf = 991;
+constexpr std::int16_t kClose = 992;
+}  // namespace tool
+
+}  // namespace reports

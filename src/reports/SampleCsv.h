@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// The sample export of a report window: quoted, comma-separated code-page-932 lines, CR LF.
+namespace reports {
+
+struct CsvSample {
+    int spo2 = 0;
+    int pulse = 0;
+    QString time;
+};
+
+// The header line, then one line per sample numbered from 0, ending before the first sample
+// whose SpO2 and pulse rate are both 0. An SpO2 of 254 (no valid reading) writes
+// `invalidText` in both value fields.
+QByteArray samplesCsv(const std::vector<CsvSample>& samples, const QString& invalidText);
+
+// The samples of the shown walk-test window: g_Window_First to g_Window_First +
+// g_Window_Samples (the window and the sample after it), as far as the series holds them.
+std::vector<CsvSample> shownWindowSamples();
+
+}  // namespace reports

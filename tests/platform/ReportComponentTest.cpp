@@ -1,0 +1,264 @@
+#include "platform/ReportComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+#include <vector>
+
+#include "PdfProbe.h"
+#include "TestFolder.h"
+#include "platform/VSFlexGrid.h"
+
+using platform::ReportComponent;
+using platform::ReportLabel;
+using platform::ReportSection;
+
+namespace {
+
+// A list report: a title in the page header, one line a detail, a page-number footer. The
+// detail prints `lines` lines and asks for a new page after every `breakEvery`-th (0: never).
+class reportListFixture : public ReportComponent {
+public:
+    reportListFixture(int lines, int breakEvery, int detailHeight = 270)
+        : m_lines(lines), m_breakEvery(breakEvery) {
+        auto& header = addSection(ReportSection::PageHeader, "PageHeader", 500);
+        header.add<ReportLabel>("Title", 567, 100, 5000, 283).setCaption("見出し");
+        header.addLine("Line1", 567, 425, 10913, 425);
+        addSection(ReportSection::Detail, "Detail", detailHeight)
+            .add<ReportLabel>("Line", 567, 0, 8000, 240);
+        auto& footer = addSection(ReportSection::PageFooter, "PageFooter", 400);
+        footer.add<ReportLabel>("Field1", 4800, 100, 700, 283)
+            .setSummary(ReportLabel::PageNumber)
+            .setCaption("1");
+        footer.add<ReportLabel>("Dash", 5528, 100, 283, 283).setCaption("-");
+        footer.add<ReportLabel>("Field2", 5811, 100, 700, 283)
+            .setSummary(ReportLabel::PageCount)
+            .setCaption("1000");
+    }
+
+    std::vector<std::int16_t> clicked;
+    int starts = 0;
+    int ends = 0;
+    int pageStarts = 0;
+
+protected:
+    void ActiveReport_ReportStart() override {
+        ++starts;
+        m_next = 0;
+        Toolbar().tool(Toolbar().add("★ 閉じる")).id = 992;
+    }
+    void ActiveReport_PageStart() override { ++pageStarts; }
+    void ActiveReport_ReportEnd() override { ++ends; }
+    void Detail_Format() override {
+        if (m_next >= m_lines) {
+            return;
+        }
+        label("Line").setCaption(QStringLiteral("行%1").arg(m_next));
+        ++m_next;
+        Detail().setPrintOnceMore();
+        const bool breakAfter = m_breakEvery > 0 && m_next % m_breakEvery == 0;
+        Detail().setNewPage(breakAfter ? ReportSection::NewPageAfter : ReportSection::NewPageNone);
+    }
+    void ActiveReport_ToolbarClick(const platform::ReportTool& tool) override {
+        clicked.push_back(tool.id);
+        if (tool.id == 992) {
+            unload();
+        }
+    }
+
+private:
+    int m_lines;
+    int m_breakEvery;
+    int m_next = 0;
+};
+
+// The detail lines of a page ("行n" captions), in order.
+QStringList reportDetailLines(const platform::ReportPage& page) {
+    QStringList lines;
+    for (const QString& text : page.texts()) {
+        if (text.startsWith(QStringLiteral("行"))) {
+            lines << text;
+        }
+    }
+    return lines;
+}
+
+QStringList reportLineRange(int first, int last) {
+    QStringList lines;
+    for (int i = first; i <= last; ++i) {
+        lines << QStringLiteral("行%1").arg(i);
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(ReportLayout, DetailRepeatsWhileAskedAndBreaksPagesWhereAskedOrFull) {
+    struct Case {
+        int lines;
+        int breakEvery;
+        int detailHeight;
+        std::vector<std::pair<int, int>> pages;  // first and last line of each page
+    };
+    // A4 between 720-twip margins: 16838 - 1440 - 500 header - 400 footer = 14498 twips of
+    // detail, 53 lines of 270, 4 of 3000.
+    const std::vector<Case> cases = {
+        {0, 0, 270, {}},
+        {1, 0, 270, {{0, 0}}},
+        {10, 4, 270, {{0, 3}, {4, 7}, {8, 9}}},
+        {8, 4, 270, {{0, 3}, {4, 7}}},  // a break after the last line adds no empty page
+        {60, 0, 270, {{0, 52}, {53, 59}}},
+        {9, 0, 3000, {{0, 3}, {4, 7}, {8, 8}}},
+    };
+    for (const Case& c : cases) {
+        reportListFixture report(c.lines, c.breakEvery, c.detailHeight);
+        report.run();
+        SCOPED_TRACE(testing::Message() << c.lines << " lines, break " << c.breakEvery);
+        ASSERT_EQ(report.pageCount(), std::max<int>(1, static_cast<int>(c.pages.size())));
+        for (std::size_t p = 0; p < c.pages.size(); ++p) {
+            EXPECT_EQ(reportDetailLines(report.page(static_cast<int>(p))),
+                      reportLineRange(c.pages[p].first, c.pages[p].second))
+                << "page " << p + 1;
+            EXPECT_TRUE(report.page(static_cast<int>(p)).texts().contains("見出し"));
+        }
+        EXPECT_EQ(report.pageStarts, report.pageCount());
+        EXPECT_EQ(report.starts, 1);
+        EXPECT_EQ(report.ends, 1);
+    }
+}
+
+TEST(ReportLayout, EachOutputKeepsTheControlsAsTheyWereThenAndARunStartsAfresh) {
+    reportListFixture report(3, 0);
+    report.run();
+    report.run();
+    ASSERT_EQ(report.pageCount(), 1);
+    EXPECT_EQ(reportDetailLines(report.page(0)), reportLineRange(0, 2));
+    // Every run appends the report's tools anew after the component's own.
+    int closeTools = 0;
+    for (int i = 0; i < report.Toolbar().count(); ++i) {
+        closeTools += report.Toolbar().tool(i).id == 992;
+    }
+    EXPECT_EQ(closeTools, 1);
+    EXPECT_EQ(report.Toolbar().tool(report.Toolbar().count() - 1).id, 992);
+}
+
+TEST(ReportLayout, ControlsAreFoundByNameAndLayoutNumber) {
+    reportListFixture report(1, 0);
+    EXPECT_EQ(report.sectionByNumber(4000)->name(), "PageHeader");
+    EXPECT_EQ(report.sectionByNumber(4002)->name(), "PageFooter");
+    EXPECT_EQ(report.sectionByNumber(4003), nullptr);
+    EXPECT_EQ(report.controlByNumber(4003)->name(), "Title");
+    EXPECT_EQ(report.controlByNumber(4005)->name(), "Line");
+    EXPECT_EQ(report.layoutNumber(report.label("Field2")), 4008);
+    EXPECT_EQ(report.controlByNumber(4009), nullptr);
+    EXPECT_EQ(report.find<platform::ReportLine>("Title"), nullptr);
+    EXPECT_THROW(report.label("Label99"), std::out_of_range);
+}
+
+TEST(ReportOutput, PdfHoldsEveryPageWithItsNumbers) {
+    reportListFixture report(10, 4);
+    report.run();
+    const QString path = testsupport::pathInProgramFolder("list.pdf");
+    platform::ReportPdfExport pdf;
+    pdf.setFileName(path);
+    ASSERT_TRUE(pdf.exportPages(report));
+    EXPECT_EQ(testsupport::pdfPageCount(path), 3);
+    const QString page2 = testsupport::pdfText(path, 2);
+    EXPECT_TRUE(page2.contains("見出し"));
+    EXPECT_TRUE(page2.contains("行4"));
+    EXPECT_TRUE(page2.contains("行7"));
+    EXPECT_FALSE(page2.contains("行8"));
+    EXPECT_TRUE(page2.simplified().contains("2 - 3")) << page2.toStdString();
+}
+
+TEST(ReportOutput, PdfToAFolderThatIsMissingFails) {
+    reportListFixture report(1, 0);
+    report.run();
+    platform::ReportPdfExport pdf;
+    pdf.setFileName(testsupport::pathInProgramFolder("missing/list.pdf"));
+    EXPECT_FALSE(pdf.exportPages(report));
+    EXPECT_FALSE(QFile::exists(pdf.fileName()));
+}
+
+TEST(ReportOutput, PrintWithoutADialogGivesEveryCopyToThePrinter) {
+    const QString path = testsupport::pathInProgramFolder("printed%1.pdf");
+    platform::setDefaultPrinterOutput(path);
+    reportListFixture report(10, 4);
+    report.Printer().setCopies(3);
+    ASSERT_TRUE(report.printReport());
+    reportListFixture single(1, 0);
+    ASSERT_TRUE(single.printReport());
+    platform::setDefaultPrinterOutput(QString());
+    EXPECT_EQ(testsupport::pdfPageCount(path.arg(1)), 9);
+    EXPECT_EQ(testsupport::pdfPageCount(path.arg(2)), 1);
+    EXPECT_EQ(report.starts, 1) << "printing runs the report once";
+}
+
+TEST(ReportPreview, ModalShowReturnsWhenAToolUnloadsTheReport) {
+    auto* report = new reportListFixture(3, 0);
+    bool closedInside = false;
+    QTimer::singleShot(0, report, [report, &closedInside] {
+        EXPECT_TRUE(report->isModalShown());
+        EXPECT_EQ(report->zoom(), 100);
+        report->clickTool(1);  // the component's own zoom tool: raised, nothing closes
+        EXPECT_TRUE(report->isVisible());
+        report->clickTool(report->Toolbar().count() - 1);
+        closedInside = true;
+    });
+    QPointer<reportListFixture> watch(report);
+    report->showModal();
+    EXPECT_TRUE(closedInside);
+    ASSERT_TRUE(watch);  // released later, not inside the handler
+    EXPECT_EQ(watch->clicked, (std::vector<std::int16_t>{platform::reporttool::kZoomIn, 992}));
+    EXPECT_TRUE(watch->isReleased());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(watch);
+}
+
+TEST(ReportOutput, HostedGridPrintsItsCellsAsTheyWereAtOutput) {
+    class reportGridFixture : public ReportComponent {
+    public:
+        reportGridFixture() {
+            addSection(ReportSection::Detail, "Detail", 1000)
+                .add<platform::ReportGrid>("vsFlexGrid1", 600, 400, 6000, 3000);
+            auto& grid = hosted("vsFlexGrid1").grid();
+            grid.setRows(3);
+            grid.setCols(2);
+            grid.setFormatString("<名前|^日付");
+        }
+        int formatted = 0;
+
+    protected:
+        void Detail_Format() override {
+            if (formatted == 2) {
+                return;
+            }
+            ++formatted;
+            auto& grid = hosted("vsFlexGrid1").grid();
+            grid.setTextMatrix(1, 0, QStringLiteral("患者%1").arg(formatted));
+            grid.setCellForeColorAt(1, 0, formatted == 1 ? 255 : 0);
+            Detail().setPrintOnceMore();
+            Detail().setNewPage(ReportSection::NewPageAfter);
+        }
+    } report;
+    report.run();
+    ASSERT_EQ(report.pageCount(), 2);
+    for (int p = 0; p < 2; ++p) {
+        const auto& band = report.page(p).bands().at(0);
+        const auto* cells =
+            dynamic_cast<const platform::ReportGridCells*>(band.controls.at(0).get());
+        ASSERT_NE(cells, nullptr);
+        EXPECT_EQ(cells->cell(0, 0).text, "名前");
+        EXPECT_EQ(cells->cell(1, 0).text, QStringLiteral("患者%1").arg(p + 1));
+        EXPECT_EQ(cells->cell(1, 0).fore, p == 0 ? 255u : 0u);
+        EXPECT_EQ(band.height, 3400) << "the detail grows to hold its grid";
+    }
+    const QString path = testsupport::pathInProgramFolder("grid.pdf");
+    platform::ReportPdfExport pdf;
+    pdf.setFileName(path);
+    ASSERT_TRUE(pdf.exportPages(report));
+    EXPECT_TRUE(testsupport::pdfText(path, 2).contains("患者2"));
+}
