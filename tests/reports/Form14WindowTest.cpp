@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
+#include <QTimer>
 
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "longrec/Form22.h"
 #include "reports/Form14.h"
 #include "reports/ReportGlobals.h"
 #include "shell/Globals.h"
@@ -109,6 +111,48 @@ TEST_F(Form14Window, PrintWithoutSamplesOnlyTellsSo) {
     EXPECT_FALSE(main->Timer4->enabled());
     EXPECT_TRUE(f14->isVisible());
     EXPECT_EQ(reports::reportFlag(6), 7);
+}
+
+}  // namespace
+
+namespace {
+
+// While the long-recording window is shown it calls: its data kinds 0, 7 and 8 are offered, its
+// file is shown, and Preview arms its job, which clears the flags and opens the window again.
+TEST(Form14LongRecording, ShownLongRecordingWindowCallsAndRunsItsJob) {
+    g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
+    Form2& main = testsupport::loadMainWindow();
+    Form22& caller = Forms::Form22();
+    caller.Label59[7].setCaption(QStringLiteral(" 5  佐藤 一郎"));
+    caller.showForm(false);
+    g_Report_Group = 2;
+    g_Window_Samples = 3600;
+    Form14& f14 = Forms::Form14();
+    f14.showForm(false);
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&f14, &activation);
+    EXPECT_EQ(f14.Label2[0].caption(), QStringLiteral("  選択ﾌｧｲﾙ名 ： 5  佐藤 一郎"));
+    EXPECT_EQ(f14.Label2[1].caption(), QStringLiteral("  ［ SpO2・PR 測定データ ］"));
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(f14.Check4[k].isEnabled(), k == 0 || k == 7 || k == 8) << k;
+    }
+    f14.Check4[8].setValue(1);
+    QTest::mouseClick(&f14.Command5[1], Qt::LeftButton);
+    EXPECT_FALSE(main.Timer4->enabled());
+    EXPECT_TRUE(caller.Timer4->enabled());
+    EXPECT_EQ(g_Report_Flag_Spo2_Pr, 1);
+    bool reopened = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (Forms::Form14().isModalShown()) {
+            reopened = true;
+            Forms::Form14().hideForm();
+        }
+    });
+    closer.start(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reopened; }, 5000));
+    EXPECT_EQ(g_Report_Flag_Spo2_Pr, 0);
+    EXPECT_FALSE(caller.Timer4->enabled());
 }
 
 }  // namespace
