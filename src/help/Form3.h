@@ -14,9 +14,17 @@ public:
     Form3();
 
     // The heading of the page shown.
-    platform::Label* Label1 = new platform::Label(this);
+    platform::SSPanel* SSPanel1 = new platform::SSPanel(this);
+    // The lines of the page shown, each a caption in its fore colour; the text of a page ends
+    // with a line "END".
+    platform::ControlArray<platform::Label> Label1 =
+        platform::makeControls<platform::Label>(this, 0, 179);
+    // The print button (2), which previews the printed help page.
+    platform::ControlArray<platform::SSPanel> SSPanel2 =
+        platform::makeControls<platform::SSPanel>(this, {2});
     platform::Timer* Timer1 = new platform::Timer(this, 100, false);
     platform::ElasticLight* vsElasticLight1 = new platform::ElasticLight(this);
 
     void Timer1_Timer();
+    void SSPanel2_Click(int Index);
 };

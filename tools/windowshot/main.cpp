@@ -6,11 +6,12 @@
 // table or the recovery-edit panel over an analysed recording; "scale0", "scale1" and
 // "scalelist" the graph page with a recording in the standard scale, in the automatic scale and
 // with its sample list open; "compare" and "comparepanel" a stored test with two past tests drawn
-// over it, on the graph page and copied into the past-test page; "report16" and "report17" the
-// previews of walk-test report I and of the patient's report over the analysed recording. The
-// current folder is the program folder; its parameter file takes the mode. Usage: windowshot
-// OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9, form15, results,
-// recovery, scale0, scale1, scalelist, compare, comparepanel, report16 or report17)
+// over it, on the graph page and copied into the past-test page; "form14" the report selection
+// window over the graph page; "report16" and "report17" the previews of walk-test report I and
+// of the patient's report over the analysed recording. The current folder is the program folder;
+// its parameter file takes the mode. Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the
+// main tab buttons, live, form9, form15, form14, results, recovery, scale0, scale1, scalelist,
+// compare, comparepanel, report16 or report17)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "LiveWalk.h"
 #include "PatientWindows.h"
 #include "ProgramStart.h"
+#include "ReportChoiceShot.h"
 #include "ReportShot.h"
 #include "ResultPages.h"
 #include "ScaleShot.h"
@@ -86,6 +88,8 @@ int main(int argc, char** argv) {
         saved = shootScalePage(out, mode, page);
     } else if (page == QStringLiteral("form9") || page == QStringLiteral("form15")) {
         saved = shootPatientWindow(out, mode, page);
+    } else if (page == QStringLiteral("form14")) {
+        saved = shootReportChoice(out, mode);
     } else if (page == QStringLiteral("results")) {
         saved = shootMainPage(out, mode, kGraphTab, showResultTable);
     } else if (page == QStringLiteral("recovery")) {
