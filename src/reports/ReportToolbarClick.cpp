@@ -1,7 +1,6 @@
 #include "reports/ReportToolbarClick.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -47,15 +46,6 @@ bool toolbarShort(const ReportWindow& report, qint64 need, const QString& textNe
     return true;
 }
 
-bool toolbarWriteCsv(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(bytes);
-    return file.commit();
-}
-
 void toolbarCsv(ReportWindow& report, const ToolbarMember& member, const ToolbarSource& source) {
     if (source.windowSamples <= 1) {
         platform::Beep();
@@ -83,8 +73,7 @@ void toolbarCsv(ReportWindow& report, const ToolbarMember& member, const Toolbar
         return;
     }
     report.setMousePointer(platform::Form::Hourglass);
-    const bool written =
-        toolbarWriteCsv(dialog.fileName(), samplesCsv(source.samples(), member.invalidText));
+    const bool written = writeSamplesCsv(dialog.fileName(), source.samples(), member.invalidText);
     if (written) {
         platform::MsgBox(kToolbarDone, platform::vbOKOnly, kCsvTitle);
     } else {

@@ -1,6 +1,8 @@
 #include "reports/SampleCsv.h"
 
-#include "shell/Globals.h"
+#include <QSaveFile>
+#include <algorithm>
+
 #include "store/Cp932.h"
 #include "store/Globals.h"
 
@@ -8,36 +10,95 @@ namespace reports {
 
 namespace {
 
-// The digits right-aligned in n characters; a longer number keeps its last n.
-QString csvRightAligned(int value, int n) {
-    const QString digits = QString::number(value);
-    return digits.size() > n ? digits.right(n) : digits.rightJustified(n, u' ');
+// Writes the digits right-aligned in n characters at `at` (a longer number keeps its last n)
+// and returns the end.
+char* csvRightAligned(char* at, int value, int n) {
+    char digits[16];
+    int length = 0;
+    const bool negative = value < 0;
+    unsigned rest = negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        digits[length++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (negative) {
+        digits[length++] = '-';
+    }
+    const int shown = std::min(length, n);
+    for (int i = 0; i < n - shown; ++i) {
+        *at++ = ' ';
+    }
+    for (int i = shown - 1; i >= 0; --i) {
+        *at++ = digits[i];
+    }
+    return at;
 }
 
-void csvQuotedLine(QString& out, const QString& a, const QString& b, const QString& c,
-                   const QString& d) {
-    out += u'"' + a + QStringLiteral("\",\"") + b + QStringLiteral("\",\"") + c +
-           QStringLiteral("\",\"") + d + QStringLiteral("\"\r\n");
+char* csvAppend(char* at, const char* text) {
+    while (*text) {
+        *at++ = *text++;
+    }
+    return at;
+}
+
+// Code page 932 keeps ASCII as it is, so only other text needs the codec; it takes at most two
+// bytes a character.
+char* csvText(char* at, const QString& text) {
+    char* start = at;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            const QByteArray bytes = store::cp932::encode(text);
+            return std::copy(bytes.begin(), bytes.end(), start);
+        }
+        *at++ = static_cast<char>(c.unicode());
+    }
+    return at;
 }
 
 }  // namespace
 
 QByteArray samplesCsv(const std::vector<CsvSample>& samples, const QString& invalidText) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(samples.size()) * 32 + 32);
-    csvQuotedLine(text, QStringLiteral("   No"), QStringLiteral("SpO2 "), QStringLiteral("PR"),
-                  QStringLiteral("測定時刻"));
+    const QByteArray invalid = store::cp932::encode(invalidText);
+    // Room for every line at its longest, cut to what was written at the end.
+    qsizetype room = 64;
+    for (const CsvSample& sample : samples) {
+        room += 32 + 2 * invalid.size() + 2 * sample.time.size();
+    }
+    QByteArray out(room, Qt::Uninitialized);
+    char* at = out.data();
+    at = csvAppend(at, "\"   No\",\"SpO2 \",\"PR\",\"");
+    at = csvText(at, QStringLiteral("測定時刻"));
+    at = csvAppend(at, "\"\r\n");
     for (std::size_t k = 0; k < samples.size(); ++k) {
         const CsvSample& sample = samples[k];
         if (sample.spo2 == 0 && sample.pulse == 0) {
             break;
         }
-        const bool invalid = sample.spo2 == 254;
-        csvQuotedLine(text, csvRightAligned(static_cast<int>(k), 8),
-                      invalid ? invalidText : csvRightAligned(sample.spo2, 3),
-                      invalid ? invalidText : csvRightAligned(sample.pulse, 3), sample.time);
+        const bool bad = sample.spo2 == 254;
+        *at++ = '"';
+        at = csvRightAligned(at, static_cast<int>(k), 8);
+        at = csvAppend(at, "\",\"");
+        at = bad ? std::copy(invalid.begin(), invalid.end(), at)
+                 : csvRightAligned(at, sample.spo2, 3);
+        at = csvAppend(at, "\",\"");
+        at = bad ? std::copy(invalid.begin(), invalid.end(), at)
+                 : csvRightAligned(at, sample.pulse, 3);
+        at = csvAppend(at, "\",\"");
+        at = csvText(at, sample.time);
+        at = csvAppend(at, "\"\r\n");
     }
-    return store::cp932::encode(text);
+    out.truncate(at - out.data());
+    return out;
+}
+
+bool writeSamplesCsv(const QString& path, const std::vector<CsvSample>& samples,
+                     const QString& invalidText) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(samplesCsv(samples, invalidText));
+    return file.commit();
 }
 
 std::vector<CsvSample> shownWindowSamples() {

@@ -18,6 +18,10 @@ struct CsvSample {
 // `invalidText` in both value fields.
 QByteArray samplesCsv(const std::vector<CsvSample>& samples, const QString& invalidText);
 
+// Writes the export as a new file (replacing an old one whole); false when it cannot be written.
+bool writeSamplesCsv(const QString& path, const std::vector<CsvSample>& samples,
+                     const QString& invalidText);
+
 // The samples of the shown walk-test window: g_Window_First to g_Window_First +
 // g_Window_Samples (the window and the sample after it), as far as the series holds them.
 std::vector<CsvSample> shownWindowSamples();

@@ -169,7 +169,7 @@ TEST_F(LauncherStartup, HelpIconAsksForThePageOfTheMenuShown) {
         ASSERT_TRUE(Forms::Form3().Timer1->enabled());
         clock->advance(200);
         EXPECT_TRUE(Forms::Form3().isVisible());
-        EXPECT_EQ(Forms::Form3().Label1->caption(), c.heading);
+        EXPECT_EQ(Forms::Form3().SSPanel1->caption(), c.heading);
     }
     // Another page number leaves the request as it was.
     launcher.Label2->setCaption("9");
