@@ -96,6 +96,8 @@ void p17Static(ReportPage& p) {
         p.label(720, rowY[i], 1200, 200, QString::fromUtf8(rows[i]), 7.5);
     }
     p.label(1370, 3750, 142, 142, QStringLiteral("2"), 5);
+    p.label(1120, 8570, 142, 142, QStringLiteral("2"), 5);
+    p.label(1127, 9710, 142, 142, QStringLiteral("2"), 5);
     p.label(1370, 3969, 142, 142, QStringLiteral("2"), 5);
     // Results grid.
     p.box(709, 3260, 6236 - 709, 5386 - 3260);
