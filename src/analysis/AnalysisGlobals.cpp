@@ -47,3 +47,6 @@ std::array<QString, 31> g_Hist_Spo2_Recovery;
 std::array<QString, 31> g_Hist_Spo2_Ref_Pair;
 std::array<QString, 31> g_Hist_Pulse_Recovery;
 std::array<QString, 31> g_Hist_Pulse_Ref_Pair;
+
+int g_Lap_Cmp_Index = 0;
+int g_Lap_Cmp_Shown = 0;

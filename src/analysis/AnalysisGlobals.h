@@ -63,3 +63,8 @@ extern std::array<QString, 31> g_Hist_Spo2_Recovery;
 extern std::array<QString, 31> g_Hist_Spo2_Ref_Pair;
 extern std::array<QString, 31> g_Hist_Pulse_Recovery;
 extern std::array<QString, 31> g_Hist_Pulse_Ref_Pair;
+
+// Which test the lap page shows (0 the own test, 1 to g_Cmp_Count a compared test, 11 none),
+// and the compared test it drew last.
+extern int g_Lap_Cmp_Index;
+extern int g_Lap_Cmp_Shown;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphs/AxisNumbers.h"
 #include "graphs/PastGraphGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
@@ -15,7 +16,6 @@ const QString kCopyFontName = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double kCopyStripFont = 65;
 constexpr double kCopyAxisFont = 600;
 constexpr double kCopyAxisWidth = 1000;
-constexpr double kCopyAxisTextY = 200;
 
 // The drawing scaled into the box, so the copy shows the graph's whole x range at the box's size.
 void copyPicture(platform::PictureBox& target, const platform::VSDraw& source) {
@@ -39,21 +39,11 @@ void copyGraph(platform::PictureBox& target, const platform::VSDraw& source) {
     target.setVisible(true);
 }
 
-// Numbers first..last right-aligned in two characters across the strip, each step rounded.
+// The strip's axis font and width, then its numbers.
 void copyAxisNumbers(platform::VSDraw& strip, int first, int last, double margin, int divisor) {
     strip.setFontSize(kCopyAxisFont);
     strip.setScaleWidth(kCopyAxisWidth);
-    g_Click_Pos = 0;
-    strip.clear();
-    for (int i = first; i <= last; ++i) {
-        strip.setTextColor(live::paletteColour(g_Graph_Color_36));
-        strip.setTextX(g_Click_Pos);
-        strip.setTextY(kCopyAxisTextY);
-        strip.setText(QStringLiteral("%1").arg(i, 2).right(2));
-        g_Click_Pos =
-            static_cast<int>(std::nearbyint((strip.scaleWidth() - margin) / divisor + g_Click_Pos));
-        strip.refresh();
-    }
+    graphs::writeAxisNumbers(strip, first, last, margin, divisor);
 }
 
 }  // namespace

@@ -39,4 +39,19 @@ public:
 
 protected:
     void Form_Load() override;
+
+public:
+    // What the report selection window reads and touches while this window calls it: the
+    // selected-file label, the menu's drop-down frames, and the print job's one-shot timer.
+    platform::ControlArray<platform::Label> Label59 =
+        platform::makeControls<platform::Label>(this, {7});
+    platform::ControlArray<platform::Frame> Frame9 =
+        platform::makeControls<platform::Frame>(this, {4, 5, 6});
+    platform::Timer* Timer4 = new platform::Timer(this, 100, false);
+
+    void Timer4_Timer();
+
+private:
+    bool connectPrintJob();
+    const bool m_Print_Job_Connected = connectPrintJob();
 };

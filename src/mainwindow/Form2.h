@@ -963,6 +963,16 @@ private:
     int m_Span_Walk_Shortfall = 0;
 
 public:
+    // The print job: a one-shot the report selection window arms after its Preview or Print.
+    platform::Timer* Timer4 = new platform::Timer(this, 100, false);
+
+    void Timer4_Timer();
+
+private:
+    bool connectPrintJob();
+    const bool m_Print_Job_Connected = connectPrintJob();
+
+public:
     // The common file dialog the exports of the main window's reports share.
     platform::FileDialog* CommonDialog1 = new platform::FileDialog(this);
 };

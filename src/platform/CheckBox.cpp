@@ -1,5 +1,6 @@
 #include "platform/CheckBox.h"
 
+#include <QPalette>
 #include <QSignalBlocker>
 
 namespace platform {
@@ -25,6 +26,16 @@ bool CheckBox::setValue(int value) {
     }
     emit Click();
     return true;
+}
+
+void CheckBox::applyColours() {
+    Control<QCheckBox>::applyColours();
+    QPalette p = palette();
+    const QColor grey = toQColor(colour::kGrey);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+    p.setColor(QPalette::Disabled, QPalette::Text, grey);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
+    setPalette(p);
 }
 
 void CheckBox::nextCheckState() {

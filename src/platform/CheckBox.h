@@ -28,6 +28,8 @@ signals:
 
 protected:
     void nextCheckState() override;
+    // A disabled box shows its caption greyed, whatever its fore colour.
+    void applyColours() override;
 
 private:
     int m_value = Unchecked;

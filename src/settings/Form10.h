@@ -283,4 +283,8 @@ public:
     // The shared work of the two Borg input groups and of the ten sound switches.
     void borgModeChosen(int Index, bool Chest);
     void soundSwitched(int Sound, int Index);
+
+    // The measurement and print intervals of the data list, written by the print job.
+    platform::ControlArray<platform::Label> Label42 =
+        platform::makeControls<platform::Label>(this, 0, 1);
 };

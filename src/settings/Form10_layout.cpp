@@ -331,7 +331,13 @@ void Form10::layoutPages() {
                    {Option13.at(0), nullptr, Option13.at(1)}, nullptr, 9000)});
 
     // Tab 5: print settings.
-    page(5, {group(QStringLiteral("印刷データ間隔設定"), {Combo18}),
+    Label42[0].setCaption(QStringLiteral("測定データ間隔  = ?"));
+    Label42[1].setCaption(QStringLiteral("印刷データ間隔 = ?"));
+    for (int i = 0; i <= 1; ++i) {
+        Label42[i].setGeometryTwips(0, 0, 2400, 300);
+    }
+    page(5, {group(QStringLiteral("印刷データ間隔設定"),
+                   {Combo18, nullptr, &Label42[0], nullptr, &Label42[1]}),
              group(QStringLiteral("報告書 印刷"),
                    {group(QStringLiteral("グラフの色"), options(Option3))}),
              group(QStringLiteral("グラフのライン幅　"),

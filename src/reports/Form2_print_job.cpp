@@ -1,0 +1,171 @@
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/Module1_Analysis.h"
+#include "graphs/AxisNumbers.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "platform/MsgBox.h"
+#include "reports/Form14.h"
+#include "reports/PrintJob.h"
+#include "settings/Form10.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form3.h"
+#include "shell/MS_Form5.h"
+#include "shell/SkipOnFailure.h"
+#include "store/ParamGlobals.h"
+
+using shell::skipOnFailure;
+
+namespace {
+
+constexpr std::uint32_t kPrintJobWhite = 0xFFFFFF;
+
+QString printJobCaption(const platform::ControlArray<platform::Label>& labels, int index) {
+    return labels.contains(index) ? labels[index].caption() : QString();
+}
+
+// The print job's view of the main window.
+class MainPrintJobHost : public reports::PrintJobHost {
+public:
+    explicit MainPrintJobHost(Form2& f) : m_f(f) {}
+
+    void redraw(reports::Redraw routine) override {
+        skipOnFailure([&] { run(routine); });
+    }
+    void hideMonitoringPanel() override { m_f.Frame15->setVisible(false); }
+    void setPastListEnabled(bool on) override {
+        m_f.vsFlexGrid1->setEnabled(on);
+        for (int i = 0; i <= 2; ++i) {
+            m_f.Command9[i].setEnabled(on);
+        }
+    }
+    void defaultPointer() override { m_f.setMousePointer(platform::Form::DefaultPointer); }
+    void doEvents() override { platform::DoEvents(); }
+    QString walkGraphButtonCaption() override { return m_f.SSCommand11->caption(); }
+    QString areaRatioCaption() override { return printJobCaption(m_f.Label18, 56); }
+    QString spo2RecoveryCaption() override { return printJobCaption(m_f.Label18, 35); }
+    QString intervalCaption() override { return printJobCaption(m_f.Label17, 24); }
+    QString thinningText() override { return Forms::Form10().Combo18->text(); }
+    void setIntervalLabels(const QString& measured, const QString& printed) override {
+        Form10& f10 = Forms::Form10();
+        f10.Label42[0].setCaption(measured);
+        f10.Label42[1].setCaption(printed);
+    }
+    void noAreaGraphMessage() override {
+        platform::Beep();
+        platform::MsgBox(
+            QStringLiteral("[ SpO2 の 安静回復時間を 取得できなかった検査ファイルです。 ] ") +
+                QStringLiteral("\r\r") +
+                QStringLiteral("SpO2面積グラフ を作成できませんので スキップします。  "),
+            platform::vbInformation | platform::vbOKOnly, QStringLiteral(" SpO2 面積比グラフ"));
+    }
+    void noDataListMessage() override {
+        MS_Form3& box = Forms::MS_Form3();
+        box.setCaption(QStringLiteral(" 測定データの印刷"));
+        box.Ms_bun->setCaption(QStringLiteral("測定データの印刷"));
+        box.はい->setCaption(QStringLiteral("OK"));
+        box.はい->setVisible(true);
+        platform::Beep();
+        box.showForm(true);
+    }
+    int askDataList(const QString& title, const QStringList& lines) override {
+        MS_Form5& box = Forms::MS_Form5();
+        box.setCaption(title);
+        for (int i = 0; i <= 2; ++i) {
+            box.Ms_bun[i].setCaption(lines.value(i));
+        }
+        box.はい->setCaption(QStringLiteral("はい"));
+        box.はい->setVisible(true);
+        box.キャンセル->setCaption(QStringLiteral("スキップ"));
+        box.キャンセル->setVisible(true);
+        box.いいえ->setCaption(QStringLiteral("いいえ"));
+        box.いいえ->setVisible(false);
+        // An earlier box's "はい" must never stand for this one.
+        g_Ms_Result = 0;
+        platform::Beep();
+        box.showForm(true);
+        return g_Ms_Result;
+    }
+    int copies() override { return Forms::Form14().copies(); }
+    void reopenSelection() override { Forms::Form14().showForm(true); }
+
+private:
+    void axisCaptions() {
+        m_f.VSDraw7[2].setScaleWidth(1000);
+        graphs::writeAxisNumbers(m_f.VSDraw7[5], 1, 10, 50, 9);
+        const int minutes =
+            std::max(1, static_cast<int>(std::nearbyint(g_Walk_Minutes.trimmed().toDouble())));
+        graphs::writeAxisNumbers(m_f.VSDraw7[2], 0, minutes, 40, minutes);
+    }
+
+    void run(reports::Redraw routine) {
+        using reports::Redraw;
+        switch (routine) {
+            case Redraw::AxisCaptions:
+                axisCaptions();
+                break;
+            case Redraw::WhiteGraphBacks:
+                m_f.VSDraw1->setBackColor(kPrintJobWhite);
+                m_f.VSDraw2->setBackColor(kPrintJobWhite);
+                break;
+            case Redraw::Walk_Test_Analysis:
+                Module1::Walk_Test_Analysis();
+                break;
+            case Redraw::Trend_Graph_Draw:
+                Module1::Trend_Graph_Draw();
+                break;
+            case Redraw::Borg_Graph_Draw:
+                Module1::Borg_Graph_Draw();
+                break;
+            case Redraw::Trend_Marker_Draw:
+                Module1::Trend_Marker_Draw();
+                break;
+            case Redraw::All_Spn_6mw_Show:
+                m_f.All_Spn_6mw_Show();
+                break;
+            case Redraw::Compare_6mw_Analysis:
+                m_f.Compare_6mw_Analysis();
+                break;
+            case Redraw::WT_Make_Graph2:
+                m_f.WT_Make_Graph2();
+                break;
+            case Redraw::Standard_Line:
+                m_f.Standard_Line();
+                break;
+            case Redraw::Compare_Break_Show:
+                m_f.Compare_Break_Show();
+                break;
+            case Redraw::Font_Henkan:
+                m_f.Font_Henkan();
+                break;
+            // The comparison list's reload and view, and the evaluation pages (distance, time,
+            // area, target heart rate and lap charts) come with those pages.
+            case Redraw::WDSP:
+            case Redraw::Compare_6mw_GF2:
+            case Redraw::History_RefDistance_Graph:
+            case Redraw::History_Time_Graph:
+            case Redraw::History_Distance_Graph:
+            case Redraw::Lap_Speed_Analysis:
+            case Redraw::Area_Recovery_Calc:
+            case Redraw::Area_HR_Graph_Draw:
+                break;
+        }
+    }
+
+    Form2& m_f;
+};
+
+}  // namespace
+
+bool Form2::connectPrintJob() {
+    connect(Timer4, &platform::Timer::Tick, this, &Form2::Timer4_Timer);
+    return true;
+}
+
+void Form2::Timer4_Timer() {
+    Timer4->setEnabled(false);
+    MainPrintJobHost host(*this);
+    reports::runPrintJob(host);
+}

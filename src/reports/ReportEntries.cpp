@@ -1,0 +1,46 @@
+#include "reports/ReportEntries.h"
+
+#include "reports/ActiveReport16.h"
+#include "reports/ActiveReport17.h"
+
+#include <map>
+#include <utility>
+
+namespace reports {
+
+namespace {
+
+// A report that exists adds its row to this table's list: {Report::ActiveReportN, &itsEntry}.
+std::map<Report, ReportEntry>& entryTable() {
+    static std::map<Report, ReportEntry> table{
+        {Report::ActiveReport16, &activeReport16Entry},
+        {Report::ActiveReport17, &activeReport17Entry},
+    };
+    return table;
+}
+
+}  // namespace
+
+const ReportEntry* reportEntry(Report report) {
+    const auto found = entryTable().find(report);
+    return found == entryTable().end() ? nullptr : &found->second;
+}
+
+void setReportEntry(Report report, ReportEntry entry) {
+    if (entry) {
+        entryTable()[report] = std::move(entry);
+    } else {
+        entryTable().erase(report);
+    }
+}
+
+bool runReport(Report report, const ReportRun& run) {
+    const ReportEntry* entry = reportEntry(report);
+    if (entry == nullptr) {
+        return false;
+    }
+    (*entry)(run);
+    return true;
+}
+
+}  // namespace reports

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QToolBar>
+#include <vector>
+
+#include "MainWindowSupport.h"
+#include "PdfProbe.h"
+#include "TestFolder.h"
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/Module1_Analysis.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/Module1_TestLoad.h"
+#include "platform/Dora.h"
+#include "platform/MsgBox.h"
+#include "reports/ActiveReport16.h"
+#include "reports/ActiveReport17.h"
+#include "reports/PageReport.h"
+#include "reports/ReportEntries.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/SampleFile.h"
+#include "store/SampleSeries.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
+
+namespace {
+
+// A stored test at 1 s from 10:00:00 that ends with its walk (10:05:00 to 10:11:00): rest at
+// 97/70, walk at 93/100 with 85/130 two minutes in.
+int pageStoredSpo2(int i) {
+    return i == 420 ? 85 : i <= 300 ? 97 : 93;
+}
+
+int pageStoredPulse(int i) {
+    return i == 420 ? 130 : i <= 300 ? 70 : 100;
+}
+
+void pageOpenStoredPair(const QString& baseName) {
+    constexpr int samples = 661;
+    std::vector<store::Sample_Record> rows;
+    for (int i = 0; i < samples; ++i) {
+        store::Sample_Record r;
+        r.Spo2 = qint16(pageStoredSpo2(i));
+        r.Pulse = qint16(pageStoredPulse(i));
+        r.Time = platform::dora::Num2Time(36000 + i);
+        r.Last_Index = samples - 1;
+        rows.push_back(r);
+    }
+    store::Test_Record record;
+    record.Test_Date = "2020/05/01";
+    record.End_Date = "2020/05/01";
+    record.Start_Time = "10:00:00";
+    record.End_Time = "10:11:00";
+    record.Interval_Sec = 1;
+    record.Pre_Rest_Minutes = "3";
+    record.Walk_Minutes = "6";
+    record.Post_Rest_Minutes = "3";
+    ASSERT_TRUE(store::writeTestPair(
+        store::sampleFilePath(g_Data_Folder, baseName), store::encodeSampleFile(rows),
+        store::recordFilePath(g_Data_Folder, baseName), store::encodeTestRecord(record)));
+    g_Test_File = baseName;
+    Module1::Test_File_Load();
+    ASSERT_TRUE(store::loadSampleSeries(
+        store::readSampleFile(store::sampleFilePath(g_Data_Folder, baseName)), 0, true));
+    g_Sample_Interval = Test_Record.Interval_Sec;
+    g_Rec_Start_Date = Test_Record.Test_Date;
+    g_Rec_Start_Time = Test_Record.Start_Time;
+    g_Rec_End_Time = Test_Record.End_Time;
+    g_Span_Samples = 0;
+    g_Window_Pad_Kind = 0;
+    g_Walk_Start_Sample = 0;
+    g_Walk_Start_Time = QStringLiteral("10:05:00");
+}
+
+// The main window showing the analysed stored test of a patient the test names.
+Form2& pageShowStoredTest() {
+    Form2& f = testsupport::loadMainWindow();
+    g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
+    g_Data_Folder = QDir::currentPath() + "/data";
+    QDir().mkpath(g_Data_Folder);
+    QDir().mkpath(g_Program_Folder + "data0");
+    g_Baseline_Method = 0;
+    g_Walk_Stop_Mode = 0;
+    g_Walk_Stop_Sample = 0;
+    g_Borg_Chest_Display = 100;
+    g_Borg_Leg_Display = 100;
+    g_Cmp_Count = 0;
+    g_Rest_Timing_Off = 0;
+    f.Text11[1].setText(QString());
+    f.Text9[3].setText(QStringLiteral("420"));
+    f.Frame23[8].setEnabled(false);
+    pageOpenStoredPair("yamada-20200501100000");
+    Module1::Walk_Window_Make();
+    Module1::Walk_Test_Analysis();
+    g_Walk_Graph_Made = 1;
+    // The patient header as the patient window writes it.
+    f.Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
+    f.Label11[2].setCaption(QStringLiteral("ＩＤ    ：  A-001"));
+    // The entry fields the PDF tool names its file after; the ID would leave data0 as typed.
+    f.Text2[0].setText(QStringLiteral("../A-001"));
+    f.Text2[1].setText(QStringLiteral("山田 太郎"));
+    f.Text2[6].setText(QStringLiteral("7"));
+    g_Start_Dir = g_Program_Folder;
+    g_Pdf_Auto_Name = 1;
+    f.Label11[9].setCaption(QStringLiteral("性別 ：  男性"));
+    f.Text12[0].setText(QStringLiteral("138"));
+    f.Text12[1].setText(QStringLiteral("90"));
+    return f;
+}
+
+// Runs a report's preview and presses its PDF tool once the preview shows.
+void pagePreviewAndExport(reports::Report report) {
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&press] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* tools = w->isVisible() ? w->findChild<QToolBar*>() : nullptr;
+            for (QAction* a : tools ? tools->actions() : QList<QAction*>{}) {
+                if (a->text() == QStringLiteral("★ PDFﾌｧｲﾙ")) {
+                    press.stop();
+                    a->trigger();
+                    return;
+                }
+            }
+        }
+    });
+    press.start(10);
+    ASSERT_TRUE(reports::runReport(report, {}));
+}
+
+}  // namespace
+
+TEST(PageReportsWindow, EachPreviewWritesItsPdfWithTheShownTest) {
+    Form2& f = pageShowStoredTest();
+    ASSERT_EQ(f.Label17[5].caption(), "85");
+    ASSERT_EQ(f.Label17[9].caption(), "130");
+    // The recording ends with the walk: the after-walk results are the analysis's "---".
+    ASSERT_EQ(f.Label17[25].caption(), "---");
+
+    // Each PDF tool is answered yes; the file it writes is the one new file of data0.
+    platform::MsgBoxResponder yes(platform::vbYes);
+    const QDir data0(g_Program_Folder + "data0");
+    for (const reports::Report report :
+         {reports::Report::ActiveReport17, reports::Report::ActiveReport16}) {
+        SCOPED_TRACE(int(report));
+        const QStringList before = data0.entryList(QDir::Files);
+        pagePreviewAndExport(report);
+        QStringList added = data0.entryList(QDir::Files);
+        for (const QString& name : before) {
+            added.removeAll(name);
+        }
+        ASSERT_EQ(added.size(), 1);
+        const QString pdf = data0.filePath(added.front());
+        const QString text = testsupport::pdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("山田 太郎"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("2020年05月01日")));
+        // The phase results: the lowest SpO2 and the highest pulse rate of the walk, its
+        // highest SpO2 and lowest pulse rate, and the analysis's mark for no value.
+        EXPECT_TRUE(text.contains(QStringLiteral("85")));
+        EXPECT_TRUE(text.contains(QStringLiteral("130")));
+        EXPECT_TRUE(text.contains(QStringLiteral("93")));
+        EXPECT_TRUE(text.contains(QStringLiteral("100")));
+        EXPECT_TRUE(text.contains(QStringLiteral("---")));
+        EXPECT_TRUE(text.contains(QStringLiteral("________________")));
+        EXPECT_TRUE(text.contains(QStringLiteral("___")));
+        // No walk interruption, no compared test: each report's own blanks.
+        if (report == reports::Report::ActiveReport16) {
+            EXPECT_TRUE(text.contains(QStringLiteral("歩行中止タイム：_________")));
+            EXPECT_TRUE(text.contains(QStringLiteral("検査日：------(選択データ)")));
+        } else {
+            EXPECT_TRUE(text.contains(QStringLiteral("歩行中止タイム：__________")));
+        }
+        // The second report finds the first one's file there and writes its own beside it.
+        QFile::rename(pdf, pdf + ".seen");
+    }
+}
+
+TEST(PageReportsWindow, PatientListRepeatsThePagesFigures) {
+    pageShowStoredTest();
+    const QString pdf = testsupport::programFolder() + "/patient.pdf";
+    reports::PageReport report(QStringLiteral("歩行テストデータ"), reports::buildActiveReport17);
+    report.run();
+    platform::ReportPdfExport export17;
+    export17.setFileName(pdf);
+    ASSERT_TRUE(export17.exportPages(report));
+    const QString text = testsupport::pdfText(pdf);
+    // SpO2 97 at most and 85 at least over the three phases; pulse 130 and 70; blood pressure
+    // as entered; no compared test: the previous column is the line to write on.
+    EXPECT_TRUE(text.contains(QStringLiteral("97/ 85"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("130/ 70")));
+    EXPECT_TRUE(text.contains(QStringLiteral("138/90")));
+    EXPECT_TRUE(text.contains(QStringLiteral("______________")));
+}
