@@ -163,4 +163,55 @@ TEST(JobWindow, DataListQuestionClosedByItsFrameSkipsTheList) {
     reports::setReportEntry(Report::ActiveReport4, kept);
 }
 
+// The texts on a strip with their x, in drawing order.
+std::vector<std::pair<QString, double>> jobStripTexts(const platform::VSDraw& strip) {
+    std::vector<std::pair<QString, double>> texts;
+    for (const platform::DrawShape& shape : strip.displayList()) {
+        if (shape.kind == platform::DrawShape::Kind::Text) {
+            texts.emplace_back(shape.text, shape.x1);
+        }
+    }
+    return texts;
+}
+
+// With nothing chosen the job still writes the minute and test-number captions, each step
+// rounded, on the strips' widths and without touching their fonts; then the selection reopens.
+TEST(JobWindow, EmptyChoiceRewritesTheAxisCaptionsOnly) {
+    g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
+    Form2& main = testsupport::loadMainWindow();
+    jobWindowRecording();
+    g_Walk_Minutes = QStringLiteral("6");
+    main.VSDraw7[2].setScaleWidth(300);
+    main.VSDraw7[2].setFontSize(77);
+    main.VSDraw7[5].setScaleWidth(500);
+    main.VSDraw7[5].setFontSize(66);
+    for (int k = 0; k < 10; ++k) {
+        reports::reportFlag(k) = 0;
+    }
+    bool reopened = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (Forms::Form14().isModalShown()) {
+            reopened = true;
+            Forms::Form14().hideForm();
+        }
+    });
+    closer.start(5);
+    main.Timer4_Timer();
+    closer.stop();
+    EXPECT_TRUE(reopened);
+
+    const std::vector<std::pair<QString, double>> minutes = {
+        {" 0", 0}, {" 1", 160}, {" 2", 320}, {" 3", 480}, {" 4", 640}, {" 5", 800}, {" 6", 960}};
+    EXPECT_EQ(jobStripTexts(main.VSDraw7[2]), minutes);
+    EXPECT_EQ(main.VSDraw7[2].scaleWidth(), 1000);
+    EXPECT_EQ(main.VSDraw7[2].fontSize(), 77);
+    std::vector<std::pair<QString, double>> tests;
+    for (int i = 1; i <= 10; ++i) {
+        tests.emplace_back(QStringLiteral("%1").arg(i, 2), 50 * (i - 1));
+    }
+    EXPECT_EQ(jobStripTexts(main.VSDraw7[5]), tests);
+    EXPECT_EQ(main.VSDraw7[5].fontSize(), 66);
+}
+
 }  // namespace
