@@ -181,22 +181,8 @@ void r16Fill(ReportPage& p, const Report16Fields& f, Form2& f2) {
     }
     p.setText(f.title, reportTitleText(0));
     p.setText(f.date, printDateText(platform::clock().today()));
-    const int afterColon[18] = {1, 2, 0, -1, 9, -1, -1, 13, -1, -1, -1, -1, -1, -1, -1, 12, 3, 15};
-    for (int i = 0; i < 18; ++i) {
-        if (afterColon[i] >= 0) {
-            p.setText(f.header[i], textAfterColon(sourceCaption(f2.Label11, afterColon[i])));
-        }
-    }
-    p.setText(f.header[3], f2.Text8->text().trimmed() + QStringLiteral(" 歳"));
-    p.setText(f.header[5], sourceText(f2.Text2, 7).trimmed() + QStringLiteral(" cm"));
-    p.setText(f.header[6], sourceText(f2.Text2, 8).trimmed() + QStringLiteral(" kg"));
-    p.setText(f.header[8], reportDateText(textAfterColon(sourceCaption(f2.Label11, 4), 12)));
-    p.setText(f.header[9], reportTimeText(textAfterColon(sourceCaption(f2.Label11, 5), 10)));
-    p.setText(f.header[10], reportTimeText(textAfterColon(sourceCaption(f2.Label11, 6), 10)));
-    p.setText(f.header[11], sourceCaption(f2.Label17, 6).trimmed());
-    p.setText(f.header[12], sourceCaption(f2.Label17, 23).trimmed());
-    p.setText(f.header[13], sourceCaption(f2.Label17, 24).trimmed());
-    p.setText(f.header[14], f2.Combo15->text().trimmed());
+    fillPatientHeader(p, f.header);
+    p.setText(f.header[17], textAfterColon(sourceCaption(f2.Label11, 15)));
     p.setText(f.comment, sourceText(f2.Text3, 0).trimmed());
     p.setText(f.facility, reportFacilityText());
     for (int i = 0; i < 3; ++i) {

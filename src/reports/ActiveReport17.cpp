@@ -215,25 +215,7 @@ QImage p17Snapshot(Form2& f2, int index) {
 void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
     p.setText(f.date, printDateText(platform::clock().today()));
     p.setText(f.title, reportTitleText(27));
-    // Patient block: sources and how many characters follow the colon.
-    const int headerLabel[] = {1, 2, 0, -1, 9, -1, -1, 13};
-    for (int i = 0; i < 8; ++i) {
-        if (headerLabel[i] >= 0) {
-            p.setText(f.header[i], textAfterColon(sourceCaption(f2.Label11, headerLabel[i])));
-        }
-    }
-    p.setText(f.header[3], f2.Text8->text().trimmed() + QStringLiteral(" 歳"));
-    p.setText(f.header[5], sourceText(f2.Text2, 7).trimmed() + QStringLiteral(" cm"));
-    p.setText(f.header[6], sourceText(f2.Text2, 8).trimmed() + QStringLiteral(" kg"));
-    p.setText(f.header[8], reportDateText(textAfterColon(sourceCaption(f2.Label11, 4), 12)));
-    p.setText(f.header[9], reportTimeText(textAfterColon(sourceCaption(f2.Label11, 5), 10)));
-    p.setText(f.header[10], reportTimeText(textAfterColon(sourceCaption(f2.Label11, 6), 10)));
-    p.setText(f.header[11], sourceCaption(f2.Label17, 6).trimmed());
-    p.setText(f.header[12], sourceCaption(f2.Label17, 23).trimmed());
-    p.setText(f.header[13], sourceCaption(f2.Label17, 24).trimmed());
-    p.setText(f.header[14], f2.Combo15->text().trimmed());
-    p.setText(f.header[15], textAfterColon(sourceCaption(f2.Label11, 12)));
-    p.setText(f.header[16], textAfterColon(sourceCaption(f2.Label11, 3)));
+    fillPatientHeader(p, f.header);
     p.setText(f.header[17], textAfterColon(sourceCaption(f2.Label11, 15)));
     p.setText(f.comment, sourceText(f2.Text3, 0).trimmed());
     p.setText(f.facility, reportFacilityText());

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
+
 #include "platform/ControlArray.h"
 #include "platform/Label.h"
 
@@ -26,5 +28,11 @@ QString sourceText(const platform::ControlArray<T>& controls, int index) {
 // The print date, the report title and the facility name of the parameter window.
 QString reportTitleText(int titleField);
 QString reportFacilityText();
+
+class ReportPage;
+
+// The patient block both walk-test reports print at their head, from the main window's header
+// lines, age, height, weight, recording times and staff: slots 0 to 16 of `header`.
+void fillPatientHeader(ReportPage& page, const std::array<int, 18>& header);
 
 }  // namespace reports

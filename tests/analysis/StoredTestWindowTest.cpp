@@ -2,23 +2,16 @@
 
 #include <QDir>
 #include <map>
-#include <vector>
 
 #include "MainWindowSupport.h"
+#include "StoredPair.h"
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/Module1_TestLoad.h"
-#include "platform/Dora.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
-#include "store/SampleFile.h"
-#include "store/SampleSeries.h"
-#include "store/TestFileNames.h"
-#include "store/TestPairFile.h"
-#include "store/TestRecord.h"
 
 namespace {
 
@@ -41,47 +34,6 @@ int storedPulse(int i) {
     return i <= 300 ? 70 : i <= 660 ? 100 : i < 720 ? 90 : 70;
 }
 
-void storedWritePair(const QString& baseName) {
-    std::vector<store::Sample_Record> samples;
-    for (int i = 0; i < kStoredSamples; ++i) {
-        store::Sample_Record r;
-        r.Spo2 = qint16(storedSpo2(i));
-        r.Pulse = qint16(storedPulse(i));
-        r.Time = platform::dora::Num2Time(36000 + i);
-        r.Last_Index = kStoredSamples - 1;
-        samples.push_back(r);
-    }
-    store::Test_Record record;
-    record.Test_Date = "2020/05/01";
-    record.End_Date = "2020/05/01";
-    record.Start_Time = "10:00:00";
-    record.End_Time = "10:19:59";
-    record.Interval_Sec = 1;
-    record.Pre_Rest_Minutes = "3";
-    record.Walk_Minutes = "6";
-    record.Post_Rest_Minutes = "3";
-    ASSERT_TRUE(store::writeTestPair(
-        store::sampleFilePath(g_Data_Folder, baseName), store::encodeSampleFile(samples),
-        store::recordFilePath(g_Data_Folder, baseName), store::encodeTestRecord(record)));
-}
-
-// What the opener of a stored test does before it cuts the window: the record and the series
-// are read, the recording's clock and interval taken over, and the window classified afresh.
-void storedOpen(const QString& baseName) {
-    g_Test_File = baseName;
-    Module1::Test_File_Load();
-    ASSERT_TRUE(store::loadSampleSeries(
-        store::readSampleFile(store::sampleFilePath(g_Data_Folder, baseName)), 0, true));
-    g_Sample_Interval = Test_Record.Interval_Sec;
-    g_Rec_Start_Date = Test_Record.Test_Date;
-    g_Rec_Start_Time = Test_Record.Start_Time;
-    g_Rec_End_Time = Test_Record.End_Time;
-    g_Span_Samples = 0;
-    g_Window_Pad_Kind = 0;
-    g_Walk_Start_Sample = 0;
-    g_Walk_Start_Time = QStringLiteral("10:05:00");
-}
-
 }  // namespace
 
 TEST(StoredTestWindow, OpenedPairIsCutAroundItsWalkStartAndAnalysed) {
@@ -97,8 +49,8 @@ TEST(StoredTestWindow, OpenedPairIsCutAroundItsWalkStartAndAnalysed) {
     f.Text11[1].setText(QString());
     f.Text9[3].setText(QStringLiteral("420"));
     f.Frame23[8].setEnabled(false);
-    storedWritePair("yamada-20200501100000");
-    storedOpen("yamada-20200501100000");
+    testsupport::writeStoredPair("yamada-20200501100000", kStoredSamples, storedSpo2, storedPulse);
+    testsupport::openStoredPair("yamada-20200501100000", QStringLiteral("10:05:00"));
 
     Module1::Walk_Window_Make();
     Module1::Walk_Test_Analysis();

@@ -10,6 +10,7 @@
 
 #include "MainWindowSupport.h"
 #include "PdfProbe.h"
+#include "StoredPair.h"
 #include "TestFolder.h"
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
@@ -42,43 +43,6 @@ int pageStoredPulse(int i) {
     return i == 420 ? 130 : i <= 300 ? 70 : 100;
 }
 
-void pageOpenStoredPair(const QString& baseName) {
-    constexpr int samples = 661;
-    std::vector<store::Sample_Record> rows;
-    for (int i = 0; i < samples; ++i) {
-        store::Sample_Record r;
-        r.Spo2 = qint16(pageStoredSpo2(i));
-        r.Pulse = qint16(pageStoredPulse(i));
-        r.Time = platform::dora::Num2Time(36000 + i);
-        r.Last_Index = samples - 1;
-        rows.push_back(r);
-    }
-    store::Test_Record record;
-    record.Test_Date = "2020/05/01";
-    record.End_Date = "2020/05/01";
-    record.Start_Time = "10:00:00";
-    record.End_Time = "10:11:00";
-    record.Interval_Sec = 1;
-    record.Pre_Rest_Minutes = "3";
-    record.Walk_Minutes = "6";
-    record.Post_Rest_Minutes = "3";
-    ASSERT_TRUE(store::writeTestPair(
-        store::sampleFilePath(g_Data_Folder, baseName), store::encodeSampleFile(rows),
-        store::recordFilePath(g_Data_Folder, baseName), store::encodeTestRecord(record)));
-    g_Test_File = baseName;
-    Module1::Test_File_Load();
-    ASSERT_TRUE(store::loadSampleSeries(
-        store::readSampleFile(store::sampleFilePath(g_Data_Folder, baseName)), 0, true));
-    g_Sample_Interval = Test_Record.Interval_Sec;
-    g_Rec_Start_Date = Test_Record.Test_Date;
-    g_Rec_Start_Time = Test_Record.Start_Time;
-    g_Rec_End_Time = Test_Record.End_Time;
-    g_Span_Samples = 0;
-    g_Window_Pad_Kind = 0;
-    g_Walk_Start_Sample = 0;
-    g_Walk_Start_Time = QStringLiteral("10:05:00");
-}
-
 // The main window showing the analysed stored test of a patient the test names.
 Form2& pageShowStoredTest() {
     Form2& f = testsupport::loadMainWindow();
@@ -96,7 +60,8 @@ Form2& pageShowStoredTest() {
     f.Text11[1].setText(QString());
     f.Text9[3].setText(QStringLiteral("420"));
     f.Frame23[8].setEnabled(false);
-    pageOpenStoredPair("yamada-20200501100000");
+    testsupport::writeStoredPair("yamada-20200501100000", 661, pageStoredSpo2, pageStoredPulse);
+    testsupport::openStoredPair("yamada-20200501100000", QStringLiteral("10:05:00"));
     Module1::Walk_Window_Make();
     Module1::Walk_Test_Analysis();
     g_Walk_Graph_Made = 1;
