@@ -1,8 +1,10 @@
 #include "platform/Form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -12,6 +14,36 @@
 namespace platform {
 
 namespace {
+
+// How many activation handlers of the windows are running. Qt still holds the window that lost
+// the activation while they run; a handler that pumps events must not free an unloaded window
+// under it, so the freeing waits until they have returned.
+int activationHandlersRunning = 0;
+
+// Frees the window once no activation handler runs; asked again from the event loop until then.
+void freeAfterActivations(QPointer<Form> form) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [form] {
+            if (form.isNull()) {
+                return;
+            }
+            if (activationHandlersRunning > 0) {
+                freeAfterActivations(form);
+                return;
+            }
+            delete form.data();
+        },
+        Qt::QueuedConnection);
+}
+
+struct ActivationHandlerRun {
+    ActivationHandlerRun() { ++activationHandlersRunning; }
+    ~ActivationHandlerRun() { --activationHandlersRunning; }
+    ActivationHandlerRun(const ActivationHandlerRun&) = delete;
+    ActivationHandlerRun& operator=(const ActivationHandlerRun&) = delete;
+};
+
 std::vector<Form*>& registry() {
     static std::vector<Form*> forms;
     return forms;
@@ -129,15 +161,21 @@ void Form::resizeEvent(QResizeEvent* event) {
 }
 
 bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete && activationHandlersRunning > 0) {
+        freeAfterActivations(this);
+        return true;
+    }
     const bool handled = QWidget::event(event);
     if (m_released) {
         return handled;
     }
     if (event->type() == QEvent::WindowActivate && !m_active) {
         m_active = true;
+        const ActivationHandlerRun run;
         Form_Activate();
     } else if (event->type() == QEvent::WindowDeactivate && m_active) {
         m_active = false;
+        const ActivationHandlerRun run;
         Form_Deactivate();
     }
     return handled;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/Form.h"
@@ -40,6 +41,25 @@ protected:
 
 FormRef<ProbeForm>& probe() {
     static FormRef<ProbeForm> ref;
+    return ref;
+}
+
+// A window whose activation pumps the deferred deletions, as a handler that lets events run
+// does, and notes whether the watched window still exists while it runs.
+class PumpingForm : public Form {
+public:
+    QPointer<QObject> watched;
+    bool watchedAliveInHandler = false;
+
+protected:
+    void Form_Activate() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        watchedAliveInHandler = !watched.isNull();
+    }
+};
+
+FormRef<PumpingForm>& pumping() {
+    static FormRef<PumpingForm> ref;
     return ref;
 }
 
@@ -116,4 +136,20 @@ TEST_F(FormRuntime, CentresByIntegerHalvingOfTwips) {
     form.setClientSize(4500, 3000);
     form.centre();
     EXPECT_EQ(form.leftTwips(), (platform::screenWidthTwips() - form.widthTwips()) / 2 / 15 * 15);
+}
+
+// Qt still holds the window that lost the activation while the new one's handlers run: an
+// unloaded window is freed only after them.
+TEST_F(FormRuntime, AnUnloadedWindowOutlivesTheActivationHandlersThatPumpEvents) {
+    ProbeForm& old = probe().get();
+    PumpingForm& next = pumping().get();
+    next.watched = &old;
+    old.unload();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&next, &activate);
+    EXPECT_TRUE(next.watchedAliveInHandler);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(next.watched.isNull());
+    next.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
