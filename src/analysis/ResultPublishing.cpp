@@ -331,7 +331,9 @@ void pubBorgKind(PubWriter& w, const PubBorgCells& c, const BorgValues& v, bool 
     }
 }
 
-void pubPlaceholders(PubWriter& w, const PubPhases& p) {
+// Results without meaning (a phase the protocol leaves out, a phase without a reading) take their
+// no-value texts last, over the values written before.
+void pubNoValueTexts(PubWriter& w, const PubPhases& p) {
     const std::initializer_list<int> recoveryRowCells{19, 20, 21, 110, 34, 35, 39, 109};
     if ((p.pre && *p.pre == 0) || (p.post && *p.post == 0)) {
         w.cells(recoveryRowCells, pubNone);
@@ -432,7 +434,7 @@ Publication publishResults(const PublishInput& in) {
         }
         pubBorgKind(w, pubLegCells, r.legs, in.legsShown);
     }
-    pubPlaceholders(w, p);
+    pubNoValueTexts(w, p);
     if (in.pass == AnalysisPass::Shown) {
         pubHidePastCells(w);
     }

@@ -67,7 +67,7 @@ struct PublishInput {
 struct Publication {
     std::vector<LabelWrite> writes;
     // A past test's texts for its history slot: SpO2 recovery time and pair, pulse-rate
-    // recovery time and pair, as its column showed them before any placeholder.
+    // recovery time and pair, as its column showed them before any no-value text.
     QString historySpo2Recovery;
     QString historySpo2Pair;
     QString historyPulseRecovery;

@@ -16,7 +16,7 @@ void Borg_Graph_Draw();
 // The main window's results, analysis screen and patient header back to empty before another
 // test, recording, measurement or patient is shown.
 void Analysis_Screen_Reset();
-// Its first part: graphs, comparison and lap tables, Borg indicators, date placeholders and the
+// Its first part: graphs, comparison and lap tables, Borg indicators, the empty date forms and the
 // cursor read-out. The main window's loading runs only this part, since the window holds no test
 // yet and keeps its past-test flag and the initial lap texts as designed.
 void Analysis_Displays_Reset();

@@ -21,7 +21,7 @@ std::vector<std::pair<int, QString>> patientHeaderCaptions();
 // the chest and leg panels' captions follow separately.
 std::vector<std::pair<int, QString>> readoutCaptions();
 
-// The saved copy of the test fields as an empty test: date and time placeholders, every other
+// The saved copy of the test fields as an empty test: the empty date and time forms, every other
 // copy the unsaved-change check compares empty. The device model's copy is left alone.
 void resetSavedTestFields(Saved_Test_Fields& saved);
 // Only the lap-time copies, for a patient file that stays on screen.

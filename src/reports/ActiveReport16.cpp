@@ -189,12 +189,12 @@ void r16Fill(ReportPage& p, const Report16Fields& f, Form2& f2) {
         p.setText(f.axis[i], sourceCaption(f2.Label3, i * 4));
     }
     for (int i = 0; i < 6; ++i) {
-        p.setText(f.values[i], copyOrPlaceholder(sourceText(f2.Text12, i), kR16Five));
+        p.setText(f.values[i], copyOrBlank(sourceText(f2.Text12, i), kR16Five));
     }
-    p.setText(f.values[6], copyOrPlaceholder(sourceText(f2.Combo12, 0), kR16Five));
-    p.setText(f.values[7], copyOrPlaceholder(sourceText(f2.Combo12, 1), kR16Five));
+    p.setText(f.values[6], copyOrBlank(sourceText(f2.Combo12, 0), kR16Five));
+    p.setText(f.values[7], copyOrBlank(sourceText(f2.Combo12, 1), kR16Five));
     for (int i = 0; i < 3; ++i) {
-        p.setText(f.values[8 + i], copyOrPlaceholder(sourceText(f2.Text12, 10 + i), kR16Ten));
+        p.setText(f.values[8 + i], copyOrBlank(sourceText(f2.Text12, 10 + i), kR16Ten));
     }
     // Free items 1 to 4 sit in frames 3, 4, 0, 1 with entries 6 to 9; the rest run on.
     for (int k = 1; k <= 20; ++k) {
@@ -202,7 +202,7 @@ void r16Fill(ReportPage& p, const Report16Fields& f, Form2& f2) {
         const int entry = k <= 4 ? k + 5 : k + 8;
         p.setText(f.itemNames[k - 1],
                   sourceCaption(f2.Frame24, frame).trimmed() + QLatin1Char(':'));
-        p.setText(f.itemValues[k - 1], copyOrPlaceholder(sourceText(f2.Text12, entry), kR16Ten));
+        p.setText(f.itemValues[k - 1], copyOrBlank(sourceText(f2.Text12, entry), kR16Ten));
     }
     const QString stop = sourceCaption(f2.Label42, 1).trimmed();
     p.setText(f.walkStop, stop.isEmpty() ? QStringLiteral("歩行中止タイム：_________") : stop);

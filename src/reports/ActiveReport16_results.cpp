@@ -89,7 +89,7 @@ void report16FillResults(ReportPage& p, const Report16Fields& f, Form2& f2) {
     const QChar unit[6] = {QChar(), 'm', 'm', '%', 'm', 'K'};
     for (int r = 0; r < 8; ++r) {
         p.setText(f.table[r][0],
-                  copyOrPlaceholder(sourceCaption(f2.Label25, source[0] + r), kR16NoDate, true));
+                  copyOrBlank(sourceCaption(f2.Label25, source[0] + r), kR16NoDate, true));
         for (int c = 1; c < 6; ++c) {
             p.setText(f.table[r][c],
                       numberBeforeUnit(sourceCaption(f2.Label25, source[c] + r), unit[c], c != 5));

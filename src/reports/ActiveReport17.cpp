@@ -230,7 +230,7 @@ void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
     const QChar unit[6] = {QChar(), 'm', 'm', '%', 'm', 'K'};
     for (int r = 0; r < 2; ++r) {
         const QString date = sourceCaption(f2.Label25, distanceSource[0][r]);
-        p.setText(f.distance[r][0], copyOrPlaceholder(date, kP17NoDate, true));
+        p.setText(f.distance[r][0], copyOrBlank(date, kP17NoDate, true));
         for (int c = 1; c < 6; ++c) {
             p.setText(
                 f.distance[r][c],

@@ -46,11 +46,10 @@ QString numberBeforeUnit(const QString& caption, QChar unit, bool underscoreIsBl
     return t.left(p - 1).trimmed();
 }
 
-QString copyOrPlaceholder(const QString& source, const QString& placeholder,
-                          bool underscoreIsBlank) {
+QString copyOrBlank(const QString& source, const QString& blank, bool underscoreIsBlank) {
     const QString t = source.trimmed();
     if (t.isEmpty() || (underscoreIsBlank && t.contains(QLatin1Char('_')))) {
-        return placeholder;
+        return blank;
     }
     return t;
 }

@@ -14,10 +14,9 @@ QString textAfterColon(const QString& caption, int n = 20);
 // (underscoreIsBlank false: only an empty caption is blank).
 QString numberBeforeUnit(const QString& caption, QChar unit, bool underscoreIsBlank = true);
 
-// The trimmed source, or the placeholder when it is empty (or, with underscoreIsBlank, holds
+// The trimmed source, or the blank text when it is empty (or, with underscoreIsBlank, holds
 // an underscore: the main window's mark for no value).
-QString copyOrPlaceholder(const QString& source, const QString& placeholder,
-                          bool underscoreIsBlank = false);
+QString copyOrBlank(const QString& source, const QString& blank, bool underscoreIsBlank = false);
 
 // A test date written yyyy年mm月dd日 or yyyy/mm/dd, printed yyyy年mm月dd日; other text unchanged.
 QString reportDateText(const QString& text);

@@ -113,7 +113,7 @@ TEST(ResultPublishing, ValuesInTheirForms) {
     EXPECT_FALSE(l.visible.at({LabelTarget::Form11Label17, 90}));
 }
 
-TEST(ResultPublishing, Placeholders) {
+TEST(ResultPublishing, NoValueTexts) {
     {
         SCOPED_TRACE("a protocol without recovery");
         PublishTestRun run;
@@ -230,7 +230,7 @@ TEST(ResultPublishing, PastAndLiveDifferences) {
     EXPECT_EQ(past.last.historySpo2Recovery, "00分01秒");
     EXPECT_EQ(past.last.historySpo2Pair, "( 98 - 98 )");
 
-    // History texts are taken before the placeholders.
+    // History texts are taken before the no-value texts.
     past.out.postRestMinutes = QStringLiteral("0");
     const PublishTestLabels none = past.publish();
     EXPECT_EQ(none.cell(79), "---");

@@ -31,7 +31,7 @@ TEST(ScreenResetRules, ThePatientFileStaysForPreRegisteredAndRtCaptureFiles) {
     }
 }
 
-TEST(ScreenResetRules, TheSavedCopyDescribesAnEmptyTestWithDateAndTimePlaceholders) {
+TEST(ScreenResetRules, TheSavedCopyDescribesAnEmptyTestWithEmptyDateAndTimeForms) {
     Saved_Test_Fields saved;
     const QString old = QStringLiteral("前の検査");
     for (QString& copy : saved.Text2) {

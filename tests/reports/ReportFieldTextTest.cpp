@@ -39,8 +39,8 @@ TEST(PageFieldText, DistanceCellsKeepTheNumberBeforeTheUnit) {
     }
     EXPECT_EQ(reports::phaseLengthText(QStringLiteral("〔  6 分  〕")), "6 分");
     EXPECT_EQ(reports::phaseLengthText(QStringLiteral("〔  12 分  〕")), "12 分");
-    EXPECT_EQ(reports::copyOrPlaceholder(QStringLiteral("  "), QStringLiteral("_____")), "_____");
-    EXPECT_EQ(reports::copyOrPlaceholder(QStringLiteral("__/__"), QStringLiteral("x"), true), "x");
+    EXPECT_EQ(reports::copyOrBlank(QStringLiteral("  "), QStringLiteral("_____")), "_____");
+    EXPECT_EQ(reports::copyOrBlank(QStringLiteral("__/__"), QStringLiteral("x"), true), "x");
 }
 
 TEST(PageFieldText, LapLinesEndInTheShownLapLength) {
