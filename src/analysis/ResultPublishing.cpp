@@ -110,65 +110,38 @@ struct PubPhases {
     std::optional<int> post;
 };
 
-void pubRestColumn(PubWriter& w, const PubPhases& p) {
-    if (!p.pre) {
-        return;
-    }
-    if (w.past()) {
-        w.show(LabelTarget::Form2Label17, {49, 56, 50, 55, 51, 54, 52, 53}, true);
-    }
-    if (*p.pre == 0) {
-        w.cells({0, 1, 13, 12}, pubNone);
-        w.cells({2, 3, 11, 10}, pubNoTime);
-        return;
-    }
-    const TimedExtremes& e = p.r.stats.rest;
-    w.cell(0, pubNum(e.spo2Max));
-    w.cell(13, pubNum(e.pulseMax));
-    w.cell(1, pubNum(e.spo2Min));
-    w.cell(12, pubNum(e.pulseMin));
-    w.cell(2, pubPhaseTime(e.spo2MaxTime));
-    w.cell(11, pubPhaseTime(e.pulseMaxTime));
-    w.cell(3, pubPhaseTime(e.spo2MinTime));
-    w.cell(10, pubPhaseTime(e.pulseMinTime));
-}
+// One phase's column: the cells of the SpO2 maximum, pulse maximum, SpO2 minimum and pulse
+// minimum, the cells of their times, and the past test's cells to show beside them.
+struct PubColumn {
+    std::initializer_list<int> values;
+    std::initializer_list<int> times;
+    std::initializer_list<int> pastCells;
+};
 
-void pubWalkColumn(PubWriter& w, const PubPhases& p) {
-    if (w.past()) {
-        w.show(LabelTarget::Form2Label17, {57, 61, 58, 62, 59, 63, 60, 64}, true);
-    }
-    const TimedExtremes& e = p.r.stats.walk;
-    w.cell(4, pubNum(e.spo2Max));
-    w.cell(9, pubNum(e.pulseMax));
-    w.cell(5, pubNum(e.spo2Min));
-    w.cell(14, pubNum(e.pulseMin));
-    w.cell(7, pubPhaseTime(e.spo2MaxTime));
-    w.cell(15, pubPhaseTime(e.pulseMaxTime));
-    w.cell(8, pubPhaseTime(e.spo2MinTime));
-    w.cell(16, pubPhaseTime(e.pulseMinTime));
-}
-
-void pubRecoveryColumn(PubWriter& w, const PubPhases& p) {
-    if (!p.post) {
+// A phase length of 0 minutes leaves the phase out of the protocol: its column shows no value.
+void pubColumn(PubWriter& w, const TimedExtremes& e, std::optional<int> minutes,
+               const PubColumn& c) {
+    if (!minutes) {
         return;
     }
     if (w.past()) {
-        w.show(LabelTarget::Form2Label17, {65, 69, 67, 71, 66, 70, 68, 72}, true);
+        w.show(LabelTarget::Form2Label17, c.pastCells, true);
     }
-    if (*p.post == 0) {
-        w.cells({25, 29, 27, 37}, pubNone);
-        w.cells({26, 36, 28, 38}, pubNoTime);
+    if (*minutes == 0) {
+        w.cells(c.values, pubNone);
+        w.cells(c.times, pubNoTime);
         return;
     }
-    const TimedExtremes& e = p.r.stats.recovery;
-    w.cell(25, pubNum(e.spo2Max));
-    w.cell(29, pubNum(e.pulseMax));
-    w.cell(27, pubNum(e.spo2Min));
-    w.cell(37, pubNum(e.pulseMin));
-    w.cell(26, pubPhaseTime(e.spo2MaxTime));
-    w.cell(36, pubPhaseTime(e.pulseMaxTime));
-    w.cell(28, pubPhaseTime(e.spo2MinTime));
-    w.cell(38, pubPhaseTime(e.pulseMinTime));
+    const int values[] = {e.spo2Max, e.pulseMax, e.spo2Min, e.pulseMin};
+    const QString* times[] = {&e.spo2MaxTime, &e.pulseMaxTime, &e.spo2MinTime, &e.pulseMinTime};
+    int k = 0;
+    for (const int cell : c.values) {
+        w.cell(cell, pubNum(values[k++]));
+    }
+    k = 0;
+    for (const int cell : c.times) {
+        w.cell(cell, pubPhaseTime(*times[k++]));
+    }
 }
 
 // The elements of one quantity's recovery: time, pair, reference and value alone, and the
@@ -401,13 +374,17 @@ Publication publishResults(const PublishInput& in) {
         w.label(LabelTarget::Form2Label46, 13, pubNum(in.basePulse));
     }
     if (!live || r.restReached()) {
-        pubRestColumn(w, p);
+        pubColumn(w, r.stats.rest, p.pre,
+                  {{0, 13, 1, 12}, {2, 11, 3, 10}, {49, 56, 50, 55, 51, 54, 52, 53}});
     }
+    // The walk is always in the protocol.
     if (!live || r.walkReached()) {
-        pubWalkColumn(w, p);
+        pubColumn(w, r.stats.walk, 1,
+                  {{4, 9, 5, 14}, {7, 15, 8, 16}, {57, 61, 58, 62, 59, 63, 60, 64}});
     }
     if (!live || r.recoveryReached()) {
-        pubRecoveryColumn(w, p);
+        pubColumn(w, r.stats.recovery, p.post,
+                  {{25, 29, 27, 37}, {26, 36, 28, 38}, {65, 69, 67, 71, 66, 70, 68, 72}});
     }
     // A past test's window extremes would stand where the reports print the open test's.
     if (!w.past()) {
