@@ -8,6 +8,7 @@
 
 #include "MainWindowFixture.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/ShownMarkerInput.h"
 #include "graphs/TrendMarkerPass.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
@@ -76,21 +77,9 @@ BENCHMARK(BM_TrendMarkerDraw)->Unit(benchmark::kMillisecond);
 // The pass alone, without the palette, the drawing and the event pump.
 void BM_TrendMarkerPass(benchmark::State& state) {
     markDayRecording();
-    const graphs::MarkerPassInput input{
-        .times = g_Sample_Time,
-        .spo2 = g_Sample_Spo2,
-        .pulse = g_Sample_Pulse,
-        .marked = g_Sample_Spo2_Marked,
-        .windowFirst = g_Window_First,
-        .windowSamples = g_Window_Samples,
-        .interval = g_Sample_Interval,
-        .walkStopSample = g_Walk_Stop_Sample,
-        .spo2RecoveryIndex = g_Spo2_Recovery_Index,
-        .pulseRecoveryIndex = g_Pulse_Recovery_Index,
-        .commentTimes = g_Comment_Time,
-        .showRecovery = true,
-        .showComments = true,
-    };
+    graphs::MarkerPassInput input = graphs::shownMarkerInput();
+    input.showRecovery = true;
+    input.showComments = true;
     for (auto _ : state) {
         benchmark::DoNotOptimize(graphs::trendMarkerPass(input));
     }

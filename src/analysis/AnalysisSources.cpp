@@ -79,4 +79,17 @@ EngineResult analyseOverBorgBoxes(const EngineInput& in,
     return r;
 }
 
+PublishInput publishInput(const EngineInput& in, const EngineResult& r,
+                          const QString& preRestMinutes, const QString& postRestMinutes) {
+    PublishInput out;
+    out.pass = in.pass;
+    out.result = &r;
+    out.first = in.first;
+    out.interval = in.interval;
+    out.preRestMinutes = preRestMinutes;
+    out.postRestMinutes = postRestMinutes;
+    readMainWindowFields(out);
+    return out;
+}
+
 }  // namespace analysis

@@ -21,6 +21,11 @@ EngineResult analyseOverBorgBoxes(const EngineInput& in,
                                   platform::ControlArray<platform::TextBox>& chestBoxes,
                                   platform::ControlArray<platform::TextBox>& legBoxes);
 
+// What a pass publishes whatever its source: the pass, its result, window start, interval and
+// phase minutes, and the main window's fields.
+PublishInput publishInput(const EngineInput& in, const EngineResult& r,
+                          const QString& preRestMinutes, const QString& postRestMinutes);
+
 // The main window's oxygen flow, walking distance, reference distance and achievement, and
 // whether its recovery-edit panel is enabled.
 void readMainWindowFields(PublishInput& in);

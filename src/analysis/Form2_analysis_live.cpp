@@ -52,18 +52,11 @@ void Form2::Blu_6mw_Analysis() {
         g_Pulse_Recovery_Index = r.pulse ? r.pulse->index : 0;
     }
 
-    PublishInput out;
-    out.pass = AnalysisPass::Live;
-    out.result = &r;
-    out.first = in.first;
-    out.interval = in.interval;
-    out.preRestMinutes = g_Pre_Rest_Minutes;
-    out.postRestMinutes = g_Post_Rest_Minutes;
+    PublishInput out = publishInput(in, r, g_Pre_Rest_Minutes, g_Post_Rest_Minutes);
     out.baseSpo2 = g_Base_Spo2;
     out.basePulse = g_Base_Pulse;
     out.chestShown = g_Borg_Chest_Mode == 0 || g_Borg_Chest_Mode == 2;
     out.legsShown = g_Borg_Legs_Mode == 0 || g_Borg_Legs_Mode == 2;
-    readMainWindowFields(out);
     takeSavedRecoveryEdits(out);
     applyLabelWrites(publishResults(out).writes, [](int, qint64) {});
     g_Recovery_Index_Offset = 0;

@@ -59,19 +59,12 @@ void Form2::Compare_6mw_Analysis() {
     g_Cmp_Spo2_Recovery_Index = r.spo2 ? r.spo2->index : 0;
     g_Cmp_Pulse_Recovery_Index = r.pulse ? r.pulse->index : 0;
 
-    PublishInput out;
-    out.pass = AnalysisPass::Past;
-    out.result = &r;
-    out.first = in.first;
-    out.interval = in.interval;
-    out.preRestMinutes = pre;
-    out.postRestMinutes = post;
+    PublishInput out = publishInput(in, r, pre, post);
     out.chestShown = g_Borg_Chest_Display == 100;
     out.legsShown = g_Borg_Leg_Display == 100;
     out.spo2Edit = {g_Cmp_Saved_Spo2_Ref, g_Cmp_Saved_Spo2_Value, g_Cmp_Saved_Spo2_Time.trimmed()};
     out.pulseEdit = {g_Cmp_Saved_Pulse_Ref, g_Cmp_Saved_Pulse_Value,
                      g_Cmp_Saved_Pulse_Time.trimmed()};
-    readMainWindowFields(out);
     pastEditState(out.spo2Edit, g_Cmp_Spo2_Recovery_Ref, g_Cmp_Spo2_Recovery_Value,
                   g_Cmp_Spo2_Recovery_Time_Text);
     pastEditState(out.pulseEdit, g_Cmp_Pulse_Recovery_Ref, g_Cmp_Pulse_Recovery_Value,

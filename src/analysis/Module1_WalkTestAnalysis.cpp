@@ -51,18 +51,11 @@ void Module1::Walk_Test_Analysis() {
     g_Spo2_Recovery_Index = r.spo2 ? r.spo2->index : 0;
     g_Pulse_Recovery_Index = r.pulse ? r.pulse->index : 0;
 
-    PublishInput out;
-    out.pass = AnalysisPass::Shown;
-    out.result = &r;
-    out.first = in.first;
-    out.interval = in.interval;
-    out.preRestMinutes = g_Pre_Rest_Minutes;
-    out.postRestMinutes = g_Post_Rest_Minutes;
+    PublishInput out = publishInput(in, r, g_Pre_Rest_Minutes, g_Post_Rest_Minutes);
     out.baseSpo2 = g_Base_Spo2;
     out.basePulse = g_Base_Pulse;
     out.chestShown = g_Borg_Chest_Display == 100;
     out.legsShown = g_Borg_Leg_Display == 100;
-    readMainWindowFields(out);
     takeSavedRecoveryEdits(out);
     applyLabelWrites(publishResults(out).writes, shownRecompute);
     f.setMousePointer(platform::Form::DefaultPointer);

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "graphs/BorgOverlay.h"
+#include "graphs/ShownMarkerInput.h"
 #include "graphs/TrendGlobals.h"
 #include "graphs/TrendMarkerPass.h"
 #include "graphs/WholeSpanLayout.h"
@@ -81,27 +82,13 @@ void Form2::All_Spn_6mw_Show() {
     // The markers of the whole recording, from its first sample; the rest breaks and the walk
     // stop's extent stay those of the walk-test view.
     skipOnFailure([] {
-        graphs::drawTrendMarkers(graphs::trendMarkerPass({
-            .times = g_Sample_Time,
-            .spo2 = g_Sample_Spo2,
-            .pulse = g_Sample_Pulse,
-            .marked = g_Sample_Spo2_Marked,
-            .windowFirst = 0,
-            .windowSamples = g_Window_Samples,
-            .interval = g_Sample_Interval,
-            .firstX = g_Pre_Rest_Shortfall_Keep,
-            .walkStopSample = g_Walk_Stop_Sample,
-            .spo2RecoveryIndex = g_Spo2_Recovery_Index,
-            .pulseRecoveryIndex = g_Pulse_Recovery_Index,
-            .commentTimes = g_Comment_Time,
-            .showRecovery = g_Show_Recovery_Markers == 1,
-            .showComments =
-                g_Show_Comment_Mark == 1 && g_Window_First_Kept == 0 && g_After_Test_Phase != 1,
-            .commentOffset = Test_Record.Window_First,
-            .rangeComplete = g_Range_State == 2,
-            .rangeEndSample = g_Range_End_Sample,
-            .noValidData = g_Data_File_Invalid == 1,
-        }));
+        graphs::MarkerPassInput in = graphs::shownMarkerInput();
+        in.windowFirst = 0;
+        in.fullSpan = false;
+        in.showComments =
+            g_Show_Comment_Mark == 1 && g_Window_First_Kept == 0 && g_After_Test_Phase != 1;
+        in.commentOffset = Test_Record.Window_First;
+        graphs::drawTrendMarkers(graphs::trendMarkerPass(in));
     });
 
     if (spanChestTableEmpty(*this) || !protocol || !restStart) {

@@ -1,4 +1,5 @@
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/ShownMarkerInput.h"
 #include "graphs/TrendMarkerPass.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
@@ -72,26 +73,7 @@ void graphs::drawTrendMarkers(const graphs::MarkerPassResult& pass) {
 // rest-break positions the trend drawing shades.
 void Module1::Trend_Marker_Draw() {
     skipOnFailure(Module1::Graph_Colour_Set);
-    const graphs::MarkerPassResult pass = graphs::trendMarkerPass({
-        .times = g_Sample_Time,
-        .spo2 = g_Sample_Spo2,
-        .pulse = g_Sample_Pulse,
-        .marked = g_Sample_Spo2_Marked,
-        .windowFirst = g_Window_First,
-        .windowSamples = g_Window_Samples,
-        .interval = g_Sample_Interval,
-        .firstX = g_Pre_Rest_Shortfall_Keep,
-        .walkStopSample = g_Walk_Stop_Sample,
-        .spo2RecoveryIndex = g_Spo2_Recovery_Index,
-        .pulseRecoveryIndex = g_Pulse_Recovery_Index,
-        .commentTimes = g_Comment_Time,
-        .showRecovery = g_Show_Recovery_Markers == 1,
-        .showComments = g_Show_Comment_Mark == 1,
-        .fullSpan = g_Full_Span_View == 1,
-        .rangeComplete = g_Range_State == 2,
-        .rangeEndSample = g_Range_End_Sample,
-        .noValidData = g_Data_File_Invalid == 1,
-    });
+    const graphs::MarkerPassResult pass = graphs::trendMarkerPass(graphs::shownMarkerInput());
     g_Break_Start_Pos = pass.breakStart;
     g_Break_End_Pos = pass.breakEnd;
     if (pass.walkStopX) {

@@ -159,25 +159,15 @@ Report16Fields report16Layout(ReportPage& p) {
 
 namespace {
 
-QImage r16Draw(const platform::VSDraw* draw) {
-    return draw ? draw->picture() : QImage();
-}
-
-QImage r16Snapshot(Form2& f2, int index) {
-    const platform::PictureBox* box = f2.Picture1.at(index);
-    return box ? box->picture().toImage() : QImage();
-}
-
 void r16Fill(ReportPage& p, const Report16Fields& f, Form2& f2) {
     // Pictures: while past tests are compared the walk graphs are the kept snapshots. The lap
     // and distance graphs and the time strip under them are not drawn by this window yet.
-    const bool compared = g_Cmp_Count != 0;
-    p.item(f.images[4]).image = compared ? r16Snapshot(f2, 0) : r16Draw(f2.VSDraw3);
-    p.item(f.images[5]).image = compared ? r16Snapshot(f2, 1) : r16Draw(f2.VSDraw1);
-    p.item(f.images[6]).image = compared ? r16Snapshot(f2, 2) : r16Draw(f2.VSDraw2);
+    p.item(f.images[4]).image = trendPicture(f2.VSDraw3, 0);
+    p.item(f.images[5]).image = trendPicture(f2.VSDraw1, 1);
+    p.item(f.images[6]).image = trendPicture(f2.VSDraw2, 2);
     const int strips[4][2] = {{7, 0}, {8, 1}, {9, 3}, {10, 4}};
     for (const auto& s : strips) {
-        p.item(f.images[s[0]]).image = r16Draw(f2.VSDraw7.at(s[1]));
+        p.item(f.images[s[0]]).image = drawingPicture(f2.VSDraw7.at(s[1]));
     }
     p.setText(f.title, reportTitleText(0));
     p.setText(f.date, printDateText(platform::clock().today()));

@@ -203,15 +203,6 @@ P17Fields p17Layout(ReportPage& p) {
     return f;
 }
 
-QImage p17Picture(const platform::VSDraw* draw) {
-    return draw ? draw->picture() : QImage();
-}
-
-QImage p17Snapshot(Form2& f2, int index) {
-    const platform::PictureBox* box = f2.Picture1.at(index);
-    return box ? box->picture().toImage() : QImage();
-}
-
 void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
     p.setText(f.date, printDateText(platform::clock().today()));
     p.setText(f.title, reportTitleText(27));
@@ -254,14 +245,12 @@ void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
             p.setText(f.results[r][c], sourceCaption(f2.Label17, resultSource[r][c]).trimmed());
         }
     }
-    // Pictures: while past tests are compared the trend graphs are the kept snapshots.
-    const bool compared = g_Cmp_Count != 0;
-    p.item(f.spo2).image = compared ? p17Snapshot(f2, 1) : p17Picture(f2.VSDraw1);
-    p.item(f.pulse).image = compared ? p17Snapshot(f2, 2) : p17Picture(f2.VSDraw2);
-    p.item(f.alarm).image = compared ? p17Snapshot(f2, 0) : p17Picture(f2.VSDraw3);
+    p.item(f.spo2).image = trendPicture(f2.VSDraw1, 1);
+    p.item(f.pulse).image = trendPicture(f2.VSDraw2, 2);
+    p.item(f.alarm).image = trendPicture(f2.VSDraw3, 0);
     const int stripSource[4] = {0, 1, 3, 4};
     for (int i = 0; i < 4; ++i) {
-        p.item(f.strips[i]).image = p17Picture(f2.VSDraw7.at(stripSource[i]));
+        p.item(f.strips[i]).image = drawingPicture(f2.VSDraw7.at(stripSource[i]));
     }
 }
 

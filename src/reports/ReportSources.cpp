@@ -4,6 +4,7 @@
 #include "ReportPage.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
+#include "store/Globals.h"
 
 namespace reports {
 
@@ -13,6 +14,18 @@ QString reportTitleText(int titleField) {
 
 QString reportFacilityText() {
     return Forms::Form10().Text14[1].text().trimmed();
+}
+
+QImage drawingPicture(const platform::VSDraw* surface) {
+    return surface ? surface->picture() : QImage();
+}
+
+QImage trendPicture(const platform::VSDraw* graph, int snapshotIndex) {
+    if (g_Cmp_Count != 0) {
+        const platform::PictureBox* box = Forms::Form2().Picture1.at(snapshotIndex);
+        return box ? box->picture().toImage() : QImage();
+    }
+    return drawingPicture(graph);
 }
 
 void fillPatientHeader(ReportPage& p, const std::array<int, 18>& header) {

@@ -8,6 +8,7 @@
 
 #include "platform/ControlArray.h"
 #include "platform/Label.h"
+#include "platform/VSDraw.h"
 
 // Reading the main window for a report: a control the window does not hold reads as empty, so
 // a report never fails on a field another part of the program has not placed yet.
@@ -30,6 +31,12 @@ QString reportTitleText(int titleField);
 QString reportFacilityText();
 
 class ReportPage;
+
+// The picture of a drawing surface; empty for one the window does not hold.
+QImage drawingPicture(const platform::VSDraw* surface);
+// The picture of a trend graph for a report: the graph as drawn, or, while past tests are
+// compared (the graphs then show them), the snapshot kept in the comparison panel's Picture1.
+QImage trendPicture(const platform::VSDraw* graph, int snapshotIndex);
 
 // The patient block both walk-test reports print at their head, from the main window's header
 // lines, age, height, weight, recording times and staff: slots 0 to 16 of `header`.

@@ -3,6 +3,7 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "shell/Globals.h"
 #include "store/Cp932.h"
 #include "store/Globals.h"
 
