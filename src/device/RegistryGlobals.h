@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// What the rest of the program reads of the oximeter registry besides the port choice
+// (shell/Globals.h): the selected device's model and the clock correction of each row of the
+// automatic table, elements 0..10.
+extern QString g_Dev_Model;
+extern std::array<QString, 11> g_Clock_Ref_Date;
+extern std::array<QString, 11> g_Clock_Ref_Time;
+// Seconds below 86400, and "＋" (the device clock is ahead), "－" (behind) or "±" (none).
+extern std::array<qint32, 11> g_Clock_Offset_Sec;
+extern std::array<QString, 11> g_Clock_Offset_Sign;
+// 1 = a new correction waits to be saved.
+extern int g_Clock_Offset_Changed;
+// 1 while a clock-correction download runs.
+extern int g_Clock_Adjust_Mode;
+// Days a correction stays valid.
+extern int g_Clock_Valid_Days;
