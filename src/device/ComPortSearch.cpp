@@ -116,3 +116,21 @@ QString foundPortCaption(int number) {
 }
 
 }  // namespace device
+
+namespace device {
+
+bool downloadPortPresent(int comPort, const QList<platform::ComPortEntry>& ports) {
+    for (const platform::ComPortEntry& port : ports) {
+        if (port.number != comPort) {
+            continue;
+        }
+        const QString name = portDisplayName(port);
+        if (name.startsWith(QLatin1String("USB Serial Port")) ||
+            (name.contains(QLatin1String("Nonin")) && name.contains(QLatin1String("3150")))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace device

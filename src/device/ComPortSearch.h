@@ -59,3 +59,11 @@ FailureBox portOpenFailure12(int failure, int devSlot, int comPort);
 QString foundPortCaption(int number);
 
 }  // namespace device
+
+namespace device {
+
+// Whether the download port `comPort` is one of the machine's oximeter links: an entry of that
+// very number that is a USB serial converter or a Nonin 3150 (by its description).
+bool downloadPortPresent(int comPort, const QList<platform::ComPortEntry>& ports);
+
+}  // namespace device

@@ -98,8 +98,9 @@ public:
     void Timer6_Timer();
     void Timer27_Timer();
 
-    // The receive event of the download port.
+    // The receive event of the download port, with the event code the port reports.
     void PDQComm1_Comm_Event();
+    void PDQComm1_Comm_Event(int CommEvent);
 
     // Opening a listed recording into the main window.
     void List1_DblClick();
@@ -120,4 +121,21 @@ private:
     void otherPortEvent();
     // The clock correction from the last recording of a Ubix dump.
     void clockCorrectionCapture();
+
+    void layoutControls();
+    void connectHandlers();
+    // The steps of a press of the download button.
+    void downloadPress();
+    void resetProgressStrip();
+    void stopReception(bool keepStopCaption);
+    void resetListBeforeDownload();
+    bool askToReplaceList();
+    // False when the press ends before the main window is told of the download.
+    bool downloadStartProper();
+    void returnToIdle();
+    void reportPressFailure(int errorNumber);
+    // Caption, marked state off and the colours of a button at rest.
+    void setButtonAtRest(const QString& caption);
+    void enableMainPanels();
+    void watchdogGiveUp();
 };

@@ -92,3 +92,33 @@ TEST(ComPortSearch, FailureTextsNameTheRowAndThePort) {
     EXPECT_EQ(device::foundPortCaption(5), "Com No　   ： 5");
     EXPECT_EQ(device::blankedNumber(-1), "-1");
 }
+
+TEST(ComPortSearch, TheDownloadPortIsPresentOnlyUnderItsOwnNumber) {
+    const QList<platform::ComPortEntry> nonin7 = {{7, "/dev/ttyACM0", "Nonin Model 3150"}};
+    const QList<platform::ComPortEntry> usb10 = {{10, "/dev/ttyUSB0", "FT232R USB UART"}};
+    const QList<platform::ComPortEntry> mixed = {{1, "/dev/ttyS0", ""},
+                                                 {3, "/dev/ttyACM1", "Nonin 3150 WristOx2"},
+                                                 {4, "/dev/ttyACM2", "Nonin 3100"},
+                                                 {5, "/dev/ttyUSB1", ""}};
+    const struct {
+        const char* name;
+        int comPort;
+        QList<platform::ComPortEntry> ports;
+        bool present;
+    } cases[] = {
+        {"digit inside the model number", 1, nonin7, false},
+        {"the Nonin's own number", 7, nonin7, true},
+        {"digit inside COM10", 1, usb10, false},
+        {"no port chosen", 0, usb10, false},
+        {"the converter's own number", 10, usb10, true},
+        {"a plain serial port", 1, mixed, false},
+        {"a 3150 by its description", 3, mixed, true},
+        {"another Nonin model", 4, mixed, false},
+        {"a converter without description", 5, mixed, true},
+        {"no such number", 6, mixed, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(device::downloadPortPresent(c.comPort, c.ports), c.present);
+    }
+}
