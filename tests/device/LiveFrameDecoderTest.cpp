@@ -6,9 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "SerialTestSupport.h"
+
 using device::ContinuaDecoding;
 using device::MonitorColour;
 using device::MonitorColours;
+using serialtest::envelope;
 
 namespace {
 
@@ -148,10 +151,6 @@ private:
 const QString kLine97 = QStringLiteral("SpO2=097 HR=068  \n");
 const QString kLine95 = QStringLiteral("SpO2=095 HR=070  \n");
 const QString kLineNone = QStringLiteral("SpO2=--- HR=---  \n");
-
-QString envelope(const QString& text) {
-    return QStringLiteral("LINK#001\n\n") + text;
-}
 
 struct NoninCase {
     const char* name;
