@@ -213,6 +213,11 @@ TEST_F(DownloadStart, ASilentDeviceIsGivenUpAfterTwentySecondsOnce) {
     // Ticks that come while the box is open neither count nor press.
     boxes.whileShown = [this] { clock.advance(30000); };
     arm();
+    const std::uint32_t firstLook = form.SSCommand10->foreColor();
+    clock.advance(1000);
+    EXPECT_NE(form.SSCommand10->foreColor(), firstLook);
+    clock.advance(1000);
+    EXPECT_EQ(form.SSCommand10->foreColor(), firstLook);
     clock.advance(40000);
 
     ASSERT_EQ(boxes.shown.size(), 1);
@@ -340,7 +345,11 @@ TEST_F(DownloadStart, APortThatIsNoOximeterLinkIsReportedMissing) {
 }
 
 TEST_F(DownloadStart, CloseHidesTheWindowAndEndsOnlyARunningDownload) {
-    for (const bool running : {false, true}) {
+    const struct {
+        bool running;
+        bool byEscape;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto [running, byEscape] : cases) {
         SCOPED_TRACE(running);
         form.show();
         main.SSTab3->setTab(0);
@@ -349,7 +358,13 @@ TEST_F(DownloadStart, CloseHidesTheWindowAndEndsOnlyARunningDownload) {
         if (running) {
             arm();
         }
-        form.Command1_Click(1);
+        if (byEscape) {
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            QTest::keyClick(&form, Qt::Key_Escape);
+        } else {
+            form.Command1_Click(1);
+        }
 
         EXPECT_FALSE(form.isVisible());
         EXPECT_TRUE(Forms::Form12_Loaded());
@@ -411,4 +426,44 @@ TEST_F(DownloadStart, ActivationShowsWhatTheMainWindowHolds) {
         EXPECT_EQ(form.Label3->caption(),
                   QStringLiteral("選択ﾌｧｲﾙ名：歩行太郎-20260501100000.KPF"));
     }
+}
+
+TEST_F(DownloadStart, ForAMakerWithoutAMemoryFormatTheFirstBytesEndTheDownload) {
+    main.Label24[0].setCaption(QStringLiteral("2026/04/30"));
+    main.Command6->setEnabled(false);
+    form.Label14->setCaption(QStringLiteral("N-65"));
+    arm();
+    g_DL_Rx_Text = "254253251";
+    g_DL_Stop_Request = 1;
+    ASSERT_TRUE(device.write(QByteArray(60, '\x20')));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form.PDQComm1->portOpen(); }, 3000));
+
+    EXPECT_EQ(form.SSCommand10->caption(), kIdle);
+    EXPECT_FALSE(form.Timer1->enabled());
+    EXPECT_FALSE(form.VSDraw1->visible());
+    EXPECT_TRUE(form.List1->enabled());
+    EXPECT_EQ(form.PDQComm1->rThreshold(), 0);
+    EXPECT_EQ(g_DL_Dump_Text, "254253251");
+    EXPECT_EQ(g_DL_Model_Saved, "N-65");
+    EXPECT_EQ(g_DL_Stop_Request, 0);
+    EXPECT_EQ(g_DL_Rx_Done, 1);
+    EXPECT_EQ(g_Port_Error, 0);
+    EXPECT_TRUE(main.Command6->enabled());
+    EXPECT_TRUE(main.SSPanel4->enabled());
+    EXPECT_TRUE(form.Command1[0].enabled());
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(DownloadStart, TheClockCorrectionPressComesLaterAndReplacesTheListUnasked) {
+    g_Clock_Adjust_Mode = 1;
+    form.List1->addItem(QStringLiteral("   1  2016/05/10  10:20:30 ～ 10:50:30  00:30:00  2 Sec"));
+    form.Timer2->setEnabled(true);
+    clock.advance(99);
+    EXPECT_EQ(form.SSCommand10->caption(), kIdle);
+    clock.advance(1);
+    EXPECT_EQ(form.SSCommand10->caption(), kArmed);
+    EXPECT_FALSE(form.Timer2->enabled());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.List1->listCount(), 0);
+    EXPECT_TRUE(boxes.shown.isEmpty());
 }
