@@ -87,6 +87,15 @@ void Form12::Form_Activate() {
     setMousePointer(DefaultPointer);
 }
 
+// The frame's close box closes the window as its own button does: the list stays for the next
+// showing, and a download whose waits are still running is not pulled from under them.
+void Form12::Form_QueryUnload(int& cancel, int mode) {
+    if (mode == FromControlMenu) {
+        cancel = 1;
+        Command1_Click(1);
+    }
+}
+
 void Form12::Command1_Click(int Index) {
     setMousePointer(Hourglass);
     skipOnFailure([] {

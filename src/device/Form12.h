@@ -109,6 +109,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int mode) override;
 
 private:
     // The two readings of a dump, each with its listing; false when the reception ended the

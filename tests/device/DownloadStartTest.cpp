@@ -345,12 +345,13 @@ TEST_F(DownloadStart, APortThatIsNoOximeterLinkIsReportedMissing) {
 }
 
 TEST_F(DownloadStart, CloseHidesTheWindowAndEndsOnlyARunningDownload) {
+    enum class How { Button, Escape, Frame };
     const struct {
         bool running;
-        bool byEscape;
-    } cases[] = {{false, true}, {true, false}};
-    for (const auto [running, byEscape] : cases) {
-        SCOPED_TRACE(running);
+        How how;
+    } cases[] = {{false, How::Escape}, {true, How::Button}, {true, How::Frame}};
+    for (const auto [running, how] : cases) {
+        SCOPED_TRACE(int(how));
         form.show();
         main.SSTab3->setTab(0);
         g_Clock_Adjust_Mode = 1;
@@ -358,10 +359,12 @@ TEST_F(DownloadStart, CloseHidesTheWindowAndEndsOnlyARunningDownload) {
         if (running) {
             arm();
         }
-        if (byEscape) {
+        if (how == How::Escape) {
             form.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
             QTest::keyClick(&form, Qt::Key_Escape);
+        } else if (how == How::Frame) {
+            form.close();
         } else {
             form.Command1_Click(1);
         }
@@ -466,4 +469,34 @@ TEST_F(DownloadStart, TheClockCorrectionPressComesLaterAndReplacesTheListUnasked
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.List1->listCount(), 0);
     EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(DownloadStart, ClearingDataLinkingTakesTheMarksAwayInTheirColumn) {
+    const QString tail = QStringLiteral("  2016/05/10  10:20:30 ～ 10:50:30  00:30:00  2 Sec");
+    const struct {
+        QString row;
+        QString unmarked;
+        QString beforeDownload;
+    } cases[] = {
+        {"*  5" + tail, "   5" + tail, "   5" + tail},
+        {"* 12" + tail, "  12" + tail, "   12" + tail},
+        {"*123" + tail, " 123" + tail, "   123" + tail},
+        {"   7" + tail, "   7" + tail, "   7" + tail},
+    };
+    for (const auto& c : cases) {
+        form.List1->addItem(c.row);
+    }
+    form.Check3->setValue(1);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(form.List1->list(r), cases[r].row);
+    }
+    form.Files_Connection_Select_Reset();
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(form.List1->list(r), cases[r].beforeDownload);
+        form.List1->setList(r, cases[r].row);
+    }
+    form.Check3->setValue(0);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(form.List1->list(r), cases[r].unmarked);
+    }
 }
