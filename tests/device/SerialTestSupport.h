@@ -22,6 +22,11 @@ inline void mapPorts(const QList<QPair<int, QString>>& ports) {
     testsupport::writeProgramFile("ComPorts.ini", text);
 }
 
+// A record as the Bluetooth adapter hands it on: its link header, then the device's bytes.
+inline QString linkEnvelope(const QString& text) {
+    return QStringLiteral("LINK#001\n\n") + text;
+}
+
 // The main window without its start-up work.
 inline Form2& mainWindow() {
     g_Loading_Settings = 1;
