@@ -184,7 +184,11 @@ bool Form12::receiveNonin() {
     g_Download_Model = Label14->caption().trimmed();
     const bool wristox = Label14->caption() == QStringLiteral("Wristox");
     const auto offset = device::recordingsOffset(g_DL_Rx_Raw, wristox);
-    g_DL_Rx_Text = offset ? g_DL_Rx_Text.mid(3 * *offset) : QByteArray();
+    if (offset) {
+        g_DL_Rx_Text.remove(0, 3 * *offset);
+    } else {
+        g_DL_Rx_Text.clear();
+    }
 
     const auto scanScale = device::progressScale(g_DL_Rx_Text.size(), 150, 3000, 6000);
     noninStrip(*this, scanScale, 15);
