@@ -121,7 +121,6 @@ bool Form12::receiveNonin() {
 
     device::DumpChunks chunks;
     bool syncFound = false;
-    bool endedByGuard = false;
     bool stopped = false;
     for (;;) {
         platform::DoEvents();
@@ -148,7 +147,6 @@ bool Form12::receiveNonin() {
             }
         }
         if (!Timer5->enabled()) {
-            endedByGuard = true;
             if (!chunks.currentEmpty() && !syncFound) {
                 noninReceptionFailed(*this);
             } else {
@@ -216,8 +214,7 @@ bool Form12::receiveNonin() {
         List1->setBackColor(platform::syscolor::kWindowBackground);
         g_DL_Dump_Text = g_DL_Rx_Text;
     }
-    const bool cut = (endedByGuard && !chunks.endsWithEmptyMemory()) || chunks.droppedBytes() > 0;
-    if (cut && !stopped && g_DL_Stop_Request != 1) {
+    if (!chunks.complete() && !stopped && g_DL_Stop_Request != 1) {
         noninCutNotice();
     }
     return true;

@@ -28,6 +28,8 @@ public:
     // The last received bytes, dropped ones included, are nine zero bytes: the dump is complete.
     bool endsWithEmptyMemory() const;
     qint64 droppedBytes() const { return m_dropped; }
+    // Every byte of the dump was kept, up to its closing zero bytes.
+    bool complete() const { return endsWithEmptyMemory() && m_dropped == 0; }
     QByteArray joined() const;
 
 private:

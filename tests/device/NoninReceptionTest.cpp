@@ -119,6 +119,7 @@ TEST(NoninDumpReception, NineZeroBytesEndTheDumpWhereverTheReadsAndChunksSplitTh
             chunks.append(read);
         }
         EXPECT_EQ(chunks.endsWithEmptyMemory(), c.complete) << c.what;
+        EXPECT_EQ(chunks.complete(), c.complete) << c.what;
     }
 }
 
@@ -151,5 +152,7 @@ TEST(NoninDumpReception, BytesBeyondTheLastChunkAreDroppedAndCounted) {
     EXPECT_EQ(chunks.droppedBytes(), 120);
     EXPECT_EQ(chunks.joined().size(), qsizetype(device::DumpChunks::kChunks) * read.size());
     EXPECT_TRUE(chunks.currentEmpty());
-    EXPECT_FALSE(chunks.endsWithEmptyMemory());
+    chunks.append(QByteArray(9, '\0'));
+    EXPECT_TRUE(chunks.endsWithEmptyMemory());
+    EXPECT_FALSE(chunks.complete());
 }
