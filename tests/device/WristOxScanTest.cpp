@@ -210,3 +210,17 @@ TEST(WristOxScan, ADumpWithoutHeadersListsNothing) {
         EXPECT_EQ(g_DL_Session_Start_Pos[1], 0);
     }
 }
+
+TEST(WristOxScan, ASyncFollowedByAnEmptyEndBlockEndsTheScan) {
+    QByteArray dump = oxisim::wristOxDump({
+        scanRecording(2, scanAt(2016, 3, 9, 8, 0, 0), 5),
+        scanRecording(4, scanAt(2016, 3, 10, 10, 0, 0), 4),
+    });
+    // Recording 2's end block: 15 bytes after its sync at dump index 48.
+    dump.replace(48 + 15, 9, QByteArray(9, '\0'));
+    const device::RecordingScan scan = scanDump(dump, true);
+    EXPECT_EQ(scan.rows.size(), 1);
+    EXPECT_EQ(g_DL_Session_Count, 1);
+    EXPECT_EQ(g_DL_Session_Interval[2], 4);
+    EXPECT_EQ(g_DL_Session_Start_Pos[2], 0);
+}
