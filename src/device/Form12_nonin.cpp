@@ -99,10 +99,11 @@ void noninCutNotice() {
     platform::DoEvents();
 }
 
-void noninSaveButtons(bool enabled) {
+// The main window saves nothing while a download fills the table it would save from.
+void noninDisableSaving() {
     Form2& main = Forms::Form2();
-    main.Command6->setEnabled(enabled);
-    main.Command4[1].setEnabled(enabled);
+    main.Command6->setEnabled(false);
+    main.Command4[1].setEnabled(false);
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ bool Form12::receiveNonin() {
     noninRestartGuard(*this);
     VSDraw1->setVisible(true);
     VSDraw1->setScaleWidth(60);
-    noninSaveButtons(false);
+    noninDisableSaving();
 
     device::DumpChunks chunks;
     bool syncFound = false;
