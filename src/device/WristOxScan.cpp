@@ -1,5 +1,7 @@
 #include "device/WristOxScan.h"
 
+#include <utility>
+
 #include "device/DigitText.h"
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"

@@ -29,6 +29,7 @@ struct DumpSample {
 };
 
 struct DumpRecording {
+    // Seconds between samples; a "2500" device samples every 4 s.
     int intervalSeconds = 2;
     QDateTime start;
     // In time order; the header's end is start + (samples - 1) × interval.
