@@ -12,7 +12,7 @@
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 
-using serialtest::envelope;
+using serialtest::linkEnvelope;
 using serialtest::mainWindow;
 using serialtest::mapPorts;
 
@@ -26,7 +26,7 @@ constexpr std::uint32_t kSerialAlarmRed = 8421631;
 constexpr int kWaitMs = 3000;
 
 QString continuaRecord(const QString& sample) {
-    return envelope(sample + QStringLiteral("  \n\n"));
+    return serialtest::linkEnvelope(sample + QStringLiteral("  \n\n"));
 }
 
 // The live port opened by hand on a pseudo-terminal, as the start of a live test leaves it.
@@ -241,22 +241,25 @@ TEST_F(LiveReception, NoninLinesAreHandedOnOneByOneWholeAndInOrder) {
     };
 
     receive(line97 + line95, {}, 2);
-    EXPECT_EQ(handed, (QStringList{envelope(line97 + line95), envelope(line95)}));
+    EXPECT_EQ(handed, (QStringList{serialtest::linkEnvelope(line97 + line95),
+                                   serialtest::linkEnvelope(line95)}));
     EXPECT_EQ(g_Rx_Threshold, 18);
     EXPECT_EQ(form.Label50[2].backColor(), kFace);
 
     // A line split across reads: its first part comes with a whole line, the rest while the
     // handler reads on.
     receive(line95 + line97.left(7), line97.mid(7), 2);
-    EXPECT_EQ(handed, (QStringList{envelope(line95 + line97.left(7)), envelope(line97)}));
+    EXPECT_EQ(handed, (QStringList{serialtest::linkEnvelope(line95 + line97.left(7)),
+                                   serialtest::linkEnvelope(line97)}));
 
     // A fragment before a line is dropped up to its line feed.
     receive(line97.mid(9) + line95, {}, 1);
-    EXPECT_EQ(handed, QStringList{envelope(line95)});
+    EXPECT_EQ(handed, QStringList{serialtest::linkEnvelope(line95)});
 
     // A line without values does not take the line after it along.
     receive(lineNone + line95, {}, 2);
-    EXPECT_EQ(handed, (QStringList{envelope(lineNone + line95), envelope(line95)}));
+    EXPECT_EQ(handed, (QStringList{serialtest::linkEnvelope(lineNone + line95),
+                                   serialtest::linkEnvelope(line95)}));
     EXPECT_TRUE(g_Rx_Record.isEmpty());
 
     // A line whose rest comes only after the reading has ended is joined by the next reading,
@@ -264,10 +267,10 @@ TEST_F(LiveReception, NoninLinesAreHandedOnOneByOneWholeAndInOrder) {
     handed.clear();
     ASSERT_TRUE(oximeter.send(line95 + line97.left(7)));
     ASSERT_TRUE(QTest::qWaitFor([this] { return form.PDQComm2->rThreshold() == 11; }, kWaitMs));
-    EXPECT_EQ(handed, QStringList{envelope(line95 + line97.left(7))});
+    EXPECT_EQ(handed, QStringList{serialtest::linkEnvelope(line95 + line97.left(7))});
     ASSERT_TRUE(oximeter.send(line97.mid(7)));
     ASSERT_TRUE(QTest::qWaitFor([this] { return handed.size() == 2; }, kWaitMs));
-    EXPECT_EQ(handed.last(), envelope(line97));
+    EXPECT_EQ(handed.last(), serialtest::linkEnvelope(line97));
     ASSERT_TRUE(QTest::qWaitFor([this] { return form.PDQComm2->rThreshold() == 18; }, kWaitMs));
 }
 

@@ -11,7 +11,7 @@
 using device::ContinuaDecoding;
 using device::MonitorColour;
 using device::MonitorColours;
-using serialtest::envelope;
+using serialtest::linkEnvelope;
 
 namespace {
 
@@ -164,44 +164,56 @@ struct NoninCase {
 
 TEST(NoninReception, HandsOnEveryWholeLineAndDropsWhatMakesNone) {
     const NoninCase cases[] = {
-        {"one line", {}, {kLine97}, {envelope(kLine97)}, {}},
+        {"one line", {}, {kLine97}, {serialtest::linkEnvelope(kLine97)}, {}},
         {"two lines in one read",
          {},
          {kLine97 + kLine95},
-         {envelope(kLine97 + kLine95), envelope(kLine95)},
+         {serialtest::linkEnvelope(kLine97 + kLine95), serialtest::linkEnvelope(kLine95)},
          {}},
         {"a line without value does not drop the line after it",
          {},
          {kLineNone + kLine97},
-         {envelope(kLineNone + kLine97), envelope(kLine97)},
+         {serialtest::linkEnvelope(kLineNone + kLine97), serialtest::linkEnvelope(kLine97)},
          {}},
-        {"a line split across reads", {}, {"SpO2=097 HR", "=068  \n"}, {envelope(kLine97)}, {}},
-        {"a line in three pieces", {}, {"Sp", "O2=097 HR=068", "  \n"}, {envelope(kLine97)}, {}},
-        {"fragment before a line", {}, {"97 HR=068  \n" + kLine95}, {envelope(kLine95)}, {}},
+        {"a line split across reads",
+         {},
+         {"SpO2=097 HR", "=068  \n"},
+         {serialtest::linkEnvelope(kLine97)},
+         {}},
+        {"a line in three pieces",
+         {},
+         {"Sp", "O2=097 HR=068", "  \n"},
+         {serialtest::linkEnvelope(kLine97)},
+         {}},
+        {"fragment before a line",
+         {},
+         {"97 HR=068  \n" + kLine95},
+         {serialtest::linkEnvelope(kLine95)},
+         {}},
         {"fragment, then the line in a later read",
          {},
          {"HR=068  \nSpO2=09", "5 HR=070  \n"},
-         {envelope(kLine95)},
+         {serialtest::linkEnvelope(kLine95)},
          {}},
         {"stray text before a line without line feed",
          {},
          {"xy" + kLine95},
-         {envelope(kLine95)},
+         {serialtest::linkEnvelope(kLine95)},
          {}},
         {"line then a piece that never ends",
          {},
          {kLine97 + "SpO2=09"},
-         {envelope(kLine97 + "SpO2=09")},
+         {serialtest::linkEnvelope(kLine97 + "SpO2=09")},
          "SpO2=09"},
         {"the piece held from the last reading is completed",
          "SpO2=09",
          {"7 HR=068  \n" + kLine95},
-         {envelope(kLine97 + kLine95), envelope(kLine95)},
+         {serialtest::linkEnvelope(kLine97 + kLine95), serialtest::linkEnvelope(kLine95)},
          {}},
         {"a held piece that a new line cuts short is dropped",
          "SpO2=09",
          {kLine95},
-         {envelope(kLine95)},
+         {serialtest::linkEnvelope(kLine95)},
          {}},
         {"text without line feed", {}, {"garbage without any line feed"}, {}, {}},
         {"short text", {}, {"SpO2"}, {}, "SpO2"},
@@ -226,7 +238,7 @@ TEST(NoninReception, EndsWhenTheSampleStepTakesNoLine) {
     FakeLink link(record, {kLine97 + kLine95}, 50);
     link.takesLines = false;
     device::receiveNoninLines(link, record, held);
-    EXPECT_EQ(link.handed, std::vector<QString>{envelope(kLine97 + kLine95)});
+    EXPECT_EQ(link.handed, std::vector<QString>{serialtest::linkEnvelope(kLine97 + kLine95)});
     EXPECT_TRUE(record.isEmpty());
     EXPECT_TRUE(held.isEmpty());
 }

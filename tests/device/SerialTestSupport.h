@@ -22,8 +22,8 @@ inline void mapPorts(const QList<QPair<int, QString>>& ports) {
     testsupport::writeProgramFile("ComPorts.ini", text);
 }
 
-// A record as the Bluetooth adapter hands it over from link 1.
-inline QString envelope(const QString& text) {
+// A record as the Bluetooth adapter hands it on: its link header, then the device's bytes.
+inline QString linkEnvelope(const QString& text) {
     return QStringLiteral("LINK#001\n\n") + text;
 }
 
