@@ -12,7 +12,6 @@
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 
-using serialtest::linkEnvelope;
 using serialtest::mainWindow;
 using serialtest::mapPorts;
 

@@ -11,7 +11,6 @@
 using device::ContinuaDecoding;
 using device::MonitorColour;
 using device::MonitorColours;
-using serialtest::linkEnvelope;
 
 namespace {
 
