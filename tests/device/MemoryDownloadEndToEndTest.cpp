@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTest>
+
+#include "MemoryDevice.h"
+#include "NoninDump.h"
+#include "PtyPair.h"
+#include "SerialTestSupport.h"
+#include "device/Form12.h"
+#include "device/RegistryGlobals.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+
+namespace {
+
+const QString kDownloadIdle = QStringLiteral("ダウンロード");
+
+// Two recordings whose values tell every sample apart: SpO2 runs 80, 81, ... and the pulse
+// 60, 61, ... (below 200, so the window shows it unchanged).
+QList<oxisim::DumpSample> countingSamples(int count, int spo2From, int pulseFrom) {
+    QList<oxisim::DumpSample> samples;
+    for (int i = 0; i < count; ++i) {
+        samples.append({spo2From + i % 20, pulseFrom + i % 100});
+    }
+    return samples;
+}
+
+// The download window on COM3 behind a USB serial converter's name, with a simulated oximeter
+// whose memory holds the dump, on the virtual clock.
+class MemoryDownloadEndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        const QString converter = testsupport::pathInProgramFolder("ttyUSB0");
+        ASSERT_TRUE(QFile::link(link.devicePath(), converter));
+        serialtest::mapPorts({{3, converter}});
+        g_Com_Port = 3;
+        g_Com_Port_By_Hand = 1;
+        g_Dev_Slot = 0;
+        g_Dev_Slot_Auto = 0;
+        g_Dev_Interval = {};
+        g_Port_Error = 0;
+        g_Clock_Adjust_Mode = 0;
+        g_Clock_Offset_Sign.fill(QString());
+        g_Clock_Offset_Sec.fill(0);
+        g_Show_Download_Pending = 0;
+        g_Dl_List_Quiet = 0;
+        g_Data_File_Invalid = 0;
+    }
+
+    // Presses "ダウンロード" and waits until the dump is listed.
+    void download(const QByteArray& dump, oxisim::MemoryDevice::Trigger trigger) {
+        oxisim::MemoryDevice device(link, dump, trigger);
+        form.SSCommand10_Click();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return device.dumpSent() && form.SSCommand10->caption() == kDownloadIdle; },
+            20000));
+        ASSERT_TRUE(form.List1->enabled());
+    }
+
+    QStringList rows() const {
+        QStringList list;
+        for (int i = 0; i < form.List1->listCount(); ++i) {
+            list.append(form.List1->list(i));
+        }
+        return list;
+    }
+
+    void open(int row) {
+        form.List1->setListIndex(row);
+        form.List1_DblClick();
+    }
+
+    // The shown series holds exactly these samples, in time order from `start`.
+    void expectShown(const QList<oxisim::DumpSample>& samples, const QTime& start, int interval) {
+        ASSERT_EQ(g_Sample_Count, samples.size() - 1);
+        for (int i = 0; i < samples.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(g_Sample_Spo2[i], samples[i].spo2);
+            EXPECT_EQ(g_Sample_Pulse[i], samples[i].pulse);
+            EXPECT_EQ(g_Sample_Time[i], start.addSecs(i * interval).toString("hh:mm:ss"));
+        }
+    }
+
+    platform::VirtualClock& clock =
+        testsupport::useVirtualClock(QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)));
+    oxisim::PtyPair link;
+    Form2& main = serialtest::mainWindow();
+    Form12& form = Forms::Form12();
+    serialtest::BoxAnswerer boxes;
+};
+
+}  // namespace
+
+TEST_F(MemoryDownloadEndToEnd, AWristOxMemoryIsListedAndARecordingOpensWithExactlyItsSamples) {
+    g_Dev_Maker = QStringLiteral("Nonin");
+    g_Dev_Model = QStringLiteral("3150");
+    const oxisim::DumpRecording morning{2, QDateTime(QDate(2026, 4, 30), QTime(9, 15, 0)),
+                                        countingSamples(900, 80, 60)};
+    const oxisim::DumpRecording night{4, QDateTime(QDate(2026, 4, 30), QTime(23, 50, 0)),
+                                      countingSamples(451, 85, 70)};
+    download(oxisim::wristOxDump({morning, night}), oxisim::MemoryDevice::Trigger::Nonin);
+
+    // 900 samples at 2 s span 1798 s; 451 at 4 s span 1800 s across midnight.
+    EXPECT_EQ(rows(), (QStringList{
+                          "   1  2026/04/30  09:15:00 ～ 09:44:58  00:29:58  2 Sec",
+                          "   2  2026/04/30  23:50:00 ～ 00:20:00  00:30:00  4 Sec",
+                      }));
+    EXPECT_EQ(form.Label14->caption().trimmed(), "Wristox");
+
+    open(1);
+    expectShown(night.samples, QTime(23, 50, 0), 4);
+    EXPECT_EQ(main.Label23[5].caption(), "〔 ダウンロード ・ データ File 〕");
+    EXPECT_EQ(main.Combo3->text(), "2026/04/30");
+    EXPECT_EQ(main.Combo2->text(), "23:50:00");
+    EXPECT_EQ(main.Label24[2].caption(), "00:20:00");
+
+    open(0);
+    expectShown(morning.samples, QTime(9, 15, 0), 2);
+}
+
+TEST_F(MemoryDownloadEndToEnd, AModel2500MemoryIsListedAndARecordingOpensWithExactlyItsSamples) {
+    g_Dev_Maker = QStringLiteral("Nonin");
+    g_Dev_Model = QStringLiteral("2500");
+    const oxisim::DumpRecording first{4, QDateTime(QDate(2026, 4, 28), QTime(14, 0, 0)),
+                                      countingSamples(301, 90, 75)};
+    const oxisim::DumpRecording second{4, QDateTime(QDate(2026, 4, 29), QTime(8, 30, 20)),
+                                       countingSamples(150, 82, 66)};
+    download(oxisim::model2500Dump({first, second}), oxisim::MemoryDevice::Trigger::Nonin);
+
+    // 301 samples at 4 s span 20 minutes; 150 span 596 s.
+    EXPECT_EQ(rows(), (QStringList{
+                          "   1  2026/04/28  14:00:00 ～ 14:20:00  00:20:00  4 Sec",
+                          "   2  2026/04/29  08:30:20 ～ 08:40:16  00:09:56  4 Sec",
+                      }));
+    EXPECT_EQ(form.Label14->caption().trimmed(), "2500");
+
+    open(1);
+    expectShown(second.samples, QTime(8, 30, 20), 4);
+    open(0);
+    expectShown(first.samples, QTime(14, 0, 0), 4);
+}
