@@ -2,17 +2,13 @@
 
 #include "device/DigitText.h"
 #include "platform/Dora.h"
+#include "store/TimeText.h"
 
 namespace device {
 
 namespace {
 
 constexpr qint32 kDaySeconds = 86400;
-
-QString decodeDayMoved(const QString& date, int days) {
-    const qint32 day = platform::dora::JDate2Num(date);
-    return day == 0 ? date : platform::dora::JNum2Date(day + days);
-}
 
 void decodeStore(std::vector<int>& values, int index, int value) {
     if (value >= 0 && index < int(values.size())) {
@@ -21,6 +17,16 @@ void decodeStore(std::vector<int>& values, int index, int value) {
 }
 
 }  // namespace
+
+QString movedDate(const QString& date, int days) {
+    const qint32 day = platform::dora::JDate2Num(date);
+    return day == 0 || days == 0 ? date : platform::dora::JNum2Date(day + days);
+}
+
+bool rowShowsNoDuration(const QString& row) {
+    const QString zero = QStringLiteral("00:00:00");
+    return store::trimBlanks(row.mid(36, 8)) == zero || store::trimBlanks(row.mid(39, 8)) == zero;
+}
 
 RecordingClock correctedClock(const RecordingClock& clock, qint32 offset, const QString& sign) {
     const qint32 seconds = platform::dora::Time2Num(clock.time);
@@ -44,8 +50,7 @@ RecordingClock correctedClock(const RecordingClock& clock, qint32 offset, const 
         shifted -= kDaySeconds;
         ++days;
     }
-    return {days == 0 ? clock.date : decodeDayMoved(clock.date, days),
-            platform::dora::Num2Time(shifted)};
+    return {movedDate(clock.date, days), platform::dora::Num2Time(shifted)};
 }
 
 qint32 nextSampleClock(qint32 seconds, int interval) {

@@ -19,6 +19,13 @@ struct RecordingClock {
 // date with it, so the recording keeps its true length. An unreadable time stays as it is.
 RecordingClock correctedClock(const RecordingClock& clock, qint32 offset, const QString& sign);
 
+// The date `days` later (earlier when negative); a text that is no date stays as it is.
+QString movedDate(const QString& date, int days);
+
+// Whether a download list row's duration column reads "00:00:00"; rows 1 to 9 also match a
+// reading three characters to the left.
+bool rowShowsNoDuration(const QString& row);
+
 // The running clock of the next sample, in seconds of the day: past 86400 it starts the next day.
 qint32 nextSampleClock(qint32 seconds, int interval);
 
