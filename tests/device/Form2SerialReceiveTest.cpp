@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "Frames.h"
+#include "LinkEnvelope.h"
 #include "Oximeter.h"
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
@@ -21,12 +22,10 @@ constexpr std::uint32_t kFace = platform::syscolor::kButtonFace;
 constexpr std::uint32_t kWindow = platform::syscolor::kWindowBackground;
 constexpr std::uint32_t kGreen = 12648384;
 constexpr std::uint32_t kYellow = 65535;
-constexpr std::uint32_t kRed = 8421631;
+constexpr std::uint32_t kAlertPink = 8421631;
 constexpr int kWaitMs = 3000;
 
-QString envelope(const QString& text) {
-    return QStringLiteral("LINK#001\n\n") + text;
-}
+using linktest::envelope;
 
 QString continuaRecord(const QString& sample) {
     return envelope(sample + QStringLiteral("  \n\n"));
@@ -102,16 +101,16 @@ TEST_F(LiveReception, EveryContinuaFrameKindGivesItsSampleTextAndLabelColours) {
          oxisim::continuaFrame(132, 60, 95, 5),
          "SpO2=095 HR=060",
          {kFace, kFace, kYellow}},
-        {"no value", oxisim::continuaNoValue(), "SpO2=--- HR=---", {kRed, kRed, kFace}},
+        {"no value", oxisim::continuaNoValue(), "SpO2=--- HR=---", {kAlertPink, kAlertPink, kFace}},
         {"sensor off",
          oxisim::continuaFrame(160, 70, 96, 8),
          "SpO2=--- HR=---",
-         {kRed, kRed, kFace}},
+         {kAlertPink, kAlertPink, kFace}},
         {"out of track, battery low",
          oxisim::continuaFrame(164, 70, 96, 33),
          "SpO2=--- HR=---",
-         {kRed, kFace, kWindow}},
-        {"dropped", oxisim::continuaFrame(131, 60, 95, 0), "", {kRed, kFace, kFace}},
+         {kAlertPink, kFace, kWindow}},
+        {"dropped", oxisim::continuaFrame(131, 60, 95, 0), "", {kAlertPink, kFace, kFace}},
         {"device event 1", oxisim::continuaEvent(1), "SpO2=190 HR=127", {kYellow, kFace, kFace}},
         {"device event 2", oxisim::continuaEvent(2), "SpO2=290 HR=127", {kYellow, kFace, kFace}},
     };

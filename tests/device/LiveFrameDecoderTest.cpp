@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "LinkEnvelope.h"
+
 using device::ContinuaDecoding;
 using device::MonitorColour;
 using device::MonitorColours;
@@ -149,9 +151,7 @@ const QString kLine97 = QStringLiteral("SpO2=097 HR=068  \n");
 const QString kLine95 = QStringLiteral("SpO2=095 HR=070  \n");
 const QString kLineNone = QStringLiteral("SpO2=--- HR=---  \n");
 
-QString envelope(const QString& text) {
-    return QStringLiteral("LINK#001\n\n") + text;
-}
+using linktest::envelope;
 
 struct NoninCase {
     const char* name;

@@ -17,7 +17,6 @@ using livetest::writeParams;
 
 namespace {
 
-constexpr std::uint32_t kRed = 255;
 const QString kDataSeen = QStringLiteral("Bluetooth_データを確認中 ");
 
 // The live start button on a pseudo-terminal mapped as COM3, with a patient chosen and the
@@ -65,7 +64,7 @@ TEST_F(LiveStart, StartResetsOpensThePortAndOffersTheMeasurementOnTheFirstData) 
     form.SSCommand2_Click();
 
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
-    EXPECT_EQ(form.SSCommand2->foreColor(), kRed);
+    EXPECT_EQ(form.SSCommand2->foreColor(), platform::colour::kRed);
     EXPECT_EQ(g_Run_Mode, 4);
     EXPECT_TRUE(form.PDQComm2->portOpen());
     EXPECT_EQ(form.PDQComm2->commPort(), 3);
