@@ -8,9 +8,9 @@ namespace device {
 
 namespace {
 
-constexpr qint32 kDaySeconds = 86400;
+constexpr qint32 kRecDecodeDaySeconds = 86400;
 
-void decodeStore(std::vector<int>& values, int index, int value) {
+void recDecodeStore(std::vector<int>& values, int index, int value) {
     if (value >= 0 && index < int(values.size())) {
         values[std::size_t(index)] = value;
     }
@@ -43,11 +43,11 @@ RecordingClock correctedClock(const RecordingClock& clock, qint32 offset, const 
     }
     int days = 0;
     while (shifted < 0) {
-        shifted += kDaySeconds;
+        shifted += kRecDecodeDaySeconds;
         --days;
     }
-    while (shifted >= kDaySeconds) {
-        shifted -= kDaySeconds;
+    while (shifted >= kRecDecodeDaySeconds) {
+        shifted -= kRecDecodeDaySeconds;
         ++days;
     }
     return {movedDate(clock.date, days), platform::dora::Num2Time(shifted)};
@@ -55,7 +55,7 @@ RecordingClock correctedClock(const RecordingClock& clock, qint32 offset, const 
 
 qint32 nextSampleClock(qint32 seconds, int interval) {
     const qint32 next = seconds + interval;
-    return next > kDaySeconds ? next - kDaySeconds : next;
+    return next > kRecDecodeDaySeconds ? next - kRecDecodeDaySeconds : next;
 }
 
 DecodeResult decodeSamples(const QByteArray& dump, qint64 startPos, qint64 endPos,
@@ -67,12 +67,12 @@ DecodeResult decodeSamples(const QByteArray& dump, qint64 startPos, qint64 endPo
     int index = 0;
     do {
         if (layout == SampleLayout::Ubix) {
-            decodeStore(out.spo2, index, groupValue(dump, cursor));
-            decodeStore(out.pulse, index, groupValue(dump, cursor + 3));
+            recDecodeStore(out.spo2, index, groupValue(dump, cursor));
+            recDecodeStore(out.pulse, index, groupValue(dump, cursor + 3));
             cursor += 6;
         } else {
-            decodeStore(out.pulse, index, groupValue(dump, cursor));
-            decodeStore(out.spo2, index, groupValue(dump, cursor + 3));
+            recDecodeStore(out.pulse, index, groupValue(dump, cursor));
+            recDecodeStore(out.spo2, index, groupValue(dump, cursor + 3));
             cursor += 9;
         }
         if (index < int(out.time.size())) {

@@ -8,56 +8,56 @@ namespace device {
 
 namespace {
 
-constexpr int kSeriesSpare = 1000;
+constexpr int kRecSeriesSpare = 1000;
 
-bool seriesDeviceCode(int pulse) {
+bool recSeriesDeviceCode(int pulse) {
     return pulse == 254 || pulse == 255 || pulse == 450;
 }
 
 // Pulses above 200 come from the device halved around 200.
-int seriesExpandedPulse(int pulse) {
+int recSeriesExpandedPulse(int pulse) {
     return pulse > 200 && pulse < 500 ? 2 * pulse - 200 : pulse;
 }
 
-void seriesClear(SampleSeries& s, int i) {
+void recSeriesClear(SampleSeries& s, int i) {
     s.pulse[std::size_t(i)] = kNoValue;
     s.spo2[std::size_t(i)] = kNoValue;
     s.flag[std::size_t(i)] = kNoValue;
 }
 
 template <class T>
-const T* seriesAt(const std::vector<T>& values, int i) {
+const T* recSeriesAt(const std::vector<T>& values, int i) {
     return i >= 0 && i < int(values.size()) ? &values[std::size_t(i)] : nullptr;
 }
 
-void seriesCopyNonin(const DecodedRecording& d, int last, SampleSeries& s) {
+void recSeriesCopyNonin(const DecodedRecording& d, int last, SampleSeries& s) {
     for (int i = last; i >= 0; --i) {
         const int j = last - i;
-        const int* spo2 = seriesAt(d.spo2, i);
-        const int* pulse = seriesAt(d.pulse, i);
-        const int* flag = seriesAt(d.flag, i);
+        const int* spo2 = recSeriesAt(d.spo2, i);
+        const int* pulse = recSeriesAt(d.pulse, i);
+        const int* flag = recSeriesAt(d.flag, i);
         if (spo2 == nullptr || pulse == nullptr || flag == nullptr) {
             continue;
         }
         s.spo2Marked[std::size_t(j)] = *spo2;
         s.spo2[std::size_t(j)] = *spo2;
         s.flag[std::size_t(j)] = *flag;
-        if (seriesDeviceCode(*pulse)) {
+        if (recSeriesDeviceCode(*pulse)) {
             s.pulse[std::size_t(j)] = *pulse;
             s.spo2[std::size_t(j)] = *pulse;
             s.flag[std::size_t(j)] = *pulse;
         } else {
-            s.pulse[std::size_t(j)] = seriesExpandedPulse(*pulse);
+            s.pulse[std::size_t(j)] = recSeriesExpandedPulse(*pulse);
         }
     }
 }
 
-void seriesCopyUbix(const DecodedRecording& d, int last, SampleSeries& s) {
+void recSeriesCopyUbix(const DecodedRecording& d, int last, SampleSeries& s) {
     for (int i = 0; i <= last; ++i) {
-        const int* spo2 = seriesAt(d.spo2, i);
-        const int* pulse = seriesAt(d.pulse, i);
-        const int* flag = seriesAt(d.flag, i);
-        const QString* time = seriesAt(d.time, i);
+        const int* spo2 = recSeriesAt(d.spo2, i);
+        const int* pulse = recSeriesAt(d.pulse, i);
+        const int* flag = recSeriesAt(d.flag, i);
+        const QString* time = recSeriesAt(d.time, i);
         if (spo2 == nullptr || pulse == nullptr || flag == nullptr || time == nullptr) {
             continue;
         }
@@ -70,7 +70,7 @@ void seriesCopyUbix(const DecodedRecording& d, int last, SampleSeries& s) {
 }
 
 // A gap clears the short run before it whole, and the first sample of a longer one.
-void seriesFilterNonin(SampleSeries& s, int last) {
+void recSeriesFilterNonin(SampleSeries& s, int last) {
     int run = 0;
     for (int i = 0; i <= last; ++i) {
         int& pulse = s.pulse[std::size_t(i)];
@@ -85,43 +85,43 @@ void seriesFilterNonin(SampleSeries& s, int last) {
             s.spo2[std::size_t(i)] = kNoValue;
         }
         if (run > 3) {
-            seriesClear(s, i - run);
+            recSeriesClear(s, i - run);
         } else {
             for (int k = 1; k <= run; ++k) {
-                seriesClear(s, i - k);
+                recSeriesClear(s, i - k);
             }
         }
         run = 0;
     }
 }
 
-bool seriesUbixUsable(int pulse, int spo2) {
+bool recSeriesUbixUsable(int pulse, int spo2) {
     return pulse != 251 && pulse != 252 && pulse != 253 && pulse >= 20 && spo2 != 101 &&
            spo2 != 102 && spo2 != 103 && spo2 >= 20;
 }
 
-void seriesFilterUbix(SampleSeries& s, int last) {
+void recSeriesFilterUbix(SampleSeries& s, int last) {
     for (int i = 0; i <= last; ++i) {
-        if (!seriesUbixUsable(s.pulse[std::size_t(i)], s.spo2[std::size_t(i)])) {
+        if (!recSeriesUbixUsable(s.pulse[std::size_t(i)], s.spo2[std::size_t(i)])) {
             s.pulse[std::size_t(i)] = kNoValue;
             s.spo2[std::size_t(i)] = kNoValue;
         }
     }
 }
 
-void seriesPulseCeiling(SampleSeries& s, int last) {
+void recSeriesPulseCeiling(SampleSeries& s, int last) {
     for (int i = 0; i <= last; ++i) {
         const int pulse = s.pulse[std::size_t(i)];
         if (pulse > 300 && pulse != 450) {
-            seriesClear(s, i);
+            recSeriesClear(s, i);
         }
     }
 }
 
 // Sample j of the series is the recording's sample first + j in time order.
-void seriesTimesNonin(const DecodedRecording& d, int first, int last, SampleSeries& s) {
+void recSeriesTimesNonin(const DecodedRecording& d, int first, int last, SampleSeries& s) {
     for (int j = 0; j <= last; ++j) {
-        if (const QString* time = seriesAt(d.time, first + j)) {
+        if (const QString* time = recSeriesAt(d.time, first + j)) {
             s.time[std::size_t(j)] = *time;
         }
     }
@@ -132,7 +132,7 @@ void seriesTimesNonin(const DecodedRecording& d, int first, int last, SampleSeri
 SeriesBuild buildSeries(SampleLayout layout, const DecodedRecording& decoded, int lastIndex,
                         int capacity, bool filterRuns) {
     SeriesBuild build;
-    const std::size_t size = std::size_t(std::max(capacity, 0) + kSeriesSpare + 1);
+    const std::size_t size = std::size_t(std::max(capacity, 0) + kRecSeriesSpare + 1);
     SampleSeries& s = build.series;
     s.spo2.assign(size, 0);
     s.spo2Marked.assign(size, 0);
@@ -147,17 +147,17 @@ SeriesBuild buildSeries(SampleLayout layout, const DecodedRecording& decoded, in
     }
     const int last = std::min(build.lastIndex, int(size) - 1);
     if (layout == SampleLayout::Nonin) {
-        seriesCopyNonin(decoded, last, s);
+        recSeriesCopyNonin(decoded, last, s);
         if (filterRuns) {
-            seriesFilterNonin(s, last);
+            recSeriesFilterNonin(s, last);
         }
-        seriesPulseCeiling(s, last);
-        seriesTimesNonin(decoded, build.capped ? build.fullLastIndex - kSeriesLastIndex : 0, last,
-                         s);
+        recSeriesPulseCeiling(s, last);
+        recSeriesTimesNonin(decoded, build.capped ? build.fullLastIndex - kSeriesLastIndex : 0,
+                            last, s);
     } else {
-        seriesCopyUbix(decoded, last, s);
+        recSeriesCopyUbix(decoded, last, s);
         if (filterRuns) {
-            seriesFilterUbix(s, last);
+            recSeriesFilterUbix(s, last);
         }
     }
     return build;

@@ -6,7 +6,7 @@ using namespace device;
 
 namespace {
 
-struct CorrectionCase {
+struct RecDecodeCorrectionCase {
     RecordingClock at;
     qint32 offset;
     const char* sign;
@@ -14,7 +14,7 @@ struct CorrectionCase {
 };
 
 // Digit text of the given bytes.
-QByteArray decodeDigits(std::initializer_list<int> bytes) {
+QByteArray recDecodeDigits(std::initializer_list<int> bytes) {
     QByteArray text;
     for (const int b : bytes) {
         text += QByteArray::number(b).rightJustified(3, '0');
@@ -25,7 +25,7 @@ QByteArray decodeDigits(std::initializer_list<int> bytes) {
 }  // namespace
 
 TEST(RecordingDecode, CorrectionMovesTheDateAcrossMidnight) {
-    const CorrectionCase cases[] = {
+    const RecDecodeCorrectionCase cases[] = {
         {{"2020/01/10", "00:30:00"}, 3600, "＋", {"2020/01/09", "23:30:00"}},
         {{"2020/01/10", "10:00:00"}, 3600, "＋", {"2020/01/10", "09:00:00"}},
         {{"2020/03/01", "00:00:00"}, 1, "＋", {"2020/02/29", "23:59:59"}},
@@ -36,7 +36,7 @@ TEST(RecordingDecode, CorrectionMovesTheDateAcrossMidnight) {
         {{"2020/01/10", "00:30:00"}, 3600, "", {"2020/01/10", "00:30:00"}},
         {{"2020/01/10", ""}, 3600, "＋", {"2020/01/10", ""}},
     };
-    for (const CorrectionCase& c : cases) {
+    for (const RecDecodeCorrectionCase& c : cases) {
         const RecordingClock got = correctedClock(c.at, c.offset, QString::fromUtf8(c.sign));
         EXPECT_EQ(got.date, c.expected.date) << c.at.time.toStdString() << " " << c.sign;
         EXPECT_EQ(got.time, c.expected.time) << c.at.time.toStdString() << " " << c.sign;
@@ -51,7 +51,7 @@ TEST(RecordingDecode, RunningClockWrapsOnlyPastMidnight) {
 
 TEST(RecordingDecode, NoninSamplesArePulseSpo2AndASkippedByte) {
     // Two bytes of another recording before, then three samples.
-    const QByteArray dump = decodeDigits({9, 9, 70, 95, 1, 71, 96, 2, 72, 97, 3, 5});
+    const QByteArray dump = recDecodeDigits({9, 9, 70, 95, 1, 71, 96, 2, 72, 97, 3, 5});
     std::vector<int> spo2(6), pulse(6);
     std::vector<QString> time(6);
     const DecodeResult r =
@@ -66,7 +66,7 @@ TEST(RecordingDecode, NoninSamplesArePulseSpo2AndASkippedByte) {
 }
 
 TEST(RecordingDecode, UbixSamplesAreSpo2ThenPulse) {
-    const QByteArray dump = decodeDigits({96, 80, 97, 81, 98, 82});
+    const QByteArray dump = recDecodeDigits({96, 80, 97, 81, 98, 82});
     std::vector<int> spo2(3), pulse(3);
     std::vector<QString> time(3);
     const DecodeResult r =
@@ -80,7 +80,7 @@ TEST(RecordingDecode, UbixSamplesAreSpo2ThenPulse) {
 
 TEST(RecordingDecode, ShortTextAndSmallArraysAreNotOverrun) {
     // The end lies past the text: the missing groups leave zeros; the arrays hold two samples.
-    const QByteArray dump = decodeDigits({70, 95, 1, 71});
+    const QByteArray dump = recDecodeDigits({70, 95, 1, 71});
     std::vector<int> spo2(2), pulse(2);
     std::vector<QString> time(2);
     const DecodeResult r =

@@ -9,11 +9,11 @@ using namespace device;
 namespace {
 
 // A decoded recording as the decoding leaves it: 300 spare elements behind the samples.
-struct SeriesInput {
+struct RecSeriesInput {
     std::vector<int> spo2, pulse, flag;
     std::vector<QString> time;
 
-    explicit SeriesInput(std::size_t samples)
+    explicit RecSeriesInput(std::size_t samples)
         : spo2(samples + 300, 0),
           pulse(samples + 300, 0),
           flag(samples + 300, 0),
@@ -21,8 +21,8 @@ struct SeriesInput {
     DecodedRecording view() const { return {spo2, pulse, flag, time}; }
 };
 
-SeriesInput seriesInput(const std::vector<int>& pulses, int spo2) {
-    SeriesInput in(pulses.size());
+RecSeriesInput recSeriesInput(const std::vector<int>& pulses, int spo2) {
+    RecSeriesInput in(pulses.size());
     for (std::size_t i = 0; i < pulses.size(); ++i) {
         in.pulse[i] = pulses[i];
         in.spo2[i] = spo2;
@@ -31,7 +31,7 @@ SeriesInput seriesInput(const std::vector<int>& pulses, int spo2) {
     return in;
 }
 
-std::vector<int> seriesHead(const std::vector<int>& values, std::size_t n) {
+std::vector<int> recSeriesHead(const std::vector<int>& values, std::size_t n) {
     return {values.begin(), values.begin() + std::ptrdiff_t(n)};
 }
 
@@ -39,12 +39,12 @@ std::vector<int> seriesHead(const std::vector<int>& values, std::size_t n) {
 
 TEST(RecordingSeries, NoninPulsesAreExpandedAndCappedAtThreeHundred) {
     // Decoded newest first; the series runs in time order, so the input is given reversed.
-    SeriesInput in = seriesInput({253, 251, 250, 201, 200}, 95);
+    RecSeriesInput in = recSeriesInput({253, 251, 250, 201, 200}, 95);
     const SeriesBuild b = buildSeries(SampleLayout::Nonin, in.view(), 4, 4, true);
-    EXPECT_EQ(seriesHead(b.series.pulse, 5), (std::vector<int>{200, 202, 300, 254, 254}));
-    EXPECT_EQ(seriesHead(b.series.spo2, 5), (std::vector<int>{95, 95, 95, 254, 254}));
-    EXPECT_EQ(seriesHead(b.series.flag, 5), (std::vector<int>{0, 0, 0, 254, 254}));
-    EXPECT_EQ(seriesHead(b.series.spo2Marked, 5), (std::vector<int>{95, 95, 95, 95, 95}));
+    EXPECT_EQ(recSeriesHead(b.series.pulse, 5), (std::vector<int>{200, 202, 300, 254, 254}));
+    EXPECT_EQ(recSeriesHead(b.series.spo2, 5), (std::vector<int>{95, 95, 95, 254, 254}));
+    EXPECT_EQ(recSeriesHead(b.series.flag, 5), (std::vector<int>{0, 0, 0, 254, 254}));
+    EXPECT_EQ(recSeriesHead(b.series.spo2Marked, 5), (std::vector<int>{95, 95, 95, 95, 95}));
     EXPECT_EQ(b.series.pulse.size(), 4u + 1001u);
 }
 
@@ -69,37 +69,37 @@ TEST(RecordingSeries, NoninGapsClearTheRunsBeforeThem) {
     };
     for (const Case& c : cases) {
         const std::vector<int> decoded(c.timeOrder.rbegin(), c.timeOrder.rend());
-        SeriesInput in = seriesInput(decoded, 95);
+        RecSeriesInput in = recSeriesInput(decoded, 95);
         const int last = int(decoded.size()) - 1;
         const SeriesBuild b = buildSeries(SampleLayout::Nonin, in.view(), last, last, c.filter);
         const std::size_t n = decoded.size();
-        EXPECT_EQ(seriesHead(b.series.pulse, n), c.pulse);
-        EXPECT_EQ(seriesHead(b.series.spo2, n), c.spo2);
-        EXPECT_EQ(seriesHead(b.series.flag, n), c.flag);
-        EXPECT_EQ(seriesHead(b.series.spo2Marked, n), std::vector<int>(n, 95));
+        EXPECT_EQ(recSeriesHead(b.series.pulse, n), c.pulse);
+        EXPECT_EQ(recSeriesHead(b.series.spo2, n), c.spo2);
+        EXPECT_EQ(recSeriesHead(b.series.flag, n), c.flag);
+        EXPECT_EQ(recSeriesHead(b.series.spo2Marked, n), std::vector<int>(n, 95));
     }
 }
 
 TEST(RecordingSeries, NoninSamplesReverseWhileTimesRunForward) {
-    SeriesInput in = seriesInput({80, 81, 82}, 0);
+    RecSeriesInput in = recSeriesInput({80, 81, 82}, 0);
     in.spo2 = {90, 91, 92};
     in.spo2.resize(303);
     const SeriesBuild b = buildSeries(SampleLayout::Nonin, in.view(), 2, 2, true);
-    EXPECT_EQ(seriesHead(b.series.spo2, 3), (std::vector<int>{92, 91, 90}));
-    EXPECT_EQ(seriesHead(b.series.pulse, 3), (std::vector<int>{82, 81, 80}));
+    EXPECT_EQ(recSeriesHead(b.series.spo2, 3), (std::vector<int>{92, 91, 90}));
+    EXPECT_EQ(recSeriesHead(b.series.pulse, 3), (std::vector<int>{82, 81, 80}));
     EXPECT_EQ(b.series.time[0], "10:00:00");
     EXPECT_EQ(b.series.time[2], "10:00:08");
     EXPECT_FALSE(b.capped);
 }
 
 TEST(RecordingSeries, UbixCodesClearOnlyTheirOwnSample) {
-    SeriesInput in = seriesInput({80, 81, 252, 82, 19}, 95);
+    RecSeriesInput in = recSeriesInput({80, 81, 252, 82, 19}, 95);
     in.spo2[3] = 102;
     const SeriesBuild b = buildSeries(SampleLayout::Ubix, in.view(), 4, 4, true);
-    EXPECT_EQ(seriesHead(b.series.pulse, 5), (std::vector<int>{80, 81, 254, 254, 254}));
-    EXPECT_EQ(seriesHead(b.series.spo2, 5), (std::vector<int>{95, 95, 254, 254, 254}));
-    EXPECT_EQ(seriesHead(b.series.flag, 5), (std::vector<int>(5, 0)));
-    EXPECT_EQ(seriesHead(b.series.spo2Marked, 5), (std::vector<int>{95, 95, 95, 102, 95}));
+    EXPECT_EQ(recSeriesHead(b.series.pulse, 5), (std::vector<int>{80, 81, 254, 254, 254}));
+    EXPECT_EQ(recSeriesHead(b.series.spo2, 5), (std::vector<int>{95, 95, 254, 254, 254}));
+    EXPECT_EQ(recSeriesHead(b.series.flag, 5), (std::vector<int>(5, 0)));
+    EXPECT_EQ(recSeriesHead(b.series.spo2Marked, 5), (std::vector<int>{95, 95, 95, 102, 95}));
     EXPECT_EQ(b.series.time[4], "10:00:16");
 }
 
@@ -110,7 +110,7 @@ TEST(RecordingSeries, LongRecordingIsCapped) {
         int shownLast;
     };
     for (const Case c : {Case{40000, true, 32767}, Case{32768, false, 32768}}) {
-        SeriesInput in(std::size_t(c.last) + 1);
+        RecSeriesInput in(std::size_t(c.last) + 1);
         const SeriesBuild b = buildSeries(SampleLayout::Ubix, in.view(), c.last, c.last, true);
         EXPECT_EQ(b.capped, c.capped) << c.last;
         EXPECT_EQ(b.lastIndex, c.shownLast) << c.last;
@@ -122,7 +122,7 @@ TEST(RecordingSeries, LongRecordingIsCapped) {
 TEST(RecordingSeries, CappedNoninKeepsTheNewestSamplesWithTheirOwnTimes) {
     // 40001 samples, newest first in the decoding; the SpO2 of each tells its place in time.
     const int last = 40000;
-    SeriesInput in(std::size_t(last) + 1);
+    RecSeriesInput in(std::size_t(last) + 1);
     for (int i = 0; i <= last; ++i) {
         in.spo2[std::size_t(i)] = (last - i) % 100;
         in.pulse[std::size_t(i)] = 70;
@@ -139,7 +139,7 @@ TEST(RecordingSeries, CappedNoninKeepsTheNewestSamplesWithTheirOwnTimes) {
 
 TEST(RecordingSeries, CappedUbixKeepsItsFirstSamples) {
     const int last = 40000;
-    SeriesInput in(std::size_t(last) + 1);
+    RecSeriesInput in(std::size_t(last) + 1);
     for (int i = 0; i <= last; ++i) {
         in.spo2[std::size_t(i)] = 20 + i % 80;
         in.pulse[std::size_t(i)] = 70;
