@@ -1,5 +1,314 @@
-#include "device/Form12.h"
+#include <algorithm>
+#include <optional>
 
-// Owner: the opening helper replaces this file.
-void Form12::List1_DblClick() {}
-void Form12::List1_KeyDown(int&, int) {}
+#include "device/DownloadGlobals.h"
+#include "device/Form12.h"
+#include "device/OpenRecording.h"
+#include "device/RecordingDecode.h"
+#include "device/RecordingSeries.h"
+#include "device/RegistryGlobals.h"
+#include "graphs/Module1_ResultLabels.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "platform/Colors.h"
+#include "platform/Dora.h"
+#include "platform/KeyCodes.h"
+#include "settings/ParamLoad.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Time.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+namespace {
+
+using shell::skipOnFailure;
+using store::trimBlanks;
+
+const QString kRowOpenMemoryCaption = QStringLiteral(" メモリデータ");
+
+// A slot of the download table; a number outside it fails the step that reads it.
+template <class Slots>
+auto& rowOpenSlot(Slots& table, int slot) {
+    return table.at(std::size_t(slot));
+}
+
+// The graph, cursor and marker state of the test shown before.
+void rowOpenFirstResets(Form2& f) {
+    skipOnFailure([&] { f.Label35[0].setVisible(false); });
+    skipOnFailure([&] { f.Label35[1].setVisible(false); });
+    skipOnFailure([&] { f.VSDraw7[3].setVisible(false); });
+    skipOnFailure([&] { f.VSDraw7[4].setVisible(false); });
+    g_Band_Rest_Start = 0;
+    g_Band_Walk_Start = 0;
+    g_Band_Walk_End = 0;
+    g_Band_Rest_End = 0;
+    skipOnFailure([&] { f.Label46[12].setCaption(QString()); });
+    skipOnFailure([&] { f.Label46[13].setCaption(QString()); });
+    g_Orig_Copied = 0;
+    skipOnFailure([&] { f.SSCommand6[4].setEnabled(false); });
+    g_Pre_Rest_Shortfall = 0;
+    g_Pre_Rest_Shortfall_Keep = 0;
+    g_Rest_Marker_Count = 0;
+    g_Run_Mode = 0;
+    g_Walk_Graph_Made = 0;
+    g_Walk_Start_Clock.clear();
+    f.Combo2->setEnabled(true);
+}
+
+void rowOpenSecondResets(Form2& f) {
+    for (const int i : {7, 6, 5, 14, 4}) {
+        skipOnFailure([&] { f.Label19[i].setCaption(QString()); });
+    }
+    skipOnFailure([&] { f.Label50[45].setCaption(QString()); });
+    skipOnFailure([&] { f.Label42[0].setCaption(QString()); });
+    skipOnFailure([&] { f.Label42[1].setCaption(QString()); });
+    skipOnFailure([&] { f.Label50[46].setCaption(QString()); });
+    skipOnFailure([&] { f.Label65[0].setEnabled(false); });
+    skipOnFailure([&] { f.SSCommand6[4].setEnabled(false); });
+}
+
+// A test with its own date and start time is on show and would be replaced; a patient file
+// brought in for the coming test is not.
+bool rowOpenShowsStoredTest(Form2& f) {
+    if (trimBlanks(f.Combo3->text()) == QStringLiteral("yyyy/mm/dd") ||
+        trimBlanks(f.Combo2->text()) == QStringLiteral("hh:mm:ss") ||
+        trimBlanks(f.Text2[1].text()).isEmpty()) {
+        return false;
+    }
+    const QString caption = trimBlanks(f.Label23[5].caption());
+    return caption != device::kPretestFileCaption && caption != device::kRtCaptureFileCaption;
+}
+
+void rowOpenRecordingTexts(Form2& f, int s) {
+    skipOnFailure([&] {
+        f.Label17[24].setCaption(QLatin1Char(' ') + QString::number(g_Sample_Interval) +
+                                 QStringLiteral("秒"));
+    });
+    skipOnFailure([&] {
+        g_Rec_Start_Date = store::formatDateText(rowOpenSlot(g_DL_Session_Start_Date, s));
+        g_Rec_End_Date = store::formatDateText(rowOpenSlot(g_DL_Session_End_Date, s));
+        g_Rec_Start_Time = rowOpenSlot(g_DL_Session_Start_Time, s);
+        g_Rec_End_Time = rowOpenSlot(g_DL_Session_End_Time, s);
+        g_Rec_Length_Text = rowOpenSlot(g_DL_Session_Length, s);
+    });
+}
+
+// The recording's start and end as the PC's clock saw them.
+void rowOpenClockCorrection() {
+    skipOnFailure([] {
+        const qint32 offset = g_Clock_Offset_Sec.at(std::size_t(g_Dev_Slot_Auto));
+        const QString sign = g_Clock_Offset_Sign.at(std::size_t(g_Dev_Slot_Auto));
+        if (sign == QStringLiteral("±")) {
+            platform::Beep();
+        }
+        const device::RecordingClock start =
+            device::correctedClock({g_Rec_Start_Date, g_Rec_Start_Time}, offset, sign);
+        const device::RecordingClock end =
+            device::correctedClock({g_Rec_End_Date, g_Rec_End_Time}, offset, sign);
+        g_Rec_Start_Date = start.date;
+        g_Rec_Start_Time = start.time;
+        g_Rec_End_Date = end.date;
+        g_Rec_End_Time = end.time;
+    });
+}
+
+void rowOpenMarkInvalid(Form2& f, Form12& window, const device::OpenedRecording& opened,
+                        device::SampleLayout layout) {
+    skipOnFailure([&] { f.Label27->setCaption(trimBlanks(opened.row)); });
+    skipOnFailure([&] { f.Label23[5].setVisible(true); });
+    platform::Beep();
+    skipOnFailure([&] {
+        f.Label23[5].setForeColor(platform::colour::kRed);
+        f.Label23[5].setCaption(QStringLiteral("〔 無効 File 〕"));
+    });
+    storemessages::notify(kRowOpenMemoryCaption,
+                          layout == device::SampleLayout::Ubix
+                              ? QStringLiteral("非測定データ > 90%    [2]  ")
+                              : QStringLiteral("非測定データ > 90%    [3]  "));
+    window.List1->setEnabled(true);
+}
+
+void rowOpenFileCaptionColour(Form2& f, device::SampleLayout layout) {
+    skipOnFailure([&] {
+        std::uint32_t colour = platform::colour::kBlack;
+        const QString caption = trimBlanks(f.Label23[5].caption());
+        if (layout == device::SampleLayout::Ubix && caption == device::kPretestFileCaption) {
+            colour = 0xC0;
+        } else if (layout == device::SampleLayout::Ubix &&
+                   caption == device::kRtCaptureFileCaption) {
+            colour = 0x8000;
+        }
+        f.Label23[5].setForeColor(colour);
+    });
+}
+
+// The decoded recording as the shown series; a capped one is shown as its last 36 hours.
+void rowOpenSeries(device::SampleLayout layout, device::OpenedRecording& opened) {
+    device::SeriesBuild build =
+        device::buildSeries(layout, {g_DL_Spo2, g_DL_Pulse, g_DL_Flag, g_DL_Time}, g_DL_Count,
+                            opened.Open_Samples, !opened.Open_Invalid);
+    g_Sample_Spo2_Marked = std::move(build.series.spo2Marked);
+    g_Sample_Spo2 = std::move(build.series.spo2);
+    g_Sample_Pulse = std::move(build.series.pulse);
+    g_Sample_Time = std::move(build.series.time);
+    g_Sample_Flag = std::move(build.series.flag);
+    if (!build.capped) {
+        return;
+    }
+    g_DL_Count_Full = build.fullLastIndex;
+    g_DL_Count = build.lastIndex;
+    opened.Open_Capped = true;
+    const int s = opened.recording;
+    skipOnFailure([&] {
+        const device::RecordingSpan span =
+            device::lastThirtySixHours(store::formatDateText(rowOpenSlot(g_DL_Session_End_Date, s)),
+                                       rowOpenSlot(g_DL_Session_End_Time, s));
+        g_Rec_Start_Time = span.startTime;
+        g_Rec_Start_Date = span.startDate;
+        g_Rec_End_Time = span.endTime;
+        rowOpenSlot(g_DL_Session_Length, s) = device::kCappedDuration;
+        g_Rec_End_Date = span.endDate;
+    });
+}
+
+}  // namespace
+
+void Form12::List1_DblClick() {
+    platform::DoEvents();
+    if (g_Dl_List_Quiet == 1) {
+        return;
+    }
+    setMousePointer(Hourglass);
+    Form2& f = Forms::Form2();
+    if (g_Show_Download_Pending == 1 && !f.isVisible()) {
+        hideForm();
+        f.showForm(true);
+    }
+    rowOpenFirstResets(f);
+
+    device::OpenedRecording opened;
+    opened.row = List1->list(List1->listIndex());
+    if (device::rowShowsNoDuration(opened.row)) {
+        platform::Beep();
+        setMousePointer(DefaultPointer);
+        storemessages::notify(kRowOpenMemoryCaption, QStringLiteral("非測定データ > 90%    [1]  "));
+        return;
+    }
+    if (g_Data_File_Invalid == 1) {
+        g_Data_File_Invalid = 0;
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    g_Rest_Marker_Count = 0;
+    rowOpenSecondResets(f);
+    setMousePointer(Hourglass);
+    f.SSCommand11->setCaption(QStringLiteral("開 始"));
+    f.SSCommand11->setEnabled(true);
+    f.VSDraw1->setBackColor(platform::colour::kWhite);
+    f.VSDraw2->setBackColor(platform::colour::kWhite);
+
+    int s = List1->listIndex() + 1;
+    skipOnFailure([&] { s = Row_Session.at(std::size_t(s)); });
+    opened.recording = s;
+    skipOnFailure([&] {
+        g_Sample_Interval = rowOpenSlot(g_DL_Session_Interval, s);
+        g_Comm_Interval_Sec = qint16(g_Sample_Interval);
+    });
+    skipOnFailure([&] {
+        g_DL_Start_Pos = rowOpenSlot(g_DL_Session_Start_Pos, s);
+        g_DL_End_Pos = rowOpenSlot(g_DL_Session_End_Pos, s);
+        opened.Open_Samples = rowOpenSlot(g_DL_Session_Samples, s);
+    });
+
+    if (rowOpenShowsStoredTest(f)) {
+        const int answer = storemessages::ask(
+            QStringLiteral("患者情報"),
+            QStringLiteral("現在表示中のグラフデータがクリアされます。続行しますか？"), QString());
+        if (answer == 0) {
+            setMousePointer(DefaultPointer);
+            return;
+        }
+        if (answer == 1) {
+            skipOnFailure(Module1::Analysis_Screen_Reset);
+            skipOnFailure([] { Module1::Patient_Header_Reset(); });
+        }
+    }
+    skipOnFailure([] { settings::readParamRecord(QStringLiteral("System_data.FIL")); });
+    skipOnFailure(Module1::Result_Labels_Clear);
+    rowOpenRecordingTexts(f, s);
+    Label14->setCaption(g_Download_Model);
+
+    const std::size_t capacity = std::size_t(std::max(opened.Open_Samples, 0)) + 301;
+    g_DL_Spo2.assign(capacity, 0);
+    g_DL_Pulse.assign(capacity, 0);
+    g_DL_Time.assign(capacity, QString());
+    g_DL_Flag.assign(capacity, 0);
+    g_DL_Count = 0;
+    rowOpenClockCorrection();
+
+    const QString maker = trimBlanks(g_Dev_Maker);
+    std::optional<device::SampleLayout> layout;
+    if (maker == QStringLiteral("Ubix")) {
+        layout = device::SampleLayout::Ubix;
+    } else if (maker == QStringLiteral("Nonin")) {
+        layout = device::SampleLayout::Nonin;
+    }
+    if (!layout) {
+        device::showOpenedRecording(*this, opened);
+        return;
+    }
+    if (*layout == device::SampleLayout::Nonin &&
+        device::recordingStartMissing(g_DL_Dump_Text, g_DL_Start_Pos)) {
+        platform::Beep();
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    const device::DecodeResult decoded =
+        device::decodeSamples(g_DL_Dump_Text, g_DL_Start_Pos, g_DL_End_Pos, *layout,
+                              platform::dora::Time2Num(g_Rec_Start_Time), g_Sample_Interval,
+                              {g_DL_Spo2, g_DL_Pulse, g_DL_Time});
+    g_DL_Count = decoded.lastIndex;
+    // A Ubix recording ends at its last sample, on the day its clock has reached by then.
+    if (*layout == device::SampleLayout::Ubix) {
+        skipOnFailure([&] {
+            g_Rec_End_Time = g_DL_Time.at(std::size_t(g_DL_Count));
+            g_Rec_End_Date = device::movedDate(g_Rec_Start_Date, decoded.daysPassed);
+        });
+    }
+
+    Module1::Sample_Count_Calc();
+    g_DL_Count = g_Window_Samples;
+    g_Sample_Count = g_Window_Samples;
+    skipOnFailure([&] { rowOpenSlot(g_DL_Session_Samples, s) = g_Window_Samples; });
+    opened.Open_Samples = g_Window_Samples;
+
+    if (device::recordingInvalid(g_DL_Count, device::unmeasuredCount(g_DL_Spo2, g_DL_Count))) {
+        rowOpenMarkInvalid(f, *this, opened, *layout);
+        opened.Open_Invalid = true;
+    }
+    rowOpenFileCaptionColour(f, *layout);
+    f.SSPanel4->setEnabled(true);
+    f.SSPanel7->setEnabled(true);
+    skipOnFailure([&] { Command1[0].setEnabled(true); });
+
+    rowOpenSeries(*layout, opened);
+    device::showOpenedRecording(*this, opened);
+}
+
+// Enter opens the row like a double click; Enter and the arrows end the quiet time a history
+// list's reselection began.
+void Form12::List1_KeyDown(int& KeyCode, int) {
+    if (KeyCode != platform::keys::kEnter && KeyCode != platform::keys::kUp &&
+        KeyCode != platform::keys::kDown) {
+        return;
+    }
+    if (KeyCode == platform::keys::kEnter) {
+        List1_DblClick();
+    }
+    g_Dl_List_Quiet = 0;
+}

@@ -975,4 +975,11 @@ private:
 public:
     // The common file dialog the exports of the main window's reports share.
     platform::FileDialog* CommonDialog1 = new platform::FileDialog(this);
+
+public:
+    // The opened download recording's name, Label59(8), kept beside the selected-file caption.
+    const bool m_Download_Name_Label_Made = makeDownloadNameLabel();
+
+private:
+    bool makeDownloadNameLabel();
 };

@@ -115,3 +115,5 @@ std::array<double, 75> g_Borg_Leg_Values{};
 int g_Live_Running = 0;
 int g_Params_Saved = 0;
 int g_Test_Opened_From_List = 0;
+
+std::vector<int> g_Sample_Flag;

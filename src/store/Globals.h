@@ -176,3 +176,7 @@ extern std::array<double, 75> g_Borg_Leg_Values;
 extern int g_Live_Running;
 extern int g_Params_Saved;
 extern int g_Test_Opened_From_List;
+
+// Per-sample flag of the shown recording, indexed as g_Sample_Spo2: 0 usable, 254 unusable, or
+// the device's own code for the sample.
+extern std::vector<int> g_Sample_Flag;
