@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "Frames.h"
+#include "LinkEnvelope.h"
 #include "Oximeter.h"
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
@@ -21,15 +22,11 @@ constexpr std::uint32_t kFace = platform::syscolor::kButtonFace;
 constexpr std::uint32_t kWindow = platform::syscolor::kWindowBackground;
 constexpr std::uint32_t kGreen = 12648384;
 constexpr std::uint32_t kYellow = 65535;
-constexpr std::uint32_t kRed = 8421631;
+constexpr std::uint32_t kReceiveRed = 8421631;
 constexpr int kWaitMs = 3000;
 
-QString envelope(const QString& text) {
-    return QStringLiteral("LINK#001\n\n") + text;
-}
-
 QString continuaRecord(const QString& sample) {
-    return envelope(sample + QStringLiteral("  \n\n"));
+    return devicetest::linkEnvelope(sample + QStringLiteral("  \n\n"));
 }
 
 // The live port opened by hand on a pseudo-terminal, as the start of a live test leaves it.
@@ -102,16 +99,19 @@ TEST_F(LiveReception, EveryContinuaFrameKindGivesItsSampleTextAndLabelColours) {
          oxisim::continuaFrame(132, 60, 95, 5),
          "SpO2=095 HR=060",
          {kFace, kFace, kYellow}},
-        {"no value", oxisim::continuaNoValue(), "SpO2=--- HR=---", {kRed, kRed, kFace}},
+        {"no value",
+         oxisim::continuaNoValue(),
+         "SpO2=--- HR=---",
+         {kReceiveRed, kReceiveRed, kFace}},
         {"sensor off",
          oxisim::continuaFrame(160, 70, 96, 8),
          "SpO2=--- HR=---",
-         {kRed, kRed, kFace}},
+         {kReceiveRed, kReceiveRed, kFace}},
         {"out of track, battery low",
          oxisim::continuaFrame(164, 70, 96, 33),
          "SpO2=--- HR=---",
-         {kRed, kFace, kWindow}},
-        {"dropped", oxisim::continuaFrame(131, 60, 95, 0), "", {kRed, kFace, kFace}},
+         {kReceiveRed, kFace, kWindow}},
+        {"dropped", oxisim::continuaFrame(131, 60, 95, 0), "", {kReceiveRed, kFace, kFace}},
         {"device event 1", oxisim::continuaEvent(1), "SpO2=190 HR=127", {kYellow, kFace, kFace}},
         {"device event 2", oxisim::continuaEvent(2), "SpO2=290 HR=127", {kYellow, kFace, kFace}},
     };
@@ -241,22 +241,25 @@ TEST_F(LiveReception, NoninLinesAreHandedOnOneByOneWholeAndInOrder) {
     };
 
     receive(line97 + line95, {}, 2);
-    EXPECT_EQ(handed, (QStringList{envelope(line97 + line95), envelope(line95)}));
+    EXPECT_EQ(handed, (QStringList{devicetest::linkEnvelope(line97 + line95),
+                                   devicetest::linkEnvelope(line95)}));
     EXPECT_EQ(g_Rx_Threshold, 18);
     EXPECT_EQ(form.Label50[2].backColor(), kFace);
 
     // A line split across reads: its first part comes with a whole line, the rest while the
     // handler reads on.
     receive(line95 + line97.left(7), line97.mid(7), 2);
-    EXPECT_EQ(handed, (QStringList{envelope(line95 + line97.left(7)), envelope(line97)}));
+    EXPECT_EQ(handed, (QStringList{devicetest::linkEnvelope(line95 + line97.left(7)),
+                                   devicetest::linkEnvelope(line97)}));
 
     // A fragment before a line is dropped up to its line feed.
     receive(line97.mid(9) + line95, {}, 1);
-    EXPECT_EQ(handed, QStringList{envelope(line95)});
+    EXPECT_EQ(handed, QStringList{devicetest::linkEnvelope(line95)});
 
     // A line without values does not take the line after it along.
     receive(lineNone + line95, {}, 2);
-    EXPECT_EQ(handed, (QStringList{envelope(lineNone + line95), envelope(line95)}));
+    EXPECT_EQ(handed, (QStringList{devicetest::linkEnvelope(lineNone + line95),
+                                   devicetest::linkEnvelope(line95)}));
     EXPECT_TRUE(g_Rx_Record.isEmpty());
 
     // A line whose rest comes only after the reading has ended is joined by the next reading,
@@ -264,10 +267,10 @@ TEST_F(LiveReception, NoninLinesAreHandedOnOneByOneWholeAndInOrder) {
     handed.clear();
     ASSERT_TRUE(oximeter.send(line95 + line97.left(7)));
     ASSERT_TRUE(QTest::qWaitFor([this] { return form.PDQComm2->rThreshold() == 11; }, kWaitMs));
-    EXPECT_EQ(handed, QStringList{envelope(line95 + line97.left(7))});
+    EXPECT_EQ(handed, QStringList{devicetest::linkEnvelope(line95 + line97.left(7))});
     ASSERT_TRUE(oximeter.send(line97.mid(7)));
     ASSERT_TRUE(QTest::qWaitFor([this] { return handed.size() == 2; }, kWaitMs));
-    EXPECT_EQ(handed.last(), envelope(line97));
+    EXPECT_EQ(handed.last(), devicetest::linkEnvelope(line97));
     ASSERT_TRUE(QTest::qWaitFor([this] { return form.PDQComm2->rThreshold() == 18; }, kWaitMs));
 }
 

@@ -1,3 +1,4 @@
+#include "LinkEnvelope.h"
 #include "device/LiveFrameDecoder.h"
 
 #include <gtest/gtest.h>
@@ -149,10 +150,6 @@ const QString kLine97 = QStringLiteral("SpO2=097 HR=068  \n");
 const QString kLine95 = QStringLiteral("SpO2=095 HR=070  \n");
 const QString kLineNone = QStringLiteral("SpO2=--- HR=---  \n");
 
-QString envelope(const QString& text) {
-    return QStringLiteral("LINK#001\n\n") + text;
-}
-
 struct NoninCase {
     const char* name;
     QString heldBefore;
@@ -165,44 +162,56 @@ struct NoninCase {
 
 TEST(NoninReception, HandsOnEveryWholeLineAndDropsWhatMakesNone) {
     const NoninCase cases[] = {
-        {"one line", {}, {kLine97}, {envelope(kLine97)}, {}},
+        {"one line", {}, {kLine97}, {devicetest::linkEnvelope(kLine97)}, {}},
         {"two lines in one read",
          {},
          {kLine97 + kLine95},
-         {envelope(kLine97 + kLine95), envelope(kLine95)},
+         {devicetest::linkEnvelope(kLine97 + kLine95), devicetest::linkEnvelope(kLine95)},
          {}},
         {"a line without value does not drop the line after it",
          {},
          {kLineNone + kLine97},
-         {envelope(kLineNone + kLine97), envelope(kLine97)},
+         {devicetest::linkEnvelope(kLineNone + kLine97), devicetest::linkEnvelope(kLine97)},
          {}},
-        {"a line split across reads", {}, {"SpO2=097 HR", "=068  \n"}, {envelope(kLine97)}, {}},
-        {"a line in three pieces", {}, {"Sp", "O2=097 HR=068", "  \n"}, {envelope(kLine97)}, {}},
-        {"fragment before a line", {}, {"97 HR=068  \n" + kLine95}, {envelope(kLine95)}, {}},
+        {"a line split across reads",
+         {},
+         {"SpO2=097 HR", "=068  \n"},
+         {devicetest::linkEnvelope(kLine97)},
+         {}},
+        {"a line in three pieces",
+         {},
+         {"Sp", "O2=097 HR=068", "  \n"},
+         {devicetest::linkEnvelope(kLine97)},
+         {}},
+        {"fragment before a line",
+         {},
+         {"97 HR=068  \n" + kLine95},
+         {devicetest::linkEnvelope(kLine95)},
+         {}},
         {"fragment, then the line in a later read",
          {},
          {"HR=068  \nSpO2=09", "5 HR=070  \n"},
-         {envelope(kLine95)},
+         {devicetest::linkEnvelope(kLine95)},
          {}},
         {"stray text before a line without line feed",
          {},
          {"xy" + kLine95},
-         {envelope(kLine95)},
+         {devicetest::linkEnvelope(kLine95)},
          {}},
         {"line then a piece that never ends",
          {},
          {kLine97 + "SpO2=09"},
-         {envelope(kLine97 + "SpO2=09")},
+         {devicetest::linkEnvelope(kLine97 + "SpO2=09")},
          "SpO2=09"},
         {"the piece held from the last reading is completed",
          "SpO2=09",
          {"7 HR=068  \n" + kLine95},
-         {envelope(kLine97 + kLine95), envelope(kLine95)},
+         {devicetest::linkEnvelope(kLine97 + kLine95), devicetest::linkEnvelope(kLine95)},
          {}},
         {"a held piece that a new line cuts short is dropped",
          "SpO2=09",
          {kLine95},
-         {envelope(kLine95)},
+         {devicetest::linkEnvelope(kLine95)},
          {}},
         {"text without line feed", {}, {"garbage without any line feed"}, {}, {}},
         {"short text", {}, {"SpO2"}, {}, "SpO2"},
@@ -227,7 +236,7 @@ TEST(NoninReception, EndsWhenTheSampleStepTakesNoLine) {
     FakeLink link(record, {kLine97 + kLine95}, 50);
     link.takesLines = false;
     device::receiveNoninLines(link, record, held);
-    EXPECT_EQ(link.handed, std::vector<QString>{envelope(kLine97 + kLine95)});
+    EXPECT_EQ(link.handed, std::vector<QString>{devicetest::linkEnvelope(kLine97 + kLine95)});
     EXPECT_TRUE(record.isEmpty());
     EXPECT_TRUE(held.isEmpty());
 }
