@@ -120,4 +120,11 @@ private:
     void otherPortEvent();
     // The clock correction from the last recording of a Ubix dump.
     void clockCorrectionCapture();
+
+    // The Ubix scan's number of recordings; the last of them is the clock correction's.
+public:
+    int Ubix_Scan_Count = 0;
+
+private:
+    friend class UbixDownloadProbe;
 };

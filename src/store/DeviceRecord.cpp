@@ -159,6 +159,11 @@ QString deviceText(const QByteArray& stored) {
     return cp932::fromFixed(stored);
 }
 
+QString deviceRawText(const QByteArray& stored) {
+    const qsizetype end = stored.indexOf('\0');
+    return cp932::decode(end < 0 ? stored : stored.left(end));
+}
+
 QByteArray deviceFixed(const QString& text, int n) {
     return cp932::toFixed(text, n);
 }

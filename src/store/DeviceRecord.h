@@ -69,6 +69,8 @@ QByteArray encodeDeviceRecord(const DeviceRegistryRecord& record);
 // A fixed text as the program reads it (without outer blanks), and a text as stored in a field
 // of n bytes; variable texts in and out.
 QString deviceText(const QByteArray& stored);
+// A stored text as it stands, blanks kept, up to its first zero byte.
+QString deviceRawText(const QByteArray& stored);
 QByteArray deviceFixed(const QString& text, int n);
 QByteArray deviceVariable(const QString& text);
 
