@@ -6,6 +6,7 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
 #include "store/DeviceRecord.h"
 #include "store/ParamGlobals.h"
 
@@ -129,7 +130,7 @@ void Form1::Timer3_Timer() {
             Device_Record.Clock_Offset_Sign[r] = store::deviceVariable(g_Clock_Offset_Sign[r]);
         }
         store::writeDeviceRecord(registryPath());
-        Para_get2();
+        shell::skipOnFailure([this] { Para_get2(); });
         SSTab2->setVisible(false);
         platform::DoEvents();
     }
@@ -143,5 +144,5 @@ void Form1::Timer4_Timer() {
 
 void Form1::Timer9_Timer() {
     Timer9->setEnabled(false);
-    Para_get2();
+    shell::skipOnFailure([this] { Para_get2(); });
 }

@@ -37,6 +37,7 @@ struct CaptureCase {
 // The row's correction as the registry held it before the download: 31 days old on the test's
 // day, with 30 valid days.
 void storeCaptureRow() {
+    g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
     Device_Record = DeviceRegistryRecord{};
     Device_Record.Clock_Ref_Date[kCaptureRow] = store::deviceFixed("2016/04/30", 10);
     Device_Record.Clock_Offset_Sec[kCaptureRow] = 120;
@@ -188,6 +189,7 @@ TEST(ClockCapture, EachPairOfAnswersSetsTheRowsCorrection) {
         EXPECT_TRUE(registry.Timer3->enabled()) << c.name;
         EXPECT_EQ(registry.Timer2->enabled(), titles != QStringList{refused}) << c.name;
         EXPECT_FALSE(download.isVisible()) << c.name;
+        registry.Timer3->setEnabled(false);
     }
 }
 
@@ -225,4 +227,5 @@ TEST(ClockCapture, TheBoxesShowBothMomentsAndTheOffset) {
                              "PC基準時刻　：　10:00:00  2016/05/10\r\n\r\n"
                              "機器時刻    　：　10:01:05  2016/05/12\r\n\r\n"
                              "機器の時計を合わせて下さい。"));
+    registry.Timer3->setEnabled(false);
 }

@@ -56,6 +56,7 @@ void writeRegistry(const DeviceRegistryRecord& record) {
 
 Form1& registryWindow() {
     testsupport::useVirtualClock(QDateTime(QDate(2016, 5, 31), QTime(12, 0, 0)));
+    g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
     serialtest::mainWindow();
     return Forms::Form1();
 }
@@ -115,6 +116,16 @@ TEST(Form1Registry, TheReceiveThresholdFollowsMakerAndReceptionForm) {
         EXPECT_EQ(g_Rx_Threshold, c.threshold) << c.maker << " " << c.rxMode;
         EXPECT_EQ(g_Rx_Maker_Kind, c.makerKind) << c.maker << " " << c.rxMode;
     }
+}
+
+TEST(Form1Registry, AMissingRegistryStopsTheReadingWithoutEndingTheTimer) {
+    Form1& registry = registryWindow();
+    g_Dev_Maker = QStringLiteral("Ubix");
+    registry.Timer9->setEnabled(true);
+    registry.Timer9_Timer();
+    // No settings text can be made of an empty row; the reading ends there.
+    EXPECT_FALSE(registry.Timer9->enabled());
+    EXPECT_EQ(g_Dev_Maker, "");
 }
 
 TEST(Form1Registry, ANewCorrectionIsSavedOverTheFileAndReadBack) {
