@@ -16,7 +16,7 @@ constexpr int kClockQuestion =
     platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2;
 
 // The row's correction as the registry holds it.
-void restoreStoredCorrection(int row) {
+void clockRestoreStored(int row) {
     g_Clock_Ref_Date[row] = store::deviceRawText(Device_Record.Clock_Ref_Date[row]);
     g_Clock_Offset_Sec[row] = Device_Record.Clock_Offset_Sec[row];
     g_Clock_Offset_Sign[row] = store::deviceRawText(Device_Record.Clock_Offset_Sign[row]);
@@ -50,7 +50,7 @@ void Form12::clockCorrectionCapture() {
                 g_Clock_Offset_Sign[row] = QStringLiteral("±");
                 g_Clock_Offset_Sec[row] = 0;
             } else {
-                restoreStoredCorrection(row);
+                clockRestoreStored(row);
             }
         }
         platform::Label& line = registry.Label6[row];
@@ -70,7 +70,7 @@ void Form12::clockCorrectionCapture() {
                                                   deviceDate, deviceTime),
                          platform::vbOKOnly | platform::vbExclamation,
                          QStringLiteral(" メモリデータ時計補正"));
-        restoreStoredCorrection(row);
+        clockRestoreStored(row);
     }
     PS_time_adjust_Reset();
     hideForm();

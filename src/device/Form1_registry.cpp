@@ -25,7 +25,7 @@ int registryRow(int row) {
 
 // The receive threshold of the live link follows the selected device's reception form; the
 // maker is compared as it is written.
-void applyReceiveThreshold(int rxMode, const QString& maker) {
+void registryReceiveThreshold(int rxMode, const QString& maker) {
     const bool ubix = maker == QLatin1String("Ubix");
     if ((!ubix && maker != QLatin1String("Nonin")) || (rxMode != 0 && rxMode != 1)) {
         return;
@@ -71,7 +71,7 @@ void Form1::Para_get2() {
                                    QLatin1Char(',') + QString::number(record.Stop_Bits[slot]));
     // The catalogue tab (2) is not the by-hand table; the automatic tab is never left shown.
     if (g_Com_Port_By_Hand != 2) {
-        applyReceiveThreshold(g_Dev_Rx_Mode[slot], g_Dev_Maker);
+        registryReceiveThreshold(g_Dev_Rx_Mode[slot], g_Dev_Maker);
         download.Label5[11].setCaption(QStringLiteral("受信形態   ： ") +
                                        (g_Dev_Rx_Mode[slot] == 0 ? QStringLiteral("コンティニュア ")
                                                                  : QStringLiteral("機種別対応")));

@@ -8,9 +8,9 @@ namespace device {
 
 namespace {
 
-constexpr int kListingMinSeconds = 60;
+constexpr int kUbixListingMinSeconds = 60;
 
-bool invalidSpo2Code(int code) {
+bool ubixInvalidCode(int code) {
     switch (code) {
         case 101:
         case 102:
@@ -25,7 +25,7 @@ bool invalidSpo2Code(int code) {
 }
 
 // Start date and time as the number yyyymmddhhmmss; 0 when they hold no digits.
-qint64 listingKey(const UbixRecording& recording) {
+qint64 ubixListingKey(const UbixRecording& recording) {
     QString digits = recording.startDate.trimmed() + recording.startTime.trimmed();
     digits.remove(QLatin1Char('/'));
     digits.remove(QLatin1Char(':'));
@@ -34,9 +34,9 @@ qint64 listingKey(const UbixRecording& recording) {
     return ok ? key : 0;
 }
 
-bool listingDropped(const QByteArray& digitText, const UbixRecording& recording) {
+bool ubixListingDropped(const QByteArray& digitText, const UbixRecording& recording) {
     const QString endTime = recording.endTime.trimmed();
-    return platform::dora::Time2Num(recording.length) < kListingMinSeconds ||
+    return platform::dora::Time2Num(recording.length) < kUbixListingMinSeconds ||
            endTime == QLatin1String("55:55:55") || endTime.isEmpty() ||
            platform::dora::Time2Num(recording.endTime) == -1 ||
            ubixRecordingEmpty(digitText, recording);
@@ -54,7 +54,7 @@ bool ubixRecordingEmpty(const QByteArray& digitText, const UbixRecording& record
             p = 7;
         }
         // A group beyond the text reads as 0, which is a valid code.
-        if (invalidSpo2Code(groupValue(digitText, p))) {
+        if (ubixInvalidCode(groupValue(digitText, p))) {
             ++invalid;
         } else {
             ++valid;
@@ -69,7 +69,7 @@ UbixListing listUbixRecordings(std::vector<UbixRecording>& table, const QByteArr
     int skipped = 0;
     for (int i = 1; i < int(table.size()); ++i) {
         table[i].length = measure(i);
-        if (listingDropped(digitText, table[i])) {
+        if (ubixListingDropped(digitText, table[i])) {
             ++skipped;
             continue;
         }
@@ -87,7 +87,7 @@ UbixListing listUbixRecordings(std::vector<UbixRecording>& table, const QByteArr
         int best = 0;
         qint64 bestKey = -1;
         for (int i = 1; i <= kept; ++i) {
-            const qint64 key = listingKey(table[i]);
+            const qint64 key = ubixListingKey(table[i]);
             if (!placed[i] && key > bestKey) {
                 best = i;
                 bestKey = key;

@@ -13,8 +13,8 @@ using device::UbixScan;
 namespace {
 
 // An image of zero bytes with the given bytes set.
-QByteArray imageText(const std::vector<std::pair<int, std::vector<int>>>& writes,
-                     int size = device::kUbixImageSize) {
+QByteArray ubixImageText(const std::vector<std::pair<int, std::vector<int>>>& writes,
+                         int size = device::kUbixImageSize) {
     QByteArray image(size, '\0');
     for (const auto& [offset, values] : writes) {
         for (std::size_t i = 0; i < values.size(); ++i) {
@@ -24,26 +24,26 @@ QByteArray imageText(const std::vector<std::pair<int, std::vector<int>>>& writes
     return device::toDigitText(image, 0);
 }
 
-std::vector<int> imageHeader(int year, int month, int day, int hour, int minute, int second,
-                             int code) {
+std::vector<int> ubixImageHeader(int year, int month, int day, int hour, int minute, int second,
+                                 int code) {
     return {year - 2000, month, day, hour, minute, second, code, 0};
 }
 
-int headerAt(int index) {
+int ubixHeaderAt(int index) {
     return device::kUbixHeaderTable + 8 * index;
 }
 
 }  // namespace
 
 TEST(UbixImage, MarkersAndTheFirst254SplitTheRecordingArea) {
-    const UbixScan scan = device::scanUbixImage(imageText({
+    const UbixScan scan = device::scanUbixImage(ubixImageText({
         {0, {104, 0}},
         {1000, {104, 5}},
         {3000, {254}},
         {5000, {254}},
-        {headerAt(0), imageHeader(2016, 5, 10, 9, 0, 0, 0)},
-        {headerAt(5), imageHeader(2016, 5, 10, 10, 0, 0, 1)},
-        {device::kUbixLastArea + 100, imageHeader(2016, 5, 11, 8, 0, 0, 2)},
+        {ubixHeaderAt(0), ubixImageHeader(2016, 5, 10, 9, 0, 0, 0)},
+        {ubixHeaderAt(5), ubixImageHeader(2016, 5, 10, 10, 0, 0, 1)},
+        {device::kUbixLastArea + 100, ubixImageHeader(2016, 5, 11, 8, 0, 0, 2)},
         {device::kUbixLastArea + 108, {254}},
     }));
     ASSERT_EQ(scan.count(), 3);
@@ -91,7 +91,7 @@ TEST(UbixImage, OnlyEvenOffsetsHoldMarkers) {
         {{{0, {104, 0}}, {40, {104, 0}}}, 2, 7},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const UbixScan scan = device::scanUbixImage(imageText(cases[i].writes));
+        const UbixScan scan = device::scanUbixImage(ubixImageText(cases[i].writes));
         EXPECT_EQ(scan.count(), cases[i].entries) << i;
         EXPECT_EQ(scan.entries[1].startPos, cases[i].firstStart) << i;
     }
@@ -105,12 +105,12 @@ TEST(UbixImage, HeadersGiveEndDateTimeAndInterval) {
     // The previous entry (header 0) has code 2: 30 s.
     const Case cases[] = {{0, 2}, {1, 6}, {2, 30}, {7, 30}, {255, 30}};
     for (const Case& c : cases) {
-        const UbixScan scan = device::scanUbixImage(imageText({
+        const UbixScan scan = device::scanUbixImage(ubixImageText({
             {0, {104, 0}},
             {20, {104, 3}},
             {40, {254}},
-            {headerAt(0), imageHeader(2016, 1, 1, 0, 0, 0, 2)},
-            {headerAt(3), imageHeader(2016, 3, 9, 23, 5, 0, c.code)},
+            {ubixHeaderAt(0), ubixImageHeader(2016, 1, 1, 0, 0, 0, 2)},
+            {ubixHeaderAt(3), ubixImageHeader(2016, 3, 9, 23, 5, 0, c.code)},
         }));
         ASSERT_EQ(scan.count(), 3);
         EXPECT_EQ(scan.entries[2].interval, c.interval) << c.code;
@@ -122,12 +122,12 @@ TEST(UbixImage, HeadersGiveEndDateTimeAndInterval) {
 }
 
 TEST(UbixImage, AHeaderTimeOf55IsReportedAndLeavesTheStartUnset) {
-    const UbixScan scan = device::scanUbixImage(imageText({
+    const UbixScan scan = device::scanUbixImage(ubixImageText({
         {0, {104, 0}},
         {20, {104, 1}},
         {40, {254}},
-        {headerAt(1), {16, 3, 9, 255, 155, 55, 0, 0}},
-        {headerAt(0), imageHeader(2016, 3, 9, 10, 0, 0, 0)},
+        {ubixHeaderAt(1), {16, 3, 9, 255, 155, 55, 0, 0}},
+        {ubixHeaderAt(0), ubixImageHeader(2016, 3, 9, 10, 0, 0, 0)},
     }));
     ASSERT_EQ(scan.count(), 3);
     EXPECT_EQ(scan.entries[2].endTime, "55:55:55");
@@ -173,12 +173,12 @@ TEST(UbixImage, TheTableHoldsThreeHundredEntries) {
     for (int m = 0; m < 2 * 350; m += 2) {
         writes.push_back({m, {104, 0}});
     }
-    const UbixScan scan = device::scanUbixImage(imageText(writes));
+    const UbixScan scan = device::scanUbixImage(ubixImageText(writes));
     EXPECT_EQ(scan.count(), device::kUbixMaxEntries);
 }
 
 TEST(UbixImage, AStoppedDumpIsScannedAsFarAsItWasReceived) {
-    const QByteArray whole = imageText({{0, {104, 0}}, {40000, {104, 1}}, {60000, {254}}});
+    const QByteArray whole = ubixImageText({{0, {104, 0}}, {40000, {104, 1}}, {60000, {254}}});
     const UbixScan scan = device::scanUbixImage(whole.left(3 * 50000));
     ASSERT_EQ(scan.count(), 2);
     EXPECT_EQ(scan.entries[2].endPos, 3 * 40000 - 2);

@@ -10,7 +10,7 @@ using device::UbixRecording;
 
 namespace {
 
-struct ListingSpec {
+struct UbixListingSpec {
     QString startDate;
     QString startTime;
     QString endTime;
@@ -21,13 +21,13 @@ struct ListingSpec {
 
 // Recordings one after another in a digit text: the invalid SpO2 codes (251) first, then the
 // valid ones (97).
-struct ListingFixture {
+struct UbixListingFixture {
     std::vector<UbixRecording> table{UbixRecording{}};
     QByteArray text;
 
-    explicit ListingFixture(const std::vector<ListingSpec>& specs) {
+    explicit UbixListingFixture(const std::vector<UbixListingSpec>& specs) {
         QByteArray raw;
-        for (const ListingSpec& spec : specs) {
+        for (const UbixListingSpec& spec : specs) {
             UbixRecording recording;
             recording.startDate = spec.startDate;
             recording.endDate = spec.startDate;
@@ -56,7 +56,7 @@ struct ListingFixture {
     }
 };
 
-ListingSpec usable(const char* date, const char* time) {
+UbixListingSpec ubixUsable(const char* date, const char* time) {
     return {date, time, "23:00:00", "00:30:00"};
 }
 
@@ -64,7 +64,7 @@ ListingSpec usable(const char* date, const char* time) {
 
 TEST(UbixListing, ScreeningDropsUnusableRecordings) {
     struct Case {
-        ListingSpec spec;
+        UbixListingSpec spec;
         bool listed;
     };
     const Case cases[] = {
@@ -79,7 +79,7 @@ TEST(UbixListing, ScreeningDropsUnusableRecordings) {
         {{"2016/05/10", "10:00:00", "ab:cd:ef", "00:30:00", 10, 0}, false},
     };
     for (const Case& c : cases) {
-        ListingFixture fixture({c.spec});
+        UbixListingFixture fixture({c.spec});
         const device::UbixListing listing = fixture.list();
         EXPECT_EQ(listing.listed, c.listed ? 1 : 0)
             << c.spec.endTime.toStdString() << " " << c.spec.invalid;
@@ -101,11 +101,11 @@ TEST(UbixListing, AStartPositionOfNineReadsFromTheGroupAtSeven) {
 }
 
 TEST(UbixListing, RowsAreNewestFirstAndTheTableFollowsThem) {
-    ListingFixture fixture({
-        usable("2016/05/10", "09:00:00"),
+    UbixListingFixture fixture({
+        ubixUsable("2016/05/10", "09:00:00"),
         {"2016/05/10", "09:00:00", "09:00:30", "00:00:30"},
-        usable("2016/05/12", "08:00:00"),
-        usable("2016/05/11", "10:00:00"),
+        ubixUsable("2016/05/12", "08:00:00"),
+        ubixUsable("2016/05/11", "10:00:00"),
     });
     const QByteArray dumpOrderThird = fixture.text.mid(fixture.table[3].startPos - 1, 3);
     const device::UbixListing listing = fixture.list();
@@ -123,7 +123,7 @@ TEST(UbixListing, RowsAreNewestFirstAndTheTableFollowsThem) {
 }
 
 TEST(UbixListing, EqualStartsKeepTheDumpOrder) {
-    ListingFixture fixture({
+    UbixListingFixture fixture({
         {"2016/05/10", "09:00:00", "09:30:00", "00:30:00"},
         {"2016/05/10", "09:00:00", "09:40:00", "00:40:00"},
         // No start date (a start too far back to count) still gets a row, the last.
@@ -136,11 +136,11 @@ TEST(UbixListing, EqualStartsKeepTheDumpOrder) {
 }
 
 TEST(UbixListing, TheListStopsAtTwoHundred) {
-    std::vector<ListingSpec> specs;
+    std::vector<UbixListingSpec> specs;
     for (int i = 0; i < 250; ++i) {
-        specs.push_back(usable("2016/05/10", "09:00:00"));
+        specs.push_back(ubixUsable("2016/05/10", "09:00:00"));
     }
-    ListingFixture fixture(specs);
+    UbixListingFixture fixture(specs);
     const device::UbixListing listing = fixture.list();
     EXPECT_EQ(listing.listed, device::kUbixListLimit);
     EXPECT_TRUE(listing.full);

@@ -8,7 +8,7 @@
 
 namespace {
 
-QByteArray deviceBytes(const char* text) {
+QByteArray deviceRecordBytes(const char* text) {
     return store::deviceVariable(QString::fromUtf8(text));
 }
 
@@ -31,9 +31,9 @@ TEST(DeviceRecord, OffsetsBehindVariableTextsMoveWithTheirLength) {
     };
     for (const Case& c : cases) {
         DeviceRegistryRecord record;
-        record.Parity.fill(deviceBytes(c.parity));
-        record.Parity_Auto.fill(deviceBytes(c.parityAuto));
-        record.Clock_Offset_Sign.fill(deviceBytes(c.sign));
+        record.Parity.fill(deviceRecordBytes(c.parity));
+        record.Parity_Auto.fill(deviceRecordBytes(c.parityAuto));
+        record.Clock_Offset_Sign.fill(deviceRecordBytes(c.sign));
         record.Slot_Auto = 7;
         record.Com_Port_Auto = 3;
         record.Clock_Ref_Date[0] = store::deviceFixed("2016/05/10", store::kDeviceDateBytes);
@@ -55,9 +55,9 @@ TEST(DeviceRecord, OffsetsBehindVariableTextsMoveWithTheirLength) {
 
 TEST(DeviceRecord, EveryByteSurvivesAReadAndAWrite) {
     DeviceRegistryRecord record;
-    record.Parity.fill(deviceBytes("N"));
-    record.Parity_Auto.fill(deviceBytes("O"));
-    record.Clock_Offset_Sign.fill(deviceBytes("±"));
+    record.Parity.fill(deviceRecordBytes("N"));
+    record.Parity_Auto.fill(deviceRecordBytes("O"));
+    record.Clock_Offset_Sign.fill(deviceRecordBytes("±"));
     record.Maker[10] = store::deviceFixed("予備の機器", store::kDeviceNameBytes);
     QByteArray bytes = store::encodeDeviceRecord(record);
     // Bytes no code page maps, zeros inside texts and reserved words, where nobody writes.
