@@ -18,6 +18,7 @@ Form1::Form1() {
     setClientSize(11400, 7500);
     setCaption(QStringLiteral("パルスオキシメータの選択"));
     shell::fitStandIn(*this);
+    registryControlsSetUp();
 }
 
 // A missing or short registry reads as zeros: no port.

@@ -139,4 +139,11 @@ private:
     void setButtonAtRest(const QString& caption);
     void enableMainPanels();
     void watchdogGiveUp();
+
+    // The Ubix scan's number of recordings; the last of them is the clock correction's.
+public:
+    int Ubix_Scan_Count = 0;
+
+private:
+    friend class UbixDownloadProbe;
 };

@@ -1,3 +1,4 @@
+#include "device/Form1.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestDataCheck.h"
@@ -36,6 +37,8 @@ void Form2::Menu_Download() {
         return;
     }
     g_Download_Shown = 1;
+    // The download is to use the registry as it is now.
+    Forms::Form1().Timer9->setEnabled(true);
     // The next automatic port search starts from the first USB serial port.
     g_Usb_Port_Ordinal = 0;
 }

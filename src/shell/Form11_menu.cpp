@@ -148,6 +148,8 @@ void Form11::No1() {
             skipOnFailure([this] {
                 historyListChoice();
                 g_Show_Download_Pending = 1;
+                // The download is to use the registry as it is now.
+                Forms::Form1().Timer9->setEnabled(true);
                 Form2& main = Forms::Form2();
                 main.Timer5->setEnabled(true);
                 main.showForm(true);

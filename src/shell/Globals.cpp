@@ -112,6 +112,7 @@ std::array<int, 11> g_Dev_Interval{};
 std::array<int, 11> g_Dev_Interval_Auto{};
 std::array<int, 11> g_Dev_Rx_Mode{};
 QString g_Dev_Maker;
+std::array<int, 10> g_Row_Com_Port{};
 QString g_Rx_Record;
 int g_Rx_Link_No = 0;
 int g_Rx_Link_Pos = 0;

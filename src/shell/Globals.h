@@ -147,6 +147,8 @@ extern std::array<int, 11> g_Dev_Interval;
 extern std::array<int, 11> g_Dev_Interval_Auto;
 extern std::array<int, 11> g_Dev_Rx_Mode;
 extern QString g_Dev_Maker;
+// The COM port of each by-hand registry row.
+extern std::array<int, 10> g_Row_Com_Port;
 extern QString g_Rx_Record;
 extern int g_Rx_Link_No;
 extern int g_Rx_Link_Pos;

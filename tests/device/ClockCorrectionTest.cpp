@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "device/ClockCorrection.h"
+
+TEST(ClockCorrection, TheOffsetIsMeasuredOnDateAndTimeTogether) {
+    struct Case {
+        const char* refDate;
+        const char* refTime;
+        const char* deviceDate;
+        const char* deviceTime;
+        bool accepted;
+        qint32 seconds;
+        const char* sign;
+    };
+    const Case cases[] = {
+        {"2016/05/10", "10:00:00", "2016/05/10", "10:01:05", true, 65, "＋"},
+        {"2016/05/10", "10:01:05", "2016/05/10", "10:00:00", true, 65, "－"},
+        {"2016/05/10", "10:00:00", "2016/05/10", "10:00:00", true, 0, "±"},
+        // Across midnight the device is 15 s ahead, not 86385 s behind.
+        {"2016/05/10", "23:59:50", "2016/05/11", "00:00:05", true, 15, "＋"},
+        {"2016/05/11", "00:00:05", "2016/05/10", "23:59:50", true, 15, "－"},
+        {"2016/05/10", "08:00:00", "2016/05/11", "07:59:59", true, 86399, "＋"},
+        {"2016/05/10", "08:00:00", "2016/05/11", "08:00:00", false, 0, ""},
+        {"2016/05/10", "08:00:00", "2016/05/11", "09:00:00", false, 0, ""},
+        {"2016/05/11", "09:00:00", "2016/05/10", "08:00:00", false, 0, ""},
+        {"2016/05/10", "10:00:00", "2016/05/13", "10:00:00", false, 0, ""},
+        // No recording: nothing to measure against.
+        {"2016/05/10", "10:00:00", "", "", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const device::ClockOffset offset =
+            device::measureClockOffset(c.refDate, c.refTime, c.deviceDate, c.deviceTime);
+        EXPECT_EQ(offset.accepted, c.accepted) << c.refTime << " " << c.deviceTime;
+        EXPECT_EQ(offset.seconds, c.seconds) << c.refTime << " " << c.deviceTime;
+        EXPECT_EQ(offset.sign, QString::fromUtf8(c.sign)) << c.refTime << " " << c.deviceTime;
+    }
+}
+
+TEST(ClockCorrection, ACorrectionExpiresAfterItsValidDays) {
+    struct Case {
+        const char* today;
+        const char* validDays;
+        bool expired;
+    };
+    const Case cases[] = {
+        {"2016/06/09", "30", false},
+        {"2016/06/10", "30", true},
+        {"2016/05/11", "0", true},
+        {"2016/05/10", "0", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(device::clockCorrectionExpired(c.today, "2016/05/10", c.validDays), c.expired)
+            << c.today;
+    }
+    EXPECT_EQ(device::clockCorrectionCaption("2016/05/10", "＋", 65),
+              QStringLiteral("2016/05/10   ＋00:01:05"));
+}
