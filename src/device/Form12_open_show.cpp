@@ -217,7 +217,9 @@ void rowShowMoveDown(Form12& w) {
 
 void device::showOpenedRecording(Form12& w, const OpenedRecording& opened) {
     Form2& f = Forms::Form2();
-    g_Sample_Count = opened.Open_Samples;
+    // A capped recording's series ends at its cap; counting past it would show and save empty
+    // samples.
+    g_Sample_Count = opened.Open_Capped ? g_DL_Count : opened.Open_Samples;
     g_Range_Start = 0;
     g_Range_Start_Index = 0;
     g_Range_End_Index = 0;

@@ -55,7 +55,7 @@ RecordingClock correctedClock(const RecordingClock& clock, qint32 offset, const 
 
 qint32 nextSampleClock(qint32 seconds, int interval) {
     const qint32 next = seconds + interval;
-    return next > kRecDecodeDaySeconds ? next - kRecDecodeDaySeconds : next;
+    return next >= kRecDecodeDaySeconds ? next - kRecDecodeDaySeconds : next;
 }
 
 DecodeResult decodeSamples(const QByteArray& dump, qint64 startPos, qint64 endPos,

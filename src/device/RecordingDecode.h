@@ -26,7 +26,8 @@ QString movedDate(const QString& date, int days);
 // reading three characters to the left.
 bool rowShowsNoDuration(const QString& row);
 
-// The running clock of the next sample, in seconds of the day: past 86400 it starts the next day.
+// The running clock of the next sample, in seconds of the day: midnight is 0 of the next day, so
+// no sample reads "24:00:00".
 qint32 nextSampleClock(qint32 seconds, int interval);
 
 enum class SampleLayout {

@@ -58,12 +58,13 @@ protected:
         ASSERT_TRUE(form.List1->enabled());
     }
 
-    QStringList rows() const {
+    // The list's rows, one per line, readable in a failure.
+    std::string rows() const {
         QStringList list;
         for (int i = 0; i < form.List1->listCount(); ++i) {
             list.append(form.List1->list(i));
         }
-        return list;
+        return list.join(QLatin1Char('\n')).toStdString();
     }
 
     void open(int row) {
@@ -71,14 +72,20 @@ protected:
         form.List1_DblClick();
     }
 
-    // The shown series holds exactly these samples, in time order from `start`.
-    void expectShown(const QList<oxisim::DumpSample>& samples, const QTime& start, int interval) {
-        ASSERT_EQ(g_Sample_Count, samples.size() - 1);
+    // The shown series holds exactly these samples, in time order from `start`, behind `lead`
+    // samples without a value.
+    void expectShown(const QList<oxisim::DumpSample>& samples, const QTime& start, int interval,
+                     int lead = 0) {
+        ASSERT_EQ(g_Sample_Count, lead + samples.size() - 1);
+        for (int i = 0; i < lead; ++i) {
+            EXPECT_EQ(g_Sample_Spo2[i], 254);
+            EXPECT_EQ(g_Sample_Pulse[i], 254);
+        }
         for (int i = 0; i < samples.size(); ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(g_Sample_Spo2[i], samples[i].spo2);
-            EXPECT_EQ(g_Sample_Pulse[i], samples[i].pulse);
-            EXPECT_EQ(g_Sample_Time[i], start.addSecs(i * interval).toString("hh:mm:ss"));
+            EXPECT_EQ(g_Sample_Spo2[lead + i], samples[i].spo2);
+            EXPECT_EQ(g_Sample_Pulse[lead + i], samples[i].pulse);
+            EXPECT_EQ(g_Sample_Time[lead + i], start.addSecs(i * interval).toString("hh:mm:ss"));
         }
     }
 
@@ -102,10 +109,9 @@ TEST_F(MemoryDownloadEndToEnd, AWristOxMemoryIsListedAndARecordingOpensWithExact
     download(oxisim::wristOxDump({morning, night}), oxisim::MemoryDevice::Trigger::Nonin);
 
     // 900 samples at 2 s span 1798 s; 451 at 4 s span 1800 s across midnight.
-    EXPECT_EQ(rows(), (QStringList{
-                          "   1  2026/04/30  09:15:00 ～ 09:44:58  00:29:58  2 Sec",
-                          "   2  2026/04/30  23:50:00 ～ 00:20:00  00:30:00  4 Sec",
-                      }));
+    EXPECT_EQ(rows(),
+              "   1  2026/04/30  09:15:00 ～ 09:44:58  00:29:58  2 Sec\n"
+              "   2  2026/04/30  23:50:00 ～ 00:20:00  00:30:00  4 Sec");
     EXPECT_EQ(form.Label14->caption().trimmed(), "Wristox");
 
     open(1);
@@ -128,15 +134,17 @@ TEST_F(MemoryDownloadEndToEnd, AModel2500MemoryIsListedAndARecordingOpensWithExa
                                        countingSamples(150, 82, 66)};
     download(oxisim::model2500Dump({first, second}), oxisim::MemoryDevice::Trigger::Nonin);
 
-    // 301 samples at 4 s span 20 minutes; 150 span 596 s.
-    EXPECT_EQ(rows(), (QStringList{
-                          "   1  2026/04/28  14:00:00 ～ 14:20:00  00:20:00  4 Sec",
-                          "   2  2026/04/29  08:30:20 ～ 08:40:16  00:09:56  4 Sec",
-                      }));
+    // 301 samples at 4 s span 20 minutes. The memory's last recording is timed back from its
+    // end by its count of 4-second steps, which takes in the byte FC that closes it: it is
+    // listed from one interval before its first sample and opens with one sample without a
+    // value there.
+    EXPECT_EQ(rows(),
+              "   1  2026/04/28  14:00:00 ～ 14:20:00  00:20:00  4 Sec\n"
+              "   2  2026/04/29  08:30:16 ～ 08:40:16  00:10:00  4 Sec");
     EXPECT_EQ(form.Label14->caption().trimmed(), "2500");
 
     open(1);
-    expectShown(second.samples, QTime(8, 30, 20), 4);
+    expectShown(second.samples, QTime(8, 30, 20), 4, 1);
     open(0);
     expectShown(first.samples, QTime(14, 0, 0), 4);
 }

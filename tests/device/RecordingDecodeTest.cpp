@@ -43,9 +43,9 @@ TEST(RecordingDecode, CorrectionMovesTheDateAcrossMidnight) {
     }
 }
 
-TEST(RecordingDecode, RunningClockWrapsOnlyPastMidnight) {
+TEST(RecordingDecode, RunningClockStartsTheNextDayAtMidnight) {
     EXPECT_EQ(nextSampleClock(86398, 4), 2);
-    EXPECT_EQ(nextSampleClock(86396, 4), 86400);
+    EXPECT_EQ(nextSampleClock(86396, 4), 0);
     EXPECT_EQ(nextSampleClock(3600, 2), 3602);
 }
 
