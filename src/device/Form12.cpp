@@ -216,6 +216,9 @@ void Form12::enableMainPanels() {
 }
 
 void Form12::PS_time_adjust_Reset() {
+    if (Forms::Form1_Loaded()) {
+        Forms::Form1().Timer4->setEnabled(false);
+    }
     g_Clock_Adjust_Mode = 0;
     Label1->setForeColor(platform::syscolor::kButtonText);
     skipOnFailure([this] { Label1->setCaption(Forms::Form2().Label23[5].caption().trimmed()); });

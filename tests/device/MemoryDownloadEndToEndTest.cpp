@@ -5,6 +5,7 @@
 
 #include "MemoryDevice.h"
 #include "NoninDump.h"
+#include "UbixDump.h"
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
 #include "device/Form12.h"
@@ -16,8 +17,9 @@ namespace {
 
 const QString kDownloadIdle = QStringLiteral("ダウンロード");
 
-// Two recordings whose values tell every sample apart: SpO2 runs 80, 81, ... and the pulse
-// 60, 61, ... (below 200, so the window shows it unchanged).
+// Samples whose values tell them apart: SpO2 from `spo2From` through 19 more (kept at 100 or
+// below, as a device measures) and the pulse from `pulseFrom` through 99 more (below 200, so the
+// window shows it unchanged).
 QList<oxisim::DumpSample> countingSamples(int count, int spo2From, int pulseFrom) {
     QList<oxisim::DumpSample> samples;
     for (int i = 0; i < count; ++i) {
@@ -51,6 +53,8 @@ protected:
     // Presses "ダウンロード" and waits until the dump is listed.
     void download(const QByteArray& dump, oxisim::MemoryDevice::Trigger trigger) {
         oxisim::MemoryDevice device(link, dump, trigger);
+        // Without a pause: on the virtual clock the reception's quiet-line wait passes at once.
+        device.setChunks(2048, 0);
         form.SSCommand10_Click();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return device.dumpSent() && form.SSCommand10->caption() == kDownloadIdle; },
@@ -105,7 +109,7 @@ TEST_F(MemoryDownloadEndToEnd, AWristOxMemoryIsListedAndARecordingOpensWithExact
     const oxisim::DumpRecording morning{2, QDateTime(QDate(2026, 4, 30), QTime(9, 15, 0)),
                                         countingSamples(900, 80, 60)};
     const oxisim::DumpRecording night{4, QDateTime(QDate(2026, 4, 30), QTime(23, 50, 0)),
-                                      countingSamples(451, 85, 70)};
+                                      countingSamples(451, 78, 70)};
     download(oxisim::wristOxDump({morning, night}), oxisim::MemoryDevice::Trigger::Nonin);
 
     // 900 samples at 2 s span 1798 s; 451 at 4 s span 1800 s across midnight.
@@ -129,7 +133,7 @@ TEST_F(MemoryDownloadEndToEnd, AModel2500MemoryIsListedAndARecordingOpensWithExa
     g_Dev_Maker = QStringLiteral("Nonin");
     g_Dev_Model = QStringLiteral("2500");
     const oxisim::DumpRecording first{4, QDateTime(QDate(2026, 4, 28), QTime(14, 0, 0)),
-                                      countingSamples(301, 90, 75)};
+                                      countingSamples(301, 76, 75)};
     const oxisim::DumpRecording second{4, QDateTime(QDate(2026, 4, 29), QTime(8, 30, 20)),
                                        countingSamples(150, 82, 66)};
     download(oxisim::model2500Dump({first, second}), oxisim::MemoryDevice::Trigger::Nonin);
@@ -147,4 +151,31 @@ TEST_F(MemoryDownloadEndToEnd, AModel2500MemoryIsListedAndARecordingOpensWithExa
     expectShown(second.samples, QTime(8, 30, 20), 4, 1);
     open(0);
     expectShown(first.samples, QTime(14, 0, 0), 4);
+}
+
+TEST_F(MemoryDownloadEndToEnd, AUbixMemoryIsListedNewestFirstAndARecordingOpensWithItsSamples) {
+    g_Dev_Maker = QStringLiteral("Ubix");
+    g_Dev_Model = QStringLiteral("UB-1");
+    const QList<oxisim::DumpSample> older = countingSamples(600, 80, 60);
+    const QList<oxisim::DumpSample> newer = countingSamples(120, 79, 90);
+    const auto ubix = [](int code, const QDateTime& end, const QList<oxisim::DumpSample>& from) {
+        oxisim::UbixRecording recording{code, end, {}};
+        for (const oxisim::DumpSample& s : from) {
+            recording.samples.push_back({s.spo2, s.pulse});
+        }
+        return recording;
+    };
+    // A Ubix header holds the end of the recording, one interval after its last sample.
+    download(oxisim::ubixImage({ubix(0, QDateTime(QDate(2026, 4, 29), QTime(10, 20, 0)), older),
+                                ubix(1, QDateTime(QDate(2026, 4, 30), QTime(7, 0, 0)), newer)}),
+             oxisim::MemoryDevice::Trigger::Ubix);
+
+    EXPECT_EQ(rows(),
+              "   1  2026/04/30  06:48:00 ～ 07:00:00  00:12:00  6 Sec\n"
+              "   2  2026/04/29  10:00:00 ～ 10:20:00  00:20:00  2 Sec");
+
+    open(1);
+    expectShown(older, QTime(10, 0, 0), 2);
+    open(0);
+    expectShown(newer, QTime(6, 48, 0), 6);
 }
