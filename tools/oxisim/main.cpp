@@ -1,6 +1,7 @@
 // oxisim: a simulated wrist oximeter on a pseudo-terminal, for trying the program without a
 // device. It prints the device to open, can point a COM number at it in ComPorts.ini, and
-// streams real-time records until Ctrl-C.
+// streams real-time records, or answers the memory download with three recordings of the last
+// days, until Ctrl-C.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,8 +13,11 @@
 #include <cstdio>
 
 #include "Frames.h"
+#include "MemoryDevice.h"
+#include "NoninDump.h"
 #include "Oximeter.h"
 #include "PtyPair.h"
+#include "UbixDump.h"
 
 namespace {
 
@@ -63,6 +67,42 @@ private:
     int m_high;
 };
 
+// Three recordings of the last days as a memory holds them, oldest first: a night, a walk test
+// of half an hour and a short spot check, each ending at the given hour.
+QList<oxisim::DumpRecording> demoRecordings(int interval, Wander& spo2, Wander& pulse) {
+    const QDate today = QDate::currentDate();
+    const struct {
+        QDateTime start;
+        int minutes;
+    } spans[] = {
+        {QDateTime(today.addDays(-2), QTime(22, 30, 0)), 8 * 60},
+        {QDateTime(today.addDays(-1), QTime(10, 15, 0)), 30},
+        {QDateTime(today, QTime(9, 0, 0)), 5},
+    };
+    QList<oxisim::DumpRecording> recordings;
+    for (const auto& span : spans) {
+        oxisim::DumpRecording recording{interval, span.start, {}};
+        for (int i = 0; i <= span.minutes * 60 / interval; ++i) {
+            recording.samples.append({spo2.next(), pulse.next()});
+        }
+        recordings.append(recording);
+    }
+    return recordings;
+}
+
+// A Ubix header gives the end of each recording, one interval after its last sample.
+std::vector<oxisim::UbixRecording> asUbix(const QList<oxisim::DumpRecording>& recordings) {
+    std::vector<oxisim::UbixRecording> result;
+    for (const oxisim::DumpRecording& r : recordings) {
+        oxisim::UbixRecording recording{0, r.start.addSecs(qint64(r.samples.size()) * 2), {}};
+        for (const oxisim::DumpSample& s : r.samples) {
+            recording.samples.push_back({s.spo2, s.pulse});
+        }
+        result.push_back(recording);
+    }
+    return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,8 +111,9 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral("Simulated oximeter on a pseudo-terminal"));
     parser.addHelpOption();
     parser.addOptions({
-        {QStringLiteral("mode"), QStringLiteral("continua or nonin"), QStringLiteral("mode"),
-         QStringLiteral("continua")},
+        {QStringLiteral("mode"),
+         QStringLiteral("continua, nonin (live), memory-wristox, memory-2500 or memory-ubix"),
+         QStringLiteral("mode"), QStringLiteral("continua")},
         {QStringLiteral("rate-ms"), QStringLiteral("milliseconds between records"),
          QStringLiteral("ms"), QStringLiteral("1000")},
         {QStringLiteral("spo2"), QStringLiteral("SpO2 in %"), QStringLiteral("value"),
@@ -89,8 +130,8 @@ int main(int argc, char** argv) {
     const QString mode = parser.value(QStringLiteral("mode"));
     const int rateMs = parser.value(QStringLiteral("rate-ms")).toInt();
     const int comNumber = parser.value(QStringLiteral("com")).toInt();
-    if ((mode != QLatin1String("continua") && mode != QLatin1String("nonin")) || rateMs <= 0 ||
-        comNumber < 1 || comNumber > 255) {
+    const QStringList modes{"continua", "nonin", "memory-wristox", "memory-2500", "memory-ubix"};
+    if (!modes.contains(mode) || rateMs <= 0 || comNumber < 1 || comNumber > 255) {
         std::fprintf(stderr, "oxisim: bad option; see --help\n");
         return 2;
     }
@@ -109,6 +150,20 @@ int main(int argc, char** argv) {
 
     Wander spo2(parser.value(QStringLiteral("spo2")).toInt(), 1, 3, 50, 100);
     Wander pulse(parser.value(QStringLiteral("pulse")).toInt(), 2, 10, 20, 383);
+    if (mode.startsWith(QLatin1String("memory-"))) {
+        const bool ubix = mode == QLatin1String("memory-ubix");
+        // A "2500" samples every 4 s; the others here every 2 s.
+        const QList<oxisim::DumpRecording> recordings =
+            demoRecordings(mode == QLatin1String("memory-2500") ? 4 : 2, spo2, pulse);
+        const QByteArray dump = ubix ? oxisim::ubixImage(asUbix(recordings))
+                                : mode == QLatin1String("memory-2500")
+                                    ? oxisim::model2500Dump(recordings)
+                                    : oxisim::wristOxDump(recordings);
+        oxisim::MemoryDevice memory(
+            link, dump,
+            ubix ? oxisim::MemoryDevice::Trigger::Ubix : oxisim::MemoryDevice::Trigger::Nonin);
+        return app.exec();
+    }
     const bool nonin = mode == QLatin1String("nonin");
     oxisim::Oximeter oximeter(link);
     oximeter.play(rateMs, [&] {

@@ -8,17 +8,19 @@
 // with its sample list open; "compare" and "comparepanel" a stored test with two past tests drawn
 // over it, on the graph page and copied into the past-test page; "spanwalk" and "span" a walk
 // test inside a longer recording in the walk-test view with its Borg marks and in the whole-span
-// view; "form14" the report selection window over the graph page; "report16" and "report17"
+// view; "form12" the download window with a downloaded memory listed; "form14" the report
+// selection window over the graph page; "report16" and "report17"
 // the previews of walk-test report I and of the patient's report over the analysed recording.
 // The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
-// form15, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel, spanwalk,
-// span, report16 or report17)
+// form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
+// spanwalk, span, report16 or report17)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
 
 #include "CompareShot.h"
+#include "DownloadShot.h"
 #include "LiveWalk.h"
 #include "PatientWindows.h"
 #include "ProgramStart.h"
@@ -93,6 +95,8 @@ int main(int argc, char** argv) {
         saved = shootScalePage(out, mode, page);
     } else if (page == QStringLiteral("form9") || page == QStringLiteral("form15")) {
         saved = shootPatientWindow(out, mode, page);
+    } else if (page == QStringLiteral("form12")) {
+        saved = shootDownloadWindow(out, mode);
     } else if (page == QStringLiteral("form14")) {
         saved = shootReportChoice(out, mode);
     } else if (page == QStringLiteral("results")) {
