@@ -6,9 +6,9 @@
 #include "device/RegistryGlobals.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
 #include "shell/ScreenModeWindow.h"
 #include "shell/SkipOnFailure.h"
 
@@ -268,14 +268,8 @@ void Form12::Blu_Memory_Dump() {
         }
     } else if (maker == QStringLiteral("***")) {
         No_Maker_Flag = 1;
-        MS_Form3& box = Forms::MS_Form3();
-        box.setCaption(QStringLiteral(" 機種選択"));
-        box.Ms_bun->setCaption(
+        storemessages::notify(
+            QStringLiteral(" 機種選択"),
             QStringLiteral("機種選択ウインドウの メーカー名 を選択して下さい。 "));
-        box.はい->setCaption(QStringLiteral("OK"));
-        box.はい->setVisible(true);
-        platform::Beep();
-        box.showForm(true);
-        platform::DoEvents();
     }
 }

@@ -5,12 +5,11 @@
 #include "device/NoninReception.h"
 #include "device/WristOxScan.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
 #include "store/Globals.h"
 
 namespace {
@@ -74,29 +73,16 @@ void noninSilentReset(Form12& f) {
 }
 
 void noninNothingListed() {
-    MS_Form2& box = Forms::MS_Form2();
-    box.setCaption(QStringLiteral(" ダウンロード"));
-    box.Ms_bun[0].setCaption(QStringLiteral("データのダウンロードが出来ませんでした。"));
-    box.Ms_bun[1].setCaption(QStringLiteral("機器の状態を確認して再度ダウンロードして下さい。"));
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    box.キャンセル->setCaption(QStringLiteral("いいえ"));
-    box.キャンセル->setVisible(false);
-    platform::Beep();
-    box.showForm(true);
+    storemessages::notifyTwoLines(
+        QStringLiteral(" ダウンロード"), QStringLiteral("データのダウンロードが出来ませんでした。"),
+        QStringLiteral("機器の状態を確認して再度ダウンロードして下さい。"));
 }
 
 // The operator learns that the list holds only what arrived before the dump was cut.
 void noninCutNotice() {
-    MS_Form3& box = Forms::MS_Form3();
-    box.setCaption(QStringLiteral(" ダウンロード"));
-    box.Ms_bun->setCaption(
+    storemessages::notify(
+        QStringLiteral(" ダウンロード"),
         QStringLiteral("メモリデータの受信が途中で終わりました。表示は受信できた分だけです。"));
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    platform::Beep();
-    box.showForm(true);
-    platform::DoEvents();
 }
 
 // The main window saves nothing while a download fills the table it would save from.

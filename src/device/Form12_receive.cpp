@@ -2,9 +2,9 @@
 #include "device/Form12.h"
 #include "device/RuntimeErrorNumber.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
 
 namespace {
 
@@ -22,15 +22,9 @@ void receiveStep(int& lastError, Step&& step) {
 void receiveReportError(int number) {
     platform::Beep();
     g_Port_Error = number;
-    MS_Form3& box = Forms::MS_Form3();
-    box.setCaption(QStringLiteral(" ダウンロード"));
-    box.Ms_bun->setCaption(QStringLiteral("ERROR_No") + QString::number(number) +
-                           QStringLiteral(" 再度ダウンロードして下さい。"));
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    platform::Beep();
-    box.showForm(true);
-    platform::DoEvents();
+    storemessages::notify(QStringLiteral(" ダウンロード"),
+                          QStringLiteral("ERROR_No") + QString::number(number) +
+                              QStringLiteral(" 再度ダウンロードして下さい。"));
 }
 
 }  // namespace

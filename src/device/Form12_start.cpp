@@ -7,11 +7,11 @@
 #include "device/RuntimeErrorNumber.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/ComPorts.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
 #include "shell/MS_Form4.h"
 #include "shell/MS_Form5.h"
 #include "shell/SkipOnFailure.h"
@@ -133,14 +133,9 @@ void Form12::reportPressFailure(int errorNumber) {
     }
     platform::Beep();
     g_Port_Error = errorNumber;
-    MS_Form3& box = Forms::MS_Form3();
-    box.setCaption(QStringLiteral(" ダウンロード"));
-    box.Ms_bun->setCaption(QStringLiteral("ERROR_No ") + QString::number(errorNumber) +
-                           QStringLiteral(" 再度ダウンロードして下さい。"));
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    platform::Beep();
-    box.showForm(true);
+    storemessages::notify(QStringLiteral(" ダウンロード"),
+                          QStringLiteral("ERROR_No ") + QString::number(errorNumber) +
+                              QStringLiteral(" 再度ダウンロードして下さい。"));
 }
 
 // Every wait lets the receive event, the timers and further presses run nested, so each step

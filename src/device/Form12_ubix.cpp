@@ -8,11 +8,11 @@
 #include "device/UbixImage.h"
 #include "device/UbixListing.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
 #include "shell/Module3_Sound.h"
 #include "store/Globals.h"
 
@@ -189,18 +189,10 @@ bool Form12::receiveUbix() {
         List1->setBackColor(platform::colour::kWhite);
     } else {
         List1->setBackColor(platform::colour::kGrey);
-        MS_Form2& box = Forms::MS_Form2();
-        box.setCaption(QStringLiteral(" ダウンロード"));
-        box.Ms_bun[0].setCaption(QStringLiteral("データのダウンロードが出来ませんでした。"));
-        box.Ms_bun[1].setCaption(
+        storemessages::notifyTwoLines(
+            QStringLiteral(" ダウンロード"),
+            QStringLiteral("データのダウンロードが出来ませんでした。"),
             QStringLiteral("［メモリデータが無い］または［通信設定］を確認下さい。"));
-        box.はい->setCaption(QStringLiteral("OK"));
-        box.はい->setVisible(true);
-        box.キャンセル->setCaption(QStringLiteral("いいえ"));
-        box.キャンセル->setVisible(false);
-        platform::Beep();
-        box.showForm(true);
-        platform::DoEvents();
     }
     return true;
 }

@@ -4,11 +4,10 @@
 #include "device/Form12.h"
 #include "device/Form20.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
 
 namespace {
 
@@ -92,28 +91,11 @@ int openByHand(platform::PDQComm& target, bool adapterPortToo) {
 }
 
 void showNotice(const device::FailureBox& text) {
-    MS_Form3& box = Forms::MS_Form3();
-    box.setCaption(text.caption);
-    box.Ms_bun->setCaption(text.line0);
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    platform::Beep();
-    box.showForm(true);
-    platform::DoEvents();
+    storemessages::notify(text.caption, text.line0);
 }
 
 void showTwoLines(const device::FailureBox& text) {
-    MS_Form2& box = Forms::MS_Form2();
-    box.setCaption(text.caption);
-    box.Ms_bun[0].setCaption(text.line0);
-    box.Ms_bun[1].setCaption(text.line1);
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    box.キャンセル->setCaption(QStringLiteral("いいえ"));
-    box.キャンセル->setVisible(false);
-    platform::Beep();
-    box.showForm(true);
-    platform::DoEvents();
+    storemessages::notifyTwoLines(text.caption, text.line0, text.line1);
 }
 
 // Keeps the outcome; true when it is a failure the operator is to be told of.

@@ -36,4 +36,18 @@ void notify(const QString& caption, const QString& text) {
     platform::DoEvents();
 }
 
+void notifyTwoLines(const QString& caption, const QString& line0, const QString& line1) {
+    MS_Form2& box = Forms::MS_Form2();
+    box.setCaption(caption);
+    box.Ms_bun[0].setCaption(line0);
+    box.Ms_bun[1].setCaption(line1);
+    box.はい->setCaption(QStringLiteral("OK"));
+    box.はい->setVisible(true);
+    box.キャンセル->setCaption(QStringLiteral("いいえ"));
+    box.キャンセル->setVisible(false);
+    platform::Beep();
+    box.showForm(true);
+    platform::DoEvents();
+}
+
 }  // namespace storemessages

@@ -10,5 +10,7 @@ namespace storemessages {
 int ask(const QString& caption, const QString& line0, const QString& line1);
 // MS_Form3 with the button "OK".
 void notify(const QString& caption, const QString& text);
+// MS_Form2 as a notice of two lines: its button "OK" shown, "いいえ" hidden.
+void notifyTwoLines(const QString& caption, const QString& line0, const QString& line1);
 
 }  // namespace storemessages
