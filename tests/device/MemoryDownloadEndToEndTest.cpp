@@ -5,9 +5,9 @@
 
 #include "MemoryDevice.h"
 #include "NoninDump.h"
-#include "UbixDump.h"
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
+#include "UbixDump.h"
 #include "device/Form12.h"
 #include "device/RegistryGlobals.h"
 #include "shell/Globals.h"
@@ -158,16 +158,9 @@ TEST_F(MemoryDownloadEndToEnd, AUbixMemoryIsListedNewestFirstAndARecordingOpensW
     g_Dev_Model = QStringLiteral("UB-1");
     const QList<oxisim::DumpSample> older = countingSamples(600, 80, 60);
     const QList<oxisim::DumpSample> newer = countingSamples(120, 79, 90);
-    const auto ubix = [](int code, const QDateTime& end, const QList<oxisim::DumpSample>& from) {
-        oxisim::UbixRecording recording{code, end, {}};
-        for (const oxisim::DumpSample& s : from) {
-            recording.samples.push_back({s.spo2, s.pulse});
-        }
-        return recording;
-    };
     // A Ubix header holds the end of the recording, one interval after its last sample.
-    download(oxisim::ubixImage({ubix(0, QDateTime(QDate(2026, 4, 29), QTime(10, 20, 0)), older),
-                                ubix(1, QDateTime(QDate(2026, 4, 30), QTime(7, 0, 0)), newer)}),
+    download(oxisim::ubixImage({{0, QDateTime(QDate(2026, 4, 29), QTime(10, 20, 0)), older},
+                                {1, QDateTime(QDate(2026, 4, 30), QTime(7, 0, 0)), newer}}),
              oxisim::MemoryDevice::Trigger::Ubix);
 
     EXPECT_EQ(rows(),

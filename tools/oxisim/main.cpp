@@ -94,11 +94,7 @@ QList<oxisim::DumpRecording> demoRecordings(int interval, Wander& spo2, Wander& 
 std::vector<oxisim::UbixRecording> asUbix(const QList<oxisim::DumpRecording>& recordings) {
     std::vector<oxisim::UbixRecording> result;
     for (const oxisim::DumpRecording& r : recordings) {
-        oxisim::UbixRecording recording{0, r.start.addSecs(qint64(r.samples.size()) * 2), {}};
-        for (const oxisim::DumpSample& s : r.samples) {
-            recording.samples.push_back({s.spo2, s.pulse});
-        }
-        result.push_back(recording);
+        result.push_back({0, r.start.addSecs(qint64(r.samples.size()) * 2), r.samples});
     }
     return result;
 }

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QList>
 
+#include "DumpSample.h"
+
 // Memory dumps of the Nonin oximeters, as they answer the dump command.
 //
 // WristOx dump: each recording is FE FD FB, its interval byte, 11 filler bytes, the header (the
@@ -22,11 +24,6 @@
 // second, hour, 0. A sample is 3 bytes: pulse, SpO2, 0. Pulses stay below 251, so a sample never
 // reads as a marker.
 namespace oxisim {
-
-struct DumpSample {
-    int spo2 = 0;
-    int pulse = 0;
-};
 
 struct DumpRecording {
     // Seconds between samples; a "2500" device samples every 4 s.

@@ -40,7 +40,7 @@ QByteArray ubixImage(const std::vector<UbixRecording>& recordings) {
         image[at] = kMarker;
         image[at + 1] = char(stored == 0 ? 0 : stored - 1);
         at += 2;
-        for (const UbixSample& sample : recording.samples) {
+        for (const DumpSample& sample : recording.samples) {
             image[at++] = char(sample.spo2);
             image[at++] = char(sample.pulse);
         }

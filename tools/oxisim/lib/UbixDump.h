@@ -2,21 +2,19 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <vector>
+
+#include "DumpSample.h"
 
 namespace oxisim {
 
 // One recording of a Ubix oximeter's memory. Interval codes: 0 = 2 s, 1 = 6 s, 2 = 30 s.
 // Samples never hold 254 (the end of the data).
-struct UbixSample {
-    int spo2 = 0;
-    int pulse = 0;
-};
-
 struct UbixRecording {
     int intervalCode = 0;
     QDateTime end;
-    std::vector<UbixSample> samples;
+    QList<DumpSample> samples;
 };
 
 // The memory image the device sends for the trigger byte 01 (130816 bytes): each recording
