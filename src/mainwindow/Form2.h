@@ -982,4 +982,28 @@ public:
 
 private:
     bool makeDownloadNameLabel();
+
+public:
+    // Walk-test graph creation from a recording: how the walk start was picked (1 on the graph
+    // or in the walk-start list, 0 from an RT-capture log), and the point of a graph click as
+    // the graph's mouse-down or the panel's "*" button hands it over.
+    int Pick_By_Hand = 0;
+    double MUS_Down_X = 0;
+    QString MUS_Down_Time_Text;
+    QString MUS_Down_Phase_Text;
+    int MUS_Down_Cut_Flag = 0;
+
+    // A click on either trend graph, by the marking mode that is armed.
+    void MUS_Down_GF_sakusei();
+    // The walk-test window cut around the picked walk start, and its closing steps.
+    void WT_6mw_Graph();
+    // Rest ranges: a point of the editor, and the ranges of the shown test after a rebuild.
+    void Break_Haba_Set();
+    void Break_Data_Get();
+    // Each marked recording of a download saved as a test of its own, and the duration of the
+    // current recording.
+    void Each_Save();
+    void Time_Calculation();
+    // The parameters taken over on the next tab switch.
+    void Para_Reset();
 };

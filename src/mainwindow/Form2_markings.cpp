@@ -78,32 +78,6 @@ void Form2::SSCommand7_Click() {
     }
 }
 
-// Pressed while the operator picks the walk start, the choice is abandoned.
-void Form2::SSCommand11_Click() {
-    if (SSCommand11->caption() != QStringLiteral("選 択")) {
-        return;
-    }
-    SSCommand11->setCaption(QStringLiteral("開 始"));
-    SSCommand11->setForeColor(platform::syscolor::kButtonText);
-    SSCommand11->setEnabled(true);
-    for (const auto& [index, option] : Option1) {
-        option->setEnabled(true);
-    }
-    Command6->setEnabled(true);
-    SSPanel6[3].setEnabled(true);
-    SSFrame2->setEnabled(true);
-    SSFrame4->setEnabled(true);
-    VSDraw1->setEnabled(true);
-    VSDraw2->setEnabled(true);
-    if (SSCommand6[4].enabled()) {
-        SSCommand4->setEnabled(true);
-        SSCommand7->setEnabled(true);
-    }
-    VSDraw1->setBackColor(kWhite);
-    VSDraw2->setBackColor(kWhite);
-    List4->setVisible(false);
-}
-
 // The scale button, and the view button of the walk-test graph: the whole recording or the
 // walk-test window. Both act only while a window is shown.
 void Form2::SSCommand6_Click(int Index) {

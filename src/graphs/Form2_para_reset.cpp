@@ -1,0 +1,4 @@
+#include "mainwindow/Form2.h"
+
+// Owner: a helper replaces this file.
+void Form2::Para_Reset() {}
