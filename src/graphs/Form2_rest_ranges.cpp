@@ -1,5 +1,196 @@
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/BorgPhases.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "graphs/RestRangeGlobals.h"
+#include "graphs/RestRanges.h"
+#include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TimeText.h"
 
-// Owner: a helper replaces this file.
-void Form2::Break_Haba_Set() {}
-void Form2::Break_Data_Get() {}
+namespace {
+
+constexpr std::uint32_t kRestTint = 0xC0E0FF;
+
+QString restPlotTime(int pos) {
+    return pos >= 0 && std::size_t(pos) < g_Plot_Time.size() ? g_Plot_Time[std::size_t(pos)]
+                                                             : QString();
+}
+
+int restPlotSample(int pos) {
+    return pos >= 0 && std::size_t(pos) < g_Plot_Sample_No.size()
+               ? g_Plot_Sample_No[std::size_t(pos)]
+               : 0;
+}
+
+void restEdgeLine(platform::VSDraw* graph, int pos) {
+    graph->setPenColor(platform::colour::kWhite);
+    graph->drawLine(pos, 0, pos, graph->scaleHeight());
+}
+
+// The band between the two points, shown until the redraw replaces it.
+void restHighlight(platform::VSDraw* graph, int from, int to) {
+    graph->setPenColor(live::paletteColour(g_Graph_Color_10));
+    const int height = store::roundHalfEven(graph->scaleHeight());
+    for (int y = 0; y <= height; ++y) {
+        graph->drawLine(from, 0, from, y);
+        graph->drawLine(from, y, to, y);
+    }
+}
+
+}  // namespace
+
+// A point of the rest-range editor at g_Marker_Click_Pos: the first point starts a range, the
+// second ends it.
+void Form2::Break_Haba_Set() {
+    if (g_Rest_Marker_Count >= graphs::rest::kMaxRanges) {
+        SSCommand9->setEnabled(true);
+        platform::Beep();
+        return;
+    }
+    if (g_Range_State == 0 && !Rest_Point_First(g_Marker_Click_Pos)) {
+        return;
+    }
+    if (g_Range_State == 1 && !Rest_Point_Second(g_Marker_Click_Pos)) {
+        return;
+    }
+    if (g_Range_State == 2 && g_Range_End_Index < g_Range_Start_Index) {
+        std::swap(g_Range_Start_Index, g_Range_End_Index);
+        g_Range_Start = g_Range_Start_Index;
+    }
+    g_Range_Start_Sample = restPlotSample(g_Range_Start_Index);
+    g_Range_End_Sample = restPlotSample(g_Range_End_Index);
+    VSDraw1->setAction(platform::Drawing::EndDrawing);
+    VSDraw2->setAction(platform::Drawing::EndDrawing);
+    setMousePointer(DefaultPointer);
+}
+
+bool Form2::Rest_Point_First(int pos) {
+    if (restPlotTime(pos).isEmpty()) {
+        platform::Beep();
+        return false;
+    }
+    const int count = g_Rest_Marker_Count;
+    if (count < graphs::rest::kTableRows) {
+        Label38[2 * count].setCaption(graphs::rest::startText(Label19[1].caption()));
+    }
+    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
+        graph->setPenWidth(1);
+        restEdgeLine(graph, pos);
+    }
+    g_Range_State = 1;
+    g_Range_Start_Index = pos;
+    g_Range_Start = pos;
+    Label19[1].setCaption(QStringLiteral("休憩範囲 _ 00：00"));
+    SSCommand9->setEnabled(false);
+    SSCommand4->setCaption(QStringLiteral("中 止"));
+    return true;
+}
+
+// A second point where no sample is plotted leaves the first one pending; one giving no length
+// adds nothing and waits for "中 止".
+bool Form2::Rest_Point_Second(int pos) {
+    if (restPlotTime(pos).isEmpty()) {
+        platform::Beep();
+        return false;
+    }
+    g_Range_State = 2;
+    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
+        restEdgeLine(graph, pos);
+    }
+    g_Range_End_Index = pos;
+    VSDraw1->setPenWidth(0);
+    VSDraw2->setPenWidth(0);
+    if (g_Marker_Click == 1 || g_Marker_Click == 2) {
+        restHighlight(g_Marker_Click == 1 ? VSDraw1 : VSDraw2, g_Range_Start_Index,
+                      g_Range_End_Index);
+    }
+    SSCommand9->setEnabled(false);
+    SSCommand5[0].setEnabled(false);
+    SSCommand5[1].setEnabled(false);
+    SSCommand4->setCaption(QStringLiteral("中 止"));
+    setMousePointer(Hourglass);
+    if (g_Range_End_Index < g_Range_Start_Index) {
+        std::swap(g_Range_Start_Index, g_Range_End_Index);
+        g_Range_Start = g_Range_Start_Index;
+    }
+    const QString first = restPlotTime(g_Range_Start_Index);
+    const int count = g_Rest_Marker_Count;
+    if (count < graphs::rest::kTableRows) {
+        Label38[2 * count + 1].setCaption(graphs::rest::lengthText(Label19[1].caption()));
+    }
+    g_Rest_Draw_Count = count + 1;
+    const int length =
+        graphs::rest::lengthSamples(first, restPlotTime(g_Range_End_Index), g_Sample_Interval);
+    const int start =
+        graphs::rest::startSample(g_Sample_Time, first, g_Window_First + g_Window_Samples);
+    if (length == 0) {
+        return false;
+    }
+    const int made = count + 1;
+    g_Rest_Marker_Count = made;
+    g_Rest_Marker_Pos = made;
+    g_Rest_Marker_Start[std::size_t(made)] = start;
+    g_Rest_Marker_End[std::size_t(made)] = start + length;
+    const graphs::rest::StepButtons steps = graphs::rest::stepButtonsFor(made);
+    Rest_Step_Buttons(steps.back, steps.forward);
+    if (start == 0) {
+        SSCommand5[1].setEnabled(false);
+    }
+    graphs::rest::markRange(g_Sample_Spo2_Marked, start, start + length, g_Sample_Count);
+    g_Range_State = 0;
+    Module1::Trend_Graph_Draw();
+    Module1::Trend_Marker_Draw();
+    if (store::trimBlanks(SSCommand11->caption()) == QStringLiteral("作 成")) {
+        Marker_Graphs_Tint(platform::colour::kWhite);
+        Module1::Borg_Graph_Draw();
+        Module1::Trend_Marker_Draw();
+    }
+    SSCommand9->setEnabled(true);
+    SSCommand4->setCaption(QStringLiteral("設 定"));
+    Marker_Graphs_Tint(kRestTint);
+    return true;
+}
+
+// The ranges, walk stop, rest texts and Borg values of the shown test from its record file, and
+// their marks on the rebuilt window. A recording straight from the download has no file yet.
+void Form2::Break_Data_Get() {
+    if (store::trimBlanks(Label23[5].caption()) ==
+        QStringLiteral("〔 ダウンロード ・ データ File 〕")) {
+        return;
+    }
+    if (!store::readTestRecordFile(
+            store::recordFilePath(g_Data_Folder, store::trimBlanks(g_Test_File)), Test_Record)) {
+        return;
+    }
+    g_Rest_Marker_Count = Test_Record.Rest_Marker_Count;
+    for (std::size_t n = 1; n <= 10; ++n) {
+        g_Rest_Marker_Start[n] = Test_Record.Rest_Marker_Start[n];
+        g_Rest_Marker_End[n] = Test_Record.Rest_Marker_End[n];
+    }
+    g_Walk_Stop_Sample = Test_Record.Walk_Stop_Sample;
+    g_Live_Start_Flag = Test_Record.Live_Start_Flag;
+    const std::array<const QString*, 10> texts{
+        &Test_Record.Break_1_Time,   &Test_Record.Break_1_Length, &Test_Record.Break_2_Time,
+        &Test_Record.Break_2_Length, &Test_Record.Break_3_Time,   &Test_Record.Break_3_Length,
+        &Test_Record.Break_4_Time,   &Test_Record.Break_4_Length, &Test_Record.Break_5_Time,
+        &Test_Record.Break_5_Length};
+    for (int i = 0; i <= 9; ++i) {
+        Label38[i].setCaption(*texts[std::size_t(i)]);
+    }
+    for (int i = 0; i <= 74; ++i) {
+        Text10[i].setText(analysis::borgValueText(Test_Record.Borg_Chest[std::size_t(i)]));
+        Text14[i].setText(analysis::borgValueText(Test_Record.Borg_Legs[std::size_t(i)]));
+    }
+    graphs::rest::Ranges ranges;
+    ranges.count = g_Rest_Marker_Count;
+    ranges.start = g_Rest_Marker_Start;
+    ranges.end = g_Rest_Marker_End;
+    graphs::rest::loadMarks(g_Sample_Spo2_Marked, g_Sample_Spo2, ranges,
+                            g_Window_First + g_Window_Samples, g_Sample_Count);
+}

@@ -450,8 +450,6 @@ public:
 private:
     platform::ControlArray<platform::Frame> makeCommentFrames();
     void Legs_Borg_Panels_Show();
-    void Marking_Open(platform::SSCommand* button);
-    void Marking_Close(platform::SSCommand* button);
     bool connectTabSwitch();
     const bool m_Tab_Switch_Connected = connectTabSwitch();
 
@@ -1006,4 +1004,25 @@ public:
     void Time_Calculation();
     // The parameters taken over on the next tab switch.
     void Para_Reset();
+
+public:
+    // Rest ranges and the walk stop: the reset of the ranges, the step buttons "－" and "＋" and
+    // the walk-stop reset "リセット".
+    void SSCommand9_Click();
+    void SSCommand5_Click(int Index);
+
+private:
+    void Rest_Editor_Start();
+    void Rest_Editor_Finish();
+    bool Rest_Point_First(int pos);
+    bool Rest_Point_Second(int pos);
+    void Rest_Ranges_Redraw();
+    void Rest_Step_Buttons(std::optional<bool> back, std::optional<bool> forward);
+    void Rest_Step(bool forward);
+    void Walk_Stop_Marking_Start();
+    void Walk_Stop_Marking_End();
+    void Walk_Stop_Reset();
+    void Marker_Graphs_Tint(std::uint32_t colour);
+    bool connectRestControls();
+    const bool m_Rest_Controls_Connected = connectRestControls();
 };

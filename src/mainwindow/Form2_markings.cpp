@@ -1,85 +1,185 @@
+#include "graphs/Module1_TrendGraph.h"
+#include "graphs/RestRanges.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
 
 namespace {
 
 constexpr std::uint32_t kMarkingRed = 255;
 constexpr std::uint32_t kMarkingTint = 0xC0E0FF;
+constexpr std::uint32_t kMarkingHoverFace = 0xE0E0E0;
 using platform::colour::kWhite;
+using shell::skipOnFailure;
+
+bool markingGraphMade(const Form2& f) {
+    return store::trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成");
+}
+
+graphs::rest::Ranges markingRanges() {
+    graphs::rest::Ranges r;
+    r.count = g_Rest_Marker_Count;
+    r.made = g_Rest_Marker_Pos;
+    r.start = g_Rest_Marker_Start;
+    r.end = g_Rest_Marker_End;
+    return r;
+}
 
 }  // namespace
 
-// A marking tints the graphs and keeps the other graph buttons from starting another mode.
-void Form2::Marking_Open(platform::SSCommand* button) {
-    button->setForeColor(kMarkingRed);
-    button->setCaption(QStringLiteral("設 定"));
-    for (platform::SSCommand* other : {SSCommand4, SSCommand7, SSCommand11, &SSCommand6[4]}) {
-        if (other != button) {
-            other->setEnabled(false);
-        }
+bool Form2::connectRestControls() {
+    SSCommand5[0].setCaption(QStringLiteral("－"));
+    SSCommand5[1].setCaption(QStringLiteral("＋"));
+    connect(SSCommand9, &platform::SSCommand::Click, this, &Form2::SSCommand9_Click);
+    SSCommand5.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand5_Click(i); });
+    for (platform::SSCommand* button :
+         {SSCommand4, SSCommand7, SSCommand9, &SSCommand5[0], &SSCommand5[1], &SSCommand5[2]}) {
+        connect(button, &platform::SSCommand::MouseMove, this,
+                [button] { button->setBackColor(kMarkingHoverFace); });
+        connect(button, &platform::SSCommand::MouseLeave, this,
+                [button] { button->setBackColor(platform::syscolor::kButtonFace); });
     }
-    VSDraw1->setBackColor(kMarkingTint);
-    VSDraw2->setBackColor(kMarkingTint);
+    return true;
 }
 
-void Form2::Marking_Close(platform::SSCommand* button) {
-    button->setForeColor(platform::syscolor::kButtonText);
-    button->setCaption(QStringLiteral("作 成"));
-    for (platform::SSCommand* other : {SSCommand4, SSCommand7, SSCommand11, &SSCommand6[4]}) {
-        other->setEnabled(true);
-    }
-    VSDraw1->setBackColor(kWhite);
-    VSDraw2->setBackColor(kWhite);
+void Form2::Marker_Graphs_Tint(std::uint32_t colour) {
+    VSDraw1->setBackColor(colour);
+    VSDraw2->setBackColor(colour);
 }
 
-// The rest marker: opens a marking in its normal look, closes an open one; "中 止" only goes
-// back to "設 定" and keeps the marking open.
+void Form2::Rest_Step_Buttons(std::optional<bool> back, std::optional<bool> forward) {
+    if (back) {
+        SSCommand5[0].setEnabled(*back);
+    }
+    if (forward) {
+        SSCommand5[1].setEnabled(*forward);
+    }
+}
+
+// The graphs again after the ranges changed; the Borg overlay only on a made walk-test graph.
+void Form2::Rest_Ranges_Redraw() {
+    Module1::Trend_Graph_Draw();
+    Module1::Trend_Marker_Draw();
+    if (markingGraphMade(*this)) {
+        Module1::Borg_Graph_Draw();
+        Module1::Trend_Marker_Draw();
+    }
+}
+
+// The rest-range editor: idle starts editing, "中 止" drops a pending point, "設 定" finishes.
 void Form2::SSCommand4_Click() {
     if (g_Full_Span_View == 1 || g_Window_Samples == 0) {
         platform::Beep();
         return;
     }
+    skipOnFailure([&] { Frame15->setVisible(false); });
     if (SSCommand4->foreColor() == platform::syscolor::kButtonText) {
-        Marking_Open(SSCommand4);
-        SSCommand9->setVisible(true);
-        SSCommand5[0].setVisible(true);
-        SSCommand5[1].setVisible(true);
+        Rest_Editor_Start();
         return;
     }
     if (SSCommand4->caption() == QStringLiteral("中 止")) {
         SSCommand4->setCaption(QStringLiteral("設 定"));
+        Marker_Graphs_Tint(kMarkingTint);
+        g_Range_State = 0;
+        skipOnFailure([&] { Rest_Ranges_Redraw(); });
         return;
     }
-    Marking_Close(SSCommand4);
+    Rest_Editor_Finish();
+}
+
+void Form2::Rest_Editor_Start() {
+    SSCommand4->setForeColor(kMarkingRed);
+    SSCommand9->setVisible(true);
+    SSCommand5[0].setVisible(true);
+    SSCommand5[1].setVisible(true);
+    SSCommand4->setCaption(QStringLiteral("設 定"));
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{&SSCommand6[0], Command6, SSCommand11, &SSPanel6[3],
+                                         SSCommand2, Frame27, SSCommand7, SSFrame4}) {
+        control->setEnabled(false);
+    }
+    Marker_Graphs_Tint(kMarkingTint);
+    const graphs::rest::StepButtons steps = graphs::rest::stepButtonsFor(g_Rest_Marker_Pos);
+    Rest_Step_Buttons(steps.back, steps.forward);
+}
+
+void Form2::Rest_Editor_Finish() {
+    SSCommand4->setForeColor(platform::syscolor::kButtonText);
+    SSCommand9->setEnabled(true);
     SSCommand9->setVisible(false);
     SSCommand5[0].setVisible(false);
     SSCommand5[1].setVisible(false);
+    SSCommand4->setCaption(QStringLiteral("作 成"));
+    for (QWidget* control : std::initializer_list<QWidget*>{&SSCommand6[0], Command6, SSCommand11,
+                                                            &SSPanel6[3], SSCommand7, SSFrame4}) {
+        control->setEnabled(true);
+    }
+    Marker_Graphs_Tint(kWhite);
+    g_Range_State = 0;
+    skipOnFailure([&] { Rest_Ranges_Redraw(); });
 }
 
-// The walk-stop marker: "作 成" opens a marking, any other caption closes it.
-void Form2::SSCommand7_Click() {
-    if (g_Full_Span_View == 1 || g_Window_Samples == 0) {
-        platform::Beep();
+// Drops every range of the shown recording; the test file keeps its ranges until saved.
+void Form2::SSCommand9_Click() {
+    SSCommand9->setVisible(false);
+    SSCommand5[0].setVisible(false);
+    SSCommand5[1].setVisible(false);
+    SSCommand4->setCaption(QStringLiteral("設 定"));
+    SSCommand4->setForeColor(platform::syscolor::kButtonText);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Command6, SSCommand11, SSCommand7, SSFrame2}) {
+        control->setEnabled(true);
+    }
+    Marker_Graphs_Tint(kWhite);
+    graphs::rest::unmarkRange(g_Sample_Spo2_Marked, g_Sample_Spo2, g_Window_First,
+                              g_Window_First + g_Window_Samples);
+    g_Rest_Marker_Pos = 0;
+    g_Rest_Marker_Count = 0;
+    g_Rest_Marker_Start.fill(0);
+    g_Rest_Marker_End.fill(0);
+    g_Break_Start_Pos.fill(0);
+    g_Break_End_Pos.fill(0);
+    Module1::Trend_Graph_Draw();
+    if (markingGraphMade(*this)) {
+        Module1::Borg_Graph_Draw();
+        Module1::Trend_Marker_Draw();
+    }
+    for (int i = 0; i <= 9; ++i) {
+        Label38[i].setCaption(QString());
+    }
+    g_Live_Ended = 0;
+}
+
+void Form2::SSCommand5_Click(int Index) {
+    if (Index == 2) {
+        Walk_Stop_Reset();
         return;
     }
-    if (SSCommand7->caption() == QStringLiteral("作 成")) {
-        Marking_Open(SSCommand7);
-        SSCommand5[2].setVisible(true);
-        return;
+    Rest_Step(Index == 1);
+}
+
+void Form2::Rest_Step(bool forward) {
+    graphs::rest::Ranges ranges = markingRanges();
+    const graphs::rest::StepOutcome out =
+        forward ? graphs::rest::stepForward(ranges, g_Sample_Spo2_Marked, g_Sample_Count)
+                : graphs::rest::stepBack(ranges, g_Sample_Spo2_Marked, g_Sample_Spo2);
+    g_Rest_Marker_Count = ranges.count;
+    if (out.redraw) {
+        Rest_Ranges_Redraw();
     }
-    Marking_Close(SSCommand7);
-    SSCommand5[2].setVisible(false);
-    if (g_Walk_Stop_Mode == 1 && g_Walk_Stop_Sample != 0) {
-        Walk_Window_Rebuild();
+    Rest_Step_Buttons(out.buttons.back, out.buttons.forward);
+    if (out.clearedRow) {
+        Label38[2 * *out.clearedRow].setCaption(QString());
+        Label38[2 * *out.clearedRow + 1].setCaption(QString());
     }
 }
 
-// The scale button, and the view button of the walk-test graph: the whole recording or the
-// walk-test window. Both act only while a window is shown.
+// The graph panel's scale button and view button of the walk-test graph: the whole recording or
+// the walk-test window. Both act only while a window is shown.
 void Form2::SSCommand6_Click(int Index) {
     if (g_Window_Samples == 0) {
         return;
