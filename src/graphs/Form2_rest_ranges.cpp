@@ -53,10 +53,11 @@ void Form2::Break_Haba_Set() {
         platform::Beep();
         return;
     }
-    if (g_Range_State == 0 && !Rest_Point_First(g_Marker_Click_Pos)) {
+    const int state = g_Range_State;
+    if (state == 0 && !Rest_Point_First(g_Marker_Click_Pos)) {
         return;
     }
-    if (g_Range_State == 1 && !Rest_Point_Second(g_Marker_Click_Pos)) {
+    if (state == 1 && !Rest_Point_Second(g_Marker_Click_Pos)) {
         return;
     }
     if (g_Range_State == 2 && g_Range_End_Index < g_Range_Start_Index) {
