@@ -306,8 +306,6 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     f.SSCommand4->setCaption("設 定");
     f.SSCommand9->setVisible(true);
     f.SSCommand5[0].setVisible(true);
-    f.SSCommand7->setCaption("設 定");
-    f.SSCommand5[2].setVisible(true);
     f.SSCommand11->setCaption("選 択");
     f.List4->setVisible(true);
     f.VSDraw1->setBackColor(0xC0E0FF);
@@ -334,8 +332,6 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     EXPECT_EQ(f.SSCommand4->foreColor(), platform::syscolor::kButtonText);
     EXPECT_FALSE(f.SSCommand9->visible());
     EXPECT_FALSE(f.SSCommand5[0].visible());
-    EXPECT_EQ(f.SSCommand7->caption(), QStringLiteral("作 成"));
-    EXPECT_FALSE(f.SSCommand5[2].visible());
     EXPECT_EQ(f.SSCommand11->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(f.List4->visible());
     EXPECT_EQ(f.VSDraw1->backColor(), 0xFFFFFFu);
@@ -351,6 +347,25 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     }
     EXPECT_EQ(f.Label31->foreColor(), platform::syscolor::kButtonFace);
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+}
+
+// The walk-stop marking keeps the graph creation idle, so it is closed on its own.
+TEST(MainTabSwitch, LeavingTheGraphPageEndsTheWalkStopMarking) {
+    Form2& f = openTest();
+    f.SSTab1->setTab(1);
+    f.SSCommand7->setCaption("設 定");
+    f.SSCommand7->setForeColor(255);
+    f.SSCommand5[2].setVisible(true);
+    f.VSDraw1->setBackColor(0xC0E0FF);
+    platform::BeepRecorder beeps;
+
+    f.SSTab1->setTab(2);
+    EXPECT_EQ(f.SSTab1->tab(), 2);
+    EXPECT_EQ(beeps.count(), 0);
+    EXPECT_EQ(f.SSCommand7->caption(), QStringLiteral("作 成"));
+    EXPECT_EQ(f.SSCommand7->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_FALSE(f.SSCommand5[2].visible());
+    EXPECT_EQ(f.VSDraw1->backColor(), 0xFFFFFFu);
 }
 
 TEST(MainTabSwitch, TheWholeSpanIsLeftBeforeTheMarkingsClose) {
