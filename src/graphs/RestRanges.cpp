@@ -1,7 +1,6 @@
 #include "graphs/RestRanges.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/Dora.h"
 #include "store/TestSave.h"
