@@ -1,5 +1,7 @@
 #include "analysis/EditedRecovery.h"
 
+#include <algorithm>
+
 #include "analysis/BorgInputBoxes.h"
 #include "analysis/RestReference.h"
 #include "store/TestSave.h"
@@ -78,10 +80,11 @@ int recoveryTimeSeconds(const QString& time) {
 TypedRecoveryTime typedRecoveryTime(const QString& typed, int recoverySeconds) {
     const QString t = typed.trimmed();
     const qsizetype secondMark = t.indexOf(u'秒');
-    QString text = t;
     if (secondMark == 5 && t.indexOf(u'分') == 2) {
-        text = t.left(2) + t.mid(3, 2);
-    } else if (secondMark >= 0 && secondMark != 5) {
+        return {TypedRecoveryTime::Accepted, t};
+    }
+    QString text = t;
+    if (secondMark >= 0 && secondMark != 5) {
         text = QStringLiteral("0000");
     }
     QString minutePlaces;
@@ -104,6 +107,12 @@ TypedRecoveryTime typedRecoveryTime(const QString& typed, int recoverySeconds) {
         return {TypedRecoveryTime::PastRecovery, QString()};
     }
     return {TypedRecoveryTime::Accepted, recoveryTimeText(total)};
+}
+
+bool typedByHand(const QString& text) {
+    const QString t = text.trimmed();
+    return !t.isEmpty() &&
+           std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit() || c == u'.'; });
 }
 
 }  // namespace analysis

@@ -53,8 +53,9 @@ int recoveryTimeSeconds(const QString& time);
 
 // A time typed into the panel, as the box takes it on Enter: "130" is 1 min 30 s, "1.5" is
 // 1 min 50 s, ".30" is 30 s, a too large number of seconds carries into the minutes, and a text
-// already in the form "mm分ss秒" stays. A time past the recovery phase is refused rather than
-// wrapped round to another time, and so is a text whose minute or second places are not digits.
+// already in the form "mm分ss秒" stays as it is. A typed time past the recovery phase is refused
+// rather than wrapped round to another time, and so is a text whose minute or second places are
+// not digits.
 struct TypedRecoveryTime {
     enum Outcome { Accepted, NotATime, PastRecovery };
     Outcome outcome = NotATime;
@@ -62,5 +63,8 @@ struct TypedRecoveryTime {
     QString text;
 };
 TypedRecoveryTime typedRecoveryTime(const QString& typed, int recoverySeconds);
+
+// Whether a text is a time as the operator types it: digits and decimal points only.
+bool typedByHand(const QString& text);
 
 }  // namespace analysis

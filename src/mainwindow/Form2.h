@@ -1014,6 +1014,7 @@ public:
     void Combo19_KeyPress(int Index, int& KeyAscii);
     void Combo19_KeyDown(int Index, int KeyCode);
     void Command10_Click(int Index);
+    bool Recovery_Time_Settle();
     // The recovery time the editor showed before the operator began to type.
     QString Recovery_Time_Kept;
 

@@ -147,12 +147,16 @@ void Form2::Combo19_KeyPress(int Index, int& KeyAscii) {
     platform::Beep();
 }
 
-// Enter turns the typed time into "mm分ss秒". A time the recovery phase does not reach would
-// wrap round to another time, so it is refused and the time shown before stays.
+// Enter turns the typed time into "mm分ss秒".
 void Form2::Combo19_KeyDown(int Index, int KeyCode) {
-    if (Index != 0 || KeyCode != platform::keys::kEnter) {
-        return;
+    if (Index == 0 && KeyCode == platform::keys::kEnter) {
+        Recovery_Time_Settle();
     }
+}
+
+// A time the recovery phase does not reach would wrap round to another time, so it is refused
+// and the time shown before stays; false then.
+bool Form2::Recovery_Time_Settle() {
     const int recovery = analysis::recoveryPhaseSeconds(g_Post_Rest_Minutes);
     const analysis::TypedRecoveryTime typed =
         analysis::typedRecoveryTime(Combo19[0].text(), recovery);
@@ -160,11 +164,11 @@ void Form2::Combo19_KeyDown(int Index, int KeyCode) {
         case analysis::TypedRecoveryTime::Accepted:
             Combo19[0].setText(typed.text);
             Recovery_Time_Kept = typed.text;
-            return;
+            return true;
         case analysis::TypedRecoveryTime::NotATime:
             platform::Beep();
             Combo19[0].setText(Recovery_Time_Kept);
-            return;
+            return false;
         case analysis::TypedRecoveryTime::PastRecovery:
             Combo19[0].setText(Recovery_Time_Kept);
             storemessages::notify(QStringLiteral(" 回復時間"),
@@ -172,14 +176,19 @@ void Form2::Combo19_KeyDown(int Index, int KeyCode) {
                                       QStringLiteral(" ～ ") +
                                       analysis::recoveryTimeText(recovery) +
                                       QStringLiteral(" の範囲で入力して下さい。"));
-            return;
+            return false;
     }
+    return false;
 }
 
-// "保 存" stores the time, reference and value shown; "キャンセル" stores what the result cells
+// "保 存" stores the time, reference and value shown, a time still as typed settled first (a
+// refused one stores nothing); "キャンセル" stores what the result cells
 // show, if the quantity had a stored edit; "実測値" drops the stored edit. The test is then
 // loaded and analysed again, so the result cells show the stored edit.
 void Form2::Command10_Click(int Index) {
+    if (Index == 0 && analysis::typedByHand(Combo19[0].text()) && !Recovery_Time_Settle()) {
+        return;
+    }
     const bool spo2 = recoveryEditOnSpo2(*this);
     const recoveryEditQuantity q = recoveryEditOf(spo2);
     shell::skipOnFailure([&] {

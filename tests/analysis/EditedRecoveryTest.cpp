@@ -168,7 +168,9 @@ TEST(EditedRecovery, TypedTimesBecomeRecoveryTimesWithinTheRecoveryPhase) {
         {"9999", 180, T::PastRecovery, ""},
         {"6000", 7200, T::PastRecovery, ""},
         {"123.4", 360, T::PastRecovery, ""},
-        {"09分00秒", 360, T::PastRecovery, ""},
+        // A time in form is the analysis's or the list's own and is left as it is.
+        {"09分00秒", 360, T::Accepted, "09分00秒"},
+        {"ab分cd秒", 360, T::Accepted, "ab分cd秒"},
         {"-----", 360, T::NotATime, ""},
         {"03分00", 360, T::NotATime, ""},
     };
@@ -190,4 +192,8 @@ TEST(EditedRecovery, TheListHoldsEverySecondOfTheRecoveryAndItsTimesReadBack) {
     EXPECT_EQ(recoveryPhaseSeconds("x"), 0);
     EXPECT_EQ(recoveryTimeSeconds("02分30秒"), 150);
     EXPECT_EQ(recoveryTimeSeconds("-----"), 0);
+    EXPECT_TRUE(typedByHand(" 1.5"));
+    EXPECT_FALSE(typedByHand("01分30秒"));
+    EXPECT_FALSE(typedByHand("*******"));
+    EXPECT_FALSE(typedByHand(""));
 }

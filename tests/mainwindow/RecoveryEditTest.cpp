@@ -160,6 +160,22 @@ TEST_F(RecoveryEdit, ATypedTimePastTheRecoveryIsRefusedAndNeverStored) {
                                                                       "50\x95\x62  "));
 }
 
+TEST_F(RecoveryEdit, AStoreOfATimeStillAsTypedSettlesItFirst) {
+    testsupport::NoticeAnswerer notices;
+    const QByteArray before = testsupport::readFile(path());
+    form->Combo19[0].setText(QStringLiteral("6000"));
+    emit form->Command10[0].Click();
+    EXPECT_EQ(testsupport::readFile(path()), before);
+    EXPECT_EQ(form->Combo19[0].text(), QStringLiteral("00分15秒"));
+    EXPECT_EQ(notices.lines.size(), 1);
+
+    form->Combo19[0].setText(QStringLiteral("130"));
+    emit form->Command10[0].Click();
+    EXPECT_EQ(testsupport::readFile(path()).mid(2090, 10), QByteArray("01\x95\xaa"
+                                                                      "30\x95\x62  "));
+    EXPECT_EQ(notices.lines.size(), 1);
+}
+
 TEST_F(RecoveryEdit, OnlyDigitsAndOneDecimalPointCanBeTyped) {
     platform::BeepRecorder beeps;
     const struct {
