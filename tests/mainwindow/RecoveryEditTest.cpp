@@ -208,3 +208,26 @@ TEST_F(RecoveryEdit, AListChoiceMovesTheMarkerAndLeavesTheStoredEdit) {
     EXPECT_EQ(g_Recovery_Edit_Pending, 1);
     EXPECT_EQ(testsupport::readFile(path()), before);
 }
+
+TEST_F(RecoveryEdit, CancelStoresWhatTheResultsShowOnlyOverAStoredEdit) {
+    const QByteArray before = testsupport::readFile(path());
+    form->Combo19[0].setText(QStringLiteral("02分50秒"));
+    emit form->Command10[1].Click();
+    EXPECT_EQ(testsupport::readFile(path()), before);
+    EXPECT_EQ(form->Combo19[0].text(), form->Label17[20].caption());
+
+    form->Combo19[0].setText(QStringLiteral("01分10秒"));
+    form->Label40[5].setCaption(QStringLiteral("80"));
+    form->Label40[4].setCaption(QStringLiteral("78"));
+    emit form->Command10[0].Click();
+    // What the result cells show after a spin of the reference.
+    form->Label17[20].setCaption(QStringLiteral("02分00秒"));
+    form->Label17[44].setCaption(QStringLiteral("75"));
+    form->Label17[45].setCaption(QStringLiteral("72"));
+    emit form->Command10[1].Click();
+    const QByteArray after = testsupport::readFile(path());
+    EXPECT_EQ(after.mid(2084, 2), QByteArray("\x4b\x00", 2));
+    EXPECT_EQ(after.mid(2088, 2), QByteArray("\x48\x00", 2));
+    EXPECT_EQ(after.mid(2090, 10), QByteArray("02\x95\xaa"
+                                              "00\x95\x62  "));
+}
