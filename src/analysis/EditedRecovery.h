@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "analysis/PhaseWindows.h"
@@ -38,5 +39,32 @@ std::optional<int> captionNumber(const QString& caption);
 bool steppedPastFirstSample(RecoveryQuantity quantity, const QString& valueCaption,
                             const QString& resultText, const QString& earlierTime,
                             const QString& referenceCaption);
+
+// The seconds of the recovery phase that a recovery time can take: the post-walk minutes times
+// 60, rounded half to even; 0 for a text that is no number.
+int recoveryPhaseSeconds(const QString& postRestMinutes);
+
+// The panel's recovery-time list: "-----", then every second from 0 to recoverySeconds.
+QStringList recoveryTimeList(int recoverySeconds);
+
+// The seconds of a time "mm分ss秒" as far as its digits go; "-----" and other texts without
+// digits in those places count 0.
+int recoveryTimeSeconds(const QString& time);
+
+// A time typed into the panel, as the box takes it on Enter: "130" is 1 min 30 s, "1.5" is
+// 1 min 50 s, ".30" is 30 s, a too large number of seconds carries into the minutes, and a text
+// already in the form "mm分ss秒" stays as it is. A typed time past the recovery phase is refused
+// rather than wrapped round to another time, and so is a text whose minute or second places are
+// not digits.
+struct TypedRecoveryTime {
+    enum Outcome { Accepted, NotATime, PastRecovery };
+    Outcome outcome = NotATime;
+    // The text the box shows when accepted.
+    QString text;
+};
+TypedRecoveryTime typedRecoveryTime(const QString& typed, int recoverySeconds);
+
+// Whether a text is a time as the operator types it: digits and decimal points only.
+bool typedByHand(const QString& text);
 
 }  // namespace analysis

@@ -1,4 +1,30 @@
+#include "analysis/Module1_Analysis.h"
+#include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/Module1_TestLoad.h"
+#include "settings/ParamLoad.h"
+#include "store/Globals.h"
+#include "store/TimeText.h"
 
-// Owner: a helper replaces this file.
-void Form2::Para_Reset() {}
+// Takes the saved parameters over. Reloading the pick lists clears the four pick fields, so what
+// the operator chose there is put back; a walk-test graph on screen is analysed again under the
+// new parameters. A failing step ends the reload and reaches the caller.
+void Form2::Para_Reset() {
+    platform::ComboBox* const pickFields[] = {Combo1, Combo4, Combo10, Combo15};
+    QString chosen[4];
+    for (int i = 0; i < 4; ++i) {
+        chosen[i] = pickFields[i]->text();
+        pickFields[i]->clear();
+    }
+    Module1::Settings_File_Get();
+    for (int i = 0; i < 4; ++i) {
+        pickFields[i]->setText(chosen[i]);
+    }
+    if (store::trimBlanks(Label11[1].caption()) != QStringLiteral("名前 ：") &&
+        g_Walk_Graph_Made == 1) {
+        Module1::Test_File_Load();
+        Module1::Borg_Graph_Draw();
+        Module1::Walk_Test_Analysis();
+        Module1::Trend_Marker_Draw();
+    }
+}

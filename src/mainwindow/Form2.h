@@ -330,7 +330,7 @@ public:
     platform::Timer* Timer13 = new platform::Timer(this, 500, false);
     platform::Timer* Timer15 = new platform::Timer(this, 500, false);
     platform::Timer* Timer16 = new platform::Timer(this, 500, false);
-    QString Tab_Koumoku_Code;
+    QString Tab_Item_Code;
 
     void SSPanel2_Click(int Index);
     void SSPanel2_MouseEnter(int Index);
@@ -900,7 +900,7 @@ public:
     platform::ControlArray<platform::Label> ResultHeading =
         platform::makeControls<platform::Label>(SSPanel8, 0, 15);
     platform::ControlArray<platform::Label> RecoveryCaption =
-        platform::makeControls<platform::Label>(&Frame23[8], 0, 6);
+        platform::makeControls<platform::Label>(&Frame23[8], 0, 5);
     platform::CSSpin* CSSpin1 = new platform::CSSpin(&Frame23[8]);
     int Ref_Spin_Max = 100;
     int Ref_Spin_Min = 20;
@@ -1025,4 +1025,18 @@ private:
     void Marker_Graphs_Tint(std::uint32_t colour);
     bool connectRestControls();
     const bool m_Rest_Controls_Connected = connectRestControls();
+
+public:
+    // The recovery-time editor's stored edit: a list choice previews its marker, a typed time is
+    // checked on Enter, and the buttons store, cancel or drop the edit in the test file.
+    void Recovery_List_Choice();
+    void Combo19_KeyPress(int Index, int& KeyAscii);
+    void Combo19_KeyDown(int Index, int KeyCode);
+    void Command10_Click(int Index);
+    bool Recovery_Time_Settle();
+    // The recovery time the editor showed before the operator began to type.
+    QString Recovery_Time_Kept;
+
+private:
+    bool connectRecoveryEdit();
 };

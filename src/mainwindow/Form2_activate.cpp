@@ -66,7 +66,7 @@ void Form2::Form_Activate() {
     Image1->setBorderStyle(platform::Image::FixedSingle);
     if (mainwindow::trimBlanks(g_Activate_Request) == QStringLiteral("1_12")) {
         g_Activate_Request = QString();
-        Tab_Koumoku_Code = QStringLiteral("0000");
+        Tab_Item_Code = QStringLiteral("0000");
         skipOnFailure([this] { Tab_Koumoku_On_Off(); });
     }
     // Parameters saved since the last activation change the analysis of a test from the list.

@@ -1,8 +1,6 @@
-#include <array>
-#include <optional>
-
 #include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/ResultTabItems.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
@@ -13,24 +11,6 @@ namespace {
 
 constexpr std::uint32_t kChosenTab = 8421631;
 constexpr std::uint32_t kGreyText = 8421504;
-
-// The result pages' captions while they are open; "0000" labels the walk-data page alone.
-const char* const kResultCaptions[4] = {
-    "       歩行データ           ", "   歩行テストグラフ作成    ", "         ボルグ値           ",
-    "       安静回復時間         "};
-
-// Which main tab buttons a code opens; the codes not listed change nothing.
-std::optional<std::array<bool, 4>> tabButtonsOf(const QString& code) {
-    static const QStringList codes = {"0001", "0101", "1001", "1011", "1111"};
-    if (!codes.contains(code)) {
-        return std::nullopt;
-    }
-    std::array<bool, 4> open{};
-    for (int i = 0; i <= 3; ++i) {
-        open[i] = code[i] == u'1';
-    }
-    return open;
-}
 
 // Every text of the grid in grey, the header cells too.
 void greyText(platform::VSFlexGrid& grid) {
@@ -173,39 +153,24 @@ void Form2::SSPanel10_MouseLeave(int Index) {
     SSPanel10[Index].setHighlight(SSPanel10[Index].foreColor() == kChosenTab);
 }
 
-// Applies Tab_Koumoku_Code to the main tab buttons and the result pages of SSTab3: "0000"
-// closes all four buttons and leaves only the walk-data page labelled; the other codes open
-// the buttons whose digit is 1 and label every result page.
+// Applies the pattern of Tab_Item_Code to the main tab buttons and the result pages of SSTab3.
+// Each page is made current before its caption is set, so its own click handling is skipped;
+// the platform raises the click only for a real change, so the skip is armed only then.
 void Form2::Tab_Koumoku_On_Off() {
-    auto showPage = [this](int page) {
-        if (SSTab3->tab() != page) {
+    const std::optional<mainwindow::ResultTabItems> items =
+        mainwindow::resultTabItems(Tab_Item_Code);
+    if (!items) {
+        return;
+    }
+    for (const int i : {2, 0, 1, 3}) {
+        SSPanel10[i].setEnabled(items->mainTabs[std::size_t(i)]);
+    }
+    for (const mainwindow::ResultPageCaption& page : items->pages) {
+        if (SSTab3->tab() != page.page) {
             g_Tab_Click_Skip = 1;
-            SSTab3->setTab(page);
+            SSTab3->setTab(page.page);
         }
-    };
-    if (Tab_Koumoku_Code == QStringLiteral("0000")) {
-        for (int i = 0; i <= 3; ++i) {
-            SSPanel10[i].setEnabled(false);
-        }
-        for (int page = 1; page <= 3; ++page) {
-            showPage(page);
-            SSTab3->setTabCaption(page, QString(28, QLatin1Char(' ')));
-        }
-        showPage(0);
-        SSTab3->setTabCaption(0, QString::fromUtf8(kResultCaptions[0]));
-        g_Tab_Index_Arg = 0;
-        return;
+        SSTab3->setTabCaption(page.page, page.caption);
+        g_Tab_Index_Arg = page.page;
     }
-    const auto open = tabButtonsOf(Tab_Koumoku_Code);
-    if (!open) {
-        return;
-    }
-    for (int i = 0; i <= 3; ++i) {
-        SSPanel10[i].setEnabled((*open)[i]);
-    }
-    for (int page = 0; page <= 3; ++page) {
-        showPage(page);
-        SSTab3->setTabCaption(page, QString::fromUtf8(kResultCaptions[page]));
-    }
-    showPage(1);
 }

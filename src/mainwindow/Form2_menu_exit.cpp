@@ -49,11 +49,11 @@ bool Form2::Menu_Main_Menu(int Index) {
         }
         Frame4->setVisible(false);
         Frame4->setWidthTwips(100);
-        Tab_Koumoku_Code = g_Walk_Graph_Made == 1 ? QStringLiteral("1111") : QStringLiteral("0001");
+        Tab_Item_Code = g_Walk_Graph_Made == 1 ? QStringLiteral("1111") : QStringLiteral("0001");
         Tab_Koumoku_On_Off();
     }
     if (SSCommand2->enabled()) {
-        Tab_Koumoku_Code = QStringLiteral("0001");
+        Tab_Item_Code = QStringLiteral("0001");
         Tab_Koumoku_On_Off();
     }
     Frame27->setEnabled(false);

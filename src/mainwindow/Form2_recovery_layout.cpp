@@ -42,6 +42,9 @@ void Form2::layoutRecoveryPanel() {
 
     SSCommand3[0].setGeometryTwips(120, kCaptionTop, 1440, 420);
     SSCommand3[0].setCaption(QStringLiteral("切り替え"));
+    // The switch's text colour holds the quantity; it starts on SpO2, so the first switch
+    // shows the pulse rate.
+    SSCommand3[0].setForeColor(192);
     // The quantity: "SpO" with a lowered "2", or "PR".
     Label46[0].setGeometryTwips(240, 840, 720, 420);
     Label46[0].setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 16, true);
@@ -50,7 +53,11 @@ void Form2::layoutRecoveryPanel() {
     Label46[3].setGeometryTwips(960, 1000, 300, 300);
     Label46[3].setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 10, true);
     Label46[3].setCaption(QString());
-    for (const int i : {0, 3}) {
+    // The unit of the reference under the quantity.
+    Label46[10].setGeometryTwips(240, 1260, 1020, 270);
+    Label46[10].setAlignment(platform::Label::AlignRight);
+    Label46[10].setCaption(QStringLiteral("(bpm)"));
+    for (const int i : {0, 3, 10}) {
         Label46[i].setVisible(true);
     }
 
@@ -64,14 +71,14 @@ void Form2::layoutRecoveryPanel() {
     recoveryCaption(RecoveryCaption[1], 3180, kCaptionTop, 1800, "回復時間");
     Combo19[0].setGeometryTwips(3180, kFieldTop, 1800, kFieldHeight);
     Combo19[0].setVisible(true);
-    recoveryCaption(RecoveryCaption[2], 5160, kCaptionTop, 1200, "回復値");
+    recoveryCaption(Label46[4], 5160, kCaptionTop, 1200, "回復値 (bpm)");
     recoveryField(Label40[4], 5160, kFieldTop, 1000);
-    recoveryCaption(RecoveryCaption[3], 6360, kCaptionTop, 1700, "変更前の回復時間");
+    recoveryCaption(RecoveryCaption[2], 6360, kCaptionTop, 1700, "変更前の回復時間");
     recoveryField(Label40[10], 6360, kFieldTop, 1500);
-    recoveryCaption(RecoveryCaption[4], 8100, kCaptionTop, 2400, "安静時基準値");
-    recoveryCaption(RecoveryCaption[5], 8100, kFieldTop + 45, 600, "SpO2");
+    recoveryCaption(RecoveryCaption[3], 8100, kCaptionTop, 2400, "安静時基準値");
+    recoveryCaption(RecoveryCaption[4], 8100, kFieldTop + 45, 600, "SpO2");
     recoveryField(Label46[12], 8700, kFieldTop, 700);
-    recoveryCaption(RecoveryCaption[6], 9480, kFieldTop + 45, 400, "PR");
+    recoveryCaption(RecoveryCaption[5], 9480, kFieldTop + 45, 400, "PR");
     recoveryField(Label46[13], 9900, kFieldTop, 700);
     Label46[12].setCaption(QStringLiteral("SpO2"));
     Label46[13].setCaption(QStringLiteral("PR"));

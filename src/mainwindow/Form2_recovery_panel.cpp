@@ -4,8 +4,18 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
 
 namespace {
+
+// The switch's text colour tells the quantity being edited.
+constexpr std::uint32_t kRecoveryPanelSpo2 = 192;
+constexpr std::uint32_t kRecoveryPanelPulse = 128;
+// The graph of the quantity being edited.
+constexpr std::uint32_t kRecoveryPanelGraph = 0xC0E0FF;
 
 // The panel shows SpO2 while its quantity caption reads "SpO", the pulse rate while it reads
 // "PR".
@@ -75,6 +85,10 @@ void Form2::Ref_Edit_Recompute(int reference) {
 // The reference list (1) and the value list (2) recompute against their number; a caption
 // without one ("****") leaves everything as it is.
 void Form2::Combo19_Click(int Index) {
+    if (Index == 0) {
+        Recovery_List_Choice();
+        return;
+    }
     if (Index != 1 && Index != 2) {
         return;
     }
@@ -86,13 +100,32 @@ void Form2::Combo19_Click(int Index) {
     Ref_Edit_Recompute(*reference);
 }
 
-// Switches the panel between SpO2 and the pulse rate and loads it from the result cells. The
-// spin button steps on from the loaded reference, and the time loaded is the one shown before
-// the next step.
+// Switches the panel between SpO2 and the pulse rate, refills the recovery-time list and loads
+// the panel from the result cells. The quantity lives in the switch's text colour; the spin
+// button steps on from the loaded reference, and the time loaded is the one shown before the
+// next step. Nothing to edit while nothing is loaded, while a point is being placed on the graph
+// or while a past test is compared.
 void Form2::SSCommand3_Click(int /*Index*/) {
-    const bool spo2 = !recoveryPanelOnSpo2(*this);
+    if (g_Window_Samples == 0 || !SSCommand4->enabled() || g_Past_Test_State == 1) {
+        platform::Beep();
+        return;
+    }
+    Combo19[0].clear();
+    for (const QString& time :
+         analysis::recoveryTimeList(analysis::recoveryPhaseSeconds(g_Post_Rest_Minutes))) {
+        Combo19[0].addItem(time);
+    }
+    Label40[4].setCaption(QString());
+
+    const bool spo2 = SSCommand3[0].foreColor() == kRecoveryPanelPulse;
+    SSCommand3[0].setForeColor(spo2 ? kRecoveryPanelSpo2 : kRecoveryPanelPulse);
+    Label46[10].setCaption(spo2 ? QStringLiteral("(%)") : QStringLiteral("(bpm)"));
+    Label46[4].setCaption(spo2 ? QStringLiteral("回復値 (%)") : QStringLiteral("回復値 (bpm)"));
+    VSDraw1->setBackColor(spo2 ? kRecoveryPanelGraph : platform::colour::kWhite);
+    VSDraw2->setBackColor(spo2 ? platform::colour::kWhite : kRecoveryPanelGraph);
     Label46[0].setCaption(spo2 ? QStringLiteral("SpO") : QStringLiteral("PR"));
     Label46[3].setCaption(spo2 ? QStringLiteral("2") : QString());
+    Label46[0].setForeColor(kRecoveryPanelSpo2);
     Ref_Spin_Max = spo2 ? 100 : 250;
     Ref_Spin_Min = 20;
     Frame23[8].setEnabled(true);
@@ -100,9 +133,13 @@ void Form2::SSCommand3_Click(int /*Index*/) {
     Combo19[0].setText(Label17[cells.time].caption());
     Label40[5].setCaption(Label17[cells.reference].caption());
     Label40[4].setCaption(Label17[cells.value].caption());
-    Label40[10].setCaption(Combo19[0].text());
     if (const std::optional<int> reference = analysis::captionNumber(Label40[5].caption())) {
         g_Ref_Spin_Value = *reference;
+    }
+    Label40[10].setCaption(Combo19[0].text());
+    Recovery_Time_Kept = Combo19[0].text();
+    if (Combo19[0].text() == QStringLiteral("*******")) {
+        Label40[4].setCaption(QStringLiteral("****"));
     }
 }
 
@@ -111,5 +148,5 @@ bool Form2::connectRecoveryPanel() {
     connect(CSSpin1, &platform::CSSpin::SpinDown, this, &Form2::CSSpin1_SpinDown);
     Combo19.connectEach(&platform::ComboBox::Click, [this](int i) { Combo19_Click(i); });
     SSCommand3.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand3_Click(i); });
-    return true;
+    return connectRecoveryEdit();
 }

@@ -19,7 +19,7 @@ bool Form2::makeResultCells() {
     for (const auto& [first, last] : {std::pair{0, 21}, {23, 39}, {42, 45}, {48, 84}, {91, 134}}) {
         addMissing(Label17, SSPanel8, first, last);
     }
-    for (const int i : {0, 3, 12, 13}) {
+    for (const int i : {0, 3, 4, 10, 12, 13}) {
         addMissing(Label46, &Frame23[8], i, i);
     }
     addMissing(Label40, &Frame23[8], 10, 10);

@@ -1,3 +1,5 @@
+#include <exception>
+
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Clock.h"
@@ -83,6 +85,16 @@ void Form2::SSTab1_Click(int PreviousTab) {
     }
     if (SSCommand11->caption() == QStringLiteral("選 択")) {
         SSCommand11_Click();
+    }
+    // A reload that fails leaves the flag up, so the next switch tries again.
+    if (g_Param_Changed == 1) {
+        try {
+            Para_Reset();
+        } catch (const std::exception&) {
+            setMousePointer(DefaultPointer);
+            return;
+        }
+        g_Param_Changed = 0;
     }
 
     // Live data get no graph making and no markers; an RT-capture file with samples does.

@@ -368,9 +368,11 @@ void Settings_File_Put(FolderLabel folder) {
     }
     put(r.Borg_Auto_Popup, g_Borg_Auto_Popup);
 
-    // Once written, the record in memory is what the file holds.
+    // Once written, the record in memory is what the file holds, and the main window takes it
+    // over on its next tab switch.
     if (readable && store::writeParamFile(path, r)) {
         r = store::decodeParamRecord(store::encodeParamRecord(r));
+        g_Param_Changed = 1;
     }
 }
 

@@ -139,3 +139,5 @@ int g_Borg_Auto_Popup = 0;
 // Test record store: the walk-start clock time and the lap form the save writes into a test.
 QString g_Walk_Start_Clock;
 int g_Test_Lap_Form = 0;
+
+int g_Param_Changed = 0;

@@ -151,3 +151,7 @@ extern int g_Borg_Auto_Popup;
 // Test record store: the walk-start clock time and the lap form the save writes into a test.
 extern QString g_Walk_Start_Clock;
 extern int g_Test_Lap_Form;
+
+// 1 once the parameter file has been written, until the main window's next tab switch takes
+// the new parameters over.
+extern int g_Param_Changed;

@@ -137,3 +137,63 @@ TEST(EditedRecovery, AReferenceSteppedPastAFirstSampleRecovery) {
             << c.value << " " << c.earlier << " " << c.reference;
     }
 }
+
+TEST(EditedRecovery, TypedTimesBecomeRecoveryTimesWithinTheRecoveryPhase) {
+    using T = TypedRecoveryTime;
+    const struct {
+        const char* typed;
+        int recoverySeconds;
+        T::Outcome outcome;
+        const char* shown;
+    } cases[] = {
+        {"130", 360, T::Accepted, "01分30秒"},
+        {"1.5", 360, T::Accepted, "01分50秒"},
+        {"1.05", 360, T::Accepted, "01分05秒"},
+        {".30", 360, T::Accepted, "00分30秒"},
+        {"75", 360, T::Accepted, "01分15秒"},
+        {"0290", 360, T::Accepted, "03分30秒"},
+        {"5", 360, T::Accepted, "00分05秒"},
+        {"", 360, T::Accepted, "00分00秒"},
+        {"  130 ", 360, T::Accepted, "01分30秒"},
+        {"03分00秒", 360, T::Accepted, "03分00秒"},
+        {"1分30秒", 360, T::Accepted, "00分00秒"},
+        {"12345秒", 3000, T::Accepted, "12分34秒"},
+        {"0600", 360, T::Accepted, "06分00秒"},
+        // The last second of the recovery is the list's last entry; one more is past it.
+        {"0300", 180, T::Accepted, "03分00秒"},
+        {"0301", 180, T::PastRecovery, ""},
+        {"0290", 180, T::PastRecovery, ""},
+        // These wrapped round to 00分00秒 and 00分39秒 and were stored as such.
+        {"6000", 180, T::PastRecovery, ""},
+        {"9999", 180, T::PastRecovery, ""},
+        {"6000", 7200, T::PastRecovery, ""},
+        {"123.4", 360, T::PastRecovery, ""},
+        // A time in form is the analysis's or the list's own and is left as it is.
+        {"09分00秒", 360, T::Accepted, "09分00秒"},
+        {"ab分cd秒", 360, T::Accepted, "ab分cd秒"},
+        {"-----", 360, T::NotATime, ""},
+        {"03分00", 360, T::NotATime, ""},
+    };
+    for (const auto& c : cases) {
+        const T result = typedRecoveryTime(QString::fromUtf8(c.typed), c.recoverySeconds);
+        EXPECT_EQ(result.outcome, c.outcome) << c.typed << " in " << c.recoverySeconds;
+        EXPECT_EQ(result.text, QString::fromUtf8(c.shown)) << c.typed;
+    }
+}
+
+TEST(EditedRecovery, TheListHoldsEverySecondOfTheRecoveryAndItsTimesReadBack) {
+    const QStringList list = recoveryTimeList(recoveryPhaseSeconds(" 3"));
+    ASSERT_EQ(list.size(), 182);
+    EXPECT_EQ(list[0], "-----");
+    EXPECT_EQ(list[1], "00分00秒");
+    EXPECT_EQ(list[92], "01分31秒");
+    EXPECT_EQ(list[181], "03分00秒");
+    EXPECT_EQ(recoveryPhaseSeconds("2.5"), 150);
+    EXPECT_EQ(recoveryPhaseSeconds("x"), 0);
+    EXPECT_EQ(recoveryTimeSeconds("02分30秒"), 150);
+    EXPECT_EQ(recoveryTimeSeconds("-----"), 0);
+    EXPECT_TRUE(typedByHand(" 1.5"));
+    EXPECT_FALSE(typedByHand("01分30秒"));
+    EXPECT_FALSE(typedByHand("*******"));
+    EXPECT_FALSE(typedByHand(""));
+}

@@ -731,46 +731,63 @@ TEST(MainTabs, FirstMenuItemsTurnBlackAndTheMenuCloses) {
     EXPECT_EQ(g_Help_Sub_Page, 3);
 }
 
-TEST(MainTabs, TabCodesOpenTheMainTabsAndLabelTheResultPages) {
+TEST(MainTabs, ItemCodesSetTheMainTabsAndTheResultPagesAsAWhole) {
     Form2& f = tabbedWindow();
+    const QString hidden(28, ' ');
+    const QString walk = QStringLiteral("       歩行データ           ");
+    const QString graph = QStringLiteral("    歩行テストグラフ作成    ");
+    const QString borgA = QStringLiteral("      \u3000 ボルグ値   \u3000      ");
+    const QString borgB = QStringLiteral("    \u3000   ボルグ値  \u3000\u3000\u3000   ");
+    const QString recoveryA = QStringLiteral("       安静回復時間  \u3000     ");
+    const QString recoveryB = QStringLiteral("       安静回復時間         ");
+    const QString before = QStringLiteral("before");
     struct Case {
         const char* code;
         std::array<bool, 4> open;
+        std::array<QString, 4> captions;
+        int current;
     };
-    const Case cases[] = {{"0001", {false, false, false, true}},
-                          {"0101", {false, true, false, true}},
-                          {"1011", {true, false, true, true}},
-                          {"1111", {true, true, true, true}}};
+    const Case cases[] = {
+        {"0000", {false, false, false, false}, {walk, hidden, hidden, hidden}, 0},
+        {"0001", {false, false, false, true}, {walk, graph, borgA, recoveryA}, 1},
+        {"0101", {true, false, false, true}, {before, before, before, before}, 3},
+        {"1001", {false, true, true, true}, {hidden, graph, borgA, hidden}, 1},
+        {"1011", {false, true, true, true}, {hidden, graph, hidden, hidden}, 1},
+        {"1111", {true, true, true, true}, {walk, graph, borgB, recoveryB}, 1},
+    };
     for (const Case& c : cases) {
         for (int i = 0; i <= 3; ++i) {
             f.SSPanel10[i].setEnabled(!c.open[i]);
+            f.SSTab3->setTabCaption(i, before);
         }
         f.SSTab3->setTab(3);
-        f.Tab_Koumoku_Code = c.code;
+        g_Tab_Click_Skip = 0;
+        g_Tab_Index_Arg = 3;
+        f.Tab_Item_Code = c.code;
         f.Tab_Koumoku_On_Off();
         for (int i = 0; i <= 3; ++i) {
-            EXPECT_EQ(f.SSPanel10[i].enabled(), c.open[i]) << c.code << " " << i;
+            EXPECT_EQ(f.SSPanel10[i].enabled(), c.open[i]) << c.code << " tab " << i;
+            EXPECT_EQ(f.SSTab3->tabCaption(i), c.captions[i]) << c.code << " page " << i;
         }
-        EXPECT_EQ(f.SSTab3->tab(), 1) << c.code;
-        EXPECT_EQ(f.SSTab3->tabCaption(0), QStringLiteral("       歩行データ           "));
-        EXPECT_TRUE(f.SSTab3->tabCaption(3).contains(QStringLiteral("安静回復時間")));
+        EXPECT_EQ(f.SSTab3->tab(), c.current) << c.code;
+        EXPECT_EQ(g_Tab_Index_Arg, c.current) << c.code;
+        // Every page change was swallowed by the tab control's own handler.
         EXPECT_EQ(g_Tab_Click_Skip, 0) << c.code;
+        EXPECT_EQ(f.Tab_Item_Code, c.code);
     }
 
-    g_Tab_Index_Arg = 5;
-    f.Tab_Koumoku_Code = "0000";
-    f.Tab_Koumoku_On_Off();
-    for (int i = 0; i <= 3; ++i) {
-        EXPECT_FALSE(f.SSPanel10[i].enabled());
+    for (const char* unknown : {"0011", "", "11111", "1101"}) {
+        for (int i = 0; i <= 3; ++i) {
+            f.SSPanel10[i].setEnabled(i % 2 == 0);
+            f.SSTab3->setTabCaption(i, before);
+        }
+        f.SSTab3->setTab(2);
+        f.Tab_Item_Code = unknown;
+        f.Tab_Koumoku_On_Off();
+        for (int i = 0; i <= 3; ++i) {
+            EXPECT_EQ(f.SSPanel10[i].enabled(), i % 2 == 0) << unknown;
+            EXPECT_EQ(f.SSTab3->tabCaption(i), before) << unknown;
+        }
+        EXPECT_EQ(f.SSTab3->tab(), 2) << unknown;
     }
-    EXPECT_EQ(f.SSTab3->tab(), 0);
-    EXPECT_EQ(f.SSTab3->tabCaption(2), QString(28, ' '));
-    EXPECT_EQ(g_Tab_Index_Arg, 0);
-    EXPECT_EQ(g_Tab_Click_Skip, 0);
-
-    f.SSPanel10[1].setEnabled(true);
-    f.Tab_Koumoku_Code = "0110";
-    f.Tab_Koumoku_On_Off();
-    EXPECT_TRUE(f.SSPanel10[1].enabled());
-    EXPECT_EQ(f.SSTab3->tab(), 0);
 }

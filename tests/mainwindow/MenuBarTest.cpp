@@ -293,7 +293,7 @@ TEST(MenuBar, MainMenuReturnsToTheLauncherOnTheHistoryPage) {
         EXPECT_TRUE(f.SSPanel2[9].enabled());
         EXPECT_FALSE(f.SSPanel2[7].enabled()) << "closing steps disable it again";
         EXPECT_EQ(f.Frame4->visible(), c.index != 10) << "only the live page ends live mode";
-        EXPECT_EQ(f.Tab_Koumoku_Code, "0001");
+        EXPECT_EQ(f.Tab_Item_Code, "0001");
         EXPECT_FALSE(f.SSPanel10[0].enabled()) << "only the history tab stays open";
         EXPECT_TRUE(f.SSPanel10[3].enabled());
         Forms::Form2().unload();
@@ -310,7 +310,7 @@ TEST(MenuBar, LivePageMainMenuKeepsTheResultTabsOfAMadeGraph) {
         f.SSPanel10[i].setEnabled(false);
     }
     f.SSPanel2_Click(10);
-    EXPECT_EQ(f.Tab_Koumoku_Code, "1111");
+    EXPECT_EQ(f.Tab_Item_Code, "1111");
     for (int i = 0; i <= 3; ++i) {
         EXPECT_TRUE(f.SSPanel10[i].enabled()) << i;
     }

@@ -81,7 +81,9 @@ protected:
 
     // The recovery page opens the panel on SpO2; a second switch turns it to the pulse rate.
     void openPanel(bool pulse = false) {
-        form->Label46[0].setCaption(QStringLiteral("PR"));
+        form->SSCommand3[0].setForeColor(128);
+        form->SSCommand4->setEnabled(true);
+        g_Past_Test_State = 0;
         form->Frame23[8].setEnabled(true);
         emit form->SSCommand3[0].Click();
         if (pulse) {

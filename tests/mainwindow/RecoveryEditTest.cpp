@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "MainWindowSupport.h"
+#include "NoticeAnswerer.h"
+#include "StoredPair.h"
+#include "TestFolder.h"
+
+#include "analysis/AnalysisGlobals.h"
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+const QString kEditBase = QStringLiteral("山田-20200501100000");
+
+// A stored 3-6-3 test at 1 s shown with its walk-test window: rest at 97 % and 70 bpm, a walk
+// at 90 % and 110 bpm, and a recovery back at 97 % after 20 s and at 70 bpm after 15 s. Its
+// record already holds an SpO2 edit, which a pulse-rate edit must leave alone.
+class RecoveryEdit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = &testsupport::loadMainWindow();
+        QDir().mkpath(QStringLiteral("data"));
+        g_Data_Folder = QStringLiteral("data/");
+        testsupport::writeStoredPair(
+            kEditBase, 721, [](int i) { return i <= 180   ? 97
+                                               : i <= 540 ? 90
+                                               : i < 560  ? 92
+                                                          : 97; },
+            [](int i) {
+                return i <= 180 ? 70 : i <= 540 ? 110 : i < 555 ? 100 : 70;
+            });
+        store::Test_Record r;
+        ASSERT_TRUE(store::readTestRecordFile(path(), r));
+        r.Spo2_Recovery_Ref = 95;
+        r.Spo2_Recovery_Value = 96;
+        r.Spo2_Recovery_Time = QStringLiteral("00分30秒");
+        r.Pre_Rest_Samples = 180;
+        r.Post_Rest_Samples = 180;
+        ASSERT_TRUE(store::writeTestRecordFile(path(), r));
+
+        g_File_Patient_Name = QStringLiteral("山田");
+        g_File_Key = 20200501100000.0;
+        g_File_Base_Name.clear();
+        testsupport::openStoredPair(kEditBase, QStringLiteral("10:03:00"));
+        g_Window_First = 0;
+        g_Window_Samples = 720;
+        g_Span_Samples = -720;
+        g_Pre_Rest_Shortfall = 0;
+        g_Pre_Rest_Shortfall_Keep = 0;
+        g_Tail_Shortfall = 0;
+        g_Past_Test_State = 0;
+        g_Recovery_Edit_Pending = 0;
+        g_Spo2_Recovery_Index = 0;
+        g_Pulse_Recovery_Index = 0;
+        form->SSCommand4->setEnabled(true);
+        // The switch starts on SpO2, so the editor opens on the pulse rate.
+        form->SSCommand3[0].setForeColor(192);
+        form->Label17[20].setCaption(QStringLiteral("00分15秒"));
+        form->Label17[44].setCaption(QStringLiteral("70"));
+        form->Label17[45].setCaption(QStringLiteral("70"));
+        emit form->SSCommand3[0].Click();
+        ASSERT_EQ(form->Label46[0].caption(), QStringLiteral("PR"));
+    }
+
+    void TearDown() override {
+        g_Sample_Spo2.clear();
+        g_Sample_Pulse.clear();
+        g_Window_Samples = 0;
+        g_Span_Samples = 0;
+    }
+
+    static QString path() { return store::recordFilePath(g_Data_Folder, kEditBase); }
+
+    void type(const QString& text) {
+        form->Combo19[0].setText(text);
+        form->Combo19_KeyDown(0, 13);
+    }
+
+    Form2* form = nullptr;
+};
+
+// The bytes of a record outside the given [first, end) ranges.
+QByteArray editOutside(const QByteArray& record, std::initializer_list<std::pair<int, int>> gaps) {
+    QByteArray kept = record;
+    for (const auto& [first, end] : gaps) {
+        kept.replace(first, end - first, QByteArray(end - first, '\0'));
+    }
+    return kept;
+}
+
+}  // namespace
+
+TEST_F(RecoveryEdit, StoringThePulseRateEditWritesOnlyItsThreeFields) {
+    const QByteArray before = testsupport::readFile(path());
+    ASSERT_EQ(before.size(), 14178);
+    form->Combo19[0].setText(QStringLiteral("01分10秒"));
+    form->Label40[5].setCaption(QStringLiteral("80"));
+    form->Label40[4].setCaption(QStringLiteral("78"));
+    emit form->Command10[0].Click();
+
+    const QByteArray after = testsupport::readFile(path());
+    ASSERT_EQ(after.size(), 14178);
+    const auto gaps = {std::pair{2084, 2086}, {2088, 2100}};
+    EXPECT_EQ(editOutside(after, gaps), editOutside(before, gaps));
+    EXPECT_EQ(after.mid(2084, 2), QByteArray("\x50\x00", 2));
+    EXPECT_EQ(after.mid(2088, 2), QByteArray("\x4e\x00", 2));
+    EXPECT_EQ(after.mid(2090, 10), QByteArray("01\x95\xaa"
+                                              "10\x95\x62  "));
+    EXPECT_EQ(g_Saved_Pulse_Recovery_Time, QStringLiteral("01分10秒"));
+    EXPECT_EQ(g_Saved_Pulse_Recovery_Ref, 80);
+    EXPECT_TRUE(form->Frame23[8].enabled());
+    // The analysis afterwards shows the stored edit, and the editor is loaded from it.
+    EXPECT_EQ(form->Label17[20].caption(), QStringLiteral("01分10秒"));
+    EXPECT_EQ(form->Label17[20].foreColor(), 0x80u);
+    EXPECT_EQ(form->Label17[92].caption(), QStringLiteral("01分10秒"));
+    EXPECT_EQ(form->Combo19[0].text(), QStringLiteral("01分10秒"));
+    EXPECT_EQ(form->Label40[10].caption(), QStringLiteral("01分10秒"));
+
+    // The measured values apply again: nothing is left of the pulse-rate edit.
+    emit form->Command10[2].Click();
+    const QByteArray dropped = testsupport::readFile(path());
+    EXPECT_EQ(editOutside(dropped, gaps), editOutside(before, gaps));
+    EXPECT_EQ(dropped.mid(2084, 2), QByteArray("\0\0", 2));
+    EXPECT_EQ(dropped.mid(2088, 2), QByteArray("\0\0", 2));
+    EXPECT_EQ(dropped.mid(2090, 10), QByteArray(10, ' '));
+}
+
+TEST_F(RecoveryEdit, ATypedTimePastTheRecoveryIsRefusedAndNeverStored) {
+    testsupport::NoticeAnswerer notices;
+    const struct {
+        const char* typed;
+        const char* shown;
+        bool refused;
+    } cases[] = {
+        {"6000", "00分15秒", true}, {"130", "01分30秒", false},  {"9999", "01分30秒", true},
+        {"0301", "01分30秒", true}, {"0300", "03分00秒", false}, {"1.5", "01分50秒", false},
+        {"0290", "01分50秒", true},
+    };
+    for (const auto& c : cases) {
+        notices.lines.clear();
+        type(QString::fromUtf8(c.typed));
+        EXPECT_EQ(form->Combo19[0].text(), QString::fromUtf8(c.shown)) << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(notices.lines,
+                      QStringList{QStringLiteral(
+                          "回復時間は 00分00秒 ～ 03分00秒 の範囲で入力して下さい。")})
+                << c.typed;
+        } else {
+            EXPECT_TRUE(notices.lines.isEmpty()) << c.typed;
+        }
+    }
+    emit form->Command10[0].Click();
+    EXPECT_EQ(testsupport::readFile(path()).mid(2090, 10), QByteArray("01\x95\xaa"
+                                                                      "50\x95\x62  "));
+}
+
+TEST_F(RecoveryEdit, AStoreOfATimeStillAsTypedSettlesItFirst) {
+    testsupport::NoticeAnswerer notices;
+    const QByteArray before = testsupport::readFile(path());
+    form->Combo19[0].setText(QStringLiteral("6000"));
+    emit form->Command10[0].Click();
+    EXPECT_EQ(testsupport::readFile(path()), before);
+    EXPECT_EQ(form->Combo19[0].text(), QStringLiteral("00分15秒"));
+    EXPECT_EQ(notices.lines.size(), 1);
+
+    form->Combo19[0].setText(QStringLiteral("130"));
+    emit form->Command10[0].Click();
+    EXPECT_EQ(testsupport::readFile(path()).mid(2090, 10), QByteArray("01\x95\xaa"
+                                                                      "30\x95\x62  "));
+    EXPECT_EQ(notices.lines.size(), 1);
+}
+
+TEST_F(RecoveryEdit, OnlyDigitsAndOneDecimalPointCanBeTyped) {
+    platform::BeepRecorder beeps;
+    const struct {
+        const char* text;
+        int key;
+        bool passes;
+    } cases[] = {
+        {"1", '5', true},  {"1", '.', true}, {"1.", '.', false}, {"1", 'a', false},
+        {"1", '-', false}, {"1", 8, true},   {"1", 13, true},
+    };
+    for (const auto& c : cases) {
+        form->Combo19[0].setText(QString::fromUtf8(c.text));
+        beeps.clear();
+        int key = c.key;
+        form->Combo19_KeyPress(0, key);
+        EXPECT_EQ(key, c.passes ? c.key : 0) << c.text << " " << c.key;
+        EXPECT_EQ(beeps.count(), c.passes ? 0 : 1) << c.text << " " << c.key;
+    }
+}
+
+TEST_F(RecoveryEdit, AListChoiceMovesTheMarkerAndLeavesTheStoredEdit) {
+    const QByteArray before = testsupport::readFile(path());
+    ASSERT_EQ(form->Combo19[0].listCount(), 182);
+    g_Sample_Interval = 2;
+    g_Window_First = 10;
+    ASSERT_TRUE(form->Combo19[0].setListIndex(form->Combo19[0].findText("02分30秒")));
+    // 10 + 180 s of rest and 360 s of walk at 2 s a sample + 150 s after the walk.
+    EXPECT_EQ(g_Pulse_Recovery_Index, 10 + 90 + 180 + 75);
+    EXPECT_EQ(g_Spo2_Recovery_Index, 0);
+    EXPECT_EQ(g_Recovery_Edit_Pending, 1);
+    EXPECT_EQ(testsupport::readFile(path()), before);
+}
+
+TEST_F(RecoveryEdit, CancelStoresWhatTheResultsShowOnlyOverAStoredEdit) {
+    const QByteArray before = testsupport::readFile(path());
+    form->Combo19[0].setText(QStringLiteral("02分50秒"));
+    emit form->Command10[1].Click();
+    EXPECT_EQ(testsupport::readFile(path()), before);
+    EXPECT_EQ(form->Combo19[0].text(), form->Label17[20].caption());
+
+    form->Combo19[0].setText(QStringLiteral("01分10秒"));
+    form->Label40[5].setCaption(QStringLiteral("80"));
+    form->Label40[4].setCaption(QStringLiteral("78"));
+    emit form->Command10[0].Click();
+    // What the result cells show after a spin of the reference.
+    form->Label17[20].setCaption(QStringLiteral("02分00秒"));
+    form->Label17[44].setCaption(QStringLiteral("75"));
+    form->Label17[45].setCaption(QStringLiteral("72"));
+    emit form->Command10[1].Click();
+    const QByteArray after = testsupport::readFile(path());
+    EXPECT_EQ(after.mid(2084, 2), QByteArray("\x4b\x00", 2));
+    EXPECT_EQ(after.mid(2088, 2), QByteArray("\x48\x00", 2));
+    EXPECT_EQ(after.mid(2090, 10), QByteArray("02\x95\xaa"
+                                              "00\x95\x62  "));
+}
