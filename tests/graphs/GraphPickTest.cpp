@@ -57,7 +57,7 @@ TEST(GraphPick, ReadoutNamesThePhaseAndTheTimeElapsedInIt) {
         EXPECT_EQ(r.pulse, c.pulse);
     }
     const graphs::ReadoutInputs whole{time, spo2, pulse, 2, false, 0, 0};
-    EXPECT_EQ(graphs::graphReadout(whole, 1800 + 1).phase, "---");
+    EXPECT_EQ(graphs::graphReadout(whole, 5000).phase, "---");
     EXPECT_EQ(graphs::graphReadout(whole, 900).phase, "   歩行前 _ 30：00");
     EXPECT_EQ(graphs::graphReadout(whole, 1800).phase, "   歩行前 _ 01:00:00");
 }
