@@ -103,7 +103,11 @@ TEST(GraphPick, BorgSlotsOfTheCutWindow) {
         std::vector<std::pair<int, double>> drawn;
         std::vector<int> skipped;
     } cases[] = {
-        {"3/6/3 at 1 s", 0, 180, 0, {{0, 0}, {3, 180}, {25, 240}, {30, 540}, {50, 600}, {52, 720}},
+        {"3/6/3 at 1 s",
+         0,
+         180,
+         0,
+         {{0, 0}, {3, 180}, {25, 240}, {30, 540}, {50, 600}, {52, 720}},
          {4, 24, 31, 53}},
         {"rest short by 120", 120, 180, 0, {{2, 120}, {3, 180}}, {0, 1}},
         {"recovery cut after 80", 0, 180, 100, {{50, 600}}, {51, 52}},

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+#include "MainWindowSupport.h"
+#include "StoredPair.h"
+#include "analysis/AnalysisGlobals.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form2.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+// Answers every question box with `answer` (1 はい, 0 いいえ), keeping the captions asked.
+class CreateWindowAnswerer {
+public:
+    explicit CreateWindowAnswerer(int answer) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+            if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+                MS_Form2& box = Forms::MS_Form2();
+                asked << box.caption();
+                answer == 1 ? box.はい_Click() : box.キャンセル_Click();
+            }
+        });
+        m_timer.start(5);
+    }
+    QStringList asked;
+
+private:
+    QTimer m_timer;
+};
+
+// A stored recording of 1000 samples at 1 s from 10:00:00 shown whole on the trend graphs, the
+// settings at 3, 6 and 3 minutes, the graph chosen as the walk-start source and "開 始" showing.
+class GraphCreateWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        g_Data_Folder = QDir::currentPath() + "/data";
+        QDir().mkpath(g_Data_Folder);
+        g_Pre_Rest_Minutes = "3";
+        g_Walk_Minutes = "6";
+        g_Post_Rest_Minutes = "3";
+        g_Walk_Stop_Mode = 0;
+        g_Walk_Stop_Sample = 0;
+        g_Walk_Data_Import_Mode = 1;
+        g_Rest_Marker_Count = 0;
+        g_Walk_Graph_Made = 0;
+        g_Pre_Rest_Shortfall_Keep = 0;
+        g_Walk_Start_Time_Text.clear();
+        g_RT_Stop_Sec = 0;
+        g_Borg_Chest_Display = 100;
+        g_Borg_Leg_Display = 100;
+        f.Opened_Pre_Rest_Minutes = "3";
+        f.Opened_Walk_Minutes = "6";
+        f.Opened_Post_Rest_Minutes = "3";
+        f.Label19[12].setCaption(QString());
+        f.Label23[5].setCaption(QStringLiteral("〔 ダウンロード ・ データ File 〕"));
+        testsupport::writeStoredPair(
+            "create-20200501100000", 1000, [](int i) { return 90 + i % 8; },
+            [](int i) { return 60 + i % 30; });
+        testsupport::openStoredPair("create-20200501100000", QString());
+        g_Window_First = 0;
+        g_Window_Samples = g_Sample_Count;
+        Module1::Trend_Graph_Draw();
+        f.Option1[0].setValue(true);
+        f.Option1_Click(0);
+        f.SSCommand11->setCaption(QStringLiteral("開 始"));
+        f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+        f.SSCommand11->setEnabled(true);
+        f.VSDraw1->resize(1002, 300);
+    }
+
+    // Presses the graph where plot position `p` lies; the position the press reported.
+    int clickGraphAt(int p) {
+        double reported = -1;
+        const QMetaObject::Connection c =
+            QObject::connect(f.VSDraw1, &platform::VSDraw::MouseDown,
+                             [&reported](int, int, double x, double) { reported = x; });
+        const double px = double(p) * f.VSDraw1->width() / g_Window_Samples;
+        QTest::mouseClick(f.VSDraw1, Qt::LeftButton, {}, QPoint(int(std::lround(px)), 150));
+        QObject::disconnect(c);
+        return int(std::nearbyint(reported));
+    }
+
+    Form2& f = testsupport::loadMainWindow();
+};
+
+}  // namespace
+
+TEST_F(GraphCreateWindow, StartThenGraphClickCutsTheWindow) {
+    QTest::mouseClick(f.SSCommand11, Qt::LeftButton);
+    EXPECT_EQ(f.SSCommand11->caption(), "選 択");
+    EXPECT_EQ(f.SSCommand11->foreColor(), 255u);
+    EXPECT_EQ(f.VSDraw1->backColor(), 12640511u);
+    EXPECT_EQ(f.Pick_By_Hand, 1);
+    EXPECT_FALSE(f.Command6->isEnabled());
+    EXPECT_FALSE(f.Option1[3].isEnabled());
+
+    const int p = clickGraphAt(240);
+    ASSERT_NEAR(p, 240, 2);
+    EXPECT_EQ(g_Window_First, p - 180);
+    EXPECT_EQ(g_Window_Samples, 720);
+    EXPECT_EQ(g_Pre_Rest_Samples, 180);
+    EXPECT_EQ(g_Post_Rest_Samples, 180);
+    EXPECT_EQ(g_Window_Pad_Kind, 0);
+    EXPECT_EQ((std::array{g_Band_Rest_Start, g_Band_Walk_Start, g_Band_Walk_End, g_Band_Rest_End}),
+              (std::array{0, 180, 540, 720}));
+    EXPECT_EQ(g_Walk_Graph_Made, 1);
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.SSCommand11->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_EQ(f.VSDraw1->backColor(), platform::colour::kWhite);
+    const int s = 36000 + p;
+    EXPECT_EQ(f.Label50[45].caption(), QStringLiteral("歩行開始時刻 ：10時%1分%2秒")
+                                           .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                                           .arg(s % 60, 2, 10, QLatin1Char('0')));
+    EXPECT_TRUE(f.Command6->isEnabled());
+    EXPECT_EQ(g_Saved_Window_First, g_Window_First);
+    EXPECT_EQ(g_Saved_Window_Samples, 720);
+}
+
+TEST_F(GraphCreateWindow, ShortRestIsAskedAndKeptAsShortfall) {
+    f.SSCommand11_Click();
+    const CreateWindowAnswerer yes(1);
+    const int p = clickGraphAt(60);
+    ASSERT_NEAR(p, 60, 2);
+    EXPECT_EQ(yes.asked, QStringList{" 歩行開始前安静時間"});
+    EXPECT_EQ(g_Window_First, 0);
+    EXPECT_EQ(g_Pre_Rest_Samples, 180);
+    EXPECT_EQ(g_Pre_Rest_Shortfall + g_Pre_Rest_Shortfall_Keep, 180 - p);
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+}
+
+TEST_F(GraphCreateWindow, DeclinedShortRestLeavesAPlainTrend) {
+    f.SSCommand11_Click();
+    const int shown = g_Window_Samples;
+    const CreateWindowAnswerer no(0);
+    clickGraphAt(60);
+    EXPECT_EQ(no.asked, QStringList{" 歩行開始前安静時間"});
+    EXPECT_EQ(g_Walk_Graph_Made, 0);
+    EXPECT_EQ(g_Window_Abandoned, 0) << "the click takes the abandon flag back";
+    EXPECT_EQ(g_Window_Samples, shown);
+    EXPECT_NE(f.SSCommand11->caption(), "作 成");
+    EXPECT_TRUE(f.VSDraw1->isEnabled());
+}
+
+TEST_F(GraphCreateWindow, SecondPressCancelsThePick) {
+    f.SSCommand11_Click();
+    f.SSCommand11_Click();
+    EXPECT_EQ(f.SSCommand11->caption(), "開 始");
+    EXPECT_EQ(f.SSCommand11->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_EQ(f.VSDraw1->backColor(), platform::colour::kWhite);
+    EXPECT_TRUE(f.Command6->isEnabled());
+    clickGraphAt(240);
+    EXPECT_EQ(g_Walk_Graph_Made, 0) << "no pick is armed";
+}
+
+TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
+    f.Option1[1].setValue(true);
+    f.Option1_Click(1);
+    f.SSCommand11_Click();
+    ASSERT_EQ(f.List4->listCount(), 3 + g_Window_Samples);
+    EXPECT_EQ(f.List4->list(3 + 11), "   12   10:00:11");
+    EXPECT_NE(f.VSDraw1->backColor(), 12640511u) << "no tint for the list";
+    clickGraphAt(240);
+    EXPECT_EQ(g_Walk_Graph_Made, 0) << "the graph does not take the walk start";
+}
