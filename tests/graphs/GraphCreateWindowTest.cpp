@@ -172,3 +172,41 @@ TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
     clickGraphAt(240);
     EXPECT_EQ(g_Walk_Graph_Made, 0) << "the graph does not take the walk start";
 }
+
+TEST_F(GraphCreateWindow, WalkStopClickTakesItsTimeFromTheWalkPhase) {
+    f.SSCommand11_Click();
+    f.Graph_Mouse_Down(240);
+    ASSERT_EQ(g_Window_First, 60);
+    f.SSCommand7->setCaption(QStringLiteral("設 定"));
+    f.Label42[1].setCaption(QString());
+
+    f.Graph_Mouse_Down(100);
+    EXPECT_EQ(g_Walk_Stop_Sample, 0) << "a stop before the walk is refused";
+    f.Graph_Mouse_Down(179.4);
+    EXPECT_EQ(g_Walk_Stop_Sample, 0) << "the last second of the rest";
+    f.Graph_Mouse_Down(450.4);
+    EXPECT_EQ(g_Walk_Stop_Sample, 60 + 450);
+    EXPECT_EQ(f.Label42[1].caption(), "歩行中止タイム ： 04分30秒");
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成") << "the walk stop leaves the graph";
+}
+
+TEST_F(GraphCreateWindow, RestPointMustLieInsideTheWalk) {
+    f.SSCommand11_Click();
+    f.Graph_Mouse_Down(240);
+    f.SSCommand4->setForeColor(255);
+    g_Pre_Rest_Steps = 3;
+    g_Walk_Steps = 6;
+    g_Plot_Spo2[300] = 254;
+    const struct {
+        double x;
+        int handed;
+    } cases[] = {{180, 0}, {540, 0}, {181, 181}, {539.4, 539}, {300, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        g_Marker_Click = 0;
+        g_Marker_Click_Pos = 0;
+        f.Graph_Mouse_Down(c.x);
+        EXPECT_EQ(g_Marker_Click, c.handed ? 1 : 0);
+        EXPECT_EQ(g_Marker_Click_Pos, c.handed);
+    }
+}
