@@ -96,6 +96,7 @@ bool Form2::wireGraphCreate() {
         connect(graph, &platform::VSDraw::MouseDown, this,
                 [this](int, int, double x, double) { Graph_Mouse_Down(x); });
     }
+    connect(List4, &platform::ListBox::DblClick, this, &Form2::List4_DblClick);
     return true;
 }
 

@@ -1018,6 +1018,8 @@ public:
     // The four source options of the walk start, and a press on either trend graph.
     void Option1_Click(int Index);
     void Graph_Mouse_Down(double x);
+    // A row of the walk-start list taken as the walk start.
+    void List4_DblClick();
 
 private:
     const bool m_Graph_Create_Wired = wireGraphCreate();

@@ -14,6 +14,7 @@
 #include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form2.h"
+#include "shell/MS_Form4.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
@@ -33,6 +34,25 @@ public:
         m_timer.start(5);
     }
     QStringList asked;
+
+private:
+    QTimer m_timer;
+};
+
+// Answers the four-line box of the minutes check with OK (1) or キャンセル (0).
+class CreateWindowMinutesAnswerer {
+public:
+    explicit CreateWindowMinutesAnswerer(int answer) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+            if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
+                MS_Form4& box = Forms::MS_Form4();
+                lines << box.Label1[0].caption() << box.Label1[1].caption();
+                answer == 1 ? box.はい_Click() : box.キャンセル_Click();
+            }
+        });
+        m_timer.start(5);
+    }
+    QStringList lines;
 
 private:
     QTimer m_timer;
@@ -171,6 +191,19 @@ TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
     EXPECT_NE(f.VSDraw1->backColor(), 12640511u) << "no tint for the list";
     clickGraphAt(240);
     EXPECT_EQ(g_Walk_Graph_Made, 0) << "the graph does not take the walk start";
+
+    for (const int heading : {0, 1, 2}) {
+        f.List4->setListIndex(heading);
+        f.List4_DblClick();
+        EXPECT_EQ(g_Walk_Graph_Made, 0) << "a heading row holds no time";
+    }
+    f.List4->setListIndex(3 + 240);
+    f.List4_DblClick();
+    EXPECT_EQ(g_Window_First, 60);
+    EXPECT_EQ(g_Window_Samples, 720);
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.SSCommand11->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_FALSE(f.List4->visible());
 }
 
 TEST_F(GraphCreateWindow, WalkStopClickTakesItsTimeFromTheWalkPhase) {
@@ -209,4 +242,44 @@ TEST_F(GraphCreateWindow, RestPointMustLieInsideTheWalk) {
         EXPECT_EQ(g_Marker_Click, c.handed ? 1 : 0);
         EXPECT_EQ(g_Marker_Click_Pos, c.handed);
     }
+}
+
+TEST_F(GraphCreateWindow, MinutesOfAnotherProtocolAreCheckedFirst) {
+    f.Opened_Walk_Minutes = "2";
+    {
+        const CreateWindowMinutesAnswerer ok(1);
+        f.SSCommand11_Click();
+        EXPECT_EQ(ok.lines, (QStringList{"システムの歩行時間：3-6-3 分が設定されています。",
+                                         "歩行テスト時間：3-2-3 分での作成は患者履歴リストの"}));
+        EXPECT_EQ(f.SSCommand11->caption(), "開 始") << "OK stops the press";
+    }
+    const CreateWindowMinutesAnswerer cancel(0);
+    f.SSCommand11_Click();
+    EXPECT_EQ(f.SSCommand11->caption(), "選 択") << "キャンセル goes on";
+}
+
+TEST_F(GraphCreateWindow, RemakeShowsTheWholeRecordingAndPicksAgain) {
+    f.SSCommand11_Click();
+    f.Graph_Mouse_Down(240);
+    ASSERT_EQ(f.SSCommand11->caption(), "作 成");
+    {
+        const CreateWindowAnswerer no(0);
+        f.SSCommand11_Click();
+        EXPECT_EQ(no.asked, QStringList{"  歩行テストグラフ作成"});
+        EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+        EXPECT_EQ(f.Remake_Confirmed, 0);
+        EXPECT_EQ(g_Window_Samples, 720);
+    }
+    const CreateWindowAnswerer yes(1);
+    f.SSCommand11_Click();
+    EXPECT_EQ(f.Remake_Confirmed, 1);
+    EXPECT_EQ(g_Walk_Graph_Made, 0);
+    EXPECT_EQ(g_Window_First, 0);
+    EXPECT_EQ(g_Window_Samples, g_Sample_Count);
+    EXPECT_EQ(g_Pre_Rest_Samples, 0);
+    EXPECT_EQ(f.SSCommand11->caption(), "選 択") << "a new pick begins at once";
+    EXPECT_EQ(f.SSCommand11->foreColor(), 255u);
+    f.Graph_Mouse_Down(300);
+    EXPECT_EQ(g_Window_First, 120);
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
 }
