@@ -73,7 +73,11 @@ protected:
         g_Walk_Data_Import_Mode = 1;
         g_Rest_Marker_Count = 0;
         g_Walk_Graph_Made = 0;
+        g_Pre_Rest_Shortfall = 0;
         g_Pre_Rest_Shortfall_Keep = 0;
+        g_Data_File_Invalid = 0;
+        g_Full_Span_View = 0;
+        g_Range_State = 0;
         g_Walk_Start_Time_Text.clear();
         g_RT_Stop_Sec = 0;
         g_Borg_Chest_Display = 100;
@@ -281,5 +285,35 @@ TEST_F(GraphCreateWindow, RemakeShowsTheWholeRecordingAndPicksAgain) {
     EXPECT_EQ(f.SSCommand11->foreColor(), 255u);
     f.Graph_Mouse_Down(300);
     EXPECT_EQ(g_Window_First, 120);
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+}
+
+TEST_F(GraphCreateWindow, RtCaptureWalkStopIsFilledInTheCut) {
+    f.SSCommand11->setCaption(QStringLiteral("選 択"));
+    f.SSCommand11->setForeColor(255);
+    f.Pick_By_Hand = 0;
+    g_Walk_Stop_Mode = 1;
+    g_Walk_Stop_Sample = 480;
+    g_Walk_Stop_Time = "00:04:00";
+    g_Walk_Steps = 6;
+    g_Orig_Copied = 0;
+    g_RT_Capture_Source = 0;
+    g_Walk_Start_Sample = 240;
+    const CreateWindowAnswerer answers(1);
+    f.WT_6mw_Graph();
+    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_EQ(g_Stop_Fill_Done, 1);
+    EXPECT_EQ(g_Stop_Fill_Count, 121);
+    EXPECT_EQ(g_Walk_Remaining_Time, "00:02:00");
+    EXPECT_EQ(g_Orig_Copied, 1);
+    EXPECT_EQ(g_Sample_Spo2[480], 254) << "10:08:00, the stop, lies inside the fill";
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+}
+
+TEST_F(GraphCreateWindow, OutsideAPickOnlyTheClosingStepsRun) {
+    g_Walk_Start_Sample = 240;
+    f.WT_6mw_Graph();
+    EXPECT_EQ(g_Walk_Graph_Made, 0);
+    EXPECT_EQ(g_Window_First, 0);
     EXPECT_EQ(f.SSCommand11->caption(), "作 成");
 }
