@@ -94,6 +94,9 @@ protected:
         g_Window_First = 0;
         g_Window_Samples = g_Sample_Count;
         Module1::Trend_Graph_Draw();
+        for (int i = 0; i < 75; ++i) {
+            f.Text10[i].setText("5");
+        }
         f.Option1[0].setValue(true);
         f.Option1_Click(0);
         f.SSCommand11->setCaption(QStringLiteral("開 始"));
@@ -208,6 +211,16 @@ TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
     EXPECT_EQ(f.SSCommand11->caption(), "作 成");
     EXPECT_EQ(f.SSCommand11->foreColor(), platform::syscolor::kButtonText);
     EXPECT_FALSE(f.List4->visible());
+    // The list is no graph click: the Borg boxes are laid out for 3, 6 and 3 minutes.
+    for (int i = 0; i < 75; ++i) {
+        const bool open = i <= 3 || (i >= 25 && i <= 30) || (i >= 50 && i <= 52);
+        EXPECT_EQ(f.Text10[i].enabled(), open) << i;
+        EXPECT_EQ(f.Text14[i].enabled(), open) << i;
+        if (!open) {
+            EXPECT_EQ(f.Text10[i].text(), "") << i;
+            EXPECT_EQ(f.Text10[i].backColor(), 14737632u) << i;
+        }
+    }
 }
 
 TEST_F(GraphCreateWindow, WalkStopClickTakesItsTimeFromTheWalkPhase) {
