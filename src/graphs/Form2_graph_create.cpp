@@ -315,11 +315,22 @@ void Form2::graphCreateRemake() {
     SSFrame2->setEnabled(true);
     SSFrame4->setEnabled(true);
     platform::DoEvents();
+    Label2->setCaption(QString::number(g_Scale_Spo2_Top));
+    Label9->setCaption(QString::number(g_Scale_Pulse_Top));
+    Label1->setCaption(QString::number(g_Scale_Spo2_Bottom));
+    Label10->setCaption(QString::number(g_Scale_Pulse_Bottom));
     g_Range_End_Sample = 0;
     g_Window_First = 0;
     g_Window_Samples = std::min(g_Sample_Count, kCreateMaxWindow);
     shell::skipOnFailure(Module1::MinMax_Header_Show);
     shell::skipOnFailure(Module1::Time_Axis_Labels);
+    if (SSCommand6[0].caption().trimmed() == QStringLiteral("自動 スケール")) {
+        Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
+        Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
+        Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
+        Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
+        shell::skipOnFailure([this] { Auto_Seigen(); });
+    }
     g_No_Break_Draw = 1;
     Module1::Trend_Graph_Draw();
     g_No_Break_Draw = 0;
