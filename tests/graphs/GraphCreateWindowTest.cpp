@@ -330,3 +330,99 @@ TEST_F(GraphCreateWindow, OutsideAPickOnlyTheClosingStepsRun) {
     EXPECT_EQ(g_Window_First, 0);
     EXPECT_EQ(f.SSCommand11->caption(), "作 成");
 }
+
+TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
+    const struct {
+        const char* name;
+        int mode, answer;
+        bool rests, stop, borg74;
+        QString comment;
+        QStringList asked;
+        int restsAfter, stopAfter;
+        QString borgAfter, commentAfter;
+    } cases[] = {
+        {"asks nothing without data", 2, 0, false, false, false, "", {}, 0, 0, "0", ""},
+        {"Borg only in slot 74 is asked",
+         2,
+         0,
+         false,
+         false,
+         true,
+         "",
+         {" ボルグデータ 取込"},
+         0,
+         0,
+         "0",
+         ""},
+        {"all kept on はい",
+         2,
+         1,
+         true,
+         true,
+         true,
+         "memo",
+         {" 休憩マーカー取込", " ボルグデータ 取込", " 歩行中止マーカー取込", " コメント文 取込"},
+         2,
+         500,
+         "5",
+         "memo"},
+        {"all dropped on いいえ",
+         2,
+         0,
+         true,
+         true,
+         true,
+         "memo",
+         {" 休憩マーカー取込", " ボルグデータ 取込", " 歩行中止マーカー取込", " コメント文 取込"},
+         0,
+         0,
+         "0",
+         ""},
+        {"setting 0 drops without asking and keeps the comment",
+         0,
+         0,
+         true,
+         true,
+         true,
+         "memo",
+         {},
+         0,
+         0,
+         "0",
+         "shown"},
+        {"setting 1 keeps without asking",
+         1,
+         0,
+         true,
+         true,
+         true,
+         "memo",
+         {},
+         2,
+         500,
+         "5",
+         "shown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g_Walk_Data_Import_Mode = c.mode;
+        g_Rest_Marker_Count = c.rests ? 2 : 0;
+        g_Walk_Stop_Sample = c.stop ? 500 : 0;
+        for (int i = 0; i < 75; ++i) {
+            f.Text10[i].setText("0");
+            f.Text14[i].setText("");
+        }
+        f.Text14[74].setText(c.borg74 ? "5" : "0");
+        Test_Record.Comment = c.comment;
+        f.Text3[0].setText("shown");
+        f.SSCommand11_Click();
+        const CreateWindowAnswerer answers(c.answer);
+        f.Graph_Mouse_Down(240);
+        EXPECT_EQ(answers.asked, c.asked);
+        EXPECT_EQ(g_Rest_Marker_Count, c.restsAfter);
+        EXPECT_EQ(g_Walk_Stop_Sample, c.stopAfter);
+        EXPECT_EQ(f.Text14[74].text(), c.borgAfter);
+        EXPECT_EQ(f.Text3[0].text(), c.commentAfter);
+    }
+}
