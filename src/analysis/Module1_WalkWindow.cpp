@@ -16,19 +16,11 @@
 
 namespace {
 
-constexpr std::uint32_t kWindowPhaseLineGrey = 8421504;
-constexpr std::uint32_t kWindowPhasePen = 32896;
-
 void windowCutLock(Form2& f2, bool locked) {
     for (QWidget* w : std::initializer_list<QWidget*>{&f2.SSPanel6[3], f2.SSCommand4, f2.SSCommand7,
                                                       f2.SSFrame2, f2.SSFrame4}) {
         w->setEnabled(!locked);
     }
-}
-
-void windowCutPhaseLine(platform::VSDraw* graph, double x) {
-    graph->setPenColor(kWindowPhaseLineGrey);
-    graph->drawLine(x, 0, x, graph->scaleHeight());
 }
 
 void windowCutRefusal() {
@@ -142,22 +134,7 @@ void Module1::Walk_Window_Make() {
     g_Saved_Window_First = g_Window_First;
     g_Saved_Window_Samples = g_Window_Samples;
 
-    for (platform::VSDraw* graph : {f2.VSDraw1, f2.VSDraw2}) {
-        graph->setAction(0);
-        graph->setPenColor(kWindowPhasePen);
-    }
-    g_Band_Rest_Start = g_Pre_Rest_Shortfall;
-    g_Band_Walk_Start = g_Pre_Rest_Samples;
-    windowCutPhaseLine(f2.VSDraw1, g_Pre_Rest_Samples);
-    windowCutPhaseLine(f2.VSDraw2, g_Pre_Rest_Samples);
-    for (platform::VSDraw* graph : {f2.VSDraw1, f2.VSDraw2}) {
-        graph->setPenColor(kWindowPhasePen);
-    }
-    g_Band_Walk_End = r.bandWalkEnd;
-    g_Band_Rest_End = r.bandRestEnd;
-    windowCutPhaseLine(f2.VSDraw1, g_Band_Walk_End);
-    windowCutPhaseLine(f2.VSDraw2, g_Band_Walk_End);
-    Walk_Window_Borg_Marks();
+    Walk_Window_Close(g_Pre_Rest_Shortfall, false);
 }
 
 void Module1::Walk_Stop_Fill_Undo() {

@@ -12,6 +12,16 @@
 namespace {
 
 constexpr std::uint32_t kBorgStageClosedBox = 14737632;
+constexpr std::uint32_t kBorgStagePhaseLine = 8421504;
+constexpr std::uint32_t kBorgStagePhasePen = 32896;
+
+void borgStagePhaseLines(Form2& f2, double x) {
+    for (platform::VSDraw* graph : {f2.VSDraw1, f2.VSDraw2}) {
+        graph->setPenColor(kBorgStagePhaseLine);
+        graph->drawLine(x, 0, x, graph->scaleHeight());
+        graph->setPenColor(kBorgStagePhasePen);
+    }
+}
 
 void borgStageSteps(const QString& text, int& steps) {
     if (const std::optional<int> minutes = analysis::phaseMinutes(text)) {
@@ -59,5 +69,27 @@ void Module1::Walk_Window_Borg_Marks() {
     if (const std::optional<live::BorgLayout> layout = graphs::shownBorgLayout()) {
         graphs::drawBorgOverlay(f2, *layout, {.chestOutline = platform::colour::kBlack});
     }
+    f2.setMousePointer(platform::Form::DefaultPointer);
+}
+
+void Module1::Walk_Window_Close(int bandRestStart, bool keepBorgBoxes) {
+    Form2& f2 = Forms::Form2();
+    for (platform::VSDraw* graph : {f2.VSDraw1, f2.VSDraw2}) {
+        graph->setAction(0);
+        graph->setPenColor(kBorgStagePhasePen);
+    }
+    g_Band_Rest_Start = bandRestStart;
+    g_Band_Walk_Start = g_Pre_Rest_Samples;
+    borgStagePhaseLines(f2, g_Pre_Rest_Samples);
+    g_Band_Walk_End = g_Window_Samples - g_Post_Rest_Samples - g_Tail_Shortfall;
+    g_Band_Rest_End = g_Window_Samples - g_Tail_Shortfall;
+    borgStagePhaseLines(f2, g_Band_Walk_End);
+    if (!keepBorgBoxes) {
+        Walk_Window_Borg_Marks();
+        return;
+    }
+    f2.SSCommand11->setCaption(QStringLiteral("作 成"));
+    f2.VSDraw1->setBackColor(platform::colour::kWhite);
+    f2.VSDraw2->setBackColor(platform::colour::kWhite);
     f2.setMousePointer(platform::Form::DefaultPointer);
 }

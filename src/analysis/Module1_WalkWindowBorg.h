@@ -7,4 +7,9 @@ namespace Module1 {
 // default pointer.
 void Walk_Window_Borg_Marks();
 
+// The closing steps of every walk-window cut: the bands with the grey walk-start and walk-end
+// lines on both trend graphs, then the Borg stage, of which a cut started by a graph click keeps
+// the boxes and marks as they are (only the button caption, the white graphs and the pointer).
+void Walk_Window_Close(int bandRestStart, bool keepBorgBoxes);
+
 }  // namespace Module1

@@ -217,18 +217,34 @@ CutResult cutWalkWindow(const CutInputs& in, CutSeries& series, CutSeriesCopies&
     out.walkStartSample = in.walkStartSample;
     const qint32 t0 = cutWalkStart(series.time, count, in.walkStartTime);
     const std::optional<CutPhases> phases = cutPhases(in);
-    if (t0 <= 0 || !phases) {
+    if ((!in.walkStartPosition && t0 <= 0) || !phases) {
         return out;
     }
     const CutPhases& ph = *phases;
     const qint32 interval = in.interval;
+    const bool picked = in.walkStartPosition.has_value();
+    const auto declined = [&in, &out](ShortPhase phase) {
+        if (!in.confirmShort || in.confirmShort(phase)) {
+            return false;
+        }
+        out.outcome = CutOutcome::Declined;
+        out.declined = phase;
+        return true;
+    };
 
-    // The walk start is the first sample from index 2 on at or after the walk-start time.
-    const CutClock clock{cutSeconds(series.time, 0)};
-    for (qint64 i = 1; i <= count; ++i) {
-        if (clock.of(cutSeconds(series.time, i + 1)) >= t0) {
-            out.walkStartSample = double(i + 1);
-            break;
+    if (picked) {
+        if (cutAt(series.plotTime, *in.walkStartPosition).isEmpty()) {
+            return out;
+        }
+        out.walkStartSample = *in.walkStartPosition;
+    } else {
+        // The walk start is the first sample from index 2 on at or after the walk-start time.
+        const CutClock clock{cutSeconds(series.time, 0)};
+        for (qint64 i = 1; i <= count; ++i) {
+            if (clock.of(cutSeconds(series.time, i + 1)) >= t0) {
+                out.walkStartSample = double(i + 1);
+                break;
+            }
         }
     }
     const double w = out.walkStartSample;
@@ -237,7 +253,12 @@ CutResult cutWalkWindow(const CutInputs& in, CutSeries& series, CutSeriesCopies&
     out.preRestSamples = cutRound(ph.rest);
     if (ph.rest > std::nearbyint(w)) {
         out.preRestShortfall = cutRound(ph.rest - std::nearbyint(w));
-        out.padKind = 1;
+        if (declined(ShortPhase::PreRest)) {
+            return out;
+        }
+        if (!picked) {
+            out.padKind = 1;
+        }
     } else {
         s = w - ph.rest;
         out.clearShortfallKeep = true;
@@ -274,6 +295,9 @@ CutResult cutWalkWindow(const CutInputs& in, CutSeries& series, CutSeriesCopies&
         e = ph.n;
         out.cutKind = 0;
     } else if (out.cutKind != 0) {
+        if (declined(out.cutKind == 1 ? ShortPhase::Recovery : ShortPhase::Walk)) {
+            return out;
+        }
         if (out.cutKind == 2 &&
             (qint64(ph.preMinutes) * 60 > qint64(interval) * count || ph.preMinutes == 0)) {
             out.outcome = CutOutcome::Refused;
@@ -288,7 +312,7 @@ CutResult cutWalkWindow(const CutInputs& in, CutSeries& series, CutSeriesCopies&
         out.rangeStartIndex = 0;
         e = ph.n;
     }
-    if (out.padKind == 0) {
+    if (out.padKind == 0 || picked) {
         out.padKind = out.cutKind;
     }
 
@@ -322,7 +346,7 @@ CutResult cutWalkWindow(const CutInputs& in, CutSeries& series, CutSeriesCopies&
     out.windowEndTime = cutAt(series.time, out.rangeEndIndex);
 
     const int post = out.postRestSamples.value_or(0);
-    out.bandRestStart = out.preRestShortfall;
+    out.bandRestStart = picked ? 0 : out.preRestShortfall;
     out.bandWalkStart = out.preRestSamples;
     out.bandWalkEnd = int(ph.n - post - out.tailShortfall);
     out.bandRestEnd = int(ph.n - out.tailShortfall);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -68,6 +69,9 @@ struct WalkStopFillResult {
 WalkStopFillResult fillWalkStop(const WalkStopFillInputs& in, CutSeries& series,
                                 CutSeriesCopies& copies);
 
+// A phase that the picked walk start leaves shorter than set.
+enum class ShortPhase { PreRest, Recovery, Walk };
+
 struct CutInputs {
     QString walkStartTime;
     qint32 sampleCount = 0;
@@ -84,6 +88,13 @@ struct CutInputs {
     bool walkStopFill = false;
     QString walkStopTime;
     int walkSteps = 0;
+    // A walk start the operator picked as a plot position of the whole recording: it replaces the
+    // search for the walk-start time, which then only clocks a walk-stop fill. Such a cut always
+    // classifies its padding and keeps its bands from the window start.
+    std::optional<qint32> walkStartPosition;
+    // Asked before a short phase is taken; false abandons the cut. Unset, every short phase is
+    // taken without a question.
+    std::function<bool(ShortPhase)> confirmShort;
 };
 
 enum class CutOutcome {
@@ -93,6 +104,8 @@ enum class CutOutcome {
     NoWindowStart,
     // The walk runs past a recording shorter than the pre-walk rest: nothing was padded.
     Refused,
+    // The operator declined a short phase (`declined` says which): nothing was padded.
+    Declined,
     Built,
 };
 
@@ -126,6 +139,7 @@ struct CutResult {
     int bandWalkEnd = 0;
     int bandRestEnd = 0;
     std::optional<WalkStopFillResult> walkStop;
+    std::optional<ShortPhase> declined;
 };
 
 CutResult cutWalkWindow(const CutInputs& in, CutSeries& series, CutSeriesCopies& copies);

@@ -1,4 +1,194 @@
-#include "mainwindow/Form2.h"
+#include <cmath>
 
-// Owner: a helper replaces this file.
-void Form2::WT_6mw_Graph() {}
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/Module1_Analysis.h"
+#include "analysis/Module1_WalkWindowBorg.h"
+#include "analysis/WalkWindowCut.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPick.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+namespace {
+
+constexpr std::uint32_t kGraphCutPickColour = 255;
+
+void graphCutLock(Form2& f2, bool locked) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&f2.SSPanel6[3], f2.SSCommand4, f2.SSCommand7,
+                                                      f2.SSFrame2, f2.SSFrame4}) {
+        w->setEnabled(!locked);
+    }
+}
+
+bool graphCutConfirm(analysis::ShortPhase phase) {
+    QString caption;
+    QString minutes;
+    QString what;
+    switch (phase) {
+        case analysis::ShortPhase::PreRest:
+            caption = QStringLiteral(" 歩行開始前安静時間");
+            minutes = g_Pre_Rest_Minutes;
+            what = QStringLiteral(" 分 未満の 歩行開始前安静時間");
+            break;
+        case analysis::ShortPhase::Recovery:
+            caption = QStringLiteral(" 歩行終了後安静時間");
+            minutes = g_Post_Rest_Minutes;
+            what = QStringLiteral(" 分 未満の 歩行終了後安静時間");
+            break;
+        case analysis::ShortPhase::Walk:
+            caption = QStringLiteral(" 歩行時間");
+            minutes = g_Walk_Minutes;
+            what = QStringLiteral(" 分 未満の 歩行時間");
+            break;
+    }
+    return storemessages::ask(
+               caption,
+               QStringLiteral("選択した測定時刻では、") + store::trimBlanks(minutes) + what,
+               QStringLiteral("となりますがが、よろしいですか ？ ")) == 1;
+}
+
+void graphCutAbandon() {
+    g_Window_Abandoned = 1;
+    Module1::Graph_Make_Reset();
+    Module1::Trend_Graph_Draw();
+}
+
+}  // namespace
+
+// The cut around the walk start picked on the graph, in the walk-start list or from an
+// RT-capture log; outside a pending pick only the closing steps run.
+void Form2::WT_6mw_Graph() {
+    Frame15->setVisible(false);
+    if (SSCommand11->foreColor() != kGraphCutPickColour) {
+        Module1::Walk_Window_Close(0, MUS_Down_Cut_Flag == 1);
+        return;
+    }
+    g_Tail_Shortfall = 0;
+    g_Pre_Rest_Shortfall = 0;
+    g_Window_Abandoned = 0;
+    if (List2->visible()) {
+        List2->setHeightTwips(0);
+        List2->setVisible(false);
+        SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
+        SSFrame2->setEnabled(true);
+        SSFrame4->setEnabled(true);
+    }
+
+    const qint32 position = qint32(std::nearbyint(g_Walk_Start_Sample));
+    const bool stopFill = g_Walk_Stop_Mode == 1 && Pick_By_Hand == 0 && g_Walk_Stop_Sample != 0;
+    analysis::CutInputs in;
+    in.walkStartPosition = position;
+    in.sampleCount = g_Window_Samples;
+    in.interval = g_Sample_Interval;
+    in.preMinutes = g_Pre_Rest_Minutes;
+    in.walkMinutes = g_Walk_Minutes;
+    in.postMinutes = g_Post_Rest_Minutes;
+    in.walkStartSample = g_Walk_Start_Sample;
+    in.windowFirst = g_Window_First;
+    in.walkStopFill = stopFill;
+    in.walkStartTime = g_RT_Capture_Source == 2
+                           ? g_Walk_Start_Time
+                           : (position >= 0 && position < qint32(g_Plot_Time.size())
+                                  ? g_Plot_Time[std::size_t(position)]
+                                  : QString());
+    in.walkStopTime = g_Walk_Stop_Time;
+    in.walkSteps = g_Walk_Steps;
+    in.confirmShort = graphCutConfirm;
+    analysis::CutSeries series{g_Sample_Spo2,    g_Sample_Pulse, g_Sample_Time,
+                               g_Plot_Sample_No, g_Plot_Time,    g_Sample_Spo2_Marked};
+    analysis::CutSeriesCopies copies{g_Orig_Spo2, g_Orig_Pulse, g_Orig_Sample_Time,
+                                     g_Orig_Plot_Sample_No, g_Orig_Plot_Time};
+    const analysis::CutResult r = analysis::cutWalkWindow(in, series, copies);
+    if (r.outcome == analysis::CutOutcome::NoWalkStart) {
+        platform::Beep();
+        return;
+    }
+    g_Pre_Rest_Samples = r.preRestSamples;
+    g_Pre_Rest_Shortfall = r.preRestShortfall;
+    if (r.clearShortfallKeep) {
+        g_Pre_Rest_Shortfall_Keep = 0;
+    }
+    if (r.declined == analysis::ShortPhase::PreRest) {
+        graphCutAbandon();
+        VSDraw1->setEnabled(true);
+        VSDraw2->setEnabled(true);
+        return;
+    }
+    g_Range_Start = int(std::lround(r.rangeStart));
+    g_Range_Start_Index = r.rangeStartIndex;
+    g_Range_State = 1;
+    shell::skipOnFailure([&] { Label19[1].setVisible(false); });
+    graphCutLock(*this, true);
+    if (r.outcome == analysis::CutOutcome::NoWindowStart) {
+        platform::Beep();
+        return;
+    }
+    g_Range_State = 2;
+    g_Stop_Fill_Done = r.walkStop ? 1 : 0;
+    if (r.walkStop) {
+        g_Orig_Copied = r.walkStop->copied ? 1 : g_Orig_Copied;
+        g_Walk_Remaining_Time = r.walkStop->remainingTime;
+        g_Stop_Fill_Count = r.walkStop->fillCount;
+    }
+    if (r.outcome == analysis::CutOutcome::Declined) {
+        graphCutAbandon();
+        return;
+    }
+    if (r.outcome == analysis::CutOutcome::Refused) {
+        storemessages::notify(QStringLiteral(" 警告"),
+                              QStringLiteral("歩行前安静時間幅より 全データ測定時間幅 "
+                                             "が小さいため、グラフ作成ができません。"));
+        graphCutAbandon();
+        return;
+    }
+
+    g_Window_Pad_Kind = r.padKind;
+    if (r.postRestSamples) {
+        g_Post_Rest_Samples = *r.postRestSamples;
+    }
+    g_Range_Start_Index = r.rangeStartIndex;
+    g_Range_End_Index = r.rangeEndIndex;
+    setMousePointer(platform::Form::Hourglass);
+    g_Range_Start_Sample = r.rangeStartSample;
+    g_Range_End_Sample = r.rangeEndSample;
+    g_Tail_Shortfall = r.tailShortfall;
+    g_Window_Samples = r.windowSamples;
+    g_Window_First = r.windowFirst;
+    g_Graph_Walk_Start_Time = r.graphWalkStartTime;
+    g_Window_End_Time = r.windowEndTime;
+
+    Label50[45].setVisible(true);
+    Label50[45].setCaption(graphs::walkStartCaption(g_RT_Capture_Source == 2
+                                                        ? store::trimBlanks(g_RT_Walk_Start_Time)
+                                                        : g_Graph_Walk_Start_Time));
+    Label42[1].setVisible(g_Walk_Stop_Sample != 0);
+    if (g_Walk_Stop_Sample != 0) {
+        Label42[1].setCaption(store::trimBlanks(Test_Record.Walk_Stop_Text));
+    }
+    Label42[0].setVisible(false);
+
+    shell::skipOnFailure(Module1::MinMax_Header_Show);
+    shell::skipOnFailure(Module1::Time_Axis_Labels);
+    g_Band_Walk_Start = g_Pre_Rest_Samples;
+    g_Band_Rest_Start = 0;
+    g_Band_Walk_End = g_Window_Samples - g_Post_Rest_Samples - g_Tail_Shortfall;
+    g_Band_Rest_End = g_Window_Samples - g_Tail_Shortfall;
+    g_Walk_Graph_Made = 1;
+    Tab_Koumoku_Code = QStringLiteral("1001");
+    shell::skipOnFailure([this] { Tab_Koumoku_On_Off(); });
+    Module1::Trend_Graph_Draw();
+    g_Range_State = 0;
+    Command6->setEnabled(true);
+    graphCutLock(*this, false);
+    g_Saved_Window_First = g_Window_First;
+    g_Saved_Window_Samples = g_Window_Samples;
+    Module1::Walk_Window_Close(0, MUS_Down_Cut_Flag == 1);
+}

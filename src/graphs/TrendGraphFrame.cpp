@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "graphs/TrendGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
 #include "platform/Clock.h"

@@ -1039,4 +1039,25 @@ public:
 
 private:
     bool connectRecoveryEdit();
+
+public:
+    // Walk-test graph creation: 1 after a re-creation was confirmed (the next begin of a pick
+    // then skips the RT-capture question), and the phase minutes of the test last opened from
+    // the history list, which a pick compares with the settings.
+    int Remake_Confirmed = 0;
+    QString Opened_Pre_Rest_Minutes;
+    QString Opened_Walk_Minutes;
+    QString Opened_Post_Rest_Minutes;
+    // The four source options of the walk start, and a press on either trend graph.
+    void Option1_Click(int Index);
+    void Graph_Mouse_Down(double x);
+    // A row of the walk-start list taken as the walk start.
+    void List4_DblClick();
+
+private:
+    const bool m_Graph_Create_Wired = wireGraphCreate();
+    bool wireGraphCreate();
+    void graphCreateBegin();
+    void graphCreateCancel();
+    void graphCreateRemake();
 };

@@ -1,4 +1,5 @@
 #include "LiveSoundFixture.h"
+#include "store/ParamGlobals.h"
 
 namespace {
 
@@ -7,6 +8,10 @@ using DeferredTimersWindow = livesound::LiveSoundTest;
 // Each deferred click presses its button once, after the starting handler has returned.
 TEST_F(DeferredTimersWindow, DeferredClicksPressTheirButtonsOnce) {
     form->SSCommand11->setCaption(QStringLiteral("選 択"));
+    // The protocol of the test last opened from the history list is the one set.
+    form->Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
+    form->Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
+    form->Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
     form->Timer1->setEnabled(true);
     clock->advance(499);
     EXPECT_EQ(form->SSCommand11->caption(), QStringLiteral("選 択"));

@@ -308,6 +308,10 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     f.SSCommand5[0].setVisible(true);
     f.SSCommand11->setCaption("選 択");
     f.List4->setVisible(true);
+    // The protocol of the test last opened from the history list is the one set.
+    f.Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
+    f.Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
+    f.Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
     f.VSDraw1->setBackColor(0xC0E0FF);
     f.Label38[0].setCaption("09:01:00");
     f.Label38[1].setCaption("00:30");

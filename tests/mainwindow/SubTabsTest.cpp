@@ -240,6 +240,10 @@ TEST_F(SubTabs, ASwitchClosesThePopUpsOfTheGraphPage) {
     form->Frame23[8].setEnabled(true);
     form->VSDraw1->setBackColor(0xC0E0FF);
     form->SSCommand11->setCaption(QStringLiteral("選 択"));
+    // The protocol of the test last opened from the history list is the one set.
+    form->Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
+    form->Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
+    form->Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
     form->SSTab3->setTab(1);
     EXPECT_FALSE(form->Frame15->visible());
     EXPECT_FALSE(form->Frame8[3].visible());

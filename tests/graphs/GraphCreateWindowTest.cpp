@@ -1,0 +1,429 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+#include "MainWindowSupport.h"
+#include "StoredPair.h"
+#include "analysis/AnalysisGlobals.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "graphs/RestRangeGlobals.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form2.h"
+#include "shell/MS_Form4.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+// Answers every question box with `answer` (1 はい, 0 いいえ), keeping the captions asked.
+class CreateWindowAnswerer {
+public:
+    explicit CreateWindowAnswerer(int answer) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+            if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+                MS_Form2& box = Forms::MS_Form2();
+                asked << box.caption();
+                answer == 1 ? box.はい_Click() : box.キャンセル_Click();
+            }
+        });
+        m_timer.start(5);
+    }
+    QStringList asked;
+
+private:
+    QTimer m_timer;
+};
+
+// Answers the four-line box of the minutes check with OK (1) or キャンセル (0).
+class CreateWindowMinutesAnswerer {
+public:
+    explicit CreateWindowMinutesAnswerer(int answer) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+            if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
+                MS_Form4& box = Forms::MS_Form4();
+                lines << box.Label1[0].caption() << box.Label1[1].caption();
+                answer == 1 ? box.はい_Click() : box.キャンセル_Click();
+            }
+        });
+        m_timer.start(5);
+    }
+    QStringList lines;
+
+private:
+    QTimer m_timer;
+};
+
+// A stored recording of 1000 samples at 1 s from 10:00:00 shown whole on the trend graphs, the
+// settings at 3, 6 and 3 minutes, the graph chosen as the walk-start source and "開 始" showing.
+class GraphCreateWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        g_Data_Folder = QDir::currentPath() + "/data";
+        QDir().mkpath(g_Data_Folder);
+        g_Pre_Rest_Minutes = "3";
+        g_Walk_Minutes = "6";
+        g_Post_Rest_Minutes = "3";
+        g_Walk_Stop_Mode = 0;
+        g_Walk_Stop_Sample = 0;
+        g_Walk_Data_Import_Mode = 1;
+        g_Rest_Marker_Count = 0;
+        g_Walk_Graph_Made = 0;
+        g_Pre_Rest_Shortfall = 0;
+        g_Pre_Rest_Shortfall_Keep = 0;
+        g_Data_File_Invalid = 0;
+        g_Full_Span_View = 0;
+        g_Range_State = 0;
+        g_Walk_Start_Time_Text.clear();
+        g_RT_Stop_Sec = 0;
+        g_Borg_Chest_Display = 100;
+        g_Borg_Leg_Display = 100;
+        f.Opened_Pre_Rest_Minutes = "3";
+        f.Opened_Walk_Minutes = "6";
+        f.Opened_Post_Rest_Minutes = "3";
+        f.Label19[12].setCaption(QString());
+        f.Label23[5].setCaption(QStringLiteral("〔 ダウンロード ・ データ File 〕"));
+        testsupport::writeStoredPair(
+            "create-20200501100000", 1000, [](int i) { return 90 + i % 8; },
+            [](int i) { return 60 + i % 30; });
+        testsupport::openStoredPair("create-20200501100000", QString());
+        g_Window_First = 0;
+        g_Window_Samples = g_Sample_Count;
+        Module1::Trend_Graph_Draw();
+        for (int i = 0; i < 75; ++i) {
+            f.Text10[i].setText("5");
+        }
+        f.Option1[0].setValue(true);
+        f.Option1_Click(0);
+        f.SSCommand11->setCaption(QStringLiteral("開 始"));
+        f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+        f.SSCommand11->setEnabled(true);
+        f.VSDraw1->resize(1002, 300);
+    }
+
+    // Presses the graph where plot position `p` lies; the position the press reported.
+    int clickGraphAt(int p) {
+        double reported = -1;
+        const QMetaObject::Connection c =
+            QObject::connect(f.VSDraw1, &platform::VSDraw::MouseDown,
+                             [&reported](int, int, double x, double) { reported = x; });
+        const double px = double(p) * f.VSDraw1->width() / g_Window_Samples;
+        QTest::mouseClick(f.VSDraw1, Qt::LeftButton, {}, QPoint(int(std::lround(px)), 150));
+        QObject::disconnect(c);
+        return int(std::nearbyint(reported));
+    }
+
+    Form2& f = testsupport::loadMainWindow();
+};
+
+}  // namespace
+
+TEST_F(GraphCreateWindow, StartThenGraphClickCutsTheWindow) {
+    QTest::mouseClick(f.SSCommand11, Qt::LeftButton);
+    EXPECT_EQ(f.SSCommand11->caption(), "選 択");
+    EXPECT_EQ(f.SSCommand11->foreColor(), 255u);
+    EXPECT_EQ(f.VSDraw1->backColor(), 12640511u);
+    EXPECT_EQ(f.Pick_By_Hand, 1);
+    EXPECT_FALSE(f.Command6->isEnabled());
+    EXPECT_FALSE(f.Option1[3].isEnabled());
+
+    const int p = clickGraphAt(240);
+    ASSERT_NEAR(p, 240, 2);
+    EXPECT_EQ(g_Window_First, p - 180);
+    EXPECT_EQ(g_Window_Samples, 720);
+    EXPECT_EQ(g_Pre_Rest_Samples, 180);
+    EXPECT_EQ(g_Post_Rest_Samples, 180);
+    EXPECT_EQ(g_Window_Pad_Kind, 0);
+    EXPECT_EQ((std::array{g_Band_Rest_Start, g_Band_Walk_Start, g_Band_Walk_End, g_Band_Rest_End}),
+              (std::array{0, 180, 540, 720}));
+    EXPECT_EQ(g_Walk_Graph_Made, 1);
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.SSCommand11->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_EQ(f.VSDraw1->backColor(), platform::colour::kWhite);
+    const int s = 36000 + p;
+    EXPECT_EQ(f.Label50[45].caption(), QStringLiteral("歩行開始時刻 ：10時%1分%2秒")
+                                           .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                                           .arg(s % 60, 2, 10, QLatin1Char('0')));
+    EXPECT_TRUE(f.Command6->isEnabled());
+    EXPECT_EQ(g_Saved_Window_First, g_Window_First);
+    EXPECT_EQ(g_Saved_Window_Samples, 720);
+}
+
+TEST_F(GraphCreateWindow, ShortRestIsAskedAndKeptAsShortfall) {
+    f.SSCommand11_Click();
+    const CreateWindowAnswerer yes(1);
+    const int p = clickGraphAt(60);
+    ASSERT_NEAR(p, 60, 2);
+    EXPECT_EQ(yes.asked, QStringList{" 歩行開始前安静時間"});
+    EXPECT_EQ(g_Window_First, 0);
+    EXPECT_EQ(g_Pre_Rest_Samples, 180);
+    EXPECT_EQ(g_Pre_Rest_Shortfall + g_Pre_Rest_Shortfall_Keep, 180 - p);
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+}
+
+TEST_F(GraphCreateWindow, DeclinedShortRestLeavesAPlainTrend) {
+    f.SSCommand11_Click();
+    const int shown = g_Window_Samples;
+    const CreateWindowAnswerer no(0);
+    clickGraphAt(60);
+    EXPECT_EQ(no.asked, QStringList{" 歩行開始前安静時間"});
+    EXPECT_EQ(g_Walk_Graph_Made, 0);
+    EXPECT_EQ(g_Window_Abandoned, 0) << "the click takes the abandon flag back";
+    EXPECT_EQ(g_Window_Samples, shown);
+    EXPECT_NE(f.SSCommand11->caption(), "作 成");
+    EXPECT_TRUE(f.VSDraw1->isEnabled());
+}
+
+TEST_F(GraphCreateWindow, SecondPressCancelsThePick) {
+    f.SSCommand11_Click();
+    f.SSCommand11_Click();
+    EXPECT_EQ(f.SSCommand11->caption(), "開 始");
+    EXPECT_EQ(f.SSCommand11->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_EQ(f.VSDraw1->backColor(), platform::colour::kWhite);
+    EXPECT_TRUE(f.Command6->isEnabled());
+    clickGraphAt(240);
+    EXPECT_EQ(g_Walk_Graph_Made, 0) << "no pick is armed";
+}
+
+TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
+    f.Option1[1].setValue(true);
+    f.Option1_Click(1);
+    f.SSCommand11_Click();
+    ASSERT_EQ(f.List4->listCount(), 3 + g_Window_Samples);
+    EXPECT_EQ(f.List4->list(3 + 11), "   12   10:00:11");
+    EXPECT_NE(f.VSDraw1->backColor(), 12640511u) << "no tint for the list";
+    clickGraphAt(240);
+    EXPECT_EQ(g_Walk_Graph_Made, 0) << "the graph does not take the walk start";
+
+    for (const int heading : {0, 1, 2}) {
+        f.List4->setListIndex(heading);
+        f.List4_DblClick();
+        EXPECT_EQ(g_Walk_Graph_Made, 0) << "a heading row holds no time";
+    }
+    f.List4->setListIndex(3 + 240);
+    f.List4_DblClick();
+    EXPECT_EQ(g_Window_First, 60);
+    EXPECT_EQ(g_Window_Samples, 720);
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.SSCommand11->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_FALSE(f.List4->visible());
+    // The list is no graph click: the Borg boxes are laid out for 3, 6 and 3 minutes.
+    for (int i = 0; i < 75; ++i) {
+        const bool open = i <= 3 || (i >= 25 && i <= 30) || (i >= 50 && i <= 52);
+        EXPECT_EQ(f.Text10[i].enabled(), open) << i;
+        EXPECT_EQ(f.Text14[i].enabled(), open) << i;
+        if (!open) {
+            EXPECT_EQ(f.Text10[i].text(), "") << i;
+            EXPECT_EQ(f.Text10[i].backColor(), 14737632u) << i;
+        }
+    }
+}
+
+TEST_F(GraphCreateWindow, WalkStopClickTakesItsTimeFromTheWalkPhase) {
+    f.SSCommand11_Click();
+    f.Graph_Mouse_Down(240);
+    ASSERT_EQ(g_Window_First, 60);
+    f.SSCommand7->setCaption(QStringLiteral("設 定"));
+    f.Label42[1].setCaption(QString());
+
+    f.Graph_Mouse_Down(100);
+    EXPECT_EQ(g_Walk_Stop_Sample, 0) << "a stop before the walk is refused";
+    f.Graph_Mouse_Down(179.4);
+    EXPECT_EQ(g_Walk_Stop_Sample, 0) << "the last second of the rest";
+    f.Graph_Mouse_Down(450.4);
+    EXPECT_EQ(g_Walk_Stop_Sample, 60 + 450);
+    EXPECT_EQ(f.Label42[1].caption(), "歩行中止タイム ： 04分30秒");
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成") << "the walk stop leaves the graph";
+}
+
+TEST_F(GraphCreateWindow, RestPointMustLieInsideTheWalk) {
+    f.SSCommand11_Click();
+    f.Graph_Mouse_Down(240);
+    f.SSCommand4->setForeColor(255);
+    g_Pre_Rest_Steps = 3;
+    g_Walk_Steps = 6;
+    g_Plot_Spo2[300] = 254;
+    const struct {
+        double x;
+        int handed;
+    } cases[] = {{180, 0}, {540, 0}, {181, 181}, {539.4, 539}, {300, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        g_Marker_Click = 0;
+        g_Marker_Click_Pos = 0;
+        f.Graph_Mouse_Down(c.x);
+        EXPECT_EQ(g_Marker_Click, c.handed ? 1 : 0);
+        EXPECT_EQ(g_Marker_Click_Pos, c.handed);
+    }
+}
+
+TEST_F(GraphCreateWindow, MinutesOfAnotherProtocolAreCheckedFirst) {
+    f.Opened_Walk_Minutes = "2";
+    {
+        const CreateWindowMinutesAnswerer ok(1);
+        f.SSCommand11_Click();
+        EXPECT_EQ(ok.lines, (QStringList{"システムの歩行時間：3-6-3 分が設定されています。",
+                                         "歩行テスト時間：3-2-3 分での作成は患者履歴リストの"}));
+        EXPECT_EQ(f.SSCommand11->caption(), "開 始") << "OK stops the press";
+    }
+    const CreateWindowMinutesAnswerer cancel(0);
+    f.SSCommand11_Click();
+    EXPECT_EQ(f.SSCommand11->caption(), "選 択") << "キャンセル goes on";
+}
+
+TEST_F(GraphCreateWindow, RemakeShowsTheWholeRecordingAndPicksAgain) {
+    f.SSCommand11_Click();
+    f.Graph_Mouse_Down(240);
+    ASSERT_EQ(f.SSCommand11->caption(), "作 成");
+    {
+        const CreateWindowAnswerer no(0);
+        f.SSCommand11_Click();
+        EXPECT_EQ(no.asked, QStringList{"  歩行テストグラフ作成"});
+        EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+        EXPECT_EQ(f.Remake_Confirmed, 0);
+        EXPECT_EQ(g_Window_Samples, 720);
+    }
+    const CreateWindowAnswerer yes(1);
+    f.SSCommand11_Click();
+    EXPECT_EQ(f.Remake_Confirmed, 1);
+    EXPECT_EQ(g_Walk_Graph_Made, 0);
+    EXPECT_EQ(g_Window_First, 0);
+    EXPECT_EQ(g_Window_Samples, g_Sample_Count);
+    EXPECT_EQ(g_Pre_Rest_Samples, 0);
+    EXPECT_EQ(f.SSCommand11->caption(), "選 択") << "a new pick begins at once";
+    EXPECT_EQ(f.SSCommand11->foreColor(), 255u);
+    f.Graph_Mouse_Down(300);
+    EXPECT_EQ(g_Window_First, 120);
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+}
+
+TEST_F(GraphCreateWindow, RtCaptureWalkStopIsFilledInTheCut) {
+    f.SSCommand11->setCaption(QStringLiteral("選 択"));
+    f.SSCommand11->setForeColor(255);
+    f.Pick_By_Hand = 0;
+    g_Walk_Stop_Mode = 1;
+    g_Walk_Stop_Sample = 480;
+    g_Walk_Stop_Time = "00:04:00";
+    g_Walk_Steps = 6;
+    g_Orig_Copied = 0;
+    g_RT_Capture_Source = 0;
+    g_Walk_Start_Sample = 240;
+    const CreateWindowAnswerer answers(1);
+    f.WT_6mw_Graph();
+    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_EQ(g_Stop_Fill_Done, 1);
+    EXPECT_EQ(g_Stop_Fill_Count, 121);
+    EXPECT_EQ(g_Walk_Remaining_Time, "00:02:00");
+    EXPECT_EQ(g_Orig_Copied, 1);
+    EXPECT_EQ(g_Sample_Spo2[480], 254) << "10:08:00, the stop, lies inside the fill";
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+}
+
+TEST_F(GraphCreateWindow, OutsideAPickOnlyTheClosingStepsRun) {
+    g_Walk_Start_Sample = 240;
+    f.WT_6mw_Graph();
+    EXPECT_EQ(g_Walk_Graph_Made, 0);
+    EXPECT_EQ(g_Window_First, 0);
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+}
+
+TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
+    const struct {
+        const char* name;
+        int mode, answer;
+        bool rests, stop, borg74;
+        QString comment;
+        QStringList asked;
+        int restsAfter, stopAfter;
+        QString borgAfter, commentAfter;
+    } cases[] = {
+        {"asks nothing without data", 2, 0, false, false, false, "", {}, 0, 0, "0", ""},
+        {"Borg only in slot 74 is asked",
+         2,
+         0,
+         false,
+         false,
+         true,
+         "",
+         {" ボルグデータ 取込"},
+         0,
+         0,
+         "0",
+         ""},
+        {"all kept on はい",
+         2,
+         1,
+         true,
+         true,
+         true,
+         "memo",
+         {" 休憩マーカー取込", " ボルグデータ 取込", " 歩行中止マーカー取込", " コメント文 取込"},
+         2,
+         500,
+         "5",
+         "memo"},
+        {"all dropped on いいえ",
+         2,
+         0,
+         true,
+         true,
+         true,
+         "memo",
+         {" 休憩マーカー取込", " ボルグデータ 取込", " 歩行中止マーカー取込", " コメント文 取込"},
+         0,
+         0,
+         "0",
+         ""},
+        {"setting 0 drops without asking and keeps the comment",
+         0,
+         0,
+         true,
+         true,
+         true,
+         "memo",
+         {},
+         0,
+         0,
+         "0",
+         "shown"},
+        {"setting 1 keeps without asking",
+         1,
+         0,
+         true,
+         true,
+         true,
+         "memo",
+         {},
+         2,
+         500,
+         "5",
+         "shown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g_Walk_Data_Import_Mode = c.mode;
+        g_Rest_Marker_Count = c.rests ? 2 : 0;
+        g_Walk_Stop_Sample = c.stop ? 500 : 0;
+        for (int i = 0; i < 75; ++i) {
+            f.Text10[i].setText("0");
+            f.Text14[i].setText("");
+        }
+        f.Text14[74].setText(c.borg74 ? "5" : "0");
+        Test_Record.Comment = c.comment;
+        f.Text3[0].setText("shown");
+        f.SSCommand11_Click();
+        const CreateWindowAnswerer answers(c.answer);
+        f.Graph_Mouse_Down(240);
+        EXPECT_EQ(answers.asked, c.asked);
+        EXPECT_EQ(g_Rest_Marker_Count, c.restsAfter);
+        EXPECT_EQ(g_Walk_Stop_Sample, c.stopAfter);
+        EXPECT_EQ(f.Text14[74].text(), c.borgAfter);
+        EXPECT_EQ(f.Text3[0].text(), c.commentAfter);
+    }
+}
