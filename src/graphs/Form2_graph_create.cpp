@@ -297,7 +297,7 @@ void Form2::graphCreateRemake() {
     g_Tail_Shortfall = 0;
     g_Pre_Rest_Shortfall_Keep = 0;
     g_Past_Test_State = 0;
-    Tab_Koumoku_Code = QStringLiteral("1011");
+    Tab_Item_Code = QStringLiteral("1011");
     shell::skipOnFailure([this] { Tab_Koumoku_On_Off(); });
 
     // The rest ranges of the old graph go with it; a marked sample gets its SpO2 back.

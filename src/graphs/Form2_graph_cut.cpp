@@ -182,7 +182,7 @@ void Form2::WT_6mw_Graph() {
     g_Band_Walk_End = g_Window_Samples - g_Post_Rest_Samples - g_Tail_Shortfall;
     g_Band_Rest_End = g_Window_Samples - g_Tail_Shortfall;
     g_Walk_Graph_Made = 1;
-    Tab_Koumoku_Code = QStringLiteral("1001");
+    Tab_Item_Code = QStringLiteral("1001");
     shell::skipOnFailure([this] { Tab_Koumoku_On_Off(); });
     Module1::Trend_Graph_Draw();
     g_Range_State = 0;

@@ -9,8 +9,8 @@
 #include "StoredPair.h"
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/GraphCreateGlobals.h"
-#include "graphs/RestRangeGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/RestRangeGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
@@ -251,7 +251,8 @@ TEST_F(GraphCreateWindow, RestPointMustLieInsideTheWalk) {
     const struct {
         double x;
         int handed;
-    } cases[] = {{180, 0}, {540, 0}, {181, 181}, {539.4, 539}, {300, 0}};
+        // The sample without a value first: the points that are handed over redraw the graphs.
+    } cases[] = {{300, 0}, {180, 0}, {540, 0}, {181, 181}, {539.4, 539}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         g_Marker_Click = 0;
