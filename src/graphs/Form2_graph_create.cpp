@@ -34,10 +34,14 @@ graphs::CreatePhases createPhases() {
 }
 
 // The settings' phase minutes against those of the test last opened from the history list;
-// false when the operator stops the press.
+// false when the operator stops the press. With no test opened from the list there is nothing to
+// compare, and a downloaded recording is made with the settings' minutes without a warning.
 bool createMinutesAgree(const Form2& f2) {
     const graphs::CreatePhases p = createPhases();
-    if (p.pre == f2.Opened_Pre_Rest_Minutes && p.walk == f2.Opened_Walk_Minutes &&
+    const bool nothingOpened = f2.Opened_Pre_Rest_Minutes.isEmpty() &&
+                               f2.Opened_Walk_Minutes.isEmpty() &&
+                               f2.Opened_Post_Rest_Minutes.isEmpty();
+    if (nothingOpened || p.pre == f2.Opened_Pre_Rest_Minutes && p.walk == f2.Opened_Walk_Minutes &&
         p.post == f2.Opened_Post_Rest_Minutes) {
         return true;
     }

@@ -264,7 +264,19 @@ TEST_F(GraphCreateWindow, RestPointMustLieInsideTheWalk) {
 }
 
 TEST_F(GraphCreateWindow, MinutesOfAnotherProtocolAreCheckedFirst) {
+    f.Opened_Pre_Rest_Minutes.clear();
+    f.Opened_Walk_Minutes.clear();
+    f.Opened_Post_Rest_Minutes.clear();
+    {
+        const CreateWindowMinutesAnswerer none(1);
+        f.SSCommand11_Click();
+        EXPECT_TRUE(none.lines.isEmpty()) << "no test opened from the list: nothing to compare";
+        EXPECT_EQ(f.SSCommand11->caption(), "選 択");
+        f.SSCommand11_Click();
+    }
+    f.Opened_Pre_Rest_Minutes = "3";
     f.Opened_Walk_Minutes = "2";
+    f.Opened_Post_Rest_Minutes = "3";
     {
         const CreateWindowMinutesAnswerer ok(1);
         f.SSCommand11_Click();
