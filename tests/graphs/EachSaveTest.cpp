@@ -76,7 +76,8 @@ protected:
 
     static EachSavePair pair(const QString& baseName) {
         EachSavePair p;
-        EXPECT_TRUE(store::readTestRecordFile("data/" + baseName + ".KPF", p.record)) << baseName.toStdString();
+        EXPECT_TRUE(store::readTestRecordFile("data/" + baseName + ".KPF", p.record))
+            << baseName.toStdString();
         p.samples = store::readSampleFile("data/" + baseName + ".KDF");
         return p;
     }
@@ -209,6 +210,36 @@ TEST_F(EachSaveWindow, TheMainSaveOffersEachRecordingForSeveralLinkedOnes) {
                 boxes.requests()[1].prompt,
                 "ダウンロード ・データ File  名前　：　ABC　より それぞれに 保存します。　　");
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TimeCalculation, DurationOfTheRecordingInSecondsAndAsClockText) {
+    Form2& main = testsupport::loadMainWindow();
+    struct Case {
+        const char *startDate, *startTime, *endDate, *endTime;
+        int seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"2024/05/17", "03:00:00", "2024/05/19", "02:00:00", 169200, "47:00:00"},
+        {"2024/05/17", "23:00:00", "2024/05/17", "01:00:00", 7200, "02:00:00"},
+        {"2024/05/17", "10:00:00", "2024/05/17", "10:30:05", 1805, "00:30:05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        g_Rec_Start_Date = c.startDate;
+        g_Rec_Start_Time = c.startTime;
+        g_Rec_End_Date = c.endDate;
+        g_Rec_End_Time = c.endTime;
+        g_DL_Session_Index = 3;
+        main.Time_Calculation();
+        EXPECT_EQ(g_Window_Samples, c.seconds);
+        EXPECT_EQ(g_Rec_Length_Text, c.text);
+        EXPECT_EQ(g_DL_Session_Length[3], c.text);
     }
 }
 
