@@ -12,6 +12,7 @@
 #include "device/NoninReception.h"
 #include "device/RegistryGlobals.h"
 #include "device/WristOxScan.h"
+#include "graphs/EachSave.h"
 #include "mainwindow/Form2.h"
 #include "platform/MsgBox.h"
 #include "shell/Globals.h"
@@ -177,6 +178,36 @@ TEST_F(EachSaveWindow, ATakenNameGetsTheNextFreeKeyAndTheOtherFilesStay) {
     const EachSavePair p = pair("ABC-1-20240520100001");
     EXPECT_EQ(p.record.File_Key, 20240520100001.0);
     EXPECT_EQ(p.samples.samples.size(), 10u);
+}
+
+TEST_F(EachSaveWindow,
+       OnlyEntriesMarkedInTheirFirstCharacterAreSavedUnderANameThatStaysInTheFolder) {
+    download({{1, QDateTime(QDate(2024, 5, 18), QTime(9, 0, 0)), eachSaveSamples(10, 60)},
+              {1, QDateTime(QDate(2024, 5, 18), QTime(9, 30, 0)), eachSaveSamples(10, 70)}});
+    mark({1});
+    window.List1->setList(1, u' ' + device::markRow(window.List1->list(1)).trimmed());
+    main.Text2[1].setText(QStringLiteral("../up"));
+    main.Each_Save();
+
+    EXPECT_EQ(savedNames(), QStringList{"___up-1-" + kEachSaveKey + ".KPF"});
+    EXPECT_EQ(pair("___up-1-" + kEachSaveKey).record.Patient_Name.trimmed(), "../up-1");
+    EXPECT_TRUE(QDir(QStringLiteral(".")).entryList({QStringLiteral("*.KPF")}).isEmpty());
+}
+
+TEST(EachSaveNames, NumberAfterTheMarkAndTheNamePart) {
+    struct Case {
+        const char *entry, *name, *namePart;
+    };
+    const Case cases[] = {
+        {"*  1  2024/05/18", "ABC", "ABC-1"},
+        {"* 12  2024/05/18", " ABC ", "ABC-12"},
+        {"*123  2024/05/18", "", "No-123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(graphs::eachSaveNamePart(c.name, graphs::eachSaveRecordingNumber(c.entry)),
+                  c.namePart);
+    }
 }
 
 TEST_F(EachSaveWindow, TheMainSaveOffersEachRecordingForSeveralLinkedOnes) {
