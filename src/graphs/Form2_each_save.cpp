@@ -1,5 +1,129 @@
+#include "device/DownloadGlobals.h"
+#include "device/Form12.h"
+#include "device/RegistryGlobals.h"
+#include "graphs/EachSave.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/Module1_TestList.h"
+#include "platform/Clock.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Time.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/SampleFile.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TestSave.h"
+#include "store/TimeText.h"
 
-// Owner: a helper replaces this file.
-void Form2::Each_Save() {}
-void Form2::Time_Calculation() {}
+namespace {
+
+using store::trimBlanks;
+
+std::optional<device::SampleLayout> eachSaveLayout() {
+    const QString maker = trimBlanks(g_Dev_Maker);
+    if (maker == QStringLiteral("Ubix")) {
+        return device::SampleLayout::Ubix;
+    }
+    if (maker == QStringLiteral("Nonin")) {
+        return device::SampleLayout::Nonin;
+    }
+    return std::nullopt;
+}
+
+graphs::EachSaveClock eachSaveClock() {
+    graphs::EachSaveClock clock;
+    shell::skipOnFailure([&] {
+        clock.offset = g_Clock_Offset_Sec.at(std::size_t(g_Dev_Slot_Auto));
+        clock.sign = g_Clock_Offset_Sign.at(std::size_t(g_Dev_Slot_Auto));
+    });
+    return clock;
+}
+
+graphs::EachSaveSlot eachSaveSlot(int s) {
+    const std::size_t n = std::size_t(s);
+    return {g_DL_Session_Start_Pos[n],  g_DL_Session_End_Pos[n],    g_DL_Session_Samples[n],
+            g_DL_Session_Interval[n],   g_DL_Session_Start_Date[n], g_DL_Session_End_Date[n],
+            g_DL_Session_Start_Time[n], g_DL_Session_End_Time[n]};
+}
+
+// The patient as the main window's fields give it, the rest of a new record left empty.
+store::Test_Record eachSaveRecord(Form2& f, const QString& namePart, int interval) {
+    store::Test_Record r;
+    r.Patient_Name = namePart;
+    r.Patient_ID = trimBlanks(f.Text2[0].text());
+    r.Order_No = trimBlanks(f.Text2[6].text());
+    r.Department = f.Combo1->text();
+    r.Doctor = f.Combo4->text();
+    r.Therapist = f.Combo10->text();
+    r.Weight = trimBlanks(f.Text2[8].text());
+    r.Height = trimBlanks(f.Text2[7].text());
+    r.Sex = qint16(g_Sex);
+    r.Birth_Era = qint16(g_Birth_Era);
+    r.Device_Model = trimBlanks(f.Label14->caption());
+    r.Device_Serial = trimBlanks(f.Text2[5].text());
+    r.Interval_Sec = qint16(interval);
+    r.Birth_Year = trimBlanks(f.Text2[2].text());
+    r.Birth_Month = trimBlanks(f.Text2[3].text());
+    r.Birth_Day = trimBlanks(f.Text2[4].text());
+    r.Age = trimBlanks(f.Text8->text());
+    return r;
+}
+
+}  // namespace
+
+// The shown recording stays as it is: each marked one is decoded and written on its own, and the
+// history list is refreshed once, after the last.
+void Form2::Each_Save() {
+    setMousePointer(Hourglass);
+    const std::optional<device::SampleLayout> layout = eachSaveLayout();
+    Form12& window = Forms::Form12();
+    const graphs::EachSaveClock clock = eachSaveClock();
+    for (int i = 0; layout && i < window.List1->listCount(); ++i) {
+        const QString entry = window.List1->list(i);
+        if (!entry.startsWith(u'*')) {
+            continue;
+        }
+        const QDate today = platform::clock().today();
+        Label24[0].setCaption(today.toString(QStringLiteral("yyyy/MM/dd")));
+        const std::size_t row = std::size_t(i) + 1;
+        const int s = row < window.Row_Session.size() ? window.Row_Session[row] : -1;
+        if (s < 0 || s >= kDownloadSlots) {
+            continue;
+        }
+        const graphs::EachSaveSlot slot = eachSaveSlot(s);
+        const std::optional<graphs::EachSaveRecording> rec =
+            graphs::eachSaveDecode(g_DL_Dump_Text, slot, *layout, clock);
+        if (!rec) {
+            continue;
+        }
+        const QString namePart =
+            graphs::eachSaveNamePart(Text2[1].text(), graphs::eachSaveRecordingNumber(entry));
+        const QString key =
+            graphs::eachSaveFreeKey(g_Data_Folder, namePart, platform::clock().now());
+        const QString baseName = store::testBaseName(namePart, key);
+        store::Test_Record r = eachSaveRecord(*this, namePart, slot.interval);
+        r.File_Key = store::fileKeyNumber(key);
+        r.Reception_Date = today.toString(QStringLiteral("yyyy/MM/dd"));
+        r.Test_Date = rec->startDate;
+        r.End_Date = rec->endDate;
+        r.Start_Time = rec->startTime;
+        r.End_Time = rec->endTime;
+        r.Measure_Time =
+            store::recordingDuration(rec->startDate, rec->endDate, rec->startTime, rec->endTime)
+                .text;
+        r.Sample_Count = Module1::Sample_Count_Calc(rec->startDate, rec->endDate, rec->startTime,
+                                                    rec->endTime, slot.interval);
+        store::writeTestPair(
+            store::sampleFilePath(g_Data_Folder, baseName), store::encodeSampleFile(rec->samples),
+            store::recordFilePath(g_Data_Folder, baseName), store::encodeTestRecord(r));
+    }
+    shell::skipOnFailure(Module1::kensa_File_Show);
+    setMousePointer(DefaultPointer);
+}
+
+void Form2::Time_Calculation() {
+    store::timeCalculation();
+    if (g_DL_Session_Index >= 0 && g_DL_Session_Index < kDownloadSlots) {
+        g_DL_Session_Length[std::size_t(g_DL_Session_Index)] = g_Rec_Length_Text;
+    }
+}

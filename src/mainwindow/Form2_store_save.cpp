@@ -1,5 +1,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "analysis/WalkWindowCut.h"
+#include "device/DownloadGlobals.h"
+#include "device/Form12.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
@@ -7,6 +9,7 @@
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
+#include "platform/MsgBox.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
@@ -45,6 +48,37 @@ QString importLine(const Form2& f) {
            QStringLiteral("　のダウンロードデータ を取り込み 保存します。");
 }
 
+enum class StoreSaveLinked { Continuous, Handled };
+
+// Several linked recordings of a download: one continuous test, or each a test of its own.
+StoreSaveLinked storeSaveOfferEach(Form2& f, const QString& name) {
+    if (!Forms::Form12_Loaded() || Forms::Form12().Check3->value() != 1 || g_DL_Marked_Count <= 1) {
+        return StoreSaveLinked::Continuous;
+    }
+    const QString title = QStringLiteral("保存・登録");
+    const int choice =
+        platform::MsgBox(QStringLiteral("複数ファイルが選択されました。\r\r") +
+                             QStringLiteral("は い  =   １つの連続ファイルとして保存。　　\r") +
+                             QStringLiteral("いいえ =  それぞれのファイルとして保存。　"),
+                         platform::vbYesNoCancel, title);
+    if (choice == platform::vbYes) {
+        return StoreSaveLinked::Continuous;
+    }
+    if (choice != platform::vbNo) {
+        return StoreSaveLinked::Handled;
+    }
+    const int confirmed =
+        platform::MsgBox(QStringLiteral("ダウンロード ・データ File  名前　：　") + name +
+                             QStringLiteral("　より それぞれに 保存します。　　"),
+                         platform::vbYesNo | platform::vbDefaultButton2, title);
+    if (confirmed == platform::vbYes) {
+        f.Each_Save();
+        f.vsFlexGrid2->setRow(1);
+        f.Label14->setCaption(trimBlanks(g_Download_Model));
+    }
+    return StoreSaveLinked::Handled;
+}
+
 }  // namespace
 
 void Form2::Command6_Click() {
@@ -77,6 +111,10 @@ void Form2::Command6_Click() {
         const QString name = boxName.isEmpty()
                                  ? QStringLiteral("No_") + trimBlanks(Label27->caption().left(3))
                                  : boxName;
+        if (storeSaveOfferEach(*this, name) == StoreSaveLinked::Handled) {
+            setMousePointer(DefaultPointer);
+            return;
+        }
         storemessages::ask(kSaveCaption,
                            QStringLiteral("ダウンロード ・データ File  名前　：　") + name +
                                QStringLiteral("　　を 保存、登録します。　　"),

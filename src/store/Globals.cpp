@@ -117,3 +117,5 @@ int g_Params_Saved = 0;
 int g_Test_Opened_From_List = 0;
 
 std::vector<int> g_Sample_Flag;
+
+int g_Graph_Saved = 0;

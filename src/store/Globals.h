@@ -180,3 +180,7 @@ extern int g_Test_Opened_From_List;
 // Per-sample flag of the shown recording, indexed as g_Sample_Spo2: 0 usable, 254 unusable, or
 // the device's own code for the sample.
 extern std::vector<int> g_Sample_Flag;
+
+// 1 once the graph state of the shown test is in its record file; the history grid's selection
+// checks and clears it.
+extern int g_Graph_Saved;

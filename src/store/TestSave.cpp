@@ -233,18 +233,25 @@ int roundHalfEven(double value) {
     return int(std::nearbyint(value));
 }
 
-void timeCalculation() {
-    int seconds = Time2Num(g_Rec_End_Time) - Time2Num(g_Rec_Start_Time);
-    const int days = JDate2Num(g_Rec_End_Date) - JDate2Num(g_Rec_Start_Date);
+RecordingDuration recordingDuration(const QString& startDate, const QString& endDate,
+                                    const QString& startTime, const QString& endTime) {
+    int seconds = Time2Num(endTime) - Time2Num(startTime);
+    const int days = JDate2Num(endDate) - JDate2Num(startDate);
     if (days >= 1 && days <= 5) {
         seconds += 86400 * days;
     } else if (days == 0 && seconds < 0) {
         seconds += 86400;
     }
-    g_Window_Samples = seconds;
     const auto two = [](int v) { return QString::number(v).rightJustified(2, u'0'); };
-    g_Rec_Length_Text =
-        two(seconds / 3600) + u':' + two(seconds % 3600 / 60) + u':' + two(seconds % 60);
+    return {seconds,
+            two(seconds / 3600) + u':' + two(seconds % 3600 / 60) + u':' + two(seconds % 60)};
+}
+
+void timeCalculation() {
+    const RecordingDuration d =
+        recordingDuration(g_Rec_Start_Date, g_Rec_End_Date, g_Rec_Start_Time, g_Rec_End_Time);
+    g_Window_Samples = d.seconds;
+    g_Rec_Length_Text = d.text;
 }
 
 ShownTestWritten writeShownTest(ShownTestSave save) {

@@ -68,9 +68,17 @@ struct ShownTestWritten {
 // g_Window_First, g_Window_Samples and the start-time change up to date on the way.
 ShownTestWritten writeShownTest(ShownTestSave save);
 
-// Seconds from g_Rec_Start_Date g_Rec_Start_Time to g_Rec_End_Date g_Rec_End_Time into
-// g_Window_Samples and as "hh:mm:ss" into g_Rec_Length_Text (dates 1 to 5 days apart add a day
+// The seconds from a start to an end and their "hh:mm:ss" (dates 1 to 5 days apart add a day
 // each; on one date an earlier end time adds a day).
+struct RecordingDuration {
+    int seconds = 0;
+    QString text;
+};
+RecordingDuration recordingDuration(const QString& startDate, const QString& endDate,
+                                    const QString& startTime, const QString& endTime);
+
+// The duration from g_Rec_Start_Date g_Rec_Start_Time to g_Rec_End_Date g_Rec_End_Time into
+// g_Window_Samples and g_Rec_Length_Text.
 void timeCalculation();
 
 // Rounds halves to the even neighbour, as the record's integer conversions do.

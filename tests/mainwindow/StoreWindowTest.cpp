@@ -219,10 +219,12 @@ TEST(StoreWindow, SavingWithTheGraphMadeStoresItsState) {
     testsupport::useVirtualClock(QDateTime(QDate(2026, 4, 10), QTime(11, 0)));
     Form2& f = downloadShown();
     f.SSCommand11->setCaption(QString::fromUtf8("作 成"));
-    f.Label2->setCaption("100");
-    f.Label1->setCaption(" 80");
-    f.Label9->setCaption("150");
-    f.Label10->setCaption("40");
+    g_Axis_Spo2_Top = 100;
+    g_Axis_Spo2_Bottom = 80;
+    g_Axis_Pulse_Top = 150;
+    g_Axis_Pulse_Bottom = 40;
+    g_Saved_Window_First = 0;
+    g_Saved_Window_Samples = 10;
     g_Run_Mode = 0;
     g_Rest_Marker_Count = 1;
     g_Rest_Marker_Start.fill(0);
@@ -244,7 +246,6 @@ TEST(StoreWindow, SavingWithTheGraphMadeStoresItsState) {
     EXPECT_EQ(r.Rest_Marker_Start[1], 3);
     EXPECT_EQ(r.Rest_Marker_End[1], 6);
     EXPECT_EQ(r.Mark_Samples[1], 8);
-    // The window of the saved recording: from its first sample, 09:15:00 to 09:15:10.
     EXPECT_EQ(r.Saved_Window_First, 0);
     EXPECT_EQ(r.Saved_Window_Samples, 10);
     // What the pair's own write set stays.
