@@ -440,3 +440,65 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
         EXPECT_EQ(f.Text3[0].text(), c.commentAfter);
     }
 }
+
+TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain) {
+    f.SSCommand11_Click();
+    ASSERT_NEAR(clickGraphAt(240), 240, 2);
+    const int first = g_Window_First;
+    ASSERT_EQ(f.SSCommand11->caption(), "作 成");
+    // A rest from walk position 300 to 330 and a stop at walk minute 4:30.
+    f.SSCommand4_Click();
+    f.Graph_Mouse_Down(300);
+    f.Graph_Mouse_Down(330);
+    f.SSCommand4_Click();
+    ASSERT_EQ(g_Rest_Marker_Count, 1);
+    const int restStart = g_Rest_Marker_Start[1];
+    const int restEnd = g_Rest_Marker_End[1];
+    EXPECT_EQ(restEnd - restStart, 30);
+    const QString restTexts = f.Label38[0].caption().trimmed() + f.Label38[1].caption().trimmed();
+    ASSERT_FALSE(restTexts.isEmpty());
+    f.SSCommand7_Click();
+    f.Graph_Mouse_Down(450);
+    f.SSCommand7_Click();
+    const int stop = g_Walk_Stop_Sample;
+    ASSERT_NE(stop, 0);
+
+    f.Label27->setCaption("12  2020/05/01 10:00:00");
+    f.Combo3->setText("2020/05/01");
+    f.Combo2->setText("10:00:00");
+    f.Label24[0].setCaption("2020/05/01");
+    f.Label24[1].setCaption("2020/05/01");
+    f.Label24[2].setCaption(platform::dora::Num2Time(36000 + 999));
+    auto* yes = new QTimer(&f);
+    QObject::connect(yes, &QTimer::timeout, [yes] {
+        if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+            yes->stop();
+            Forms::MS_Form2().はい_Click();
+        }
+    });
+    yes->start(5);
+    // The program keeps its data folder with a closing separator.
+    g_Data_Folder += u'/';
+    f.Command6_Click();
+    QStringList saved = QDir(g_Data_Folder).entryList({"*.KPF"}, QDir::Files);
+    saved.removeAll("create-20200501100000.KPF");
+    ASSERT_EQ(saved.size(), 1) << saved.join(' ').toStdString();
+
+    g_Rest_Marker_Count = 0;
+    g_Rest_Marker_Start.fill(0);
+    g_Rest_Marker_End.fill(0);
+    g_Walk_Stop_Sample = 0;
+    f.Label38[0].setCaption(QString());
+    f.Label38[1].setCaption(QString());
+    testsupport::openStoredPair(saved[0].chopped(4), QString());
+    EXPECT_EQ(Test_Record.Saved_Window_First, first);
+    EXPECT_EQ(Test_Record.Saved_Window_Samples, 720);
+    EXPECT_EQ(Test_Record.Walk_Stop_Sample, stop);
+    f.Break_Data_Get();
+    EXPECT_EQ(g_Rest_Marker_Count, 1);
+    EXPECT_EQ(g_Rest_Marker_Start[1], restStart);
+    EXPECT_EQ(g_Rest_Marker_End[1], restEnd);
+    EXPECT_EQ(g_Sample_Spo2_Marked[restStart + 1], 355);
+    // The record keeps the texts in fixed-length fields.
+    EXPECT_EQ(f.Label38[0].caption().trimmed() + f.Label38[1].caption().trimmed(), restTexts);
+}
