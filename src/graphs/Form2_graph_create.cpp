@@ -42,7 +42,7 @@ bool createMinutesAgree(const Form2& f2) {
                                f2.Opened_Walk_Minutes.isEmpty() &&
                                f2.Opened_Post_Rest_Minutes.isEmpty();
     if (nothingOpened || p.pre == f2.Opened_Pre_Rest_Minutes && p.walk == f2.Opened_Walk_Minutes &&
-        p.post == f2.Opened_Post_Rest_Minutes) {
+                             p.post == f2.Opened_Post_Rest_Minutes) {
         return true;
     }
     MS_Form4& box = Forms::MS_Form4();
@@ -190,17 +190,7 @@ void Form2::graphCreateBegin() {
         w->setEnabled(false);
     }
     if (source == 1) {
-        if (List2->visible()) {
-            List2->setHeightTwips(0);
-            List2->setVisible(false);
-            if (g_BT_Adapter_Off == 0) {
-                SSCommand2->setEnabled(true);
-                Frame27->setEnabled(true);
-            }
-            SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
-            SSFrame2->setEnabled(true);
-            SSFrame4->setEnabled(true);
-        }
+        Sample_List_Close();
         List4->setVisible(true);
         List4->clear();
         List4->setHeightTwips(int(VSDraw2->heightTwips() * 2.46));

@@ -176,11 +176,7 @@ void Form2::Break_Data_Get() {
     }
     g_Walk_Stop_Sample = Test_Record.Walk_Stop_Sample;
     g_Live_Start_Flag = Test_Record.Live_Start_Flag;
-    const std::array<const QString*, 10> texts{
-        &Test_Record.Break_1_Time,   &Test_Record.Break_1_Length, &Test_Record.Break_2_Time,
-        &Test_Record.Break_2_Length, &Test_Record.Break_3_Time,   &Test_Record.Break_3_Length,
-        &Test_Record.Break_4_Time,   &Test_Record.Break_4_Length, &Test_Record.Break_5_Time,
-        &Test_Record.Break_5_Length};
+    const std::array<QString*, 10> texts = store::breakTexts(Test_Record);
     for (int i = 0; i <= 9; ++i) {
         Label38[i].setCaption(*texts[std::size_t(i)]);
     }

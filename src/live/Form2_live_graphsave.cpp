@@ -61,21 +61,13 @@ void graphSaveFields(const Form2& f, store::Test_Record& r) {
     text(r.Smoking_Per_Day, f.Combo11[0].text());
     text(r.Smoking_Years, f.Combo11[1].text());
     text(r.Walk_Distance, f.Text9[3].text());
-    QString* breaks[] = {&r.Break_1_Time, &r.Break_1_Length, &r.Break_2_Time, &r.Break_2_Length,
-                         &r.Break_3_Time, &r.Break_3_Length, &r.Break_4_Time, &r.Break_4_Length,
-                         &r.Break_5_Time, &r.Break_5_Length};
+    const std::array<QString*, 10> breaks = store::breakTexts(r);
     for (int i = 0; i < 10; ++i) {
-        text(*breaks[i], f.Label38[i].caption());
+        text(*breaks[std::size_t(i)], f.Label38[i].caption());
     }
-    QString* laps[] = {
-        &r.Lap_Time_1,  &r.Lap_Time_2,  &r.Lap_Time_3,  &r.Lap_Time_4,  &r.Lap_Time_5,
-        &r.Lap_Time_6,  &r.Lap_Time_7,  &r.Lap_Time_8,  &r.Lap_Time_9,  &r.Lap_Time_10,
-        &r.Lap_Time_11, &r.Lap_Time_12, &r.Lap_Time_13, &r.Lap_Time_14, &r.Lap_Time_15,
-        &r.Lap_Time_16, &r.Lap_Time_17, &r.Lap_Time_18, &r.Lap_Time_19, &r.Lap_Time_20,
-        &r.Lap_Time_21, &r.Lap_Time_22, &r.Lap_Time_23, &r.Lap_Time_24, &r.Lap_Time_25,
-        &r.Lap_Time_26, &r.Lap_Time_27, &r.Lap_Time_28, &r.Lap_Time_29, &r.Lap_Time_30};
+    const std::array<QString*, 30> laps = store::lapTimeTexts(r);
     for (int i = 0; i < 30; ++i) {
-        text(*laps[i], f.Combo13[i].text());
+        text(*laps[std::size_t(i)], f.Combo13[i].text());
     }
     r.Lap_Form = qint16(g_Test_Lap_Form);
     QString* pressures[] = {&r.Bp_Pre_Systolic,   &r.Bp_Pre_Diastolic, &r.Bp_Walk_Systolic,

@@ -1060,4 +1060,8 @@ private:
     void graphCreateBegin();
     void graphCreateCancel();
     void graphCreateRemake();
+
+public:
+    // Closes the sample list when it is open.
+    void Sample_List_Close();
 };

@@ -59,17 +59,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
         Timer10->setEnabled(false);
     }
     Frame9[0].setEnabled(true);
-    if (List2->visible()) {
-        List2->setHeightTwips(0);
-        List2->setVisible(false);
-        if (g_BT_Adapter_Off == 0) {
-            SSCommand2->setEnabled(true);
-            Frame27->setEnabled(true);
-        }
-        SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
-        SSFrame2->setEnabled(true);
-        SSFrame4->setEnabled(true);
-    }
+    Sample_List_Close();
     if (SSCommand9->visible()) {
         SSCommand4_Click();
     }
@@ -169,5 +159,20 @@ void Form2::Legs_Borg_Panels_Show() {
             SSPanel14->setVisible(true);
             return;
         }
+    }
+}
+
+// The sample list gives the graph panel back: the live start and the frames it held off.
+void Form2::Sample_List_Close() {
+    if (List2->visible()) {
+        List2->setHeightTwips(0);
+        List2->setVisible(false);
+        if (g_BT_Adapter_Off == 0) {
+            SSCommand2->setEnabled(true);
+            Frame27->setEnabled(true);
+        }
+        SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
+        SSFrame2->setEnabled(true);
+        SSFrame4->setEnabled(true);
     }
 }

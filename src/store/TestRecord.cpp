@@ -454,4 +454,19 @@ QByteArray encodeTestRecord(const Test_Record& r) {
     return bytes;
 }
 
+std::array<QString*, 10> breakTexts(Test_Record& r) {
+    return {&r.Break_1_Time, &r.Break_1_Length, &r.Break_2_Time, &r.Break_2_Length,
+            &r.Break_3_Time, &r.Break_3_Length, &r.Break_4_Time, &r.Break_4_Length,
+            &r.Break_5_Time, &r.Break_5_Length};
+}
+
+std::array<QString*, 30> lapTimeTexts(Test_Record& r) {
+    return {&r.Lap_Time_1,  &r.Lap_Time_2,  &r.Lap_Time_3,  &r.Lap_Time_4,  &r.Lap_Time_5,
+            &r.Lap_Time_6,  &r.Lap_Time_7,  &r.Lap_Time_8,  &r.Lap_Time_9,  &r.Lap_Time_10,
+            &r.Lap_Time_11, &r.Lap_Time_12, &r.Lap_Time_13, &r.Lap_Time_14, &r.Lap_Time_15,
+            &r.Lap_Time_16, &r.Lap_Time_17, &r.Lap_Time_18, &r.Lap_Time_19, &r.Lap_Time_20,
+            &r.Lap_Time_21, &r.Lap_Time_22, &r.Lap_Time_23, &r.Lap_Time_24, &r.Lap_Time_25,
+            &r.Lap_Time_26, &r.Lap_Time_27, &r.Lap_Time_28, &r.Lap_Time_29, &r.Lap_Time_30};
+}
+
 }  // namespace store

@@ -223,4 +223,8 @@ Test_Record decodeTestRecord(const QByteArray& bytes);
 // The record bytes for r: r.Raw overlaid with every field whose value differs from it.
 QByteArray encodeTestRecord(const Test_Record& r);
 
+// The rest table's texts (start and length of rests 1 to 5, in that order) and the 30 lap times.
+std::array<QString*, 10> breakTexts(Test_Record& r);
+std::array<QString*, 30> lapTimeTexts(Test_Record& r);
+
 }  // namespace store

@@ -121,21 +121,13 @@ void writeEnteredFields(Test_Record& r, const ShownTestFields& f) {
     setText(r.Smoking_Per_Day, f.smokingPerDay);
     setText(r.Smoking_Years, f.smokingYears);
     setText(r.Walk_Distance, f.walkDistance);
-    QString* breaks[] = {&r.Break_1_Time, &r.Break_1_Length, &r.Break_2_Time, &r.Break_2_Length,
-                         &r.Break_3_Time, &r.Break_3_Length, &r.Break_4_Time, &r.Break_4_Length,
-                         &r.Break_5_Time, &r.Break_5_Length};
+    const std::array<QString*, 10> breaks = store::breakTexts(r);
     for (int i = 0; i < 10; ++i) {
-        setText(*breaks[i], f.breaks[i]);
+        setText(*breaks[std::size_t(i)], f.breaks[i]);
     }
-    QString* laps[] = {
-        &r.Lap_Time_1,  &r.Lap_Time_2,  &r.Lap_Time_3,  &r.Lap_Time_4,  &r.Lap_Time_5,
-        &r.Lap_Time_6,  &r.Lap_Time_7,  &r.Lap_Time_8,  &r.Lap_Time_9,  &r.Lap_Time_10,
-        &r.Lap_Time_11, &r.Lap_Time_12, &r.Lap_Time_13, &r.Lap_Time_14, &r.Lap_Time_15,
-        &r.Lap_Time_16, &r.Lap_Time_17, &r.Lap_Time_18, &r.Lap_Time_19, &r.Lap_Time_20,
-        &r.Lap_Time_21, &r.Lap_Time_22, &r.Lap_Time_23, &r.Lap_Time_24, &r.Lap_Time_25,
-        &r.Lap_Time_26, &r.Lap_Time_27, &r.Lap_Time_28, &r.Lap_Time_29, &r.Lap_Time_30};
+    const std::array<QString*, 30> laps = store::lapTimeTexts(r);
     for (int i = 0; i < 30; ++i) {
-        setText(*laps[i], f.lapTimes[i]);
+        setText(*laps[std::size_t(i)], f.lapTimes[i]);
     }
     r.Lap_Form = qint16(g_Test_Lap_Form);
     setText(r.Diagnosis, f.diagnosis);
