@@ -1064,4 +1064,12 @@ private:
 public:
     // Closes the sample list when it is open.
     void Sample_List_Close();
+
+public:
+    // Reading the trend graphs: the read-out under the cursor at plot position x (graph 1 SpO2,
+    // 2 pulse rate), the graphs' mouse moves, and the cursor's step buttons and keys.
+    void Cursor_Readout(int graph, double x);
+    void VSDraw1_MouseMove(int Button, int Shift, double X, double Y);
+    void VSDraw2_MouseMove(int Button, int Shift, double X, double Y);
+    void Command12_Click(int Index);
 };
