@@ -1,4 +1,154 @@
-#include "mainwindow/Form2.h"
+#include <QApplication>
+#include <QKeyEvent>
 
-// Owner: the stepping helper replaces this file.
-void Form2::Command12_Click(int) {}
+#include "graphs/CursorStep.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "platform/KeyCodes.h"
+#include "platform/ThreedInput.h"
+#include "store/Globals.h"
+
+namespace {
+
+constexpr std::uint32_t kStepHeldColour = 0xC0C0C0;
+constexpr std::uint32_t kStepEndColour = 0x00FFFF;
+constexpr int kStepBevelOver = 1;
+constexpr int kStepBevelRest = 2;
+constexpr int kStepGraphPage = 1;
+
+// Form2 previews the keys: whichever of its controls has the focus, the key also reaches the
+// window's key-down, and is not consumed. The application filter sees a propagated key once per
+// receiver, so only its first receiver, the focus widget, is taken.
+class StepKeyPreview : public QObject {
+public:
+    explicit StepKeyPreview(Form2* form) : QObject(form), m_form(form) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* widget = static_cast<QWidget*>(watched);
+        const QWidget* first = QApplication::focusWidget();
+        if (widget->window() != m_form || (first != nullptr && widget != first)) {
+            return false;
+        }
+        if (first == nullptr && widget != m_form) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int code = platform::threed::keyCode(key);
+        if (code != 0) {
+            m_form->Form_KeyDown(code, platform::threed::shiftCode(key->modifiers()));
+        }
+        return false;
+    }
+
+private:
+    Form2* m_form;
+};
+
+}  // namespace
+
+// Index 0 steps back, 2 forward, 1 acts at the cursor; every index but 1 ends with the read-out
+// at the cursor.
+void Form2::Command12_Click(int Index) {
+    if (Index == 1) {
+        Cursor_Action();
+        return;
+    }
+    if (Index == 0 || Index == 2) {
+        Cursor_Step(Index);
+    }
+    Cursor_Readout(0, g_Mouse_Plot_Pos);
+}
+
+void Form2::Cursor_Step(int Index) {
+    const graphs::step::Result r =
+        graphs::step::cursorStep(g_Mouse_Plot_Pos, Step_Width, Index == 2, g_Sample_Count);
+    g_Mouse_Plot_Pos = r.pos;
+    if (!r.atEnd) {
+        return;
+    }
+    // The hold delay is left running: a press that ends within its first second still starts
+    // the repeat once, which beeps again at the same end.
+    Step_Width = 1;
+    Timer32[1].setEnabled(false);
+    SSPanel9[Index].setBackColor(kStepEndColour);
+    platform::Beep();
+}
+
+void Form2::SSPanel9_MouseDown(int Index) {
+    SSPanel9[Index].setBackColor(kStepHeldColour);
+    SSPanel9[Index].setBevelOuter(kStepBevelOver);
+    Step_Width = 1;
+    Step_Button = Index;
+    Timer32[0].setEnabled(true);
+    Command12_Click(Index);
+}
+
+void Form2::SSPanel9_MouseUp() {
+    Step_Buttons_Rest();
+}
+
+void Form2::SSPanel9_MouseMove(int Index) {
+    SSPanel9[Index].setBevelOuter(kStepBevelOver);
+}
+
+// Leaving restarts the width only: the repeat goes on until a release or the panel is crossed.
+void Form2::SSPanel9_MouseLeave(int Index) {
+    Step_Width = 1;
+    SSPanel9[Index].setBevelOuter(kStepBevelRest);
+}
+
+void Form2::Step_Buttons_Rest() {
+    for (int i : {0, 2}) {
+        SSPanel9[i].setBackColor(platform::syscolor::kButtonFace);
+        SSPanel9[i].setBevelOuter(kStepBevelRest);
+    }
+    Step_Width = 1;
+    Timer32[0].setEnabled(false);
+    Timer32[1].setEnabled(false);
+}
+
+void Form2::Form_KeyDown(int KeyCode, int /*Shift*/) {
+    if (SSTab1->tab() != kStepGraphPage) {
+        return;
+    }
+    switch (KeyCode) {
+        case platform::keys::kLeft:
+            Command12_Click(0);
+            break;
+        case platform::keys::kRight:
+            Command12_Click(2);
+            break;
+        case platform::keys::kEnter:
+            Command12_Click(1);
+            break;
+        default:
+            break;
+    }
+}
+
+bool Form2::wireCursorStep() {
+    const std::pair<int, const char*> captions[] = {{0, "<<"}, {1, "*"}, {2, ">>"}};
+    for (const auto& [i, caption] : captions) {
+        Command12[i].setCaption(QString::fromLatin1(caption));
+    }
+    SSPanel9[0].setCaption(QStringLiteral("←"));
+    SSPanel9[2].setCaption(QStringLiteral("→"));
+    Command12.connectEach(&platform::CommandButton::Click, [this](int i) { Command12_Click(i); });
+    SSPanel9.connectEach(&platform::SSPanel::MouseDown,
+                         [this](int i, int, int, double, double) { SSPanel9_MouseDown(i); });
+    SSPanel9.connectEach(&platform::SSPanel::MouseUp,
+                         [this](int, int, int, double, double) { SSPanel9_MouseUp(); });
+    SSPanel9.connectEach(&platform::SSPanel::MouseMove,
+                         [this](int i, int, int, double, double) { SSPanel9_MouseMove(i); });
+    SSPanel9.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel9_MouseLeave(i); });
+    new StepKeyPreview(this);
+    return true;
+}

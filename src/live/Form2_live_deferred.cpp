@@ -52,5 +52,6 @@ void Form2::Timer32_Timer(int Index) {
         Timer32[0].setEnabled(false);
         return;
     }
-    Repeat_Step = std::min(Repeat_Step + 1, kMaxRepeatStep);
+    Step_Width = std::min(Step_Width + 1, kMaxRepeatStep);
+    Command12_Click(Step_Button);
 }

@@ -820,8 +820,10 @@ public:
     int Prompt_Shown = 0;
     int Prompt_Tick_Count = 0;
     int Reconnect_Count = 0;
-    int Repeat_Step = 1;
-    int Repeat_Index = 0;
+    // The cursor step width (0 until the first reset of a step button) and the held step
+    // button's index.
+    int Step_Width = 0;
+    int Step_Button = 0;
 
     void Count_Down();
     void Borg_Input_Ichi_SET();
@@ -1072,4 +1074,26 @@ public:
     void VSDraw1_MouseMove(int Button, int Shift, double X, double Y);
     void VSDraw2_MouseMove(int Button, int Shift, double X, double Y);
     void Command12_Click(int Index);
+
+public:
+    // The cursor step buttons "<<", "*" and ">>", the held step buttons, the arrow keys and Enter
+    // on the graph page, and the action at the cursor.
+    platform::ControlArray<platform::CommandButton> Command12 =
+        platform::makeControls<platform::CommandButton>(SSTab1->page(1), 0, 2);
+    void SSPanel9_MouseDown(int Index);
+    void SSPanel9_MouseUp();
+    void SSPanel9_MouseMove(int Index);
+    void SSPanel9_MouseLeave(int Index);
+    void Step_Buttons_Rest();
+    void Form_KeyDown(int KeyCode, int Shift);
+
+private:
+    void Cursor_Step(int Index);
+    void Cursor_Action();
+    void Cursor_Action_Walk_Stop();
+    void Cursor_Action_Reload();
+    void Cursor_Action_Rest_Point();
+    void RT_Data_Reset();
+    bool wireCursorStep();
+    const bool m_Cursor_Step_Wired = wireCursorStep();
 };

@@ -1,4 +1,6 @@
 #include "LiveSoundFixture.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {
@@ -84,7 +86,10 @@ TEST_F(DeferredTimersWindow, WaitBoundsAndTheButtonLockStopThemselves) {
 
 // A held step button: nothing for a second, then a step one larger every 100 ms, up to 200.
 TEST_F(DeferredTimersWindow, HeldStepButtonRepeatsWithGrowingSteps) {
-    form->Repeat_Step = 1;
+    g_Sample_Count = 1000000;
+    g_Mouse_Plot_Pos = 0;
+    form->Step_Button = 2;
+    form->Step_Width = 1;
     form->Timer32[0].setEnabled(true);
     clock->advance(999);
     EXPECT_FALSE(form->Timer32[1].enabled());
@@ -93,9 +98,9 @@ TEST_F(DeferredTimersWindow, HeldStepButtonRepeatsWithGrowingSteps) {
     EXPECT_TRUE(form->Timer32[1].enabled());
     EXPECT_EQ(form->Timer32[1].interval(), 100);
     clock->advance(2000);
-    EXPECT_EQ(form->Repeat_Step, 21);
+    EXPECT_EQ(form->Step_Width, 21);
     clock->advance(60000);
-    EXPECT_EQ(form->Repeat_Step, 200);
+    EXPECT_EQ(form->Step_Width, 200);
 }
 
 }  // namespace

@@ -1,0 +1,206 @@
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/BorgPhases.h"
+#include "analysis/Module1_Analysis.h"
+#include "analysis/WalkWindowCut.h"
+#include "graphs/CursorStep.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "graphs/RestRangeGlobals.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "platform/Form.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TimeText.h"
+
+namespace {
+
+constexpr std::uint32_t kActionArmed = 255;
+constexpr std::uint32_t kActionPreregColour = 0x0000C0;
+constexpr std::uint32_t kActionRtColour = 0x008000;
+
+const QString kActionPreregKind = QStringLiteral("〔 検査前登録 ・ 患者情報 File 〕");
+const QString kActionRtKind = QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕");
+
+int actionSampleAt(const std::vector<int>& series, int p) {
+    return p >= 0 && p < int(series.size()) ? series[std::size_t(p)] : 0;
+}
+
+void actionDropRests() {
+    g_Rest_Marker_Count = 0;
+    for (qint64 i = 0; i <= g_Sample_Count && i < qint64(g_Sample_Spo2_Marked.size()); ++i) {
+        g_Sample_Spo2_Marked[std::size_t(i)] = 0;
+    }
+    for (std::size_t n = 1; n <= 10; ++n) {
+        g_Rest_Marker_Start[n] = 0;
+        g_Rest_Marker_End[n] = 0;
+    }
+}
+
+// The markers found for the new walk start are taken over or dropped as the operator answers.
+void actionAskMarkers() {
+    const int kind = (g_Walk_Stop_Sample != 0 ? 1 : 0) + (g_Rest_Marker_Count != 0 ? 2 : 0);
+    if (kind == 0) {
+        return;
+    }
+    static const std::pair<QString, QString> questions[] = {
+        {QStringLiteral(" 歩行中止マーカー取込"),
+         QStringLiteral("歩行中止マーカー  を取り込みますか？     ")},
+        {QStringLiteral(" 休憩マーカー取込"),
+         QStringLiteral("休憩マーカー  を取り込みますか？     ")},
+        {QStringLiteral(" 歩行データ取込"),
+         QStringLiteral("  休憩マーカー  及び　歩行中止マーカー  を取り込みますか？     ")},
+    };
+    const auto& [caption, question] = questions[kind - 1];
+    if (storemessages::ask(caption, question, QString()) == 1) {
+        return;
+    }
+    if ((kind & 1) != 0) {
+        g_Walk_Stop_Sample = 0;
+    }
+    if ((kind & 2) != 0) {
+        actionDropRests();
+    }
+}
+
+}  // namespace
+
+// "*" and Enter act at the cursor by the armed marking step; the walk-stop test comes first.
+void Form2::Cursor_Action() {
+    g_Walk_Start_Sample = g_Mouse_Plot_Pos;
+    if (store::trimBlanks(SSCommand7->caption()) == QStringLiteral("設 定")) {
+        Cursor_Action_Walk_Stop();
+        return;
+    }
+    if (SSCommand11->foreColor() == kActionArmed) {
+        Cursor_Action_Reload();
+        return;
+    }
+    if (SSCommand4->foreColor() == kActionArmed) {
+        Cursor_Action_Rest_Point();
+        return;
+    }
+    setMousePointer(platform::Form::DefaultPointer);
+}
+
+// A cursor inside a walk-stop fill is refused before anything changes, so the walk stop shown
+// and the one stored stay the same; otherwise the cursor is handled as a press there.
+void Form2::Cursor_Action_Walk_Stop() {
+    const QString time = store::trimBlanks(Label19[0].caption());
+    const QString phase = store::trimBlanks(Label19[1].caption());
+    if (time.endsWith(QStringLiteral("---")) || phase.endsWith(QStringLiteral("---"))) {
+        return;
+    }
+    MUS_Down_Time_Text = time;
+    MUS_Down_Phase_Text = phase;
+    MUS_Down_X = g_Walk_Start_Sample;
+    MUS_Down_GF_sakusei();
+}
+
+void Form2::Cursor_Action_Reload() {
+    List4->setVisible(false);
+    List4->setHeightTwips(10);
+    // The Borg values and markers come from the shown test's own file: the record in memory may
+    // have been left by another file.
+    store::Test_Record shown;
+    if (!store::trimBlanks(g_Test_File).isEmpty() &&
+        store::readTestRecordFile(
+            store::recordFilePath(g_Data_Folder, store::trimBlanks(g_Test_File)), shown)) {
+        for (int i = 0; i <= 74; ++i) {
+            const double chest = shown.Borg_Chest[std::size_t(i)];
+            const double legs = shown.Borg_Legs[std::size_t(i)];
+            shell::skipOnFailure([&] { Text10[i].setText(analysis::borgValueText(chest)); });
+            shell::skipOnFailure([&] { Text14[i].setText(analysis::borgValueText(legs)); });
+            g_Borg_Chest_Values[std::size_t(i)] = chest;
+            g_Borg_Leg_Values[std::size_t(i)] = legs;
+        }
+        for (std::size_t n = 1; n <= 10; ++n) {
+            g_Rest_Marker_Start[n] = shown.Rest_Marker_Start[n];
+            g_Rest_Marker_End[n] = shown.Rest_Marker_End[n];
+        }
+        g_Walk_Stop_Sample = shown.Walk_Stop_Sample;
+    }
+    const auto rtReset = [this] {
+        if (!g_Walk_Start_Time_Text.simplified().remove(QLatin1Char(' ')).isEmpty() &&
+            g_RT_Capture_Source != 2) {
+            RT_Data_Reset();
+        }
+    };
+    rtReset();
+    // The Borg boxes just filled from the file are kept by the cut, as after a press on the graph.
+    MUS_Down_Cut_Flag = 1;
+    WT_6mw_Graph();
+    MUS_Down_Cut_Flag = 0;
+    Module1::Walk_Test_Analysis();
+    if (g_Window_Abandoned == 1) {
+        g_Window_Abandoned = 0;
+    } else {
+        if (g_BT_Adapter_Off == 0) {
+            shell::skipOnFailure([this] { Break_Data_Get(); });
+            Module1::Walk_Test_Analysis();
+            Module1::Trend_Marker_Draw();
+        } else {
+            const QString kind = Label23[5].caption();
+            if (kind == kActionPreregKind || kind == kActionRtKind) {
+                Label23[5].setForeColor(store::trimBlanks(kind) ==
+                                                store::trimBlanks(kActionPreregKind)
+                                            ? kActionPreregColour
+                                            : kActionRtColour);
+            } else {
+                shell::skipOnFailure([this] { Break_Data_Get(); });
+            }
+            rtReset();
+            if (Pick_By_Hand == 1) {
+                actionAskMarkers();
+            }
+            if (g_Walk_Stop_Mode == 1) {
+                Module1::Walk_Stop_Fill_Undo();
+                if (g_Walk_Stop_Sample != 0) {
+                    Test_Record.Walk_Stop_Text = store::trimBlanks(Label42[1].caption());
+                    Test_Record.Walk_Start_Text = store::trimBlanks(Label50[45].caption());
+                    g_Walk_Stop_Time =
+                        analysis::walkStopTimeFromCaption(Test_Record.Walk_Stop_Text);
+                    g_Walk_Start_Time =
+                        analysis::walkStartTimeFromCaption(Test_Record.Walk_Start_Text);
+                    Module1::Walk_Window_Make();
+                }
+            }
+            shell::skipOnFailure(Module1::Borg_Graph_Draw);
+            Module1::Walk_Test_Analysis();
+            Module1::Trend_Marker_Draw();
+        }
+        VSDraw1->setAction(platform::Drawing::EndDrawing);
+        VSDraw2->setAction(platform::Drawing::EndDrawing);
+    }
+    SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    setMousePointer(platform::Form::DefaultPointer);
+}
+
+void Form2::Cursor_Action_Rest_Point() {
+    const int p = g_Mouse_Plot_Pos;
+    if (!graphs::step::restPointInWalk(p, g_Pre_Rest_Steps, g_Walk_Steps, g_Sample_Interval)) {
+        platform::Beep();
+        setMousePointer(platform::Form::DefaultPointer);
+        return;
+    }
+    if (actionSampleAt(g_Plot_Spo2, p) != analysis::kEmptySample &&
+        actionSampleAt(g_Plot_Pulse, p) != analysis::kEmptySample) {
+        g_Marker_Click = 1;
+        g_Marker_Click_Pos = p;
+        Break_Haba_Set();
+    }
+    setMousePointer(platform::Form::DefaultPointer);
+}
+
+// The RT-capture working state is cleared before a walk-test graph is rebuilt.
+void Form2::RT_Data_Reset() {
+    g_Walk_Stop_Sample = 0;
+    g_Rest_Draw_Count = 0;
+    actionDropRests();
+}
