@@ -6,6 +6,7 @@
 #include "MainWindowSupport.h"
 #include "TestFolder.h"
 #include "analysis/Module1_BorgInput.h"
+#include "graphs/GraphCreateGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
@@ -150,7 +151,11 @@ TEST_F(BorgFields, TheTablesLieInTheirFramesOnTheBorgPage) {
 
 TEST_F(BorgFields, OnlyTheChestTableChecksTheTextBeforeEachKey) {
     testsupport::useVirtualClock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
+    // The arrow also steps the graph cursor on this page: kept off the recording's ends, where
+    // the step would beep.
+    g_Sample_Count = 100;
     for (const bool chest : {true, false}) {
+        g_Mouse_Plot_Pos = 50;
         platform::ControlArray<platform::TextBox>& table = chest ? form->Text10 : form->Text14;
         form->Frame16[0].setVisible(chest);
         form->Frame16[1].setVisible(!chest);
