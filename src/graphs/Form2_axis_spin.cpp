@@ -33,6 +33,7 @@ bool Form2::wireScalesAndLists() {
             [this](int& keyCode, int) { List2_KeyDown(keyCode); });
     connect(List4, &platform::ListBox::KeyDown, this,
             [this](int& keyCode, int) { List4_KeyDown(keyCode); });
+    wireGraphKind();
     return true;
 }
 

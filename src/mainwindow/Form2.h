@@ -1091,4 +1091,5 @@ private:
     void axisSpinPress(int Index, bool up);
     void listRowToCursor(const QString& row, int shortfall);
     void listRowKey(const QString& row, int shortfall, int KeyCode);
+    void wireGraphKind();
 };

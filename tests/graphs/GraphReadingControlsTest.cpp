@@ -100,3 +100,18 @@ TEST_F(GraphReadingControls, FirstSampleRowsPutTheCursorOnTheirSamples) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GraphReadingControls, BorgCaptionGivesTheScaleButtonBackAndTheBorgWindowClosesUnloaded) {
+    form->SSCommand6[0].setEnabled(false);
+    QTest::mouseClick(&form->Label35[1], Qt::LeftButton);
+    EXPECT_TRUE(form->SSCommand6[0].enabled());
+
+    g_Window_Samples = 0;
+    form->Frame49[0].setVisible(true);
+    form->SSCommand6_Click(1);
+    EXPECT_FALSE(form->Frame49[0].visible());
+}
+
+}  // namespace
