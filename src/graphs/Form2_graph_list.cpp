@@ -1,8 +1,9 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "graphs/ListPick.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "platform/Dora.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
@@ -11,6 +12,14 @@ namespace {
 
 constexpr int kListPickHeightTwips = 10;
 constexpr int kListPickRestMark = 355;
+constexpr int kListPickKeyEnter = 13;
+constexpr int kListPickKeyUp = 38;
+constexpr int kListPickKeyDown = 40;
+
+QString listPickSelected(const platform::ListBox& list) {
+    const int row = list.listIndex();
+    return row < 0 ? QString() : list.list(row);
+}
 
 }  // namespace
 
@@ -22,8 +31,9 @@ void Form2::List4_DblClick() {
     if (row < 0) {
         return;
     }
-    const qint32 t = platform::dora::Time2Num(List4->list(row).mid(8, 8));
-    if (t < 1) {
+    // Midnight is a time of the list like any other.
+    const std::optional<int> t = graphs::walkStartRowSeconds(List4->list(row));
+    if (!t) {
         return;
     }
     if (Pick_By_Hand == 1) {
@@ -36,15 +46,7 @@ void Form2::List4_DblClick() {
             }
         }
     }
-    int p = g_Window_Samples + 1;
-    for (int i = 1; i <= g_Window_Samples && i < int(g_Plot_Time.size()); ++i) {
-        const QString& time = g_Plot_Time[std::size_t(i)];
-        if (!time.isEmpty() && platform::dora::Time2Num(time) >= t) {
-            p = i;
-            break;
-        }
-    }
-    g_Walk_Start_Sample = p;
+    g_Walk_Start_Sample = graphs::walkStartPosition(*t, g_Plot_Time, g_Window_Samples);
     WT_6mw_Graph();
     if (g_Window_Abandoned == 1) {
         g_Window_Abandoned = 0;
@@ -55,4 +57,54 @@ void Form2::List4_DblClick() {
     SSCommand11->setForeColor(platform::syscolor::kButtonText);
     List4->setVisible(false);
     List4->setHeightTwips(kListPickHeightTwips);
+}
+
+void Form2::List2_Click() {
+    listRowToCursor(listPickSelected(*List2), g_Pre_Rest_Shortfall_Keep);
+}
+
+void Form2::List4_Click() {
+    listRowToCursor(listPickSelected(*List4), 0);
+}
+
+void Form2::List2_KeyDown(int KeyCode) {
+    listRowKey(listPickSelected(*List2), g_Pre_Rest_Shortfall_Keep, KeyCode);
+}
+
+void Form2::List4_KeyDown(int KeyCode) {
+    listRowKey(listPickSelected(*List4), 0, KeyCode);
+}
+
+// The cursor is set one position before the row's sample and stepped onto it; the first two rows
+// have no position before them to step from, so their sample is taken at once.
+void Form2::listRowToCursor(const QString& row, int shortfall) {
+    const std::optional<int> number = graphs::listRowNumber(row);
+    if (!number) {
+        return;
+    }
+    g_Mouse_Plot_Pos = *number - 2 + shortfall;
+    if (g_Mouse_Plot_Pos > 0) {
+        Command12_Click(2);
+    } else if (*number >= 1) {
+        g_Mouse_Plot_Pos = *number - 1 + shortfall;
+        Cursor_Readout(1, g_Mouse_Plot_Pos);
+    }
+}
+
+void Form2::listRowKey(const QString& row, int shortfall, int KeyCode) {
+    const std::optional<int> number = graphs::listRowNumber(row);
+    if (!number) {
+        return;
+    }
+    g_Mouse_Plot_Pos = *number - 2 + shortfall;
+    if (g_Mouse_Plot_Pos <= 0) {
+        return;
+    }
+    if (KeyCode == kListPickKeyEnter) {
+        Command12_Click(1);
+    } else if (KeyCode == kListPickKeyUp) {
+        Command12_Click(0);
+    } else if (KeyCode == kListPickKeyDown) {
+        Command12_Click(2);
+    }
 }

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "graphs/Module1_TrendGraph.h"
-#include "live/LiveTimeAxis.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -40,6 +39,7 @@ bool Form2::connectScaleButtons() {
 // copies of the scale, and the whole span or a made walk-test graph with its Borg marks and
 // markers drawn again.
 void Form2::Scale_Toggle() {
+    const int shownSamples = g_Window_Samples;
     Auto_Graph();
     buttonsKeepLimit(*Label2, g_Axis_Spo2_Top, g_Scale_Spo2_Top);
     buttonsKeepLimit(*Label1, g_Axis_Spo2_Bottom, g_Scale_Spo2_Bottom);
@@ -54,11 +54,9 @@ void Form2::Scale_Toggle() {
     }
     VSDraw1->setBackColor(platform::colour::kWhite);
     VSDraw2->setBackColor(platform::colour::kWhite);
-    // The drawing may have changed the window's length; a walk-test graph spans the protocol.
-    if (const std::optional<live::ProtocolSamples> protocol = live::protocolSamples(
-            g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes, g_Sample_Interval)) {
-        g_Window_Samples = protocol->total;
-    }
+    // The redraw may have set the window's length from another test's protocol; the overlays
+    // belong to the window on show.
+    g_Window_Samples = shownSamples;
     Module1::Borg_Graph_Draw();
     Module1::Trend_Marker_Draw();
     Module1::Borg_Graph_Draw();

@@ -1096,4 +1096,24 @@ private:
     void RT_Data_Reset();
     bool wireCursorStep();
     const bool m_Cursor_Step_Wired = wireCursorStep();
+
+public:
+    // The axis-limit spinners beside the trend graphs (SpO2 top and bottom, PR top and bottom),
+    // and the rows of the sample list and the walk-start list put under the graph cursor.
+    platform::ControlArray<platform::CSSpin> CSSpin3 =
+        platform::makeControls<platform::CSSpin>(SSTab1->page(1), 0, 3);
+    void CSSpin3_SpinUp(int Index);
+    void CSSpin3_SpinDown(int Index);
+    void List2_Click();
+    void List4_Click();
+    void List2_KeyDown(int KeyCode);
+    void List4_KeyDown(int KeyCode);
+
+private:
+    const bool m_Scales_Lists_Wired = wireScalesAndLists();
+    bool wireScalesAndLists();
+    void axisSpinPress(int Index, bool up);
+    void listRowToCursor(const QString& row, int shortfall);
+    void listRowKey(const QString& row, int shortfall, int KeyCode);
+    void wireGraphKind();
 };

@@ -177,19 +177,3 @@ void Form2::Rest_Step(bool forward) {
         Label38[2 * *out.clearedRow + 1].setCaption(QString());
     }
 }
-
-// The graph panel's scale button and view button of the walk-test graph: the whole recording or
-// the walk-test window. Both act only while a window is shown.
-void Form2::SSCommand6_Click(int Index) {
-    if (g_Window_Samples == 0) {
-        return;
-    }
-    if (Index == 0) {
-        Scale_Toggle();
-        return;
-    }
-    if (Index != 4) {
-        return;
-    }
-    Span_Switch();
-}

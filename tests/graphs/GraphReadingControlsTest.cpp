@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QToolButton>
+
+#include "MainWindowSupport.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+// The main window with a window of 720 samples shown at the standard scale 100/80, 150/50.
+class GraphReadingControls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = &testsupport::loadMainWindow();
+        g_Window_First = 0;
+        g_Window_Samples = 720;
+        g_Full_Span_View = 0;
+        g_BT_Adapter_Off = 1;
+        g_Past_Test_State = 0;
+        g_Pre_Rest_Shortfall_Keep = 0;
+        g_Loaded_Pre_Rest_Shortfall = 0;
+        g_Mouse_Plot_Pos = 50;
+        form->Label2->setCaption("100");
+        form->Label1->setCaption("80");
+        form->Label9->setCaption("150");
+        form->Label10->setCaption("50");
+    }
+
+    void spin(int index, bool up) {
+        platform::CSSpin& spinner = form->CSSpin3[index];
+        QTest::mouseClick(up ? spinner.upButton() : spinner.downButton(), Qt::LeftButton);
+    }
+
+    Form2* form = nullptr;
+};
+
+TEST_F(GraphReadingControls, SpinnersMoveTheAxisLabelsWithinTheirBounds) {
+    platform::BeepRecorder beeps;
+    form->Label1->setCaption("90");
+    spin(1, true);
+    EXPECT_EQ(form->Label1->caption(), "92");
+    EXPECT_EQ(g_Axis_Spo2_Bottom, 92);
+    EXPECT_EQ(beeps.count(), 1);
+    spin(1, true);
+    EXPECT_EQ(form->Label1->caption(), "92");
+    EXPECT_EQ(beeps.count(), 2);
+
+    form->Label9->setCaption("120");
+    form->Label10->setCaption("100");
+    g_Axis_Pulse_Top = 120;
+    spin(2, false);
+    EXPECT_EQ(form->Label9->caption(), "120");
+    EXPECT_EQ(g_Axis_Pulse_Top, 120);
+    EXPECT_EQ(beeps.count(), 3);
+
+    form->Label1->setCaption("80");
+    spin(0, false);
+    EXPECT_EQ(form->Label2->caption(), "98");
+    EXPECT_EQ(g_Axis_Spo2_Top, 98);
+    EXPECT_EQ(beeps.count(), 3);
+}
+
+TEST_F(GraphReadingControls, SpinnersWaitForAWindow) {
+    platform::BeepRecorder beeps;
+    g_Window_Samples = 0;
+    for (int i = 0; i <= 3; ++i) {
+        spin(i, true);
+        spin(i, false);
+    }
+    EXPECT_EQ(form->Label2->caption(), "100");
+    EXPECT_EQ(form->Label1->caption(), "80");
+    EXPECT_EQ(form->Label9->caption(), "150");
+    EXPECT_EQ(form->Label10->caption(), "50");
+    EXPECT_EQ(beeps.count(), 0);
+}
+
+TEST_F(GraphReadingControls, FirstSampleRowsPutTheCursorOnTheirSamples) {
+    form->List2->clear();
+    form->List2->addItems(
+        {"   No Spo2 PR  測定時刻", "", "    1   97  72 10:00:00", "    2   96  73 10:00:01"});
+    const struct {
+        int row;
+        int shortfall;
+        int cursor;
+    } cases[] = {{2, 0, 0}, {3, 0, 1}, {2, 1, 1}, {0, 0, 50}, {1, 0, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row * 10 + c.shortfall);
+        g_Mouse_Plot_Pos = 50;
+        g_Pre_Rest_Shortfall_Keep = c.shortfall;
+        form->List2->setListIndex(c.row);
+        form->List2_Click();
+        EXPECT_EQ(g_Mouse_Plot_Pos, c.cursor);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GraphReadingControls, BorgCaptionGivesTheScaleButtonBackAndTheBorgWindowClosesUnloaded) {
+    form->SSCommand6[0].setEnabled(false);
+    QTest::mouseClick(&form->Label35[1], Qt::LeftButton);
+    EXPECT_TRUE(form->SSCommand6[0].enabled());
+
+    g_Window_Samples = 0;
+    form->Frame49[0].setVisible(true);
+    form->SSCommand6_Click(1);
+    EXPECT_FALSE(form->Frame49[0].visible());
+}
+
+}  // namespace
