@@ -165,7 +165,7 @@ void cursorReadout(const CursorInputs& in, double x, CursorTexts& out) {
                 if (d < 0) {
                     d += 86400;
                 }
-                const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, u'0'); };
+                const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
                 out.phaseShown = true;
                 out.phase = QStringLiteral("休憩範囲 _ ") + two(d % 3600 / 60) +
                             QStringLiteral("：") + two(d % 60);
