@@ -34,7 +34,9 @@ bool Form2::wireCursorReadout() {
     Label8->setVisible(false);
     Label8->setCaption(QStringLiteral("Label8"));
     Label8->setBackColor(platform::syscolor::kInfoBackground);
-    Text13->setGeometryTwips(0, 0, 15, 15);
+    Label8->setGeometryTwips(0, 60, 2400, 270);
+    // Only a focus holder, so that arrow keys reach the panel and not the last entry field.
+    Text13->setGeometryTwips(0, 0, 135, 119);
     connect(VSDraw1, &platform::VSDraw::MouseMove, this, &Form2::VSDraw1_MouseMove);
     connect(VSDraw2, &platform::VSDraw::MouseMove, this, &Form2::VSDraw2_MouseMove);
     connect(VSDraw3, &platform::VSDraw::MouseMove, this, &Form2::VSDraw3_MouseMove);

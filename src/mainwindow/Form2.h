@@ -1079,7 +1079,7 @@ public:
     // reads the graphs.
     platform::ControlArray<platform::Line> Line6;
     platform::ControlArray<platform::Label> Label6 =
-        platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1, 2, 5, 6});
+        platform::makeControls<platform::Label>(SSTab1->page(1), 0, 7);
     platform::Label* Label8 = new platform::Label(VSDraw1);
     platform::TextBox* Text13 = new platform::TextBox(SSTab1->page(1));
     void VSDraw3_MouseMove(int Button, int Shift, double X, double Y);
