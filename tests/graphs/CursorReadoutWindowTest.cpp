@@ -182,3 +182,20 @@ TEST_F(CursorReadoutWindow, AlarmStripPopUp) {
     f.VSDraw3_MouseMove(0, 0, 50, 0);
     EXPECT_FALSE(f.Label8->visible());
 }
+
+TEST_F(CursorReadoutWindow, PulseGraphKeepsTheCursorOutsideAWalkTestWindow) {
+    struct {
+        int windowFirst, windowSamples;
+        bool placed;
+    } const cases[] = {{0, 360, true}, {0, 3600, false}, {-1, 360, false}};
+    for (const auto& c : cases) {
+        g_Window_First = c.windowFirst;
+        g_Window_Samples = c.windowSamples;
+        g_Mouse_Plot_Pos = 7;
+        f.VSDraw2_MouseMove(0, 0, 50, 0);
+        EXPECT_EQ(g_Mouse_Plot_Pos, c.placed ? 50 : 7) << c.windowSamples;
+        EXPECT_EQ(f.Line6[2].visible(), c.placed) << c.windowSamples;
+        EXPECT_EQ(f.Label19[0].caption(), "測定時刻 _ 10:01:40")
+            << "the values are read all the same";
+    }
+}
