@@ -5,8 +5,8 @@
 #include <vector>
 
 // The texts and positions of picking points on the trend graphs of a recording: the plot
-// position of a click, the cursor read-out at it, the walk-start and walk-stop captions, and the
-// rows of the walk-start list.
+// position of a click, the walk-start and walk-stop captions, and the rows of the walk-start
+// list.
 namespace graphs {
 
 // The plot position of x in the graphs' units, a half going to the even neighbour.
@@ -17,29 +17,6 @@ QString walkStartCaption(const QString& time);
 
 // "歩行中止タイム ： mm分ss秒" from a phase read-out such as "歩行中 _ 04：30".
 QString walkStopCaption(const QString& phaseText);
-
-struct ReadoutInputs {
-    const std::vector<QString>& plotTime;
-    const std::vector<int>& plotSpo2;
-    const std::vector<int>& plotPulse;
-    int interval = 1;
-    // Plot positions of the walk start and the walk end; a graph without a walk window shows
-    // every point as before the walk.
-    bool walkWindow = false;
-    int walkStart = 0;
-    int walkEnd = 0;
-};
-
-// What the cursor read-out shows at a plot position: the time, the phase with the time elapsed
-// in it, SpO2 and pulse rate; "---" for what the position lacks.
-struct Readout {
-    QString time;
-    QString phase;
-    QString spo2;
-    QString pulse;
-};
-
-Readout graphReadout(const ReadoutInputs& in, int position);
 
 // The walk-start list: three heading rows, then one row per sample from `first` until the
 // first sample whose SpO2 and pulse rate are both 0; the time stands at characters 9 to 16.

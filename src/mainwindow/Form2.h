@@ -1116,4 +1116,19 @@ private:
     void listRowToCursor(const QString& row, int shortfall);
     void listRowKey(const QString& row, int shortfall, int KeyCode);
     void wireGraphKind();
+
+public:
+    // The graphs' cursor lines in VSDraw1..3, the scale captions the read-out recolours, the
+    // alarm strip's pop-up inside VSDraw1 and the box that takes the focus while the mouse
+    // reads the graphs.
+    platform::ControlArray<platform::Line> Line6;
+    platform::ControlArray<platform::Label> Label6 =
+        platform::makeControls<platform::Label>(SSTab1->page(1), 0, 7);
+    platform::Label* Label8 = new platform::Label(VSDraw1);
+    platform::TextBox* Text13 = new platform::TextBox(SSTab1->page(1));
+    void VSDraw3_MouseMove(int Button, int Shift, double X, double Y);
+
+private:
+    const bool m_Cursor_Readout_Wired = wireCursorReadout();
+    bool wireCursorReadout();
 };

@@ -24,44 +24,6 @@ TEST(GraphPick, WalkStartAndStopCaptions) {
     EXPECT_EQ(graphs::walkStopCaption("   歩行中 _ 00：05"), "歩行中止タイム ： 00分05秒");
 }
 
-TEST(GraphPick, ReadoutNamesThePhaseAndTheTimeElapsedInIt) {
-    // 1000 points at 2 s; walk from 90 to 270.
-    std::vector<QString> time(2000, "10:00:00");
-    time[999] = QString();
-    time.resize(1999);
-    std::vector<int> spo2(1000, 97);
-    std::vector<int> pulse(1000, 80);
-    spo2[300] = 254;
-    pulse[301] = 254;
-    const graphs::ReadoutInputs in{time, spo2, pulse, 2, true, 90, 270};
-    const struct {
-        int p;
-        QString phase, spo2, pulse;
-    } cases[] = {
-        {0, "   歩行前 _ 00：00", " _97", "PR _80"},
-        {89, "   歩行前 _ 02：58", " _97", "PR _80"},
-        {90, "   歩行中 _ 00：00", " _97", "PR _80"},
-        {225, "   歩行中 _ 04：30", " _97", "PR _80"},
-        {270, "   歩行後 _ 00：00", " _97", "PR _80"},
-        {300, "   歩行後 _ 01：00", " _ ---", "PR _80"},
-        {301, "   歩行後 _ 01：02", " _97", "PR _ ---"},
-        {998, "   歩行後 _ 24：16", " _97", "PR _80"},
-        {999, "---", " _ ---", "PR _ ---"},
-        {5000, "---", " _ ---", "PR _ ---"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.p);
-        const graphs::Readout r = graphs::graphReadout(in, c.p);
-        EXPECT_EQ(r.phase, c.phase);
-        EXPECT_EQ(r.spo2, c.spo2);
-        EXPECT_EQ(r.pulse, c.pulse);
-    }
-    const graphs::ReadoutInputs whole{time, spo2, pulse, 2, false, 0, 0};
-    EXPECT_EQ(graphs::graphReadout(whole, 5000).phase, "---");
-    EXPECT_EQ(graphs::graphReadout(whole, 900).phase, "   歩行前 _ 30：00");
-    EXPECT_EQ(graphs::graphReadout(whole, 1800).phase, "   歩行前 _ 01:00:00");
-}
-
 TEST(GraphPick, WalkStartListStopsAtTheFirstEmptySample) {
     const std::vector<int> spo2{97, 96, 0, 0, 95};
     const std::vector<int> pulse{80, 81, 82, 0, 83};
