@@ -51,24 +51,39 @@ void Form2::VSDraw2_MouseMove(int, int, double X, double) {
     Cursor_Readout(2, X);
 }
 
+// Graph 0 is a step of the cursor: it leaves the alarm note, the axis colours and the focus
+// alone, reads also while the graph waits, and puts the lines at the cursor it was given.
 void Form2::Cursor_Readout(int graph, double x) {
+    const bool step = graph == 0;
     if (graph == 1) {
         Label8->setVisible(false);
     }
-    for (int i : {0, 1, 2, 5, 6}) {
-        Label6[i].setForeColor(platform::syscolor::kButtonText);
-    }
     const QString status = Label19[12].caption().trimmed();
-    if (status == kCursorWaiting || g_Window_Samples == 0) {
-        return;
+    if (!step) {
+        for (int i : {0, 1, 2, 5, 6}) {
+            Label6[i].setForeColor(platform::syscolor::kButtonText);
+        }
+        if (status == kCursorWaiting || g_Window_Samples == 0) {
+            return;
+        }
+        Text13->setFocus();
     }
-    Text13->setFocus();
 
     const int walkSeconds = g_Walk_Minutes.trimmed().toInt() * 60;
-    platform::VSDraw* over = graph == 1 ? VSDraw1 : VSDraw2;
+    platform::VSDraw* over = graph == 2 ? VSDraw2 : VSDraw1;
     const bool placeLines =
         graph == 1 || (g_Window_First >= 0 && g_Window_Samples < 10 * walkSeconds);
-    if (placeLines) {
+    if (step) {
+        if (g_Window_Samples != 0) {
+            const int at = cursorRound(double(over->widthTwips()) * x / g_Window_Samples);
+            for (int i = 0; i < 3; ++i) {
+                Line6[i].setPoints(at, 0, at, Line6[i].parentWidget()->height() * 15);
+            }
+        }
+        for (int i = 0; i < 3; ++i) {
+            Line6[i].setVisible(true);
+        }
+    } else if (placeLines) {
         g_Mouse_Plot_Pos = cursorRound(x);
         const int at = cursorRound(double(over->widthTwips()) * x / g_Window_Samples);
         for (int i = 0; i < 3; ++i) {

@@ -140,6 +140,16 @@ TEST_F(CursorReadoutWindow, WaitingForTheMeasurementChangesNothingAndRefusesPres
     EXPECT_EQ(caption(1), "   歩行中 _ 00：00");
 }
 
+TEST_F(CursorReadoutWindow, AStepReadsAtTheCursorAlsoWhileTheGraphWaits) {
+    moveTo(90);
+    f.Label19[12].setCaption(QStringLiteral(" 測定待機中 "));
+    g_Mouse_Plot_Pos = 150;
+    f.Cursor_Readout(0, g_Mouse_Plot_Pos);
+    EXPECT_EQ(caption(0), "測定時刻 _ 10:05:00");
+    EXPECT_EQ(g_Mouse_Plot_Pos, 150);
+    EXPECT_TRUE(f.Line6[0].visible() && f.Line6[1].visible() && f.Line6[2].visible());
+}
+
 TEST_F(CursorReadoutWindow, WalkStopFillReadsDashesAndRefusesThePress) {
     g_Walk_Stop_Sample = 200;
     g_Walk_Stop_Mode = 1;
