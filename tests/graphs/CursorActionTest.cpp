@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "MainWindowSupport.h"
+#include "NoticeAnswerer.h"
 #include "StoredPair.h"
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/GraphCreateGlobals.h"
@@ -20,24 +21,7 @@
 
 namespace {
 
-// Answers every question box with `answer` (1 はい, 0 いいえ), keeping the captions asked.
-class ActionAnswerer {
-public:
-    explicit ActionAnswerer(int answer) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
-            if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
-                MS_Form2& box = Forms::MS_Form2();
-                asked << box.caption();
-                answer == 1 ? box.はい_Click() : box.キャンセル_Click();
-            }
-        });
-        m_timer.start(5);
-    }
-    QStringList asked;
-
-private:
-    QTimer m_timer;
-};
+using ActionAnswerer = testsupport::QuestionAnswerer;
 
 const QString kActionFile = QStringLiteral("action-20200501100000");
 

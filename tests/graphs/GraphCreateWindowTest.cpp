@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "MainWindowSupport.h"
+#include "NoticeAnswerer.h"
 #include "StoredPair.h"
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/GraphCreateGlobals.h"
@@ -21,24 +22,7 @@
 
 namespace {
 
-// Answers every question box with `answer` (1 はい, 0 いいえ), keeping the captions asked.
-class CreateWindowAnswerer {
-public:
-    explicit CreateWindowAnswerer(int answer) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
-            if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
-                MS_Form2& box = Forms::MS_Form2();
-                asked << box.caption();
-                answer == 1 ? box.はい_Click() : box.キャンセル_Click();
-            }
-        });
-        m_timer.start(5);
-    }
-    QStringList asked;
-
-private:
-    QTimer m_timer;
-};
+using CreateWindowAnswerer = testsupport::QuestionAnswerer;
 
 // Answers the four-line box of the minutes check with OK (1) or キャンセル (0).
 class CreateWindowMinutesAnswerer {

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "shell/MS_Form2.h"
 #include "shell/MS_Form3.h"
 
 namespace testsupport {
@@ -22,6 +23,26 @@ public:
     }
     QStringList lines;
     QStringList captions;
+
+private:
+    QTimer m_timer;
+};
+
+// Answers every question box with `answer` (1 はい, 0 いいえ) while it lives, keeping the
+// captions asked.
+class QuestionAnswerer {
+public:
+    explicit QuestionAnswerer(int answer) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+            if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+                MS_Form2& box = Forms::MS_Form2();
+                asked << box.caption();
+                answer == 1 ? box.はい_Click() : box.キャンセル_Click();
+            }
+        });
+        m_timer.start(5);
+    }
+    QStringList asked;
 
 private:
     QTimer m_timer;
