@@ -10,7 +10,7 @@ using device::UbixRecording;
 
 namespace {
 
-struct UbixListingSpec {
+struct UbixListingPlan {
     QString startDate;
     QString startTime;
     QString endTime;
@@ -25,38 +25,38 @@ struct UbixListingFixture {
     std::vector<UbixRecording> table{UbixRecording{}};
     QByteArray text;
 
-    explicit UbixListingFixture(const std::vector<UbixListingSpec>& specs) {
+    explicit UbixListingFixture(const std::vector<UbixListingPlan>& plans) {
         QByteArray raw;
-        for (const UbixListingSpec& spec : specs) {
+        for (const UbixListingPlan& plan : plans) {
             UbixRecording recording;
-            recording.startDate = spec.startDate;
-            recording.endDate = spec.startDate;
-            recording.startTime = spec.startTime;
-            recording.endTime = spec.endTime;
-            recording.length = spec.length;
+            recording.startDate = plan.startDate;
+            recording.endDate = plan.startDate;
+            recording.startTime = plan.startTime;
+            recording.endTime = plan.endTime;
+            recording.length = plan.length;
             recording.interval = 2;
             const int offset = int(raw.size());
-            for (int i = 0; i < spec.invalid + spec.valid; ++i) {
-                raw.append(char(i < spec.invalid ? 251 : 97));
+            for (int i = 0; i < plan.invalid + plan.valid; ++i) {
+                raw.append(char(i < plan.invalid ? 251 : 97));
                 raw.append(char(70));
             }
             recording.startPos = 3 * offset + 1;
             recording.endPos = 3 * int(raw.size()) - 2;
-            recording.samples = spec.invalid + spec.valid;
+            recording.samples = plan.invalid + plan.valid;
             table.push_back(recording);
         }
         text = device::toDigitText(raw, 0);
     }
 
     device::UbixListing list() {
-        // The duration the window measures is the one the spec gave, kept in the table here.
+        // The duration the window measures is the planned one, kept in the table here.
         const std::vector<UbixRecording> measured = table;
         return device::listUbixRecordings(table, text,
                                           [&measured](int i) { return measured[i].length; });
     }
 };
 
-UbixListingSpec ubixUsable(const char* date, const char* time) {
+UbixListingPlan ubixUsable(const char* date, const char* time) {
     return {date, time, "23:00:00", "00:30:00"};
 }
 
@@ -64,7 +64,7 @@ UbixListingSpec ubixUsable(const char* date, const char* time) {
 
 TEST(UbixListing, ScreeningDropsUnusableRecordings) {
     struct Case {
-        UbixListingSpec spec;
+        UbixListingPlan plan;
         bool listed;
     };
     const Case cases[] = {
@@ -79,10 +79,10 @@ TEST(UbixListing, ScreeningDropsUnusableRecordings) {
         {{"2016/05/10", "10:00:00", "ab:cd:ef", "00:30:00", 10, 0}, false},
     };
     for (const Case& c : cases) {
-        UbixListingFixture fixture({c.spec});
+        UbixListingFixture fixture({c.plan});
         const device::UbixListing listing = fixture.list();
         EXPECT_EQ(listing.listed, c.listed ? 1 : 0)
-            << c.spec.endTime.toStdString() << " " << c.spec.invalid;
+            << c.plan.endTime.toStdString() << " " << c.plan.invalid;
     }
 }
 
@@ -136,11 +136,11 @@ TEST(UbixListing, EqualStartsKeepTheDumpOrder) {
 }
 
 TEST(UbixListing, TheListStopsAtTwoHundred) {
-    std::vector<UbixListingSpec> specs;
+    std::vector<UbixListingPlan> plans;
     for (int i = 0; i < 250; ++i) {
-        specs.push_back(ubixUsable("2016/05/10", "09:00:00"));
+        plans.push_back(ubixUsable("2016/05/10", "09:00:00"));
     }
-    UbixListingFixture fixture(specs);
+    UbixListingFixture fixture(plans);
     const device::UbixListing listing = fixture.list();
     EXPECT_EQ(listing.listed, device::kUbixListLimit);
     EXPECT_TRUE(listing.full);
