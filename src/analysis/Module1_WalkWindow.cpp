@@ -3,6 +3,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "analysis/Module1_WalkWindowBorg.h"
+#include "analysis/ShownWindowCut.h"
 #include "analysis/WalkWindowCut.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
@@ -15,13 +16,6 @@
 #include "store/ParamGlobals.h"
 
 namespace {
-
-void windowCutLock(Form2& f2, bool locked) {
-    for (QWidget* w : std::initializer_list<QWidget*>{&f2.SSPanel6[3], f2.SSCommand4, f2.SSCommand7,
-                                                      f2.SSFrame2, f2.SSFrame4}) {
-        w->setEnabled(!locked);
-    }
-}
 
 void windowCutRefusal() {
     storemessages::notify(
@@ -40,24 +34,12 @@ void Module1::Walk_Window_Make() {
     if (g_Sample_Count == 0) {
         platform::Beep();
     }
-    analysis::CutInputs in;
+    analysis::CutInputs in = analysis::shownCutInputs();
     in.walkStartTime = g_Walk_Start_Time;
     in.sampleCount = g_Sample_Count;
-    in.interval = g_Sample_Interval;
-    in.preMinutes = g_Pre_Rest_Minutes;
-    in.walkMinutes = g_Walk_Minutes;
-    in.postMinutes = g_Post_Rest_Minutes;
-    in.walkStartSample = g_Walk_Start_Sample;
-    in.windowFirst = g_Window_First;
     in.padKind = g_Window_Pad_Kind;
     in.walkStopFill = g_Walk_Stop_Mode == 1 && g_Walk_Stop_Sample != 0;
-    in.walkStopTime = g_Walk_Stop_Time;
-    in.walkSteps = g_Walk_Steps;
-    analysis::CutSeries series{g_Sample_Spo2,    g_Sample_Pulse, g_Sample_Time,
-                               g_Plot_Sample_No, g_Plot_Time,    g_Sample_Spo2_Marked};
-    analysis::CutSeriesCopies copies{g_Orig_Spo2, g_Orig_Pulse, g_Orig_Sample_Time,
-                                     g_Orig_Plot_Sample_No, g_Orig_Plot_Time};
-    const analysis::CutResult r = analysis::cutWalkWindow(in, series, copies);
+    const analysis::CutResult r = analysis::cutShownWindow(in);
     g_Window_Samples = r.windowSamples;
     if (r.outcome == analysis::CutOutcome::NoWalkStart) {
         return;
@@ -67,17 +49,7 @@ void Module1::Walk_Window_Make() {
     f2.Frame15->setVisible(false);
     g_Tail_Shortfall = 0;
     g_Window_Abandoned = 0;
-    if (f2.List2->visible()) {
-        f2.List2->setHeightTwips(0);
-        f2.List2->setVisible(false);
-        if (g_BT_Adapter_Off == 0) {
-            f2.SSCommand2->setEnabled(true);
-            f2.Frame27->setEnabled(true);
-        }
-        f2.SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
-        f2.SSFrame2->setEnabled(true);
-        f2.SSFrame4->setEnabled(true);
-    }
+    f2.Sample_List_Close();
     g_Pre_Rest_Samples = r.preRestSamples;
     g_Pre_Rest_Shortfall = r.preRestShortfall;
     if (r.clearShortfallKeep) {
@@ -88,7 +60,7 @@ void Module1::Walk_Window_Make() {
     g_Range_Start_Index = r.rangeStartIndex;
     g_Range_State = 1;
     shell::skipOnFailure([&] { f2.Label19[1].setVisible(false); });
-    windowCutLock(f2, true);
+    analysis::lockCutControls(f2, true);
     if (r.outcome == analysis::CutOutcome::NoWindowStart) {
         platform::Beep();
         return;
@@ -130,7 +102,7 @@ void Module1::Walk_Window_Make() {
     MinMax_Header_Show();
     Time_Axis_Labels();
     g_Range_State = 0;
-    windowCutLock(f2, false);
+    analysis::lockCutControls(f2, false);
     g_Saved_Window_First = g_Window_First;
     g_Saved_Window_Samples = g_Window_Samples;
 

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "analysis/Module1_WalkWindowBorg.h"
+#include "analysis/ShownWindowCut.h"
 #include "analysis/WalkWindowCut.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/GraphPick.h"
@@ -20,13 +21,6 @@
 namespace {
 
 constexpr std::uint32_t kGraphCutPickColour = 255;
-
-void graphCutLock(Form2& f2, bool locked) {
-    for (QWidget* w : std::initializer_list<QWidget*>{&f2.SSPanel6[3], f2.SSCommand4, f2.SSCommand7,
-                                                      f2.SSFrame2, f2.SSFrame4}) {
-        w->setEnabled(!locked);
-    }
-}
 
 bool graphCutConfirm(analysis::ShortPhase phase) {
     QString caption;
@@ -84,29 +78,17 @@ void Form2::WT_6mw_Graph() {
 
     const qint32 position = qint32(std::nearbyint(g_Walk_Start_Sample));
     const bool stopFill = g_Walk_Stop_Mode == 1 && Pick_By_Hand == 0 && g_Walk_Stop_Sample != 0;
-    analysis::CutInputs in;
+    analysis::CutInputs in = analysis::shownCutInputs();
     in.walkStartPosition = position;
     in.sampleCount = g_Window_Samples;
-    in.interval = g_Sample_Interval;
-    in.preMinutes = g_Pre_Rest_Minutes;
-    in.walkMinutes = g_Walk_Minutes;
-    in.postMinutes = g_Post_Rest_Minutes;
-    in.walkStartSample = g_Walk_Start_Sample;
-    in.windowFirst = g_Window_First;
     in.walkStopFill = stopFill;
     in.walkStartTime = g_RT_Capture_Source == 2
                            ? g_Walk_Start_Time
                            : (position >= 0 && position < qint32(g_Plot_Time.size())
                                   ? g_Plot_Time[std::size_t(position)]
                                   : QString());
-    in.walkStopTime = g_Walk_Stop_Time;
-    in.walkSteps = g_Walk_Steps;
     in.confirmShort = graphCutConfirm;
-    analysis::CutSeries series{g_Sample_Spo2,    g_Sample_Pulse, g_Sample_Time,
-                               g_Plot_Sample_No, g_Plot_Time,    g_Sample_Spo2_Marked};
-    analysis::CutSeriesCopies copies{g_Orig_Spo2, g_Orig_Pulse, g_Orig_Sample_Time,
-                                     g_Orig_Plot_Sample_No, g_Orig_Plot_Time};
-    const analysis::CutResult r = analysis::cutWalkWindow(in, series, copies);
+    const analysis::CutResult r = analysis::cutShownWindow(in);
     if (r.outcome == analysis::CutOutcome::NoWalkStart) {
         platform::Beep();
         return;
@@ -126,7 +108,7 @@ void Form2::WT_6mw_Graph() {
     g_Range_Start_Index = r.rangeStartIndex;
     g_Range_State = 1;
     shell::skipOnFailure([&] { Label19[1].setVisible(false); });
-    graphCutLock(*this, true);
+    analysis::lockCutControls(*this, true);
     if (r.outcome == analysis::CutOutcome::NoWindowStart) {
         platform::Beep();
         return;
@@ -187,7 +169,7 @@ void Form2::WT_6mw_Graph() {
     Module1::Trend_Graph_Draw();
     g_Range_State = 0;
     Command6->setEnabled(true);
-    graphCutLock(*this, false);
+    analysis::lockCutControls(*this, false);
     g_Saved_Window_First = g_Window_First;
     g_Saved_Window_Samples = g_Window_Samples;
     Module1::Walk_Window_Close(0, MUS_Down_Cut_Flag == 1);

@@ -9,6 +9,7 @@
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
+#include "store/TimeText.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTimer>
 
+#include "GraphCreateSupport.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "StoredPair.h"
@@ -31,26 +32,7 @@ const QString kActionFile = QStringLiteral("action-20200501100000");
 class CursorAction : public testing::Test {
 protected:
     void SetUp() override {
-        g_Data_Folder = QDir::currentPath() + "/data";
-        QDir().mkpath(g_Data_Folder);
-        g_Pre_Rest_Minutes = "3";
-        g_Walk_Minutes = "6";
-        g_Post_Rest_Minutes = "3";
-        g_Walk_Stop_Mode = 0;
-        g_Walk_Stop_Sample = 0;
-        g_Walk_Data_Import_Mode = 1;
-        g_Rest_Marker_Count = 0;
-        g_Walk_Graph_Made = 0;
-        g_Pre_Rest_Shortfall = 0;
-        g_Pre_Rest_Shortfall_Keep = 0;
-        g_Full_Span_View = 0;
-        g_Range_State = 0;
-        g_Walk_Start_Time_Text.clear();
-        g_RT_Stop_Sec = 0;
-        f.Opened_Pre_Rest_Minutes = "3";
-        f.Opened_Walk_Minutes = "6";
-        f.Opened_Post_Rest_Minutes = "3";
-        f.Label19[12].setCaption(QString());
+        testsupport::restGraphCreation(f);
         f.SSCommand7->setCaption(QString());
         f.SSCommand4->setForeColor(platform::syscolor::kButtonText);
         f.Label23[5].setCaption(QStringLiteral("〔 過去履歴 ・ データ File 〕"));

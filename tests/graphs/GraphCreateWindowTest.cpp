@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "GraphCreateSupport.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "StoredPair.h"
@@ -48,29 +49,10 @@ private:
 class GraphCreateWindow : public testing::Test {
 protected:
     void SetUp() override {
-        g_Data_Folder = QDir::currentPath() + "/data";
-        QDir().mkpath(g_Data_Folder);
-        g_Pre_Rest_Minutes = "3";
-        g_Walk_Minutes = "6";
-        g_Post_Rest_Minutes = "3";
-        g_Walk_Stop_Mode = 0;
-        g_Walk_Stop_Sample = 0;
-        g_Walk_Data_Import_Mode = 1;
-        g_Rest_Marker_Count = 0;
-        g_Walk_Graph_Made = 0;
-        g_Pre_Rest_Shortfall = 0;
-        g_Pre_Rest_Shortfall_Keep = 0;
+        testsupport::restGraphCreation(f);
         g_Data_File_Invalid = 0;
-        g_Full_Span_View = 0;
-        g_Range_State = 0;
-        g_Walk_Start_Time_Text.clear();
-        g_RT_Stop_Sec = 0;
         g_Borg_Chest_Display = 100;
         g_Borg_Leg_Display = 100;
-        f.Opened_Pre_Rest_Minutes = "3";
-        f.Opened_Walk_Minutes = "6";
-        f.Opened_Post_Rest_Minutes = "3";
-        f.Label19[12].setCaption(QString());
         f.Label23[5].setCaption(QStringLiteral("〔 ダウンロード ・ データ File 〕"));
         testsupport::writeStoredPair(
             "create-20200501100000", 1000, [](int i) { return 90 + i % 8; },

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "analysis/WalkWindowCut.h"
+
+class Form2;
+
+// The walk-window cut over the shown recording, shared by the cut around a walk-start time and
+// the cut around a walk start picked on the graph.
+namespace analysis {
+
+// The inputs that come from the settings and the shown window: interval, phase minutes, the
+// previous walk start and window start, the walk-stop time and the walk steps.
+CutInputs shownCutInputs();
+// The cut over the shown recording's series, keeping the copies a walk-stop fill needs.
+CutResult cutShownWindow(const CutInputs& in);
+// The graph buttons that must wait while a cut is under way.
+void lockCutControls(Form2& f2, bool locked);
+
+}  // namespace analysis
