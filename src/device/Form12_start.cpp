@@ -12,7 +12,6 @@
 #include "platform/ComPorts.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form2.h"
-#include "shell/MS_Form4.h"
 #include "shell/MS_Form5.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
@@ -299,19 +298,12 @@ void Form12::Timer1_Timer() {
 // The box and the press it leads to run inside this tick, so the watchdog's own later ticks are
 // dropped until both are over: no second box, no second press.
 void Form12::watchdogGiveUp() {
-    MS_Form4& box = Forms::MS_Form4();
-    box.setCaption(QStringLiteral("ダウンロード"));
-    box.Label1[0].setCaption(QStringLiteral("接続できません。"));
-    box.Label1[1].setCaption(QString());
-    box.Label1[2].setCaption(
-        QStringLiteral("USBドングル、通信ケーブル接続 及び「機種選択」ﾎﾞﾀﾝで"));
-    box.Label1[3].setCaption(QStringLiteral("Com_Port番号、通信設定、受信形態 を確認して下さい。"));
-    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
-    box.キャンセル->setVisible(false);
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    platform::Beep();
-    box.showForm(true);
+    storemessages::showFourLines(
+        QStringLiteral("ダウンロード"),
+        {QStringLiteral("接続できません。"), QString(),
+         QStringLiteral("USBドングル、通信ケーブル接続 及び「機種選択」ﾎﾞﾀﾝで"),
+         QStringLiteral("Com_Port番号、通信設定、受信形態 を確認して下さい。")},
+        false);
     Idle_Ticks = 0;
     SSCommand10_Click();
 }

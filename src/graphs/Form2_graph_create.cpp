@@ -13,7 +13,6 @@
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form4.h"
 #include "shell/Module1_Time.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
@@ -45,24 +44,16 @@ bool createMinutesAgree(const Form2& f2) {
                              p.post == f2.Opened_Post_Rest_Minutes) {
         return true;
     }
-    MS_Form4& box = Forms::MS_Form4();
-    box.setCaption(QStringLiteral("歩行解析グラフの作成"));
-    box.Label1[0].setCaption(QStringLiteral("システムの歩行時間：") + p.pre + u'-' + p.walk + u'-' +
-                             p.post + QStringLiteral(" 分が設定されています。"));
-    box.Label1[1].setCaption(QStringLiteral("歩行テスト時間：") + f2.Opened_Pre_Rest_Minutes +
-                             u'-' + f2.Opened_Walk_Minutes + u'-' + f2.Opened_Post_Rest_Minutes +
-                             QStringLiteral(" 分での作成は患者履歴リストの"));
-    box.Label1[2].setCaption(QStringLiteral("項目名「テストグラフ」よりグラフ表示して下さい。"));
-    box.Label1[3].setCaption(
-        QStringLiteral("キャンセル の選択時、不正グラフ表示となる場合があります。"));
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
-    box.はい->setVisible(true);
-    box.キャンセル->setVisible(true);
-    box.キャンセル->setEnabled(true);
-    g_Ms_Result = 0;
-    platform::Beep();
-    box.showForm(true);
+    storemessages::showFourLines(
+        QStringLiteral("歩行解析グラフの作成"),
+        {QStringLiteral("システムの歩行時間：") + p.pre + u'-' + p.walk + u'-' + p.post +
+             QStringLiteral(" 分が設定されています。"),
+         QStringLiteral("歩行テスト時間：") + f2.Opened_Pre_Rest_Minutes + u'-' +
+             f2.Opened_Walk_Minutes + u'-' + f2.Opened_Post_Rest_Minutes +
+             QStringLiteral(" 分での作成は患者履歴リストの"),
+         QStringLiteral("項目名「テストグラフ」よりグラフ表示して下さい。"),
+         QStringLiteral("キャンセル の選択時、不正グラフ表示となる場合があります。")},
+        true);
     platform::DoEvents();
     if (g_Ms_Result == 1) {
         return false;

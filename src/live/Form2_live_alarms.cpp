@@ -1,10 +1,10 @@
 #include "live/LiveAlarms.h"
 #include "live/LiveSoundRules.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form4.h"
 #include "shell/Module3_Sound.h"
 #include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
@@ -127,19 +127,12 @@ void Form2::Rx_Connect_Failed() {
     Timer8->setEnabled(false);
     Timer9->setEnabled(false);
     skipOnFailure([] {
-        MS_Form4& box = Forms::MS_Form4();
-        box.setCaption(QStringLiteral(" 通信"));
-        box.Label1[0].setCaption(QStringLiteral("接続できません。"));
-        box.Label1[1].setCaption(QString());
-        box.Label1[2].setCaption(
-            QStringLiteral("パルスオキシメータ、Bluetoothインジケータの表示を確認後"));
-        box.Label1[3].setCaption(QStringLiteral("再接続して下さい。"));
-        box.キャンセル->setCaption(QStringLiteral("キャンセル"));
-        box.キャンセル->setVisible(false);
-        box.はい->setCaption(QStringLiteral("OK"));
-        box.はい->setVisible(true);
-        platform::Beep();
-        box.showForm(true);
+        storemessages::showFourLines(
+            QStringLiteral(" 通信"),
+            {QStringLiteral("接続できません。"), QString(),
+             QStringLiteral("パルスオキシメータ、Bluetoothインジケータの表示を確認後"),
+             QStringLiteral("再接続して下さい。")},
+            false);
     });
     platform::DoEvents();
 

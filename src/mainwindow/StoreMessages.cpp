@@ -5,6 +5,7 @@
 #include "shell/Globals.h"
 #include "shell/MS_Form2.h"
 #include "shell/MS_Form3.h"
+#include "shell/MS_Form4.h"
 
 namespace storemessages {
 
@@ -48,6 +49,23 @@ void notifyTwoLines(const QString& caption, const QString& line0, const QString&
     platform::Beep();
     box.showForm(true);
     platform::DoEvents();
+}
+
+int showFourLines(const QString& caption, const std::array<QString, 4>& lines, bool withCancel) {
+    MS_Form4& box = Forms::MS_Form4();
+    box.setCaption(caption);
+    for (int i = 0; i < 4; ++i) {
+        box.Label1[i].setCaption(lines[std::size_t(i)]);
+    }
+    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
+    box.キャンセル->setVisible(withCancel);
+    box.キャンセル->setEnabled(true);
+    box.はい->setCaption(QStringLiteral("OK"));
+    box.はい->setVisible(true);
+    g_Ms_Result = 0;
+    platform::Beep();
+    box.showForm(true);
+    return g_Ms_Result;
 }
 
 }  // namespace storemessages

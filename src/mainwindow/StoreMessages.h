@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 // The questions and notices of the save and of the date and time change, through the
 // program's message boxes.
@@ -10,6 +11,9 @@ namespace storemessages {
 int ask(const QString& caption, const QString& line0, const QString& line1);
 // MS_Form3 with the button "OK".
 void notify(const QString& caption, const QString& text);
+// MS_Form4 with four lines, its button "OK" and, when asked for, "キャンセル"; the answer as
+// g_Ms_Result leaves it (1 = OK, 0 = キャンセル). Pending events are left to the caller.
+int showFourLines(const QString& caption, const std::array<QString, 4>& lines, bool withCancel);
 // MS_Form2 as a notice of two lines: its button "OK" shown, "いいえ" hidden.
 void notifyTwoLines(const QString& caption, const QString& line0, const QString& line1);
 

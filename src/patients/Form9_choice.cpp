@@ -1,6 +1,7 @@
 #include "graphs/Module2_GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PatientFieldRules.h"
+#include "mainwindow/StoreMessages.h"
 #include "patients/Form9.h"
 #include "patients/PatientChoice.h"
 #include "patients/PatientFileList.h"
@@ -9,7 +10,6 @@
 #include "platform/Clock.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form4.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
@@ -21,20 +21,9 @@ using store::trimBlanks;
 
 // The box that confirms the choice; true for OK.
 bool choiceConfirmed(const patients::ChoiceLines& lines) {
-    MS_Form4& box = Forms::MS_Form4();
-    box.setCaption(QStringLiteral("患者情報確認"));
-    box.Label1[0].setCaption(QStringLiteral("選択患者情報"));
-    box.Label1[1].setCaption(lines.id);
-    box.Label1[2].setCaption(lines.name);
-    box.Label1[3].setCaption(lines.length);
-    box.キャンセル->setEnabled(true);
-    box.キャンセル->setVisible(true);
-    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
-    box.はい->setVisible(true);
-    box.はい->setCaption(QStringLiteral("OK"));
-    g_Ms_Result = 0;
-    platform::Beep();
-    box.showForm(true);
+    storemessages::showFourLines(
+        QStringLiteral("患者情報確認"),
+        {QStringLiteral("選択患者情報"), lines.id, lines.name, lines.length}, true);
     platform::DoEvents();
     platform::DoEvents();
     return g_Ms_Result == 1;
