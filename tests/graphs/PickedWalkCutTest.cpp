@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "CutRecording.h"
 #include "analysis/WalkWindowCut.h"
 #include "platform/Dora.h"
 
@@ -9,39 +10,9 @@ using analysis::CutOutcome;
 using analysis::ShortPhase;
 using platform::dora::Num2Time;
 using platform::dora::Time2Num;
+using testsupport::CutRecording;
 
 namespace {
-
-// A recording plotted whole from its first sample: samples 0 to count at 1 s from `start`, with
-// values that tell a moved sample apart, and the series sized with room behind as the loader
-// leaves them.
-struct PickedRecording {
-    std::vector<int> spo2, pulse, plotNo, marked;
-    std::vector<QString> time, plotTime;
-    std::vector<int> origSpo2, origPulse, origPlotNo;
-    std::vector<QString> origTime, origPlotTime;
-
-    PickedRecording(int count, const QString& start) {
-        const int size = count + 11;
-        spo2.assign(size, 0);
-        pulse.assign(size, 0);
-        plotNo.assign(size, 0);
-        marked.assign(size, 0);
-        time.assign(size, QString());
-        plotTime.assign(size, QString());
-        for (int i = 0; i <= count; ++i) {
-            spo2[i] = 80 + i % 19;
-            pulse[i] = 60 + i % 41;
-            time[i] = Num2Time((Time2Num(start) + i) % 86400);
-            plotNo[i] = i;
-            plotTime[i] = time[i];
-        }
-    }
-    analysis::CutSeries series() { return {spo2, pulse, time, plotNo, plotTime, marked}; }
-    analysis::CutSeriesCopies copies() {
-        return {origSpo2, origPulse, origTime, origPlotNo, origPlotTime};
-    }
-};
 
 // 3, 6 and 3 minutes at 1 s: 180, 360 and 180 samples, 720 in all.
 analysis::CutInputs pickedInputs(int count, qint32 position) {
@@ -179,7 +150,7 @@ TEST(PickedWalkCut, ShortPhasesAskAndPadWithEmptySamples) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PickedRecording rec(c.count, "10:00:00");
+        CutRecording rec(c.count, 1, "10:00:00");
         analysis::CutInputs in = pickedInputs(c.count, c.position);
         std::vector<ShortPhase> asked;
         in.confirmShort = [&](ShortPhase phase) {
@@ -212,7 +183,7 @@ TEST(PickedWalkCut, ShortPhasesAskAndPadWithEmptySamples) {
 }
 
 TEST(PickedWalkCut, PaddingContinuesTheClockWithEmptySamples) {
-    PickedRecording rec(640, "10:00:00");
+    CutRecording rec(640, 1, "10:00:00");
     analysis::CutInputs in = pickedInputs(640, 180);
     in.confirmShort = [](ShortPhase) { return true; };
     analysis::CutSeries series = rec.series();
@@ -232,7 +203,7 @@ TEST(PickedWalkCut, PaddingContinuesTheClockWithEmptySamples) {
 TEST(PickedWalkCut, ShortWalkWithoutRoomForTheRestIsRefusedAfterTheQuestion) {
     for (const char* pre : {"0", "10"}) {
         SCOPED_TRACE(pre);
-        PickedRecording rec(400, "10:00:00");
+        CutRecording rec(400, 1, "10:00:00");
         analysis::CutInputs in = pickedInputs(400, 200);
         in.preMinutes = pre;
         std::vector<ShortPhase> asked;
@@ -251,7 +222,7 @@ TEST(PickedWalkCut, ShortWalkWithoutRoomForTheRestIsRefusedAfterTheQuestion) {
 
 TEST(PickedWalkCut, WindowAcrossMidnight) {
     // Window 23:58:30 to 00:10:30: 720 s only once a day is added.
-    PickedRecording rec(1200, "23:55:30");
+    CutRecording rec(1200, 1, "23:55:30");
     analysis::CutInputs in = pickedInputs(1200, 360);
     analysis::CutSeries series = rec.series();
     analysis::CutSeriesCopies copies = rec.copies();
@@ -264,7 +235,7 @@ TEST(PickedWalkCut, WindowAcrossMidnight) {
 }
 
 TEST(PickedWalkCut, NoTimeAtThePickedPositionCutsNothing) {
-    PickedRecording rec(300, "10:00:00");
+    CutRecording rec(300, 1, "10:00:00");
     analysis::CutSeries series = rec.series();
     analysis::CutSeriesCopies copies = rec.copies();
     const analysis::CutResult r = analysis::cutWalkWindow(pickedInputs(300, 305), series, copies);
@@ -273,7 +244,7 @@ TEST(PickedWalkCut, NoTimeAtThePickedPositionCutsNothing) {
 
 TEST(PickedWalkCut, WalkStopFillsTheRestOfTheWalkWithoutQuestions) {
     // Stopped after 4 of 6 minutes: two minutes of empty samples, 121 positions.
-    PickedRecording rec(900, "10:00:00");
+    CutRecording rec(900, 1, "10:00:00");
     analysis::CutInputs in = pickedInputs(900, 200);
     in.walkStopFill = true;
     in.walkStartTime = rec.plotTime[200];
