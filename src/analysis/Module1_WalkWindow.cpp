@@ -66,30 +66,15 @@ void Module1::Walk_Window_Make() {
         return;
     }
     g_Range_State = 2;
-    if (r.walkStop) {
-        g_Orig_Copied = r.walkStop->copied ? 1 : g_Orig_Copied;
-        g_Walk_Remaining_Time = r.walkStop->remainingTime;
-        g_Stop_Fill_Count = r.walkStop->fillCount;
-    }
+    analysis::keepWalkStopFill(r);
     if (r.outcome == analysis::CutOutcome::Refused) {
         windowCutRefusal();
         return;
     }
 
-    if (r.postRestSamples) {
-        g_Post_Rest_Samples = *r.postRestSamples;
-    }
-    g_Range_Start_Index = r.rangeStartIndex;
-    g_Range_End_Index = r.rangeEndIndex;
     f2.setMousePointer(platform::Form::Hourglass);
     g_Range_Start = int(std::lround(r.rangeStart));
-    g_Range_Start_Sample = r.rangeStartSample;
-    g_Range_End_Sample = r.rangeEndSample;
-    g_Tail_Shortfall = r.tailShortfall;
-    g_Window_Samples = r.windowSamples;
-    g_Window_First = r.windowFirst;
-    g_Graph_Walk_Start_Time = r.graphWalkStartTime;
-    g_Window_End_Time = r.windowEndTime;
+    analysis::keepCutWindow(r);
 
     f2.Label50[45].setVisible(true);
     if (g_Walk_Stop_Sample != 0) {

@@ -29,6 +29,29 @@ CutResult cutShownWindow(const CutInputs& in) {
     return cutWalkWindow(in, series, copies);
 }
 
+void keepWalkStopFill(const CutResult& r) {
+    if (r.walkStop) {
+        g_Orig_Copied = r.walkStop->copied ? 1 : g_Orig_Copied;
+        g_Walk_Remaining_Time = r.walkStop->remainingTime;
+        g_Stop_Fill_Count = r.walkStop->fillCount;
+    }
+}
+
+void keepCutWindow(const CutResult& r) {
+    if (r.postRestSamples) {
+        g_Post_Rest_Samples = *r.postRestSamples;
+    }
+    g_Range_Start_Index = r.rangeStartIndex;
+    g_Range_End_Index = r.rangeEndIndex;
+    g_Range_Start_Sample = r.rangeStartSample;
+    g_Range_End_Sample = r.rangeEndSample;
+    g_Tail_Shortfall = r.tailShortfall;
+    g_Window_Samples = r.windowSamples;
+    g_Window_First = r.windowFirst;
+    g_Graph_Walk_Start_Time = r.graphWalkStartTime;
+    g_Window_End_Time = r.windowEndTime;
+}
+
 void lockCutControls(Form2& f2, bool locked) {
     for (QWidget* w : std::initializer_list<QWidget*>{&f2.SSPanel6[3], f2.SSCommand4, f2.SSCommand7,
                                                       f2.SSFrame2, f2.SSFrame4}) {

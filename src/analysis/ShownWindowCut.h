@@ -13,6 +13,10 @@ namespace analysis {
 CutInputs shownCutInputs();
 // The cut over the shown recording's series, keeping the copies a walk-stop fill needs.
 CutResult cutShownWindow(const CutInputs& in);
+// What a walk-stop fill of the cut leaves for the undo and the read-outs.
+void keepWalkStopFill(const CutResult& r);
+// The cut window and its range into the program-wide window values.
+void keepCutWindow(const CutResult& r);
 // The graph buttons that must wait while a cut is under way.
 void lockCutControls(Form2& f2, bool locked);
 

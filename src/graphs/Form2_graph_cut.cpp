@@ -115,11 +115,7 @@ void Form2::WT_6mw_Graph() {
     }
     g_Range_State = 2;
     g_Stop_Fill_Done = r.walkStop ? 1 : 0;
-    if (r.walkStop) {
-        g_Orig_Copied = r.walkStop->copied ? 1 : g_Orig_Copied;
-        g_Walk_Remaining_Time = r.walkStop->remainingTime;
-        g_Stop_Fill_Count = r.walkStop->fillCount;
-    }
+    analysis::keepWalkStopFill(r);
     if (r.outcome == analysis::CutOutcome::Declined) {
         graphCutAbandon();
         return;
@@ -133,19 +129,8 @@ void Form2::WT_6mw_Graph() {
     }
 
     g_Window_Pad_Kind = r.padKind;
-    if (r.postRestSamples) {
-        g_Post_Rest_Samples = *r.postRestSamples;
-    }
-    g_Range_Start_Index = r.rangeStartIndex;
-    g_Range_End_Index = r.rangeEndIndex;
     setMousePointer(platform::Form::Hourglass);
-    g_Range_Start_Sample = r.rangeStartSample;
-    g_Range_End_Sample = r.rangeEndSample;
-    g_Tail_Shortfall = r.tailShortfall;
-    g_Window_Samples = r.windowSamples;
-    g_Window_First = r.windowFirst;
-    g_Graph_Walk_Start_Time = r.graphWalkStartTime;
-    g_Window_End_Time = r.windowEndTime;
+    analysis::keepCutWindow(r);
 
     Label50[45].setVisible(true);
     Label50[45].setCaption(graphs::walkStartCaption(g_RT_Capture_Source == 2
