@@ -1131,4 +1131,19 @@ public:
 private:
     const bool m_Cursor_Readout_Wired = wireCursorReadout();
     bool wireCursorReadout();
+
+public:
+    // Opening a test from the history list and the past-test comparison; each routine is called
+    // from several files.
+    void vsFlexGrid2_Row_Open();
+    void Row_Open_Restore();
+    int Row_Open_Take_Over();
+    void Search_Processing();
+    void Kensa_Rireki_Sort();
+    void Compare_Flg_Chk();
+    void vsFlexGrid1_Row_Open();
+    void Compare_Patient_Old_data();
+    void Old_Files_Clear();
+    void WDSP();
+    void Compare_6mw_GF2();
 };

@@ -13,3 +13,5 @@ void Form2::Command9_Click(int Index) {
     g_Cmp_Count = 0;
     Legs_Borg_Panels_Show();
 }
+
+void Form2::Old_Files_Clear() {}
