@@ -53,6 +53,26 @@ QString borgText(double value) {
     return text.contains(u'.') ? QStringLiteral("0") + text.trimmed() : text;
 }
 
+CursorSetting cursorSetting(bool step, const QString& status, const QString& createCaption,
+                            bool frame4Visible) {
+    const QString create = createCaption.trimmed();
+    const bool elapsed = (step || !frame4Visible) &&
+                         (create == QStringLiteral("選 択") || create == QStringLiteral("開 始"));
+    const QString live = status.trimmed();
+    const bool measuring = live.startsWith(QStringLiteral("測定開始より")) ||
+                           live.startsWith(QStringLiteral("開始より"));
+    if (elapsed && !(step && measuring)) {
+        return CursorSetting::Elapsed;
+    }
+    return measuring ? CursorSetting::LiveContinuous : CursorSetting::WalkTest;
+}
+
+bool creationShown(const QString& createCaption) {
+    const QString create = createCaption.trimmed();
+    return create == QStringLiteral("作 成") || create == QStringLiteral("選 択") ||
+           create == QStringLiteral("開 始");
+}
+
 QString phaseCaption(const QString& prefix, const QString& time) {
     const QString t = time.trimmed();
     if (t.startsWith(QStringLiteral("00")) && t.size() >= 8) {
@@ -79,11 +99,58 @@ void cursorReadout(const CursorInputs& in, double x, CursorTexts& out) {
             readoutRound((q - (walkSamples + in.preRestSamples)) * interval));
     };
 
+    // A step reads the Borg values only inside a walk-test window and leaves the chest word
+    // alone; the mouse reads them near the start of any graph.
+    const bool borgWindow = in.windowSamples < 10 * walkSeconds && in.windowFirst > 0;
+    const auto borgAt = [&](const std::vector<double>& series) -> std::optional<QString> {
+        if (const auto b = readoutAt(series, in.mousePlotPos + 1LL)) {
+            return QStringLiteral("Borg _") + borgText(*b);
+        }
+        return std::nullopt;
+    };
+    const auto mouseBorg = [&](int drawn, const std::vector<double>& series, QString& value,
+                               QString& word, const QString& wordText) {
+        if (drawn != 1 || in.mousePlotPos >= kReadoutBorgLimit) {
+            value.clear();
+            word.clear();
+        } else if (const auto v = borgAt(series)) {
+            value = *v;
+            word = wordText;
+        }
+    };
+    const auto ownBorgs = [&] {
+        const QString legsWord = QStringLiteral("下肢部");
+        if (!in.step) {
+            mouseBorg(in.borgChestDrawn, in.own.borgChest, out.chestBorg, out.chestWord,
+                      QStringLiteral("胸部"));
+            mouseBorg(in.borgLegsDrawn, in.own.borgLegs, out.legsBorg, out.legsWord, legsWord);
+            return;
+        }
+        if (in.borgChestDrawn == 1 && borgWindow) {
+            if (const auto v = borgAt(in.own.borgChest)) {
+                out.chestBorg = *v;
+            }
+        }
+        if (in.borgLegsDrawn != 1) {
+            return;
+        }
+        if (!borgWindow) {
+            out.legsBorg.clear();
+            out.legsWord.clear();
+        } else if (const auto v = borgAt(in.own.borgLegs)) {
+            out.legsBorg = *v;
+            out.legsWord = legsWord;
+        }
+    };
+
     ReadoutPhase phase;
     if (in.rangeState != 2) {
         const auto time = readoutAt(in.own.time, p);
         if (!time || time->isEmpty()) {
             readoutClear(out);
+            if (in.step) {
+                ownBorgs();
+            }
         } else {
             if (in.walkStopSample != 0 && in.walkStopMode == 1) {
                 const int fill = x > windowEnd ? in.stopFillCount - 1 : 0;
@@ -118,7 +185,8 @@ void cursorReadout(const CursorInputs& in, double x, CursorTexts& out) {
                     }
                     break;
             }
-            out.phaseShown = true;
+            out.phaseShown = in.step ? in.stepShowsPhase : true;
+            out.phaseBlack = true;
             out.phase = phaseCaption(phase.prefix, phase.time);
 
             out.spo2Word = QStringLiteral("SpO");
@@ -133,26 +201,11 @@ void cursorReadout(const CursorInputs& in, double x, CursorTexts& out) {
             } else {
                 out.spo2 = QStringLiteral(" _") + readoutNumber(spo2);
                 if (const auto pulse = readoutAt(in.own.pulse, p)) {
-                    out.pulse = QStringLiteral("PR _") + readoutNumber(*pulse);
+                    out.pulse = (in.step ? QStringLiteral("PR_") : QStringLiteral("PR _")) +
+                                readoutNumber(*pulse);
                 }
             }
-
-            const auto borg = [&](int drawn, const std::vector<double>& series, QString& value,
-                                  QString& word, const QString& wordText) {
-                if (drawn == 1 && in.mousePlotPos < kReadoutBorgLimit) {
-                    if (const auto b = readoutAt(series, in.mousePlotPos + 1LL)) {
-                        value = QStringLiteral("Borg _") + borgText(*b);
-                        word = wordText;
-                    }
-                } else {
-                    value.clear();
-                    word.clear();
-                }
-            };
-            borg(in.borgChestDrawn, in.own.borgChest, out.chestBorg, out.chestWord,
-                 QStringLiteral("胸部"));
-            borg(in.borgLegsDrawn, in.own.borgLegs, out.legsBorg, out.legsWord,
-                 QStringLiteral("下肢部"));
+            ownBorgs();
         }
 
         if (in.rangeState == 1 && time && !time->isEmpty()) {
@@ -165,10 +218,13 @@ void cursorReadout(const CursorInputs& in, double x, CursorTexts& out) {
                 if (d < 0) {
                     d += 86400;
                 }
-                const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+                const auto two = [](int n) {
+                    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+                };
                 out.phaseShown = true;
-                out.phase = QStringLiteral("休憩範囲 _ ") + two(d % 3600 / 60) +
-                            QStringLiteral("：") + two(d % 60);
+                out.phase =
+                    (in.step ? QStringLiteral("選択範囲 _") : QStringLiteral("休憩範囲 _ ")) +
+                    two(d % 3600 / 60) + QStringLiteral("：") + two(d % 60);
             }
         }
     }
@@ -192,13 +248,16 @@ void cursorReadout(const CursorInputs& in, double x, CursorTexts& out) {
                 out.cmpTime = readoutAt(in.cmp.time, p).value_or(QString()).trimmed();
             }
         }
-        const bool inWindow = in.windowFirst >= 0 && in.windowSamples < 10 * walkSeconds;
+        const bool inWindow =
+            in.step ? borgWindow : in.windowFirst >= 0 && in.windowSamples < 10 * walkSeconds;
         const auto cmpBorg = [&](int drawn, const std::vector<double>& series, QString& value) {
             if (drawn != 1) {
                 return;
             }
             if (!inWindow) {
-                value.clear();
+                if (!in.step) {
+                    value.clear();
+                }
             } else if (const auto b = readoutAt(series, in.mousePlotPos + 1LL)) {
                 value = borgText(*b);
             }

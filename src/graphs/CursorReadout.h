@@ -14,6 +14,8 @@ struct CursorTexts {
     QString time;   // Label19(0)
     QString phase;  // Label19(1)
     bool phaseShown = false;
+    // Set when the phase caption was written, which gives it black text.
+    bool phaseBlack = false;
     QString spo2;       // Label19(2)
     QString pulse;      // Label19(3)
     QString spo2Word;   // Label19(8)
@@ -60,7 +62,20 @@ struct CursorInputs {
     int borgLegsDrawn = 0;
     // The cursor's whole plot position, which the Borg values are read one after.
     int mousePlotPos = 0;
+    // A step of the cursor reads at mousePlotPos with its own wording and Borg conditions.
+    bool step = false;
+    // After a step the phase caption is shown only while a recording or a walk-test graph is
+    // on show (the creation button reads "作 成", "選 択" or "開 始").
+    bool stepShowsPhase = false;
 };
+
+// The setting the phase caption is read in, from the live graph's status caption, the caption
+// of the graph-creation button and whether the live patient frame is shown. After a step the
+// elapsed time does not depend on the frame and the measuring point wins over it.
+CursorSetting cursorSetting(bool step, const QString& status, const QString& createCaption,
+                            bool frame4Visible);
+// Whether the creation button's caption shows a recording or a walk-test graph.
+bool creationShown(const QString& createCaption);
 
 // " 5", "-5", " .5": a blank or the sign, no zero before the point.
 QString readoutNumber(double value);

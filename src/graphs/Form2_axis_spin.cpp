@@ -11,11 +11,13 @@
 
 namespace {
 
-// Each spinner stands in its graph's axis strip, under the top caption or over the bottom one.
-constexpr int kAxisSpinLeft = 150;
+// Each spinner stands inside its graph's left edge, in the top or bottom corner beside the
+// axis strip, so that neither the strip's numbers nor its captions are covered. The graphs lie
+// in the graph panel under the page's other controls, so the spinners stay in sight.
+constexpr int kAxisSpinLeft = 630;
 constexpr int kAxisSpinWidth = 300;
 constexpr int kAxisSpinHeight = 420;
-constexpr int kAxisSpinTops[4] = {690, 2640, 3630, 5580};
+constexpr int kAxisSpinTops[4] = {450, 2850, 3390, 5790};
 
 }  // namespace
 
@@ -79,8 +81,13 @@ void Form2::axisSpinPress(int Index, bool up) {
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();
         if (g_Past_Test_State == 1) {
+            Compare_6mw_GF2();
             Compare_Break_Show();
             WT_Make_Graph2();
         }
+    }
+    // The compared tests are drawn again on the new scale.
+    if (g_Cmp_Count != 0) {
+        vsFlexGrid1_Row_Open();
     }
 }

@@ -96,16 +96,9 @@ void Form2::Cursor_Readout(int graph, double x) {
         }
     }
 
-    graphs::CursorSetting setting = graphs::CursorSetting::WalkTest;
-    if (status.startsWith(QStringLiteral("測定開始より")) ||
-        status.startsWith(QStringLiteral("開始より"))) {
-        setting = graphs::CursorSetting::LiveContinuous;
-    }
-    const QString create = SSCommand11->caption().trimmed();
-    if (!Frame4->visible() &&
-        (create == QStringLiteral("選 択") || create == QStringLiteral("開 始"))) {
-        setting = graphs::CursorSetting::Elapsed;
-    }
+    const QString create = SSCommand11->caption();
+    const graphs::CursorSetting setting =
+        graphs::cursorSetting(step, status, create, Frame4->visible());
 
     graphs::CursorTexts t{.time = Label19[0].caption(),
                           .phase = Label19[1].caption(),
@@ -142,7 +135,9 @@ void Form2::Cursor_Readout(int graph, double x) {
         .pastTestState = g_Past_Test_State,
         .borgChestDrawn = g_Borg_Chest_Drawn,
         .borgLegsDrawn = g_Borg_Legs_Drawn,
-        .mousePlotPos = g_Mouse_Plot_Pos};
+        .mousePlotPos = g_Mouse_Plot_Pos,
+        .step = step,
+        .stepShowsPhase = graphs::creationShown(create)};
     graphs::cursorReadout(in, x, t);
 
     const std::pair<int, const QString*> labels[] = {
@@ -153,7 +148,7 @@ void Form2::Cursor_Readout(int graph, double x) {
         Label19[index].setCaption(*text);
         Label19[index].setVisible(index != 1 || t.phaseShown);
     }
-    if (t.phaseShown) {
+    if (t.phaseBlack) {
         Label19[1].setForeColor(platform::colour::kBlack);
     }
     SSPanel13->setCaption(t.legsBorg);

@@ -1,6 +1,7 @@
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
+#include "store/Globals.h"
 
 namespace {
 
@@ -40,6 +41,10 @@ void Form2::SSCommand6_Click(int Index) {
     }
     if (Index == 0) {
         Scale_Toggle();
+        // The compared tests are drawn again on the new scale.
+        if (g_Cmp_Count != 0) {
+            vsFlexGrid1_Row_Open();
+        }
     } else if (Index == 4) {
         Span_Switch();
     }

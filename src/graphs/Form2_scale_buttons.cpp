@@ -60,6 +60,11 @@ void Form2::Scale_Toggle() {
     Module1::Borg_Graph_Draw();
     Module1::Trend_Marker_Draw();
     Module1::Borg_Graph_Draw();
+    if (g_Past_Test_State == 1) {
+        Compare_6mw_GF2();
+        Compare_Break_Show();
+        WT_Make_Graph2();
+    }
 }
 
 // The sample list over the graphs: shown and filled when hidden, hidden when shown.

@@ -130,8 +130,15 @@ void Form2::Span_To_Walk() {
     skipOnFailure(Module1::Trend_Graph_Draw);
     skipOnFailure(Module1::Borg_Graph_Draw);
     skipOnFailure(Module1::Trend_Marker_Draw);
-    if (Test_Record.Past_Test_State == 1) {
+    // The reloaded test was saved with a comparison: its compared tests are loaded again.
+    const bool compared = Test_Record.Past_Test_State == 1;
+    if (compared) {
         g_Past_Test_State = 2;
+    }
+    if (compared || g_Cmp_Count != 0) {
+        skipOnFailure([this] { vsFlexGrid1_Row_Open(); });
+    }
+    if (compared) {
         skipOnFailure([this] { Label65[0].setEnabled(true); });
     }
     setMousePointer(DefaultPointer);

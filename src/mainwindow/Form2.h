@@ -1146,4 +1146,16 @@ public:
     void Old_Files_Clear();
     void WDSP();
     void Compare_6mw_GF2();
+
+public:
+    // The graph panel that holds the trend graphs and the alarm strip; the pointer crossing it
+    // between the graphs rests the step buttons. The sample-list button's hover looks.
+    platform::SSPanel* SSPanel1 = new platform::SSPanel(SSTab1->page(1));
+    void SSPanel1_MouseMove();
+    void SSPanel6_MouseOver(int Index);
+    void SSPanel6_MouseLeave(int Index);
+
+private:
+    const bool m_Graph_Panel_Wired = wireGraphPanel();
+    bool wireGraphPanel();
 };

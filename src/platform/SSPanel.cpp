@@ -73,9 +73,18 @@ void SSPanel::setHighlight(bool on) {
     }
 }
 
+void SSPanel::setBackStyle(int style) {
+    if (style != m_backStyle) {
+        m_backStyle = style;
+        update();
+    }
+}
+
 void SSPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(backColor()));
+    if (m_backStyle != Transparent) {
+        painter.fillRect(rect(), toQColor(backColor()));
+    }
     QRect inside = rect();
     if (m_highlight) {
         painter.setPen(Qt::black);

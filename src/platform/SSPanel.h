@@ -49,6 +49,10 @@ public:
     // The panel's Boolean marking (the windows' highlight or pressed flag), drawn as an outline.
     bool highlight() const { return m_highlight; }
     void setHighlight(bool on);
+    // A transparent panel paints no background: what lies under it shows through.
+    enum BackStyle { Transparent = 0, Opaque = 1 };
+    int backStyle() const { return m_backStyle; }
+    void setBackStyle(int style);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +65,7 @@ private:
     int m_borderWidth = 3;
     int m_alignment = CenterMiddle;
     bool m_highlight = false;
+    int m_backStyle = Opaque;
 };
 
 }  // namespace platform

@@ -204,6 +204,28 @@ TEST_F(SpanView, AStoredTestComesBackFromItsFile) {
     EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{300});
 }
 
+// The view's reload takes the comparison state from the reloaded record, whatever was shown.
+TEST_F(SpanView, ASavedComparisonComesBackWithTheTest) {
+    g_Data_Folder = QDir::currentPath() + "/data";
+    QDir().mkpath(g_Data_Folder);
+    g_Cmp_Count = 0;
+    for (const auto& [saved, expected] : {std::pair{0, 0}, std::pair{1, 2}}) {
+        store::Test_Record stored;
+        stored.Saved_Window_Samples = 720;
+        stored.Pre_Rest_Minutes = "3";
+        stored.Walk_Minutes = "6";
+        stored.Post_Rest_Minutes = "3";
+        stored.Past_Test_State = saved;
+        ASSERT_TRUE(
+            store::writeTestRecordFile(store::recordFilePath(g_Data_Folder, "span-cmp"), stored));
+        g_Test_File = "span-cmp";
+        g_Past_Test_State = 1 - saved;
+        pressSpan();
+        pressSpan();
+        EXPECT_EQ(g_Past_Test_State, expected) << saved;
+    }
+}
+
 TEST_F(SpanView, ShortRecordingCommentTicksAndDisabledBoxes) {
     useRecording(600);
     g_Window_First = 0;

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "MainWindowSupport.h"
+#include "analysis/AnalysisGlobals.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+#include "platform/Dora.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+constexpr std::uint32_t readoutBYellow = 0x00FFFF;
+constexpr std::uint32_t readoutBHover = 0xE0E0E0;
+
+void readoutBMove(QWidget* w, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+// A 3/6/3-minute recording at 2 s per sample in a window from sample 5: SpO2 96, PR 80 from
+// 10:00:00, chest Borg 0.5 and legs Borg 3 everywhere.
+void readoutBShowRecording(Form2& f) {
+    g_Sample_Interval = 2;
+    g_Pre_Rest_Minutes = "3";
+    g_Walk_Minutes = "6";
+    g_Window_Samples = 360;
+    g_Window_First = 5;
+    g_Sample_Count = 400;
+    g_Plot_Window_Offset = 0;
+    g_Pre_Rest_Samples = 90;
+    g_Walk_Stop_Sample = 0;
+    g_Range_State = 0;
+    g_Past_Test_State = 0;
+    g_Borg_Chest_Drawn = 1;
+    g_Borg_Legs_Drawn = 1;
+    g_Plot_Time.assign(401, QString());
+    for (int i = 0; i <= 400; ++i) {
+        g_Plot_Time[i] = platform::dora::Num2Time(36000 + 2 * i);
+    }
+    g_Plot_Spo2.assign(401, 96);
+    g_Plot_Pulse.assign(401, 80);
+    g_Plot_Borg_Chest.assign(401, 0.5);
+    g_Plot_Borg_Legs.assign(401, 3);
+    f.Label19[12].setCaption(QString());
+    f.show();
+    f.SSTab1->setTab(1);
+}
+
+}  // namespace
+
+TEST(GraphPanelWindow, CrossingThePanelRestsTheStepButtonsAndHidesTheAlarmNote) {
+    Form2& f = testsupport::loadMainWindow();
+    f.show();
+    f.SSTab1->setTab(1);
+    for (QWidget* graph : std::initializer_list<QWidget*>{f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+        EXPECT_EQ(graph->parentWidget(), f.SSPanel1);
+        EXPECT_TRUE(f.SSPanel1->geometry().contains(graph->geometry()));
+    }
+    f.Step_Width = 7;
+    f.Timer32[0].setEnabled(true);
+    f.Timer32[1].setEnabled(true);
+    f.SSPanel9[2].setBackColor(readoutBYellow);
+    f.Label8->setVisible(true);
+
+    // Over a graph the panel itself hears nothing.
+    readoutBMove(f.VSDraw2, {5, 5});
+    EXPECT_EQ(f.Step_Width, 7);
+
+    // The gap above the first graph belongs to the panel.
+    readoutBMove(f.SSPanel1, {f.VSDraw1->x() + 5, f.VSDraw1->y() / 2});
+    EXPECT_FALSE(f.Label8->visible());
+    EXPECT_EQ(f.Step_Width, 1);
+    EXPECT_FALSE(f.Timer32[0].enabled());
+    EXPECT_FALSE(f.Timer32[1].enabled());
+    EXPECT_EQ(f.SSPanel9[2].backColor(), platform::syscolor::kButtonFace);
+}
+
+TEST(GraphPanelWindow, SampleListButtonHover) {
+    Form2& f = testsupport::loadMainWindow();
+    for (const bool listShown : {false, true}) {
+        f.List2->setVisible(listShown);
+        f.SSPanel6[3].setForeColor(0x123456);
+        f.SSCommand6[0].setBackColor(readoutBHover);
+        f.SSCommand6[4].setBackColor(readoutBHover);
+        f.SSCommand2->setBackColor(readoutBHover);
+        emit f.SSPanel6[3].MouseEnter();
+        EXPECT_EQ(f.SSCommand6[0].backColor(), platform::syscolor::kButtonFace);
+        EXPECT_EQ(f.SSCommand6[4].backColor(), platform::syscolor::kButtonFace);
+        EXPECT_EQ(f.SSCommand2->backColor(), platform::syscolor::kButtonFace);
+        EXPECT_EQ(f.SSPanel6[3].foreColor(), listShown ? 0x123456u : 0xFFFFFFu) << listShown;
+        emit f.SSPanel6[3].MouseLeave();
+        EXPECT_EQ(f.SSPanel6[3].foreColor(), listShown ? 0x123456u : 0u) << listShown;
+    }
+    f.List2->setVisible(false);
+}
+
+TEST(GraphPanelWindow, AStepReadsWithItsOwnWording) {
+    Form2& f = testsupport::loadMainWindow();
+    readoutBShowRecording(f);
+    f.Step_Width = 1;
+    f.Frame4->setVisible(true);
+    f.SSCommand11->setCaption(QStringLiteral("選 択"));
+    f.Label19[13].setCaption("keep");
+    f.Label19[10].setCaption("keep");
+    g_Mouse_Plot_Pos = 29;
+    f.Command12_Click(2);
+    // The elapsed time whatever the patient frame, the pulse without its blank, the Borg values
+    // inside the walk-test window with the chest word left as it was.
+    EXPECT_EQ(f.Label19[1].caption(), "経過時間 _ 01：00");
+    EXPECT_TRUE(f.Label19[1].visible());
+    EXPECT_EQ(f.Label19[3].caption(), "PR_ 80");
+    EXPECT_EQ(f.Label19[13].caption(), "Borg _0.5");
+    EXPECT_EQ(f.Label19[10].caption(), "keep");
+    EXPECT_EQ(f.SSPanel13->caption(), "Borg _ 3");
+    EXPECT_EQ(f.SSPanel14->caption(), "下肢部");
+
+    // With no recording or graph on show the phase caption is hidden.
+    f.SSCommand11->setCaption(QString());
+    f.Command12_Click(2);
+    EXPECT_FALSE(f.Label19[1].visible());
+    EXPECT_EQ(f.Label19[0].caption(), "測定時刻 _ 10:01:02");
+    f.Frame4->setVisible(false);
+}
+
+// The spinners stand over their graphs, clear of the axis strips with their numbers and of the
+// limit captions.
+TEST(GraphPanelWindow, AxisSpinnersCoverNoNumberOrCaption) {
+    Form2& f = testsupport::loadMainWindow();
+    f.show();
+    f.SSTab1->setTab(1);
+    QWidget* page = f.SSTab1->page(1);
+    const QWidget* covered[] = {&f.VSDraw7[0], &f.VSDraw7[1], f.Label1,
+                                f.Label2,      f.Label9,      f.Label10};
+    for (int i = 0; i <= 3; ++i) {
+        const QRect spin(f.CSSpin3[i].mapTo(page, QPoint(0, 0)), f.CSSpin3[i].size());
+        for (const QWidget* w : covered) {
+            EXPECT_FALSE(spin.intersects(QRect(w->mapTo(page, QPoint(0, 0)), w->size())))
+                << i << " " << w->objectName().toStdString();
+        }
+        const QWidget* top = page->childAt(spin.center());
+        EXPECT_TRUE(top == &f.CSSpin3[i] || f.CSSpin3[i].isAncestorOf(top)) << i;
+        const QWidget* graph = i <= 1 ? f.VSDraw1 : f.VSDraw2;
+        EXPECT_TRUE(QRect(graph->mapTo(page, QPoint(0, 0)), graph->size()).contains(spin)) << i;
+    }
+}
