@@ -19,18 +19,40 @@ namespace {
 using mainwindow::AxisStep;
 using mainwindow::AxisTop;
 
-// The frame, display box, twin display box and hidden store of each "コメント" button.
+// The frame, display box, twin display box, hidden store and graph frame of each "コメント"
+// button.
 struct EvalComment {
     int button;
     int frame;
     int box;
     int twin;
     int store;
+    int graph;
 };
 constexpr EvalComment kEvalComments[] = {
-    {7, 1, 1, 3, 4}, {5, 3, 3, 1, 4}, {6, 2, 2, 5, 6}, {8, 4, 5, 2, 6}};
-// The target page's two buttons share one frame whose box is itself the stored comment.
+    {7, 1, 1, 3, 4, 8}, {5, 3, 3, 1, 4, 6}, {6, 2, 2, 5, 6, 7}, {8, 4, 5, 2, 6, 21}};
+// The target page's two buttons share one frame, each over its own graph; its box is itself
+// the stored comment.
 constexpr int kEvalTargetFrame = 5;
+
+// The pop-up covers the upper part of its graph frame (the lap page's sits a little lower);
+// its box fills most of it. A graph frame the page does not have leaves the pop-up where it is.
+void evalPlacePopup(platform::Frame& popup, const platform::Frame* graph, platform::TextBox* box,
+                    bool lower) {
+    if (graph == nullptr) {
+        return;
+    }
+    popup.setWidthTwips(graph->widthTwips());
+    popup.setHeightTwips(static_cast<int>(std::nearbyint(0.47 * graph->heightTwips())));
+    popup.setLeftTwips(graph->leftTwips());
+    popup.setTopTwips(static_cast<int>(std::nearbyint((lower ? 1.1 : 1.0) * graph->topTwips())));
+    if (box != nullptr) {
+        const int width = static_cast<int>(std::nearbyint(0.98 * popup.widthTwips()));
+        box->setWidthTwips(width);
+        box->setLeftTwips((popup.widthTwips() - width) / 2);
+        box->setHeightTwips(static_cast<int>(std::nearbyint(0.8 * popup.heightTwips())));
+    }
+}
 
 void evalBeepIf(bool beep) {
     if (beep) {
@@ -220,11 +242,16 @@ void Form2::Area_Scale_Source(int Index) {
 bool Form2::Comment_Press(int Index) {
     if (Index == 20 || Index == 21) {
         platform::Frame& frame = Frame8[kEvalTargetFrame];
+        if (frame.visible()) {
+            frame.setVisible(false);
+            return true;
+        }
+        frame.setVisible(true);
         frame.raise();
-        frame.setVisible(!frame.visible());
+        evalPlacePopup(frame, Frame45.at(Index == 20 ? 11 : 12), nullptr, false);
         return true;
     }
-    for (const auto& [button, frame, box, twin, store] : kEvalComments) {
+    for (const auto& [button, frame, box, twin, store, graph] : kEvalComments) {
         if (button != Index) {
             continue;
         }
@@ -232,11 +259,12 @@ bool Form2::Comment_Press(int Index) {
             Frame8[frame].setVisible(false);
             return true;
         }
+        Frame8[frame].setVisible(true);
+        Frame8[frame].raise();
+        evalPlacePopup(Frame8[frame], Frame45.at(graph), &Text3[box], frame == 3);
         Text3[box].setText(QString());
         Text3[twin].setText(QString());
         Text3[box].setText(Text3[store].text());
-        Frame8[frame].raise();
-        Frame8[frame].setVisible(true);
         return true;
     }
     return false;

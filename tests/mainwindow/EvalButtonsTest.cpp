@@ -237,6 +237,29 @@ TEST_F(EvalButtons, TargetPagePulseAxisAndScaleSources) {
     EXPECT_EQ(g_Area_Pulse_Axis_Step, 10);
 }
 
+// The lap page's pop-up covers the upper half of its graph frame, a little lower than the
+// frame's top, with the stored comment in its box.
+TEST_F(EvalButtons, CommentPopupSitsOverItsGraphFrame) {
+    platform::Frame& popup = form->Frame8[3];
+    const platform::Frame& graph = form->Frame45[6];
+    popup.setVisible(false);
+    form->Text3[4].setText("stored");
+    press(form->Command17, 5);
+    ASSERT_TRUE(popup.visible());
+    constexpr double kPixel = 15;
+    EXPECT_EQ(popup.widthTwips(), graph.widthTwips());
+    EXPECT_EQ(popup.leftTwips(), graph.leftTwips());
+    EXPECT_NEAR(popup.heightTwips(), 0.47 * graph.heightTwips(), kPixel);
+    EXPECT_NEAR(popup.topTwips(), 1.1 * graph.topTwips(), kPixel);
+    const platform::TextBox& box = form->Text3[3];
+    EXPECT_NEAR(box.widthTwips(), 0.98 * popup.widthTwips(), kPixel);
+    EXPECT_NEAR(box.leftTwips(), (popup.widthTwips() - box.widthTwips()) / 2.0, kPixel);
+    EXPECT_NEAR(box.heightTwips(), 0.8 * popup.heightTwips(), kPixel);
+    EXPECT_EQ(box.text(), "stored");
+    press(form->Command17, 5);
+    EXPECT_FALSE(popup.visible());
+}
+
 TEST_F(EvalButtons, TargetCommentButtonsShareOneFrame) {
     platform::Frame& frame = form->Frame8[5];
     frame.setVisible(false);
