@@ -10,8 +10,8 @@ struct EvalButtonPlace {
     int width;
 };
 
-// The lap page's scale and REF buttons, and the target page's buttons: the SpO2 area graph's in
-// the upper row, the PR graph's in the lower.
+// The lap page's scale and REF buttons, and the target page's buttons: the SpO2 area graph's on
+// the left, the PR graph's on the right.
 constexpr EvalButtonPlace kEvalLapButtons[] = {{0, "AUTO", 120, 60, 720},
                                                {1, "↑", 900, 60, 480},
                                                {2, "↓", 1440, 60, 480},
