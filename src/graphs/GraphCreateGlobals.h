@@ -17,3 +17,14 @@ extern QString g_RT_Walk_Start_Time;
 extern int g_Mouse_Plot_Pos;
 // 1 after the last walk-window cut filled the walk after an early stop.
 extern int g_Stop_Fill_Done;
+
+// A range being marked against the mouse: its smaller and larger plot positions, the two ends
+// as they stood when the mouse lay left of the first point, and its length in hours, minutes
+// and seconds.
+extern int g_Sel_Left;
+extern int g_Sel_Right;
+extern int g_Sel_Swap_Start;
+extern int g_Sel_Swap_Mouse;
+extern int g_Sel_Hours;
+extern int g_Sel_Minutes;
+extern int g_Sel_Seconds;

@@ -10,3 +10,6 @@ QString g_Cmp_End_Time;
 int g_Cmp_Graph_Black = 0;
 int g_Cmp_Walk_Stop_Sample = 0;
 int g_Click_Pos = 0;
+
+std::vector<double> g_Cmp_Plot_Borg_Chest;
+std::vector<double> g_Cmp_Plot_Borg_Legs;

@@ -21,3 +21,7 @@ extern int g_Cmp_Graph_Black;
 extern int g_Cmp_Walk_Stop_Sample;
 // The running x of the evaluation axes' numbers, left after the last one.
 extern int g_Click_Pos;
+
+// The past test's chest and legs Borg values at each plot position.
+extern std::vector<double> g_Cmp_Plot_Borg_Chest;
+extern std::vector<double> g_Cmp_Plot_Borg_Legs;

@@ -34,3 +34,26 @@ extern QString g_Cmp_Selection;
 extern QString g_Cmp_Token;
 extern int g_Pressed_List_Row;
 extern int g_Cmp_Load_Index_Graph;
+
+// The evaluation pages' axes. The lap-time axis: step number 1..6 and seconds per division. The
+// comparison graphs: the recovery-time axis, the reference-distance axis and the correlation
+// graph's distance and time axes, each a step number and its seconds or metres per division.
+extern int g_Lap_Axis_Step_No;
+extern int g_Lap_Axis_Sec;
+extern int g_Time_Axis_Step_No;
+extern int g_Time_Axis_Sec;
+extern int g_Ref_Dist_Axis_Step_No;
+extern int g_Ref_Dist_Axis_M;
+extern int g_Dist_Axis_Step_No;
+extern int g_Dist_Axis_M;
+extern int g_Dist_Time_Axis_Step_No;
+extern int g_Dist_Time_Axis_Sec;
+// The target page: the SpO2 and PR scale sources (0 the standard top, 1 the data maximum), the
+// area option "※", the SpO2 percent per division, and the PR step number with its bpm per
+// division (0 until a button first sets them).
+extern int g_Area_Spo2_Axis_Max;
+extern int g_Area_Pulse_Axis_Max;
+extern int g_Area_Alt_Mode;
+extern int g_Area_Spo2_Axis_Step;
+extern int g_Area_Pulse_Axis_Step_No;
+extern int g_Area_Pulse_Axis_Step;

@@ -1158,4 +1158,38 @@ public:
 private:
     const bool m_Graph_Panel_Wired = wireGraphPanel();
     bool wireGraphPanel();
+
+public:
+    // The evaluation pages' axis, REF and target-page buttons (the comment and lap item buttons
+    // of Command17 are made with the comment fields), and the axis captions they write: the
+    // recovery time (Label72), the reference distance (Label73), the correlation graph's
+    // distance and time and the target page's SpO2 and PR axes (Label74).
+    platform::ControlArray<platform::CommandButton> Command18;
+    platform::ControlArray<platform::CommandButton> Command19;
+    platform::ControlArray<platform::CommandButton> Command20;
+    platform::ControlArray<platform::Label> Label72;
+    platform::ControlArray<platform::Label> Label73;
+    platform::ControlArray<platform::Label> Label74;
+    void Command18_Click(int Index);
+    void Command19_Click(int Index);
+    void Command20_Click(int Index);
+
+private:
+    void Lap_Axis_Press(int Index);
+    void Lap_Ref_Press(int Index);
+    void Area_Spo2_Press(int Index);
+    void Area_Pulse_Press(int Index);
+    void Area_Scale_Source(int Index);
+    bool Comment_Press(int Index);
+    bool makeEvalButtons();
+    const bool m_Eval_Buttons_Made = makeEvalButtons();
+
+public:
+    // The cursor read-out over the copied graphs: the cursor lines through the three copies.
+    platform::ControlArray<platform::Line> Line13;
+    void Picture1_MouseMove(int Index, int Button, int Shift, double X, double Y);
+
+private:
+    bool makeSnapshotReadout();
+    const bool m_Snapshot_Readout_Made = makeSnapshotReadout();
 };

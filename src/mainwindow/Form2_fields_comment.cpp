@@ -11,17 +11,6 @@ namespace {
 
 using platform::keys::kEnter;
 
-// The frame, display box, twin display box and hidden store of each "コメント" button.
-struct CommentView {
-    int button;
-    int frame;
-    int box;
-    int twin;
-    int store;
-};
-constexpr CommentView kCommentViews[] = {
-    {7, 1, 1, 3, 4}, {5, 3, 3, 1, 4}, {6, 2, 2, 5, 6}, {8, 4, 5, 2, 6}};
-
 // Trims the box's text keeping the caret where it was in the text, so the line break that
 // follows Enter lands where the operator typed it.
 void trimAtCaret(platform::TextBox& box) {
@@ -82,32 +71,4 @@ void Form2::Text4_KeyDown(int& KeyCode, int /*Shift*/) {
 
 void Form2::Text4_LostFocus() {
     Text4->setBackColor(platform::syscolor::kWindowBackground);
-}
-
-// An evaluation page's button. A "コメント" button hides its comment frame when shown, else shows
-// it with the whole stored comment in its display box and the twin box emptied.
-void Form2::Command17_Click(int Index) {
-    if (Index == 22) {
-        Lap_Unit_Switch();
-        return;
-    }
-    if (Index == 25) {
-        Lap_Item_Next();
-        return;
-    }
-    for (const auto& [button, frame, box, twin, store] : kCommentViews) {
-        if (button != Index) {
-            continue;
-        }
-        if (Frame8[frame].visible()) {
-            Frame8[frame].setVisible(false);
-            return;
-        }
-        Text3[box].setText(QString());
-        Text3[twin].setText(QString());
-        Text3[box].setText(Text3[store].text());
-        Frame8[frame].raise();
-        Frame8[frame].setVisible(true);
-        return;
-    }
 }

@@ -6,6 +6,7 @@
 // "分速 ・ 時速": the lap page's speeds in m/min and km/h in turn.
 void Form2::Lap_Unit_Switch() {
     g_Lap_Speed_Unit = mainwindow::switchedSpeedUnit(g_Lap_Speed_Unit);
+    Label25[10].setCaption(Label25[g_Lap_Speed_Unit == 1 ? 15 : 14].caption());
 }
 
 // The item button names the item the lap graph now shows.

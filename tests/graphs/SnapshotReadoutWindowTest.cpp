@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "MainWindowSupport.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "graphs/PastGraphGlobals.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/Form2.h"
+#include "platform/Dora.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+// A 3-6-3 walk at 1 s from 10:00:00 on the copied graphs, nothing compared, no range marked.
+class SnapshotReadoutWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = &testsupport::loadMainWindow();
+        g_Plot_Time.clear();
+        for (int k = 0; k < 720; ++k) {
+            g_Plot_Time.push_back(platform::dora::Num2Time(36000 + k));
+        }
+        g_Plot_Spo2.assign(720, 96);
+        g_Plot_Pulse.assign(720, 80);
+        g_Walk_Minutes = QStringLiteral("6");
+        g_Sample_Interval = 1;
+        g_Pre_Rest_Samples = 180;
+        g_Plot_Window_Offset = 0;
+        g_Window_First = 0;
+        g_Window_Samples = 720;
+        g_Range_State = 0;
+        g_Past_Test_State = 0;
+        g_Borg_Chest_Drawn = 0;
+        g_Borg_Legs_Drawn = 0;
+        g_Mouse_Plot_Pos = 0;
+        form->Picture1[0].setScaleWidth(720);
+        form->SSCommand11->setCaption(QStringLiteral("作 成"));
+        form->Label65[5].setVisible(true);
+    }
+
+    void move(int box, double x) { emit form->Picture1[box].MouseMove(0, 0, x, 0); }
+
+    Form2* form = nullptr;
+};
+
+TEST_F(SnapshotReadoutWindow, HiddenSelectionCountLeavesEverythingAlone) {
+    form->Label65[5].setVisible(false);
+    form->Label29[11].setCaption("idle");
+    g_Mouse_Plot_Pos = 7;
+    move(1, 179);
+    EXPECT_EQ(form->Label29[11].caption(), "idle");
+    EXPECT_EQ(g_Mouse_Plot_Pos, 7);
+}
+
+TEST_F(SnapshotReadoutWindow, WalkStartAndCursorLinesOverAllThreeCopies) {
+    move(1, 179);
+    EXPECT_EQ(form->Label29[11].caption(), "   歩行前 _ 00：01");
+    EXPECT_EQ(form->Label29[0].caption(), "測定時刻 _ 10:02:59");
+    EXPECT_EQ(form->Label29[4].caption(), " _ 96");
+    EXPECT_TRUE(form->Label29[11].visible());
+    EXPECT_EQ(g_Mouse_Plot_Pos, 179);
+    for (int k = 0; k <= 2; ++k) {
+        EXPECT_TRUE(form->Line13[k].visible()) << k;
+        EXPECT_EQ(form->Line13[k].x1(), 179) << k;
+    }
+    move(2, 180);
+    EXPECT_EQ(form->Label29[11].caption(), "   歩行中 _ 00：00");
+
+    // A window too long for the line limit hides the lines and keeps the stored position.
+    g_Window_Samples = 3600;
+    move(0, 300);
+    EXPECT_FALSE(form->Line13[0].visible());
+    EXPECT_EQ(g_Mouse_Plot_Pos, 180);
+}
+
+TEST_F(SnapshotReadoutWindow, RangeAcrossMidnightReadsOneMinute) {
+    g_Plot_Time[100] = QStringLiteral("23:59:30");
+    g_Plot_Time[160] = QStringLiteral("00:00:30");
+    g_Range_State = 1;
+    g_Range_Start_Index = 100;
+    move(1, 160);
+    EXPECT_EQ(form->Label29[11].caption(), "休憩範囲 _ 01：00");
+    EXPECT_EQ(g_Sel_Left, 100);
+    EXPECT_EQ(g_Sel_Right, 160);
+    EXPECT_EQ(g_Sel_Hours, 0);
+    EXPECT_EQ(g_Sel_Minutes, 1);
+    EXPECT_EQ(g_Sel_Seconds, 0);
+}
+
+}  // namespace
