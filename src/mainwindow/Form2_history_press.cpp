@@ -11,6 +11,8 @@ void Form2::vsFlexGrid2_Click() {
         return;
     }
     const int row = grid.row();
+    g_List_Row = row;
+    g_List_Saved_Row = row;
     g_File_Key = store::fileKeyNumber(store::trimBlanks(grid.textMatrix(row, 11)));
     g_File_Patient_Name = grid.textMatrix(row, 2);
     g_File_Base_Name =

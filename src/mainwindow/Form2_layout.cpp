@@ -188,6 +188,12 @@ void Form2::layoutHistoryPage() {
     Frame9[1].setVisible(true);
     SSCommand1[5].setGeometryTwips(13440, below + 120, 1680, 420);
     SSCommand1[5].setCaption("ファイル操作");
+    for (int i : {1, 3, 4}) {
+        SSCommand1[i].setGeometryTwips(7560 + (i == 1   ? 0
+                                               : i == 3 ? 1800
+                                                        : 3600),
+                                       below + 120, 1680, 420);
+    }
     const int panelTop = kGridTop + qRound(SSFrame2->heightTwips() * 0.565) + 60;
     Frame9[3].setGeometryTwips(120, panelTop, 15000, below - panelTop - 60);
     // The search panels' frame takes the search frame's place while the search is closed.

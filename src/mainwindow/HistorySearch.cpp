@@ -1,25 +1,118 @@
 #include "mainwindow/HistorySearch.h"
 
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
 #include "store/TimeText.h"
 
 namespace mainwindow {
+
+namespace {
+
+QString searchCleaned(const QString& text) {
+    const qsizetype nul = text.indexOf(QChar(0));
+    return store::trimBlanks(nul < 0 ? text : text.left(nul));
+}
+
+bool searchMonthMatches(const QString& storedDate, const SearchInputs& inputs) {
+    const QString wanted = store::trimBlanks(inputs.year) + u'/' + store::trimBlanks(inputs.month);
+    return storedDate.left(7) == wanted;
+}
+
+SearchExtraFields searchRecordFields(const QString& path) {
+    store::Test_Record record;
+    if (!store::readTestRecordFile(path, record)) {
+        return {};
+    }
+    return {searchCleaned(record.Diagnosis), searchCleaned(record.Walk_Stop_Text)};
+}
+
+}  // namespace
+
+SearchCriterion searchCriterion(const QString& comboText) {
+    static const std::pair<const char16_t*, SearchCriterion> kItems[] = {
+        {u"ID", SearchCriterion::Id},
+        {u"名前", SearchCriterion::Name},
+        {u"担当 医師", SearchCriterion::Doctor},
+        {u"理学療法士", SearchCriterion::Therapist},
+        {u"受付日", SearchCriterion::ReceptionDate},
+        {u"検査日", SearchCriterion::TestDate},
+        {u"診断名", SearchCriterion::Diagnosis},
+        {u"検査前ﾌｧｲﾙ", SearchCriterion::PreRegistered},
+        {u"RT_ｷｬﾌﾟﾁｬﾃﾞｰﾀﾌｧｲﾙ", SearchCriterion::RtCapture},
+        {u"歩行テスト中止ﾌｧｲﾙ", SearchCriterion::WalkStopped},
+    };
+    for (const auto& [text, criterion] : kItems) {
+        if (comboText == QString::fromUtf16(text)) {
+            return criterion;
+        }
+    }
+    return SearchCriterion::Unknown;
+}
 
 bool searchMatches(const QString& stored, const QString& searchText) {
     const QString wanted = store::trimBlanks(searchText);
     return !wanted.isEmpty() && store::trimBlanks(stored).startsWith(wanted);
 }
 
+bool searchNeedsRecord(SearchCriterion criterion) {
+    return criterion == SearchCriterion::Diagnosis || criterion == SearchCriterion::WalkStopped;
+}
+
+bool searchRowMatches(const store::TestListRow& row, const SearchExtraFields& extra,
+                      SearchCriterion criterion, const SearchInputs& inputs) {
+    switch (criterion) {
+        case SearchCriterion::Id:
+            return searchMatches(row.cells[1], inputs.text);
+        case SearchCriterion::Name:
+            return searchMatches(row.cells[2], inputs.text);
+        case SearchCriterion::Doctor:
+            return searchMatches(row.cells[3], inputs.text);
+        case SearchCriterion::Therapist:
+            return searchMatches(row.cells[4], inputs.text);
+        case SearchCriterion::ReceptionDate:
+            return searchMonthMatches(row.cells[5], inputs);
+        case SearchCriterion::TestDate:
+            return searchMonthMatches(row.cells[6], inputs);
+        case SearchCriterion::Diagnosis:
+            return searchMatches(extra.diagnosis, inputs.text);
+        case SearchCriterion::PreRegistered:
+            return row.cells[6].left(7) == QStringLiteral("yyyy/mm");
+        case SearchCriterion::RtCapture:
+            return row.cells[6].size() >= 5 && row.cells[6][4] == u'-';
+        case SearchCriterion::WalkStopped:
+            return !extra.walkStopText.isEmpty();
+        case SearchCriterion::Unknown:
+            break;
+    }
+    return false;
+}
+
 std::vector<store::TestListRow> searchRows(const std::vector<store::TestListRow>& rows,
-                                           SearchField field, const QString& searchText) {
-    const int column = field == SearchField::Id ? 1 : 2;
+                                           const QString& folder, SearchCriterion criterion,
+                                           const SearchInputs& inputs) {
+    const bool needsRecord = searchNeedsRecord(criterion);
     std::vector<store::TestListRow> found;
     for (const store::TestListRow& row : rows) {
-        if (searchMatches(row.cells[column], searchText)) {
+        const SearchExtraFields extra =
+            needsRecord ? searchRecordFields(store::recordFilePath(folder, row.baseName))
+                        : SearchExtraFields{};
+        if (searchRowMatches(row, extra, criterion, inputs)) {
             found.push_back(row);
             found.back().cells[0] = u' ' + QString::number(found.size());
         }
     }
     return found;
+}
+
+QString searchCountCaption(int hits) {
+    return QStringLiteral("該当ファイル数　〔　") + u' ' + QString::number(hits) +
+           QStringLiteral("  〕");
+}
+
+QString sortCaption(const QString& header, bool ascending) {
+    return QStringLiteral("[  ") + store::trimBlanks(header) + QStringLiteral(" を ") +
+           (ascending ? QStringLiteral("昇順") : QStringLiteral("降順")) +
+           QStringLiteral("表示  ]");
 }
 
 }  // namespace mainwindow
