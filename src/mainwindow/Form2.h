@@ -1161,6 +1161,9 @@ public:
     void SSCommand25_Click(int Index);
     void SSOption3_Click(int Index);
     void Combo8_KeyDown(int& KeyCode, int Shift);
+    void Combo6_KeyPress(int& KeyAscii);
+    void Combo7_KeyPress(int Index, int& KeyAscii);
+    void Combo7_KeyDown(int Index, int& KeyCode, int Shift);
     void Combo8_LostFocus();
     // Selects history row n again after a rebuild (row 1 when n is past the list, none for 0).
     void History_Row_Reselect(int n);

@@ -52,5 +52,12 @@ bool Form2::listOpsMakeControls() {
     connect(Combo8, &platform::ComboBox::KeyDown, this,
             [this](int& keyCode, int shift) { Combo8_KeyDown(keyCode, shift); });
     connect(Combo8, &platform::ComboBox::LostFocus, this, [this] { Combo8_LostFocus(); });
+    connect(Combo6, &platform::ComboBox::KeyPress, this,
+            [this](int& keyAscii) { Combo6_KeyPress(keyAscii); });
+    Combo7.connectEach(&platform::ComboBox::KeyPress,
+                       [this](int i, int& keyAscii) { Combo7_KeyPress(i, keyAscii); });
+    Combo7.connectEach(&platform::ComboBox::KeyDown, [this](int i, int& keyCode, int shift) {
+        Combo7_KeyDown(i, keyCode, shift);
+    });
     return true;
 }

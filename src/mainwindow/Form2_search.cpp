@@ -167,3 +167,24 @@ void Form2::Search_Grid_Fill(const std::vector<store::TestListRow>& rows) {
     vsFlexGrid2->clearCells();
     Module1::History_Grid_Fill(rows, static_cast<int>(rows.size()));
 }
+
+// The criterion is only picked from its list.
+void Form2::Combo6_KeyPress(int& KeyAscii) {
+    KeyAscii = 0;
+    platform::Beep();
+}
+
+// Year and month take digits only.
+void Form2::Combo7_KeyPress(int /*Index*/, int& KeyAscii) {
+    if (KeyAscii >= 32 && (KeyAscii < '0' || KeyAscii > '9')) {
+        KeyAscii = 0;
+        platform::Beep();
+    }
+}
+
+void Form2::Combo7_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+    if (KeyCode == kEnter) {
+        Combo7[Index].setBackColor(kWhite);
+        SSCommand17[0].setFocus();
+    }
+}

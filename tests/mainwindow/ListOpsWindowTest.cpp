@@ -14,6 +14,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestPairCopy.h"
+#include "platform/Beep.h"
 #include "platform/KeyCodes.h"
 #include "platform/MsgBox.h"
 #include "reports/ActiveReport3.h"
@@ -257,7 +258,7 @@ TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
 
     // Into the chosen folder: the pair arrives, then "終了".
     pressRow(1);
-    form->SSCommand25[1].setEnabled(true);
+    EXPECT_TRUE(form->SSCommand25[1].enabled());
     {
         testsupport::NoticeAnswerer notices;
         listOpsFourLineAnswerer ok(1);
@@ -325,7 +326,7 @@ TEST_F(ListOpsCopy, TooLittleRoomRefusesTheCopy) {
     EXPECT_TRUE(QDir(other).isEmpty());
 
     storage.free = 1'004'000;
-    form->SSCommand25[1].setEnabled(true);
+    pressRow(1);
     testsupport::NoticeAnswerer notices;
     listOpsFourLineAnswerer ok(1);
     form->SSCommand25_Click(1);
@@ -435,6 +436,33 @@ TEST_F(ListOpsWindow, DeletingTheShownTestAsksTwiceAndSelectsRowOne) {
     g_List_Row = 0;
     form->SSCommand1_Click(1);
     EXPECT_TRUE(QFile::exists(g_Data_Folder + "A-20200101093000.KPF"));
+}
+
+TEST_F(ListOpsWindow, SearchBoxesRefuseWrongKeysWithABeep) {
+    const struct {
+        platform::ComboBox* box;
+        int key;
+        bool kept;
+    } cases[] = {
+        {form->Combo6, 'I', false},     {form->Combo6, '1', false},
+        {&form->Combo7[0], '2', true},  {&form->Combo7[1], '0', true},
+        {&form->Combo7[0], 'a', false}, {&form->Combo7[1], '/', false},
+        {&form->Combo7[0], 8, true},
+    };
+    for (const auto& c : cases) {
+        platform::BeepRecorder beeps;
+        int key = c.key;
+        emit c.box->KeyPress(key);
+        EXPECT_EQ(key != 0, c.kept) << c.key;
+        EXPECT_EQ(beeps.count(), c.kept ? 0 : 1) << c.key;
+    }
+}
+
+TEST_F(ListOpsWindow, PatientChangeWithoutAChosenFileAsksForOne) {
+    testsupport::NoticeAnswerer notices;
+    form->SSCommand1_Click(4);
+    EXPECT_EQ(notices.lines, QStringList{"患者情報を変更するファイルを選択して下さい。 "});
+    EXPECT_TRUE(form->SSCommand1[1].enabled());
 }
 
 TEST_F(ListOpsWindow, PrintedListHoldsTheSearchedRows) {
