@@ -249,6 +249,11 @@ void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
     const mainwindow::CopyRefusal refusal = mainwindow::copyCheck(
         mainwindow::copyStorage(), trimBlanks(g_Other_Folder),
         store::sampleFilePath(source, baseName), kdfExists && kpfExists, intoChosen);
+    // Without a chosen folder the copy would land in the program's own folder.
+    if (destination.isEmpty()) {
+        listOpsCopyRefused(copyNotWritable());
+        return;
+    }
     switch (refusal) {
         case mainwindow::CopyRefusal::NotWritable:
             listOpsCopyRefused(copyNotWritable());

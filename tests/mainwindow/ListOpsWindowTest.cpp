@@ -334,6 +334,17 @@ TEST_F(ListOpsCopy, TooLittleRoomRefusesTheCopy) {
     EXPECT_EQ(QFileInfo(other + "A-20200101093000.KDF").size(), 1'000'000);
 }
 
+TEST_F(ListOpsCopy, WithoutAChosenFolderNothingIsCopied) {
+    listOpsWrite(g_Data_Folder, {"A-20200101093000", "1", "2020/01/02", "2020/01/01", ""});
+    g_Selected_Folder.clear();
+    openFrameAndPress(1);
+    listOpsFourLineAnswerer ok(1);
+    form->SSCommand25_Click(1);
+    EXPECT_EQ(form->Frame9[2].caption(), "[      書き込み禁止 OR ドライブが無効です。      ]");
+    EXPECT_TRUE(ok.asked.isEmpty());
+    EXPECT_FALSE(QFile::exists("A-20200101093000.KDF"));
+}
+
 TEST_F(ListOpsCopy, AnOlderPairInTheOtherFolderIsReplacedOnlyAfterAsking) {
     listOpsWrite(g_Data_Folder, {"A-20200101093000", "1", "2020/01/02", "2020/01/01", ""});
     testsupport::writeFile(other + "A-20200101093000.KDF", "older");
