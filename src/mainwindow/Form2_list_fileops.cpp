@@ -98,6 +98,5 @@ void Form2::listOpsDelete() {
         }
         return;
     }
-    g_List_Saved_Row = 1;
     History_Row_Reselect(1);
 }

@@ -154,7 +154,8 @@ void Form2::History_Row_Reselect(int n) {
         n = 1;
         g_List_Saved_Row = 1;
     }
-    if (n <= 0) {
+    // An emptied list has no row to select.
+    if (n <= 0 || n >= grid.rows()) {
         return;
     }
     grid.setRow(n);

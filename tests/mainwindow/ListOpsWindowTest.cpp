@@ -447,6 +447,14 @@ TEST_F(ListOpsWindow, DeletingTheShownTestAsksTwiceAndSelectsRowOne) {
     g_List_Row = 0;
     form->SSCommand1_Click(1);
     EXPECT_TRUE(QFile::exists(g_Data_Folder + "A-20200101093000.KPF"));
+
+    // The last test goes too: the folder is empty, the list has no test to select.
+    pressRow(1);
+    {
+        testsupport::QuestionAnswerer yes(1);
+        form->SSCommand1_Click(1);
+    }
+    EXPECT_TRUE(QDir(g_Data_Folder).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(ListOpsWindow, SearchBoxesRefuseWrongKeysWithABeep) {
