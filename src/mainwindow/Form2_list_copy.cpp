@@ -21,28 +21,28 @@ using store::trimBlanks;
 
 namespace {
 
-constexpr std::uint32_t kCopyBlue = 0xFF0000;
-constexpr std::uint32_t kCopyRed = 0xFF;
-constexpr std::uint32_t kCopyOrange = 0x40C0;
-constexpr std::uint32_t kCopyChosenList = 0xC0FFFF;
-constexpr std::uint32_t kCopyWhite = 0xFFFFFF;
+constexpr std::uint32_t kListOpsBlue = 0xFF0000;
+constexpr std::uint32_t kListOpsRed = 0xFF;
+constexpr std::uint32_t kListOpsOrange = 0x40C0;
+constexpr std::uint32_t kListOpsChosenList = 0xC0FFFF;
+constexpr std::uint32_t kListOpsWhite = 0xFFFFFF;
 
-QString copyDataFolder() {
+QString listOpsDataFolder() {
     return g_Start_Dir + QStringLiteral("/data/");
 }
 
 // A folder as the frame shows it: with its closing separator.
-QString copyFolderText(const QString& path) {
+QString listOpsFolderText(const QString& path) {
     const QString trimmed = trimBlanks(path);
     return trimmed.endsWith(u'/') ? trimmed : u' ' + trimmed + u'/';
 }
 
-QString copyNotWritable() {
+QString listOpsNotWritable() {
     return QStringLiteral("[      書き込み禁止 OR ドライブが無効です。      ]");
 }
 
 // The two lines that name the pressed row's test in the copy question.
-std::array<QString, 2> copyRowTips(const platform::VSFlexGrid& grid, int row) {
+std::array<QString, 2> listOpsRowTips(const platform::VSFlexGrid& grid, int row) {
     if (row < 1 || row >= grid.rows()) {
         return {};
     }
@@ -57,13 +57,13 @@ std::array<QString, 2> copyRowTips(const platform::VSFlexGrid& grid, int row) {
 void Form2::listOpsOpenFrame() {
     SSCommand25[1].setEnabled(true);
     SSCommand1[5].setEnabled(false);
-    Label33[18].setForeColor(kCopyBlue);
+    Label33[18].setForeColor(kListOpsBlue);
     Label33[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
     vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
     History_Grid_Fit(true);
     g_No_List_Refresh = 1;
     SSOption3[0].setValue(true);
-    SSOption3[0].setForeColor(kCopyBlue);
+    SSOption3[0].setForeColor(kListOpsBlue);
     g_Selected_Folder_Listed = 0;
     g_No_List_Refresh = 0;
     g_Other_Folder = g_Data_Folder;
@@ -98,13 +98,13 @@ void Form2::SSOption3_Click(int Index) {
     g_File_Base_Name.clear();
     if (Index == 0) {
         g_Selected_Folder_Listed = 0;
-        g_Data_Folder = copyDataFolder();
+        g_Data_Folder = listOpsDataFolder();
         g_Other_Folder = trimBlanks(Label55->caption());
         vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
-        SSOption3[0].setForeColor(kCopyBlue);
-        Label33[18].setForeColor(kCopyBlue);
+        SSOption3[0].setForeColor(kListOpsBlue);
+        Label33[18].setForeColor(kListOpsBlue);
         Label33[18].setCaption(QStringLiteral("[ 　既存 フォルダ   ]"));
-        Label59[5].setBackColor(kCopyWhite);
+        Label59[5].setBackColor(kListOpsWhite);
         Label55->setBackColor(platform::syscolor::kButtonFace);
         platform::DoEvents();
     } else {
@@ -114,18 +114,18 @@ void Form2::SSOption3_Click(int Index) {
             setMousePointer(DefaultPointer);
             return;
         }
-        Label55->setBackColor(kCopyChosenList);
+        Label55->setBackColor(kListOpsChosenList);
         g_Data_Folder = trimBlanks(Label55->caption());
         SSOption3[0].setEnabled(true);
-        g_Other_Folder = copyDataFolder();
-        SSOption3[1].setForeColor(kCopyOrange);
-        Label33[18].setForeColor(kCopyOrange);
+        g_Other_Folder = listOpsDataFolder();
+        SSOption3[1].setForeColor(kListOpsOrange);
+        Label33[18].setForeColor(kListOpsOrange);
         Label33[18].setCaption(QStringLiteral("[ 　選択 フォルダ   ]"));
-        vsFlexGrid2->setBackColor(kCopyChosenList);
+        vsFlexGrid2->setBackColor(kListOpsChosenList);
         Label59[5].setBackColor(platform::syscolor::kButtonFace);
         if (!trimBlanks(g_Selected_Folder).isEmpty() &&
             trimBlanks(Label55->caption()) == trimBlanks(Label59[5].caption())) {
-            Label55->setCaption(copyFolderText(g_Selected_Folder));
+            Label55->setCaption(listOpsFolderText(g_Selected_Folder));
             g_Data_Folder = trimBlanks(Label55->caption());
         }
         platform::DoEvents();
@@ -145,20 +145,20 @@ void Form2::listOpsFolderDialog() {
     if (const qsizetype nul = path.indexOf(QChar(0)); nul >= 0) {
         path.truncate(nul);
     }
-    if (Frame9[2].foreColor() == kCopyRed) {
+    if (Frame9[2].foreColor() == kListOpsRed) {
         Frame9[2].setCaption(QString());
     }
     SSCommand25[1].setEnabled(false);
     SSCommand1[1].setEnabled(false);
-    Label55->setCaption(copyFolderText(path));
+    Label55->setCaption(listOpsFolderText(path));
     SSOption3[1].setEnabled(true);
     if (g_Selected_Folder_Listed == 0) {
-        g_Data_Folder = copyDataFolder();
+        g_Data_Folder = listOpsDataFolder();
         g_Other_Folder = trimBlanks(Label55->caption());
     } else {
         g_Data_Folder = trimBlanks(Label55->caption());
         SSOption3[0].setEnabled(true);
-        g_Other_Folder = copyDataFolder();
+        g_Other_Folder = listOpsDataFolder();
         Module1::kensa_File_Show();
     }
     platform::DoEvents();
@@ -179,7 +179,7 @@ void Form2::listOpsCloseFrame() {
         Module1::Settings_File_Put();
     }
     Label55->setCaption(QString());
-    g_Data_Folder = copyDataFolder();
+    g_Data_Folder = listOpsDataFolder();
     Frame9[0].setEnabled(true);
     for (int i : {1, 3, 5}) {
         SSCommand1[i].setEnabled(true);
@@ -201,7 +201,7 @@ void Form2::listOpsCopyRefused(const QString& message) {
     SSCommand25[1].setForeColor(platform::colour::kBlack);
     SSCommand25[1].setEnabled(false);
     SSCommand1[1].setEnabled(false);
-    Frame9[2].setForeColor(kCopyRed);
+    Frame9[2].setForeColor(kListOpsRed);
     Frame9[2].setCaption(message);
     platform::Beep();
 }
@@ -244,25 +244,25 @@ void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
     setMousePointer(Hourglass);
     const bool intoChosen = g_Selected_Folder_Listed == 0;
     const QString source = trimBlanks(g_Data_Folder);
-    const QString destination = intoChosen ? trimBlanks(Label55->caption()) : copyDataFolder();
+    const QString destination = intoChosen ? trimBlanks(Label55->caption()) : listOpsDataFolder();
     const QString baseName = g_File_Base_Name;
     const mainwindow::CopyRefusal refusal = mainwindow::copyCheck(
         mainwindow::copyStorage(), trimBlanks(g_Other_Folder),
         store::sampleFilePath(source, baseName), kdfExists && kpfExists, intoChosen);
     // Without a chosen folder the copy would land in the program's own folder.
     if (destination.isEmpty()) {
-        listOpsCopyRefused(copyNotWritable());
+        listOpsCopyRefused(listOpsNotWritable());
         return;
     }
     switch (refusal) {
         case mainwindow::CopyRefusal::NotWritable:
-            listOpsCopyRefused(copyNotWritable());
+            listOpsCopyRefused(listOpsNotWritable());
             return;
         case mainwindow::CopyRefusal::NoRoom:
             listOpsCopyRefused(QStringLiteral("[     ドライブの容量不足です。   ]"));
             return;
         case mainwindow::CopyRefusal::NotReadable:
-            Frame9[2].setForeColor(kCopyRed);
+            Frame9[2].setForeColor(kListOpsRed);
             Frame9[2].setCaption(QStringLiteral("[      読み込み出来ません」。      ]"));
             platform::Beep();
             return;
@@ -271,7 +271,7 @@ void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
     }
     Copy_Option_State = SSOption3[0].value() ? 0 : 1;
     const bool sameFolder = intoChosen ? trimBlanks(Label55->caption()) == source
-                                       : source == trimBlanks(copyDataFolder());
+                                       : source == trimBlanks(listOpsDataFolder());
     if (sameFolder) {
         storemessages::notify(
             QStringLiteral(" 警告"),
@@ -280,7 +280,7 @@ void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
         Copy_Option_State = 0;
         return;
     }
-    const std::array<QString, 2> tips = copyRowTips(*vsFlexGrid2, g_List_Row);
+    const std::array<QString, 2> tips = listOpsRowTips(*vsFlexGrid2, g_List_Row);
     const std::array<QString, 4> lines =
         intoChosen ? std::array<QString, 4>{QStringLiteral("[  既存 フォルダ  ]  の ファイル名： "),
                                             tips[0], tips[1],
@@ -291,7 +291,7 @@ void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
     const int answer = storemessages::showFourLines(QStringLiteral("コピー実行"), lines, true);
     if (Copy_Option_State == 0) {
         Copy_Option_State = 2;
-        g_Data_Folder = copyDataFolder();
+        g_Data_Folder = listOpsDataFolder();
         SSOption3[0].setValue(true);
     } else {
         Copy_Option_State = 2;

@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr std::uint32_t kSearchChosenRow = 0xC0E0FF;
-constexpr std::uint32_t kSearchChosenListRow = 0xC0FFFF;
-constexpr std::uint32_t kSearchSortOnText = 0x80;
-constexpr std::uint32_t kSearchSortOnHeader = 0x404040;
-constexpr std::uint32_t kSearchSortOffHeader = 0xC0C0C0;
-constexpr std::uint32_t kSearchGraphDate = 0x0080FF;
+constexpr std::uint32_t kListOpsChosenRow = 0xC0E0FF;
+constexpr std::uint32_t kListOpsChosenListRow = 0xC0FFFF;
+constexpr std::uint32_t kListOpsSortOnText = 0x80;
+constexpr std::uint32_t kListOpsSortOnHeader = 0x404040;
+constexpr std::uint32_t kListOpsSortOffHeader = 0xC0C0C0;
+constexpr std::uint32_t kListOpsGraphDate = 0x0080FF;
 
 // The header row's text and back colours.
-void searchHeaderLook(platform::VSFlexGrid& grid, std::uint32_t text, std::uint32_t back) {
+void listOpsHeaderLook(platform::VSFlexGrid& grid, std::uint32_t text, std::uint32_t back) {
     for (int c = 0; c < grid.cols(); ++c) {
         grid.setCellForeColorAt(0, c, text);
         grid.setCellBackColorAt(0, c, back);
@@ -58,7 +58,7 @@ void Form2::Search_Processing() {
         Search_Grid_Fill(hits);
         for (int r = 1; r <= int(hits.size()); ++r) {
             if (!hits[r - 1].cells[10].isEmpty()) {
-                vsFlexGrid2->setCellForeColorAt(r, 10, kSearchGraphDate);
+                vsFlexGrid2->setCellForeColorAt(r, 10, kListOpsGraphDate);
             }
         }
         vsFlexGrid2->setRow(1);
@@ -123,13 +123,13 @@ void Form2::Label59_Click(int Index) {
     platform::VSFlexGrid& grid = *vsFlexGrid2;
     if (store::trimBlanks(Label59[2].caption()) != QStringLiteral("Sort on")) {
         Label59[2].setCaption(QStringLiteral("Sort on"));
-        Label59[2].setForeColor(kSearchSortOnText);
-        Label59[2].setBackColor(kSearchChosenRow);
+        Label59[2].setForeColor(kListOpsSortOnText);
+        Label59[2].setBackColor(kListOpsChosenRow);
         Label22[3].setCaption(QStringLiteral("Sort する項目名 を選択"));
         Label22[3].setVisible(true);
-        Label22[3].setBackColor(kSearchSortOnHeader);
+        Label22[3].setBackColor(kListOpsSortOnHeader);
         platform::DoEvents();
-        searchHeaderLook(grid, platform::syscolor::kHighlightText, kSearchSortOnHeader);
+        listOpsHeaderLook(grid, platform::syscolor::kHighlightText, kListOpsSortOnHeader);
         platform::DoEvents();
     } else {
         Label59[2].setCaption(QStringLiteral("Sort off"));
@@ -169,9 +169,9 @@ void Form2::History_Row_Reselect(int n) {
     const std::uint32_t normal =
         store::trimBlanks(Label33[18].caption()) == QStringLiteral("[  検査履歴 リスト  ]")
             ? platform::syscolor::kWindowBackground
-            : kSearchChosenListRow;
+            : kListOpsChosenListRow;
     for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
-        if (grid.cellBackColorAt(r, 1) == kSearchChosenRow) {
+        if (grid.cellBackColorAt(r, 1) == kListOpsChosenRow) {
             for (int c = 10; c >= 1; --c) {
                 grid.setCellBackColorAt(r, c, normal);
             }
@@ -179,11 +179,11 @@ void Form2::History_Row_Reselect(int n) {
     }
     grid.setRow(n);
     for (int c = 11; c >= 1; --c) {
-        grid.setCellBackColorAt(n, c, kSearchChosenRow);
+        grid.setCellBackColorAt(n, c, kListOpsChosenRow);
     }
     grid.setCol(1);
 }
 
 void Form2::listOpsSortOffLook() {
-    searchHeaderLook(*vsFlexGrid2, platform::syscolor::kWindowText, kSearchSortOffHeader);
+    listOpsHeaderLook(*vsFlexGrid2, platform::syscolor::kWindowText, kListOpsSortOffHeader);
 }

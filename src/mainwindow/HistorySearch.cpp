@@ -8,22 +8,22 @@ namespace mainwindow {
 
 namespace {
 
-QString searchCleaned(const QString& text) {
+QString listOpsCleaned(const QString& text) {
     const qsizetype nul = text.indexOf(QChar(0));
     return store::trimBlanks(nul < 0 ? text : text.left(nul));
 }
 
-bool searchMonthMatches(const QString& storedDate, const SearchInputs& inputs) {
+bool listOpsMonthMatches(const QString& storedDate, const SearchInputs& inputs) {
     const QString wanted = store::trimBlanks(inputs.year) + u'/' + store::trimBlanks(inputs.month);
     return storedDate.left(7) == wanted;
 }
 
-SearchExtraFields searchRecordFields(const QString& path) {
+SearchExtraFields listOpsRecordFields(const QString& path) {
     store::Test_Record record;
     if (!store::readTestRecordFile(path, record)) {
         return {};
     }
-    return {searchCleaned(record.Diagnosis), searchCleaned(record.Walk_Stop_Text)};
+    return {listOpsCleaned(record.Diagnosis), listOpsCleaned(record.Walk_Stop_Text)};
 }
 
 }  // namespace
@@ -70,9 +70,9 @@ bool searchRowMatches(const store::TestListRow& row, const SearchExtraFields& ex
         case SearchCriterion::Therapist:
             return searchMatches(row.cells[4], inputs.text);
         case SearchCriterion::ReceptionDate:
-            return searchMonthMatches(row.cells[5], inputs);
+            return listOpsMonthMatches(row.cells[5], inputs);
         case SearchCriterion::TestDate:
-            return searchMonthMatches(row.cells[6], inputs);
+            return listOpsMonthMatches(row.cells[6], inputs);
         case SearchCriterion::Diagnosis:
             return searchMatches(extra.diagnosis, inputs.text);
         case SearchCriterion::PreRegistered:
@@ -94,7 +94,7 @@ std::vector<store::TestListRow> searchRows(const std::vector<store::TestListRow>
     std::vector<store::TestListRow> found;
     for (const store::TestListRow& row : rows) {
         const SearchExtraFields extra =
-            needsRecord ? searchRecordFields(store::recordFilePath(folder, row.baseName))
+            needsRecord ? listOpsRecordFields(store::recordFilePath(folder, row.baseName))
                         : SearchExtraFields{};
         if (searchRowMatches(row, extra, criterion, inputs)) {
             found.push_back(row);

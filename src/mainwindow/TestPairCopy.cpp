@@ -14,10 +14,10 @@ namespace mainwindow {
 
 namespace {
 
-const StorageQuery* pairCopyStorage = nullptr;
+const StorageQuery* listOpsStorageInUse = nullptr;
 
 // Copies one file through a temporary beside its final name.
-bool pairCopyFile(const QString& from, const QString& to) {
+bool listOpsCopyFile(const QString& from, const QString& to) {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) {
         return false;
@@ -41,7 +41,7 @@ bool pairCopyFile(const QString& from, const QString& to) {
     return out.commit();
 }
 
-bool pairPlainName(const QString& name) {
+bool listOpsPlainName(const QString& name) {
     return !name.isEmpty() && store::safeFileName(name) == name;
 }
 
@@ -62,11 +62,11 @@ bool SystemStorage::readable(const QString& folder) const {
 
 const StorageQuery& copyStorage() {
     static const SystemStorage system;
-    return pairCopyStorage ? *pairCopyStorage : system;
+    return listOpsStorageInUse ? *listOpsStorageInUse : system;
 }
 
 void setCopyStorage(const StorageQuery* storage) {
-    pairCopyStorage = storage;
+    listOpsStorageInUse = storage;
 }
 
 CopyRefusal copyCheck(const StorageQuery& storage, const QString& destination,
@@ -99,7 +99,7 @@ PairCopyResult copyTestPair(const QString& source, const QString& destination,
         if (extension == QStringLiteral(".KPF") && samplesFailed) {
             continue;
         }
-        if (pairCopyFile(from, destination + baseName + extension)) {
+        if (listOpsCopyFile(from, destination + baseName + extension)) {
             ++result.copied;
         } else if (extension == QStringLiteral(".KDF")) {
             samplesFailed = true;
@@ -122,7 +122,7 @@ std::optional<QString> comparisonPartnerBase(const store::Test_Record& record) {
         name.truncate(nul);
     }
     name = store::trimBlanks(name);
-    if (!pairPlainName(name)) {
+    if (!listOpsPlainName(name)) {
         return std::nullopt;
     }
     return name + u'-' + store::fileKeyDigits(record.Past_File_Key);
