@@ -1,4 +1,7 @@
+#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+#include "store/TimeText.h"
 
 // The delete, print and patient-change buttons beside "ファイル操作", the folder and copy
 // frame's options, folder captions and buttons, the sort caption and the search's value list.
@@ -52,6 +55,16 @@ bool Form2::listOpsMakeControls() {
     connect(Combo8, &platform::ComboBox::KeyDown, this,
             [this](int& keyCode, int shift) { Combo8_KeyDown(keyCode, shift); });
     connect(Combo8, &platform::ComboBox::LostFocus, this, [this] { Combo8_LostFocus(); });
+    connect(Combo8, &platform::ComboBox::GotFocus, this,
+            [this] { Combo8->setText(store::trimBlanks(Combo8->text())); });
+    // The search boxes take the focus colour while they are used.
+    for (platform::ComboBox* box : {Combo6, &Combo7[0], &Combo7[1], Combo8}) {
+        for (auto signal : {&platform::ComboBox::GotFocus, &platform::ComboBox::DropDown}) {
+            connect(box, signal, this, [box] { box->setBackColor(mainwindow::kFieldFocusColour); });
+        }
+        connect(box, &platform::ComboBox::LostFocus, this,
+                [box] { box->setBackColor(platform::syscolor::kWindowBackground); });
+    }
     connect(Combo6, &platform::ComboBox::KeyPress, this,
             [this](int& keyAscii) { Combo6_KeyPress(keyAscii); });
     Combo7.connectEach(&platform::ComboBox::KeyPress,
