@@ -1,29 +1,30 @@
 #include "mainwindow/HistorySearch.h"
 
+#include <QFile>
+
+#include "store/RecordIO.h"
 #include "store/TestFileNames.h"
-#include "store/TestPairFile.h"
 #include "store/TimeText.h"
 
 namespace mainwindow {
 
 namespace {
 
-QString listOpsCleaned(const QString& text) {
-    const qsizetype nul = text.indexOf(QChar(0));
-    return store::trimBlanks(nul < 0 ? text : text.left(nul));
-}
-
 bool listOpsMonthMatches(const QString& storedDate, const SearchInputs& inputs) {
     const QString wanted = store::trimBlanks(inputs.year) + u'/' + store::trimBlanks(inputs.month);
     return storedDate.left(7) == wanted;
 }
 
+// Only the bytes up to the two fields are read: the search reads every record of the folder.
 SearchExtraFields listOpsRecordFields(const QString& path) {
-    store::Test_Record record;
-    if (!store::readTestRecordFile(path, record)) {
+    constexpr int kDiagnosis = 1902;
+    constexpr int kWalkStop = 2300;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return {listOpsCleaned(record.Diagnosis), listOpsCleaned(record.Walk_Stop_Text)};
+    const store::RecordReader in(file.read(kWalkStop + 30));
+    return {in.text(kDiagnosis, 72), in.text(kWalkStop, 30)};
 }
 
 }  // namespace
