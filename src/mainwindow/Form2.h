@@ -1192,4 +1192,38 @@ public:
 private:
     bool makeSnapshotReadout();
     const bool m_Snapshot_Readout_Made = makeSnapshotReadout();
+
+public:
+    // The history list's file operations: search criteria values, the sort caption, the
+    // delete, print and patient-change buttons, and the folder and copy frame.
+    platform::ComboBox* Combo8 = new platform::ComboBox(&Frame9[0]);
+    platform::ControlArray<platform::SSCommand> SSCommand25;
+    platform::ControlArray<platform::SSOption> SSOption3;
+    // 0 or 1: the folder option selected when a confirmed copy started; 2 while the copy
+    // selects it again.
+    int Copy_Option_State = 0;
+    void Label59_Click(int Index);
+    void SSCommand1_Click(int Index);
+    void SSCommand25_Click(int Index);
+    void SSOption3_Click(int Index);
+    void Combo8_KeyDown(int& KeyCode, int Shift);
+    void Combo6_KeyPress(int& KeyAscii);
+    void Combo7_KeyPress(int Index, int& KeyAscii);
+    void Combo7_KeyDown(int Index, int& KeyCode, int Shift);
+    void Combo8_LostFocus();
+    // Selects history row n again after a rebuild (row 1 when n is past the list, none for 0).
+    void History_Row_Reselect(int n);
+
+private:
+    bool listOpsMakeControls();
+    const bool m_List_Ops_Controls = listOpsMakeControls();
+    void listOpsFillCombo8(int column);
+    void listOpsCopyRefused(const QString& message);
+    void listOpsCopy(bool kdfExists, bool kpfExists);
+    void listOpsFrameRule();
+    void listOpsDelete();
+    void listOpsOpenFrame();
+    void listOpsCloseFrame();
+    void listOpsFolderDialog();
+    void listOpsSortOffLook();
 };

@@ -1,3 +1,46 @@
-#include "mainwindow/Form2.h"
+#include <QFileInfo>
 
-void Form2::Compare_Flg_Chk() {}
+#include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
+#include "mainwindow/TestPairCopy.h"
+#include "platform/Form.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TimeText.h"
+
+// The comparison test that the copied test names travels with it, from the listed folder only,
+// and the operator hears what came of it once the copies are done.
+void Form2::Compare_Flg_Chk() {
+    const QString source = store::trimBlanks(g_Data_Folder);
+    store::Test_Record copied;
+    if (!store::readTestRecordFile(store::recordFilePath(source, g_File_Base_Name), copied)) {
+        return;
+    }
+    const std::optional<QString> partner = mainwindow::comparisonPartnerBase(copied);
+    if (!partner) {
+        return;
+    }
+    const QString caption = QStringLiteral(" 比較患者ファイル");
+    if (!QFileInfo::exists(store::sampleFilePath(source, *partner)) ||
+        !QFileInfo::exists(store::recordFilePath(source, *partner))) {
+        setMousePointer(DefaultPointer);
+        storemessages::notify(caption, QStringLiteral("比較患者ファイルが見つかりませでした。  "));
+        return;
+    }
+    const QString destination = SSOption3[1].value()
+                                    ? store::trimBlanks(g_Start_Dir) + QStringLiteral("/data/")
+                                    : store::trimBlanks(Label55->caption());
+    if (mainwindow::pairExistsIn(destination, *partner) &&
+        storemessages::ask(caption,
+                           QStringLiteral("コピー先に同じ名前の比較患者ファイルがあります。"),
+                           QStringLiteral("上書きしますか？")) != 1) {
+        return;
+    }
+    const mainwindow::PairCopyResult result =
+        mainwindow::copyTestPair(source, destination, *partner);
+    storemessages::notify(
+        caption, result.allCopied() ? QStringLiteral("比較患者ファイルを取り込みました。  ")
+                                    : QStringLiteral("比較患者ファイルを取り込めませんでした。  "));
+}

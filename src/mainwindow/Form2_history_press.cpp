@@ -11,6 +11,11 @@ void Form2::vsFlexGrid2_Click() {
         return;
     }
     const int row = grid.row();
+    g_List_Row = row;
+    g_List_Saved_Row = row;
+    // A chosen row may be copied or deleted again after a refused copy or a folder change.
+    SSCommand1[1].setEnabled(true);
+    SSCommand25[1].setEnabled(true);
     g_File_Key = store::fileKeyNumber(store::trimBlanks(grid.textMatrix(row, 11)));
     g_File_Patient_Name = grid.textMatrix(row, 2);
     g_File_Base_Name =

@@ -188,6 +188,10 @@ void Form2::layoutHistoryPage() {
     Frame9[1].setVisible(true);
     SSCommand1[5].setGeometryTwips(13440, below + 120, 1680, 420);
     SSCommand1[5].setCaption("ファイル操作");
+    for (const auto& [index, left] :
+         {std::pair{1, 7560}, std::pair{3, 9360}, std::pair{4, 11160}}) {
+        SSCommand1[index].setGeometryTwips(left, below + 120, 1680, 420);
+    }
     const int panelTop = kGridTop + qRound(SSFrame2->heightTwips() * 0.565) + 60;
     Frame9[3].setGeometryTwips(120, panelTop, 15000, below - panelTop - 60);
     // The search panels' frame takes the search frame's place while the search is closed.

@@ -4,8 +4,10 @@
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
+#include "platform/Form.h"
 #include "platform/KeyCodes.h"
 #include "shell/Globals.h"
+#include "store/Cp932.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 
@@ -64,6 +66,7 @@ void Form2::Combo6_Click() {
     }
     Text5->setVisible(false);
     Text6->setVisible(false);
+    Combo8->setVisible(false);
     Combo7[0].setVisible(false);
     Combo7[1].setVisible(false);
     g_Search_Item_Chosen = 1;
@@ -73,8 +76,52 @@ void Form2::Combo6_Click() {
     } else if (criterion == QStringLiteral("名前")) {
         Search_Box_Show(Text6);
     } else if (criterion == QStringLiteral("受付日") || criterion == QStringLiteral("検査日")) {
+        Combo7[0].setTopTwips(Combo6->topTwips());
+        Combo7[1].setTopTwips(Combo6->topTwips());
         Combo7[0].setVisible(true);
         Combo7[1].setVisible(true);
+    } else if (criterion == QStringLiteral("担当 医師")) {
+        listOpsFillCombo8(1);
+    } else if (criterion == QStringLiteral("理学療法士")) {
+        listOpsFillCombo8(2);
+    } else if (criterion == QStringLiteral("診断名")) {
+        listOpsFillCombo8(3);
+    }
+}
+
+// The staff and diagnosis values come from the pick lists, up to their first empty entry.
+void Form2::listOpsFillCombo8(int column) {
+    Combo8->clear();
+    Combo8->setTopTwips(Combo6->topTwips());
+    Combo8->setVisible(true);
+    for (int r = 1; r < int(g_Pick_Lists[column].size()); ++r) {
+        const QString& entry = g_Pick_Lists[column][r];
+        if (trimBlanks(entry).isEmpty()) {
+            break;
+        }
+        platform::DoEvents();
+        Combo8->addItem(entry);
+        if (r == 1) {
+            Combo8->setText(entry);
+        }
+    }
+    Combo8->setFocus();
+}
+
+// A typed value is cut to what the stored field holds: 20 bytes.
+void Form2::Combo8_KeyDown(int& KeyCode, int /*Shift*/) {
+    if (KeyCode == kEnter) {
+        Combo8_LostFocus();
+    }
+}
+
+void Form2::Combo8_LostFocus() {
+    QString text = trimBlanks(Combo8->text());
+    while (!text.isEmpty() && store::cp932::byteLength(text) > 20) {
+        text.chop(1);
+    }
+    if (text != Combo8->text()) {
+        Combo8->setText(text);
     }
 }
 
@@ -93,32 +140,25 @@ void Form2::SSPanel17_Click(int Index) {
 }
 
 void Form2::SSCommand17_Click(int Index) {
-    if (Index == 1) {
-        Combo6->setText(QString());
-        Frame9[0].setVisible(false);
-        Text5->setVisible(false);
-        Text6->setVisible(false);
-        Combo7[0].setVisible(false);
-        Combo7[1].setVisible(false);
-        g_Search_Item_Chosen = 0;
-        Frame1[14].setVisible(true);
-        Module1::kensa_File_Show();
+    if (Index == 0) {
+        setMousePointer(Hourglass);
+        Search_Processing();
+        setMousePointer(DefaultPointer);
         return;
     }
-    const QString criterion = trimBlanks(Combo6->text());
-    mainwindow::SearchField field = mainwindow::SearchField::Id;
-    QString text;
-    if (criterion == QStringLiteral("ID")) {
-        text = Text5->text();
-    } else if (criterion == QStringLiteral("名前")) {
-        field = mainwindow::SearchField::Name;
-        text = Text6->text();
-    } else {
-        return;
+    g_Search_Item_Chosen = 0;
+    Combo6->setText(QString());
+    Frame9[0].setVisible(false);
+    Frame1[14].setVisible(true);
+    for (QWidget* box : {static_cast<QWidget*>(Combo8), static_cast<QWidget*>(&Combo7[0]),
+                         static_cast<QWidget*>(&Combo7[1]), static_cast<QWidget*>(Text5),
+                         static_cast<QWidget*>(Text6)}) {
+        box->setVisible(false);
     }
-    setMousePointer(Hourglass);
-    const store::TestListing listing = store::listTestFiles(g_Data_Folder, &History_List_Cache);
-    Search_Grid_Fill(mainwindow::searchRows(listing.rows, field, text));
+    platform::DoEvents();
+    Module1::kensa_File_Show();
+    History_Row_Reselect(g_List_Saved_Row);
+    listOpsSortOffLook();
     setMousePointer(DefaultPointer);
 }
 
@@ -126,4 +166,25 @@ void Form2::SSCommand17_Click(int Index) {
 void Form2::Search_Grid_Fill(const std::vector<store::TestListRow>& rows) {
     vsFlexGrid2->clearCells();
     Module1::History_Grid_Fill(rows, static_cast<int>(rows.size()));
+}
+
+// The criterion is only picked from its list.
+void Form2::Combo6_KeyPress(int& KeyAscii) {
+    KeyAscii = 0;
+    platform::Beep();
+}
+
+// Year and month take digits only.
+void Form2::Combo7_KeyPress(int /*Index*/, int& KeyAscii) {
+    if (KeyAscii >= 32 && (KeyAscii < '0' || KeyAscii > '9')) {
+        KeyAscii = 0;
+        platform::Beep();
+    }
+}
+
+void Form2::Combo7_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+    if (KeyCode == kEnter) {
+        Combo7[Index].setBackColor(kWhite);
+        SSCommand17[0].setFocus();
+    }
 }

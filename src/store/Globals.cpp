@@ -119,3 +119,10 @@ int g_Test_Opened_From_List = 0;
 std::vector<int> g_Sample_Flag;
 
 int g_Graph_Saved = 0;
+
+int g_Hist_Sort_Toggle = 0;
+int g_List_Saved_Row = 0;
+int g_List_Row = 0;
+QString g_Other_Folder;
+int g_Selected_Folder_Listed = 0;
+int g_No_List_Refresh = 0;

@@ -184,3 +184,14 @@ extern std::vector<int> g_Sample_Flag;
 // 1 once the graph state of the shown test is in its record file; the history grid's selection
 // checks and clears it.
 extern int g_Graph_Saved;
+
+// The history list's search, sort and folders: the direction of the next sort (0 ascending),
+// the row selected again after a rebuild, the pressed row, the copy destination, which folder
+// is listed (0 the data folder, 1 the chosen one) and 1 while the folder frame opens without
+// rebuilding the list.
+extern int g_Hist_Sort_Toggle;
+extern int g_List_Saved_Row;
+extern int g_List_Row;
+extern QString g_Other_Folder;
+extern int g_Selected_Folder_Listed;
+extern int g_No_List_Refresh;

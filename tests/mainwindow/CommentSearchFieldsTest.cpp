@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "MainWindowSupport.h"
+#include "NoticeAnswerer.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -184,13 +185,19 @@ TEST_F(CommentSearchFields, SearchByIdListsTheTestsWhoseIdBeginsWithTheText) {
     EXPECT_EQ(grid.rows(), 4);
 }
 
-TEST_F(CommentSearchFields, AnEmptySearchTextFindsNothing) {
+TEST_F(CommentSearchFields, AnEmptySearchTextFindsNothingAndTheWholeListReturns) {
     g_Data_Folder = "data/";
     writeTest("a-20200101093000", "120", "A", 20200101093000.0);
     showPage(2);
     form->SSPanel17_Click(0);
+    testsupport::NoticeAnswerer notices;
     form->SSCommand17_Click(0);
-    EXPECT_EQ(form->vsFlexGrid2->rows(), 1);
+    EXPECT_EQ(notices.lines, QStringList{"検索項目と一致するデータファイルはありません。  "});
+    EXPECT_EQ(form->vsFlexGrid2->rows(), 2);
+    EXPECT_TRUE(form->vsFlexGrid2->enabled());
+    // The window's own focus: the answered box may leave the window inactive.
+    EXPECT_TRUE(form->Text6->isAncestorOf(form->focusWidget()) ||
+                form->focusWidget() == form->Text6);
 }
 
 }  // namespace

@@ -1,0 +1,329 @@
+#include <QDir>
+#include <QFileInfo>
+
+#include "mainwindow/Form2.h"
+#include "mainwindow/Module1_TestList.h"
+#include "mainwindow/StoreMessages.h"
+#include "mainwindow/TestPairCopy.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "platform/Form.h"
+#include "platform/MsgBox.h"
+#include "settings/ParamSave.h"
+#include "shell/Globals.h"
+#include "shell/Module2_Folder.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TestFileNames.h"
+#include "store/TimeText.h"
+
+using store::trimBlanks;
+
+namespace {
+
+constexpr std::uint32_t kListOpsBlue = 0xFF0000;
+constexpr std::uint32_t kListOpsRed = 0xFF;
+constexpr std::uint32_t kListOpsOrange = 0x40C0;
+constexpr std::uint32_t kListOpsChosenList = 0xC0FFFF;
+constexpr std::uint32_t kListOpsWhite = 0xFFFFFF;
+
+QString listOpsDataFolder() {
+    return g_Start_Dir + QStringLiteral("/data/");
+}
+
+// A folder as the frame shows it: with its closing separator.
+QString listOpsFolderText(const QString& path) {
+    const QString trimmed = trimBlanks(path);
+    return trimmed.endsWith(u'/') ? trimmed : u' ' + trimmed + u'/';
+}
+
+QString listOpsNotWritable() {
+    return QStringLiteral("[      書き込み禁止 OR ドライブが無効です。      ]");
+}
+
+// The two lines that name the pressed row's test in the copy question.
+std::array<QString, 2> listOpsRowTips(const platform::VSFlexGrid& grid, int row) {
+    if (row < 1 || row >= grid.rows()) {
+        return {};
+    }
+    return {QStringLiteral("番号: ") + grid.textMatrix(row, 0) + QStringLiteral("   ID: ") +
+                trimBlanks(grid.textMatrix(row, 1)),
+            QStringLiteral("名前: ") + trimBlanks(grid.textMatrix(row, 2)) +
+                QStringLiteral("   検査日: ") + trimBlanks(grid.textMatrix(row, 6))};
+}
+
+}  // namespace
+
+void Form2::listOpsOpenFrame() {
+    SSCommand25[1].setEnabled(true);
+    SSCommand1[5].setEnabled(false);
+    Label33[18].setForeColor(kListOpsBlue);
+    Label33[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
+    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
+    History_Grid_Fit(true);
+    g_No_List_Refresh = 1;
+    SSOption3[0].setValue(true);
+    SSOption3[0].setForeColor(kListOpsBlue);
+    g_Selected_Folder_Listed = 0;
+    g_No_List_Refresh = 0;
+    g_Other_Folder = g_Data_Folder;
+    Label59[5].setCaption(trimBlanks(g_Data_Folder));
+    Label55->setCaption(trimBlanks(g_Selected_Folder));
+}
+
+// The list-frame rule after a folder change: an empty folder leaves only the header row.
+void Form2::listOpsFrameRule() {
+    if (SSFrame2->enabled()) {
+        Frame9[0].setEnabled(true);
+        return;
+    }
+    SSFrame2->setEnabled(true);
+    Frame9[0].setEnabled(false);
+    SSCommand1[1].setEnabled(false);
+    vsFlexGrid2->setRows(1);
+}
+
+void Form2::SSOption3_Click(int Index) {
+    if (Copy_Option_State == 2) {
+        platform::Beep();
+        Copy_Option_State = 0;
+        return;
+    }
+    setMousePointer(Hourglass);
+    SSOption3[0].setForeColor(platform::syscolor::kButtonText);
+    SSOption3[1].setForeColor(platform::syscolor::kButtonText);
+    Frame9[2].setCaption(QString());
+    g_File_Key = 0;
+    g_File_Patient_Name.clear();
+    g_File_Base_Name.clear();
+    if (Index == 0) {
+        g_Selected_Folder_Listed = 0;
+        g_Data_Folder = listOpsDataFolder();
+        g_Other_Folder = trimBlanks(Label55->caption());
+        vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
+        SSOption3[0].setForeColor(kListOpsBlue);
+        Label33[18].setForeColor(kListOpsBlue);
+        Label33[18].setCaption(QStringLiteral("[ 　既存 フォルダ   ]"));
+        Label59[5].setBackColor(kListOpsWhite);
+        Label55->setBackColor(platform::syscolor::kButtonFace);
+        platform::DoEvents();
+    } else {
+        g_Selected_Folder_Listed = 1;
+        if (trimBlanks(Label55->caption()).isEmpty()) {
+            SSOption3[0].setEnabled(false);
+            setMousePointer(DefaultPointer);
+            return;
+        }
+        Label55->setBackColor(kListOpsChosenList);
+        g_Data_Folder = trimBlanks(Label55->caption());
+        SSOption3[0].setEnabled(true);
+        g_Other_Folder = listOpsDataFolder();
+        SSOption3[1].setForeColor(kListOpsOrange);
+        Label33[18].setForeColor(kListOpsOrange);
+        Label33[18].setCaption(QStringLiteral("[ 　選択 フォルダ   ]"));
+        vsFlexGrid2->setBackColor(kListOpsChosenList);
+        Label59[5].setBackColor(platform::syscolor::kButtonFace);
+        if (!trimBlanks(g_Selected_Folder).isEmpty() &&
+            trimBlanks(Label55->caption()) == trimBlanks(Label59[5].caption())) {
+            Label55->setCaption(listOpsFolderText(g_Selected_Folder));
+            g_Data_Folder = trimBlanks(Label55->caption());
+        }
+        platform::DoEvents();
+    }
+    if (g_No_List_Refresh != 1) {
+        Module1::kensa_File_Show();
+    }
+    listOpsFrameRule();
+    setMousePointer(DefaultPointer);
+}
+
+void Form2::listOpsFolderDialog() {
+    QString path = Module2::Folder_Select(this);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (const qsizetype nul = path.indexOf(QChar(0)); nul >= 0) {
+        path.truncate(nul);
+    }
+    if (Frame9[2].foreColor() == kListOpsRed) {
+        Frame9[2].setCaption(QString());
+    }
+    SSCommand25[1].setEnabled(false);
+    SSCommand1[1].setEnabled(false);
+    Label55->setCaption(listOpsFolderText(path));
+    SSOption3[1].setEnabled(true);
+    if (g_Selected_Folder_Listed == 0) {
+        g_Data_Folder = listOpsDataFolder();
+        g_Other_Folder = trimBlanks(Label55->caption());
+    } else {
+        g_Data_Folder = trimBlanks(Label55->caption());
+        SSOption3[0].setEnabled(true);
+        g_Other_Folder = listOpsDataFolder();
+        Module1::kensa_File_Show();
+    }
+    platform::DoEvents();
+    listOpsFrameRule();
+}
+
+void Form2::listOpsCloseFrame() {
+    if (SSOption3[1].value()) {
+        SSOption3_Click(0);
+    }
+    History_Grid_Fit(false);
+    if (trimBlanks(Label55->caption()) != trimBlanks(g_Selected_Folder) &&
+        storemessages::ask(QStringLiteral("  保 存"),
+                           QStringLiteral("ダイアログで変更した\r[   ") +
+                               trimBlanks(Label55->caption()) +
+                               QStringLiteral("   ]  を 選択 ﾌｫﾙﾀﾞ として 登録しますか？"),
+                           QString()) == 1) {
+        Module1::Settings_File_Put();
+    }
+    Label55->setCaption(QString());
+    g_Data_Folder = listOpsDataFolder();
+    Frame9[0].setEnabled(true);
+    for (int i : {1, 3, 5}) {
+        SSCommand1[i].setEnabled(true);
+    }
+    SSOption3[0].setForeColor(platform::syscolor::kButtonText);
+    SSOption3[1].setForeColor(platform::syscolor::kButtonText);
+    Label33[18].setCaption(QStringLiteral("[  検査履歴 リスト  ]"));
+    Label33[18].setForeColor(platform::colour::kBlack);
+    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
+    const bool reselect = vsFlexGrid2->row() != g_List_Saved_Row || g_Selected_Folder_Listed == 1;
+    Module1::kensa_File_Show();
+    if (reselect) {
+        vsFlexGrid2->setCellBackColor(platform::syscolor::kWindowBackground);
+        History_Row_Reselect(g_List_Saved_Row);
+    }
+}
+
+void Form2::listOpsCopyRefused(const QString& message) {
+    SSCommand25[1].setForeColor(platform::colour::kBlack);
+    SSCommand25[1].setEnabled(false);
+    SSCommand1[1].setEnabled(false);
+    Frame9[2].setForeColor(kListOpsRed);
+    Frame9[2].setCaption(message);
+    platform::Beep();
+}
+
+void Form2::SSCommand25_Click(int Index) {
+    Frame9[2].setCaption(QString());
+    const QString folder = trimBlanks(g_Data_Folder);
+    const QString baseName = g_File_Base_Name;
+    const bool kdfExists =
+        !baseName.isEmpty() && QFileInfo::exists(store::sampleFilePath(folder, baseName));
+    const bool kpfExists =
+        !baseName.isEmpty() && QFileInfo::exists(store::recordFilePath(folder, baseName));
+    SSCommand25[1].setForeColor(platform::colour::kBlack);
+    switch (Index) {
+        case 0:
+            setMousePointer(Hourglass);
+            listOpsCloseFrame();
+            break;
+        case 1:
+            listOpsCopy(kdfExists, kpfExists);
+            break;
+        case 2:
+            listOpsFolderDialog();
+            break;
+        default:
+            break;
+    }
+    setMousePointer(DefaultPointer);
+}
+
+// The chosen test's pair goes from the listed folder to the other one, after the checks of the
+// destination and the operator's consent, and never over a file there without asking.
+void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
+    if (g_File_Key == 0 && trimBlanks(g_File_Patient_Name).isEmpty()) {
+        storemessages::notify(QStringLiteral(" コピー実行"),
+                              trimBlanks(Label33[18].caption()) +
+                                  QStringLiteral(" より コピーするファイルを 選択して下さい。"));
+        return;
+    }
+    setMousePointer(Hourglass);
+    const bool intoChosen = g_Selected_Folder_Listed == 0;
+    const QString source = trimBlanks(g_Data_Folder);
+    const QString destination = intoChosen ? trimBlanks(Label55->caption()) : listOpsDataFolder();
+    const QString baseName = g_File_Base_Name;
+    const mainwindow::CopyRefusal refusal = mainwindow::copyCheck(
+        mainwindow::copyStorage(), trimBlanks(g_Other_Folder),
+        store::sampleFilePath(source, baseName), kdfExists && kpfExists, intoChosen);
+    // Without a chosen folder the copy would land in the program's own folder.
+    if (destination.isEmpty()) {
+        listOpsCopyRefused(listOpsNotWritable());
+        return;
+    }
+    switch (refusal) {
+        case mainwindow::CopyRefusal::NotWritable:
+            listOpsCopyRefused(listOpsNotWritable());
+            return;
+        case mainwindow::CopyRefusal::NoRoom:
+            listOpsCopyRefused(QStringLiteral("[     ドライブの容量不足です。   ]"));
+            return;
+        case mainwindow::CopyRefusal::NotReadable:
+            Frame9[2].setForeColor(kListOpsRed);
+            Frame9[2].setCaption(QStringLiteral("[      読み込み出来ません」。      ]"));
+            platform::Beep();
+            return;
+        case mainwindow::CopyRefusal::None:
+            break;
+    }
+    Copy_Option_State = SSOption3[0].value() ? 0 : 1;
+    const bool sameFolder = intoChosen ? trimBlanks(Label55->caption()) == source
+                                       : source == trimBlanks(listOpsDataFolder());
+    if (sameFolder) {
+        storemessages::notify(
+            QStringLiteral(" 警告"),
+            intoChosen ? QStringLiteral("[  同じ ディレクトリ内 のファイルを指定しました  ]  ")
+                       : QStringLiteral("[  同じ Dir内 のファイル指定しました　 ]  "));
+        Copy_Option_State = 0;
+        return;
+    }
+    const std::array<QString, 2> tips = listOpsRowTips(*vsFlexGrid2, g_List_Row);
+    const std::array<QString, 4> lines =
+        intoChosen ? std::array<QString, 4>{QStringLiteral("[  既存 フォルダ  ]  の ファイル名： "),
+                                            tips[0], tips[1],
+                                            QStringLiteral("を 選択フォルダにコピーします。")}
+                   : std::array<QString, 4>{QStringLiteral("[  選択 フォルダ  ]  の ファイル名： "),
+                                            tips[0], tips[1],
+                                            QStringLiteral("を 既存フォルダにコピーします。")};
+    const int answer = storemessages::showFourLines(QStringLiteral("コピー実行"), lines, true);
+    if (Copy_Option_State == 0) {
+        Copy_Option_State = 2;
+        g_Data_Folder = listOpsDataFolder();
+        SSOption3[0].setValue(true);
+    } else {
+        Copy_Option_State = 2;
+        g_Data_Folder = trimBlanks(Label55->caption());
+        SSOption3[1].setValue(true);
+    }
+    Copy_Option_State = 0;
+    if (answer != 1) {
+        return;
+    }
+    if (mainwindow::pairExistsIn(destination, baseName) &&
+        storemessages::ask(QStringLiteral(" コピー実行"),
+                           QStringLiteral("コピー先に同じ名前のファイルがあります。"),
+                           QStringLiteral("上書きしますか？")) != 1) {
+        return;
+    }
+    if (intoChosen) {
+        SSCommand25[1].setEnabled(false);
+    }
+    platform::DoEvents();
+    const mainwindow::PairCopyResult copied =
+        mainwindow::copyTestPair(source, destination, baseName);
+    if (copied.allCopied()) {
+        Compare_Flg_Chk();
+    }
+    const QString done = copied.allCopied() && copied.present > 0
+                             ? QStringLiteral("[   　　終 了　    ]")
+                             : QStringLiteral("[   コピー出来ませんでした。   ]");
+    if (intoChosen) {
+        storemessages::notify(QStringLiteral(" 終了"), done);
+    } else {
+        platform::MsgBox(QStringLiteral("          ") + done + QStringLiteral("            "),
+                         platform::vbOKOnly, QStringLiteral(" 終了"));
+    }
+}

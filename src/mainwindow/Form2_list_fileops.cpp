@@ -1,0 +1,102 @@
+#include <QFile>
+
+#include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/Module1_TestList.h"
+#include "mainwindow/StoreMessages.h"
+#include "patients/Form15.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "platform/Form.h"
+#include "reports/ActiveReport3.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/TestFileNames.h"
+#include "store/TimeText.h"
+
+using store::trimBlanks;
+
+// The button row under the history list: delete, print the list, change the patient, and the
+// folder and copy frame.
+void Form2::SSCommand1_Click(int Index) {
+    setMousePointer(Hourglass);
+    if (SSCommand25.contains(1)) {
+        SSCommand25[1].setForeColor(platform::colour::kBlack);
+    }
+    switch (Index) {
+        case 1:
+            listOpsDelete();
+            break;
+        case 3:
+            printHistoryList(*vsFlexGrid2, g_List_File_Count);
+            break;
+        case 4:
+            if (trimBlanks(g_File_Patient_Name).isEmpty()) {
+                storemessages::notify(
+                    QStringLiteral(" 患者情報変更"),
+                    QStringLiteral("患者情報を変更するファイルを選択して下さい。 "));
+                break;
+            }
+            for (int i : {1, 3, 5}) {
+                SSCommand1[i].setEnabled(false);
+            }
+            setMousePointer(DefaultPointer);
+            Forms::Form15().showForm(true);
+            break;
+        case 5:
+            listOpsOpenFrame();
+            break;
+        default:
+            break;
+    }
+    setMousePointer(DefaultPointer);
+}
+
+// The test of the row pressed last loses both its files; the one shown in the graphs only after
+// a question of its own.
+void Form2::listOpsDelete() {
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    const int row = g_List_Row;
+    if (row < 1 || row >= grid.rows() || trimBlanks(grid.textMatrix(row, 2)).isEmpty()) {
+        platform::Beep();
+        return;
+    }
+    const QString baseName = g_File_Base_Name.isEmpty() ? trimBlanks(g_File_Patient_Name) + u'-' +
+                                                              store::fileKeyDigits(g_File_Key)
+                                                        : g_File_Base_Name;
+    const bool shownTest = trimBlanks(Label27->caption()) == trimBlanks(g_File_Patient_Name) +
+                                                                 u'-' +
+                                                                 store::fileKeyDigits(g_File_Key);
+    if (shownTest &&
+        storemessages::ask(QStringLiteral(" 削除"),
+                           QStringLiteral("グラフに表示しているデータファイルを削除します。 "),
+                           QString()) != 1) {
+        return;
+    }
+    if (storemessages::ask(QStringLiteral(" 削除"),
+                           QStringLiteral("番号 ") + trimBlanks(grid.textMatrix(row, 0)),
+                           QStringLiteral("名前　[　") + trimBlanks(grid.textMatrix(row, 2)) +
+                               QStringLiteral("　] を削除します。〕 ")) != 1) {
+        platform::DoEvents();
+        return;
+    }
+    if (shownTest) {
+        Module1::Analysis_Screen_Reset();
+        Module1::Patient_Header_Reset();
+    }
+    const QString folder = trimBlanks(g_Data_Folder);
+    QFile::remove(store::recordFilePath(folder, baseName));
+    QFile::remove(store::sampleFilePath(folder, baseName));
+    Module1::kensa_File_Show();
+    platform::DoEvents();
+    if (!SSFrame2->enabled()) {
+        if (g_Selected_Folder_Listed == 1) {
+            SSCommand25_Click(0);
+        } else {
+            grid.clearCells();
+            grid.setRows(25);
+        }
+        return;
+    }
+    History_Row_Reselect(1);
+}

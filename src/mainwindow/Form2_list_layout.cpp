@@ -1,0 +1,76 @@
+#include "mainwindow/FieldColours.h"
+#include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+#include "store/TimeText.h"
+
+// The delete, print and patient-change buttons beside "ファイル操作", the folder and copy
+// frame's options, folder captions and buttons, the sort caption and the search's value list.
+bool Form2::listOpsMakeControls() {
+    QWidget* page = SSTab1->page(2);
+    const std::pair<int, const char*> buttons[] = {
+        {1, "ファイル削除"}, {3, "リスト印刷"}, {4, "患者情報変更"}};
+    for (const auto& [index, caption] : buttons) {
+        auto* button = new platform::SSCommand(page);
+        button->setCaption(QString::fromUtf8(caption));
+        SSCommand1.add(index, button);
+    }
+    SSCommand1.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand1_Click(i); });
+
+    platform::Frame& frame = Frame9[3];
+    auto* status = new platform::Frame(&frame);
+    status->setGeometryTwips(120, 240, 9000, 420);
+    Frame9.add(2, status);
+    const char* options[] = {
+        " 既存 フォルダﾞ の ファイルを  選択(外部) フォルダﾞ にコピーする",
+        " 選択(外部) フォルダﾞ の ファイル を グラフ表示 または 既存 フォルダ　にコピーする"};
+    for (int i = 0; i <= 1; ++i) {
+        auto* option = new platform::SSOption(&frame);
+        option->setCaption(QString::fromUtf8(options[i]));
+        option->setGeometryTwips(120, 720 + i * 420, 8000, 360);
+        SSOption3.add(i, option);
+    }
+    SSOption3.connectEach(&platform::SSOption::Click, [this](int i) { SSOption3_Click(i); });
+    auto* existing = new platform::Label(&frame);
+    existing->setGeometryTwips(1800, 1620, 7000, 300);
+    Label59.add(5, existing);
+    Label55->setParent(&frame);
+    Label55->setGeometryTwips(1800, 2000, 7000, 300);
+    const char* commands[] = {"閉じる", "コ ピー実行", "ダイアログ"};
+    for (int i = 0; i <= 2; ++i) {
+        auto* command = new platform::SSCommand(&frame);
+        command->setCaption(QString::fromUtf8(commands[i]));
+        command->setGeometryTwips(9600 + i * 1700, 720, 1560, 420);
+        SSCommand25.add(i, command);
+    }
+    SSCommand25.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand25_Click(i); });
+
+    auto* sortCaption = new platform::Label(page);
+    sortCaption->setGeometryTwips(10820, 360, 4300, 300);
+    sortCaption->setVisible(false);
+    Label22.add(3, sortCaption);
+    connect(&Label59[2], &platform::Label::Click, this, [this] { Label59_Click(2); });
+
+    Combo8->setGeometryTwips(2240, 360, 2400, 300);
+    Combo8->setVisible(false);
+    connect(Combo8, &platform::ComboBox::KeyDown, this,
+            [this](int& keyCode, int shift) { Combo8_KeyDown(keyCode, shift); });
+    connect(Combo8, &platform::ComboBox::LostFocus, this, [this] { Combo8_LostFocus(); });
+    connect(Combo8, &platform::ComboBox::GotFocus, this,
+            [this] { Combo8->setText(store::trimBlanks(Combo8->text())); });
+    // The search boxes take the focus colour while they are used.
+    for (platform::ComboBox* box : {Combo6, &Combo7[0], &Combo7[1], Combo8}) {
+        for (auto signal : {&platform::ComboBox::GotFocus, &platform::ComboBox::DropDown}) {
+            connect(box, signal, this, [box] { box->setBackColor(mainwindow::kFieldFocusColour); });
+        }
+        connect(box, &platform::ComboBox::LostFocus, this,
+                [box] { box->setBackColor(platform::syscolor::kWindowBackground); });
+    }
+    connect(Combo6, &platform::ComboBox::KeyPress, this,
+            [this](int& keyAscii) { Combo6_KeyPress(keyAscii); });
+    Combo7.connectEach(&platform::ComboBox::KeyPress,
+                       [this](int i, int& keyAscii) { Combo7_KeyPress(i, keyAscii); });
+    Combo7.connectEach(&platform::ComboBox::KeyDown, [this](int i, int& keyCode, int shift) {
+        Combo7_KeyDown(i, keyCode, shift);
+    });
+    return true;
+}
