@@ -19,3 +19,6 @@ QString g_Cmp_Selection;
 QString g_Cmp_Token;
 int g_Pressed_List_Row = 0;
 int g_Cmp_Load_Index_Graph = 0;
+
+QSet<QString> g_Cmp_Ticked_Files;
+QString g_Cmp_Lap_Length;

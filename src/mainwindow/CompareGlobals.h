@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <array>
 
@@ -34,3 +35,9 @@ extern QString g_Cmp_Selection;
 extern QString g_Cmp_Token;
 extern int g_Pressed_List_Row;
 extern int g_Cmp_Load_Index_Graph;
+
+// The files (name-key) of the ticked past tests: a refilled list ticks the rows of these tests
+// again, whatever rows they now stand in. And the lap length of the compared test the reports
+// print.
+extern QSet<QString> g_Cmp_Ticked_Files;
+extern QString g_Cmp_Lap_Length;
