@@ -60,9 +60,11 @@ void Form2::Compare_Patient_Old_data() {
         Command9[3].setEnabled(true);
         // Ticks follow the tests, not the row numbers, which a refill gives to other tests.
         g_Cmp_Row_Selected.fill(0);
-        for (int r = 1; r <= m && r < int(g_Cmp_Row_Selected.size()); ++r) {
+        for (int r = 1; r <= m; ++r) {
             if (g_Cmp_Ticked_Files.contains(rows[std::size_t(r - 1)].baseName)) {
-                g_Cmp_Row_Selected[std::size_t(r)] = 1;
+                if (r < int(g_Cmp_Row_Selected.size())) {
+                    g_Cmp_Row_Selected[std::size_t(r)] = 1;
+                }
                 Past_Row_Colour(r, true);
             }
         }

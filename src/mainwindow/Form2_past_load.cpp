@@ -41,6 +41,13 @@ int pastLoadLastRow(const platform::VSFlexGrid& grid) {
     return r - 1;
 }
 
+// Rows beyond the flags' 500 keep their tick by the test's file alone.
+void pastLoadFlag(int row, int value) {
+    if (row >= 0 && row < int(g_Cmp_Row_Selected.size())) {
+        g_Cmp_Row_Selected[std::size_t(row)] = value;
+    }
+}
+
 }  // namespace
 
 void Form2::Past_Row_Colour(int row, bool ticked) {
@@ -121,27 +128,24 @@ void Form2::vsFlexGrid1_Row_Click() {
     if (!multiple) {
         for (int r = 1; r <= pastLoadLastRow(grid); ++r) {
             if (pastLoadTicked(grid, r)) {
-                if (r < int(g_Cmp_Row_Selected.size())) {
-                    g_Cmp_Row_Selected[std::size_t(r)] = 0;
-                }
+                pastLoadFlag(r, 0);
                 g_Cmp_Ticked_Files.remove(pastLoadBaseName(grid, r));
                 Past_Row_Colour(r, false);
             }
         }
     }
     if (pressed > 0 && pressed < grid.rows()) {
-        const std::size_t flag = std::size_t(std::min(pressed, 500));
-        g_Cmp_Row_Selected[flag] = 1;
+        pastLoadFlag(pressed, 1);
         if (multiple && pastLoadTicked(grid, pressed)) {
             if (g_Cmp_Count > 1) {
-                g_Cmp_Row_Selected[flag] = 0;
+                pastLoadFlag(pressed, 0);
                 g_Cmp_Ticked_Files.remove(base);
                 Past_Row_Colour(pressed, false);
                 g_Cmp_Selection = mainwindow::pastSelectionWithout(g_Cmp_Selection, g_Cmp_Token);
             }
         } else if (multiple && g_Cmp_Count >= 9) {
             g_Cmp_Selection = mainwindow::pastSelectionWithout(g_Cmp_Selection, g_Cmp_Token);
-            g_Cmp_Row_Selected[flag] = 0;
+            pastLoadFlag(pressed, 0);
             Past_Load_Refused(QStringLiteral(" 選択数"),
                               QStringLiteral("選択数は 10 までです。  "));
             return;
@@ -181,10 +185,12 @@ void Form2::vsFlexGrid1_Row_Open() {
     if (g_Multi_Select == 0) {
         g_Max_Sample_Count = 0;
     }
+    g_Past_List_Redraw = 1;
     skipOnFailure([] { Module1::Walk_Test_Analysis(); });
     skipOnFailure([] { Module1::Trend_Graph_Draw(); });
     skipOnFailure([] { Module1::Trend_Marker_Draw(); });
     skipOnFailure([] { Module1::Borg_Graph_Draw(); });
+    g_Past_List_Redraw = 0;
 
     for (int slot = 1; slot <= 10; ++slot) {
         for (int lap = 0; lap <= 30; ++lap) {

@@ -401,3 +401,33 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PastListWindow, OnlyAnAgreedSaveClearsTheComparisonFirst) {
+    Form2& f = pastListShownTest();
+    pastListWrite(pastListOn("2020/06/01"));
+    pastListWrite(pastListOn("2020/03/10"));
+    f.vsFlexGrid1->setVisible(false);
+    f.Label65_Click(0);
+    pastListPress(f, 1);
+    ASSERT_EQ(g_Cmp_Count, 1);
+    g_Window_Samples = 40;
+    f.Label23[5].setCaption(QStringLiteral("〔 患者情報 ・ 測定データ保存 File 〕"));
+    g_Opened_Patient_Name = QStringLiteral("山田");
+    g_Opened_Test_File = QStringLiteral("山田-20200601100000");
+    {
+        testsupport::QuestionAnswerer no(0);
+        f.Command6_Click();
+        ASSERT_EQ(no.asked.size(), 1);
+    }
+    EXPECT_EQ(g_Cmp_Count, 1);
+    EXPECT_TRUE(pastListTicked(f, 1));
+
+    testsupport::QuestionAnswerer yes(1);
+    f.Command6_Click();
+    EXPECT_FALSE(pastListTicked(f, 1));
+    EXPECT_TRUE(g_Cmp_Selection.isEmpty());
+}
+
+}  // namespace
