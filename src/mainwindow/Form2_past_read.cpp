@@ -40,8 +40,8 @@ Form2::PastLoad Form2::Past_Test_Take_In(int minimumLastIndex, store::Test_Recor
     }
     record = std::move(*files.record);
 
-    g_Cmp_MRC = record.MRC_Scale.trimmed();
-    g_Cmp_GOLD = record.GOLD_Stage.trimmed();
+    g_Cmp_MRC = store::trimBlanks(record.MRC_Scale);
+    g_Cmp_GOLD = store::trimBlanks(record.GOLD_Stage);
     const auto laps = store::lapTimeTexts(record);
     for (int j = 1; j <= 30; ++j) {
         g_Cmp_Lap_Time[std::size_t(j)] = store::trimBlanks(*laps[std::size_t(j - 1)]);

@@ -10,7 +10,7 @@ namespace mainwindow {
 namespace {
 
 QString pastListProtocol(const QString& code) {
-    const QString trimmed = code.trimmed();
+    const QString trimmed = store::trimBlanks(code);
     return trimmed.isEmpty() ? QStringLiteral("363") : trimmed;
 }
 
@@ -75,8 +75,8 @@ QString pastRowToken(int row) {
 }
 
 QString pastWalkTimeText(const QString& pre, const QString& walk, const QString& post) {
-    return pre.trimmed() + QStringLiteral(" 分 - ") + walk.trimmed() + QStringLiteral(" 分 - ") +
-           post.trimmed() + QStringLiteral(" 分");
+    return store::trimBlanks(pre) + QStringLiteral(" 分 - ") + store::trimBlanks(walk) +
+           QStringLiteral(" 分 - ") + store::trimBlanks(post) + QStringLiteral(" 分");
 }
 
 QString pastSelectionWithout(const QString& selection, const QString& token) {
