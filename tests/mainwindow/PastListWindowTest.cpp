@@ -10,6 +10,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
+#include "platform/KeyCodes.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form4.h"
@@ -400,10 +401,6 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
     EXPECT_EQ(f.Label25[9].caption(), "平均ラップタイム：");
 }
 
-}  // namespace
-
-namespace {
-
 TEST(PastListWindow, OnlyAnAgreedSaveClearsTheComparisonFirst) {
     Form2& f = pastListShownTest();
     pastListWrite(pastListOn("2020/06/01"));
@@ -428,6 +425,46 @@ TEST(PastListWindow, OnlyAnAgreedSaveClearsTheComparisonFirst) {
     f.Command6_Click();
     EXPECT_FALSE(pastListTicked(f, 1));
     EXPECT_TRUE(g_Cmp_Selection.isEmpty());
+}
+
+TEST(PastListWindow, ArrowKeysMoveOnlyTheTickColourWithinTheList) {
+    Form2& f = pastListShownTest();
+    for (const char* date : {"2020/05/03", "2020/05/02", "2020/05/01"}) {
+        pastListWrite(pastListOn(date));
+    }
+    f.vsFlexGrid1->setVisible(false);
+    f.Label65_Click(0);
+    struct Case {
+        int row, key, tickedAfter;
+    };
+    const Case cases[] = {{2, platform::keys::kDown, 3},
+                          {2, platform::keys::kUp, 1},
+                          {1, platform::keys::kUp, 1},
+                          {3, platform::keys::kDown, 3}};
+    for (const Case& c : cases) {
+        f.vsFlexGrid1->setRow(c.row);
+        int key = c.key;
+        f.vsFlexGrid1_KeyDown(key, 0);
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(pastListTicked(f, r), r == c.tickedAfter) << c.row << " " << c.key;
+        }
+        EXPECT_EQ(f.vsFlexGrid1->row(), c.row);
+    }
+    EXPECT_EQ(g_Cmp_Count, 0);
+    EXPECT_TRUE(g_Cmp_Selection.isEmpty());
+}
+
+TEST(PastListWindow, APressOnTheHeaderBandDoesNothing) {
+    Form2& f = pastListShownTest();
+    pastListWrite(pastListOn("2020/05/03"));
+    f.vsFlexGrid1->setVisible(false);
+    f.Label65_Click(0);
+    f.vsFlexGrid1_MouseMove(0, 0, 100, 10);
+    f.vsFlexGrid1->setRow(1);
+    f.vsFlexGrid1_Row_Click();
+    EXPECT_FALSE(pastListTicked(f, 1));
+    EXPECT_TRUE(g_Cmp_Selection.isEmpty());
+    EXPECT_EQ(g_Cmp_Count, 0);
 }
 
 }  // namespace
