@@ -326,33 +326,39 @@ TEST(PastListWindow, TicksFollowTheirTestsWhenTheListIsRefilled) {
     EXPECT_EQ(g_Cmp_Row_Selected[2], 1);
 }
 
-TEST(PastListWindow, ClearingTakesEveryTestOutAndReturnsToSingleMode) {
-    Form2& f = pastListShownTest();
-    pastListWrite(pastListOn("2020/03/10"));
-    pastListWrite(pastListOn("2020/02/10"));
-    f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
-    f.Command9_Click(1);
-    pastListPress(f, 1);
-    pastListPress(f, 2);
-    ASSERT_EQ(g_Cmp_Count, 2);
+TEST(PastListWindow, ClearingOrReturningToSingleModeTakesEveryTestOut) {
+    // "クリア" (button 0) and the mode button back to single selection (button 1) clear alike.
+    for (const int button : {0, 1}) {
+        SCOPED_TRACE(button);
+        Form2& f = pastListShownTest();
+        pastListWrite(pastListOn("2020/03/10"));
+        pastListWrite(pastListOn("2020/02/10"));
+        f.vsFlexGrid1->setVisible(false);
+        f.Label65_Click(0);
+        f.Command9_Click(1);
+        pastListPress(f, 1);
+        pastListPress(f, 2);
+        ASSERT_EQ(g_Cmp_Count, 2);
 
-    f.Command9_Click(0);
+        f.Command9_Click(button);
 
-    EXPECT_FALSE(pastListTicked(f, 1));
-    EXPECT_FALSE(pastListTicked(f, 2));
-    EXPECT_EQ(g_Cmp_Count, 0);
-    EXPECT_TRUE(g_Cmp_Selection.isEmpty());
-    EXPECT_EQ(g_Cmp_Row_Selected[1], 0);
-    EXPECT_EQ(g_Past_Test_State, 0);
-    EXPECT_EQ(g_Lap_Cmp_Index, 11);
-    EXPECT_EQ(f.Command9[1].caption(), "単数選択");
-    EXPECT_EQ(f.Label65[5].caption(), "選択数 [  1 / 10　]");
-    EXPECT_FALSE(f.Command9[0].enabled());
+        EXPECT_FALSE(pastListTicked(f, 1));
+        EXPECT_FALSE(pastListTicked(f, 2));
+        EXPECT_EQ(g_Cmp_Count, 0);
+        EXPECT_TRUE(g_Cmp_Selection.isEmpty());
+        EXPECT_EQ(g_Cmp_Row_Selected[1], 0);
+        EXPECT_EQ(g_Past_Test_State, 0);
+        EXPECT_EQ(g_Lap_Cmp_Index, 11);
+        EXPECT_EQ(g_Multi_Select, 0);
+        EXPECT_EQ(f.Command9[1].caption(), "単数選択");
+        EXPECT_EQ(f.Label65[5].caption(), "選択数 [  1 / 10　]");
+        EXPECT_FALSE(f.Command9[0].enabled());
+        EXPECT_TRUE(f.vsFlexGrid1->enabled());
 
-    // A refill after the clear ticks nothing again.
-    f.Compare_Patient_Old_data();
-    EXPECT_FALSE(pastListTicked(f, 1));
+        // A refill after the clear ticks nothing again.
+        f.Compare_Patient_Old_data();
+        EXPECT_FALSE(pastListTicked(f, 1));
+    }
 }
 
 TEST(PastListWindow, TheListSizeButtonTogglesBetweenTheTwoSizes) {
