@@ -107,7 +107,7 @@ void Form2::Old_Files_Clear() {
     }
     platform::VSFlexGrid& grid = *vsFlexGrid1;
     for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
-        if (grid.cellBackColorAt(r, 1) == 0xC0E0FF) {
+        if (grid.cellBackColorAt(r, 1) == mainwindow::kPastRowTickColour) {
             Past_Row_Colour(r, false);
         }
     }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::uint32_t kPastListTick = 0xC0E0FF;
-
 const QString kPastListFormat = QStringLiteral(
     "No    |<ＩＤ                         |<名前                           　|<担当 医師      "
     "|<理学療法士    |^検査日            　|^      テストグラフ         |^         "

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr std::uint32_t kPastLoadTick = 0xC0E0FF;
-
 // The row's files: the name and key of columns 2 and 7.
 QString pastLoadBaseName(const platform::VSFlexGrid& grid, int row) {
     return store::testBaseName(store::trimBlanks(grid.textMatrix(row, 2)),
@@ -29,7 +27,7 @@ QString pastLoadBaseName(const platform::VSFlexGrid& grid, int row) {
 }
 
 bool pastLoadTicked(const platform::VSFlexGrid& grid, int row) {
-    return grid.cellBackColorAt(row, 1) == kPastLoadTick;
+    return grid.cellBackColorAt(row, 1) == mainwindow::kPastRowTickColour;
 }
 
 // The last data row: the scans stop at the first row without a number.
@@ -51,7 +49,7 @@ void pastLoadFlag(int row, int value) {
 }  // namespace
 
 void Form2::Past_Row_Colour(int row, bool ticked) {
-    const std::uint32_t colour = ticked         ? kPastLoadTick
+    const std::uint32_t colour = ticked         ? mainwindow::kPastRowTickColour
                                  : row % 2 == 1 ? platform::syscolor::kWindowBackground
                                                 : platform::colour::kLightGrey;
     for (int c = 7; c >= 1; --c) {

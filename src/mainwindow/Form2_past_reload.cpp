@@ -3,6 +3,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
+#include "mainwindow/PastTestList.h"
 #include "shell/Form11.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
@@ -18,7 +19,7 @@ void Form2::WDSP() {
         for (int r = 1; r < grid.rows(); ++r) {
             grid.setRow(r);
             grid.setCol(1);
-            if (grid.cellBackColor() == 0xC0E0FF && ++k <= 10) {
+            if (grid.cellBackColor() == mainwindow::kPastRowTickColour && ++k <= 10) {
                 Cmp_Row_Keys[std::size_t(k)] = store::trimBlanks(grid.textMatrix(r, 7));
                 Cmp_Row_Names[std::size_t(k)] = store::trimBlanks(grid.textMatrix(r, 2));
             }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "store/TestList.h"
@@ -26,6 +27,8 @@ struct PastListCriteria {
 bool pastTestListed(const store::TestListRow& row, const PastListCriteria& criteria);
 
 inline constexpr int kPastListColumns = 8;
+// The back colour of the cells of a row ticked for comparison: the one mark of a tick.
+inline constexpr std::uint32_t kPastRowTickColour = 0xC0E0FF;
 
 struct PastListRow {
     // No, ID, name, doctor, therapist, test date "yyyy/mm/dd", graph date, file key.
