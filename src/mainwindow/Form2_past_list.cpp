@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestList.h"
@@ -56,7 +58,12 @@ void Form2::Compare_Patient_Old_data() {
         grid.setEnabled(true);
         Command9[1].setEnabled(true);
         Command9[3].setEnabled(true);
-        // Ticks follow the tests, not the row numbers, which a refill gives to other tests.
+        // Ticks follow the tests, not the row numbers, which a refill gives to other tests. Code
+        // that resets the comparison clears the row flags; no flag left means no tick is kept.
+        if (std::all_of(g_Cmp_Row_Selected.begin(), g_Cmp_Row_Selected.end(),
+                        [](int flag) { return flag == 0; })) {
+            g_Cmp_Ticked_Files.clear();
+        }
         g_Cmp_Row_Selected.fill(0);
         for (int r = 1; r <= m; ++r) {
             if (g_Cmp_Ticked_Files.contains(rows[std::size_t(r - 1)].baseName)) {

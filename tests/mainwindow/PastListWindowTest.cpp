@@ -324,6 +324,11 @@ TEST(PastListWindow, TicksFollowTheirTestsWhenTheListIsRefilled) {
     EXPECT_TRUE(pastListTicked(f, 2));
     EXPECT_EQ(g_Cmp_Row_Selected[1], 0);
     EXPECT_EQ(g_Cmp_Row_Selected[2], 1);
+
+    // Opening another test resets the row flags: the next fill ticks nothing.
+    g_Cmp_Row_Selected.fill(0);
+    f.Compare_Patient_Old_data();
+    EXPECT_FALSE(pastListTicked(f, 2));
 }
 
 TEST(PastListWindow, ClearingOrReturningToSingleModeTakesEveryTestOut) {
