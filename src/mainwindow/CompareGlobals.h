@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <array>
 
@@ -57,3 +58,9 @@ extern int g_Area_Alt_Mode;
 extern int g_Area_Spo2_Axis_Step;
 extern int g_Area_Pulse_Axis_Step_No;
 extern int g_Area_Pulse_Axis_Step;
+
+// The files (name-key) of the ticked past tests: a refilled list ticks the rows of these tests
+// again, whatever rows they now stand in. And the lap length of the compared test the reports
+// print.
+extern QSet<QString> g_Cmp_Ticked_Files;
+extern QString g_Cmp_Lap_Length;

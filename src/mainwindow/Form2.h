@@ -1226,4 +1226,37 @@ private:
     void listOpsCloseFrame();
     void listOpsFolderDialog();
     void listOpsSortOffLook();
+
+public:
+    // The past-test list of the comparison page: the list frame Frame6(0) (Frame5) with its two
+    // hidden size references Frame6(1) and Frame6(2), the selection count Label65(5), the lap
+    // averages of the compared test Label25(7..9), the comparison read-out Label29(1..14), and
+    // the file names of the ticked rows the reload of a compared test picks from.
+    platform::ControlArray<platform::Frame> Frame6;
+    std::array<QString, 11> Cmp_Row_Keys{};
+    std::array<QString, 11> Cmp_Row_Names{};
+    // The pointer's height over either list grid, twips; a press on the header band does nothing.
+    int Grid_Mouse_Y = 0;
+    int Cmp_List_Pressed = 0;
+
+    void Label65_Click(int Index);
+    void vsFlexGrid1_Row_Click();
+    void vsFlexGrid1_KeyDown(int& KeyCode, int Shift);
+    void vsFlexGrid1_MouseMove(int Button, int Shift, double X, double Y);
+    void vsFlexGrid1_LostFocus();
+
+private:
+    enum class PastLoad { Loaded, Missing, TooShort };
+    // Takes the past test named by g_Past_File_Name and g_Past_File_Key into the second sample
+    // set and the comparison copies; a .KDF whose last index is minimumLastIndex or less is
+    // refused before its samples are taken. The record is read into record, never Test_Record.
+    PastLoad Past_Test_Take_In(int minimumLastIndex, store::Test_Record& record);
+    void Past_Test_Draw();
+    void Past_Row_Colour(int row, bool ticked);
+    bool Past_Row_Above_Header() const;
+    void Past_Load_Refused(const QString& caption, const QString& text);
+    void Past_List_Size(bool large);
+    void Past_List_No_Match();
+    bool makePastListControls();
+    const bool m_Past_List_Made = makePastListControls();
 };

@@ -1,17 +1,155 @@
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/Module1_Analysis.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/Module1_TestLoad.h"
+#include "mainwindow/PastTestList.h"
+#include "platform/Clock.h"
+#include "platform/Colors.h"
+#include "shell/Form11.h"
+#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
+#include "store/TimeText.h"
 
-// "クリア" of the past-test comparison: no past test stays selected and the graph source can
-// be chosen again.
 void Form2::Command9_Click(int Index) {
-    if (Index != 0) {
-        return;
+    switch (Index) {
+        case 0: {
+            for (const auto& [index, option] : Option1) {
+                option->setEnabled(true);
+            }
+            Label46[7].setEnabled(true);
+            for (const int i : {4, 5, 6, 7, 14}) {
+                Label19[i].setVisible(false);
+            }
+            for (const int i : {1, 5, 7, 10}) {
+                Label29[i].setVisible(false);
+            }
+            Label65[5].setCaption(mainwindow::pastSelectionCaption(0));
+            Old_Files_Clear();
+            SSPanel13->setVisible(false);
+            SSPanel14->setVisible(false);
+            Label29[12].setVisible(false);
+            Label29[13].setVisible(false);
+            for (int i = 0; i <= 74; ++i) {
+                const QString legs = store::trimBlanks(Text14[i].text());
+                if (!legs.isEmpty() && legs != QLatin1String("0")) {
+                    SSPanel13->setVisible(true);
+                    SSPanel14->setVisible(true);
+                    Label29[12].setVisible(true);
+                    Label29[13].setVisible(true);
+                    break;
+                }
+            }
+            platform::DoEvents();
+            shell::skipOnFailure([this] { GF_Dsp_Copy(); });
+            break;
+        }
+        case 1:
+            g_Max_Sample_Count = 0;
+            if (Command9[1].caption() != QStringLiteral("複数選択")) {
+                g_Multi_Select = 1;
+                Command9[1].setCaption(QStringLiteral("複数選択"));
+            } else {
+                Label65[5].setCaption(mainwindow::pastSelectionCaption(0));
+                g_Multi_Select = 0;
+                Command9[1].setCaption(QStringLiteral("単数選択"));
+                Old_Files_Clear();
+                vsFlexGrid1->setEnabled(true);
+            }
+            break;
+        case 2:
+            Command9[2].setCaption(store::trimBlanks(Command9[2].caption()) !=
+                                           QStringLiteral("標準スケール")
+                                       ? QStringLiteral("標準スケール")
+                                       : QStringLiteral("自動スケール"));
+            shell::skipOnFailure([this] { SSCommand6_Click(0); });
+            platform::DoEvents();
+            shell::skipOnFailure([this] { GF_Dsp_Copy(); });
+            break;
+        case 3: {
+            const int f1 = Frame6[1].heightTwips();
+            if (Frame6[0].heightTwips() == f1) {
+                Frame6[0].setHeightTwips(int(std::lround(2.8 * f1)));
+                vsFlexGrid1->setHeightTwips(int(std::lround(2.8 * 0.9 * f1)));
+                Command9[3].setCaption(QStringLiteral("リスト（大）"));
+            } else {
+                Frame6[0].setHeightTwips(f1);
+                vsFlexGrid1->setHeightTwips(Frame6[2].heightTwips());
+                Command9[3].setCaption(QStringLiteral("リスト（小）"));
+            }
+            break;
+        }
+        default:
+            break;
     }
-    for (const auto& [index, option] : Option1) {
-        option->setEnabled(true);
-    }
-    g_Cmp_Count = 0;
-    Legs_Borg_Panels_Show();
 }
 
-void Form2::Old_Files_Clear() {}
+void Form2::Old_Files_Clear() {
+    using shell::skipOnFailure;
+    for (int slot = 0; slot <= 10; ++slot) {
+        for (int lap = 0; lap <= 30; ++lap) {
+            g_Lap_Time_Table[std::size_t(slot)][std::size_t(lap)].clear();
+        }
+    }
+    for (int i = 0; i <= 30; ++i) {
+        g_Hist_Spo2_Recovery[std::size_t(i)].clear();
+        g_Hist_Pulse_Recovery[std::size_t(i)].clear();
+        g_Hist_Spo2_Ref_Pair[std::size_t(i)] = QString();
+        g_Hist_Pulse_Ref_Pair[std::size_t(i)] = QString();
+        g_Hist_Test_Date[std::size_t(i)].clear();
+    }
+    for (int i = 0; i <= 10; ++i) {
+        g_Hist_Walk_Dist[std::size_t(i)].clear();
+        g_Hist_Ref_Dist[std::size_t(i)].clear();
+        g_Hist_Achievement[std::size_t(i)].clear();
+    }
+    platform::VSFlexGrid& grid = *vsFlexGrid1;
+    for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
+        if (grid.cellBackColorAt(r, 1) == mainwindow::kPastRowTickColour) {
+            Past_Row_Colour(r, false);
+        }
+    }
+    g_Lap_Cmp_Index = 11;
+    g_Lap_Ref_Mode = 0;
+    g_Cmp_Load_Index = 0;
+    g_Cmp_Load_Index_Graph = 0;
+    g_Cmp_Count = 0;
+    g_Cmp_Row_Selected.fill(0);
+    g_Cmp_Ticked_Files.clear();
+    for (const auto& [i, spin] : CSSpin3) {
+        spin->setEnabled(true);
+    }
+    g_Cmp_Selection.clear();
+    g_Pressed_List_Row = 0;
+    g_Max_Sample_Count = 0;
+    grid.setBackColor(platform::syscolor::kWindowBackground);
+    g_Multi_Select = 0;
+    Command9[1].setCaption(QStringLiteral("単数選択"));
+
+    skipOnFailure([] { Module1::Test_File_Load(); });
+    skipOnFailure([] { Module1::Borg_Graph_Draw(); });
+    skipOnFailure([] { Module1::Walk_Test_Analysis(); });
+    skipOnFailure([] { Module1::Trend_Marker_Draw(); });
+
+    skipOnFailure([] {
+        Form11& store = Forms::Form11();
+        for (const int i : {41, 47, 87, 88, 89, 90, 46}) {
+            store.Label17[i].setVisible(false);
+        }
+        store.Label15[12].setVisible(false);
+        store.Label15[10].setVisible(false);
+    });
+    Label42[0].setVisible(false);
+    Command9[0].setEnabled(false);
+    g_Past_Test_State = 0;
+    SSCommand4->setEnabled(true);
+    SSCommand7->setEnabled(true);
+    SSCommand11->setEnabled(true);
+    SSPanel6[3].setEnabled(true);
+    SSCommand6[0].setEnabled(true);
+    SSCommand6[4].setEnabled(true);
+    SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+    Frame15->setVisible(false);
+}

@@ -1,3 +1,75 @@
+#include "analysis/AnalysisGlobals.h"
+#include "graphs/PastGraphGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/PastTestFile.h"
+#include "mainwindow/PastTestList.h"
+#include "shell/Form11.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/TestFileNames.h"
+#include "store/TimeText.h"
 
-void Form2::WDSP() {}
+// The print run's reload of the compared test the lap page shows, so that the reports draw it.
+void Form2::WDSP() {
+    setMousePointer(Hourglass);
+    platform::VSFlexGrid& grid = *vsFlexGrid1;
+    if (g_Cmp_Count != 0) {
+        int k = 0;
+        for (int r = 1; r < grid.rows(); ++r) {
+            grid.setRow(r);
+            grid.setCol(1);
+            if (grid.cellBackColor() == mainwindow::kPastRowTickColour && ++k <= 10) {
+                Cmp_Row_Keys[std::size_t(k)] = store::trimBlanks(grid.textMatrix(r, 7));
+                Cmp_Row_Names[std::size_t(k)] = store::trimBlanks(grid.textMatrix(r, 2));
+            }
+        }
+    }
+    // Index 0 (the opened test on the lap page) names no highlighted row: the test already
+    // named stays, as for 11, rather than an empty name.
+    if (g_Lap_Cmp_Index >= 1 && g_Lap_Cmp_Index <= 10) {
+        const std::size_t i = std::size_t(g_Lap_Cmp_Index);
+        bool number = false;
+        const double key = Cmp_Row_Keys[i].toDouble(&number);
+        if (number) {
+            g_Past_File_Key = key;
+        }
+        g_Past_File_Name = Cmp_Row_Names[i];
+    }
+
+    store::Test_Record record;
+    if (Past_Test_Take_In(-1, record) != PastLoad::Loaded) {
+        return;
+    }
+    shell::skipOnFailure([&record] { Forms::Form11().Label15[12].setCaption(record.Test_Date); });
+    g_Cmp_Start_Time = record.Start_Time;
+    g_Cmp_End_Time = record.End_Time;
+    g_Cmp_Lap_Length = record.Lap_Length;
+
+    std::array<QString, 30> laps;
+    std::array<QString, 30> lengths;
+    for (int i = 0; i < 30; ++i) {
+        laps[std::size_t(i)] = g_Cmp_Lap_Time[std::size_t(i + 1)];
+        lengths[std::size_t(i)] = Label76[i].caption();
+    }
+    const mainwindow::LapAverageCaptions averages = mainwindow::lapAverageCaptions(laps, lengths);
+    Label25[9].setCaption(averages.lapTime);
+    Label25[8].setCaption(averages.perMinute);
+    Label25[7].setCaption(averages.perHour);
+
+    const bool legs = std::any_of(g_Cmp_Borg_Legs.begin(), g_Cmp_Borg_Legs.end(),
+                                  [](double v) { return v != 0; });
+    for (const int i : {7, 6, 5, 14}) {
+        Label19[i].setVisible(true);
+    }
+    for (const int i : {1, 5, 7, 10}) {
+        Label29[i].setVisible(true);
+    }
+    Label19[4].setVisible(legs);
+    SSPanel13->setVisible(legs);
+    SSPanel14->setVisible(legs);
+    for (const int i : {14, 13, 12}) {
+        Label29[i].setVisible(legs);
+    }
+    Past_Test_Draw();
+}

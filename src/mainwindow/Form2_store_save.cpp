@@ -196,6 +196,9 @@ void Form2::Command6_Click() {
     }
     if (asked) {
         if (g_Ms_Result == 1) {
+            if (g_Cmp_Count != 0) {
+                Command9_Click(0);
+            }
             // A walk-stop fill is not saved: the series go back to the recording and the window
             // is cut again after the save.
             const bool recut = SSCommand11->caption() == QStringLiteral("作 成") &&

@@ -140,10 +140,14 @@ private:
             case Redraw::Font_Henkan:
                 m_f.Font_Henkan();
                 break;
-            // The comparison list's reload and view, and the evaluation pages (distance, time,
-            // area, target heart rate and lap charts) come with those pages.
             case Redraw::WDSP:
+                m_f.WDSP();
+                break;
             case Redraw::Compare_6mw_GF2:
+                m_f.Compare_6mw_GF2();
+                break;
+            // The evaluation pages (distance, time, area, target heart rate and lap charts) come
+            // with those pages.
             case Redraw::History_RefDistance_Graph:
             case Redraw::History_Time_Graph:
             case Redraw::History_Distance_Graph:

@@ -158,6 +158,9 @@ TestListRow testListRow(const QByteArray& recordBytes) {
     row.key = in.f64(1248);                               // File_Key
     c[11] = fileKeyDigits(row.key);
     row.kind = testFileKind(c[6]);
+    row.intervalSec = in.i16(1738);         // Interval_Sec
+    row.borgScaleMax = in.i16(2298);        // Borg_Scale_Max
+    row.protocolCode = cell(in, 2152, 10);  // Protocol_Code
     return row;
 }
 

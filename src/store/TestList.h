@@ -24,6 +24,11 @@ struct TestListRow {
     // The file's own name less its extension, whatever its record says: the one name that
     // finds the file again.
     QString baseName;
+    // What the past-test list matches on besides the name: the sampling interval, the Borg
+    // scale (0 = up to 10, 1 = up to 20) and the protocol code as stored, trimmed.
+    int intervalSec = 0;
+    int borgScaleMax = 0;
+    QString protocolCode;
 };
 
 // The row of a record as read from its file (the bytes of record 1, as far as they go).

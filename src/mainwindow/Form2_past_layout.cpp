@@ -1,0 +1,79 @@
+#include <cmath>
+
+#include "mainwindow/Form2.h"
+
+// The past-test list's controls beside those other parts of the comparison page made, and the
+// handlers of the list and its buttons.
+bool Form2::makePastListControls() {
+    Frame6.add(0, Frame5);
+    for (const auto& [index, height] : {std::pair{1, 1480}, std::pair{2, 1215}}) {
+        auto* reference = new platform::Frame(SSTab2->page(2));
+        reference->setGeometryTwips(0, 0, 100, height);
+        reference->setVisible(false);
+        Frame6.add(index, reference);
+    }
+    // The list opens at its small size.
+    Frame6[0].setHeightTwips(Frame6[1].heightTwips());
+    vsFlexGrid1->setHeightTwips(Frame6[2].heightTwips());
+    auto* count = Label65.contains(5) ? &Label65[5] : new platform::Label(SSTab2->page(2));
+    count->setGeometryTwips(9240, 11370, 1800, 270);
+    count->setCaption(QStringLiteral("選択数　1 / 10"));
+    count->setVisible(false);
+    Label65.add(5, count);
+    const std::pair<int, const char*> averages[] = {
+        {9, "Lap_ Ave"}, {8, "W_分速 Ave"}, {7, "W_時速 Ave"}};
+    int top = 3900;
+    for (const auto& [index, caption] : averages) {
+        if (!Label25.contains(index)) {
+            auto* label = new platform::Label(SSTab2->page(1));
+            label->setGeometryTwips(120, top, 3000, 270);
+            label->setCaption(QString::fromUtf8(caption));
+            Label25.add(index, label);
+        }
+        top += 300;
+    }
+    for (int i = 0; i <= 14; ++i) {
+        if (!Label29.contains(i)) {
+            auto* label = new platform::Label(SSTab2->page(2));
+            label->setGeometryTwips(7800 + (i % 8) * 800, 4200 + (i / 8) * 270, 780, 240);
+            label->setVisible(false);
+            Label29.add(i, label);
+        }
+    }
+    auto* blank = new platform::PictureBox(SSTab2->page(2));
+    blank->setVisible(false);
+    Picture1.add(3, blank);
+
+    connect(vsFlexGrid1, &platform::VSFlexGrid::Click, this, &Form2::vsFlexGrid1_Row_Click);
+    connect(vsFlexGrid1, &platform::VSFlexGrid::DblClick, this, &Form2::vsFlexGrid1_Row_Open);
+    connect(vsFlexGrid1, &platform::VSFlexGrid::KeyDown, this, &Form2::vsFlexGrid1_KeyDown);
+    connect(vsFlexGrid1, &platform::VSFlexGrid::MouseMove, this, &Form2::vsFlexGrid1_MouseMove);
+    connect(vsFlexGrid1, &platform::VSFlexGrid::LostFocus, this, &Form2::vsFlexGrid1_LostFocus);
+    connect(&Label65[0], &platform::Label::Click, this, [this] { Label65_Click(0); });
+    for (int i = 1; i <= 3; ++i) {
+        connect(&Command9[i], &platform::CommandButton::Click, this,
+                [this, i] { Command9_Click(i); });
+    }
+    for (const auto& [i, button] : Command9) {
+        connect(button, &platform::CommandButton::MouseMove, this,
+                [button] { button->setBackColor(0xE0E0E0); });
+    }
+    return true;
+}
+
+void Form2::Past_List_Size(bool large) {
+    const int f1 = Frame6[1].heightTwips();
+    const bool small = Frame6[0].heightTwips() == f1;
+    if (large) {
+        if (small) {
+            Frame6[0].setHeightTwips(int(std::lround(2.8 * f1)));
+            vsFlexGrid1->setHeightTwips(int(std::lround(2.8 * 0.9 * f1)));
+        }
+        Command9[3].setCaption(QStringLiteral("リスト（大）"));
+    } else {
+        if (!small) {
+            Frame6[0].setHeightTwips(f1);
+        }
+        Command9[3].setCaption(QStringLiteral("リスト（小）"));
+    }
+}
