@@ -97,7 +97,18 @@ void Form2::Take_Over_Data() {
     store::loadSampleSeries(file, g_Test_Samples, true);
     g_Pre_Rest_Shortfall = 0;
 
-    store::readTestRecordFile(store::recordFilePath(g_Data_Folder, baseName), Test_Record);
+    // The chosen test's record is read apart: only its recording header joins the shown
+    // patient's record, which a later save writes.
+    store::Test_Record chosen;
+    store::readTestRecordFile(store::recordFilePath(g_Data_Folder, baseName), chosen);
+    Test_Record.Reception_Date = chosen.Reception_Date;
+    Test_Record.Test_Date = chosen.Test_Date;
+    Test_Record.End_Date = chosen.End_Date;
+    Test_Record.Start_Time = chosen.Start_Time;
+    Test_Record.End_Time = chosen.End_Time;
+    Test_Record.Measure_Time = chosen.Measure_Time;
+    Test_Record.Sample_Count = chosen.Sample_Count;
+    Test_Record.Interval_Sec = chosen.Interval_Sec;
     Label24[0].setCaption(trimBlanks(Test_Record.Reception_Date));
     Combo3->setText(store::formatDateText(trimBlanks(Test_Record.Test_Date)));
     g_Rec_Start_Date = Test_Record.Test_Date;

@@ -77,6 +77,9 @@ protected:
         g_Sample_Count = 49;
         g_Sample_Spo2.assign(500, 80);
         g_Sample_Interval = 2;
+        Test_Record = {};
+        Test_Record.Patient_Name = QStringLiteral("田中");
+        Test_Record.Comment = QStringLiteral("事前登録");
         form->Data_Taken_In = 0;
     }
 
@@ -140,6 +143,11 @@ TEST_F(OpenTakeOver, YesTakesTheSamplesAndHeaderUnderTheShownPatient) {
     EXPECT_EQ(g_Sample_Interval, 4);
     EXPECT_EQ(form->Combo2->text(), QStringLiteral("09:05:03"));
     EXPECT_EQ(form->Combo3->text(), QStringLiteral("2020/05/01"));
+    // The shown patient's record keeps its own fields and takes the recording's header.
+    EXPECT_EQ(Test_Record.Patient_Name, QStringLiteral("田中"));
+    EXPECT_EQ(Test_Record.Comment, QStringLiteral("事前登録"));
+    EXPECT_EQ(Test_Record.Start_Time.trimmed(), QStringLiteral("9:05:03"));
+    EXPECT_EQ(Test_Record.Sample_Count, 29);
     EXPECT_EQ(form->Label23[5].caption(), kTakeOverPretest);
     EXPECT_EQ(form->Text2[0].text(), QStringLiteral("田中"));
     EXPECT_EQ(form->SSTab1->tab(), 1);
