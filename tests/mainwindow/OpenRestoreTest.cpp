@@ -41,6 +41,7 @@ protected:
         form = &testsupport::loadMainWindow();
         QDir().mkpath(QStringLiteral("data"));
         g_Data_Folder = QStringLiteral("data/");
+        g_Long_Rec_Entry = 0;
     }
 
     void TearDown() override {
@@ -76,7 +77,6 @@ protected:
         grid.setTextMatrix(1, 11, QStringLiteral("20200501100000"));
         grid.setRow(1);
         g_List_Col = listCol;
-        g_Long_Rec_Entry = 0;
         g_Test_File = kOpenBBase;
         g_File_Patient_Name = QStringLiteral("佐藤");
         g_File_Key = 20200501100000.0;
@@ -96,7 +96,10 @@ protected:
             form->Text10[i].setText(QStringLiteral("0"));
             form->Text14[i].setText(QStringLiteral("0"));
         }
-        testsupport::NoticeAnswerer notices;
+        // The patient stretch leaves the change snapshot matching the fields.
+        form->Check_Set();
+        form->vsFlexGrid2->setEnabled(false);
+        form->Timer29->setEnabled(false);
         form->Row_Open_Restore();
     }
 
@@ -118,6 +121,7 @@ protected:
     }
 
     Form2* form = nullptr;
+    testsupport::NoticeAnswerer notices;
 };
 
 // An older record opened on its saved walk-test graph whose window starts at 10:20:45: the
@@ -214,6 +218,38 @@ TEST_F(OpenRestore, PlainPathFromAnotherColumn) {
     EXPECT_EQ(form->Label46[19].caption(), QStringLiteral("検査履歴 ファイル番号 =  1"));
     EXPECT_EQ(form->Label59[7].caption(), QStringLiteral("〔  番号_1   佐藤  〕"));
     EXPECT_TRUE(form->Timer29->enabled());
+}
+
+// A recording shorter than the rest before its saved walk start cannot be cut: the warning is
+// the only message, the list is usable again and the opening ends without its last page.
+TEST_F(OpenRestore, RefusedWindowEndsTheOpening) {
+    writePair(100, [](store::Test_Record& r) {
+        r.Borg_Chest[75] = 21;
+        r.Walk_Start_Text = QStringLiteral("歩行開始時刻 ：10時00分30秒");
+    });
+    open(10, kOpenBGraphDate);
+
+    EXPECT_EQ(notices.captions, QStringList({QStringLiteral(" 警告")}));
+    EXPECT_EQ(g_Window_Abandoned, 0);
+    EXPECT_TRUE(form->vsFlexGrid2->enabled());
+    EXPECT_EQ(form->mousePointer(), Form2::DefaultPointer);
+    EXPECT_FALSE(form->Timer29->enabled());
+}
+
+// The long-recording entry shows the single evaluation tab of the long-recording analysis.
+TEST_F(OpenRestore, LongRecordingEntryOpensOnItsEvaluationTab) {
+    writePair(2100, [](store::Test_Record& r) { r.Borg_Chest[75] = 21; });
+    g_Long_Rec_Entry = 1;
+    open(10, kOpenBGraphDate);
+    g_Long_Rec_Entry = 0;
+
+    EXPECT_EQ(g_Walk_Graph_Made, 0);
+    EXPECT_EQ(form->SSTab1->tab(), 0);
+    EXPECT_EQ(form->SSTab2->tab(), 6);
+    EXPECT_EQ(form->SSTab2->tabCaption(6), QStringLiteral("    SAS データ評価     "));
+    EXPECT_EQ(form->SSTab2->tabCaption(0), QString(30, QLatin1Char(' ')));
+    EXPECT_EQ(form->SSPanel10[0].foreColor(), 0x8080FFu);
+    EXPECT_EQ(g_Help_Sub_Page, 2);
 }
 
 }  // namespace
