@@ -3,6 +3,7 @@
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
+#include "store/BorgLayout.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"
@@ -91,6 +92,7 @@ void graphSaveFields(const Form2& f, store::Test_Record& r) {
         graphSaveBorg(r.Borg_Chest[i], f.Text10[int(i)]);
         graphSaveBorg(r.Borg_Legs[i], f.Text14[int(i)]);
     }
+    store::markBorgSlotLayout(r);
 }
 
 void graphSaveView(store::Test_Record& r) {

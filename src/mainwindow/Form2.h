@@ -1259,4 +1259,31 @@ private:
     void Past_List_No_Match();
     bool makePastListControls();
     const bool m_Past_List_Made = makePastListControls();
+
+public:
+    // The end of an opening from the history list, and a shown pre-registered or RT-capture
+    // patient taking over a stored test's data: the protocol's window in samples, 1 while the
+    // shown patient holds data taken from a stored test, and that patient's file name.
+    int Protocol_Samples = 0;
+    int Data_Taken_In = 0;
+    QString Pretest_Patient_Name;
+
+private:
+    // 1 when some leg box of the opened test holds a value other than 0.
+    bool m_Open_Leg_Values = false;
+    void Open_Borg_Restore();
+    void Open_Borg_Tables();
+    void Open_Graph_State();
+    void Open_Show_Data();
+    bool Open_Summary();
+    void Open_Saved_Graph_Items();
+    bool Open_Walk_Window();
+    void Open_Pages(bool savedGraph);
+    void Open_Plain_Path();
+    void Open_Final_Page();
+    void Open_Page_Mark(int chosen);
+    int Take_Over_Ask();
+    void Take_Over_Data();
+    bool addOpenRestoreControls();
+    const bool m_Open_Restore_Controls = addOpenRestoreControls();
 };

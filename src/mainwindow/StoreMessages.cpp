@@ -6,6 +6,7 @@
 #include "shell/MS_Form2.h"
 #include "shell/MS_Form3.h"
 #include "shell/MS_Form4.h"
+#include "shell/MS_Form5.h"
 
 namespace storemessages {
 
@@ -65,6 +66,28 @@ int showFourLines(const QString& caption, const std::array<QString, 4>& lines, b
     g_Ms_Result = 0;
     platform::Beep();
     box.showForm(true);
+    return g_Ms_Result;
+}
+
+int askThree(const QString& caption, const std::array<QString, 3>& lines) {
+    MS_Form5& box = Forms::MS_Form5();
+    box.setCaption(caption);
+    for (int i = 0; i < 3; ++i) {
+        box.Ms_bun[i].setCaption(lines[std::size_t(i)]);
+    }
+    box.はい->setCaption(QStringLiteral("はい"));
+    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
+    box.いいえ->setCaption(QStringLiteral("いいえ"));
+    for (platform::SSCommand* button : {box.はい, box.キャンセル, box.いいえ}) {
+        button->setVisible(true);
+    }
+    g_Ms_Result = 0;
+    platform::Beep();
+    box.showForm(true);
+    platform::DoEvents();
+    if (Forms::MS_Form5_Loaded()) {
+        Forms::MS_Form5().いいえ->setVisible(false);
+    }
     return g_Ms_Result;
 }
 

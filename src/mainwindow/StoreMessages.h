@@ -16,5 +16,8 @@ void notify(const QString& caption, const QString& text);
 int showFourLines(const QString& caption, const std::array<QString, 4>& lines, bool withCancel);
 // MS_Form2 as a notice of two lines: its button "OK" shown, "いいえ" hidden.
 void notifyTwoLines(const QString& caption, const QString& line0, const QString& line1);
+// MS_Form5 with three lines and the buttons "はい", "いいえ" and "キャンセル"; the answer as
+// g_Ms_Result leaves it (1 = はい, 2 = いいえ, 0 = キャンセル).
+int askThree(const QString& caption, const std::array<QString, 3>& lines);
 
 }  // namespace storemessages

@@ -5,6 +5,7 @@
 
 #include "platform/Dora.h"
 #include "shell/Globals.h"
+#include "store/BorgLayout.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleSeries.h"
@@ -155,6 +156,7 @@ void writeEnteredFields(Test_Record& r, const ShownTestFields& f) {
         setBorg(r.Borg_Chest[i], f.borgChest[i]);
         setBorg(r.Borg_Legs[i], f.borgLegs[i]);
     }
+    markBorgSlotLayout(r);
     r.Past_Test_State = qint16(g_Past_Test_State);
     if (g_Past_Test_State == 1) {
         r.Past_File_Key = g_Past_File_Key;

@@ -1,0 +1,128 @@
+#include "analysis/BorgPhases.h"
+#include "analysis/Module1_Analysis.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/Module1_RefDistance.h"
+#include "platform/Colors.h"
+#include "settings/ParamLoad.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/BorgLayout.h"
+#include "store/Globals.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TimeText.h"
+
+using shell::skipOnFailure;
+using store::trimBlanks;
+
+namespace {
+
+constexpr std::uint32_t kOpenBorgSourceChosen = 0xC0;
+
+}  // namespace
+
+// The opened test's Borg tables into the boxes, its graph state, past-test choice and recovery
+// references, and the test shown.
+void Form2::Open_Borg_Restore() {
+    skipOnFailure([this] { Open_Borg_Tables(); });
+    skipOnFailure([this] { Open_Graph_State(); });
+    skipOnFailure([this] { Open_Show_Data(); });
+}
+
+// A record of the older 13-value layout is converted and written back once, as a whole file
+// replaced in one step; any other opening leaves the file untouched.
+void Form2::Open_Borg_Tables() {
+    m_Open_Leg_Values = false;
+    const bool older = store::isOlderBorgLayout(Test_Record);
+    if (older) {
+        store::convertOlderBorgLayout(Test_Record);
+    }
+    for (int i = 0; i <= 74; ++i) {
+        const double chest = Test_Record.Borg_Chest[std::size_t(i)];
+        Text10[i].setText(analysis::borgValueText(chest));
+        g_Borg_Chest_Values[std::size_t(i)] = chest;
+        if (older) {
+            // The older layout holds no leg values: the kept ones belong to the test shown before.
+            g_Borg_Leg_Values[std::size_t(i)] = 0;
+            continue;
+        }
+        const double legs = Test_Record.Borg_Legs[std::size_t(i)];
+        Text14[i].setText(analysis::borgValueText(legs));
+        g_Borg_Leg_Values[std::size_t(i)] = legs;
+        const QString shown = trimBlanks(Text14[i].text());
+        if (!shown.isEmpty() && shown.toDouble() != 0) {
+            m_Open_Leg_Values = true;
+        }
+    }
+    if (older) {
+        store::writeTestRecordFile(store::recordFilePath(g_Data_Folder, trimBlanks(g_Test_File)),
+                                   Test_Record);
+    }
+}
+
+void Form2::Open_Graph_State() {
+    const int row = vsFlexGrid2->row();
+    const bool graphCell =
+        g_List_Col == 10 && !trimBlanks(vsFlexGrid2->textMatrix(row, 10)).isEmpty();
+    if (graphCell) {
+        for (const int i : {0, 1}) {
+            Label35[i].setVisible(true);
+        }
+        VSDraw7[3].setVisible(true);
+        VSDraw7[4].setVisible(true);
+        g_Pre_Rest_Samples = Test_Record.Pre_Rest_Samples;
+        g_Post_Rest_Samples = Test_Record.Post_Rest_Samples;
+        g_Pre_Rest_Shortfall = Test_Record.Pre_Rest_Shortfall;
+        g_Pre_Rest_Shortfall_Keep = Test_Record.Pre_Rest_Shortfall;
+        g_Tail_Shortfall = Test_Record.Tail_Shortfall;
+        g_Auto_Scale = Test_Record.Auto_Scale;
+    } else {
+        g_Pre_Rest_Shortfall = 0;
+    }
+    SSCommand11->setCaption(QStringLiteral("開 始"));
+    VSDraw1->setBackColor(platform::colour::kWhite);
+    VSDraw2->setBackColor(platform::colour::kWhite);
+    Label17[24].setCaption(QLatin1Char(' ') + QString::number(g_Sample_Interval) +
+                           QStringLiteral(" 秒"));
+
+    g_Past_Test_State = Test_Record.Past_Test_State;
+    if (g_Past_Test_State == 1) {
+        g_Past_File_Key = Test_Record.Past_File_Key;
+        g_Past_File_Name = trimBlanks(Test_Record.Past_File_Name);
+    }
+    g_Saved_Spo2_Recovery_Ref = Test_Record.Spo2_Recovery_Ref;
+    g_Saved_Pulse_Recovery_Ref = Test_Record.Pulse_Recovery_Ref;
+    g_Saved_Spo2_Recovery_Value = Test_Record.Spo2_Recovery_Value;
+    g_Saved_Pulse_Recovery_Value = Test_Record.Pulse_Recovery_Value;
+    g_Saved_Spo2_Recovery_Time = trimBlanks(Test_Record.Spo2_Recovery_Time);
+    g_Saved_Pulse_Recovery_Time = trimBlanks(Test_Record.Pulse_Recovery_Time);
+
+    // The two values of the record's RT-capture block that choose the graph source.
+    g_Walk_Start_Time_Text = trimBlanks(Test_Record.RT_Walk_Start_Time);
+    g_RT_Stop_Sec = Test_Record.RT_Stop_Sec;
+    for (const int i : {0, 1, 3}) {
+        Option1[i].setForeColor(platform::colour::kBlack);
+    }
+    const int source = !g_Walk_Start_Time_Text.isEmpty() || g_RT_Stop_Sec != 0 ? 3 : 0;
+    Option1[source].setForeColor(kOpenBorgSourceChosen);
+    Option1[source].setValue(true);
+    g_Walk_Graph_Source = source;
+    g_RT_Capture_Source = source == 3 ? 2 : 0;
+}
+
+void Form2::Open_Show_Data() {
+    g_Test_File_Loaded = 1;
+    g_Opened_Window_First = 0;
+    g_Window_First = 0;
+    g_Window_Samples = 0;
+    skipOnFailure([] { Module1::Settings_File_Get(); });
+    skipOnFailure([] { Module1::Yosoku_Walk_distance(); });
+    SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+    skipOnFailure([] { Module1::Data_File_Show(); });
+    g_Data_File_Invalid = 0;
+    setMousePointer(Hourglass);
+    skipOnFailure([] { Module1::MinMax_Header_Show(); });
+}

@@ -1,0 +1,145 @@
+#include <QDate>
+
+#include "analysis/AnalysisGlobals.h"
+#include "graphs/TrendPlot.h"
+#include "mainwindow/Form2.h"
+#include "platform/Clock.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+using shell::skipOnFailure;
+
+namespace {
+
+constexpr std::uint32_t kOpenPagesChosen = 0x8080FF;
+const int kOpenPagesEvaluationFrames[] = {7, 21, 11, 12};
+
+// The evaluation pages of the comparison, distance and area graphs; a page not built is passed.
+void openPagesFrames(platform::ControlArray<platform::Frame>& frames, bool on) {
+    for (const int i : kOpenPagesEvaluationFrames) {
+        if (platform::Frame* frame = frames.at(i)) {
+            frame->setEnabled(on);
+        }
+    }
+}
+
+int openPagesProtocol(int fallback) {
+    const int samples = graphs::protocolSamples(g_Pre_Rest_Minutes, g_Walk_Minutes,
+                                                g_Post_Rest_Minutes, g_Sample_Interval);
+    return samples == 0 ? fallback : samples;
+}
+
+}  // namespace
+
+// The last stage of an opening: the chosen path finished, the per-minute Borg boxes of the
+// protocol opened, the page shown and the one-shot that settles the span view started.
+void Form2::Open_Pages(bool savedGraph) {
+    if (savedGraph) {
+        openPagesFrames(Frame45, true);
+        SSTab1->setTab(1);
+    } else {
+        Open_Plain_Path();
+    }
+    const int row = vsFlexGrid2->row();
+    Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") + QLatin1Char(' ') +
+                           QString::number(row));
+    SSFrame2->setEnabled(true);
+    SSCommand6[4].setEnabled(g_Sample_Count > openPagesProtocol(Protocol_Samples));
+    switch (g_Baseline_Method) {
+        case 0:
+            Label46[5].setCaption(QStringLiteral("[ 歩行開始 直前値 ]"));
+            break;
+        case 1:
+            Label46[5].setCaption(QStringLiteral("[ 平均値 ]"));
+            break;
+        case 2:
+            Label46[5].setCaption(QStringLiteral("[ SpO2のMax値 PRのMin値 ]"));
+            break;
+        default:
+            break;
+    }
+    g_Saved_Test_Fields.Text9[3] = store::trimBlanks(Text9[3].text());
+    Test_Record.Walk_Distance = g_Saved_Test_Fields.Text9[3];
+    if (g_Walk_Graph_Made != 1) {
+        for (const int i : {56, 57}) {
+            Label18[i].setCaption(QString());
+        }
+    }
+    skipOnFailure([this] { Borg_Table_For_Protocol(); });
+    platform::DoEvents();
+    platform::DoEvents();
+    Open_Final_Page();
+}
+
+void Form2::Open_Plain_Path() {
+    Protocol_Samples = openPagesProtocol(Protocol_Samples);
+    if (g_Long_Rec_Entry != 1) {
+        Tab_Item_Code = QStringLiteral("1011");
+        skipOnFailure([this] { Tab_Koumoku_On_Off(); });
+    } else {
+        Tab_Item_Code = QStringLiteral("0101");
+        skipOnFailure([this] { Tab_Koumoku_On_Off(); });
+        for (const int tab : {0, 1, 2, 3, 4, 5, 7}) {
+            if (tab >= SSTab2->tabs()) {
+                continue;
+            }
+            g_Tab_Click_Skip = 1;
+            SSTab2->setTab(tab);
+            SSTab2->setTabCaption(tab, QString(30, QLatin1Char(' ')));
+        }
+        g_Tab_Click_Skip = 1;
+        SSTab2->setTab(6);
+        SSTab2->setTabCaption(6, QStringLiteral("    SAS データ評価     "));
+    }
+    g_Walk_Graph_Made = 0;
+    openPagesFrames(Frame45, false);
+    g_Test_Date = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
+    g_Past_Test_State = 0;
+    if (g_Graph_Saved == 0) {
+        SSCommand4->setEnabled(false);
+        SSCommand7->setEnabled(false);
+    }
+    g_Graph_Saved = 0;
+    Label65[0].setEnabled(false);
+    g_List_Col = 0;
+}
+
+void Form2::Open_Final_Page() {
+    g_Suppress_Events = 1;
+    if (g_Long_Rec_Entry == 1) {
+        SSTab1->setTab(1);
+        SSTab1->setTab(0);
+        Open_Page_Mark(0);
+        g_Help_Sub_Page = 2;
+        SSTab2->setTab(6);
+        SSTab2->setTabCaption(6, QStringLiteral("    SAS データ評価     "));
+    } else {
+        SSTab1->setTab(1);
+        Open_Page_Mark(1);
+        g_Help_Sub_Page = 1;
+    }
+    g_Tab_Click_Skip = 1;
+    SSTab3->setTab(g_Walk_Graph_Made == 1 ? 0 : 1);
+    g_Tab_Click_Skip = 0;
+    g_Suppress_Events = 0;
+    vsFlexGrid2->setEnabled(true);
+    if (g_Walk_Graph_Made == 0) {
+        SSCommand6[4].setEnabled(false);
+    }
+    for (platform::VSDraw* draw : {VSDraw1, VSDraw2, VSDraw3}) {
+        draw->setVisible(false);
+        draw->setVisible(true);
+    }
+    setMousePointer(DefaultPointer);
+    Timer29->setEnabled(true);
+}
+
+// The chosen page's button is told by its text colour; the hover highlight follows it.
+void Form2::Open_Page_Mark(int chosen) {
+    for (int i = 0; i <= 3; ++i) {
+        SSPanel10[i].setHighlight(i == chosen);
+        SSPanel10[i].setForeColor(i == chosen ? kOpenPagesChosen : 0);
+    }
+}

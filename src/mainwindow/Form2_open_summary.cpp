@@ -1,0 +1,135 @@
+#include <optional>
+
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/WalkWindowCut.h"
+#include "device/Form12.h"
+#include "graphs/Module1_ResultLabels.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/CompareGlobals.h"
+#include "mainwindow/FieldNumbers.h"
+#include "mainwindow/Form2.h"
+#include "shell/Form11.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TimeText.h"
+
+using shell::skipOnFailure;
+using store::trimBlanks;
+
+namespace {
+
+const QString kOpenSummaryBlank = QStringLiteral("___");
+
+// The summary item of the launcher: the source's text, or "___" when it holds only blanks.
+QString openSummaryItem(const QString& source) {
+    const QString text = trimBlanks(source);
+    return text.isEmpty() ? kOpenSummaryBlank : text;
+}
+
+}  // namespace
+
+// The shown axis kept as scale, view and limit; the controls of a shown test opened; the
+// launcher's summary of this test; the file caption; the test's own phase lengths. Returns true
+// when the test opens on its saved walk-test graph.
+bool Form2::Open_Summary() {
+    struct AxisSets {
+        platform::Label* label;
+        int* scale;
+        int* view;
+        int* axis;
+    };
+    const AxisSets axes[] = {
+        {Label2, &g_Scale_Spo2_Top, &g_View_Spo2_Top, &g_Axis_Spo2_Top},
+        {Label9, &g_Scale_Pulse_Top, &g_View_Pulse_Top, &g_Axis_Pulse_Top},
+        {Label1, &g_Scale_Spo2_Bottom, &g_View_Spo2_Bottom, &g_Axis_Spo2_Bottom},
+        {Label10, &g_Scale_Pulse_Bottom, &g_View_Pulse_Bottom, &g_Axis_Pulse_Bottom},
+    };
+    for (const AxisSets& a : axes) {
+        if (const std::optional<int> v = mainwindow::wholeNumber16(a.label->caption())) {
+            *a.scale = *a.view = *a.axis = *v;
+        }
+    }
+    Command6->setEnabled(true);
+    Command4[1].setEnabled(true);
+    SSPanel4->setEnabled(true);
+    SSPanel7->setEnabled(true);
+    skipOnFailure([] { Forms::Form12().Command1[0].setEnabled(true); });
+
+    Form11& launcher = Forms::Form11();
+    skipOnFailure([] { Module1::Result_Labels_Clear(); });
+    for (const int i : {41, 47, 87, 88, 89, 90}) {
+        launcher.Label17[i].setVisible(false);
+    }
+    launcher.Label15[12].setVisible(false);
+    launcher.Label15[10].setVisible(false);
+    launcher.Label17[46].setVisible(false);
+    launcher.Label17[40].setCaption(openSummaryItem(Text9[3].text()));
+    launcher.Label17[85].setCaption(openSummaryItem(Label40[2].caption()));
+    launcher.Label17[86].setCaption(openSummaryItem(Label40[3].caption()));
+    const bool oxygen = !trimBlanks(Text11[1].text()).isEmpty();
+    launcher.Label15[8].setCaption(oxygen ? QStringLiteral("酸素使用( L/min)")
+                                          : QStringLiteral("酸素なし( L/min)"));
+    launcher.Label17[22].setCaption(openSummaryItem(Text11[1].text()));
+
+    skipOnFailure([this] { Option1[g_Walk_Graph_Source].setValue(true); });
+    g_Cmp_Selection.clear();
+    SSCommand6[0].setEnabled(true);
+    SSPanel13->setVisible(false);
+    SSPanel14->setVisible(false);
+
+    const int row = vsFlexGrid2->row();
+    const QString fileCaption = QStringLiteral("〔  番号_") + QString::number(row) +
+                                QStringLiteral("   ") + g_File_Patient_Name +
+                                QStringLiteral("  〕");
+    for (const int i : {7, 8}) {
+        Label59[i].setForeColor(platform::syscolor::kButtonText);
+        Label59[i].setCaption(fileCaption);
+    }
+    g_Test_Opened_From_List = 1;
+    SSPanel9[0].setEnabled(true);
+    SSPanel9[2].setEnabled(true);
+
+    store::readTestRecordFile(store::recordFilePath(g_Data_Folder, trimBlanks(g_Test_File)),
+                              Test_Record);
+    Opened_Pre_Rest_Minutes = trimBlanks(Test_Record.Pre_Rest_Minutes);
+    Opened_Walk_Minutes = trimBlanks(Test_Record.Walk_Minutes);
+    Opened_Post_Rest_Minutes = trimBlanks(Test_Record.Post_Rest_Minutes);
+
+    const bool graphCell = !trimBlanks(vsFlexGrid2->textMatrix(row, 10)).isEmpty() &&
+                           g_List_Col == 10 && g_Long_Rec_Entry != 1;
+    return graphCell || g_List_Col == 100;
+}
+
+// The saved-graph path's items: every result tab, the legs read-outs, the lap caption, the
+// past-test list, the recovery marks and the walk-stop label.
+void Form2::Open_Saved_Graph_Items() {
+    Tab_Item_Code = QStringLiteral("1111");
+    skipOnFailure([this] { Tab_Koumoku_On_Off(); });
+    SSPanel13->setVisible(m_Open_Leg_Values);
+    SSPanel14->setVisible(m_Open_Leg_Values);
+    Command17[25].setCaption(g_Lap_Dual_Display == 1 ? QStringLiteral("ﾗｯﾌﾟﾀｲﾑと速度")
+                             : g_Lap_Display_Mode == 1 ? QStringLiteral("ラップタイム")
+                                                       : QStringLiteral("速 度"));
+    vsFlexGrid1->clearCells();
+    vsFlexGrid1->setVisible(true);
+    vsFlexGrid1->setEnabled(false);
+    Label65[5].setCaption(QStringLiteral("選択数 [  1 / 10　]"));
+    g_Pulse_Recovery_Index = 0;
+    g_Spo2_Recovery_Index = 0;
+    g_Multi_Select = 0;
+    Command9[1].setCaption(QStringLiteral("単数選択"));
+    if (g_Walk_Stop_Sample != 0) {
+        const QString stopText = trimBlanks(Test_Record.Walk_Stop_Text);
+        Label42[1].setCaption(stopText);
+        Label42[1].setVisible(true);
+        g_Walk_Stop_Time = analysis::walkStopTimeFromCaption(stopText);
+        Label42[0].setVisible(false);
+    } else {
+        Label42[1].setVisible(false);
+        Label42[0].setVisible(false);
+    }
+}

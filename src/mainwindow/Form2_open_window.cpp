@@ -1,0 +1,121 @@
+#include <optional>
+
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/Module1_Analysis.h"
+#include "analysis/WalkWindowCut.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPick.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
+#include "graphs/TrendPlot.h"
+#include "mainwindow/FieldNumbers.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/Module1_RefDistance.h"
+#include "mainwindow/Module1_TestLoad.h"
+#include "mainwindow/OpenWalkClock.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+using shell::skipOnFailure;
+using store::trimBlanks;
+
+namespace {
+
+// The clock time of the window's first sample plus the pre-walk rest; empty when the first
+// sample lies outside the series.
+QString openWindowRestEnd() {
+    if (g_Window_First < 0 || std::size_t(g_Window_First) >= g_Sample_Time.size()) {
+        return {};
+    }
+    return openwalk::walkStartAfterRest(g_Sample_Time[std::size_t(g_Window_First)],
+                                        g_Pre_Rest_Minutes);
+}
+
+int openWindowMinutes(const QString& minutes) {
+    return mainwindow::wholeNumber16(trimBlanks(minutes)).value_or(0);
+}
+
+}  // namespace
+
+// The saved-graph path: the walk start, the test's own phases and window, the analysis and the
+// graphs. False when the window cannot be built; the opening then ends with the plain trend.
+bool Form2::Open_Walk_Window() {
+    const QString savedCaption = trimBlanks(Test_Record.Walk_Start_Text);
+    g_RT_Walk_Start_Time = savedCaption;
+    Label50[45].setCaption(savedCaption);
+    Test_Record.Walk_Start_Text = savedCaption;
+    g_Walk_Start_Time =
+        savedCaption.isEmpty() ? QString() : analysis::walkStartTimeFromCaption(savedCaption);
+
+    g_Walk_Steps = openWindowMinutes(g_Walk_Minutes);
+    g_Walk_Remaining_Time =
+        openwalk::remainingWalkTime(g_Walk_Steps, trimBlanks(Test_Record.RT_Stop_After_Walk_Start));
+
+    SSCommand6[4].setCaption(QStringLiteral("歩行テスト グラフ"));
+    g_Live_Start_Flag = Test_Record.Live_Start_Flag;
+    g_Test_Date = trimBlanks(vsFlexGrid2->textMatrix(vsFlexGrid2->row(), 10));
+    g_Walk_Graph_Made = 1;
+    SSCommand4->setEnabled(true);
+    SSCommand7->setEnabled(true);
+    Label65[0].setEnabled(true);
+    g_Past_Test_State = 0;
+    g_Graph_Kind = 0;
+    skipOnFailure([] { Module1::Test_File_Load(); });
+    if (!trimBlanks(g_Walk_Start_Time_Text).isEmpty()) {
+        g_RT_Capture_Source = 2;
+    }
+    if (g_Show_Ref_Distance == 0) {
+        Frame46[0].setCaption(QStringLiteral(" 歩行距離( m )"));
+        Label40[2].setCaption(QString());
+        Label40[3].setCaption(QString());
+    } else {
+        Label40[2].setVisible(true);
+        Label40[3].setVisible(true);
+    }
+    skipOnFailure([] { Module1::Yosoku_Walk_distance(); });
+
+    g_Pre_Rest_Step = g_Walk_Step = g_Post_Rest_Step = 1;
+    g_Pre_Rest_Steps = openWindowMinutes(g_Pre_Rest_Minutes);
+    g_Walk_Steps = openWindowMinutes(g_Walk_Minutes);
+    g_Post_Rest_Steps = openWindowMinutes(g_Post_Rest_Minutes);
+    g_Opened_Window_First = g_Window_First;
+    if (g_Pre_Rest_Shortfall_Keep != 0) {
+        g_Pre_Rest_Shortfall = g_Pre_Rest_Shortfall_Keep;
+    }
+    g_RT_Walk_Start_Time = trimBlanks(g_RT_Walk_Start_Time);
+    Label46[14].setCaption(g_RT_Walk_Start_Time);
+    if (g_Window_First == 0) {
+        g_Window_First = Test_Record.Window_First;
+    }
+
+    Label50[45].setVisible(false);
+    const QString restEnd = openWindowRestEnd();
+    Label50[45].setCaption(
+        graphs::walkStartCaption(g_RT_Walk_Start_Time.isEmpty() ? restEnd : g_RT_Walk_Start_Time));
+    Label50[45].setVisible(true);
+    Label46[14].setCaption(g_Walk_Start_Time);
+    const QString start = trimBlanks(g_Walk_Start_Time);
+    if ((start.isEmpty() || start == QLatin1String("::")) && !restEnd.isEmpty()) {
+        g_Walk_Start_Time = restEnd;
+    }
+    g_Borg_Prompt_Minutes.fill(0);
+
+    skipOnFailure([] { Module1::Walk_Window_Make(); });
+    if (g_Window_Abandoned == 1) {
+        g_Window_Abandoned = 0;
+        vsFlexGrid2->setEnabled(true);
+        setMousePointer(DefaultPointer);
+        return false;
+    }
+    skipOnFailure([] { Module1::Walk_Test_Analysis(); });
+    skipOnFailure([] { Module1::Trend_Graph_Draw(); });
+    skipOnFailure([] { Module1::Borg_Graph_Draw(); });
+    skipOnFailure([] { Module1::Trend_Marker_Draw(); });
+    skipOnFailure([] { Module1::Borg_Graph_Draw(); });
+    Protocol_Samples = graphs::protocolSamples(g_Pre_Rest_Minutes, g_Walk_Minutes,
+                                               g_Post_Rest_Minutes, g_Sample_Interval);
+    return true;
+}
