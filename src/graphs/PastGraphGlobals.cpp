@@ -10,3 +10,7 @@ QString g_Cmp_End_Time;
 int g_Cmp_Graph_Black = 0;
 int g_Cmp_Walk_Stop_Sample = 0;
 int g_Click_Pos = 0;
+
+std::array<double, 2501> g_Cmp_Plot_Borg_Chest{};
+std::array<double, 2501> g_Cmp_Plot_Borg_Legs{};
+int g_Graphs_Prepared = 0;
