@@ -37,13 +37,7 @@ Form2& activatedWindow() {
     return f;
 }
 
-// The window system's activation; a deactivation first lets the next one through.
-void activate(Form2& f) {
-    QEvent deactivate(QEvent::WindowDeactivate);
-    QApplication::sendEvent(&f, &deactivate);
-    QEvent activation(QEvent::WindowActivate);
-    QApplication::sendEvent(&f, &activation);
-}
+using testsupport::activate;
 
 // A shown window takes its resize events at once.
 Form2& shownWindow() {

@@ -644,13 +644,7 @@ TEST(MainTabSwitch, YesSavesTheShownDownloadThroughTheSave) {
 
 namespace {
 
-// The window system's activation; a deactivation first lets the next one through.
-void activate(Form2& f) {
-    QEvent deactivate(QEvent::WindowDeactivate);
-    QApplication::sendEvent(&f, &deactivate);
-    QEvent activation(QEvent::WindowActivate);
-    QApplication::sendEvent(&f, &activation);
-}
+using testsupport::activate;
 
 }  // namespace
 

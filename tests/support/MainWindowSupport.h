@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 #include <cstdint>
 
@@ -20,6 +21,14 @@ inline Form2& loadMainWindow() {
 // Whether the control or one of its parts has the keyboard focus.
 inline bool hasFocus(QWidget& w) {
     return QApplication::focusWidget() == &w || w.isAncestorOf(QApplication::focusWidget());
+}
+
+// The window system's activation; a deactivation first lets the next one through.
+inline void activate(Form2& f) {
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&f, &deactivate);
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(&f, &activation);
 }
 
 // The back colour of an entry field while it has the focus.
