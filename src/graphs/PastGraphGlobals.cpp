@@ -11,5 +11,6 @@ int g_Cmp_Graph_Black = 0;
 int g_Cmp_Walk_Stop_Sample = 0;
 int g_Click_Pos = 0;
 
-std::vector<double> g_Cmp_Plot_Borg_Chest;
-std::vector<double> g_Cmp_Plot_Borg_Legs;
+std::vector<double> g_Cmp_Plot_Borg_Chest(2501);
+std::vector<double> g_Cmp_Plot_Borg_Legs(2501);
+int g_Graphs_Prepared = 0;

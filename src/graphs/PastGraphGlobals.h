@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <vector>
 
 // Program-wide state of a past test drawn over the shown one.
@@ -22,6 +23,8 @@ extern int g_Cmp_Walk_Stop_Sample;
 // The running x of the evaluation axes' numbers, left after the last one.
 extern int g_Click_Pos;
 
-// The past test's chest and legs Borg values at each plot position.
+// The past test's chest and legs Borg value at each position 0 to 2500 of the comparison graph,
+// and 1 once its window was taken from its record.
 extern std::vector<double> g_Cmp_Plot_Borg_Chest;
 extern std::vector<double> g_Cmp_Plot_Borg_Legs;
+extern int g_Graphs_Prepared;

@@ -1286,4 +1286,20 @@ private:
     void Take_Over_Data();
     bool addOpenRestoreControls();
     const bool m_Open_Restore_Controls = addOpenRestoreControls();
+
+public:
+    // The lap page's thirty lap-time boxes; the text a box held when it took the focus, put back
+    // when an entry is refused.
+    void Combo13_Click(int Index);
+    void Combo13_DropDown(int Index);
+    void Combo13_GotFocus(int Index);
+    void Combo13_KeyDown(int Index, int& KeyCode, int Shift);
+    void Combo13_KeyPress(int Index, int& KeyAscii);
+    void Combo13_LostFocus(int Index);
+    int Lap_Focus_Index = -1;
+    QString Lap_Focus_Text;
+
+private:
+    const bool m_Lap_Boxes_Wired = wireLapBoxes();
+    bool wireLapBoxes();
 };

@@ -57,9 +57,17 @@ QString shownDistance(double predicted) {
     return cutAfterFirstDecimal(fixedText(predicted, 2));
 }
 
+QString comparedDistance(double predicted) {
+    return cutAfterFirstDecimal(decimalText(predicted));
+}
+
 QString achievement(const QString& walkDistance, const QString& shown, int formula) {
+    return achievementRate(walkDistance, shown, formula == ByHeight);
+}
+
+QString achievementRate(const QString& walkDistance, const QString& shown, bool wholeDistance) {
     std::optional<double> walked = readNumber(walkDistance);
-    if (walked && formula == ByHeight) {
+    if (walked && wholeDistance) {
         const std::optional<int> whole = wholeNumber16(*walked);
         walked = whole ? std::optional<double>(*whole) : std::nullopt;
     }

@@ -48,9 +48,16 @@ std::optional<double> predict(const Patient& patient, const Settings& settings);
 // first (497.56 gives 497.5).
 QString shownDistance(double predicted);
 
-// Walked distance as a percentage of the shown prediction, cut after the first decimal. Under
-// formula Ⅰ the distance counts as a 16-bit whole number (halves to even). Empty when the
+// The predicted distance as the comparison with a past test shows it: its plain number text
+// cut after the first decimal (544.75 gives 544.7, 866 stays 866).
+QString comparedDistance(double predicted);
+
+// Walked distance as a percentage of the shown prediction, cut after the first decimal. With
+// `wholeDistance` the distance counts as a 16-bit whole number (halves to even). Empty when the
 // distance is no number (or no such whole number) or the prediction is 0.
+QString achievementRate(const QString& walkDistance, const QString& shown, bool wholeDistance);
+
+// The rate the main window shows: only under formula Ⅰ is the distance taken whole.
 QString achievement(const QString& walkDistance, const QString& shown, int formula);
 
 }  // namespace mainwindow::refdist
