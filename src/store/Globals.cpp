@@ -119,3 +119,14 @@ int g_Test_Opened_From_List = 0;
 std::vector<int> g_Sample_Flag;
 
 int g_Graph_Saved = 0;
+
+int g_List_Row = 0;
+QString g_Row_Kdf_Path;
+QString g_Row_Tip_Number_ID;
+QString g_Row_Tip_Name_Date;
+double g_Opened_File_Key = 0.0;
+QString g_RT_Taken_File;
+int g_Code260_Found = 0;
+int g_Opened_Window_Samples = 0;
+int g_Live_Stopped = 0;
+int g_Selected_Folder_Listed = 0;

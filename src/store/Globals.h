@@ -184,3 +184,18 @@ extern std::vector<int> g_Sample_Flag;
 // 1 once the graph state of the shown test is in its record file; the history grid's selection
 // checks and clears it.
 extern int g_Graph_Saved;
+
+// The history list's press and opening: the pressed row, the texts the file operations show
+// for it, the key of the test last opened, the RT-capture file a shown patient took data from,
+// whether the opened recording holds the end code 260, the opened window's length, the live
+// test's stop mark, and which folder the list shows (0 the data folder, 1 the chosen one).
+extern int g_List_Row;
+extern QString g_Row_Kdf_Path;
+extern QString g_Row_Tip_Number_ID;
+extern QString g_Row_Tip_Name_Date;
+extern double g_Opened_File_Key;
+extern QString g_RT_Taken_File;
+extern int g_Code260_Found;
+extern int g_Opened_Window_Samples;
+extern int g_Live_Stopped;
+extern int g_Selected_Folder_Listed;
