@@ -1,9 +1,9 @@
+#include "analysis/AnalysisGlobals.h"
 #include "device/Form12.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendGlobals.h"
-#include "analysis/AnalysisGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "patients/PatientFileChange.h"
@@ -59,11 +59,11 @@ void Form2::Open_Reset_State() {
     g_Band_Walk_Start = 0;
     g_Band_Walk_End = 0;
     g_Band_Rest_End = 0;
-    for (QString* text : {&g_Cmp_Rest1_Start, &g_Cmp_Rest1_Length, &g_Cmp_Rest2_Start,
-                          &g_Cmp_Rest2_Length, &g_Cmp_Rest3_Start, &g_Cmp_Rest3_Length,
-                          &g_Cmp_Rest4_Start, &g_Cmp_Rest4_Length, &g_Cmp_Rest5_Start,
-                          &g_Cmp_Rest5_Length, &g_Cmp_MRC, &g_Cmp_GOLD, &g_Cmp_BP_Dia_After,
-                          &g_Cmp_BP_Sys_Before, &g_Cmp_BP_Dia_Before, &g_Cmp_BP_Sys_After}) {
+    for (QString* text :
+         {&g_Cmp_Rest1_Start, &g_Cmp_Rest1_Length, &g_Cmp_Rest2_Start, &g_Cmp_Rest2_Length,
+          &g_Cmp_Rest3_Start, &g_Cmp_Rest3_Length, &g_Cmp_Rest4_Start, &g_Cmp_Rest4_Length,
+          &g_Cmp_Rest5_Start, &g_Cmp_Rest5_Length, &g_Cmp_MRC, &g_Cmp_GOLD, &g_Cmp_BP_Dia_After,
+          &g_Cmp_BP_Sys_Before, &g_Cmp_BP_Dia_Before, &g_Cmp_BP_Sys_After}) {
         text->clear();
     }
     for (const int i : {49, 57, 65, 50, 58, 67}) {

@@ -28,8 +28,8 @@ void Form2::Open_Rests_Laps() {
     }
     g_Test_Lap_Form = Test_Record.Lap_Form;
     const bool continuous = g_Test_Lap_Form == 0;
-    const QString caption = continuous ? QStringLiteral("ラップタイム(連続)")
-                                       : QStringLiteral("ラップタイム(単回)");
+    const QString caption =
+        continuous ? QStringLiteral("ラップタイム(連続)") : QStringLiteral("ラップタイム(単回)");
     SSPanel15[21].setCaption(caption);
     SSPanel15[49].setCaption(caption);
     g_Test_Lap_Form_Word = continuous ? QStringLiteral("連続") : QStringLiteral("単回");

@@ -82,17 +82,20 @@ QString restCellText(const QString& stored) {
 
 QString weightCaption(const QString& weight) {
     const QString value = trimBlanks(weight);
-    return QStringLiteral("体重 ：  ") + (value.isEmpty() ? QString() : value + QStringLiteral(" kg"));
+    return QStringLiteral("体重 ：  ") +
+           (value.isEmpty() ? QString() : value + QStringLiteral(" kg"));
 }
 
 QString heightCaption(const QString& height) {
     const QString value = trimBlanks(height);
-    return QStringLiteral("身長 ：  ") + (value.isEmpty() ? QString() : value + QStringLiteral(" cm"));
+    return QStringLiteral("身長 ：  ") +
+           (value.isEmpty() ? QString() : value + QStringLiteral(" cm"));
 }
 
 QString ageCaption(const QString& age) {
     const QString value = trimBlanks(age);
-    return QStringLiteral("年齢 ：  ") + (value.isEmpty() ? QString() : value + QStringLiteral(" 歳"));
+    return QStringLiteral("年齢 ：  ") +
+           (value.isEmpty() ? QString() : value + QStringLiteral(" 歳"));
 }
 
 QString birthCaption(const QString& eraName, const QString& year, const QString& month,
@@ -101,7 +104,7 @@ QString birthCaption(const QString& eraName, const QString& year, const QString&
     const QString caption = QStringLiteral("生年月日 ：  ") + era + trimBlanks(year) + u'年' +
                             trimBlanks(month) + u'月' + trimBlanks(day) + u'日';
     return caption == QStringLiteral("生年月日 ：  年月日") ? QStringLiteral("生年月日：  ")
-                                                          : caption;
+                                                            : caption;
 }
 
 QString dateCaption(const QString& date) {
