@@ -131,11 +131,12 @@ void Form2::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*X*/, d
     const QString recordPath = store::recordFilePath(g_Data_Folder, base);
     const bool samplesExist = QFile::exists(g_Row_Kdf_Path);
     const bool recordExists = QFile::exists(recordPath);
-    // A missing record reads as an empty one, as the kind then says.
-    Test_Record = store::Test_Record{};
-    store::readTestRecordFile(recordPath, Test_Record);
-    switch (mainwindow::opening::classifyPressedFile(Test_Record.Test_Date, recordExists,
-                                                     samplesExist)) {
+    // The pressed file is read into a record of its own: the shown test's record is what a
+    // later save writes. A missing record reads as an empty one.
+    store::Test_Record pressed;
+    store::readTestRecordFile(recordPath, pressed);
+    switch (
+        mainwindow::opening::classifyPressedFile(pressed.Test_Date, recordExists, samplesExist)) {
         case PressedFile::PreRegistered:
             g_File_Is_Pretest = 1;
             break;
