@@ -9,5 +9,4 @@ Form2::Form2() {
     connect(Timer23, &platform::Timer::Tick, this, &Form2::Timer23_Timer);
     connect(Timer5, &platform::Timer::Tick, this, &Form2::Timer5_Timer);
     connect(Timer30, &platform::Timer::Tick, this, &Form2::Timer30_Timer);
-    connect(vsFlexGrid2, &platform::VSFlexGrid::Click, this, &Form2::vsFlexGrid2_Click);
 }

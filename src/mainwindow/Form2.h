@@ -174,8 +174,6 @@ public:
     store::TestListCache History_List_Cache;
     // The own file (base name) of each history row, in the grid's order.
     std::vector<QString> History_Base_Names;
-    // A press on a history row chooses its test file.
-    void vsFlexGrid2_Click();
     // The save's question texts of an import from the history list.
     int m_History_Import = 0;
     QString m_History_Import_Name;
@@ -1235,8 +1233,6 @@ public:
     platform::ControlArray<platform::Frame> Frame6;
     std::array<QString, 11> Cmp_Row_Keys{};
     std::array<QString, 11> Cmp_Row_Names{};
-    // The pointer's height over either list grid, twips; a press on the header band does nothing.
-    int Grid_Mouse_Y = 0;
     int Cmp_List_Pressed = 0;
 
     void Label65_Click(int Index);
@@ -1302,4 +1298,26 @@ public:
 private:
     const bool m_Lap_Boxes_Wired = wireLapBoxes();
     bool wireLapBoxes();
+
+public:
+    // The history list's press and the opening of the stored test of its current row: the
+    // pointer's last height over a history grid (a press above row 0's height is on the header
+    // band), and 1 while a shown pre-registered or RT-capture patient holds a stored test's data.
+    int Grid_Mouse_Y = 0;
+    void vsFlexGrid2_MouseMove(int Button, int Shift, double X, double Y);
+    void vsFlexGrid2_Row_Press(int Button, int Shift, double X, double Y);
+    void vsFlexGrid2_KeyDown(int& KeyCode, int Shift);
+
+private:
+    int History_Highlight_Clear();
+    void Open_Reset_State();
+    bool Open_Read_Files();
+    void Open_Patient_Fields();
+    void Open_Lung_Distance_Fields();
+    void Open_Rests_Laps();
+    void Open_Markers_Items();
+    // The opened test's end time when a sample holds the end code 260.
+    QString Open_Code260_Time;
+    bool wireHistoryOpen();
+    const bool m_History_Open_Wired = wireHistoryOpen();
 };

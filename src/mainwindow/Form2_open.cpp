@@ -1,3 +1,223 @@
+#include "analysis/AnalysisGlobals.h"
+#include "device/Form12.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "graphs/PastGraphGlobals.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "patients/PatientFileChange.h"
+#include "platform/Beep.h"
+#include "reports/CompareValues.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TestFileNames.h"
+#include "store/TestSave.h"
+#include "store/TimeText.h"
 
-void Form2::vsFlexGrid2_Row_Open() {}
+using shell::skipOnFailure;
+using store::ShownKind;
+using store::trimBlanks;
+
+namespace {
+
+void openEmptyCaption(const platform::ControlArray<platform::Label>& labels, int index) {
+    if (platform::Label* label = labels.at(index)) {
+        label->setCaption(QString());
+    }
+}
+
+}  // namespace
+
+// The state a test shown before leaves behind is cleared before the row is read, so that an
+// opening that stops early never mixes two tests.
+void Form2::Open_Reset_State() {
+    g_After_Test_Phase = 0;
+    g_Window_First_Kept = 0;
+    Data_Taken_In = 0;
+    skipOnFailure([] {
+        g_Dl_List_Quiet = 1;
+        Forms::Form12().List1->setListIndex(-1);
+    });
+    g_Dl_List_Quiet = 0;
+    SSCommand4->setEnabled(false);
+    SSCommand7->setEnabled(false);
+    if (store::shownKind(Label23[5].caption()) != ShownKind::RtCapture) {
+        g_RT_Taken_File.clear();
+    }
+    for (const int i : {0, 1}) {
+        Label35[i].setVisible(false);
+    }
+    for (const int i : {3, 4}) {
+        VSDraw7[i].setVisible(false);
+    }
+    SSTab2->setTab(0);
+    g_Diagnosis_Text.clear();
+    g_Band_Rest_Start = 0;
+    g_Band_Walk_Start = 0;
+    g_Band_Walk_End = 0;
+    g_Band_Rest_End = 0;
+    for (QString* text :
+         {&g_Cmp_Rest1_Start, &g_Cmp_Rest1_Length, &g_Cmp_Rest2_Start, &g_Cmp_Rest2_Length,
+          &g_Cmp_Rest3_Start, &g_Cmp_Rest3_Length, &g_Cmp_Rest4_Start, &g_Cmp_Rest4_Length,
+          &g_Cmp_Rest5_Start, &g_Cmp_Rest5_Length, &g_Cmp_MRC, &g_Cmp_GOLD, &g_Cmp_BP_Dia_After,
+          &g_Cmp_BP_Sys_Before, &g_Cmp_BP_Dia_Before, &g_Cmp_BP_Sys_After}) {
+        text->clear();
+    }
+    for (const int i : {49, 57, 65, 50, 58, 67}) {
+        openEmptyCaption(Label17, i);
+    }
+    Frame23[8].setEnabled(false);
+    g_Trend_X_Extent = 0;
+    g_Window_Pad_Kind = 0;
+    g_Stop_Fill_Done = 0;
+    g_Walk_Start_Sample = 0;
+    g_Click_Pos = 0;
+    g_RT_Capture_Source = 0;
+    g_Orig_Copied = 0;
+    g_Walk_Stop_Sample = 0;
+    g_Pre_Rest_Shortfall = 0;
+    g_Pre_Rest_Shortfall_Keep = 0;
+    g_Walk_Graph_Made = 0;
+    g_Code260_Found = 0;
+    Text9[3].setText(QString());
+    for (const int i : {12, 13}) {
+        openEmptyCaption(Label46, i);
+    }
+    for (const int i : {0, 1, 2, 3}) {
+        Option1[i].setEnabled(true);
+    }
+    Label46[7].setEnabled(true);
+    SSCommand6[0].setEnabled(true);
+    SSCommand6[4].setEnabled(true);
+    skipOnFailure(Module1::Analysis_Screen_Reset);
+    for (auto& slot : g_Lap_Time_Table) {
+        for (int lap = 0; lap <= 30; ++lap) {
+            slot[lap].clear();
+        }
+    }
+    for (auto* table : {&g_Hist_Spo2_Recovery, &g_Hist_Pulse_Recovery, &g_Hist_Spo2_Ref_Pair,
+                        &g_Hist_Pulse_Ref_Pair, &g_Hist_Test_Date}) {
+        table->fill(QString());
+    }
+    for (auto* table : {&g_Hist_Walk_Dist, &g_Hist_Ref_Dist, &g_Hist_Achievement}) {
+        table->fill(QString());
+    }
+    g_Cmp_Load_Index = 0;
+    g_Cmp_Load_Index_Graph = 0;
+    g_Cmp_Count = 0;
+    g_Cmp_Row_Selected.fill(0);
+    for (const int i : {0, 1, 2, 3}) {
+        CSSpin3[i].setEnabled(true);
+    }
+    g_Max_Sample_Count = 0;
+}
+
+// Opens the stored test of the history list's current row into the window, in one fixed order.
+void Form2::vsFlexGrid2_Row_Open() {
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    if (Grid_Mouse_Y < grid.rowHeight(0)) {
+        platform::Beep();
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    if (g_File_Is_Rt_Capture == 1 || g_File_Is_Pretest == 1) {
+        platform::Beep();
+        return;
+    }
+    g_File_Patient_Name.clear();
+    if (Frame4->visible()) {
+        return;
+    }
+    Open_Reset_State();
+    if (trimBlanks(SSCommand2->caption()) != QStringLiteral("開 始")) {
+        setMousePointer(DefaultPointer);
+        platform::Beep();
+        return;
+    }
+    g_Live_Start_Flag = 0;
+    SSCommand6[4].setEnabled(false);
+    Label50[45].setVisible(false);
+    SSCommand11->setEnabled(true);
+    g_Full_Span_View = 0;
+    g_Walk_Start_Clock.clear();
+    g_Run_Mode = 0;
+    g_Live_Stopped = 0;
+    if (grid.rows() <= 1) {
+        return;
+    }
+    if (g_Borg_Chest_Mode == 1 && g_Borg_Legs_Mode == 2) {
+        Timer28->setEnabled(true);
+    }
+    setMousePointer(Hourglass);
+    g_Opened_Window_Samples = 0;
+    g_Rest_Marker_Count = 0;
+    openEmptyCaption(Label19, 1);
+    Label50[45].setCaption(QString());
+    Label42[0].setCaption(QString());
+    Label42[1].setCaption(QString());
+    Label50[46].setCaption(QString());
+
+    const int row = grid.row();
+    g_Refresh_Row = row;
+    if (trimBlanks(grid.textMatrix(row, 0)).isEmpty()) {
+        platform::Beep();
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    const QString keyText = trimBlanks(grid.textMatrix(row, 11));
+    if (row == 0 || keyText.isEmpty()) {
+        grid.setEnabled(true);
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    bool keyIsNumber = false;
+    keyText.toDouble(&keyIsNumber);
+    g_File_Key = keyIsNumber ? store::fileKeyNumber(keyText) : 0.0;
+    g_Opened_File_Key = g_File_Key;
+    g_File_Patient_Name = trimBlanks(grid.textMatrix(row, 2));
+    const QString listed =
+        row <= int(History_Base_Names.size()) ? History_Base_Names[row - 1] : QString();
+    g_Test_File = patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, listed);
+    if (g_File_Key == 0) {
+        grid.setEnabled(true);
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    g_File_Base_Name = g_Test_File;
+    g_Opened_Key_Text = keyText;
+    g_Opened_Patient_Name = g_File_Patient_Name;
+    g_Opened_Test_File = g_Test_File;
+    Frame3[0].setEnabled(true);
+    for (const int i : {0, 1, 2, 3}) {
+        Label24[i].setEnabled(true);
+    }
+    Combo2->setEnabled(true);
+    Combo3->setEnabled(true);
+
+    const bool byGraphCell = !trimBlanks(grid.textMatrix(row, 10)).isEmpty() && g_List_Col == 10;
+    const ShownKind shown = store::shownKind(Label23[5].caption());
+    if (!byGraphCell && (shown == ShownKind::PreRegistered || shown == ShownKind::RtCapture)) {
+        const int answer = Row_Open_Take_Over();
+        if (answer == 1) {
+            return;
+        }
+        Data_Taken_In = 0;
+        if (answer != 2) {
+            grid.setEnabled(true);
+            Frame10->setEnabled(true);
+            setMousePointer(DefaultPointer);
+            return;
+        }
+    }
+    if (!Open_Read_Files()) {
+        return;
+    }
+    Open_Patient_Fields();
+    Open_Lung_Distance_Fields();
+    Open_Rests_Laps();
+    Open_Markers_Items();
+    Row_Open_Restore();
+}

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "analysis/Module1_Analysis.h"
 #include "analysis/WalkWindowCut.h"
 #include "device/DownloadGlobals.h"
@@ -362,10 +364,18 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
     }
     SSPanel10[0].setEnabled(false);
     if (g_Walk_Graph_Made == 1) {
+        // The saved test is opened again from its row, so the window shows what was stored;
+        // the pointer may never have crossed the list, which is no press on its header band.
+        Grid_Mouse_Y = std::max(Grid_Mouse_Y, vsFlexGrid2->rowHeight(0));
         if (g_File_Is_Pretest == 1 || g_File_Is_Rt_Capture == 1) {
+            g_List_Col = 100;
             g_Walk_Graph_Made = 0;
             g_File_Is_Rt_Capture = 0;
             g_File_Is_Pretest = 0;
+            vsFlexGrid2_Row_Open();
+            g_List_Col = 0;
+        } else {
+            vsFlexGrid2_Row_Open();
         }
         SSPanel10[0].setEnabled(true);
     }

@@ -9,6 +9,7 @@
 #include "shell/Module1_Palette.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/TestFileKind.h"
 #include "store/TimeText.h"
 
 PEDION_DEFINE_FORM(ActiveReport3)
@@ -25,12 +26,13 @@ const QString kHistoryFormat = QStringLiteral(
     "^  検査日     |^開始時刻|^終了時刻|^測定時間|^ テストグラフ ");
 
 std::uint32_t historyRowColour(const QString& testDate) {
-    const QString date = store::trimBlanks(testDate);
-    if (date == QStringLiteral("yyyy/mm/dd")) {
-        return g_Graph_Color_20.toUInt();
-    }
-    if (date.size() >= 5 && date[4] == u'-') {
-        return g_Graph_Color_03.toUInt();
+    switch (store::testFileKind(testDate)) {
+        case store::TestFileKind::PreRegistered:
+            return g_Graph_Color_20.toUInt();
+        case store::TestFileKind::RtCapture:
+            return g_Graph_Color_03.toUInt();
+        case store::TestFileKind::Measured:
+            break;
     }
     return 0;
 }

@@ -195,3 +195,15 @@ extern int g_List_Row;
 extern QString g_Other_Folder;
 extern int g_Selected_Folder_Listed;
 extern int g_No_List_Refresh;
+// The history list's press and opening: the texts the file operations show for the pressed
+// row, the key of the test last opened, the RT-capture file a shown patient took data from,
+// whether the opened recording holds the end code 260, the opened window's length and the live
+// test's stop mark.
+extern QString g_Row_Kdf_Path;
+extern QString g_Row_Tip_Number_ID;
+extern QString g_Row_Tip_Name_Date;
+extern double g_Opened_File_Key;
+extern QString g_RT_Taken_File;
+extern int g_Code260_Found;
+extern int g_Opened_Window_Samples;
+extern int g_Live_Stopped;

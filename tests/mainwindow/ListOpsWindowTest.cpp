@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "HistoryFolder.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "PdfProbe.h"
@@ -115,10 +116,11 @@ protected:
     }
     platform::VSFlexGrid& grid() const { return *form->vsFlexGrid2; }
 
-    // A press on a list row, as the operator makes it.
+    // A press on a list row, as the operator makes it; a test stored without its samples is
+    // pressed with the invalid-file notice, which is answered.
     void pressRow(int row) {
-        grid().setRow(row);
-        form->vsFlexGrid2_Click();
+        testsupport::NoticeAnswerer invalidFile;
+        testsupport::pressHistoryRow(*form, row);
     }
 
     Form2* form = nullptr;

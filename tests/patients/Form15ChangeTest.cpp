@@ -32,7 +32,8 @@ protected:
                 grid.setRow(r);
             }
         }
-        main->vsFlexGrid2_Click();
+        main->Grid_Mouse_Y = grid.rowHeight(0) + 1;
+        main->vsFlexGrid2_Row_Press(1, 0, 0, 0);
         Form15& form = Forms::Form15();
         form.show();
         form.activateWindow();

@@ -19,17 +19,17 @@
 
 namespace testsupport {
 
-// A stored 3-6-3 test of 2020/05/01 recorded at 1 s from 10:00:00 into g_Data_Folder, whose
-// samples the test gives.
+// A stored 3-6-3 test of 2020/05/01 recorded every `interval` seconds (1 unless given) from
+// 10:00:00 into g_Data_Folder, whose samples the test gives.
 inline void writeStoredPair(const QString& baseName, int samples,
                             const std::function<int(int)>& spo2,
-                            const std::function<int(int)>& pulse) {
+                            const std::function<int(int)>& pulse, int interval = 1) {
     std::vector<store::Sample_Record> rows;
     for (int i = 0; i < samples; ++i) {
         store::Sample_Record r;
         r.Spo2 = qint16(spo2(i));
         r.Pulse = qint16(pulse(i));
-        r.Time = platform::dora::Num2Time(36000 + i);
+        r.Time = platform::dora::Num2Time(36000 + i * interval);
         r.Last_Index = samples - 1;
         rows.push_back(r);
     }
@@ -37,8 +37,8 @@ inline void writeStoredPair(const QString& baseName, int samples,
     record.Test_Date = "2020/05/01";
     record.End_Date = "2020/05/01";
     record.Start_Time = "10:00:00";
-    record.End_Time = platform::dora::Num2Time(36000 + samples - 1);
-    record.Interval_Sec = 1;
+    record.End_Time = platform::dora::Num2Time(36000 + (samples - 1) * interval);
+    record.Interval_Sec = qint16(interval);
     record.Pre_Rest_Minutes = "3";
     record.Walk_Minutes = "6";
     record.Post_Rest_Minutes = "3";

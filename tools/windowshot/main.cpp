@@ -10,17 +10,20 @@
 // test inside a longer recording in the walk-test view with its Borg marks and in the whole-span
 // view; "form12" the download window with a downloaded memory listed; "form14" the report
 // selection window over the graph page; "report16" and "report17"
-// the previews of walk-test report I and of the patient's report over the analysed recording.
+// the previews of walk-test report I and of the patient's report over the analysed recording;
+// "history" the history page with a stored test opened and its search and file frames shown,
+// "comparelist" the past-test page with three earlier tests of the patient compared.
 // The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
 // form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
-// spanwalk, span, report16 or report17)
+// spanwalk, span, report16, report17, history or comparelist)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
 
 #include "CompareShot.h"
 #include "DownloadShot.h"
+#include "HistoryShot.h"
 #include "LiveWalk.h"
 #include "PatientWindows.h"
 #include "ProgramStart.h"
@@ -85,6 +88,8 @@ int main(int argc, char** argv) {
     bool saved = false;
     if (page == QStringLiteral("live")) {
         saved = shootLiveWalk(out, mode);
+    } else if (page == QStringLiteral("history") || page == QStringLiteral("comparelist")) {
+        saved = shootHistoryPage(out, mode, page);
     } else if (page.startsWith(QStringLiteral("compare"))) {
         saved = shootComparePage(out, mode, page);
     } else if (page == QStringLiteral("span") || page == QStringLiteral("spanwalk")) {

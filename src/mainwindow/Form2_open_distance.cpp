@@ -1,0 +1,27 @@
+#include "mainwindow/Form2.h"
+#include "store/Globals.h"
+#include "store/TimeText.h"
+
+using store::trimBlanks;
+
+// Lung function, smoking and walking distance of the opened test, with the read-outs derived
+// from what the fields now show.
+void Form2::Open_Lung_Distance_Fields() {
+    const store::Test_Record& r = Test_Record;
+    Saved_Test_Fields& saved = g_Saved_Test_Fields;
+    Text9[2].setText(trimBlanks(r.Pct_FEV1));
+    saved.Text9[2] = trimBlanks(r.Pct_FEV1);
+    Fev1_Ratio_Show();
+    Combo12[0].setText(trimBlanks(r.MRC_Scale));
+    saved.Combo12[0] = trimBlanks(r.MRC_Scale);
+    Combo12[1].setText(trimBlanks(r.GOLD_Stage));
+    saved.Combo12[1] = trimBlanks(r.GOLD_Stage);
+    Combo11[0].setText(trimBlanks(r.Smoking_Per_Day));
+    saved.Combo11[0] = trimBlanks(r.Smoking_Per_Day);
+    Combo11[1].setText(trimBlanks(r.Smoking_Years));
+    saved.Combo11[1] = trimBlanks(r.Smoking_Years);
+    Smoking_Index_Show();
+    Text9[3].setText(trimBlanks(r.Walk_Distance));
+    saved.Text9[3] = trimBlanks(r.Walk_Distance);
+    Walk_Speeds_Show();
+}

@@ -1,0 +1,97 @@
+#include "graphs/GraphCreateGlobals.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/OpenedTestText.h"
+#include "mainwindow/StoreMessages.h"
+#include "platform/Clock.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/SampleSeries.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TestSave.h"
+#include "store/TimeText.h"
+
+using store::trimBlanks;
+
+namespace {
+
+// A sample file too short to be a test (or a record file gone since the list was built) ends
+// the opening with the window as it stands and nothing of the test shown.
+void openReadRefuse(Form2& f) {
+    f.setMousePointer(platform::Form::DefaultPointer);
+    storemessages::notify(QStringLiteral(" 選択データファイル"),
+                          QStringLiteral("無効データファイル  "));
+    platform::DoEvents();
+    f.vsFlexGrid2->setEnabled(true);
+}
+
+void openReadFreshSeries(int lastIndex) {
+    const std::size_t size = std::size_t(std::max(lastIndex, 0)) * 10 + g_Test_Samples + 1;
+    g_Sample_Spo2.assign(size, 0);
+    g_Sample_Pulse.assign(size, 0);
+    g_Sample_Time.assign(size, QString());
+    g_Sample_Spo2_Marked.assign(size, 0);
+}
+
+}  // namespace
+
+// Reads the chosen test's record and samples; false when the opening must stop.
+bool Form2::Open_Read_Files() {
+    Data_Taken_In = 0;
+    Label23[5].setForeColor(0);
+    Label23[5].setVisible(true);
+    Label23[5].setCaption(store::shownKindCaption(store::ShownKind::Stored));
+    Label27->setVisible(false);
+    Label27->setCaption(trimBlanks(g_Test_File));
+    const QString recordPath = store::recordFilePath(g_Data_Folder, trimBlanks(g_Test_File));
+    const QString samplePath = store::sampleFilePath(g_Data_Folder, trimBlanks(g_Test_File));
+
+    Test_Record = store::Test_Record{};
+    const bool recordRead = store::readTestRecordFile(recordPath, Test_Record);
+    g_Walk_Start_Time_Text = trimBlanks(Test_Record.RT_Walk_Start_Time);
+    Label14->setCaption(trimBlanks(Test_Record.Device_Model));
+    g_Sample_Interval = Test_Record.Interval_Sec;
+    g_Pre_Rest_Shortfall = Test_Record.Pre_Rest_Shortfall;
+    g_Lap_Length = Test_Record.Lap_Length;
+    Test_Record.Walk_Start_Text = trimBlanks(Test_Record.Walk_Start_Text);
+    g_Walk_Start_Time = mainwindow::opening::walkStartClock(Test_Record.Walk_Start_Text);
+
+    const store::SampleFileContent samples = store::readSampleFile(samplePath);
+    g_Sample_Count = std::max(samples.lastIndex, 0);
+    if (!recordRead || !mainwindow::opening::enoughSamples(g_Sample_Count)) {
+        openReadFreshSeries(g_Sample_Count);
+        openReadRefuse(*this);
+        return false;
+    }
+    store::loadSampleSeries(samples, g_Test_Samples, true);
+    Open_Code260_Time.clear();
+    for (const store::Sample_Record& s : samples.samples) {
+        if (trimBlanks(s.Time).isEmpty()) {
+            break;
+        }
+        if (s.Spo2 == 260) {
+            Open_Code260_Time = s.Time;
+            g_Code260_Found = 1;
+            break;
+        }
+    }
+    g_Pre_Rest_Shortfall = 0;
+
+    Test_Record = store::Test_Record{};
+    store::readTestRecordFile(recordPath, Test_Record);
+    g_Walk_Start_Time_Text = trimBlanks(Test_Record.RT_Walk_Start_Time);
+    g_Rec_Start_Date = Test_Record.Test_Date;
+    g_Rec_End_Date = Test_Record.End_Date;
+    g_Rec_Start_Time = Test_Record.Start_Time;
+    g_Rec_End_Time = Test_Record.End_Time;
+    g_Rec_Length_Text = Test_Record.Measure_Time;
+    g_Sample_Count = Test_Record.Sample_Count;
+    g_Sample_Interval = Test_Record.Interval_Sec == 0 ? 4 : Test_Record.Interval_Sec;
+    g_Walk_Minutes = Test_Record.Walk_Minutes;
+    g_Sex = Test_Record.Sex;
+    g_Birth_Era = Test_Record.Birth_Era;
+    if (g_Code260_Found == 1) {
+        g_Rec_End_Time = Open_Code260_Time;
+    }
+    return true;
+}

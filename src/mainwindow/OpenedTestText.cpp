@@ -1,0 +1,125 @@
+#include "mainwindow/OpenedTestText.h"
+
+#include <QDate>
+#include <QTime>
+
+#include "platform/Colors.h"
+#include "store/TestFileKind.h"
+#include "store/TimeText.h"
+
+namespace mainwindow::opening {
+
+using store::trimBlanks;
+
+PressedFile classifyPressedFile(const QString& testDate, bool recordExists, bool samplesExist) {
+    switch (store::testFileKind(testDate)) {
+        case store::TestFileKind::PreRegistered:
+            return PressedFile::PreRegistered;
+        case store::TestFileKind::RtCapture:
+            return PressedFile::RtCapture;
+        case store::TestFileKind::Measured:
+            break;
+    }
+    return recordExists && samplesExist ? PressedFile::Valid : PressedFile::Invalid;
+}
+
+QString rowNumberText(int row) {
+    return row >= 0 ? u' ' + QString::number(row) : QString::number(row);
+}
+
+std::uint32_t stripeColour(int row, int chosenFolderListed) {
+    if (row % 2 == 0) {
+        return 0xE0E0E0;
+    }
+    return chosenFolderListed == 1 ? 0xC0FFFF : platform::syscolor::kWindowBackground;
+}
+
+int arrowTarget(int current, int step, int lastRow) {
+    const int target = current + step;
+    return target > lastRow || target < 1 ? current : target;
+}
+
+bool enoughSamples(qint32 lastIndex) {
+    return lastIndex >= 11;
+}
+
+namespace {
+
+// The 0-based index of the character after the first full-width colon, 0 without one.
+qsizetype openedTextAfterColon(const QString& text) {
+    const qsizetype colon = text.indexOf(QStringLiteral("："));
+    return colon < 0 ? 0 : colon + 1;
+}
+
+}  // namespace
+
+QString walkStartClock(const QString& caption) {
+    const QString t = trimBlanks(caption);
+    if (t.isEmpty()) {
+        return {};
+    }
+    const qsizetype p = openedTextAfterColon(t);
+    return t.mid(p, 2) + u':' + t.mid(p + 3, 2) + u':' + t.mid(p + 6, 2);
+}
+
+QString walkStopClock(const QString& caption) {
+    const QString t = trimBlanks(caption);
+    if (t.isEmpty()) {
+        return {};
+    }
+    const qsizetype p = openedTextAfterColon(t);
+    return QStringLiteral("00:") + t.mid(p + 1, 2) + u':' + t.mid(p + 4, 2);
+}
+
+QString restCellText(const QString& stored) {
+    const QString t = trimBlanks(stored);
+    const qsizetype blank = t.indexOf(u' ');
+    if (t.startsWith(u'(') || blank < 0) {
+        return t;
+    }
+    return t.left(blank) + t.mid(blank + 1, 3);
+}
+
+QString weightCaption(const QString& weight) {
+    const QString value = trimBlanks(weight);
+    return QStringLiteral("体重 ：  ") +
+           (value.isEmpty() ? QString() : value + QStringLiteral(" kg"));
+}
+
+QString heightCaption(const QString& height) {
+    const QString value = trimBlanks(height);
+    return QStringLiteral("身長 ：  ") +
+           (value.isEmpty() ? QString() : value + QStringLiteral(" cm"));
+}
+
+QString ageCaption(const QString& age) {
+    const QString value = trimBlanks(age);
+    return QStringLiteral("年齢 ：  ") +
+           (value.isEmpty() ? QString() : value + QStringLiteral(" 歳"));
+}
+
+QString birthCaption(const QString& eraName, const QString& year, const QString& month,
+                     const QString& day) {
+    const QString era = eraName == QStringLiteral("西暦") ? QString() : eraName + u' ';
+    const QString caption = QStringLiteral("生年月日 ：  ") + era + trimBlanks(year) + u'年' +
+                            trimBlanks(month) + u'月' + trimBlanks(day) + u'日';
+    return caption == QStringLiteral("生年月日 ：  年月日") ? QStringLiteral("生年月日：  ")
+                                                            : caption;
+}
+
+QString dateCaption(const QString& date) {
+    const QString t = trimBlanks(date);
+    QDate d = QDate::fromString(t, QStringLiteral("yyyy/M/d"));
+    if (!d.isValid()) {
+        d = QDate::fromString(t, QStringLiteral("yyyy-M-d"));
+    }
+    return d.isValid() ? d.toString(QStringLiteral("yyyy年MM月dd日")) : t;
+}
+
+QString timeCaption(const QString& time) {
+    const QString t = trimBlanks(time);
+    const QTime clock = QTime::fromString(t, QStringLiteral("H:m:s"));
+    return clock.isValid() ? clock.toString(QStringLiteral("HH時mm分ss秒")) : t;
+}
+
+}  // namespace mainwindow::opening

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The texts and choices of the history list's press and of opening a stored test, apart from
+// the window that shows them.
+namespace mainwindow::opening {
+
+// What a press on a history row found: a patient registered before the test, a patient file
+// the RT-capture window logged into, a test with both its files, or a test missing one.
+enum class PressedFile { PreRegistered, RtCapture, Valid, Invalid };
+PressedFile classifyPressedFile(const QString& testDate, bool recordExists, bool samplesExist);
+
+// The row number as the captions show it: a blank before a number that is not negative.
+QString rowNumberText(int row);
+// Stripe colour of data row `row`: odd rows the window background, or light yellow while the
+// chosen folder is listed; even rows grey.
+std::uint32_t stripeColour(int row, int chosenFolderListed);
+// The row the highlight goes to after an arrow key (step -1 or +1) pressed on row `current`,
+// with `lastRow` the last data row in use.
+int arrowTarget(int current, int step, int lastRow);
+
+// A sample file whose last index is this small holds no usable test.
+bool enoughSamples(qint32 lastIndex);
+
+// "hh:mm:ss" of a walk-start caption such as "歩行開始時刻 ：10時03分07秒": the digits after
+// the first full-width colon, or from the first character when it has none; empty for a blank
+// text.
+QString walkStartClock(const QString& caption);
+// "00:mm:ss" of a walk-stop caption such as "歩行中止タイム ： 01分50秒", read the same way.
+QString walkStopClock(const QString& caption);
+
+// A rest start or length as the rest table shows it: a text of this program as stored; any
+// other text with a blank loses the blank and keeps at most three characters after it.
+QString restCellText(const QString& stored);
+
+// Header captions of the opened test; each keeps its prefix alone when the value is blank.
+QString weightCaption(const QString& weight);
+QString heightCaption(const QString& height);
+QString ageCaption(const QString& age);
+// eraName is the era button's caption; "西暦" adds no era text.
+QString birthCaption(const QString& eraName, const QString& year, const QString& month,
+                     const QString& day);
+// "yyyy年mm月dd日" and "hh時mm分ss秒"; a text that is no date or time is shown as it stands.
+QString dateCaption(const QString& date);
+QString timeCaption(const QString& time);
+
+}  // namespace mainwindow::opening
