@@ -15,8 +15,9 @@ bool Form2::makePastListControls() {
     // The list opens at its small size.
     Frame6[0].setHeightTwips(Frame6[1].heightTwips());
     vsFlexGrid1->setHeightTwips(Frame6[2].heightTwips());
-    auto* count = Label65.contains(5) ? &Label65[5] : new platform::Label(SSTab2->page(2));
-    count->setGeometryTwips(9240, 11370, 1800, 270);
+    auto* count = Label65.contains(5) ? &Label65[5] : new platform::Label(this);
+    // Beside the total count on the window's bottom line.
+    count->setGeometryTwips(11160, 11070, 2400, 270);
     count->setCaption(QStringLiteral("選択数　1 / 10"));
     count->setVisible(false);
     Label65.add(5, count);

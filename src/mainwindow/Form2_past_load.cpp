@@ -185,6 +185,8 @@ void Form2::vsFlexGrid1_Row_Open() {
     }
     g_Past_List_Redraw = 1;
     skipOnFailure([] { Module1::Walk_Test_Analysis(); });
+    // A longer past test loaded before must not stretch the shown test's window.
+    g_Window_Samples = Protocol_Samples;
     skipOnFailure([] { Module1::Trend_Graph_Draw(); });
     skipOnFailure([] { Module1::Trend_Marker_Draw(); });
     skipOnFailure([] { Module1::Borg_Graph_Draw(); });

@@ -8,9 +8,11 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Dora.h"
+#include "settings/ParamSave.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
@@ -93,6 +95,17 @@ void historyShotFolder() {
 
 // The newest test opened on its saved walk-test graph, as a press on its graph cell does.
 void historyShotOpen(Form2& main) {
+    // The standard scale of the graphs, kept in the parameter file as the parameter window keeps
+    // it: the opening reads that file again.
+    g_Std_Scale_Spo2_High = 100;
+    g_Std_Scale_Spo2_Low = 80;
+    g_Std_Scale_Pulse_High = 150;
+    g_Std_Scale_Pulse_Low = 50;
+    Module1::Settings_File_Put();
+    main.Label2->setCaption(QStringLiteral("100"));
+    main.Label1->setCaption(QStringLiteral("80"));
+    main.Label9->setCaption(QStringLiteral("150"));
+    main.Label10->setCaption(QStringLiteral("50"));
     Module1::kensa_File_Show();
     main.Grid_Mouse_Y = main.vsFlexGrid2->rowHeight(0) + 1;
     main.vsFlexGrid2->setRow(1);
