@@ -1253,6 +1253,7 @@ private:
     void Past_Load_Refused(const QString& caption, const QString& text);
     void Past_List_Size(bool large);
     void Past_List_No_Match();
+    void Cmp_Readouts_Show(bool legs);
     bool makePastListControls();
     const bool m_Past_List_Made = makePastListControls();
 

@@ -274,18 +274,7 @@ void Form2::vsFlexGrid1_Row_Open() {
     }
 
     g_Cmp_Loading = 0;
-    for (const int i : {5, 6, 7, 14}) {
-        Label19[i].setVisible(true);
-    }
-    for (const int i : {1, 5, 7, 10}) {
-        Label29[i].setVisible(true);
-    }
-    Label19[4].setVisible(legs);
-    SSPanel13->setVisible(legs);
-    SSPanel14->setVisible(legs);
-    for (const int i : {12, 13, 14}) {
-        Label29[i].setVisible(legs);
-    }
+    Cmp_Readouts_Show(legs);
     if (g_Cmp_Count < 1) {
         for (const auto& [i, spin] : CSSpin3) {
             spin->setEnabled(false);
@@ -302,4 +291,20 @@ void Form2::vsFlexGrid1_Row_Open() {
     grid.setEnabled(true);
     skipOnFailure([this] { GF_Dsp_Copy(); });
     setMousePointer(DefaultPointer);
+}
+
+// The compared test's read-outs, with its legs Borg only when it holds leg values.
+void Form2::Cmp_Readouts_Show(bool legs) {
+    for (const int i : {5, 6, 7, 14}) {
+        Label19[i].setVisible(true);
+    }
+    for (const int i : {1, 5, 7, 10}) {
+        Label29[i].setVisible(true);
+    }
+    Label19[4].setVisible(legs);
+    SSPanel13->setVisible(legs);
+    SSPanel14->setVisible(legs);
+    for (const int i : {12, 13, 14}) {
+        Label29[i].setVisible(legs);
+    }
 }

@@ -59,17 +59,6 @@ void Form2::WDSP() {
 
     const bool legs = std::any_of(g_Cmp_Borg_Legs.begin(), g_Cmp_Borg_Legs.end(),
                                   [](double v) { return v != 0; });
-    for (const int i : {7, 6, 5, 14}) {
-        Label19[i].setVisible(true);
-    }
-    for (const int i : {1, 5, 7, 10}) {
-        Label29[i].setVisible(true);
-    }
-    Label19[4].setVisible(legs);
-    SSPanel13->setVisible(legs);
-    SSPanel14->setVisible(legs);
-    for (const int i : {14, 13, 12}) {
-        Label29[i].setVisible(legs);
-    }
+    Cmp_Readouts_Show(legs);
     Past_Test_Draw();
 }

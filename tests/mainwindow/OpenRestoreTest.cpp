@@ -34,11 +34,7 @@ const int kOpenBProtocolSlots[] = {0, 1, 2, 3, 25, 26, 27, 28, 29, 30, 50, 51, 5
 class OpenRestore : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The launcher is loaded before the main window, as at the program's start; no test is
-        // shown yet, so its page switch finds no change to ask about.
-        g_Test_File_Loaded = 0;
-        Forms::Form11();
-        form = &testsupport::loadMainWindow();
+        form = &testsupport::startedMainWindow();
         QDir().mkpath(QStringLiteral("data"));
         g_Data_Folder = QStringLiteral("data/");
         g_Long_Rec_Entry = 0;

@@ -52,11 +52,7 @@ private:
 class OpenTakeOver : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The launcher is loaded before the main window, as at the program's start; no test is
-        // shown yet, so its page switch finds no change to ask about.
-        g_Test_File_Loaded = 0;
-        Forms::Form11();
-        form = &testsupport::loadMainWindow();
+        form = &testsupport::startedMainWindow();
         QDir().mkpath(QStringLiteral("data"));
         g_Data_Folder = QStringLiteral("data/");
         showPatient();

@@ -70,12 +70,7 @@ inline void writeHistoryPatientFile(const QString& name, const QString& key,
 // The main window ready to open tests from its history list of g_Data_Folder: no live test or
 // its patient panel, no pre-registered patient shown, no press classified yet.
 inline Form2& historyWindow() {
-    // The launcher is up before the main window, as at a start; its first load would otherwise
-    // reset the sampling interval in the middle of an opening. No test is shown yet, so no page
-    // switch asks to save a change.
-    g_Test_File_Loaded = 0;
-    Forms::Form11();
-    Form2& f = loadMainWindow();
+    Form2& f = startedMainWindow();
     f.Frame4->setVisible(false);
     f.SSCommand2->setCaption(QStringLiteral("開 始"));
     f.Label23[5].setCaption(QString());

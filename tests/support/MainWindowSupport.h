@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "mainwindow/Form2.h"
+#include "shell/Form11.h"
 #include "shell/Globals.h"
+#include "store/Globals.h"
 
 namespace testsupport {
 
@@ -16,6 +18,15 @@ inline Form2& loadMainWindow() {
     Form2& form = Forms::Form2();
     g_Loading_Settings = 0;
     return form;
+}
+
+// The main window after the launcher, as at the program's start: the launcher's first load reads
+// the parameters and resets the sampling interval, and with no test shown yet its page switch
+// finds no change to ask about.
+inline Form2& startedMainWindow() {
+    g_Test_File_Loaded = 0;
+    Forms::Form11();
+    return loadMainWindow();
 }
 
 // Whether the control or one of its parts has the keyboard focus.
