@@ -1,5 +1,6 @@
 #include "graphs/TrendPlot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -87,6 +88,9 @@ void trendRecord(live::PlotArrays& a, const TrendSeries& series, int i, int puls
 std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotSettings& s,
                                      live::PlotArrays& arrays) {
     std::vector<TrendPlotStep> steps;
+    // About one join and one strip mark per sample: a day's recording grows the list otherwise
+    // through many reallocations.
+    steps.reserve(2 * (std::size_t(std::max(s.windowSamples, 0)) + 1));
     double x = s.originX;
     int lastValid = 0;
     bool restart = true;
