@@ -8,18 +8,6 @@
 
 namespace analysis {
 
-namespace {
-
-QString extremesHeaderTime(const QString& text) {
-    QTime t = QTime::fromString(text.trimmed(), QStringLiteral("hh:mm:ss"));
-    if (!t.isValid()) {
-        t = QTime::fromString(text.trimmed(), QStringLiteral("h:m:s"));
-    }
-    return t.isValid() ? t.toString(QStringLiteral("hh時mm分ss秒")) : QString();
-}
-
-}  // namespace
-
 Extremes windowExtremes(const SampleSeries& series, qint32 first, qint32 count) {
     Extremes e;
     const qint64 last = qint64(first) + count;
@@ -64,21 +52,35 @@ QString windowDurationText(qint64 seconds) {
     return text.startsWith(QStringLiteral("00")) ? text.mid(4) : text;
 }
 
-QString headerDateLine(const QString& date) {
-    QDate d = QDate::fromString(date.trimmed(), QStringLiteral("yyyy/MM/dd"));
-    if (!d.isValid()) {
-        d = QDate::fromString(date.trimmed(), QStringLiteral("yyyy/M/d"));
+std::optional<QString> headerDate(const QString& date) {
+    const QString t = date.trimmed();
+    for (const QString& form : {QStringLiteral("yyyy/M/d"), QStringLiteral("yyyy-M-d")}) {
+        const QDate d = QDate::fromString(t, form);
+        if (d.isValid()) {
+            return d.toString(QStringLiteral("yyyy年MM月dd日"));
+        }
     }
-    return QStringLiteral("検査日 ： ") +
-           (d.isValid() ? d.toString(QStringLiteral("yyyy年MM月dd日")) : QString());
+    return std::nullopt;
+}
+
+std::optional<QString> headerClock(const QString& time) {
+    const QTime t = QTime::fromString(time.trimmed(), QStringLiteral("h:m:s"));
+    if (!t.isValid()) {
+        return std::nullopt;
+    }
+    return t.toString(QStringLiteral("hh時mm分ss秒"));
+}
+
+QString headerDateLine(const QString& date) {
+    return QStringLiteral("検査日 ： ") + headerDate(date).value_or(QString());
 }
 
 QString headerStartLine(const QString& time) {
-    return QStringLiteral("開始時刻 ： ") + extremesHeaderTime(time);
+    return QStringLiteral("開始時刻 ： ") + headerClock(time).value_or(QString());
 }
 
 QString headerEndLine(const QString& time) {
-    return QStringLiteral("終了時刻 ： ") + extremesHeaderTime(time);
+    return QStringLiteral("終了時刻 ： ") + headerClock(time).value_or(QString());
 }
 
 }  // namespace analysis

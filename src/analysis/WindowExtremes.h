@@ -28,6 +28,11 @@ std::optional<int> standardLineLevel(const StandardLineInputs& in);
 // A duration as "mm分ss秒" under an hour, "hh時間mm分ss秒" from an hour on.
 QString windowDurationText(qint64 seconds);
 
+// "yyyy年mm月dd日" of a date "yyyy/m/d" or "yyyy-m-d", and "hh時mm分ss秒" of a clock "h:m:s";
+// nothing for a text that is neither.
+std::optional<QString> headerDate(const QString& date);
+std::optional<QString> headerClock(const QString& time);
+
 // The header lines: "検査日 ： yyyy年mm月dd日", "開始時刻 ： hh時mm分ss秒" and "終了時刻 ： ...". A
 // date or time that is no date or time shows nothing after the heading.
 QString headerDateLine(const QString& date);

@@ -1,3 +1,4 @@
+#include "analysis/WindowExtremes.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/PatientFieldRules.h"
@@ -6,6 +7,19 @@
 #include "store/TimeText.h"
 
 using store::trimBlanks;
+
+namespace {
+
+// A text that is no date or clock time stands in the header as it was stored.
+QString openHeaderDate(const QString& date) {
+    return analysis::headerDate(date).value_or(trimBlanks(date));
+}
+
+QString openHeaderClock(const QString& time) {
+    return analysis::headerClock(time).value_or(trimBlanks(time));
+}
+
+}  // namespace
 
 // The patient header, the patient and recording fields, and their copies against which leaving
 // the page finds edits.
@@ -30,9 +44,9 @@ void Form2::Open_Patient_Fields() {
             opening::birthCaption(era->caption(), r.Birth_Year, r.Birth_Month, r.Birth_Day));
     }
     Label11[10].setCaption(opening::ageCaption(r.Age));
-    Label11[4].setCaption(QStringLiteral("検査日  ：  ") + opening::dateCaption(g_Rec_Start_Date));
-    Label11[5].setCaption(QStringLiteral("開始時刻 ：  ") + opening::timeCaption(g_Rec_Start_Time));
-    Label11[6].setCaption(QStringLiteral("終了時刻 ：  ") + opening::timeCaption(g_Rec_End_Time));
+    Label11[4].setCaption(QStringLiteral("検査日  ：  ") + openHeaderDate(g_Rec_Start_Date));
+    Label11[5].setCaption(QStringLiteral("開始時刻 ：  ") + openHeaderClock(g_Rec_Start_Time));
+    Label11[6].setCaption(QStringLiteral("終了時刻 ：  ") + openHeaderClock(g_Rec_End_Time));
 
     Text2[0].setText(trimBlanks(r.Patient_ID));
     saved.Text2[0] = trimBlanks(r.Patient_ID);
@@ -91,7 +105,7 @@ void Form2::Open_Patient_Fields() {
     Label24[3].setCaption(trimBlanks(g_Rec_Length_Text));
     saved.Measuring_Time = r.Measure_Time;
     if (g_Code260_Found == 1) {
-        Label11[6].setCaption(QStringLiteral("終了：") + opening::timeCaption(Open_Code260_Time));
+        Label11[6].setCaption(QStringLiteral("終了：") + openHeaderClock(Open_Code260_Time));
         Label24[2].setCaption(trimBlanks(Open_Code260_Time));
         saved.End_Time = Open_Code260_Time;
     }

@@ -107,19 +107,4 @@ QString birthCaption(const QString& eraName, const QString& year, const QString&
                                                             : caption;
 }
 
-QString dateCaption(const QString& date) {
-    const QString t = trimBlanks(date);
-    QDate d = QDate::fromString(t, QStringLiteral("yyyy/M/d"));
-    if (!d.isValid()) {
-        d = QDate::fromString(t, QStringLiteral("yyyy-M-d"));
-    }
-    return d.isValid() ? d.toString(QStringLiteral("yyyy年MM月dd日")) : t;
-}
-
-QString timeCaption(const QString& time) {
-    const QString t = trimBlanks(time);
-    const QTime clock = QTime::fromString(t, QStringLiteral("H:m:s"));
-    return clock.isValid() ? clock.toString(QStringLiteral("HH時mm分ss秒")) : t;
-}
-
 }  // namespace mainwindow::opening

@@ -42,8 +42,5 @@ QString ageCaption(const QString& age);
 // eraName is the era button's caption; "西暦" adds no era text.
 QString birthCaption(const QString& eraName, const QString& year, const QString& month,
                      const QString& day);
-// "yyyy年mm月dd日" and "hh時mm分ss秒"; a text that is no date or time is shown as it stands.
-QString dateCaption(const QString& date);
-QString timeCaption(const QString& time);
 
 }  // namespace mainwindow::opening

@@ -63,7 +63,7 @@ TEST(CompareHeader, ReferenceDistanceAndAchievementOfThePastTest) {
     }
 }
 
-TEST(CompareHeader, NoReferenceShowsPlaceholders) {
+TEST(CompareHeader, NoReferenceShowsBlankMarks) {
     store::Test_Record notShown = cmpHeaderPast("170", "60", "60", 0, "450", 0);
     notShown.Show_Ref_Distance = 0;
     PastReferenceSettings fiveMinutes = cmpHeaderSixMinutes();
@@ -83,7 +83,7 @@ TEST(CompareHeader, NoReferenceShowsPlaceholders) {
         EXPECT_TRUE(ref->reference.isEmpty());
         EXPECT_TRUE(ref->achievement.isEmpty());
     }
-    // Without a distance every caption is a placeholder, whatever the formula.
+    // Without a distance every caption shows the blank mark "___", whatever the formula.
     const std::optional<PastReference> none =
         pastReference(cmpHeaderPast("170", "60", "60", 0, "  ", 9), cmpHeaderSixMinutes());
     ASSERT_TRUE(none.has_value());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analysis/WindowExtremes.h"
 #include "mainwindow/OpenedTestText.h"
 #include "platform/Colors.h"
 
@@ -58,9 +59,10 @@ TEST(OpenedTestText, HeaderCaptionsDropTheUnitOfABlankValue) {
     EXPECT_EQ(birthCaption("平成", "", "", ""), "生年月日 ：  平成 年月日");
     EXPECT_EQ(birthCaption("昭和", "25  ", "3 ", "14"), "生年月日 ：  昭和 25年3月14日");
     EXPECT_EQ(birthCaption("西暦", "1950", "03", "14"), "生年月日 ：  1950年03月14日");
-    EXPECT_EQ(dateCaption("2015/10/1"), "2015年10月01日");
-    EXPECT_EQ(timeCaption("9:05:30"), "09時05分30秒");
-    EXPECT_EQ(timeCaption("hh:mm:ss"), "hh:mm:ss");
+    EXPECT_EQ(analysis::headerDate("2015/10/1"), "2015年10月01日");
+    EXPECT_EQ(analysis::headerDate("2015-03-02"), "2015年03月02日");
+    EXPECT_EQ(analysis::headerClock("9:05:30"), "09時05分30秒");
+    EXPECT_EQ(analysis::headerClock("hh:mm:ss"), std::nullopt);
 }
 
 TEST(OpenedTestText, RowNumbersStripesAndArrowTargets) {
