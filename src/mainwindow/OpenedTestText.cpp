@@ -1,8 +1,6 @@
 #include "mainwindow/OpenedTestText.h"
 
-#include <QDate>
-#include <QTime>
-
+#include "analysis/WalkWindowCut.h"
 #include "platform/Colors.h"
 #include "store/TestFileKind.h"
 #include "store/TimeText.h"
@@ -45,30 +43,21 @@ bool enoughSamples(qint32 lastIndex) {
 
 namespace {
 
-// The 0-based index of the character after the first full-width colon, 0 without one.
-qsizetype openedTextAfterColon(const QString& text) {
-    const qsizetype colon = text.indexOf(QStringLiteral("："));
-    return colon < 0 ? 0 : colon + 1;
+// A caption without its colon is read from its first character.
+QString withMarkerColon(const QString& caption) {
+    return caption.contains(QStringLiteral("：")) ? caption : QStringLiteral("：") + caption;
 }
 
 }  // namespace
 
 QString walkStartClock(const QString& caption) {
     const QString t = trimBlanks(caption);
-    if (t.isEmpty()) {
-        return {};
-    }
-    const qsizetype p = openedTextAfterColon(t);
-    return t.mid(p, 2) + u':' + t.mid(p + 3, 2) + u':' + t.mid(p + 6, 2);
+    return t.isEmpty() ? QString() : analysis::walkStartTimeFromCaption(withMarkerColon(t));
 }
 
 QString walkStopClock(const QString& caption) {
     const QString t = trimBlanks(caption);
-    if (t.isEmpty()) {
-        return {};
-    }
-    const qsizetype p = openedTextAfterColon(t);
-    return QStringLiteral("00:") + t.mid(p + 1, 2) + u':' + t.mid(p + 4, 2);
+    return t.isEmpty() ? QString() : analysis::walkStopTimeFromCaption(withMarkerColon(t));
 }
 
 QString restCellText(const QString& stored) {
