@@ -356,6 +356,7 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
         }
         if (g_Past_Test_State == 1) {
             g_Past_Test_State = 2;
+            shell::skipOnFailure([this] { vsFlexGrid1_Row_Open(); });
         }
     }
     for (int c = 11; c >= 1; --c) {
