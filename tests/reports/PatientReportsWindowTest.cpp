@@ -22,6 +22,7 @@
 #include "reports/ActiveReport17.h"
 #include "reports/PageReport.h"
 #include "reports/ReportEntries.h"
+#include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
@@ -108,7 +109,11 @@ TEST(PageReportsWindow, EachPreviewWritesItsPdfWithTheShownTest) {
     // The recording ends with the walk: the after-walk results are the analysis's "---".
     ASSERT_EQ(f.Label17[25].caption(), "---");
 
-    // Each PDF tool is answered yes; the file it writes is the one new file of data0.
+    // Each PDF tool is answered yes and names its file itself; the file it writes is the one
+    // new file of data0. The launcher, which the reports read, is up first: its load reads the
+    // parameters.
+    Forms::Form11();
+    g_Pdf_Auto_Name = 1;
     platform::MsgBoxResponder yes(platform::vbYes);
     const QDir data0(g_Program_Folder + "data0");
     for (const reports::Report report :
