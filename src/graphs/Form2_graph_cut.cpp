@@ -69,11 +69,7 @@ void Form2::WT_6mw_Graph() {
     g_Pre_Rest_Shortfall = 0;
     g_Window_Abandoned = 0;
     if (List2->visible()) {
-        List2->setHeightTwips(0);
-        List2->setVisible(false);
-        SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
-        SSFrame2->setEnabled(true);
-        SSFrame4->setEnabled(true);
+        Sample_List_Hide();
     }
 
     const qint32 position = qint32(std::nearbyint(g_Walk_Start_Sample));

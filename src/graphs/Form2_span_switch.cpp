@@ -43,11 +43,7 @@ void Form2::Span_Switch() {
             VSDraw7[3].setVisible(true);
             VSDraw7[4].setVisible(true);
         }
-        List2->setHeightTwips(0);
-        List2->setVisible(false);
-        SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
-        SSFrame2->setEnabled(true);
-        SSFrame4->setEnabled(true);
+        Sample_List_Hide();
     }
     if (SSCommand6[4].caption() == kSpanWalkCaption) {
         Span_To_Whole();

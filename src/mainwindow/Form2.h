@@ -1062,8 +1062,10 @@ private:
     void graphCreateRemake();
 
 public:
-    // Closes the sample list when it is open.
+    // Closes the sample list when it is open; Hide closes it and leaves the live-test controls
+    // as they are.
     void Sample_List_Close();
+    void Sample_List_Hide();
 
 public:
     // Reading the trend graphs: the read-out under the cursor at plot position x (graph 1 SpO2,
@@ -1254,6 +1256,7 @@ private:
     void Past_List_Size(bool large);
     void Past_List_No_Match();
     void Cmp_Readouts_Show(bool legs);
+    void Past_Graph_Controls_Free();
     bool makePastListControls();
     const bool m_Past_List_Made = makePastListControls();
 

@@ -143,6 +143,13 @@ void Form2::Old_Files_Clear() {
     });
     Label42[0].setVisible(false);
     Command9[0].setEnabled(false);
+    Past_Graph_Controls_Free();
+    SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+    Frame15->setVisible(false);
+}
+
+// No past test is compared any more: the graph page's own controls are given back.
+void Form2::Past_Graph_Controls_Free() {
     g_Past_Test_State = 0;
     SSCommand4->setEnabled(true);
     SSCommand7->setEnabled(true);
@@ -150,6 +157,4 @@ void Form2::Old_Files_Clear() {
     SSPanel6[3].setEnabled(true);
     SSCommand6[0].setEnabled(true);
     SSCommand6[4].setEnabled(true);
-    SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
-    Frame15->setVisible(false);
 }

@@ -67,11 +67,7 @@ void Form2::SSPanel2_Click(int Index) {
 
 void Form2::Menu_Close_Steps(int Index) {
     if (mainwindow::menuItem(Index).closesList && List2->visible()) {
-        List2->setHeightTwips(0);
-        List2->setVisible(false);
-        SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
-        SSFrame2->setEnabled(true);
-        SSFrame4->setEnabled(true);
+        Sample_List_Hide();
     }
     // The monitoring item is only of use while a walk is being measured.
     SSPanel2[7].setEnabled(trimBlanks(SSCommand2->caption()) == QStringLiteral("測定中"));

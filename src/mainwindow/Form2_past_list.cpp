@@ -147,13 +147,7 @@ void Form2::Past_List_No_Match() {
     for (int i = 0; i <= 2; ++i) {
         Command9[i].setEnabled(false);
     }
-    g_Past_Test_State = 0;
-    SSCommand4->setEnabled(true);
-    SSCommand7->setEnabled(true);
-    SSCommand11->setEnabled(true);
-    SSPanel6[3].setEnabled(true);
-    SSCommand6[0].setEnabled(true);
-    SSCommand6[4].setEnabled(true);
+    Past_Graph_Controls_Free();
 }
 
 void Form2::Label65_Click(int Index) {

@@ -64,11 +64,7 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
         Frame15->setVisible(false);
     }
     if (List2->visible()) {
-        List2->setHeightTwips(0);
-        List2->setVisible(false);
-        SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
-        SSFrame2->setEnabled(true);
-        SSFrame4->setEnabled(true);
+        Sample_List_Hide();
     }
 
     const bool liveTestIdle = SSCommand2->caption() == QStringLiteral("開 始");

@@ -165,14 +165,18 @@ void Form2::Legs_Borg_Panels_Show() {
 // The sample list gives the graph panel back: the live start and the frames it held off.
 void Form2::Sample_List_Close() {
     if (List2->visible()) {
-        List2->setHeightTwips(0);
-        List2->setVisible(false);
+        Sample_List_Hide();
         if (g_BT_Adapter_Off == 0) {
             SSCommand2->setEnabled(true);
             Frame27->setEnabled(true);
         }
-        SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
-        SSFrame2->setEnabled(true);
-        SSFrame4->setEnabled(true);
     }
+}
+
+void Form2::Sample_List_Hide() {
+    List2->setHeightTwips(0);
+    List2->setVisible(false);
+    SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
+    SSFrame2->setEnabled(true);
+    SSFrame4->setEnabled(true);
 }

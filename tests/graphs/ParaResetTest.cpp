@@ -53,13 +53,7 @@ protected:
         r.Pre_Rest_Samples = 180;
         r.Post_Rest_Samples = 180;
         ASSERT_TRUE(store::writeTestRecordFile(recordPath(), r));
-        testsupport::openStoredPair(kResetBase, QStringLiteral("10:03:00"));
-        g_Window_First = 0;
-        g_Window_Samples = 720;
-        g_Span_Samples = -720;
-        g_Pre_Rest_Shortfall = 0;
-        g_Pre_Rest_Shortfall_Keep = 0;
-        g_Tail_Shortfall = 0;
+        testsupport::openStoredWalkWindow(kResetBase);
         g_Baseline_Method = 0;
         g_Test_File_Loaded = 0;
         g_Param_Changed = 0;

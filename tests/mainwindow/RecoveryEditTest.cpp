@@ -47,13 +47,7 @@ protected:
         g_File_Patient_Name = QStringLiteral("山田");
         g_File_Key = 20200501100000.0;
         g_File_Base_Name.clear();
-        testsupport::openStoredPair(kEditBase, QStringLiteral("10:03:00"));
-        g_Window_First = 0;
-        g_Window_Samples = 720;
-        g_Span_Samples = -720;
-        g_Pre_Rest_Shortfall = 0;
-        g_Pre_Rest_Shortfall_Keep = 0;
-        g_Tail_Shortfall = 0;
+        testsupport::openStoredWalkWindow(kEditBase);
         g_Past_Test_State = 0;
         g_Recovery_Edit_Pending = 0;
         g_Spo2_Recovery_Index = 0;

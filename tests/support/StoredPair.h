@@ -65,4 +65,16 @@ inline void openStoredPair(const QString& baseName, const QString& walkStart) {
     g_Walk_Start_Time = walkStart;
 }
 
+// The stored 3-6-3 test opened on its walk start at 10:03:00, its 720-sample window from the
+// first sample and no shortfall at either end.
+inline void openStoredWalkWindow(const QString& baseName) {
+    openStoredPair(baseName, QStringLiteral("10:03:00"));
+    g_Window_First = 0;
+    g_Window_Samples = 720;
+    g_Span_Samples = -720;
+    g_Pre_Rest_Shortfall = 0;
+    g_Pre_Rest_Shortfall_Keep = 0;
+    g_Tail_Shortfall = 0;
+}
+
 }  // namespace testsupport
