@@ -1324,4 +1324,10 @@ private:
     QString Open_Code260_Time;
     bool wireHistoryOpen();
     const bool m_History_Open_Wired = wireHistoryOpen();
+
+public:
+    // The evaluation pages' graph surfaces (0 recovery-time comparison, 1 correlation, 2 walking
+    // distance, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
+    platform::ControlArray<platform::VSDraw> VSDraw6;
+    platform::ControlArray<platform::Label> Label21;
 };

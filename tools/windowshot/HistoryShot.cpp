@@ -132,13 +132,17 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
     Form11& launcher = Forms::Form11();
     launcher.SSPanel1_Click(kPageOneToPageTwo);
     Form2& main = Forms::Form2();
-    const bool compare = page == QStringLiteral("comparelist");
+    const bool evaluation = page.startsWith(QStringLiteral("eval"));
+    const bool compare = page == QStringLiteral("comparelist") || evaluation;
     bool saved = false;
     windowshot::whenShown(main, [&] {
         historyShotOpen(main);
         if (compare) {
             main.SSPanel10_Click(0);
             historyShotCompare(main);
+            if (evaluation) {
+                main.SSTab2->setTab(page.mid(4).toInt());
+            }
         } else {
             main.SSPanel10_Click(kHistoryPageItem);
             main.SSPanel17_Click(0);

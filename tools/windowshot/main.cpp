@@ -12,11 +12,12 @@
 // selection window over the graph page; "report16" and "report17"
 // the previews of walk-test report I and of the patient's report over the analysed recording;
 // "history" the history page with a stored test opened and its search and file frames shown,
-// "comparelist" the past-test page with three earlier tests of the patient compared.
+// "comparelist" the past-test page with three earlier tests of the patient compared; "eval0",
+// "eval3", "eval4" and "eval5" the same comparison on evaluation page 0, 3, 4 or 5.
 // The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
 // form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
-// spanwalk, span, report16, report17, history or comparelist)
+// spanwalk, span, report16, report17, history, comparelist or eval0, eval3, eval4, eval5)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -88,7 +89,8 @@ int main(int argc, char** argv) {
     bool saved = false;
     if (page == QStringLiteral("live")) {
         saved = shootLiveWalk(out, mode);
-    } else if (page == QStringLiteral("history") || page == QStringLiteral("comparelist")) {
+    } else if (page == QStringLiteral("history") || page == QStringLiteral("comparelist") ||
+               page.startsWith(QStringLiteral("eval"))) {
         saved = shootHistoryPage(out, mode, page);
     } else if (page.startsWith(QStringLiteral("compare"))) {
         saved = shootComparePage(out, mode, page);

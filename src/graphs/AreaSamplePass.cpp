@@ -1,0 +1,3 @@
+#include "graphs/AreaRun.h"
+
+void graphs::areaSamplePass(Form2& /*f*/, AreaRun& /*run*/) {}

@@ -1,0 +1,3 @@
+#include "graphs/Module1_AreaPage.h"
+
+void Module1::Area_HR_Scale_Reset() {}

@@ -1,0 +1,3 @@
+#include "graphs/Module1_CompareGraphs.h"
+
+void Module1::History_Distance_Graph() {}
