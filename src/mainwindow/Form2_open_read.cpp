@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
 #include "store/SampleSeries.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
