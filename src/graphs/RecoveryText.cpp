@@ -15,4 +15,18 @@ int recoverySeconds(const QString& text) {
     return seconds > 0 ? seconds : 0;
 }
 
+int tickCaptionSeconds(const QString& caption) {
+    const QString t = caption.trimmed();
+    QString clock;
+    if (t.size() == 4) {
+        clock = QStringLiteral("00:0") + t;
+    } else if (t.size() == 5) {
+        clock = QStringLiteral("00:") + t;
+    } else {
+        return 0;
+    }
+    const qint32 seconds = platform::dora::Time2Num(clock);
+    return seconds > 0 ? seconds : 0;
+}
+
 }  // namespace graphs

@@ -9,4 +9,7 @@ namespace graphs {
 // The seconds of a recovery time; 0 for an empty text, a mark, or a text that holds no time.
 int recoverySeconds(const QString& text);
 
+// The seconds of a time-axis tick caption, "m:ss" or "mm:ss"; 0 for any other length.
+int tickCaptionSeconds(const QString& caption);
+
 }  // namespace graphs

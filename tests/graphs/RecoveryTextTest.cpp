@@ -14,4 +14,14 @@ TEST(RecoveryText, MinutesAndSecondsOrNothing) {
     }
 }
 
+TEST(RecoveryText, TickCaptionsOfFourOrFiveCharacters) {
+    const std::pair<const char*, int> cases[] = {
+        {"4:30", 270},   {"9:00", 540}, {" 10:00 ", 600}, {"12:00", 720},
+        {"36:00", 2160}, {"0:00", 0},   {"100", 0},       {"", 0},
+    };
+    for (const auto& [caption, seconds] : cases) {
+        EXPECT_EQ(graphs::tickCaptionSeconds(QString::fromUtf8(caption)), seconds) << caption;
+    }
+}
+
 }  // namespace
