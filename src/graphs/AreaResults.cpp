@@ -1,3 +1,67 @@
+#include "graphs/AreaResultTexts.h"
 #include "graphs/AreaRun.h"
+#include "graphs/FirstDrawFlags.h"
+#include "mainwindow/CompareGlobals.h"
+#include "mainwindow/Form2.h"
+#include "platform/Label.h"
+#include "platform/VSDraw.h"
+#include "shell/SkipOnFailure.h"
+#include "store/ParamGlobals.h"
 
-void graphs::areaResults(Form2& /*f*/, AreaRun& /*run*/) {}
+namespace graphs {
+
+namespace {
+
+void areaResultCaption(Form2& f, int index, const QString& text) {
+    shell::skipOnFailure([&] { f.Label18[index].setCaption(text); });
+}
+
+void areaResultCaptionsWrite(Form2& f, const AreaRun& run) {
+    if (g_Area_Alt_Mode != 0) {
+        areaResultCaption(f, 56, QStringLiteral("*****"));
+        areaResultCaption(f, 57, QStringLiteral("*****"));
+        return;
+    }
+    AreaSums sums;
+    sums.walk = run.Area_Walk_Sum;
+    sums.recovery = run.Area_Recovery_Sum;
+    sums.walkBand[0] = run.Area_Walk_Band1;
+    sums.walkBand[1] = run.Area_Walk_Band2;
+    sums.walkBand[2] = run.Area_Walk_Band3;
+    sums.recoveryBand[0] = run.Area_Recovery_Band1;
+    sums.recoveryBand[1] = run.Area_Recovery_Band2;
+    sums.recoveryBand[2] = run.Area_Recovery_Band3;
+    const AreaResultCaptions captions = areaResultCaptions(sums);
+    areaResultCaption(f, 56, captions.walk);
+    areaResultCaption(f, 57, captions.recovery);
+    areaResultCaption(f, 70, QStringLiteral("基準値-") + QString::number(g_Area_Drop_Range_1));
+    areaResultCaption(f, 69, QStringLiteral("基準値-") + QString::number(g_Area_Drop_Range_2));
+    areaResultCaption(f, 68, QStringLiteral("基準値以下"));
+    const int shareLabels[3] = {39, 63, 66};
+    const int areaLabels[3] = {64, 65, 67};
+    for (int row = 0; row < 3; ++row) {
+        areaResultCaption(f, shareLabels[row], captions.rowShare[row]);
+        areaResultCaption(f, areaLabels[row], captions.rowArea[row]);
+    }
+}
+
+}  // namespace
+
+void areaResults(Form2& f, AreaRun& run) {
+    areaResultCaptionsWrite(f, run);
+    for (const int index : {4, 5}) {
+        if (platform::VSDraw* graph = f.VSDraw6.at(index)) {
+            graph->setAction(platform::Drawing::EndDrawing);
+            graph->drawLine(0, 0, 0, 0);
+            if (g_First_Draw_Done == 0) {
+                graph->setEnabled(true);
+            }
+        }
+    }
+    if (g_First_Draw_Done == 0 && g_New_Data_Loaded == 1) {
+        g_New_Data_Loaded = 0;
+    }
+    g_First_Draw_Done = 1;
+}
+
+}  // namespace graphs
