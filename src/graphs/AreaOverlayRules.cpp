@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
-#include "platform/Dora.h"
 
 namespace graphs {
 
@@ -73,8 +73,8 @@ AreaMarkerPlaces areaMarkerPlaces(const AreaMarkerInput& in) {
         if (k + 1 >= size || (in.spo2[k + 1] == 0 && in.pulse[k + 1] == 0)) {
             break;
         }
-        const int t0 = platform::dora::Time2Num(in.times[k]);
-        int t1 = platform::dora::Time2Num(in.times[k + 1]);
+        const int t0 = live::sampleSeconds(in.times[k]);
+        int t1 = live::sampleSeconds(in.times[k + 1]);
         if (t0 > t1) {
             t1 += kOverlayDayStep;
         }

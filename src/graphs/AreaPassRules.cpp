@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "analysis/WalkTestEngine.h"
+#include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
-#include "platform/Dora.h"
 
 namespace graphs {
 
@@ -115,8 +115,8 @@ AreaPassResult runAreaPass(const AreaPassInput& in) {
             (in.spo2[i + 1] == 0 && in.pulse[i + 1] == 0)) {
             break;
         }
-        const int t1 = platform::dora::Time2Num(in.times[i]);
-        int t2 = platform::dora::Time2Num(in.times[i + 1]);
+        const int t1 = live::sampleSeconds(in.times[i]);
+        int t2 = live::sampleSeconds(in.times[i + 1]);
         if (t1 > t2) {
             t2 += kAreaDayStep;
         }

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
 #include "graphs/AreaOverlayRules.h"
 #include "graphs/AreaPhases.h"
 #include "graphs/EvalGraphGlobals.h"
@@ -72,10 +76,10 @@ void Module1::Area_HR_Graph_Draw() {
     }
 
     const int last = g_Window_Samples + g_Window_First;
-    g_Sample_Spo2_Marked.resize(static_cast<std::size_t>(last + g_Sample_Count + 1));
-    for (int j = 0; j <= last && j < static_cast<int>(g_Sample_Spo2.size()); ++j) {
-        g_Sample_Spo2_Marked[j] = g_Sample_Spo2[j];
-    }
+    g_Sample_Spo2_Marked.resize(static_cast<std::size_t>(std::max(last + g_Sample_Count + 1, 0)));
+    const std::size_t copied = std::min({g_Sample_Spo2.size(), g_Sample_Spo2_Marked.size(),
+                                         static_cast<std::size_t>(std::max(last + 1, 0))});
+    std::copy_n(g_Sample_Spo2.begin(), copied, g_Sample_Spo2_Marked.begin());
     graphs::markRestIntervals(g_Sample_Spo2_Marked, g_Rest_Marker_Start, g_Rest_Marker_End,
                               g_Rest_Marker_Count);
     if (spo2 == nullptr || pulse == nullptr) {
