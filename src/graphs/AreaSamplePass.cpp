@@ -1,4 +1,4 @@
-#include "graphs/AreaSamplePass.h"
+#include <cstdint>
 
 #include "graphs/AreaPassRules.h"
 #include "graphs/AreaRun.h"
@@ -13,7 +13,10 @@
 
 namespace graphs {
 
-AreaPassResult areaPassOverSamples(const AreaRun& run) {
+namespace {
+
+// The pass over the shown samples, from the program-wide series, protocol and reference.
+AreaPassResult samplePassOverShown(const AreaRun& run) {
     AreaPassInput in{g_Sample_Time, g_Sample_Spo2, g_Sample_Pulse};
     in.interval = g_Sample_Interval;
     in.bounds =
@@ -32,9 +35,11 @@ AreaPassResult areaPassOverSamples(const AreaRun& run) {
     return runAreaPass(in);
 }
 
+}  // namespace
+
 void areaSamplePass(Form2& f, AreaRun& run) {
     // The trend graphs' selection mode is left alone: the area page has no say in it.
-    const AreaPassResult pass = areaPassOverSamples(run);
+    const AreaPassResult pass = samplePassOverShown(run);
     run.Area_Walk_Sum = pass.walk.sum;
     run.Area_Walk_Band1 = pass.walk.band1;
     run.Area_Walk_Band2 = pass.walk.band2;
