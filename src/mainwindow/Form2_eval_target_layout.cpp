@@ -9,12 +9,12 @@ namespace {
 // area graph on the left, the pulse-rate graph on the right.
 constexpr int kTargetFrameTop = 480;
 constexpr int kTargetFrameHeight = 8340;
-constexpr int kTargetGraphTop = 1140;
-constexpr int kTargetGraphHeight = 4920;
+constexpr int kTargetGraphTop = 1260;
+constexpr int kTargetGraphHeight = 5400;
 constexpr int kTargetGraphWidth = 6300;
 constexpr int kTargetCaptionHeight = 240;
 constexpr int kTargetTimeWidth = 560;
-constexpr int kTargetRowTop = 6720;
+constexpr int kTargetRowTop = 7320;
 constexpr int kTargetRowStep = 300;
 // The walk start lies about this share of the graph's width from its left edge.
 constexpr double kTargetLeadShare = 0.035;
@@ -75,12 +75,19 @@ constexpr TargetText kTargetTexts[] = {
 // Swatches of the hard, moderately hard and light zones, beside their rows.
 constexpr int kTargetSwatches[] = {72, 71, 70};
 
+// A caption another part made before the page existed moves onto the page.
 platform::Label* targetLabel(platform::ControlArray<platform::Label>& labels, int index,
                              QWidget* page) {
     if (!labels.contains(index)) {
         labels.add(index, new platform::Label(page));
     }
-    return labels.at(index);
+    platform::Label* label = labels.at(index);
+    if (label->parentWidget() != page) {
+        const bool hidden = label->isHidden();
+        label->setParent(page);
+        label->setVisible(!hidden);
+    }
+    return label;
 }
 
 // The SpO2 axis runs from Label74(30) down to (40) ("100" .. "80"), the PR axis from (64) down
