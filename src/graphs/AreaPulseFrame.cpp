@@ -14,7 +14,7 @@ namespace graphs {
 
 namespace {
 
-struct PulseZone {
+struct PulseFrameZone {
     int from;
     int to;
     std::uint32_t colour;
@@ -24,7 +24,7 @@ struct PulseZone {
 // The captions beside the graph; an age box holding "0" keeps its text, and the maximum's
 // label shows the message in place of the rate. An age that is no number shows rates of 0 and
 // leaves the maximum's caption as it was.
-void pulseRateCaptions(Form2& f, const std::optional<TargetHeartRate>& computed) {
+void pulseFrameCaptions(Form2& f, const std::optional<TargetHeartRate>& computed) {
     const TargetHeartRate rates = computed.value_or(TargetHeartRate{});
     platform::Label& maximum = f.Label18[61];
     if (rates.ageMissing) {
@@ -66,17 +66,17 @@ void areaPulseFrame(Form2& f, AreaRun& run) {
     pulse.setPenWidth(0);
 
     const std::optional<TargetHeartRate> computed = targetHeartRate(f.Text8->text());
-    pulseRateCaptions(f, computed);
+    pulseFrameCaptions(f, computed);
     const TargetHeartRate rates = computed.value_or(TargetHeartRate{});
 
     const int span = run.Span_Samples;
-    const PulseZone zones[] = {
+    const PulseFrameZone zones[] = {
         {rates.rate40, rates.rate60, live::paletteColour(g_Graph_Color_10), 70},
         {rates.rate60, rates.rate70, live::paletteColour(g_Graph_Color_11), 71},
         // The hard zone has no upper rate: its band reaches twice the 70 % level, above the
         // top of any ordinary scale.
         {rates.rate70, 2 * rates.rate70, live::paletteColour(g_Graph_Color_12), 72}};
-    for (const PulseZone& zone : zones) {
+    for (const PulseFrameZone& zone : zones) {
         f.Label21[zone.swatch].setBackColor(zone.colour);
         pulse.setPenColor(zone.colour);
         if (top) {

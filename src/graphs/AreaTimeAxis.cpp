@@ -12,22 +12,22 @@ namespace {
 
 // A caption above this many seconds would have overflowed the old 16-bit product; it is left
 // unwritten rather than shown wrong.
-constexpr int kTimeCaptionLimit = 32767;
+constexpr int kAreaAxisCaptionLimit = 32767;
 
-int timeMinutesOf(const QString& text) {
+int areaAxisMinutesOf(const QString& text) {
     return mainwindow::wholeNumber16(text.trimmed()).value_or(0);
 }
 
 // The samples of a phase as a real number: 3 minutes at 4 s give 45.
-double timePhaseSamples(const QString& minutes, int interval) {
-    return interval == 0 ? 0.0 : timeMinutesOf(minutes) * 60.0 / interval;
+double areaAxisPhaseSamples(const QString& minutes, int interval) {
+    return interval == 0 ? 0.0 : areaAxisMinutesOf(minutes) * 60.0 / interval;
 }
 
-int timeRounded(double value) {
+int areaAxisRounded(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-void timeCaption(AreaTimeAxis& axis, int spo2Index, const QString& text) {
+void areaAxisCaption(AreaTimeAxis& axis, int spo2Index, const QString& text) {
     // The PR graph's labels run the other way: 66 pairs with 53, 75 with 44.
     axis.captions.emplace_back(spo2Index, text);
     axis.captions.emplace_back(119 - spo2Index, text);
@@ -35,7 +35,7 @@ void timeCaption(AreaTimeAxis& axis, int spo2Index, const QString& text) {
 
 // The span after the walk start as a multiple of walk and recovery: the first of 1, 1.5, 2, 3
 // that reaches beyond the recovery point; a point beyond three spans shows the plain span.
-double timeScaleFactor(double offset, double walkAndRecovery) {
+double areaAxisScaleFactor(double offset, double walkAndRecovery) {
     for (const double factor : {1.0, 1.5, 2.0, 3.0}) {
         if (offset < factor * walkAndRecovery) {
             return factor;
@@ -44,38 +44,38 @@ double timeScaleFactor(double offset, double walkAndRecovery) {
     return 1.0;
 }
 
-void timeStandardLayout(AreaTimeAxis& axis, double offset, double walkAndRecovery) {
-    const double factor = timeScaleFactor(offset, walkAndRecovery);
+void areaAxisStandardLayout(AreaTimeAxis& axis, double offset, double walkAndRecovery) {
+    const double factor = areaAxisScaleFactor(offset, walkAndRecovery);
     axis.extent = walkAndRecovery * factor + axis.third;
-    axis.spanSamples = timeRounded(axis.extent);
-    const int step = timeRounded(60 * factor);
-    const int walkCaptions = timeRounded(6 / factor);
+    axis.spanSamples = areaAxisRounded(axis.extent);
+    const int step = areaAxisRounded(60 * factor);
+    const int walkCaptions = areaAxisRounded(6 / factor);
     for (int j = 1; j <= walkCaptions; ++j) {
-        timeCaption(axis, 66 + j, areaMinuteCaption(j * step));
+        areaAxisCaption(axis, 66 + j, areaMinuteCaption(j * step));
     }
     for (int j = 1; j <= 9 - walkCaptions; ++j) {
-        timeCaption(axis, 66 + walkCaptions + j, areaMinuteCaption(j * step));
+        areaAxisCaption(axis, 66 + walkCaptions + j, areaMinuteCaption(j * step));
     }
 }
 
-void timeShortLayout(AreaTimeAxis& axis, double offset, double walkAndRecovery, int walk,
-                     int total) {
-    const double factor = timeScaleFactor(offset, walkAndRecovery);
+void areaAxisShortLayout(AreaTimeAxis& axis, double offset, double walkAndRecovery, int walk,
+                         int total) {
+    const double factor = areaAxisScaleFactor(offset, walkAndRecovery);
     const double stretch = 9.0 / total * factor;
     axis.extent = walkAndRecovery * stretch + axis.third;
-    axis.spanSamples = timeRounded(axis.extent + axis.third);
+    axis.spanSamples = areaAxisRounded(axis.extent + axis.third);
     for (int index = 66; index <= 75; ++index) {
-        timeCaption(axis, index, QString());
+        areaAxisCaption(axis, index, QString());
     }
     for (int i = 0; i <= walk; ++i) {
-        timeCaption(axis, 66 + i, areaMinuteCaption(timeRounded(factor * 60 * i)));
+        areaAxisCaption(axis, 66 + i, areaMinuteCaption(areaAxisRounded(factor * 60 * i)));
     }
     for (int i = 1; i <= 9 - walk; ++i) {
-        timeCaption(axis, 66 + walk + i, areaMinuteCaption(timeRounded(factor * 60 * i)));
+        areaAxisCaption(axis, 66 + walk + i, areaMinuteCaption(areaAxisRounded(factor * 60 * i)));
     }
 }
 
-int timeStepMultiple(int total) {
+int areaAxisStepMultiple(int total) {
     if (total < 10 || total > 54) {
         return 0;
     }
@@ -84,8 +84,8 @@ int timeStepMultiple(int total) {
 
 // Protocols of more than nine minutes count every caption from the walk start, in steps of
 // whole minutes chosen so that nine steps reach beyond the recovery point.
-void timeLongLayout(AreaTimeAxis& axis, double offset, double walkAndRecovery, int total) {
-    const int recoveryOffset = timeRounded(offset);
+void areaAxisLongLayout(AreaTimeAxis& axis, double offset, double walkAndRecovery, int total) {
+    const int recoveryOffset = areaAxisRounded(offset);
     std::optional<int> multiple;
     for (int k = 1; k <= total && recoveryOffset >= 1; ++k) {
         if (walkAndRecovery * k > recoveryOffset) {
@@ -98,16 +98,16 @@ void timeLongLayout(AreaTimeAxis& axis, double offset, double walkAndRecovery, i
         return;
     }
     const double stretch = 9.0 / total * *multiple;
-    const int stepMultiple = timeStepMultiple(total);
+    const int stepMultiple = areaAxisStepMultiple(total);
     axis.extent = walkAndRecovery * stretch * stepMultiple + axis.third;
-    axis.spanSamples = timeRounded(axis.extent + axis.third);
+    axis.spanSamples = areaAxisRounded(axis.extent + axis.third);
     for (int index = 67; index <= 75; ++index) {
         axis.captions.emplace_back(index, QString());
     }
     for (int i = 0; i <= 9; ++i) {
         const int seconds = stepMultiple * *multiple * 60 * i;
-        if (seconds <= kTimeCaptionLimit) {
-            timeCaption(axis, 66 + i, platform::dora::Num2Time(seconds).right(5));
+        if (seconds <= kAreaAxisCaptionLimit) {
+            areaAxisCaption(axis, 66 + i, platform::dora::Num2Time(seconds).right(5));
         }
     }
 }
@@ -122,31 +122,31 @@ QString areaMinuteCaption(int seconds) {
 AreaTimeAxis areaTimeAxis(const AreaTimeInput& in) {
     AreaTimeAxis axis;
     if (in.interval != 0) {
-        axis.third = timeRounded(60.0 / in.interval / 3.0);
+        axis.third = areaAxisRounded(60.0 / in.interval / 3.0);
     }
-    const double preRest = timePhaseSamples(in.preRestMinutes, in.interval);
-    const double walkAndRecovery = timePhaseSamples(in.walkMinutes, in.interval) +
-                                   timePhaseSamples(in.postRestMinutes, in.interval);
+    const double preRest = areaAxisPhaseSamples(in.preRestMinutes, in.interval);
+    const double walkAndRecovery = areaAxisPhaseSamples(in.walkMinutes, in.interval) +
+                                   areaAxisPhaseSamples(in.postRestMinutes, in.interval);
     const double offset = in.recoveryIndex - (preRest + in.windowFirst);
     const QString protocol =
         in.preRestMinutes.trimmed() + in.walkMinutes.trimmed() + in.postRestMinutes.trimmed();
     if (protocol == QStringLiteral("363")) {
         axis.noRecovery = offset < 1;
         if (!axis.noRecovery) {
-            timeStandardLayout(axis, offset, walkAndRecovery);
+            areaAxisStandardLayout(axis, offset, walkAndRecovery);
         }
         return axis;
     }
     axis.clearSpo2First = true;
-    const int walk = timeMinutesOf(in.walkMinutes);
-    const int total = walk + timeMinutesOf(in.postRestMinutes);
+    const int walk = areaAxisMinutesOf(in.walkMinutes);
+    const int total = walk + areaAxisMinutesOf(in.postRestMinutes);
     if (total > 9) {
-        timeLongLayout(axis, offset, walkAndRecovery, total);
+        areaAxisLongLayout(axis, offset, walkAndRecovery, total);
         return axis;
     }
     axis.noRecovery = offset < 1 || total <= 0;
     if (!axis.noRecovery) {
-        timeShortLayout(axis, offset, walkAndRecovery, walk, total);
+        areaAxisShortLayout(axis, offset, walkAndRecovery, walk, total);
     }
     return axis;
 }

@@ -187,6 +187,26 @@ TEST_F(AreaFrameDraw, PulseFrameShowsTargetZonesFromTheAge) {
     EXPECT_EQ(pulse().penWidth(), 0);
 }
 
+// A monochrome report redraws the page in greys with the report's pen.
+TEST_F(AreaFrameDraw, ReportDrawingUsesGreysAndTheReportPen) {
+    g_Print_Drawing = 1;
+    g_Print_Mono = 1;
+    g_Print_Line_Width = 3;
+    Module1::Area_Recovery_Calc();
+    g_Print_Drawing = 0;
+    g_Print_Mono = 0;
+    const auto bands = shapes(spo2(), DrawShape::Kind::Rectangle);
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0].brushColor, 14737632u);
+    EXPECT_EQ(bands[0].penWidth, 3);
+    EXPECT_EQ(form->Label21[70].backColor(), 14737632u);
+    EXPECT_EQ(form->Label21[72].backColor(), 8421504u);
+    EXPECT_EQ(spo2().penColor(), platform::syscolor::kWindowText);
+    EXPECT_EQ(pulse().penColor(), 4210752u);
+    // The grid is drawn thin whatever the report pen.
+    EXPECT_EQ(levelLines(spo2(), 280).front().penWidth, 0);
+}
+
 // A missing age is computed as 1 but never written into the age box, which a save would store.
 TEST_F(AreaFrameDraw, AgeZeroComputesWithOneAndLeavesTheAgeBox) {
     form->Text8->setText("0");

@@ -11,7 +11,7 @@ using graphs::AreaTimeAxis;
 using graphs::AreaTimeInput;
 
 // The captions as the labels hold them after the writes, in label order.
-std::map<int, QString> axisLabels(const AreaTimeAxis& axis) {
+std::map<int, QString> areaAxisLabels(const AreaTimeAxis& axis) {
     std::map<int, QString> labels;
     for (const auto& [index, caption] : axis.captions) {
         labels[index] = caption;
@@ -19,7 +19,7 @@ std::map<int, QString> axisLabels(const AreaTimeAxis& axis) {
     return labels;
 }
 
-QStringList axisRun(const std::map<int, QString>& labels, int first, int last) {
+QStringList areaAxisRun(const std::map<int, QString>& labels, int first, int last) {
     QStringList run;
     const int step = first <= last ? 1 : -1;
     for (int i = first; i != last + step; i += step) {
@@ -39,9 +39,9 @@ TEST(AreaTimeAxis, ShortProtocolStretchesNineMinutesOverTheWalkAndRecovery) {
     EXPECT_EQ(axis.spanSamples, 290);
     const QStringList expected = {"0:00", "1:00", "2:00", "3:00", "4:00",
                                   "5:00", "6:00", "1:00", "2:00", "3:00"};
-    const auto labels = axisLabels(axis);
-    EXPECT_EQ(axisRun(labels, 66, 75), expected);
-    EXPECT_EQ(axisRun(labels, 53, 44), expected);
+    const auto labels = areaAxisLabels(axis);
+    EXPECT_EQ(areaAxisRun(labels, 66, 75), expected);
+    EXPECT_EQ(areaAxisRun(labels, 53, 44), expected);
 }
 
 TEST(AreaTimeAxis, LongProtocolCountsWholeMinutesFromTheWalkStart) {
@@ -52,9 +52,9 @@ TEST(AreaTimeAxis, LongProtocolCountsWholeMinutesFromTheWalkStart) {
     EXPECT_EQ(axis.spanSamples, 2200);
     const QStringList expected = {"00:00", "04:00", "08:00", "12:00", "16:00",
                                   "20:00", "24:00", "28:00", "32:00", "36:00"};
-    const auto labels = axisLabels(axis);
-    EXPECT_EQ(axisRun(labels, 66, 75), expected);
-    EXPECT_EQ(axisRun(labels, 53, 44), expected);
+    const auto labels = areaAxisLabels(axis);
+    EXPECT_EQ(areaAxisRun(labels, 66, 75), expected);
+    EXPECT_EQ(areaAxisRun(labels, 53, 44), expected);
 
     // Recovery at or before the walk start, or beyond every whole multiple of the span: no
     // scale and no captions, the page shows the no-recovery message.
@@ -142,9 +142,9 @@ TEST(AreaTimeAxis, StandardProtocolWidensTheSpanUntilTheRecoveryPointShows) {
             EXPECT_TRUE(axis.captions.empty());
             continue;
         }
-        const auto labels = axisLabels(axis);
-        EXPECT_EQ(axisRun(labels, 67, 75), c.captions);
-        EXPECT_EQ(axisRun(labels, 52, 44), c.captions);
+        const auto labels = areaAxisLabels(axis);
+        EXPECT_EQ(areaAxisRun(labels, 67, 75), c.captions);
+        EXPECT_EQ(areaAxisRun(labels, 52, 44), c.captions);
         // The walk-start captions keep what they hold in this layout.
         EXPECT_EQ(labels.count(66) + labels.count(53), 0u);
     }
