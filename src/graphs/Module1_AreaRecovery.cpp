@@ -1,6 +1,80 @@
+#include "graphs/AreaFrames.h"
+#include "graphs/AreaRun.h"
+#include "graphs/AreaTimeAxis.h"
 #include "graphs/Module1_AreaPage.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Palette.h"
+#include "shell/SkipOnFailure.h"
+#include "store/ParamGlobals.h"
 
-void Module1::Area_Recovery_Calc() {}
+namespace {
+
+// The report engine recognises a page without an area graph by this exact text.
+const QString kAreaNoRecovery = QStringLiteral("SpO2 の 安静回復時間がありません。");
+
+bool areaPatientMissing(Form2& f) {
+    return f.Text2[7].text().trimmed().isEmpty() || f.Text2[8].text().trimmed().isEmpty() ||
+           f.Text8->text().trimmed().isEmpty();
+}
+
+void areaShowNoRecovery(Form2& f) {
+    f.VSDraw6[4].clear();
+    f.VSDraw6[5].clear();
+    f.Label18[35].setForeColor(platform::colour::kRed);
+    f.Label18[35].setCaption(kAreaNoRecovery);
+}
+
+void areaApplyTimeAxis(Form2& f, const graphs::AreaTimeAxis& axis) {
+    f.VSDraw6[4].setScaleWidth(axis.extent);
+    f.VSDraw6[5].setScaleWidth(axis.extent);
+    for (const auto& [index, caption] : axis.captions) {
+        if (platform::Label* label = f.Label74.at(index)) {
+            label->setCaption(caption);
+        }
+    }
+}
+
+}  // namespace
+
+void Module1::Area_Recovery_Calc() {
+    Form2& f = Forms::Form2();
+    if (areaPatientMissing(f) || g_Window_Samples == 0) {
+        return;
+    }
+    if (g_Spo2_Recovery_Index == 0) {
+        shell::skipOnFailure([&] { areaShowNoRecovery(f); });
+        return;
+    }
+    const graphs::AreaTimeAxis axis =
+        graphs::areaTimeAxis({g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes,
+                              g_Sample_Interval, g_Spo2_Recovery_Index, g_Opened_Window_First});
+    graphs::AreaRun run;
+    run.Third_Samples = axis.third;
+    Module1::Graph_Colour_Set();
+    const double width = g_Print_Drawing == 1 ? g_Print_Line_Width : 0;
+    shell::skipOnFailure([&] {
+        f.VSDraw6[4].setPenWidth(width);
+        f.VSDraw6[5].setPenWidth(width);
+    });
+    shell::skipOnFailure([&] { f.Label18[35].setCaption(QString()); });
+    if (axis.clearSpo2First) {
+        shell::skipOnFailure([&] { f.VSDraw6[4].clear(); });
+    }
+    if (axis.noRecovery) {
+        shell::skipOnFailure([&] { areaShowNoRecovery(f); });
+        return;
+    }
+    shell::skipOnFailure([&] { areaApplyTimeAxis(f, axis); });
+    run.Span_Samples = axis.spanSamples;
+
+    shell::skipOnFailure([&] { graphs::areaSpo2Frame(f, run); });
+    shell::skipOnFailure([&] { graphs::areaPulseFrame(f, run); });
+    shell::skipOnFailure([&] { graphs::areaSamplePass(f, run); });
+    shell::skipOnFailure([&] { graphs::areaResults(f, run); });
+}
 
 void graphs::redrawAreaPage() {
     Module1::Area_Recovery_Calc();

@@ -1,3 +1,18 @@
 #include "graphs/Module1_AreaPage.h"
+#include "mainwindow/CompareGlobals.h"
+#include "mainwindow/Form2.h"
+#include "store/ParamGlobals.h"
 
-void Module1::Area_HR_Scale_Reset() {}
+void Module1::Area_HR_Scale_Reset() {
+    Form2& f = Forms::Form2();
+    f.Command17[18].setCaption(QStringLiteral("AUTO"));
+    g_Area_Spo2_Axis_Max = 0;
+    for (int i = 0; i <= 10; ++i) {
+        f.Label74[30 + i].setCaption(QString::number(g_Std_Scale_Spo2_High - 2 * i));
+    }
+    f.Command17[19].setCaption(QStringLiteral("AUTO"));
+    g_Area_Pulse_Axis_Max = 0;
+    for (int i = 0; i <= 10; ++i) {
+        f.Label74[64 - i].setCaption(QString::number(g_Std_Scale_Pulse_High - 10 * i));
+    }
+}

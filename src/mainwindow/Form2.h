@@ -1330,4 +1330,10 @@ public:
     // distance, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
     platform::ControlArray<platform::VSDraw> VSDraw6;
     platform::ControlArray<platform::Label> Label21;
+
+private:
+    // The target heart-rate page: the SpO2 area graph beside the pulse-rate graph with their
+    // frames, axis and time captions, area results and target-zone table.
+    bool makeTargetPage();
+    const bool m_Target_Page_Made = makeTargetPage();
 };

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/Module1_AreaPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/EvalAxisSteps.h"
 #include "mainwindow/Form2.h"
@@ -115,19 +116,23 @@ void Form2::Command17_Click(int Index) {
         case 11:
         case 12:
             Area_Spo2_Press(Index);
+            graphs::redrawAreaPage();
             return;
         case 13:
             g_Area_Alt_Mode = g_Area_Alt_Mode == 0 ? 1 : 0;
+            graphs::redrawAreaPage();
             return;
         case 14:
         case 15:
         case 16:
         case 17:
             Area_Pulse_Press(Index);
+            graphs::redrawAreaPage();
             return;
         case 18:
         case 19:
             Area_Scale_Source(Index);
+            graphs::redrawAreaPage();
             return;
         case 22:
             Lap_Unit_Switch();

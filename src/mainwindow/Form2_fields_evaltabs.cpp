@@ -1,3 +1,4 @@
+#include "graphs/Module1_AreaPage.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -9,6 +10,7 @@
 namespace {
 constexpr int kDistancePage = 0;
 constexpr int kComparisonPage = 2;
+constexpr int kTargetPage = 5;
 constexpr int kApnoeaPage = 6;
 }  // namespace
 
@@ -71,5 +73,8 @@ void Form2::SSTab2_Click(int /*PreviousTab*/) {
         }
         Frame48[0].setHeightTwips(Frame51[0].heightTwips());
         Frame24[5].setHeightTwips(Frame51[0].heightTwips());
+    }
+    if (page == kTargetPage) {
+        graphs::redrawAreaPage();
     }
 }
