@@ -1330,4 +1330,10 @@ public:
     // distance, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
     platform::ControlArray<platform::VSDraw> VSDraw6;
     platform::ControlArray<platform::Label> Label21;
+
+private:
+    // The comparison graphs and the target heart-rate page of the test just opened.
+    void Open_Evaluation_Graphs();
+    // The evaluation graphs a save leaves: the pages redrawn by their own buttons.
+    void Saved_Test_Graphs();
 };

@@ -118,6 +118,7 @@ void Form2::Open_Saved_Graph_Items() {
     vsFlexGrid1->setVisible(true);
     vsFlexGrid1->setEnabled(false);
     Label65[5].setCaption(QStringLiteral("選択数 [  1 / 10　]"));
+    g_Area_Alt_Mode = 0;
     g_Pulse_Recovery_Index = 0;
     g_Spo2_Recovery_Index = 0;
     g_Multi_Select = 0;

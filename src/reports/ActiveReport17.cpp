@@ -248,8 +248,9 @@ void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
     p.item(f.spo2).image = trendPicture(f2.VSDraw1, 1);
     p.item(f.pulse).image = trendPicture(f2.VSDraw2, 2);
     p.item(f.alarm).image = trendPicture(f2.VSDraw3, 0);
-    const int stripSource[4] = {0, 1, 3, 4};
-    for (int i = 0; i < 4; ++i) {
+    p.item(f.distanceGraph).image = drawingPicture(f2.VSDraw6.at(2));
+    const int stripSource[5] = {0, 1, 3, 4, 5};
+    for (int i = 0; i < 5; ++i) {
         p.item(f.strips[i]).image = drawingPicture(f2.VSDraw7.at(stripSource[i]));
     }
 }
