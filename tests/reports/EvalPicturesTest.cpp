@@ -5,6 +5,7 @@
 #include "MainWindowSupport.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
+#include "platform/Label.h"
 #include "platform/VSDraw.h"
 #include "reports/ActiveReport16.h"
 #include "reports/ActiveReport17.h"
@@ -42,6 +43,17 @@ QColor evalPicturesAt(const reports::ReportPage& page, const QRect& twips) {
     return Qt::black;
 }
 
+// The back colour of the page's label at those twips.
+QColor evalPicturesBack(const reports::ReportPage& page, const QRect& twips) {
+    for (const reports::ReportPage::Item& item : page.items()) {
+        if (item.kind == reports::ReportPage::Kind::Label && item.twips == twips) {
+            return item.back;
+        }
+    }
+    ADD_FAILURE() << "no label at " << twips.x() << ", " << twips.y();
+    return {};
+}
+
 TEST(WalkReportPictures, TheDistanceAndLapGraphsAreTheMainWindowsPictures) {
     Form2& f = testsupport::loadMainWindow();
     g_Cmp_Count = 0;
@@ -60,6 +72,26 @@ TEST(WalkReportPictures, TheDistanceAndLapGraphsAreTheMainWindowsPictures) {
     const reports::ReportPage report17 = reports::buildActiveReport17();
     EXPECT_EQ(evalPicturesAt(report17, {6945, 3260, 4252, 2126}), QColor(Qt::red));
     EXPECT_EQ(evalPicturesAt(report17, {6945, 5395, 4252, 283}), QColor(Qt::blue));
+}
+
+// The comparison tables' row keys wear the colours the distance graph gives its tests.
+TEST(WalkReportPictures, TheTableKeysTakeTheColoursOfTheGraphsTests) {
+    Form2& f = testsupport::loadMainWindow();
+    g_Cmp_Count = 0;
+    const std::uint32_t colours[2] = {0x808080, platform::rgb(0, 128, 255)};
+    for (int i = 0; i < 2; ++i) {
+        if (!f.Label21.at(30 + i)) {
+            f.Label21.add(30 + i, new platform::Label(f.SSTab2->page(0)));
+        }
+        f.Label21[30 + i].setBackColor(colours[i]);
+    }
+
+    const reports::ReportPage report16 = reports::buildActiveReport16();
+    EXPECT_EQ(evalPicturesBack(report16, {6340, 5953, 140, 141}), QColor(128, 128, 128));
+    EXPECT_EQ(evalPicturesBack(report16, {6340, 6094, 140, 141}), QColor(0, 128, 255));
+    const reports::ReportPage report17 = reports::buildActiveReport17();
+    EXPECT_EQ(evalPicturesBack(report17, {6340, 5953, 200, 141}), QColor(128, 128, 128));
+    EXPECT_EQ(evalPicturesBack(report17, {6340, 6094, 200, 141}), QColor(0, 128, 255));
 }
 
 }  // namespace
