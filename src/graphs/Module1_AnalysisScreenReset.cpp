@@ -48,6 +48,9 @@ void screenGraphsAndTables(Form2& f) {
     screenEmptyCaptions(f.Label25, 83, 132);
     screenEmptyCaptions(f.Label76, 0, 89);
     screenEmptyCaptions(f.Label25, 133, 182);
+    for (const int i : {3, 0, 2, 1, 4, 5}) {
+        screenEach(f.VSDraw6, i, i, [](platform::VSDraw& graph) { graph.clear(); });
+    }
 }
 
 void screenBorgIndicators(Form2& f) {
@@ -141,7 +144,6 @@ void screenTestData(Form2& f) {
 
 }  // namespace
 
-// VSDraw6, the evaluation charts, is not part of the window yet; the reset skips it.
 void Module1::Analysis_Displays_Reset() {
     Form2& f = Forms::Form2();
     screenGraphsAndTables(f);

@@ -1336,4 +1336,10 @@ private:
     // frames, axis and time captions, area results and target-zone table.
     bool makeTargetPage();
     const bool m_Target_Page_Made = makeTargetPage();
+
+public:
+    // The comparison graphs and the target heart-rate page of the test just opened.
+    void Open_Evaluation_Graphs();
+    // The evaluation graphs a save leaves: the pages redrawn by their own buttons.
+    void Saved_Test_Graphs();
 };

@@ -1,5 +1,6 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
@@ -113,6 +114,11 @@ void Form2::Old_Files_Clear() {
     }
     g_Lap_Cmp_Index = 11;
     g_Lap_Ref_Mode = 0;
+    // The graphs draw the shown test alone, so the count goes first.
+    g_Cmp_Count = 0;
+    skipOnFailure(graphs::runRecoveryTimeComparison);
+    skipOnFailure(graphs::runRefDistanceComparison);
+    skipOnFailure(graphs::runDistanceCorrelation);
     g_Cmp_Load_Index = 0;
     g_Cmp_Load_Index_Graph = 0;
     g_Cmp_Count = 0;

@@ -1,3 +1,4 @@
+#include "graphs/Module1_CompareGraphs.h"
 #include "mainwindow/DistanceFieldRules.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
@@ -8,6 +9,7 @@
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
 #include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
@@ -36,8 +38,9 @@ void Form2::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     }
 }
 
-// Enter confirms the box, moves on and recomputes FEV1%, the reference distance and the
-// speeds; only Enter in the distance box asks the reference distance to say why it is missing.
+// Enter confirms the box, moves on and recomputes FEV1%, the reference distance with its graph
+// and the speeds; only Enter in the distance box asks the reference distance to say why it is
+// missing.
 void Form2::Distance_Enter(int Index) {
     platform::TextBox& box = Text9[Index];
     g_Focus_Text = QStringLiteral("*");
@@ -50,6 +53,7 @@ void Form2::Distance_Enter(int Index) {
     Fev1_Ratio_Show();
     g_Distance_Entered = Index == kDistance ? 1 : 0;
     Module1::Yosoku_Walk_distance();
+    shell::skipOnFailure(graphs::runRefDistanceComparison);
     Walk_Speeds_Show();
 }
 

@@ -1,10 +1,12 @@
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/Module1_CompareGraphs.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/LapTimeEntry.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
+#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
 namespace {
@@ -40,8 +42,10 @@ bool Form2::wireLapBoxes() {
     return true;
 }
 
+// A list choice recomputes the reference distance and its graph, not the correlation graph.
 void Form2::Combo13_Click(int) {
-    Module1::Yosoku_Walk_distance();
+    shell::skipOnFailure(Module1::Yosoku_Walk_distance);
+    shell::skipOnFailure(graphs::runRefDistanceComparison);
 }
 
 void Form2::Combo13_DropDown(int Index) {
@@ -87,5 +91,7 @@ void Form2::Combo13_KeyDown(int Index, int& KeyCode, int) {
     }
     if (entry.kind == lapentry::LapEntry::Changed) {
         box.setText(entry.text);
+        shell::skipOnFailure(graphs::runRefDistanceComparison);
+        shell::skipOnFailure(graphs::runDistanceCorrelation);
     }
 }

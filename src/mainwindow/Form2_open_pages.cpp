@@ -1,6 +1,8 @@
 #include <QDate>
 
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/Module1_AreaPage.h"
+#include "graphs/Module1_CompareGraphs.h"
 #include "graphs/TrendPlot.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
@@ -62,15 +64,27 @@ void Form2::Open_Pages(bool savedGraph) {
     }
     g_Saved_Test_Fields.Text9[3] = store::trimBlanks(Text9[3].text());
     Test_Record.Walk_Distance = g_Saved_Test_Fields.Text9[3];
-    if (g_Walk_Graph_Made != 1) {
-        for (const int i : {56, 57}) {
-            Label18[i].setCaption(QString());
-        }
-    }
+    Open_Evaluation_Graphs();
     skipOnFailure([this] { Borg_Table_For_Protocol(); });
     platform::DoEvents();
     platform::DoEvents();
     Open_Final_Page();
+}
+
+// Without a walk-test graph there is no walk to compare the recovery or to draw the area of.
+void Form2::Open_Evaluation_Graphs() {
+    skipOnFailure(graphs::runRefDistanceComparison);
+    if (g_Walk_Graph_Made == 1) {
+        skipOnFailure(graphs::runDistanceCorrelation);
+        skipOnFailure(graphs::runRecoveryTimeComparison);
+        skipOnFailure(Module1::Area_HR_Scale_Reset);
+        skipOnFailure(Module1::Area_Recovery_Calc);
+        skipOnFailure(Module1::Area_HR_Graph_Draw);
+    } else {
+        for (const int i : {56, 57}) {
+            Label18[i].setCaption(QString());
+        }
+    }
 }
 
 void Form2::Open_Plain_Path() {

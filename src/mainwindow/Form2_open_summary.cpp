@@ -8,6 +8,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
+#include "platform/VSDraw.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
@@ -77,6 +78,11 @@ bool Form2::Open_Summary() {
 
     skipOnFailure([this] { Option1[g_Walk_Graph_Source].setValue(true); });
     g_Cmp_Selection.clear();
+    for (int k = 1; k <= 5; ++k) {
+        if (platform::VSDraw* graph = VSDraw6.at(k)) {
+            graph->clear();
+        }
+    }
     SSCommand6[0].setEnabled(true);
     SSPanel13->setVisible(false);
     SSPanel14->setVisible(false);
@@ -118,6 +124,7 @@ void Form2::Open_Saved_Graph_Items() {
     vsFlexGrid1->setVisible(true);
     vsFlexGrid1->setEnabled(false);
     Label65[5].setCaption(QStringLiteral("選択数 [  1 / 10　]"));
+    g_Area_Alt_Mode = 0;
     g_Pulse_Recovery_Index = 0;
     g_Spo2_Recovery_Index = 0;
     g_Multi_Select = 0;

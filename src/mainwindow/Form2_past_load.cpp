@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
@@ -283,8 +284,11 @@ void Form2::vsFlexGrid1_Row_Open() {
         if (Command9[1].enabled()) {
             Command9[0].setEnabled(true);
         }
+        skipOnFailure(graphs::runRecoveryTimeComparison);
+        skipOnFailure(graphs::runRefDistanceComparison);
         g_Lap_Cmp_Index = 11;
         g_Lap_Ref_Mode = 0;
+        skipOnFailure(graphs::runDistanceCorrelation);
         Cmp_List_Pressed = 0;
     }
     Label65[5].setCaption(mainwindow::pastSelectionCaption(g_Cmp_Count));

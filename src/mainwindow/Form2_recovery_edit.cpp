@@ -2,6 +2,8 @@
 #include "analysis/BorgInputBoxes.h"
 #include "analysis/EditedRecovery.h"
 #include "analysis/Module1_Analysis.h"
+#include "graphs/Module1_AreaPage.h"
+#include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestLoad.h"
@@ -233,6 +235,8 @@ void Form2::Command10_Click(int Index) {
         Label17[to].setForeColor(Label17[from].foreColor());
     }
     platform::DoEvents();
+    shell::skipOnFailure(graphs::runRecoveryTimeComparison);
+    shell::skipOnFailure(graphs::redrawAreaPage);
     Frame23[8].setEnabled(true);
     Label40[10].setCaption(Combo19[0].text());
     Recovery_Time_Kept = Combo19[0].text();

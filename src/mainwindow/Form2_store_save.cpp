@@ -4,8 +4,10 @@
 #include "analysis/WalkWindowCut.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
+#include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "mainwindow/StoreMessages.h"
@@ -222,6 +224,7 @@ void Form2::Command6_Click() {
         }
     }
     g_Start_Time_Changed = 0;
+    Saved_Test_Graphs();
     setMousePointer(DefaultPointer);
 }
 
@@ -306,6 +309,9 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
         Forms::Form11().Label17[40].setCaption(distance.isEmpty() ? QStringLiteral("___")
                                                                   : distance);
     }
+    shell::skipOnFailure(Module1::Yosoku_Walk_distance);
+    shell::skipOnFailure(graphs::runRefDistanceComparison);
+    shell::skipOnFailure(graphs::runDistanceCorrelation);
     if (g_Search_Item_Chosen != 1 && Frame1[14].visible()) {
         Module1::kensa_File_Show();
     }

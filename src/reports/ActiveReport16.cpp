@@ -6,6 +6,7 @@
 #include "ReportSources.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
+#include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 
@@ -160,8 +161,16 @@ Report16Fields report16Layout(ReportPage& p) {
 namespace {
 
 void r16Fill(ReportPage& p, const Report16Fields& f, Form2& f2) {
-    // Pictures: while past tests are compared the walk graphs are the kept snapshots. The lap
-    // and distance graphs and the time strip under them are not drawn by this window yet.
+    // Pictures: while past tests are compared the walk graphs are the kept snapshots.
+    p.item(f.images[0]).image = drawingPicture(f2.VSDraw6.at(3));
+    p.item(f.images[1]).image = drawingPicture(f2.VSDraw7.at(2));
+    p.item(f.images[2]).image = drawingPicture(f2.VSDraw6.at(2));
+    p.item(f.images[3]).image = drawingPicture(f2.VSDraw7.at(5));
+    for (int r = 0; r < 8; ++r) {
+        if (const platform::Label* key = f2.Label21.at(30 + r)) {
+            p.item(f.keys[std::size_t(r)]).back = platform::toQColor(key->backColor());
+        }
+    }
     p.item(f.images[4]).image = trendPicture(f2.VSDraw3, 0);
     p.item(f.images[5]).image = trendPicture(f2.VSDraw1, 1);
     p.item(f.images[6]).image = trendPicture(f2.VSDraw2, 2);

@@ -37,7 +37,8 @@ struct P17Fields {
     std::array<int, 3> axis;
 };
 
-void p17Static(ReportPage& p) {
+// Returns the colour keys "1" and "2" of the distance table.
+std::array<int, 2> p17Static(ReportPage& p) {
     p.line(567, 567, 11339, 567, 4);
     for (int y : {2950, 6378, 11385, 15732}) {
         p.line(567, y, 11339, y, 4);
@@ -114,9 +115,10 @@ void p17Static(ReportPage& p) {
     p.line(6560, 5900, 11220, 5900);
     p.line(700, 6770, 10772, 6770);
     p.line(709, 5000, 3050, 5000, 1, QColor(64, 64, 64));
-    p.label(6340, 5953, 200, 141, QStringLiteral("1"), 7);
-    p.label(6340, 6094, 200, 141, QStringLiteral("2"), 7);
+    const std::array<int, 2> keys = {p.label(6340, 5953, 200, 141, QStringLiteral("1"), 7),
+                                     p.label(6340, 6094, 200, 141, QStringLiteral("2"), 7)};
     p.box(6661, 11622, 4678, 3685);
+    return keys;
 }
 
 const char* const kP17ListCaptions[16][2] = {{"歩行距離　　　　　　　", "［ｍ］"},
@@ -142,7 +144,7 @@ int p17UnitX(int row) {
 
 P17Fields p17Layout(ReportPage& p) {
     P17Fields f{};
-    p17Static(p);
+    f.distanceKey = p17Static(p);
     f.date = p.label(567, 283, 1701, 283, {}, 9);
     f.title = p.label(2268, 142, 7370, 425, {}, 14);
     p.item(f.title).align = Qt::AlignCenter;
@@ -161,7 +163,6 @@ P17Fields p17Layout(ReportPage& p) {
                 p.label(distanceX[c], r == 0 ? 5953 : 6094, distanceW[c], 141, {}, 7);
         }
     }
-    f.distanceKey = {2, 3};
     for (int k = 0; k < 5; ++k) {
         const int y = 3969 + k * 283;
         f.rests[2 * k] = p.label(3080, y, 709, 200, {}, 7);
@@ -248,8 +249,15 @@ void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
     p.item(f.spo2).image = trendPicture(f2.VSDraw1, 1);
     p.item(f.pulse).image = trendPicture(f2.VSDraw2, 2);
     p.item(f.alarm).image = trendPicture(f2.VSDraw3, 0);
-    const int stripSource[4] = {0, 1, 3, 4};
-    for (int i = 0; i < 4; ++i) {
+    p.item(f.distanceGraph).image = drawingPicture(f2.VSDraw6.at(2));
+    // The keys wear the colours of the graph's first two series.
+    for (int i = 0; i < 2; ++i) {
+        if (const platform::Label* key = f2.Label21.at(30 + i)) {
+            p.item(f.distanceKey[std::size_t(i)]).back = platform::toQColor(key->backColor());
+        }
+    }
+    const int stripSource[5] = {0, 1, 3, 4, 5};
+    for (int i = 0; i < 5; ++i) {
         p.item(f.strips[i]).image = drawingPicture(f2.VSDraw7.at(stripSource[i]));
     }
 }

@@ -3,6 +3,8 @@
 
 #include "analysis/Module1_Analysis.h"
 #include "graphs/AxisNumbers.h"
+#include "graphs/Module1_AreaPage.h"
+#include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -146,14 +148,23 @@ private:
             case Redraw::Compare_6mw_GF2:
                 m_f.Compare_6mw_GF2();
                 break;
-            // The evaluation pages (distance, time, area, target heart rate and lap charts) come
-            // with those pages.
             case Redraw::History_RefDistance_Graph:
+                Module1::History_RefDistance_Graph();
+                break;
             case Redraw::History_Time_Graph:
+                Module1::History_Time_Graph();
+                break;
             case Redraw::History_Distance_Graph:
-            case Redraw::Lap_Speed_Analysis:
+                Module1::History_Distance_Graph();
+                break;
             case Redraw::Area_Recovery_Calc:
+                Module1::Area_Recovery_Calc();
+                break;
             case Redraw::Area_HR_Graph_Draw:
+                Module1::Area_HR_Graph_Draw();
+                break;
+            // The lap chart comes with the lap page.
+            case Redraw::Lap_Speed_Analysis:
                 break;
         }
     }

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <algorithm>
 #include <functional>
 
 #include "MainWindowSupport.h"
@@ -11,7 +12,9 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/TrendGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "platform/VSDraw.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
@@ -246,6 +249,45 @@ TEST_F(OpenRestore, LongRecordingEntryOpensOnItsEvaluationTab) {
     EXPECT_EQ(form->SSTab2->tabCaption(0), QString(30, QLatin1Char(' ')));
     EXPECT_EQ(form->SSPanel10[0].foreColor(), 0x8080FFu);
     EXPECT_EQ(g_Help_Sub_Page, 2);
+}
+
+// Either path leaves none of the evaluation graphs of the test shown before (a page may draw
+// itself again; only the old line must be gone). The saved-graph path starts the area page
+// with its hatching; the plain path, which has no walk to measure, blanks the area results.
+TEST_F(OpenRestore, EvaluationPagesKeepNothingOfTheTestBefore) {
+    for (const int listCol : {10, 3}) {
+        SCOPED_TRACE(listCol);
+        writePair(2100, [](store::Test_Record& r) { r.Borg_Chest[75] = 21; });
+        for (int k = 1; k <= 5; ++k) {
+            if (!form->VSDraw6.at(k)) {
+                form->VSDraw6.add(k, new platform::VSDraw(form->SSTab2->page(0)));
+            }
+            form->VSDraw6[k].drawLine(-7, -7, -3, -3);
+        }
+        g_Area_Alt_Mode = 1;
+        form->Label18[56].setCaption(QStringLiteral("12.34 %"));
+        form->Label18[57].setCaption(QStringLiteral("56.78 %"));
+
+        open(listCol, kOpenBGraphDate);
+
+        for (int k = 1; k <= 5; ++k) {
+            const auto& shapes = form->VSDraw6[k].displayList();
+            EXPECT_TRUE(std::none_of(shapes.begin(), shapes.end(),
+                                     [](const platform::DrawShape& d) {
+                                         return d.x1 == -7 && d.y1 == -7 && d.x2 == -3 &&
+                                                d.y2 == -3;
+                                     }))
+                << k;
+        }
+        if (listCol == 10) {
+            EXPECT_EQ(g_Walk_Graph_Made, 1);
+            EXPECT_EQ(g_Area_Alt_Mode, 0);
+        } else {
+            EXPECT_EQ(g_Walk_Graph_Made, 0);
+            EXPECT_TRUE(form->Label18[56].caption().isEmpty());
+            EXPECT_TRUE(form->Label18[57].caption().isEmpty());
+        }
+    }
 }
 
 }  // namespace

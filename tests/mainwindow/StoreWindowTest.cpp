@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -8,6 +10,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
+#include "platform/VSDraw.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form2.h"
 #include "shell/MS_Form3.h"
@@ -310,4 +313,27 @@ TEST(StoreWindow, NothingLoadedSavesNothing) {
     timer->start(10);
     mainWindow().Command6_Click();
     EXPECT_TRUE(QDir("data").entryList(QDir::Files).isEmpty());
+}
+
+// A save ends by wiping the evaluation graphs 1 to 5 and pressing the pages' buttons, the lap
+// page's "AUTO" first. A page may draw itself again: only the line of the test before must go.
+TEST(StoreWindow, TheSaveEndsByRedrawingTheEvaluationPages) {
+    Form2& f = downloadShown();
+    for (int k = 1; k <= 5; ++k) {
+        if (!f.VSDraw6.at(k)) {
+            f.VSDraw6.add(k, new platform::VSDraw(f.SSTab2->page(0)));
+        }
+        f.VSDraw6[k].drawLine(-7, -7, -3, -3);
+    }
+    g_Std_Speed_Unit = 1;
+    g_Lap_Speed_Unit = 0;
+    answerNextQuestion(1);
+    f.Command6_Click();
+    for (int k = 1; k <= 5; ++k) {
+        const auto& shapes = f.VSDraw6[k].displayList();
+        EXPECT_TRUE(std::none_of(shapes.begin(), shapes.end(), [](const platform::DrawShape& s) {
+            return s.x1 == -7 && s.y1 == -7 && s.x2 == -3 && s.y2 == -3;
+        })) << k;
+    }
+    EXPECT_EQ(g_Lap_Speed_Unit, 1);
 }

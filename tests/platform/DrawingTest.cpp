@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <limits>
 
 #include "platform/Colors.h"
@@ -333,4 +335,30 @@ TEST(Drawing, RoundedCapNarrowerThanItsRadiiIsFilledAndRounded) {
     EXPECT_EQ(image.pixel(131, 60), kBlue);
     EXPECT_EQ(image.pixel(112, 41), kWhite);  // the corners are cut away
     EXPECT_EQ(image.pixel(150, 78), kWhite);
+}
+
+// The graphs draw their frames with the window's own background and text colours.
+TEST(Drawing, SystemColourPensReadBackAsSetAndPaintInThePalettesColours) {
+    const struct {
+        std::uint32_t colour;
+        QPalette::ColorRole role;
+    } cases[] = {{0x80000005u, QPalette::Base}, {0x80000008u, QPalette::Text}};
+    for (const auto& c : cases) {
+        Drawing d;
+        d.setScaleWidth(100);
+        d.setScaleHeight(100);
+        d.setPenColor(c.colour);
+        d.setPenWidth(3);
+        d.drawLine(0, 50, 100, 50);
+        EXPECT_EQ(d.penColor(), c.colour);
+        EXPECT_EQ(d.displayList().at(0).penColor, c.colour);
+
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(QColor(1, 2, 3));
+        QPainter painter(&image);
+        d.paint(painter, QRectF(0, 0, 100, 100), 1.0);
+        painter.end();
+        EXPECT_EQ(image.pixelColor(50, 50), QGuiApplication::palette().color(c.role)) << c.colour;
+        EXPECT_EQ(image.pixelColor(50, 10), QColor(1, 2, 3));
+    }
 }

@@ -1,0 +1,19 @@
+#include "mainwindow/Form2.h"
+#include "platform/VSDraw.h"
+#include "shell/SkipOnFailure.h"
+
+// The pages are drawn afresh by their own buttons, as a press would; a surface the window
+// lacks is passed.
+void Form2::Saved_Test_Graphs() {
+    using shell::skipOnFailure;
+    for (int k = 1; k <= 5; ++k) {
+        if (platform::VSDraw* graph = VSDraw6.at(k)) {
+            graph->clear();
+        }
+    }
+    skipOnFailure([this] { Command17_Click(0); });
+    skipOnFailure([this] { Command18_Click(0); });
+    skipOnFailure([this] { Command19_Click(0); });
+    skipOnFailure([this] { Command20_Click(0); });
+    skipOnFailure([this] { Command17_Click(15); });
+}
