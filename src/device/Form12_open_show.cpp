@@ -5,6 +5,7 @@
 #include "device/Form12.h"
 #include "device/OpenRecording.h"
 #include "device/RecordingSeries.h"
+#include "graphs/FirstDrawFlags.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
@@ -265,6 +266,8 @@ void device::showOpenedRecording(Form12& w, const OpenedRecording& opened) {
     skipOnFailure([&] { w.Command1[0].setEnabled(true); });
     w.Label14->setCaption(trimBlanks(g_DL_Model_Saved));
     g_Test_File_Loaded = 1;
+    g_First_Draw_Done = 0;
+    g_New_Data_Loaded = 1;
 
     if (linking && !rowShowLinking(f, w, opened)) {
         return;

@@ -1,5 +1,6 @@
 #include "analysis/BorgPhases.h"
 #include "analysis/Module1_Analysis.h"
+#include "graphs/FirstDrawFlags.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
@@ -115,6 +116,8 @@ void Form2::Open_Graph_State() {
 
 void Form2::Open_Show_Data() {
     g_Test_File_Loaded = 1;
+    g_First_Draw_Done = 0;
+    g_New_Data_Loaded = 1;
     g_Opened_Window_First = 0;
     g_Window_First = 0;
     g_Window_Samples = 0;

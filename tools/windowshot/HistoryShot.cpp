@@ -8,6 +8,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Dora.h"
+#include "settings/Form10.h"
 #include "settings/ParamSave.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
@@ -101,6 +102,10 @@ void historyShotOpen(Form2& main) {
     g_Std_Scale_Spo2_Low = 80;
     g_Std_Scale_Pulse_High = 150;
     g_Std_Scale_Pulse_Low = 50;
+    // The target heart-rate page's decline bands and recovery markers, as a clinic sets them.
+    Forms::Form10().Combo7[0].setText(QStringLiteral("4"));
+    Forms::Form10().Combo7[1].setText(QStringLiteral("8"));
+    g_Show_Recovery_Markers = 1;
     Module1::Settings_File_Put();
     main.Label2->setCaption(QStringLiteral("100"));
     main.Label1->setCaption(QStringLiteral("80"));
