@@ -1330,4 +1330,10 @@ public:
     // distance, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
     platform::ControlArray<platform::VSDraw> VSDraw6;
     platform::ControlArray<platform::Label> Label21;
+
+private:
+    // The walking-distance page: the comparison graph with its axis, strip and captions at the
+    // left, the table of distances and speeds at the right.
+    bool makeDistancePage();
+    const bool m_Distance_Page_Made = makeDistancePage();
 };
