@@ -6,7 +6,7 @@ namespace {
 
 // The graph with its tick captions at the left of the page, the table at the right; twips.
 constexpr int kDistGraphLeft = 900;
-constexpr int kDistGraphTop = 900;
+constexpr int kDistGraphTop = 960;
 constexpr int kDistGraphWidth = 5775;
 constexpr int kDistGraphHeight = 3813;
 constexpr int kDistStripHeight = 298;
@@ -55,6 +55,11 @@ bool Form2::makeDistancePage() {
     Command19[1].setGeometryTwips(900, 60, 480, 360);
     Command19[2].setGeometryTwips(1440, 60, 480, 360);
     Command17[7].setGeometryTwips(5880, 60, 1080, 360);
+    // Over any caption another page leaves on this one until its own page takes it.
+    for (platform::CommandButton* button :
+         {&Command19[0], &Command19[1], &Command19[2], &Command17[7]}) {
+        button->raise();
+    }
     Label18.add(16, distLabel(page, QStringLiteral("歩行距離 比較 グラフ"), 2040, 120, 3720,
                               Label::AlignCenter));
 
@@ -78,7 +83,7 @@ bool Form2::makeDistancePage() {
         Label73[2 + k].setGeometryTwips(180, bottom - k * kDistGraphHeight / 9 - 120, 660,
                                         kDistCaptionHeight);
     }
-    Label18.add(14, distLabel(page, QStringLiteral("(m)"), 240, 600, 600, Label::AlignRight));
+    Label18.add(14, distLabel(page, QStringLiteral("(m)"), 240, 540, 600, Label::AlignRight));
     const int under = bottom + kDistStripHeight + 60;
     Label18.add(
         84, distLabel(page, QStringLiteral("検査回数"), kDistGraphLeft + kDistGraphWidth / 2 - 600,
