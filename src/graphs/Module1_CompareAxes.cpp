@@ -1,10 +1,51 @@
+#include "graphs/CompareAxisPick.h"
+#include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_CompareGraphs.h"
+#include "mainwindow/CompareGlobals.h"
+#include "mainwindow/Form2.h"
+#include "shell/SkipOnFailure.h"
 
-void Module1::RefDist_Axis_Set() {}
+namespace {
 
-void Module1::History_Time_Axis_Set() {}
+void compareAxesWrite(platform::ControlArray<platform::Label>& labels, int first,
+                      const QStringList& captions) {
+    for (int k = 0; k < captions.size(); ++k) {
+        labels[first + k].setCaption(captions.at(k));
+    }
+}
 
-void Module1::History_Distance_Axis_Set() {}
+}  // namespace
+
+void Module1::RefDist_Axis_Set() {
+    const graphs::CompareAxisPick pick = graphs::distanceAxisPick(g_Cmp_Max_Distance);
+    g_Ref_Dist_Axis_M = pick.step;
+    g_Ref_Dist_Axis_Step_No = pick.stepNo;
+    compareAxesWrite(Forms::Form2().Label73, 2, pick.captions);
+}
+
+void Module1::History_Time_Axis_Set() {
+    const graphs::CompareAxisPick pick = graphs::timeAxisPick(g_Cmp_Max_Time);
+    g_Time_Axis_Sec = pick.step;
+    g_Time_Axis_Step_No = pick.stepNo;
+    compareAxesWrite(Forms::Form2().Label72, 2, pick.captions);
+}
+
+// A caption that cannot be written is passed over; the rest of both axes are still written.
+void Module1::History_Distance_Axis_Set() {
+    Form2& f = Forms::Form2();
+    const graphs::CompareAxisPick distance = graphs::distanceAxisPick(g_Cmp_Max_Distance);
+    g_Dist_Axis_M = distance.step;
+    g_Dist_Axis_Step_No = distance.stepNo;
+    for (int k = 0; k < distance.captions.size(); ++k) {
+        shell::skipOnFailure([&] { f.Label74[2 + k].setCaption(distance.captions.at(k)); });
+    }
+    const graphs::CompareAxisPick time = graphs::timeAxisPick(g_Cmp_Max_Time);
+    g_Dist_Time_Axis_Sec = time.step;
+    g_Dist_Time_Axis_Step_No = time.stepNo;
+    for (int k = 0; k < time.captions.size(); ++k) {
+        shell::skipOnFailure([&] { f.Label74[20 + k].setCaption(time.captions.at(k)); });
+    }
+}
 
 void graphs::runRefDistanceComparison() {
     Module1::History_RefDistance_Graph();

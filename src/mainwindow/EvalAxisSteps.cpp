@@ -62,7 +62,8 @@ QStringList timeAxisCaptions(int seconds) {
 QStringList distanceAxisCaptions(int metres) {
     QStringList captions;
     for (int k = 0; k < kAxisTicks; ++k) {
-        captions << QString::number(k * metres);
+        // The blank holds the sign place of a non-negative number.
+        captions << QStringLiteral(" ") + QString::number(k * metres);
     }
     return captions;
 }

@@ -27,7 +27,7 @@ int comparisonAxisSeconds(int step, int kept);
 int distanceAxisMetres(int step, int kept);
 
 // The ten tick captions of 0..9 divisions: lap times as "m:ss", comparison times as "m:ss" or
-// "mm:ss" from ten minutes on, distances as whole metres.
+// "mm:ss" from ten minutes on, distances as whole metres behind one blank.
 QStringList lapAxisCaptions(int seconds);
 QStringList timeAxisCaptions(int seconds);
 QStringList distanceAxisCaptions(int metres);

@@ -1342,4 +1342,10 @@ public:
     void Open_Evaluation_Graphs();
     // The evaluation graphs a save leaves: the pages redrawn by their own buttons.
     void Saved_Test_Graphs();
+
+public:
+    // The walking-distance page: the comparison graph with its axis, strip and captions at the
+    // left, the table of distances and speeds at the right.
+    bool makeDistancePage();
+    const bool m_Distance_Page_Made = makeDistancePage();
 };

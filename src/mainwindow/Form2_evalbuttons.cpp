@@ -3,6 +3,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/Module1_AreaPage.h"
+#include "graphs/Module1_CompareGraphs.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/EvalAxisSteps.h"
 #include "mainwindow/Form2.h"
@@ -11,9 +12,8 @@
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
-// The lap page's and comparison graphs' redraws after these presses belong to the lap analysis
-// and the comparison, area and target-heart-rate graphs; the presses change the state those
-// redraws read.
+// The lap page's redraws after its presses belong to the lap analysis; the presses change the
+// state those redraws read.
 
 namespace {
 
@@ -277,6 +277,7 @@ bool Form2::Comment_Press(int Index) {
 
 void Form2::Command18_Click(int Index) {
     if (Index == 0) {
+        graphs::runRecoveryTimeComparison();
         return;
     }
     evalApplyStep(g_Time_Axis_Step_No, Index == 1
@@ -284,10 +285,12 @@ void Form2::Command18_Click(int Index) {
                                            : mainwindow::finerAxisStep(g_Time_Axis_Step_No, false));
     g_Time_Axis_Sec = mainwindow::comparisonAxisSeconds(g_Time_Axis_Step_No, g_Time_Axis_Sec);
     evalWriteCaptions(Label72, 2, mainwindow::timeAxisCaptions(g_Time_Axis_Sec));
+    Module1::History_Time_Graph();
 }
 
 void Form2::Command19_Click(int Index) {
     if (Index == 0) {
+        graphs::runRefDistanceComparison();
         return;
     }
     evalApplyStep(g_Ref_Dist_Axis_Step_No,
@@ -298,11 +301,16 @@ void Form2::Command19_Click(int Index) {
             mainwindow::distanceAxisMetres(g_Ref_Dist_Axis_Step_No, g_Ref_Dist_Axis_M);
         evalWriteCaptions(Label73, 2, mainwindow::distanceAxisCaptions(g_Ref_Dist_Axis_M));
     }
+    Module1::History_RefDistance_Graph();
 }
 
 // The correlation graph: distance (1, 2) and time (3, 4) axes; both ends hold with a beep even
 // from a step number below the ladder.
 void Form2::Command20_Click(int Index) {
+    if (Index == 0) {
+        graphs::runDistanceCorrelation();
+        return;
+    }
     if (Index == 1 || Index == 2) {
         evalApplyStep(g_Dist_Axis_Step_No,
                       Index == 1 ? mainwindow::coarserAxisStep(g_Dist_Axis_Step_No, 6)
@@ -318,5 +326,8 @@ void Form2::Command20_Click(int Index) {
         g_Dist_Time_Axis_Sec =
             mainwindow::comparisonAxisSeconds(g_Dist_Time_Axis_Step_No, g_Dist_Time_Axis_Sec);
         evalWriteCaptions(Label74, 20, mainwindow::timeAxisCaptions(g_Dist_Time_Axis_Sec));
+    } else {
+        return;
     }
+    Module1::History_Distance_Graph();
 }

@@ -8,6 +8,7 @@
 #include "platform/Colors.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
+#include "store/TimeText.h"
 
 namespace {
 

@@ -68,7 +68,7 @@ TEST(EvalAxisSteps, LaddersAndTickCaptions) {
     EXPECT_EQ(timeAxisCaptions(120).join(' '),
               "0:00 2:00 4:00 6:00 8:00 10:00 12:00 14:00 16:00 18:00");
     EXPECT_EQ(timeAxisCaptions(30).at(9), "4:30");
-    EXPECT_EQ(distanceAxisCaptions(60).join(' '), "0 60 120 180 240 300 360 420 480 540");
+    EXPECT_EQ(distanceAxisCaptions(60).join(' '), " 0  60  120  180  240  300  360  420  480  540");
 }
 
 TEST(EvalAxisSteps, RefSteppingOverTheComparedTests) {

@@ -78,9 +78,9 @@ TEST_F(EvalButtons, ScaleButtonsStopAtTheirEndsWithABeep) {
         {"recovery ↑ at 1", &form->Command18, 2, &g_Time_Axis_Step_No, 1, 1, &form->Label72, 2,
          "0:00 0:30 1:00 1:30 2:00 2:30 3:00 3:30 4:00 4:30"},
         {"distance ↓ at 6", &form->Command19, 1, &g_Ref_Dist_Axis_Step_No, 6, 6, &form->Label73, 2,
-         "0 100 200 300 400 500 600 700 800 900"},
+         " 0  100  200  300  400  500  600  700  800  900"},
         {"correlation ↑ below the ladder", &form->Command20, 2, &g_Dist_Axis_Step_No, -1, 1,
-         &form->Label74, 2, "0 50 100 150 200 250 300 350 400 450"},
+         &form->Label74, 2, " 0  50  100  150  200  250  300  350  400  450"},
         {"correlation → at 1", &form->Command20, 4, &g_Dist_Time_Axis_Step_No, 1, 1, &form->Label74,
          20, "0:00 0:30 1:00 1:30 2:00 2:30 3:00 3:30 4:00 4:30"},
     };

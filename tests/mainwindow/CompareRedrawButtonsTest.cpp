@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "MainWindowSupport.h"
+#include "graphs/CompareAxisPick.h"
+#include "graphs/EvalGraphGlobals.h"
+#include "mainwindow/CompareGlobals.h"
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "shell/Form11.h"
+#include "shell/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+// The walking-distance graph of the shown test (480 m against 600.9±82) behind its buttons.
+class CompareRedrawButtons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = &testsupport::loadMainWindow();
+        g_Print_Mono = 0;
+        g_Data_File_Invalid = 0;
+        g_Walk_Minutes = QStringLiteral("6");
+        g_Ref_Dist_Axis_M = 0;
+        g_Ref_Dist_Axis_Step_No = 0;
+        for (int k = 0; k <= 9; ++k) {
+            form->Label73[2 + k].setCaption(QString::number(100 * k));
+        }
+        for (int i = 1; i <= 10; ++i) {
+            g_Hist_Walk_Dist[i].clear();
+            g_Hist_Ref_Dist[i].clear();
+        }
+        auto& results = Forms::Form11().Label17;
+        results[40].setCaption(QStringLiteral("480"));
+        results[85].setCaption(QStringLiteral("600.9±82"));
+        results[86].setCaption(QStringLiteral("79.9"));
+    }
+
+    Form2* form = nullptr;
+    platform::BeepRecorder beeps;
+};
+
+// "AUTO" runs graph, picker, graph; a step press redraws on the step it chose.
+TEST_F(CompareRedrawButtons, DistanceButtonsRedrawTheGraph) {
+    form->Command19[0].click();
+    EXPECT_EQ(g_Ref_Dist_Axis_M, 90);
+    EXPECT_EQ(form->VSDraw6[2].scaleHeight(), 810);
+
+    form->Command19[1].click();
+    EXPECT_EQ(g_Ref_Dist_Axis_M, 100);
+    EXPECT_EQ(form->Label73[11].caption(), " 900");
+    EXPECT_EQ(form->VSDraw6[2].scaleHeight(), 900);
+    // The box of 480 m now stands at 900 − 480.
+    bool box = false;
+    for (const platform::DrawShape& s : form->VSDraw6[2].displayList()) {
+        if (s.kind == platform::DrawShape::Kind::Rectangle) {
+            box = (s.y1 + s.y2) / 2 == 420;
+        }
+    }
+    EXPECT_TRUE(box);
+
+    form->Command19[2].click();
+    form->Command19[2].click();
+    EXPECT_EQ(g_Ref_Dist_Axis_M, 80);
+    EXPECT_EQ(form->VSDraw6[2].scaleHeight(), 720);
+}
+
+// The other comparison graphs' "AUTO" leaves their axes on the pick of the largest values the
+// graphs found, whatever step they stood on.
+TEST_F(CompareRedrawButtons, AutoPicksTheTimeAxes) {
+    g_Cmp_Max_Time = 300;
+    g_Time_Axis_Step_No = 7;
+    g_Time_Axis_Sec = 90;
+    form->Command18[0].click();
+    const graphs::CompareAxisPick time = graphs::timeAxisPick(g_Cmp_Max_Time);
+    EXPECT_EQ(g_Time_Axis_Step_No, time.stepNo);
+    EXPECT_EQ(g_Time_Axis_Sec, time.step);
+    EXPECT_EQ(form->Label72[11].caption(), time.captions.value(9));
+
+    g_Dist_Time_Axis_Step_No = 7;
+    g_Dist_Axis_Step_No = 6;
+    form->Command20[0].click();
+    EXPECT_EQ(g_Dist_Time_Axis_Step_No, graphs::timeAxisPick(g_Cmp_Max_Time).stepNo);
+    const graphs::CompareAxisPick distance = graphs::distanceAxisPick(g_Cmp_Max_Distance);
+    EXPECT_EQ(g_Dist_Axis_Step_No, distance.stepNo);
+    EXPECT_EQ(form->Label74[11].caption(), distance.captions.value(9));
+}
+
+}  // namespace
