@@ -1330,4 +1330,9 @@ public:
     // distance, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
     platform::ControlArray<platform::VSDraw> VSDraw6;
     platform::ControlArray<platform::Label> Label21;
+
+private:
+    // The correlation page: recovery time against walking distance beside its table.
+    bool makeCorrelationPage();
+    const bool m_Correlation_Page_Made = makeCorrelationPage();
 };
