@@ -36,13 +36,13 @@ struct CorrColumn {
 };
 // The cells of slot i are Label25(first + i): date, walking distance, reference distance, and
 // the SpO2 and PR recovery times.
-constexpr CorrColumn kCorrColumns[] = {{153, 9180, 1560, "検査日"},
-                                       {143, 10800, 960, "歩行距離"},
-                                       {163, 11820, 1320, "基準距離"},
-                                       {133, 13200, 930, "SpO2 回復"},
-                                       {173, 14160, 900, "PR 回復"}};
-constexpr int kCorrNumberLeft = 8520;
-constexpr int kCorrSwatchLeft = 8880;
+constexpr CorrColumn kCorrColumns[] = {{153, 9090, 1680, "検査日"},
+                                       {143, 10830, 900, "歩行距離"},
+                                       {163, 11790, 1260, "基準距離"},
+                                       {133, 13110, 930, "SpO2 回復"},
+                                       {173, 14100, 930, "PR 回復"}};
+constexpr int kCorrNumberLeft = 8460;
+constexpr int kCorrSwatchLeft = 8790;
 
 platform::Label& corrLabel(platform::ControlArray<platform::Label>& labels, int index,
                            QWidget* page) {
@@ -120,8 +120,9 @@ bool Form2::makeCorrelationPage() {
     Label74[0].setAlignment(platform::Label::AlignRight);
 
     for (const auto& [first, left, width, heading] : kCorrColumns) {
-        corrCaption(*new platform::Label(page), left, kCorrHeadingTop, width,
-                    QString::fromUtf8(heading));
+        auto* title = new platform::Label(page);
+        corrCaption(*title, left, kCorrHeadingTop, width, QString::fromUtf8(heading));
+        title->setAlignment(platform::Label::AlignCenter);
         for (int i = 0; i <= 9; ++i) {
             auto* cell = new platform::Label(page);
             corrCell(*cell, left, kCorrRowTop + i * kCorrRowPitch, width);
