@@ -1,3 +1,348 @@
-#include "graphs/Module1_CompareGraphs.h"
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
 
-void Module1::History_Distance_Graph() {}
+#include "analysis/AnalysisGlobals.h"
+#include "graphs/CorrelationValues.h"
+#include "graphs/EvalGraphGlobals.h"
+#include "graphs/Module1_CompareGraphs.h"
+#include "graphs/RecoveryText.h"
+#include "live/LiveGraphScale.h"
+#include "mainwindow/CompareGlobals.h"
+#include "mainwindow/FieldNumbers.h"
+#include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+#include "shell/Form11.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Palette.h"
+#include "shell/SkipOnFailure.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+using shell::skipOnFailure;
+
+constexpr int kCorrelationSlots = 10;
+// Lines run this far, past the right or bottom edge of any scale the pickers choose.
+constexpr double kCorrelationFar = 1000;
+
+// The cells of slot i in the table beside the graph.
+constexpr int correlationSpo2Cell(int i) {
+    return 133 + i;
+}
+constexpr int correlationDistanceCell(int i) {
+    return 143 + i;
+}
+constexpr int correlationDateCellIndex(int i) {
+    return 153 + i;
+}
+constexpr int correlationReferenceCell(int i) {
+    return 163 + i;
+}
+constexpr int correlationPulseCell(int i) {
+    return 173 + i;
+}
+
+// The values of one drawing, all starting at 0 as the steps that fail leave them.
+struct CorrelationRun {
+    std::array<int, kCorrelationSlots> distance{};
+    std::array<int, kCorrelationSlots> spo2{};
+    std::array<int, kCorrelationSlots> pulse{};
+    std::array<double, kCorrelationSlots> markerY{};
+    double width = 0;
+    double height = 0;
+    int top = 0;
+    int rest = 0;
+    int upper = 0;
+    int lower = 0;
+};
+
+std::uint32_t correlationPalette(const QString& entry) {
+    return live::paletteColour(entry);
+}
+
+// The fill of slot 0..8; slot 9 takes the outline colour of its marker.
+std::uint32_t correlationSlotFill(int slot) {
+    const std::array<const QString*, 9> fills = {
+        nullptr,           &g_Graph_Color_17, &g_Graph_Color_18,
+        &g_Graph_Color_21, &g_Graph_Color_22, &g_Graph_Color_23,
+        &g_Graph_Color_24, &g_Graph_Color_25, &g_Graph_Color_26};
+    return slot == 0 ? platform::colour::kGrey : correlationPalette(*fills[std::size_t(slot)]);
+}
+
+// The swatch of slot 0..9; in monochrome the four greys of slots 1..4 repeat.
+std::uint32_t correlationSwatch(int slot) {
+    if (g_Print_Mono == 1 && slot >= 5) {
+        return correlationSlotFill((slot - 1) % 4 + 1);
+    }
+    return slot == 9 ? correlationPalette(g_Graph_Color_27) : correlationSlotFill(slot);
+}
+
+void correlationSwatches(Form2& f) {
+    for (int i = 0; i < kCorrelationSlots; ++i) {
+        const std::uint32_t colour = correlationSwatch(i);
+        skipOnFailure([&] { f.Label21[59 - i].setBackColor(colour); });
+        if (platform::Label* distanceSwatch = f.Label21.at(30 + i)) {
+            distanceSwatch->setBackColor(colour);
+        }
+    }
+}
+
+void correlationCaptionColours(Form2& f) {
+    const std::uint32_t colour = correlationPalette(g_Graph_Color_36);
+    for (const int i :
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 0}) {
+        skipOnFailure([&] { f.Label74[i].setForeColor(colour); });
+    }
+    skipOnFailure([&] { f.Label18[30].setForeColor(colour); });
+}
+
+// The extents come from the last tick captions; each is read back as the surface holds it.
+void correlationScale(Form2& f, platform::VSDraw& g, CorrelationRun& run) {
+    skipOnFailure([&] { run.upper = mainwindow::wholeNumber16(g_Std_Distance_Upper).value(); });
+    skipOnFailure([&] { run.lower = mainwindow::wholeNumber16(g_Std_Distance_Lower).value(); });
+    skipOnFailure([&] {
+        const int extent = graphs::tickCaptionSeconds(f.Label74[29].caption());
+        if (extent > 0) {
+            g.setScaleWidth(extent);
+        }
+    });
+    run.width = g.scaleWidth();
+    skipOnFailure([&] { run.rest = mainwindow::wholeNumber16(g_Post_Rest_Minutes).value() * 60; });
+    skipOnFailure([&] {
+        run.top = graphs::correlationTopDistance(f.Label74[11].caption());
+        if (run.top > 0) {
+            g.setScaleHeight(run.top);
+        }
+    });
+    run.height = g.scaleHeight();
+}
+
+void correlationHomePoint(platform::VSDraw& g) {
+    g.drawLine(0, 0, 0, 0);
+}
+
+void correlationFrame(platform::VSDraw& g, const CorrelationRun& run, double bandPen) {
+    g.setDrawMode(1);
+    g.setPenColor(correlationPalette(g_Graph_Color_14));
+    g.setPenStyle(platform::Drawing::Dash);
+    g.setPenWidth(bandPen);
+    g.setBrushColor(correlationPalette(g_Graph_Color_37));
+    g.setBrushStyle(platform::Drawing::SolidFill);
+    g.drawRectangle(0, run.top - run.upper, run.rest, run.top - run.lower);
+
+    g.setPenWidth(0);
+    g.setPenColor(correlationPalette(g_Graph_Color_24));
+    g.setPenStyle(platform::Drawing::Dash);
+    g.drawLine(run.rest, 0, run.rest, kCorrelationFar);
+    correlationHomePoint(g);
+
+    if (g_Dist_Axis_M == 0) {
+        g_Dist_Axis_M = 30;
+        g_Dist_Axis_Step_No = 3;
+    }
+    g.setDrawMode(1);
+    for (const int y : graphs::correlationGridLines(g_Dist_Axis_M, g.scaleHeight())) {
+        g.setPenWidth(0);
+        g.setPenColor(platform::colour::kGrey);
+        g.setPenStyle(platform::Drawing::Dot);
+        g.drawLine(0, y, kCorrelationFar, y);
+        g.setPenColor(platform::colour::kBlack);
+        g.setPenStyle(platform::Drawing::Solid);
+        g.drawLine(0, y, 0.02 * run.width, y);
+    }
+    correlationHomePoint(g);
+
+    g.setDrawMode(1);
+    g.setPenStyle(platform::Drawing::Dash);
+    g.setPenWidth(0);
+    g.setPenColor(correlationPalette(g_Graph_Color_24));
+    for (const int distance : {run.upper, run.lower}) {
+        const double y = run.top - distance;
+        g.drawLine(20, y, 0, y);
+        g.lineTo(kCorrelationFar, y);
+    }
+    correlationHomePoint(g);
+    g.setAction(platform::Drawing::EndDrawing);
+}
+
+void correlationBlankCells(Form2& f, std::initializer_list<int (*)(int)> columns) {
+    for (int i = 0; i < kCorrelationSlots; ++i) {
+        for (int (*cell)(int) : columns) {
+            skipOnFailure([&] { f.Label25[cell(i)].setCaption(QString()); });
+        }
+    }
+}
+
+void correlationTimeGrid(platform::VSDraw& g, const CorrelationRun& run) {
+    if (g_Dist_Time_Axis_Sec == 0) {
+        g_Dist_Time_Axis_Sec = 30;
+        g_Dist_Time_Axis_Step_No = 3;
+    }
+    for (const int x : graphs::correlationGridLines(g_Dist_Time_Axis_Sec, g.scaleWidth())) {
+        g.setPenWidth(0);
+        g.setPenColor(platform::colour::kGrey);
+        g.setPenStyle(platform::Drawing::Dot);
+        g.drawLine(x, 0, x, kCorrelationFar);
+        g.setPenColor(platform::colour::kBlack);
+        g.setPenStyle(platform::Drawing::Solid);
+        g.drawLine(x, run.height, x, 0.96 * run.height);
+    }
+    correlationHomePoint(g);
+}
+
+// Slot 0 is the shown test, read from the captions its analysis wrote.
+void correlationShownDistances() {
+    skipOnFailure([] {
+        const QString header = Forms::Form2().Label11[4].caption().trimmed();
+        g_Hist_Test_Date[0] = header.mid(6).trimmed();
+    });
+    skipOnFailure([] { g_Hist_Walk_Dist[0] = Forms::Form11().Label17[40].caption().trimmed(); });
+    skipOnFailure([] { g_Hist_Ref_Dist[0] = Forms::Form11().Label17[85].caption().trimmed(); });
+}
+
+void correlationDistances(Form2& f, CorrelationRun& run) {
+    for (int i = 0; i < kCorrelationSlots; ++i) {
+        const auto s = std::size_t(i);
+        skipOnFailure([&] {
+            f.Label25[correlationDateCellIndex(i)].setCaption(
+                graphs::correlationDateCell(g_Hist_Test_Date[s]));
+        });
+        skipOnFailure([&] {
+            f.Label25[correlationDistanceCell(i)].setCaption(g_Hist_Walk_Dist[s].trimmed() +
+                                                             QStringLiteral(" m"));
+        });
+        skipOnFailure([&] {
+            f.Label25[correlationReferenceCell(i)].setCaption(g_Hist_Ref_Dist[s].trimmed() +
+                                                              QStringLiteral(" m"));
+        });
+    }
+    g_Cmp_Max_Distance = 0;
+    for (int i = 0; i < kCorrelationSlots; ++i) {
+        int& d = run.distance[std::size_t(i)];
+        skipOnFailure([&] {
+            d = graphs::correlationCellDistance(f.Label25[correlationDistanceCell(i)].caption());
+        });
+        if (d > g_Cmp_Max_Distance) {
+            g_Cmp_Max_Distance = d;
+        }
+        if (d == 0) {
+            skipOnFailure([&] { f.Label25[correlationDistanceCell(i)].setCaption(QString()); });
+            skipOnFailure([&] { f.Label25[correlationReferenceCell(i)].setCaption(QString()); });
+        }
+    }
+}
+
+// The seconds of a recovery cell; a cell without a time keeps its mark or blanks.
+int correlationRecovery(platform::Label& cell) {
+    const int seconds = graphs::recoverySeconds(cell.caption());
+    if (seconds * 1.1 > g_Cmp_Max_Time) {
+        g_Cmp_Max_Time = graphs::correlationTimeMargin(seconds);
+    }
+    if (seconds != 0) {
+        return seconds;
+    }
+    const graphs::CorrelationMark mark = graphs::correlationMark(cell.caption());
+    if (!mark.keepText) {
+        cell.setCaption(QString());
+    }
+    return mark.seconds;
+}
+
+void correlationRecoveries(Form2& f, CorrelationRun& run) {
+    correlationBlankCells(f, {correlationSpo2Cell, correlationPulseCell});
+    skipOnFailure([&] { g_Hist_Spo2_Recovery[0] = f.Label17[19].caption().trimmed(); });
+    skipOnFailure([&] { g_Hist_Pulse_Recovery[0] = f.Label17[20].caption().trimmed(); });
+    for (int i = 0; i < kCorrelationSlots; ++i) {
+        if (run.distance[std::size_t(i)] == 0) {
+            continue;
+        }
+        skipOnFailure([&] {
+            f.Label25[correlationSpo2Cell(i)].setCaption(g_Hist_Spo2_Recovery[std::size_t(i)]);
+        });
+        skipOnFailure([&] {
+            f.Label25[correlationPulseCell(i)].setCaption(g_Hist_Pulse_Recovery[std::size_t(i)]);
+        });
+    }
+    g_Cmp_Max_Time = 0;
+    for (int i = 0; i < kCorrelationSlots; ++i) {
+        const auto s = std::size_t(i);
+        skipOnFailure(
+            [&] { run.spo2[s] = correlationRecovery(f.Label25[correlationSpo2Cell(i)]); });
+        skipOnFailure(
+            [&] { run.pulse[s] = correlationRecovery(f.Label25[correlationPulseCell(i)]); });
+    }
+}
+
+// Filled circles at the SpO2 recovery, filled squares at the PR recovery, at each distance.
+void correlationMarkers(platform::VSDraw& g, const CorrelationRun& run) {
+    const double h = g.scaleHeight() * 0.02 * 0.95;
+    const double w = g.scaleWidth() * 0.016 * 0.8;
+    g.setBrushStyle(platform::Drawing::SolidFill);
+    for (int t = 0; t < kCorrelationSlots; ++t) {
+        const auto s = std::size_t(t);
+        g.setPenWidth(0);
+        g.setPenColor(correlationPalette(g_Graph_Color_28));
+        g.setPenStyle(platform::Drawing::Solid);
+        g.setBrushColor(t == 9 ? correlationPalette(g_Graph_Color_28) : correlationSlotFill(t));
+        if (run.spo2[s] != 0 && run.distance[s] != 0) {
+            g.drawEllipse(run.spo2[s] - w, run.markerY[s] - h, run.spo2[s] + w, run.markerY[s] + h);
+        }
+    }
+    g.setPenWidth(0);
+    g.setPenColor(correlationPalette(g_Graph_Color_27));
+    for (int t = 0; t < kCorrelationSlots; ++t) {
+        const auto s = std::size_t(t);
+        g.setBrushColor(t == 9 ? correlationPalette(g_Graph_Color_27) : correlationSlotFill(t));
+        if (run.pulse[s] != 0 && run.distance[s] != 0) {
+            g.drawRectangle(run.pulse[s] - w, run.markerY[s] - h, run.pulse[s] + w,
+                            run.markerY[s] + h);
+        }
+    }
+}
+
+}  // namespace
+
+// Recovery time against walking distance for the shown test and up to nine past tests, inside
+// the band of the standard distances and the post-walk rest, with the table beside it.
+void Module1::History_Distance_Graph() {
+    Form2& f = Forms::Form2();
+    Module1::Graph_Colour_Set();
+    correlationSwatches(f);
+    correlationCaptionColours(f);
+    const double bandPen = g_Print_Drawing == 1 ? g_Print_Line_Width : 0;
+
+    platform::VSDraw& g = f.VSDraw6[1];
+    CorrelationRun run;
+    g.setAction(platform::Drawing::BeginDrawing);
+    correlationScale(f, g, run);
+    correlationFrame(g, run, bandPen);
+
+    correlationBlankCells(f,
+                          {correlationSpo2Cell, correlationDistanceCell, correlationDateCellIndex,
+                           correlationReferenceCell, correlationPulseCell});
+    correlationTimeGrid(g, run);
+    correlationShownDistances();
+    correlationDistances(f, run);
+    if (g_Data_File_Invalid != 1) {
+        for (int i = 0; i < kCorrelationSlots; ++i) {
+            const auto s = std::size_t(i);
+            if (run.distance[s] != 0) {
+                run.markerY[s] = run.height - run.distance[s];
+            }
+        }
+    }
+    g.setAction(platform::Drawing::EndDrawing);
+
+    skipOnFailure([&] {
+        f.Label18[24].setCaption(QStringLiteral("歩行後 安静時間 ： ") + g_Post_Rest_Minutes +
+                                 QStringLiteral(" 分"));
+    });
+    correlationRecoveries(f, run);
+    g.setAction(platform::Drawing::EndDrawing);
+    if (g_Data_File_Invalid != 1) {
+        correlationMarkers(g, run);
+    }
+    g.setAction(platform::Drawing::EndDrawing);
+}

@@ -1348,4 +1348,9 @@ public:
     // left, the table of distances and speeds at the right.
     bool makeDistancePage();
     const bool m_Distance_Page_Made = makeDistancePage();
+
+public:
+    // The correlation page: recovery time against walking distance beside its table.
+    bool makeCorrelationPage();
+    const bool m_Correlation_Page_Made = makeCorrelationPage();
 };

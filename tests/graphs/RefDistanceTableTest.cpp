@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "graphs/RefDistanceTable.h"
 
 namespace {
