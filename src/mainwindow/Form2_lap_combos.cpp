@@ -6,6 +6,7 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/Globals.h"
+#include "store/TimeText.h"
 
 namespace {
 
