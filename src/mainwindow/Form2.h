@@ -1330,4 +1330,10 @@ public:
     // distance, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
     platform::ControlArray<platform::VSDraw> VSDraw6;
     platform::ControlArray<platform::Label> Label21;
+
+private:
+    // The recovery-time comparison page: the graph with its ticks and number strip at the left,
+    // the comparison table with its swatches at the right.
+    bool makeRecoveryPage();
+    const bool m_Recovery_Page_Made = makeRecoveryPage();
 };
