@@ -82,4 +82,17 @@ TEST_F(RecoveryPageLayout, TableRightOfTheGraphAndButtonsApart) {
     }
 }
 
+TEST_F(RecoveryPageLayout, CommentPopupCoversTheGraphFrame) {
+    form->Frame8[2].setVisible(false);
+    form->Command17_Click(6);
+    ASSERT_TRUE(form->Frame8[2].visible());
+    const QRect frame = recoveryPageRect(form->Frame45[7], page);
+    const QRect popup = recoveryPageRect(form->Frame8[2], page);
+    EXPECT_EQ(popup.topLeft(), frame.topLeft());
+    EXPECT_EQ(popup.width(), frame.width());
+    EXPECT_LT(popup.bottom(), frame.bottom());
+    form->Command17_Click(6);
+    EXPECT_FALSE(form->Frame8[2].visible());
+}
+
 }  // namespace
