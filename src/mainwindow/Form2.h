@@ -1353,4 +1353,10 @@ public:
     // The correlation page: recovery time against walking distance beside its table.
     bool makeCorrelationPage();
     const bool m_Correlation_Page_Made = makeCorrelationPage();
+
+public:
+    // The recovery-time comparison page: the graph with its ticks and number strip at the left,
+    // the comparison table with its swatches at the right.
+    bool makeRecoveryPage();
+    const bool m_Recovery_Page_Made = makeRecoveryPage();
 };
