@@ -1330,31 +1330,23 @@ public:
     // distance, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
     platform::ControlArray<platform::VSDraw> VSDraw6;
     platform::ControlArray<platform::Label> Label21;
+    // The comparison graphs and the target heart-rate page of the test just opened.
+    void Open_Evaluation_Graphs();
+    // The evaluation graphs a save leaves: the pages redrawn by their own buttons.
+    void Saved_Test_Graphs();
 
 private:
     // The target heart-rate page: the SpO2 area graph beside the pulse-rate graph with their
     // frames, axis and time captions, area results and target-zone table.
     bool makeTargetPage();
     const bool m_Target_Page_Made = makeTargetPage();
-
-public:
-    // The comparison graphs and the target heart-rate page of the test just opened.
-    void Open_Evaluation_Graphs();
-    // The evaluation graphs a save leaves: the pages redrawn by their own buttons.
-    void Saved_Test_Graphs();
-
-public:
     // The walking-distance page: the comparison graph with its axis, strip and captions at the
     // left, the table of distances and speeds at the right.
     bool makeDistancePage();
     const bool m_Distance_Page_Made = makeDistancePage();
-
-public:
     // The correlation page: recovery time against walking distance beside its table.
     bool makeCorrelationPage();
     const bool m_Correlation_Page_Made = makeCorrelationPage();
-
-public:
     // The recovery-time comparison page: the graph with its ticks and number strip at the left,
     // the comparison table with its swatches at the right.
     bool makeRecoveryPage();

@@ -10,6 +10,7 @@
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/TimeText.h"
 
 using shell::skipOnFailure;
 

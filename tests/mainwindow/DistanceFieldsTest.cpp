@@ -9,6 +9,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "platform/Beep.h"
+#include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form3.h"
 #include "store/Globals.h"
@@ -48,6 +49,8 @@ private:
 class DistanceFields : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The launcher is up whenever the main window is: the distance graph reads its store.
+        Forms::Form11();
         g_Loading_Settings = 1;
         form = &Forms::Form2();
         g_Loading_Settings = 0;

@@ -21,7 +21,7 @@ constexpr std::uint32_t kLapBoxesGrey = 0xE0E0E0;
 class LapBoxes : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = &testsupport::loadMainWindow();
+        form = &testsupport::startedMainWindow();
         g_Cmp_Count = 0;
         g_Lap_Cmp_Index = 11;
         for (int i = 0; i <= 29; ++i) {

@@ -11,6 +11,7 @@
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
 #include "platform/VSDraw.h"
+#include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form2.h"
 #include "shell/MS_Form3.h"
@@ -37,6 +38,8 @@ void writeTest(const QString& base, const QString& name, const QString& testDate
 
 // The main window without its start-up work (folders, parameter file, other windows).
 Form2& mainWindow() {
+    // The launcher is up whenever the main window is: the distance graph reads its store.
+    Forms::Form11();
     g_Loading_Settings = 1;
     Form2& f = Forms::Form2();
     g_Loading_Settings = 0;
