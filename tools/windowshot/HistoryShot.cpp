@@ -103,6 +103,14 @@ void historyShotOpen(Form2& main) {
     g_Std_Scale_Pulse_High = 150;
     g_Std_Scale_Pulse_Low = 50;
     // The target heart-rate page's decline bands and recovery markers, as a clinic sets them.
+    // The reference distance by height (with its spread) and the standard band of the
+    // walking-distance pages.
+    g_Show_Ref_Distance = 1;
+    g_Distance_Formula = 1;
+    for (const int i : {0, 2}) {
+        Forms::Form10().Combo3[i].setText(QStringLiteral("700"));
+        Forms::Form10().Combo3[i + 1].setText(QStringLiteral("400"));
+    }
     Forms::Form10().Combo7[0].setText(QStringLiteral("4"));
     Forms::Form10().Combo7[1].setText(QStringLiteral("8"));
     g_Show_Recovery_Markers = 1;
