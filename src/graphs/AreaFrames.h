@@ -7,6 +7,10 @@
 
 class Form2;
 
+namespace platform {
+class Drawing;
+}
+
 namespace graphs {
 
 // The integer value of an axis caption; nothing for a missing label or a caption that is no
@@ -15,6 +19,10 @@ std::optional<int> areaCaptionNumber(const platform::ControlArray<platform::Labe
                                      int index);
 
 struct AreaRun;
+
+// The grid of an area-page graph: at each level of areaGridLevels a grey dotted line across the
+// span and a short black tick at the left edge.
+void drawAreaGrid(platform::Drawing& surface, int span, int step, int slack);
 
 // The frame of the SpO2 area graph: the date caption, the lead-in and recovery bands on both
 // surfaces (each drawing starts here), the vertical scale, the grid and the rest and decline

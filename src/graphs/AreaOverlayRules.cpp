@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "live/LiveGraphScale.h"
+#include "graphs/AreaPhases.h"
 #include "mainwindow/FieldNumbers.h"
 
 namespace graphs {
@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kOverlayRestMark = 355;
 constexpr int kOverlayMaxRestMarkers = 10;
-constexpr int kOverlayDayStep = 86400;
 
 }  // namespace
 
@@ -73,12 +72,7 @@ AreaMarkerPlaces areaMarkerPlaces(const AreaMarkerInput& in) {
         if (k + 1 >= size || (in.spo2[k + 1] == 0 && in.pulse[k + 1] == 0)) {
             break;
         }
-        const int t0 = live::sampleSeconds(in.times[k]);
-        int t1 = live::sampleSeconds(in.times[k + 1]);
-        if (t0 > t1) {
-            t1 += kOverlayDayStep;
-        }
-        x += static_cast<double>(t1 - t0) / in.interval;
+        x += areaClockSteps(in.times[k], in.times[k + 1], in.interval);
     }
     return out;
 }

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "analysis/WalkTestEngine.h"
-#include "live/LiveGraphScale.h"
+#include "graphs/AreaPhases.h"
 #include "mainwindow/FieldNumbers.h"
 
 namespace graphs {
@@ -15,7 +15,6 @@ namespace {
 // The visit count a recovery that reached the reference jumps to: no later visit adds to the
 // recovery area, even when SpO2 falls again.
 constexpr int kAreaRecoveryEnded = 100000;
-constexpr int kAreaDayStep = 86400;
 // A time step of more than this many intervals leaves the sample after it undrawn.
 constexpr double kAreaGapSteps = 3;
 
@@ -115,12 +114,7 @@ AreaPassResult runAreaPass(const AreaPassInput& in) {
             (in.spo2[i + 1] == 0 && in.pulse[i + 1] == 0)) {
             break;
         }
-        const int t1 = live::sampleSeconds(in.times[i]);
-        int t2 = live::sampleSeconds(in.times[i + 1]);
-        if (t1 > t2) {
-            t2 += kAreaDayStep;
-        }
-        const double step = static_cast<double>(t2 - t1) / in.interval;
+        const double step = areaClockSteps(in.times[i], in.times[i + 1], in.interval);
         gap = step > kAreaGapSteps;
         areaX += step;
     }

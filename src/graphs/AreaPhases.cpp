@@ -4,8 +4,15 @@
 
 #include "analysis/WalkTestEngine.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "live/LiveGraphScale.h"
 
 namespace graphs {
+
+namespace {
+
+constexpr int kAreaPhasesDay = 86400;
+
+}  // namespace
 
 AreaPhases areaPhases(const QString& preRestMinutes, const QString& walkMinutes,
                       const QString& postRestMinutes, int interval) {
@@ -25,6 +32,15 @@ void setAreaPhasePositions(const AreaPhases& phases) {
     g_Area_X_Walk_Start = phases.third;
     g_Area_X_Walk_End = phases.third + phases.walk;
     g_Area_X_Recovery_End = phases.third + phases.walk + phases.recovery;
+}
+
+double areaClockSteps(const QString& from, const QString& to, int interval) {
+    const int t0 = live::sampleSeconds(from);
+    int t1 = live::sampleSeconds(to);
+    if (t0 > t1) {
+        t1 += kAreaPhasesDay;
+    }
+    return static_cast<double>(t1 - t0) / interval;
 }
 
 }  // namespace graphs

@@ -21,4 +21,8 @@ AreaPhases areaPhases(const QString& preRestMinutes, const QString& walkMinutes,
 // recovery end.
 void setAreaPhasePositions(const AreaPhases& phases);
 
+// The sampling intervals from one sample's clock time to the next; a step back in the clock is
+// the passage of midnight.
+double areaClockSteps(const QString& from, const QString& to, int interval);
+
 }  // namespace graphs

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "graphs/AreaFrames.h"
-#include "graphs/AreaGrid.h"
 #include "graphs/AreaRun.h"
 #include "graphs/TargetHeartRate.h"
 #include "live/LiveGraphScale.h"
@@ -89,15 +88,7 @@ void areaPulseFrame(Form2& f, AreaRun& run) {
 
     pulse.setPenWidth(0);
     if (top) {
-        for (const int k : areaGridLevels(pulse.scaleHeight(), 10, 10)) {
-            pulse.setPenColor(platform::colour::kGrey);
-            pulse.setPenStyle(platform::Drawing::Dot);
-            pulse.drawLine(0, k, span, k);
-            pulse.setPenColor(platform::colour::kBlack);
-            pulse.setPenStyle(platform::Drawing::Solid);
-            pulse.setPenWidth(0);
-            pulse.drawLine(0, k, 0.02 * span, k);
-        }
+        drawAreaGrid(pulse, span, 10, 10);
         pulse.setPenStyle(platform::Drawing::Solid);
         pulse.setDrawMode(1);
         const int kept = static_cast<int>(std::nearbyint(pulse.penWidth()));

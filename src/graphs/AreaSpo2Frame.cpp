@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "graphs/AreaFrames.h"
-#include "graphs/AreaGrid.h"
 #include "graphs/AreaPhases.h"
 #include "graphs/AreaRun.h"
 #include "graphs/EvalGraphGlobals.h"
@@ -86,15 +85,7 @@ void areaSpo2Frame(Form2& f, AreaRun& run) {
     // Every line takes its height through the top caption; without it only the bands show.
     if (top) {
         const int span = run.Span_Samples;
-        for (const int k : areaGridLevels(spo2.scaleHeight(), 20, 2)) {
-            spo2.setPenColor(platform::colour::kGrey);
-            spo2.setPenStyle(platform::Drawing::Dot);
-            spo2.drawLine(0, k, span, k);
-            spo2.setPenColor(platform::colour::kBlack);
-            spo2.setPenStyle(platform::Drawing::Solid);
-            spo2.setPenWidth(0);
-            spo2.drawLine(0, k, 0.02 * span, k);
-        }
+        drawAreaGrid(spo2, span, 20, 2);
         spo2.setPenStyle(platform::Drawing::Solid);
         spo2.setDrawMode(1);
         spo2FrameLevel(spo2, span, (*top - g_Base_Spo2) * 10, 1);

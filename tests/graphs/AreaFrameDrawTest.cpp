@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "DisplayList.h"
 #include "MainWindowSupport.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_AreaPage.h"
@@ -59,13 +60,7 @@ protected:
     QString caption(int index) const { return form->Label18[index].caption(); }
 
     static std::vector<DrawShape> shapes(const platform::VSDraw& graph, DrawShape::Kind kind) {
-        std::vector<DrawShape> found;
-        for (const DrawShape& shape : graph.displayList()) {
-            if (shape.kind == kind) {
-                found.push_back(shape);
-            }
-        }
-        return found;
+        return testsupport::shapesOf(graph, kind);
     }
     // The lines across the graph, from its left edge to the span.
     static std::vector<DrawShape> levelLines(const platform::VSDraw& graph, double span) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "DisplayList.h"
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/EvalGraphGlobals.h"
@@ -67,13 +68,7 @@ protected:
         g_Hist_Pulse_Recovery[s] = QString::fromUtf8(pulse);
     }
     std::vector<DrawShape> shapes(DrawShape::Kind kind) const {
-        std::vector<DrawShape> found;
-        for (const DrawShape& shape : form->VSDraw6[1].displayList()) {
-            if (shape.kind == kind) {
-                found.push_back(shape);
-            }
-        }
-        return found;
+        return testsupport::shapesOf(form->VSDraw6[1], kind);
     }
     std::vector<DrawShape> lines(int penStyle, std::uint32_t colour) const {
         std::vector<DrawShape> found;

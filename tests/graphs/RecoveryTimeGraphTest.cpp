@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "DisplayList.h"
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/EvalGraphGlobals.h"
@@ -53,13 +54,7 @@ protected:
     }
     const platform::VSDraw& graph() const { return form->VSDraw6[0]; }
     std::vector<DrawShape> shapes(DrawShape::Kind kind) const {
-        std::vector<DrawShape> found;
-        for (const DrawShape& shape : graph().displayList()) {
-            if (shape.kind == kind) {
-                found.push_back(shape);
-            }
-        }
-        return found;
+        return testsupport::shapesOf(graph(), kind);
     }
     // The series' connecting lines: drawn in the circles' or the PR pen.
     std::vector<DrawShape> seriesLines(std::uint32_t pen) const {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "DisplayList.h"
+#include "DistanceGraphSupport.h"
 #include "MainWindowSupport.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_CompareGraphs.h"
@@ -21,32 +23,12 @@ class RefDistanceGraph : public ::testing::Test {
 protected:
     void SetUp() override {
         form = &testsupport::loadMainWindow();
-        g_Print_Mono = 0;
-        g_Data_File_Invalid = 0;
-        g_Walk_Minutes = QStringLiteral("6");
-        g_Ref_Dist_Axis_M = 0;
-        g_Ref_Dist_Axis_Step_No = 0;
-        for (int k = 0; k <= 9; ++k) {
-            form->Label73[2 + k].setCaption(QString::number(100 * k));
-        }
-        for (int i = 1; i <= 10; ++i) {
-            g_Hist_Walk_Dist[i].clear();
-            g_Hist_Ref_Dist[i].clear();
-            g_Hist_Achievement[i].clear();
-            g_Hist_Test_Date[i].clear();
-        }
+        testsupport::shownTestDistanceGraph(*form, QStringLiteral("480"),
+                                            QStringLiteral("600.9±82"), QStringLiteral("79.9"));
         form->Label11[4].setCaption(QStringLiteral("検査日 ： 2024年05月01日"));
-        shown(QStringLiteral("480"), QStringLiteral("600.9±82"), QStringLiteral("79.9"));
         // After the launcher's load, whose parameter loader sets them too.
         g_Std_Distance_Upper = QStringLiteral("700");
         g_Std_Distance_Lower = QStringLiteral("400");
-    }
-
-    static void shown(const QString& walk, const QString& ref, const QString& achievement) {
-        auto& results = Forms::Form11().Label17;
-        results[40].setCaption(walk);
-        results[85].setCaption(ref);
-        results[86].setCaption(achievement);
     }
 
     static void past(int slot, const QString& walk, const QString& ref) {
@@ -57,13 +39,7 @@ protected:
     }
 
     std::vector<DrawShape> shapes(DrawShape::Kind kind) const {
-        std::vector<DrawShape> found;
-        for (const DrawShape& s : form->VSDraw6[2].displayList()) {
-            if (s.kind == kind) {
-                found.push_back(s);
-            }
-        }
-        return found;
+        return testsupport::shapesOf(form->VSDraw6[2], kind);
     }
 
     QString row(int slot) const {
@@ -173,7 +149,7 @@ TEST_F(RefDistanceGraph, AMissingDistanceBreaksTheLine) {
 // In greys slots 5 to 9 repeat the swatches of slots 1 to 4, while slot 9's markers keep its
 // own black; in colour each swatch is its markers' fill.
 TEST_F(RefDistanceGraph, SwatchesInColourAndGreys) {
-    shown(QStringLiteral("---"), QString(), QString());
+    testsupport::shownDistances(QStringLiteral("---"), QString(), QString());
     past(9, "480", "600.9±82");
     g_Print_Mono = 1;
     Module1::History_RefDistance_Graph();

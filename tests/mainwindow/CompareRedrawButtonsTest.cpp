@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DistanceGraphSupport.h"
 #include "MainWindowSupport.h"
 #include "graphs/CompareAxisPick.h"
 #include "graphs/EvalGraphGlobals.h"
@@ -17,22 +18,8 @@ class CompareRedrawButtons : public ::testing::Test {
 protected:
     void SetUp() override {
         form = &testsupport::loadMainWindow();
-        g_Print_Mono = 0;
-        g_Data_File_Invalid = 0;
-        g_Walk_Minutes = QStringLiteral("6");
-        g_Ref_Dist_Axis_M = 0;
-        g_Ref_Dist_Axis_Step_No = 0;
-        for (int k = 0; k <= 9; ++k) {
-            form->Label73[2 + k].setCaption(QString::number(100 * k));
-        }
-        for (int i = 1; i <= 10; ++i) {
-            g_Hist_Walk_Dist[i].clear();
-            g_Hist_Ref_Dist[i].clear();
-        }
-        auto& results = Forms::Form11().Label17;
-        results[40].setCaption(QStringLiteral("480"));
-        results[85].setCaption(QStringLiteral("600.9±82"));
-        results[86].setCaption(QStringLiteral("79.9"));
+        testsupport::shownTestDistanceGraph(*form, QStringLiteral("480"),
+                                            QStringLiteral("600.9±82"), QStringLiteral("79.9"));
     }
 
     Form2* form = nullptr;
