@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/CompareSlots.h"
 #include "graphs/CorrelationValues.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_CompareGraphs.h"
@@ -62,26 +63,9 @@ std::uint32_t correlationPalette(const QString& entry) {
     return live::paletteColour(entry);
 }
 
-// The fill of slot 0..8; slot 9 takes the outline colour of its marker.
-std::uint32_t correlationSlotFill(int slot) {
-    const std::array<const QString*, 9> fills = {
-        nullptr,           &g_Graph_Color_17, &g_Graph_Color_18,
-        &g_Graph_Color_21, &g_Graph_Color_22, &g_Graph_Color_23,
-        &g_Graph_Color_24, &g_Graph_Color_25, &g_Graph_Color_26};
-    return slot == 0 ? platform::colour::kGrey : correlationPalette(*fills[std::size_t(slot)]);
-}
-
-// The swatch of slot 0..9; in monochrome the four greys of slots 1..4 repeat.
-std::uint32_t correlationSwatch(int slot) {
-    if (g_Print_Mono == 1 && slot >= 5) {
-        return correlationSlotFill((slot - 1) % 4 + 1);
-    }
-    return slot == 9 ? correlationPalette(g_Graph_Color_27) : correlationSlotFill(slot);
-}
-
 void correlationSwatches(Form2& f) {
     for (int i = 0; i < kCorrelationSlots; ++i) {
-        const std::uint32_t colour = correlationSwatch(i);
+        const std::uint32_t colour = graphs::compareSlotSwatch(i);
         skipOnFailure([&] { f.Label21[59 - i].setBackColor(colour); });
         if (platform::Label* distanceSwatch = f.Label21.at(30 + i)) {
             distanceSwatch->setBackColor(colour);
@@ -285,7 +269,7 @@ void correlationMarkers(platform::VSDraw& g, const CorrelationRun& run) {
         g.setPenWidth(0);
         g.setPenColor(correlationPalette(g_Graph_Color_28));
         g.setPenStyle(platform::Drawing::Solid);
-        g.setBrushColor(t == 9 ? correlationPalette(g_Graph_Color_28) : correlationSlotFill(t));
+        g.setBrushColor(graphs::compareSlotFill(t, g_Graph_Color_28));
         if (run.spo2[s] != 0 && run.distance[s] != 0) {
             g.drawEllipse(run.spo2[s] - w, run.markerY[s] - h, run.spo2[s] + w, run.markerY[s] + h);
         }
@@ -294,7 +278,7 @@ void correlationMarkers(platform::VSDraw& g, const CorrelationRun& run) {
     g.setPenColor(correlationPalette(g_Graph_Color_27));
     for (int t = 0; t < kCorrelationSlots; ++t) {
         const auto s = std::size_t(t);
-        g.setBrushColor(t == 9 ? correlationPalette(g_Graph_Color_27) : correlationSlotFill(t));
+        g.setBrushColor(graphs::compareSlotFill(t, g_Graph_Color_27));
         if (run.pulse[s] != 0 && run.distance[s] != 0) {
             g.drawRectangle(run.pulse[s] - w, run.markerY[s] - h, run.pulse[s] + w,
                             run.markerY[s] + h);

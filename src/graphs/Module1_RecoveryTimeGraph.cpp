@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/CompareSlots.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/RecoveryText.h"
@@ -32,36 +33,9 @@ std::uint32_t recoveryEntry(const QString& entry) {
     return live::paletteColour(entry);
 }
 
-// The fills of a slot: its table swatch, its SpO2 circle and its PR box. The greys of a
-// monochrome report repeat the first four past tests' swatches from the fifth on, while the
-// markers keep their own.
-struct RecoverySlotColours {
-    std::uint32_t swatch;
-    std::uint32_t circle;
-    std::uint32_t box;
-};
-
-RecoverySlotColours recoverySlotColours(int slot, bool mono) {
-    const std::array<const QString*, 8> pastFills = {
-        &g_Graph_Color_17, &g_Graph_Color_18, &g_Graph_Color_21, &g_Graph_Color_22,
-        &g_Graph_Color_23, &g_Graph_Color_24, &g_Graph_Color_25, &g_Graph_Color_26};
-    if (slot == 0) {
-        return {kRecoveryGraphGrey, kRecoveryGraphGrey, kRecoveryGraphGrey};
-    }
-    if (slot == 9) {
-        return {recoveryEntry(mono ? g_Graph_Color_17 : g_Graph_Color_27),
-                recoveryEntry(g_Graph_Color_28), recoveryEntry(g_Graph_Color_27)};
-    }
-    const std::uint32_t fill = recoveryEntry(*pastFills.at(std::size_t(slot - 1)));
-    const int swatchSlot = mono && slot >= 5 ? slot - 4 : slot;
-    return {recoveryEntry(*pastFills.at(std::size_t(swatchSlot - 1))), fill, fill};
-}
-
 void recoveryColours(Form2& f) {
-    const bool mono = g_Print_Mono == 1;
     for (int i = 0; i < graphs::kRecoverySlots; ++i) {
-        shell::skipOnFailure(
-            [&] { f.Label21[40 + i].setBackColor(recoverySlotColours(i, mono).swatch); });
+        shell::skipOnFailure([&] { f.Label21[40 + i].setBackColor(graphs::compareSlotSwatch(i)); });
     }
     const std::uint32_t captions = recoveryEntry(g_Graph_Color_36);
     for (int i = 2; i <= 11; ++i) {
@@ -150,18 +124,16 @@ enum class RecoveryMark { Circle, Box };
 
 void recoverySeries(platform::VSDraw& graph, const graphs::RecoverySeries& series,
                     RecoveryMark mark, int height) {
-    const bool mono = g_Print_Mono == 1;
     const double half = 0.02 * height;
     for (const graphs::RecoveryPoint& point : graphs::recoveryPoints(series)) {
-        const double x = 20 + 100 * point.slot;
+        const double x = graphs::compareSlotX(point.slot);
         const double y = height - point.seconds;
         graph.setPenWidth(0);
-        const RecoverySlotColours colours = recoverySlotColours(point.slot, mono);
         if (mark == RecoveryMark::Circle) {
             graph.setPenColor(recoveryEntry(g_Graph_Color_28));
-            graph.setBrushColor(colours.circle);
+            graph.setBrushColor(graphs::compareSlotFill(point.slot, g_Graph_Color_28));
         } else {
-            graph.setBrushColor(colours.box);
+            graph.setBrushColor(graphs::compareSlotFill(point.slot, g_Graph_Color_27));
         }
         if (point.startsLine) {
             graph.drawLine(x, y, x, y);
@@ -178,31 +150,9 @@ void recoverySeries(platform::VSDraw& graph, const graphs::RecoverySeries& serie
     }
 }
 
-// The test numbers 1 to 10 under the columns.
-void recoveryStrip(platform::VSDraw& strip) {
-    strip.setFontSize(600);
-    strip.setScaleWidth(1000);
-    strip.clear();
-    double x = 10;
-    for (int k = 1; k <= 10; ++k) {
-        strip.setTextColor(recoveryEntry(g_Graph_Color_36));
-        strip.setTextX(x);
-        strip.setTextY(200);
-        strip.setText(QStringLiteral("%1").arg(k, 2));
-        x += (strip.scaleWidth() - 50) / 9;
-        strip.refresh();
-    }
-}
-
 void recoveryColumnMarks(platform::VSDraw& graph) {
     graph.setAction(platform::Drawing::EndDrawing);
-    graph.setPenWidth(0);
-    const double height = graph.scaleHeight();
-    for (int i = 0; i < graphs::kRecoverySlots; ++i) {
-        const double x = 20 + 100 * i;
-        graph.setPenColor(platform::syscolor::kWindowText);
-        graph.drawLine(x, height, x, height - 0.03 * height);
-    }
+    graphs::drawColumnFeet(graph, graph.scaleHeight());
     graph.setAction(platform::Drawing::EndDrawing);
 }
 
@@ -247,7 +197,7 @@ void Module1::History_Time_Graph() {
         recoverySeries(*graph, values.pulse, RecoveryMark::Box, height);
     }
     if (platform::VSDraw* strip = f.VSDraw7.at(6)) {
-        recoveryStrip(*strip);
+        graphs::drawTestNumbers(*strip, 10);
     }
     recoveryColumnMarks(*graph);
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "graphs/CompareSlots.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/RefDistanceTable.h"
@@ -26,32 +27,8 @@ constexpr double kRefGraphWidth = 940;
 constexpr double kRefGraphLineEnd = 1000;
 constexpr double kRefGraphMarkHalf = 12;
 constexpr double kRefGraphMarkRise = 0.02;
-constexpr double kRefGraphFootRise = 0.03;
 constexpr int kRefGraphDefaultStep = 30;
 constexpr int kRefGraphDefaultStepNo = 3;
-constexpr double kRefStripFont = 600;
-constexpr double kRefStripWidth = 1000;
-constexpr double kRefStripY = 200;
-
-double refGraphX(int slot) {
-    return 20 + 100 * slot;
-}
-
-// The fill of a slot's box and circle; a monochrome swatch repeats slots 1 to 4 from slot 5 on.
-std::uint32_t refGraphFill(int slot) {
-    const std::array<const QString*, kRefDistanceSlots> entries = {
-        nullptr,           &g_Graph_Color_17, &g_Graph_Color_18, &g_Graph_Color_21,
-        &g_Graph_Color_22, &g_Graph_Color_23, &g_Graph_Color_24, &g_Graph_Color_25,
-        &g_Graph_Color_26, &g_Graph_Color_27};
-    return slot == 0 ? kRefGraphGrey : live::paletteColour(*entries[slot]);
-}
-
-std::uint32_t refGraphSwatch(int slot) {
-    if (g_Print_Mono == 1 && slot >= 5) {
-        return refGraphFill((slot - 5) % 4 + 1);
-    }
-    return refGraphFill(slot);
-}
 
 void refGraphStandardLine(platform::VSDraw& graph, double height, const QString& metres) {
     const std::optional<int> value = graphs::refDistanceWhole(store::trimBlanks(metres));
@@ -93,7 +70,7 @@ void refGraphGrid(platform::VSDraw& graph) {
 void refGraphMarkStyle(platform::VSDraw& graph, int slot) {
     graph.setPenWidth(0);
     graph.setBrushStyle(platform::Drawing::SolidFill);
-    graph.setBrushColor(refGraphFill(slot));
+    graph.setBrushColor(graphs::compareSlotFill(slot, g_Graph_Color_27));
 }
 
 // Each box follows the line that reaches it; a slot without a distance breaks the line.
@@ -112,7 +89,7 @@ void refGraphWalkSeries(platform::VSDraw& graph, const graphs::RefDistanceTable&
             newLine = true;
             continue;
         }
-        const double x = refGraphX(i);
+        const double x = graphs::compareSlotX(i);
         const double y = height - metres;
         if (newLine) {
             graph.drawLine(x, y, x, y);
@@ -136,37 +113,17 @@ void refGraphRefSeries(platform::VSDraw& graph, const graphs::RefDistanceTable& 
         if (row.walkM == 0 || row.refM == 0) {
             continue;
         }
-        const double x = refGraphX(i);
+        const double x = graphs::compareSlotX(i);
         const double y = height - row.refM;
         graph.drawLine(x, y - row.rangeM, x, y + row.rangeM);
         graph.drawEllipse(x - kRefGraphMarkHalf, y - rise, x + kRefGraphMarkHalf, y + rise);
     }
 }
 
-void refGraphStrip(platform::VSDraw& strip) {
-    strip.setFontSize(kRefStripFont);
-    strip.setScaleWidth(kRefStripWidth);
-    strip.clear();
-    double x = 0;
-    for (int k = 1; k <= kRefDistanceSlots; ++k) {
-        strip.setTextColor(live::paletteColour(g_Graph_Color_36));
-        strip.setTextX(x);
-        strip.setTextY(kRefStripY);
-        strip.setText((QStringLiteral("    ") + QString::number(k)).right(2));
-        x += (strip.scaleWidth() - 50) / 9;
-        strip.refresh();
-    }
-}
-
 void refGraphFoot(platform::VSDraw& graph, int height) {
     graph.setAction(platform::Drawing::EndDrawing);
     graph.drawLine(0, 0, 0, 0);
-    graph.setPenWidth(0);
-    const double bottom = graph.scaleHeight();
-    for (int i = 0; i < kRefDistanceSlots; ++i) {
-        graph.setPenColor(platform::syscolor::kWindowText);
-        graph.drawLine(refGraphX(i), bottom, refGraphX(i), bottom - kRefGraphFootRise * height);
-    }
+    graphs::drawColumnFeet(graph, height);
     graph.setAction(platform::Drawing::EndDrawing);
 }
 
@@ -203,7 +160,7 @@ void Module1::History_RefDistance_Graph() {
     Module1::Graph_Colour_Set();
     Form2& f = Forms::Form2();
     for (int i = 0; i < kRefDistanceSlots; ++i) {
-        shell::skipOnFailure([&] { f.Label21[30 + i].setBackColor(refGraphSwatch(i)); });
+        shell::skipOnFailure([&] { f.Label21[30 + i].setBackColor(graphs::compareSlotSwatch(i)); });
     }
     const std::uint32_t captions = live::paletteColour(g_Graph_Color_36);
     for (int k = 2; k <= 11; ++k) {
@@ -248,6 +205,6 @@ void Module1::History_RefDistance_Graph() {
     graph.setAction(platform::Drawing::EndDrawing);
     graph.drawLine(0, 0, 0, 0);
     refGraphRefSeries(graph, table, height);
-    shell::skipOnFailure([&] { refGraphStrip(f.VSDraw7[5]); });
+    shell::skipOnFailure([&] { graphs::drawTestNumbers(f.VSDraw7[5], 0); });
     refGraphFoot(graph, height);
 }
