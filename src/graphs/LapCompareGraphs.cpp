@@ -1,0 +1,3 @@
+#include "graphs/LapRun.h"
+
+void graphs::lapCompareGraphs(Form2& /*f*/, LapRun& /*run*/) {}
