@@ -1,6 +1,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "graphs/Module1_CompareGraphs.h"
+#include "graphs/Module1_LapPage.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
@@ -114,8 +115,13 @@ void Form2::Old_Files_Clear() {
     }
     g_Lap_Cmp_Index = 11;
     g_Lap_Ref_Mode = 0;
+    // The lap page picks its axis from a run over the old comparison, then draws the shown test
+    // alone on it.
+    skipOnFailure(Module1::Lap_Speed_Analysis);
+    skipOnFailure(Module1::Lap_Axis_Set);
     // The graphs draw the shown test alone, so the count goes first.
     g_Cmp_Count = 0;
+    skipOnFailure(Module1::Lap_Speed_Analysis);
     skipOnFailure(graphs::runRecoveryTimeComparison);
     skipOnFailure(graphs::runRefDistanceComparison);
     skipOnFailure(graphs::runDistanceCorrelation);

@@ -4,16 +4,15 @@
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
+#include "graphs/Module1_LapPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/EvalAxisSteps.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
-
-// The lap page's redraws after its presses belong to the lap analysis; the presses change the
-// state those redraws read.
 
 namespace {
 
@@ -102,14 +101,17 @@ void Form2::Command17_Click(int Index) {
     switch (Index) {
         case 0:
             g_Lap_Speed_Unit = g_Std_Speed_Unit;
+            shell::skipOnFailure(graphs::runLapPage);
             return;
         case 1:
         case 2:
             Lap_Axis_Press(Index);
+            shell::skipOnFailure(Module1::Lap_Speed_Analysis);
             return;
         case 3:
         case 4:
             Lap_Ref_Press(Index);
+            shell::skipOnFailure(Module1::Lap_Speed_Analysis);
             return;
         case 9:
         case 10:
@@ -136,6 +138,7 @@ void Form2::Command17_Click(int Index) {
             return;
         case 22:
             Lap_Unit_Switch();
+            shell::skipOnFailure(graphs::runLapPage);
             return;
         case 25:
             Lap_Item_Next();

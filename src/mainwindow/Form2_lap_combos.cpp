@@ -1,5 +1,6 @@
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/Module1_CompareGraphs.h"
+#include "graphs/Module1_LapPage.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/LapTimeEntry.h"
@@ -44,7 +45,11 @@ bool Form2::wireLapBoxes() {
 }
 
 // A list choice recomputes the reference distance and its graph, not the correlation graph.
+// The lap page is drawn on the axis of the laps before the change: the picker reads the
+// longest lap of the last run.
 void Form2::Combo13_Click(int) {
+    shell::skipOnFailure(Module1::Lap_Axis_Set);
+    shell::skipOnFailure(Module1::Lap_Speed_Analysis);
     shell::skipOnFailure(Module1::Yosoku_Walk_distance);
     shell::skipOnFailure(graphs::runRefDistanceComparison);
 }
@@ -92,6 +97,8 @@ void Form2::Combo13_KeyDown(int Index, int& KeyCode, int) {
     }
     if (entry.kind == lapentry::LapEntry::Changed) {
         box.setText(entry.text);
+        shell::skipOnFailure(Module1::Lap_Axis_Set);
+        shell::skipOnFailure(Module1::Lap_Speed_Analysis);
         shell::skipOnFailure(graphs::runRefDistanceComparison);
         shell::skipOnFailure(graphs::runDistanceCorrelation);
     }

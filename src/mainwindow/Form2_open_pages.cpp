@@ -1,8 +1,10 @@
 #include <QDate>
 
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/LapGlobals.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
+#include "graphs/Module1_LapPage.h"
 #include "graphs/TrendPlot.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
@@ -63,6 +65,14 @@ void Form2::Open_Pages(bool savedGraph) {
         default:
             break;
     }
+    // Only the first run, while the test is being opened, fills the lap page's average and
+    // standard speeds; the picker then takes the longest lap it found.
+    g_Lap_Calc_On_Open = 1;
+    skipOnFailure(Module1::Lap_Speed_Analysis);
+    g_Lap_Calc_On_Open = 0;
+    skipOnFailure(Module1::Lap_Axis_Set);
+    skipOnFailure(Module1::Lap_Speed_Analysis);
+    // A distance the laps filled in is no change of the opened test.
     g_Saved_Test_Fields.Text9[3] = store::trimBlanks(Text9[3].text());
     Test_Record.Walk_Distance = g_Saved_Test_Fields.Text9[3];
     Open_Evaluation_Graphs();
@@ -77,6 +87,9 @@ void Form2::Open_Evaluation_Graphs() {
     skipOnFailure(graphs::runRefDistanceComparison);
     if (g_Walk_Graph_Made == 1) {
         skipOnFailure(graphs::runDistanceCorrelation);
+    }
+    skipOnFailure(graphs::runLapPage);
+    if (g_Walk_Graph_Made == 1) {
         skipOnFailure(graphs::runRecoveryTimeComparison);
         skipOnFailure(Module1::Area_HR_Scale_Reset);
         skipOnFailure(Module1::Area_Recovery_Calc);

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "graphs/Module1_CompareGraphs.h"
+#include "graphs/Module1_LapPage.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
@@ -286,10 +287,23 @@ void Form2::vsFlexGrid1_Row_Open() {
         }
         skipOnFailure(graphs::runRecoveryTimeComparison);
         skipOnFailure(graphs::runRefDistanceComparison);
+        skipOnFailure(Module1::Lap_Speed_Analysis);
+        skipOnFailure(Module1::Lap_Axis_Set);
         g_Lap_Cmp_Index = 11;
         g_Lap_Ref_Mode = 0;
+        skipOnFailure(Module1::Lap_Speed_Analysis);
         skipOnFailure(graphs::runDistanceCorrelation);
-        Cmp_List_Pressed = 0;
+        // A click on the list while the lap page shows one test at a time moves it on to the
+        // first chosen test.
+        if (Cmp_List_Pressed == 1) {
+            Cmp_List_Pressed = 0;
+            const platform::Label* lapTitle = Label25.at(30);
+            if (lapTitle != nullptr &&
+                store::trimBlanks(lapTitle->caption()).contains(QLatin1Char('/')) &&
+                (g_Lap_Cmp_Index == 0 || g_Lap_Cmp_Index == 11)) {
+                Command17_Click(4);
+            }
+        }
     }
     Label65[5].setCaption(mainwindow::pastSelectionCaption(g_Cmp_Count));
     grid.setEnabled(true);

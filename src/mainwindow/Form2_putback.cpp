@@ -1,9 +1,11 @@
+#include "graphs/Module1_LapPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/PatientFieldRules.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
 using mainwindow::trimBlanks;
@@ -158,6 +160,7 @@ bool Form2::Test_Data_Put_Back() {
     for (int i = 0; i <= 29; ++i) {
         Combo13[i].setText(trimBlanks(saved.Combo13[i]));
     }
+    shell::skipOnFailure(Module1::Lap_Speed_Analysis);
     Label42[1].setCaption(trimBlanks(Test_Record.Walk_Stop_Text));
     for (int i = 6; i <= 28; ++i) {
         Text12[i].setText(trimBlanks(saved.Text12[i]));

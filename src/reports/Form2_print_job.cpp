@@ -5,6 +5,7 @@
 #include "graphs/AxisNumbers.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
+#include "graphs/Module1_LapPage.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -163,8 +164,8 @@ private:
             case Redraw::Area_HR_Graph_Draw:
                 Module1::Area_HR_Graph_Draw();
                 break;
-            // The lap chart comes with the lap page.
             case Redraw::Lap_Speed_Analysis:
+                Module1::Lap_Speed_Analysis();
                 break;
         }
     }

@@ -130,6 +130,8 @@ TEST_F(EvalButtons, RefPressesStepThroughTheComparedTests) {
         {3, 4, {1, 2, 3, 11, 1}, 1},
         {3, 3, {1, 2, 3, 11, 1}, 0},
         {0, 4, {1, 11, 1}, 1},
+        // Nine past tests at most: no slot beyond the ninth is ever marked.
+        {9, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 1}, 1},
     };
     for (const auto& c : cases) {
         g_Cmp_Count = c.cmpCount;
