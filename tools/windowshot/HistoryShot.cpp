@@ -1,6 +1,7 @@
 #include "HistoryShot.h"
 
 #include <QDir>
+#include <array>
 #include <cmath>
 
 #include "ProgramStart.h"
@@ -29,6 +30,8 @@ constexpr int kSavedGraphColumn = 10;
 constexpr int kFileOperations = 5;
 // A 3-6-3 minute test at 1 s with its walk-test window from the first sample.
 constexpr int kHistorySamples = 720;
+constexpr int kHistoryLaps = 12;
+constexpr int kLapPage = 1;
 
 struct HistoryShotTest {
     const char* date;
@@ -77,6 +80,13 @@ void historyShotWrite(const HistoryShotTest& t) {
     r.Walk_Distance = QString::fromUtf8(t.distance);
     r.File_Key = double(t.key);
     r.Sample_Count = kHistorySamples - 1;
+    // Twelve laps of 30 m, slower as the walk goes on and the deeper the drop.
+    r.Lap_Length = QStringLiteral("30");
+    const std::array<QString*, 30> laps = store::lapTimeTexts(r);
+    for (int lap = 0; lap < kHistoryLaps; ++lap) {
+        const int seconds = 24 + t.drop + lap / 3 + (lap % 2);
+        *laps[std::size_t(lap)] = QStringLiteral("00分%1秒").arg(seconds, 2, 10, QLatin1Char('0'));
+    }
     r.Borg_Chest[75] = 21;
     const QString base = store::testBaseName(r.Patient_Name, QString::number(t.key));
     store::writeTestPair(store::sampleFilePath(g_Data_Folder, base), store::encodeSampleFile(rows),
@@ -146,11 +156,15 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
     launcher.SSPanel1_Click(kPageOneToPageTwo);
     Form2& main = Forms::Form2();
     const bool evaluation = page.startsWith(QStringLiteral("eval"));
+    const bool lapAlone = page == QStringLiteral("lap");
     const bool compare = page == QStringLiteral("comparelist") || evaluation;
     bool saved = false;
     windowshot::whenShown(main, [&] {
         historyShotOpen(main);
-        if (compare) {
+        if (lapAlone) {
+            main.SSPanel10_Click(0);
+            main.SSTab2->setTab(kLapPage);
+        } else if (compare) {
             main.SSPanel10_Click(0);
             historyShotCompare(main);
             if (evaluation) {
@@ -163,6 +177,6 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
         }
         saved = windowshot::saveScreen(pngPath);
     });
-    launcher.SSPanel1_Click(compare ? kEvaluationPageItem : kHistoryPageItem);
+    launcher.SSPanel1_Click(compare || lapAlone ? kEvaluationPageItem : kHistoryPageItem);
     return saved;
 }

@@ -13,11 +13,13 @@
 // the previews of walk-test report I and of the patient's report over the analysed recording;
 // "history" the history page with a stored test opened and its search and file frames shown,
 // "comparelist" the past-test page with three earlier tests of the patient compared; "eval0",
-// "eval3", "eval4" and "eval5" the same comparison on evaluation page 0, 3, 4 or 5.
+// "eval1", "eval3", "eval4" and "eval5" the same comparison on evaluation page 0, 1, 3, 4 or 5;
+// "lap" the opened test alone on the lap page.
 // The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
 // form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
-// spanwalk, span, report16, report17, history, comparelist or eval0, eval3, eval4, eval5)
+// spanwalk, span, report16, report17, history, comparelist, lap or eval0, eval1, eval3, eval4,
+// eval5)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
     if (page == QStringLiteral("live")) {
         saved = shootLiveWalk(out, mode);
     } else if (page == QStringLiteral("history") || page == QStringLiteral("comparelist") ||
-               page.startsWith(QStringLiteral("eval"))) {
+               page == QStringLiteral("lap") || page.startsWith(QStringLiteral("eval"))) {
         saved = shootHistoryPage(out, mode, page);
     } else if (page.startsWith(QStringLiteral("compare"))) {
         saved = shootComparePage(out, mode, page);
