@@ -215,6 +215,28 @@ TEST_F(LapOwnGraphs, FastLapsRaiseTheScaleInsteadOfLeavingTheGraph) {
     }
 }
 
+// Both graphs share one picture and both axes stay shown.
+TEST_F(LapOwnGraphs, DualDisplayDrawsBothGraphsOnOnePicture) {
+    g_Lap_Dual_Display = 1;
+    g_Lap_Speed_Unit = 1;
+    graphs::LapRun run = speedAxisRun();
+    run.Lap_Sec = {60, 60};
+    run.Lap_Mmin_List = {50.0, 55.0};
+    run.Lap_Mmin_Max = 55.0;
+    graphs::lapTimeGraph(*form, run);
+    graphs::lapSpeedGraph(*form, run);
+    EXPECT_EQ(shapes(DrawShape::Kind::Rectangle).size(), 2U);
+    EXPECT_EQ(shapes(DrawShape::Kind::RoundedRectangle).size(), 2U);
+    for (const int k : {2, 11, 12, 71, 80, 81}) {
+        EXPECT_TRUE(form->Label18[k].visible()) << k;
+    }
+    EXPECT_TRUE(form->Label25[3].enabled());
+    EXPECT_TRUE(form->Label25[0].enabled());
+    for (const DrawShape& shape : surface().displayList()) {
+        EXPECT_EQ(shape.penWidth, 0);
+    }
+}
+
 TEST_F(LapOwnGraphs, SpeedControlsOffHideTheSpeedAxis) {
     graphs::LapRun run = speedAxisRun();
     graphs::lapSpeedGraph(*form, run);
