@@ -1,9 +1,162 @@
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "graphs/LapPlotRules.h"
 #include "graphs/LapRun.h"
+#include "graphs/LapSpeedScale.h"
+#include "live/LiveGraphScale.h"
+#include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+#include "platform/VSDraw.h"
+#include "shell/Globals.h"
+#include "store/ParamGlobals.h"
 
-void graphs::lapTimeGraph(Form2& /*f*/, LapRun& /*run*/) {}
+namespace {
 
-void graphs::lapTimeControlsOff(Form2& /*f*/) {}
+constexpr double kOwnLapLineLeft = 20;
+constexpr double kOwnLapLineRight = 1420;
+constexpr double kOwnLapTimeHalfWidth = 12;
+constexpr double kOwnLapSpeedHalfWidth = 15;
+constexpr double kOwnLapMarkerRise = 0.02;
+// Radii past the marker's box round it into an oval.
+constexpr double kOwnLapOvalRadius = 500;
+constexpr int kOwnLapTimeTicksFirst = 2;
+constexpr int kOwnLapTimeTicksLast = 12;
+constexpr int kOwnLapSpeedTicksFirst = 71;
+constexpr int kOwnLapSpeedUnit = 81;
 
-void graphs::lapSpeedGraph(Form2& /*f*/, LapRun& /*run*/) {}
+template <class T>
+void ownLapEnable(const platform::ControlArray<T>& controls, int index, bool on) {
+    if (T* control = controls.at(index)) {
+        control->setEnabled(on);
+    }
+}
 
-void graphs::lapSpeedControlsOff(Form2& /*f*/) {}
+void ownLapShowLabels(const Form2& f, int first, int last, bool shown) {
+    for (int k = first; k <= last; ++k) {
+        if (platform::Label* label = f.Label18.at(k)) {
+            label->setVisible(shown);
+        }
+    }
+}
+
+void ownLapCaption(const Form2& f, int index, const QString& caption) {
+    if (platform::Label* label = f.Label18.at(index)) {
+        label->setCaption(caption);
+    }
+}
+
+// Lines come from the point before; a new segment is reached by a move.
+template <class Marker>
+void ownLapLine(platform::VSDraw& graph, const std::vector<graphs::LapPlotPoint>& points,
+                Marker marker) {
+    for (const graphs::LapPlotPoint& p : points) {
+        if (p.joined) {
+            graph.lineTo(p.x, p.y);
+        } else {
+            graph.drawLine(p.x, p.y, p.x, p.y);
+        }
+        marker(p);
+    }
+}
+
+void ownLapTimeControls(Form2& f, bool lapTimesShown) {
+    ownLapEnable(f.Command17, 22, lapTimesShown);
+    ownLapShowLabels(f, kOwnLapTimeTicksFirst, kOwnLapTimeTicksLast, lapTimesShown);
+    ownLapEnable(f.Command17, 1, lapTimesShown);
+    ownLapEnable(f.Command17, 2, lapTimesShown);
+    ownLapEnable(f.Label25, 0, lapTimesShown);
+    ownLapEnable(f.Label25, 82, lapTimesShown);
+    const bool speedsShown = !lapTimesShown || g_Lap_Dual_Display == 1;
+    ownLapEnable(f.Label25, 4, speedsShown);
+    ownLapEnable(f.Label25, 3, speedsShown);
+}
+
+void ownLapSpeedControls(Form2& f, bool shown) {
+    ownLapEnable(f.Command17, 22, shown);
+    ownLapShowLabels(f, kOwnLapSpeedTicksFirst, kOwnLapSpeedUnit, shown);
+}
+
+}  // namespace
+
+void graphs::lapTimeGraph(Form2& f, LapRun& run) {
+    platform::VSDraw* graph = f.VSDraw6.at(3);
+    run.Std_Lap_Sec = lapStandardSeconds(g_Std_Lap_Time);
+    run.Marker_Half_Width = kOwnLapTimeHalfWidth;
+    run.Marker_Half_Height = kOwnLapMarkerRise * run.Lap_Axis_Top;
+    const platform::Label* topTick = f.Label18.at(11);
+    const int axisTop = lapAxisTopSeconds(topTick != nullptr ? topTick->caption() : QString());
+    const LapPlotLine line =
+        lapTimePoints(run.Lap_Sec, run.Lap_New_Segment, run.Lap_Axis_Top, run.Lap_Axis_Zero,
+                      lapWalkSeconds(g_Walk_Minutes), g_Data_File_Invalid == 1);
+    run.Plot_X = line.endX;
+    if (graph != nullptr) {
+        const double standardY = axisTop - run.Std_Lap_Sec;
+        graph->setPenStyle(platform::Drawing::Dash);
+        graph->setPenWidth(0);
+        graph->setPenColor(live::paletteColour(g_Graph_Color_24));
+        graph->drawLine(kOwnLapLineLeft, standardY, kOwnLapLineRight, standardY);
+        graph->drawLine(0, 0, 0, 0);
+        graph->setPenStyle(platform::Drawing::Solid);
+        graph->setPenColor(live::paletteColour(g_Graph_Color_28));
+        graph->setBrushStyle(platform::Drawing::SolidFill);
+        graph->setBrushColor(platform::colour::kBlack);
+        const double halfWidth = run.Marker_Half_Width;
+        const double halfHeight = run.Marker_Half_Height;
+        ownLapLine(*graph, line.points, [&](const LapPlotPoint& p) {
+            graph->drawRectangle(p.x - halfWidth, p.y - halfHeight, p.x + halfWidth,
+                                 p.y + halfHeight);
+        });
+    }
+    ownLapTimeControls(f, true);
+}
+
+void graphs::lapTimeControlsOff(Form2& f) {
+    ownLapTimeControls(f, false);
+}
+
+void graphs::lapSpeedGraph(Form2& f, LapRun& run) {
+    const bool metresPerMinute = g_Lap_Speed_Unit != 0;
+    double& fastest = metresPerMinute ? run.Lap_Mmin_Max : run.Lap_Kmh_Max;
+    const LapSpeedScale scale = lapSpeedScale(fastest, metresPerMinute);
+    fastest = scale.top;
+    ownLapCaption(f, kOwnLapSpeedUnit,
+                  metresPerMinute ? QStringLiteral("分速 (m)") : QStringLiteral("時速 (Km)"));
+    const QStringList captions = lapSpeedCaptions(scale);
+    for (int k = 0; k < captions.size(); ++k) {
+        ownLapCaption(f, kOwnLapSpeedTicksFirst + k, captions[k]);
+    }
+    const double standardHeight = lapStandardSpeedHeight(
+        run.Lap_Axis_Top, metresPerMinute ? g_Std_Speed_Mmin : g_Std_Speed_Kmh, scale.top);
+    run.Marker_Half_Width = kOwnLapSpeedHalfWidth;
+    run.Marker_Half_Height = run.Lap_Axis_Top * kOwnLapMarkerRise;
+    const LapPlotLine line =
+        lapSpeedPoints(metresPerMinute ? run.Lap_Mmin_List : run.Lap_Kmh_List, scale.top,
+                       run.Lap_Sec, run.Lap_New_Segment, run.Lap_Axis_Top, run.Lap_Axis_Zero,
+                       lapWalkSeconds(g_Walk_Minutes), g_Data_File_Invalid == 1);
+    run.Plot_X = line.endX;
+    if (platform::VSDraw* graph = f.VSDraw6.at(3)) {
+        const double standardY = run.Lap_Axis_Top - standardHeight;
+        graph->setPenStyle(platform::Drawing::DashDotDot);
+        graph->setPenWidth(0);
+        graph->setPenColor(live::paletteColour(g_Graph_Color_24));
+        graph->drawLine(kOwnLapLineLeft, standardY, kOwnLapLineLeft, standardY);
+        graph->lineTo(kOwnLapLineRight, standardY);
+        graph->setPenStyle(platform::Drawing::Solid);
+        graph->setBrushStyle(platform::Drawing::NoFill);
+        graph->setBrushColor(platform::colour::kBlack);
+        graph->setPenColor(live::paletteColour(g_Graph_Color_28));
+        const double halfHeight = run.Marker_Half_Height;
+        ownLapLine(*graph, line.points, [&](const LapPlotPoint& p) {
+            graph->drawRoundedRectangle(p.x - kOwnLapSpeedHalfWidth, p.y - halfHeight,
+                                        p.x + kOwnLapSpeedHalfWidth, p.y + halfHeight,
+                                        kOwnLapOvalRadius, kOwnLapOvalRadius);
+        });
+    }
+    ownLapSpeedControls(f, true);
+}
+
+void graphs::lapSpeedControlsOff(Form2& f) {
+    ownLapSpeedControls(f, false);
+}
