@@ -60,6 +60,14 @@ protected:
         setLapLength(100);
     }
 
+    // Later suites of the same process open tests without a comparison.
+    void TearDown() override {
+        g_Cmp_Count = 0;
+        for (auto& slot : g_Lap_Time_Table) {
+            slot.fill(QString());
+        }
+    }
+
     platform::VSDraw& graph() const { return form->VSDraw6[3]; }
 
     void setLapLength(int metres) const {
@@ -128,6 +136,8 @@ TEST_F(LapCompareGraphs, EmptyLapBreaksTheLine) {
         EXPECT_EQ(line.penStyle, 0);
     }
     EXPECT_TRUE(lapCmpNear(lines[2].x1, lap5X));
+    // Lap times: the speed-unit button has nothing to switch.
+    EXPECT_FALSE(form->Command17[22].isEnabled());
 }
 
 struct LapMarkCase {
@@ -215,6 +225,7 @@ TEST_F(LapCompareGraphs, SpeedLinesOnTheWorkedScale) {
     EXPECT_TRUE(lapCmpNear(slot2.x2, 266.33) && lapCmpNear(slot2.y2, 125.4));
     EXPECT_EQ(slot2.brushColor, 18u);
     EXPECT_EQ(slot2.penColor, 0u);
+    EXPECT_TRUE(form->Command17[22].isEnabled());
 }
 
 struct LapFastCase {
