@@ -1,0 +1,81 @@
+#include "graphs/LapCompareRules.h"
+
+#include "live/LiveGraphScale.h"
+#include "mainwindow/FieldNumbers.h"
+#include "platform/Colors.h"
+#include "platform/Dora.h"
+#include "shell/Globals.h"
+#include "store/TimeText.h"
+
+namespace graphs {
+
+std::optional<int> lapTableSeconds(const QString& text) {
+    const QString lap = store::trimBlanks(text);
+    if (lap.isEmpty() || lap == QStringLiteral("00分00秒")) {
+        return std::nullopt;
+    }
+    return platform::dora::Time2Num(QStringLiteral("00:") + lap.mid(0, 2) + QLatin1Char(':') +
+                                    lap.mid(3, 2));
+}
+
+LapSlotRange lapSlotRange(int cmpIndex, int refMode) {
+    if (cmpIndex < 1 || cmpIndex > kLapSlots) {
+        return {};
+    }
+    return {refMode == 1 ? cmpIndex : 1, cmpIndex, cmpIndex};
+}
+
+std::vector<LapPlotStep> lapPlotSteps(const std::array<int, 31>& seconds,
+                                      const std::array<bool, 31>& breaks, int walkSeconds) {
+    std::vector<LapPlotStep> steps;
+    double x = 20;
+    bool fresh = true;
+    for (int lap = 1; lap <= kLapCount; ++lap) {
+        const int sec = seconds.at(lap);
+        if (walkSeconds != 0) {
+            x += sec * 1400.0 / walkSeconds;
+        }
+        fresh = fresh || breaks.at(lap);
+        if (sec == 0) {
+            continue;
+        }
+        steps.push_back({lap, x, fresh});
+        fresh = false;
+    }
+    return steps;
+}
+
+LapSlotPens lapSlotPens(int slot) {
+    static const std::array<const QString*, 11> kFills = {&g_Graph_Color_17,
+                                                          &g_Graph_Color_18,
+                                                          &g_Graph_Color_21,
+                                                          &g_Graph_Color_22,
+                                                          &g_Graph_Color_23,
+                                                          &g_Graph_Color_24,
+                                                          &g_Graph_Color_25,
+                                                          &g_Graph_Color_26,
+                                                          &g_Graph_Color_28,
+                                                          &g_Graph_Color_27,
+                                                          nullptr};
+    if (slot == kLapSlots) {
+        return {platform::colour::kBlack, live::paletteColour(g_Graph_Color_28)};
+    }
+    if (slot < 1 || slot > kLapSlots) {
+        return {};
+    }
+    return {live::paletteColour(*kFills.at(slot - 1)), platform::colour::kBlack};
+}
+
+std::optional<int> lapLengthFromCaption(const QString& caption) {
+    return mainwindow::wholeNumber16(store::trimBlanks(caption).mid(1, 5));
+}
+
+std::optional<double> lapSpeed(int lengthMetres, int seconds, bool metresPerMinute) {
+    if (seconds == 0) {
+        return std::nullopt;
+    }
+    const double mmin = static_cast<double>(lengthMetres) / seconds * 60;
+    return metresPerMinute ? mmin : mmin * 60 / 1000;
+}
+
+}  // namespace graphs
