@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr int kLapTableDivisions = 9;
-constexpr int kLapTableSecondsPerStep = 10;
+constexpr int kLapRulesDivisions = 9;
+constexpr int kLapRulesSecondsPerStep = 10;
 // The lap axis's captions keep their minute digit only below ten minutes.
-constexpr int kLapTableShortCaptionLimit = 600;
+constexpr int kLapRulesShortCaptionLimit = 600;
 
 }  // namespace
 
@@ -49,18 +49,18 @@ std::optional<LapAxisStep> lapAxisStepFor(int longestSeconds) {
     if (longestSeconds < 0) {
         return std::nullopt;
     }
-    const int span = kLapTableDivisions * kLapTableSecondsPerStep;
+    const int span = kLapRulesDivisions * kLapRulesSecondsPerStep;
     const int stepNo = longestSeconds <= span ? 1 : (longestSeconds + span - 1) / span;
     return LapAxisStep{stepNo,
-                       mainwindow::lapAxisSeconds(stepNo, kLapTableSecondsPerStep * stepNo)};
+                       mainwindow::lapAxisSeconds(stepNo, kLapRulesSecondsPerStep * stepNo)};
 }
 
 QStringList lapAxisTickCaptions(int seconds) {
-    if (kLapTableDivisions * seconds < kLapTableShortCaptionLimit) {
+    if (kLapRulesDivisions * seconds < kLapRulesShortCaptionLimit) {
         return mainwindow::lapAxisCaptions(seconds);
     }
     QStringList captions;
-    for (int d = 0; d <= kLapTableDivisions; ++d) {
+    for (int d = 0; d <= kLapRulesDivisions; ++d) {
         const int tick = d * seconds;
         captions << QStringLiteral("%1:%2").arg(tick / 60).arg(tick % 60, 2, 10, QChar(u'0'));
     }
