@@ -4,6 +4,7 @@
 #include "mainwindow/FieldNumbers.h"
 #include "platform/Dora.h"
 #include "store/TestSave.h"
+#include "store/TimeText.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int lapEntrySeconds(const QString& trimmed) {
 }
 
 std::optional<int> lapCaptionLength(const QString& caption) {
-    return mainwindow::wholeNumber16(caption.trimmed().mid(1, 5));
+    return mainwindow::wholeNumber16(store::trimBlanks(caption).mid(1, 5));
 }
 
 bool walkDistanceZeroText(const QString& trimmed) {
