@@ -1,7 +1,209 @@
+#include <cstdint>
+#include <optional>
+
+#include "analysis/AnalysisGlobals.h"
+#include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
+#include "graphs/LapTableRules.h"
+#include "live/LiveGraphScale.h"
+#include "mainwindow/CompareGlobals.h"
+#include "mainwindow/FieldNumbers.h"
+#include "mainwindow/Form2.h"
+#include "platform/Colors.h"
+#include "platform/Dora.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Palette.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
 
-void graphs::lapOpening(Form2& /*f*/, LapRun& /*run*/) {}
+namespace {
 
-void graphs::lapAxisSurface(Form2& /*f*/, LapRun& /*run*/) {}
+constexpr std::uint32_t kLapTableGrey = 0x808080;
+constexpr double kLapTableWidth = 1440;
+constexpr double kLapTableTick = 20;
+constexpr int kLapTableDefaultStep = 30;
+constexpr int kLapTableDefaultStepNo = 3;
+constexpr int kLapTableLaps = 30;
 
-void graphs::lapFirstLoop(Form2& /*f*/, LapRun& /*run*/) {}
+QString lapTableMminHeading() {
+    return QStringLiteral("平均 分速 ：");
+}
+
+QString lapTableKmhHeading() {
+    return QStringLiteral("平均 時速 ：");
+}
+
+// Each line is a zero-length line at its start, which only sets the current point, and a line
+// on from there.
+void lapTableLine(platform::VSDraw& graph, double x1, double y, double x2) {
+    graph.drawLine(x1, y, x1, y);
+    graph.lineTo(x2, y);
+}
+
+void lapTableGrid(platform::VSDraw& graph, graphs::LapRun& run) {
+    run.Grid_Sec = 0;
+    if (g_Lap_Axis_Sec == 0) {
+        g_Lap_Axis_Sec = kLapTableDefaultStep;
+        g_Lap_Axis_Step_No = kLapTableDefaultStepNo;
+    }
+    const int step = g_Lap_Axis_Sec;
+    do {
+        run.Grid_Sec += step;
+        const double y = run.Grid_Sec;
+        graph.setPenColor(kLapTableGrey);
+        graph.setPenStyle(platform::Drawing::Dot);
+        graph.setPenWidth(0);
+        lapTableLine(graph, 0, y, kLapTableWidth);
+        graph.setPenColor(platform::colour::kBlack);
+        graph.setPenStyle(platform::Drawing::Solid);
+        lapTableLine(graph, 0, y, kLapTableTick);
+        lapTableLine(graph, kLapTableWidth - kLapTableTick, y, kLapTableWidth);
+        graph.drawLine(0, 0, 0, 0);
+    } while (step > 0 && graph.scaleHeight() > run.Grid_Sec + step);
+}
+
+// Without a comparison the shown test's laps also give the average lap time and, unless the
+// record holds a walking distance, the distance field.
+void lapTableOwnTotals(Form2& f, graphs::LapRun& run, int i) {
+    run.Lap_Sec_Total += run.Lap_Sec[i];
+    shell::skipOnFailure(
+        [&] { f.Label25[0].setCaption(graphs::averageLapTimeText(run.Lap_Sec_Total, i + 1)); });
+    if (const std::optional<int> length = mainwindow::wholeNumber16(g_Lap_Length)) {
+        run.Lap_Distance = (i + 1) * *length;
+    }
+    if (graphs::walkDistanceZeroText(store::trimBlanks(Test_Record.Walk_Distance))) {
+        Test_Record.Walk_Distance.clear();
+    }
+    const QString stored = store::trimBlanks(Test_Record.Walk_Distance);
+    shell::skipOnFailure([&] {
+        platform::TextBox& distance = f.Text9[3];
+        if (!stored.isEmpty()) {
+            if (store::trimBlanks(distance.text()).isEmpty()) {
+                distance.setText(stored);
+            }
+            return;
+        }
+        if (store::trimBlanks(g_Walk_Remainder).isEmpty()) {
+            run.Walk_Remainder_M = 0;
+        } else if (const std::optional<int> rest = mainwindow::wholeNumber16(g_Walk_Remainder)) {
+            run.Walk_Remainder_M = *rest;
+        }
+        distance.setText(QString::number(run.Walk_Remainder_M + run.Lap_Distance));
+    });
+}
+
+void lapTableCaption(Form2& f, int index, const QString& caption) {
+    shell::skipOnFailure([&] { f.Label76[index].setCaption(caption); });
+}
+
+void lapTableSpeeds(Form2& f, graphs::LapRun& run, int i, int length) {
+    run.Lap_Mmin = static_cast<double>(length) / run.Lap_Sec[i] * 60;
+    run.Lap_Mmin_Sum += run.Lap_Mmin;
+    if (g_Lap_Calc_On_Open == 1) {
+        shell::skipOnFailure([&] {
+            f.Label25[5].setCaption(lapTableMminHeading() +
+                                    mainwindow::fixedText(run.Lap_Mmin_Sum / (i + 1), 1) +
+                                    QStringLiteral("(m)"));
+        });
+    }
+    const QString mmin = mainwindow::fixedText(run.Lap_Mmin, 1);
+    lapTableCaption(f, 30 + i, mmin + QStringLiteral(" m"));
+    run.Lap_Mmin_List[i] = mmin.toDouble();
+    if (run.Lap_Mmin_List[i] > run.Lap_Mmin_Max) {
+        run.Lap_Mmin_Max = run.Lap_Mmin_List[i];
+    }
+
+    run.Lap_Kmh = run.Lap_Mmin * 60 / 1000;
+    run.Lap_Kmh_Sum += run.Lap_Kmh;
+    shell::skipOnFailure([&] {
+        f.Label25[6].setCaption(lapTableKmhHeading() +
+                                mainwindow::fixedText(run.Lap_Kmh_Sum / (i + 1), 2) +
+                                QStringLiteral("(km)"));
+    });
+    const QString kmh = mainwindow::fixedText(run.Lap_Kmh, 2);
+    lapTableCaption(f, 60 + i, kmh + QStringLiteral(" km"));
+    run.Lap_Kmh_List[i] = kmh.toDouble();
+    if (run.Lap_Kmh_List[i] > run.Lap_Kmh_Max) {
+        run.Lap_Kmh_Max = run.Lap_Kmh_List[i];
+    }
+}
+
+}  // namespace
+
+void graphs::lapOpening(Form2& f, LapRun& /*run*/) {
+    shell::skipOnFailure([&] { f.Label25[5].setCaption(lapTableMminHeading()); });
+    shell::skipOnFailure([&] { f.Label25[6].setCaption(lapTableKmhHeading()); });
+    shell::skipOnFailure([&] { f.Label25[0].setCaption(QStringLiteral("平均ラップタイム：")); });
+    Module1::Graph_Colour_Set();
+    const std::uint32_t captions = live::paletteColour(g_Graph_Color_36);
+    for (const int k : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 82}) {
+        shell::skipOnFailure([&] { f.Label18[k].setForeColor(captions); });
+    }
+    shell::skipOnFailure([&] { f.Label25[31].setCaption(f.Label11[4].caption()); });
+}
+
+void graphs::lapAxisSurface(Form2& f, LapRun& run) {
+    platform::VSDraw* graph = f.VSDraw6.at(3);
+    if (graph == nullptr) {
+        return;
+    }
+    graph->setAction(platform::Drawing::BeginDrawing);
+    graph->setPenColor(kLapTableGrey);
+    graph->setPenWidth(0);
+    run.Lap_Axis_Zero = platform::dora::Time2Num(QStringLiteral("00:00:00"));
+    shell::skipOnFailure([&] {
+        if (const std::optional<int> top = lapAxisCaptionSeconds(f.Label18[11].caption())) {
+            graph->setScaleHeight(*top - run.Lap_Axis_Zero);
+        }
+    });
+    run.Lap_Axis_Top = static_cast<int>(graph->scaleHeight());
+    graph->setScaleWidth(kLapTableWidth);
+    lapTableGrid(*graph, run);
+}
+
+void graphs::lapFirstLoop(Form2& f, LapRun& run) {
+    run.Lap_Sec_Total = 0;
+    run.Lap_Kmh_Sum = 0;
+    run.Lap_Mmin_Sum = 0;
+    run.Lap_Kmh_Max = 0;
+    run.Lap_Mmin_Max = 0;
+    g_Lap_Max_Sec = 0;
+    // A lap-length caption that holds no number leaves the length of the lap before.
+    int length = 0;
+    for (int i = 0; i < kLapTableLaps; ++i) {
+        QString entry;
+        shell::skipOnFailure([&] { entry = store::trimBlanks(f.Combo13[i].text()); });
+        if (lapEntryEmpty(entry)) {
+            run.Lap_Sec[i] = 0;
+            continue;
+        }
+        run.Lap_Sec[i] = lapEntrySeconds(entry);
+        if (g_Cmp_Count == 0) {
+            lapTableOwnTotals(f, run, i);
+        }
+        if (run.Lap_Sec[i] > g_Lap_Max_Sec) {
+            g_Lap_Max_Sec = run.Lap_Sec[i];
+        }
+        shell::skipOnFailure(
+            [&] { f.Combo13[i].setBackColor(platform::syscolor::kWindowBackground); });
+        if (g_Lap_Cmp_Index == 0) {
+            g_Own_Lap_Sec[i] = run.Lap_Sec[i];
+        }
+        if (run.Lap_Sec[i] == 0) {
+            run.Lap_Mmin = 0;
+            run.Lap_Kmh = 0;
+            lapTableCaption(f, 30 + i, QString());
+            lapTableCaption(f, 60 + i, QString());
+            run.Lap_New_Segment[i] = 1;
+            continue;
+        }
+        shell::skipOnFailure([&] {
+            if (const std::optional<int> shown = lapCaptionLength(f.Label76[i].caption())) {
+                length = *shown;
+            }
+        });
+        lapTableSpeeds(f, run, i, length);
+    }
+}

@@ -1,9 +1,61 @@
+#include <optional>
+
+#include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
+#include "graphs/LapSectionPick.h"
+#include "graphs/LapTableRules.h"
 #include "graphs/Module1_LapPage.h"
+#include "mainwindow/CompareGlobals.h"
+#include "mainwindow/Form2.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
 
-void Module1::Lap_Speed_Analysis() {}
+// The whole lap page from the lap entries, the lap-length captions and the lap settings; a
+// section that fails leaves what it would have written and the run goes on.
+void Module1::Lap_Speed_Analysis() {
+    Form2& f = Forms::Form2();
+    graphs::LapRun run;
+    shell::skipOnFailure([&] { graphs::lapOpening(f, run); });
+    shell::skipOnFailure([&] { graphs::lapAxisSurface(f, run); });
+    shell::skipOnFailure([&] { graphs::lapFirstLoop(f, run); });
 
-void Module1::Lap_Axis_Set() {}
+    const graphs::LapSectionPick pick =
+        graphs::lapSectionPick(g_Lap_Dual_Display, g_Lap_Display_Mode, g_Cmp_Count);
+    if (pick.timeGraph) {
+        shell::skipOnFailure([&] { graphs::lapTimeGraph(f, run); });
+    } else {
+        shell::skipOnFailure([&] { graphs::lapTimeControlsOff(f); });
+    }
+    if (pick.speedControlsOff) {
+        shell::skipOnFailure([&] { graphs::lapSpeedControlsOff(f); });
+    } else if (pick.speedGraph) {
+        shell::skipOnFailure([&] { graphs::lapSpeedGraph(f, run); });
+    }
+    if (pick.compareGraphs) {
+        shell::skipOnFailure([&] { graphs::lapCompareGraphs(f, run); });
+    }
+
+    shell::skipOnFailure([&] { graphs::lapSecondPass(f, run); });
+    shell::skipOnFailure([&] { graphs::lapTitles(f, run); });
+    shell::skipOnFailure([&] { graphs::lapStandardValues(f, run); });
+}
+
+// The step and tick captions for the longest lap of the last run; the captions are what the
+// next run reads its axis top from.
+void Module1::Lap_Axis_Set() {
+    const std::optional<graphs::LapAxisStep> step = graphs::lapAxisStepFor(g_Lap_Max_Sec);
+    if (!step) {
+        return;
+    }
+    g_Lap_Axis_Step_No = step->stepNo;
+    g_Lap_Axis_Sec = step->seconds;
+    Form2& f = Forms::Form2();
+    const QStringList captions = graphs::lapAxisTickCaptions(g_Lap_Axis_Sec);
+    for (int d = 0; d < captions.size(); ++d) {
+        shell::skipOnFailure([&] { f.Label18[d + 2].setCaption(captions.at(d)); });
+    }
+}
 
 void graphs::runLapPage() {
     Module1::Lap_Speed_Analysis();

@@ -1,0 +1,79 @@
+#include "graphs/LapTableRules.h"
+
+#include "mainwindow/EvalAxisSteps.h"
+#include "mainwindow/FieldNumbers.h"
+#include "platform/Dora.h"
+#include "store/TestSave.h"
+#include "store/TimeText.h"
+
+namespace {
+
+constexpr int kLapRulesDivisions = 9;
+constexpr int kLapRulesSecondsPerStep = 10;
+// The lap axis's captions keep their minute digit only below ten minutes.
+constexpr int kLapRulesShortCaptionLimit = 600;
+
+}  // namespace
+
+namespace graphs {
+
+bool lapEntryEmpty(const QString& trimmed) {
+    return trimmed.isEmpty() || trimmed == QStringLiteral("00分00秒") ||
+           trimmed == QStringLiteral("００分００");
+}
+
+int lapEntrySeconds(const QString& trimmed) {
+    const qint32 seconds = platform::dora::Time2Num(QStringLiteral("00:") + trimmed.mid(0, 2) +
+                                                    u':' + trimmed.mid(3, 2));
+    return seconds > 0 ? seconds : 0;
+}
+
+std::optional<int> lapCaptionLength(const QString& caption) {
+    return mainwindow::wholeNumber16(store::trimBlanks(caption).mid(1, 5));
+}
+
+bool walkDistanceZeroText(const QString& trimmed) {
+    static const QStringList zeros = {
+        QStringLiteral("0"),   QStringLiteral("."),   QStringLiteral(".0"),   QStringLiteral("0."),
+        QStringLiteral("0.0"), QStringLiteral(".00"), QStringLiteral("0.00"), QStringLiteral("00"),
+        QStringLiteral("000"), QStringLiteral("0000")};
+    return zeros.contains(trimmed);
+}
+
+QString averageLapTimeText(int totalSeconds, int position) {
+    const QString clock = platform::dora::Num2Time(
+        store::roundHalfEven(static_cast<double>(totalSeconds) / position));
+    return QStringLiteral("平均ラップタイム：") + clock.mid(3, 2) + u'分' + clock.mid(6, 2) + u'秒';
+}
+
+std::optional<LapAxisStep> lapAxisStepFor(int longestSeconds) {
+    if (longestSeconds < 0) {
+        return std::nullopt;
+    }
+    const int span = kLapRulesDivisions * kLapRulesSecondsPerStep;
+    const int stepNo = longestSeconds <= span ? 1 : (longestSeconds + span - 1) / span;
+    return LapAxisStep{stepNo,
+                       mainwindow::lapAxisSeconds(stepNo, kLapRulesSecondsPerStep * stepNo)};
+}
+
+QStringList lapAxisTickCaptions(int seconds) {
+    if (kLapRulesDivisions * seconds < kLapRulesShortCaptionLimit) {
+        return mainwindow::lapAxisCaptions(seconds);
+    }
+    QStringList captions;
+    for (int d = 0; d <= kLapRulesDivisions; ++d) {
+        const int tick = d * seconds;
+        captions << QStringLiteral("%1:%2").arg(tick / 60).arg(tick % 60, 2, 10, QChar(u'0'));
+    }
+    return captions;
+}
+
+std::optional<int> lapAxisCaptionSeconds(const QString& caption) {
+    const qint32 seconds = platform::dora::Time2Num(caption);
+    if (seconds < 0) {
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+}  // namespace graphs

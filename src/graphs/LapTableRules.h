@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The lap table's reading of its entries and captions, and the lap-time axis that fits the
+// longest lap.
+namespace graphs {
+
+// An entry with no lap: empty, "00分00秒", or the design text "００分００秒" as a 10-byte record
+// field leaves it ("００分００").
+bool lapEntryEmpty(const QString& trimmed);
+
+// The seconds of a "mm分ss秒" entry; a text that reads as no time counts as a zero lap.
+int lapEntrySeconds(const QString& trimmed);
+
+// The lap length a "/  100 m" caption shows; nothing when it holds no 16-bit number.
+std::optional<int> lapCaptionLength(const QString& caption);
+
+// A stored walking distance that says nothing was walked: "0", "0.0", ".00", "000" ...
+bool walkDistanceZeroText(const QString& trimmed);
+
+// "平均ラップタイム：mm分ss秒" of a lap-seconds total over the laps up to a position.
+QString averageLapTimeText(int totalSeconds, int position);
+
+// The lap-time axis: the step number and seconds per division of nine divisions that hold the
+// longest lap. Past 540 s the series goes on by 10 s a step so that no lap is drawn above the
+// graph; nothing for a negative length.
+struct LapAxisStep {
+    int stepNo = 0;
+    int seconds = 0;
+};
+std::optional<LapAxisStep> lapAxisStepFor(int longestSeconds);
+
+// The ten tick captions, minutes and seconds as m:ss, and with all minute digits from ten
+// minutes on.
+QStringList lapAxisTickCaptions(int seconds);
+
+// The axis top a tick caption gives back; nothing for a caption that is no time.
+std::optional<int> lapAxisCaptionSeconds(const QString& caption);
+
+}  // namespace graphs
