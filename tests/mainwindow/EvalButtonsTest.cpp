@@ -58,6 +58,9 @@ protected:
 // The lap, recovery, distance and correlation axes at both ends of their ladders: the beep,
 // the step number held, and the captions the press still writes.
 TEST_F(EvalButtons, ScaleButtonsStopAtTheirEndsWithABeep) {
+    // The lap-time axis buttons work while the lap page shows the lap-time graph.
+    g_Lap_Dual_Display = 0;
+    g_Lap_Display_Mode = 1;
     struct {
         const char* press;
         platform::ControlArray<platform::CommandButton>* buttons;

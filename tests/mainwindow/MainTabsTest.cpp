@@ -78,6 +78,10 @@ Form2& openTest() {
     f.Text2[1].setText("山田 太郎");
     f.Text2[8].setText("65");
     f.Combo13[2].setText("01分00秒");
+    // The stored walking distance beside the laps, as an opening leaves it: a lap run after a
+    // put-back keeps it.
+    ::Test_Record.Walk_Distance = QStringLiteral("300");
+    f.Text9[3].setText(QStringLiteral("300"));
     f.Combo3->setText("2016/01/05");
     f.Text10[26].setText("2");
     f.Check_Set();
