@@ -90,10 +90,13 @@ void graphs::lapSecondPass(Form2& f, LapRun& run) {
         shell::skipOnFailure([&] { f.Text9[3].setText(*r.distanceBox); });
     }
     for (int i = 0; i < 30; ++i) {
-        if (g_Cmp_Count == 0) {
-            shell::skipOnFailure(
-                [&] { f.Combo13[i].setBackColor(platform::syscolor::kWindowBackground); });
-        }
+        // While past tests are compared the entries keep the shown test's laps untouched.
+        shell::skipOnFailure([&] {
+            f.Combo13[i].setLocked(g_Cmp_Count != 0);
+            if (g_Cmp_Count == 0) {
+                f.Combo13[i].setBackColor(platform::syscolor::kWindowBackground);
+            }
+        });
         closingSetCaption(f.Label76, i, r.lengths[std::size_t(i)]);
         closingSetCaption(f.Label76, 30 + i, r.mmin[std::size_t(i)]);
         closingSetCaption(f.Label76, 60 + i, r.kmh[std::size_t(i)]);

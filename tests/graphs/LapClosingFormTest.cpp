@@ -37,6 +37,31 @@ protected:
         g_Lap_Max_Sec = 0;
         Test_Record.Walk_Distance = QStringLiteral("0.0");
     }
+    // Later suites of this program expect the settings as they found them.
+    void TearDown() override {
+        g_Cmp_Count = kept.cmpCount;
+        g_Lap_Cmp_Index = kept.cmpIndex;
+        g_Lap_Display_Mode = kept.displayMode;
+        g_Lap_Dual_Display = kept.dual;
+        g_Lap_Speed_Unit = kept.speedUnit;
+        g_Lap_Length = kept.lapLength;
+        g_Walk_Minutes = kept.walkMinutes;
+        g_Walk_Remainder = kept.walkRemainder;
+        g_Hist_Test_Date = kept.histDates;
+        Test_Record.Walk_Distance = kept.walkDistance;
+    }
+    struct Kept {
+        int cmpCount = g_Cmp_Count;
+        int cmpIndex = g_Lap_Cmp_Index;
+        int displayMode = g_Lap_Display_Mode;
+        int dual = g_Lap_Dual_Display;
+        int speedUnit = g_Lap_Speed_Unit;
+        QString lapLength = g_Lap_Length;
+        QString walkMinutes = g_Walk_Minutes;
+        QString walkRemainder = g_Walk_Remainder;
+        std::array<QString, 31> histDates = g_Hist_Test_Date;
+        QString walkDistance = Test_Record.Walk_Distance;
+    } kept;
     Form2* f = nullptr;
     graphs::LapRun run;
 };
@@ -59,6 +84,7 @@ TEST_F(LapClosingForm, SecondPassWritesTheShownTestsTableAveragesAndDistance) {
     EXPECT_EQ(g_Lap_Max_Sec, 200);
     EXPECT_TRUE(f->Label25[0].isEnabled());
     EXPECT_TRUE(f->Label39->isEnabled());
+    EXPECT_FALSE(f->Combo13[0].locked());
 
     g_Lap_Speed_Unit = 0;
     graphs::lapSecondPass(*f, run);
@@ -74,6 +100,8 @@ TEST_F(LapClosingForm, WithPastTestsTheShownTestsValuesStand) {
     graphs::lapSecondPass(*f, run);
     EXPECT_EQ(g_Lap_Max_Sec, 200);
     EXPECT_EQ(f->Combo13[0].text(), QStringLiteral("03分10秒"));
+    EXPECT_TRUE(f->Combo13[0].locked());
+    EXPECT_TRUE(f->Combo13[29].locked());
     EXPECT_EQ(f->Label25[0].caption(), QStringLiteral("平均ラップタイム：02分10秒"));
     EXPECT_EQ(f->Text9[3].text(), QStringLiteral("300"));
 }
