@@ -1,5 +1,4 @@
 #include <QString>
-#include <tuple>
 #include <utility>
 
 #include "mainwindow/Form2.h"
@@ -8,38 +7,38 @@
 
 namespace {
 
-// The graph frame at the left of the page, above the comment frame; twips.
+// The graph frame at the left of the page, under the two rows of buttons and above the tabs of
+// the lap entries; twips.
 constexpr int kLapFrameLeft = 120;
-constexpr int kLapFrameTop = 480;
-constexpr int kLapFrameWidth = 6840;
-constexpr int kLapFrameHeight = 4260;
+constexpr int kLapFrameTop = 900;
+constexpr int kLapFrameWidth = 7200;
+constexpr int kLapFrameHeight = 4020;
+constexpr int kLapTitleTop = 960;
 constexpr int kLapGraphLeft = 840;
-constexpr int kLapGraphTop = 900;
-constexpr int kLapGraphWidth = 6000;
-constexpr int kLapGraphHeight = 2880;
+constexpr int kLapGraphTop = 1320;
+constexpr int kLapGraphWidth = 6360;
+constexpr int kLapGraphHeight = 2700;
 constexpr int kLapStripHeight = 300;
 constexpr int kLapCaptionHeight = 240;
 constexpr int kLapTickLeft = 180;
 constexpr int kLapTickWidth = 600;
 
-// The lap table at the right, beside the comment frame: two blocks of fifteen laps, each row
-// the lap number, the entry, the lap length and the speeds in m/min and km/h.
+// The lap table at the right: two blocks of fifteen laps, each row the lap number, the lap
+// length and the speeds in m/min and km/h of the entry of that number.
 constexpr int kLapTableLeft = 7440;
-constexpr int kLapBlockPitch = 3840;
+constexpr int kLapBlockPitch = 3780;
 constexpr int kLapHeadTop = 540;
 constexpr int kLapRowTop = 840;
 constexpr int kLapRowPitch = 300;
-constexpr int kLapRowHeight = 270;
 constexpr int kLapRowsPerBlock = 15;
 struct LapColumn {
     int offset;
     int width;
     const char* heading;
 };
-constexpr LapColumn kLapNumberColumn = {0, 300, "No"};
-constexpr LapColumn kLapEntryColumn = {300, 1200, "ラップタイム"};
+constexpr LapColumn kLapNumberColumn = {0, 360, "No"};
 constexpr LapColumn kLapValueColumns[] = {
-    {1560, 720, "距離"}, {2340, 660, "分速"}, {3060, 720, "時速"}};
+    {420, 960, "距離"}, {1440, 960, "分速"}, {2460, 960, "時速"}};
 
 // The averages, standard values and reference dates under the table, two columns a row.
 constexpr int kLapNotesTop = 5460;
@@ -72,23 +71,11 @@ bool Form2::makeLapPage() {
     Frame45[6].setGeometryTwips(kLapFrameLeft, kLapFrameTop, kLapFrameWidth, kLapFrameHeight);
     Frame45[6].lower();
 
-    // The buttons in one row above the graph and the table.
-    Command17[4].setGeometryTwips(3120, 60, 1080, 360);
-    for (const auto& [index, left, width] :
-         {std::tuple{22, 4260, 1380}, std::tuple{25, 7440, 1800}}) {
-        moveInto(Command17[index], page);
-        Command17[index].setGeometryTwips(left, 60, width, 360);
-        Command17[index].setVisible(true);
-    }
-    if (Command17[22].caption().isEmpty()) {
-        Command17[22].setCaption(QStringLiteral("分速 ・ 時速"));
-    }
-
     Label& title = lapPageLabel(Label25, 30, page);
     moveInto(title, page);
     title.setAlignment(Label::AlignCenter);
     title.setCaption(QStringLiteral("ラップタイム推移グラフ"));
-    title.setGeometryTwips(kLapGraphLeft, 540, kLapGraphWidth, kLapCaptionHeight);
+    title.setGeometryTwips(kLapGraphLeft, kLapTitleTop, kLapGraphWidth, kLapCaptionHeight);
 
     auto* graph = new platform::VSDraw(page);
     graph->setGeometryTwips(kLapGraphLeft, kLapGraphTop, kLapGraphWidth, kLapGraphHeight);
@@ -112,8 +99,8 @@ bool Form2::makeLapPage() {
     moveInto(unit, page);
     unit.setCaption(QStringLiteral(" (分)"));
     unit.setAlignment(Label::AlignRight);
-    unit.setGeometryTwips(kLapTickLeft, 540, kLapTickWidth, kLapCaptionHeight);
-    const int under = bottom + kLapStripHeight + 45;
+    unit.setGeometryTwips(kLapTickLeft, kLapTitleTop, kLapTickWidth, kLapCaptionHeight);
+    const int under = bottom + kLapStripHeight + 30;
     Label& walk = lapPageLabel(Label18, 82, page);
     moveInto(walk, page);
     walk.setCaption(QStringLiteral("歩行時間(分)"));
@@ -121,12 +108,12 @@ bool Form2::makeLapPage() {
     walk.setGeometryTwips(kLapGraphLeft, under, kLapGraphWidth, kLapCaptionHeight);
     Label& dateLine = lapPageLabel(Label25, 31, page);
     moveInto(dateLine, page);
-    dateLine.setGeometryTwips(kLapGraphLeft, under + 300, kLapGraphWidth, kLapCaptionHeight);
+    dateLine.setGeometryTwips(kLapGraphLeft, under + 270, kLapGraphWidth, kLapCaptionHeight);
 
     for (int block = 0; block < 2; ++block) {
         const int left = kLapTableLeft + block * kLapBlockPitch;
-        for (const LapColumn& column : {kLapNumberColumn, kLapEntryColumn, kLapValueColumns[0],
-                                        kLapValueColumns[1], kLapValueColumns[2]}) {
+        for (const LapColumn& column :
+             {kLapNumberColumn, kLapValueColumns[0], kLapValueColumns[1], kLapValueColumns[2]}) {
             auto* heading = new Label(page);
             heading->setCaption(QString::fromUtf8(column.heading));
             heading->setAlignment(Label::AlignCenter);
@@ -141,9 +128,6 @@ bool Form2::makeLapPage() {
         number->setCaption(QString::number(i + 1));
         number->setAlignment(Label::AlignRight);
         number->setGeometryTwips(left, top + 15, kLapNumberColumn.width, kLapCaptionHeight);
-        moveInto(Combo13[i], page);
-        Combo13[i].setGeometryTwips(left + kLapEntryColumn.offset, top, kLapEntryColumn.width,
-                                    kLapRowHeight);
         for (int c = 0; c < 3; ++c) {
             Label& value = lapPageLabel(Label76, 30 * c + i, page);
             moveInto(value, page);

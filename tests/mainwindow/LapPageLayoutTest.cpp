@@ -8,6 +8,10 @@
 
 namespace {
 
+bool lapPageHolds(QWidget* page, QWidget& control) {
+    return page->isAncestorOf(&control) && !control.isHidden();
+}
+
 // Everything of the lap page on that page and shown: the graph with its strip and captions
 // inside the graph frame, the lap table beside the frame, the buttons in one row above both.
 TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
@@ -33,10 +37,12 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     EXPECT_LT(form.Label18[2].geometry().right(), graph.left());
     EXPECT_GT(form.Label18[2].geometry().top(), form.Label18[11].geometry().top());
 
-    std::vector<QWidget*> table;
+    // The lap entries stay on their tabs under the graph frame.
     for (int i = 0; i < 30; ++i) {
-        table.push_back(&form.Combo13[i]);
+        EXPECT_TRUE(lapPageHolds(page, form.Combo13[i])) << i;
+        EXPECT_GT(form.Combo13[i].mapTo(page, QPoint(0, 0)).y(), frame.bottom()) << i;
     }
+    std::vector<QWidget*> table;
     for (int i = 0; i < 90; ++i) {
         table.push_back(&form.Label76[i]);
     }
@@ -52,22 +58,24 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     }
     // Rows of one column never run into each other.
     for (int i = 1; i < 15; ++i) {
-        EXPECT_GT(form.Combo13[i].geometry().top(), form.Combo13[i - 1].geometry().bottom());
         EXPECT_GT(form.Label76[60 + i].geometry().top(),
                   form.Label76[60 + i - 1].geometry().bottom());
     }
-    EXPECT_GT(form.Combo13[15].geometry().left(), form.Label76[74].geometry().right());
-    EXPECT_GT(form.Label25[11].geometry().top(), form.Combo13[14].geometry().bottom());
+    EXPECT_GT(form.Label76[15].geometry().left(), form.Label76[74].geometry().right());
+    EXPECT_GT(form.Label25[11].geometry().top(), form.Label76[74].geometry().bottom());
 
-    const std::vector<int> row = {0, 1, 2, 3, 4, 22, 5, 25};
+    // The buttons above the frame, in a row with REF / 個 under REF /ALL.
+    const std::vector<int> row = {0, 1, 2, 3, 25, 22, 5};
     for (std::size_t k = 0; k < row.size(); ++k) {
         const QRect button = form.Command17[row[k]].geometry();
         EXPECT_EQ(form.Command17[row[k]].parentWidget(), page) << row[k];
-        EXPECT_LT(button.bottom(), frame.top()) << row[k];
+        EXPECT_LT(button.bottom(), form.Command17[4].geometry().top()) << row[k];
         if (k > 0) {
             EXPECT_LT(form.Command17[row[k - 1]].geometry().right(), button.left()) << row[k];
         }
     }
+    EXPECT_EQ(form.Command17[4].parentWidget(), page);
+    EXPECT_LT(form.Command17[4].geometry().bottom(), frame.top());
 }
 
 }  // namespace
