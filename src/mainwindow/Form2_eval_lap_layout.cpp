@@ -12,12 +12,12 @@ namespace {
 constexpr int kLapFrameLeft = 120;
 constexpr int kLapFrameTop = 900;
 constexpr int kLapFrameWidth = 7200;
-constexpr int kLapFrameHeight = 4020;
+constexpr int kLapFrameHeight = 3900;
 constexpr int kLapTitleTop = 960;
 constexpr int kLapGraphLeft = 840;
 constexpr int kLapGraphTop = 1320;
 constexpr int kLapGraphWidth = 6360;
-constexpr int kLapGraphHeight = 2700;
+constexpr int kLapGraphHeight = 2580;
 constexpr int kLapStripHeight = 300;
 constexpr int kLapCaptionHeight = 240;
 constexpr int kLapTickLeft = 180;

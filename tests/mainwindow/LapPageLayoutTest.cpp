@@ -41,6 +41,8 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     for (int i = 0; i < 30; ++i) {
         EXPECT_TRUE(lapPageHolds(page, form.Combo13[i])) << i;
         EXPECT_GT(form.Combo13[i].mapTo(page, QPoint(0, 0)).y(), frame.bottom()) << i;
+        EXPECT_LE(form.Combo13[i].geometry().bottom(), form.Combo13[i].parentWidget()->height())
+            << i;
     }
     std::vector<QWidget*> table;
     for (int i = 0; i < 90; ++i) {
