@@ -1351,4 +1351,14 @@ private:
     // the comparison table with its swatches at the right.
     bool makeRecoveryPage();
     const bool m_Recovery_Page_Made = makeRecoveryPage();
+
+public:
+    // The lap page: the lap graph with its axis captions and minute strip at the left, the lap
+    // table with the averages, standard values and reference dates at the right.
+    platform::Label* Label36 = new platform::Label(SSTab2->page(1));
+    platform::Label* Label39 = new platform::Label(SSTab2->page(1));
+
+private:
+    bool makeLapPage();
+    const bool m_Lap_Page_Made = makeLapPage();
 };

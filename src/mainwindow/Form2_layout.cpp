@@ -245,18 +245,14 @@ void Form2::layoutDateFrame() {
 // Captions the parameter loader fills for evaluation pages whose contents are laid out with
 // those pages; until then they stay out of sight instead of piling up at the window's corner.
 void Form2::layoutUnbuiltPages() {
-    std::vector<QWidget*> held = {&Label25[1],    &Label25[2], &Label25[82], &Label46[7],
-                                  &Label46[14],   Label55,     &Label59[4],  &SSPanel15[21],
-                                  &SSPanel15[49], &Label15[0], &Label15[1],  &Label15[3],
-                                  Label14,        Label27,     &Label46[19]};
-    for (const auto& [index, label] : Label76) {
-        held.push_back(label);
-    }
+    std::vector<QWidget*> held = {&Label25[1], &Label25[2], &Label46[7],    &Label46[14],
+                                  Label55,     &Label59[4], &SSPanel15[21], &SSPanel15[49],
+                                  &Label15[0], &Label15[1], &Label15[3],    Label14,
+                                  Label27,     &Label46[19]};
     for (const auto& [index, label] : Label11) {
         held.push_back(label);
     }
     for (QWidget* control : held) {
         control->setVisible(false);
     }
-    Frame45[6].setGeometryTwips(120, 600, 7260, 4300);
 }

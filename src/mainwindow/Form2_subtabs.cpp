@@ -170,7 +170,8 @@ void Form2::layoutSubTabs() {
         SSTab3->setTabCaption(i, QString::fromUtf8(captions[i]));
     }
 
-    SSTab5->setGeometryTwips(120, 5000, 7200, 3200);
+    // Under the lap graph's frame, tall enough for the fifth row of boxes under the tab row.
+    SSTab5->setGeometryTwips(120, 4860, 7200, 3900);
     SSTab5->setTabs(2);
     SSTab5->setTabsPerRow(2);
     SSTab5->setTabCaption(0, QStringLiteral("ラップ 1 ～ 15"));

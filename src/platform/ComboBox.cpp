@@ -35,6 +35,7 @@ void ComboBox::setStyle(int style) {
     const QSignalBlocker blocker(this);
     setEditable(m_style == DropDownCombo);
     if (QLineEdit* edit = lineEdit()) {
+        edit->setReadOnly(m_locked);
         edit->setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
         // Leaving a typed text that equals an entry would choose that entry and raise Click as
@@ -167,9 +168,18 @@ void ComboBox::userTyped() {
     emit Change();
 }
 
+void ComboBox::setLocked(bool on) {
+    m_locked = on;
+    if (QLineEdit* edit = lineEdit()) {
+        edit->setReadOnly(on);
+    }
+}
+
 void ComboBox::showPopup() {
     emit DropDown();
-    QComboBox::showPopup();
+    if (!m_locked) {
+        QComboBox::showPopup();
+    }
 }
 
 // Enter takes no action of the combo's own: it neither chooses an entry nor adds one.
@@ -178,7 +188,7 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
         this, event, [this](int& code, int shift) { emit KeyDown(code, shift); },
         [this](int& ascii) { emit KeyPress(ascii); },
         [this](QKeyEvent* key) {
-            if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
+            if (!m_locked && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
                 QComboBox::keyPressEvent(key);
             }
         });
@@ -191,6 +201,10 @@ void ComboBox::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (m_locked) {
+        event->ignore();
+        return;
+    }
     if (event->commitString().isEmpty()) {
         QComboBox::inputMethodEvent(event);
         return;
@@ -225,7 +239,7 @@ void ComboBox::focusOutEvent(QFocusEvent* event) {
 // The wheel goes to the control that has the focus; a combo the pointer merely passes over
 // keeps its choice.
 void ComboBox::wheelEvent(QWheelEvent* event) {
-    if (!hasFocus()) {
+    if (!hasFocus() || m_locked) {
         event->ignore();
         return;
     }

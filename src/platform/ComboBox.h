@@ -40,6 +40,9 @@ public:
     // A drop-down list takes only the text of one of its entries and chooses that entry; for
     // any other text it returns false and keeps its choice.
     bool setText(const QString& text);
+    // A locked combo shows its text and raises its events but takes no choice or edit.
+    bool locked() const { return m_locked; }
+    void setLocked(bool on);
 
 signals:
     void Click();
@@ -73,6 +76,7 @@ private:
     int m_style = DropDownCombo;
     // The typed text of a drop-down combo is chosen from no entry.
     bool m_typed = false;
+    bool m_locked = false;
 };
 
 }  // namespace platform

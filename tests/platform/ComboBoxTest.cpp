@@ -270,3 +270,29 @@ TEST_F(ComboBoxTest, FocusEventsOfAnEditableCombo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A locked combo still raises its key events but neither its text nor its choice changes, and
+// its list does not open; unlocked it takes them again.
+TEST_F(ComboBoxTest, LockedComboTakesNoTypingArrowOrList) {
+    showWindow();
+    ComboBox* combo = makeCombo(ComboBox::DropDownCombo);
+    combo->setListIndex(0);
+    combo->setLocked(true);
+    log.clear();
+    typeInto(combo, "x");
+    pressKey(combo, Qt::Key_Down);
+    static_cast<QComboBox*>(combo)->showPopup();
+    EXPECT_EQ(combo->text(), "Grade 1");
+    EXPECT_EQ(combo->listIndex(), 0);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_NE(log.str().find("Press 120"), std::string::npos) << log.str();
+    EXPECT_EQ(log.str().find("Change"), std::string::npos) << log.str();
+
+    combo->setLocked(false);
+    pressKey(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->listIndex(), 1);
+}
+
+}  // namespace

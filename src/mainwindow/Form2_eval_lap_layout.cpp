@@ -1,0 +1,163 @@
+#include <QString>
+#include <utility>
+
+#include "mainwindow/Form2.h"
+#include "platform/Label.h"
+#include "platform/VSDraw.h"
+
+namespace {
+
+// The graph frame at the left of the page, under the two rows of buttons and above the tabs of
+// the lap entries; twips.
+constexpr int kLapFrameLeft = 120;
+constexpr int kLapFrameTop = 900;
+constexpr int kLapFrameWidth = 7200;
+constexpr int kLapFrameHeight = 3900;
+constexpr int kLapTitleTop = 960;
+constexpr int kLapGraphLeft = 840;
+constexpr int kLapGraphTop = 1320;
+constexpr int kLapGraphWidth = 6360;
+constexpr int kLapGraphHeight = 2580;
+constexpr int kLapStripHeight = 300;
+constexpr int kLapCaptionHeight = 240;
+constexpr int kLapTickLeft = 180;
+constexpr int kLapTickWidth = 600;
+
+// The lap table at the right: two blocks of fifteen laps, each row the lap number, the lap
+// length and the speeds in m/min and km/h of the entry of that number.
+constexpr int kLapTableLeft = 7440;
+constexpr int kLapBlockPitch = 3780;
+constexpr int kLapHeadTop = 540;
+constexpr int kLapRowTop = 840;
+constexpr int kLapRowPitch = 300;
+constexpr int kLapRowsPerBlock = 15;
+struct LapColumn {
+    int offset;
+    int width;
+    const char* heading;
+};
+constexpr LapColumn kLapNumberColumn = {0, 360, "No"};
+constexpr LapColumn kLapValueColumns[] = {
+    {420, 960, "距離"}, {1440, 960, "分速"}, {2460, 960, "時速"}};
+
+// The averages, standard values and reference dates under the table, two columns a row.
+constexpr int kLapNotesTop = 5460;
+constexpr int kLapNotesPitch = 300;
+constexpr int kLapNotesWidth = 3780;
+struct LapNote {
+    int index;  // of Label25; -1 Label39
+    int row;
+    int column;
+};
+constexpr LapNote kLapNotes[] = {{11, 0, 0}, {82, 0, 1}, {10, 1, 0}, {3, 1, 1},  {-1, 2, 0},
+                                 {29, 2, 1}, {0, 3, 0},  {4, 3, 1},  {12, 4, 0}, {13, 5, 0},
+                                 {7, 6, 0},  {8, 6, 1},  {9, 7, 0}};
+constexpr int kLapRefLabelWidth = 900;
+
+platform::Label& lapPageLabel(platform::ControlArray<platform::Label>& labels, int index,
+                              QWidget* page) {
+    if (!labels.contains(index)) {
+        labels.add(index, new platform::Label(page));
+    }
+    return labels[index];
+}
+
+}  // namespace
+
+bool Form2::makeLapPage() {
+    QWidget* page = SSTab2->page(1);
+    using platform::Label;
+
+    Frame45[6].setGeometryTwips(kLapFrameLeft, kLapFrameTop, kLapFrameWidth, kLapFrameHeight);
+    Frame45[6].lower();
+
+    Label& title = lapPageLabel(Label25, 30, page);
+    moveInto(title, page);
+    title.setAlignment(Label::AlignCenter);
+    title.setCaption(QStringLiteral("ラップタイム推移グラフ"));
+    title.setGeometryTwips(kLapGraphLeft, kLapTitleTop, kLapGraphWidth, kLapCaptionHeight);
+
+    auto* graph = new platform::VSDraw(page);
+    graph->setGeometryTwips(kLapGraphLeft, kLapGraphTop, kLapGraphWidth, kLapGraphHeight);
+    graph->setBorderStyle(platform::VSDraw::FixedSingle);
+    VSDraw6.add(3, graph);
+    const int bottom = kLapGraphTop + kLapGraphHeight;
+    moveInto(VSDraw7[2], page);
+    VSDraw7[2].setGeometryTwips(kLapGraphLeft, bottom + 15, kLapGraphWidth, kLapStripHeight);
+    VSDraw7[2].setVisible(true);
+
+    // Tick d + 2 stands level with d ninths of the graph's height, counted from the bottom.
+    for (int d = 0; d <= 9; ++d) {
+        Label& tick = lapPageLabel(Label18, 2 + d, page);
+        moveInto(tick, page);
+        tick.setAlignment(Label::AlignRight);
+        tick.setGeometryTwips(kLapTickLeft,
+                              bottom - d * kLapGraphHeight / 9 - kLapCaptionHeight / 2,
+                              kLapTickWidth, kLapCaptionHeight);
+    }
+    Label& unit = lapPageLabel(Label18, 12, page);
+    moveInto(unit, page);
+    unit.setCaption(QStringLiteral(" (分)"));
+    unit.setAlignment(Label::AlignRight);
+    unit.setGeometryTwips(kLapTickLeft, kLapTitleTop, kLapTickWidth, kLapCaptionHeight);
+    const int under = bottom + kLapStripHeight + 30;
+    Label& walk = lapPageLabel(Label18, 82, page);
+    moveInto(walk, page);
+    walk.setCaption(QStringLiteral("歩行時間(分)"));
+    walk.setAlignment(Label::AlignCenter);
+    walk.setGeometryTwips(kLapGraphLeft, under, kLapGraphWidth, kLapCaptionHeight);
+    Label& dateLine = lapPageLabel(Label25, 31, page);
+    moveInto(dateLine, page);
+    dateLine.setGeometryTwips(kLapGraphLeft, under + 270, kLapGraphWidth, kLapCaptionHeight);
+
+    for (int block = 0; block < 2; ++block) {
+        const int left = kLapTableLeft + block * kLapBlockPitch;
+        for (const LapColumn& column :
+             {kLapNumberColumn, kLapValueColumns[0], kLapValueColumns[1], kLapValueColumns[2]}) {
+            auto* heading = new Label(page);
+            heading->setCaption(QString::fromUtf8(column.heading));
+            heading->setAlignment(Label::AlignCenter);
+            heading->setGeometryTwips(left + column.offset, kLapHeadTop, column.width,
+                                      kLapCaptionHeight);
+        }
+    }
+    for (int i = 0; i < 30; ++i) {
+        const int left = kLapTableLeft + (i / kLapRowsPerBlock) * kLapBlockPitch;
+        const int top = kLapRowTop + (i % kLapRowsPerBlock) * kLapRowPitch;
+        auto* number = new Label(page);
+        number->setCaption(QString::number(i + 1));
+        number->setAlignment(Label::AlignRight);
+        number->setGeometryTwips(left, top + 15, kLapNumberColumn.width, kLapCaptionHeight);
+        for (int c = 0; c < 3; ++c) {
+            Label& value = lapPageLabel(Label76, 30 * c + i, page);
+            moveInto(value, page);
+            value.setAlignment(Label::AlignRight);
+            value.setGeometryTwips(left + kLapValueColumns[c].offset, top + 15,
+                                   kLapValueColumns[c].width, kLapCaptionHeight);
+            value.setVisible(true);
+        }
+    }
+
+    for (const auto& [index, row, column] : kLapNotes) {
+        Label& note = index < 0 ? *Label39 : lapPageLabel(Label25, index, page);
+        moveInto(note, page);
+        const int top = kLapNotesTop + row * kLapNotesPitch;
+        const int left = kLapTableLeft + column * kLapBlockPitch;
+        note.setGeometryTwips(left, top, kLapNotesWidth, kLapCaptionHeight);
+        note.setVisible(true);
+    }
+    // The compared test's number and the dates follow their headings on the same rows.
+    for (const auto& [heading, date] : {std::pair{12, 18}, std::pair{13, 17}}) {
+        Label25[heading].setWidthTwips(kLapRefLabelWidth);
+        Label& line = lapPageLabel(Label25, date, page);
+        moveInto(line, page);
+        line.setGeometryTwips(kLapTableLeft + kLapRefLabelWidth, Label25[heading].topTwips(),
+                              2 * kLapBlockPitch - kLapRefLabelWidth, kLapCaptionHeight);
+    }
+    // Working captions the averages are taken from; the page shows their results elsewhere.
+    for (const int index : {5, 6}) {
+        lapPageLabel(Label25, index, page).setVisible(false);
+    }
+    Label36->setVisible(false);
+    return true;
+}
