@@ -117,11 +117,13 @@ void lapTableSpeeds(Form2& f, graphs::LapRun& run, int i, int length) {
 
     run.Lap_Kmh = run.Lap_Mmin * 60 / 1000;
     run.Lap_Kmh_Sum += run.Lap_Kmh;
-    shell::skipOnFailure([&] {
-        f.Label25[6].setCaption(lapTableKmhHeading() +
-                                mainwindow::fixedText(run.Lap_Kmh_Sum / (i + 1), 2) +
-                                QStringLiteral("(km)"));
-    });
+    const QString kmhAverage = lapTableKmhHeading() +
+                               mainwindow::fixedText(run.Lap_Kmh_Sum / (i + 1), 2) +
+                               QStringLiteral("(km)");
+    shell::skipOnFailure([&] { f.Label25[6].setCaption(kmhAverage); });
+    if (g_Lap_Calc_On_Open == 1) {
+        f.Label36->setCaption(kmhAverage);
+    }
     const QString kmh = mainwindow::fixedText(run.Lap_Kmh, 2);
     lapTableCaption(f, 60 + i, kmh + QStringLiteral(" km"));
     run.Lap_Kmh_List[i] = kmh.toDouble();
@@ -133,6 +135,7 @@ void lapTableSpeeds(Form2& f, graphs::LapRun& run, int i, int length) {
 }  // namespace
 
 void graphs::lapOpening(Form2& f, LapRun& /*run*/) {
+    f.Label39->setCaption(QString());
     shell::skipOnFailure([&] { f.Label25[5].setCaption(lapTableMminHeading()); });
     shell::skipOnFailure([&] { f.Label25[6].setCaption(lapTableKmhHeading()); });
     shell::skipOnFailure([&] { f.Label25[0].setCaption(QStringLiteral("平均ラップタイム：")); });
@@ -186,8 +189,10 @@ void graphs::lapFirstLoop(Form2& f, LapRun& run) {
         if (run.Lap_Sec[i] > g_Lap_Max_Sec) {
             g_Lap_Max_Sec = run.Lap_Sec[i];
         }
-        shell::skipOnFailure(
-            [&] { f.Combo13[i].setBackColor(platform::syscolor::kWindowBackground); });
+        shell::skipOnFailure([&] {
+            f.Combo13[i].setLocked(false);
+            f.Combo13[i].setBackColor(platform::syscolor::kWindowBackground);
+        });
         if (g_Lap_Cmp_Index == 0) {
             g_Own_Lap_Sec[i] = run.Lap_Sec[i];
         }

@@ -89,17 +89,19 @@ void Form2::Combo13_KeyDown(int Index, int& KeyCode, int) {
         box.setText(Index == Lap_Focus_Index ? Lap_Focus_Text : QString());
         return;
     }
-    if (const std::optional<int> next = lapentry::nextLapBox(Index)) {
-        if (Index == kLapBoxPageBreak) {
-            SSTab5->setTab(1);
-        }
-        Combo13[*next].setFocus();
-    }
+    // The lap page is redrawn before the next box takes the focus, so the redraw's entry colours
+    // leave that box its focus colour.
     if (entry.kind == lapentry::LapEntry::Changed) {
         box.setText(entry.text);
         shell::skipOnFailure(Module1::Lap_Axis_Set);
         shell::skipOnFailure(Module1::Lap_Speed_Analysis);
         shell::skipOnFailure(graphs::runRefDistanceComparison);
         shell::skipOnFailure(graphs::runDistanceCorrelation);
+    }
+    if (const std::optional<int> next = lapentry::nextLapBox(Index)) {
+        if (Index == kLapBoxPageBreak) {
+            SSTab5->setTab(1);
+        }
+        Combo13[*next].setFocus();
     }
 }

@@ -136,6 +136,9 @@ TEST_F(EvalButtons, RefPressesStepThroughTheComparedTests) {
         // Nine past tests at most: no slot beyond the ninth is ever marked.
         {9, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 1}, 1},
     };
+    // On the lap-time display the page keeps "no test marked" (11) as the buttons set it.
+    g_Lap_Dual_Display = 0;
+    g_Lap_Display_Mode = 1;
     for (const auto& c : cases) {
         g_Cmp_Count = c.cmpCount;
         g_Lap_Cmp_Index = 11;
@@ -162,15 +165,19 @@ TEST_F(EvalButtons, ItemButtonCyclesAndMovesTheComparedTest) {
     }
 }
 
+// Without a compared test the redraw after the switch shows the average in the new unit.
 TEST_F(EvalButtons, SpeedUnitAndAutoReturnToTheSetting) {
+    g_Cmp_Count = 0;
     g_Std_Speed_Unit = 0;
     g_Lap_Speed_Unit = 0;
     press(form->Command17, 22);
     EXPECT_EQ(g_Lap_Speed_Unit, 1);
-    EXPECT_EQ(form->Label25[10].caption(), "選択分速");
+    EXPECT_TRUE(form->Label25[10].caption().startsWith("平均 分速"))
+        << form->Label25[10].caption().toStdString();
     press(form->Command17, 22);
     EXPECT_EQ(g_Lap_Speed_Unit, 0);
-    EXPECT_EQ(form->Label25[10].caption(), "選択時速");
+    EXPECT_TRUE(form->Label25[10].caption().startsWith("平均 時速"))
+        << form->Label25[10].caption().toStdString();
     press(form->Command17, 22);
     press(form->Command17, 0);
     EXPECT_EQ(g_Lap_Speed_Unit, 0);

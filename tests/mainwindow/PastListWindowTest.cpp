@@ -271,40 +271,27 @@ TEST(PastListWindow, MultipleModeTakesUpToNineAndRefusesTheTenth) {
     EXPECT_EQ(g_Cmp_Count, 8);
 }
 
-// While the lap page shows one test at a time (its title counts "n / m"), a click on the list
-// moves it on to the first chosen test as "REF / 個" does; otherwise it shows the own test.
-TEST(PastListWindow, AClickOnTheListMovesAOneByOneLapPageToTheFirstChosenTest) {
-    struct {
-        const char* title;
-        int shown;
-        int mode;
-    } const cases[] = {
-        {"ラップタイム推移グラフ ( 2 / 4 )", 1, 1},
-        {"ラップタイム推移グラフ", 11, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.title);
-        Form2& f = pastListShownTest();
-        pastListWrite(pastListOn("2020/03/10"));
-        pastListWrite(pastListOn("2020/02/10"));
-        f.vsFlexGrid1->setVisible(false);
-        f.Label65_Click(0);
-        f.Command9_Click(1);
-        // The lap page's title, until the page layout makes it.
-        if (f.Label25.at(30) == nullptr) {
-            f.Label25.add(30, new platform::Label(f.SSTab2->page(1)));
-        }
-        f.Label25[30].setCaption(QString::fromUtf8(c.title));
-        g_Lap_Ref_Mode = 0;
+// With past tests chosen the lap page's title counts "n / m", so a click on the list moves the
+// page on to the first chosen test as "REF / 個" does.
+TEST(PastListWindow, AClickOnTheListMovesTheLapPageToTheFirstChosenTest) {
+    Form2& f = pastListShownTest();
+    g_Lap_Dual_Display = 0;
+    g_Lap_Display_Mode = 1;
+    pastListWrite(pastListOn("2020/03/10"));
+    pastListWrite(pastListOn("2020/02/10"));
+    f.vsFlexGrid1->setVisible(false);
+    f.Label65_Click(0);
+    f.Command9_Click(1);
+    g_Lap_Ref_Mode = 0;
 
-        pastListPress(f, 1);
-        pastListPress(f, 2);
+    pastListPress(f, 1);
+    pastListPress(f, 2);
 
-        ASSERT_EQ(g_Cmp_Count, 2);
-        EXPECT_EQ(g_Lap_Cmp_Index, c.shown);
-        EXPECT_EQ(g_Lap_Ref_Mode, c.mode);
-        EXPECT_EQ(f.Cmp_List_Pressed, 0);
-    }
+    ASSERT_EQ(g_Cmp_Count, 2);
+    EXPECT_EQ(g_Lap_Cmp_Index, 1);
+    EXPECT_EQ(g_Lap_Ref_Mode, 1);
+    EXPECT_EQ(f.Label25[30].caption(), "ラップタイム推移グラフ ( 1 / 3 )");
+    EXPECT_EQ(f.Cmp_List_Pressed, 0);
 }
 
 TEST(PastListWindow, ARefusedLoadEndsTheLoadingState) {
@@ -368,10 +355,13 @@ TEST(PastListWindow, TicksFollowTheirTestsWhenTheListIsRefilled) {
 }
 
 TEST(PastListWindow, ClearingOrReturningToSingleModeTakesEveryTestOut) {
-    // "クリア" (button 0) and the mode button back to single selection (button 1) clear alike.
+    // "クリア" (button 0) and the mode button back to single selection (button 1) clear alike;
+    // the lap-time display is left with no test marked.
     for (const int button : {0, 1}) {
         SCOPED_TRACE(button);
         Form2& f = pastListShownTest();
+        g_Lap_Dual_Display = 0;
+        g_Lap_Display_Mode = 1;
         pastListWrite(pastListOn("2020/03/10"));
         pastListWrite(pastListOn("2020/02/10"));
         f.vsFlexGrid1->setVisible(false);
