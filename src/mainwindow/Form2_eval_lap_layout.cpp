@@ -16,12 +16,15 @@ constexpr int kLapFrameHeight = 3900;
 constexpr int kLapTitleTop = 960;
 constexpr int kLapGraphLeft = 840;
 constexpr int kLapGraphTop = 1320;
-constexpr int kLapGraphWidth = 6360;
+constexpr int kLapGraphWidth = 5880;
 constexpr int kLapGraphHeight = 2580;
 constexpr int kLapStripHeight = 300;
 constexpr int kLapCaptionHeight = 240;
 constexpr int kLapTickLeft = 180;
 constexpr int kLapTickWidth = 600;
+// The speed axis stands right of the graph, so both axes show when both graphs are drawn.
+constexpr int kLapSpeedTickLeft = 6760;
+constexpr int kLapSpeedTickWidth = 540;
 
 // The lap table at the right: two blocks of fifteen laps, each row the lap number, the lap
 // length and the speeds in m/min and km/h of the entry of that number.
@@ -95,6 +98,18 @@ bool Form2::makeLapPage() {
                               bottom - d * kLapGraphHeight / 9 - kLapCaptionHeight / 2,
                               kLapTickWidth, kLapCaptionHeight);
     }
+    // Speed tick 71 at the top down to 80 at the bottom.
+    for (int k = 0; k <= 9; ++k) {
+        Label& tick = lapPageLabel(Label18, 71 + k, page);
+        moveInto(tick, page);
+        tick.setGeometryTwips(kLapSpeedTickLeft,
+                              kLapGraphTop + k * kLapGraphHeight / 9 - kLapCaptionHeight / 2,
+                              kLapSpeedTickWidth, kLapCaptionHeight);
+    }
+    Label& speedUnit = lapPageLabel(Label18, 81, page);
+    moveInto(speedUnit, page);
+    speedUnit.setGeometryTwips(kLapSpeedTickLeft - 360, kLapTitleTop + 120,
+                               kLapSpeedTickWidth + 360, kLapCaptionHeight);
     Label& unit = lapPageLabel(Label18, 12, page);
     moveInto(unit, page);
     unit.setCaption(QStringLiteral(" (分)"));
