@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphs/LapTableRules.h"
 #include "graphs/RefDistanceTable.h"
 #include "mainwindow/FieldNumbers.h"
 #include "platform/Dora.h"
@@ -11,19 +12,6 @@
 namespace graphs {
 
 namespace {
-
-bool closingNoEntry(const QString& entry) {
-    return entry.isEmpty() || entry == QStringLiteral("00分00秒") ||
-           entry == QStringLiteral("００分００");
-}
-
-bool closingZeroDistance(const QString& distance) {
-    static const QStringList zeros = {
-        QStringLiteral("0"),   QStringLiteral("."),   QStringLiteral(".0"),   QStringLiteral("0."),
-        QStringLiteral("0.0"), QStringLiteral(".00"), QStringLiteral("0.00"), QStringLiteral("00"),
-        QStringLiteral("000"), QStringLiteral("0000")};
-    return zeros.contains(distance);
-}
 
 // A past or shown test's date as the labels show it.
 QString closingDate(const QString& date) {
@@ -59,7 +47,7 @@ LapPassResult lapPassTable(const LapPassInput& in) {
     for (int i = 0; i < 30; ++i) {
         const QString entry = store::trimBlanks(in.entries[std::size_t(i)]);
         int seconds = 0;
-        if (!closingNoEntry(entry)) {
+        if (!lapEntryEmpty(entry)) {
             // An entry that is no time counts as a lap without time, never as negative seconds.
             seconds = std::max(0, platform::dora::Time2Num(QStringLiteral("00:") + entry.mid(0, 2) +
                                                            u':' + entry.mid(3, 2)));
@@ -71,7 +59,7 @@ LapPassResult lapPassTable(const LapPassInput& in) {
             if (length16) {
                 r.lapDistance = (i + 1) * *length16;
             }
-            if (closingZeroDistance(store::trimBlanks(walkDistance))) {
+            if (walkDistanceZeroText(store::trimBlanks(walkDistance))) {
                 walkDistance.clear();
                 r.walkDistanceBlanked = true;
             }

@@ -1,5 +1,6 @@
 #include "graphs/LapCompareRules.h"
 
+#include "graphs/LapTableRules.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
 #include "platform/Colors.h"
@@ -11,11 +12,10 @@ namespace graphs {
 
 std::optional<int> lapTableSeconds(const QString& text) {
     const QString lap = store::trimBlanks(text);
-    if (lap.isEmpty() || lap == QStringLiteral("00分00秒")) {
+    if (lapEntryEmpty(lap)) {
         return std::nullopt;
     }
-    return platform::dora::Time2Num(QStringLiteral("00:") + lap.mid(0, 2) + QLatin1Char(':') +
-                                    lap.mid(3, 2));
+    return lapEntrySeconds(lap);
 }
 
 LapSlotRange lapSlotRange(int cmpIndex, int refMode) {

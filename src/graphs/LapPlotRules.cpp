@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "graphs/LapTableRules.h"
 #include "mainwindow/FieldNumbers.h"
 #include "platform/Dora.h"
 #include "store/TimeText.h"
@@ -30,8 +31,7 @@ int lapAxisTopSeconds(const QString& topCaption) {
 }
 
 int lapStandardSeconds(const QString& standardLapTime) {
-    const QString text = store::trimBlanks(standardLapTime);
-    return platform::dora::Time2Num(QStringLiteral("00:") + text.mid(0, 2) + u':' + text.mid(3, 2));
+    return lapEntrySeconds(store::trimBlanks(standardLapTime));
 }
 
 double lapStandardSpeedHeight(int axisTop, const QString& standardSpeed, double scaleTop) {
