@@ -108,8 +108,9 @@ bool Form2::makeLapPage() {
     }
     Label& speedUnit = lapPageLabel(Label18, 81, page);
     moveInto(speedUnit, page);
-    speedUnit.setGeometryTwips(kLapSpeedTickLeft - 360, kLapTitleTop + 120,
-                               kLapSpeedTickWidth + 360, kLapCaptionHeight);
+    // Level with the title, ending where the speed ticks begin.
+    speedUnit.setAlignment(Label::AlignRight);
+    speedUnit.setGeometryTwips(kLapSpeedTickLeft - 1200, kLapTitleTop, 1140, kLapCaptionHeight);
     Label& unit = lapPageLabel(Label18, 12, page);
     moveInto(unit, page);
     unit.setCaption(QStringLiteral(" (分)"));
