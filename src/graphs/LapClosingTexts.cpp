@@ -6,7 +6,6 @@
 #include "graphs/RefDistanceTable.h"
 #include "mainwindow/FieldNumbers.h"
 #include "platform/Dora.h"
-#include "store/TestSave.h"
 #include "store/TimeText.h"
 
 namespace graphs {
@@ -44,35 +43,25 @@ LapPassResult lapPassTable(const LapPassInput& in) {
     double mmin = 0;
     double mminSum = 0;
     double kmhSum = 0;
+    int remainderM = 0;
     for (int i = 0; i < 30; ++i) {
         const QString entry = store::trimBlanks(in.entries[std::size_t(i)]);
         int seconds = 0;
         if (!lapEntryEmpty(entry)) {
             // An entry that is no time counts as a lap without time, never as negative seconds.
-            seconds = std::max(0, platform::dora::Time2Num(QStringLiteral("00:") + entry.mid(0, 2) +
-                                                           u':' + entry.mid(3, 2)));
+            seconds = lapEntrySeconds(entry);
             r.lapSecTotal += seconds;
-            const QString average =
-                platform::dora::Num2Time(store::roundHalfEven(double(r.lapSecTotal) / (i + 1)));
-            r.averageLapTime = QStringLiteral("平均ラップタイム：") + average.mid(3, 2) +
-                               QStringLiteral("分") + average.mid(6, 2) + QStringLiteral("秒");
+            r.averageLapTime = averageLapTimeText(r.lapSecTotal, i + 1);
             if (length16) {
                 r.lapDistance = (i + 1) * *length16;
             }
-            if (walkDistanceZeroText(store::trimBlanks(walkDistance))) {
-                walkDistance.clear();
-                r.walkDistanceBlanked = true;
-            }
-            if (!store::trimBlanks(walkDistance).isEmpty()) {
-                if (store::trimBlanks(box).isEmpty()) {
-                    box = store::trimBlanks(walkDistance);
-                    r.distanceBox = box;
-                }
-            } else {
-                const QString remainder = store::trimBlanks(in.walkRemainder);
-                const int remainderM =
-                    remainder.isEmpty() ? 0 : mainwindow::wholeNumber16(remainder).value_or(0);
-                box = QString::number(remainderM + r.lapDistance);
+            const LapDistanceBox next =
+                lapDistanceBox(walkDistance, box, in.walkRemainder, r.lapDistance, remainderM);
+            r.walkDistanceBlanked = r.walkDistanceBlanked || next.walkDistance != walkDistance;
+            walkDistance = next.walkDistance;
+            remainderM = next.remainderM;
+            if (next.box) {
+                box = *next.box;
                 r.distanceBox = box;
             }
         }

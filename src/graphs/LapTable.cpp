@@ -73,24 +73,15 @@ void lapTableOwnTotals(Form2& f, graphs::LapRun& run, int i) {
     if (const std::optional<int> length = mainwindow::wholeNumber16(g_Lap_Length)) {
         run.Lap_Distance = (i + 1) * *length;
     }
-    if (graphs::walkDistanceZeroText(store::trimBlanks(Test_Record.Walk_Distance))) {
-        Test_Record.Walk_Distance.clear();
-    }
-    const QString stored = store::trimBlanks(Test_Record.Walk_Distance);
     shell::skipOnFailure([&] {
-        platform::TextBox& distance = f.Text9[3];
-        if (!stored.isEmpty()) {
-            if (store::trimBlanks(distance.text()).isEmpty()) {
-                distance.setText(stored);
-            }
-            return;
+        const graphs::LapDistanceBox next =
+            graphs::lapDistanceBox(Test_Record.Walk_Distance, f.Text9[3].text(), g_Walk_Remainder,
+                                   run.Lap_Distance, run.Walk_Remainder_M);
+        Test_Record.Walk_Distance = next.walkDistance;
+        run.Walk_Remainder_M = next.remainderM;
+        if (next.box) {
+            f.Text9[3].setText(*next.box);
         }
-        if (store::trimBlanks(g_Walk_Remainder).isEmpty()) {
-            run.Walk_Remainder_M = 0;
-        } else if (const std::optional<int> rest = mainwindow::wholeNumber16(g_Walk_Remainder)) {
-            run.Walk_Remainder_M = *rest;
-        }
-        distance.setText(QString::number(run.Walk_Remainder_M + run.Lap_Distance));
     });
 }
 

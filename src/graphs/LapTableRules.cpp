@@ -46,6 +46,28 @@ QString averageLapTimeText(int totalSeconds, int position) {
     return QStringLiteral("平均ラップタイム：") + clock.mid(3, 2) + u'分' + clock.mid(6, 2) + u'秒';
 }
 
+LapDistanceBox lapDistanceBox(const QString& walkDistance, const QString& box,
+                              const QString& remainder, int lapDistance, int keptRemainder) {
+    LapDistanceBox r;
+    r.walkDistance =
+        walkDistanceZeroText(store::trimBlanks(walkDistance)) ? QString() : walkDistance;
+    r.remainderM = keptRemainder;
+    const QString stored = store::trimBlanks(r.walkDistance);
+    if (!stored.isEmpty()) {
+        if (store::trimBlanks(box).isEmpty()) {
+            r.box = stored;
+        }
+        return r;
+    }
+    if (store::trimBlanks(remainder).isEmpty()) {
+        r.remainderM = 0;
+    } else if (const std::optional<int> rest = mainwindow::wholeNumber16(remainder)) {
+        r.remainderM = *rest;
+    }
+    r.box = QString::number(r.remainderM + lapDistance);
+    return r;
+}
+
 std::optional<LapAxisStep> lapAxisStepFor(int longestSeconds) {
     if (longestSeconds < 0) {
         return std::nullopt;

@@ -24,6 +24,17 @@ bool walkDistanceZeroText(const QString& trimmed);
 // "平均ラップタイム：mm分ss秒" of a lap-seconds total over the laps up to a position.
 QString averageLapTimeText(int totalSeconds, int position);
 
+// The walking-distance box after an entered lap: a stored distance of zero is blanked; a stored
+// distance fills an empty box; without one the box takes the laps' distance and the remainder
+// (a remainder that is no number keeps `keptRemainder`). `box` is empty when the box stays.
+struct LapDistanceBox {
+    QString walkDistance;
+    std::optional<QString> box;
+    int remainderM = 0;
+};
+LapDistanceBox lapDistanceBox(const QString& walkDistance, const QString& box,
+                              const QString& remainder, int lapDistance, int keptRemainder);
+
 // The lap-time axis: the step number and seconds per division of nine divisions that hold the
 // longest lap. Past 540 s the series goes on by 10 s a step so that no lap is drawn above the
 // graph; nothing for a negative length.
