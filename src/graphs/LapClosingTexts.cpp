@@ -73,8 +73,7 @@ LapPassResult lapPassTable(const LapPassInput& in) {
         const QString lengthCaption =
             QStringLiteral("/ ") + (QStringLiteral("  ") + length).right(4) + QStringLiteral(" m");
         r.lengths[std::size_t(i)] = lengthCaption;
-        if (const std::optional<int> metres =
-                mainwindow::wholeNumber16(store::trimBlanks(lengthCaption).mid(1, 5))) {
+        if (const std::optional<int> metres = lapCaptionLength(lengthCaption)) {
             mmin = double(*metres) / seconds * 60;
             mminSum += mmin;
         }

@@ -7,8 +7,10 @@
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/LapCompareRules.h"
 #include "graphs/LapGlobals.h"
+#include "graphs/LapPlotRules.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapSpeedScale.h"
+#include "graphs/LapTableRules.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/FieldNumbers.h"
@@ -37,11 +39,6 @@ struct LapCmpPass {
     double scaleTop = 0;
     std::array<std::optional<int>, 31> lengths{};
 };
-
-int lapCmpWalkSeconds() {
-    const std::optional<int> minutes = mainwindow::wholeNumber16(g_Walk_Minutes);
-    return minutes ? *minutes * 60 : 0;
-}
 
 void lapCmpShow(platform::ControlArray<platform::Label>& labels, int index, bool shown) {
     shell::skipOnFailure([&] { labels[index].setVisible(shown); });
@@ -242,14 +239,14 @@ void graphs::lapCompareGraphs(Form2& f, LapRun& run) {
     p.g.setAction(Drawing::BeginDrawing);
     run.Lap_New_Segment.fill(0);
     run.Ref_New_Segment.fill(0);
-    p.walkSeconds = lapCmpWalkSeconds();
+    p.walkSeconds = graphs::lapWalkSeconds(g_Walk_Minutes);
     p.speeds = g_Lap_Display_Mode != 1;
     p.metresPerMinute = g_Lap_Speed_Unit != 0;
     lapCmpPageSetUp(f, p.speeds);
     if (p.speeds) {
         for (int k = 0; k < kLapCount; ++k) {
             shell::skipOnFailure(
-                [&] { p.lengths.at(k + 1) = lapLengthFromCaption(f.Label76[k].caption()); });
+                [&] { p.lengths.at(k + 1) = lapCaptionLength(f.Label76[k].caption()); });
         }
         lapCmpSpeedScale(p);
     }

@@ -1,5 +1,6 @@
 #include "graphs/LapCompareRules.h"
 
+#include "graphs/LapPlotRules.h"
 #include "graphs/LapTableRules.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
@@ -33,7 +34,7 @@ std::vector<LapPlotStep> lapPlotSteps(const std::array<int, 31>& seconds,
     for (int lap = 1; lap <= kLapCount; ++lap) {
         const int sec = seconds.at(lap);
         if (walkSeconds != 0) {
-            x += sec * 1400.0 / walkSeconds;
+            x += lapPlotAdvance(sec, walkSeconds);
         }
         fresh = fresh || breaks.at(lap);
         if (sec == 0) {
@@ -64,10 +65,6 @@ LapSlotPens lapSlotPens(int slot) {
         return {};
     }
     return {live::paletteColour(*kFills.at(slot - 1)), platform::colour::kBlack};
-}
-
-std::optional<int> lapLengthFromCaption(const QString& caption) {
-    return mainwindow::wholeNumber16(store::trimBlanks(caption).mid(1, 5));
 }
 
 std::optional<double> lapSpeed(int lengthMetres, int seconds, bool metresPerMinute) {

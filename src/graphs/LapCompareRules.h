@@ -49,9 +49,6 @@ struct LapSlotPens {
 };
 LapSlotPens lapSlotPens(int slot);
 
-// The lap length of a lap-length caption "/ 100 m": the number in characters 2 to 6.
-std::optional<int> lapLengthFromCaption(const QString& caption);
-
 // The speed of a lap in m/min or km/h; nothing for a lap without seconds.
 std::optional<double> lapSpeed(int lengthMetres, int seconds, bool metresPerMinute);
 

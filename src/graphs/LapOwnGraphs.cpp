@@ -5,6 +5,7 @@
 #include "graphs/LapPlotRules.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapSpeedScale.h"
+#include "graphs/LapTableRules.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -86,7 +87,8 @@ void graphs::lapTimeGraph(Form2& f, LapRun& run) {
     run.Marker_Half_Width = kOwnLapTimeHalfWidth;
     run.Marker_Half_Height = kOwnLapMarkerRise * run.Lap_Axis_Top;
     const platform::Label* topTick = f.Label18.at(11);
-    const int axisTop = lapAxisTopSeconds(topTick != nullptr ? topTick->caption() : QString());
+    const int axisTop =
+        lapAxisCaptionSeconds(topTick != nullptr ? topTick->caption() : QString()).value_or(0);
     const LapPlotLine line =
         lapTimePoints(run.Lap_Sec, run.Lap_New_Segment, run.Lap_Axis_Top, run.Lap_Axis_Zero,
                       lapWalkSeconds(g_Walk_Minutes), g_Data_File_Invalid == 1);

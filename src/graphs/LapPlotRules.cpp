@@ -15,19 +15,15 @@ constexpr double kLapPlotStartX = 20;
 constexpr double kLapPlotWidth = 1400;
 constexpr int kLapPlotLaps = 30;
 
+}  // namespace
+
 double lapPlotAdvance(int lapSec, int walkSeconds) {
     return walkSeconds == 0 ? 0 : lapSec * kLapPlotWidth / walkSeconds;
 }
 
-}  // namespace
-
 int lapWalkSeconds(const QString& walkMinutes) {
     const std::optional<int> minutes = mainwindow::wholeNumber16(walkMinutes);
     return minutes ? *minutes * 60 : 0;
-}
-
-int lapAxisTopSeconds(const QString& topCaption) {
-    return platform::dora::Time2Num(QStringLiteral("00:") + topCaption);
 }
 
 int lapStandardSeconds(const QString& standardLapTime) {

@@ -26,8 +26,8 @@ struct LapPlotLine {
 // the text holds no number (then no lap moves the points off x = 20).
 int lapWalkSeconds(const QString& walkMinutes);
 
-// The seconds of the axis top read from its top tick caption (m:ss, or mm:ss past ten minutes).
-int lapAxisTopSeconds(const QString& topCaption);
+// How far a lap of `lapSec` seconds moves the plot along the walk; nothing without walk seconds.
+double lapPlotAdvance(int lapSec, int walkSeconds);
 
 // The standard lap time of a "mm分ss秒" text in seconds; -1 for a text that is not one.
 int lapStandardSeconds(const QString& standardLapTime);

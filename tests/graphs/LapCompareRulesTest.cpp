@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graphs/LapCompareRules.h"
+#include "graphs/LapTableRules.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -15,9 +16,9 @@ TEST(LapCompareRules, LapTextsAndLengthCaptions) {
     EXPECT_EQ(graphs::lapTableSeconds(QString()), std::nullopt);
     EXPECT_EQ(graphs::lapTableSeconds(QStringLiteral("00分00秒")), std::nullopt);
 
-    EXPECT_EQ(graphs::lapLengthFromCaption(QStringLiteral("/ 100 m")), 100);
-    EXPECT_EQ(graphs::lapLengthFromCaption(QStringLiteral("  /  50 m")), 50);
-    EXPECT_EQ(graphs::lapLengthFromCaption(QStringLiteral("/ abc m")), std::nullopt);
+    EXPECT_EQ(graphs::lapCaptionLength(QStringLiteral("/ 100 m")), 100);
+    EXPECT_EQ(graphs::lapCaptionLength(QStringLiteral("  /  50 m")), 50);
+    EXPECT_EQ(graphs::lapCaptionLength(QStringLiteral("/ abc m")), std::nullopt);
 
     EXPECT_DOUBLE_EQ(*graphs::lapSpeed(100, 60, true), 100);
     EXPECT_DOUBLE_EQ(*graphs::lapSpeed(100, 60, false), 6);

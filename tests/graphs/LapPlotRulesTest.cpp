@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graphs/LapPlotRules.h"
+#include "graphs/LapTableRules.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ TEST(LapPlotRules, SpeedPointsBreakAtEveryLapWithoutASpeed) {
 TEST(LapPlotRules, StandardLines) {
     EXPECT_EQ(graphs::lapStandardSeconds(" 01分30秒 "), 90);
     EXPECT_EQ(graphs::lapStandardSeconds("12分05秒"), 725);
-    EXPECT_EQ(graphs::lapAxisTopSeconds("4:30"), 270);
-    EXPECT_EQ(graphs::lapAxisTopSeconds("12:00"), 720);
+    EXPECT_EQ(graphs::lapAxisCaptionSeconds("4:30"), 270);
+    EXPECT_EQ(graphs::lapAxisCaptionSeconds("12:00"), 720);
     EXPECT_DOUBLE_EQ(graphs::lapStandardSpeedHeight(270, "60", 90), 180);
     EXPECT_DOUBLE_EQ(graphs::lapStandardSpeedHeight(270, "", 90), 0);
     EXPECT_DOUBLE_EQ(graphs::lapStandardSpeedHeight(270, "4.0", 4.5), 240);
