@@ -77,14 +77,12 @@ LapPassResult lapPassTable(const LapPassInput& in) {
             mmin = double(*metres) / seconds * 60;
             mminSum += mmin;
         }
-        r.averageMmin = QStringLiteral("平均 分速 ：") +
-                        mainwindow::fixedText(mminSum / (i + 1), 1) + QStringLiteral("(m)");
-        r.mmin[std::size_t(i)] = mainwindow::fixedText(mmin, 1) + QStringLiteral(" m");
+        r.averageMmin = averageMminText(mminSum, i + 1);
+        r.mmin[std::size_t(i)] = lapMminText(mmin);
         const double kmh = mmin * 60 / 1000;
         kmhSum += kmh;
-        r.averageKmh = QStringLiteral("平均 時速 ：") + mainwindow::fixedText(kmhSum / (i + 1), 2) +
-                       QStringLiteral("(km)");
-        r.kmh[std::size_t(i)] = mainwindow::fixedText(kmh, 2) + QStringLiteral(" km");
+        r.averageKmh = averageKmhText(kmhSum, i + 1);
+        r.kmh[std::size_t(i)] = lapKmhText(kmh);
     }
     return r;
 }

@@ -93,31 +93,24 @@ void lapTableSpeeds(Form2& f, graphs::LapRun& run, int i, int length) {
     run.Lap_Mmin = static_cast<double>(length) / run.Lap_Sec[i] * 60;
     run.Lap_Mmin_Sum += run.Lap_Mmin;
     if (g_Lap_Calc_On_Open == 1) {
-        shell::skipOnFailure([&] {
-            f.Label25[5].setCaption(lapTableMminHeading() +
-                                    mainwindow::fixedText(run.Lap_Mmin_Sum / (i + 1), 1) +
-                                    QStringLiteral("(m)"));
-        });
+        shell::skipOnFailure(
+            [&] { f.Label25[5].setCaption(graphs::averageMminText(run.Lap_Mmin_Sum, i + 1)); });
     }
-    const QString mmin = mainwindow::fixedText(run.Lap_Mmin, 1);
-    lapTableCaption(f, 30 + i, mmin + QStringLiteral(" m"));
-    run.Lap_Mmin_List[i] = mmin.toDouble();
+    lapTableCaption(f, 30 + i, graphs::lapMminText(run.Lap_Mmin));
+    run.Lap_Mmin_List[i] = mainwindow::fixedText(run.Lap_Mmin, 1).toDouble();
     if (run.Lap_Mmin_List[i] > run.Lap_Mmin_Max) {
         run.Lap_Mmin_Max = run.Lap_Mmin_List[i];
     }
 
     run.Lap_Kmh = run.Lap_Mmin * 60 / 1000;
     run.Lap_Kmh_Sum += run.Lap_Kmh;
-    const QString kmhAverage = lapTableKmhHeading() +
-                               mainwindow::fixedText(run.Lap_Kmh_Sum / (i + 1), 2) +
-                               QStringLiteral("(km)");
+    const QString kmhAverage = graphs::averageKmhText(run.Lap_Kmh_Sum, i + 1);
     shell::skipOnFailure([&] { f.Label25[6].setCaption(kmhAverage); });
     if (g_Lap_Calc_On_Open == 1) {
         f.Label36->setCaption(kmhAverage);
     }
-    const QString kmh = mainwindow::fixedText(run.Lap_Kmh, 2);
-    lapTableCaption(f, 60 + i, kmh + QStringLiteral(" km"));
-    run.Lap_Kmh_List[i] = kmh.toDouble();
+    lapTableCaption(f, 60 + i, graphs::lapKmhText(run.Lap_Kmh));
+    run.Lap_Kmh_List[i] = mainwindow::fixedText(run.Lap_Kmh, 2).toDouble();
     if (run.Lap_Kmh_List[i] > run.Lap_Kmh_Max) {
         run.Lap_Kmh_Max = run.Lap_Kmh_List[i];
     }

@@ -46,6 +46,24 @@ QString averageLapTimeText(int totalSeconds, int position) {
     return QStringLiteral("平均ラップタイム：") + clock.mid(3, 2) + u'分' + clock.mid(6, 2) + u'秒';
 }
 
+QString lapMminText(double mmin) {
+    return mainwindow::fixedText(mmin, 1) + QStringLiteral(" m");
+}
+
+QString lapKmhText(double kmh) {
+    return mainwindow::fixedText(kmh, 2) + QStringLiteral(" km");
+}
+
+QString averageMminText(double sum, int position) {
+    return QStringLiteral("平均 分速 ：") + mainwindow::fixedText(sum / position, 1) +
+           QStringLiteral("(m)");
+}
+
+QString averageKmhText(double sum, int position) {
+    return QStringLiteral("平均 時速 ：") + mainwindow::fixedText(sum / position, 2) +
+           QStringLiteral("(km)");
+}
+
 LapDistanceBox lapDistanceBox(const QString& walkDistance, const QString& box,
                               const QString& remainder, int lapDistance, int keptRemainder) {
     LapDistanceBox r;

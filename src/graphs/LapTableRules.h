@@ -24,6 +24,13 @@ bool walkDistanceZeroText(const QString& trimmed);
 // "平均ラップタイム：mm分ss秒" of a lap-seconds total over the laps up to a position.
 QString averageLapTimeText(int totalSeconds, int position);
 
+// A lap's speed as the table shows it ("#0.0 m", "#0.00 km"), and the average speeds' captions
+// over the laps up to `position`.
+QString lapMminText(double mmin);
+QString lapKmhText(double kmh);
+QString averageMminText(double sum, int position);
+QString averageKmhText(double sum, int position);
+
 // The walking-distance box after an entered lap: a stored distance of zero is blanked; a stored
 // distance fills an empty box; without one the box takes the laps' distance and the remainder
 // (a remainder that is no number keeps `keptRemainder`). `box` is empty when the box stays.
