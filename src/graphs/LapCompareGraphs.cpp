@@ -231,11 +231,7 @@ void lapCmpSpeedScale(LapCmpPass& p) {
 }  // namespace
 
 void graphs::lapCompareGraphs(Form2& f, LapRun& run) {
-    VSDraw* surface = f.VSDraw6.at(3);
-    if (surface == nullptr) {
-        return;
-    }
-    LapCmpPass p{f, *surface, run};
+    LapCmpPass p{f, f.VSDraw6[3], run};
     p.g.setAction(Drawing::BeginDrawing);
     run.Lap_New_Segment.fill(0);
     run.Ref_New_Segment.fill(0);

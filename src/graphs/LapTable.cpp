@@ -132,10 +132,7 @@ void graphs::lapOpening(Form2& f, LapRun& /*run*/) {
 }
 
 void graphs::lapAxisSurface(Form2& f, LapRun& run) {
-    platform::VSDraw* graph = f.VSDraw6.at(3);
-    if (graph == nullptr) {
-        return;
-    }
+    platform::VSDraw* graph = &f.VSDraw6[3];
     graph->setAction(platform::Drawing::BeginDrawing);
     graph->setPenColor(kLapTableGrey);
     graph->setPenWidth(0);

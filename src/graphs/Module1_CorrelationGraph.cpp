@@ -67,9 +67,7 @@ void correlationSwatches(Form2& f) {
     for (int i = 0; i < kCorrelationSlots; ++i) {
         const std::uint32_t colour = graphs::compareSlotSwatch(i);
         skipOnFailure([&] { f.Label21[59 - i].setBackColor(colour); });
-        if (platform::Label* distanceSwatch = f.Label21.at(30 + i)) {
-            distanceSwatch->setBackColor(colour);
-        }
+        skipOnFailure([&] { f.Label21[30 + i].setBackColor(colour); });
     }
 }
 

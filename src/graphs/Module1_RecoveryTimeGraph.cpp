@@ -164,10 +164,7 @@ void Module1::History_Time_Graph() {
     Form2& f = Forms::Form2();
     Module1::Graph_Colour_Set();
     recoveryColours(f);
-    platform::VSDraw* graph = f.VSDraw6.at(0);
-    if (graph == nullptr) {
-        return;
-    }
+    platform::VSDraw* graph = &f.VSDraw6[0];
     graph->setAction(platform::Drawing::BeginDrawing);
     graph->setPenColor(kRecoveryGraphGrey);
     graph->setDrawMode(1);
@@ -196,8 +193,6 @@ void Module1::History_Time_Graph() {
         graph->setPenColor(recoveryEntry(g_Graph_Color_31));
         recoverySeries(*graph, values.pulse, RecoveryMark::Box, height);
     }
-    if (platform::VSDraw* strip = f.VSDraw7.at(6)) {
-        graphs::drawTestNumbers(*strip, 10);
-    }
+    graphs::drawTestNumbers(f.VSDraw7[6], 10);
     recoveryColumnMarks(*graph);
 }

@@ -79,9 +79,7 @@ bool Form2::Open_Summary() {
     skipOnFailure([this] { Option1[g_Walk_Graph_Source].setValue(true); });
     g_Cmp_Selection.clear();
     for (int k = 1; k <= 5; ++k) {
-        if (platform::VSDraw* graph = VSDraw6.at(k)) {
-            graph->clear();
-        }
+        VSDraw6[k].clear();
     }
     SSCommand6[0].setEnabled(true);
     SSPanel13->setVisible(false);

@@ -297,9 +297,7 @@ void Form2::vsFlexGrid1_Row_Open() {
         // first chosen test.
         if (Cmp_List_Pressed == 1) {
             Cmp_List_Pressed = 0;
-            const platform::Label* lapTitle = Label25.at(30);
-            if (lapTitle != nullptr &&
-                store::trimBlanks(lapTitle->caption()).contains(QLatin1Char('/')) &&
+            if (store::trimBlanks(Label25[30].caption()).contains(QLatin1Char('/')) &&
                 (g_Lap_Cmp_Index == 0 || g_Lap_Cmp_Index == 11)) {
                 Command17_Click(4);
             }

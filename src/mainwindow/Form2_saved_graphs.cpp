@@ -2,14 +2,11 @@
 #include "platform/VSDraw.h"
 #include "shell/SkipOnFailure.h"
 
-// The pages are drawn afresh by their own buttons, as a press would; a surface the window
-// lacks is passed.
+// The pages are drawn afresh by their own buttons, as a press would.
 void Form2::Saved_Test_Graphs() {
     using shell::skipOnFailure;
     for (int k = 1; k <= 5; ++k) {
-        if (platform::VSDraw* graph = VSDraw6.at(k)) {
-            graph->clear();
-        }
+        VSDraw6[k].clear();
     }
     skipOnFailure([this] { Command17_Click(0); });
     skipOnFailure([this] { Command18_Click(0); });

@@ -26,9 +26,6 @@ class LapCompareGraphs : public ::testing::Test {
 protected:
     void SetUp() override {
         form = &testsupport::loadMainWindow();
-        if (form->VSDraw6.at(3) == nullptr) {
-            form->VSDraw6.add(3, new platform::VSDraw(form->SSTab2->page(1)));
-        }
         graph().setScaleWidth(1440);
         graph().setScaleHeight(270);
         run.Lap_Axis_Top = 270;

@@ -20,21 +20,6 @@ class LapOwnGraphs : public ::testing::Test {
 protected:
     void SetUp() override {
         form = &testsupport::loadMainWindow();
-        QWidget* page = form->SSTab2->page(1);
-        if (form->VSDraw6.at(3) == nullptr) {
-            form->VSDraw6.add(3, new platform::VSDraw(page));
-        }
-        for (const int k :
-             {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81}) {
-            if (form->Label18.at(k) == nullptr) {
-                form->Label18.add(k, new platform::Label(page));
-            }
-        }
-        for (const int k : {0, 3, 4, 82}) {
-            if (form->Label25.at(k) == nullptr) {
-                form->Label25.add(k, new platform::Label(page));
-            }
-        }
         g_Print_Mono = 0;
         Module1::Graph_Colour_Set();
         g_Data_File_Invalid = 0;

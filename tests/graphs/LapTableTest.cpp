@@ -25,20 +25,6 @@ class LapTable : public ::testing::Test {
 protected:
     void SetUp() override {
         form = &testsupport::loadMainWindow();
-        QWidget* page = form->SSTab2->page(1);
-        if (form->VSDraw6.at(3) == nullptr) {
-            form->VSDraw6.add(3, new platform::VSDraw(page));
-        }
-        for (int i = 30; i < 90; ++i) {
-            if (!form->Label76.contains(i)) {
-                form->Label76.add(i, new platform::Label(page));
-            }
-        }
-        for (const int k : {0, 5, 6, 31}) {
-            if (!form->Label25.contains(k)) {
-                form->Label25.add(k, new platform::Label(page));
-            }
-        }
         for (int i = 0; i < 30; ++i) {
             form->Combo13[i].setText(QString());
             form->Label76[i].setCaption(QStringLiteral("/  100 m"));
