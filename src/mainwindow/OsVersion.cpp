@@ -5,8 +5,12 @@
 
 namespace mainwindow {
 
+int osPlatformCode(const QString& kernelType) {
+    return kernelType == QStringLiteral("winnt") || kernelType == QStringLiteral("linux") ? 2 : 0;
+}
+
 double osVersion(const QString& kernelType, const QString& kernelVersion) {
-    if (kernelType != QStringLiteral("winnt") && kernelType != QStringLiteral("linux")) {
+    if (osPlatformCode(kernelType) == 0) {
         return 0;
     }
     static const QRegularExpression majorMinor(QStringLiteral("^(\\d+)(\\.\\d+)?"));
@@ -16,6 +20,10 @@ double osVersion(const QString& kernelType, const QString& kernelVersion) {
 
 double currentOsVersion() {
     return osVersion(QSysInfo::kernelType(), QSysInfo::kernelVersion());
+}
+
+int currentOsPlatformCode() {
+    return osPlatformCode(QSysInfo::kernelType());
 }
 
 }  // namespace mainwindow

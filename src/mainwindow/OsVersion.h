@@ -14,4 +14,9 @@ double osVersion(const QString& kernelType, const QString& kernelVersion);
 // The version of the system the program runs on.
 double currentOsVersion();
 
+// The platform family as the reports record it: 2 for the systems whose version osVersion
+// reads (the Windows NT line, and Linux in its place), 0 for any other.
+int osPlatformCode(const QString& kernelType);
+int currentOsPlatformCode();
+
 }  // namespace mainwindow

@@ -1,5 +1,9 @@
 #include "reports/ReportEntries.h"
 
+#include "reports/ActiveReport11.h"
+#include "reports/ActiveReport12.h"
+#include "reports/ActiveReport13.h"
+#include "reports/ActiveReport15.h"
 #include "reports/ActiveReport16.h"
 #include "reports/ActiveReport17.h"
 
@@ -13,6 +17,10 @@ namespace {
 // A report that exists adds its row to this table's list: {Report::ActiveReportN, &itsEntry}.
 std::map<Report, ReportEntry>& entryTable() {
     static std::map<Report, ReportEntry> table{
+        {Report::ActiveReport11, &activeReport11Entry},
+        {Report::ActiveReport12, &activeReport12Entry},
+        {Report::ActiveReport13, &activeReport13Entry},
+        {Report::ActiveReport15, &activeReport15Entry},
         {Report::ActiveReport16, &activeReport16Entry},
         {Report::ActiveReport17, &activeReport17Entry},
     };

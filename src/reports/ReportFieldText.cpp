@@ -30,8 +30,11 @@ QTime fieldTime(const QString& text) {
 }  // namespace
 
 QString textAfterColon(const QString& caption, int n) {
-    const int colon = caption.indexOf(QChar(0xFF1A));
-    return caption.mid(colon + 1, n).trimmed();
+    int from = caption.indexOf(QChar(0xFF1A)) + 1;
+    while (from < caption.size() && caption.at(from) == QLatin1Char(' ')) {
+        ++from;
+    }
+    return caption.mid(from, n).trimmed();
 }
 
 QString numberBeforeUnit(const QString& caption, QChar unit, bool underscoreIsBlank) {

@@ -5,8 +5,9 @@
 
 namespace reports {
 
-// The value of a header caption "caption：value": at most n characters after the first
-// full-width colon (from the first character when there is none), trimmed.
+// The value of a header caption "caption：value": at most n characters of the value after the
+// first full-width colon (from the first character when there is none), trimmed. The blanks
+// between colon and value do not count: how many there are depends on which window wrote last.
 QString textAfterColon(const QString& caption, int n = 20);
 
 // A distance-table cell "number unit": the number without the blank and the unit; "___" when

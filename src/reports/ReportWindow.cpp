@@ -2,6 +2,7 @@
 
 #include "mainwindow/OsVersion.h"
 #include "platform/Twips.h"
+#include "reports/OsRecord.h"
 #include "reports/ReportPlacement.h"
 
 namespace reports {
@@ -24,7 +25,12 @@ void ReportWindow::ActiveReport_Activate() {
 
 void ReportWindow::commonOpening(const QString& csvCaption, const QString& pdfCaption,
                                  const QString& closeCaption) {
-    Os_Version = mainwindow::currentOsVersion();
+    if (const auto os = osRecordFor(mainwindow::currentOsPlatformCode(),
+                                    float(mainwindow::currentOsVersion()))) {
+        Os_Name = os->name;
+        Os_Platform = os->platform;
+        Os_Version = os->version;
+    }
     if (!csvCaption.isNull()) {
         appendTool(csvCaption, tool::kCsv);
     }

@@ -14,7 +14,10 @@ class ReportWindow : public platform::ReportComponent {
 public:
     ReportWindow();
 
-    // The operating-system version read at the report's start; 0 when unrecognised.
+    // The operating system as read at the report's start (its version 0 when unrecognised);
+    // the export tools measure free space by the version.
+    QString Os_Name;
+    std::int16_t Os_Platform = 0;
     double Os_Version = 0;
 
     // Places the window as the print job does before a show or print: centred on the screen.
@@ -24,8 +27,8 @@ protected:
     // Sizes the window to 0.9 of the screen height and centres it.
     void ActiveReport_Activate() override;
 
-    // The common opening of a start: the version, the tools (a null csvCaption appends no CSV
-    // tool) and the display setting 100.
+    // The common opening of a start: the operating-system record, the tools (a null csvCaption
+    // appends no CSV tool) and the display setting 100.
     void commonOpening(const QString& csvCaption,
                        const QString& pdfCaption = QStringLiteral("★ PDFﾌｧｲﾙ"),
                        const QString& closeCaption = QStringLiteral("★ 閉じる     "));

@@ -25,3 +25,10 @@ TEST(OsVersion, KernelsWeKnowGiveMajorAndMinor) {
         EXPECT_DOUBLE_EQ(osVersion(c.type, c.version), c.expected) << c.type << " " << c.version;
     }
 }
+
+TEST(OsVersion, PlatformCodeIsTheNtFamilyForKernelsWithAVersion) {
+    EXPECT_EQ(mainwindow::osPlatformCode(QStringLiteral("winnt")), 2);
+    EXPECT_EQ(mainwindow::osPlatformCode(QStringLiteral("linux")), 2);
+    EXPECT_EQ(mainwindow::osPlatformCode(QStringLiteral("darwin")), 0);
+    EXPECT_EQ(mainwindow::osPlatformCode(QString()), 0);
+}

@@ -5,9 +5,12 @@
 TEST(PageFieldText, HeaderValuesAfterTheColon) {
     using reports::textAfterColon;
     EXPECT_EQ(textAfterColon(QStringLiteral("名前 ：  山田 太郎")), "山田 太郎");
-    // Twenty characters after the colon, two of them blanks: eighteen of the name.
+    // Twenty characters of the name, whatever the blanks after the colon.
     EXPECT_EQ(textAfterColon(QStringLiteral("名前 ：  ") + QString(25, QChar(0x3042))),
-              QString(18, QChar(0x3042)));
+              QString(20, QChar(0x3042)));
+    EXPECT_EQ(
+        reports::reportTimeText(textAfterColon(QStringLiteral("開始時刻 ：  09時05分30秒"), 10)),
+        "09時05分30秒");
     EXPECT_EQ(textAfterColon(QStringLiteral("no colon here"), 7), "no colo");
     EXPECT_EQ(
         reports::reportDateText(textAfterColon(QStringLiteral("検査日 ： 2020年05月01日"), 12)),

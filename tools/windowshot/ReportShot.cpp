@@ -7,8 +7,11 @@
 
 #include "ProgramStart.h"
 #include "ResultPages.h"
+#include "WalkHistory.h"
 #include "mainwindow/Form2.h"
+#include "reports/Form14.h"
 #include "reports/ReportEntries.h"
+#include "reports/ReportGlobals.h"
 #include "shell/Form11.h"
 #include "store/Globals.h"
 
@@ -16,6 +19,8 @@ namespace {
 
 constexpr int kReportPageOneToPageTwo = 4;
 constexpr int kReportGraphPageItem = 1;
+constexpr int kReportEvaluationPageItem = 2;
+constexpr int kReportComparedWalks = 2;
 
 // Saves the screen once a preview with its close tool shows, then closes it.
 void reportShotWhenPreviewShows(const QString& pngPath, bool& saved) {
@@ -38,9 +43,64 @@ void reportShotWhenPreviewShows(const QString& pngPath, bool& saved) {
     poll->start(500);
 }
 
+// The report kind's flag of an item report's page name; null for another page.
+int* itemReportFlag(const QString& page) {
+    if (page == QStringLiteral("report11")) {
+        return &g_Report_Flag_Recovery;
+    }
+    if (page == QStringLiteral("report12")) {
+        return &g_Report_Flag_Lap;
+    }
+    if (page == QStringLiteral("report13")) {
+        return &g_Report_Flag_Target_HR;
+    }
+    if (page == QStringLiteral("report15")) {
+        return &g_Report_Flag_Distance;
+    }
+    return nullptr;
+}
+
+// The newest of four walks with two earlier ones compared, each evaluation page drawn once, and
+// the item report previewed by the print job as the report selection starts it.
+bool shootItemReportPreview(const QString& pngPath, int screenMode, int& flag) {
+    windowshot::startProgram(screenMode);
+    testsupport::writeWalkHistory();
+    Form11& launcher = Forms::Form11();
+    launcher.SSPanel1_Click(kReportPageOneToPageTwo);
+    Form2& main = Forms::Form2();
+    bool saved = false;
+    windowshot::whenShown(main, [&] {
+        testsupport::walkHistorySettings(main);
+        testsupport::openNewestWalk(main);
+        testsupport::compareEarlierWalks(main, kReportComparedWalks);
+        for (const int tab : {0, 1, 3, 4, 5}) {
+            main.SSTab2->setTab(tab);
+        }
+        reportShotWhenPreviewShows(pngPath, saved);
+        // The job opens the selection window again at its end.
+        auto* closer = new QTimer;
+        QObject::connect(closer, &QTimer::timeout, [closer] {
+            if (Forms::Form14().isModalShown()) {
+                closer->stop();
+                closer->deleteLater();
+                Forms::Form14().hideForm();
+            }
+        });
+        closer->start(50);
+        g_Report_Action = 1;
+        flag = 1;
+        main.Timer4_Timer();
+    });
+    launcher.SSPanel1_Click(kReportEvaluationPageItem);
+    return saved;
+}
+
 }  // namespace
 
 bool shootReportPreview(const QString& pngPath, int screenMode, const QString& page) {
+    if (int* flag = itemReportFlag(page)) {
+        return shootItemReportPreview(pngPath, screenMode, *flag);
+    }
     windowshot::startProgram(screenMode);
     Form11& launcher = Forms::Form11();
     launcher.SSPanel1_Click(kReportPageOneToPageTwo);

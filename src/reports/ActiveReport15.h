@@ -1,0 +1,23 @@
+#pragma once
+
+#include "reports/ItemReport.h"
+
+PEDION_DECLARE_FORM(ActiveReport15)
+
+// The walking-distance report: the distances of the shown test and up to nine compared tests
+// beside the distance comparison graph.
+class ActiveReport15 : public reports::ItemReport {
+    Q_OBJECT
+public:
+    ActiveReport15();
+
+protected:
+    void ActiveReport_ReportStart() override;
+};
+
+namespace reports {
+
+// Report kind of the print job: previewed, or its copies printed.
+void activeReport15Entry(const ReportRun& run);
+
+}  // namespace reports

@@ -1,0 +1,139 @@
+#include "reports/ItemReport.h"
+
+#include "analysis/AnalysisGlobals.h"
+#include "graphs/PastGraphGlobals.h"
+#include "mainwindow/Form2.h"
+#include "platform/Clock.h"
+#include "reports/CompareValues.h"
+#include "reports/ItemReportRules.h"
+#include "reports/ReportFieldText.h"
+#include "reports/ReportSources.h"
+#include "shell/Form11.h"
+#include "store/TimeText.h"
+
+namespace reports {
+
+namespace {
+
+using store::trimBlanks;
+
+// The compared test's rows: its times, then its oxygen and walk-stop line.
+constexpr int kComparedTimes[] = {221, 483, 560, 484, 505, 506, 488, 486};
+constexpr int kComparedConditions[] = {389, 390, 512};
+
+}  // namespace
+
+void ItemReport::itemOpening() {
+    commonOpening(QString(m_setup.csvToolBlanks, QLatin1Char(' ')));
+    setTag(m_setup.tag);
+}
+
+void ItemReport::titleAndPrintDate() {
+    step([&] { label(QStringLiteral("Label1")).setCaption(reportTitleText(m_setup.titleField)); });
+    step([&] {
+        label(QStringLiteral("Label85")).setCaption(printDateText(platform::clock().today()));
+    });
+}
+
+void ItemReport::fillStandardHeader() {
+    Form2& f = Forms::Form2();
+    const auto copy = [&](int number, auto source) {
+        step([&] { label(labelName(number)).setCaption(source()); });
+    };
+    copy(6, [&] { return reportDateText(textAfterColon(f.Label11[4].caption(), 12)); });
+    copy(7, [&] { return reportTimeText(textAfterColon(f.Label11[5].caption(), 10)); });
+    copy(8, [&] { return reportTimeText(textAfterColon(f.Label11[6].caption(), 10)); });
+    copy(3, [&] { return f.Label11[1].caption(); });
+    copy(4, [&] { return f.Label11[2].caption(); });
+    copy(5, [&] { return f.Label11[3].caption(); });
+    copy(335, [&] { return QStringLiteral("理学療法士:  ") + trimBlanks(f.Combo10->text()); });
+    copy(182, [&] { return f.Label11[12].caption(); });
+    copy(141, [&] { return f.Label11[0].caption(); });
+    copy(142,
+         [&] { return QStringLiteral("性別：") + headerValueFromSixth(f.Label11[9].caption()); });
+    copy(147, [&] { return trimBlanks(f.Label11[10].caption()); });
+    copy(143,
+         [&] { return QStringLiteral("身長：") + headerValueFromSixth(f.Label11[7].caption()); });
+    copy(144, [&] { return trimBlanks(f.Label11[8].caption()); });
+    copy(223, [&] { return trimBlanks(f.Label11[13].caption()); });
+    copy(180, [&] { return trimBlanks(f.Text3[m_setup.commentIndex].text()); });
+    copy(341, [&] { return QStringLiteral("診断名： ") + trimBlanks(f.Combo15->text()); });
+    copy(184, [&] { return reportFacilityText(); });
+    copy(177, [&] { return f.Label17[6].caption(); });
+    copy(149, [&] { return trimBlanks(f.Label17[23].caption()); });
+    copy(510, [&] { return walkStopText(f.Label42[1].caption()); });
+    step([&] {
+        Form11& launcher = Forms::Form11();
+        const OxygenTexts oxygen = oxygenTexts(launcher.Label17[22].caption());
+        label(QStringLiteral("Label342")).setCaption(oxygen.caption);
+        label(QStringLiteral("Label343")).setCaption(oxygen.flow);
+    });
+    copy(508, [&] { return trimBlanks(f.Label17[24].caption()); });
+}
+
+void ItemReport::fillComparedRows() {
+    for (const int n : kComparedConditions) {
+        step([&] { label(labelName(n)).setVisible(true); });
+    }
+    step([&] {
+        const OxygenTexts oxygen = oxygenTexts(trimBlanks(Forms::Form11().Label17[46].caption()));
+        label(QStringLiteral("Label389")).setCaption(oxygen.caption);
+        label(QStringLiteral("Label390")).setCaption(oxygen.flow);
+    });
+    step([&] {
+        label(QStringLiteral("Label512"))
+            .setCaption(walkStopText(Forms::Form2().Label42[0].caption()));
+    });
+    for (const int n : kComparedTimes) {
+        step([&] { label(labelName(n)).setVisible(true); });
+    }
+    step([&] {
+        label(QStringLiteral("Label221"))
+            .setCaption(reportDateText(textAfterColon(Forms::Form11().Label15[12].caption(), 12)));
+    });
+    step([&] { label(QStringLiteral("Label483")).setCaption(reportTimeText(g_Cmp_Start_Time)); });
+    step([&] { label(QStringLiteral("Label484")).setCaption(reportTimeText(g_Cmp_End_Time)); });
+    step([&] { label(QStringLiteral("Label488")).setCaption(trimBlanks(g_Cmp_Measure_Time)); });
+    step([&] { label(QStringLiteral("Label486")).setCaption(trimBlanks(g_Cmp_Analysis_Time)); });
+}
+
+void ItemReport::hideComparedRows() {
+    for (const int n : kComparedConditions) {
+        step([&] { label(labelName(n)).setVisible(false); });
+    }
+    for (const int n : kComparedTimes) {
+        step([&] { label(labelName(n)).setVisible(false); });
+    }
+}
+
+void ItemReport::fillComparedNote(const QString& noteName) {
+    step([&] {
+        platform::ReportLabel& note = label(noteName);
+        const bool shown = label(QStringLiteral("Label221")).visible();
+        if (shown) {
+            note.setCaption(
+                comparedNoteText(comparedTestNumber(g_Lap_Cmp_Index, g_Cmp_Load_Index)));
+        }
+        note.setVisible(shown);
+    });
+}
+
+void ItemReport::ActiveReport_ToolbarClick(const platform::ReportTool& tool) {
+    Report_Toolbar_Click(*this, tool.id, toolbarMember(), mainWindowSource());
+}
+
+ToolbarMember ItemReport::toolbarMember() const {
+    return representativeMember();
+}
+
+void runItemReport(ReportWindow& report, const ReportRun& run) {
+    report.centreOnScreen();
+    report.Printer().setCopies(run.copies);
+    if (run.print) {
+        report.printReport();
+    } else {
+        report.showModal();
+    }
+}
+
+}  // namespace reports
