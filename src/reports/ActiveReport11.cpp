@@ -15,14 +15,14 @@ ActiveReport11::ActiveReport11()
 
 void ActiveReport11::ActiveReport_ReportStart() {
     itemOpening();
-    titleAndPrintDate();
+    fillTitleAndPrintDate(m_setup.titleField);
     fillStandardHeader();
 }
 
 namespace reports {
 
 void activeReport11Entry(const ReportRun& run) {
-    runItemReport(Forms::ActiveReport11(), run);
+    runLayoutReport(Forms::ActiveReport11(), run);
 }
 
 }  // namespace reports

@@ -14,14 +14,14 @@ ActiveReport12::ActiveReport12()
 
 void ActiveReport12::ActiveReport_ReportStart() {
     itemOpening();
-    titleAndPrintDate();
+    fillTitleAndPrintDate(m_setup.titleField);
     fillStandardHeader();
 }
 
 namespace reports {
 
 void activeReport12Entry(const ReportRun& run) {
-    runItemReport(Forms::ActiveReport12(), run);
+    runLayoutReport(Forms::ActiveReport12(), run);
 }
 
 }  // namespace reports

@@ -14,7 +14,7 @@ ActiveReport13::ActiveReport13()
 
 void ActiveReport13::ActiveReport_ReportStart() {
     itemOpening();
-    titleAndPrintDate();
+    fillTitleAndPrintDate(m_setup.titleField);
     fillStandardHeader();
 }
 
@@ -28,7 +28,7 @@ reports::ToolbarMember ActiveReport13::toolbarMember() const {
 namespace reports {
 
 void activeReport13Entry(const ReportRun& run) {
-    runItemReport(Forms::ActiveReport13(), run);
+    runLayoutReport(Forms::ActiveReport13(), run);
 }
 
 }  // namespace reports

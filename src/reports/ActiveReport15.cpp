@@ -14,14 +14,14 @@ ActiveReport15::ActiveReport15()
 
 void ActiveReport15::ActiveReport_ReportStart() {
     itemOpening();
-    titleAndPrintDate();
+    fillTitleAndPrintDate(m_setup.titleField);
     fillStandardHeader();
 }
 
 namespace reports {
 
 void activeReport15Entry(const ReportRun& run) {
-    runItemReport(Forms::ActiveReport15(), run);
+    runLayoutReport(Forms::ActiveReport15(), run);
 }
 
 }  // namespace reports

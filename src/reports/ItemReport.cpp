@@ -3,7 +3,6 @@
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/Form2.h"
-#include "platform/Clock.h"
 #include "reports/CompareValues.h"
 #include "reports/ItemReportRules.h"
 #include "reports/ReportFieldText.h"
@@ -26,13 +25,6 @@ constexpr int kComparedConditions[] = {389, 390, 512};
 void ItemReport::itemOpening() {
     commonOpening(QString(m_setup.csvToolBlanks, QLatin1Char(' ')));
     setTag(m_setup.tag);
-}
-
-void ItemReport::titleAndPrintDate() {
-    step([&] { label(QStringLiteral("Label1")).setCaption(reportTitleText(m_setup.titleField)); });
-    step([&] {
-        label(QStringLiteral("Label85")).setCaption(printDateText(platform::clock().today()));
-    });
 }
 
 void ItemReport::fillStandardHeader() {
@@ -124,16 +116,6 @@ void ItemReport::ActiveReport_ToolbarClick(const platform::ReportTool& tool) {
 
 ToolbarMember ItemReport::toolbarMember() const {
     return representativeMember();
-}
-
-void runItemReport(ReportWindow& report, const ReportRun& run) {
-    report.centreOnScreen();
-    report.Printer().setCopies(run.copies);
-    if (run.print) {
-        report.printReport();
-    } else {
-        report.showModal();
-    }
 }
 
 }  // namespace reports

@@ -2,10 +2,8 @@
 
 #include <QString>
 
-#include "reports/ReportEntries.h"
+#include "reports/LayoutReport.h"
 #include "reports/ReportToolbarClick.h"
-#include "reports/ReportWindow.h"
-#include "shell/SkipOnFailure.h"
 
 namespace reports {
 
@@ -23,34 +21,15 @@ struct ItemReportSetup {
     int pageHeight = 0;     // of the page section, which holds every control
 };
 
-// The name of the layout label numbered n: "Label820".
-QString labelName(int number);
-
-class ItemReport : public ReportWindow {
+class ItemReport : public LayoutReport {
     Q_OBJECT
 public:
     explicit ItemReport(const ItemReportSetup& setup);
 
 protected:
-    // The page section, where a report's own layout adds its controls.
-    platform::ReportSection& page() { return PageHeader(); }
-    // A label in "ＭＳ Ｐゴシック" at the size given.
-    platform::ReportLabel& addLabel(const QString& name, int left, int top, int width, int height,
-                                    const QString& caption = QString(), double points = 9);
-    platform::ReportLabel& addLabel(int number, int left, int top, int width, int height,
-                                    const QString& caption = QString(), double points = 9);
-    // One filling step: a failure (a control the layout or a window does not hold) ends only
-    // this step and the control keeps what it had.
-    template <class Step>
-    static void step(Step&& s) {
-        shell::skipOnFailure(std::forward<Step>(s));
-    }
-
     // The opening before a report's own first steps: the operating-system record, the tag, the
     // tools 990 (blank caption) to 992 and the zoom.
     void itemOpening();
-    // The title from the parameter window and the print date.
-    void titleAndPrintDate();
     // The patient and test rows, conditions, comment and facility of the shown test.
     void fillStandardHeader();
     // The grey rows of the past test loaded for comparison: shown and filled, or hidden.
@@ -68,8 +47,5 @@ private:
     void layOutStandardHeader();
     void layOutComparedRows();
 };
-
-// Places an item report and previews it, or prints its copies without a dialog.
-void runItemReport(ReportWindow& report, const ReportRun& run);
 
 }  // namespace reports

@@ -5,7 +5,6 @@ namespace reports {
 
 namespace {
 
-const QString kItemFont = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr int kRuleLeft = 709;
 constexpr int kRuleRight = 11339;
 
@@ -63,23 +62,6 @@ HeaderPlaces headerPlaces(ItemKind kind) {
 }
 
 }  // namespace
-
-QString labelName(int number) {
-    return QStringLiteral("Label") + QString::number(number);
-}
-
-platform::ReportLabel& ItemReport::addLabel(const QString& name, int left, int top, int width,
-                                            int height, const QString& caption, double points) {
-    return page()
-        .add<platform::ReportLabel>(name, left, top, width, height)
-        .setCaption(caption)
-        .setFont(kItemFont, points);
-}
-
-platform::ReportLabel& ItemReport::addLabel(int number, int left, int top, int width, int height,
-                                            const QString& caption, double points) {
-    return addLabel(labelName(number), left, top, width, height, caption, points);
-}
 
 // Value cells start empty: a step that cannot fill one prints nothing rather than a sample.
 void ItemReport::layOutStandardHeader() {
@@ -155,14 +137,8 @@ void ItemReport::layOutComparedRows() {
     label(labelName(note)).setVisible(false);
 }
 
-ItemReport::ItemReport(const ItemReportSetup& setup) : m_setup(setup) {
-    addSection(platform::ReportSection::PageHeader, QStringLiteral("PageHeader"), setup.pageHeight);
-    addSection(platform::ReportSection::Detail, QStringLiteral("Detail"), 0);
-    addSection(platform::ReportSection::PageFooter, QStringLiteral("PageFooter"), 0);
-    PageSettings().leftMargin = 0;
-    PageSettings().rightMargin = 0;
-    PageSettings().topMargin = 0;
-    PageSettings().bottomMargin = 0;
+ItemReport::ItemReport(const ItemReportSetup& setup)
+    : LayoutReport(setup.pageHeight), m_setup(setup) {
     layOutStandardHeader();
     if (setup.kind != ItemKind::TargetHr) {
         layOutComparedRows();

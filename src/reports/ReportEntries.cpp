@@ -6,6 +6,8 @@
 #include "reports/ActiveReport15.h"
 #include "reports/ActiveReport16.h"
 #include "reports/ActiveReport17.h"
+#include "reports/ActiveReport7.h"
+#include "reports/ActiveReport8.h"
 
 #include <map>
 #include <utility>
@@ -17,6 +19,8 @@ namespace {
 // A report that exists adds its row to this table's list: {Report::ActiveReportN, &itsEntry}.
 std::map<Report, ReportEntry>& entryTable() {
     static std::map<Report, ReportEntry> table{
+        {Report::ActiveReport7, &activeReport7Entry},
+        {Report::ActiveReport8, &activeReport8Entry},
         {Report::ActiveReport11, &activeReport11Entry},
         {Report::ActiveReport12, &activeReport12Entry},
         {Report::ActiveReport13, &activeReport13Entry},

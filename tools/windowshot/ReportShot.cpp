@@ -43,8 +43,11 @@ void reportShotWhenPreviewShows(const QString& pngPath, bool& saved) {
     poll->start(500);
 }
 
-// The report kind's flag of an item report's page name; null for another page.
+// The report kind's flag of the page name of a report over stored walks; null for another page.
 int* itemReportFlag(const QString& page) {
+    if (page == QStringLiteral("report7") || page == QStringLiteral("report8")) {
+        return &g_Report_Flag_Walk_II;
+    }
     if (page == QStringLiteral("report11")) {
         return &g_Report_Flag_Recovery;
     }
@@ -60,9 +63,10 @@ int* itemReportFlag(const QString& page) {
     return nullptr;
 }
 
-// The newest of four walks with two earlier ones compared, each evaluation page drawn once, and
-// the item report previewed by the print job as the report selection starts it.
-bool shootItemReportPreview(const QString& pngPath, int screenMode, int& flag) {
+// The newest of four walks with two earlier ones compared (none for walk-test report II of one
+// test), each evaluation page drawn once, and the report previewed by the print job as the report
+// selection starts it.
+bool shootItemReportPreview(const QString& pngPath, int screenMode, int& flag, int compared) {
     windowshot::startProgram(screenMode);
     testsupport::writeWalkHistory();
     Form11& launcher = Forms::Form11();
@@ -72,7 +76,9 @@ bool shootItemReportPreview(const QString& pngPath, int screenMode, int& flag) {
     windowshot::whenShown(main, [&] {
         testsupport::walkHistorySettings(main);
         testsupport::openNewestWalk(main);
-        testsupport::compareEarlierWalks(main, kReportComparedWalks);
+        if (compared > 0) {
+            testsupport::compareEarlierWalks(main, compared);
+        }
         for (const int tab : {0, 1, 3, 4, 5}) {
             main.SSTab2->setTab(tab);
         }
@@ -99,7 +105,8 @@ bool shootItemReportPreview(const QString& pngPath, int screenMode, int& flag) {
 
 bool shootReportPreview(const QString& pngPath, int screenMode, const QString& page) {
     if (int* flag = itemReportFlag(page)) {
-        return shootItemReportPreview(pngPath, screenMode, *flag);
+        return shootItemReportPreview(pngPath, screenMode, *flag,
+                                      page == QStringLiteral("report8") ? 0 : kReportComparedWalks);
     }
     windowshot::startProgram(screenMode);
     Form11& launcher = Forms::Form11();

@@ -11,8 +11,9 @@
 // view; "form12" the download window with a downloaded memory listed; "form14" the report
 // selection window over the graph page; "report16" and "report17"
 // the previews of walk-test report I and of the patient's report over the analysed recording;
-// "report11", "report12", "report13" and "report15" the previews of the item reports over a
-// stored walk with two earlier walks compared;
+// "report11", "report12", "report13", "report15" and "report7" the previews of the item reports
+// and of walk-test report II over a stored walk with two earlier walks compared, "report8" that of
+// walk-test report II over the stored walk alone;
 // "history" the history page with a stored test opened and its search and file frames shown,
 // "comparelist" the past-test page with three earlier tests of the patient compared; "eval0",
 // "eval1", "eval3", "eval4" and "eval5" the same comparison on evaluation page 0, 1, 3, 4 or 5;
@@ -20,8 +21,8 @@
 // The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
 // form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
-// spanwalk, span, report11, report12, report13, report15, report16, report17, history, comparelist,
-// lap or eval0, eval1, eval3, eval4, eval5)
+// spanwalk, span, report7, report8, report11, report12, report13, report15, report16, report17,
+// history, comparelist, lap or eval0, eval1, eval3, eval4, eval5)
 #include <QApplication>
 #include <cstdio>
 #include <functional>

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "reports/LayoutReport.h"
+
+PEDION_DECLARE_FORM(ActiveReport7)
+
+// The walk-test analysis report II beside the compared past test: each item of the shown test
+// with the compared test's item in grey on the line below, the results table of both and the
+// legend.
+class ActiveReport7 : public reports::LayoutReport {
+    Q_OBJECT
+public:
+    ActiveReport7();
+
+protected:
+    void ActiveReport_ReportStart() override;
+    void ActiveReport_ToolbarClick(const platform::ReportTool& tool) override;
+};
+
+namespace reports {
+
+// Report kind of the print job: previewed, or its copies printed.
+void activeReport7Entry(const ReportRun& run);
+
+}  // namespace reports
