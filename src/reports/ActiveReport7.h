@@ -15,6 +15,16 @@ public:
 protected:
     void ActiveReport_ReportStart() override;
     void ActiveReport_ToolbarClick(const platform::ReportTool& tool) override;
+
+private:
+    // The page of the shown test: title band, header, items, walk block, results table, graphs,
+    // comment and footer (ActiveReport7_layout.cpp), filled by ActiveReport7_shown.cpp.
+    void layOutShownTest();
+    void fillShownTest();
+    // The compared past test's cells in grey and the legend (ActiveReport7_compared_layout.cpp),
+    // filled, or hidden while no past test is loaded, by ActiveReport7_compared.cpp.
+    void layOutComparedTest();
+    void fillComparedTest();
 };
 
 namespace reports {

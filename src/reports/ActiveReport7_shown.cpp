@@ -1,0 +1,3 @@
+#include "reports/ActiveReport7.h"
+
+void ActiveReport7::fillShownTest() {}
