@@ -220,7 +220,7 @@ ReportPage buildActiveReport16() {
 
 void activeReport16Entry(const ReportRun& run) {
     PageReport report(QStringLiteral("歩行テストデータ"), buildActiveReport16);
-    runPageReport(report, run.print, run.copies);
+    runLayoutReport(report, run);
 }
 
 }  // namespace reports

@@ -336,7 +336,7 @@ ReportPage buildActiveReport17() {
 
 void activeReport17Entry(const ReportRun& run) {
     PageReport report(QStringLiteral("歩行テストデータ"), buildActiveReport17);
-    runPageReport(report, run.print, run.copies);
+    runLayoutReport(report, run);
 }
 
 }  // namespace reports

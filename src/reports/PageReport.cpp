@@ -55,16 +55,7 @@ void pageFillControl(platform::ReportControl& control, const ReportPage::Item& i
 }  // namespace
 
 PageReport::PageReport(QString tag, std::function<ReportPage()> build)
-    : m_tagText(std::move(tag)), m_build(std::move(build)) {
-    addSection(platform::ReportSection::PageHeader, QStringLiteral("PageHeader"),
-               kPageSectionHeight);
-    addSection(platform::ReportSection::Detail, QStringLiteral("Detail"), 0);
-    addSection(platform::ReportSection::PageFooter, QStringLiteral("PageFooter"), 0);
-    PageSettings().leftMargin = 0;
-    PageSettings().rightMargin = 0;
-    PageSettings().topMargin = 0;
-    PageSettings().bottomMargin = 0;
-}
+    : LayoutReport(kPageSectionHeight), m_tagText(std::move(tag)), m_build(std::move(build)) {}
 
 void PageReport::ActiveReport_ReportStart() {
     commonOpening(QStringLiteral("★ CSVﾌｧｲﾙ"));
@@ -82,16 +73,6 @@ void PageReport::ActiveReport_ReportStart() {
 
 void PageReport::ActiveReport_ToolbarClick(const platform::ReportTool& tool) {
     Report_Toolbar_Click(*this, tool.id, walkReportMember(), mainWindowSource());
-}
-
-void runPageReport(PageReport& report, bool print, int copies) {
-    report.centreOnScreen();
-    report.Printer().setCopies(copies);
-    if (print) {
-        report.printReport();
-    } else {
-        report.showModal();
-    }
 }
 
 }  // namespace reports

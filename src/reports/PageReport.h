@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "LayoutReport.h"
 #include "ReportPage.h"
-#include "ReportWindow.h"
 
 namespace reports {
 
@@ -12,7 +12,7 @@ namespace reports {
 // its start makes the common opening and turns the page into the component's page-header
 // controls (made on the first run, refilled in the same order after); its tools are the walk
 // reports' CSV, PDF and close tools.
-class PageReport : public ReportWindow {
+class PageReport : public LayoutReport {
 public:
     PageReport(QString tag, std::function<ReportPage()> build);
 
@@ -24,8 +24,5 @@ private:
     QString m_tagText;
     std::function<ReportPage()> m_build;
 };
-
-// Places the report, then previews it or prints its copies without a dialog.
-void runPageReport(PageReport& report, bool print, int copies);
 
 }  // namespace reports
