@@ -5,9 +5,8 @@
 PEDION_DEFINE_FORM(ActiveReport8)
 
 namespace {
-constexpr int kSingleReportTitle = 29;
 constexpr int kSinglePageHeight = 16575;
-}  // namespace
+}
 
 ActiveReport8::ActiveReport8() : LayoutReport(kSinglePageHeight) {
     layOutHeaderBlocks();

@@ -2,6 +2,7 @@
 
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport8.h"
+#include "reports/ActiveReport8Cells.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ constexpr R8Edge kR8GraphEdges[] = {
     {"Line70", 6245, 13600, 6245, 13715},
 };
 
-// The nine time-axis captions under the graphs, left to right.
-constexpr int kR8AxisCaptions[9][3] = {
-    {104, 1276, 850}, {857, 2551, 851}, {105, 3827, 850},  {858, 5102, 851},  {106, 6378, 850},
-    {859, 7512, 850}, {107, 8787, 851}, {860, 10063, 850}, {108, 11055, 709},
-};
-
 }  // namespace
 
 void ActiveReport8::layOutGraphBlock() {
@@ -58,7 +53,7 @@ void ActiveReport8::layOutGraphBlock() {
     addLabel(98, 425, 12472, 425, 200, QStringLiteral("  PR "), 8);
     addLabel(1050, 425, 12680, 480, 200, QStringLiteral("(bpm)"), 8)
         .setAlignment(R8GraphAlign::AlignRight);
-    for (const auto& [number, left, width] : kR8AxisCaptions) {
+    for (const auto& [number, left, width] : reports::report8::kAxisCaptions) {
         addLabel(number, left, 13480, width, 200, QString(), number == 859 ? 8.5 : 8);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport8.h"
+#include "reports/ActiveReport8Cells.h"
 
 namespace {
 
@@ -39,15 +40,10 @@ constexpr R8HeaderRow kR8PatientRows[] = {
     {973, "理学療法士：", 6520, 1559, 1134, 284, 976, 7654, 1275, Align::AlignLeft},
 };
 
-// The free test items' rows, name and value cell of item k = 1 to 20.
+// The free test items' rows, k = 1 to 20.
 constexpr int kR8ItemTops[] = {709,  992,  1276, 1559, 1843, 2126, 2409, 2693, 2976, 3260,
                                3543, 3827, 4110, 4394, 4677, 4961, 5244, 5528, 5811, 6094};
 constexpr int kR8ItemBottom = 6378;
-constexpr int kR8ItemCells[20][2] = {{407, 409}, {408, 410}, {563, 564}, {565, 566}, {954, 956},
-                                     {955, 957}, {958, 959}, {960, 961}, {977, 979}, {978, 980},
-                                     {981, 982}, {983, 984}, {985, 987}, {986, 988}, {989, 990},
-                                     {991, 992}, {993, 995}, {994, 996}, {997, 998}, {999, 1000}};
-
 constexpr R8HeaderRow kR8BloodGasRows[] = {
     {569, "pH：", 5953, 4394, 708, 283, 572, 7370, 709, Align::AlignRight},
     {570, "PaO (mmHg)：", 5953, 4677, 1417, 284, 573, 7370, 709, Align::AlignRight},
@@ -59,8 +55,6 @@ constexpr R8HeaderRow kR8BloodGasRows[] = {
 // The rests: start and length cells of rests 1 to 5.
 constexpr int kR8RestTops[] = {7370, 7654, 7937, 8220, 8504};
 constexpr int kR8RestHeights[] = {284, 283, 283, 284, 283};
-constexpr int kR8RestCells[5][2] = {{296, 291}, {298, 292}, {402, 400}, {403, 401}, {1023, 1022}};
-
 }  // namespace
 
 void ActiveReport8::layOutHeaderBlocks() {
@@ -81,8 +75,9 @@ void ActiveReport8::layOutHeaderBlocks() {
     for (int k = 0; k < 20; ++k) {
         const int top = kR8ItemTops[k];
         const int height = (k + 1 < 20 ? kR8ItemTops[k + 1] : kR8ItemBottom) - top;
-        addLabel(kR8ItemCells[k][0], 8929, top, 1559, height);
-        addLabel(kR8ItemCells[k][1], 10488, top, 851, height).setAlignment(Align::AlignRight);
+        addLabel(reports::report8::kItemCells[k].name, 8929, top, 1559, height);
+        addLabel(reports::report8::kItemCells[k].value, 10488, top, 851, height)
+            .setAlignment(Align::AlignRight);
     }
 
     for (const R8HeaderRow& r : kR8BloodGasRows) {
@@ -100,8 +95,8 @@ void ActiveReport8::layOutHeaderBlocks() {
         .setAlignment(Align::AlignCenter);
     for (int r = 0; r < 5; ++r) {
         for (int cell = 0; cell < 2; ++cell) {
-            addLabel(kR8RestCells[r][cell], cell == 0 ? 5386 : 6378, kR8RestTops[r], 992,
-                     kR8RestHeights[r])
+            addLabel(reports::report8::kRestCells[r][cell], cell == 0 ? 5386 : 6378, kR8RestTops[r],
+                     992, kR8RestHeights[r])
                 .setAlignment(Align::AlignCenter);
         }
     }

@@ -3,6 +3,7 @@
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport8.h"
+#include "reports/ActiveReport8Cells.h"
 #include "reports/ActiveReport8Rules.h"
 #include "reports/ReportFieldText.h"
 #include "shell/Form11.h"
@@ -22,22 +23,6 @@ constexpr int kR8PressureLabels[6] = {376, 379, 377, 380, 378, 381};
 // Reference distance, achievement and speeds, from Form2.Label40.
 constexpr int kR8WalkFigures[4][2] = {{396, 3}, {398, 2}, {1057, 6}, {1058, 7}};
 
-// Laps 1 to 10: time and length cells.
-constexpr int kR8LapLabels[10][2] = {{530, 531},   {533, 534},   {536, 537},   {548, 549},
-                                     {1002, 1003}, {1004, 1005}, {1007, 1008}, {1010, 1011},
-                                     {1013, 1014}, {1016, 1017}};
-
-// The results table: each cell with the Form2.Label17 index it prints.
-constexpr int kR8ResultCells[][2] = {
-    {230, 0},    {234, 2},    {211, 4},    {186, 7},    {233, 25},   {237, 26},   {232, 1},
-    {236, 3},    {213, 5},    {251, 8},    {214, 27},   {252, 28},   {351, 13},   {352, 11},
-    {349, 9},    {353, 15},   {350, 29},   {354, 36},   {357, 12},   {358, 10},   {355, 14},
-    {359, 16},   {356, 37},   {360, 38},   {363, 33},   {1030, 95},  {361, 17},   {1038, 97},
-    {362, 31},   {1044, 99},  {364, 32},   {1031, 96},  {365, 18},   {1039, 98},  {366, 30},
-    {1045, 100}, {1032, 111}, {1034, 123}, {1036, 115}, {1040, 125}, {1042, 119}, {1046, 127},
-    {1033, 112}, {1035, 124}, {1037, 117}, {1041, 126}, {1043, 121}, {1047, 128}, {311, 19},
-    {369, 34},   {312, 20},   {370, 35},   {313, 21},   {371, 39},   {1048, 110}, {1049, 109}};
-
 }  // namespace
 
 void ActiveReport8::fillResultBlocks() {
@@ -47,16 +32,14 @@ void ActiveReport8::fillResultBlocks() {
     };
     // A value missing, or a source that cannot be read, prints the cell's placeholder: never a
     // layout sample.
-    const auto valueOr = [&](int number, auto source, const QString& placeholder) {
+    const auto valueOr = [&](int number, const QString& placeholder, auto source) {
         set(number, [&] { return reports::report8::valueOr(readOrEmpty(source), placeholder); });
     };
 
     for (int k = 0; k < 6; ++k) {
-        valueOr(
-            kR8PressureLabels[k], [&] { return f.Text12[k].text(); }, kR8ShortBlank);
+        valueOr(kR8PressureLabels[k], kR8ShortBlank, [&] { return f.Text12[k].text(); });
     }
-    valueOr(
-        300, [&] { return f.Text9[3].text(); }, kR8ShortBlank);
+    valueOr(300, kR8ShortBlank, [&] { return f.Text9[3].text(); });
     for (const int n : {395, 396, 397, 398}) {
         step([&] { label(labelName(n)).setVisible(true); });
     }
@@ -95,8 +78,8 @@ void ActiveReport8::fillResultBlocks() {
             const reports::report8::LapRow row =
                 reports::report8::lapRow(readOrEmpty([&] { return f.Combo13[n].text(); }),
                                          readOrEmpty([&] { return f.Label76[n].caption(); }));
-            label(labelName(kR8LapLabels[n][0])).setCaption(row.time);
-            label(labelName(kR8LapLabels[n][1])).setCaption(row.length);
+            label(labelName(reports::report8::kLapCells[n][1])).setCaption(row.time);
+            label(labelName(reports::report8::kLapCells[n][2])).setCaption(row.length);
         });
     }
 
@@ -107,7 +90,16 @@ void ActiveReport8::fillResultBlocks() {
     set(227, [&] { return trimBlanks(f.Label15[0].caption()); });
     set(347, [&] { return trimBlanks(f.Label15[1].caption()); });
     set(348, [&] { return trimBlanks(f.Label15[3].caption()); });
-    for (const auto& [number, index] : kR8ResultCells) {
+    const auto result = [&](int number, int index) {
         set(number, [&] { return trimBlanks(f.Label17[index].caption()); });
+    };
+    for (const reports::report8::ResultRow& row : reports::report8::kResultRows) {
+        for (int c = 0; c < 6; ++c) {
+            result(row.cells[c], row.sources[c]);
+        }
+    }
+    for (const reports::report8::RecoveryRow& row : reports::report8::kRecoveryRows) {
+        result(row.time, row.timeSource);
+        result(row.pair, row.pairSource);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport8.h"
+#include "reports/ActiveReport8Cells.h"
 
 namespace {
 
@@ -56,10 +57,6 @@ constexpr R8Cell kR8WalkCells[] = {
 // Laps 1 to 10: number, time and length cells.
 constexpr int kR8LapTops[] = {3402, 3685, 3969, 4252, 4535, 4819, 5102, 5386, 5669, 5953};
 constexpr int kR8LapBottom = 6236;
-constexpr int kR8LapCells[10][3] = {{529, 530, 531},    {535, 533, 534},    {538, 536, 537},
-                                    {550, 548, 549},    {1001, 1002, 1003}, {1006, 1004, 1005},
-                                    {1009, 1007, 1008}, {1012, 1010, 1011}, {1015, 1013, 1014},
-                                    {1018, 1016, 1017}};
 const char* const kR8LapNumbers[10] = {"１：", "２：", "３：", "４：", "５：",
                                        "６：", "７：", "８：", "９：", "１０："};
 
@@ -82,29 +79,9 @@ constexpr R8Cell kR8TableCaptions[] = {
     {1029, 709, 8720, 1417, 200, "最小 Borg下肢部"},
 };
 
-// The value and time cells of each row, pre-walk, walk and post-walk, with the row's top and
-// height.
-struct R8ResultRow {
-    int top, height;
-    int cells[6];
-};
-
-constexpr R8ResultRow kR8ResultRows[] = {
-    {6945, 283, {230, 234, 211, 186, 233, 237}},
-    {7228, 284, {232, 236, 213, 251, 214, 252}},
-    {7512, 283, {351, 352, 349, 353, 350, 354}},
-    {7795, 283, {357, 358, 355, 359, 356, 360}},
-    {8040, 200, {363, 1030, 361, 1038, 362, 1044}},
-    {8260, 200, {364, 1031, 365, 1039, 366, 1045}},
-    {8504, 200, {1032, 1034, 1036, 1040, 1042, 1046}},
-    {8708, 200, {1033, 1035, 1037, 1041, 1043, 1047}},
-};
+// The value and time cells before, during and after the walk: left and width.
 constexpr int kR8ResultColumns[6][2] = {{2126, 567}, {2693, 992}, {3827, 567},
                                         {4394, 992}, {7370, 567}, {7937, 992}};
-
-// The recovery column: top, time cell and pair cell of SpO2, pulse rate, chest and leg Borg.
-constexpr int kR8RecoveryRows[4][3] = {
-    {7087, 311, 369}, {7654, 312, 370}, {8150, 313, 371}, {8620, 1048, 1049}};
 
 struct R8Rule {
     const char* name;
@@ -131,9 +108,10 @@ void ActiveReport8::layOutResultBlocks() {
     for (int n = 0; n < 10; ++n) {
         const int top = kR8LapTops[n];
         const int height = (n + 1 < 10 ? kR8LapTops[n + 1] : kR8LapBottom) - top;
-        addLabel(kR8LapCells[n][0], 3402, top, 425, height, QString::fromUtf8(kR8LapNumbers[n]));
-        addLabel(kR8LapCells[n][1], 3827, top, 992, height);
-        addLabel(kR8LapCells[n][2], 4819, top, 850, height);
+        const auto& [number, time, length] = reports::report8::kLapCells[n];
+        addLabel(number, 3402, top, 425, height, QString::fromUtf8(kR8LapNumbers[n]));
+        addLabel(time, 3827, top, 992, height);
+        addLabel(length, 4819, top, 850, height);
     }
     for (const R8Cell& c : kR8TableCaptions) {
         addLabel(c.number, c.left, c.top, c.width, c.height, QString::fromUtf8(c.caption));
@@ -141,16 +119,16 @@ void ActiveReport8::layOutResultBlocks() {
     // The subscripts of the two SpO2 rows.
     addLabel(385, 1440, 7000, 142, 142, QStringLiteral("2"), 5.5);
     addLabel(386, 1440, 7270, 142, 142, QStringLiteral("2"), 5.5);
-    for (const R8ResultRow& row : kR8ResultRows) {
+    for (const reports::report8::ResultRow& row : reports::report8::kResultRows) {
         for (int c = 0; c < 6; ++c) {
             addLabel(row.cells[c], kR8ResultColumns[c][0], row.top, kR8ResultColumns[c][1],
                      row.height);
         }
     }
-    for (int r = 0; r < 4; ++r) {
-        const auto& [top, time, pair] = kR8RecoveryRows[r];
-        addLabel(time, 9213, top, 992, 283);
-        addLabel(pair, 10205, top, r == 3 ? 1417 : 1275, 283);
+    for (const reports::report8::RecoveryRow& row : reports::report8::kRecoveryRows) {
+        addLabel(row.time, 9213, row.top, 992, 283);
+        // The last row's pair is wider.
+        addLabel(row.pair, 10205, row.top, row.pair == 1049 ? 1417 : 1275, 283);
     }
     for (const R8Rule& rule : kR8ResultRules) {
         page().addLine(QString::fromUtf8(rule.name), rule.x1, rule.y1, rule.x2, rule.y2);
