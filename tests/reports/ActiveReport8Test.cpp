@@ -57,6 +57,13 @@ Form2& r8ShownTest() {
     return main;
 }
 
+// The cases edit the shown test's entries for the report alone: once done, no test stays open
+// whose edits a later window would ask to save.
+class ActiveReport8Window : public ::testing::Test {
+protected:
+    void TearDown() override { g_Test_File_Loaded = 0; }
+};
+
 // The line of the printed page that holds the text.
 QString r8LineWith(const QString& text, const QString& marker) {
     for (const QString& line : text.split(u'\n')) {
@@ -69,7 +76,7 @@ QString r8LineWith(const QString& text, const QString& marker) {
 
 // The header cut after its colons, the units of empty boxes, the placeholders and the lap rows
 // as the print job prints them on paper.
-TEST(ActiveReport8Window, PrintJobPrintsHeaderPlaceholdersAndLaps) {
+TEST_F(ActiveReport8Window, PrintJobPrintsHeaderPlaceholdersAndLaps) {
     r8ShownTest();
     const QString text = testsupport::printedByJob(g_Report_Flag_Walk_II);
     ASSERT_FALSE(text.isEmpty());
@@ -124,7 +131,7 @@ TEST(ActiveReport8Window, PrintJobPrintsHeaderPlaceholdersAndLaps) {
 }
 
 // The tag and the tools of the report window, and the toolbar's PDF export writing the page.
-TEST(ActiveReport8Window, ToolbarExportsTheFilledPageAsPdf) {
+TEST_F(ActiveReport8Window, ToolbarExportsTheFilledPageAsPdf) {
     Form2& main = r8ShownTest();
     g_Start_Dir = g_Program_Folder;
     g_Pdf_Auto_Name = 1;
@@ -182,7 +189,7 @@ TEST(ActiveReport8Window, ToolbarExportsTheFilledPageAsPdf) {
 }
 
 // The rest table prints only for a test whose walk-test graph is made, each cell on its own.
-TEST(ActiveReport8Window, RestCellsNeedTheWalkGraphAndTheirOwnText) {
+TEST_F(ActiveReport8Window, RestCellsNeedTheWalkGraphAndTheirOwnText) {
     Form2& main = r8ShownTest();
     for (int i = 0; i <= 9; ++i) {
         main.Label38[i].setCaption(QString());
@@ -212,7 +219,7 @@ TEST(ActiveReport8Window, RestCellsNeedTheWalkGraphAndTheirOwnText) {
 
 // The walk block's cells: a blank distance and speeds print the underscores, the lap lines
 // their values after the colon with the lap length, a heading alone its underscores.
-TEST(ActiveReport8Window, WalkFiguresAndLapLines) {
+TEST_F(ActiveReport8Window, WalkFiguresAndLapLines) {
     Form2& main = r8ShownTest();
     main.Text9[3].setText(QStringLiteral("  "));
     main.Label40[2].setCaption(QStringLiteral(" 512.3"));
