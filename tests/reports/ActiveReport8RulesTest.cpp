@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace reports::report8;
+namespace r8rules = reports::report8;
 
 struct R8TextCase {
     QString source;
@@ -18,21 +18,24 @@ TEST(ActiveReport8Rules, ValueOrPlaceholder) {
     const R8TextCase cases[] = {
         {"", "__"}, {"   ", "__"}, {" 7.41 ", "7.41"}, {"\u3000", "\u3000"}, {"Ⅱ度", "Ⅱ度"}};
     for (const R8TextCase& c : cases) {
-        EXPECT_EQ(valueOr(c.source, QStringLiteral("__")), c.expected) << c.source.toStdString();
+        EXPECT_EQ(r8rules::valueOr(c.source, QStringLiteral("__")), c.expected)
+            << c.source.toStdString();
     }
-    EXPECT_EQ(withUnit(QStringLiteral("  "), QStringLiteral(" 歳")), QStringLiteral(" 歳"));
-    EXPECT_EQ(withUnit(QStringLiteral(" 160.5 "), QStringLiteral(" cm")),
+    EXPECT_EQ(r8rules::withUnit(QStringLiteral("  "), QStringLiteral(" 歳")),
+              QStringLiteral(" 歳"));
+    EXPECT_EQ(r8rules::withUnit(QStringLiteral(" 160.5 "), QStringLiteral(" cm")),
               QStringLiteral("160.5 cm"));
 }
 
 TEST(ActiveReport8Rules, WalkStopAndRestCells) {
-    EXPECT_EQ(walkStopLine(QStringLiteral("  ")), QStringLiteral("歩行中止タイム：__________"));
-    EXPECT_EQ(walkStopLine(QStringLiteral(" 歩行中止タイム ： 04:10 ")),
+    EXPECT_EQ(r8rules::walkStopLine(QStringLiteral("  ")),
+              QStringLiteral("歩行中止タイム：__________"));
+    EXPECT_EQ(r8rules::walkStopLine(QStringLiteral(" 歩行中止タイム ： 04:10 ")),
               QStringLiteral("歩行中止タイム ： 04:10"));
     const QString blank = QStringLiteral("_________");
-    EXPECT_EQ(restCell(QStringLiteral(" ( 02:10 ) "), true), QStringLiteral("( 02:10 )"));
-    EXPECT_EQ(restCell(QStringLiteral(" "), true), blank);
-    EXPECT_EQ(restCell(QStringLiteral("00分30秒"), false), blank);
+    EXPECT_EQ(r8rules::restCell(QStringLiteral(" ( 02:10 ) "), true), QStringLiteral("( 02:10 )"));
+    EXPECT_EQ(r8rules::restCell(QStringLiteral(" "), true), blank);
+    EXPECT_EQ(r8rules::restCell(QStringLiteral("00分30秒"), false), blank);
 }
 
 // The lap page's lines: the value after the colon (counted from the value), a heading alone as
@@ -45,7 +48,7 @@ TEST(ActiveReport8Rules, LapPageLines) {
         {"52.345678901234", "52.3456789"},  {"", ""},
     };
     for (const R8TextCase& c : speeds) {
-        EXPECT_EQ(meanSpeedText(c.source, speed), c.expected) << c.source.toStdString();
+        EXPECT_EQ(r8rules::meanSpeedText(c.source, speed), c.expected) << c.source.toStdString();
     }
 
     const QString lap = QStringLiteral(" 30 ");
@@ -56,18 +59,21 @@ TEST(ActiveReport8Rules, LapPageLines) {
         {"", "/30m"},
     };
     for (const R8TextCase& c : means) {
-        EXPECT_EQ(meanLapTimeText(c.source, lap), c.expected) << c.source.toStdString();
+        EXPECT_EQ(r8rules::meanLapTimeText(c.source, lap), c.expected) << c.source.toStdString();
     }
-    EXPECT_EQ(lapTimeOnCourse(QStringLiteral("標準ラップタイム ："), lap), QStringLiteral("/30m"));
-    EXPECT_EQ(lapTimeOnCourse(QStringLiteral("標準ラップタイム ：00分25秒"), QString()),
+    EXPECT_EQ(r8rules::lapTimeOnCourse(QStringLiteral("標準ラップタイム ："), lap),
+              QStringLiteral("/30m"));
+    EXPECT_EQ(r8rules::lapTimeOnCourse(QStringLiteral("標準ラップタイム ：00分25秒"), QString()),
               QStringLiteral("00分25秒/m"));
 }
 
 TEST(ActiveReport8Rules, LapRowsBlankBothCellsOfAMissingLap) {
-    const LapRow recorded = lapRow(QStringLiteral(" 00分24秒 "), QStringLiteral("/   30 m "));
+    const r8rules::LapRow recorded =
+        r8rules::lapRow(QStringLiteral(" 00分24秒 "), QStringLiteral("/   30 m "));
     EXPECT_EQ(recorded.time, QStringLiteral("00分24秒"));
     EXPECT_EQ(recorded.length, QStringLiteral("/   30 m"));
-    const LapRow missing = lapRow(QStringLiteral("  "), QStringLiteral("/   30 m"));
+    const r8rules::LapRow missing =
+        r8rules::lapRow(QStringLiteral("  "), QStringLiteral("/   30 m"));
     EXPECT_EQ(missing.time, QStringLiteral("__________"));
     EXPECT_EQ(missing.length, QStringLiteral("__________"));
 }
