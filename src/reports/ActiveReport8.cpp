@@ -5,18 +5,20 @@
 PEDION_DEFINE_FORM(ActiveReport8)
 
 namespace {
-constexpr int kSingleReportTitle = 29;
+constexpr int kSinglePageHeight = 16575;
 }
 
-ActiveReport8::ActiveReport8() : LayoutReport(16838) {
-    addLabel(1, 3118, 142, 5528, 425, QStringLiteral("歩行テスト報告書Ⅱ"), 14);
-    addLabel(85, 567, 283, 1701, 284, QStringLiteral("年月日"));
+ActiveReport8::ActiveReport8() : LayoutReport(kSinglePageHeight) {
+    layOutHeaderBlocks();
+    layOutGraphBlock();
+    layOutResultBlocks();
 }
 
 void ActiveReport8::ActiveReport_ReportStart() {
     commonOpening(QStringLiteral("★ CSVﾌｧｲﾙ"));
     setTag(QStringLiteral("歩行テスト（単数データ）"));
-    fillTitleAndPrintDate(kSingleReportTitle);
+    fillHeaderBlocks();
+    fillResultBlocks();
 }
 
 void ActiveReport8::ActiveReport_ToolbarClick(const platform::ReportTool& tool) {

@@ -1,0 +1,105 @@
+#include <QString>
+
+#include "mainwindow/Form2.h"
+#include "platform/ReportComponent.h"
+#include "reports/ActiveReport8.h"
+#include "reports/ActiveReport8Cells.h"
+#include "reports/ActiveReport8Rules.h"
+#include "reports/ReportFieldText.h"
+#include "shell/Form11.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+namespace {
+
+using reports::labelName;
+using store::trimBlanks;
+
+const QString kR8ShortBlank = QStringLiteral("_____");
+
+// Blood pressure boxes 0 to 5: systolic and diastolic before, during and after the walk.
+constexpr int kR8PressureLabels[6] = {376, 379, 377, 380, 378, 381};
+
+// Reference distance, achievement and speeds, from Form2.Label40.
+constexpr int kR8WalkFigures[4][2] = {{396, 3}, {398, 2}, {1057, 6}, {1058, 7}};
+
+}  // namespace
+
+void ActiveReport8::fillResultBlocks() {
+    Form2& f = Forms::Form2();
+    const auto set = [&](int number, auto text) {
+        step([&] { label(labelName(number)).setCaption(text()); });
+    };
+    // A value missing, or a source that cannot be read, prints the cell's placeholder: never a
+    // layout sample.
+    const auto valueOr = [&](int number, const QString& placeholder, auto source) {
+        set(number, [&] { return reports::report8::valueOr(readOrEmpty(source), placeholder); });
+    };
+
+    for (int k = 0; k < 6; ++k) {
+        valueOr(kR8PressureLabels[k], kR8ShortBlank, [&] { return f.Text12[k].text(); });
+    }
+    valueOr(300, kR8ShortBlank, [&] { return f.Text9[3].text(); });
+    for (const int n : {395, 396, 397, 398}) {
+        step([&] { label(labelName(n)).setVisible(true); });
+    }
+    // These keep the main window's blanks around a value; a caption of blanks only is missing.
+    for (const auto& [number, index] : kR8WalkFigures) {
+        set(number, [&] {
+            const QString caption = readOrEmpty([&] { return f.Label40[index].caption(); });
+            return trimBlanks(caption).isEmpty() ? kR8ShortBlank : caption;
+        });
+    }
+
+    // The lap page's lines are tested against their headings first; a line the window does not
+    // hold prints the underscores.
+    const auto lapLine = [&](int number, int index, const QString& placeholder, auto rule) {
+        set(number, [&] {
+            const platform::Label* line = f.Label25.at(index);
+            return line ? rule(line->caption()) : placeholder;
+        });
+    };
+    lapLine(1052, 5, QStringLiteral("_______"), [](const QString& line) {
+        return reports::report8::meanSpeedText(line, QStringLiteral("平均 分速 ："));
+    });
+    lapLine(1054, 6, QStringLiteral("_______"), [](const QString& line) {
+        return reports::report8::meanSpeedText(line, QStringLiteral("平均 時速 ："));
+    });
+    set(1051, [&] { return reports::textAfterColon(trimBlanks(f.Label25[2].caption()), 10); });
+    set(1053, [&] { return reports::textAfterColon(trimBlanks(f.Label25[1].caption()), 10); });
+    lapLine(836, 11, QStringLiteral("________"), [](const QString& line) {
+        return reports::report8::meanLapTimeText(line, g_Lap_Length);
+    });
+    set(853,
+        [&] { return reports::report8::lapTimeOnCourse(f.Label25[82].caption(), g_Lap_Length); });
+
+    for (int n = 0; n < 10; ++n) {
+        step([&] {
+            const reports::report8::LapRow row =
+                reports::report8::lapRow(readOrEmpty([&] { return f.Combo13[n].text(); }),
+                                         readOrEmpty([&] { return f.Label76[n].caption(); }));
+            label(labelName(reports::report8::kLapCells[n][1])).setCaption(row.time);
+            label(labelName(reports::report8::kLapCells[n][2])).setCaption(row.length);
+        });
+    }
+
+    Form11& launcher = Forms::Form11();
+    set(861, [&] { return launcher.Label15[8].caption(); });
+    set(343, [&] { return launcher.Label17[22].caption(); });
+
+    set(227, [&] { return trimBlanks(f.Label15[0].caption()); });
+    set(347, [&] { return trimBlanks(f.Label15[1].caption()); });
+    set(348, [&] { return trimBlanks(f.Label15[3].caption()); });
+    const auto result = [&](int number, int index) {
+        set(number, [&] { return trimBlanks(f.Label17[index].caption()); });
+    };
+    for (const reports::report8::ResultRow& row : reports::report8::kResultRows) {
+        for (int c = 0; c < 6; ++c) {
+            result(row.cells[c], row.sources[c]);
+        }
+    }
+    for (const reports::report8::RecoveryRow& row : reports::report8::kRecoveryRows) {
+        result(row.time, row.timeSource);
+        result(row.pair, row.pairSource);
+    }
+}
