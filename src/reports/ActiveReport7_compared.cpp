@@ -48,71 +48,27 @@ constexpr int kR7fLapCells[10][2] = {{540, 541},   {542, 543},   {545, 546},   {
                                      {1048, 1049}, {1050, 1051}, {1052, 1053}, {1054, 1055},
                                      {1056, 1057}, {1058, 1059}};
 
-// Results of the compared test: report cell, index of the main window's result label.
-struct R7fCopy {
-    int cell, source;
+// The compared test's recovery column: time cell and its source, value-pair cell and its
+// source (indexes of the main window's result labels), for SpO2, pulse rate, Borg chest and legs.
+constexpr int kR7fRecoveryCells[4][4] = {
+    {469, 79, 473, 82}, {470, 80, 474, 83}, {471, 81, 475, 84}, {1083, 108, 1084, 107}};
+
+// The compared test's extremes, row by row: value and time cells before, during and after the
+// walk, and the result labels they copy.
+struct R7fExtremeRow {
+    int cells[6];
+    int sources[6];
 };
-constexpr R7fCopy kR7fResultCells[] = {
-    // recovery column
-    {469, 79},
-    {473, 82},
-    {470, 80},
-    {474, 83},
-    {471, 81},
-    {475, 84},
-    {1083, 108},
-    {1084, 107},
-    // SpO2 and pulse-rate rows before, during and after the walk
-    {437, 49},
-    {439, 51},
-    {438, 50},
-    {440, 52},
-    {441, 56},
-    {442, 54},
-    {443, 55},
-    {444, 53},
-    {448, 57},
-    {447, 59},
-    {449, 58},
-    {450, 60},
-    {451, 61},
-    {452, 63},
-    {453, 62},
-    {454, 64},
-    {458, 65},
-    {459, 66},
-    {457, 67},
-    {460, 68},
-    {461, 69},
-    {462, 70},
-    {463, 71},
-    {464, 72},
-    // Borg chest rows
-    {445, 74},
-    {1104, 101},
-    {455, 76},
-    {1117, 103},
-    {465, 78},
-    {1129, 106},
-    {446, 73},
-    {1106, 102},
-    {456, 75},
-    {1118, 104},
-    {466, 77},
-    {1130, 105},
-    // Borg legs rows
-    {1098, 113},
-    {1108, 129},
-    {1112, 116},
-    {1121, 131},
-    {1125, 120},
-    {1133, 134},
-    {1100, 114},
-    {1110, 130},
-    {1114, 118},
-    {1122, 132},
-    {1126, 122},
-    {1134, 133}};
+constexpr R7fExtremeRow kR7fExtremeRows[] = {
+    {{437, 439, 448, 447, 458, 459}, {49, 51, 57, 59, 65, 66}},
+    {{438, 440, 449, 450, 457, 460}, {50, 52, 58, 60, 67, 68}},
+    {{441, 442, 451, 452, 461, 462}, {56, 54, 61, 63, 69, 70}},
+    {{443, 444, 453, 454, 463, 464}, {55, 53, 62, 64, 71, 72}},
+    {{445, 1104, 455, 1117, 465, 1129}, {74, 101, 76, 103, 78, 106}},
+    {{446, 1106, 456, 1118, 466, 1130}, {73, 102, 75, 104, 77, 105}},
+    {{1098, 1108, 1112, 1121, 1125, 1133}, {113, 129, 116, 131, 120, 134}},
+    {{1100, 1110, 1114, 1122, 1126, 1134}, {114, 130, 118, 132, 122, 133}},
+};
 
 // The text a rule makes of a source, or the placeholder when the source cannot be read.
 template <class Read>
@@ -124,6 +80,26 @@ QString r7fReadOr(Read read, const QString& fallback) {
 
 const QString kR7fPerMinute = QStringLiteral("平均 分速 ：");
 const QString kR7fPerHour = QStringLiteral("平均 時速 ：");
+
+// An average speed of the lap page's label `source`.
+QString r7fAverageSpeed(int source, const QString& heading) {
+    return r7fReadOr(
+        [&] {
+            return reports::lapAverageText(Forms::Form2().Label25[source].caption(), heading,
+                                           kR7fSeven);
+        },
+        kR7fSeven);
+}
+
+// An average lap time of the lap page's label `source` with the lap length of its test.
+QString r7fAverageLapTime(int source, const QString& lapLength) {
+    return r7fReadOr(
+        [&] {
+            return reports::lapTimeWithLength(Forms::Form2().Label25[source].caption(), lapLength,
+                                              kR7fEight);
+        },
+        kR7fEight);
+}
 
 }  // namespace
 
@@ -157,30 +133,16 @@ void ActiveReport7::fillLapAverages() {
     const auto set = [&](int number, const QString& text) {
         step([&] { label(labelName(number)).setCaption(text); });
     };
-    set(856, r7fReadOr(
-                 [&] {
-                     return reports::lapAverageText(f.Label25[5].caption(), kR7fPerMinute,
-                                                    kR7fSeven);
-                 },
-                 kR7fSeven));
-    set(1065,
-        r7fReadOr(
-            [&] { return reports::lapAverageText(f.Label25[6].caption(), kR7fPerHour, kR7fSeven); },
-            kR7fSeven));
+    set(856, r7fAverageSpeed(5, kR7fPerMinute));
+    set(1065, r7fAverageSpeed(6, kR7fPerHour));
     step([&] { set(854, reports::textAfterColon(f.Label25[2].caption(), 10)); });
     step([&] { set(1064, reports::textAfterColon(f.Label25[1].caption(), 10)); });
-    set(1072, r7fReadOr(
-                  [&] {
-                      return reports::lapTimeWithLength(f.Label25[11].caption(), g_Lap_Length,
-                                                        kR7fEight);
-                  },
-                  kR7fEight));
+    set(1072, r7fAverageLapTime(11, g_Lap_Length));
     step([&] { set(1073, reports::lapTimeWithLength(f.Label25[82].caption(), g_Lap_Length)); });
 }
 
 // Oxygen, walk values and lap averages of the compared test.
 void ActiveReport7::fillComparedWalk() {
-    Form2& f = Forms::Form2();
     for (const int n : {389, 390, 388}) {
         step([&] { label(labelName(n)).setVisible(true); });
     }
@@ -202,24 +164,10 @@ void ActiveReport7::fillComparedWalk() {
     showAndSet(482, reports::valueOrPlaceholder(g_Cmp_Ref_Dist_Text, kR7fFive));
     showAndSet(1138, reports::valueOrPlaceholder(g_Cmp_Speed_Mmin, kR7fFive));
     showAndSet(1142, reports::valueOrPlaceholder(g_Cmp_Speed_Kmh, kR7fFive));
-    showAndSet(1070, r7fReadOr(
-                         [&] {
-                             return reports::lapAverageText(f.Label25[8].caption(), kR7fPerMinute,
-                                                            kR7fSeven);
-                         },
-                         kR7fSeven));
-    showAndSet(
-        1071,
-        r7fReadOr(
-            [&] { return reports::lapAverageText(f.Label25[7].caption(), kR7fPerHour, kR7fSeven); },
-            kR7fSeven));
+    showAndSet(1070, r7fAverageSpeed(8, kR7fPerMinute));
+    showAndSet(1071, r7fAverageSpeed(7, kR7fPerHour));
     // The compared test's average lap time with its own lap length, as its lap rows.
-    showAndSet(1076, r7fReadOr(
-                         [&] {
-                             return reports::lapTimeWithLength(f.Label25[9].caption(),
-                                                               g_Cmp_Lap_Length, kR7fEight);
-                         },
-                         kR7fEight));
+    showAndSet(1076, r7fAverageLapTime(9, g_Cmp_Lap_Length));
 }
 
 // Laps 1 to 10 with the compared test's own lap length, and its free items 1 to 20.
@@ -285,8 +233,17 @@ void ActiveReport7::fillComparedResults() {
         showAndSet(restCells[k][1], reports::valueOrPlaceholder(*lengths[k], kR7fNine));
     }
     Form2& f = Forms::Form2();
-    for (const R7fCopy& c : kR7fResultCells) {
-        step([&] { showAndSet(c.cell, store::trimBlanks(f.Label17[c.source].caption())); });
+    const auto copy = [&](int cell, int source) {
+        step([&] { showAndSet(cell, store::trimBlanks(f.Label17[source].caption())); });
+    };
+    for (const auto& r : kR7fRecoveryCells) {
+        copy(r[0], r[1]);
+        copy(r[2], r[3]);
+    }
+    for (const R7fExtremeRow& row : kR7fExtremeRows) {
+        for (int i = 0; i < 6; ++i) {
+            copy(row.cells[i], row.sources[i]);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "ItemReportFixture.h"
 #include "analysis/AnalysisGlobals.h"
 #include "platform/Colors.h"
@@ -53,40 +55,45 @@ TEST(ActiveReport7Compared, ComparedTestPrintsUnderTheShownTest) {
     EXPECT_EQ(r7Cell(496).caption(), QStringLiteral("薄色  =  No_2  比較データ"));
     EXPECT_TRUE(r7Cell(496).visible());
 
-    // Laps of 24 + drop + lap / 3 + lap % 2 seconds (drop 6 or 8): lap 1 is 30 or 32 s, lap 3
-    // 31 or 33 s, and every compared lap row prints 50 m, the shown test's 30 m nowhere.
+    // The test marked first on the lap page is the walk of 2026/08/24 (430 m, drop 6): laps of
+    // 24 + 6 + lap / 3 + lap % 2 seconds, and every lap row prints its 50 m, not the shown 30 m.
     const struct {
         int cell;
         QStringList allowed;
     } cells[] = {
-        {540, {QStringLiteral("00分30秒"), QStringLiteral("00分32秒")}},
-        {541, {QStringLiteral("/   50 m")}},
-        {542, {QStringLiteral("__________")}},
-        {543, {QStringLiteral("__________")}},
-        {545, {QStringLiteral("00分30秒"), QStringLiteral("00分32秒")}},
-        {546, {QStringLiteral("/   50 m")}},
-        {1059, {QStringLiteral("/   50 m")}},
-        {527, {QStringLiteral("12")}},
-        {1008, {QStringLiteral("__________")}},
-        {575, {QStringLiteral("7.41")}},
-        {576, {QStringLiteral("__________")}},
-        {498, {QStringLiteral("128")}},
-        {501, {QStringLiteral("_____")}},
-        {414, {QStringLiteral("02分10秒")}},
-        {412, {QStringLiteral("00分20秒")}},
-        {415, {QStringLiteral("_________")}},
-        {423, {QStringLiteral("_________")}},
-        {864, {QStringLiteral("_________")}},
-        {512, {QStringLiteral("05分40秒")}},
-        {483, {QStringLiteral("10時00分00秒")}},
-        {221, {QStringLiteral("2026年08月24日"), QStringLiteral("2026年05月18日")}},
-        {388, {QStringLiteral("430"), QStringLiteral("410")}},
+        {540, {QStringLiteral("00分30秒")}},       {541, {QStringLiteral("/   50 m")}},
+        {542, {QStringLiteral("__________")}},     {543, {QStringLiteral("__________")}},
+        {545, {QStringLiteral("00分30秒")}},       {546, {QStringLiteral("/   50 m")}},
+        {1059, {QStringLiteral("/   50 m")}},      {527, {QStringLiteral("12")}},
+        {1008, {QStringLiteral("__________")}},    {575, {QStringLiteral("7.41")}},
+        {576, {QStringLiteral("__________")}},     {498, {QStringLiteral("128")}},
+        {501, {QStringLiteral("_____")}},          {414, {QStringLiteral("02分10秒")}},
+        {412, {QStringLiteral("00分20秒")}},       {415, {QStringLiteral("_________")}},
+        {423, {QStringLiteral("_________")}},      {864, {QStringLiteral("_________")}},
+        {512, {QStringLiteral("05分40秒")}},       {483, {QStringLiteral("10時00分00秒")}},
+        {221, {QStringLiteral("2026年08月24日")}}, {388, {QStringLiteral("430")}},
     };
     for (const auto& c : cells) {
         EXPECT_TRUE(r7Cell(c.cell).visible()) << c.cell;
         EXPECT_TRUE(c.allowed.contains(r7Cell(c.cell).caption()))
             << c.cell << " " << r7Cell(c.cell).caption().toStdString();
     }
+    // Its lines of the results table, from its samples (SpO2 97 - 6 x load + ripple, pulse
+    // 74 + 24 x load + 2 x ripple, ripple -1 to 1, load 0 before and 1 during the walk), each
+    // value beside the time it was reached.
+    const std::pair<int, const char*> results[] = {
+        {437, "98"}, {438, "96"}, {441, "76"}, {443, "72"}, {449, "90"}, {451, "100"},
+    };
+    for (const auto& [cell, value] : results) {
+        EXPECT_TRUE(r7Cell(cell).visible()) << cell;
+        EXPECT_EQ(r7Cell(cell).caption(), QString::fromUtf8(value)) << cell;
+    }
+    const QRegularExpression time(QStringLiteral("^\\( \\d\\d:\\d\\d \\)$"));
+    for (const int cell : {439, 440, 442, 444, 447, 450, 452, 454}) {
+        EXPECT_TRUE(time.match(r7Cell(cell).caption()).hasMatch())
+            << cell << " " << r7Cell(cell).caption().toStdString();
+    }
+
     // The compared test's average lap time carries its own lap length too.
     EXPECT_TRUE(r7Cell(1076).caption().endsWith(QStringLiteral("/50m")))
         << r7Cell(1076).caption().toStdString();
