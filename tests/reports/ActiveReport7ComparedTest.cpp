@@ -131,6 +131,14 @@ TEST(ActiveReport7Compared, WithoutALoadedTestNoComparedCellPrints) {
     EXPECT_TRUE(r7Cell(1073).visible());
     EXPECT_TRUE(r7Cell(1073).caption().endsWith(QStringLiteral("/30m")))
         << r7Cell(1073).caption().toStdString();
+
+    // Loaded again, the same report shows the compared test's cells again.
+    g_Past_Test_State = 1;
+    const QString again = testsupport::printedByJob(g_Report_Flag_Walk_II).simplified();
+    EXPECT_TRUE(again.contains(QStringLiteral("薄色 = No_2 比較データ")));
+    for (const int n : {389, 390, 388, 221, 512, 437, 541, 527, 575, 498, 864, 1084}) {
+        EXPECT_TRUE(r7Cell(n).visible()) << n;
+    }
 }
 
 // With no test marked on the lap page the legend names the past test the comparison loaded
