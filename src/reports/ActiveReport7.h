@@ -25,6 +25,16 @@ private:
     // filled, or hidden while no past test is loaded, by ActiveReport7_compared.cpp.
     void layOutComparedTest();
     void fillComparedTest();
+
+    // The compared test's steps (ActiveReport7_compared.cpp).
+    void showAndSet(int number, const QString& text);
+    void fillLapAverages();
+    void fillComparedWalk();
+    void fillComparedLapsAndItems();
+    void fillComparedTimesAndValues();
+    void fillComparedResults();
+    void hideComparedTest();
+    void fillComparedLegend();
 };
 
 namespace reports {

@@ -1,0 +1,54 @@
+#include "reports/ComparedWalkText.h"
+
+#include "reports/ReportFieldText.h"
+#include "settings/ParamLoadRules.h"
+#include "store/TimeText.h"
+
+namespace reports {
+
+namespace {
+const QString kCwtLapPlaceholder = QStringLiteral("__________");
+const QString kCwtLapTimeHeading = QStringLiteral("平均ラップタイム：");
+}  // namespace
+
+QString lapAverageText(const QString& caption, const QString& heading, const QString& placeholder) {
+    if (store::trimBlanks(caption) == heading) {
+        return placeholder;
+    }
+    return textAfterColon(caption, 10);
+}
+
+QString lapTimeWithLength(const QString& caption, const QString& lapLength,
+                          const QString& placeholder) {
+    if (!placeholder.isEmpty() && store::trimBlanks(caption) == kCwtLapTimeHeading) {
+        return placeholder;
+    }
+    return textAfterColon(caption, 20) + QLatin1Char('/') + store::trimBlanks(lapLength) +
+           QLatin1Char('m');
+}
+
+QString lapLengthCell(const QString& lapLength) {
+    return store::trimBlanks(settings::lapLengthCaption(store::trimBlanks(lapLength)));
+}
+
+LapCells comparedLapCells(const QString& lapTime, const QString& lapLength) {
+    const QString time = store::trimBlanks(lapTime);
+    if (time.isEmpty()) {
+        return {kCwtLapPlaceholder, kCwtLapPlaceholder};
+    }
+    return {time, lapLengthCell(lapLength)};
+}
+
+QString valueOrPlaceholder(const QString& value, const QString& placeholder) {
+    const QString t = store::trimBlanks(value);
+    return t.isEmpty() ? placeholder : t;
+}
+
+QString walkStopTime(const QString& caption) {
+    if (store::trimBlanks(caption).isEmpty()) {
+        return QStringLiteral("_________");
+    }
+    return textAfterColon(caption, 20);
+}
+
+}  // namespace reports

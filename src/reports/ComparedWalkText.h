@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// How the walk report beside a compared test words the cells of both tests' walk block.
+namespace reports {
+
+// A lap-average cell of the lap page's "heading：value" caption: the value (at most ten
+// characters after the colon), or the placeholder while the caption is the heading alone.
+QString lapAverageText(const QString& caption, const QString& heading, const QString& placeholder);
+
+// An average or standard lap time with its test's lap length: "01分23秒/30m". An empty
+// placeholder means the row has none and always prints the value and the length.
+QString lapTimeWithLength(const QString& caption, const QString& lapLength,
+                          const QString& placeholder = QString());
+
+// A lap-length cell "/   30 m" of a test's own lap length in metres.
+QString lapLengthCell(const QString& lapLength);
+
+// One lap row of the compared test: its time and its lap-length cell, or ten underscores in
+// both while the lap was not entered.
+struct LapCells {
+    QString time;
+    QString length;
+};
+LapCells comparedLapCells(const QString& lapTime, const QString& lapLength);
+
+// The trimmed value, or the placeholder when nothing but blanks is left.
+QString valueOrPlaceholder(const QString& value, const QString& placeholder);
+
+// The elapsed time of a walk-stop caption "heading：mm分ss秒", or nine underscores when the walk
+// was not stopped.
+QString walkStopTime(const QString& caption);
+
+}  // namespace reports

@@ -1,0 +1,93 @@
+#include "reports/ComparedWalkText.h"
+
+#include <gtest/gtest.h>
+
+using namespace reports;
+
+TEST(ComparedWalkText, LapAverageIsTheValueOrThePlaceholder) {
+    const QString heading = QStringLiteral("平均 分速 ：");
+    const std::pair<const char*, const char*> cases[] = {
+        {"平均 分速 ：  72.5(m)", "72.5(m)"},
+        // The heading alone, also with blanks behind it: no laps were entered.
+        {"平均 分速 ：", "_______"},
+        {"平均 分速 ：   ", "_______"},
+        // An empty caption is not the heading: an empty cell.
+        {"", ""},
+        // Without a colon the first ten characters.
+        {"123456789012345", "1234567890"},
+        // At most ten characters of the value.
+        {"平均 分速 ：12345678901234", "1234567890"},
+    };
+    for (const auto& [caption, printed] : cases) {
+        EXPECT_EQ(lapAverageText(QString::fromUtf8(caption), heading, QStringLiteral("_______")),
+                  QString::fromUtf8(printed))
+            << caption;
+    }
+}
+
+TEST(ComparedWalkText, LapTimeCarriesItsLapLength) {
+    const QString eight = QStringLiteral("________");
+    const struct {
+        const char* caption;
+        const char* length;
+        const QString placeholder;
+        const char* printed;
+    } cases[] = {
+        {"平均ラップタイム：01分23秒", "30", eight, "01分23秒/30m"},
+        {"平均ラップタイム： 00分58秒", " 100 ", eight, "00分58秒/100m"},
+        {"平均ラップタイム：", "30", eight, "________"},
+        {"平均ラップタイム：  ", "30", eight, "________"},
+        // An empty caption is not the heading alone.
+        {"", "30", eight, "/30m"},
+        // The standard lap time has no placeholder: the suffix is always printed.
+        {"標準ラップタイム ：", "30", QString(), "/30m"},
+        {"標準ラップタイム ：01分10秒", "50", QString(), "01分10秒/50m"},
+        {"平均ラップタイム：", "30", QString(), "/30m"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lapTimeWithLength(QString::fromUtf8(c.caption), QString::fromUtf8(c.length),
+                                    c.placeholder),
+                  QString::fromUtf8(c.printed))
+            << c.caption << " " << c.length;
+    }
+}
+
+TEST(ComparedWalkText, LapRowsOfTheComparedTest) {
+    const QString ten = QStringLiteral("__________");
+    const struct {
+        const char* time;
+        const char* length;
+        const char* timeCell;
+        const char* lengthCell;
+    } cases[] = {
+        {"00分28秒", "30", "00分28秒", "/   30 m"},
+        {" 01分05秒 ", "100   ", "01分05秒", "/  100 m"},
+        {"00分28秒", "", "00分28秒", "/    m"},
+        // A lap not entered, or of blanks only, prints the placeholder in both cells.
+        {"", "30", "__________", "__________"},
+        {"   ", "30", "__________", "__________"},
+    };
+    for (const auto& c : cases) {
+        const LapCells cells =
+            comparedLapCells(QString::fromUtf8(c.time), QString::fromUtf8(c.length));
+        EXPECT_EQ(cells.time, QString::fromUtf8(c.timeCell)) << c.time;
+        EXPECT_EQ(cells.length, QString::fromUtf8(c.lengthCell)) << c.time << c.length;
+    }
+    EXPECT_EQ(lapLengthCell(QStringLiteral("30        ")), QStringLiteral("/   30 m"));
+}
+
+TEST(ComparedWalkText, WalkStopAndPlaceholders) {
+    const std::pair<const char*, const char*> stops[] = {
+        {"歩行中止タイム ： 03分10秒", "03分10秒"},
+        {"", "_________"},
+        {"   ", "_________"},
+        {"123456789012345678901234", "12345678901234567890"},
+    };
+    for (const auto& [caption, printed] : stops) {
+        EXPECT_EQ(walkStopTime(QString::fromUtf8(caption)), QString::fromUtf8(printed)) << caption;
+    }
+    EXPECT_EQ(valueOrPlaceholder(QStringLiteral("  7.41 "), QStringLiteral("_____")),
+              QStringLiteral("7.41"));
+    EXPECT_EQ(valueOrPlaceholder(QStringLiteral("   "), QStringLiteral("_____")),
+              QStringLiteral("_____"));
+}
