@@ -33,19 +33,26 @@ constexpr int r11TimeAxisLefts[r11cells::kRows] = {6090, 6620, 7150, 7680,  8210
                                                    8740, 9270, 9800, 10330, 10913};
 
 const QString r11IndexTwo = QStringLiteral("2");
+const QString r11FixedFont = QStringLiteral("ＭＳ ゴシック");
 
 }  // namespace
 
 // Row numbers, empty value cells and colour marks; a mark is a plain swatch whose back colour
-// must print.
+// must print. A date fits its narrow cell only in the fixed-pitch face; the other values stand
+// centred so that neighbouring times keep apart.
 void ActiveReport11::layOutTableRows(const r11cells::TableRows& rows) {
     for (int r = 0; r < r11cells::kRows; ++r) {
         addLabel(rows.numberFirst + r, r == r11cells::kRows - 1 ? 640 : 709, rows.rowTops[r], 283,
                  r11CellHeight, QString::number(r + 1));
         for (int c = 0; c < 5; ++c) {
             const r11cells::TableColumn& column = rows.columns[c];
-            addLabel(r11cells::cellNumber(column, r), column.left, rows.rowTops[r], column.width,
-                     r11CellHeight);
+            platform::ReportLabel& cell = addLabel(r11cells::cellNumber(column, r), column.left,
+                                                   rows.rowTops[r], column.width, r11CellHeight);
+            if (c == 0) {
+                cell.setFont(r11FixedFont, 9);
+            } else {
+                cell.setAlignment(platform::ReportLabel::AlignCenter);
+            }
         }
         const bool shortMark = r == rows.shortMarks[0] || r == rows.shortMarks[1];
         addLabel(rows.markFirst + r, 709, rows.markTops[r], r11MarkWidth,
@@ -108,7 +115,9 @@ void ActiveReport11::layOutDistanceTable() {
 }
 
 void ActiveReport11::layOutDistanceGraph() {
-    addLabel(640, 7654, 9354, 3543, 284, QStringLiteral("SpO  ・PR 回復時間-歩行距離 相関グラフ"));
+    // Right-aligned, so that the small "2" falls behind "SpO".
+    addLabel(640, 7654, 9354, 3543, 284, QStringLiteral("SpO  ・PR 回復時間-歩行距離 相関グラフ"))
+        .setAlignment(platform::ReportLabel::AlignRight);
     addLabel(850, 8270, 9410, 142, 142, r11IndexTwo, 6);
     addLabel(846, 6260, 9400, 1418, 230, QStringLiteral("●：SpO 　■：PR"));
     addLabel(849, 6840, 9430, 142, 142, r11IndexTwo, 7);
