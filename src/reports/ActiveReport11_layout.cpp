@@ -5,9 +5,9 @@
 #include "reports/ActiveReport11.h"
 #include "reports/ActiveReport11Cells.h"
 
-namespace {
-
 namespace r11cells = reports::recovery_report;
+
+namespace {
 
 constexpr int r11RuleLeft = 709;
 constexpr int r11RuleRight = 11339;

@@ -11,8 +11,18 @@
 #include "reports/ActiveReport17.h"
 #include "reports/ReportPage.h"
 #include "shell/Globals.h"
+#include "store/Globals.h"
 
 namespace {
+
+// The main window with no test open: the reports' fills load the launcher, whose page switch
+// would otherwise ask about unsaved changes of a test an earlier case left open.
+Form2& evalPicturesWindow() {
+    g_Test_File_Loaded = 0;
+    Form2& f = testsupport::loadMainWindow();
+    g_Cmp_Count = 0;
+    return f;
+}
 
 // A surface of the main window painted all over in one colour.
 void evalPicturesPaint(platform::ControlArray<platform::VSDraw>& surfaces, int index,
@@ -55,8 +65,7 @@ QColor evalPicturesBack(const reports::ReportPage& page, const QRect& twips) {
 }
 
 TEST(WalkReportPictures, TheDistanceAndLapGraphsAreTheMainWindowsPictures) {
-    Form2& f = testsupport::loadMainWindow();
-    g_Cmp_Count = 0;
+    Form2& f = evalPicturesWindow();
     QWidget* page = f.SSTab2->page(0);
     evalPicturesPaint(f.VSDraw6, 2, page, platform::rgb(255, 0, 0));
     evalPicturesPaint(f.VSDraw6, 3, page, platform::rgb(0, 255, 0));
@@ -76,8 +85,7 @@ TEST(WalkReportPictures, TheDistanceAndLapGraphsAreTheMainWindowsPictures) {
 
 // The comparison tables' row keys wear the colours the distance graph gives its tests.
 TEST(WalkReportPictures, TheTableKeysTakeTheColoursOfTheGraphsTests) {
-    Form2& f = testsupport::loadMainWindow();
-    g_Cmp_Count = 0;
+    Form2& f = evalPicturesWindow();
     const std::uint32_t colours[2] = {0x808080, platform::rgb(0, 128, 255)};
     for (int i = 0; i < 2; ++i) {
         if (!f.Label21.at(30 + i)) {
