@@ -119,6 +119,20 @@ TEST(RecoveryReport, ShownAndTwoComparedTestsPrintInColour) {
     EXPECT_EQ(Forms::ActiveReport11().line(QStringLiteral("Line104")).lineWeight(), 4);
 }
 
+// With no test chosen on the lap page the note names the past test whose grey rows print: the
+// second compared test, number 3 of the graphs and row 3 of the tables.
+TEST(RecoveryReport, NoteNamesTheLoadedTestWhenTheLapPageChoseNone) {
+    testsupport::itemReportWindow(2);
+    g_Lap_Cmp_Index = 11;
+
+    const QString text = testsupport::printedByJob(g_Report_Flag_Recovery);
+
+    EXPECT_EQ(r11Label(221).caption(), QStringLiteral("2026年05月18日"));
+    EXPECT_EQ(r11Label(591).caption(), QStringLiteral("2026年05月18日"));
+    EXPECT_EQ(r11Label(496).caption(), QStringLiteral("薄色  =  No_3  比較データ"));
+    EXPECT_FALSE(text.contains(QStringLiteral("No_12")));
+}
+
 // For a monochrome printout the print job redraws the graphs in greys: the axes print in the
 // window-text colour and the marks of the compared tests in four greys in turn.
 TEST(RecoveryReport, MonochromePrintTakesTheRedrawnGreys) {
