@@ -39,7 +39,7 @@ struct TableRows {
     const TableColumn* columns;
     int markFirst;
     const int* markTops;
-    int shortMarks[2];  // rows whose mark is a twip lower
+    int shortMarks[2];  // rows whose mark is a twip shorter
 };
 
 constexpr int kRecoveryMarkFirst = 746;
