@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/ActiveReport11Cells.h"
 #include "reports/ItemReport.h"
 
 PEDION_DECLARE_FORM(ActiveReport11)
@@ -13,6 +14,20 @@ public:
 
 protected:
     void ActiveReport_ReportStart() override;
+
+private:
+    void layOutTableRows(const reports::recovery_report::TableRows& rows);
+    void layOutRecoveryBlock();
+    void layOutRecoveryGraph();
+    void layOutDistanceTable();
+    void layOutDistanceGraph();
+
+    void fillTable(const reports::recovery_report::TableColumn* columns);
+    void fillRecoveryAxis();
+    void fillMarks(int markFirst, int sourceFirst, int sourceStep);
+    void fillDistanceAxes();
+    void fillDistanceLines();
+    void fillComparedTest();
 };
 
 namespace reports {

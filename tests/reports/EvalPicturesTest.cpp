@@ -15,6 +15,15 @@
 
 namespace {
 
+// The main window with no test open: the reports' fills load the launcher, whose page switch
+// would otherwise ask about unsaved changes of a test an earlier case left open.
+Form2& evalPicturesWindow() {
+    g_Test_File_Loaded = 0;
+    Form2& f = testsupport::loadMainWindow();
+    g_Cmp_Count = 0;
+    return f;
+}
+
 // A surface of the main window painted all over in one colour.
 void evalPicturesPaint(platform::ControlArray<platform::VSDraw>& surfaces, int index,
                        QWidget* parent, std::uint32_t colour) {
@@ -56,10 +65,7 @@ QColor evalPicturesBack(const reports::ReportPage& page, const QRect& twips) {
 }
 
 TEST(WalkReportPictures, TheDistanceAndLapGraphsAreTheMainWindowsPictures) {
-    // No test is shown: the launcher's page switch has no change of a test to ask about.
-    g_Test_File_Loaded = 0;
-    Form2& f = testsupport::loadMainWindow();
-    g_Cmp_Count = 0;
+    Form2& f = evalPicturesWindow();
     QWidget* page = f.SSTab2->page(0);
     evalPicturesPaint(f.VSDraw6, 2, page, platform::rgb(255, 0, 0));
     evalPicturesPaint(f.VSDraw6, 3, page, platform::rgb(0, 255, 0));
@@ -79,9 +85,7 @@ TEST(WalkReportPictures, TheDistanceAndLapGraphsAreTheMainWindowsPictures) {
 
 // The comparison tables' row keys wear the colours the distance graph gives its tests.
 TEST(WalkReportPictures, TheTableKeysTakeTheColoursOfTheGraphsTests) {
-    g_Test_File_Loaded = 0;
-    Form2& f = testsupport::loadMainWindow();
-    g_Cmp_Count = 0;
+    Form2& f = evalPicturesWindow();
     const std::uint32_t colours[2] = {0x808080, platform::rgb(0, 128, 255)};
     for (int i = 0; i < 2; ++i) {
         if (!f.Label21.at(30 + i)) {
