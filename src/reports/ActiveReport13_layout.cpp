@@ -57,9 +57,10 @@ void ActiveReport13::layOutTargetPage() {
     addLabel(643, 3260, 3402, 1417, 283);
     constexpr int pulseTops[] = {3685, 4110, 4535, 4961, 5386, 5811, 6236, 6661, 7087, 7512};
     for (int i = 0; i < 10; ++i) {
-        addLabel(644 + i, 3827, pulseTops[i], 425, 283);
+        addLabel(644 + i, 3827, pulseTops[i], 425, 283)
+            .setAlignment(platform::ReportLabel::AlignRight);
     }
-    addLabel(812, 3827, 7937, 425, 283);
+    addLabel(812, 3827, 7937, 425, 283).setAlignment(platform::ReportLabel::AlignRight);
     constexpr int timeLefts[] = {4252, 4961, 5669, 6378, 7228, 7937, 8646, 9354, 10063, 10772};
     for (int i = 0; i < 10; ++i) {
         addLabel(797 + i, timeLefts[i], 8079, 567, 283);

@@ -17,16 +17,23 @@ constexpr std::array<int, 10> r15SwatchTops = {4169, 4594, 5015, 5444, 5869,
 
 struct R15Column {
     int firstCell, left, width;
+    int alignment;
+    double points;
 };
 
-// Date, walking distance, reference distance, achievement rate, m/min, km/h.
+constexpr int r15Left = platform::ReportLabel::AlignLeft;
+constexpr int r15Right = platform::ReportLabel::AlignRight;
+
+// Date, walking distance, reference distance, achievement rate, m/min, km/h. The figures keep
+// to the right of their cells; a full date needs a size under the rows' to fit its cell in our
+// Japanese font.
 constexpr std::array<R15Column, 6> r15Columns = {{
-    {589, 992, 1300},
-    {599, 2268, 708},
-    {609, 2976, 1134},
-    {619, 4110, 709},
-    {629, 4819, 709},
-    {819, 5520, 708},
+    {589, 992, 1300, r15Left, 8},
+    {599, 2268, 708, r15Right, 9},
+    {609, 2976, 1134, r15Right, 9},
+    {619, 4110, 709, r15Right, 9},
+    {629, 4819, 709, r15Right, 9},
+    {819, 5520, 708, r15Right, 9},
 }};
 
 }  // namespace
@@ -38,8 +45,10 @@ void ActiveReport15::layOutDistancePage() {
     s.addLine(QStringLiteral("Line105"), r15RuleLeft, 3402, r15RuleRight, 3402);
     s.addLine(QStringLiteral("Line103"), r15RuleLeft, 8646, r15RuleRight, 8646).setLineWeight(2);
 
+    // A size under the rows' keeps the whole heading inside its width in our Japanese font.
     addLabel(562, 992, 3685, 5244, 284,
-             QStringLiteral("検査日　　 　   　歩行距離　基準距離　    達成率　   分速　  　時速"));
+             QStringLiteral("検査日　　 　   　歩行距離　基準距離　    達成率　   分速　  　時速"),
+             8.5);
     s.addLine(QStringLiteral("Line106"), 992, 3900, 6280, 3900);
     for (int r = 0; r < 10; ++r) {
         addLabel(563 + r, r == 9 ? 620 : 709, r15RowTops[r], 283, 200, QString::number(r + 1));
@@ -47,7 +56,9 @@ void ActiveReport15::layOutDistancePage() {
             .setBackColour(platform::colour::kLightGrey)
             .setBackStyle(platform::ReportLabel::Opaque);
         for (const R15Column& c : r15Columns) {
-            addLabel(c.firstCell + r, c.left, r15RowTops[r], c.width, r15RowHeight);
+            addLabel(c.firstCell + r, c.left, r15RowTops[r], c.width, r15RowHeight, QString(),
+                     c.points)
+                .setAlignment(c.alignment);
         }
     }
 
@@ -56,7 +67,7 @@ void ActiveReport15::layOutDistancePage() {
     s.add<platform::ReportImage>(QStringLiteral("Image2"), 6945, 3969, 4394, 3826);
     addLabel(573, 6520, 3760, 425, 230);
     for (int r = 0; r < 10; ++r) {
-        addLabel(574 + r, 6450, r15RowTops[r], 425, r15RowHeight);
+        addLabel(574 + r, 6450, r15RowTops[r], 425, r15RowHeight).setAlignment(r15Right);
     }
     addLabel(584, 6945, 7900, 4677, 230,
              QStringLiteral(" 1       2       3       4       5       6        7       8       "
