@@ -91,6 +91,22 @@ TEST(ActiveReport15, TableAxisAndRowColoursPrintFromTheDistancePage) {
     EXPECT_FALSE(report.image(QStringLiteral("Image2")).picture().isNull());
 }
 
+// A monochrome printout redraws the distance graph in greys first: the report copies the grey
+// row marks and the window-text axis colour, not the colours the screen showed.
+TEST(ActiveReport15, MonochromePrintCopiesTheRedrawnGreys) {
+    testsupport::itemReportWindow(2);
+    testsupport::printedByJob(g_Report_Flag_Distance, true);
+    ActiveReport15& report = Forms::ActiveReport15();
+    EXPECT_EQ(report.label(QStringLiteral("Label746")).backColour(), 0x808080u);
+    EXPECT_EQ(report.label(QStringLiteral("Label747")).backColour(), 0xE0E0E0u);
+    EXPECT_EQ(report.label(QStringLiteral("Label748")).backColour(), 0xC0C0C0u);
+    for (const char* name : {"Label574", "Label583", "Label818", "Label584"}) {
+        EXPECT_EQ(report.label(QString::fromLatin1(name)).foreColour(),
+                  platform::syscolor::kWindowText)
+            << name;
+    }
+}
+
 // The fixture ticks two earlier walks: the comparison loads the second (2026/05/18) last, and
 // the lap page's choice 2 names it No_3 in the note.
 TEST(ActiveReport15, ComparedTestPrintsGreyRowsAndItsNumber) {
