@@ -91,6 +91,26 @@ TEST(ActiveReport15, TableAxisAndRowColoursPrintFromTheDistancePage) {
     EXPECT_FALSE(report.image(QStringLiteral("Image2")).picture().isNull());
 }
 
+// A caption the main window does not hold costs only its own cell: the cells after it, the
+// axis, the colours and the compared rows still print.
+TEST(ActiveReport15, AMissingSourceLeavesOnlyItsCellEmpty) {
+    Form2& main = testsupport::itemReportWindow(2);
+    r15FillDistancePage(main);
+    main.Label25.add(103, nullptr);
+    main.Label73.add(7, nullptr);
+    const QString text = testsupport::printedByJob(g_Report_Flag_Distance);
+
+    EXPECT_EQ(r15Caption(589), QString());
+    EXPECT_EQ(r15Caption(590), QStringLiteral("d2"));
+    EXPECT_EQ(r15Caption(599), QStringLiteral("w1"));
+    EXPECT_EQ(r15Caption(578), QString());
+    EXPECT_EQ(r15Caption(579), QStringLiteral("400"));
+    EXPECT_EQ(r15Caption(639), QStringLiteral("※ 標準歩行距離 ： 400 m ～ 500 m"));
+    EXPECT_EQ(Forms::ActiveReport15().label(QStringLiteral("Label755")).backColour(), 0x0A0A0Au);
+    EXPECT_TRUE(Forms::ActiveReport15().label(QStringLiteral("Label496")).visible());
+    EXPECT_TRUE(r15Squeezed(text).contains(QStringLiteral("w1f1a1m1k1"))) << text.toStdString();
+}
+
 // A monochrome printout redraws the distance graph in greys first: the report copies the grey
 // row marks and the window-text axis colour, not the colours the screen showed.
 TEST(ActiveReport15, MonochromePrintCopiesTheRedrawnGreys) {
