@@ -14,6 +14,12 @@ public:
 protected:
     void ActiveReport_ReportStart() override;
     reports::ToolbarMember toolbarMember() const override;
+
+private:
+    void layOutTargetPage();
+    void fillZones();
+    void fillResults();
+    void fillAxisCaptions();
 };
 
 namespace reports {

@@ -13,6 +13,11 @@ public:
 
 protected:
     void ActiveReport_ReportStart() override;
+
+private:
+    void layOutDistancePage();
+    void fillTable();
+    void fillAxisCaptions();
 };
 
 namespace reports {
