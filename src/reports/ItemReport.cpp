@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/PastGraphGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/CompareValues.h"
 #include "reports/ItemReportRules.h"
@@ -98,13 +99,28 @@ void ItemReport::hideComparedRows() {
     }
 }
 
+// The lap report's grey rows are the lap page's choice; the other reports print the past test
+// loaded last, whatever the lap page marks.
+int ItemReport::comparedNumber() const {
+    const int byLapPage = comparedTestNumber(g_Lap_Cmp_Index, g_Cmp_Load_Index);
+    if (m_setup.kind == ItemKind::Lap) {
+        return byLapPage;
+    }
+    std::vector<QString> dates;
+    for (int k = 1; k <= g_Cmp_Count && k < int(g_Hist_Test_Date.size()); ++k) {
+        dates.push_back(reportDateText(g_Hist_Test_Date[std::size_t(k)]));
+    }
+    const QString loaded =
+        reportDateText(textAfterColon(Forms::Form11().Label15[12].caption(), 12));
+    return loadedTestNumber(loaded, g_Lap_Cmp_Index, dates).value_or(byLapPage);
+}
+
 void ItemReport::fillComparedNote(const QString& noteName) {
     step([&] {
         platform::ReportLabel& note = label(noteName);
         const bool shown = label(QStringLiteral("Label221")).visible();
         if (shown) {
-            note.setCaption(
-                comparedNoteText(comparedTestNumber(g_Lap_Cmp_Index, g_Cmp_Load_Index)));
+            note.setCaption(comparedNoteText(comparedNumber()));
         }
         note.setVisible(shown);
     });

@@ -37,6 +37,8 @@ protected:
     void hideComparedRows();
     // The note naming the compared test beside the grey rows, shown while they are.
     void fillComparedNote(const QString& noteName);
+    // The number the note names.
+    int comparedNumber() const;
 
     void ActiveReport_ToolbarClick(const platform::ReportTool& tool) override;
     virtual ToolbarMember toolbarMember() const;

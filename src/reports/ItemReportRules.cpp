@@ -30,6 +30,24 @@ int comparedTestNumber(int lapCmpIndex, int loadIndex) {
     return lapCmpIndex == kNoLapChoice ? loadIndex + 1 : lapCmpIndex + 1;
 }
 
+std::optional<int> loadedTestNumber(const QString& loadedDate, int lapCmpIndex,
+                                    const std::vector<QString>& comparedDates) {
+    const int count = int(comparedDates.size());
+    if (loadedDate.isEmpty()) {
+        return std::nullopt;
+    }
+    if (lapCmpIndex >= 1 && lapCmpIndex <= count &&
+        comparedDates[std::size_t(lapCmpIndex - 1)] == loadedDate) {
+        return lapCmpIndex + 1;
+    }
+    for (int k = 1; k <= count; ++k) {
+        if (comparedDates[std::size_t(k - 1)] == loadedDate) {
+            return k + 1;
+        }
+    }
+    return std::nullopt;
+}
+
 QString comparedNoteText(int number) {
     return QStringLiteral("薄色  =  No_") + QString::number(number) +
            QStringLiteral("  比較データ");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 // The text rules the item reports share when they copy the main window's captions.
 namespace reports {
@@ -25,6 +27,14 @@ QString walkStopText(const QString& caption);
 // with none chosen there (11) the legend names the past test the comparison loaded last
 // (`loadIndex`, from 1), the one whose grey rows the report prints.
 int comparedTestNumber(int lapCmpIndex, int loadIndex);
+
+// The number of the compared test whose grey rows a report prints, found by its date among the
+// compared tests (`comparedDates`, the past tests in loading order, which the lap page numbers from
+// 2): the lap page's choice when it has that date, else the first test of that date; nothing when
+// no compared test has it. An item report prints the past test loaded last, which need not be
+// the one the lap page marks, and its note must name the test it prints.
+std::optional<int> loadedTestNumber(const QString& loadedDate, int lapCmpIndex,
+                                    const std::vector<QString>& comparedDates);
 
 // "薄色  =  No_3  比較データ" for the number 3.
 QString comparedNoteText(int number);

@@ -57,7 +57,8 @@ void r11ThirtySecondAxis(Form2& main) {
 
 // The shown test and two compared tests in colour: both tables hold the three tests in rows 1 to
 // 3 and nothing below, the axes and marks carry the graphs' colours, the rest and standard
-// distance lines print, and the grey rows name the compared test.
+// distance lines print, and the note names the compared test the grey rows print (the one
+// loaded last, No_3), not the lap page's choice (No_2).
 TEST(RecoveryReport, ShownAndTwoComparedTestsPrintInColour) {
     Form2& main = testsupport::itemReportWindow(2);
     r11ThirtySecondAxis(main);
@@ -111,8 +112,9 @@ TEST(RecoveryReport, ShownAndTwoComparedTestsPrintInColour) {
     for (const int n : {221, 483, 560, 484, 505, 506, 488, 486, 389, 390, 512, 496}) {
         EXPECT_TRUE(r11Label(n).visible()) << n;
     }
-    EXPECT_EQ(r11Label(496).caption(), QStringLiteral("薄色  =  No_2  比較データ"));
-    EXPECT_TRUE(text.contains(QStringLiteral("No_2")));
+    EXPECT_EQ(r11Label(221).caption(), QStringLiteral("2026年05月18日"));
+    EXPECT_EQ(r11Label(496).caption(), QStringLiteral("薄色  =  No_3  比較データ"));
+    EXPECT_TRUE(text.contains(QStringLiteral("No_3")));
     EXPECT_FALSE(Forms::ActiveReport11().image(QStringLiteral("Image2")).picture().isNull());
     EXPECT_FALSE(Forms::ActiveReport11().image(QStringLiteral("Image1")).picture().isNull());
     EXPECT_EQ(Forms::ActiveReport11().line(QStringLiteral("Line105")).lineWeight(), 4);

@@ -57,6 +57,30 @@ TEST(ItemReportRules, NoteNamesTheComparedTest) {
     EXPECT_EQ(comparedTestNumber(11, 2), 3);
 }
 
+TEST(ItemReportRules, LoadedTestIsNumberedByItsDateAmongTheComparedTests) {
+    const std::vector<QString> dates = {QStringLiteral("2026年08月24日"),
+                                        QStringLiteral("2026年05月18日"),
+                                        QStringLiteral("2026年05月18日")};
+    const struct {
+        const char* loaded;
+        int lapCmpIndex;
+        std::optional<int> number;
+    } cases[] = {
+        // The lap page marks the first past test, the report prints the second.
+        {"2026年05月18日", 1, 3},
+        {"2026年08月24日", 1, 2},
+        // Two tests of one day: the lap page's choice decides when it is one of them.
+        {"2026年05月18日", 3, 4},
+        {"2026年05月18日", 11, 3},
+        {"2025年01月01日", 1, std::nullopt},
+        {"", 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(loadedTestNumber(QString::fromUtf8(c.loaded), c.lapCmpIndex, dates), c.number)
+            << c.loaded << " " << c.lapCmpIndex;
+    }
+}
+
 TEST(OsRecord, PlatformCodesGiveNameFamilyAndVersion) {
     const auto unknown = osRecordFor(0, 6.1f);
     ASSERT_TRUE(unknown);
