@@ -25,6 +25,13 @@ private:
     // filled, or hidden while no past test is loaded, by ActiveReport7_compared.cpp.
     void layOutComparedTest();
     void fillComparedTest();
+
+    // The shown test's fill steps in the order the page is filled (ActiveReport7_shown.cpp).
+    void fillShownPictures();
+    void fillShownHeader();
+    void fillShownItems();
+    void fillShownWalk();
+    void fillShownResults();
 };
 
 namespace reports {
