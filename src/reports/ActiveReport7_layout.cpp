@@ -111,7 +111,6 @@ constexpr R7aLabel r7aHeadings[] = {
     {170, 425, 10420, 425, 244, "(%)", 9},
     {98, 425, 12472, 567, 244, "  PR ", 9},
     {1135, 425, 12660, 567, 244, "(bpm)", 9},
-    {339, 11339, 9000, 567, 244, "Borg ｽｹｰﾙ", 7},
     {558, 420, 9110, 780, 200, "ATF/Limit", 7},
     // Comment box.
     {181, 1200, 13700, 1134, 190, "コメント", 9},
@@ -328,6 +327,8 @@ void ActiveReport7::layOutShownTest() {
         addLabel(l.number, l.left, l.top, l.width, l.height, QString::fromUtf8(l.caption),
                  l.points);
     }
+    // At the page's right edge the Borg heading breaks into two lines.
+    addLabel(339, 11339, 9000, 567, 400, QStringLiteral("Borg ｽｹｰﾙ"), 8).setWordWrap(true);
     for (const R7aLabel& l : r7aValues) {
         addLabel(l.number, l.left, l.top, l.width, l.height, QString(), l.points);
     }
