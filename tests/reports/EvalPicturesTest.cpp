@@ -55,7 +55,7 @@ QColor evalPicturesBack(const reports::ReportPage& page, const QRect& twips) {
 }
 
 TEST(WalkReportPictures, TheDistanceAndLapGraphsAreTheMainWindowsPictures) {
-    Form2& f = testsupport::loadMainWindow();
+    Form2& f = testsupport::startedMainWindow();
     g_Cmp_Count = 0;
     QWidget* page = f.SSTab2->page(0);
     evalPicturesPaint(f.VSDraw6, 2, page, platform::rgb(255, 0, 0));
@@ -76,7 +76,7 @@ TEST(WalkReportPictures, TheDistanceAndLapGraphsAreTheMainWindowsPictures) {
 
 // The comparison tables' row keys wear the colours the distance graph gives its tests.
 TEST(WalkReportPictures, TheTableKeysTakeTheColoursOfTheGraphsTests) {
-    Form2& f = testsupport::loadMainWindow();
+    Form2& f = testsupport::startedMainWindow();
     g_Cmp_Count = 0;
     const std::uint32_t colours[2] = {0x808080, platform::rgb(0, 128, 255)};
     for (int i = 0; i < 2; ++i) {
