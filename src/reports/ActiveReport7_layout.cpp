@@ -328,7 +328,7 @@ void ActiveReport7::layOutShownTest() {
                  l.points);
     }
     // At the page's right edge the Borg heading breaks into two lines.
-    addLabel(339, 11339, 9000, 567, 400, QStringLiteral("Borg ｽｹｰﾙ"), 8).setWordWrap(true);
+    addLabel(339, 11339, 9000, 567, 400, QStringLiteral("Borg ｽｹｰﾙ")).setWordWrap(true);
     for (const R7aLabel& l : r7aValues) {
         addLabel(l.number, l.left, l.top, l.width, l.height, QString(), l.points);
     }
