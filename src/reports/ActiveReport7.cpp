@@ -4,10 +4,6 @@
 
 PEDION_DEFINE_FORM(ActiveReport7)
 
-namespace {
-constexpr int kCompareReportTitle = 29;
-}
-
 ActiveReport7::ActiveReport7() : LayoutReport(16838) {
     layOutShownTest();
     layOutComparedTest();
@@ -16,7 +12,6 @@ ActiveReport7::ActiveReport7() : LayoutReport(16838) {
 void ActiveReport7::ActiveReport_ReportStart() {
     commonOpening(QStringLiteral("★ CSVﾌｧｲﾙ"));
     setTag(QStringLiteral("歩行テスト（複数データ）"));
-    fillTitleAndPrintDate(kCompareReportTitle);
     fillShownTest();
     fillComparedTest();
 }

@@ -35,6 +35,13 @@ private:
     void fillComparedResults();
     void hideComparedTest();
     void fillComparedLegend();
+
+    // The shown test's fill steps in the order the page is filled (ActiveReport7_shown.cpp).
+    void fillShownPictures();
+    void fillShownHeader();
+    void fillShownItems();
+    void fillShownWalk();
+    void fillShownResults();
 };
 
 namespace reports {
