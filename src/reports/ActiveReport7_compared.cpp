@@ -4,7 +4,7 @@
 #include "mainwindow/Form2.h"
 #include "reports/ActiveReport7.h"
 #include "reports/CompareValues.h"
-#include "reports/ComparedWalkText.h"
+#include "reports/ReportTwoText.h"
 #include "reports/ItemReportRules.h"
 #include "reports/ReportFieldText.h"
 #include "shell/Form11.h"

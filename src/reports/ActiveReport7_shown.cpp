@@ -6,7 +6,7 @@
 #include "reports/CompareValues.h"
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
-#include "reports/ShownTestText.h"
+#include "reports/ReportTwoText.h"
 #include "shell/Form11.h"
 #include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
@@ -172,7 +172,7 @@ void ActiveReport7::fillShownWalk() {
     r7aCopyOrPlaceholder(*this, 1078, g_Cmp_GOLD, r7aFive);
     step([&] {
         label(QStringLiteral("Label510"))
-            .setCaption(reports::walkStopAfterColon(reports::sourceCaption(f.Label42, 1), r7aNine));
+            .setCaption(reports::walkStopTime(reports::sourceCaption(f.Label42, 1)));
     });
     for (int i = 0; i < 10; ++i) {
         r7aCopyOrPlaceholder(*this, r7aRestCells[i], reports::sourceCaption(f.Label38, i), r7aNine);
@@ -194,7 +194,7 @@ void ActiveReport7::fillShownWalk() {
     r7aSetThenCheck(
         *this, 1141, [&] { return f.Label40[7].caption(); }, r7aFive);
     // Each row prints its own test's lap length: these are the shown test's laps.
-    const QString length = reports::lapLengthText(g_Lap_Length);
+    const QString length = reports::lapLengthCell(g_Lap_Length);
     for (int lap = 1; lap <= 10; ++lap) {
         step([&] {
             const QString time = trimBlanks(g_Lap_Time_Table[11][std::size_t(lap)]);

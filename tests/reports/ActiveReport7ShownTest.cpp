@@ -15,7 +15,6 @@
 #include "platform/MsgBox.h"
 #include "reports/ActiveReport7.h"
 #include "reports/ReportEntries.h"
-#include "reports/ShownTestText.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
@@ -323,37 +322,6 @@ TEST(ActiveReport7Shown, ControlsStandAtTheirPlaces) {
     };
     for (const auto& [name, points] : fonts) {
         EXPECT_DOUBLE_EQ(report.label(QString::fromUtf8(name)).font().pointSizeF(), points) << name;
-    }
-}
-
-TEST(ActiveReport7Shown, LapLengthAndWalkStopTexts) {
-    const struct {
-        const char* metres;
-        const char* text;
-    } lengths[] = {
-        {"30", "/   30 m"}, {" 100 ", "/   100 m"}, {"", "/    m"}, {"1000", "/   1000 m"}};
-    for (const auto& c : lengths) {
-        EXPECT_EQ(reports::lapLengthText(QString::fromUtf8(c.metres)), QString::fromUtf8(c.text))
-            << c.metres;
-    }
-    const QString nine(9, u'_');
-    const struct {
-        const char* caption;
-        const char* text;
-    } stops[] = {
-        {"", "_________"},
-        {"    ", "_________"},
-        {"歩行中止タイム ： 02分30秒", "02分30秒"},
-        {"歩行中止タイム：02分30秒 ", "02分30秒"},
-        // Without a colon the caption's own first 20 characters, trimmed.
-        {" 02分30秒で中止", "02分30秒で中止"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRST"},
-        {"中止：ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRST"},
-    };
-    for (const auto& c : stops) {
-        EXPECT_EQ(reports::walkStopAfterColon(QString::fromUtf8(c.caption), nine),
-                  QString::fromUtf8(c.text))
-            << c.caption;
     }
 }
 

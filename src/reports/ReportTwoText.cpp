@@ -1,7 +1,6 @@
-#include "reports/ComparedWalkText.h"
+#include "reports/ReportTwoText.h"
 
 #include "reports/ReportFieldText.h"
-#include "settings/ParamLoadRules.h"
 #include "store/TimeText.h"
 
 namespace reports {
@@ -28,7 +27,7 @@ QString lapTimeWithLength(const QString& caption, const QString& lapLength,
 }
 
 QString lapLengthCell(const QString& lapLength) {
-    return store::trimBlanks(settings::lapLengthCaption(store::trimBlanks(lapLength)));
+    return QStringLiteral("/   ") + store::trimBlanks(lapLength) + QStringLiteral(" m");
 }
 
 LapCells comparedLapCells(const QString& lapTime, const QString& lapLength) {

@@ -14,7 +14,8 @@ QString lapAverageText(const QString& caption, const QString& heading, const QSt
 QString lapTimeWithLength(const QString& caption, const QString& lapLength,
                           const QString& placeholder = QString());
 
-// A lap-length cell "/   30 m" of a test's own lap length in metres.
+// A lap-length cell of a test's own lap length in metres: "/   " (a slash and three blanks), the
+// trimmed length and " m"; "/    m" for an empty length.
 QString lapLengthCell(const QString& lapLength);
 
 // One lap row of the compared test: its time and its lap-length cell, or ten underscores in

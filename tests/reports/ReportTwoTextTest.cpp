@@ -1,10 +1,10 @@
-#include "reports/ComparedWalkText.h"
+#include "reports/ReportTwoText.h"
 
 #include <gtest/gtest.h>
 
 using namespace reports;
 
-TEST(ComparedWalkText, LapAverageIsTheValueOrThePlaceholder) {
+TEST(ReportTwoText, LapAverageIsTheValueOrThePlaceholder) {
     const QString heading = QStringLiteral("平均 分速 ：");
     const std::pair<const char*, const char*> cases[] = {
         {"平均 分速 ：  72.5(m)", "72.5(m)"},
@@ -25,7 +25,7 @@ TEST(ComparedWalkText, LapAverageIsTheValueOrThePlaceholder) {
     }
 }
 
-TEST(ComparedWalkText, LapTimeCarriesItsLapLength) {
+TEST(ReportTwoText, LapTimeCarriesItsLapLength) {
     const QString eight = QStringLiteral("________");
     const struct {
         const char* caption;
@@ -52,7 +52,7 @@ TEST(ComparedWalkText, LapTimeCarriesItsLapLength) {
     }
 }
 
-TEST(ComparedWalkText, LapRowsOfTheComparedTest) {
+TEST(ReportTwoText, LapRowsOfTheComparedTest) {
     const QString ten = QStringLiteral("__________");
     const struct {
         const char* time;
@@ -61,7 +61,8 @@ TEST(ComparedWalkText, LapRowsOfTheComparedTest) {
         const char* lengthCell;
     } cases[] = {
         {"00分28秒", "30", "00分28秒", "/   30 m"},
-        {" 01分05秒 ", "100   ", "01分05秒", "/  100 m"},
+        {" 01分05秒 ", "100   ", "01分05秒", "/   100 m"},
+        {"01分05秒", "1000", "01分05秒", "/   1000 m"},
         {"00分28秒", "", "00分28秒", "/    m"},
         // A lap not entered, or of blanks only, prints the placeholder in both cells.
         {"", "30", "__________", "__________"},
@@ -76,12 +77,14 @@ TEST(ComparedWalkText, LapRowsOfTheComparedTest) {
     EXPECT_EQ(lapLengthCell(QStringLiteral("30        ")), QStringLiteral("/   30 m"));
 }
 
-TEST(ComparedWalkText, WalkStopAndPlaceholders) {
+TEST(ReportTwoText, WalkStopAndPlaceholders) {
     const std::pair<const char*, const char*> stops[] = {
         {"歩行中止タイム ： 03分10秒", "03分10秒"},
         {"", "_________"},
         {"   ", "_________"},
         {"123456789012345678901234", "12345678901234567890"},
+        {"歩行中止タイム：02分30秒 ", "02分30秒"},
+        {"中止：ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRST"},
     };
     for (const auto& [caption, printed] : stops) {
         EXPECT_EQ(walkStopTime(QString::fromUtf8(caption)), QString::fromUtf8(printed)) << caption;
