@@ -139,6 +139,10 @@ QStringList ReportPage::texts() const {
     return texts;
 }
 
+namespace {
+constexpr int kPreviewWidthTwips = 13500;
+}
+
 ReportComponent::ReportComponent()
     : m_previewPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     m_toolbar.m_tools = {
@@ -160,7 +164,8 @@ ReportComponent::ReportComponent()
     layout->addWidget(m_preview, 1);
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* printer) { renderTo(*printer, 1); });
-    setClientSize(12000, 12000);
+    // Wide enough for an A4 page at 100 % with the preview's margins and scroll bar.
+    setClientSize(kPreviewWidthTwips, 12000);
 }
 
 ReportComponent::~ReportComponent() = default;
