@@ -33,7 +33,8 @@ private:
     void showComparedLapCells(bool shown);
     void fillComparedLaps();
     void fillWithoutComparison();
-    // Lap length, m/min and km/h cells of the 30 rows numbered from `first`.
+    // The 30 rows of one test from its slot of the lap-time table: lap time, then the lap
+    // length, m/min and km/h cells (numbered on from `lengthFirst` in steps of 30).
     void fillLapRowCells(int lapTimeFirst, int lengthFirst, const QString& slotLength, int slot,
                          bool trimLapTime);
 };

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int r12LapCount = 30;
 constexpr int r12ComparedDrop = 174;
+// Tall enough for the 8.5 pt of lap 8, still clear of the next lap's row.
+constexpr int r12ComparedHeight = 180;
 constexpr int r12CellLeft[4] = {992, 1984, 2835, 3827};
 constexpr int r12CellWidth[4] = {992, 851, 850, 850};
 
@@ -52,7 +54,7 @@ void ActiveReport12::layOutComparedLapRows() {
         for (int lap = 1; lap <= r12LapCount; ++lap) {
             platform::ReportLabel& cell =
                 addLabel(firstCell[c] + lap - 1, r12CellLeft[c], r12LapTop(lap) + r12ComparedDrop,
-                         r12CellWidth[c], 142, QString(), lap == 8 ? 8.5 : 8);
+                         r12CellWidth[c], r12ComparedHeight, QString(), lap == 8 ? 8.5 : 8);
             cell.setForeColour(platform::colour::kGrey);
             cell.setVisible(c == 3);
         }
@@ -99,7 +101,7 @@ void ActiveReport12::layOutSummary() {
 }
 
 // Controls of the layout that never print: a hidden legend and date range, a zero-width
-// caption and rules that have shrunk to a point.
+// caption and rules that have shrunk to a point (hidden, as a pen would still mark a dot).
 void ActiveReport12::layOutUnusedControls() {
     addLabel(817, 5953, 3260, 1984, 283, QStringLiteral("■： ﾗｯﾌﾟﾀｲﾑ")).setVisible(false);
     addLabel(655, 5669, 12472, 5103, 284).setVisible(false);
@@ -111,6 +113,6 @@ void ActiveReport12::layOutUnusedControls() {
                   {"Line16", 8787, 14315}, {"Line17", 11339, 12472}, {"Line40", 8882, 9638},
                   {"Line52", 1134, 11764}, {"Line53", 1134, 13039},  {"Line54", 1134, 13890}};
     for (const auto& p : points) {
-        page().addLine(QString::fromLatin1(p.name), p.x, p.y, p.x, p.y);
+        page().addLine(QString::fromLatin1(p.name), p.x, p.y, p.x, p.y).setVisible(false);
     }
 }

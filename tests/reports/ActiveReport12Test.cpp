@@ -127,7 +127,7 @@ TEST(LapReport, LapTablePlacesEveryRowAndItsGreyRow) {
             EXPECT_EQ(l.left(), c.left);
             EXPECT_EQ(l.top(), kComparedTops[std::size_t(lap - 1)]);
             EXPECT_EQ(l.width(), c.width);
-            EXPECT_EQ(l.height(), 142);
+            EXPECT_EQ(l.height(), 180);
             EXPECT_EQ(l.foreColour(), platform::colour::kGrey);
         }
     }
@@ -172,6 +172,7 @@ TEST(LapReport, GraphSummaryAndHeaderBlocksLieInPlace) {
     EXPECT_EQ(point.x2(), 8882);
     EXPECT_EQ(point.y1(), 9638);
     EXPECT_EQ(point.y2(), 9638);
+    EXPECT_FALSE(point.visible());
 }
 
 TEST(LapReport, WithoutALapComparisonOnlyPlaceholdersPrint) {
@@ -303,6 +304,25 @@ TEST(LapReport, AxisCaptionsFollowTheAxesTheLapPageShows) {
                 EXPECT_EQ(cell(n).caption(), QString()) << n;
             }
         }
+    }
+}
+
+// The lap page redrawn for a monochrome print gives its lap-time axis the window-text colour;
+// the report copies the colour the page holds when it starts.
+TEST(LapReport, LapTimeAxisTakesThePrintColours) {
+    const std::pair<bool, std::uint32_t> cases[] = {{false, 128u},
+                                                    {true, platform::syscolor::kWindowText}};
+    for (const auto& [monochrome, colour] : cases) {
+        SCOPED_TRACE(monochrome);
+        testsupport::itemReportWindow(2);
+        chooseLapComparison(1, 1);
+        ASSERT_TRUE(Forms::Form2().Label18[12].visible());
+        testsupport::printedByJob(g_Report_Flag_Lap, monochrome);
+        for (int n = 643; n <= 653; ++n) {
+            EXPECT_EQ(cell(n).foreColour(), colour) << n;
+        }
+        EXPECT_EQ(cell(816).foreColour(), colour);
+        EXPECT_EQ(cell(653).caption(), QStringLiteral("0:00"));
     }
 }
 
