@@ -13,7 +13,6 @@ namespace {
 using reports::labelName;
 
 constexpr int r12LapsLapCount = 30;
-constexpr int r12LapsShownSlot = 11;
 
 }  // namespace
 
@@ -37,7 +36,7 @@ void ActiveReport12::fillLapRowCells(int lapTimeFirst, int lengthFirst, const QS
     for (int c = 0; c < 3; ++c) {
         for (int lap = 1; lap <= r12LapsLapCount; ++lap) {
             step([&] {
-                label(labelName(lengthFirst + 30 * c + lap - 1))
+                label(labelName(lengthFirst + r12LapsLapCount * c + lap - 1))
                     .setCaption(rows.at(lap).*columns[c]);
             });
         }
@@ -45,7 +44,7 @@ void ActiveReport12::fillLapRowCells(int lapTimeFirst, int lengthFirst, const QS
 }
 
 void ActiveReport12::fillShownLaps() {
-    fillLapRowCells(1300, 7600, g_Lap_Length, r12LapsShownSlot, true);
+    fillLapRowCells(1300, 7600, g_Lap_Length, reports::kLapShownSlot, true);
 }
 
 // No_1 on the lap page is the shown test itself: its laps and its own lap length.

@@ -8,10 +8,6 @@
 
 namespace reports {
 
-namespace {
-constexpr int kShownLapSlot = 11;
-}
-
 int lapTextSeconds(const QString& lapText) {
     const QString t = store::trimBlanks(lapText);
     if (t.isEmpty() || t == QStringLiteral("00分00秒")) {
@@ -44,7 +40,7 @@ QString lapLengthWhole(const QString& caption) {
 }
 
 int lapComparedSlot(int lapCmpIndex) {
-    return lapCmpIndex == 0 ? kShownLapSlot : lapCmpIndex;
+    return lapCmpIndex == 0 ? kLapShownSlot : lapCmpIndex;
 }
 
 }  // namespace reports

@@ -5,6 +5,9 @@
 // What the lap report works out for itself: the length and the two speeds of a lap row.
 namespace reports {
 
+// The slot of the lap-time table that holds the laps of the test opened from the history list.
+inline constexpr int kLapShownSlot = 11;
+
 // The seconds of a lap text "mm分ss秒"; 0 for a lap without time (empty, "00分00秒", or a text
 // that gives no time).
 int lapTextSeconds(const QString& lapText);
