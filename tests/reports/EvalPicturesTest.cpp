@@ -11,6 +11,7 @@
 #include "reports/ActiveReport17.h"
 #include "reports/ReportPage.h"
 #include "shell/Globals.h"
+#include "store/Globals.h"
 
 namespace {
 
@@ -54,7 +55,9 @@ QColor evalPicturesBack(const reports::ReportPage& page, const QRect& twips) {
     return {};
 }
 
+// No test is shown, so loading the launcher switches pages without asking about changes.
 TEST(WalkReportPictures, TheDistanceAndLapGraphsAreTheMainWindowsPictures) {
+    g_Test_File_Loaded = 0;
     Form2& f = testsupport::loadMainWindow();
     g_Cmp_Count = 0;
     QWidget* page = f.SSTab2->page(0);
@@ -76,6 +79,7 @@ TEST(WalkReportPictures, TheDistanceAndLapGraphsAreTheMainWindowsPictures) {
 
 // The comparison tables' row keys wear the colours the distance graph gives its tests.
 TEST(WalkReportPictures, TheTableKeysTakeTheColoursOfTheGraphsTests) {
+    g_Test_File_Loaded = 0;
     Form2& f = testsupport::loadMainWindow();
     g_Cmp_Count = 0;
     const std::uint32_t colours[2] = {0x808080, platform::rgb(0, 128, 255)};
