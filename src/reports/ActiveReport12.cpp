@@ -1,5 +1,9 @@
 #include "reports/ActiveReport12.h"
 
+#include "mainwindow/Form2.h"
+#include "platform/ReportComponent.h"
+#include "reports/ReportSources.h"
+
 PEDION_DEFINE_FORM(ActiveReport12)
 
 ActiveReport12::ActiveReport12()
@@ -10,12 +14,44 @@ ActiveReport12::ActiveReport12()
                   .commentIndex = 4,
                   .pageHeight = 16305}) {
     label(QStringLiteral("Label1")).setCaption(QStringLiteral("ラップタイム・歩行速度 報告書"));
+    layOutLapTable();
+    layOutComparedLapRows();
+    layOutLapGraph();
+    layOutSummary();
+    layOutUnusedControls();
 }
 
 void ActiveReport12::ActiveReport_ReportStart() {
     itemOpening();
+    fillLapPictures();
+    step([&] { line(QStringLiteral("Line1")).setLineWeight(4); });
     fillTitleAndPrintDate(m_setup.titleField);
     fillStandardHeader();
+    for (const char* rule : {"Line91", "Line104"}) {
+        step([&] { line(QString::fromLatin1(rule)).setLineWeight(4); });
+    }
+    fillShownLaps();
+    fillGraphCaptions();
+    fillShownSummary();
+    if (lapComparisonChosen()) {
+        fillComparedSummary();
+        fillComparedRows();
+        showComparedLapCells(true);
+        fillComparedLaps();
+    } else {
+        fillWithoutComparison();
+    }
+    fillComparedNote(QStringLiteral("Label756"));
+}
+
+void ActiveReport12::fillLapPictures() {
+    Form2& f = Forms::Form2();
+    step([&] {
+        image(QStringLiteral("Image1")).setPicture(reports::drawingPicture(f.VSDraw6.at(3)));
+    });
+    step([&] {
+        image(QStringLiteral("Image3")).setPicture(reports::drawingPicture(f.VSDraw7.at(2)));
+    });
 }
 
 namespace reports {
