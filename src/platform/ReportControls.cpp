@@ -141,6 +141,10 @@ ReportLine& ReportLine::setLineColour(std::uint32_t colour) {
 }
 
 void ReportLine::paint(QPainter& painter) const {
+    // A rule shrunk to a point prints nothing, where a pen would still mark a dot.
+    if (m_x1 == m_x2 && m_y1 == m_y2) {
+        return;
+    }
     painter.setPen(reportPen(m_colour, m_weight));
     painter.drawLine(QPointF(m_x1, m_y1), QPointF(m_x2, m_y2));
 }

@@ -101,18 +101,12 @@ void ActiveReport12::layOutSummary() {
 }
 
 // Controls of the layout that never print: a hidden legend and date range, a zero-width
-// caption and rules that have shrunk to a point (hidden, as a pen would still mark a dot).
+// caption and rules that have shrunk to a point.
 void ActiveReport12::layOutUnusedControls() {
     addLabel(817, 5953, 3260, 1984, 283, QStringLiteral("■： ﾗｯﾌﾟﾀｲﾑ")).setVisible(false);
     addLabel(655, 5669, 12472, 5103, 284).setVisible(false);
-    addLabel(436, 10772, 4535, 0, 240, QStringLiteral("0"));
-    constexpr struct {
-        const char* name;
-        int x, y;
-    } points[] = {{"Line13", 1134, 13465}, {"Line14", 3827, 14315},  {"Line15", 6236, 14315},
-                  {"Line16", 8787, 14315}, {"Line17", 11339, 12472}, {"Line40", 8882, 9638},
-                  {"Line52", 1134, 11764}, {"Line53", 1134, 13039},  {"Line54", 1134, 13890}};
-    for (const auto& p : points) {
-        page().addLine(QString::fromLatin1(p.name), p.x, p.y, p.x, p.y).setVisible(false);
-    }
+    layOutUnprintedControls({QPoint(1134, 13465), QPoint(3827, 14315), QPoint(6236, 14315),
+                             QPoint(8787, 14315), QPoint(11339, 12472), QPoint(8882, 9638),
+                             QPoint(1134, 11764), QPoint(1134, 13039), QPoint(1134, 13890)},
+                            QRect(10772, 4535, 0, 240), QStringLiteral("0"));
 }

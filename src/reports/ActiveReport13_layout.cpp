@@ -92,10 +92,8 @@ void ActiveReport13::layOutTargetPage() {
 
     s.addLine(QStringLiteral("Line110"), 756, 14315, r13RuleRight, 14315).setLineWeight(4);
 
-    // Rules and a label the page keeps at no length: they print nothing.
-    for (const int n : {13, 14, 15, 16, 17, 40, 52, 53, 54}) {
-        s.addLine(QStringLiteral("Line") + QString::number(n), r13RuleLeft, 3118, r13RuleLeft,
-                  3118);
-    }
-    addLabel(436, 709, 3118, 0, 283);
+    // Rules and a label the page keeps at no length.
+    const QPoint point(r13RuleLeft, 3118);
+    layOutUnprintedControls({point, point, point, point, point, point, point, point, point},
+                            QRect(709, 3118, 0, 283));
 }

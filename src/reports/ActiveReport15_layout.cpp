@@ -77,10 +77,8 @@ void ActiveReport15::layOutDistancePage() {
 
     s.addLine(QStringLiteral("Line104"), r15RuleLeft, 14520, r15RuleRight, 14520);
 
-    // Rules and a label the page keeps at no length: they print nothing.
-    for (const int n : {13, 14, 15, 16, 17, 40, 52, 53, 54}) {
-        s.addLine(QStringLiteral("Line") + QString::number(n), r15RuleLeft, 3402, r15RuleLeft,
-                  3402);
-    }
-    addLabel(436, 709, 3402, 0, 283);
+    // Rules and a label the page keeps at no length.
+    const QPoint point(r15RuleLeft, 3402);
+    layOutUnprintedControls({point, point, point, point, point, point, point, point, point},
+                            QRect(709, 3402, 0, 283));
 }

@@ -9,6 +9,7 @@
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
 #include "shell/Form11.h"
+#include "store/Globals.h"
 #include "store/TimeText.h"
 
 namespace reports {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
+#include <array>
 
 #include "reports/LayoutReport.h"
 #include "reports/ReportToolbarClick.h"
@@ -39,6 +42,12 @@ protected:
     void fillComparedNote(const QString& noteName);
     // The number the note names.
     int comparedNumber() const;
+
+    // The layout's rules shrunk to a point (Line13 to Line17, Line40, Line52 to Line54, at the
+    // points given in that order) and its label of no width, Label436: kept under their names,
+    // they print nothing.
+    void layOutUnprintedControls(const std::array<QPoint, 9>& rulePoints, const QRect& label436,
+                                 const QString& label436Caption = QString());
 
     void ActiveReport_ToolbarClick(const platform::ReportTool& tool) override;
     virtual ToolbarMember toolbarMember() const;

@@ -137,6 +137,17 @@ void ItemReport::layOutComparedRows() {
     label(labelName(note)).setVisible(false);
 }
 
+void ItemReport::layOutUnprintedControls(const std::array<QPoint, 9>& rulePoints,
+                                         const QRect& label436, const QString& label436Caption) {
+    constexpr std::array<int, 9> kRuleNumbers = {13, 14, 15, 16, 17, 40, 52, 53, 54};
+    for (std::size_t i = 0; i < kRuleNumbers.size(); ++i) {
+        const QPoint p = rulePoints[i];
+        page().addLine(QStringLiteral("Line") + QString::number(kRuleNumbers[i]), p.x(), p.y(),
+                       p.x(), p.y());
+    }
+    addLabel(436, label436.x(), label436.y(), 0, label436.height(), label436Caption);
+}
+
 ItemReport::ItemReport(const ItemReportSetup& setup)
     : LayoutReport(setup.pageHeight), m_setup(setup) {
     layOutStandardHeader();

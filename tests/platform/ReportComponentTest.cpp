@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <vector>
@@ -156,6 +158,30 @@ TEST(ReportLayout, ControlsAreFoundByNameAndLayoutNumber) {
     EXPECT_EQ(report.controlByNumber(4009), nullptr);
     EXPECT_EQ(report.find<platform::ReportLine>("Title"), nullptr);
     EXPECT_THROW(report.label("Label99"), std::out_of_range);
+}
+
+// A rule kept in a layout at no length prints nothing, not a dot of its pen; a short one prints.
+TEST(ReportOutput, RuleShrunkToAPointPrintsNothing) {
+    const auto inked = [](int x2) {
+        platform::ReportLine line;
+        line.setEnds(150, 150, x2, 150);
+        line.setLineWeight(4);
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(0.1, 0.1);
+        line.paint(painter);
+        painter.end();
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        return dark;
+    };
+    EXPECT_EQ(inked(150), 0);
+    EXPECT_GT(inked(300), 0);
 }
 
 TEST(ReportOutput, PdfHoldsEveryPageWithItsNumbers) {

@@ -172,7 +172,6 @@ TEST(LapReport, GraphSummaryAndHeaderBlocksLieInPlace) {
     EXPECT_EQ(point.x2(), 8882);
     EXPECT_EQ(point.y1(), 9638);
     EXPECT_EQ(point.y2(), 9638);
-    EXPECT_FALSE(point.visible());
 }
 
 TEST(LapReport, WithoutALapComparisonOnlyPlaceholdersPrint) {
