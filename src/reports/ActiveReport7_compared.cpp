@@ -4,9 +4,9 @@
 #include "mainwindow/Form2.h"
 #include "reports/ActiveReport7.h"
 #include "reports/CompareValues.h"
-#include "reports/ReportTwoText.h"
 #include "reports/ItemReportRules.h"
 #include "reports/ReportFieldText.h"
+#include "reports/ReportTwoText.h"
 #include "shell/Form11.h"
 #include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
@@ -70,7 +70,7 @@ constexpr R7fExtremeRow kR7fExtremeRows[] = {
     {{1100, 1110, 1114, 1122, 1126, 1134}, {114, 130, 118, 132, 122, 133}},
 };
 
-// The text a rule makes of a source, or the placeholder when the source cannot be read.
+// The text a rule makes of a source, or the underscores when the source cannot be read.
 template <class Read>
 QString r7fReadOr(Read read, const QString& fallback) {
     QString text = fallback;
@@ -152,7 +152,7 @@ void ActiveReport7::fillComparedWalk() {
     });
     step([&] {
         platform::ReportLabel& flow = label(QStringLiteral("Label390"));
-        flow.setCaption(reports::valueOrPlaceholder(flow.caption(), kR7fFive));
+        flow.setCaption(reports::valueOrUnderscores(flow.caption(), kR7fFive));
         // The heading follows the flow cell; the loader's "___" also means no oxygen.
         label(QStringLiteral("Label389")).setCaption(reports::oxygenTexts(flow.caption()).caption);
     });
@@ -160,10 +160,10 @@ void ActiveReport7::fillComparedWalk() {
         label(QStringLiteral("Label388"))
             .setCaption(store::trimBlanks(Forms::Form11().Label17[47].caption()));
     });
-    showAndSet(480, reports::valueOrPlaceholder(g_Cmp_Achievement_Text, kR7fFive));
-    showAndSet(482, reports::valueOrPlaceholder(g_Cmp_Ref_Dist_Text, kR7fFive));
-    showAndSet(1138, reports::valueOrPlaceholder(g_Cmp_Speed_Mmin, kR7fFive));
-    showAndSet(1142, reports::valueOrPlaceholder(g_Cmp_Speed_Kmh, kR7fFive));
+    showAndSet(480, reports::valueOrUnderscores(g_Cmp_Achievement_Text, kR7fFive));
+    showAndSet(482, reports::valueOrUnderscores(g_Cmp_Ref_Dist_Text, kR7fFive));
+    showAndSet(1138, reports::valueOrUnderscores(g_Cmp_Speed_Mmin, kR7fFive));
+    showAndSet(1142, reports::valueOrUnderscores(g_Cmp_Speed_Kmh, kR7fFive));
     showAndSet(1070, r7fAverageSpeed(8, kR7fPerMinute));
     showAndSet(1071, r7fAverageSpeed(7, kR7fPerHour));
     // The compared test's average lap time with its own lap length, as its lap rows.
@@ -180,7 +180,7 @@ void ActiveReport7::fillComparedLapsAndItems() {
     }
     for (int item = 1; item <= 20; ++item) {
         showAndSet(kR7fFreeItemCells[item - 1],
-                   reports::valueOrPlaceholder(g_Cmp_Free_Item[std::size_t(item)], kR7fTen));
+                   reports::valueOrUnderscores(g_Cmp_Free_Item[std::size_t(item)], kR7fTen));
     }
 }
 
@@ -213,12 +213,12 @@ void ActiveReport7::fillComparedTimesAndValues() {
     showAndSet(512,
                r7fReadOr([&] { return reports::walkStopTime(Forms::Form2().Label42[0].caption()); },
                          kR7fNine));
-    showAndSet(498, reports::valueOrPlaceholder(g_Cmp_BP_Sys_Before, kR7fFive));
-    showAndSet(501, reports::valueOrPlaceholder(g_Cmp_BP_Dia_Before, kR7fFive));
-    showAndSet(499, reports::valueOrPlaceholder(g_Cmp_BP_Sys_During, kR7fFive));
-    showAndSet(502, reports::valueOrPlaceholder(g_Cmp_BP_Dia_During, kR7fFive));
-    showAndSet(500, reports::valueOrPlaceholder(g_Cmp_BP_Sys_After, kR7fFive));
-    showAndSet(503, reports::valueOrPlaceholder(g_Cmp_BP_Dia_After, kR7fFive));
+    showAndSet(498, reports::valueOrUnderscores(g_Cmp_BP_Sys_Before, kR7fFive));
+    showAndSet(501, reports::valueOrUnderscores(g_Cmp_BP_Dia_Before, kR7fFive));
+    showAndSet(499, reports::valueOrUnderscores(g_Cmp_BP_Sys_During, kR7fFive));
+    showAndSet(502, reports::valueOrUnderscores(g_Cmp_BP_Dia_During, kR7fFive));
+    showAndSet(500, reports::valueOrUnderscores(g_Cmp_BP_Sys_After, kR7fFive));
+    showAndSet(503, reports::valueOrUnderscores(g_Cmp_BP_Dia_After, kR7fFive));
 }
 
 // Rests, recovery times and extremes of the compared test in the results table.
@@ -229,8 +229,8 @@ void ActiveReport7::fillComparedResults() {
                                       &g_Cmp_Rest4_Length, &g_Cmp_Rest5_Length};
     constexpr int restCells[5][2] = {{414, 412}, {415, 413}, {422, 420}, {423, 421}, {864, 863}};
     for (int k = 0; k < 5; ++k) {
-        showAndSet(restCells[k][0], reports::valueOrPlaceholder(*starts[k], kR7fNine));
-        showAndSet(restCells[k][1], reports::valueOrPlaceholder(*lengths[k], kR7fNine));
+        showAndSet(restCells[k][0], reports::valueOrUnderscores(*starts[k], kR7fNine));
+        showAndSet(restCells[k][1], reports::valueOrUnderscores(*lengths[k], kR7fNine));
     }
     Form2& f = Forms::Form2();
     const auto copy = [&](int cell, int source) {

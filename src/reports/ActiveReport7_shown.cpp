@@ -62,24 +62,24 @@ constexpr R7aSource r7aResults[] = {
     {369, 34},   {312, 20},   {370, 35},   {313, 21},   {371, 39},   {1081, 110}, {1082, 109},
 };
 
-// A source that is empty, blanks only or unreadable prints the placeholder.
-void r7aCopyOrPlaceholder(ActiveReport7& r, int cell, const QString& source,
-                          const QString& placeholder) {
+// A source that is empty, blanks only or unreadable prints the underscores.
+void r7aCopyOrUnderscores(ActiveReport7& r, int cell, const QString& source,
+                          const QString& underscores) {
     shell::skipOnFailure([&] {
         const QString text = trimBlanks(source);
-        r.label(labelName(cell)).setCaption(text.isEmpty() ? placeholder : text);
+        r.label(labelName(cell)).setCaption(text.isEmpty() ? underscores : text);
     });
 }
 
 // The copy stands as read; only a cell left empty, by the copy or by its failure, gets the
-// placeholder.
+// underscores.
 template <class Source>
-void r7aSetThenCheck(ActiveReport7& r, int cell, Source source, const QString& placeholder) {
+void r7aSetThenCheck(ActiveReport7& r, int cell, Source source, const QString& underscores) {
     shell::skipOnFailure([&] { r.label(labelName(cell)).setCaption(source()); });
     shell::skipOnFailure([&] {
         platform::ReportLabel& l = r.label(labelName(cell));
         if (trimBlanks(l.caption()).isEmpty()) {
-            l.setCaption(placeholder);
+            l.setCaption(underscores);
         }
     });
 }
@@ -156,29 +156,29 @@ void ActiveReport7::fillShownItems() {
             label(labelName(item.nameCell))
                 .setCaption(trimBlanks(f.Frame24[item.frame].caption()) + QLatin1Char(':'));
         });
-        r7aCopyOrPlaceholder(*this, item.valueCell, reports::sourceText(f.Text12, item.box),
+        r7aCopyOrUnderscores(*this, item.valueCell, reports::sourceText(f.Text12, item.box),
                              r7aTen);
     }
-    r7aCopyOrPlaceholder(*this, 572, reports::sourceText(f.Text12, 10), r7aTen);
-    r7aCopyOrPlaceholder(*this, 573, reports::sourceText(f.Text12, 11), r7aTen);
+    r7aCopyOrUnderscores(*this, 572, reports::sourceText(f.Text12, 10), r7aTen);
+    r7aCopyOrUnderscores(*this, 573, reports::sourceText(f.Text12, 11), r7aTen);
 }
 
 void ActiveReport7::fillShownWalk() {
     Form2& f = Forms::Form2();
-    r7aCopyOrPlaceholder(*this, 574, reports::sourceText(f.Text12, 12), r7aTen);
-    r7aCopyOrPlaceholder(*this, 285, reports::sourceText(f.Combo12, 0), r7aFive);
-    r7aCopyOrPlaceholder(*this, 286, reports::sourceText(f.Combo12, 1), r7aFive);
-    r7aCopyOrPlaceholder(*this, 1077, g_Cmp_MRC, r7aFive);
-    r7aCopyOrPlaceholder(*this, 1078, g_Cmp_GOLD, r7aFive);
+    r7aCopyOrUnderscores(*this, 574, reports::sourceText(f.Text12, 12), r7aTen);
+    r7aCopyOrUnderscores(*this, 285, reports::sourceText(f.Combo12, 0), r7aFive);
+    r7aCopyOrUnderscores(*this, 286, reports::sourceText(f.Combo12, 1), r7aFive);
+    r7aCopyOrUnderscores(*this, 1077, g_Cmp_MRC, r7aFive);
+    r7aCopyOrUnderscores(*this, 1078, g_Cmp_GOLD, r7aFive);
     step([&] {
         label(QStringLiteral("Label510"))
             .setCaption(reports::walkStopTime(reports::sourceCaption(f.Label42, 1)));
     });
     for (int i = 0; i < 10; ++i) {
-        r7aCopyOrPlaceholder(*this, r7aRestCells[i], reports::sourceCaption(f.Label38, i), r7aNine);
+        r7aCopyOrUnderscores(*this, r7aRestCells[i], reports::sourceCaption(f.Label38, i), r7aNine);
     }
     for (int i = 0; i < 6; ++i) {
-        r7aCopyOrPlaceholder(*this, r7aPressureCells[i], reports::sourceText(f.Text12, i), r7aFive);
+        r7aCopyOrUnderscores(*this, r7aPressureCells[i], reports::sourceText(f.Text12, i), r7aFive);
     }
     r7aSetThenCheck(
         *this, 300, [&] { return trimBlanks(f.Text9[3].text()); }, r7aFive);

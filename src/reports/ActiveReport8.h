@@ -31,7 +31,7 @@ private:
     void fillResultBlocks();
 
     // A source read for a decision: a control the window does not hold reads as empty, so the
-    // cell gets its placeholder rather than keeping what the layout holds.
+    // cell gets its underscores rather than keeping what the layout holds.
     template <class Read>
     static QString readOrEmpty(Read&& read) {
         try {

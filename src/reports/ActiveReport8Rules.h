@@ -6,9 +6,6 @@
 // reports': each missing value prints the run of underscores its cell is known by.
 namespace reports::report8 {
 
-// The trimmed source, or the placeholder when nothing but blanks is left.
-QString valueOr(const QString& source, const QString& placeholder);
-
 // A value entered without its unit, printed with it: " 歳" alone when the box is empty.
 QString withUnit(const QString& source, const QString& unit);
 
@@ -17,16 +14,6 @@ QString walkStopLine(const QString& caption);
 
 // A rest cell: underscores while no walk-test graph is made or the rest is not recorded.
 QString restCell(const QString& caption, bool walkGraphMade);
-
-// A mean speed line "平均 分速 ：45.0(m)" as its value (ten characters after the colon), or
-// seven underscores when the line is its heading alone.
-QString meanSpeedText(const QString& line, const QString& heading);
-
-// A lap-time line "標準ラップタイム ：00分25秒" as "00分25秒/30m" with the lap length.
-QString lapTimeOnCourse(const QString& line, const QString& lapLength);
-
-// The mean lap time as lapTimeOnCourse, or eight underscores when the line is its heading alone.
-QString meanLapTimeText(const QString& line, const QString& lapLength);
 
 // A row of the lap table: the lap's time and the lap length beside it, or ten underscores in
 // both when the lap was not recorded.

@@ -7,6 +7,7 @@
 #include "reports/ActiveReport8Rules.h"
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
+#include "reports/ReportTwoText.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 
@@ -73,11 +74,11 @@ void ActiveReport8::fillHeaderBlocks() {
         copy(reports::report8::kAxisCaptions[i][0], [&] { return f.Label3[i].caption(); });
     }
 
-    // Where a missing value is decided, a source that cannot be read prints the placeholder.
-    const auto valueOr = [&](int number, const QString& placeholder, auto source) {
+    // Where a missing value is decided, a source that cannot be read prints the underscores.
+    const auto valueOr = [&](int number, const QString& underscores, auto source) {
         step([&] {
             label(labelName(number))
-                .setCaption(reports::report8::valueOr(readOrEmpty(source), placeholder));
+                .setCaption(reports::valueOrUnderscores(readOrEmpty(source), underscores));
         });
     };
     for (const reports::report8::ItemCells& item : reports::report8::kItemCells) {

@@ -6,6 +6,7 @@
 #include "reports/ActiveReport8Cells.h"
 #include "reports/ActiveReport8Rules.h"
 #include "reports/ReportFieldText.h"
+#include "reports/ReportTwoText.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
@@ -30,10 +31,10 @@ void ActiveReport8::fillResultBlocks() {
     const auto set = [&](int number, auto text) {
         step([&] { label(labelName(number)).setCaption(text()); });
     };
-    // A value missing, or a source that cannot be read, prints the cell's placeholder: never a
+    // A value missing, or a source that cannot be read, prints the cell's underscores: never a
     // layout sample.
-    const auto valueOr = [&](int number, const QString& placeholder, auto source) {
-        set(number, [&] { return reports::report8::valueOr(readOrEmpty(source), placeholder); });
+    const auto valueOr = [&](int number, const QString& underscores, auto source) {
+        set(number, [&] { return reports::valueOrUnderscores(readOrEmpty(source), underscores); });
     };
 
     for (int k = 0; k < 6; ++k) {
@@ -53,25 +54,26 @@ void ActiveReport8::fillResultBlocks() {
 
     // The lap page's lines are tested against their headings first; a line the window does not
     // hold prints the underscores.
-    const auto lapLine = [&](int number, int index, const QString& placeholder, auto rule) {
+    const auto lapLine = [&](int number, int index, const QString& underscores, auto rule) {
         set(number, [&] {
             const platform::Label* line = f.Label25.at(index);
-            return line ? rule(line->caption()) : placeholder;
+            return line ? rule(line->caption()) : underscores;
         });
     };
     lapLine(1052, 5, QStringLiteral("_______"), [](const QString& line) {
-        return reports::report8::meanSpeedText(line, QStringLiteral("平均 分速 ："));
+        return reports::lapAverageText(line, QStringLiteral("平均 分速 ："),
+                                       QStringLiteral("_______"));
     });
     lapLine(1054, 6, QStringLiteral("_______"), [](const QString& line) {
-        return reports::report8::meanSpeedText(line, QStringLiteral("平均 時速 ："));
+        return reports::lapAverageText(line, QStringLiteral("平均 時速 ："),
+                                       QStringLiteral("_______"));
     });
     set(1051, [&] { return reports::textAfterColon(trimBlanks(f.Label25[2].caption()), 10); });
     set(1053, [&] { return reports::textAfterColon(trimBlanks(f.Label25[1].caption()), 10); });
     lapLine(836, 11, QStringLiteral("________"), [](const QString& line) {
-        return reports::report8::meanLapTimeText(line, g_Lap_Length);
+        return reports::lapTimeWithLength(line, g_Lap_Length, QStringLiteral("________"));
     });
-    set(853,
-        [&] { return reports::report8::lapTimeOnCourse(f.Label25[82].caption(), g_Lap_Length); });
+    set(853, [&] { return reports::lapTimeWithLength(f.Label25[82].caption(), g_Lap_Length); });
 
     for (int n = 0; n < 10; ++n) {
         step([&] {

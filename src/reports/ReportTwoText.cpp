@@ -6,21 +6,21 @@
 namespace reports {
 
 namespace {
-const QString kCwtLapPlaceholder = QStringLiteral("__________");
+const QString kCwtLapUnderscores = QStringLiteral("__________");
 const QString kCwtLapTimeHeading = QStringLiteral("平均ラップタイム：");
 }  // namespace
 
-QString lapAverageText(const QString& caption, const QString& heading, const QString& placeholder) {
+QString lapAverageText(const QString& caption, const QString& heading, const QString& underscores) {
     if (store::trimBlanks(caption) == heading) {
-        return placeholder;
+        return underscores;
     }
     return textAfterColon(caption, 10);
 }
 
 QString lapTimeWithLength(const QString& caption, const QString& lapLength,
-                          const QString& placeholder) {
-    if (!placeholder.isEmpty() && store::trimBlanks(caption) == kCwtLapTimeHeading) {
-        return placeholder;
+                          const QString& underscores) {
+    if (!underscores.isEmpty() && store::trimBlanks(caption) == kCwtLapTimeHeading) {
+        return underscores;
     }
     return textAfterColon(caption, 20) + QLatin1Char('/') + store::trimBlanks(lapLength) +
            QLatin1Char('m');
@@ -33,14 +33,14 @@ QString lapLengthCell(const QString& lapLength) {
 LapCells comparedLapCells(const QString& lapTime, const QString& lapLength) {
     const QString time = store::trimBlanks(lapTime);
     if (time.isEmpty()) {
-        return {kCwtLapPlaceholder, kCwtLapPlaceholder};
+        return {kCwtLapUnderscores, kCwtLapUnderscores};
     }
     return {time, lapLengthCell(lapLength)};
 }
 
-QString valueOrPlaceholder(const QString& value, const QString& placeholder) {
+QString valueOrUnderscores(const QString& value, const QString& underscores) {
     const QString t = store::trimBlanks(value);
-    return t.isEmpty() ? placeholder : t;
+    return t.isEmpty() ? underscores : t;
 }
 
 QString walkStopTime(const QString& caption) {

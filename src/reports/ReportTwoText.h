@@ -6,13 +6,13 @@
 namespace reports {
 
 // A lap-average cell of the lap page's "heading：value" caption: the value (at most ten
-// characters after the colon), or the placeholder while the caption is the heading alone.
-QString lapAverageText(const QString& caption, const QString& heading, const QString& placeholder);
+// characters after the colon), or the underscores while the caption is the heading alone.
+QString lapAverageText(const QString& caption, const QString& heading, const QString& underscores);
 
-// An average or standard lap time with its test's lap length: "01分23秒/30m". An empty
-// placeholder means the row has none and always prints the value and the length.
+// An average or standard lap time with its test's lap length: "01分23秒/30m"; the underscores
+// given stand instead while the line is its heading alone (none given: the line always prints).
 QString lapTimeWithLength(const QString& caption, const QString& lapLength,
-                          const QString& placeholder = QString());
+                          const QString& underscores = QString());
 
 // A lap-length cell of a test's own lap length in metres: "/   " (a slash and three blanks), the
 // trimmed length and " m"; "/    m" for an empty length.
@@ -26,8 +26,8 @@ struct LapCells {
 };
 LapCells comparedLapCells(const QString& lapTime, const QString& lapLength);
 
-// The trimmed value, or the placeholder when nothing but blanks is left.
-QString valueOrPlaceholder(const QString& value, const QString& placeholder);
+// The trimmed value, or the underscores when nothing but blanks is left.
+QString valueOrUnderscores(const QString& value, const QString& underscores);
 
 // The elapsed time of a walk-stop caption "heading：mm分ss秒", or nine underscores when the walk
 // was not stopped.

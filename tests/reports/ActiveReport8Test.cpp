@@ -74,9 +74,9 @@ QString r8LineWith(const QString& text, const QString& marker) {
     return QString();
 }
 
-// The header cut after its colons, the units of empty boxes, the placeholders and the lap rows
+// The header cut after its colons, the units of empty boxes, the underscores and the lap rows
 // as the print job prints them on paper.
-TEST_F(ActiveReport8Window, PrintJobPrintsHeaderPlaceholdersAndLaps) {
+TEST_F(ActiveReport8Window, PrintJobPrintsHeaderUnderscoresAndLaps) {
     r8ShownTest();
     const QString text = testsupport::printedByJob(g_Report_Flag_Walk_II);
     ASSERT_FALSE(text.isEmpty());

@@ -4,7 +4,7 @@
 
 using namespace reports;
 
-TEST(ReportTwoText, LapAverageIsTheValueOrThePlaceholder) {
+TEST(ReportTwoText, LapAverageIsTheValueOrTheUnderscores) {
     const QString heading = QStringLiteral("平均 分速 ：");
     const std::pair<const char*, const char*> cases[] = {
         {"平均 分速 ：  72.5(m)", "72.5(m)"},
@@ -30,7 +30,7 @@ TEST(ReportTwoText, LapTimeCarriesItsLapLength) {
     const struct {
         const char* caption;
         const char* length;
-        const QString placeholder;
+        const QString underscores;
         const char* printed;
     } cases[] = {
         {"平均ラップタイム：01分23秒", "30", eight, "01分23秒/30m"},
@@ -39,14 +39,14 @@ TEST(ReportTwoText, LapTimeCarriesItsLapLength) {
         {"平均ラップタイム：  ", "30", eight, "________"},
         // An empty caption is not the heading alone.
         {"", "30", eight, "/30m"},
-        // The standard lap time has no placeholder: the suffix is always printed.
+        // The standard lap time has no underscores: the suffix is always printed.
         {"標準ラップタイム ：", "30", QString(), "/30m"},
         {"標準ラップタイム ：01分10秒", "50", QString(), "01分10秒/50m"},
         {"平均ラップタイム：", "30", QString(), "/30m"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lapTimeWithLength(QString::fromUtf8(c.caption), QString::fromUtf8(c.length),
-                                    c.placeholder),
+                                    c.underscores),
                   QString::fromUtf8(c.printed))
             << c.caption << " " << c.length;
     }
@@ -64,7 +64,7 @@ TEST(ReportTwoText, LapRowsOfTheComparedTest) {
         {" 01分05秒 ", "100   ", "01分05秒", "/   100 m"},
         {"01分05秒", "1000", "01分05秒", "/   1000 m"},
         {"00分28秒", "", "00分28秒", "/    m"},
-        // A lap not entered, or of blanks only, prints the placeholder in both cells.
+        // A lap not entered, or of blanks only, prints the underscores in both cells.
         {"", "30", "__________", "__________"},
         {"   ", "30", "__________", "__________"},
     };
@@ -77,7 +77,7 @@ TEST(ReportTwoText, LapRowsOfTheComparedTest) {
     EXPECT_EQ(lapLengthCell(QStringLiteral("30        ")), QStringLiteral("/   30 m"));
 }
 
-TEST(ReportTwoText, WalkStopAndPlaceholders) {
+TEST(ReportTwoText, WalkStopAndUnderscores) {
     const std::pair<const char*, const char*> stops[] = {
         {"歩行中止タイム ： 03分10秒", "03分10秒"},
         {"", "_________"},
@@ -89,8 +89,53 @@ TEST(ReportTwoText, WalkStopAndPlaceholders) {
     for (const auto& [caption, printed] : stops) {
         EXPECT_EQ(walkStopTime(QString::fromUtf8(caption)), QString::fromUtf8(printed)) << caption;
     }
-    EXPECT_EQ(valueOrPlaceholder(QStringLiteral("  7.41 "), QStringLiteral("_____")),
+    EXPECT_EQ(valueOrUnderscores(QStringLiteral("  7.41 "), QStringLiteral("_____")),
               QStringLiteral("7.41"));
-    EXPECT_EQ(valueOrPlaceholder(QStringLiteral("   "), QStringLiteral("_____")),
+    EXPECT_EQ(valueOrUnderscores(QStringLiteral("   "), QStringLiteral("_____")),
               QStringLiteral("_____"));
+}
+
+// A missing value is a text of half-width blanks only; a full-width blank is a value.
+TEST(ReportTwoText, ValueOrItsUnderscores) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "__"}, {"   ", "__"}, {" 7.41 ", "7.41"}, {"\u3000", "\u3000"}, {"Ⅱ度", "Ⅱ度"}};
+    for (const auto& [source, printed] : cases) {
+        EXPECT_EQ(valueOrUnderscores(QString::fromUtf8(source), QStringLiteral("__")),
+                  QString::fromUtf8(printed))
+            << source;
+    }
+}
+
+// The lap page's lines as walk-test report II of one test prints them: the value after the colon
+// (counted from the value), a heading alone as underscores, the lap length after a slash.
+TEST(ReportTwoText, LapPageLinesOfTheShownTest) {
+    const QString speed = QStringLiteral("平均 分速 ：");
+    const QString seven = QStringLiteral("_______");
+    const std::pair<const char*, const char*> speeds[] = {
+        {"平均 分速 ：", "_______"},        {"  平均 分速 ：  ", "_______"},
+        {"平均 分速 ：52.3(m)", "52.3(m)"}, {"平均 分速 ：  52.3(m)", "52.3(m)"},
+        {"52.345678901234", "52.3456789"},  {"", ""},
+    };
+    for (const auto& [line, printed] : speeds) {
+        EXPECT_EQ(lapAverageText(QString::fromUtf8(line), speed, seven), QString::fromUtf8(printed))
+            << line;
+    }
+
+    const QString lap = QStringLiteral(" 30 ");
+    const QString eight = QStringLiteral("________");
+    const std::pair<const char*, const char*> means[] = {
+        {"平均ラップタイム：", "________"},
+        {" 平均ラップタイム： ", "________"},
+        {"平均ラップタイム：01分23秒", "01分23秒/30m"},
+        {"", "/30m"},
+    };
+    for (const auto& [line, printed] : means) {
+        EXPECT_EQ(lapTimeWithLength(QString::fromUtf8(line), lap, eight),
+                  QString::fromUtf8(printed))
+            << line;
+    }
+    EXPECT_EQ(lapTimeWithLength(QStringLiteral("標準ラップタイム ："), lap),
+              QStringLiteral("/30m"));
+    EXPECT_EQ(lapTimeWithLength(QStringLiteral("標準ラップタイム ：00分25秒"), QString()),
+              QStringLiteral("00分25秒/m"));
 }
