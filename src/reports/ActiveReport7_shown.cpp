@@ -6,6 +6,7 @@
 #include "reports/CompareValues.h"
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
+#include "reports/ReportTwoHeader.h"
 #include "reports/ReportTwoText.h"
 #include "shell/Form11.h"
 #include "shell/SkipOnFailure.h"
@@ -115,9 +116,6 @@ void ActiveReport7::fillShownHeader() {
     const auto set = [this](int cell, auto text) {
         step([&] { label(labelName(cell)).setCaption(text()); });
     };
-    const auto afterColon = [&](int cell, int header) {
-        set(cell, [&] { return reports::textAfterColon(f.Label11[header].caption()); });
-    };
     set(6, [&] {
         return reports::reportDateText(reports::textAfterColon(f.Label11[4].caption(), 12));
     });
@@ -130,20 +128,8 @@ void ActiveReport7::fillShownHeader() {
     set(177, [&] { return trimBlanks(f.Label17[6].caption()); });
     set(149, [&] { return trimBlanks(f.Label17[23].caption()); });
     set(508, [&] { return trimBlanks(f.Label17[24].caption()); });
-    afterColon(946, 1);
-    afterColon(945, 2);
-    afterColon(971, 3);
-    afterColon(976, 15);
-    afterColon(972, 12);
-    afterColon(944, 0);
-    afterColon(943, 9);
-    set(949, [&] { return trimBlanks(f.Text8->text()) + QStringLiteral(" 歳"); });
-    set(947, [&] { return trimBlanks(f.Text2[7].text()) + QStringLiteral(" cm"); });
-    set(948, [&] { return trimBlanks(f.Text2[8].text()) + QStringLiteral(" kg"); });
-    afterColon(950, 13);
-    set(180, [&] { return trimBlanks(f.Text3[0].text()); });
+    reports::fillReportTwoPatientRows(*this);
     set(341, [&] { return trimBlanks(f.Combo15->text()); });
-    set(184, [&] { return reports::reportFacilityText(); });
     for (int i = 0; i < 9; ++i) {
         set(r7aTimeAxis[i], [&] { return f.Label3[i].caption(); });
     }

@@ -9,10 +9,6 @@ namespace {
 const QString kR8LapBlank = QStringLiteral("__________");
 }
 
-QString withUnit(const QString& source, const QString& unit) {
-    return store::trimBlanks(source) + unit;
-}
-
 QString walkStopLine(const QString& caption) {
     return valueOrUnderscores(caption, QStringLiteral("歩行中止タイム：__________"));
 }

@@ -6,9 +6,6 @@
 // reports': each missing value prints the run of underscores its cell is known by.
 namespace reports::report8 {
 
-// A value entered without its unit, printed with it: " 歳" alone when the box is empty.
-QString withUnit(const QString& source, const QString& unit);
-
 // The walk-stop line: the trimmed caption, or its heading with ten underscores.
 QString walkStopLine(const QString& caption);
 

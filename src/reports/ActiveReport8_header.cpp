@@ -7,6 +7,7 @@
 #include "reports/ActiveReport8Rules.h"
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
+#include "reports/ReportTwoHeader.h"
 #include "reports/ReportTwoText.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
@@ -40,9 +41,6 @@ void ActiveReport8::fillHeaderBlocks() {
     const auto copy = [&](int number, auto source) {
         step([&] { label(labelName(number)).setCaption(source()); });
     };
-    const auto afterColon = [&](int index) {
-        return [&f, index] { return reports::textAfterColon(f.Label11[index].caption(), 20); };
-    };
     copy(6, [&] {
         return reports::reportDateText(reports::textAfterColon(f.Label11[4].caption(), 12));
     });
@@ -55,20 +53,8 @@ void ActiveReport8::fillHeaderBlocks() {
     copy(149, [&] { return trimBlanks(f.Label17[6].caption()); });
     copy(934, [&] { return trimBlanks(f.Label17[23].caption()); });
     copy(508, [&] { return trimBlanks(f.Label17[24].caption()); });
-    copy(946, afterColon(1));
-    copy(945, afterColon(2));
-    copy(971, afterColon(3));
-    copy(976, afterColon(15));
-    copy(972, afterColon(12));
-    copy(944, afterColon(0));
-    copy(943, afterColon(9));
-    copy(949, [&] { return reports::report8::withUnit(f.Text8->text(), QStringLiteral(" 歳")); });
-    copy(947, [&] { return reports::report8::withUnit(f.Text2[7].text(), QStringLiteral(" cm")); });
-    copy(948, [&] { return reports::report8::withUnit(f.Text2[8].text(), QStringLiteral(" kg")); });
-    copy(950, afterColon(13));
-    copy(180, [&] { return trimBlanks(f.Text3[0].text()); });
+    reports::fillReportTwoPatientRows(*this);
     copy(975, [&] { return trimBlanks(f.Combo15->text()); });
-    copy(184, [&] { return reports::reportFacilityText(); });
 
     for (int i = 0; i < 9; ++i) {
         copy(reports::report8::kAxisCaptions[i][0], [&] { return f.Label3[i].caption(); });

@@ -50,4 +50,8 @@ QString walkStopTime(const QString& caption) {
     return textAfterColon(caption, 20);
 }
 
+QString withUnit(const QString& source, const QString& unit) {
+    return store::trimBlanks(source) + unit;
+}
+
 }  // namespace reports

@@ -33,4 +33,7 @@ QString valueOrUnderscores(const QString& value, const QString& underscores);
 // was not stopped.
 QString walkStopTime(const QString& caption);
 
+// A value entered without its unit, printed with it: " 歳" alone when the box is empty.
+QString withUnit(const QString& source, const QString& unit);
+
 }  // namespace reports

@@ -13,13 +13,6 @@ struct R8TextCase {
     QString expected;
 };
 
-TEST(ActiveReport8Rules, AgeHeightAndWeightCarryTheirUnit) {
-    EXPECT_EQ(r8rules::withUnit(QStringLiteral("  "), QStringLiteral(" 歳")),
-              QStringLiteral(" 歳"));
-    EXPECT_EQ(r8rules::withUnit(QStringLiteral(" 160.5 "), QStringLiteral(" cm")),
-              QStringLiteral("160.5 cm"));
-}
-
 TEST(ActiveReport8Rules, WalkStopAndRestCells) {
     EXPECT_EQ(r8rules::walkStopLine(QStringLiteral("  ")),
               QStringLiteral("歩行中止タイム：__________"));

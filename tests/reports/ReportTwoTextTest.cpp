@@ -139,3 +139,9 @@ TEST(ReportTwoText, LapPageLinesOfTheShownTest) {
     EXPECT_EQ(lapTimeWithLength(QStringLiteral("標準ラップタイム ：00分25秒"), QString()),
               QStringLiteral("00分25秒/m"));
 }
+
+TEST(ReportTwoText, AgeHeightAndWeightCarryTheirUnit) {
+    EXPECT_EQ(withUnit(QStringLiteral("  "), QStringLiteral(" 歳")), QStringLiteral(" 歳"));
+    EXPECT_EQ(withUnit(QStringLiteral(" 160.5 "), QStringLiteral(" cm")),
+              QStringLiteral("160.5 cm"));
+}
