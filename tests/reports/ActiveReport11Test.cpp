@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ItemReportFixture.h"
+#include "ReportPlaces.h"
 #include "analysis/AnalysisGlobals.h"
 #include "platform/Colors.h"
 #include "reports/ActiveReport11.h"
@@ -16,12 +17,8 @@ namespace {
 
 using platform::ReportLabel;
 
-QString r11Name(int number) {
-    return QStringLiteral("Label") + QString::number(number);
-}
-
 ReportLabel& r11Label(int number) {
-    return Forms::ActiveReport11().label(r11Name(number));
+    return Forms::ActiveReport11().label(reports::labelName(number));
 }
 
 // The labels whose colour follows the comparison graphs' axis colour: the recovery graph's unit,
@@ -167,21 +164,23 @@ TEST(RecoveryReport, WithoutComparedTestNoGreyRowsOrNote) {
     EXPECT_EQ(text.count(QStringLiteral("測定時間：")), 1);
 }
 
-struct R11Place {
-    int number;
-    int left, top, width, height;
-};
-
 // Every control of the tables and graphs at its place, as the layout gives them in twips.
 TEST(RecoveryReportLayout, TablesAndGraphsAtTheirPlaces) {
-    std::vector<R11Place> places = {
-        {562, 992, 3685, 4677, 230},   {848, 2890, 3720, 200, 142},   {561, 8362, 3827, 2977, 284},
-        {847, 8660, 3862, 150, 142},   {852, 6260, 3873, 1418, 230},  {853, 6820, 3900, 142, 142},
-        {573, 5811, 3890, 425, 230},   {584, 6236, 8000, 5103, 230},  {854, 10346, 8220, 851, 284},
-        {639, 6236, 8362, 3260, 284},  {654, 992, 9213, 4819, 283},   {851, 5190, 9240, 142, 141},
-        {640, 7654, 9354, 3543, 284},  {850, 8270, 9410, 142, 142},   {846, 6260, 9400, 1418, 230},
-        {849, 6840, 9430, 142, 142},   {643, 5811, 9430, 425, 230},   {845, 10913, 13760, 426, 230},
-        {655, 6094, 14031, 2835, 284}, {641, 9071, 14031, 2126, 284},
+    std::vector<testsupport::ReportPlace> places = {
+        {"Label562", 992, 3685, 4677, 230},   {"Label848", 2890, 3720, 200, 142},
+        {"Label561", 8362, 3827, 2977, 284},  {"Label847", 8660, 3862, 150, 142},
+        {"Label852", 6260, 3873, 1418, 230},  {"Label853", 6820, 3900, 142, 142},
+        {"Label573", 5811, 3890, 425, 230},   {"Label584", 6236, 8000, 5103, 230},
+        {"Label854", 10346, 8220, 851, 284},  {"Label639", 6236, 8362, 3260, 284},
+        {"Label654", 992, 9213, 4819, 283},   {"Label851", 5190, 9240, 142, 141},
+        {"Label640", 7654, 9354, 3543, 284},  {"Label850", 8270, 9410, 142, 142},
+        {"Label846", 6260, 9400, 1418, 230},  {"Label849", 6840, 9430, 142, 142},
+        {"Label643", 5811, 9430, 425, 230},   {"Label845", 10913, 13760, 426, 230},
+        {"Label655", 6094, 14031, 2835, 284}, {"Label641", 9071, 14031, 2126, 284},
+        {"Image2", 6236, 4110, 4961, 3827},   {"Image1", 6236, 9638, 4961, 3827},
+    };
+    const auto cell = [&](int number, int left, int top, int width, int height) {
+        places.push_back({reports::labelName(number), left, top, width, height});
     };
     const int recoveryTops[] = {3969, 4394, 4819, 5244, 5669, 6094, 6520, 6945, 7370, 7795};
     const int recoveryMarks[] = {4169, 4594, 5015, 5444, 5869, 6294, 6720, 7145, 7570, 7995};
@@ -194,57 +193,34 @@ TEST(RecoveryReportLayout, TablesAndGraphsAtTheirPlaces) {
     const int timeAxisLefts[] = {6090, 6620, 7150, 7680, 8210, 8740, 9270, 9800, 10330, 10913};
     for (int r = 0; r < 10; ++r) {
         const int numberLeft = r == 9 ? 640 : 709;
-        places.push_back({563 + r, numberLeft, recoveryTops[r], 283, 283});
-        places.push_back({589 + r, 992, recoveryTops[r], 1300, 283});
-        places.push_back({599 + r, 2268, recoveryTops[r], 850, 283});
-        places.push_back({609 + r, 3118, recoveryTops[r], 851, 283});
-        places.push_back({619 + r, 3969, recoveryTops[r], 850, 283});
-        places.push_back({629 + r, 4819, recoveryTops[r], 850, 283});
-        places.push_back({746 + r, 709, recoveryMarks[r], 160, r == 4 || r == 7 ? 141 : 142});
-        places.push_back({574 + r, 5740, recoveryAxis[r], 425, 230});
-        places.push_back({756 + r, numberLeft, distanceTops[r], 283, 283});
-        places.push_back({814 + r, 709, distanceMarks[r], 160, r == 4 || r == 9 ? 141 : 142});
-        places.push_back({766 + r, 992, distanceTops[r], 1300, 283});
-        places.push_back({776 + r, 2340, distanceTops[r], r == 0 ? 700 : 708, 283});
-        places.push_back({r == 0 ? 824 : 785 + r, 3080, distanceTops[r], 1040, 283});
-        places.push_back({795 + r, 4100, distanceTops[r], 800, 283});
-        places.push_back({r == 0 ? 825 : 804 + r, 4900, distanceTops[r], 800, 283});
-        places.push_back({826 + r, 5740, distanceAxis[r], 425, 283});
-        places.push_back({r == 0 ? 644 : 835 + r, timeAxisLefts[r], 13550, r == 9 ? 426 : 425,
-                          r == 9 ? 180 : 283});
+        cell(563 + r, numberLeft, recoveryTops[r], 283, 283);
+        cell(589 + r, 992, recoveryTops[r], 1300, 283);
+        cell(599 + r, 2268, recoveryTops[r], 850, 283);
+        cell(609 + r, 3118, recoveryTops[r], 851, 283);
+        cell(619 + r, 3969, recoveryTops[r], 850, 283);
+        cell(629 + r, 4819, recoveryTops[r], 850, 283);
+        cell(746 + r, 709, recoveryMarks[r], 160, r == 4 || r == 7 ? 141 : 142);
+        cell(574 + r, 5740, recoveryAxis[r], 425, 230);
+        cell(756 + r, numberLeft, distanceTops[r], 283, 283);
+        cell(814 + r, 709, distanceMarks[r], 160, r == 4 || r == 9 ? 141 : 142);
+        cell(766 + r, 992, distanceTops[r], 1300, 283);
+        cell(776 + r, 2340, distanceTops[r], r == 0 ? 700 : 708, 283);
+        cell(r == 0 ? 824 : 785 + r, 3080, distanceTops[r], 1040, 283);
+        cell(795 + r, 4100, distanceTops[r], 800, 283);
+        cell(r == 0 ? 825 : 804 + r, 4900, distanceTops[r], 800, 283);
+        cell(826 + r, 5740, distanceAxis[r], 425, 283);
+        cell(r == 0 ? 644 : 835 + r, timeAxisLefts[r], 13550, r == 9 ? 426 : 425,
+             r == 9 ? 180 : 283);
     }
     ActiveReport11& report = Forms::ActiveReport11();
-    for (const R11Place& p : places) {
-        const platform::ReportControl& c = report.get(r11Name(p.number));
-        EXPECT_EQ((std::array{c.left(), c.top(), c.width(), c.height()}),
-                  (std::array{p.left, p.top, p.width, p.height}))
-            << p.number;
-    }
-    const struct {
-        const char* name;
-        int left, top, width, height;
-    } images[] = {{"Image2", 6236, 4110, 4961, 3827}, {"Image1", 6236, 9638, 4961, 3827}};
-    for (const auto& i : images) {
-        const platform::ReportImage& c = report.image(QString::fromLatin1(i.name));
-        EXPECT_EQ((std::array{c.left(), c.top(), c.width(), c.height()}),
-                  (std::array{i.left, i.top, i.width, i.height}))
-            << i.name;
-    }
-    const struct {
-        const char* name;
-        int x1, y1, x2, y2;
-    } rules[] = {{"Line105", 709, 3402, 11339, 3402},
-                 {"Line106", 992, 3900, 5669, 3900},
-                 {"Line103", 709, 8787, 11339, 8787},
-                 {"Line107", 992, 9400, 5669, 9400},
-                 {"Line104", 709, 14457, 11339, 14457}};
-    for (const auto& l : rules) {
-        const platform::ReportLine& c = report.line(QString::fromLatin1(l.name));
-        EXPECT_EQ((std::array{c.x1(), c.y1(), c.x2(), c.y2()}),
-                  (std::array{l.x1, l.y1, l.x2, l.y2}))
-            << l.name;
-    }
-    EXPECT_EQ(report.line(QStringLiteral("Line103")).lineWeight(), 2);
+    testsupport::expectPlaces(report, places);
+    testsupport::expectRules(report, {
+                                         {"Line105", 709, 3402, 11339, 3402, 1},
+                                         {"Line106", 992, 3900, 5669, 3900, 1},
+                                         {"Line103", 709, 8787, 11339, 8787, 2},
+                                         {"Line107", 992, 9400, 5669, 9400, 1},
+                                         {"Line104", 709, 14457, 11339, 14457, 1},
+                                     });
     EXPECT_EQ(report.label(QStringLiteral("Label1")).backStyle(), ReportLabel::Opaque);
     EXPECT_EQ(report.label(QStringLiteral("Label1")).backColour(), platform::colour::kWhite);
 }

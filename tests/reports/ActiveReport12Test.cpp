@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "ItemReportFixture.h"
+#include "ReportPlaces.h"
 #include "WalkHistory.h"
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/Module1_LapPage.h"
@@ -135,10 +137,7 @@ TEST(LapReport, LapTablePlacesEveryRowAndItsGreyRow) {
 
 TEST(LapReport, GraphSummaryAndHeaderBlocksLieInPlace) {
     ActiveReport12& report = Forms::ActiveReport12();
-    const struct {
-        const char* name;
-        int left, top, width, height;
-    } places[] = {
+    const std::vector<testsupport::ReportPlace> places = {
         {"Label654", 709, 3118, 4252, 284},   {"Image1", 5953, 3543, 4960, 3827},
         {"Image3", 5953, 7370, 4960, 284},    {"Label640", 8079, 3260, 2834, 283},
         {"Label643", 5386, 3260, 425, 240},   {"Label644", 5386, 3507, 425, 240},
@@ -155,13 +154,9 @@ TEST(LapReport, GraphSummaryAndHeaderBlocksLieInPlace) {
         {"Label1", 2835, 142, 6094, 425},     {"Label341", 709, 1276, 5244, 283},
         {"Label181", 1134, 14570, 2976, 160}, {"Label507", 6520, 2409, 992, 284},
     };
-    for (const auto& p : places) {
-        const platform::ReportControl* c = report.PageHeader().find(QString::fromLatin1(p.name));
-        ASSERT_NE(c, nullptr) << p.name;
-        EXPECT_EQ(c->left(), p.left) << p.name;
-        EXPECT_EQ(c->top(), p.top) << p.name;
-        EXPECT_EQ(c->width(), p.width) << p.name;
-        EXPECT_EQ(c->height(), p.height) << p.name;
+    testsupport::expectPlaces(report, places);
+    for (const testsupport::ReportPlace& p : places) {
+        EXPECT_NE(report.PageHeader().find(p.name), nullptr) << p.name.toStdString();
     }
     EXPECT_EQ(report.label(QStringLiteral("Label436")).width(), 0);
     EXPECT_FALSE(report.label(QStringLiteral("Label817")).visible());

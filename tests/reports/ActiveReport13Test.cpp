@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "ItemReportFixture.h"
+#include "ReportPlaces.h"
 #include "reports/ActiveReport13.h"
 
 namespace {
@@ -102,60 +103,37 @@ TEST(ActiveReport13, AxisCaptionsKeepTheGraphsOrder) {
     EXPECT_EQ(r13Caption("Label807"), QStringLiteral("c43"));
 }
 
-struct R13Place {
-    const char* name;
-    int left, top, width, height;
-};
-
 // The page's own blocks where the layout puts them.
 TEST(ActiveReport13, LayoutPlacesInTwips) {
-    const R13Place places[] = {
-        {"Label842", 709, 3260, 567, 283},   {"Label640", 7370, 3402, 3685, 283},
-        {"Image1", 4394, 3685, 6661, 4252},  {"Label643", 3260, 3402, 1417, 283},
-        {"Label644", 3827, 3685, 425, 283},  {"Label649", 3827, 5811, 425, 283},
-        {"Label653", 3827, 7512, 425, 283},  {"Label812", 3827, 7937, 425, 283},
-        {"Label797", 4252, 8079, 567, 283},  {"Label801", 7228, 8079, 567, 283},
-        {"Label806", 10772, 8079, 567, 283}, {"Label807", 11055, 8260, 284, 180},
-        {"Label785", 709, 3685, 141, 142},   {"Label777", 850, 3685, 1134, 284},
-        {"Label778", 850, 3969, 1276, 283},  {"Label779", 2126, 3969, 1134, 283},
-        {"Label783", 709, 4394, 141, 142},   {"Label774", 850, 4394, 1559, 283},
-        {"Label775", 850, 4677, 1276, 284},  {"Label776", 2126, 4677, 1134, 284},
-        {"Label746", 709, 5102, 141, 142},   {"Label767", 850, 5102, 1134, 284},
-        {"Label772", 850, 5386, 1276, 283},  {"Label773", 2268, 5386, 1134, 283},
-        {"Label817", 850, 6236, 1418, 284},  {"Label818", 2268, 6236, 567, 284},
-        {"Label837", 2835, 6236, 850, 284},  {"Label819", 850, 6520, 1418, 283},
-        {"Label820", 2268, 6520, 567, 283},  {"Label838", 2835, 6520, 850, 283},
-        {"Label823", 850, 7087, 1418, 283},  {"Label824", 2268, 7087, 567, 283},
-        {"Label839", 2835, 7087, 850, 283},  {"Label821", 850, 7370, 993, 284},
-        {"Label822", 2551, 7370, 992, 284},  {"Label831", 992, 8362, 2268, 200},
-        {"Label756", 992, 8646, 10347, 200}, {"Label436", 709, 3118, 0, 283},
-    };
     ActiveReport13& report = Forms::ActiveReport13();
-    for (const R13Place& p : places) {
-        const platform::ReportControl& c = report.get(QString::fromLatin1(p.name));
-        EXPECT_EQ(c.left(), p.left) << p.name;
-        EXPECT_EQ(c.top(), p.top) << p.name;
-        EXPECT_EQ(c.width(), p.width) << p.name;
-        EXPECT_EQ(c.height(), p.height) << p.name;
-    }
-    struct Rule {
-        const char* name;
-        int x1, y1, x2, y2, weight;
-    };
-    const Rule rules[] = {
-        {"Line103", 709, 3118, 11339, 3118, 2},
-        {"Line104", 709, 9071, 11339, 9071, 2},
-        {"Line109", 709, 3543, 1417, 3543, 2},
-        {"Line110", 756, 14315, 11339, 14315, 4},
-    };
-    for (const Rule& r : rules) {
-        const platform::ReportLine& l = report.line(QString::fromLatin1(r.name));
-        EXPECT_EQ(l.x1(), r.x1) << r.name;
-        EXPECT_EQ(l.y1(), r.y1) << r.name;
-        EXPECT_EQ(l.x2(), r.x2) << r.name;
-        EXPECT_EQ(l.y2(), r.y2) << r.name;
-        EXPECT_EQ(l.lineWeight(), r.weight) << r.name;
-    }
+    testsupport::expectPlaces(
+        report, {
+                    {"Label842", 709, 3260, 567, 283},   {"Label640", 7370, 3402, 3685, 283},
+                    {"Image1", 4394, 3685, 6661, 4252},  {"Label643", 3260, 3402, 1417, 283},
+                    {"Label644", 3827, 3685, 425, 283},  {"Label649", 3827, 5811, 425, 283},
+                    {"Label653", 3827, 7512, 425, 283},  {"Label812", 3827, 7937, 425, 283},
+                    {"Label797", 4252, 8079, 567, 283},  {"Label801", 7228, 8079, 567, 283},
+                    {"Label806", 10772, 8079, 567, 283}, {"Label807", 11055, 8260, 284, 180},
+                    {"Label785", 709, 3685, 141, 142},   {"Label777", 850, 3685, 1134, 284},
+                    {"Label778", 850, 3969, 1276, 283},  {"Label779", 2126, 3969, 1134, 283},
+                    {"Label783", 709, 4394, 141, 142},   {"Label774", 850, 4394, 1559, 283},
+                    {"Label775", 850, 4677, 1276, 284},  {"Label776", 2126, 4677, 1134, 284},
+                    {"Label746", 709, 5102, 141, 142},   {"Label767", 850, 5102, 1134, 284},
+                    {"Label772", 850, 5386, 1276, 283},  {"Label773", 2268, 5386, 1134, 283},
+                    {"Label817", 850, 6236, 1418, 284},  {"Label818", 2268, 6236, 567, 284},
+                    {"Label837", 2835, 6236, 850, 284},  {"Label819", 850, 6520, 1418, 283},
+                    {"Label820", 2268, 6520, 567, 283},  {"Label838", 2835, 6520, 850, 283},
+                    {"Label823", 850, 7087, 1418, 283},  {"Label824", 2268, 7087, 567, 283},
+                    {"Label839", 2835, 7087, 850, 283},  {"Label821", 850, 7370, 993, 284},
+                    {"Label822", 2551, 7370, 992, 284},  {"Label831", 992, 8362, 2268, 200},
+                    {"Label756", 992, 8646, 10347, 200}, {"Label436", 709, 3118, 0, 283},
+                });
+    testsupport::expectRules(report, {
+                                         {"Line103", 709, 3118, 11339, 3118, 2},
+                                         {"Line104", 709, 9071, 11339, 9071, 2},
+                                         {"Line109", 709, 3543, 1417, 3543, 2},
+                                         {"Line110", 756, 14315, 11339, 14315, 4},
+                                     });
     for (const char* zeroLength : {"Line13", "Line17", "Line40", "Line54"}) {
         const platform::ReportLine& l = report.line(QString::fromLatin1(zeroLength));
         EXPECT_TRUE(l.x1() == l.x2() && l.y1() == l.y2()) << zeroLength;

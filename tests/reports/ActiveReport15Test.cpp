@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QRect>
 #include <QRegularExpression>
 #include <vector>
 
 #include "ItemReportFixture.h"
+#include "ReportPlaces.h"
 #include "analysis/AnalysisGlobals.h"
 #include "platform/Colors.h"
 #include "reports/ActiveReport15.h"
@@ -162,60 +162,40 @@ TEST(ActiveReport15, ComparedTestPrintsGreyRowsAndItsNumber) {
     EXPECT_TRUE(without.contains(QStringLiteral("歩行距離比較グラフ")));
 }
 
-struct R15Place {
-    int number, left, top, width, height;
-};
-
 TEST(ActiveReport15, LayoutPlacesInTwips) {
     const int rowTops[] = {3969, 4394, 4819, 5244, 5669, 6094, 6520, 6945, 7370, 7795};
     const int swatchTops[] = {4169, 4594, 5015, 5444, 5869, 6294, 6720, 7145, 7570, 7995};
-    std::vector<R15Place> places = {
-        {562, 992, 3685, 5244, 284},  {561, 9354, 3685, 1843, 284}, {757, 6945, 3685, 2268, 284},
-        {573, 6520, 3760, 425, 230},  {584, 6945, 7900, 4677, 230}, {818, 10546, 8140, 851, 284},
-        {639, 6800, 8220, 3118, 284},
+    std::vector<testsupport::ReportPlace> places = {
+        {"Label562", 992, 3685, 5244, 284},  {"Label561", 9354, 3685, 1843, 284},
+        {"Label757", 6945, 3685, 2268, 284}, {"Label573", 6520, 3760, 425, 230},
+        {"Label584", 6945, 7900, 4677, 230}, {"Label818", 10546, 8140, 851, 284},
+        {"Label639", 6800, 8220, 3118, 284}, {"Image2", 6945, 3969, 4394, 3826},
+    };
+    const auto cell = [&](int number, int left, int top, int width, int height) {
+        places.push_back({reports::labelName(number), left, top, width, height});
     };
     for (int r = 0; r < 10; ++r) {
-        places.push_back({563 + r, r == 9 ? 620 : 709, rowTops[r], 283, 200});
-        places.push_back({746 + r, 709, swatchTops[r], 160, 142});
-        places.push_back({574 + r, 6450, rowTops[r], 425, 283});
-        places.push_back({589 + r, 992, rowTops[r], 1300, 283});
-        places.push_back({599 + r, 2268, rowTops[r], 708, 283});
-        places.push_back({609 + r, 2976, rowTops[r], 1134, 283});
-        places.push_back({619 + r, 4110, rowTops[r], 709, 283});
-        places.push_back({629 + r, 4819, rowTops[r], 709, 283});
-        places.push_back({819 + r, 5520, rowTops[r], 708, 283});
+        cell(563 + r, r == 9 ? 620 : 709, rowTops[r], 283, 200);
+        cell(746 + r, 709, swatchTops[r], 160, 142);
+        cell(574 + r, 6450, rowTops[r], 425, 283);
+        cell(589 + r, 992, rowTops[r], 1300, 283);
+        cell(599 + r, 2268, rowTops[r], 708, 283);
+        cell(609 + r, 2976, rowTops[r], 1134, 283);
+        cell(619 + r, 4110, rowTops[r], 709, 283);
+        cell(629 + r, 4819, rowTops[r], 709, 283);
+        cell(819 + r, 5520, rowTops[r], 708, 283);
     }
     ActiveReport15& report = Forms::ActiveReport15();
-    for (const R15Place& p : places) {
-        const platform::ReportLabel& c = report.label(reports::labelName(p.number));
-        EXPECT_EQ(c.left(), p.left) << p.number;
-        EXPECT_EQ(c.top(), p.top) << p.number;
-        EXPECT_EQ(c.width(), p.width) << p.number;
-        EXPECT_EQ(c.height(), p.height) << p.number;
-    }
+    testsupport::expectPlaces(report, places);
     EXPECT_EQ(report.label(QStringLiteral("Label572")).caption(), QStringLiteral("10"));
     EXPECT_EQ(report.label(QStringLiteral("Label589")).caption(), QString());
     EXPECT_EQ(report.label(QStringLiteral("Label746")).backColour(), 0xE0E0E0u);
-    const platform::ReportImage& graph = report.image(QStringLiteral("Image2"));
-    EXPECT_EQ(QRect(graph.left(), graph.top(), graph.width(), graph.height()),
-              QRect(6945, 3969, 4394, 3826));
-    struct Rule {
-        const char* name;
-        int x1, y1, x2, y2, weight;
-    };
-    const Rule rules[] = {
-        {"Line105", 709, 3402, 11339, 3402, 1},
-        {"Line103", 709, 8646, 11339, 8646, 2},
-        {"Line106", 992, 3900, 6280, 3900, 1},
-        {"Line104", 709, 14520, 11339, 14520, 1},
-    };
-    for (const Rule& r : rules) {
-        const platform::ReportLine& l = report.line(QString::fromLatin1(r.name));
-        EXPECT_EQ(QRect(QPoint(l.x1(), l.y1()), QPoint(l.x2(), l.y2())),
-                  QRect(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2)))
-            << r.name;
-        EXPECT_EQ(l.lineWeight(), r.weight) << r.name;
-    }
+    testsupport::expectRules(report, {
+                                         {"Line105", 709, 3402, 11339, 3402, 1},
+                                         {"Line103", 709, 8646, 11339, 8646, 2},
+                                         {"Line106", 992, 3900, 6280, 3900, 1},
+                                         {"Line104", 709, 14520, 11339, 14520, 1},
+                                     });
     EXPECT_FALSE(report.label(QStringLiteral("Label496")).visible());
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <cstdint>
+#include <vector>
 
 #include "ItemReportFixture.h"
+#include "ReportPlaces.h"
 #include "analysis/AnalysisGlobals.h"
 #include "platform/Colors.h"
 #include "reports/ActiveReport7.h"
@@ -192,14 +195,14 @@ TEST(ActiveReport7Compared, CellsStandAtTheirPlaces) {
         {466, 7512, 8362, 425, 142, grey},    {1125, 7512, 8646, 425, 142, grey},
         {1134, 8079, 8929, 708, 142, grey},   {496, 8646, 283, 2693, 284, grey},
     };
-    ActiveReport7 report;
+    std::vector<testsupport::ReportPlace> places;
     for (const auto& c : cells) {
-        const platform::ReportLabel& l = report.label(reports::labelName(c.number));
-        EXPECT_EQ(l.left(), c.left) << c.number;
-        EXPECT_EQ(l.top(), c.top) << c.number;
-        EXPECT_EQ(l.width(), c.width) << c.number;
-        EXPECT_EQ(l.height(), c.height) << c.number;
-        EXPECT_EQ(l.foreColour(), c.colour) << c.number;
+        places.push_back({reports::labelName(c.number), c.left, c.top, c.width, c.height});
+    }
+    ActiveReport7 report;
+    testsupport::expectPlaces(report, places);
+    for (const auto& c : cells) {
+        EXPECT_EQ(report.label(reports::labelName(c.number)).foreColour(), c.colour) << c.number;
     }
     EXPECT_FALSE(report.label(QStringLiteral("Label496")).visible());
     EXPECT_FALSE(report.label(QStringLiteral("Label580")).visible());

@@ -6,9 +6,12 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
+#include <map>
+#include <vector>
 
 #include "ItemReportFixture.h"
 #include "PdfProbe.h"
+#include "ReportPlaces.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -204,109 +207,78 @@ TEST(ActiveReport7Shown, PreviewPdfToolWritesThePage) {
 // The page's controls where the layout puts them; a cell a step fills starts empty, so a
 // failing step never prints a sample as data.
 TEST(ActiveReport7Shown, ControlsStandAtTheirPlaces) {
-    struct Place {
-        const char* name;
-        int left, top, width, height;
-        const char* caption;
-    };
-    const Place places[] = {
-        {"Label85", 567, 283, 1701, 284, ""},
-        {"Label1", 3118, 142, 5528, 425, ""},
-        {"Label496", 8646, 283, 2693, 284, ""},
-        {"Label580", 142, 567, 283, 142, ""},
-        {"Label3", 709, 709, 992, 284, "名前 ："},
-        {"Label223", 709, 2693, 992, 284, "BMI  ："},
-        {"Label946", 1701, 709, 4819, 284, ""},
-        {"Label947", 1417, 2126, 2126, 284, ""},
-        {"Label950", 1701, 2693, 1842, 284, ""},
-        {"Label933", 3543, 2126, 1000, 284, "解析i時間："},
-        {"Label6", 4394, 992, 2126, 142, ""},
-        {"Label149", 4394, 2126, 2126, 142, ""},
-        {"Label508", 5102, 2409, 1418, 284, ""},
-        {"Label341", 4394, 2693, 4535, 284, ""},
-        {"Label973", 6520, 1559, 1134, 284, "理学療法士："},
-        {"Label976", 7654, 1559, 1275, 284, ""},
-        {"Label407", 8929, 709, 1559, 283, ""},
-        {"Label409", 10488, 709, 851, 142, ""},
-        {"Label999", 8929, 6094, 1559, 283, ""},
-        {"Label1000", 10488, 6094, 851, 142, ""},
-        {"Label299", 567, 3118, 1276, 284, "歩行距離（m）："},
-        {"Label1140", 2480, 5811, 142, 284, "/"},
-        {"Label1062", 567, 6094, 1417, 284, "歩行中止タイム："},
-        {"Label300", 1843, 3118, 1134, 142, ""},
-        {"Label398", 1843, 3402, 1134, 142, ""},
-        {"Label396", 1843, 3685, 1134, 142, ""},
-        {"Label510", 1984, 6094, 1276, 142, ""},
-        {"Label1035", 3260, 5953, 567, 284, "10："},
-        {"Label530", 3827, 3402, 850, 142, ""},
-        {"Label531", 4677, 3402, 709, 142, ""},
-        {"Label1047", 4677, 5953, 709, 142, ""},
-        {"Label381", 7087, 3969, 567, 142, ""},
-        {"Label574", 7228, 4961, 1418, 142, ""},
-        {"Label578", 6230, 5030, 142, 142, "2"},
-        {"Label342", 5811, 5244, 1843, 284, ""},
-        {"Label343", 7654, 5244, 992, 284, ""},
-        {"Label285", 7640, 5811, 1006, 142, ""},
-        {"Label1078", 7640, 6236, 1006, 142, ""},
-        {"Label284", 5811, 6094, 1829, 284, "GOLD(病期運類)："},
-        {"Label1063", 9071, 6560, 2551, 244, "安静回復時間（基準値-回復値）"},
-        {"Label227", 2693, 6560, 992, 244, ""},
-        {"Label1080", 567, 8787, 1417, 284, "最小 Borg下肢部 "},
-        {"Label233", 7512, 6810, 425, 142, ""},
-        {"Label252", 8079, 6810, 709, 142, ""},
-        {"Label356", 7512, 7654, 425, 142, ""},
-        {"Label1131", 8079, 8787, 709, 142, ""},
-        {"Label862", 5528, 8787, 850, 142, ""},
-        {"Label1082", 10063, 8534, 1134, 142, ""},
-        {"Label108", 11055, 13480, 750, 200, ""},
-        {"Label181", 1200, 13700, 1134, 190, "コメント"},
-        {"Label180", 1276, 13950, 9921, 1701, ""},
-        {"Label184", 3402, 15874, 5385, 380, ""},
-        {"Image5", 1250, 9100, 9990, 200, nullptr},
-        {"Image2", 1250, 9354, 9990, 2000, nullptr},
-        {"Image1", 1250, 11450, 9990, 2000, nullptr},
-        {"Image8", 930, 9300, 250, 2150, nullptr},
-        {"Image9", 930, 11450, 250, 2100, nullptr},
-        {"Image11", 11280, 9300, 283, 2126, nullptr},
-        {"Image12", 11280, 11400, 283, 2126, nullptr},
-        {"Shape1", 1134, 13890, 10205, 1842, nullptr},
-    };
     ActiveReport7& report = Forms::ActiveReport7();
-    for (const Place& p : places) {
-        SCOPED_TRACE(p.name);
-        const platform::ReportControl* c = report.find(QString::fromUtf8(p.name));
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->left(), p.left);
-        EXPECT_EQ(c->top(), p.top);
-        EXPECT_EQ(c->width(), p.width);
-        EXPECT_EQ(c->height(), p.height);
-        if (p.caption) {
-            EXPECT_EQ(report.label(QString::fromUtf8(p.name)).caption(),
-                      QString::fromUtf8(p.caption));
+    const std::vector<testsupport::ReportPlace> places = {
+        {"Label85", 567, 283, 1701, 284},      {"Label1", 3118, 142, 5528, 425},
+        {"Label496", 8646, 283, 2693, 284},    {"Label580", 142, 567, 283, 142},
+        {"Label3", 709, 709, 992, 284},        {"Label223", 709, 2693, 992, 284},
+        {"Label946", 1701, 709, 4819, 284},    {"Label947", 1417, 2126, 2126, 284},
+        {"Label950", 1701, 2693, 1842, 284},   {"Label933", 3543, 2126, 1000, 284},
+        {"Label6", 4394, 992, 2126, 142},      {"Label149", 4394, 2126, 2126, 142},
+        {"Label508", 5102, 2409, 1418, 284},   {"Label341", 4394, 2693, 4535, 284},
+        {"Label973", 6520, 1559, 1134, 284},   {"Label976", 7654, 1559, 1275, 284},
+        {"Label407", 8929, 709, 1559, 283},    {"Label409", 10488, 709, 851, 142},
+        {"Label999", 8929, 6094, 1559, 283},   {"Label1000", 10488, 6094, 851, 142},
+        {"Label299", 567, 3118, 1276, 284},    {"Label1140", 2480, 5811, 142, 284},
+        {"Label1062", 567, 6094, 1417, 284},   {"Label300", 1843, 3118, 1134, 142},
+        {"Label398", 1843, 3402, 1134, 142},   {"Label396", 1843, 3685, 1134, 142},
+        {"Label510", 1984, 6094, 1276, 142},   {"Label1035", 3260, 5953, 567, 284},
+        {"Label530", 3827, 3402, 850, 142},    {"Label531", 4677, 3402, 709, 142},
+        {"Label1047", 4677, 5953, 709, 142},   {"Label381", 7087, 3969, 567, 142},
+        {"Label574", 7228, 4961, 1418, 142},   {"Label578", 6230, 5030, 142, 142},
+        {"Label342", 5811, 5244, 1843, 284},   {"Label343", 7654, 5244, 992, 284},
+        {"Label285", 7640, 5811, 1006, 142},   {"Label1078", 7640, 6236, 1006, 142},
+        {"Label284", 5811, 6094, 1829, 284},   {"Label1063", 9071, 6560, 2551, 244},
+        {"Label227", 2693, 6560, 992, 244},    {"Label1080", 567, 8787, 1417, 284},
+        {"Label233", 7512, 6810, 425, 142},    {"Label252", 8079, 6810, 709, 142},
+        {"Label356", 7512, 7654, 425, 142},    {"Label1131", 8079, 8787, 709, 142},
+        {"Label862", 5528, 8787, 850, 142},    {"Label1082", 10063, 8534, 1134, 142},
+        {"Label108", 11055, 13480, 750, 200},  {"Label181", 1200, 13700, 1134, 190},
+        {"Label180", 1276, 13950, 9921, 1701}, {"Label184", 3402, 15874, 5385, 380},
+        {"Image5", 1250, 9100, 9990, 200},     {"Image2", 1250, 9354, 9990, 2000},
+        {"Image1", 1250, 11450, 9990, 2000},   {"Image8", 930, 9300, 250, 2150},
+        {"Image9", 930, 11450, 250, 2100},     {"Image11", 11280, 9300, 283, 2126},
+        {"Image12", 11280, 11400, 283, 2126},  {"Shape1", 1134, 13890, 10205, 1842},
+    };
+    testsupport::expectPlaces(report, places);
+    // The labels' captions: those named here print as given, every other one starts empty.
+    const std::map<QString, QString> captions = {
+        {"Label3", "名前 ："},
+        {"Label223", "BMI  ："},
+        {"Label933", "解析i時間："},
+        {"Label973", "理学療法士："},
+        {"Label299", "歩行距離（m）："},
+        {"Label1140", "/"},
+        {"Label1062", "歩行中止タイム："},
+        {"Label1035", "10："},
+        {"Label578", "2"},
+        {"Label284", "GOLD(病期運類)："},
+        {"Label1063", "安静回復時間（基準値-回復値）"},
+        {"Label1080", "最小 Borg下肢部 "},
+        {"Label181", "コメント"},
+    };
+    for (const testsupport::ReportPlace& p : places) {
+        if (p.name.startsWith(QStringLiteral("Label"))) {
+            const auto caption = captions.find(p.name);
+            EXPECT_EQ(report.label(p.name).caption(),
+                      caption == captions.end() ? QString() : caption->second)
+                << p.name.toStdString();
         }
     }
 
-    struct Rule {
-        const char* name;
-        int x1, y1, x2, y2, weight;
-    };
-    const Rule rules[] = {
-        {"Line95", 567, 567, 11339, 567, 4},       {"Line1", 756, 567, 11339, 567, 1},
-        {"Line126", 567, 2976, 8646, 2976, 4},     {"Line131", 567, 4535, 2693, 4535, 1},
-        {"Line130", 567, 6430, 11622, 6430, 4},    {"Line80", 567, 9071, 11622, 9071, 1},
-        {"Line100", 7370, 7000, 7370, 8787, 1},    {"Line8", 1200, 9354, 1200, 11340, 2},
-        {"Line6", 1200, 11450, 1200, 13450, 2},    {"Line74", 11270, 9354, 11270, 11340, 2},
-        {"Line55", 11270, 11450, 11270, 13450, 2},
-    };
-    for (const Rule& r : rules) {
-        SCOPED_TRACE(r.name);
-        const platform::ReportLine& l = report.line(QString::fromUtf8(r.name));
-        EXPECT_EQ(l.x1(), r.x1);
-        EXPECT_EQ(l.y1(), r.y1);
-        EXPECT_EQ(l.x2(), r.x2);
-        EXPECT_EQ(l.y2(), r.y2);
-        EXPECT_EQ(l.lineWeight(), r.weight);
-    }
+    testsupport::expectRules(report, {
+                                         {"Line95", 567, 567, 11339, 567, 4},
+                                         {"Line1", 756, 567, 11339, 567, 1},
+                                         {"Line126", 567, 2976, 8646, 2976, 4},
+                                         {"Line131", 567, 4535, 2693, 4535, 1},
+                                         {"Line130", 567, 6430, 11622, 6430, 4},
+                                         {"Line80", 567, 9071, 11622, 9071, 1},
+                                         {"Line100", 7370, 7000, 7370, 8787, 1},
+                                         {"Line8", 1200, 9354, 1200, 11340, 2},
+                                         {"Line6", 1200, 11450, 1200, 13450, 2},
+                                         {"Line74", 11270, 9354, 11270, 11340, 2},
+                                         {"Line55", 11270, 11450, 11270, 13450, 2},
+                                     });
 
     // Look: the hidden cells, the grey of the compared test, the fonts the page names.
     for (const char* hidden : {"Label496", "Label580", "Label1101", "Label1102"}) {
