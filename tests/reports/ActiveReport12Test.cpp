@@ -169,15 +169,15 @@ TEST(LapReport, GraphSummaryAndHeaderBlocksLieInPlace) {
     EXPECT_EQ(point.y2(), 9638);
 }
 
-TEST(LapReport, WithoutALapComparisonOnlyPlaceholdersPrint) {
+TEST(LapReport, WithoutALapComparisonOnlyDashesPrint) {
     testsupport::itemReportWindow(2);
     chooseLapComparison(kNoLapChoice, 1);
     ASSERT_TRUE(Forms::Form2().Label25[17].caption().trimmed().isEmpty());
 
     const QString text = testsupport::printedByJob(g_Report_Flag_Lap);
-    for (const char* placeholder : {"検査日：------（選択データ）", "平均ラップタイム：------",
-                                    "平均 分速 ：------", "平均 時速 ：------"}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(placeholder))) << placeholder;
+    for (const char* dashes : {"検査日：------（選択データ）", "平均ラップタイム：------",
+                               "平均 分速 ：------", "平均 時速 ：------"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(dashes))) << dashes;
     }
     EXPECT_FALSE(text.contains(QStringLiteral("比較データ"))) << text.toStdString();
     ActiveReport12& report = Forms::ActiveReport12();

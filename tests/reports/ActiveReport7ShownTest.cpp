@@ -105,7 +105,7 @@ TEST(ActiveReport7Shown, PrintJobFillsTheShownTestBesideTheComparedOne) {
     EXPECT_EQ(caption("Label948"), QStringLiteral("62 kg"));
     EXPECT_EQ(caption("Label1"), QStringLiteral("歩行テスト報告書Ⅱ"));
 
-    // Placeholders of empty items, each group its own.
+    // Underscores of empty items, each group its own.
     EXPECT_EQ(caption("Label407"), QStringLiteral("体重変化:"));
     EXPECT_EQ(caption("Label409"), kR7Ten);
     EXPECT_EQ(caption("Label410"), QStringLiteral("1.5"));
