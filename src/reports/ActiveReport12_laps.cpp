@@ -47,10 +47,13 @@ void ActiveReport12::fillShownLaps() {
     fillLapRowCells(1300, 7600, g_Lap_Length, reports::kLapShownSlot, true);
 }
 
-// No_1 on the lap page is the shown test itself: its laps and its own lap length.
+// No_1 on the lap page is the shown test itself: its laps and its own lap length. A past test's
+// lap length is known only once the print run has loaded it; until then its laps are measured
+// on the course the lap page measures every test on, the shown test's, not on no length at all.
 void ActiveReport12::fillComparedLaps() {
     const int index = g_Lap_Cmp_Index;
-    const QString& length = index == 0 ? g_Lap_Length : g_Cmp_Lap_Length;
+    const bool ownKnown = index != 0 && !store::trimBlanks(g_Cmp_Lap_Length).isEmpty();
+    const QString& length = ownKnown ? g_Cmp_Lap_Length : g_Lap_Length;
     fillLapRowCells(2300, 8600, length, reports::lapComparedSlot(index), false);
 }
 

@@ -239,6 +239,21 @@ TEST(LapReport, ComparedTestPrintsGreyRowsAndLegend) {
     EXPECT_TRUE(cell(8690).caption().endsWith(QStringLiteral(" / 30m")));
 }
 
+// Printed alone, the lap report has no past test loaded and so no lap length of its own for the
+// grey rows: they are measured on the shown test's course, as the lap page measures them, never
+// as 0.0 m on no length.
+TEST(LapReport, ComparedLapsWithoutALoadedLengthUseTheLapPagesCourse) {
+    testsupport::itemReportWindow(2);
+    chooseLapComparison(2);
+    g_Cmp_Lap_Length.clear();
+    g_Lap_Time_Table[2][1] = QStringLiteral("00分30秒");
+
+    testsupport::printedByJob(g_Report_Flag_Lap);
+    EXPECT_EQ(cell(8600).caption(), QStringLiteral("/   30 m"));
+    EXPECT_EQ(cell(8630).caption(), QStringLiteral("60.0 m"));
+    EXPECT_EQ(cell(8660).caption(), QStringLiteral("3.60 km"));
+}
+
 // No_1 of the lap page is the shown test: its grey rows are its own laps and length.
 TEST(LapReport, FirstLapComparisonPrintsTheShownTestsLaps) {
     testsupport::itemReportWindow(2);
