@@ -96,12 +96,5 @@ void ActiveReport11::fillDistanceLines() {
 // The grey rows follow the launcher's date label of the loaded past test; when its visibility
 // cannot be read they are shown.
 void ActiveReport11::fillComparedTest() {
-    bool loaded = true;
-    step([&] { loaded = Forms::Form11().Label15[12].visible(); });
-    if (loaded) {
-        fillComparedRows();
-    } else {
-        hideComparedRows();
-    }
-    fillComparedNote(QStringLiteral("Label496"));
+    fillLoadedComparedTest(QStringLiteral("Label496"));
 }

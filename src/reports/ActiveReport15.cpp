@@ -57,16 +57,7 @@ void ActiveReport15::ActiveReport_ReportStart() {
                 .setBackColour(Forms::Form2().Label21[30 + r].backColor());
         });
     }
-    const bool compared = [] {
-        const platform::Label* date = Forms::Form11().Label15.at(12);
-        return date != nullptr && date->visible();
-    }();
-    if (compared) {
-        fillComparedRows();
-    } else {
-        hideComparedRows();
-    }
-    fillComparedNote(QStringLiteral("Label496"));
+    fillLoadedComparedTest(QStringLiteral("Label496"));
 }
 
 void ActiveReport15::fillTable() {

@@ -127,6 +127,17 @@ void ItemReport::fillComparedNote(const QString& noteName) {
     });
 }
 
+void ItemReport::fillLoadedComparedTest(const QString& noteName) {
+    bool loaded = true;
+    step([&] { loaded = Forms::Form11().Label15[12].visible(); });
+    if (loaded) {
+        fillComparedRows();
+    } else {
+        hideComparedRows();
+    }
+    fillComparedNote(noteName);
+}
+
 void ItemReport::ActiveReport_ToolbarClick(const platform::ReportTool& tool) {
     Report_Toolbar_Click(*this, tool.id, toolbarMember(), mainWindowSource());
 }

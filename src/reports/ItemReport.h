@@ -40,6 +40,9 @@ protected:
     void hideComparedRows();
     // The note naming the compared test beside the grey rows, shown while they are.
     void fillComparedNote(const QString& noteName);
+    // The grey rows and their note as the loaded past test decides: filled while the launcher's
+    // date line of a compared test is visible (also when it cannot be read), hidden otherwise.
+    void fillLoadedComparedTest(const QString& noteName);
     // The number the note names.
     int comparedNumber() const;
 
