@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <array>
+
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
@@ -24,8 +27,9 @@ protected:
 public:
     platform::ControlArray<platform::Label> Label6 =
         platform::makeControls<platform::Label>(this, 0, 9);
+    // Validity days (0) and the clock-offset list (1) of the clock correction.
     platform::ControlArray<platform::ComboBox> Combo12 =
-        platform::makeControls<platform::ComboBox>(this, {0});
+        platform::makeControls<platform::ComboBox>(this, 0, 1);
     platform::SSTab* SSTab2 = new platform::SSTab(this);
     // Timer2 runs while the correction download is pending; Timer4 stops it; Timer3 saves a new
     // correction; Timer9 reloads the registry before a download.
@@ -38,6 +42,72 @@ public:
     void Timer3_Timer();
     void Timer4_Timer();
     void Timer9_Timer();
+
+    // The controls the registry's reading and saving move values through; each is placed by the
+    // page that shows it. The tabs: 0 the automatic-port table with the clock correction, 1 the
+    // by-hand table, 2 the maker and model catalogue.
+    platform::SSTab* SSTab1 = new platform::SSTab(this);
+    // By-hand table, rows 0..9: port, maker, model, interval, memo, row button; the selected
+    // row's data bits, stop bits, parity and baud (Combo6) and reception form (Option1).
+    platform::ControlArray<platform::ComboBox> Combo3 =
+        platform::makeControls<platform::ComboBox>(this, 0, 9);
+    platform::ControlArray<platform::ComboBox> Combo4 =
+        platform::makeControls<platform::ComboBox>(this, 0, 9);
+    platform::ControlArray<platform::ComboBox> Combo5 =
+        platform::makeControls<platform::ComboBox>(this, 0, 9);
+    platform::ControlArray<platform::ComboBox> Combo1 =
+        platform::makeControls<platform::ComboBox>(this, 0, 9);
+    platform::ControlArray<platform::TextBox> Text4 =
+        platform::makeControls<platform::TextBox>(this, 0, 9);
+    platform::ControlArray<platform::OptionButton> Option2 =
+        platform::makeControls<platform::OptionButton>(this, 0, 9);
+    platform::ControlArray<platform::ComboBox> Combo6 =
+        platform::makeControls<platform::ComboBox>(this, 0, 3);
+    platform::ControlArray<platform::OptionButton> Option1 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    // Automatic-port table, rows 0..9: maker, model, interval, memo, row button; the selected
+    // row's communication settings (Combo16).
+    platform::ControlArray<platform::ComboBox> Combo14 =
+        platform::makeControls<platform::ComboBox>(this, 0, 9);
+    platform::ControlArray<platform::ComboBox> Combo15 =
+        platform::makeControls<platform::ComboBox>(this, 0, 9);
+    platform::ControlArray<platform::ComboBox> Combo11 =
+        platform::makeControls<platform::ComboBox>(this, 0, 9);
+    platform::ControlArray<platform::TextBox> Text14 =
+        platform::makeControls<platform::TextBox>(this, 0, 9);
+    platform::ControlArray<platform::OptionButton> Option12 =
+        platform::makeControls<platform::OptionButton>(this, 0, 9);
+    platform::ControlArray<platform::ComboBox> Combo16 =
+        platform::makeControls<platform::ComboBox>(this, 0, 3);
+    // Catalogue: maker fields (Text3) and the selected maker's model fields (Text2), 0..14; its
+    // "設定" (Command3) and registration (Command5) buttons.
+    platform::ControlArray<platform::TextBox> Text3 =
+        platform::makeControls<platform::TextBox>(this, 0, 14);
+    platform::ControlArray<platform::TextBox> Text2 =
+        platform::makeControls<platform::TextBox>(this, 0, 14);
+    platform::CommandButton* Command3 = new platform::CommandButton(this);
+    platform::CommandButton* Command5 = new platform::CommandButton(this);
+    // The clock-correction display button, reset to "表示" by close, save and the port list.
+    platform::CommandButton* Command6 = new platform::CommandButton(this);
+
+    // Working copies of the communication settings per row (0..10) of both tables, the catalogue
+    // as the editor holds it, the port-choice text and the outcome of the last save.
+    std::array<qint16, 11> Row_Data_Bits{};
+    std::array<qint16, 11> Row_Stop_Bits{};
+    std::array<QString, 11> Row_Parity;
+    std::array<qint32, 11> Row_Baud{};
+    std::array<qint16, 11> Row_Maker_Index{};
+    std::array<qint16, 11> Auto_Data_Bits{};
+    std::array<qint16, 11> Auto_Stop_Bits{};
+    std::array<QString, 11> Auto_Parity;
+    std::array<qint32, 11> Auto_Baud{};
+    std::array<qint16, 11> Auto_Maker_Index{};
+    std::array<QString, 16> Maker_List;
+    std::array<std::array<QString, 16>, 16> Model_List;
+    QString Port_Choice_Text;
+    int Save_Refused = 0;
+
+    void Para_put2();
 
 private:
     void registryControlsSetUp();

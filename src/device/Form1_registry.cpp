@@ -146,3 +146,5 @@ void Form1::Timer9_Timer() {
     Timer9->setEnabled(false);
     shell::skipOnFailure([this] { Para_get2(); });
 }
+
+void Form1::Para_put2() {}

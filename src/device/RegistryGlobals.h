@@ -18,3 +18,10 @@ extern int g_Clock_Offset_Changed;
 extern int g_Clock_Adjust_Mode;
 // Days a correction stays valid.
 extern int g_Clock_Valid_Days;
+
+// The automatic-port table as the rest of the program reads it: the port it checks, the selected
+// row's maker and model, and the reception form of each row (0..10).
+extern int g_Com_Port_Auto;
+extern QString g_Dev_Maker_Auto;
+extern QString g_Dev_Model_Auto;
+extern std::array<int, 11> g_Dev_Rx_Mode_Auto;
