@@ -111,4 +111,36 @@ public:
 
 private:
     void registryControlsSetUp();
+
+    // The maker and model catalogue on tab 2: its frame with the slot numbers (Label1), the model
+    // frame, the frames of its two buttons; the maker slot whose models the model boxes show,
+    // and the trimmed text a box had when it got the focus ("*" once Enter confirmed it).
+public:
+    platform::Frame* Frame3 = new platform::Frame(this);
+    platform::Frame* Frame11 = new platform::Frame(this);
+    platform::Frame* Frame8 = new platform::Frame(this);
+    platform::Frame* Frame7 = new platform::Frame(this);
+    platform::ControlArray<platform::Label> Label1 =
+        platform::makeControls<platform::Label>(this, 0, 14);
+    qint16 Catalogue_Maker = 0;
+    QString Edit_Undo_Text;
+
+    // Places the catalogue on SSTab1's page 2, locked, with its default texts.
+    void layoutCatalogue();
+    void Command3_Click();
+    void Command5_Click();
+    void Command3_MouseMove();
+    void Command5_MouseMove();
+    void Text3_Click(int Index);
+    void Text3_GotFocus(int Index);
+    void Text3_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text3_LostFocus(int Index);
+    void Text2_Click(int Index);
+    void Text2_GotFocus(int Index);
+    void Text2_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text2_LostFocus(int Index);
+
+private:
+    void catalogueEditing(bool on);
+    void catalogueBoxLeft(platform::TextBox& box);
 };
