@@ -11,14 +11,15 @@ constexpr int kCatalogueBoxHeight = 300;
 const char* const kCatalogueMakerDefaults[] = {"NONIN", "Nellcor ", "Masimo", "Ubix", "Konica"};
 const char* const kCatalogueModelDefaults[] = {"2500", "3100", "3150"};
 
-void catalogueHeading(QWidget* parent, int left, const char* caption) {
+void catalogueHeading(QWidget* parent, int left, int top, const char* caption) {
     auto* heading = new platform::Label(parent);
-    heading->setGeometryTwips(left, 240, 2400, 240);
+    heading->setGeometryTwips(left, top, 2400, 240);
     heading->setCaption(QString::fromUtf8(caption));
 }
 
-void catalogueButton(platform::Frame& frame, int top, platform::CommandButton& button,
-                     const char* caption) {
+void catalogueButton(QWidget* parent, platform::Frame& frame, int top,
+                     platform::CommandButton& button, const char* caption) {
+    frame.setParent(parent);
     frame.setGeometryTwips(7320, top, 1800, 900);
     button.setParent(&frame);
     button.setGeometryTwips(240, 300, 1320, 450);
@@ -32,10 +33,10 @@ void catalogueButton(platform::Frame& frame, int top, platform::CommandButton& b
 void Form1::layoutCatalogue() {
     Frame3->setParent(SSTab1->page(2));
     Frame3->setGeometryTwips(120, 120, 10560, 5400);
-    catalogueHeading(Frame3, 660, "メーカー名");
+    catalogueHeading(Frame3, 660, 240, "メーカー名");
     Frame11->setParent(Frame3);
     Frame11->setGeometryTwips(3720, 120, 3360, 5160);
-    catalogueHeading(Frame11, 240, "機種名");
+    catalogueHeading(Frame11, 240, 170, "機種名");
     for (int i = 0; i < device::kCatalogueSlots; ++i) {
         const int top = kCatalogueFirstRow + i * kCatalogueRowStep;
         Label1[i].setParent(Frame3);
@@ -49,7 +50,7 @@ void Form1::layoutCatalogue() {
                             : QStringLiteral("***"));
         platform::TextBox& model = Text2[i];
         model.setParent(Frame11);
-        model.setGeometryTwips(240, top - 60, 2880, kCatalogueBoxHeight);
+        model.setGeometryTwips(240, top - 120, 2880, kCatalogueBoxHeight);
         model.setText(i < 3 ? QString::fromUtf8(kCatalogueModelDefaults[i])
                             : QStringLiteral("***"));
         for (platform::TextBox* box : {&maker, &model}) {
@@ -57,8 +58,8 @@ void Form1::layoutCatalogue() {
             box->setEnabled(false);
         }
     }
-    catalogueButton(*Frame8, 600, *Command3, "設定");
-    catalogueButton(*Frame7, 1700, *Command5, "登録");
+    catalogueButton(Frame3, *Frame8, 600, *Command3, "設定");
+    catalogueButton(Frame3, *Frame7, 1700, *Command5, "登録");
 
     Text3.connectEach(&platform::TextBox::Click, [this](int i) { Text3_Click(i); });
     Text3.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text3_GotFocus(i); });
