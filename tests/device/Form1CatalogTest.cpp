@@ -37,7 +37,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(f));
         f->SSTab1->setTab(2);
         chooseWorkingCopy();
-        // What the service key combination gives.
+        // Maintenance data: locked until the service key combination, which enables "設定".
+        ASSERT_FALSE(f->Command3->enabled());
+        ASSERT_FALSE(f->Command5->enabled());
+        ASSERT_FALSE(f->Text3[0].enabled());
+        ASSERT_FALSE(f->Text2[14].enabled());
         f->Command3->setEnabled(true);
         QTest::mouseClick(f->Command3, Qt::LeftButton);
         ASSERT_TRUE(f->Text3[0].enabled());
