@@ -148,6 +148,8 @@ TEST(Form1Registry, ANewCorrectionIsSavedOverTheFileAndReadBack) {
     const int e2 = 6421 + 6401;
     const int sign5 = e2 + 156 + 5 * 4 + 2;
     QByteArray expected = before;
+    // The whole registry is stored: its port is the selected row's.
+    expected[2] = 7;
     expected.replace(e2 + 5 * 10, 10, "2016/05/30");
     expected.replace(e2 + 110 + 5 * 4, 4, QByteArray("\x10\x0E\x00\x00", 4));
     expected.replace(sign5, 2, store::deviceVariable("－"));
