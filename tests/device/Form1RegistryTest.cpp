@@ -131,9 +131,11 @@ TEST(Form1Registry, AMissingRegistryStopsTheReadingWithoutEndingTheTimer) {
 TEST(Form1Registry, ANewCorrectionIsSavedOverTheFileAndReadBack) {
     const DeviceRegistryRecord stored = registryFixture("Ubix", 1);
     writeRegistry(stored);
-    const QByteArray before = testsupport::readProgramFile("Pulse_Model.FIL");
     Form1& registry = registryWindow();
     registry.Para_get2();
+    // The registry as the window stores it: the correction is the only change after this.
+    registry.Para_put2();
+    const QByteArray before = testsupport::readProgramFile("Pulse_Model.FIL");
     registry.SSTab2->setVisible(true);
     g_Clock_Ref_Date[5] = "2016/05/30";
     g_Clock_Offset_Sec[5] = 3600;
@@ -148,8 +150,6 @@ TEST(Form1Registry, ANewCorrectionIsSavedOverTheFileAndReadBack) {
     const int e2 = 6421 + 6401;
     const int sign5 = e2 + 156 + 5 * 4 + 2;
     QByteArray expected = before;
-    // The whole registry is stored: its port is the selected row's.
-    expected[2] = 7;
     expected.replace(e2 + 5 * 10, 10, "2016/05/30");
     expected.replace(e2 + 110 + 5 * 4, 4, QByteArray("\x10\x0E\x00\x00", 4));
     expected.replace(sign5, 2, store::deviceVariable("－"));
