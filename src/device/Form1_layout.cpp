@@ -41,6 +41,8 @@ void Form1::layoutControls() {
     placeOn(*SSTab1, &Frame1[0]);
     SSTab1->setGeometryTwips(0, 0, Frame1[0].widthTwips(), kTabFrameHeight);
     SSTab1->setTabs(3);
+    // The window opens on the by-hand tab without running the tab rule.
+    SSTab1->setTab(1);
     SSTab1->setTabsPerRow(3);
     SSTab1->setTabHeight(420);
     SSTab1->setFontAll(kFrameFont, 10, true);
