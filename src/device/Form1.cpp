@@ -5,7 +5,6 @@
 #include "platform/Clock.h"
 #include "platform/Dora.h"
 #include "shell/Globals.h"
-#include "shell/ScreenModeWindow.h"
 #include "shell/SkipOnFailure.h"
 #include "store/DeviceRecord.h"
 
@@ -30,7 +29,6 @@ void Form1::Form_Load() {
     for (platform::Timer* timer : {Timer2, Timer3, Timer4, Timer9}) {
         timer->setEnabled(false);
     }
-    shell::screen::applyScreenMode(*this, *vsElasticLight1, QStringLiteral("Form1"), g_Screen_Mode);
     Forms::Form2().setMousePointer(DefaultPointer);
     setMousePointer(Hourglass);
     centre();
