@@ -80,7 +80,6 @@ void registryFillModels(platform::ComboBox& combo, const DeviceRegistryRecord& r
 
 void Form1::registryControlsSetUp() {
     SSTab2->setVisible(false);
-    Combo12[0].setText(QStringLiteral("30"));
     connect(Timer3, &platform::Timer::Tick, this, &Form1::Timer3_Timer);
     connect(Timer4, &platform::Timer::Tick, this, &Form1::Timer4_Timer);
     connect(Timer9, &platform::Timer::Tick, this, &Form1::Timer9_Timer);
