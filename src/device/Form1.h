@@ -9,6 +9,9 @@
 
 PEDION_DECLARE_FORM(Form1)
 
+// The height of the COM port list while it is hidden, in twips.
+constexpr int kComPortListClosedHeight = 240;
+
 // The oximeter registry window. Loading it takes the selected oximeter's COM port from the
 // device registry Pulse_Model.FIL.
 class Form1 : public platform::Form {
@@ -20,6 +23,8 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
 
     // What the memory download needs of the registry: the clock-correction lines of the
     // automatic table and the days a correction stays valid, the correction panel, the timers
@@ -143,4 +148,48 @@ public:
 private:
     void catalogueEditing(bool on);
     void catalogueBoxLeft(platform::TextBox& box);
+
+public:
+    // The window frame: the COM port list, the port-list frame Frame1(2) with its button and the
+    // two port-choice captions, the tab frame Frame1(0), the button frame Frame2(0) with
+    // "閉じる" (0), "保 存" (1) and "接続ComPort 一覧" (2) and the help icon, and the frames
+    // Frame5(0..5) that group the tables' controls (placed by the tables).
+public:
+    platform::ListBox* List1 = new platform::ListBox(this);
+    platform::ControlArray<platform::Frame> Frame1;
+    platform::ControlArray<platform::Frame> Frame2;
+    platform::ControlArray<platform::CommandButton> Command1 =
+        platform::makeControls<platform::CommandButton>(this, 0, 2);
+    platform::ControlArray<platform::OptionButton> Option3 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::Image* Image1 = new platform::Image(this);
+    platform::ControlArray<platform::Frame> Frame5 =
+        platform::makeControls<platform::Frame>(this, 0, 5);
+
+    // The last tab shown other than tab 0; 1 once the service keys unlocked the catalogue.
+    int Last_Tab = 1;
+    int Catalogue_Unlocked = 0;
+    // The port choice of the last device table shown (1 by hand, 0 automatic): what a save
+    // stores while the catalogue tab holds the live choice at 2.
+    int Table_Port_Choice = 1;
+
+    void SSTab1_Click(int previousTab);
+    void Command1_Click(int index);
+    void Command1_MouseMove(int index);
+    void Form_KeyDown(int keyCode, int shift);
+    void Image1_Click();
+    void Frame5_Click(int index);
+    void Frame1_MouseMove();
+    void Frame2_MouseMove();
+    void Frame5_MouseMove();
+
+private:
+    void layoutControls();
+    void frameHandlersSetUp();
+    void fillLists();
+    // Close and save end alike: the catalogue leaves its editing state, the registry is read
+    // again and the window hides.
+    void closingEnd();
+    void comPortListToggle();
+    void hideComPortList();
 };

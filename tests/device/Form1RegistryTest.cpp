@@ -131,9 +131,11 @@ TEST(Form1Registry, AMissingRegistryStopsTheReadingWithoutEndingTheTimer) {
 TEST(Form1Registry, ANewCorrectionIsSavedOverTheFileAndReadBack) {
     const DeviceRegistryRecord stored = registryFixture("Ubix", 1);
     writeRegistry(stored);
-    const QByteArray before = testsupport::readProgramFile("Pulse_Model.FIL");
     Form1& registry = registryWindow();
     registry.Para_get2();
+    // The registry as the window stores it: the correction is the only change after this.
+    registry.Para_put2();
+    const QByteArray before = testsupport::readProgramFile("Pulse_Model.FIL");
     registry.SSTab2->setVisible(true);
     g_Clock_Ref_Date[5] = "2016/05/30";
     g_Clock_Offset_Sec[5] = 3600;

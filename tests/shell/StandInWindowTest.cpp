@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "LauncherSupport.h"
-#include "device/Form1.h"
 #include "longrec/Form22.h"
 #include "platform/CommandButton.h"
 
@@ -18,7 +17,6 @@ TEST(StandInWindow, EveryStandInClosesAndItsCallerGoesOn) {
         const char* name;
         std::function<platform::Form&()> window;
     } windows[] = {
-        {"Form1", [] { return std::ref<platform::Form>(Forms::Form1()); }},
         {"Form22", [] { return std::ref<platform::Form>(Forms::Form22()); }},
     };
     const struct {
