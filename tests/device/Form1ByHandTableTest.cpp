@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "DeviceTableSupport.h"
+#include "device/Form20.h"
 #include "platform/Beep.h"
 #include "platform/Form.h"
 
@@ -274,4 +275,21 @@ TEST(Form1ByHandTable, SettingsButtonUsesTheMakerTakenWhenTheRowWasChosen) {
     f.Option2_Click(3);
     f.Command2_Click();
     EXPECT_EQ(boxes.shown.size(), 1);
+}
+
+// The pairing button always shows a fresh pairing window, never one left loaded.
+TEST(Form1ByHandTable, PairingButtonShowsAFreshPairingWindow) {
+    Form1& f = byHandWindow(tabletest::kNoninSlot, QStringLiteral("3150"));
+    g_Com_Port = 0;
+    Form20& stale = Forms::Form20();
+    const QPointer<Form20> old(&stale);
+    bool shownFresh = false;
+    QTimer::singleShot(50, [&] {
+        shownFresh = Forms::Form20_Loaded() && &Forms::Form20() != old.data() &&
+                     Forms::Form20().isModalShown();
+        Forms::Form20().hide();
+    });
+    f.Command8_Click();
+    EXPECT_TRUE(shownFresh);
+    EXPECT_TRUE(old.isNull() || old->isReleased());
 }
