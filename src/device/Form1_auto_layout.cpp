@@ -4,6 +4,7 @@
 #include "device/Form1.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "store/Cp932.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ constexpr int kAutoWidth[] = {930, 1830, 1830, 1050, 2430, 2190};
 constexpr int kAutoRowTop = 570;
 constexpr int kAutoRowStep = 405;
 constexpr int kAutoFrameTop = 4920;
+// A half-width character of the heading font.
+constexpr int kHalfWidthTwips = 90;
 
 }  // namespace
 
@@ -34,15 +37,21 @@ void Form1::autoTableLayout() {
     Frame9->setGeometryTwips(120, 90, 10860, 4740);
     autoPlace(*Label5, Frame9);
     Label5->setGeometryTwips(kAutoLeft[0], 240, 10560, 255);
-    // The column titles stand at their columns inside one heading line.
+    // One heading line in a fixed-pitch font, each title padded out to its column.
+    Label5->setFontAll(QStringLiteral("ＭＳ ゴシック"), 9);
     QString heading;
     const QStringList titles = {QStringLiteral("機器 No"),     QStringLiteral("メーカー名"),
                                 QStringLiteral("機種名"),      QStringLiteral("測定間隔（秒）"),
                                 QStringLiteral("メモ"),        QStringLiteral("補正日"),
                                 QStringLiteral("補正値（秒）")};
-    const int titleColumns[] = {0, 13, 26, 38, 50, 72, 84};
+    const int titleLefts[] = {kAutoLeft[0], kAutoLeft[1], kAutoLeft[2],       kAutoLeft[3],
+                              kAutoLeft[4], kAutoLeft[5], kAutoLeft[5] + 1110};
     for (int c = 0; c < titles.size(); ++c) {
-        heading = heading.leftJustified(titleColumns[c], QLatin1Char(' ')) + titles[c];
+        const int column = (titleLefts[c] - kAutoLeft[0]) / kHalfWidthTwips;
+        while (store::cp932::byteLength(heading) < column) {
+            heading += QLatin1Char(' ');
+        }
+        heading += titles[c];
     }
     Label5->setCaption(heading);
     for (int r = 0; r < device::tables::kRows; ++r) {
@@ -65,7 +74,7 @@ void Form1::autoTableLayout() {
 
     autoPlace(*Frame10, page);
     Frame10->setCaption(QStringLiteral("通信設定"));
-    Frame10->setGeometryTwips(120, kAutoFrameTop, 4680, 1335);
+    Frame10->setGeometryTwips(120, kAutoFrameTop, 4400, 1335);
     const QStringList commLabels = {QStringLiteral("ﾃﾞｰﾀﾋﾞｯﾄ"), QStringLiteral("ｽﾄｯﾌﾟﾋﾞｯﾄ"),
                                     QStringLiteral("ﾊﾟﾘﾃｨ"), QStringLiteral("ﾎﾞｰﾚｰﾄ")};
     const QStringList commItems[] = {device::tables::dataBitsItems(),
@@ -74,17 +83,17 @@ void Form1::autoTableLayout() {
     for (int k = 0; k < 4; ++k) {
         auto* label = new platform::Label(Frame10);
         label->setCaption(commLabels[k]);
-        label->setGeometryTwips(180 + k * 1110, 360, 1050, 255);
+        label->setGeometryTwips(180 + k * 1040, 360, 1000, 255);
         autoPlace(Combo16[k], Frame10);
-        Combo16[k].setGeometryTwips(180 + k * 1110, 690, 1050, 330);
+        Combo16[k].setGeometryTwips(180 + k * 1040, 690, 1000, 330);
         autoFill(Combo16[k], commItems[k]);
     }
 
     const QString frameCaptions[] = {QStringLiteral("リアルタイム時 受信形態"),
                                      QStringLiteral("機器の専用通信ウインドウ"),
                                      QStringLiteral("機器の時計補正")};
-    const int frameLefts[] = {4920, 7560, 9300};
-    const int frameWidths[] = {2520, 1620, 1680};
+    const int frameLefts[] = {4620, 6960, 9480};
+    const int frameWidths[] = {2240, 2420, 1500};
     int f = 0;
     for (const auto& [index, frame] : Frame5) {
         autoPlace(*frame, page);
@@ -100,6 +109,6 @@ void Form1::autoTableLayout() {
     }
     autoPlace(*Command12, &Frame5[1]);
     Command12->setCaption(QStringLiteral("表示"));
-    Command12->setGeometryTwips(150, 480, 1320, 540);
+    Command12->setGeometryTwips(540, 480, 1380, 540);
     Command12->setBackColor(platform::syscolor::kButtonFace);
 }

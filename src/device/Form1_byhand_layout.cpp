@@ -35,8 +35,8 @@ platform::Frame* byHandFrame(QWidget* parent, const QString& caption, int left, 
 }
 
 // Column lefts and widths of the table: row button, port, maker, model, interval, memo.
-constexpr int kByHandLeft[] = {150, 1140, 2130, 4470, 6810, 8100};
-constexpr int kByHandWidth[] = {930, 930, 2280, 2280, 1230, 2640};
+constexpr int kByHandLeft[] = {150, 1140, 2430, 4620, 6810, 8310};
+constexpr int kByHandWidth[] = {930, 1230, 2130, 2130, 1440, 2430};
 constexpr int kByHandRowTop = 570;
 constexpr int kByHandRowStep = 405;
 
