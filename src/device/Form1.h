@@ -162,6 +162,7 @@ public:
     void Combo16_Click(int k);
     void Command12_Click();
     void Option12_KeyDown(int r, int& keyCode);
+    void Option12_LostFocus();
     void Combo14_KeyDown(int r, int& keyCode);
     void Combo15_KeyDown(int r, int& keyCode);
     void Combo15_GotFocus(int r);

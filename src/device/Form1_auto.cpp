@@ -1,9 +1,11 @@
+#include "device/ClockCorrection.h"
 #include "device/DeviceTableFocus.h"
 #include "device/DeviceTableRules.h"
 #include "device/Form1.h"
 #include "device/RegistryGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
+#include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "shell/Globals.h"
@@ -24,6 +26,7 @@ void Form1::autoTableEvents() {
     Option12.connectEach(&platform::OptionButton::Click, [this](int r) { Option12_Click(r); });
     Option12.connectEach(&platform::OptionButton::KeyDown,
                          [this](int r, int& key, int) { Option12_KeyDown(r, key); });
+    Option12.connectEach(&platform::OptionButton::LostFocus, [this](int) { Option12_LostFocus(); });
     Option11.connectEach(&platform::OptionButton::Click, [this](int i) { Option11_Click(i); });
     Combo14.connectEach(&platform::ComboBox::Click, [this](int r) { Combo14_Click(r); });
     Combo15.connectEach(&platform::ComboBox::Click, [this](int r) { Combo15_Click(r); });
@@ -103,6 +106,16 @@ void Form1::Option12_Click(int r) {
     Label6[r].setEnabled(true);
     Label6[r].setBackColor(device::tables::kCurrentColour);
     Option12[r].setBackColor(device::tables::kSelectedRowColour);
+}
+
+// Leaving the row buttons re-checks whether the selected row's correction is still valid.
+void Form1::Option12_LostFocus() {
+    const int r = g_Dev_Slot_Auto;
+    const QString today = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
+    Label6[r].setForeColor(
+        device::clockCorrectionExpired(today, g_Clock_Ref_Date[r], Combo12[0].text())
+            ? platform::colour::kRed
+            : platform::colour::kBlack);
 }
 
 void Form1::showAutoSettings(int r) {

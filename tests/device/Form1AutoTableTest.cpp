@@ -209,3 +209,24 @@ TEST(Form1AutoTable, DeviceWindowButtonChecksTheDeviceAndTheStoredPort) {
         platform::forms::unloadAll();
     }
 }
+
+// Leaving the row buttons colours the selected row's correction by its validity: with 30 days,
+// valid up to the 30th day after its date (today is 2016/05/31).
+TEST(Form1AutoTable, LeavingTheRowButtonsRechecksTheSelectedCorrection) {
+    struct Case {
+        const char* date;
+        std::uint32_t colour;
+    };
+    const Case cases[] = {{"2016/05/01", platform::colour::kBlack},
+                          {"2016/04/30", platform::colour::kRed}};
+    Form1& f = autoWindow(tabletest::kNoninSlot, QStringLiteral("3150"));
+    f.Combo12[0].setText(QStringLiteral("30"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        g_Clock_Ref_Date[2] = QString::fromLatin1(c.date);
+        f.Label6[2].setForeColor(platform::colour::kGrey);
+        f.Option12[2].setFocus();
+        f.Combo14[2].setFocus();
+        EXPECT_EQ(f.Label6[2].foreColor(), c.colour);
+    }
+}
