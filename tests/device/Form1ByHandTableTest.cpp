@@ -170,6 +170,20 @@ TEST(Form1ByHandTable, FocusColoursFollowTheSelectedRowAndTypedKeysAreRefused) {
     EXPECT_EQ(f.Combo6[1].backColor(), platform::syscolor::kWindowBackground);
 }
 
+// Enter walks the selected row from its button to its memo, taking the port on the way.
+TEST(Form1ByHandTable, EnterWalksTheRowFromLeftToRight) {
+    Form1& f = byHandWindow(tabletest::kMasimoSlot, QStringLiteral("3150"));
+    f.Combo3[3].setText(QStringLiteral("17"));
+    f.Option2[3].setFocus();
+    QWidget* const walk[] = {&f.Combo3[3], &f.Combo4[3], &f.Combo5[3], &f.Combo1[3], &f.Text4[3]};
+    for (QWidget* next : walk) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(focused(*next));
+    }
+    EXPECT_EQ(g_Row_Com_Port[3], 17);
+    EXPECT_EQ(g_Com_Port, 17);
+}
+
 // Enter on a memo cuts it to the 30 bytes it is stored in and moves to the next row; after the
 // last row comes the first.
 TEST(Form1ByHandTable, EnterOnAMemoCutsItAndChoosesTheNextRow) {
@@ -247,6 +261,21 @@ TEST(Form1ByHandTable, SettingsButtonChecksTheDeviceAndThePort) {
         } else {
             EXPECT_TRUE(boxes.shown.isEmpty());
         }
+        EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+        platform::forms::unloadAll();
+    }
+
+    // A port that cannot be opened: the opening's own message, and nothing opens.
+    {
+        Form1& f = byHandWindow(tabletest::kNoninSlot, QStringLiteral("3150"));
+        serialtest::mapPorts({{40, QStringLiteral("/nonexistent/tty-none")}});
+        g_Dev_Maker = QStringLiteral("Nonin");
+        g_Dev_Model = QStringLiteral("3150");
+        g_Com_Port = 40;
+        serialtest::BoxAnswerer boxes;
+        f.Command2_Click();
+        EXPECT_NE(g_Port_Error, 0);
+        EXPECT_EQ(boxes.shown.size(), 1);
         EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
         platform::forms::unloadAll();
     }
