@@ -120,16 +120,17 @@ public:
     // By-hand table: its frame and headings, the frames of the selected row's settings, the
     // WristOx settings (Command2) and pairing (Command8) buttons.
     platform::Frame* Frame4 = new platform::Frame(this);
+    // The frames that group the tables' settings: 0 "リアルタイム時 受信形態", 1 "機器の専用通信ウ
+    // インドウ", 2 "選択機器のモード設定", 3 "受信形態", 4 "機器の時計補正", 5 "ペアリング".
+    platform::ControlArray<platform::Frame> Frame5 =
+        platform::makeControls<platform::Frame>(this, 0, 5);
     platform::CommandButton* Command2 = new platform::CommandButton(this);
     platform::CommandButton* Command8 = new platform::CommandButton(this);
     // Automatic table: its frame with the heading label, the settings frame (Frame10), the
-    // reception form (Frame5(0), Option11), the device window (Frame5(1), Command12) and the
-    // clock-correction button's frame (Frame5(4)).
+    // reception form (Option11) and the device window button (Command12).
     platform::Frame* Frame9 = new platform::Frame(this);
     platform::Label* Label5 = new platform::Label(this);
     platform::Frame* Frame10 = new platform::Frame(this);
-    platform::ControlArray<platform::Frame> Frame5 =
-        platform::makeControls<platform::Frame>(this, {0, 1, 4});
     platform::ControlArray<platform::OptionButton> Option11 =
         platform::makeControls<platform::OptionButton>(this, 0, 1);
     platform::CommandButton* Command12 = new platform::CommandButton(this);

@@ -94,12 +94,12 @@ void Form1::autoTableLayout() {
                                      QStringLiteral("機器の時計補正")};
     const int frameLefts[] = {4620, 6960, 9480};
     const int frameWidths[] = {2240, 2420, 1500};
-    int f = 0;
-    for (const auto& [index, frame] : Frame5) {
-        autoPlace(*frame, page);
-        frame->setCaption(frameCaptions[f]);
-        frame->setGeometryTwips(frameLefts[f], kAutoFrameTop, frameWidths[f], 1335);
-        ++f;
+    const int frameIndices[] = {0, 1, 4};
+    for (int f = 0; f < 3; ++f) {
+        platform::Frame& frame = Frame5[frameIndices[f]];
+        autoPlace(frame, page);
+        frame.setCaption(frameCaptions[f]);
+        frame.setGeometryTwips(frameLefts[f], kAutoFrameTop, frameWidths[f], 1335);
     }
     const QStringList rxForms = {QStringLiteral("コンティニュア"), QStringLiteral("機種別対応")};
     for (int k = 0; k < 2; ++k) {

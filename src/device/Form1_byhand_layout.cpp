@@ -27,8 +27,9 @@ platform::Label* byHandLabel(QWidget* parent, const QString& caption, int left, 
     return label;
 }
 
-platform::Frame* byHandFrame(QWidget* parent, const QString& caption, int left, int width) {
-    auto* frame = new platform::Frame(parent);
+platform::Frame* byHandFrame(platform::Frame* frame, QWidget* parent, const QString& caption,
+                             int left, int width) {
+    byHandPlace(*frame, parent);
     frame->setCaption(caption);
     frame->setGeometryTwips(left, 4920, width, 1335);
     return frame;
@@ -81,7 +82,7 @@ void Form1::byHandTableLayout() {
         Text4[i].setGeometryTwips(kByHandLeft[5], top, kByHandWidth[5], 330);
     }
 
-    platform::Frame* rxFrame = byHandFrame(page, QStringLiteral("受信形態"), 120, 2520);
+    platform::Frame* rxFrame = byHandFrame(&Frame5[3], page, QStringLiteral("受信形態"), 120, 2520);
     const QStringList rxForms = {QStringLiteral("コンティニュア"), QStringLiteral("機種別対応")};
     for (int k = 0; k < 2; ++k) {
         byHandPlace(Option1[k], rxFrame);
@@ -89,7 +90,8 @@ void Form1::byHandTableLayout() {
         Option1[k].setGeometryTwips(240, 360 + k * 420, 2160, 330);
     }
 
-    platform::Frame* commFrame = byHandFrame(page, QStringLiteral("通信設定"), 2760, 4680);
+    platform::Frame* commFrame =
+        byHandFrame(new platform::Frame(page), page, QStringLiteral("通信設定"), 2760, 4680);
     const QStringList commLabels = {QStringLiteral("ﾃﾞｰﾀﾋﾞｯﾄ"), QStringLiteral("ｽﾄｯﾌﾟﾋﾞｯﾄ"),
                                     QStringLiteral("ﾊﾟﾘﾃｨ"), QStringLiteral("ﾎﾞｰﾚｰﾄ")};
     const QStringList commItems[] = {device::tables::dataBitsItems(),
@@ -103,11 +105,12 @@ void Form1::byHandTableLayout() {
     }
 
     platform::Frame* modeFrame =
-        byHandFrame(page, QStringLiteral("選択機器のモード設定"), 7560, 1980);
+        byHandFrame(&Frame5[2], page, QStringLiteral("選択機器のモード設定"), 7560, 1980);
     byHandPlace(*Command2, modeFrame);
     Command2->setCaption(QStringLiteral("表示"));
     Command2->setGeometryTwips(300, 480, 1380, 540);
-    platform::Frame* pairFrame = byHandFrame(page, QStringLiteral("ペアリング"), 9660, 1320);
+    platform::Frame* pairFrame =
+        byHandFrame(&Frame5[5], page, QStringLiteral("ペアリング"), 9660, 1320);
     byHandPlace(*Command8, pairFrame);
     Command8->setCaption(QStringLiteral("表示"));
     Command8->setGeometryTwips(150, 480, 1020, 540);
