@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+#include "device/DeviceTableRules.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
@@ -111,14 +112,14 @@ public:
 
 private:
     void registryControlsSetUp();
-    // The two device tables: the by-hand table (tab 1) and the automatic-port table (tab 0).
+
 public:
+    // The two device tables: the by-hand table (tab 1) and the automatic-port table (tab 0).
     // Places both tables on their tab pages, fills their fixed lists and connects their events;
     // a second call does nothing.
     void tablesSetUp();
 
-    // By-hand table: its frame and headings, the frames of the selected row's settings, the
-    // WristOx settings (Command2) and pairing (Command8) buttons.
+    // By-hand table: its frame, the WristOx settings (Command2) and pairing (Command8) buttons.
     platform::Frame* Frame4 = new platform::Frame(this);
     // The frames that group the tables' settings: 0 "リアルタイム時 受信形態", 1 "機器の専用通信ウ
     // インドウ", 2 "選択機器のモード設定", 3 "受信形態", 4 "機器の時計補正", 5 "ペアリング".
@@ -180,6 +181,9 @@ private:
     void fillStoredModels(platform::ComboBox& models, int k);
     void showByHandSettings(int i);
     void showAutoSettings(int r);
+    // A maker's or model's settings become the row's working copies and are shown.
+    void takeByHandSettings(int i, const device::tables::CommSettings& settings);
+    void takeAutoSettings(int r, const device::tables::CommSettings& settings);
     // Shows the WristOx settings window for the selected device.
     void showWristOxWindow();
     bool m_tablesSetUp = false;

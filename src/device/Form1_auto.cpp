@@ -125,6 +125,14 @@ void Form1::showAutoSettings(int r) {
     Combo16[3].setText(QString::number(Auto_Baud[r]));
 }
 
+void Form1::takeAutoSettings(int r, const device::tables::CommSettings& settings) {
+    Auto_Data_Bits[r] = settings.dataBits;
+    Auto_Stop_Bits[r] = settings.stopBits;
+    Auto_Parity[r] = settings.parity;
+    Auto_Baud[r] = settings.baud;
+    showAutoSettings(r);
+}
+
 void Form1::Option11_Click(int i) {
     g_Dev_Rx_Mode_Auto[g_Dev_Slot_Auto] = i;
 }
@@ -138,21 +146,13 @@ void Form1::Combo14_Click(int r) {
     fillStoredModels(Combo15[r], k);
     Auto_Maker_Index[r] = static_cast<qint16>(k);
     if (const auto settings = device::tables::makerDefaults(Combo14[r].text())) {
-        Auto_Data_Bits[r] = settings->dataBits;
-        Auto_Stop_Bits[r] = settings->stopBits;
-        Auto_Parity[r] = settings->parity;
-        Auto_Baud[r] = settings->baud;
-        showAutoSettings(r);
+        takeAutoSettings(r, *settings);
     }
 }
 
 void Form1::Combo15_Click(int r) {
     if (const auto settings = device::tables::modelDefaults(Combo15[r].text())) {
-        Auto_Data_Bits[r] = settings->dataBits;
-        Auto_Stop_Bits[r] = settings->stopBits;
-        Auto_Parity[r] = settings->parity;
-        Auto_Baud[r] = settings->baud;
-        showAutoSettings(r);
+        takeAutoSettings(r, *settings);
         Combo11[r].setText(QStringLiteral(" 2"));
         g_Dev_Interval_Auto[r] = device::tables::kLuklaInterval;
     }

@@ -22,11 +22,7 @@ void Form1::Combo14_KeyDown(int r, int& keyCode) {
     }
     Combo15[r].setFocus();
     if (const auto settings = device::tables::makerDefaults(Combo14[r].text())) {
-        Auto_Data_Bits[r] = settings->dataBits;
-        Auto_Stop_Bits[r] = settings->stopBits;
-        Auto_Parity[r] = settings->parity;
-        Auto_Baud[r] = settings->baud;
-        showAutoSettings(r);
+        takeAutoSettings(r, *settings);
     }
 }
 
@@ -37,11 +33,7 @@ void Form1::Combo15_KeyDown(int r, int& keyCode) {
     }
     Combo11[r].setFocus();
     if (const auto settings = device::tables::modelDefaults(Combo15[r].text())) {
-        Auto_Data_Bits[r] = settings->dataBits;
-        Auto_Stop_Bits[r] = settings->stopBits;
-        Auto_Parity[r] = settings->parity;
-        Auto_Baud[r] = settings->baud;
-        showAutoSettings(r);
+        takeAutoSettings(r, *settings);
     }
 }
 

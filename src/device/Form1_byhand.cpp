@@ -118,6 +118,14 @@ void Form1::showByHandSettings(int i) {
     Combo6[2].setText(Row_Parity[i]);
 }
 
+void Form1::takeByHandSettings(int i, const device::tables::CommSettings& settings) {
+    Row_Data_Bits[i] = settings.dataBits;
+    Row_Stop_Bits[i] = settings.stopBits;
+    Row_Parity[i] = settings.parity;
+    Row_Baud[i] = settings.baud;
+    showByHandSettings(i);
+}
+
 void Form1::Combo3_Click(int i) {
     g_Row_Com_Port[i] = Combo3[i].text().toInt();
     g_Com_Port = g_Row_Com_Port[i];
@@ -139,11 +147,7 @@ void Form1::Combo4_Click(int i) {
     fillStoredModels(Combo5[i], k);
     Row_Maker_Index[i] = static_cast<qint16>(k);
     if (const auto settings = device::tables::makerDefaults(Combo4[i].text())) {
-        Row_Data_Bits[i] = settings->dataBits;
-        Row_Stop_Bits[i] = settings->stopBits;
-        Row_Parity[i] = settings->parity;
-        Row_Baud[i] = settings->baud;
-        showByHandSettings(i);
+        takeByHandSettings(i, *settings);
         if (device::tables::isNonin(Combo4[i].text())) {
             g_Rx_Maker_Kind = 1;
             g_Rx_Threshold = 18;
@@ -153,11 +157,7 @@ void Form1::Combo4_Click(int i) {
 
 void Form1::Combo5_Click(int i) {
     if (const auto settings = device::tables::modelDefaults(Combo5[i].text())) {
-        Row_Data_Bits[i] = settings->dataBits;
-        Row_Stop_Bits[i] = settings->stopBits;
-        Row_Parity[i] = settings->parity;
-        Row_Baud[i] = settings->baud;
-        showByHandSettings(i);
+        takeByHandSettings(i, *settings);
         Combo1[i].setText(QStringLiteral(" 2"));
         g_Dev_Interval[i] = device::tables::kLuklaInterval;
     }

@@ -32,11 +32,7 @@ void Form1::Combo4_KeyDown(int i, int& keyCode) {
     }
     Combo5[i].setFocus();
     if (const auto settings = device::tables::makerDefaults(Combo4[i].text())) {
-        Row_Data_Bits[i] = settings->dataBits;
-        Row_Stop_Bits[i] = settings->stopBits;
-        Row_Parity[i] = settings->parity;
-        Row_Baud[i] = settings->baud;
-        showByHandSettings(i);
+        takeByHandSettings(i, *settings);
     }
 }
 
@@ -47,11 +43,7 @@ void Form1::Combo5_KeyDown(int i, int& keyCode) {
     }
     Combo1[i].setFocus();
     if (const auto settings = device::tables::modelDefaults(Combo5[i].text())) {
-        Row_Data_Bits[i] = settings->dataBits;
-        Row_Stop_Bits[i] = settings->stopBits;
-        Row_Parity[i] = settings->parity;
-        Row_Baud[i] = settings->baud;
-        showByHandSettings(i);
+        takeByHandSettings(i, *settings);
     }
 }
 
