@@ -20,6 +20,8 @@ constexpr int kOffsetListSeconds = 1800;
 
 Form1::Form1() {
     layoutControls();
+    tablesSetUp();
+    layoutCatalogue();
     registryControlsSetUp();
     frameHandlersSetUp();
 }

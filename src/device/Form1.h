@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+#include "device/DeviceTableRules.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
@@ -192,4 +193,74 @@ private:
     void closingEnd();
     void comPortListToggle();
     void hideComPortList();
+public:
+    // The two device tables: the by-hand table (tab 1) and the automatic-port table (tab 0).
+    // Places both tables on their tab pages, fills their fixed lists and connects their events;
+    // a second call does nothing.
+    void tablesSetUp();
+
+    // By-hand table: its frame, the WristOx settings (Command2) and pairing (Command8) buttons.
+    platform::Frame* Frame4 = new platform::Frame(this);
+    platform::CommandButton* Command2 = new platform::CommandButton(this);
+    platform::CommandButton* Command8 = new platform::CommandButton(this);
+    // Automatic table: its frame with the heading label, the settings frame (Frame10), the
+    // reception form (Option11) and the device window button (Command12).
+    platform::Frame* Frame9 = new platform::Frame(this);
+    platform::Label* Label5 = new platform::Label(this);
+    platform::Frame* Frame10 = new platform::Frame(this);
+    platform::ControlArray<platform::OptionButton> Option11 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    platform::CommandButton* Command12 = new platform::CommandButton(this);
+
+    void Option2_Click(int i);
+    void Combo3_Click(int i);
+    void Combo4_Click(int i);
+    void Combo5_Click(int i);
+    void Combo1_Click(int i);
+    void Combo6_Click(int k);
+    void Option1_Click(int k);
+    void Command2_Click();
+    void Command8_Click();
+    void Option2_KeyDown(int i, int& keyCode);
+    void Combo3_KeyDown(int i, int& keyCode);
+    void Combo4_KeyDown(int i, int& keyCode);
+    void Combo5_KeyDown(int i, int& keyCode);
+    void Combo5_GotFocus(int i);
+    void Combo1_KeyDown(int i, int& keyCode);
+    void Combo6_KeyDown(int k, int& keyCode);
+    void Text4_GotFocus(int i);
+    void Text4_KeyDown(int i, int& keyCode);
+    void Text4_LostFocus(int i);
+
+    void Option12_Click(int r);
+    void Option11_Click(int i);
+    void Combo14_Click(int r);
+    void Combo15_Click(int r);
+    void Combo11_Click(int r);
+    void Combo16_Click(int k);
+    void Command12_Click();
+    void Option12_KeyDown(int r, int& keyCode);
+    void Option12_LostFocus();
+    void Combo14_KeyDown(int r, int& keyCode);
+    void Combo15_KeyDown(int r, int& keyCode);
+    void Combo15_GotFocus(int r);
+    void Combo11_KeyDown(int r, int& keyCode);
+    void Combo16_KeyDown(int k, int& keyCode);
+    void Text14_KeyDown(int r, int& keyCode);
+
+private:
+    void byHandTableLayout();
+    void byHandTableEvents();
+    void autoTableLayout();
+    void autoTableEvents();
+    // The model list of a row from the stored catalogue of maker slot k.
+    void fillStoredModels(platform::ComboBox& models, int k);
+    void showByHandSettings(int i);
+    void showAutoSettings(int r);
+    // A maker's or model's settings become the row's working copies and are shown.
+    void takeByHandSettings(int i, const device::tables::CommSettings& settings);
+    void takeAutoSettings(int r, const device::tables::CommSettings& settings);
+    // Shows the WristOx settings window for the selected device.
+    void showWristOxWindow();
+    bool m_tablesSetUp = false;
 };

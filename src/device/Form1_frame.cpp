@@ -109,7 +109,7 @@ void Form1::Command1_Click(int index) {
         shell::skipOnFailure([] { Module1::Com_Port_Open12(); });
         if (g_Port_Error != 0 && g_Port_Error != kSlowOpening) {
             shell::skipOnFailure([this] { Para_get2(); });
-            shell::skipOnFailure([this] { Option2[g_Dev_Slot].setValue(true); });
+            shell::skipOnFailure([this] { Option2_Click(g_Dev_Slot); });
             setMousePointer(DefaultPointer);
             return;
         }

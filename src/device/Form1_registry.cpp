@@ -1,3 +1,4 @@
+#include "device/CatalogueRules.h"
 #include "device/ClockCorrection.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
@@ -23,14 +24,6 @@ QString registryPath() {
 // A selected row outside the table would index rows that do not exist; it reads as the first.
 int registryRow(int row) {
     return row >= 0 && row < kRegistryRows ? row : 0;
-}
-
-// The model catalogue is stored maker first: maker m, model k is element m + 16 k of the file.
-QString registryModel(const DeviceRegistryRecord& record, int maker, int model) {
-    if (maker < 0 || maker > 15) {
-        return QString();
-    }
-    return store::deviceText(record.Model_Names[model][maker]);
 }
 
 // The receive threshold of the live link follows the selected device's reception form. The maker
@@ -70,9 +63,13 @@ void registryFillMakers(platform::ControlArray<platform::ComboBox>& combos,
     }
 }
 
+// A stored maker slot outside the catalogue offers no models.
 void registryFillModels(platform::ComboBox& combo, const DeviceRegistryRecord& record, int maker) {
+    if (maker < 0 || maker >= kCatalogueEntries) {
+        return;
+    }
     for (int k = 0; k < kCatalogueEntries; ++k) {
-        combo.addItem(registryModel(record, maker, k));
+        combo.addItem(store::deviceText(device::catalogueModel(record, maker, k)));
     }
 }
 
@@ -92,12 +89,7 @@ void Form1::Para_get2() {
     SSTab1->setTab(record.Com_Port_By_Hand);
 
     registryFillMakers(Combo4, record);
-    for (int k = 0; k < kCatalogueEntries; ++k) {
-        Maker_List[k] = store::deviceText(record.Maker_Names[k]);
-        for (int m = 0; m < kCatalogueEntries; ++m) {
-            Model_List[k][m] = registryModel(record, k, m);
-        }
-    }
+    device::catalogueToWorkingCopy(record, Maker_List, Model_List);
     for (int r = 0; r < kRegistryRows; ++r) {
         Combo3[r].setText(QString::number(record.Device_Com_Port[r]));
     }
@@ -128,7 +120,7 @@ void Form1::Para_get2() {
     Form12& download = Forms::Form12();
     download.PDQComm1->setSettings(registrySettings(Row_Baud[slot], Row_Parity[slot],
                                                     Row_Data_Bits[slot], Row_Stop_Bits[slot]));
-    Option2[slot].setValue(true);
+    Option2_Click(slot);
 
     for (int r = 0; r < kRegistryRows; ++r) {
         Combo3[r].setEnabled(false);
@@ -203,7 +195,7 @@ void Form1::Para_get2() {
     Combo16[1].setText(QString::number(Auto_Stop_Bits[autoSlot]));
     Combo16[2].setText(Auto_Parity[autoSlot]);
     Combo16[3].setText(QString::number(Auto_Baud[autoSlot]));
-    Option12[autoSlot].setValue(true);
+    Option12_Click(autoSlot);
     for (int r = 0; r < kRegistryRows; ++r) {
         Combo14[r].setEnabled(r == autoSlot);
         Combo15[r].setEnabled(r == autoSlot);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QList>
 #include <optional>
 
 #include "device/NoninReception.h"
