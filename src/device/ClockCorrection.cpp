@@ -1,5 +1,8 @@
 #include "device/ClockCorrection.h"
 
+#include <QDateTime>
+
+#include "platform/Clock.h"
 #include "platform/Dora.h"
 
 namespace device {
@@ -7,6 +10,8 @@ namespace device {
 namespace {
 
 constexpr qint64 kClockDaySeconds = 86400;
+// A correction entered by hand is at most half an hour either way.
+constexpr qint32 kClockManualLimit = 1800;
 const QString kClockBreak = QStringLiteral("\r\n\r\n");
 
 // Seconds since day 0, or -1 when the date or the time cannot be read.
@@ -54,8 +59,48 @@ QString clockCorrectionCaption(const QString& refDate, const QString& sign, qint
 
 bool clockCorrectionExpired(const QString& today, const QString& refDate,
                             const QString& validDaysText) {
-    return platform::dora::JDate2Num(today) >
-           platform::dora::JDate2Num(refDate.trimmed()) + validDaysText.trimmed().toInt();
+    const qint32 corrected = platform::dora::JDate2Num(refDate.trimmed());
+    if (corrected <= 0) {
+        return false;
+    }
+    return platform::dora::JDate2Num(today) > corrected + validDaysText.trimmed().toInt();
+}
+
+ClockReading clockReadingNow() {
+    const QDateTime now = platform::clock().now();
+    return {now.date().toString(QStringLiteral("yyyy/MM/dd")),
+            now.time().toString(QStringLiteral("hh:mm:ss"))};
+}
+
+QStringList manualOffsetItems() {
+    QStringList items;
+    items.reserve(2 * kClockManualLimit + 1);
+    for (qint32 s = kClockManualLimit; s >= 1; --s) {
+        items << QStringLiteral("－") + platform::dora::Num2Time(s);
+    }
+    items << QStringLiteral("±00:00:00");
+    for (qint32 s = 1; s <= kClockManualLimit; ++s) {
+        items << QStringLiteral("＋") + platform::dora::Num2Time(s);
+    }
+    return items;
+}
+
+ClockOffset manualOffset(const QString& item) {
+    const QString text = item.trimmed();
+    ClockOffset offset;
+    offset.sign = text.left(1);
+    const qint32 seconds = platform::dora::Time2Num(text.mid(1, 10).trimmed());
+    offset.accepted = seconds >= 0;
+    offset.seconds = offset.accepted ? seconds : 0;
+    return offset;
+}
+
+QString waitingTimeText(double elapsedSeconds) {
+    QString number = QString::number(10.0 - elapsedSeconds, 'g', 15);
+    if (number.startsWith(QLatin1String("0."))) {
+        number.remove(0, 1);
+    }
+    return QStringLiteral("Waiting time : ") + number.left(3);
 }
 
 QString clockQuestionText(int row, const QString& refDate, const QString& refTime,

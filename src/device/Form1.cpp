@@ -22,6 +22,7 @@ Form1::Form1() {
     layoutControls();
     tablesSetUp();
     layoutCatalogue();
+    clockPanelSetUp();
     registryControlsSetUp();
     frameHandlersSetUp();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProgressBar>
 #include <QString>
 #include <array>
 
@@ -263,4 +264,46 @@ private:
     // Shows the WristOx settings window for the selected device.
     void showWristOxWindow();
     bool m_tablesSetUp = false;
+
+public:
+    // The clock correction of the selected automatic row, on SSTab2 beside the table: the guided
+    // measurement (tab 0, SSPanel1) and the hand-entered offset with the validity days (tab 1,
+    // SSPanel2).
+public:
+    platform::SSPanel* SSPanel1 = new platform::SSPanel(this);
+    platform::SSPanel* SSPanel2 = new platform::SSPanel(this);
+    platform::ControlArray<platform::Label> Label7 =
+        platform::makeControls<platform::Label>(this, 0, 9);
+    // 0 "補正開始", 1 "ダウンロード", 2 "閉じる".
+    platform::ControlArray<platform::CommandButton> Command7 =
+        platform::makeControls<platform::CommandButton>(this, 0, 2);
+    platform::Control<QProgressBar>* ProgressBar1 = new platform::Control<QProgressBar>(this);
+    // 26 the validity days, 27 the hand-entered offset of the selected row.
+    platform::ControlArray<platform::Frame> Frame23 =
+        platform::makeControls<platform::Frame>(this, 26, 27);
+    platform::CommandButton* Command4 = new platform::CommandButton(this);
+    // Timer1: the chime before the reference time, then the ten-second wait; Timer6: the wait's
+    // countdown; Timer5: the blinking of an expired correction.
+    platform::Timer* Timer1 = new platform::Timer(this, 3500, false);
+    platform::Timer* Timer5 = new platform::Timer(this, 500, false);
+    platform::Timer* Timer6 = new platform::Timer(this, 90, false);
+    int Clock_Ref_Pending = 0;
+    double Clock_Wait_Elapsed = 0;
+
+    void clockPanelSetUp();
+    void Command6_Click();
+    void Command7_Click(int index);
+    void Command4_Click();
+    void Label6_DblClick(int row);
+    void Combo12_Click(int index);
+    void Timer1_Timer();
+    void Timer5_Timer();
+    void Timer6_Timer();
+    // Colours the row's correction line red when it has expired, black otherwise.
+    void clockValidityCheck(int row);
+
+private:
+    void clockPanelLayout();
+    void clockPanelToggle();
+    void clockStepsForStart(bool ready);
 };

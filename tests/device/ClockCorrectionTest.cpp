@@ -52,6 +52,44 @@ TEST(ClockCorrection, ACorrectionExpiresAfterItsValidDays) {
         EXPECT_EQ(device::clockCorrectionExpired(c.today, "2016/05/10", c.validDays), c.expired)
             << c.today;
     }
+    // A reset row or one never corrected has no correction to expire.
+    for (const char* noDate : {"-  Reset -", "", "          "}) {
+        EXPECT_FALSE(device::clockCorrectionExpired("2016/06/10", noDate, "30")) << noDate;
+    }
     EXPECT_EQ(device::clockCorrectionCaption("2016/05/10", "＋", 65),
               QStringLiteral("2016/05/10   ＋00:01:05"));
+}
+
+TEST(ClockCorrection, TheManualListRunsFromMinusToPlusHalfAnHour) {
+    const QStringList items = device::manualOffsetItems();
+    ASSERT_EQ(items.size(), 3601);
+    EXPECT_EQ(items.first(), QStringLiteral("－00:30:00"));
+    EXPECT_EQ(items[1799], QStringLiteral("－00:00:01"));
+    EXPECT_EQ(items[1800], QStringLiteral("±00:00:00"));
+    EXPECT_EQ(items[1801], QStringLiteral("＋00:00:01"));
+    EXPECT_EQ(items.last(), QStringLiteral("＋00:30:00"));
+
+    struct Case {
+        const char* item;
+        qint32 seconds;
+        const char* sign;
+    };
+    const Case cases[] = {
+        {"－00:30:00", 1800, "－"},
+        {"±00:00:00", 0, "±"},
+        {"＋00:01:05", 65, "＋"},
+        {" ＋00:00:01 ", 1, "＋"},
+    };
+    for (const Case& c : cases) {
+        const device::ClockOffset offset = device::manualOffset(QString::fromUtf8(c.item));
+        EXPECT_EQ(offset.seconds, c.seconds) << c.item;
+        EXPECT_EQ(offset.sign, QString::fromUtf8(c.sign)) << c.item;
+    }
+}
+
+TEST(ClockCorrection, TheCountdownShowsThreeCharactersOfTheSecondsLeft) {
+    EXPECT_EQ(device::waitingTimeText(0.1), QStringLiteral("Waiting time : 9.9"));
+    EXPECT_EQ(device::waitingTimeText(4.5), QStringLiteral("Waiting time : 5.5"));
+    // Below one second the number has no leading zero.
+    EXPECT_EQ(device::waitingTimeText(9.5), QStringLiteral("Waiting time : .5"));
 }
