@@ -29,16 +29,33 @@ TEST(ClockCorrectionEndToEnd, TheDeviceAheadByFortyFiveSecondsIsStoredAsSuch) {
     ASSERT_TRUE(QFile::link(link.devicePath(), converter));
     serialtest::mapPorts({{3, converter}});
     serialtest::mainWindow();
+    // A registry whose selected by-hand device has its communication settings, so that the
+    // window's save of the new correction is not refused.
+    Device_Record = DeviceRegistryRecord{};
+    Device_Record.Data_Bits[0] = 8;
+    Device_Record.Stop_Bits[0] = 1;
+    Device_Record.Parity[0] = store::deviceVariable(QStringLiteral("N"));
+    Device_Record.Baud[0] = 9600;
+    Device_Record.Com_Port_By_Hand = 1;
+    Device_Record.Com_Port = 3;
+    Device_Record.Device_Com_Port[0] = 3;
+    Device_Record.Maker[0] = store::deviceFixed(QStringLiteral("Ubix"), store::kDeviceNameBytes);
+    Device_Record.Model[0] = store::deviceFixed(QStringLiteral("UB-1"), store::kDeviceNameBytes);
+    Device_Record.Slot_Auto = 1;
+    Device_Record.Maker_Auto[1] =
+        store::deviceFixed(QStringLiteral("Ubix"), store::kDeviceNameBytes);
+    Device_Record.Model_Auto[1] =
+        store::deviceFixed(QStringLiteral("UB-1"), store::kDeviceNameBytes);
+    ASSERT_TRUE(store::writeDeviceRecord(testsupport::pathInProgramFolder("Pulse_Model.FIL")));
+    g_Clock_Adjust_Mode = 0;
+    g_Clock_Offset_Changed = 0;
+    Form1& f = Forms::Form1();
+    f.showForm(false);
+    // The window read the registry as it became active; the device and its port as the
+    // download needs them.
     g_Dev_Maker = QStringLiteral("Ubix");
     g_Dev_Model = QStringLiteral("UB-1");
     g_Dev_Slot_Auto = 1;
-    g_Clock_Adjust_Mode = 0;
-    g_Clock_Offset_Changed = 0;
-    g_Clock_Offset_Sec.fill(0);
-    g_Clock_Offset_Sign.fill(QStringLiteral("±"));
-    Form1& f = Forms::Form1();
-    f.showForm(false);
-    // Loading the registry window takes the port from the registry file, which has none yet.
     g_Com_Port = 3;
     g_Com_Port_By_Hand = 1;
     if (f.SSPanel1->parentWidget() != f.SSTab2->page(0)) {
