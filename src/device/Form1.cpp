@@ -96,6 +96,11 @@ void Form1::Form_Activate() {
     SSTab1->setTab(0);
     centre();
     platform::DoEvents();
+    // While a clock correction is measured or waits to be saved, the registry on disk is older
+    // than the correction: reading it now would undo the correction before its save.
+    if (g_Clock_Adjust_Mode == 1 || g_Clock_Offset_Changed == 1) {
+        return;
+    }
     shell::skipOnFailure([this] { Para_get2(); });
 }
 
