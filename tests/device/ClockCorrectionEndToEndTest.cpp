@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTest>
 
@@ -51,6 +52,8 @@ TEST(ClockCorrectionEndToEnd, TheDeviceAheadByFortyFiveSecondsIsStoredAsSuch) {
     g_Clock_Offset_Changed = 0;
     Form1& f = Forms::Form1();
     f.showForm(false);
+    // The window becomes active, and reads the registry, as soon as it shows.
+    QCoreApplication::processEvents();
     // The window read the registry as it became active; the device and its port as the
     // download needs them.
     g_Dev_Maker = QStringLiteral("Ubix");
