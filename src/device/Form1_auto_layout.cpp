@@ -21,8 +21,8 @@ void autoFill(platform::ComboBox& combo, const QStringList& items) {
 }
 
 // Column lefts and widths: row button, maker, model, interval, memo, correction.
-constexpr int kAutoLeft[] = {150, 1140, 3030, 4920, 6030, 8520};
-constexpr int kAutoWidth[] = {930, 1830, 1830, 1050, 2430, 2190};
+constexpr int kAutoLeft[] = {150, 1140, 3030, 4920, 6030, 8100};
+constexpr int kAutoWidth[] = {930, 1830, 1830, 1050, 2010, 2730};
 constexpr int kAutoRowTop = 570;
 constexpr int kAutoRowStep = 405;
 constexpr int kAutoFrameTop = 4920;

@@ -108,9 +108,8 @@ void Form1::clockPanelLayout() {
         frame->setFontAll(kClockFont, 10);
     }
 
-    // The display button stands under the panel it opens.
-    clockPlace(*Command6, page, kClockTabLeft + kClockTabWidth - 1320,
-               kClockTabTop + kClockTabHeight + 120, 1320, 390);
+    // The display button stands in the table's frame "機器の時計補正".
+    clockPlace(*Command6, &Frame5[4], 240, 480, 1020, 540);
     clockButton(*Command6, QStringLiteral("表示"));
 }
 

@@ -7,10 +7,10 @@ namespace {
 const QString kFrameFont = QStringLiteral("ＭＳ Ｐゴシック");
 
 constexpr int kFrameWidth = 11400;
-constexpr int kFrameHeight = 7500;
+constexpr int kFrameHeight = 8340;
 constexpr int kFrameMargin = 120;
 // The tab frame fills the window above the bottom row of the two button frames.
-constexpr int kTabFrameHeight = 5960;
+constexpr int kTabFrameHeight = 6800;
 constexpr int kBottomTop = kFrameMargin + kTabFrameHeight + 120;
 constexpr int kBottomHeight = kFrameHeight - kBottomTop - kFrameMargin;
 constexpr int kPortFrameWidth = 6600;

@@ -87,7 +87,8 @@ TEST(ClockCorrectionEndToEnd, TheDeviceAheadByFortyFiveSecondsIsStoredAsSuch) {
     // The download's own waits may already have run the save.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !boxes.requests().empty() && g_Clock_Adjust_Mode == 0; }, 20000));
-    EXPECT_EQ(boxes.requests()[0].title, QStringLiteral(" 機器の時計補正")) << boxes.requests()[0].prompt.toStdString();
+    EXPECT_EQ(boxes.requests()[0].title, QStringLiteral(" 機器の時計補正"))
+        << boxes.requests()[0].prompt.toStdString();
     clock.advance(f.Timer3->interval());
 
     store::readDeviceRecord(testsupport::pathInProgramFolder("Pulse_Model.FIL"));
