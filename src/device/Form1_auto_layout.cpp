@@ -2,23 +2,12 @@
 
 #include "device/DeviceTableRules.h"
 #include "device/Form1.h"
+#include "device/Form1Placing.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "store/Cp932.h"
 
 namespace {
-
-// Reparenting hides a widget; the table's controls stay shown on their new parent.
-void autoPlace(QWidget& control, QWidget* parent) {
-    control.setParent(parent);
-    control.show();
-}
-
-void autoFill(platform::ComboBox& combo, const QStringList& items) {
-    for (const QString& item : items) {
-        combo.addItem(item);
-    }
-}
 
 // Column lefts and widths: row button, maker, model, interval, memo, correction.
 constexpr int kAutoLeft[] = {150, 1140, 3030, 4920, 6030, 8100};
@@ -33,9 +22,9 @@ constexpr int kHalfWidthTwips = 90;
 
 void Form1::autoTableLayout() {
     QWidget* page = SSTab1->page(0);
-    autoPlace(*Frame9, page);
+    device::placeShown(*Frame9, page);
     Frame9->setGeometryTwips(120, 90, 10860, 4740);
-    autoPlace(*Label5, Frame9);
+    device::placeShown(*Label5, Frame9);
     Label5->setGeometryTwips(kAutoLeft[0], 240, 10560, 255);
     // One heading line in a fixed-pitch font, each title padded out to its column.
     Label5->setFontAll(QStringLiteral("ＭＳ ゴシック"), 9);
@@ -56,23 +45,23 @@ void Form1::autoTableLayout() {
     Label5->setCaption(heading);
     for (int r = 0; r < device::tables::kRows; ++r) {
         const int top = kAutoRowTop + r * kAutoRowStep;
-        autoPlace(Option12[r], Frame9);
+        device::placeShown(Option12[r], Frame9);
         Option12[r].setStyle(platform::OptionButton::Graphical);
         Option12[r].setCaption(QStringLiteral("No_") + QString::number(r + 1));
         Option12[r].setGeometryTwips(kAutoLeft[0], top, kAutoWidth[0], 330);
         platform::ComboBox* combos[] = {&Combo14[r], &Combo15[r], &Combo11[r]};
         for (int c = 0; c < 3; ++c) {
-            autoPlace(*combos[c], Frame9);
+            device::placeShown(*combos[c], Frame9);
             combos[c]->setGeometryTwips(kAutoLeft[c + 1], top, kAutoWidth[c + 1], 330);
         }
-        autoFill(Combo11[r], device::tables::intervalItems());
-        autoPlace(Text14[r], Frame9);
+        device::addListItems(Combo11[r], device::tables::intervalItems());
+        device::placeShown(Text14[r], Frame9);
         Text14[r].setGeometryTwips(kAutoLeft[4], top, kAutoWidth[4], 330);
-        autoPlace(Label6[r], Frame9);
+        device::placeShown(Label6[r], Frame9);
         Label6[r].setGeometryTwips(kAutoLeft[5], top + 30, kAutoWidth[5], 270);
     }
 
-    autoPlace(*Frame10, page);
+    device::placeShown(*Frame10, page);
     Frame10->setCaption(QStringLiteral("通信設定"));
     Frame10->setGeometryTwips(120, kAutoFrameTop, 4400, 1335);
     const QStringList commLabels = {QStringLiteral("ﾃﾞｰﾀﾋﾞｯﾄ"), QStringLiteral("ｽﾄｯﾌﾟﾋﾞｯﾄ"),
@@ -84,9 +73,9 @@ void Form1::autoTableLayout() {
         auto* label = new platform::Label(Frame10);
         label->setCaption(commLabels[k]);
         label->setGeometryTwips(180 + k * 1040, 360, 1000, 255);
-        autoPlace(Combo16[k], Frame10);
+        device::placeShown(Combo16[k], Frame10);
         Combo16[k].setGeometryTwips(180 + k * 1040, 690, 1000, 330);
-        autoFill(Combo16[k], commItems[k]);
+        device::addListItems(Combo16[k], commItems[k]);
     }
 
     const QString frameCaptions[] = {QStringLiteral("リアルタイム時 受信形態"),
@@ -97,17 +86,17 @@ void Form1::autoTableLayout() {
     const int frameIndices[] = {0, 1, 4};
     for (int f = 0; f < 3; ++f) {
         platform::Frame& frame = Frame5[frameIndices[f]];
-        autoPlace(frame, page);
+        device::placeShown(frame, page);
         frame.setCaption(frameCaptions[f]);
         frame.setGeometryTwips(frameLefts[f], kAutoFrameTop, frameWidths[f], 1335);
     }
     const QStringList rxForms = {QStringLiteral("コンティニュア"), QStringLiteral("機種別対応")};
     for (int k = 0; k < 2; ++k) {
-        autoPlace(Option11[k], &Frame5[0]);
+        device::placeShown(Option11[k], &Frame5[0]);
         Option11[k].setCaption(rxForms[k]);
         Option11[k].setGeometryTwips(240, 360 + k * 420, 2160, 330);
     }
-    autoPlace(*Command12, &Frame5[1]);
+    device::placeShown(*Command12, &Frame5[1]);
     Command12->setCaption(QStringLiteral("表示"));
     Command12->setGeometryTwips(540, 480, 1380, 540);
     Command12->setBackColor(platform::syscolor::kButtonFace);

@@ -2,22 +2,11 @@
 
 #include "device/DeviceTableRules.h"
 #include "device/Form1.h"
+#include "device/Form1Placing.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 
 namespace {
-
-// Reparenting hides a widget; the table's controls stay shown on their new parent.
-void byHandPlace(QWidget& control, QWidget* parent) {
-    control.setParent(parent);
-    control.show();
-}
-
-void byHandFill(platform::ComboBox& combo, const QStringList& items) {
-    for (const QString& item : items) {
-        combo.addItem(item);
-    }
-}
 
 platform::Label* byHandLabel(QWidget* parent, const QString& caption, int left, int top,
                              int width) {
@@ -29,7 +18,7 @@ platform::Label* byHandLabel(QWidget* parent, const QString& caption, int left, 
 
 platform::Frame* byHandFrame(platform::Frame* frame, QWidget* parent, const QString& caption,
                              int left, int width) {
-    byHandPlace(*frame, parent);
+    device::placeShown(*frame, parent);
     frame->setCaption(caption);
     frame->setGeometryTwips(left, 4920, width, 1335);
     return frame;
@@ -56,7 +45,7 @@ void Form1::tablesSetUp() {
 
 void Form1::byHandTableLayout() {
     QWidget* page = SSTab1->page(1);
-    byHandPlace(*Frame4, page);
+    device::placeShown(*Frame4, page);
     Frame4->setGeometryTwips(120, 90, 10860, 4740);
     const QStringList headings = {QStringLiteral("機器 No"),        QStringLiteral("Com Port番号"),
                                   QStringLiteral("メーカー名"),     QStringLiteral("機種名"),
@@ -66,18 +55,18 @@ void Form1::byHandTableLayout() {
     }
     for (int i = 0; i < device::tables::kRows; ++i) {
         const int top = kByHandRowTop + i * kByHandRowStep;
-        byHandPlace(Option2[i], Frame4);
+        device::placeShown(Option2[i], Frame4);
         Option2[i].setStyle(platform::OptionButton::Graphical);
         Option2[i].setCaption(QStringLiteral("No_") + QString::number(i + 1));
         Option2[i].setGeometryTwips(kByHandLeft[0], top, kByHandWidth[0], 330);
         platform::ComboBox* combos[] = {&Combo3[i], &Combo4[i], &Combo5[i], &Combo1[i]};
         for (int c = 0; c < 4; ++c) {
-            byHandPlace(*combos[c], Frame4);
+            device::placeShown(*combos[c], Frame4);
             combos[c]->setGeometryTwips(kByHandLeft[c + 1], top, kByHandWidth[c + 1], 330);
         }
-        byHandFill(Combo3[i], device::tables::portItems());
-        byHandFill(Combo1[i], device::tables::intervalItems());
-        byHandPlace(Text4[i], Frame4);
+        device::addListItems(Combo3[i], device::tables::portItems());
+        device::addListItems(Combo1[i], device::tables::intervalItems());
+        device::placeShown(Text4[i], Frame4);
         Text4[i].setMaxLength(device::tables::kMemoBytes);
         Text4[i].setGeometryTwips(kByHandLeft[5], top, kByHandWidth[5], 330);
     }
@@ -85,7 +74,7 @@ void Form1::byHandTableLayout() {
     platform::Frame* rxFrame = byHandFrame(&Frame5[3], page, QStringLiteral("受信形態"), 120, 2520);
     const QStringList rxForms = {QStringLiteral("コンティニュア"), QStringLiteral("機種別対応")};
     for (int k = 0; k < 2; ++k) {
-        byHandPlace(Option1[k], rxFrame);
+        device::placeShown(Option1[k], rxFrame);
         Option1[k].setCaption(rxForms[k]);
         Option1[k].setGeometryTwips(240, 360 + k * 420, 2160, 330);
     }
@@ -99,19 +88,19 @@ void Form1::byHandTableLayout() {
                                      device::tables::baudItems()};
     for (int k = 0; k < 4; ++k) {
         byHandLabel(commFrame, commLabels[k], 180 + k * 1110, 360, 1050);
-        byHandPlace(Combo6[k], commFrame);
+        device::placeShown(Combo6[k], commFrame);
         Combo6[k].setGeometryTwips(180 + k * 1110, 690, 1050, 330);
-        byHandFill(Combo6[k], commItems[k]);
+        device::addListItems(Combo6[k], commItems[k]);
     }
 
     platform::Frame* modeFrame =
         byHandFrame(&Frame5[2], page, QStringLiteral("選択機器のモード設定"), 7560, 1980);
-    byHandPlace(*Command2, modeFrame);
+    device::placeShown(*Command2, modeFrame);
     Command2->setCaption(QStringLiteral("表示"));
     Command2->setGeometryTwips(300, 480, 1380, 540);
     platform::Frame* pairFrame =
         byHandFrame(&Frame5[5], page, QStringLiteral("ペアリング"), 9660, 1320);
-    byHandPlace(*Command8, pairFrame);
+    device::placeShown(*Command8, pairFrame);
     Command8->setCaption(QStringLiteral("表示"));
     Command8->setGeometryTwips(150, 480, 1020, 540);
     for (platform::CommandButton* button : {Command2, Command8}) {

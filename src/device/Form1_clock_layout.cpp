@@ -3,6 +3,7 @@
 
 #include "device/ClockCorrection.h"
 #include "device/Form1.h"
+#include "device/Form1Placing.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
@@ -42,10 +43,9 @@ constexpr struct {
 };
 
 void clockPlace(QWidget& control, QWidget* container, int left, int top, int width, int height) {
-    control.setParent(container);
+    device::placeShown(control, container);
     control.setGeometry(platform::twipsToPixels(left), platform::twipsToPixels(top),
                         platform::twipsToPixels(width), platform::twipsToPixels(height));
-    control.show();
 }
 
 void clockButton(platform::CommandButton& button, const QString& caption) {

@@ -1,4 +1,5 @@
 #include "device/Form1.h"
+#include "device/Form1Placing.h"
 #include "platform/Twips.h"
 #include "shell/ShellPictures.h"
 
@@ -21,11 +22,6 @@ const char* const kTabCaptions[] = {"Com Port 番号 (自動選択）", "Com Por
                                     "機種名設定"};
 
 // Reparents a control onto the frame or page that shows it.
-void placeOn(QWidget& control, QWidget* owner) {
-    control.setParent(owner);
-    control.show();
-}
-
 }  // namespace
 
 void Form1::layoutControls() {
@@ -38,7 +34,7 @@ void Form1::layoutControls() {
     Frame1[0].setGeometryTwips(kFrameMargin, kFrameMargin, kFrameWidth - kFrameMargin * 2,
                                kTabFrameHeight);
     Frame1[0].setBorderStyle(platform::Frame::NoBorder);
-    placeOn(*SSTab1, &Frame1[0]);
+    device::placeShown(*SSTab1, &Frame1[0]);
     SSTab1->setGeometryTwips(0, 0, Frame1[0].widthTwips(), kTabFrameHeight);
     SSTab1->setTabs(3);
     // The window opens on the by-hand tab without running the tab rule.
@@ -52,21 +48,21 @@ void Form1::layoutControls() {
 
     Frame1[2].setGeometryTwips(kFrameMargin, kBottomTop, kPortFrameWidth, kBottomHeight);
     Frame1[2].setFontAll(kFrameFont, 9);
-    placeOn(Command1[2], &Frame1[2]);
+    device::placeShown(Command1[2], &Frame1[2]);
     Command1[2].setGeometryTwips(180, 300, 2400, kBottomHeight - 480);
     Command1[2].setCaption(QStringLiteral("接続ComPort 一覧"));
-    placeOn(Option3[1], &Frame1[2]);
+    device::placeShown(Option3[1], &Frame1[2]);
     Option3[1].setGeometryTwips(2820, 300, 3600, 330);
     Option3[1].setCaption(QStringLiteral("Com Port番号 (任意選択）"));
-    placeOn(Option3[0], &Frame1[2]);
+    device::placeShown(Option3[0], &Frame1[2]);
     Option3[0].setGeometryTwips(2820, 690, 3600, 330);
     Option3[0].setCaption(QStringLiteral("Com Port番号 (自動選択）"));
 
     Frame2[0].setGeometryTwips(kButtonFrameLeft, kBottomTop, kButtonFrameWidth, kBottomHeight);
-    placeOn(Command1[1], &Frame2[0]);
+    device::placeShown(Command1[1], &Frame2[0]);
     Command1[1].setGeometryTwips(180, 300, 1680, kBottomHeight - 480);
     Command1[1].setCaption(QStringLiteral("保 存"));
-    placeOn(Command1[0], &Frame2[0]);
+    device::placeShown(Command1[0], &Frame2[0]);
     Command1[0].setGeometryTwips(1980, 300, 1680, kBottomHeight - 480);
     Command1[0].setCaption(QStringLiteral("閉じる"));
     for (int i = 0; i < 3; ++i) {
@@ -75,7 +71,7 @@ void Form1::layoutControls() {
     for (int i = 0; i < 2; ++i) {
         Option3[i].setFontAll(kFrameFont, 9);
     }
-    placeOn(*Image1, &Frame2[0]);
+    device::placeShown(*Image1, &Frame2[0]);
     Image1->setGeometryTwips(kButtonFrameWidth - 660, 330, 480, 480);
     Image1->setStretch(true);
     Image1->setPicture(shell::pictures::helpIcon(platform::twipsToPixels(480)));
