@@ -1,9 +1,11 @@
 #include "device/Form1.h"
+#include "device/ClockCorrection.h"
+#include "device/DeviceTableRules.h"
+#include "device/Form1Placing.h"
 
 #include "device/RegistryGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
-#include "platform/Dora.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/DeviceRecord.h"
@@ -13,8 +15,6 @@ PEDION_DEFINE_FORM(Form1)
 namespace {
 
 constexpr int kListRows = 10;
-// The clock-offset list reaches half an hour either way.
-constexpr int kOffsetListSeconds = 1800;
 
 }  // namespace
 
@@ -46,41 +46,23 @@ void Form1::Form_Load() {
 
 void Form1::fillLists() {
     Combo12[1].clear();
-    for (int s = kOffsetListSeconds; s >= 1; --s) {
-        Combo12[1].addItem(QStringLiteral("－") + platform::dora::Num2Time(s));
-    }
-    Combo12[1].addItem(QStringLiteral("±00:00:00"));
-    for (int s = 1; s <= kOffsetListSeconds; ++s) {
-        Combo12[1].addItem(QStringLiteral("＋") + platform::dora::Num2Time(s));
-    }
+    device::addListItems(Combo12[1], device::manualOffsetItems());
     Combo12[1].setText(QStringLiteral("±00:00:00"));
     Combo12[0].clear();
     for (int d = 1; d <= 30; ++d) {
         Combo12[0].addItem(QLatin1Char(' ') + QString::number(d));
     }
     for (int r = 0; r < kListRows; ++r) {
-        for (const char* interval : {" 1", " 2", " 4"}) {
-            Combo1[r].addItem(QString::fromLatin1(interval));
-            Combo11[r].addItem(QString::fromLatin1(interval));
-        }
-        for (int port = 0; port <= 255; ++port) {
-            Combo3[r].addItem(QString::number(port));
-        }
+        device::addListItems(Combo1[r], device::tables::intervalItems());
+        device::addListItems(Combo11[r], device::tables::intervalItems());
+        device::addListItems(Combo3[r], device::tables::portItems());
     }
-    const QStringList settings[] = {
-        {QStringLiteral("7"), QStringLiteral("8")},
-        {QStringLiteral("1"), QStringLiteral("2")},
-        {QStringLiteral("N"), QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("O"),
-         QStringLiteral("S")},
-        {QStringLiteral("4800"), QStringLiteral("9600"), QStringLiteral("19200"),
-         QStringLiteral("38400"), QStringLiteral("57600"), QStringLiteral("115200"),
-         QStringLiteral("230400"), QStringLiteral("460800"), QStringLiteral("921600")},
-    };
+    const QStringList settings[] = {device::tables::dataBitsItems(),
+                                    device::tables::stopBitsItems(), device::tables::parityItems(),
+                                    device::tables::baudItems()};
     for (int k = 0; k < 4; ++k) {
-        for (const QString& item : settings[k]) {
-            Combo6[k].addItem(item);
-            Combo16[k].addItem(item);
-        }
+        device::addListItems(Combo6[k], settings[k]);
+        device::addListItems(Combo16[k], settings[k]);
     }
 }
 

@@ -54,7 +54,6 @@ void Form1::autoTableLayout() {
             device::placeShown(*combos[c], Frame9);
             combos[c]->setGeometryTwips(kAutoLeft[c + 1], top, kAutoWidth[c + 1], 330);
         }
-        device::addListItems(Combo11[r], device::tables::intervalItems());
         device::placeShown(Text14[r], Frame9);
         Text14[r].setGeometryTwips(kAutoLeft[4], top, kAutoWidth[4], 330);
         device::placeShown(Label6[r], Frame9);
@@ -66,16 +65,12 @@ void Form1::autoTableLayout() {
     Frame10->setGeometryTwips(120, kAutoFrameTop, 4400, 1335);
     const QStringList commLabels = {QStringLiteral("ﾃﾞｰﾀﾋﾞｯﾄ"), QStringLiteral("ｽﾄｯﾌﾟﾋﾞｯﾄ"),
                                     QStringLiteral("ﾊﾟﾘﾃｨ"), QStringLiteral("ﾎﾞｰﾚｰﾄ")};
-    const QStringList commItems[] = {device::tables::dataBitsItems(),
-                                     device::tables::stopBitsItems(), device::tables::parityItems(),
-                                     device::tables::baudItems()};
     for (int k = 0; k < 4; ++k) {
         auto* label = new platform::Label(Frame10);
         label->setCaption(commLabels[k]);
         label->setGeometryTwips(180 + k * 1040, 360, 1000, 255);
         device::placeShown(Combo16[k], Frame10);
         Combo16[k].setGeometryTwips(180 + k * 1040, 690, 1000, 330);
-        device::addListItems(Combo16[k], commItems[k]);
     }
 
     const QString frameCaptions[] = {QStringLiteral("リアルタイム時 受信形態"),

@@ -64,8 +64,6 @@ void Form1::byHandTableLayout() {
             device::placeShown(*combos[c], Frame4);
             combos[c]->setGeometryTwips(kByHandLeft[c + 1], top, kByHandWidth[c + 1], 330);
         }
-        device::addListItems(Combo3[i], device::tables::portItems());
-        device::addListItems(Combo1[i], device::tables::intervalItems());
         device::placeShown(Text4[i], Frame4);
         Text4[i].setMaxLength(device::tables::kMemoBytes);
         Text4[i].setGeometryTwips(kByHandLeft[5], top, kByHandWidth[5], 330);
@@ -83,14 +81,10 @@ void Form1::byHandTableLayout() {
         byHandFrame(new platform::Frame(page), page, QStringLiteral("通信設定"), 2760, 4680);
     const QStringList commLabels = {QStringLiteral("ﾃﾞｰﾀﾋﾞｯﾄ"), QStringLiteral("ｽﾄｯﾌﾟﾋﾞｯﾄ"),
                                     QStringLiteral("ﾊﾟﾘﾃｨ"), QStringLiteral("ﾎﾞｰﾚｰﾄ")};
-    const QStringList commItems[] = {device::tables::dataBitsItems(),
-                                     device::tables::stopBitsItems(), device::tables::parityItems(),
-                                     device::tables::baudItems()};
     for (int k = 0; k < 4; ++k) {
         byHandLabel(commFrame, commLabels[k], 180 + k * 1110, 360, 1050);
         device::placeShown(Combo6[k], commFrame);
         Combo6[k].setGeometryTwips(180 + k * 1110, 690, 1050, 330);
-        device::addListItems(Combo6[k], commItems[k]);
     }
 
     platform::Frame* modeFrame =

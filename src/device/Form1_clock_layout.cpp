@@ -115,17 +115,6 @@ void Form1::clockPanelLayout() {
 
 void Form1::clockPanelSetUp() {
     clockPanelLayout();
-    Combo12[0].clear();
-    for (int days = 1; days <= 30; ++days) {
-        Combo12[0].addItem(QLatin1Char(' ') + QString::number(days));
-    }
-    Combo12[0].setText(QStringLiteral("30"));
-    Combo12[1].clear();
-    for (const QString& item : device::manualOffsetItems()) {
-        Combo12[1].addItem(item);
-    }
-    Combo12[1].setText(QStringLiteral("±00:00:00"));
-
     for (platform::Timer* timer : {Timer1, Timer5, Timer6}) {
         timer->setEnabled(false);
     }
