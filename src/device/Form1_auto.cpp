@@ -110,12 +110,7 @@ void Form1::Option12_Click(int r) {
 
 // Leaving the row buttons re-checks whether the selected row's correction is still valid.
 void Form1::Option12_LostFocus() {
-    const int r = g_Dev_Slot_Auto;
-    const QString today = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
-    Label6[r].setForeColor(
-        device::clockCorrectionExpired(today, g_Clock_Ref_Date[r], Combo12[0].text())
-            ? platform::colour::kRed
-            : platform::colour::kBlack);
+    clockValidityCheck(g_Dev_Slot_Auto);
 }
 
 void Form1::showAutoSettings(int r) {

@@ -156,7 +156,6 @@ void Form1::Para_get2() {
     Port_Choice_Text =
         g_Com_Port_By_Hand == 0 ? QStringLiteral("(自動選択)") : QStringLiteral("(任意選択)");
 
-    const QString today = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
     for (int r = 0; r < kRegistryRows; ++r) {
         Combo15[r].clear();
         Combo14[r].setText(store::deviceText(record.Maker_Auto[r]));
@@ -180,9 +179,7 @@ void Form1::Para_get2() {
         } else {
             Label6[r].setCaption(date + QStringLiteral("  ") + g_Clock_Offset_Sign[r] +
                                  platform::dora::Num2Time(g_Clock_Offset_Sec[r]));
-            Label6[r].setForeColor(device::clockCorrectionExpired(today, date, Combo12[0].text())
-                                       ? platform::colour::kRed
-                                       : platform::colour::kBlack);
+            clockValidityCheck(r);
         }
         registryFillModels(Combo15[r], record, Auto_Maker_Index[r]);
     }
