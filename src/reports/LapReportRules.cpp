@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "graphs/LapTableRules.h"
 #include "mainwindow/FieldNumbers.h"
-#include "platform/Dora.h"
 #include "store/TimeText.h"
 
 namespace reports {
@@ -13,9 +13,7 @@ int lapTextSeconds(const QString& lapText) {
     if (t.isEmpty() || t == QStringLiteral("00分00秒")) {
         return 0;
     }
-    const qint32 seconds =
-        platform::dora::Time2Num(QStringLiteral("00:") + t.mid(0, 2) + u':' + t.mid(3, 2));
-    return seconds > 0 ? seconds : 0;
+    return graphs::lapEntrySeconds(t);
 }
 
 LapRowTexts lapRowTexts(const QString& lapText, const QString& lapLength) {
@@ -26,9 +24,8 @@ LapRowTexts lapRowTexts(const QString& lapText, const QString& lapLength) {
     const QString length = store::trimBlanks(lapLength);
     const double metres = mainwindow::wholeNumber16(length).value_or(0);
     const double perMinute = metres / seconds * 60;
-    return {QStringLiteral("/   ") + length + QStringLiteral(" m"),
-            mainwindow::fixedText(perMinute, 1) + QStringLiteral(" m"),
-            mainwindow::fixedText(perMinute * 60 / 1000, 2) + QStringLiteral(" km")};
+    return {QStringLiteral("/   ") + length + QStringLiteral(" m"), graphs::lapMminText(perMinute),
+            graphs::lapKmhText(perMinute * 60 / 1000)};
 }
 
 QString lapLengthWhole(const QString& caption) {
