@@ -69,6 +69,7 @@ void Form1::fillLists() {
 // Every activation, the return from a box or window opened here included, shows the registry as
 // stored: what was not saved is dropped.
 void Form1::Form_Activate() {
+    Frame4->setEnabled(false);
     for (int r = 0; r < kListRows; ++r) {
         for (auto* rowControls : {&Combo3, &Combo4, &Combo5, &Combo1}) {
             shell::skipOnFailure([&] { (*rowControls)[r].setEnabled(true); });
@@ -80,10 +81,10 @@ void Form1::Form_Activate() {
     platform::DoEvents();
     // While a clock correction is measured or waits to be saved, the registry on disk is older
     // than the correction: reading it now would undo the correction before its save.
-    if (g_Clock_Adjust_Mode == 1 || g_Clock_Offset_Changed == 1) {
-        return;
+    if (g_Clock_Adjust_Mode != 1 && g_Clock_Offset_Changed != 1) {
+        shell::skipOnFailure([this] { Para_get2(); });
     }
-    shell::skipOnFailure([this] { Para_get2(); });
+    Frame4->setEnabled(true);
 }
 
 void Form1::Form_Unload(int&) {

@@ -184,6 +184,7 @@ public:
     void Frame1_MouseMove();
     void Frame2_MouseMove();
     void Frame5_MouseMove();
+    void SSPanel1_MouseMove();
 
 private:
     void layoutControls();
@@ -194,6 +195,7 @@ private:
     void closingEnd();
     void comPortListToggle();
     void hideComPortList();
+
 public:
     // The two device tables: the by-hand table (tab 1) and the automatic-port table (tab 0).
     // Places both tables on their tab pages, fills their fixed lists and connects their events;

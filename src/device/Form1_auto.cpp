@@ -79,12 +79,16 @@ void Form1::autoTableEvents() {
 void Form1::Option12_Click(int r) {
     g_Dev_Slot_Auto = r;
     Option12[r].setValue(true);
+    const QString n = QString::number(r + 1);
+    Label7[0].setCaption(QStringLiteral("機器 No_ ") + n + QStringLiteral(" を補正します。"));
+    Frame23[27].setCaption(QStringLiteral("機器 No_ ") + n + QStringLiteral(" の補正値を設定"));
     showAutoSettings(r);
     g_Dev_Maker_Auto = store::trimBlanks(Combo14[r].text());
     g_Dev_Model_Auto = store::trimBlanks(Combo15[r].text());
     if (g_Dev_Rx_Mode_Auto[r] == 0 || g_Dev_Rx_Mode_Auto[r] == 1) {
         Option11[g_Dev_Rx_Mode_Auto[r]].setValue(true);
     }
+    Timer5->setEnabled(false);
     for (int k = 0; k < device::tables::kRows; ++k) {
         for (QWidget* cell : std::initializer_list<QWidget*>{&Combo14[k], &Combo15[k], &Combo11[k],
                                                              &Text14[k], &Label6[k]}) {
@@ -105,6 +109,7 @@ void Form1::Option12_Click(int r) {
     Text14[r].setBackColor(device::tables::kCurrentColour);
     Label6[r].setEnabled(true);
     Label6[r].setBackColor(device::tables::kCurrentColour);
+    Timer5->setEnabled(Label6[r].foreColor() == platform::colour::kRed);
     Option12[r].setBackColor(device::tables::kSelectedRowColour);
 }
 

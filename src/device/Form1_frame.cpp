@@ -45,6 +45,7 @@ void Form1::frameHandlersSetUp() {
         connect(frame, &platform::Frame::MouseMove, this, &Form1::Frame1_MouseMove);
     }
     connect(&Frame2[0], &platform::Frame::MouseMove, this, &Form1::Frame2_MouseMove);
+    connect(SSPanel1, &platform::SSPanel::MouseMove, this, &Form1::SSPanel1_MouseMove);
     // Alt does not matter, so the letter is taken with and without it.
     for (const int alt : {0, int(Qt::ALT)}) {
         auto* keys =
@@ -206,5 +207,13 @@ void Form1::Frame2_MouseMove() {
 }
 
 void Form1::Frame5_MouseMove() {
-    Command6->setBackColor(platform::syscolor::kButtonFace);
+    for (platform::CommandButton* button : {Command2, Command6, Command12, Command8}) {
+        button->setBackColor(platform::syscolor::kButtonFace);
+    }
+}
+
+void Form1::SSPanel1_MouseMove() {
+    for (int i = 0; i < 3; ++i) {
+        Command7[i].setBackColor(platform::syscolor::kButtonFace);
+    }
 }

@@ -191,14 +191,20 @@ TEST(Form1Clock, ACorrectionPastItsValidDaysTurnsRedAndBlinks) {
         EXPECT_EQ(f.Label6[0].foreColor(), platform::colour::kRed);
     }
 
-    // Choosing the red row starts the blinking.
+    // Choosing the red row starts the blinking and names the row on the correction pages;
+    // choosing a black row stops it.
     Form1& f = Forms::Form1();
-    f.Timer5->setEnabled(true);
+    f.Label6[kClockRow - 1].setForeColor(platform::colour::kBlack);
+    f.Option12_Click(kClockRow);
+    ASSERT_TRUE(f.Timer5->enabled());
+    EXPECT_EQ(f.Label7[0].caption(), QStringLiteral("機器 No_ 4 を補正します。"));
+    EXPECT_EQ(f.Frame23[27].caption(), QStringLiteral("機器 No_ 4 の補正値を設定"));
     virtualClock().advance(500);
     EXPECT_EQ(f.Label6[kClockRow].foreColor(), platform::colour::kBlack);
     virtualClock().advance(500);
     EXPECT_EQ(f.Label6[kClockRow].foreColor(), platform::colour::kRed);
-    f.Timer5->setEnabled(false);
+    f.Option12_Click(kClockRow - 1);
+    EXPECT_FALSE(f.Timer5->enabled());
 }
 
 TEST(Form1Clock, AResetAskedForIsDoneOnlyOnYes) {

@@ -10,6 +10,7 @@
 #include "device/Form1.h"
 #include "device/Form20.h"
 #include "help/Form3.h"
+#include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "store/DeviceRecord.h"
 
@@ -202,4 +203,34 @@ TEST(Form1Frame, TheHelpIconAsksForTheFirstPage) {
     EXPECT_EQ(g_Help_Page, 1);
     EXPECT_EQ(g_Help_Sub_Page, 1);
     EXPECT_TRUE(Forms::Form3().Timer1->enabled());
+}
+
+// A button under the pointer turns light grey; the ground around a group of buttons gives them
+// back the button face.
+TEST(Form1Frame, ThePointerLightsAButtonAndTheGroundAroundItClearsIt) {
+    Form1& window = frameWindow();
+    const auto grey = [](std::initializer_list<platform::CommandButton*> buttons) {
+        for (platform::CommandButton* button : buttons) {
+            button->setBackColor(platform::colour::kLightGrey);
+        }
+    };
+    const auto face = [](std::initializer_list<platform::CommandButton*> buttons) {
+        for (platform::CommandButton* button : buttons) {
+            EXPECT_EQ(button->backColor(), platform::syscolor::kButtonFace)
+                << button->caption().toStdString();
+        }
+    };
+
+    emit window.Command1[2].MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(window.Command1[2].backColor(), platform::colour::kLightGrey);
+    emit window.Frame1[0].MouseMove(0, 0, 10, 10);
+    face({&window.Command1[0], &window.Command1[1], &window.Command1[2]});
+
+    grey({window.Command2, window.Command6, window.Command8, window.Command12});
+    emit window.Frame5[3].MouseMove(0, 0, 10, 10);
+    face({window.Command2, window.Command6, window.Command8, window.Command12});
+
+    grey({&window.Command7[0], &window.Command7[1], &window.Command7[2]});
+    emit window.SSPanel1->MouseMove(0, 0, 10, 10);
+    face({&window.Command7[0], &window.Command7[1], &window.Command7[2]});
 }
