@@ -206,10 +206,9 @@ public:
     platform::Frame* Frame4 = new platform::Frame(this);
     platform::CommandButton* Command2 = new platform::CommandButton(this);
     platform::CommandButton* Command8 = new platform::CommandButton(this);
-    // Automatic table: its frame with the heading label, the settings frame (Frame10), the
+    // Automatic table: its frame, the settings frame (Frame10), the
     // reception form (Option11) and the device window button (Command12).
     platform::Frame* Frame9 = new platform::Frame(this);
-    platform::Label* Label5 = new platform::Label(this);
     platform::Frame* Frame10 = new platform::Frame(this);
     platform::ControlArray<platform::OptionButton> Option11 =
         platform::makeControls<platform::OptionButton>(this, 0, 1);

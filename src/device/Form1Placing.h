@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/ComboBox.h"
+#include "platform/Label.h"
 
 // How the registry window's pages put their controls in place.
 namespace device {
@@ -12,6 +13,17 @@ namespace device {
 inline void placeShown(QWidget& control, QWidget* parent) {
     control.setParent(parent);
     control.show();
+}
+
+// A one-line caption of the page, such as a column heading; it grows to its text rather than
+// wrap.
+inline platform::Label* placeLabel(QWidget* parent, const QString& caption, int left, int top,
+                                   int width) {
+    auto* label = new platform::Label(parent);
+    label->setCaption(caption);
+    label->setGeometryTwips(left, top, width, 255);
+    label->setAutoSize(true);
+    return label;
 }
 
 // The items of a fixed list, in order.

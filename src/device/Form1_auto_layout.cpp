@@ -5,7 +5,6 @@
 #include "device/Form1Placing.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "store/Cp932.h"
 
 namespace {
 
@@ -15,8 +14,8 @@ constexpr int kAutoWidth[] = {930, 1830, 1830, 1050, 2010, 2730};
 constexpr int kAutoRowTop = 570;
 constexpr int kAutoRowStep = 405;
 constexpr int kAutoFrameTop = 4920;
-// A half-width character of the heading font.
-constexpr int kHalfWidthTwips = 90;
+// The date part of a correction line, ahead of its offset.
+constexpr int kCorrectionDateWidth = 1110;
 
 }  // namespace
 
@@ -24,25 +23,27 @@ void Form1::autoTableLayout() {
     QWidget* page = SSTab1->page(0);
     device::placeShown(*Frame9, page);
     Frame9->setGeometryTwips(120, 90, 10860, 4740);
-    device::placeShown(*Label5, Frame9);
-    Label5->setGeometryTwips(kAutoLeft[0], 240, 10560, 255);
-    // One heading line in a fixed-pitch font, each title padded out to its column.
-    Label5->setFontAll(QStringLiteral("ＭＳ ゴシック"), 9);
-    QString heading;
     const QStringList titles = {QStringLiteral("機器 No"),     QStringLiteral("メーカー名"),
                                 QStringLiteral("機種名"),      QStringLiteral("測定間隔（秒）"),
                                 QStringLiteral("メモ"),        QStringLiteral("補正日"),
                                 QStringLiteral("補正値（秒）")};
-    const int titleLefts[] = {kAutoLeft[0], kAutoLeft[1], kAutoLeft[2],       kAutoLeft[3],
-                              kAutoLeft[4], kAutoLeft[5], kAutoLeft[5] + 1110};
+    const int titleLefts[] = {kAutoLeft[0],
+                              kAutoLeft[1],
+                              kAutoLeft[2],
+                              kAutoLeft[3],
+                              kAutoLeft[4],
+                              kAutoLeft[5],
+                              kAutoLeft[5] + kCorrectionDateWidth};
+    const int titleWidths[] = {kAutoWidth[0],
+                               kAutoWidth[1],
+                               kAutoWidth[2],
+                               kAutoWidth[3],
+                               kAutoWidth[4],
+                               kCorrectionDateWidth,
+                               kAutoWidth[5] - kCorrectionDateWidth};
     for (int c = 0; c < titles.size(); ++c) {
-        const int column = (titleLefts[c] - kAutoLeft[0]) / kHalfWidthTwips;
-        while (store::cp932::byteLength(heading) < column) {
-            heading += QLatin1Char(' ');
-        }
-        heading += titles[c];
+        device::placeLabel(Frame9, titles[c], titleLefts[c], 240, titleWidths[c]);
     }
-    Label5->setCaption(heading);
     for (int r = 0; r < device::tables::kRows; ++r) {
         const int top = kAutoRowTop + r * kAutoRowStep;
         device::placeShown(Option12[r], Frame9);
@@ -66,9 +67,7 @@ void Form1::autoTableLayout() {
     const QStringList commLabels = {QStringLiteral("ﾃﾞｰﾀﾋﾞｯﾄ"), QStringLiteral("ｽﾄｯﾌﾟﾋﾞｯﾄ"),
                                     QStringLiteral("ﾊﾟﾘﾃｨ"), QStringLiteral("ﾎﾞｰﾚｰﾄ")};
     for (int k = 0; k < 4; ++k) {
-        auto* label = new platform::Label(Frame10);
-        label->setCaption(commLabels[k]);
-        label->setGeometryTwips(180 + k * 1040, 360, 1000, 255);
+        device::placeLabel(Frame10, commLabels[k], 180 + k * 1040, 360, 1000);
         device::placeShown(Combo16[k], Frame10);
         Combo16[k].setGeometryTwips(180 + k * 1040, 690, 1000, 330);
     }

@@ -8,14 +8,6 @@
 
 namespace {
 
-platform::Label* byHandLabel(QWidget* parent, const QString& caption, int left, int top,
-                             int width) {
-    auto* label = new platform::Label(parent);
-    label->setCaption(caption);
-    label->setGeometryTwips(left, top, width, 255);
-    return label;
-}
-
 platform::Frame* byHandFrame(platform::Frame* frame, QWidget* parent, const QString& caption,
                              int left, int width) {
     device::placeShown(*frame, parent);
@@ -51,7 +43,7 @@ void Form1::byHandTableLayout() {
                                   QStringLiteral("メーカー名"),     QStringLiteral("機種名"),
                                   QStringLiteral("測定間隔（秒）"), QStringLiteral("メモ")};
     for (int c = 0; c < headings.size(); ++c) {
-        byHandLabel(Frame4, headings[c], kByHandLeft[c], 240, kByHandWidth[c]);
+        device::placeLabel(Frame4, headings[c], kByHandLeft[c], 240, kByHandWidth[c]);
     }
     for (int i = 0; i < device::tables::kRows; ++i) {
         const int top = kByHandRowTop + i * kByHandRowStep;
@@ -82,7 +74,7 @@ void Form1::byHandTableLayout() {
     const QStringList commLabels = {QStringLiteral("ﾃﾞｰﾀﾋﾞｯﾄ"), QStringLiteral("ｽﾄｯﾌﾟﾋﾞｯﾄ"),
                                     QStringLiteral("ﾊﾟﾘﾃｨ"), QStringLiteral("ﾎﾞｰﾚｰﾄ")};
     for (int k = 0; k < 4; ++k) {
-        byHandLabel(commFrame, commLabels[k], 180 + k * 1110, 360, 1050);
+        device::placeLabel(commFrame, commLabels[k], 180 + k * 1110, 360, 1050);
         device::placeShown(Combo6[k], commFrame);
         Combo6[k].setGeometryTwips(180 + k * 1110, 690, 1050, 330);
     }
