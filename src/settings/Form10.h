@@ -101,7 +101,39 @@ public:
 
     platform::Frame* Frame14 = new platform::Frame(this);
     platform::ControlArray<platform::Frame> Frame42 =
-        platform::makeControls<platform::Frame>(this, 5, 8);
+        platform::makeControls<platform::Frame>(this, {0, 2, 4, 5, 6, 7, 8, 9});
+    // The named frames of the pages: the pointer over one takes back the highlights of the
+    // controls around it, and the captions of the real-time settings are drawn in orange.
+    platform::ControlArray<platform::Frame> Frame1 =
+        platform::makeControls<platform::Frame>(this, 0, 3);
+    platform::ControlArray<platform::Frame> Frame2 =
+        platform::makeControls<platform::Frame>(this, 0, 8);
+    platform::Frame* Frame3 = new platform::Frame(this);
+    platform::Frame* Frame4 = new platform::Frame(this);
+    platform::Frame* Frame5 = new platform::Frame(this);
+    platform::Frame* Frame6 = new platform::Frame(this);
+    platform::ControlArray<platform::Frame> Frame7 =
+        platform::makeControls<platform::Frame>(this, 0, 3);
+    platform::Frame* Frame8 = new platform::Frame(this);
+    platform::Frame* Frame9 = new platform::Frame(this);
+    platform::ControlArray<platform::Frame> Frame10 =
+        platform::makeControls<platform::Frame>(this, 0, 10);
+    platform::ControlArray<platform::Frame> Frame13 =
+        platform::makeControls<platform::Frame>(this, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 22});
+    platform::ControlArray<platform::Frame> Frame15 =
+        platform::makeControls<platform::Frame>(this, {0});
+    platform::ControlArray<platform::Frame> Frame17 =
+        platform::makeControls<platform::Frame>(this, 0, 1);
+    platform::ControlArray<platform::Frame> Frame18 =
+        platform::makeControls<platform::Frame>(this, 0, 13);
+    platform::Frame* Frame19 = new platform::Frame(this);
+    platform::ControlArray<platform::Frame> Frame20 =
+        platform::makeControls<platform::Frame>(this, 0, 30);
+    platform::Frame* Frame21 = new platform::Frame(this);
+    platform::ControlArray<platform::Frame> Frame23 =
+        platform::makeControls<platform::Frame>(this, {3});
+    platform::ControlArray<platform::Frame> Frame52 =
+        platform::makeControls<platform::Frame>(this, {4, 10, 13});
     platform::Frame* Frame104 = new platform::Frame(this);
     platform::Frame* Frame108 = new platform::Frame(this);
     platform::Frame* Frame110 = new platform::Frame(this);

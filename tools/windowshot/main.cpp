@@ -30,6 +30,7 @@
 
 #include "CompareShot.h"
 #include "DownloadShot.h"
+#include "Form10Shot.h"
 #include "Form1Shot.h"
 #include "HistoryShot.h"
 #include "LiveWalk.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
         saved = shootDownloadWindow(out, mode);
     } else if (page.startsWith(QStringLiteral("form1tab"))) {
         saved = shootRegistryWindow(out, mode, qBound(0, page.mid(8).toInt(), 2));
+    } else if (page.startsWith(QStringLiteral("form10tab"))) {
+        saved = shootParameterWindow(out, mode, qBound(0, page.mid(9).toInt(), 15));
     } else if (page == QStringLiteral("form14")) {
         saved = shootReportChoice(out, mode);
     } else if (page == QStringLiteral("results")) {
