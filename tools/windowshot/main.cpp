@@ -18,12 +18,14 @@
 // "comparelist" the past-test page with three earlier tests of the patient compared; "eval0",
 // "eval1", "eval3", "eval4" and "eval5" the same comparison on evaluation page 0, 1, 3, 4 or 5;
 // "lap" the opened test alone on the lap page; "form1tab0", "form1tab1" and "form1tab2" the
-// oximeter selection window on each of its tabs.
+// oximeter selection window on each of its tabs; "form10tab0" .. "form10tab15" the measurement
+// parameter window on each of its tabs.
 // The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
 // form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
 // spanwalk, span, report7, report8, report11, report12, report13, report15, report16, report17,
-// history, comparelist, lap, eval0, eval1, eval3, eval4, eval5 or form1tab0..form1tab2)
+// history, comparelist, lap, eval0, eval1, eval3, eval4, eval5, form1tab0..form1tab2 or
+// form10tab0..form10tab15)
 #include <QApplication>
 #include <cstdio>
 #include <functional>

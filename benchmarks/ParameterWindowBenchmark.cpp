@@ -1,0 +1,64 @@
+// Loading the measurement parameter window as a handler's touch does after an unload: the item
+// lists built from nothing and the stored parameters read and pushed into the controls; against
+// its parts, the lists alone and the parameter loader alone.
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "MainWindowFixture.h"
+#include "WidgetBenchmarkMain.h"
+#include "settings/Form10.h"
+#include "settings/ParamLoad.h"
+#include "settings/ParamWindowLists.h"
+#include "shell/Globals.h"
+#include "store/ParamFile.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+// A program folder with a stored parameter file, made once for the run.
+void useProgramFolder() {
+    static QTemporaryDir dir;
+    static const bool ready = [] {
+        g_Program_Folder = dir.path() + QStringLiteral("/");
+        QDir::setCurrent(dir.path());
+        store::writeParamFile(g_Program_Folder + store::kParamFileName, Param_Record);
+        return true;
+    }();
+    (void)ready;
+}
+
+void BM_LoadParameterWindow(benchmark::State& state) {
+    useProgramFolder();
+    benchsupport::quietMainWindow();
+    for (auto _ : state) {
+        if (Forms::Form10_Loaded()) {
+            Forms::Form10().unload();
+        }
+        benchmark::DoNotOptimize(Forms::Form10().Combo4->listCount());
+    }
+}
+BENCHMARK(BM_LoadParameterWindow)->Unit(benchmark::kMillisecond);
+
+void BM_ItemLists(benchmark::State& state) {
+    for (auto _ : state) {
+        int items = 0;
+        items += int(settings::lists::clockCorrection().size());
+        items += int(settings::lists::promptStartTimes().size());
+        items += int(settings::lists::stdLapTime().size());
+        items += int(settings::lists::stdSpeedMmin().size());
+        benchmark::DoNotOptimize(items);
+    }
+}
+BENCHMARK(BM_ItemLists)->Unit(benchmark::kMicrosecond);
+
+void BM_ParameterLoader(benchmark::State& state) {
+    useProgramFolder();
+    benchsupport::quietMainWindow();
+    Forms::Form10();
+    for (auto _ : state) {
+        Module1::Settings_File_Get();
+    }
+}
+BENCHMARK(BM_ParameterLoader)->Unit(benchmark::kMillisecond);
+
+}  // namespace
