@@ -36,11 +36,21 @@ std::optional<int> chimeCount(const QString& text) {
     return std::nullopt;
 }
 
+bool wordingFits(const QString& text) {
+    const QString kept = store::trimBlanks(text);
+    return kept.isEmpty() || store::cp932::byteLength(kept) <= kBorgWordingBytes;
+}
+
+QString wordingCutByOne(const QString& text) {
+    QString kept = store::trimBlanks(text);
+    kept.chop(kept.size() >= 2 && kept.back().isLowSurrogate() ? 2 : 1);
+    return store::trimBlanks(kept);
+}
+
 QString confirmedWording(const QString& text) {
     QString kept = store::trimBlanks(text);
-    while (!kept.isEmpty() && store::cp932::byteLength(kept) > kBorgWordingBytes) {
-        kept.chop(kept.size() >= 2 && kept.back().isLowSurrogate() ? 2 : 1);
-        kept = store::trimBlanks(kept);
+    while (!wordingFits(kept)) {
+        kept = wordingCutByOne(kept);
     }
     return kept;
 }

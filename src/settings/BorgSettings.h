@@ -24,6 +24,10 @@ std::optional<int> chimeCount(const QString& text);
 
 // The bytes of code page 932 a scale value's wording may take.
 constexpr int kBorgWordingBytes = 20;
+// Whether a wording, without its outer blanks, is empty or fits the byte limit.
+bool wordingFits(const QString& text);
+// One step of the cut: the wording without outer blanks and without its last character.
+QString wordingCutByOne(const QString& text);
 // A confirmed wording: without outer blanks, and cut from its end, one character at a time,
 // until it fits the byte limit.
 QString confirmedWording(const QString& text);

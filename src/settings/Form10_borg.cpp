@@ -133,9 +133,13 @@ void Form10::Text1_KeyDown(int Index, int& KeyCode, int) {
         return;
     }
     platform::TextBox& box = Text1[Index];
-    platform::DoEvents();
-    box.setText(settings::confirmedWording(box.text()));
+    // Other events run between two cuts and see the text of that moment.
+    while (!settings::wordingFits(box.text())) {
+        platform::DoEvents();
+        box.setText(settings::wordingCutByOne(box.text()));
+    }
     Saved_Edit_Text = kBorgConfirmed;
+    box.setText(store::trimBlanks(box.text()));
     box.setBackColor(platform::syscolor::kWindowBackground);
     Text1[(Index + 1) % 12].setFocus();
 }

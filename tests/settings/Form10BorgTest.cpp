@@ -155,6 +155,15 @@ TEST_F(BorgPage, ChimeChoicesSetTheirCounts) {
         ASSERT_TRUE(side.box->setText(QStringLiteral("3 回")));
         emit side.box->Click();
         EXPECT_EQ(*side.count, 3);
+        ASSERT_TRUE(side.box->setText(QStringLiteral("3回")));
+        emit side.box->Click();
+        EXPECT_EQ(*side.count, 3);
+        // The list is the only way in: a typed key is refused.
+        beeps.clear();
+        int key = '5';
+        emit side.box->KeyPress(key);
+        EXPECT_EQ(key, 0);
+        EXPECT_EQ(beeps.count(), 1);
     }
 }
 
