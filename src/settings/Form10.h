@@ -319,4 +319,24 @@ public:
     // The measurement and print intervals of the data list, written by the print job.
     platform::ControlArray<platform::Label> Label42 =
         platform::makeControls<platform::Label>(this, 0, 1);
+
+    // The modified Borg scale page: prompt grid, chimes, the wording of the scale values.
+    platform::ControlArray<platform::Label> Label14 =
+        platform::makeControls<platform::Label>(this, 0, 11);
+    platform::SSPanel* SSPanel16 = new platform::SSPanel(this);
+    // The trimmed text of the wording box being edited, "*" once Enter confirmed the edit.
+    QString Saved_Edit_Text;
+    void Borg_Input_Ichi_Corror();
+    void Combo107_Click();
+    void Combo108_Click();
+    void Text10_Click(int Index);
+    void Text10_KeyPress(int Index, int& KeyAscii);
+    void SSPanel12_Click();
+    void SSPanel16_Click();
+    void Text1_GotFocus(int Index);
+    void Text1_KeyPress(int Index, int& KeyAscii);
+    void Text1_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text1_LostFocus(int Index);
+    bool connectBorgHandlers();
+    bool Borg_Handlers_Connected = connectBorgHandlers();
 };

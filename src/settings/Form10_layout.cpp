@@ -478,42 +478,99 @@ void Form10::layoutPages() {
                     {group(QStringLiteral("MainMenu 画面"), options(Option18)),
                      group(QStringLiteral("各システム 画面"), options(Option16))})});
 
-    // Tab 12: modified Borg scale.
-    std::vector<QWidget*> words = members(Text1);
-    for (QWidget* w : words) {
-        static_cast<platform::TextBox*>(w)->setWidthTwips(1500);
-    }
-    std::vector<QWidget*> grid;
-    for (int i = 0; i <= 74; ++i) {
-        if (i > 0 && i % 25 == 0) {
-            grid.push_back(nullptr);
-        }
-        Text10[i].resize(twipsToPixels(330), twipsToPixels(300));
-        grid.push_back(Text10.at(i));
-    }
-    platform::Frame* gridFrame =
-        group(QStringLiteral("ボルグ値 入力位置 指定"), {}, Frame115.at(3));
+    // Tab 12: modified Borg scale. What acts during a live test has its caption in orange.
+    constexpr std::uint32_t kBorgRealTimeColour = 0x000040C0;
+    constexpr std::uint32_t kBorgMinuteColour = 0x00000080;
+    constexpr int kBorgPitch = 330;
+    constexpr int kBorgCell = 300;
+    const QStringList borgValues = {
+        QStringLiteral("0"), QStringLiteral("0.5"), QStringLiteral("1"), QStringLiteral("2"),
+        QStringLiteral("3"), QStringLiteral("4"),   QStringLiteral("5"), QStringLiteral("6"),
+        QStringLiteral("7"), QStringLiteral("8"),   QStringLiteral("9"), QStringLiteral("10")};
+    platform::Frame* wording = frame();
+    wording->setCaption(QStringLiteral("ボルグスケール値 文字列表一覧"));
     {
-        Flow flow(gridFrame, kGap, kCaptionTop, 25 * 360);
-        for (QWidget* w : grid) {
-            if (w == nullptr) {
+        Flow flow(wording, kGap, kCaptionTop, 3 * 2800);
+        for (int k = 0; k <= 11; ++k) {
+            if (k > 0 && k % 3 == 0) {
                 flow.wrap();
-            } else {
-                flow.add(w, {330, 300});
             }
+            Label14[k].setCaption(borgValues.at(k));
+            Label14[k].setAlignment(platform::Label::AlignRight);
+            Text1[k].setMaxLength(20);
+            flow.add(Label14.at(k), {500, 315});
+            flow.add(Text1.at(k), {2100, 315});
         }
-        gridFrame->resize(twipsToPixels(flow.right()), twipsToPixels(flow.bottom() + kGap));
+        flow.wrap();
+        SSPanel16->setCaption(QStringLiteral("ﾃﾞﾌｫﾙﾄ文字列"));
+        flow.add(SSPanel16, {1800, 360});
+        wording->resize(twipsToPixels(flow.right()), twipsToPixels(flow.bottom() + kGap));
     }
-    page(12,
-         {group(QStringLiteral("ボルグスケール値 文字列表一覧"), words, nullptr, 6600),
-          group(QStringLiteral("胸部 修正ボルグ値 入力"),
-                {Option111.at(0), Option111.at(1), Option111.at(2), nullptr,
-                 group(QStringLiteral("入力時を知らせるチャイム音 "), {Combo107}, Frame120.at(0))}),
-          group(QStringLiteral("下肢部 修正ボルグ値 入力"),
-                {Option116.at(0), Option116.at(1), Option116.at(2), nullptr,
-                 group(QStringLiteral("入力時を知らせるチャイム音 "), {Combo108}, Frame120.at(1))}),
-          nullptr, gridFrame, SSPanel12, group(QStringLiteral("スケールMax 値"), options(Option1)),
-          Check2});
+    // Cell k of the rest before the walk stands under minute k, the walk's and the recovery's
+    // first cells under minute 1; the cells past minute 20 are packed at the row's end.
+    platform::Frame* gridFrame = Frame115.at(3);
+    gridFrame->setCaption(QStringLiteral("ボルグ値 入力位置 指定"));
+    const int cellsLeft = kGap + 1100;
+    const int rowsTop = kCaptionTop + kBorgCell + 60;
+    const auto cellColumn = [](int cell) { return cell < 25 ? cell : cell % 25 + 1; };
+    for (int minute = 0; minute <= 21; ++minute) {
+        auto* caption = new platform::Label(gridFrame);
+        caption->setCaption(minute <= 20 ? QString::number(minute) : QStringLiteral("(分)"));
+        caption->setAlignment(minute <= 20 ? platform::Label::AlignCenter
+                                           : platform::Label::AlignLeft);
+        caption->setForeColor(kBorgMinuteColour);
+        caption->setGeometryTwips(cellsLeft + minute * kBorgPitch, kCaptionTop,
+                                  minute <= 20 ? kBorgPitch : 4 * kBorgPitch, kBorgCell);
+    }
+    const QStringList phases = {QStringLiteral("歩行前安静"), QStringLiteral("歩行テスト"),
+                                QStringLiteral("歩行後安静")};
+    for (int row = 0; row < 3; ++row) {
+        auto* caption = new platform::Label(gridFrame);
+        caption->setCaption(phases.at(row));
+        caption->setForeColor(kBorgRealTimeColour);
+        caption->setGeometryTwips(kGap, rowsTop + row * (kBorgCell + 60), 1060, kBorgCell);
+    }
+    for (int i = 0; i <= 74; ++i) {
+        Text10[i].setParent(gridFrame);
+        Text10[i].setAlignment(platform::TextBox::AlignCenter);
+        Text10[i].setGeometryTwips(cellsLeft + cellColumn(i) * kBorgPitch,
+                                   rowsTop + (i / 25) * (kBorgCell + 60), kBorgCell, kBorgCell);
+        Text10[i].show();
+    }
+    gridFrame->resize(twipsToPixels(cellsLeft + 26 * kBorgPitch + kGap),
+                      twipsToPixels(rowsTop + 3 * (kBorgCell + 60) + kGap));
+    SSPanel12->setCaption(QStringLiteral("ALL_OFF"));
+    const auto borgInput = [&](const QString& caption,
+                               const platform::ControlArray<platform::OptionButton>& modes,
+                               platform::ComboBox* chimes, platform::Frame* chimeFrame) {
+        platform::Frame* f = group(
+            caption, {modes.at(0), modes.at(1), nullptr,
+                      group(QStringLiteral("入力時を知らせるチャイム音 "), {chimes}, chimeFrame)});
+        // The third mode is never offered; it stays in its group, out of sight.
+        modes[2].setParent(f);
+        modes[2].move(modes[1].geometry().topRight());
+        for (platform::Frame* orange : {f, chimeFrame}) {
+            orange->setForeColor(kBorgRealTimeColour);
+        }
+        for (const auto& mode : modes) {
+            mode.second->setForeColor(kBorgRealTimeColour);
+        }
+        return f;
+    };
+    platform::Frame* chest =
+        borgInput(QStringLiteral("胸部 修正ボルグ値 入力"), Option111, Combo107, Frame120.at(0));
+    platform::Frame* legs =
+        borgInput(QStringLiteral("下肢部 修正ボルグ値 入力"), Option116, Combo108, Frame120.at(1));
+    for (platform::Frame* orange : {wording, gridFrame}) {
+        orange->setForeColor(kBorgRealTimeColour);
+    }
+    platform::Frame* borgPage =
+        group(QStringLiteral("修正ボルグスケール"),
+              {wording, group(QString(), {chest, nullptr, legs}), nullptr, gridFrame, SSPanel12,
+               group(QStringLiteral("スケールMax 値"), options(Option1))},
+              Frame13.at(7), kPageWidth - 2 * kGap);
+    Check2->setParent(borgPage);
+    page(12, {borgPage});
 
     // Tab 13: long-recording statistics.
     const auto statistic = [&](const QString& caption, int index) {

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "StartupWindows.h"
+#include "TestFolder.h"
+#include "analysis/Module1_BorgInput.h"
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "platform/CredentialStore.h"
+#include "settings/Form10.h"
+#include "shell/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+constexpr std::uint32_t kGreyCell = 0xE0E0E0;
+const QString kMark = QStringLiteral("○");
+
+// Cells 0..3, 25..30 and 50..52: what a 3/6/3 minute protocol opens.
+const std::set<int> kOpenFor363 = {0, 1, 2, 3, 25, 26, 27, 28, 29, 30, 50, 51, 52};
+
+class BorgPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
+        platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
+        g_Screen_Mode = 1;
+        g_Loading_Settings = 0;
+        g_Suppress_Events = 0;
+        testsupport::loadWindowsBeforeParameters();
+        f = &Forms::Form10();
+    }
+    void TearDown() override { platform::CredentialStore::install(nullptr); }
+
+    void protocol(const QString& pre, const QString& walk, const QString& post) {
+        ASSERT_TRUE(f->Combo22->setText(pre));
+        ASSERT_TRUE(f->Combo23->setText(walk));
+        ASSERT_TRUE(f->Combo24->setText(post));
+        f->Borg_Input_Ichi_Corror();
+    }
+    std::set<int> marked() const {
+        std::set<int> cells;
+        for (int i = 0; i <= 74; ++i) {
+            if (f->Text10[i].text() == kMark) {
+                cells.insert(i);
+            }
+        }
+        return cells;
+    }
+    void showPage() {
+        f->SSTab1->setTab(12);
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    }
+    static void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+    static bool focused(QWidget& w) {
+        return QApplication::focusWidget() == &w || w.isAncestorOf(QApplication::focusWidget());
+    }
+
+    Form10* f = nullptr;
+    platform::BeepRecorder beeps;
+};
+
+TEST_F(BorgPage, AThreeSixThreeProtocolOpensTheSameCellsHereAndInTheMainWindow) {
+    protocol("3", "6", "3");
+    g_Pre_Rest_Minutes = "3";
+    g_Walk_Minutes = "6";
+    g_Post_Rest_Minutes = "3";
+    Module1::Borg_Input_Enable();
+    Form2& main = Forms::Form2();
+    for (int i = 0; i <= 74; ++i) {
+        const bool open = kOpenFor363.count(i) == 1;
+        EXPECT_EQ(f->Text10[i].enabled(), open) << i;
+        EXPECT_EQ(f->Text10[i].backColor(),
+                  open ? platform::syscolor::kWindowBackground : kGreyCell)
+            << i;
+        EXPECT_EQ(main.Text10[i].enabled(), open) << i;
+        EXPECT_EQ(main.Text14[i].enabled(), open) << i;
+    }
+}
+
+TEST_F(BorgPage, ShorterPhasesDropTheirMarksAndAnEmptyLengthLeavesTheMarks) {
+    protocol("5", "6", "3");
+    for (int i = 0; i <= 5; ++i) {
+        f->Text10[i].setText(kMark);
+    }
+    f->Text10[30].setText(kMark);
+    protocol("2", "6", "3");
+    EXPECT_EQ(marked(), (std::set<int>{0, 1, 2, 30}));
+
+    // The walk length is no number: walk and recovery stay closed, no mark is taken.
+    protocol("2", "", "3");
+    EXPECT_EQ(marked(), (std::set<int>{0, 1, 2, 30}));
+    EXPECT_TRUE(f->Text10[2].enabled());
+    EXPECT_FALSE(f->Text10[25].enabled());
+    EXPECT_FALSE(f->Text10[50].enabled());
+}
+
+TEST_F(BorgPage, AllOnMarksTheOpenCellsAndAllOffClearsEveryCell) {
+    protocol("3", "6", "3");
+    f->Text10[70].setText(kMark);  // a closed cell keeps what it holds on "ALL_ON"
+    f->SSPanel12->setCaption(QStringLiteral("ALL_ON"));
+    emit f->SSPanel12->Click();
+    std::set<int> expected = kOpenFor363;
+    expected.insert(70);
+    EXPECT_EQ(marked(), expected);
+    EXPECT_EQ(f->SSPanel12->caption(), QStringLiteral("ALL_OFF"));
+
+    emit f->SSPanel12->Click();
+    for (int i = 0; i <= 74; ++i) {
+        EXPECT_TRUE(f->Text10[i].text().isEmpty()) << i;
+    }
+    EXPECT_EQ(f->SSPanel12->caption(), QStringLiteral("ALL_ON"));
+
+    f->SSPanel12->setCaption(QStringLiteral("other"));
+    emit f->SSPanel12->Click();
+    EXPECT_TRUE(marked().empty());
+}
+
+TEST_F(BorgPage, ACellClickTogglesAnOpenCellOnlyAndTypingIsRefused) {
+    protocol("3", "6", "3");
+    emit f->Text10[2].Click();
+    EXPECT_EQ(f->Text10[2].text(), kMark);
+    emit f->Text10[2].Click();
+    EXPECT_TRUE(f->Text10[2].text().isEmpty());
+    emit f->Text10[10].Click();
+    EXPECT_TRUE(f->Text10[10].text().isEmpty());
+
+    int key = 'a';
+    emit f->Text10[2].KeyPress(key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(beeps.count(), 1);
+}
+
+TEST_F(BorgPage, ChimeChoicesSetTheirCounts) {
+    const struct {
+        platform::ComboBox* box;
+        int* count;
+    } sides[] = {{f->Combo107, &g_Borg_Chest_Chime}, {f->Combo108, &g_Borg_Legs_Chime}};
+    for (const auto& side : sides) {
+        *side.count = 5;
+        ASSERT_TRUE(side.box->setText(QStringLiteral("連続")));
+        emit side.box->Click();
+        EXPECT_EQ(*side.count, 3600);
+        ASSERT_TRUE(side.box->setText(QStringLiteral("OFF")));
+        emit side.box->Click();
+        EXPECT_EQ(*side.count, 0);
+        ASSERT_TRUE(side.box->setText(QStringLiteral("3 回")));
+        emit side.box->Click();
+        EXPECT_EQ(*side.count, 3);
+        ASSERT_TRUE(side.box->setText(QStringLiteral("3回")));
+        emit side.box->Click();
+        EXPECT_EQ(*side.count, 3);
+        // The list is the only way in: a typed key is refused.
+        beeps.clear();
+        int key = '5';
+        emit side.box->KeyPress(key);
+        EXPECT_EQ(key, 0);
+        EXPECT_EQ(beeps.count(), 1);
+    }
+}
+
+TEST_F(BorgPage, DefaultWordingPanelPutsBackTheShippedWords) {
+    for (int k = 0; k <= 11; ++k) {
+        f->Text1[k].setText(QStringLiteral("x"));
+    }
+    emit f->SSPanel16->Click();
+    EXPECT_EQ(f->Text1[0].text(), QStringLiteral("なにも感じない"));
+    EXPECT_EQ(f->Text1[4].text(), QStringLiteral("ちょうどよい"));
+    EXPECT_EQ(f->Text1[7].text(), QStringLiteral("きつい"));
+    EXPECT_EQ(f->Text1[11].text(), QStringLiteral("ひじょうに強い"));
+}
+
+TEST_F(BorgPage, EnterConfirmsTheCutWordingAndLeavingOtherwiseUndoesIt) {
+    showPage();
+    f->Text1[3].setText(QStringLiteral("  弱い  "));
+    f->Text1[3].setFocus();
+    ASSERT_TRUE(focused(f->Text1[3]));
+    EXPECT_EQ(f->Text1[3].text(), QStringLiteral("弱い"));
+    EXPECT_EQ(f->Text1[3].backColor(), 12640511u);
+    f->Text1[3].setText(QStringLiteral("あいうえおかきくけこさ"));
+    enter();
+    EXPECT_EQ(f->Text1[3].text(), QStringLiteral("あいうえおかきくけこ"));
+    EXPECT_EQ(f->Text1[3].backColor(), platform::syscolor::kWindowBackground);
+    ASSERT_TRUE(focused(f->Text1[4]));
+
+    f->Text1[4].setText(QStringLiteral("unconfirmed"));
+    f->Text1[11].setFocus();
+    EXPECT_TRUE(f->Text1[4].text().isEmpty());
+    enter();
+    EXPECT_TRUE(focused(f->Text1[0]));
+    f->hide();
+}
+
+TEST_F(BorgPage, TheGridStandsUnderItsMinutesOnTheBorgTab) {
+    QWidget* page = f->SSTab1->page(12);
+    EXPECT_TRUE(page->isAncestorOf(f->Frame13.at(7)));
+    for (QWidget* w : std::initializer_list<QWidget*>{f->Frame115.at(3), f->Text1.at(11),
+                                                      f->SSPanel16, f->SSPanel12, f->Combo107,
+                                                      f->Combo108, f->Frame120.at(1)}) {
+        EXPECT_TRUE(f->Frame13.at(7)->isAncestorOf(w));
+    }
+    std::map<QString, platform::Label*> captions;
+    for (auto* label : f->Frame115.at(3)->findChildren<platform::Label*>()) {
+        captions[label->caption()] = label;
+    }
+    for (const char* minute : {"0", "1", "3", "20", "(分)"}) {
+        ASSERT_TRUE(captions.count(QString::fromUtf8(minute))) << minute;
+        EXPECT_EQ(captions[QString::fromUtf8(minute)]->foreColor(), 0x80u) << minute;
+    }
+    for (const char* phase : {"歩行前安静", "歩行テスト", "歩行後安静"}) {
+        ASSERT_TRUE(captions.count(QString::fromUtf8(phase))) << phase;
+        EXPECT_EQ(captions[QString::fromUtf8(phase)]->foreColor(), 0x40C0u) << phase;
+    }
+    const struct {
+        int cell;
+        const char* minute;
+    } columns[] = {{0, "0"}, {3, "3"}, {20, "20"}, {25, "1"}, {44, "20"}, {50, "1"}, {52, "3"}};
+    for (const auto& c : columns) {
+        EXPECT_EQ(f->Text10[c.cell].x(), captions[QString::fromUtf8(c.minute)]->x()) << c.cell;
+        EXPECT_TRUE(f->Frame115.at(3)->isAncestorOf(f->Text10.at(c.cell)));
+    }
+    EXPECT_LT(f->Text10[0].y(), f->Text10[25].y());
+    EXPECT_LT(f->Text10[25].y(), f->Text10[50].y());
+    EXPECT_EQ(f->Frame115[3].foreColor(), 0x40C0u);
+    EXPECT_EQ(f->Frame120[0].foreColor(), 0x40C0u);
+    EXPECT_EQ(f->Option111[0].foreColor(), 0x40C0u);
+    EXPECT_EQ(f->Option116[1].foreColor(), 0x40C0u);
+    EXPECT_FALSE(f->Check2->visible());
+    EXPECT_FALSE(f->Option111[2].visible());
+    EXPECT_FALSE(f->Option116[2].visible());
+}
+
+}  // namespace
