@@ -414,13 +414,13 @@ void Form10::layoutPages() {
     };
     platform::Frame* lines =
         group(QStringLiteral("SpO2・PR 上下限値 / Base Line"),
-              {limitLine(QStringLiteral("SpO2 Base Line"), Label21.at(0), 6, 0), nullptr,
+              {limitLine(QStringLiteral("SpO2 Base Line"), Label21.at(0), 6, 0),
                limitLine(QStringLiteral("SpO2 上限 （%） ライン"), Label4.at(1), 10, 1),
                limitLine(QStringLiteral("SpO2 下限 （%） ライン"), Label4.at(2), 9, 2), nullptr,
                limitLine(QStringLiteral("PR 上限 （BPM ） ライン"), Label4.at(3), 8, 3),
-               limitLine(QStringLiteral("PR 下限 （BPM） ライン"), Label4.at(4), 7, 4), nullptr,
+               limitLine(QStringLiteral("PR 下限 （BPM） ライン"), Label4.at(4), 7, 4),
                SSPanel10.at(0), SSPanel10.at(1)},
-              Frame4);
+              Frame4, 8400);
     platform::Frame* scales =
         group(QStringLiteral("SpO2・PR  標準スケール値"),
               {scaleValue(QStringLiteral("SpO2  Scale Hi （%）"), 12, 0),
@@ -428,11 +428,12 @@ void Form10::layoutPages() {
                scaleValue(QStringLiteral("PR  Scale Hi （BPM ）"), 14, 2),
                scaleValue(QStringLiteral("PR  Scale Low （BPM ）"), 15, 3), nullptr,
                SSPanel11.at(0), SSPanel11.at(1)},
-              Frame6, 4000);
+              Frame6, 5000);
     platform::Frame* pretestGuide = switchBox(QStringLiteral("検査前の案内文"), 11);
     platform::Frame* promptWords = group(QStringLiteral("歩行中 声掛け文字"), options(Option20));
+    // The two hidden switches go last, so that the space they keep is at the end.
     page(7, {group(QStringLiteral("各上下限値 ・スケール値 （グラフ ）"), {lines, scales},
-                   Frame18.at(13), 13000),
+                   Frame18.at(13), 13800),
              nullptr,
              group(QStringLiteral("表示ON/OFF （グラフ ）"),
                    {switchBox(QStringLiteral("SpO2 ・PR 安静回復基準値ライン"), 0),
@@ -443,7 +444,7 @@ void Form10::layoutPages() {
                     switchBox(QStringLiteral("コメント有りマーク"), 12),
                     switchBox(QStringLiteral("SpO2 基準値"), 4, Frame18.at(4)),
                     switchBox(QStringLiteral("PR参照値ライン"), 1, Frame18.at(1))},
-                   Frame18.at(8), 9000),
+                   Frame18.at(8), 10600),
              promptWords});
     // The settings that act during a live measurement wear the orange of the legend.
     for (platform::Frame* realTime : {pretestGuide, promptWords}) {
