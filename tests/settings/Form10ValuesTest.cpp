@@ -138,6 +138,12 @@ TEST_F(Form10Values, APairActsOnlyWhenOneOfItsOwnLabelsIsChosen) {
 
 TEST_F(Form10Values, ClickingALabelChoosesItUntilThePointerEntersAPanel) {
     Form10& f = Forms::Form10();
+    g_Spo2_Lower_Line = 90;
+    QTest::mouseClick(&f.Label4[2], Qt::LeftButton);
+    QTest::mouseClick(&f.SSPanel10[1], Qt::LeftButton);
+    EXPECT_EQ(g_Spo2_Lower_Line, 88) << "the pointer's clicks reach the handlers";
+    EXPECT_EQ(f.Label4[2].caption(), QStringLiteral("88"));
+
     f.Label21_Click(0);
     f.Label21_Click(13);
     EXPECT_EQ(f.Label21[0].backColor(), kChosen) << "the base line keeps its colour";
@@ -212,6 +218,25 @@ TEST_F(Form10Values, ReferenceDistanceFollowsTheWalkTime) {
         EXPECT_EQ(f.Check5[5].value(), yes ? 1 : 0);
         EXPECT_EQ(g_Show_Ref_Distance, yes ? 1 : 0);
     }
+
+    // While the stored values are pushed, ticking the box changes nothing and warns of nothing.
+    f.Combo23->setText(QStringLiteral("3"));
+    g_Loading_Settings = 1;
+    g_Show_Ref_Distance = 0;
+    QTimer::singleShot(0, [] {
+        if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isVisible()) {
+            QTest::mouseClick(Forms::MS_Form2().はい, Qt::LeftButton);
+        }
+    });
+    {
+        platform::BeepRecorder quiet;
+        f.Check5[5].setValue(0);
+        f.Check5[5].setValue(1);
+        EXPECT_EQ(quiet.count(), 0);
+    }
+    EXPECT_EQ(f.Check5[5].value(), 1);
+    EXPECT_EQ(g_Show_Ref_Distance, 0);
+    g_Loading_Settings = 0;
 
     // A walk time that is no number never switches the distance on.
     f.Combo23->setText(QString());
