@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
+#include "settings/SpinRules.h"
 
 PEDION_DECLARE_FORM(Form10)
 
@@ -51,7 +52,6 @@ private:
     void fillLists();
     void connectHandlers();
     void takeStoredSounds();
-    void checkReferenceDistance();
 
 public:
     // The tabbed pages; the constructor places every control on its page.
@@ -339,4 +339,35 @@ public:
     void Text1_LostFocus(int Index);
     bool connectBorgHandlers();
     bool Borg_Handlers_Connected = connectBorgHandlers();
+
+public:
+    // The stepped value labels, their up/down panel pairs, the pairing panel and the
+    // reference-distance switch's six-minute rule.
+    platform::ControlArray<platform::SSPanel> SSPanel10 =
+        platform::makeControls<platform::SSPanel>(this, 0, 1);
+    platform::ControlArray<platform::SSPanel> SSPanel11 =
+        platform::makeControls<platform::SSPanel>(this, 0, 1);
+    platform::SSPanel* SSPanel13 = new platform::SSPanel(this);
+    // The index of the value label last clicked, one index for all four panel pairs, and 1 from
+    // that click until the pointer enters a panel of a pair.
+    int Spin_Target = 0;
+    int Spin_Target_Locked = 0;
+    void Label4_Click(int Index);
+    void Label21_Click(int Index);
+    void Label101_Click(int Index);
+    void Label4_MouseMove(int Index);
+    void Label21_MouseMove(int Index);
+    void Label101_MouseMove(int Index);
+    void SSPanel10_Click(int Index);
+    void SSPanel11_Click(int Index);
+    void SSPanel14_Click(int Index);
+    void SSPanel15_Click(int Index);
+    void SSPanel13_Click();
+    void stepValueLabel(settings::SpinGroup group, int Index);
+    platform::Label& valueLabel(settings::SpinGroup group, int index);
+    // The box's own click, or with WalkTimeChanged the choice of the walk time, applies the rule
+    // that the reference distance is shown for a six-minute walk only.
+    void checkReferenceDistance(bool WalkTimeChanged = false);
+    bool connectValueHandlers();
+    bool Value_Handlers_Connected = connectValueHandlers();
 };

@@ -3,6 +3,7 @@
 // preset choices and the controls that are kept hidden or disabled.
 #include <QFontMetrics>
 #include <QSignalBlocker>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -21,6 +22,8 @@ constexpr int kBoxWidth = 6800;
 constexpr int kPageWidth = 14100;
 constexpr int kWideLabel = 3000;
 using platform::colour::kWhite;
+// The captions of the settings that act during a live measurement.
+constexpr std::uint32_t kLiveSettingOrange = 0x0040C0;
 
 const QStringList kTabCaptions = {
     QStringLiteral("  安静 ・ 歩行 時間 "),  QStringLiteral("   安静時基準値 "),
@@ -391,42 +394,66 @@ void Form10::layoutPages() {
     tab6.push_back(rxFormat);
     page(6, tab6);
 
-    // Tab 7: limit lines, base line, standard scales and display switches.
-    const auto valueWithSwitch = [&](const QString& caption, platform::Label* value,
-                                     platform::CheckBox* toggle) {
-        return group(caption, {value, toggle});
+    // Tab 7: limit lines, base line, standard scales and display switches. Each value label
+    // sits in a frame of its own; the pointer over one of these frames takes back the hover
+    // colours of the labels, over the frame of a panel pair the pair's sunken look.
+    for (const auto* pair : {&SSPanel10, &SSPanel11, &SSPanel14, &SSPanel15}) {
+        (*pair)[0].setCaption(QStringLiteral("▲"));
+        (*pair)[1].setCaption(QStringLiteral("▼"));
+    }
+    const auto limitLine = [&](const QString& caption, platform::Label* value, int box,
+                               int holder) {
+        return group(caption, {value, Check5.at(box)}, Frame10.at(holder));
     };
-    const auto switchBox = [&](const QString& caption, int index) {
-        return group(caption, {Check5.at(index)});
+    const auto scaleValue = [&](const QString& caption, int label, int holder) {
+        return group(caption, {Label21.at(label)}, Frame7.at(holder));
     };
-    platform::Frame* refValue = switchBox(QStringLiteral("SpO2 基準値"), 4);
-    platform::Frame* prRefLine = switchBox(QStringLiteral("PR参照値ライン"), 1);
-    page(
-        7,
-        {group(
-             QStringLiteral("各上下限値 ・スケール値 （グラフ ）"),
-             {valueWithSwitch(QStringLiteral("SpO2 Base Line"), Label21.at(0), Check5.at(6)),
-              valueWithSwitch(QStringLiteral("SpO2 上限 （%） ライン"), Label4.at(1),
-                              Check5.at(10)),
-              valueWithSwitch(QStringLiteral("SpO2 下限 （%） ライン"), Label4.at(2), Check5.at(9)),
-              nullptr,
-              valueWithSwitch(QStringLiteral("PR 上限 （BPM ） ライン"), Label4.at(3),
-                              Check5.at(8)),
-              valueWithSwitch(QStringLiteral("PR 下限 （BPM） ライン"), Label4.at(4), Check5.at(7)),
-              nullptr, group(QStringLiteral("SpO2  Scale Hi （%）"), {Label21.at(12)}),
-              group(QStringLiteral("SpO2  Scale Low （%）"), {Label21.at(13)}),
-              group(QStringLiteral("PR  Scale Hi （BPM ）"), {Label21.at(14)}),
-              group(QStringLiteral("PR  Scale Low （BPM ）"), {Label21.at(15)})}),
-         group(QStringLiteral("表示ON/OFF （グラフ ）"),
-               {switchBox(QStringLiteral("SpO2 ・PR 安静回復基準値ライン"), 0),
-                switchBox(QStringLiteral("SpO2 ・PR 安静回復時間マーカー"), 3),
-                switchBox(QStringLiteral("基準歩行距離 （歩行時間6分限定 ）"), 5),
-                switchBox(QStringLiteral("胸部 修正Borg値"), 2),
-                switchBox(QStringLiteral("下肢部 修正Borg値"), 13),
-                switchBox(QStringLiteral("検査前の案内文"), 11),
-                switchBox(QStringLiteral("コメント有りマーク"), 12), refValue, prRefLine},
-               nullptr, 6600),
-         nullptr, group(QStringLiteral("歩行中 声掛け文字"), options(Option20))});
+    const auto switchBox = [&](const QString& caption, int index,
+                               platform::Frame* holder = nullptr) {
+        return group(caption, {Check5.at(index)}, holder);
+    };
+    platform::Frame* lines =
+        group(QStringLiteral("SpO2・PR 上下限値 / Base Line"),
+              {limitLine(QStringLiteral("SpO2 Base Line"), Label21.at(0), 6, 0),
+               limitLine(QStringLiteral("SpO2 上限 （%） ライン"), Label4.at(1), 10, 1),
+               limitLine(QStringLiteral("SpO2 下限 （%） ライン"), Label4.at(2), 9, 2), nullptr,
+               limitLine(QStringLiteral("PR 上限 （BPM ） ライン"), Label4.at(3), 8, 3),
+               limitLine(QStringLiteral("PR 下限 （BPM） ライン"), Label4.at(4), 7, 4),
+               SSPanel10.at(0), SSPanel10.at(1)},
+              Frame4, 8400);
+    platform::Frame* scales =
+        group(QStringLiteral("SpO2・PR  標準スケール値"),
+              {scaleValue(QStringLiteral("SpO2  Scale Hi （%）"), 12, 0),
+               scaleValue(QStringLiteral("SpO2  Scale Low （%）"), 13, 1), nullptr,
+               scaleValue(QStringLiteral("PR  Scale Hi （BPM ）"), 14, 2),
+               scaleValue(QStringLiteral("PR  Scale Low （BPM ）"), 15, 3), nullptr,
+               SSPanel11.at(0), SSPanel11.at(1)},
+              Frame6, 5000);
+    platform::Frame* pretestGuide = switchBox(QStringLiteral("検査前の案内文"), 11);
+    platform::Frame* promptWords = group(QStringLiteral("歩行中 声掛け文字"), options(Option20));
+    // The two hidden switches go last, so that the space they keep is at the end.
+    page(7, {group(QStringLiteral("各上下限値 ・スケール値 （グラフ ）"), {lines, scales},
+                   Frame18.at(13), 13800),
+             nullptr,
+             group(QStringLiteral("表示ON/OFF （グラフ ）"),
+                   {switchBox(QStringLiteral("SpO2 ・PR 安静回復基準値ライン"), 0),
+                    switchBox(QStringLiteral("SpO2 ・PR 安静回復時間マーカー"), 3),
+                    switchBox(QStringLiteral("基準歩行距離 （歩行時間6分限定 ）"), 5),
+                    switchBox(QStringLiteral("胸部 修正Borg値"), 2),
+                    switchBox(QStringLiteral("下肢部 修正Borg値"), 13), pretestGuide,
+                    switchBox(QStringLiteral("コメント有りマーク"), 12),
+                    switchBox(QStringLiteral("SpO2 基準値"), 4, Frame18.at(4)),
+                    switchBox(QStringLiteral("PR参照値ライン"), 1, Frame18.at(1))},
+                   Frame18.at(8), 10600),
+             promptWords});
+    // The settings that act during a live measurement wear the orange of the legend.
+    for (platform::Frame* realTime : {pretestGuide, promptWords}) {
+        realTime->setForeColor(kLiveSettingOrange);
+    }
+    Check5[11].setForeColor(kLiveSettingOrange);
+    for (const auto& option : Option20) {
+        option.second->setForeColor(kLiveSettingOrange);
+    }
 
     // Tab 8: pick-list editor and walking-prompt start times.
     Text4->setWidthTwips(9000);
@@ -610,25 +637,30 @@ void Form10::layoutPages() {
                     nullptr, 9600),
               nullptr, areaRanges});
 
-    // Tab 15: the PC's Bluetooth adapter and the start mat.
-    const auto valueBox = [&](const QString& caption, int index) {
-        return group(caption, {Label101.at(index)});
+    // Tab 15: the PC's Bluetooth adapter, the start mat and the pairing panel.
+    const auto valueBox = [&](const QString& caption, int index, int holder) {
+        return group(caption, {Label101.at(index)}, Frame2.at(holder));
     };
-    platform::Frame* startMat =
-        group(QStringLiteral("ラップタイム スタートマット"),
-              {Option113.at(0), Option113.at(1), nullptr, valueBox(QStringLiteral("Com 番号"), 6),
-               valueBox(QStringLiteral("ｽﾄｯﾌﾟﾋﾞｯﾄ"), 7), valueBox(QStringLiteral("ﾃﾞｰﾀﾋﾞｯﾄ"), 9),
-               valueBox(QStringLiteral("ﾊﾟﾘﾃｨ"), 10), group(QStringLiteral("ﾎﾞｰﾚｰﾄ"), {Combo101}),
-               SSPanel15.at(0), SSPanel15.at(1)});
+    SSPanel13->setCaption(QStringLiteral("ペアリング "));
+    group(QStringLiteral("PC Bloutooth ドングル"),
+          {Option114.at(0), Option114.at(1), nullptr,
+           valueBox(QStringLiteral("データ通信 間隔（秒）"), 8, 1),
+           valueBox(QStringLiteral("データ表示 間隔（秒）"), 0, 2),
+           valueBox(QStringLiteral("アラーム音 待機 (秒)"), 5, 3),
+           valueBox(QStringLiteral("受信異常 待機 (秒)"), 12, 4), nullptr, SSPanel14.at(0),
+           SSPanel14.at(1)},
+          Frame19, 9000);
+    group(QString(),
+          {valueBox(QStringLiteral("Com 番号"), 6, 5), valueBox(QStringLiteral("ｽﾄｯﾌﾟﾋﾞｯﾄ"), 7, 6),
+           valueBox(QStringLiteral("ﾃﾞｰﾀﾋﾞｯﾄ"), 9, 7), valueBox(QStringLiteral("ﾊﾟﾘﾃｨ"), 10, 8),
+           group(QStringLiteral("ﾎﾞｰﾚｰﾄ"), {Combo101}), nullptr, SSPanel15.at(0), SSPanel15.at(1)},
+          Frame9, 9000);
+    group(QStringLiteral("ラップタイム スタートマット"),
+          {Option113.at(0), Option113.at(1), nullptr, Frame9}, Frame21, 9600);
+    group(QStringLiteral("ペアリング．通信確認"), {SSPanel13}, Frame13.at(12));
     const int lastPageBottom =
-        page(15, {group(QStringLiteral("PC Bloutooth ドングル"),
-                        {Option114.at(0), Option114.at(1), nullptr,
-                         valueBox(QStringLiteral("データ通信 間隔（秒）"), 8),
-                         valueBox(QStringLiteral("データ表示 間隔（秒）"), 0),
-                         valueBox(QStringLiteral("アラーム音 待機 (秒)"), 5),
-                         valueBox(QStringLiteral("受信異常 待機 (秒)"), 12), SSPanel14.at(0),
-                         SSPanel14.at(1)}),
-                  nullptr, startMat});
+        page(15, {group(QStringLiteral("Bluetooth 通信 "),
+                        {Frame19, nullptr, Frame21, Frame13.at(12)}, Frame13.at(9), 13600)});
 
     // Controls that other parts of the program add without a page of their own go last.
     std::vector<QWidget*> others;
@@ -651,15 +683,16 @@ void Form10::layoutPages() {
                                                       Combo9.at(3),
                                                       Combo9.at(4),
                                                       rxFormat,
-                                                      refValue,
-                                                      prRefLine,
+                                                      Frame18.at(4),
+                                                      Frame18.at(1),
                                                       Check2,
                                                       Option111.at(2),
                                                       Option116.at(2),
                                                       drop3,
                                                       rise3,
                                                       areaRanges,
-                                                      startMat,
+                                                      Frame21,
+                                                      Frame13.at(12),
                                                       Label8}) {
         w->hide();
     }

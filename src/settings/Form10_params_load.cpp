@@ -2,11 +2,11 @@
 // values; most of them keep still while g_Loading_Settings is 1.
 #include <optional>
 
+#include "analysis/Module1_BorgInput.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
 #include "store/ParamGlobals.h"
 
 namespace {
@@ -19,21 +19,6 @@ std::optional<int> int16Of(const QString& text) {
         return std::nullopt;
     }
     return value;
-}
-
-void warnReferenceDistanceNeedsSixMinutes() {
-    MS_Form2& box = Forms::MS_Form2();
-    box.setCaption(QStringLiteral(" 警告"));
-    box.Ms_bun[0].setCaption(QStringLiteral("基準歩行距離 は 歩行時間 6分 を対象に計算されます。"));
-    box.Ms_bun[1].setCaption(
-        QStringLiteral("6分以外 の設定時は 基準歩行距離の表示をOFFとします。"));
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->show();
-    box.キャンセル->setCaption(QStringLiteral("いいえ"));
-    box.キャンセル->hide();
-    platform::Beep();
-    box.showForm(true);
-    platform::DoEvents();
 }
 
 }  // namespace
@@ -71,6 +56,9 @@ void Form10::Check5_Click(int Index) {
             int& check = Index == 2 ? g_Borg_Chest_Check : g_Borg_Leg_Check;
             display = state == 1 ? 100 : 10;
             check = state;
+            if (Index == 13) {
+                Module1::Borg_Input_Enable();
+            }
             break;
         }
         case 3:
@@ -103,26 +91,6 @@ void Form10::Check5_Click(int Index) {
         default:
             break;
     }
-}
-
-// The reference walking distance is computed for a six-minute walk only.
-void Form10::checkReferenceDistance() {
-    if (g_Suppress_Events == 1) {
-        return;
-    }
-    if (Check5[5].value() == 0) {
-        g_Show_Ref_Distance = 0;
-        return;
-    }
-    if (int16Of(Combo23->text()) == 6) {
-        g_Show_Ref_Distance = 1;
-        return;
-    }
-    g_Suppress_Events = 1;
-    Check5[5].setValue(0);
-    g_Show_Ref_Distance = 0;
-    g_Suppress_Events = 0;
-    warnReferenceDistanceNeedsSixMinutes();
 }
 
 void Form10::Combo1_Change(int Index) {
