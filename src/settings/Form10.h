@@ -319,4 +319,35 @@ public:
     // The measurement and print intervals of the data list, written by the print job.
     platform::ControlArray<platform::Label> Label42 =
         platform::makeControls<platform::Label>(this, 0, 1);
+
+    // The window's top (legend, buttons, help icon), the frames' hover resets, activation and
+    // the save and close buttons.
+    platform::ControlArray<platform::Label> Label1 =
+        platform::makeControls<platform::Label>(this, 0, 1);
+    platform::Image* Image1 = new platform::Image(this);
+    // 1 while a value label stepped by up/down panels is selected by a click; the frames'
+    // hovers leave the value labels' colours alone then.
+    int Spin_Target_Locked = 0;
+    void Command1_Click(int Index);
+    void Command1_MouseMove(int Index);
+    void Command1_MouseUp();
+    void Image1_Click();
+    void Image1_MouseMove();
+    void Frame1_MouseMove();
+    void Frame1_MouseUp();
+    void Frame10_MouseMove();
+    void Frame13_MouseMove();
+    void Frame19_MouseMove();
+    void Frame2_MouseMove();
+    void Frame5_MouseMove();
+    void Frame7_MouseMove();
+    void Frame9_MouseMove();
+    void layoutTop();
+    void markRealTimeCaptions();
+    void connectFrameHandlers();
+    void saveSettings();
+    bool screenSizeChangeConfirmed();
+    void refreshMainWindowPhases();
+    void closeSettings();
+    void focusEachList();
 };
