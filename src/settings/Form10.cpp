@@ -118,6 +118,11 @@ void Form10::Form_Load() {
     shell::screen::applyScreenMode(*this, *vsElasticLight1, QStringLiteral("Form10"),
                                    g_Screen_Mode);
     centre();
+    // The men's formula is typed in Latin letters; the women's entry leaves the input method be.
+    if (QWidget* editor = Text3->focusProxy()) {
+        editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+        editor->setInputMethodHints(Qt::ImhLatinOnly);
+    }
     SSTab1->setTab(0);
     fillLists();
     settings::selectOption(Option105, g_Continuous_Hours);

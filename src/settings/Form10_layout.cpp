@@ -366,11 +366,11 @@ void Form10::layoutPages() {
         knob.show();
         platform::Frame* f = frame();
         f->setCaption(sound.caption);
-        Flow flow(f, kGap, kCaptionTop, 1200);
+        Flow flow(f, kGap, kCaptionTop, 1320);
         flow.add(sound.onOff.at(0), {600, 300});
         flow.add(sound.onOff.at(1), {600, 300});
         flow.wrap();
-        flow.add(&track, {420, 1800});
+        flow.add(&track, {420, 1100});
         f->resize(twipsToPixels(std::max(flow.right(), textWidth(f, sound.caption) + 360)),
                   twipsToPixels(flow.bottom() + kGap));
         soundFrames.push_back(f);

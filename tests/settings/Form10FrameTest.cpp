@@ -117,6 +117,13 @@ TEST_F(Form10Frame, TopHoldsTheLegendTheButtonsAndTheTabs) {
     EXPECT_TRUE(f.Frame1[0].rect().contains(f.SSTab1->geometry()));
 }
 
+TEST_F(Form10Frame, OnlyTheMensFormulaSwitchesTheInputMethodOff) {
+    Form10& f = Forms::Form10();
+    ASSERT_NE(f.Text3->focusProxy(), nullptr);
+    EXPECT_FALSE(f.Text3->focusProxy()->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_EQ(f.Text2->focusProxy()->inputMethodHints(), Qt::ImhNone);
+}
+
 // The sound tab's frames are real-time settings; its frame for the reception format is hidden.
 TEST_F(Form10Frame, SoundTabMarksItsRealTimeFrames) {
     Form10& f = Forms::Form10();
