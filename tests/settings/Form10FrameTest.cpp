@@ -124,8 +124,8 @@ TEST_F(Form10Frame, OnlyTheMensFormulaSwitchesTheInputMethodOff) {
     EXPECT_EQ(f.Text2->focusProxy()->inputMethodHints(), Qt::ImhNone);
 }
 
-// The sound tab's frames are real-time settings; its frame for the reception format is hidden.
-TEST_F(Form10Frame, SoundTabMarksItsRealTimeFrames) {
+// The sound and adapter frames are real-time settings; the reception format's frame is hidden.
+TEST_F(Form10Frame, RealTimeFramesAreMarkedInOrange) {
     Form10& f = Forms::Form10();
     EXPECT_TRUE(f.SSTab1->page(6)->isAncestorOf(&f.Frame13[8]));
     EXPECT_TRUE(f.Frame13[8].isAncestorOf(f.Option120.at(0)));
@@ -139,6 +139,10 @@ TEST_F(Form10Frame, SoundTabMarksItsRealTimeFrames) {
     platform::Frame* pulseFile = qobject_cast<platform::Frame*>(f.Combo106->parentWidget());
     ASSERT_NE(pulseFile, nullptr);
     EXPECT_EQ(pulseFile->foreColor(), kOrange) << "inside \"選択可能音の確認\"";
+    EXPECT_EQ(f.Option114[1].foreColor(), kOrange) << "the adapter's frame on tab 15";
+    const auto* interval = qobject_cast<platform::Frame*>(f.Label101[8].parentWidget());
+    ASSERT_NE(interval, nullptr);
+    EXPECT_EQ(interval->foreColor(), kOrange) << "a value frame inside the adapter's frame";
     EXPECT_EQ(f.Option103[0].parentWidget(), &f.Frame1[3]);
     EXPECT_FALSE(f.Frame1[3].visible());
     EXPECT_EQ(f.Frame1[3].foreColor(), kDefaultText);
