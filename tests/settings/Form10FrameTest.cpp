@@ -436,6 +436,32 @@ TEST_F(Form10Frame, SaveOpensTheMainWindowBorgBoxesOfTheStoredPhases) {
     }
 }
 
+TEST_F(Form10Frame, CloseResetsTheMainMenuAndHidesTheWindow) {
+    storeStartingRecord();
+    Form10& f = Forms::Form10();
+    Form2& main = Forms::Form2();
+    for (int i = 4; i <= 6; ++i) {
+        main.Frame9[i].setVisible(true);
+    }
+    main.SSPanel2[2].setCaption(QStringLiteral("閉じる"));
+    main.SSFrame1->setEnabled(false);
+    g_Help_Sub_Page = 5;
+    g_Params_Saved = 0;
+    f.show();
+    const QByteArray before = storedBytes();
+    f.Command1_Click(0);
+    for (int i = 4; i <= 6; ++i) {
+        EXPECT_FALSE(main.Frame9[i].visible()) << i;
+    }
+    EXPECT_EQ(main.SSPanel2[2].caption(), QStringLiteral("その他項目"));
+    EXPECT_TRUE(main.SSFrame1->enabled());
+    EXPECT_EQ(g_Help_Sub_Page, 0);
+    EXPECT_EQ(g_Params_Saved, 1);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(Forms::Form10_Loaded()) << "hidden, not unloaded";
+    EXPECT_EQ(storedBytes(), before);
+}
+
 class Form10FrameLauncher : public launchertest::LauncherTest {
 protected:
     void SetUp() override {
