@@ -1,12 +1,17 @@
 #include "settings/Form10.h"
 
 #include <QtMath>
+#include <initializer_list>
 
+#include "analysis/Module1_BorgInput.h"
+#include "mainwindow/Form2.h"
 #include "platform/Twips.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamWindowLists.h"
 #include "shell/Globals.h"
+#include "shell/ScreenModeWindow.h"
+#include "shell/SkipOnFailure.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 
@@ -30,7 +35,9 @@ Form10::Form10() {
     setCaption(kTitle);
     setClientSize(kDesignWidth, kDesignHeight);
     layoutPages();
+    markRealTimeCaptions();
     connectHandlers();
+    connectFrameHandlers();
 }
 
 void Form10::connectHandlers() {
@@ -108,16 +115,14 @@ void Form10::fillLists() {
 // Every loading reads System_data.FIL again, so the window always shows the stored values.
 void Form10::Form_Load() {
     setMousePointer(Hourglass);
-    if (g_Screen_Mode == 0) {
-        vsElasticLight1->setEnabled(true);
-        setCaption(kTitle);
-        const int height = qRound(0.7 * platform::screenHeightTwips());
-        resizeTwips(qRound(1.75 * height), height);
-    } else if (g_Screen_Mode == 1) {
-        vsElasticLight1->setEnabled(false);
-        setCaption(kTitle);
-    }
+    shell::screen::applyScreenMode(*this, *vsElasticLight1, QStringLiteral("Form10"),
+                                   g_Screen_Mode);
     centre();
+    // The men's formula is typed in Latin letters; the women's entry leaves the input method be.
+    if (QWidget* editor = Text3->focusProxy()) {
+        editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+        editor->setInputMethodHints(Qt::ImhLatinOnly);
+    }
     SSTab1->setTab(0);
     fillLists();
     settings::selectOption(Option105, g_Continuous_Hours);
@@ -145,8 +150,72 @@ void Form10::Form_Load() {
     setMousePointer(DefaultPointer);
 }
 
+// Each showing starts from the stored sound block and applies the walk-test enabling again;
+// nothing is written, so showing the sound tab here keeps every unsaved change droppable.
 void Form10::Form_Activate() {
+    Frame42[0].setVisible(false);
+    Frame42[0].setVisible(true);
     takeStoredSounds();
+    focusEachList();
+    Module1::Borg_Input_Enable();
+    // The Borg input-position boxes of this window follow the phase minutes here too
+    // (Borg_Input_Ichi_Corror).
+    Image1->setBorderStyle(platform::Image::FixedSingle);
+    const int runMode = g_Run_Mode == 2 ? kContinuousOption : kWalkTestOption;
+    if (Option200[runMode].value()) {
+        Option200_Click(runMode);
+    } else {
+        Option200[runMode].setValue(true);
+    }
+    if (Option108[1].value()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{&Option110[0], &Option110[1], Frame118,
+                                                          Frame108, Combo102}) {
+            w->setEnabled(false);
+        }
+    } else if (Option200[kContinuousOption].value()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Frame117, Frame118, Frame108, Combo102}) {
+            w->setEnabled(true);
+        }
+        Combo102->setFocus();
+        for (QWidget* w : std::initializer_list<QWidget*>{Combo102, Frame108, Frame118, Frame117}) {
+            w->setEnabled(false);
+        }
+    }
+    Check102->setEnabled(Option200[kWalkTestOption].value() && Option107[0].value() &&
+                         g_Auto_Stop_Off == 0);
+    shell::skipOnFailure([this] {
+        Form2& main = Forms::Form2();
+        if (main.Frame4->visible() &&
+            main.SSCommand2->caption().trimmed() != QStringLiteral("接続中")) {
+            SSTab1->setTab(6);
+        }
+    });
+}
+
+// Each list takes the focus once, so that each shows its focus colour and gives it back.
+void Form10::focusEachList() {
+    const bool retryClosed = !Frame118->isEnabled();
+    if (retryClosed) {
+        Frame118->setEnabled(true);
+        Frame108->setEnabled(true);
+        Combo102->setEnabled(true);
+    }
+    Combo102->setFocus();
+    if (retryClosed) {
+        Combo102->setEnabled(false);
+        Frame118->setEnabled(false);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo22, Combo23, Combo24, Combo18, Combo104,
+                                                      Combo105, Combo106}) {
+        w->setFocus();
+    }
+    Combo6->setEnabled(true);
+    Frame14->setEnabled(true);
+    Combo6->setFocus();
+    Combo6->setEnabled(false);
+    Frame14->setEnabled(false);
+    Combo107->setFocus();
+    Combo108->setFocus();
 }
 
 // Unsaved changes of the sound tab give way to the stored ones; nothing is written.

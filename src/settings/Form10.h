@@ -370,4 +370,33 @@ public:
     void checkReferenceDistance(bool WalkTimeChanged = false);
     bool connectValueHandlers();
     bool Value_Handlers_Connected = connectValueHandlers();
+
+public:
+    // The window's top (legend, buttons, help icon), the frames' hover resets, activation and
+    // the save and close buttons.
+    platform::ControlArray<platform::Label> Label1 =
+        platform::makeControls<platform::Label>(this, 0, 1);
+    platform::Image* Image1 = new platform::Image(this);
+    void Command1_Click(int Index);
+    void Command1_MouseMove(int Index);
+    void Command1_MouseUp();
+    void Image1_Click();
+    void Image1_MouseMove();
+    void Frame1_MouseMove();
+    void Frame1_MouseUp();
+    void Frame10_MouseMove();
+    void Frame13_MouseMove();
+    void Frame19_MouseMove();
+    void Frame2_MouseMove();
+    void Frame5_MouseMove();
+    void Frame7_MouseMove();
+    void Frame9_MouseMove();
+    void layoutTop();
+    void markRealTimeCaptions();
+    void connectFrameHandlers();
+    void saveSettings();
+    bool screenSizeChangeConfirmed();
+    void refreshMainWindowPhases();
+    void closeSettings();
+    void focusEachList();
 };

@@ -173,11 +173,7 @@ void Form10::layoutPages() {
     for (int i = 0; i < kTabCaptions.size(); ++i) {
         SSTab1->setTabCaption(i, kTabCaptions.at(i));
     }
-    SSTab1->setGeometryTwips(240, 1020, 14415, 6915);
-    Command1[2].setCaption(QStringLiteral("保 存"));
-    Command1[0].setCaption(QStringLiteral("閉じる"));
-    Command1[2].setGeometryTwips(10920, 240, 1800, 540);
-    Command1[0].setGeometryTwips(12840, 240, 1800, 540);
+    layoutTop();
 
     // Captions of the option groups and check boxes.
     const QString on = QStringLiteral("ＯＮ");
@@ -373,11 +369,11 @@ void Form10::layoutPages() {
         knob.show();
         platform::Frame* f = frame();
         f->setCaption(sound.caption);
-        Flow flow(f, kGap, kCaptionTop, 1200);
+        Flow flow(f, kGap, kCaptionTop, 1320);
         flow.add(sound.onOff.at(0), {600, 300});
         flow.add(sound.onOff.at(1), {600, 300});
         flow.wrap();
-        flow.add(&track, {420, 1800});
+        flow.add(&track, {420, 1100});
         f->resize(twipsToPixels(std::max(flow.right(), textWidth(f, sound.caption) + 360)),
                   twipsToPixels(flow.bottom() + kGap));
         soundFrames.push_back(f);
@@ -389,10 +385,10 @@ void Form10::layoutPages() {
                           group(QStringLiteral("アラームⅡ （ 通信異常 ）"), {Combo105}),
                           group(QStringLiteral("パルス 音"), {Combo106})},
                          nullptr, 12000));
-    platform::Frame* rxFormat =
-        group(QStringLiteral("受信データ形式の選択"), {Option103.at(0), Option103.at(1), Combo103});
+    platform::Frame* rxFormat = group(QStringLiteral("受信データ形式の選択"),
+                                      {Option103.at(0), Option103.at(1), Combo103}, Frame1.at(3));
     tab6.push_back(rxFormat);
-    page(6, tab6);
+    page(6, {group(QStringLiteral("アラーム音 ・ 音量設定"), tab6, Frame13.at(8), 13800)});
 
     // Tab 7: limit lines, base line, standard scales and display switches. Each value label
     // sits in a frame of its own; the pointer over one of these frames takes back the hover
@@ -665,8 +661,8 @@ void Form10::layoutPages() {
     // Controls that other parts of the program add without a page of their own go last.
     std::vector<QWidget*> others;
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool button = w == Command1.at(0) || w == Command1.at(2);
-        if (w != SSTab1 && !button && !w->isWindow()) {
+        const bool top = w == Frame1.at(0) || w == Frame1.at(1) || w == Frame1.at(2);
+        if (!top && !w->isWindow()) {
             others.push_back(w);
         }
     }

@@ -424,8 +424,8 @@ TEST_F(Form10Window, PagesHoldTheControlsAndTheDesignStates) {
     EXPECT_TRUE(onPage(f.Option16.at(0), 11));
     EXPECT_TRUE(onPage(f.SSPanel22.at(1), 6));
     for (QWidget* w : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool button = w == f.Command1.at(0) || w == f.Command1.at(2);
-        EXPECT_TRUE(w == f.SSTab1 || button) << "a control left off the pages";
+        const bool top = w == f.Frame1.at(0) || w == f.Frame1.at(1) || w == f.Frame1.at(2);
+        EXPECT_TRUE(top) << "a control left off the pages";
     }
     EXPECT_FALSE(f.Option108[2].visible());
     EXPECT_FALSE(f.Combo9[2].visible());
