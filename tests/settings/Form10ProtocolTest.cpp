@@ -415,4 +415,67 @@ TEST_F(Form10Protocol, StoredChoicesOutsideTheirGroupsSelectNothing) {
     EXPECT_EQ(g_Borg_Chest_Mode, -1);
 }
 
+TEST_F(Form10Protocol, PagesHoldTheirNamedFramesAndMarkTheLiveSettings) {
+    Form10& f = Forms::Form10();
+    const auto holds = [](QWidget* outer, std::initializer_list<QWidget*> inner) {
+        for (QWidget* w : inner) {
+            EXPECT_TRUE(outer->isAncestorOf(w)) << outer->objectName().toStdString();
+        }
+    };
+    holds(f.SSTab1->page(0), {&f.Frame13[2]});
+    holds(&f.Frame13[2], {&f.Frame42[0], &f.Frame42[5], f.Frame104, f.Frame110, f.Frame117,
+                          &f.Frame42[4], f.Frame8, f.Frame3, &f.Frame42[9]});
+    holds(&f.Frame42[0], {&f.Option200[1], f.Frame107});
+    holds(f.Frame107, {&f.Option105[0], &f.Option105[3]});
+    holds(f.Frame117, {&f.Option108[2], f.Frame118});
+    holds(f.Frame118, {&f.Option110[1], f.Frame108});
+    holds(f.Frame108, {f.Combo102});
+    holds(f.Frame110, {&f.Option107[1], f.Check102});
+    holds(&f.Frame42[4], {f.Combo13, &f.Option6[1], f.Combo14, f.Label5});
+    holds(f.Frame8, {&f.Frame13[0], f.Combo5});
+    holds(&f.Frame13[0], {f.Combo4});
+    holds(f.Frame3, {&f.Option101[8]});
+    holds(&f.Frame42[9], {&f.Option10[1]});
+    holds(f.SSTab1->page(1), {&f.Frame13[3]});
+    holds(&f.Frame13[3], {&f.Option9[2], &f.Frame15[0]});
+    holds(&f.Frame15[0], {&f.Option5[0], &f.Option5[3], f.Label2});
+    holds(f.SSTab1->page(4), {&f.Frame20[0]});
+    holds(&f.Frame20[0], {&f.Option13[1]});
+    holds(f.SSTab1->page(11), {&f.Frame13[22]});
+    holds(&f.Frame13[22], {&f.Option16[0], &f.Option18[1]});
+    EXPECT_EQ(f.Frame13[2].caption(), QStringLiteral("安静 ・ 歩行 時間"));
+    EXPECT_EQ(f.Frame42[0].caption(), QStringLiteral("歩行テスト or 連続測定"));
+    EXPECT_EQ(f.Frame20[0].caption(), QStringLiteral("歩行中止マーカー "));
+
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             &f.Frame42[4], &f.Frame42[9], f.Frame8, f.Frame3, &f.Option101[7], &f.Option101[8],
+             &f.Option5[2], f.Label2, &f.Option108[2]}) {
+        EXPECT_TRUE(hidden->isHidden());
+    }
+    for (QWidget* disabled : std::initializer_list<QWidget*>{&f.Frame13[0], &f.Frame15[0],
+                                                             &f.Option5[0], &f.Option5[3]}) {
+        EXPECT_FALSE(disabled->isEnabled());
+    }
+    EXPECT_EQ(selected(f.Option5), 3);
+    EXPECT_EQ(selected(f.Option10), 0);
+
+    constexpr std::uint32_t orange = 0x0040C0;
+    for (platform::Frame* live : {&f.Frame42[0], f.Frame104, f.Frame110, f.Frame117, f.Frame108}) {
+        EXPECT_EQ(live->foreColor(), orange) << live->caption().toStdString();
+    }
+    for (platform::OptionButton* live :
+         {&f.Option200[1], &f.Option105[2], &f.Option104[0], &f.Option107[1], &f.Option108[0],
+          &f.Option110[1], &f.Option112[0], &f.Option4[1]}) {
+        EXPECT_EQ(live->foreColor(), orange) << live->caption().toStdString();
+    }
+    EXPECT_EQ(f.Check102->foreColor(), orange);
+    EXPECT_EQ(f.Check3->foreColor(), orange);
+    for (QWidget* lapFrame : {f.Option112[0].parentWidget(), f.Option4[0].parentWidget()}) {
+        EXPECT_EQ(qobject_cast<platform::Frame*>(lapFrame)->foreColor(), orange);
+    }
+    EXPECT_NE(f.Frame42[5].foreColor(), orange) << "the phase lengths are no live setting";
+    EXPECT_NE(f.Option9[0].foreColor(), orange);
+    EXPECT_EQ(f.Frame3->foreColor(), 0xFF0000u);
+}
+
 }  // namespace
