@@ -279,8 +279,10 @@ void Form10::layoutPages() {
            group(QStringLiteral("パルスオキシメータ の 測定間隔　"), {Combo5})},
           Frame8);
     group(QStringLiteral("測定ファイル連結 リミット時間"), options(Option101), Frame3);
-    page(0, {group(QStringLiteral("安静 ・ 歩行 時間"),
-                   {group(QStringLiteral("歩行テスト測定時間の設定"),
+    page(0,
+         {group(QStringLiteral("安静 ・ 歩行 時間"),
+                {
+                    group(QStringLiteral("歩行テスト測定時間の設定"),
                           {group(QStringLiteral("歩行前安静時間 （分）"), {Combo22}, &Frame42[6]),
                            group(QStringLiteral("歩行時間 （分） "), {Combo23}, &Frame42[7]),
                            group(QStringLiteral("歩行後安静時間 （分） "), {Combo24}, &Frame42[8])},
@@ -299,8 +301,10 @@ void Form10::layoutPages() {
                                         {Combo102}, Frame108)},
                                  Frame118)},
                           Frame117),
-                    nullptr, &Frame42[4], Frame8, Frame3, &Frame42[9]},
-                   &Frame13[2], 13800)});
+                },
+                &Frame13[2], 13800),
+          // Never shown, so they take no room of the page's frame.
+          nullptr, &Frame42[4], Frame8, Frame3, &Frame42[9]});
 
     // Tab 1: rest reference and the default graph creation method.
     Label2->setCaption(QStringLiteral("［ 測定ｽﾀｰﾄ ～ 指定時間 ］"));

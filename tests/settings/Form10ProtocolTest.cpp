@@ -422,9 +422,8 @@ TEST_F(Form10Protocol, PagesHoldTheirNamedFramesAndMarkTheLiveSettings) {
             EXPECT_TRUE(outer->isAncestorOf(w)) << outer->objectName().toStdString();
         }
     };
-    holds(f.SSTab1->page(0), {&f.Frame13[2]});
-    holds(&f.Frame13[2], {&f.Frame42[0], &f.Frame42[5], f.Frame104, f.Frame110, f.Frame117,
-                          &f.Frame42[4], f.Frame8, f.Frame3, &f.Frame42[9]});
+    holds(f.SSTab1->page(0), {&f.Frame13[2], &f.Frame42[4], f.Frame8, f.Frame3, &f.Frame42[9]});
+    holds(&f.Frame13[2], {&f.Frame42[0], &f.Frame42[5], f.Frame104, f.Frame110, f.Frame117});
     holds(&f.Frame42[0], {&f.Option200[1], f.Frame107});
     holds(f.Frame107, {&f.Option105[0], &f.Option105[3]});
     holds(f.Frame117, {&f.Option108[2], f.Frame118});
