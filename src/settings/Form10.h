@@ -338,4 +338,10 @@ public:
         platform::makeControls<platform::OptionButton>(this, 0, 3);
     platform::ControlArray<platform::OptionButton> Option10 =
         platform::makeControls<platform::OptionButton>(this, 0, 1);
+    // Which formula box of the reference distance the keypad types into: 0 men's, 1 women's.
+    platform::ControlArray<platform::OptionButton> Option21 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    void Option21_Click(int Index);
+    bool connectFormulaChoice();
+    bool Formula_Choice_Connected = connectFormulaChoice();
 };

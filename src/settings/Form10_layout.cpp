@@ -343,11 +343,12 @@ void Form10::layoutPages() {
              group(QStringLiteral("表示選択"), options(Option11))});
 
     // Tab 3: reference-distance formula.
+    captionOptions(Option21, {QStringLiteral("男性 ="), QStringLiteral("女性 =")});
     Text3->setWidthTwips(9000);
     Text2->setWidthTwips(9000);
     page(3, {group(QStringLiteral("基準歩行距離計算式"), options(Option7), nullptr, 9000), nullptr,
-             group(QStringLiteral("男性 ="), {Text3}, nullptr, 9600), nullptr,
-             group(QStringLiteral("女性 ="), {Text2}, nullptr, 9600)});
+             group(QString(), {Option21.at(0), Text3, nullptr, Option21.at(1), Text2}, nullptr,
+                   11000)});
 
     // Tab 4: display after the walk-stop button.
     page(4, {group(QStringLiteral("歩行中止マーカー "),
@@ -651,25 +652,19 @@ void Form10::layoutPages() {
         const platform::ControlArray<platform::OptionButton>& group;
         int index;
     } presets[] = {
-        {Option5, 3},   {Option10, 0},
-        {Option1, 0},   {Option3, 0},
-        {Option4, 0},   {Option6, 1},
-        {Option7, 0},   {Option8, 0},
-        {Option9, 0},   {Option11, 0},
-        {Option12, 0},  {Option13, 0},
-        {Option14, 1},  {Option16, 1},
-        {Option18, 1},  {Option19, 2},
-        {Option101, 1}, {Option102, 0},
-        {Option103, 0}, {Option104, 0},
-        {Option106, 0}, {Option107, 0},
-        {Option108, 0}, {Option110, 0},
-        {Option111, 0}, {Option112, 0},
-        {Option113, 0}, {Option114, 1},
-        {Option116, 1}, {Option120, 0},
-        {Option121, 0}, {Option122, 0},
-        {Option123, 0}, {Option124, 0},
-        {Option125, 0}, {Option126, 0},
-        {Option127, 0}, {Option200, kContinuousOption},
+        {Option5, 3},   {Option10, 0},  {Option21, 1},
+        {Option1, 0},   {Option3, 0},   {Option4, 0},
+        {Option6, 1},   {Option7, 0},   {Option8, 0},
+        {Option9, 0},   {Option11, 0},  {Option12, 0},
+        {Option13, 0},  {Option14, 1},  {Option16, 1},
+        {Option18, 1},  {Option19, 2},  {Option101, 1},
+        {Option102, 0}, {Option103, 0}, {Option104, 0},
+        {Option106, 0}, {Option107, 0}, {Option108, 0},
+        {Option110, 0}, {Option111, 0}, {Option112, 0},
+        {Option113, 0}, {Option114, 1}, {Option116, 1},
+        {Option120, 0}, {Option121, 0}, {Option122, 0},
+        {Option123, 0}, {Option124, 0}, {Option125, 0},
+        {Option126, 0}, {Option127, 0}, {Option200, kContinuousOption},
     };
     for (const auto& preset : presets) {
         const QSignalBlocker quiet(preset.group[preset.index]);

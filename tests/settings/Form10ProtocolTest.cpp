@@ -477,4 +477,15 @@ TEST_F(Form10Protocol, PagesHoldTheirNamedFramesAndMarkTheLiveSettings) {
     EXPECT_EQ(f.Frame3->foreColor(), 0xFF0000u);
 }
 
+TEST_F(Form10Protocol, TheKeypadTypesIntoTheChosenFormulaBox) {
+    Form10& f = Forms::Form10();
+    f.Option21[0].setValue(true);
+    EXPECT_TRUE(f.Text3->enabled());
+    EXPECT_FALSE(f.Text2->enabled());
+    f.Option21[1].setValue(true);
+    EXPECT_FALSE(f.Text3->enabled());
+    EXPECT_TRUE(f.Text2->enabled());
+    EXPECT_TRUE(f.SSTab1->page(3)->isAncestorOf(&f.Option21[0]));
+}
+
 }  // namespace
