@@ -488,4 +488,43 @@ TEST_F(Form10Protocol, TheKeypadTypesIntoTheChosenFormulaBox) {
     EXPECT_TRUE(f.SSTab1->page(3)->isAncestorOf(&f.Option21[0]));
 }
 
+TEST_F(Form10Protocol, LapStartMatAndDongleGroupsEnableTheirValues) {
+    Form10& f = Forms::Form10();
+    f.Option4[1].setValue(true);
+    EXPECT_FALSE(f.Check3->enabled());
+    f.Option112[1].setValue(true);
+    EXPECT_EQ(g_Lap_Timing_Off, 1);
+    for (QWidget* lap : std::initializer_list<QWidget*>{&f.Combo3[3], &f.Combo10[0], &f.Combo2[1],
+                                                        &f.Option4[0], &f.Combo1[0], f.Check3}) {
+        EXPECT_FALSE(lap->isEnabled());
+    }
+    f.Option112[0].setValue(true);
+    EXPECT_TRUE(f.Check3->enabled()) << "lap timing on enables it even for single laps";
+    EXPECT_TRUE(f.Combo10[3].isEnabled());
+    f.Option4[0].setValue(true);
+    f.Option4[1].setValue(true);
+    EXPECT_FALSE(f.Check3->enabled());
+
+    f.Option113[1].setValue(true);
+    EXPECT_EQ(g_Start_Mat_On, 1);
+    EXPECT_TRUE(f.Combo101->enabled());
+    EXPECT_TRUE(f.SSPanel15[1].enabled());
+    f.Option113[0].setValue(true);
+    EXPECT_FALSE(f.Label101[10].enabled());
+    EXPECT_FALSE(f.SSPanel15[0].enabled());
+
+    f.Option114[0].setValue(true);
+    EXPECT_TRUE(f.Label101[12].enabled());
+    g_Loading_Settings = 1;
+    f.Option114[1].setValue(true);
+    EXPECT_EQ(g_BT_Adapter_Off, 0) << "the dongle keeps still while the file is read";
+    EXPECT_TRUE(f.SSPanel14[0].enabled());
+    g_Loading_Settings = 0;
+    f.Option114[0].setValue(true);
+    f.Option114[1].setValue(true);
+    EXPECT_EQ(g_BT_Adapter_Off, 1);
+    EXPECT_FALSE(f.Label101[8].enabled());
+    EXPECT_FALSE(f.SSPanel14[1].enabled());
+}
+
 }  // namespace
