@@ -5,7 +5,7 @@
 
 // How many received bytes raise one receive event of the live link, by the reception form and
 // the maker kind. The device registry and the parameter window's reception choice both set
-// g_Rx_Threshold through this one rule, so neither can undo the other's setting.
+// g_Rx_Threshold through this one rule, so the two never disagree.
 namespace device {
 
 // The maker kinds the rule knows; the parameter window's other makers (2 to 4) have no rule.
