@@ -1,7 +1,10 @@
+#include <optional>
+
 #include "device/CatalogueRules.h"
 #include "device/ClockCorrection.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
@@ -30,15 +33,13 @@ int registryRow(int row) {
 // is compared as written, as the live decoder does: a maker it would not decode as Nonin gets no
 // Nonin threshold either.
 void registryReceiveThreshold(int rxMode, const QString& maker) {
-    const bool ubix = maker == QLatin1String("Ubix");
-    if ((!ubix && maker != QLatin1String("Nonin")) || (rxMode != 0 && rxMode != 1)) {
+    const std::optional<int> kind = device::receiveMakerKind(maker);
+    if (!kind) {
         return;
     }
-    g_Rx_Maker_Kind = ubix ? 0 : 1;
-    if (rxMode == 0) {
-        g_Rx_Threshold = 3;
-    } else {
-        g_Rx_Threshold = ubix ? 10 : 18;
+    if (const std::optional<int> threshold = device::receiveThreshold(rxMode, *kind)) {
+        g_Rx_Maker_Kind = *kind;
+        g_Rx_Threshold = *threshold;
     }
 }
 

@@ -399,4 +399,29 @@ public:
     void refreshMainWindowPhases();
     void closeSettings();
     void focusEachList();
+
+public:
+    // The test protocol of the first tab and the groups it keeps without showing them.
+    void Combo22_Click();
+    void Combo23_Click();
+    void Combo24_Click();
+    void Combo102_Click();
+    void Combo4_Click();
+    void Combo5_Click();
+    bool connectProtocolHandlers();
+    bool Protocol_Handlers_Connected = connectProtocolHandlers();
+    // The frames of the first tab that hold the controls the window never shows.
+    platform::Frame* Frame107 = new platform::Frame(this);
+    platform::Label* Label5 = new platform::Label(this);
+    platform::Label* Label2 = new platform::Label(this);
+    platform::ControlArray<platform::OptionButton> Option5 =
+        platform::makeControls<platform::OptionButton>(this, 0, 3);
+    platform::ControlArray<platform::OptionButton> Option10 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    // Which formula box of the reference distance the keypad types into: 0 men's, 1 women's.
+    platform::ControlArray<platform::OptionButton> Option21 =
+        platform::makeControls<platform::OptionButton>(this, 0, 1);
+    void Option21_Click(int Index);
+    bool connectFormulaChoice();
+    bool Formula_Choice_Connected = connectFormulaChoice();
 };

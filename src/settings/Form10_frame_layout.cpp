@@ -1,6 +1,7 @@
 // The top of the parameter window (colour legend, save and close buttons, help icon, the frame
 // around the tabs), the colour marks of the real-time settings and the frames' hover resets.
 #include <QSet>
+#include <cstdint>
 #include <initializer_list>
 
 #include "platform/Colors.h"
@@ -85,6 +86,30 @@ void Form10::markRealTimeCaptions() {
             label->setForeColor(settings::marks::kExplanation);
         }
     }
+    // The protocol and lap pages' live settings, named by their controls.
+
+    std::initializer_list<platform::Frame*> frames = {&Frame42[0], Frame107, Frame104, Frame110,
+                                                      Frame117,    Frame118, Frame108};
+    for (platform::Frame* frame : frames) {
+        frame->setForeColor(settings::marks::kRealTime);
+    }
+    for (const auto* options : {&Option200, &Option105, &Option104, &Option107, &Option108,
+                                &Option110, &Option112, &Option4}) {
+        for (const auto& button : *options) {
+            button.second->setForeColor(settings::marks::kRealTime);
+        }
+    }
+    for (platform::Label* note : Frame107->findChildren<platform::Label*>()) {
+        note->setForeColor(settings::marks::kRealTime);
+    }
+    Check102->setForeColor(settings::marks::kRealTime);
+    Check3->setForeColor(settings::marks::kRealTime);
+    for (QWidget* lapFrame : {Option112[0].parentWidget(), Option4[0].parentWidget()}) {
+        if (auto* frame = qobject_cast<platform::Frame*>(lapFrame)) {
+            frame->setForeColor(settings::marks::kRealTime);
+        }
+    }
+    Frame3->setForeColor(settings::marks::kExplanation);
 }
 
 void Form10::connectFrameHandlers() {

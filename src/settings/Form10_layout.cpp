@@ -10,6 +10,7 @@
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "settings/Form10.h"
+#include "settings/Form10Marks.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ constexpr int kPageWidth = 14100;
 constexpr int kWideLabel = 3000;
 using platform::colour::kWhite;
 // The captions of the settings that act during a live measurement.
-constexpr std::uint32_t kLiveSettingOrange = 0x0040C0;
 
 const QStringList kTabCaptions = {
     QStringLiteral("  安静 ・ 歩行 時間 "),  QStringLiteral("   安静時基準値 "),
@@ -259,43 +259,66 @@ void Form10::layoutPages() {
         }
     }
 
-    // Tab 0: rest and walk times, walk test or continuous measurement, walk start.
-    platform::Frame* hours = group(QString(), options(Option105));
-    platform::Frame* fixedStart =
-        group(QStringLiteral("固定時間による歩行開始時間の設定"),
-              {group(QStringLiteral("パルスオキシメータの測定開始時刻"), options(Option6)), Combo13,
-               Combo14});
-    platform::Frame* rtCapture =
-        group(QStringLiteral("【  RT_キャプチャ  】　使用時の設定"),
-              {group(QStringLiteral("パルスオキシメータ の ±時刻補正値"), {Combo4}),
-               group(QStringLiteral("パルスオキシメータ の 測定間隔　"), {Combo5})});
-    platform::Frame* joinLimit =
-        group(QStringLiteral("測定ファイル連結 リミット時間"), options(Option101));
-    page(
-        0,
-        {group(QStringLiteral("歩行テスト測定時間の設定"),
-               {group(QStringLiteral("歩行前安静時間 （分）"), {Combo22}, Frame42.at(6)),
-                group(QStringLiteral("歩行時間 （分） "), {Combo23}, Frame42.at(7)),
-                group(QStringLiteral("歩行後安静時間 （分） "), {Combo24}, Frame42.at(8))},
-               Frame42.at(5)),
-         group(QStringLiteral("歩行テスト or 連続測定"),
-               {Option200.at(0), Option200.at(1), nullptr, hours}),
-         nullptr, group(QStringLiteral("休憩 （時刻・時間） 計測"), options(Option104), Frame104),
-         group(QStringLiteral("歩行テスト終了時の自動停止"),
-               {Option107.at(0), Option107.at(1), nullptr, Check102}, Frame110),
-         group(
-             QStringLiteral("歩行開始モード"),
-             {Option108.at(0), Option108.at(1), Option108.at(2), nullptr,
-              group(QString(),
-                    {Option110.at(0), Option110.at(1), nullptr,
-                     group(QStringLiteral("歩行開始より、やり直し可能時間"), {Combo102}, Frame108)},
-                    Frame118)},
-             Frame117),
-         nullptr, fixedStart, rtCapture, joinLimit});
+    // Tab 0: rest and walk times, walk test or continuous measurement, walk start, and the
+    // groups the window keeps without showing them.
+    Label5->setCaption(QStringLiteral("から歩行開始までの時間"));
+    auto* autoStopNote = new platform::Label(this);
+    autoStopNote->setCaption(QStringLiteral(" (自動停止)"));
+    std::vector<QWidget*> hourButtons = options(Option105);
+    hourButtons.push_back(autoStopNote);
+    group(QString(), hourButtons, Frame107);
+    captionOptions(Option10, {QStringLiteral("表示 OFF"), QStringLiteral("表示 ON")});
+    group(QStringLiteral("固定時間による歩行開始時間の設定"),
+          {group(QStringLiteral("パルスオキシメータの測定開始時刻"), options(Option6)), Combo13,
+           Label5, Combo14},
+          &Frame42[4]);
+    group(QStringLiteral("Borg値 表示 "), options(Option10), &Frame42[9]);
+    group(QStringLiteral("【  RT_キャプチャ  】　使用時の設定"),
+          {group(QStringLiteral("パルスオキシメータ の ±時刻補正値"), {Combo4}, &Frame13[0]),
+           group(QStringLiteral("パルスオキシメータ の 測定間隔　"), {Combo5})},
+          Frame8);
+    group(QStringLiteral("測定ファイル連結 リミット時間"), options(Option101), Frame3);
+    page(0,
+         {group(QStringLiteral("安静 ・ 歩行 時間"),
+                {
+                    group(QStringLiteral("歩行テスト測定時間の設定"),
+                          {group(QStringLiteral("歩行前安静時間 （分）"), {Combo22}, &Frame42[6]),
+                           group(QStringLiteral("歩行時間 （分） "), {Combo23}, &Frame42[7]),
+                           group(QStringLiteral("歩行後安静時間 （分） "), {Combo24}, &Frame42[8])},
+                          &Frame42[5]),
+                    group(QStringLiteral("歩行テスト or 連続測定"),
+                          {Option200.at(0), Option200.at(1), nullptr, Frame107}, &Frame42[0]),
+                    nullptr,
+                    group(QStringLiteral("休憩 （時刻・時間） 計測"), options(Option104), Frame104),
+                    group(QStringLiteral("歩行テスト終了時の自動停止"),
+                          {Option107.at(0), Option107.at(1), nullptr, Check102}, Frame110),
+                    group(QStringLiteral("歩行開始モード"),
+                          {Option108.at(0), Option108.at(1), Option108.at(2), nullptr,
+                           group(QString(),
+                                 {Option110.at(0), Option110.at(1), nullptr,
+                                  group(QStringLiteral("歩行開始より、やり直し可能時間"),
+                                        {Combo102}, Frame108)},
+                                 Frame118)},
+                          Frame117),
+                },
+                &Frame13[2], 13800),
+          // Never shown, so they take no room of the page's frame.
+          nullptr, &Frame42[4], Frame8, Frame3, &Frame42[9]});
 
-    // Tab 1: rest reference.
-    page(1, {group(QStringLiteral("歩行前安静時間内 SpO2・PR の 安静時基準値 の選択"),
-                   options(Option9))});
+    // Tab 1: rest reference and the default graph creation method.
+    Label2->setCaption(QStringLiteral("［ 測定ｽﾀｰﾄ ～ 指定時間 ］"));
+    captionOptions(Option5, {QStringLiteral("グラフ データ"), QStringLiteral("リスト データ"),
+                             QStringLiteral("自動作成"), QStringLiteral("RT_ｷｬﾌﾟﾁｬ ﾃﾞｰﾀ")});
+    page(
+        1,
+        {group(QStringLiteral("安静時基準値"),
+               {group(QStringLiteral("歩行前安静時間内 SpO2・PR の 安静時基準値 の選択"),
+                      options(Option9)),
+                nullptr,
+                group(QStringLiteral("歩行グラフ作成方式（デフォルト）の選択"),
+                      {Option5.at(0), Option5.at(1), Option5.at(2), Option5.at(3), nullptr, Label2},
+                      &Frame15[0], 9000)},
+               &Frame13[3], 13800)});
 
     // Tab 2: laps, standard lap times, distances and speeds.
     page(2, {group(QStringLiteral("ラップタイム 計測"), options(Option112)),
@@ -319,15 +342,18 @@ void Form10::layoutPages() {
              group(QStringLiteral("表示選択"), options(Option11))});
 
     // Tab 3: reference-distance formula.
+    captionOptions(Option21, {QStringLiteral("男性 ="), QStringLiteral("女性 =")});
     Text3->setWidthTwips(9000);
     Text2->setWidthTwips(9000);
     page(3, {group(QStringLiteral("基準歩行距離計算式"), options(Option7), nullptr, 9000), nullptr,
-             group(QStringLiteral("男性 ="), {Text3}, nullptr, 9600), nullptr,
-             group(QStringLiteral("女性 ="), {Text2}, nullptr, 9600)});
+             group(QString(), {Option21.at(0), Text3, nullptr, Option21.at(1), Text2}, nullptr,
+                   11000)});
 
     // Tab 4: display after the walk-stop button.
-    page(4, {group(QStringLiteral("歩行中止 ボタンによる  測定データーの表示"),
-                   {Option13.at(0), nullptr, Option13.at(1)}, nullptr, 9000)});
+    page(4, {group(QStringLiteral("歩行中止マーカー "),
+                   {group(QStringLiteral("歩行中止 ボタンによる  測定データーの表示"),
+                          {Option13.at(0), nullptr, Option13.at(1)}, nullptr, 9000)},
+                   &Frame20[0], 13800)});
 
     // Tab 5: print settings.
     Label42[0].setCaption(QStringLiteral("測定データ間隔  = ?"));
@@ -444,11 +470,11 @@ void Form10::layoutPages() {
              promptWords});
     // The settings that act during a live measurement wear the orange of the legend.
     for (platform::Frame* realTime : {pretestGuide, promptWords}) {
-        realTime->setForeColor(kLiveSettingOrange);
+        realTime->setForeColor(settings::marks::kRealTime);
     }
-    Check5[11].setForeColor(kLiveSettingOrange);
+    Check5[11].setForeColor(settings::marks::kRealTime);
     for (const auto& option : Option20) {
-        option.second->setForeColor(kLiveSettingOrange);
+        option.second->setForeColor(settings::marks::kRealTime);
     }
 
     // Tab 8: pick-list editor and walking-prompt start times.
@@ -499,10 +525,10 @@ void Form10::layoutPages() {
     // Tab 11: screen sizes.
     page(11, {group(QStringLiteral("画面サイズ"),
                     {group(QStringLiteral("MainMenu 画面"), options(Option18)),
-                     group(QStringLiteral("各システム 画面"), options(Option16))})});
+                     group(QStringLiteral("各システム 画面"), options(Option16))},
+                    &Frame13[22])});
 
     // Tab 12: modified Borg scale. What acts during a live test has its caption in orange.
-    constexpr std::uint32_t kBorgRealTimeColour = 0x000040C0;
     constexpr std::uint32_t kBorgMinuteColour = 0x00000080;
     constexpr int kBorgPitch = 330;
     constexpr int kBorgCell = 300;
@@ -550,7 +576,7 @@ void Form10::layoutPages() {
     for (int row = 0; row < 3; ++row) {
         auto* caption = new platform::Label(gridFrame);
         caption->setCaption(phases.at(row));
-        caption->setForeColor(kBorgRealTimeColour);
+        caption->setForeColor(settings::marks::kRealTime);
         caption->setGeometryTwips(kGap, rowsTop + row * (kBorgCell + 60), 1060, kBorgCell);
     }
     for (int i = 0; i <= 74; ++i) {
@@ -573,10 +599,10 @@ void Form10::layoutPages() {
         modes[2].setParent(f);
         modes[2].move(modes[1].geometry().topRight());
         for (platform::Frame* orange : {f, chimeFrame}) {
-            orange->setForeColor(kBorgRealTimeColour);
+            orange->setForeColor(settings::marks::kRealTime);
         }
         for (const auto& mode : modes) {
-            mode.second->setForeColor(kBorgRealTimeColour);
+            mode.second->setForeColor(settings::marks::kRealTime);
         }
         return f;
     };
@@ -585,7 +611,7 @@ void Form10::layoutPages() {
     platform::Frame* legs =
         borgInput(QStringLiteral("下肢部 修正ボルグ値 入力"), Option116, Combo108, Frame120.at(1));
     for (platform::Frame* orange : {wording, gridFrame}) {
-        orange->setForeColor(kBorgRealTimeColour);
+        orange->setForeColor(settings::marks::kRealTime);
     }
     platform::Frame* borgPage =
         group(QStringLiteral("修正ボルグスケール"),
@@ -669,9 +695,14 @@ void Form10::layoutPages() {
     page(15, others, lastPageBottom + kGap);
 
     // Hidden and disabled as the window is built; the loading and the handlers enable some.
-    for (QWidget* w : std::initializer_list<QWidget*>{fixedStart,
-                                                      rtCapture,
-                                                      joinLimit,
+    for (QWidget* w : std::initializer_list<QWidget*>{&Frame42[4],
+                                                      &Frame42[9],
+                                                      Frame8,
+                                                      Frame3,
+                                                      &Option101[7],
+                                                      &Option101[8],
+                                                      &Option5[2],
+                                                      Label2,
                                                       Option108.at(2),
                                                       Option12.at(0)->parentWidget(),
                                                       Option11.at(0)->parentWidget(),
@@ -693,9 +724,9 @@ void Form10::layoutPages() {
         w->hide();
     }
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Combo4, Frame14, Check102, Option6.at(0), Combo14, Option108.at(2),
-             Option8.at(0)->parentWidget(), Text14.at(28)->parentWidget(), Combo8.at(12),
-             Combo8.at(8), Combo8.at(14)}) {
+             &Frame13[0], Combo4, Frame14, Check102, Option6.at(0), Combo14, Option108.at(2),
+             &Frame15[0], &Option5[0], &Option5[1], &Option5[3], Option8.at(0)->parentWidget(),
+             Text14.at(28)->parentWidget(), Combo8.at(12), Combo8.at(8), Combo8.at(14)}) {
         w->setEnabled(false);
     }
 
@@ -704,15 +735,19 @@ void Form10::layoutPages() {
         const platform::ControlArray<platform::OptionButton>& group;
         int index;
     } presets[] = {
-        {Option1, 0},   {Option3, 0},   {Option4, 0},   {Option6, 1},
-        {Option7, 0},   {Option8, 0},   {Option9, 0},   {Option11, 0},
-        {Option12, 0},  {Option13, 0},  {Option14, 1},  {Option16, 1},
-        {Option18, 1},  {Option19, 2},  {Option101, 1}, {Option102, 0},
-        {Option103, 0}, {Option104, 0}, {Option106, 0}, {Option107, 0},
-        {Option108, 0}, {Option110, 0}, {Option111, 0}, {Option112, 0},
-        {Option113, 0}, {Option114, 1}, {Option116, 1}, {Option120, 0},
-        {Option121, 0}, {Option122, 0}, {Option123, 0}, {Option124, 0},
-        {Option125, 0}, {Option126, 0}, {Option127, 0}, {Option200, kContinuousOption},
+        {Option5, 3},   {Option10, 0},  {Option21, 1},
+        {Option1, 0},   {Option3, 0},   {Option4, 0},
+        {Option6, 1},   {Option7, 0},   {Option8, 0},
+        {Option9, 0},   {Option11, 0},  {Option12, 0},
+        {Option13, 0},  {Option14, 1},  {Option16, 1},
+        {Option18, 1},  {Option19, 2},  {Option101, 1},
+        {Option102, 0}, {Option103, 0}, {Option104, 0},
+        {Option106, 0}, {Option107, 0}, {Option108, 0},
+        {Option110, 0}, {Option111, 0}, {Option112, 0},
+        {Option113, 0}, {Option114, 1}, {Option116, 1},
+        {Option120, 0}, {Option121, 0}, {Option122, 0},
+        {Option123, 0}, {Option124, 0}, {Option125, 0},
+        {Option126, 0}, {Option127, 0}, {Option200, kContinuousOption},
     };
     for (const auto& preset : presets) {
         const QSignalBlocker quiet(preset.group[preset.index]);

@@ -1,7 +1,9 @@
 // Handlers of the parameter window that the last stretches of the parameter loader raise as
 // they select the stored choices; an operator's click runs them the same way.
 #include <initializer_list>
+#include <optional>
 
+#include "device/ReceiveRule.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
@@ -117,13 +119,15 @@ void Form10::Option101_Click(int Index) {
     g_File_Join_Limit = Index;
 }
 
-// Continua frames need no maker; the other formats name theirs in the maker box.
+// Continua frames need no maker; the other formats name theirs in the maker box. The receive
+// threshold follows the registry's rule for the form and the maker kind in force.
 void Form10::Option103_Click(int Index) {
     g_Rx_Data_Format = Index;
-    if (Index == 0) {
+    if (const std::optional<int> threshold = device::receiveThreshold(Index, g_Rx_Maker_Kind)) {
+        g_Rx_Threshold = *threshold;
+    }
+    if (Index == device::kRxFormContinua) {
         Combo103->hide();
-        g_Rx_Maker_Kind = 0;
-        g_Rx_Threshold = 4;
         shell::skipOnFailure([] {
             Form2& f2 = Forms::Form2();
             for (int i = 2; i <= 4; ++i) {
@@ -138,9 +142,6 @@ void Form10::Option103_Click(int Index) {
     }
     Combo103->show();
     Combo103->setText(settings::makerText(g_Rx_Maker_Kind).value_or(QString()));
-    if (g_Rx_Maker_Kind == 1) {
-        g_Rx_Threshold = 18;
-    }
     shell::skipOnFailure([] {
         Form2& f2 = Forms::Form2();
         for (int i = 2; i <= 4; ++i) {

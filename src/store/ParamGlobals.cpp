@@ -42,6 +42,7 @@ int g_Show_Recovery_Markers{};
 int g_Show_Spo2_Base_Line{};
 int g_Show_Recovery_Ref_Lines{};
 int g_RT_Capture_Interval{};
+QString g_RT_Clock_Correction;
 int g_Borg_Scale_Max{};
 int g_Walk_Data_Import_Mode{};
 int g_Walk_Stop_Mode{};

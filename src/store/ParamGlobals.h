@@ -50,6 +50,8 @@ extern int g_Show_Recovery_Markers;
 extern int g_Show_Spo2_Base_Line;
 extern int g_Show_Recovery_Ref_Lines;
 extern int g_RT_Capture_Interval;
+// The RT-capture clock correction last picked in the parameter window ("+ 00:00:05").
+extern QString g_RT_Clock_Correction;
 extern int g_Borg_Scale_Max;
 extern int g_Walk_Data_Import_Mode;
 extern int g_Walk_Stop_Mode;

@@ -1,0 +1,29 @@
+#include "device/ReceiveRule.h"
+
+namespace device {
+
+std::optional<int> receiveMakerKind(const QString& maker) {
+    if (maker == QLatin1String("Ubix")) {
+        return kMakerKindUbix;
+    }
+    if (maker == QLatin1String("Nonin")) {
+        return kMakerKindNonin;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> receiveThreshold(int rxForm, int makerKind) {
+    if (makerKind != kMakerKindUbix && makerKind != kMakerKindNonin) {
+        return std::nullopt;
+    }
+    switch (rxForm) {
+        case kRxFormContinua:
+            return 3;
+        case kRxFormMaker:
+            return makerKind == kMakerKindUbix ? 10 : 18;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace device
