@@ -319,4 +319,30 @@ public:
     // The measurement and print intervals of the data list, written by the print job.
     platform::ControlArray<platform::Label> Label42 =
         platform::makeControls<platform::Label>(this, 0, 1);
+
+    // Laps, print, statistics, the tab switch and the report texts.
+    // The trimmed text a report box had when it took the focus; "*" once Enter confirmed it.
+    QString Saved_Edit_Text;
+    // The note panel above the free test items.
+    platform::SSPanel* SSPanel2 = new platform::SSPanel(this);
+    void SSTab1_Click(int PreviousTab);
+    void Combo2_Click(int Index);
+    void Combo2_KeyDown(int Index, int& KeyCode, int Shift);
+    void Combo10_Click(int Index);
+    void Combo18_Click();
+    void Combo9_Click(int Index);
+    void Combo8_Click(int Index);
+    void Text14_Click(int Index);
+    void Text14_KeyPress(int Index, int& KeyAscii);
+    void Text14_GotFocus(int Index);
+    void Text14_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text14_LostFocus(int Index);
+    // Whether the main window's live screen keeps this window on its sound tab.
+    bool liveScreenLocksTabs() const;
+    void lapTabChosen();
+    void printTabChosen();
+    void statisticsTabChosen();
+    void showPrintInterval();
+    bool connectLapPrintHandlers();
+    bool LapPrint_Handlers_Connected = connectLapPrintHandlers();
 };
