@@ -477,10 +477,21 @@ void Form10::layoutPages() {
              Label8});
 
     // Tab 9: report headers and the facility name.
+    // A report box in a frame of its own, as wide as its text is long; the item names keep
+    // their kind buttons beside them.
     const auto textBox = [&](const QString& caption, int index, int width,
-                             platform::Frame* holder = nullptr) {
-        Text14[index].setWidthTwips(width);
-        return group(caption, {Text14.at(index)}, holder, width + 240);
+                             platform::Frame* holder = nullptr,
+                             const std::vector<QWidget*>& beside = {}) {
+        platform::Frame* f = holder ? holder : frame();
+        f->setCaption(caption);
+        Flow flow(f, kGap, kCaptionTop, kPageWidth);
+        flow.add(Text14.at(index), {width, 315});
+        for (QWidget* w : beside) {
+            flow.add(w);
+        }
+        f->resize(twipsToPixels(std::max(flow.right(), textWidth(f, caption) + 360)),
+                  twipsToPixels(flow.bottom() + kGap));
+        return f;
     };
     page(9, {group(QStringLiteral("報告書・施設名"),
                    {textBox(QStringLiteral("歩行テスト報告書Ⅰ（Header） "), 0, 6000),
@@ -502,10 +513,8 @@ void Form10::layoutPages() {
         const int index = item <= 4 ? item + 1 : item + 5;
         const QString caption = item == 1 ? QStringLiteral("No1_ 検査項目名")
                                           : QStringLiteral("検査項目名_No") + QString::number(item);
-        Text14[index].setWidthTwips(2000);
-        items.push_back(
-            group(caption, {Text14.at(index), Option15.at(2 * item - 2), Option15.at(2 * item - 1)},
-                  nullptr, 4200));
+        items.push_back(textBox(caption, index, 1100, nullptr,
+                                {Option15.at(2 * item - 2), Option15.at(2 * item - 1)}));
     }
     SSPanel2->setGeometryTwips(0, 0, 13600, 300);
     page(10, {SSPanel2, nullptr,
@@ -553,11 +562,19 @@ void Form10::layoutPages() {
           nullptr, gridFrame, SSPanel12, group(QStringLiteral("スケールMax 値"), options(Option1)),
           Check2});
 
-    // Tab 13: long-recording statistics; each list in a frame of its own with its unit.
+    // Tab 13: long-recording statistics; each list in a frame of its own with its unit. The
+    // lists hold at most three digits, so they stay narrow and the groups fit side by side.
     const auto statistic = [&](const QString& caption, int index, int holder, const QString& unit) {
         auto* unitLabel = new platform::Label(this);
         unitLabel->setCaption(unit);
-        return group(caption, {Combo8.at(index), unitLabel}, Frame20.at(holder));
+        platform::Frame* f = Frame20.at(holder);
+        f->setCaption(caption);
+        Flow flow(f, kGap, kCaptionTop, kPageWidth);
+        flow.add(Combo8.at(index), {1100, 315});
+        flow.add(unitLabel, {textWidth(unitLabel, unit) + 120, 300});
+        f->resize(twipsToPixels(std::max(flow.right(), textWidth(f, caption) + 360)),
+                  twipsToPixels(flow.bottom() + kGap));
+        return f;
     };
     const auto sentenceLabel = [this](const QString& caption) {
         auto* label = new platform::Label(this);
@@ -567,60 +584,64 @@ void Form10::layoutPages() {
     const QString atLeast = QStringLiteral("（以上 ）");
     platform::Frame* drop3 = statistic(QStringLiteral("SpO2値 連続下降数 Ⅲ"), 6, 16, atLeast);
     platform::Frame* rise3 = statistic(QStringLiteral("PR値 連続上昇数 Ⅲ"), 9, 19, atLeast);
-    page(13,
-         {group(
-             QStringLiteral("SpO2・PR 測定値"),
-             {group(QStringLiteral("連続下降・上昇値"),
-                    {statistic(QStringLiteral("SpO2値 連続下降数 Ⅰ"), 0, 14, atLeast),
-                     statistic(QStringLiteral("SpO2値 連続下降数 Ⅱ"), 5, 15, atLeast), drop3,
-                     nullptr, statistic(QStringLiteral("PR値 連続上昇数 Ⅰ"), 7, 17, atLeast),
-                     statistic(QStringLiteral("PR値 連続上昇数 Ⅱ"), 8, 18, atLeast), rise3},
-                    Frame20.at(2)),
-              group(QStringLiteral("低酸素指数 算出条件"),
-                    {group(QStringLiteral("１回数 時間幅"),
-                           {Option14.at(0), Option14.at(1), Combo8.at(1),
-                            sentenceLabel(QStringLiteral("(秒)"))},
-                           Frame20.at(11)),
-                     nullptr,
-                     sentenceLabel(QStringLiteral("一晩(7時間)に")),
-                     sentenceLabel(QStringLiteral("(")),
-                     Label13.at(0),
-                     sentenceLabel(QStringLiteral(")")),
-                     sentenceLabel(QStringLiteral("秒 以上の連続下降回数")),
-                     nullptr,
-                     sentenceLabel(QStringLiteral("1時間あたりに")),
-                     sentenceLabel(QStringLiteral("(")),
-                     Label13.at(1),
-                     sentenceLabel(QStringLiteral(")")),
-                     sentenceLabel(QStringLiteral("秒 以上の連続下降回数")),
-                     nullptr,
-                     statistic(QStringLiteral("SpO2値 連続下降回数Ⅰ （リミット値）"), 2, 12,
-                               QStringLiteral("（回）")),
-                     statistic(QStringLiteral("SpO2値 連続下降回数 Ⅱ （リミット値）"), 3, 20,
-                               QStringLiteral("（回）")),
-                     nullptr,
-                     sentenceLabel(QStringLiteral(
-                         " (注1) 自動選択 ： 10秒設定（ﾊﾟﾙｽｵｷｼﾒｰﾀのｻﾝﾌﾟﾘﾝｸﾞﾀｲﾑ　= 1、2、5、10 sec "
-                         "の場合）    ")),
-                     nullptr,
-                     sentenceLabel(
-                         QStringLiteral("                   12秒設定（4、6、12 sec の場合） "))},
-                    Frame20.at(3), 7600),
-              nullptr,
-              group(QStringLiteral("基準値 "),
-                    {statistic(QStringLiteral("SpO2 （%）Ⅰ"), 10, 21, QStringLiteral("(以下)")),
-                     statistic(QStringLiteral("SpO2 （%）Ⅱ"), 13, 22, QStringLiteral("(以下)")),
-                     statistic(QStringLiteral("PR （bpm）Ⅰ"), 11, 23, QStringLiteral("(以上)")),
-                     statistic(QStringLiteral("PR （bpm）Ⅱ"), 14, 26, QStringLiteral("(以上)"))},
-                    Frame20.at(4), 7600),
-              group(QStringLiteral("SpO2 Max_連続下降時間グラフスケール値"),
-                    {statistic(QStringLiteral("Max スケール値"), 4, 24, QStringLiteral("(秒)"))},
-                    Frame20.at(6)),
-              group(QStringLiteral("測定データ マスク値設定"),
-                    {statistic(QStringLiteral("測定データ前後 マスク範囲"), 12, 13,
-                               QStringLiteral("(分)"))},
-                    Frame20.at(8))},
-             Frame20.at(5), 13600)});
+    platform::Frame* references = group(
+        QString(),
+        {group(QStringLiteral("基準値 "),
+               {statistic(QStringLiteral("SpO2 （%）Ⅰ"), 10, 21, QStringLiteral("(以下)")),
+                statistic(QStringLiteral("SpO2 （%）Ⅱ"), 13, 22, QStringLiteral("(以下)")), nullptr,
+                statistic(QStringLiteral("PR （bpm）Ⅰ"), 11, 23, QStringLiteral("(以上)")),
+                statistic(QStringLiteral("PR （bpm）Ⅱ"), 14, 26, QStringLiteral("(以上)"))},
+               Frame20.at(4)),
+         nullptr,
+         group(QStringLiteral("SpO2 Max_連続下降時間グラフスケール値"),
+               {statistic(QStringLiteral("Max スケール値"), 4, 24, QStringLiteral("(秒)"))},
+               Frame20.at(6))});
+    platform::Frame* mask = group(
+        QStringLiteral("測定データ マスク値設定"),
+        {statistic(QStringLiteral("測定データ前後 マスク範囲"), 12, 13, QStringLiteral("(分)"))},
+        Frame20.at(8));
+    references->setBorderStyle(platform::Frame::NoBorder);
+    page(13, {group(QStringLiteral("SpO2・PR 測定値"),
+                    {group(QStringLiteral("連続下降・上昇値"),
+                           {statistic(QStringLiteral("SpO2値 連続下降数 Ⅰ"), 0, 14, atLeast),
+                            statistic(QStringLiteral("SpO2値 連続下降数 Ⅱ"), 5, 15, atLeast),
+                            statistic(QStringLiteral("PR値 連続上昇数 Ⅰ"), 7, 17, atLeast),
+                            statistic(QStringLiteral("PR値 連続上昇数 Ⅱ"), 8, 18, atLeast)},
+                           Frame20.at(2), 13000),
+                     mask, nullptr,
+                     group(QStringLiteral("低酸素指数 算出条件"),
+                           {group(QStringLiteral("１回数 時間幅"),
+                                  {Option14.at(0), Option14.at(1), Combo8.at(1),
+                                   sentenceLabel(QStringLiteral("(秒)"))},
+                                  Frame20.at(11)),
+                            nullptr,
+                            sentenceLabel(QStringLiteral("一晩(7時間)に")),
+                            sentenceLabel(QStringLiteral("(")),
+                            Label13.at(0),
+                            sentenceLabel(QStringLiteral(")")),
+                            sentenceLabel(QStringLiteral("秒 以上の連続下降回数")),
+                            nullptr,
+                            sentenceLabel(QStringLiteral("1時間あたりに")),
+                            sentenceLabel(QStringLiteral("(")),
+                            Label13.at(1),
+                            sentenceLabel(QStringLiteral(")")),
+                            sentenceLabel(QStringLiteral("秒 以上の連続下降回数")),
+                            nullptr,
+                            statistic(QStringLiteral("SpO2値 連続下降回数Ⅰ （リミット値）"), 2, 12,
+                                      QStringLiteral("（回）")),
+                            statistic(QStringLiteral("SpO2値 連続下降回数 Ⅱ （リミット値）"), 3, 20,
+                                      QStringLiteral("（回）")),
+                            nullptr,
+                            sentenceLabel(QStringLiteral(
+                                " (注1) 自動選択 ： 10秒設定（ﾊﾟﾙｽｵｷｼﾒｰﾀのｻﾝﾌﾟﾘﾝｸﾞﾀｲﾑ"
+                                "　= 1、2、5、10 sec の場合）    ")),
+                            nullptr,
+                            sentenceLabel(QStringLiteral(
+                                "                   12秒設定（4、6、12 sec の場合） "))},
+                           Frame20.at(3), 7600),
+                     references},
+                    Frame20.at(5), 13600),
+              drop3, rise3});
 
     // Tab 14: walk data taken over on re-creation, area-graph ranges.
     platform::Frame* areaRanges =
@@ -630,9 +651,9 @@ void Form10::layoutPages() {
               Frame20.at(1));
     page(14, {group(QStringLiteral(" 歩行テストデータ取込"),
                     {group(QStringLiteral("歩行テストグラフ 再作成時 の 歩行データの取込"),
-                           options(Option19), nullptr, 9000),
-                     nullptr, areaRanges},
-                    Frame13.at(10), 9600)});
+                           options(Option19), nullptr, 9000)},
+                    Frame13.at(10), 9600),
+              nullptr, areaRanges});
 
     // Tab 15: the PC's Bluetooth adapter and the start mat.
     const auto valueBox = [&](const QString& caption, int index) {
