@@ -158,8 +158,7 @@ void Form10::Form_Activate() {
     takeStoredSounds();
     focusEachList();
     Module1::Borg_Input_Enable();
-    // The Borg input-position boxes of this window follow the phase minutes here too
-    // (Borg_Input_Ichi_Corror).
+    Borg_Input_Ichi_Corror();
     Image1->setBorderStyle(platform::Image::FixedSingle);
     const int runMode = g_Run_Mode == 2 ? kContinuousOption : kWalkTestOption;
     if (Option200[runMode].value()) {

@@ -324,7 +324,7 @@ public:
     platform::ControlArray<platform::Label> Label14 =
         platform::makeControls<platform::Label>(this, 0, 11);
     platform::SSPanel* SSPanel16 = new platform::SSPanel(this);
-    // The trimmed text of the wording box being edited, "*" once Enter confirmed the edit.
+    // The trimmed text of the wording or report box being edited, "*" once Enter confirmed it.
     QString Saved_Edit_Text;
     void Borg_Input_Ichi_Corror();
     void Combo107_Click();
@@ -424,4 +424,29 @@ public:
     void Option21_Click(int Index);
     bool connectFormulaChoice();
     bool Formula_Choice_Connected = connectFormulaChoice();
+
+public:
+    // Laps, print, statistics, the tab switch and the report texts.
+    // The note panel above the free test items.
+    platform::SSPanel* SSPanel2 = new platform::SSPanel(this);
+    void SSTab1_Click(int PreviousTab);
+    void Combo2_Click(int Index);
+    void Combo2_KeyDown(int Index, int& KeyCode, int Shift);
+    void Combo10_Click(int Index);
+    void Combo18_Click();
+    void Combo9_Click(int Index);
+    void Combo8_Click(int Index);
+    void Text14_Click(int Index);
+    void Text14_KeyPress(int Index, int& KeyAscii);
+    void Text14_GotFocus(int Index);
+    void Text14_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text14_LostFocus(int Index);
+    // Whether the main window's live screen keeps this window on its sound tab.
+    bool liveScreenLocksTabs() const;
+    void lapTabChosen();
+    void printTabChosen();
+    void statisticsTabChosen();
+    void showPrintInterval();
+    bool connectLapPrintHandlers();
+    bool LapPrint_Handlers_Connected = connectLapPrintHandlers();
 };

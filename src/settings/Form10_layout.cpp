@@ -320,26 +320,42 @@ void Form10::layoutPages() {
                       &Frame15[0], 9000)},
                &Frame13[3], 13800)});
 
-    // Tab 2: laps, standard lap times, distances and speeds.
-    page(2, {group(QStringLiteral("ラップタイム 計測"), options(Option112)),
-             group(QStringLiteral("歩行一周距離 "), {Combo1.at(0)}),
-             group(QStringLiteral("測定形態"), {Option4.at(0), Option4.at(1), nullptr, Check3}),
-             nullptr,
-             group(QStringLiteral("標準 ラップタイム "),
-                   {group(QStringLiteral("男性"), {Combo2.at(0)}),
-                    group(QStringLiteral("女性"), {Combo2.at(1)})}),
-             group(QStringLiteral("標準 歩行距離"),
-                   {group(QStringLiteral("男性 上範囲値"), {Combo3.at(0)}),
-                    group(QStringLiteral("男性 下範囲値"), {Combo3.at(1)}),
-                    group(QStringLiteral("女性 上範囲値"), {Combo3.at(2)}),
-                    group(QStringLiteral("女性 下範囲値"), {Combo3.at(3)})}),
-             nullptr, group(QStringLiteral("男性 時速"), {Combo10.at(0)}),
-             group(QStringLiteral("男性 分速"), {Combo10.at(1)}),
-             group(QStringLiteral("女性 時速 "), {Combo10.at(2)}),
-             group(QStringLiteral("女性 分速"), {Combo10.at(3)}), nullptr,
-             group(QStringLiteral("グラフ表示項目 選択"),
-                   {Option12.at(0), Option12.at(1), nullptr, Check1}),
-             group(QStringLiteral("表示選択"), options(Option11))});
+    // Tab 2: laps, standard lap times, distances and speeds; the lap timing and the form of
+    // measurement act during a live test and carry the real-time orange.
+    constexpr std::uint32_t kRealTimeOrange = 0x0040C0;
+    platform::Frame* lapTiming = group(QStringLiteral("ラップタイム 計測"), options(Option112));
+    platform::Frame* lapForm =
+        group(QStringLiteral("測定形態"), {Option4.at(0), Option4.at(1), nullptr, Check3});
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lapTiming, Option112.at(0), Option112.at(1), lapForm,
+                                         Option4.at(0), Option4.at(1), Check3}) {
+        if (auto* f = qobject_cast<platform::Frame*>(w)) {
+            f->setForeColor(kRealTimeOrange);
+        } else if (auto* o = qobject_cast<platform::OptionButton*>(w)) {
+            o->setForeColor(kRealTimeOrange);
+        } else if (auto* c = qobject_cast<platform::CheckBox*>(w)) {
+            c->setForeColor(kRealTimeOrange);
+        }
+    }
+    page(2, {group(QStringLiteral("ラップタイム"),
+                   {lapTiming, group(QStringLiteral("歩行一周距離 "), {Combo1.at(0)}), lapForm,
+                    nullptr,
+                    group(QStringLiteral("標準 ラップタイム "),
+                          {group(QStringLiteral("男性"), {Combo2.at(0)}),
+                           group(QStringLiteral("女性"), {Combo2.at(1)})}),
+                    group(QStringLiteral("標準 歩行距離"),
+                          {group(QStringLiteral("男性 上範囲値"), {Combo3.at(0)}),
+                           group(QStringLiteral("男性 下範囲値"), {Combo3.at(1)}),
+                           group(QStringLiteral("女性 上範囲値"), {Combo3.at(2)}),
+                           group(QStringLiteral("女性 下範囲値"), {Combo3.at(3)})}),
+                    nullptr, group(QStringLiteral("男性 時速"), {Combo10.at(0)}),
+                    group(QStringLiteral("男性 分速"), {Combo10.at(1)}),
+                    group(QStringLiteral("女性 時速 "), {Combo10.at(2)}),
+                    group(QStringLiteral("女性 分速"), {Combo10.at(3)}), nullptr,
+                    group(QStringLiteral("グラフ表示項目 選択"),
+                          {Option12.at(0), Option12.at(1), nullptr, Check1}, Frame10.at(10)),
+                    group(QStringLiteral("表示選択"), options(Option11), Frame10.at(8))},
+                   Frame13.at(4), 13600)});
 
     // Tab 3: reference-distance formula.
     captionOptions(Option21, {QStringLiteral("男性 ="), QStringLiteral("女性 =")});
@@ -355,19 +371,38 @@ void Form10::layoutPages() {
                           {Option13.at(0), nullptr, Option13.at(1)}, nullptr, 9000)},
                    &Frame20[0], 13800)});
 
-    // Tab 5: print settings.
+    // Tab 5: print settings. The thinning count stands in a small formula: the print interval
+    // above, the measuring interval times the count below.
     Label42[0].setCaption(QStringLiteral("測定データ間隔  = ?"));
     Label42[1].setCaption(QStringLiteral("印刷データ間隔 = ?"));
     for (int i = 0; i <= 1; ++i) {
-        Label42[i].setGeometryTwips(0, 0, 2400, 300);
+        Label42[i].setGeometryTwips(0, 0, kWideLabel, 300);
     }
-    page(5, {group(QStringLiteral("印刷データ間隔設定"),
-                   {Combo18, nullptr, &Label42[0], nullptr, &Label42[1]}),
-             group(QStringLiteral("報告書 印刷"),
-                   {group(QStringLiteral("グラフの色"), options(Option3))}),
-             group(QStringLiteral("グラフのライン幅　"),
-                   {Combo9.at(1), Combo9.at(2), Combo9.at(3), Combo9.at(4)}),
-             nullptr, group(QStringLiteral("歩行テスト報告 （単数ﾌｧｲﾙ時）"), options(Option8))});
+    const auto printLabel = [this](const QString& caption) {
+        auto* label = new platform::Label(this);
+        label->setCaption(caption);
+        return label;
+    };
+    page(5, {group(QStringLiteral("印 刷"),
+                   {group(QStringLiteral("全測定 データの印刷"),
+                          {group(QStringLiteral("印刷データ間隔設定"),
+                                 {&Label42[1], nullptr, printLabel(QStringLiteral("（")),
+                                  &Label42[0], printLabel(QStringLiteral(" × ")),
+                                  printLabel(QStringLiteral("間引き数  = ")), Combo18,
+                                  printLabel(QStringLiteral("）"))},
+                                 Frame18.at(10), 9600)},
+                          nullptr, 9800),
+                    nullptr,
+                    group(QStringLiteral("報告書 印刷"),
+                          {group(QStringLiteral("グラフの色"), options(Option3)),
+                           group(QStringLiteral("グラフのライン幅"),
+                                 {Combo9.at(1), Combo9.at(2), Combo9.at(3), Combo9.at(4)},
+                                 Frame18.at(12))},
+                          Frame18.at(11), 9800),
+                    nullptr,
+                    group(QStringLiteral("歩行テスト報告 （単数ﾌｧｲﾙ時）"), options(Option8),
+                          Frame52.at(10))},
+                   Frame18.at(9), 13600)});
 
     // Tab 6: sounds on or off with their volume sliders, sound files.
     const struct {
@@ -491,9 +526,21 @@ void Form10::layoutPages() {
              Label8});
 
     // Tab 9: report headers and the facility name.
-    const auto textBox = [&](const QString& caption, int index, int width) {
-        Text14[index].setWidthTwips(width);
-        return group(caption, {Text14.at(index)}, nullptr, width + 240);
+    // A report box in a frame of its own, as wide as its text is long; the item names keep
+    // their kind buttons beside them.
+    const auto textBox = [&](const QString& caption, int index, int width,
+                             platform::Frame* holder = nullptr,
+                             const std::vector<QWidget*>& beside = {}) {
+        platform::Frame* f = holder ? holder : frame();
+        f->setCaption(caption);
+        Flow flow(f, kGap, kCaptionTop, kPageWidth);
+        flow.add(Text14.at(index), {width, 315});
+        for (QWidget* w : beside) {
+            flow.add(w);
+        }
+        f->resize(twipsToPixels(std::max(flow.right(), textWidth(f, caption) + 360)),
+                  twipsToPixels(flow.bottom() + kGap));
+        return f;
     };
     page(9, {group(QStringLiteral("報告書・施設名"),
                    {textBox(QStringLiteral("歩行テスト報告書Ⅰ（Header） "), 0, 6000),
@@ -505,8 +552,8 @@ void Form10::layoutPages() {
                     textBox(QStringLiteral("SpO2測定値 （Header）"), 9, 6000),
                     textBox(QStringLiteral("施設名（Footer） 共通"), 1, 6000),
                     textBox(QStringLiteral("歩行テスト報告書 （患者用） "), 27, 6000),
-                    textBox(QStringLiteral("****************"), 28, 6000)},
-                   nullptr, 13600)});
+                    textBox(QStringLiteral("****************"), 28, 6000, Frame52.at(13))},
+                   Frame13.at(6), 13600)});
 
     // Tab 10: names and input kinds of the free test items; each item's pair of kind buttons
     // shares the item's frame and no other option button.
@@ -515,12 +562,12 @@ void Form10::layoutPages() {
         const int index = item <= 4 ? item + 1 : item + 5;
         const QString caption = item == 1 ? QStringLiteral("No1_ 検査項目名")
                                           : QStringLiteral("検査項目名_No") + QString::number(item);
-        Text14[index].setWidthTwips(2000);
-        items.push_back(
-            group(caption, {Text14.at(index), Option15.at(2 * item - 2), Option15.at(2 * item - 1)},
-                  nullptr, 4200));
+        items.push_back(textBox(caption, index, 1100, nullptr,
+                                {Option15.at(2 * item - 2), Option15.at(2 * item - 1)}));
     }
-    page(10, {group(QStringLiteral(" フリー検査項目"), items, nullptr, 13600)});
+    SSPanel2->setGeometryTwips(0, 0, 13600, 300);
+    page(10, {SSPanel2, nullptr,
+              group(QStringLiteral(" フリー検査項目"), items, Frame23.at(3), 13600)});
 
     // Tab 11: screen sizes.
     page(11, {group(QStringLiteral("画面サイズ"),
@@ -621,42 +668,97 @@ void Form10::layoutPages() {
     Check2->setParent(borgPage);
     page(12, {borgPage});
 
-    // Tab 13: long-recording statistics.
-    const auto statistic = [&](const QString& caption, int index) {
-        return group(caption, {Combo8.at(index)});
+    // Tab 13: long-recording statistics; each list in a frame of its own with its unit. The
+    // lists hold at most three digits, so they stay narrow and the groups fit side by side.
+    const auto statistic = [&](const QString& caption, int index, int holder, const QString& unit) {
+        auto* unitLabel = new platform::Label(this);
+        unitLabel->setCaption(unit);
+        platform::Frame* f = Frame20.at(holder);
+        f->setCaption(caption);
+        Flow flow(f, kGap, kCaptionTop, kPageWidth);
+        flow.add(Combo8.at(index), {1100, 315});
+        flow.add(unitLabel, {textWidth(unitLabel, unit) + 120, 300});
+        f->resize(twipsToPixels(std::max(flow.right(), textWidth(f, caption) + 360)),
+                  twipsToPixels(flow.bottom() + kGap));
+        return f;
     };
-    platform::Frame* drop3 = statistic(QStringLiteral("SpO2値 連続下降数 Ⅲ"), 6);
-    platform::Frame* rise3 = statistic(QStringLiteral("PR値 連続上昇数 Ⅲ"), 9);
-    page(13, {group(QStringLiteral("連続下降・上昇値"),
-                    {statistic(QStringLiteral("SpO2値 連続下降数 Ⅰ"), 0),
-                     statistic(QStringLiteral("SpO2値 連続下降数 Ⅱ"), 5), drop3, nullptr,
-                     statistic(QStringLiteral("PR値 連続上昇数 Ⅰ"), 7),
-                     statistic(QStringLiteral("PR値 連続上昇数 Ⅱ"), 8), rise3}),
-              group(QStringLiteral("低酸素指数 算出条件"),
-                    {group(QStringLiteral("１回数 時間幅"),
-                           {Option14.at(0), Option14.at(1), Combo8.at(1)}),
-                     Label13.at(0), Label13.at(1), nullptr,
-                     statistic(QStringLiteral("SpO2値 連続下降回数Ⅰ （リミット値）"), 2),
-                     statistic(QStringLiteral("SpO2値 連続下降回数 Ⅱ （リミット値）"), 3)}),
-              nullptr,
-              group(QStringLiteral("基準値 "), {statistic(QStringLiteral("SpO2 （%）Ⅰ"), 10),
-                                                statistic(QStringLiteral("SpO2 （%）Ⅱ"), 13),
-                                                statistic(QStringLiteral("PR （bpm）Ⅰ"), 11),
-                                                statistic(QStringLiteral("PR （bpm）Ⅱ"), 14)}),
-              group(QStringLiteral("SpO2 Max_連続下降時間グラフスケール値"),
-                    {statistic(QStringLiteral("Max スケール値"), 4)}),
-              group(QStringLiteral("測定データ マスク値設定"),
-                    {statistic(QStringLiteral("測定データ前後 マスク範囲"), 12)})});
+    const auto sentenceLabel = [this](const QString& caption) {
+        auto* label = new platform::Label(this);
+        label->setCaption(caption);
+        return label;
+    };
+    const QString atLeast = QStringLiteral("（以上 ）");
+    platform::Frame* drop3 = statistic(QStringLiteral("SpO2値 連続下降数 Ⅲ"), 6, 16, atLeast);
+    platform::Frame* rise3 = statistic(QStringLiteral("PR値 連続上昇数 Ⅲ"), 9, 19, atLeast);
+    platform::Frame* references = group(
+        QString(),
+        {group(QStringLiteral("基準値 "),
+               {statistic(QStringLiteral("SpO2 （%）Ⅰ"), 10, 21, QStringLiteral("(以下)")),
+                statistic(QStringLiteral("SpO2 （%）Ⅱ"), 13, 22, QStringLiteral("(以下)")), nullptr,
+                statistic(QStringLiteral("PR （bpm）Ⅰ"), 11, 23, QStringLiteral("(以上)")),
+                statistic(QStringLiteral("PR （bpm）Ⅱ"), 14, 26, QStringLiteral("(以上)"))},
+               Frame20.at(4)),
+         nullptr,
+         group(QStringLiteral("SpO2 Max_連続下降時間グラフスケール値"),
+               {statistic(QStringLiteral("Max スケール値"), 4, 24, QStringLiteral("(秒)"))},
+               Frame20.at(6))});
+    platform::Frame* mask = group(
+        QStringLiteral("測定データ マスク値設定"),
+        {statistic(QStringLiteral("測定データ前後 マスク範囲"), 12, 13, QStringLiteral("(分)"))},
+        Frame20.at(8));
+    references->setBorderStyle(platform::Frame::NoBorder);
+    page(13, {group(QStringLiteral("SpO2・PR 測定値"),
+                    {group(QStringLiteral("連続下降・上昇値"),
+                           {statistic(QStringLiteral("SpO2値 連続下降数 Ⅰ"), 0, 14, atLeast),
+                            statistic(QStringLiteral("SpO2値 連続下降数 Ⅱ"), 5, 15, atLeast),
+                            statistic(QStringLiteral("PR値 連続上昇数 Ⅰ"), 7, 17, atLeast),
+                            statistic(QStringLiteral("PR値 連続上昇数 Ⅱ"), 8, 18, atLeast)},
+                           Frame20.at(2), 13000),
+                     mask, nullptr,
+                     group(QStringLiteral("低酸素指数 算出条件"),
+                           {group(QStringLiteral("１回数 時間幅"),
+                                  {Option14.at(0), Option14.at(1), Combo8.at(1),
+                                   sentenceLabel(QStringLiteral("(秒)"))},
+                                  Frame20.at(11)),
+                            nullptr,
+                            sentenceLabel(QStringLiteral("一晩(7時間)に")),
+                            sentenceLabel(QStringLiteral("(")),
+                            Label13.at(0),
+                            sentenceLabel(QStringLiteral(")")),
+                            sentenceLabel(QStringLiteral("秒 以上の連続下降回数")),
+                            nullptr,
+                            sentenceLabel(QStringLiteral("1時間あたりに")),
+                            sentenceLabel(QStringLiteral("(")),
+                            Label13.at(1),
+                            sentenceLabel(QStringLiteral(")")),
+                            sentenceLabel(QStringLiteral("秒 以上の連続下降回数")),
+                            nullptr,
+                            statistic(QStringLiteral("SpO2値 連続下降回数Ⅰ （リミット値）"), 2, 12,
+                                      QStringLiteral("（回）")),
+                            statistic(QStringLiteral("SpO2値 連続下降回数 Ⅱ （リミット値）"), 3, 20,
+                                      QStringLiteral("（回）")),
+                            nullptr,
+                            sentenceLabel(QStringLiteral(
+                                " (注1) 自動選択 ： 10秒設定（ﾊﾟﾙｽｵｷｼﾒｰﾀのｻﾝﾌﾟﾘﾝｸﾞﾀｲﾑ"
+                                "　= 1、2、5、10 sec の場合）    ")),
+                            nullptr,
+                            sentenceLabel(QStringLiteral(
+                                "                   12秒設定（4、6、12 sec の場合） "))},
+                           Frame20.at(3), 7600),
+                     references},
+                    Frame20.at(5), 13600),
+              drop3, rise3});
 
     // Tab 14: walk data taken over on re-creation, area-graph ranges.
     platform::Frame* areaRanges =
         group(QStringLiteral("SpO2面積比グラフ　安静回復基準値からの下降範囲値の設定"),
               {group(QStringLiteral("下降範囲値_1"), {Combo7.at(0)}),
-               group(QStringLiteral("下降範囲値_2"), {Combo7.at(1)})});
+               group(QStringLiteral("下降範囲値_2"), {Combo7.at(1)})},
+              Frame20.at(1));
     page(14, {group(QStringLiteral(" 歩行テストデータ取込"),
                     {group(QStringLiteral("歩行テストグラフ 再作成時 の 歩行データの取込"),
                            options(Option19), nullptr, 9000)},
-                    nullptr, 9600),
+                    Frame13.at(10), 9600),
               nullptr, areaRanges});
 
     // Tab 15: the PC's Bluetooth adapter, the start mat and the pairing panel.
@@ -725,8 +827,9 @@ void Form10::layoutPages() {
     }
     for (QWidget* w : std::initializer_list<QWidget*>{
              &Frame13[0], Combo4, Frame14, Check102, Option6.at(0), Combo14, Option108.at(2),
-             &Frame15[0], &Option5[0], &Option5[1], &Option5[3], Option8.at(0)->parentWidget(),
-             Text14.at(28)->parentWidget(), Combo8.at(12), Combo8.at(8), Combo8.at(14)}) {
+             &Frame15[0], &Option5[0], &Option5[1], &Option5[3], Frame52.at(10), Frame52.at(13),
+             Frame20.at(8), Frame20.at(13), Combo8.at(12), Frame20.at(18), Combo8.at(8),
+             Frame20.at(26), Combo8.at(14)}) {
         w->setEnabled(false);
     }
 
