@@ -386,11 +386,9 @@ public:
     void Frame1_MouseUp();
     void Frame10_MouseMove();
     void Frame13_MouseMove();
-    void Frame19_MouseMove();
     void Frame2_MouseMove();
     void Frame5_MouseMove();
     void Frame7_MouseMove();
-    void Frame9_MouseMove();
     void layoutTop();
     void markRealTimeCaptions();
     void connectFrameHandlers();

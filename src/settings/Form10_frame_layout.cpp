@@ -125,11 +125,22 @@ void Form10::connectFrameHandlers() {
     each(Frame10, &Form10::Frame10_MouseMove);
     each(Frame18, &Form10::Frame10_MouseMove);
     each(Frame13, &Form10::Frame13_MouseMove);
-    one(Frame19, &Form10::Frame19_MouseMove);
+    // An up/down pair sinks under the pointer and rises again when the pointer reaches the
+    // frame around it.
+    const auto raisesPair = [this](Frame* frame, platform::ControlArray<platform::SSPanel>& pair) {
+        connect(frame, &Frame::MouseMove, this, [&pair] {
+            for (int i : {1, 0}) {
+                pair[i].setBevelOuter(platform::SSPanel::Raised);
+            }
+        });
+    };
+    raisesPair(Frame19, SSPanel14);
+    raisesPair(Frame9, SSPanel15);
+    raisesPair(Frame4, SSPanel10);
+    raisesPair(Frame6, SSPanel11);
     each(Frame2, &Form10::Frame2_MouseMove);
     one(Frame5, &Form10::Frame5_MouseMove);
     each(Frame7, &Form10::Frame7_MouseMove);
-    one(Frame9, &Form10::Frame9_MouseMove);
 
     using platform::CommandButton;
     Command1.connectEach(&CommandButton::Click, [this](int i) { Command1_Click(i); });
@@ -164,11 +175,7 @@ void Form10::Frame13_MouseMove() {
                         &SSPanel20, &SSPanel21, &SSPanel22}) {
         (*track)[0].setBackColor(kHoverGrey);
     }
-}
-
-void Form10::Frame19_MouseMove() {
-    SSPanel14[1].setBevelOuter(platform::SSPanel::Raised);
-    SSPanel14[0].setBevelOuter(platform::SSPanel::Raised);
+    SSPanel13->setBevelOuter(platform::SSPanel::Raised);
 }
 
 void Form10::Frame2_MouseMove() {
@@ -193,11 +200,6 @@ void Form10::Frame7_MouseMove() {
     for (int i = 12; i <= 15; ++i) {
         Label21[i].setBackColor(kWhite);
     }
-}
-
-void Form10::Frame9_MouseMove() {
-    SSPanel15[1].setBevelOuter(platform::SSPanel::Raised);
-    SSPanel15[0].setBevelOuter(platform::SSPanel::Raised);
 }
 
 void Form10::Command1_MouseMove(int Index) {

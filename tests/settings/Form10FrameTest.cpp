@@ -161,11 +161,12 @@ TEST_F(Form10Frame, FrameHoversTakeBackTheHighlights) {
         }
         f.SSPanel9[0].setBackColor(kHighlight);
         f.SSPanel22[0].setBackColor(kHighlight);
-        for (auto* panels : {&f.SSPanel14, &f.SSPanel15}) {
+        for (auto* panels : {&f.SSPanel10, &f.SSPanel11, &f.SSPanel14, &f.SSPanel15}) {
             for (auto& [i, panel] : *panels) {
                 panel->setBevelOuter(platform::SSPanel::Inset);
             }
         }
+        f.SSPanel13->setBevelOuter(platform::SSPanel::Inset);
         f.SSCommand7[5].setBackColor(kGrey);
     };
     const auto face = platform::syscolor::kButtonFace;
@@ -187,8 +188,19 @@ TEST_F(Form10Frame, FrameHoversTakeBackTheHighlights) {
          [&] { return f.Command1[0].backColor() == face && f.Command1[2].backColor() == face; },
          false},
         {"Frame13(8)", [&] { emit f.Frame13[8].MouseMove(0, 0, 1, 1); },
-         [&] { return f.SSPanel9[0].backColor() == kGrey && f.SSPanel22[0].backColor() == kGrey; },
+         [&] {
+             return f.SSPanel9[0].backColor() == kGrey && f.SSPanel22[0].backColor() == kGrey &&
+                    f.SSPanel13->bevelOuter() == platform::SSPanel::Raised;
+         },
          false},
+        {"Frame4", [&] { emit f.Frame4->MouseMove(0, 0, 1, 1); },
+         [&] {
+             return f.SSPanel10[0].bevelOuter() == platform::SSPanel::Raised &&
+                    f.SSPanel10[1].bevelOuter() == platform::SSPanel::Raised;
+         },
+         false},
+        {"Frame6", [&] { emit f.Frame6->MouseMove(0, 0, 1, 1); },
+         [&] { return f.SSPanel11[0].bevelOuter() == platform::SSPanel::Raised; }, false},
         {"Frame19", [&] { emit f.Frame19->MouseMove(0, 0, 1, 1); },
          [&] {
              return f.SSPanel14[0].bevelOuter() == platform::SSPanel::Raised &&
