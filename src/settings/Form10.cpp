@@ -182,13 +182,9 @@ void Form10::Form_Activate() {
     }
     Check102->setEnabled(Option200[kWalkTestOption].value() && Option107[0].value() &&
                          g_Auto_Stop_Off == 0);
-    shell::skipOnFailure([this] {
-        Form2& main = Forms::Form2();
-        if (main.Frame4->visible() &&
-            main.SSCommand2->caption().trimmed() != QStringLiteral("接続中")) {
-            SSTab1->setTab(6);
-        }
-    });
+    if (liveScreenLocksTabs()) {
+        SSTab1->setTab(kSoundTab);
+    }
 }
 
 // Each list takes the focus once, so that each shows its focus colour and gives it back.

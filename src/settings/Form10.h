@@ -441,6 +441,7 @@ public:
     void Text14_LostFocus(int Index);
     // Whether the main window's live screen keeps this window on its sound tab.
     bool liveScreenLocksTabs() const;
+    static constexpr int kSoundTab = 6;
     void lapTabChosen();
     void printTabChosen();
     void statisticsTabChosen();

@@ -826,10 +826,10 @@ void Form10::layoutPages() {
         w->hide();
     }
     for (QWidget* w : std::initializer_list<QWidget*>{
-             &Frame13[0], Combo4, Frame14, Check102, Option6.at(0), Combo14, Option108.at(2),
-             &Frame15[0], &Option5[0], &Option5[1], &Option5[3], Frame52.at(10), Frame52.at(13),
-             Frame20.at(8), Frame20.at(13), Combo8.at(12), Frame20.at(18), Combo8.at(8),
-             Frame20.at(26), Combo8.at(14)}) {
+             &Frame13[0],   Combo4,          Frame14,        Check102,       Option6.at(0),
+             Combo14,       Option108.at(2), &Frame15[0],    &Option5[0],    &Option5[1],
+             &Option5[3],   Frame52.at(10),  Frame52.at(13), Frame20.at(8),  Frame20.at(13),
+             Combo8.at(12), Frame20.at(18),  Combo8.at(8),   Frame20.at(26), Combo8.at(14)}) {
         w->setEnabled(false);
     }
 

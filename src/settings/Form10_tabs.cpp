@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kLapTab = 2;
 constexpr int kPrintTab = 5;
-constexpr int kSoundTab = 6;
 constexpr int kBorgTab = 12;
 constexpr int kStatisticsTab = 13;
 

@@ -159,7 +159,9 @@ TEST(MenuBar, RefusalsWhileTheWalkStartIsPicked) {
     EXPECT_EQ(beeps.count(), 3);
     EXPECT_FALSE(f.Frame9[4].visible());
 
-    // The same items of the other pages still work.
+    // The same items of the other pages still work. Off the live screen, so that the parameter
+    // window's tab lock does not beep as it opens.
+    f.Frame4->setVisible(false);
     ModalResponder responder;
     showPage(f, 2);
     f.SSPanel2_Click(14);
