@@ -23,7 +23,6 @@ constexpr int kBoxWidth = 6800;
 constexpr int kPageWidth = 14100;
 constexpr int kWideLabel = 3000;
 using platform::colour::kWhite;
-// The captions of the settings that act during a live measurement.
 
 const QStringList kTabCaptions = {
     QStringLiteral("  安静 ・ 歩行 時間 "),  QStringLiteral("   安静時基準値 "),
