@@ -64,6 +64,8 @@ void Form10::layoutTop() {
 
     SSTab1->setParent(&Frame1[0]);
     SSTab1->setGeometryTwips(120, 120, 14415, 6915);
+    // A proportional face keeps the longest tab captions inside their tabs.
+    SSTab1->setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 8);
     for (QWidget* w : std::initializer_list<QWidget*>{&Label1[0], &Label1[1], Image1, &Command1[0],
                                                       &Command1[2], SSTab1}) {
         w->show();
