@@ -117,7 +117,7 @@ public:
     platform::Frame* Frame8 = new platform::Frame(this);
     platform::Frame* Frame9 = new platform::Frame(this);
     platform::ControlArray<platform::Frame> Frame10 =
-        platform::makeControls<platform::Frame>(this, 0, 10);
+        platform::makeControls<platform::Frame>(this, {0, 1, 2, 3, 4, 8, 10});
     platform::ControlArray<platform::Frame> Frame13 =
         platform::makeControls<platform::Frame>(this, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 22});
     platform::ControlArray<platform::Frame> Frame15 =
@@ -125,10 +125,10 @@ public:
     platform::ControlArray<platform::Frame> Frame17 =
         platform::makeControls<platform::Frame>(this, 0, 1);
     platform::ControlArray<platform::Frame> Frame18 =
-        platform::makeControls<platform::Frame>(this, 0, 13);
+        platform::makeControls<platform::Frame>(this, {1, 4, 7, 8, 9, 10, 11, 12, 13});
     platform::Frame* Frame19 = new platform::Frame(this);
-    platform::ControlArray<platform::Frame> Frame20 =
-        platform::makeControls<platform::Frame>(this, 0, 30);
+    platform::ControlArray<platform::Frame> Frame20 = platform::makeControls<platform::Frame>(
+        this, {0, 1, 2, 3, 4, 5, 6, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26});
     platform::Frame* Frame21 = new platform::Frame(this);
     platform::ControlArray<platform::Frame> Frame23 =
         platform::makeControls<platform::Frame>(this, {3});

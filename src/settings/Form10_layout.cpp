@@ -312,7 +312,7 @@ void Form10::layoutPages() {
         1,
         {group(QStringLiteral("安静時基準値"),
                {group(QStringLiteral("歩行前安静時間内 SpO2・PR の 安静時基準値 の選択"),
-                      options(Option9)),
+                      options(Option9), &Frame2[0]),
                 nullptr,
                 group(QStringLiteral("歩行グラフ作成方式（デフォルト）の選択"),
                       {Option5.at(0), Option5.at(1), Option5.at(2), Option5.at(3), nullptr, Label2},
@@ -486,7 +486,8 @@ void Form10::layoutPages() {
                SSPanel11.at(0), SSPanel11.at(1)},
               Frame6, 5000);
     platform::Frame* pretestGuide = switchBox(QStringLiteral("検査前の案内文"), 11);
-    platform::Frame* promptWords = group(QStringLiteral("歩行中 声掛け文字"), options(Option20));
+    platform::Frame* promptWords =
+        group(QStringLiteral("歩行中 声掛け文字"), options(Option20), &Frame18[7]);
     // The two hidden switches go last, so that the space they keep is at the end.
     page(7, {group(QStringLiteral("各上下限値 ・スケール値 （グラフ ）"), {lines, scales},
                    Frame18.at(13), 13800),
