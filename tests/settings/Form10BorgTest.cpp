@@ -25,18 +25,13 @@ const QString kMark = QStringLiteral("○");
 // Cells 0..3, 25..30 and 50..52: what a 3/6/3 minute protocol opens.
 const std::set<int> kOpenFor363 = {0, 1, 2, 3, 25, 26, 27, 28, 29, 30, 50, 51, 52};
 
-class BorgPage : public ::testing::Test {
+class BorgPage : public testsupport::ParameterWindowTest {
 protected:
     void SetUp() override {
-        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
-        platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
-        g_Screen_Mode = 1;
-        g_Loading_Settings = 0;
-        g_Suppress_Events = 0;
+        ParameterWindowTest::SetUp();
         testsupport::loadWindowsBeforeParameters();
         f = &Forms::Form10();
     }
-    void TearDown() override { platform::CredentialStore::install(nullptr); }
 
     void protocol(const QString& pre, const QString& walk, const QString& post) {
         ASSERT_TRUE(f->Combo22->setText(pre));

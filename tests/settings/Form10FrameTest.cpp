@@ -49,16 +49,12 @@ void activate(Form10& f) {
     QApplication::sendEvent(&f, &activation);
 }
 
-class Form10Frame : public ::testing::Test {
+class Form10Frame : public testsupport::ParameterWindowTest {
 protected:
     void SetUp() override {
-        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
-        platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
-        g_Screen_Mode = 1;
+        ParameterWindowTest::SetUp();
         g_Menu_Screen_Mode = 1;
         g_Screen_Mode_Pending = 0;
-        g_Loading_Settings = 0;
-        g_Suppress_Events = 0;
         g_Window_Samples = 0;
         g_Params_Saved = 0;
         testsupport::loadWindowsBeforeParameters();
@@ -71,7 +67,7 @@ protected:
         if (Forms::Form10_Loaded()) {
             Forms::Form10().unload();
         }
-        platform::CredentialStore::install(nullptr);
+        ParameterWindowTest::TearDown();
     }
 
     // A file the window has stored once, so that a save without changes keeps every byte.

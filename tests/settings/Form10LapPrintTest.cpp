@@ -25,14 +25,10 @@ namespace {
 constexpr std::uint32_t kFocusOrange = 0xC0E0FF;
 
 // The parameter window over a stored record whose lap length is "150" and thinning count 2.
-class Form10LapPrint : public ::testing::Test {
+class Form10LapPrint : public testsupport::ParameterWindowTest {
 protected:
     void SetUp() override {
-        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
-        platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
-        g_Screen_Mode = 1;
-        g_Loading_Settings = 0;
-        g_Suppress_Events = 0;
+        ParameterWindowTest::SetUp();
         g_Window_Samples = 0;
         g_Sample_Count = 0;
         g_Lap_Timing_Off = 0;
@@ -50,7 +46,7 @@ protected:
     void TearDown() override {
         g_Window_Samples = 0;
         g_Sample_Count = 0;
-        platform::CredentialStore::install(nullptr);
+        ParameterWindowTest::TearDown();
     }
 
     static QByteArray storedBytes() { return testsupport::readProgramFile(store::kParamFileName); }

@@ -26,21 +26,11 @@ namespace {
 
 using testsupport::selected;
 
-class Form10Protocol : public ::testing::Test {
+class Form10Protocol : public testsupport::ParameterWindowTest {
 protected:
     void SetUp() override {
-        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
-        platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
-        g_Screen_Mode = 1;
-        g_Loading_Settings = 0;
-        g_Suppress_Events = 0;
-        g_Filling_Free_Items = 0;
+        ParameterWindowTest::SetUp();
         testsupport::loadWindowsBeforeParameters();
-    }
-    void TearDown() override {
-        g_Loading_Settings = 0;
-        g_Suppress_Events = 0;
-        platform::CredentialStore::install(nullptr);
     }
 
     // Selects a button the way the loader does, without running its handler.

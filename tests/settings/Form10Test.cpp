@@ -33,23 +33,13 @@ using platform::OptionButton;
 
 using testsupport::selected;
 
-class Form10Window : public ::testing::Test {
+class Form10Window : public testsupport::ParameterWindowTest {
 protected:
     void SetUp() override {
-        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
-        platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
-        g_Screen_Mode = 1;
-        g_Loading_Settings = 0;
-        g_Suppress_Events = 0;
-        g_Filling_Free_Items = 0;
+        ParameterWindowTest::SetUp();
         g_List_Col = 0;
         g_Pick_List_Shown = 0;
         testsupport::loadWindowsBeforeParameters();
-    }
-    void TearDown() override {
-        g_Loading_Settings = 0;
-        g_Suppress_Events = 0;
-        platform::CredentialStore::install(nullptr);
     }
 
     static void writeRecord(const store::Param_Record& record) {

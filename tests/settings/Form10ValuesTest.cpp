@@ -23,14 +23,10 @@ namespace {
 constexpr std::uint32_t kChosen = 0xC0E0FF;
 constexpr std::uint32_t kWhite = platform::colour::kWhite;
 
-class Form10Values : public ::testing::Test {
+class Form10Values : public testsupport::ParameterWindowTest {
 protected:
     void SetUp() override {
-        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
-        platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
-        g_Screen_Mode = 1;
-        g_Loading_Settings = 0;
-        g_Suppress_Events = 0;
+        ParameterWindowTest::SetUp();
         testsupport::loadWindowsBeforeParameters();
         Form10& f = Forms::Form10();
         f.Spin_Target = 0;
@@ -40,11 +36,6 @@ protected:
                 entry.second->setBackColor(kWhite);
             }
         }
-    }
-    void TearDown() override {
-        g_Loading_Settings = 0;
-        g_Suppress_Events = 0;
-        platform::CredentialStore::install(nullptr);
     }
 };
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+
+#include "TestFolder.h"
 #include "device/Form20.h"
 #include "live/Form7.h"
 #include "live/form5.h"
@@ -7,8 +13,10 @@
 #include "mainwindow/Form2.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
+#include "platform/CredentialStore.h"
 #include "reports/Form14.h"
 #include "shell/Globals.h"
+#include "store/ParamGlobals.h"
 
 namespace testsupport {
 
@@ -26,5 +34,25 @@ inline void loadWindowsBeforeParameters() {
     Forms::Form20();
     g_Loading_Settings = 0;
 }
+
+// A test of the parameter window in its own program folder: the pairing PIN kept in memory,
+// the standard screen mode, the guard flags down. A fixture stores what it needs, then loads the
+// windows with loadWindowsBeforeParameters.
+class ParameterWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_Program_Folder = programFolder() + QStringLiteral("/");
+        platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
+        g_Screen_Mode = 1;
+        g_Loading_Settings = 0;
+        g_Suppress_Events = 0;
+        g_Filling_Free_Items = 0;
+    }
+    void TearDown() override {
+        g_Loading_Settings = 0;
+        g_Suppress_Events = 0;
+        platform::CredentialStore::install(nullptr);
+    }
+};
 
 }  // namespace testsupport
