@@ -75,6 +75,19 @@ std::optional<SpinValue> spinValue(SpinGroup group, int index) {
 SpinStep stepSpinValue(const SpinValue& spin, qint16 value, bool up, qint16 partner) {
     int result = value;
     int beeps = 0;
+    // Reaching a bound stops there with a beep.
+    const auto stopAtUpper = [&] {
+        if (result >= spin.upper) {
+            result = spin.upper;
+            ++beeps;
+        }
+    };
+    const auto stopAtLower = [&] {
+        if (result <= spin.lower) {
+            result = spin.lower;
+            ++beeps;
+        }
+    };
     switch (spin.rule) {
         case SpinRule::Bounded:
             if (up) {
@@ -92,32 +105,25 @@ SpinStep stepSpinValue(const SpinValue& spin, qint16 value, bool up, qint16 part
             }
             break;
         case SpinRule::BaseLine:
-            result = up ? result + spin.up : result - spin.down;
-            if (up && result >= spin.upper) {
-                result = spin.upper;
-                ++beeps;
-            } else if (!up && result <= spin.lower) {
-                result = spin.lower;
-                ++beeps;
+            if (up) {
+                result += spin.up;
+                stopAtUpper();
+            } else {
+                result -= spin.down;
+                stopAtLower();
             }
             break;
         case SpinRule::ScaleTop:
             if (up) {
                 result += spin.up;
-                if (result >= spin.upper) {
-                    result = spin.upper;
-                    ++beeps;
-                }
+                stopAtUpper();
             } else {
                 if (result - spin.down <= partner) {
                     ++beeps;
                 } else {
                     result -= spin.down;
                 }
-                if (result <= spin.lower) {
-                    result = spin.lower;
-                    ++beeps;
-                }
+                stopAtLower();
             }
             break;
         case SpinRule::ScaleBottom:
@@ -127,16 +133,10 @@ SpinStep stepSpinValue(const SpinValue& spin, qint16 value, bool up, qint16 part
                 } else {
                     result += spin.up;
                 }
-                if (result >= spin.upper) {
-                    result = spin.upper;
-                    ++beeps;
-                }
+                stopAtUpper();
             } else {
                 result -= spin.down;
-                if (result <= spin.lower) {
-                    result = spin.lower;
-                    ++beeps;
-                }
+                stopAtLower();
             }
             break;
     }
