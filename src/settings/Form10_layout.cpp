@@ -515,14 +515,18 @@ void Form10::layoutPages() {
     // Tab 8: pick-list editor and walking-prompt start times.
     Text4->setWidthTwips(9000);
     Label7->setWidthTwips(9000);
-    page(8, {group(QStringLiteral("項目名"), options(Option2), nullptr, 4000),
-             group(QString(), {Label11, nullptr, List3, nullptr, Text4, nullptr, Label7}, nullptr,
-                   9600),
-             nullptr,
-             group(QString(), {SSCommand7.at(0), SSCommand7.at(1), SSCommand7.at(2),
-                               SSCommand7.at(3), SSCommand7.at(4)}),
-             group(QStringLiteral("歩行開始からの「声掛文字列」表示開始タイム"),
-                   {Combo6, SSCommand7.at(5)}, Frame14),
+    page(8, {group(QStringLiteral("選択文字列 "),
+                   {group(QStringLiteral("項目名"), options(Option2), Frame52.at(4), 4000),
+                    group(QString(), {Label11, nullptr, List3, nullptr, Text4, nullptr, Label7},
+                          nullptr, 9600),
+                    nullptr,
+                    group(QString(),
+                          {SSCommand7.at(0), SSCommand7.at(1), SSCommand7.at(2), SSCommand7.at(3),
+                           SSCommand7.at(4)},
+                          Frame5),
+                    group(QStringLiteral("歩行開始からの「声掛文字列」表示開始タイム"),
+                          {Combo6, SSCommand7.at(5)}, Frame14)},
+                   Frame13.at(5), kPageWidth),
              Label8});
 
     // Tab 9: report headers and the facility name.
@@ -826,10 +830,10 @@ void Form10::layoutPages() {
         w->hide();
     }
     for (QWidget* w : std::initializer_list<QWidget*>{
-             &Frame13[0], Combo4, Frame14, Check102, Option6.at(0), Combo14, Option108.at(2),
-             &Frame15[0], &Option5[0], &Option5[1], &Option5[3], Frame52.at(10), Frame52.at(13),
-             Frame20.at(8), Frame20.at(13), Combo8.at(12), Frame20.at(18), Combo8.at(8),
-             Frame20.at(26), Combo8.at(14)}) {
+             &Frame13[0],   Combo4,          Frame14,        Check102,       Option6.at(0),
+             Combo14,       Option108.at(2), &Frame15[0],    &Option5[0],    &Option5[1],
+             &Option5[3],   Frame52.at(10),  Frame52.at(13), Frame20.at(8),  Frame20.at(13),
+             Combo8.at(12), Frame20.at(18),  Combo8.at(8),   Frame20.at(26), Combo8.at(14)}) {
         w->setEnabled(false);
     }
 
