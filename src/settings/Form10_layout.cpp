@@ -513,7 +513,7 @@ void Form10::layoutPages() {
     }
 
     // Tab 8: pick-list editor and walking-prompt start times.
-    Text4->setWidthTwips(9000);
+    Label11->setWidthTwips(9000);
     Label7->setWidthTwips(9000);
     page(8, {group(QStringLiteral("選択文字列 "),
                    {group(QStringLiteral("項目名"), options(Option2), Frame52.at(4), 4000),
@@ -528,6 +528,9 @@ void Form10::layoutPages() {
                           {Combo6, SSCommand7.at(5)}, Frame14)},
                    Frame13.at(5), kPageWidth),
              Label8});
+    // The entries and the entry box take the width of the guidance line below them.
+    List3->setWidthTwips(9000);
+    Text4->setWidthTwips(9000);
 
     // Tab 9: report headers and the facility name.
     // A report box in a frame of its own, as wide as its text is long; the item names keep
