@@ -3,14 +3,15 @@
 
 #include <QSignalBlocker>
 #include <QStringList>
-#include <span>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <span>
 
 #include "TestFolder.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
+#include "platform/Colors.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
@@ -369,6 +370,28 @@ TEST_F(Form10PickList, ModeButtonsEndAgainAndTheTimeChoiceOnlyForPromptLists) {
     f.Option2[6].setValue(true);
     EXPECT_EQ(f.Text4->maxLength(), 200);
     EXPECT_TRUE(f.SSCommand7[5].enabled());
+}
+
+TEST_F(Form10PickList, EntryBoxTimeListAndButtonsAnswerFocusKeysAndPointer) {
+    writeFile(recordWithLists());
+    Form10& f = showList(0);
+    emit f.Text4->GotFocus();
+    EXPECT_EQ(f.Text4->backColor(), 0xC0E0FFu);
+    f.Text4->setText(QStringLiteral(" あいうえおかきくけこさ "));
+    emit f.Text4->LostFocus();
+    EXPECT_EQ(f.Text4->text(), QStringLiteral("あいうえおかきくけこ"));
+    EXPECT_EQ(f.Text4->backColor(), 0xE0E0E0u);
+
+    platform::BeepRecorder beeps;
+    int key = 'a';
+    emit f.Combo6->KeyPress(key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(beeps.count(), 1);
+
+    emit f.SSCommand7[3].MouseMove(0, 0, 1.0, 1.0);
+    EXPECT_EQ(f.SSCommand7[3].backColor(), 0xE0E0E0u);
+    emit f.SSCommand7[3].MouseLeave();
+    EXPECT_EQ(f.SSCommand7[3].backColor(), platform::syscolor::kButtonFace);
 }
 
 }  // namespace
