@@ -448,4 +448,33 @@ public:
     void showPrintInterval();
     bool connectLapPrintHandlers();
     bool LapPrint_Handlers_Connected = connectLapPrintHandlers();
+
+public:
+    // The pick-list editor of tab 8 and the start times of the walking prompts.
+    // "[ " + the chosen list's caption + " ]", the first line of every question of the editor.
+    QString Pick_List_Title;
+    // The entry picked by the first click of a reorder or by a start-time choice, and its row.
+    QString Pick_Entry_Text;
+    int Pick_Entry_Row = 0;
+    void SSCommand7_Click(int Index);
+    void SSCommand7_GotFocus(int Index);
+    void SSCommand7_MouseMove(int Index);
+    void SSCommand7_MouseLeave();
+    void Text4_GotFocus();
+    void Text4_KeyDown(int& KeyCode, int Shift);
+    void Text4_LostFocus();
+    void List3_Click();
+    void Combo6_Click();
+    void Combo6_KeyPress(int& KeyAscii);
+    void Combo6_Scroll();
+    // The active mode is the editor button whose caption is red.
+    bool pickModeIs(int Button) const;
+    void refillPickList();
+    void endPickMode();
+    void enforcePickEntryLimit();
+    void refreshPickLists();
+    void reorderPickEntry();
+    void deletePickEntry();
+    bool connectPickListHandlers();
+    bool PickList_Handlers_Connected = connectPickListHandlers();
 };

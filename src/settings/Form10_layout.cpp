@@ -513,17 +513,24 @@ void Form10::layoutPages() {
     }
 
     // Tab 8: pick-list editor and walking-prompt start times.
-    Text4->setWidthTwips(9000);
+    Label11->setWidthTwips(9000);
     Label7->setWidthTwips(9000);
-    page(8, {group(QStringLiteral("項目名"), options(Option2), nullptr, 4000),
-             group(QString(), {Label11, nullptr, List3, nullptr, Text4, nullptr, Label7}, nullptr,
-                   9600),
-             nullptr,
-             group(QString(), {SSCommand7.at(0), SSCommand7.at(1), SSCommand7.at(2),
-                               SSCommand7.at(3), SSCommand7.at(4)}),
-             group(QStringLiteral("歩行開始からの「声掛文字列」表示開始タイム"),
-                   {Combo6, SSCommand7.at(5)}, Frame14),
+    page(8, {group(QStringLiteral("選択文字列 "),
+                   {group(QStringLiteral("項目名"), options(Option2), Frame52.at(4), 4000),
+                    group(QString(), {Label11, nullptr, List3, nullptr, Text4, nullptr, Label7},
+                          nullptr, 9600),
+                    nullptr,
+                    group(QString(),
+                          {SSCommand7.at(0), SSCommand7.at(1), SSCommand7.at(2), SSCommand7.at(3),
+                           SSCommand7.at(4)},
+                          Frame5),
+                    group(QStringLiteral("歩行開始からの「声掛文字列」表示開始タイム"),
+                          {Combo6, SSCommand7.at(5)}, Frame14)},
+                   Frame13.at(5), kPageWidth),
              Label8});
+    // The entries and the entry box take the width of the guidance line below them.
+    List3->setWidthTwips(9000);
+    Text4->setWidthTwips(9000);
 
     // Tab 9: report headers and the facility name.
     // A report box in a frame of its own, as wide as its text is long; the item names keep

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr std::uint32_t kChosenListColour = 192;
-
 void enableAll(std::initializer_list<QWidget*> controls, bool on) {
     for (QWidget* control : controls) {
         control->setEnabled(on);
@@ -73,37 +71,6 @@ bool Form10::connectLoaderHandlers_III_IV() {
     connect(Check102, &platform::CheckBox::Click, this, &Form10::Check102_Click);
     connect(Combo101, &platform::ComboBox::Change, this, &Form10::Combo101_Change);
     return true;
-}
-
-// The pick-list editor shows list Index and leaves any editing mode.
-void Form10::Option2_Click(int Index) {
-    g_Pick_List_Shown = Index;
-    Text4->setText(QString());
-    for (const auto& option : Option2) {
-        option.second->setForeColor(0);
-    }
-    Option2[Index].setForeColor(kChosenListColour);
-    Label11->setCaption(QStringLiteral("[  ") + settings::trimmed(Option2[Index].caption()) +
-                        QStringLiteral("  ] "));
-    List3->clear();
-    const std::array<QString, 201>& list = g_Pick_Lists.at(Index);
-    for (int row = 1; row <= 30 && !settings::trimmed(list[row]).isEmpty(); ++row) {
-        List3->addItem(list[row]);
-    }
-    Text4->setMaxLength(Index >= 4 ? 200 : 20);
-    List3->setEnabled(false);
-    for (int b : {0, 3, 1, 4}) {
-        SSCommand7[b].setEnabled(true);
-        SSCommand7[b].setForeColor(platform::syscolor::kButtonText);
-    }
-    Label7->setCaption(QString());
-    Text4->setText(QString());
-    Text4->setEnabled(false);
-    const bool prompts = Index == 5 || Index == 6;
-    Frame14->setEnabled(prompts);
-    Frame14->setForeColor(prompts ? kChosenListColour : platform::syscolor::kButtonText);
-    Combo6->setEnabled(false);
-    SSCommand7[5].setEnabled(prompts);
 }
 
 void Form10::Option6_Click(int Index) {

@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+#include "StartupWindows.h"
+
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <span>
+
+#include "TestFolder.h"
+#include "mainwindow/Form2.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "platform/CredentialStore.h"
+#include "settings/Form10.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form2.h"
+#include "shell/MS_Form5.h"
+#include "store/Cp932.h"
+#include "store/ParamFile.h"
+#include "store/ParamGlobals.h"
+#include "store/ParamRecord.h"
+
+namespace {
+
+// Where each list lies in the record: first byte of element 0 and the bytes of one element.
+struct Field {
+    int start;
+    int width;
+    int elements;
+};
+constexpr Field kFields[7] = {{12, 20, 31},    {632, 20, 31},   {1252, 20, 31},  {1872, 20, 31},
+                              {4246, 200, 21}, {8446, 200, 21}, {15804, 200, 11}};
+
+const QByteArray kTail("bytes past the record");
+
+class Form10PickList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
+        platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
+        g_Screen_Mode = 1;
+        g_Loading_Settings = 0;
+        g_Suppress_Events = 0;
+        g_Filling_Free_Items = 0;
+        g_List_Col = 0;
+        g_Pick_List_Shown = 0;
+        g_Walk_Prompt_Text_Mode = 0;
+        testsupport::loadWindowsBeforeParameters();
+    }
+    void TearDown() override {
+        g_Loading_Settings = 0;
+        g_Suppress_Events = 0;
+        platform::CredentialStore::install(nullptr);
+    }
+
+    // The stored file: the record with the given lists, a facility name field holding zero
+    // bytes (which a whole-record rewrite would turn into blanks) and bytes behind the record.
+    static QByteArray writeFile(const store::Param_Record& r) {
+        QByteArray bytes = store::encodeParamRecord(r);
+        bytes.replace(2494, 40, QByteArray("ABC") + QByteArray(37, '\0'));
+        bytes.replace(8, 2, QByteArray("\xff\x7f", 2));
+        bytes += kTail;
+        testsupport::writeProgramFile(store::kParamFileName, bytes);
+        return bytes;
+    }
+    static QByteArray fileBytes() { return testsupport::readProgramFile(store::kParamFileName); }
+    static store::Param_Record stored() {
+        store::Param_Record r;
+        EXPECT_TRUE(
+            store::readParamFile(testsupport::pathInProgramFolder(store::kParamFileName), r));
+        return r;
+    }
+    // The entries 1 on of a stored field, up to the first empty one.
+    static QStringList entries(std::span<const QString> field) {
+        QStringList rows;
+        for (std::size_t n = 1; n < field.size() && !field[n].trimmed().isEmpty(); ++n) {
+            rows << field[n].trimmed();
+        }
+        return rows;
+    }
+    // Every byte outside list's elements 1 on is as it was.
+    static void expectOnlyListChanged(const QByteArray& before, int list) {
+        const QByteArray after = fileBytes();
+        ASSERT_EQ(after.size(), before.size());
+        const int from = kFields[list].start + kFields[list].width;
+        const int to = kFields[list].start + kFields[list].width * kFields[list].elements;
+        EXPECT_EQ(after.left(from), before.left(from));
+        EXPECT_EQ(after.mid(to), before.mid(to));
+        EXPECT_TRUE(after.endsWith(kTail));
+    }
+
+    static Form10& showList(int list) {
+        Form10& f = Forms::Form10();
+        f.Option2[list].setValue(true);
+        f.Option2_Click(list);
+        return f;
+    }
+    static void clickRow(Form10& f, int row) {
+        {
+            const QSignalBlocker quiet(f.List3);
+            f.List3->setListIndex(row);
+        }
+        emit f.List3->Click();
+    }
+    static void pressEnter(Form10& f) {
+        int key = 13;
+        emit f.Text4->KeyDown(key, 0);
+    }
+    static QStringList shownRows(const Form10& f) {
+        QStringList rows;
+        for (int i = 0; i < f.List3->listCount(); ++i) {
+            rows << f.List3->list(i);
+        }
+        return rows;
+    }
+    // Answers the next yes/no box and gives back its lines.
+    static void answerNext(bool yes, QStringList& shown) {
+        QTimer::singleShot(0, [yes, &shown] {
+            MS_Form2& box = Forms::MS_Form2();
+            shown << box.caption() << box.Ms_bun[0].caption() << box.Ms_bun[1].caption();
+            QTest::mouseClick(yes ? box.はい : box.キャンセル, Qt::LeftButton);
+        });
+    }
+};
+
+store::Param_Record recordWithLists() {
+    store::Param_Record r = store::decodeParamRecord(QByteArray());
+    r.Department_Names[1] = QStringLiteral("内科");
+    r.Department_Names[2] = QStringLiteral("外科");
+    r.Department_Names[3] = QStringLiteral("内科");
+    r.Department_Names[4] = QStringLiteral("小児科");
+    r.Walk_Prompts_1[1] = QStringLiteral("ゆっくり歩きましょう");
+    r.Walk_Prompts_1[2] = QStringLiteral("05分30秒★あと少しです");
+    r.Lap_Length = QStringLiteral("120");
+    return r;
+}
+
+TEST_F(Form10PickList, AConfirmedEntryIsAddedCutToItsBytesAndTheOtherTabsKeepTheirEdits) {
+    const QByteArray before = writeFile(recordWithLists());
+    Form10& f = showList(0);
+    Form2& f2 = Forms::Form2();
+    // Unsaved edits elsewhere, and a name typed on the main window.
+    f.Combo1[0].setText(QStringLiteral("999"));
+    f.Option20[2].setValue(true);
+    f2.Combo1->setText(QStringLiteral("外科"));
+
+    f.SSCommand7_Click(0);
+    EXPECT_TRUE(f.Text4->enabled());
+    EXPECT_EQ(f.SSCommand7[0].foreColor(), 255u);
+    f.Text4->setText(QStringLiteral("あいうえおかきくけこさ"));
+    QStringList shown;
+    answerNext(true, shown);
+    pressEnter(f);
+
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], QStringLiteral(" 登録"));
+    EXPECT_EQ(shown[1], QStringLiteral("[ 診療科名 ]"));
+    EXPECT_EQ(shown[2], QStringLiteral("あいうえおかきくけこ  を登録します。  "));
+    EXPECT_EQ(entries(stored().Department_Names),
+              (QStringList{"内科", "外科", "内科", "小児科", "あいうえおかきくけこ"}));
+    expectOnlyListChanged(before, 0);
+    EXPECT_EQ(shownRows(f).last(), QStringLiteral("あいうえおかきくけこ"));
+    EXPECT_EQ(f2.Combo1->list(f2.Combo1->listCount() - 1), QStringLiteral("あいうえおかきくけこ"));
+    EXPECT_EQ(f2.Combo1->text(), QStringLiteral("外科"));
+    EXPECT_EQ(f.Combo1[0].text(), QStringLiteral("999"));
+    EXPECT_EQ(g_Walk_Prompt_Text_Mode, 2);
+    EXPECT_FALSE(f.Text4->enabled());
+    EXPECT_FALSE(f.List3->enabled());
+    EXPECT_NE(f.SSCommand7[0].foreColor(), 255u);
+}
+
+TEST_F(Form10PickList, HalfWidthLettersLeadTheCutName) {
+    writeFile(recordWithLists());
+    Form10& f = showList(0);
+    f.SSCommand7_Click(0);
+    f.Text4->setText(QStringLiteral("ABあいうえおかきくけこ"));
+    QStringList shown;
+    answerNext(true, shown);
+    pressEnter(f);
+    EXPECT_EQ(entries(stored().Department_Names).last(), QStringLiteral("ABあいうえおかきくけ"));
+}
+
+TEST_F(Form10PickList, AFullListIsToldAndNothingIsAdded) {
+    store::Param_Record r = recordWithLists();
+    for (int n = 1; n <= 10; ++n) {
+        r.Walk_Prompts_2[n] = QStringLiteral("声掛け%1").arg(n);
+    }
+    const QByteArray before = writeFile(r);
+    Form10& f = showList(6);
+    f.SSCommand7_Click(0);
+    f.Text4->setText(QStringLiteral("もう一つ"));
+    QStringList shown;
+    answerNext(true, shown);
+    platform::BeepRecorder beeps;
+    pressEnter(f);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], QStringLiteral(" 登録"));
+    EXPECT_TRUE(shown[2].contains(QStringLiteral("10 件"))) << shown[2].toStdString();
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(f.List3->listCount(), 10);
+    EXPECT_NE(f.SSCommand7[0].foreColor(), 255u) << "the add mode ends";
+}
+
+TEST_F(Form10PickList, EnterWithBlanksOnlyBeepsAndKeepsTheMode) {
+    const QByteArray before = writeFile(recordWithLists());
+    Form10& f = showList(0);
+    f.SSCommand7_Click(0);
+    f.Text4->setText(QStringLiteral("   "));
+    platform::BeepRecorder beeps;
+    pressEnter(f);
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(f.SSCommand7[0].foreColor(), 255u);
+    EXPECT_EQ(fileBytes(), before);
+}
+
+TEST_F(Form10PickList, AChangedEntryTakesTheClickedPlace) {
+    const QByteArray before = writeFile(recordWithLists());
+    Form10& f = showList(0);
+    f.SSCommand7_Click(3);
+    clickRow(f, 1);
+    EXPECT_EQ(f.Text4->text(), QStringLiteral("外科"));
+    clickRow(f, 2);
+    EXPECT_EQ(f.Text4->text(), QStringLiteral("内科")) << "a second click replaces the text";
+    f.Text4->setText(QStringLiteral("整形外科"));
+    QStringList shown;
+    answerNext(true, shown);
+    pressEnter(f);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[2], QStringLiteral("整形外科  に変更します。  "));
+    EXPECT_EQ(entries(stored().Department_Names),
+              (QStringList{"内科", "外科", "整形外科", "小児科"}));
+    expectOnlyListChanged(before, 0);
+}
+
+TEST_F(Form10PickList, AnsweringNoWritesNothingAndEndsTheMode) {
+    const QByteArray before = writeFile(recordWithLists());
+    Form10& f = showList(0);
+    f.SSCommand7_Click(0);
+    f.Text4->setText(QStringLiteral("眼科"));
+    QStringList shown;
+    answerNext(false, shown);
+    pressEnter(f);
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_NE(f.SSCommand7[0].foreColor(), 255u);
+    EXPECT_EQ(f.List3->listCount(), 4);
+}
+
+TEST_F(Form10PickList, DeletingADuplicateRemovesTheFirstOfThem) {
+    const QByteArray before = writeFile(recordWithLists());
+    Form10& f = showList(0);
+    f.SSCommand7_Click(1);
+    EXPECT_TRUE(f.List3->enabled());
+    QStringList shown;
+    answerNext(true, shown);
+    clickRow(f, 2);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], QStringLiteral(" 削除"));
+    EXPECT_EQ(shown[2], QStringLiteral("内科 を削除します。"));
+    EXPECT_EQ(entries(stored().Department_Names), (QStringList{"外科", "内科", "小児科"}));
+    expectOnlyListChanged(before, 0);
+    EXPECT_EQ(shownRows(f), (QStringList{"外科", "内科", "小児科"}));
+    EXPECT_FALSE(f.List3->enabled());
+}
+
+TEST_F(Form10PickList, ReorderingMovesTheEntryAfterTheQuestion) {
+    const QByteArray before = writeFile(recordWithLists());
+    Form10& f = showList(0);
+    f.SSCommand7_Click(4);
+    clickRow(f, 0);
+    EXPECT_EQ(f.Label7->caption().trimmed(),
+              QStringLiteral("<<<    挿入する位置の 文字列 をクリックします。  >>>"));
+    // The same row as its new place asks nothing, and the next click is the place.
+    clickRow(f, 0);
+    EXPECT_TRUE(f.Label7->caption().isEmpty());
+    EXPECT_EQ(f.SSCommand7[4].foreColor(), 255u);
+    QStringList lines;
+    QTimer::singleShot(0, [&lines] {
+        MS_Form5& box = Forms::MS_Form5();
+        lines << box.caption() << box.Ms_bun[1].caption() << box.Ms_bun[2].caption();
+        QTest::mouseClick(box.はい, Qt::LeftButton);
+    });
+    clickRow(f, 3);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral(" 並順変更"));
+    EXPECT_EQ(lines[1], QStringLiteral("1 番目 の文字列【 内科 】を"));
+    EXPECT_EQ(lines[2], QStringLiteral("4　番目 の 列　に挿入します。"));
+    EXPECT_EQ(entries(stored().Department_Names), (QStringList{"外科", "内科", "小児科", "内科"}));
+    expectOnlyListChanged(before, 0);
+    EXPECT_EQ(shownRows(f), (QStringList{"外科", "内科", "小児科", "内科"}));
+    EXPECT_NE(f.SSCommand7[4].foreColor(), 255u);
+}
+
+TEST_F(Form10PickList, AReorderAnsweredNoKeepsTheStoredOrder) {
+    const QByteArray before = writeFile(recordWithLists());
+    Form10& f = showList(0);
+    f.SSCommand7_Click(4);
+    clickRow(f, 3);
+    QTimer::singleShot(0, [] { QTest::mouseClick(Forms::MS_Form5().キャンセル, Qt::LeftButton); });
+    clickRow(f, 0);
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(shownRows(f), (QStringList{"内科", "外科", "内科", "小児科"}));
+}
+
+TEST_F(Form10PickList, APickedTimeBecomesThePromptsPrefix) {
+    const struct {
+        int row;
+        QString time;
+        QString expected;
+    } cases[] = {
+        {0, QStringLiteral("00分30秒"), QStringLiteral("00分30秒★ゆっくり歩きましょう")},
+        {1, QStringLiteral("02分05秒"), QStringLiteral("02分05秒★あと少しです")},
+    };
+    for (const auto& c : cases) {
+        const QByteArray before = writeFile(recordWithLists());
+        Form10& f = showList(5);
+        f.Combo1[0].setText(QStringLiteral("999"));
+        ASSERT_TRUE(f.SSCommand7[5].enabled());
+        f.SSCommand7_Click(5);
+        clickRow(f, c.row);
+        ASSERT_TRUE(f.Combo6->enabled());
+        EXPECT_EQ(f.Label7->caption(),
+                  QStringLiteral("<<<   コンボBOXより 声掛開始タイムを 選択します。    >>>"));
+        QStringList shown;
+        answerNext(true, shown);
+        f.Combo6->setListIndex(f.Combo6->findText(c.time));
+        ASSERT_EQ(shown.size(), 3);
+        EXPECT_EQ(shown[0], QStringLiteral(" 声掛け開始タイム変更"));
+        const store::Param_Record r = stored();
+        EXPECT_EQ(r.Walk_Prompts_1[std::size_t(c.row + 1)].trimmed(), c.expected);
+        EXPECT_EQ(entries(r.Walk_Prompts_1).size(), 2);
+        expectOnlyListChanged(before, 5);
+        EXPECT_EQ(f.List3->list(c.row), c.expected);
+        EXPECT_FALSE(f.Combo6->enabled());
+        EXPECT_FALSE(f.List3->enabled());
+        EXPECT_EQ(f.Combo1[0].text(), QStringLiteral("999"));
+    }
+}
+
+TEST_F(Form10PickList, ATimeWithoutASelectedEntryAsksNothing) {
+    const QByteArray before = writeFile(recordWithLists());
+    Form10& f = showList(5);
+    f.SSCommand7_Click(5);
+    f.List3->setListIndex(-1);
+    f.Combo6->setEnabled(true);
+    f.Combo6->setListIndex(6);
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_FALSE(f.Combo6->enabled());
+    EXPECT_FALSE(f.List3->enabled());
+}
+
+TEST_F(Form10PickList, ModeButtonsEndAgainAndTheTimeChoiceOnlyForPromptLists) {
+    writeFile(recordWithLists());
+    Form10& f = showList(5);
+    EXPECT_TRUE(f.Frame14->enabled());
+    f.SSCommand7_Click(1);
+    EXPECT_FALSE(f.SSCommand7[0].enabled());
+    EXPECT_FALSE(f.SSCommand7[5].enabled());
+    f.SSCommand7_Click(1);
+    EXPECT_TRUE(f.Label7->caption().isEmpty());
+    EXPECT_TRUE(f.SSCommand7[0].enabled());
+    EXPECT_FALSE(f.List3->enabled());
+    f.SSCommand7_Click(2);
+    EXPECT_FALSE(f.SSCommand7[5].enabled()) << "only the list choice enables it again";
+    f.Option2[0].setValue(true);
+    EXPECT_FALSE(f.Frame14->enabled());
+    EXPECT_EQ(f.Text4->maxLength(), 20);
+    f.Option2[6].setValue(true);
+    EXPECT_EQ(f.Text4->maxLength(), 200);
+    EXPECT_TRUE(f.SSCommand7[5].enabled());
+}
+
+TEST_F(Form10PickList, EntryBoxTimeListAndButtonsAnswerFocusKeysAndPointer) {
+    writeFile(recordWithLists());
+    Form10& f = showList(0);
+    emit f.Text4->GotFocus();
+    EXPECT_EQ(f.Text4->backColor(), 0xC0E0FFu);
+    f.Text4->setText(QStringLiteral(" あいうえおかきくけこさ "));
+    emit f.Text4->LostFocus();
+    EXPECT_EQ(f.Text4->text(), QStringLiteral("あいうえおかきくけこ"));
+    EXPECT_EQ(f.Text4->backColor(), 0xE0E0E0u);
+
+    platform::BeepRecorder beeps;
+    int key = 'a';
+    emit f.Combo6->KeyPress(key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(beeps.count(), 1);
+
+    emit f.SSCommand7[3].MouseMove(0, 0, 1.0, 1.0);
+    EXPECT_EQ(f.SSCommand7[3].backColor(), 0xE0E0E0u);
+    emit f.SSCommand7[3].MouseLeave();
+    EXPECT_EQ(f.SSCommand7[3].backColor(), platform::syscolor::kButtonFace);
+}
+
+}  // namespace
