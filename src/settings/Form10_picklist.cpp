@@ -298,7 +298,7 @@ void Form10::Text4_KeyDown(int& KeyCode, int) {
         } else if (picklist::askYesNo(QStringLiteral(" 登録"), Pick_List_Title,
                                       text + QStringLiteral("  を登録します。  "))) {
             bool full = false;
-            picklist::editRecord(picklist::paramFilePath(), [&](QByteArray& record) {
+            store::editParamFile(picklist::paramFilePath(), [&](QByteArray& record) {
                 full = !picklist::addEntry(record, list, text);
                 return !full;
             });
@@ -311,7 +311,7 @@ void Form10::Text4_KeyDown(int& KeyCode, int) {
         if (picklist::askYesNo(QStringLiteral(" 登録"), Pick_List_Title,
                                text + QStringLiteral("  に変更します。  "))) {
             const int element = List3->listIndex() + 1;
-            picklist::editRecord(picklist::paramFilePath(), [&](QByteArray& record) {
+            store::editParamFile(picklist::paramFilePath(), [&](QByteArray& record) {
                 picklist::setElement(record, list, element, text);
                 return true;
             });

@@ -7,6 +7,7 @@
 #include "settings/PickListQuestions.h"
 #include "settings/PickListRules.h"
 #include "shell/Globals.h"
+#include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 
 namespace {
@@ -90,7 +91,7 @@ void Form10::reorderPickEntry() {
                                  Pick_Entry_Text + QStringLiteral(" 】を"),
                              QString::number(to) + QStringLiteral("　番目 の 列") +
                                  QStringLiteral("　に挿入します。"))) {
-        picklist::editRecord(picklist::paramFilePath(), [&](QByteArray& record) {
+        store::editParamFile(picklist::paramFilePath(), [&](QByteArray& record) {
             picklist::storeRows(record, list, rows);
             return true;
         });
@@ -107,7 +108,7 @@ void Form10::deletePickEntry() {
         return;
     }
     const int list = g_Pick_List_Shown;
-    picklist::editRecord(picklist::paramFilePath(), [&](QByteArray& record) {
+    store::editParamFile(picklist::paramFilePath(), [&](QByteArray& record) {
         picklist::deleteEntry(record, list, text);
         return true;
     });

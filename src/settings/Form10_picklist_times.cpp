@@ -6,6 +6,7 @@
 #include "settings/PickListFile.h"
 #include "settings/PickListQuestions.h"
 #include "settings/PickListRules.h"
+#include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 
 namespace {
@@ -28,7 +29,7 @@ void Form10::Combo6_Click() {
                                QString::number(row + 1) + QStringLiteral("番目の文字列【 ") +
                                    Pick_Entry_Text + QStringLiteral(" 】の声掛け時間を ") + time +
                                    QStringLiteral("に変更します。"))) {
-            picklist::editRecord(picklist::paramFilePath(), [&](QByteArray& record) {
+            store::editParamFile(picklist::paramFilePath(), [&](QByteArray& record) {
                 const QStringList stored = picklist::elements(record, list);
                 if (row >= stored.size()) {
                     return false;

@@ -1,9 +1,6 @@
 #include "settings/PickListFile.h"
 
-#include <QFileInfo>
-
 #include "settings/PickListRules.h"
-#include "store/AtomicFile.h"
 #include "store/Cp932.h"
 #include "store/ParamRecord.h"
 
@@ -74,25 +71,6 @@ void storeRows(QByteArray& record, int list, const QStringList& rows) {
         }
         setElement(record, list, n, rows.at(n - 1));
     }
-}
-
-bool editRecord(const QString& path, const std::function<bool(QByteArray&)>& edit) {
-    QByteArray bytes;
-    if (QFileInfo::exists(path)) {
-        bool ok = false;
-        bytes = store::readWholeFile(path, &ok);
-        if (!ok) {
-            return false;
-        }
-    }
-    if (bytes.size() < store::kParamRecordLength) {
-        // What the file lacks of the record is written as an empty record would be.
-        bytes += store::encodeParamRecord(store::decodeParamRecord(QByteArray())).mid(bytes.size());
-    }
-    if (!edit(bytes)) {
-        return false;
-    }
-    return store::writeFileAtomically(path, bytes);
 }
 
 }  // namespace settings::picklist

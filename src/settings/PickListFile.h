@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 // The pick lists inside the bytes of record 1 of the parameter file. The editor changes the
 // elements of one list and leaves every other byte of the record as the file holds it.
@@ -23,10 +22,5 @@ bool addEntry(QByteArray& record, int list, const QString& text);
 void deleteEntry(QByteArray& record, int list, const QString& text);
 // Stores rows into elements 1 on, up to the first empty row and the list's capacity.
 void storeRows(QByteArray& record, int list, const QStringList& rows);
-
-// Reads record 1 of the file at path (a missing or short file reads as an empty record), lets
-// edit change the bytes and writes the record back, the bytes past it kept. Nothing is written
-// when edit returns false. False when the file cannot be read or written, or edit refused.
-bool editRecord(const QString& path, const std::function<bool(QByteArray&)>& edit);
 
 }  // namespace settings::picklist

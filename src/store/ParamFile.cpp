@@ -54,6 +54,24 @@ void blankPinField(QByteArray& bytes) {
     bytes.replace(kPinFieldOffset, field.size(), QByteArray(field.size(), ' '));
 }
 
+bool editParamFile(const QString& path, const std::function<bool(QByteArray&)>& edit) {
+    QByteArray bytes;
+    if (QFileInfo::exists(path)) {
+        bool ok = false;
+        bytes = readWholeFile(path, &ok);
+        if (!ok) {
+            return false;
+        }
+    }
+    if (bytes.size() < kParamRecordLength) {
+        bytes += encodeParamRecord(decodeParamRecord(QByteArray())).mid(bytes.size());
+    }
+    if (!edit(bytes)) {
+        return false;
+    }
+    return writeFileAtomically(path, bytes);
+}
+
 bool blankPinFieldInFile(const QString& path) {
     bool ok = false;
     QByteArray bytes = readWholeFile(path, &ok);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 
 #include "store/ParamRecord.h"
 
@@ -20,6 +22,13 @@ bool readParamFile(const QString& path, Param_Record& record);
 // is replaced at once, so a failure leaves it as it was; false then, and also when the file is
 // there but cannot be read (its bytes past the record would be lost).
 bool writeParamFile(const QString& path, const Param_Record& record);
+
+// Reads record 1 of the file at path (a missing or short file reads as an empty record would be
+// written), lets edit change its bytes and writes the file back at once, the bytes past the
+// record kept. A field edited this way leaves every other byte exactly as the file holds it.
+// Nothing is written when edit returns false. False when the file cannot be read or written, or
+// edit refused.
+bool editParamFile(const QString& path, const std::function<bool(QByteArray&)>& edit);
 
 // The PIN field of pairing slot 0 made blanks, as far as bytes reach it, when it holds anything
 // but zero bytes and blanks. The PIN lives in the credential store; the field keeps its place
