@@ -472,4 +472,6 @@ public:
     void Bluetooth_set();
     bool connectSoundHandlers();
     bool Sound_Handlers_Connected = connectSoundHandlers();
+    // The check buttons' sound ends with the window.
+    void Form_Unload(int& Cancel) override;
 };

@@ -72,6 +72,10 @@ bool Form10::connectSoundHandlers() {
     return true;
 }
 
+void Form10::Form_Unload(int&) {
+    playInPlaceOf(MMControl1_File, QString());
+}
+
 platform::ControlArray<platform::SSPanel>& Form10::soundSlider(int Sound) {
     platform::ControlArray<platform::SSPanel>* sliders[settings::kSoundCount] = {
         &SSPanel3, &SSPanel4, &SSPanel5,  &SSPanel6,  &SSPanel7,

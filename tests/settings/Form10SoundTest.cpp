@@ -178,6 +178,14 @@ TEST_F(Form10Sound, CheckButtonsCommitAndPlayTheShownFileOneAtATime) {
     // Choosing from a list commits the entry.
     f.Combo105->setListIndex(f.Combo105->listCount() - 1);
     EXPECT_EQ(g_Alarm2_Sound_File, f.Combo105->list(f.Combo105->listCount() - 1).trimmed());
+
+    // The last check's sound ends with the window.
+    QTest::mouseClick(&f.Command4[2], Qt::LeftButton);
+    f.unload();
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[4].file, inFolder("P_S.wav"));
+    EXPECT_TRUE(r[5].stop);
+    EXPECT_EQ(r[5].file, inFolder("P_S.wav"));
 }
 
 TEST_F(Form10Sound, MakerChoiceSetsTheKindAndOnlyNoninTheThreshold) {
