@@ -60,6 +60,19 @@ void Sound::play(const QString& file) {
     effect->play();
 }
 
+void Sound::stop(const QString& file) {
+    SoundState& s = state();
+    if (s.recorder) {
+        s.recorder->m_requests.push_back({file, s.masterVolume, Clock::current().now(), true});
+        return;
+    }
+    const QString path = QFileInfo(file).isAbsolute() ? file : QDir::current().filePath(file);
+    const auto found = s.effects.find(path);
+    if (found != s.effects.end() && found->second) {
+        found->second->stop();
+    }
+}
+
 void Sound::stopAll() {
     for (auto& [path, effect] : state().effects) {
         if (effect) {

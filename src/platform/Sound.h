@@ -7,9 +7,10 @@
 namespace platform {
 
 struct SoundRequest {
-    QString file;    // as the caller named it
-    int volume = 0;  // master volume 0..65535 at the time of the request
-    QDateTime at;    // Clock time of the request
+    QString file;       // as the caller named it
+    int volume = 0;     // master volume 0..65535 at the time of the request
+    QDateTime at;       // Clock time of the request
+    bool stop = false;  // a stop of that file's sound rather than a play
 };
 
 // WAV prompts of the program folder, played once and asynchronously at the master volume.
@@ -21,6 +22,8 @@ public:
     static int masterVolume();
     // A name without a folder is taken from the program folder (the current folder).
     static void play(const QString& file);
+    // Ends the sound of that file, named as it was played, when it still plays.
+    static void stop(const QString& file);
     static void stopAll();
 };
 

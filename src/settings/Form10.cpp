@@ -222,15 +222,12 @@ void Form10::takeStoredSounds() {
         g_Sound_Off[k] = Param_Record.Sound_Off[k];
     }
     g_Pulse_Sound_Off = g_Sound_Off[2];
-    const platform::ControlArray<platform::SSPanel>* sliders[10] = {
-        &SSPanel3, &SSPanel4, &SSPanel5,  &SSPanel6,  &SSPanel7,
-        &SSPanel8, &SSPanel9, &SSPanel20, &SSPanel21, &SSPanel22};
     const platform::ControlArray<platform::OptionButton>* switches[10] = {
         &Option106, &Option102, &Option120, &Option121, &Option122,
         &Option123, &Option124, &Option125, &Option126, &Option127};
     for (int k = 0; k <= 9; ++k) {
-        const float track = static_cast<float>((*sliders[k])[0].heightTwips());
-        (*sliders[k])[1].setTopTwips(
+        const float track = static_cast<float>(soundSlider(k)[0].heightTwips());
+        soundSlider(k)[1].setTopTwips(
             qRound(track * (static_cast<float>(g_Sound_Slider_Pct[k]) / 100.0f)));
     }
     for (int k = 0; k <= 9; ++k) {

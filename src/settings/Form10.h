@@ -477,4 +477,31 @@ public:
     void deletePickEntry();
     bool connectPickListHandlers();
     bool PickList_Handlers_Connected = connectPickListHandlers();
+
+public:
+    // The sound tab (sliders, test playback, sound files, maker) and the start mat's port.
+    platform::ControlArray<platform::Frame> Frame22 =
+        platform::makeControls<platform::Frame>(this, 0, 8);
+    platform::Frame* Frame24 = new platform::Frame(this);
+    // The check buttons of the three chosen sound files.
+    platform::ControlArray<platform::CommandButton> Command4 =
+        platform::makeControls<platform::CommandButton>(this, 0, 2);
+    // The file the check buttons have open, as it was played; empty when none.
+    QString MMControl1_File;
+    // The file the last slider press played, as it was played; empty when none.
+    QString Slider_Test_File;
+    platform::ControlArray<platform::SSPanel>& soundSlider(int Sound);
+    void Sound_Slider_MouseDown(int Sound, int Index, double Y);
+    void Sound_Slider_MouseMove(int Sound);
+    void Sound_Slider_MouseLeave(int Sound);
+    void Command4_Click(int Index);
+    void Combo104_Click();
+    void Combo105_Click();
+    void Combo106_Click();
+    void Combo103_Click();
+    void Bluetooth_set();
+    bool connectSoundHandlers();
+    bool Sound_Handlers_Connected = connectSoundHandlers();
+    // The check buttons' sound ends with the window.
+    void Form_Unload(int& Cancel) override;
 };

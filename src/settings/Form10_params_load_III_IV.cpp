@@ -317,10 +317,7 @@ void Form10::soundSwitched(int Sound, int Index) {
         g_Sound_Volume[Sound] = 0;
         return;
     }
-    const platform::ControlArray<platform::SSPanel>* sliders[10] = {
-        &SSPanel3, &SSPanel4, &SSPanel5,  &SSPanel6,  &SSPanel7,
-        &SSPanel8, &SSPanel9, &SSPanel20, &SSPanel21, &SSPanel22};
-    const platform::ControlArray<platform::SSPanel>& slider = *sliders[Sound];
+    const platform::ControlArray<platform::SSPanel>& slider = soundSlider(Sound);
     if (const std::optional<int> volume =
             settings::volumeFromKnob(static_cast<float>(slider[0].heightTwips()),
                                      static_cast<float>(slider[1].topTwips()))) {

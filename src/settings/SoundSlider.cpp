@@ -17,4 +17,12 @@ std::optional<int> volumeFromKnob(float trackHeight, float knobTop) {
     return static_cast<int>(std::nearbyint(volume));
 }
 
+std::optional<int> percentFromKnob(float trackHeight, float knobTop) {
+    if (trackHeight == 0.0f) {
+        return std::nullopt;
+    }
+    const float share = knobTop / trackHeight;
+    return static_cast<int>(std::nearbyint(static_cast<double>(share) * 100.0));
+}
+
 }  // namespace settings

@@ -13,4 +13,8 @@ float knobTop(float trackHeight, int percent);
 // with a half going to the even neighbour; none for a track without height.
 std::optional<int> volumeFromKnob(float trackHeight, float knobTop);
 
+// The knob's position in percent of the track height, T / H x 100, rounded as the volume is;
+// none for a track without height.
+std::optional<int> percentFromKnob(float trackHeight, float knobTop);
+
 }  // namespace settings
