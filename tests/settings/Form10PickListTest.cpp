@@ -35,24 +35,14 @@ constexpr Field kFields[7] = {{12, 20, 31},    {632, 20, 31},   {1252, 20, 31}, 
 
 const QByteArray kTail("bytes past the record");
 
-class Form10PickList : public ::testing::Test {
+class Form10PickList : public testsupport::ParameterWindowTest {
 protected:
     void SetUp() override {
-        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
-        platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
-        g_Screen_Mode = 1;
-        g_Loading_Settings = 0;
-        g_Suppress_Events = 0;
-        g_Filling_Free_Items = 0;
+        ParameterWindowTest::SetUp();
         g_List_Col = 0;
         g_Pick_List_Shown = 0;
         g_Walk_Prompt_Text_Mode = 0;
         testsupport::loadWindowsBeforeParameters();
-    }
-    void TearDown() override {
-        g_Loading_Settings = 0;
-        g_Suppress_Events = 0;
-        platform::CredentialStore::install(nullptr);
     }
 
     // The stored file: the record with the given lists, a facility name field holding zero

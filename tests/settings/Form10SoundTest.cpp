@@ -18,14 +18,10 @@ namespace {
 
 constexpr int kUntouchedLevel = 1234;
 
-class Form10Sound : public ::testing::Test {
+class Form10Sound : public testsupport::ParameterWindowTest {
 protected:
     void SetUp() override {
-        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
-        platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
-        g_Screen_Mode = 1;
-        g_Loading_Settings = 0;
-        g_Suppress_Events = 0;
+        ParameterWindowTest::SetUp();
         testsupport::loadWindowsBeforeParameters();
         Form10& f = Forms::Form10();
         for (int k = 0; k <= 9; ++k) {
@@ -45,10 +41,6 @@ protected:
         f.Slider_Test_File.clear();
         Module3::Mixer_Open();
         platform::Sound::setMasterVolume(kUntouchedLevel);
-    }
-    void TearDown() override {
-        g_Loading_Settings = 0;
-        platform::CredentialStore::install(nullptr);
     }
 
     // A press on slider panel `index` of sound `sound`, `pixels` below its top.

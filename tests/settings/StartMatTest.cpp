@@ -43,13 +43,10 @@ private:
     int m_openingSeconds;
 };
 
-class StartMat : public ::testing::Test {
+class StartMat : public testsupport::ParameterWindowTest {
 protected:
     void SetUp() override {
-        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
-        platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
-        g_Screen_Mode = 1;
-        g_Loading_Settings = 0;
+        ParameterWindowTest::SetUp();
         testsupport::loadWindowsBeforeParameters();
         Forms::Form10();
         testsupport::writeProgramFile(QStringLiteral("ComPorts.ini"),
@@ -64,7 +61,7 @@ protected:
     }
     void TearDown() override {
         platform::closeIfOpen(port());
-        platform::CredentialStore::install(nullptr);
+        ParameterWindowTest::TearDown();
     }
 
     static void useOpeningOf(int seconds, QTime at) {
