@@ -6,14 +6,7 @@
 namespace device {
 
 QString catalogueName(const QString& text, int maxBytes) {
-    QString name = store::trimBlanks(text);
-    while (!name.isEmpty() && store::cp932::byteLength(name) > maxBytes) {
-        // A character outside the basic plane is two code units; both go together.
-        const bool pair = name.size() >= 2 && name.back().isLowSurrogate() &&
-                          name.at(name.size() - 2).isHighSurrogate();
-        name.chop(pair ? 2 : 1);
-    }
-    return name;
+    return store::cp932::fitText(text, maxBytes);
 }
 
 QByteArray& catalogueModel(DeviceRegistryRecord& record, int maker, int model) {

@@ -48,11 +48,7 @@ QString wordingCutByOne(const QString& text) {
 }
 
 QString confirmedWording(const QString& text) {
-    QString kept = store::trimBlanks(text);
-    while (!wordingFits(kept)) {
-        kept = wordingCutByOne(kept);
-    }
-    return kept;
+    return store::cp932::fitText(text, kBorgWordingBytes);
 }
 
 const QStringList& defaultBorgWording() {

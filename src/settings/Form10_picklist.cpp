@@ -16,6 +16,7 @@
 #include "settings/PickListQuestions.h"
 #include "settings/PickListRules.h"
 #include "shell/Globals.h"
+#include "store/Cp932.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
@@ -132,7 +133,7 @@ void Form10::refreshPickLists() {
 }
 
 void Form10::enforcePickEntryLimit() {
-    Text4->setText(picklist::cutToBytes(Text4->text(), Text4->maxLength()));
+    Text4->setText(store::cp932::fitText(Text4->text(), Text4->maxLength()));
 }
 
 // The editor shows list Index and leaves any editing mode.

@@ -45,15 +45,6 @@ int fieldOffset(int list) {
     return kPlaces.at(std::size_t(list)).offset;
 }
 
-QString cutToBytes(const QString& text, int limit) {
-    QString cut = trimmed(text);
-    while (!cut.isEmpty() && store::cp932::byteLength(cut) > limit) {
-        cut.chop(cut.size() > 1 && cut.back().isLowSurrogate() ? 2 : 1);
-        cut = trimmed(cut);
-    }
-    return cut;
-}
-
 bool hasStartTime(const QString& entry) {
     return entry.contains(kStar);
 }

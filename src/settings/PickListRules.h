@@ -26,9 +26,6 @@ int elementWidth(int list);
 // Where element 0 of list begins in the record.
 int fieldOffset(int list);
 
-// text trimmed and then shortened from its end, character by character, until its cp932 bytes
-// are at most limit, so that a double-byte character is never split.
-QString cutToBytes(const QString& text, int limit);
 
 // Whether entry carries a start time: it holds "★" anywhere.
 bool hasStartTime(const QString& entry);

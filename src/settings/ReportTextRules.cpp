@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "device/CatalogueRules.h"
+#include "store/Cp932.h"
 
 namespace settings {
 
@@ -48,7 +48,7 @@ int reportTextNext(int index) {
 }
 
 QString confirmedReportText(int index, const QString& text) {
-    return device::catalogueName(text, reportTextLimit(index));
+    return store::cp932::fitText(text, reportTextLimit(index));
 }
 
 }  // namespace settings

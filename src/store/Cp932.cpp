@@ -1,5 +1,7 @@
 #include "store/Cp932.h"
 
+#include "store/TimeText.h"
+
 #include <iconv.h>
 
 #include <algorithm>
@@ -138,6 +140,17 @@ QString fromFixed(const QByteArray& field) {
         --last;
     }
     return text.mid(first, last - first);
+}
+
+QString fitText(const QString& text, int limit) {
+    QString kept = trimBlanks(text);
+    while (!kept.isEmpty() && byteLength(kept) > limit) {
+        const bool pair = kept.size() >= 2 && kept.back().isLowSurrogate() &&
+                          kept.at(kept.size() - 2).isHighSurrogate();
+        kept.chop(pair ? 2 : 1);
+        kept = trimBlanks(kept);
+    }
+    return kept;
 }
 
 }  // namespace store::cp932

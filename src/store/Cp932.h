@@ -18,6 +18,10 @@ int byteLength(const QString& text);
 // A text field of exactly n bytes: left-aligned and padded with blanks. A longer text is cut
 // at a character boundary; a double-byte character that would be split becomes a blank.
 QByteArray toFixed(const QString& text, int n);
+// A text for a field of limit bytes: without outer blanks, then shortened from its end a whole
+// character at a time (a character outside the basic plane as one), dropping a blank a cut
+// leaves at the end, until it fits; a double-byte character is never split.
+QString fitText(const QString& text, int limit);
 // Reads a text field: up to its first zero byte, without leading and trailing U+0020 (other
 // blanks, such as the full-width U+3000, stay).
 QString fromFixed(const QByteArray& field);

@@ -14,28 +14,6 @@ namespace {
 
 namespace picklist = settings::picklist;
 
-const QString kFullWidth = QStringLiteral("あいうえおかきくけこさ");  // 11 characters, 22 bytes
-
-TEST(PickListRules, EntriesAreCutToTheirBytesWithoutSplittingACharacter) {
-    const struct {
-        QString text;
-        int limit;
-        QString expected;
-    } cases[] = {
-        {kFullWidth, 20, QStringLiteral("あいうえおかきくけこ")},
-        {QStringLiteral("AB") + kFullWidth.left(10), 20, QStringLiteral("ABあいうえおかきくけ")},
-        {QStringLiteral("  abc  "), 20, QStringLiteral("abc")},
-        // A blank uncovered by a cut goes too.
-        {QStringLiteral("あいうえおかきくけ こ"), 20, QStringLiteral("あいうえおかきくけ")},
-        {QString(100, u'あ'), 200, QString(100, u'あ')},
-        {QString(100, u'あ') + u'a', 200, QString(100, u'あ')},
-        {QStringLiteral("   "), 20, QString()},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(picklist::cutToBytes(c.text, c.limit), c.expected) << c.text.toStdString();
-    }
-}
-
 TEST(PickListRules, AStartTimeReplacesAnOldPrefixAndKeepsTheText) {
     EXPECT_EQ(
         picklist::withStartTime(QStringLiteral("ゆっくり歩きましょう"), QStringLiteral("00分30秒")),

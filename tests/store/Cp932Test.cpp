@@ -109,3 +109,23 @@ TEST(Cp932, FixedFieldsReadToTheFirstZeroAndTrimOnlyAsciiBlanks) {
         EXPECT_EQ(cp932::fromFixed(c.field), QString::fromUtf8(c.text));
     }
 }
+
+TEST(Cp932, AFittedTextIsCutByWholeCharactersAndLosesTheBlankACutLeaves) {
+    const struct {
+        QString text;
+        int limit;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("あいうえおかきくけこさ"), 20, QStringLiteral("あいうえおかきくけこ")},
+        {QStringLiteral("ABあいうえおかきくけこ"), 20, QStringLiteral("ABあいうえおかきくけ")},
+        {QStringLiteral("  abc  "), 20, QStringLiteral("abc")},
+        // A blank uncovered by a cut goes too.
+        {QStringLiteral("あいうえおかきくけ こ"), 20, QStringLiteral("あいうえおかきくけ")},
+        {QString(100, u'あ'), 200, QString(100, u'あ')},
+        {QString(100, u'あ') + u'a', 200, QString(100, u'あ')},
+        {QStringLiteral("   "), 20, QString()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cp932::fitText(c.text, c.limit), c.expected) << c.text.toStdString();
+    }
+}
