@@ -192,8 +192,8 @@ void Form10::layoutPages() {
     captionOptions(Option3, {QStringLiteral("カラー"), QStringLiteral("モノクロ")});
     captionOptions(Option4, {QStringLiteral("連続測定"), QStringLiteral("単回測定")});
     captionOptions(Option6, {QStringLiteral("センサー"), QStringLiteral("時 間")});
-    captionOptions(Option7, {QStringLiteral("計算式 Ⅱ"), QStringLiteral("計算式 Ⅰ"),
-                             QStringLiteral("計算式 Ⅲ　（ 任意の計算式を作成 ）")});
+    captionOptions(Option7, {QStringLiteral("計算式 Ⅱ　 "), QStringLiteral("計算式 Ⅰ   "),
+                             QStringLiteral("計算式 Ⅲ　（ 任意の計算式を作成 ） ")});
     captionOptions(Option8,
                    {QStringLiteral("詳細 数値データ"), QStringLiteral("数値データ＋グラフ表示")});
     captionOptions(Option9, {QStringLiteral("歩行開始前 1分間平均値"), QStringLiteral("平均値"),
@@ -357,13 +357,50 @@ void Form10::layoutPages() {
                     group(QStringLiteral("表示選択"), options(Option11), Frame10.at(8))},
                    Frame13.at(4), 13600)});
 
-    // Tab 3: reference-distance formula.
-    captionOptions(Option21, {QStringLiteral("男性 ="), QStringLiteral("女性 =")});
+    // Tab 3: reference-distance formula. Each choice with its formula, the user's formulas with
+    // the keypad, the check and example buttons, and the note on the six-minute walk.
+    const auto formulaLabel = [this](const QString& caption) {
+        auto* label = new platform::Label(this);
+        label->setCaption(caption);
+        return label;
+    };
+    captionOptions(Option21, {QStringLiteral("男性 ="), QStringLiteral("女性 = ")});
+    Command3[0].setCaption(QStringLiteral("確 認"));
+    Command3[1].setCaption(QStringLiteral("例 式"));
+    for (auto& [index, button] : Command3) {
+        button->setStyle(platform::CommandButton::Graphical);
+    }
     Text3->setWidthTwips(9000);
     Text2->setWidthTwips(9000);
-    page(3, {group(QStringLiteral("基準歩行距離計算式"), options(Option7), nullptr, 9000), nullptr,
-             group(QString(), {Option21.at(0), Text3, nullptr, Option21.at(1), Text2}, nullptr,
-                   11000)});
+    page(
+        3,
+        {group(
+            QStringLiteral("基準歩行距離計算式  "),
+            {Option7.at(1),
+             formulaLabel(QStringLiteral("男女 =   身長(m) × (( 454  -  ( 0.87 × 年齢(歳)) - "
+                                         "( 0.66 × 体重(Kg))) ± 82 )")),
+             nullptr,
+             formulaLabel(QStringLiteral("参考文献 ： 慢性心不全治療ガイドライン（2010年改訂版）")),
+             nullptr, Option7.at(0),
+             formulaLabel(QStringLiteral("男性  =  (( 7.57 × 身長(cm)) - ( 5.02 × 年齢(歳)) - "
+                                         "( 1.76 × 体重(Kg))) - 309(m)")),
+             nullptr,
+             formulaLabel(QStringLiteral("女性  =  (( 2.11 × 身長(cm)) - ( 2.29 × 体重(Kg)) - "
+                                         "( 5.78 × 年齢(歳))) + 667(m)")),
+             nullptr,
+             formulaLabel(QStringLiteral("参考文献 ： ATS（American Thoracic Society） "
+                                         "アメリカ胸部学会 6MWTガイドライン")),
+             nullptr, Option7.at(2), nullptr,
+             group(
+                 QString(),
+                 {Option21.at(0), Text3, nullptr, Option21.at(1), Text2, nullptr, formulaKeypad()},
+                 &Frame17[0], 11000),
+             group(QString(), {Command3.at(0), nullptr, Command3.at(1)}, &Frame17[1]), nullptr,
+             formulaLabel(settings::marks::kFormulaGuideStart +
+                          QStringLiteral("  　  ※ 歩行時間が6分以外の設定では基準歩行距離が"
+                                         "非表示となります）"))},
+            &Frame42[2], 13800)});
+    Label17->setParent(SSTab1->page(3));
 
     // Tab 4: display after the walk-stop button.
     page(4, {group(QStringLiteral("歩行中止マーカー "),
@@ -822,14 +859,15 @@ void Form10::layoutPages() {
                                                       areaRanges,
                                                       Frame21,
                                                       Frame13.at(12),
-                                                      Label8}) {
+                                                      Label8,
+                                                      Label17}) {
         w->hide();
     }
     for (QWidget* w : std::initializer_list<QWidget*>{
-             &Frame13[0], Combo4, Frame14, Check102, Option6.at(0), Combo14, Option108.at(2),
-             &Frame15[0], &Option5[0], &Option5[1], &Option5[3], Frame52.at(10), Frame52.at(13),
-             Frame20.at(8), Frame20.at(13), Combo8.at(12), Frame20.at(18), Combo8.at(8),
-             Frame20.at(26), Combo8.at(14)}) {
+             &Frame13[0],   Combo4,          Frame14,        Check102,       Option6.at(0),
+             Combo14,       Option108.at(2), &Frame15[0],    &Option5[0],    &Option5[1],
+             &Option5[3],   Frame52.at(10),  Frame52.at(13), Frame20.at(8),  Frame20.at(13),
+             Combo8.at(12), Frame20.at(18),  Combo8.at(8),   Frame20.at(26), Combo8.at(14)}) {
         w->setEnabled(false);
     }
 
