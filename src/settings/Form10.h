@@ -468,7 +468,7 @@ public:
     void Formula_KeyPress(int& KeyAscii);
     void Frame17_MouseMove();
     void checkFormulas();
-    platform::Frame* formulaKeypad();
+    void layoutFormulaPage();
     bool connectFormulaHandlers();
     bool Formula_Handlers_Connected = connectFormulaHandlers();
 };

@@ -357,50 +357,8 @@ void Form10::layoutPages() {
                     group(QStringLiteral("表示選択"), options(Option11), Frame10.at(8))},
                    Frame13.at(4), 13600)});
 
-    // Tab 3: reference-distance formula. Each choice with its formula, the user's formulas with
-    // the keypad, the check and example buttons, and the note on the six-minute walk.
-    const auto formulaLabel = [this](const QString& caption) {
-        auto* label = new platform::Label(this);
-        label->setCaption(caption);
-        return label;
-    };
-    captionOptions(Option21, {QStringLiteral("男性 ="), QStringLiteral("女性 = ")});
-    Command3[0].setCaption(QStringLiteral("確 認"));
-    Command3[1].setCaption(QStringLiteral("例 式"));
-    for (auto& [index, button] : Command3) {
-        button->setStyle(platform::CommandButton::Graphical);
-    }
-    Text3->setWidthTwips(9000);
-    Text2->setWidthTwips(9000);
-    page(
-        3,
-        {group(
-            QStringLiteral("基準歩行距離計算式  "),
-            {Option7.at(1),
-             formulaLabel(QStringLiteral("男女 =   身長(m) × (( 454  -  ( 0.87 × 年齢(歳)) - "
-                                         "( 0.66 × 体重(Kg))) ± 82 )")),
-             nullptr,
-             formulaLabel(QStringLiteral("参考文献 ： 慢性心不全治療ガイドライン（2010年改訂版）")),
-             nullptr, Option7.at(0),
-             formulaLabel(QStringLiteral("男性  =  (( 7.57 × 身長(cm)) - ( 5.02 × 年齢(歳)) - "
-                                         "( 1.76 × 体重(Kg))) - 309(m)")),
-             nullptr,
-             formulaLabel(QStringLiteral("女性  =  (( 2.11 × 身長(cm)) - ( 2.29 × 体重(Kg)) - "
-                                         "( 5.78 × 年齢(歳))) + 667(m)")),
-             nullptr,
-             formulaLabel(QStringLiteral("参考文献 ： ATS（American Thoracic Society） "
-                                         "アメリカ胸部学会 6MWTガイドライン")),
-             nullptr, Option7.at(2), nullptr,
-             group(
-                 QString(),
-                 {Option21.at(0), Text3, nullptr, Option21.at(1), Text2, nullptr, formulaKeypad()},
-                 &Frame17[0], 11000),
-             group(QString(), {Command3.at(0), nullptr, Command3.at(1)}, &Frame17[1]), nullptr,
-             formulaLabel(settings::marks::kFormulaGuideStart +
-                          QStringLiteral("  　  ※ 歩行時間が6分以外の設定では基準歩行距離が"
-                                         "非表示となります）"))},
-            &Frame42[2], 13800)});
-    Label17->setParent(SSTab1->page(3));
+    // Tab 3: reference-distance formula.
+    layoutFormulaPage();
 
     // Tab 4: display after the walk-stop button.
     page(4, {group(QStringLiteral("歩行中止マーカー "),
