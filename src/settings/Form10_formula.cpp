@@ -13,10 +13,10 @@ namespace {
 
 using platform::syscolor::kButtonFace;
 
-constexpr std::uint32_t kUnderPointer = platform::colour::kLightGrey;
-constexpr std::uint32_t kKeyPressed = platform::rgb(255, 224, 192);
-constexpr int kCheckButton = 0;
-constexpr int kExampleButton = 1;
+constexpr std::uint32_t kFormulaUnderPointer = platform::colour::kLightGrey;
+constexpr std::uint32_t kFormulaKeyPressed = platform::rgb(255, 224, 192);
+constexpr int kFormulaCheckButton = 0;
+constexpr int kFormulaExampleButton = 1;
 
 }  // namespace
 
@@ -40,9 +40,9 @@ bool Form10::connectFormulaHandlers() {
 }
 
 void Form10::Command3_Click(int Index) {
-    if (Index == kCheckButton) {
+    if (Index == kFormulaCheckButton) {
         checkFormulas();
-    } else if (Index == kExampleButton) {
+    } else if (Index == kFormulaExampleButton) {
         Text3->setText(settings::formula::kExampleMale);
         Text2->setText(settings::formula::kExampleFemale);
     }
@@ -67,7 +67,7 @@ void Form10::checkFormulas() {
 }
 
 void Form10::Command3_MouseMove(int Index) {
-    Command3[Index].setBackColor(kUnderPointer);
+    Command3[Index].setBackColor(kFormulaUnderPointer);
 }
 
 void Form10::Command3_MouseUp(int Index) {
@@ -83,11 +83,11 @@ void Form10::SSPanel1_Click(int Index) {
 
 void Form10::SSPanel1_MouseDown(int Index) {
     SSPanel1[Index].setBevelOuter(platform::SSPanel::Inset);
-    SSPanel1[Index].setBackColor(kKeyPressed);
+    SSPanel1[Index].setBackColor(kFormulaKeyPressed);
 }
 
 void Form10::SSPanel1_MouseEnter(int Index) {
-    SSPanel1[Index].setBackColor(kUnderPointer);
+    SSPanel1[Index].setBackColor(kFormulaUnderPointer);
 }
 
 void Form10::SSPanel1_MouseLeave(int Index) {

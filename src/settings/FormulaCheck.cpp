@@ -2,20 +2,19 @@
 
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/RefDistance.h"
+#include "platform/KeyCodes.h"
 
 namespace settings::formula {
 
 namespace {
 
-constexpr int kBackspace = 8;
-
-QString resultLine(bool male, const QString& result) {
+QString formulaResultLine(bool male, const QString& result) {
     return (male ? QStringLiteral("男性") : QStringLiteral("女性")) +
            QStringLiteral("の計算式は正しく計算されました。[ 結果 = ") + result +
            QStringLiteral(" m  ] ");
 }
 
-QString errorLine(bool male) {
+QString formulaErrorLine(bool male) {
     return male ? QStringLiteral("[　男性の 計算式に誤りがあります。 ] ")
                 : QStringLiteral("[　女性の 計算式に誤りがあります。 ] ");
 }
@@ -39,20 +38,20 @@ std::array<QString, 2> checkLines(const QString& male, const QString& female) {
     const std::optional<QString> men = sampleResult(male);
     const std::optional<QString> women = sampleResult(female);
     if (men && women) {
-        return {resultLine(true, *men), resultLine(false, *women)};
+        return {formulaResultLine(true, *men), formulaResultLine(false, *women)};
     }
     if (men) {
-        return {resultLine(true, *men), errorLine(false)};
+        return {formulaResultLine(true, *men), formulaErrorLine(false)};
     }
     if (women) {
-        return {resultLine(false, *women), errorLine(true)};
+        return {formulaResultLine(false, *women), formulaErrorLine(true)};
     }
-    return {errorLine(true), errorLine(false)};
+    return {formulaErrorLine(true), formulaErrorLine(false)};
 }
 
 bool typedIntoFormula(int keyAscii) {
     return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == ' ' ||
-           keyAscii == kBackspace;
+           keyAscii == platform::keys::kBackspace;
 }
 
 }  // namespace settings::formula
