@@ -32,6 +32,10 @@ QString userFormulaText(const QString& formula, const Patient& patient) {
     return text;
 }
 
+std::optional<double> userFormulaValue(const QString& formula, const Patient& patient) {
+    return platform::FormulaEval::evaluate(userFormulaText(formula, patient));
+}
+
 std::optional<double> predict(const Patient& patient, const Settings& settings) {
     const std::optional<double> h = readNumber(patient.height);
     const std::optional<double> w = readNumber(patient.weight);
@@ -46,8 +50,8 @@ std::optional<double> predict(const Patient& patient, const Settings& settings) 
         case ByHeight:
             return (454 - 0.87 * *a - 0.66 * *w) * *h / 100;
         case User:
-            return platform::FormulaEval::evaluate(userFormulaText(
-                patient.male ? settings.maleFormula : settings.femaleFormula, patient));
+            return userFormulaValue(patient.male ? settings.maleFormula : settings.femaleFormula,
+                                    patient);
         default:
             return std::nullopt;
     }

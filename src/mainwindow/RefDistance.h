@@ -40,6 +40,10 @@ bool canPredict(const Patient& patient, const Settings& settings);
 // "a" or "A" the height, "b" or "B" the age, "c" or "C" the weight, wherever they stand.
 QString userFormulaText(const QString& formula, const Patient& patient);
 
+// The user's formula worked out for the patient; nothing when it gives no number. The
+// prediction and the check on the parameter window's formula page both go through it.
+std::optional<double> userFormulaValue(const QString& formula, const Patient& patient);
+
 // The predicted distance in metres; nothing when a value is no number or the user's formula
 // gives no number.
 std::optional<double> predict(const Patient& patient, const Settings& settings);

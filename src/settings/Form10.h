@@ -504,4 +504,28 @@ public:
     bool Sound_Handlers_Connected = connectSoundHandlers();
     // The check buttons' sound ends with the window.
     void Form_Unload(int& Cancel) override;
+
+public:
+    // The reference-distance formula page: check and example buttons, the symbol keypad.
+    platform::ControlArray<platform::CommandButton> Command3 =
+        platform::makeControls<platform::CommandButton>(this, 0, 1);
+    platform::ControlArray<platform::SSPanel> SSPanel1 =
+        platform::makeControls<platform::SSPanel>(this, 0, 8);
+    platform::Label* Label17 = new platform::Label(this);
+    // Gives the keypad its resting look 200 ms after a key, once.
+    platform::Timer* Timer1 = new platform::Timer(this, 200, false);
+    void Command3_Click(int Index);
+    void Command3_MouseMove(int Index);
+    void Command3_MouseUp(int Index);
+    void SSPanel1_Click(int Index);
+    void SSPanel1_MouseDown(int Index);
+    void SSPanel1_MouseEnter(int Index);
+    void SSPanel1_MouseLeave(int Index);
+    void Timer1_Timer();
+    void Formula_KeyPress(int& KeyAscii);
+    void Frame17_MouseMove();
+    void checkFormulas();
+    void layoutFormulaPage();
+    bool connectFormulaHandlers();
+    bool Formula_Handlers_Connected = connectFormulaHandlers();
 };

@@ -143,6 +143,7 @@ void Form10::connectFrameHandlers() {
     each(Frame2, &Form10::Frame2_MouseMove);
     one(Frame5, &Form10::Frame5_MouseMove);
     each(Frame7, &Form10::Frame7_MouseMove);
+    each(Frame17, &Form10::Frame17_MouseMove);
 
     using platform::CommandButton;
     Command1.connectEach(&CommandButton::Click, [this](int i) { Command1_Click(i); });
@@ -192,6 +193,15 @@ void Form10::Frame2_MouseMove() {
 void Form10::Frame5_MouseMove() {
     for (auto& [index, button] : SSCommand7) {
         button->setBackColor(kButtonFace);
+    }
+}
+
+void Form10::Frame17_MouseMove() {
+    for (auto& [index, button] : Command3) {
+        button->setBackColor(kButtonFace);
+    }
+    for (auto& [index, key] : SSPanel1) {
+        key->setBackColor(kButtonFace);
     }
 }
 

@@ -191,8 +191,8 @@ void Form10::layoutPages() {
     captionOptions(Option3, {QStringLiteral("カラー"), QStringLiteral("モノクロ")});
     captionOptions(Option4, {QStringLiteral("連続測定"), QStringLiteral("単回測定")});
     captionOptions(Option6, {QStringLiteral("センサー"), QStringLiteral("時 間")});
-    captionOptions(Option7, {QStringLiteral("計算式 Ⅱ"), QStringLiteral("計算式 Ⅰ"),
-                             QStringLiteral("計算式 Ⅲ　（ 任意の計算式を作成 ）")});
+    captionOptions(Option7, {QStringLiteral("計算式 Ⅱ　 "), QStringLiteral("計算式 Ⅰ   "),
+                             QStringLiteral("計算式 Ⅲ　（ 任意の計算式を作成 ） ")});
     captionOptions(Option8,
                    {QStringLiteral("詳細 数値データ"), QStringLiteral("数値データ＋グラフ表示")});
     captionOptions(Option9, {QStringLiteral("歩行開始前 1分間平均値"), QStringLiteral("平均値"),
@@ -357,12 +357,7 @@ void Form10::layoutPages() {
                    Frame13.at(4), 13600)});
 
     // Tab 3: reference-distance formula.
-    captionOptions(Option21, {QStringLiteral("男性 ="), QStringLiteral("女性 =")});
-    Text3->setWidthTwips(9000);
-    Text2->setWidthTwips(9000);
-    page(3, {group(QStringLiteral("基準歩行距離計算式"), options(Option7), nullptr, 9000), nullptr,
-             group(QString(), {Option21.at(0), Text3, nullptr, Option21.at(1), Text2}, nullptr,
-                   11000)});
+    layoutFormulaPage();
 
     // Tab 4: display after the walk-stop button.
     page(4, {group(QStringLiteral("歩行中止マーカー "),
@@ -851,7 +846,8 @@ void Form10::layoutPages() {
                                                       areaRanges,
                                                       Frame21,
                                                       Frame13.at(12),
-                                                      Label8}) {
+                                                      Label8,
+                                                      Label17}) {
         w->hide();
     }
     for (QWidget* w : std::initializer_list<QWidget*>{
