@@ -806,19 +806,8 @@ void Form10::layoutPages() {
     group(QStringLiteral("ラップタイム スタートマット"),
           {Option113.at(0), Option113.at(1), nullptr, Frame9}, Frame21, 9600);
     group(QStringLiteral("ペアリング．通信確認"), {SSPanel13}, Frame13.at(12));
-    const int lastPageBottom =
-        page(15, {group(QStringLiteral("Bluetooth 通信 "),
-                        {Frame19, nullptr, Frame21, Frame13.at(12)}, Frame13.at(9), 13600)});
-
-    // Controls that other parts of the program add without a page of their own go last.
-    std::vector<QWidget*> others;
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool top = w == Frame1.at(0) || w == Frame1.at(1) || w == Frame1.at(2);
-        if (!top && !w->isWindow()) {
-            others.push_back(w);
-        }
-    }
-    page(15, others, lastPageBottom + kGap);
+    page(15, {group(QStringLiteral("Bluetooth 通信 "), {Frame19, nullptr, Frame21, Frame13.at(12)},
+                    Frame13.at(9), 13600)});
 
     // Hidden and disabled as the window is built; the loading and the handlers enable some.
     for (QWidget* w : std::initializer_list<QWidget*>{&Frame42[4],
