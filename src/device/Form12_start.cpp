@@ -12,7 +12,6 @@
 #include "platform/ComPorts.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form2.h"
-#include "shell/MS_Form5.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
@@ -38,22 +37,13 @@ int startCheckedPort(const platform::PDQComm& port) {
 }
 
 void startShowMissingPort() {
-    MS_Form5& box = Forms::MS_Form5();
-    box.setCaption(QStringLiteral(" ComPort番号"));
-    box.Ms_bun[0].setCaption(QStringLiteral("PC のデバイスマネージャ－ 、ポート(COM とLPT) に"));
-    box.Ms_bun[1].setCaption(QStringLiteral("機器 No_") + QString::number(g_Dev_Slot + 1) +
-                             QStringLiteral(" ComPort番号(") + QString::number(g_Com_Port) +
-                             QStringLiteral("）が存在しません。"));
-    box.Ms_bun[2].setCaption(
-        QStringLiteral("USBドングル の装着 または ケーブル接続を確認下さい。"));
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    box.いいえ->setCaption(QStringLiteral("いいえ"));
-    box.いいえ->setVisible(false);
-    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
-    box.キャンセル->setVisible(false);
-    platform::Beep();
-    box.showForm(true);
+    storemessages::notifyThreeLines(
+        QStringLiteral(" ComPort番号"),
+        {QStringLiteral("PC のデバイスマネージャ－ 、ポート(COM とLPT) に"),
+         QStringLiteral("機器 No_") + QString::number(g_Dev_Slot + 1) +
+             QStringLiteral(" ComPort番号(") + QString::number(g_Com_Port) +
+             QStringLiteral("）が存在しません。"),
+         QStringLiteral("USBドングル の装着 または ケーブル接続を確認下さい。")});
 }
 
 }  // namespace

@@ -91,4 +91,20 @@ int askThree(const QString& caption, const std::array<QString, 3>& lines) {
     return g_Ms_Result;
 }
 
+void notifyThreeLines(const QString& caption, const std::array<QString, 3>& lines) {
+    MS_Form5& box = Forms::MS_Form5();
+    box.setCaption(caption);
+    for (int i = 0; i < 3; ++i) {
+        box.Ms_bun[i].setCaption(lines[std::size_t(i)]);
+    }
+    box.はい->setCaption(QStringLiteral("OK"));
+    box.はい->setVisible(true);
+    box.いいえ->setCaption(QStringLiteral("いいえ"));
+    box.いいえ->setVisible(false);
+    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
+    box.キャンセル->setVisible(false);
+    platform::Beep();
+    box.showForm(true);
+}
+
 }  // namespace storemessages

@@ -19,5 +19,7 @@ void notifyTwoLines(const QString& caption, const QString& line0, const QString&
 // MS_Form5 with three lines and the buttons "はい", "いいえ" and "キャンセル"; the answer as
 // g_Ms_Result leaves it (1 = はい, 2 = いいえ, 0 = キャンセル).
 int askThree(const QString& caption, const std::array<QString, 3>& lines);
+// MS_Form5 as a notice of three lines: only its button "OK" shown.
+void notifyThreeLines(const QString& caption, const std::array<QString, 3>& lines);
 
 }  // namespace storemessages

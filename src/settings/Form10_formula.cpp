@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
 #include "settings/FormulaCheck.h"
-#include "shell/MS_Form5.h"
 
 namespace {
 
@@ -51,19 +51,8 @@ void Form10::Command3_Click(int Index) {
 // Only reports: neither box, the stored formulas nor their program-wide copies change.
 void Form10::checkFormulas() {
     const auto lines = settings::formula::checkLines(Text3->text(), Text2->text());
-    MS_Form5& box = Forms::MS_Form5();
-    box.setCaption(settings::formula::kCheckTitle);
-    box.Ms_bun[0].setCaption(lines[0]);
-    box.Ms_bun[1].setCaption(lines[1]);
-    box.Ms_bun[2].setCaption(settings::formula::kSampleLine);
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    box.いいえ->setCaption(QStringLiteral("いいえ"));
-    box.いいえ->setVisible(false);
-    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
-    box.キャンセル->setVisible(false);
-    platform::Beep();
-    box.showForm(true);
+    storemessages::notifyThreeLines(settings::formula::kCheckTitle,
+                                    {lines[0], lines[1], settings::formula::kSampleLine});
 }
 
 void Form10::Command3_MouseMove(int Index) {
