@@ -444,6 +444,8 @@ public:
     static constexpr int kSoundTab = 6;
     void lapTabChosen();
     void printTabChosen();
+    // The print interval read-out from the shown recording's interval and the thinning count.
+    void showPrintedInterval();
     void statisticsTabChosen();
     void showPrintInterval();
     bool connectLapPrintHandlers();

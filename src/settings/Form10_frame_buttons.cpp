@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kCloseButton = 0;
 constexpr int kSaveButton = 2;
+constexpr int kPrintTab = 5;
 constexpr int kScreenSizeTab = 11;
 
 // The tabs whose values the main window's trend graphs draw with.
@@ -55,6 +56,9 @@ void Form10::saveSettings() {
         if (g_Window_Samples != 0) {
             shell::skipOnFailure([] { Module1::Trend_Graph_Draw(); });
         }
+    }
+    if (tab == kPrintTab) {
+        showPrintedInterval();
     }
     Module1::Settings_File_Get();
     Combo8[8].setText(QStringLiteral("---"));

@@ -42,8 +42,12 @@ void Form10::Combo18_Click() {
         return;
     }
     settings::storeListThinning(Combo18->text());
+    showPrintedInterval();
+}
+
+void Form10::showPrintedInterval() {
     if (const std::optional<QString> caption =
-            settings::printIntervalCaption(interval, Combo18->text())) {
+            settings::printIntervalCaption(shownIntervalCaption(), Combo18->text())) {
         Label42[1].setCaption(*caption);
     }
 }
@@ -63,10 +67,7 @@ void Form10::showPrintInterval() {
         return;
     }
     Label42[0].setCaption(settings::measuringIntervalCaption(interval));
-    if (const std::optional<QString> caption =
-            settings::printIntervalCaption(interval, Combo18->text())) {
-        Label42[1].setCaption(*caption);
-    }
+    showPrintedInterval();
 }
 
 // The shown line width comes from the stored settings alone: its box ends disabled.

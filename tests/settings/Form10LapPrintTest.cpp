@@ -207,6 +207,11 @@ TEST_F(Form10LapPrint, ThePrintTabShowsTheIntervalsWhileARecordingIsShown) {
     f.SSTab1->setTab(5);
     EXPECT_EQ(f.Label42[0].caption(), QStringLiteral("測定データ間隔　= 2秒"));
     EXPECT_EQ(f.Label42[1].caption(), QStringLiteral("印刷データ間隔　= 10 秒"));
+
+    // "保 存" on this tab works the read-out out again from the count it stores.
+    Forms::Form2().Label17[24].setCaption(QStringLiteral("4秒"));
+    f.Command1_Click(2);
+    EXPECT_EQ(f.Label42[1].caption(), QStringLiteral("印刷データ間隔　= 20 秒"));
 }
 
 TEST_F(Form10LapPrint, LineWidthsTakeTheChosenNumber) {
