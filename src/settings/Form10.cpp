@@ -160,6 +160,8 @@ void Form10::Form_Activate() {
     Module1::Borg_Input_Enable();
     Borg_Input_Ichi_Corror();
     Image1->setBorderStyle(platform::Image::FixedSingle);
+    // The keypad of the formula page types into the men's formula first.
+    Option21[0].setValue(true);
     const int runMode = g_Run_Mode == 2 ? kContinuousOption : kWalkTestOption;
     if (Option200[runMode].value()) {
         Option200_Click(runMode);

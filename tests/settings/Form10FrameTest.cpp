@@ -312,6 +312,7 @@ TEST_F(Form10Frame, ActivationAppliesTheWalkTestRules) {
         SCOPED_TRACE(c.name);
         f.Option200[1 - c.expectedOption200].setValue(true);
         f.Option107[c.autoStopOff].setValue(true);
+        f.Option21[1].setValue(true);
         g_Run_Mode = c.runMode;
         g_Walk_Start_Mode = c.walkStartMode;
         activate(f);
@@ -319,6 +320,10 @@ TEST_F(Form10Frame, ActivationAppliesTheWalkTestRules) {
         EXPECT_EQ(f.Check102->enabled(), c.check102);
         EXPECT_EQ(f.Combo102->enabled(), c.retryWindow);
         EXPECT_EQ(f.Image1->borderStyle(), platform::Image::FixedSingle);
+        // The formula keypad serves the men's formula again.
+        EXPECT_EQ(selected(f.Option21), 0);
+        EXPECT_TRUE(f.Text3->enabled());
+        EXPECT_FALSE(f.Text2->enabled());
     }
 }
 
