@@ -143,6 +143,8 @@ private:
 
 // The live screen shown with a patient chosen and the start button idle.
 inline void showLiveScreen(Form2& form) {
+    // The fields as they stand count as unchanged, whatever test an earlier suite opened.
+    form.Check_Set();
     form.show();
     form.Frame4->setVisible(true);
     form.Text2[1].setText(QStringLiteral("歩行 太郎"));
