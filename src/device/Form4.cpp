@@ -99,7 +99,7 @@ void layoutForm4(Form4& f) {
     const QStringList commands{QStringLiteral("確定 送信"), QStringLiteral("閉じる"),
                                QStringLiteral("メモリ クリア")};
     for (int i = 0; i < 3; ++i) {
-        f.Command1[i].setGeometryTwips(5760 + 1220 * i, 5400, 1140, 720);
+        f.Command1[i].setGeometryTwips(5700 + 1240 * i, 5400, 1200, 720);
         f.Command1[i].setCaption(commands[i]);
     }
     for (int i : {12, 13, 14}) {
