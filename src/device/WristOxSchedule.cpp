@@ -16,7 +16,7 @@ qint32 secondsOf(const QString& time) {
     return platform::dora::Time2Num(time.trimmed());
 }
 
-QString twoDigits(qint64 value) {
+QString zeroPadded(qint64 value) {
     return QString::number(value).rightJustified(2, '0');
 }
 
@@ -34,7 +34,7 @@ QString durationText(qint64 hours, qint64 seconds) {
         minutes = 0;
         ++hours;
     }
-    return twoDigits(hours) + ':' + twoDigits(minutes);
+    return zeroPadded(hours) + ':' + zeroPadded(minutes);
 }
 
 QString waitingTime(const QString& startDate, const QString& startTime, const QString& deviceDate,

@@ -267,8 +267,11 @@ TEST_F(Form4Test, TheRegistryOpensTheWindowOnTheAutomaticTablesDevice) {
     g_Dev_Slot_Auto = 4;
     QString shownCaption;
     QTimer closer;
+    int waits = 0;
+    // Closed once its activation has set the data format, or after a second of waiting.
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (Forms::Form4_Loaded() && Forms::Form4().isModalShown()) {
+        if (Forms::Form4_Loaded() && Forms::Form4().isModalShown() &&
+            (device.dataFormatSet() || ++waits > 200)) {
             shownCaption = Forms::Form4().caption();
             Forms::Form4().Command1[1].click();
         }
