@@ -10,6 +10,7 @@
 #include "device/Form4.h"
 #include "device/RegistryGlobals.h"
 #include "platform/Beep.h"
+#include "platform/MsgBox.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -196,6 +197,50 @@ TEST_F(Form4Test, AWriteOnlyPartlyAcknowledgedOrUnansweredIsAFailure) {
         EXPECT_EQ(f.Comm_Error, c.commError);
         ASSERT_NE(lastBox(), nullptr);
         EXPECT_EQ(lastBox()->line0, "正しく受信できませんでした。  ");
+        f.unload();
+    }
+}
+
+TEST_F(Form4Test, StartModesSetTheDisplayChoices) {
+    Form4& f = load();
+    f.Option1[1].setValue(true);
+    f.Option3[1].setValue(true);
+    EXPECT_EQ(f.Start_Mode, 3);
+    EXPECT_TRUE(f.Option1[0].value());
+    EXPECT_EQ(f.Disp_Mode, 1);
+    EXPECT_FALSE(f.Option1[0].isEnabled());
+    EXPECT_FALSE(f.Option1[1].isEnabled());
+
+    f.Option3[0].setValue(true);
+    EXPECT_EQ(f.Start_Mode, 1);
+    EXPECT_TRUE(f.Option1[1].isEnabled());
+    EXPECT_TRUE(f.Option1[0].value());
+    f.Option3[2].setValue(true);
+    EXPECT_EQ(f.Start_Mode, 2);
+    EXPECT_TRUE(f.Label3[0].isEnabled());
+}
+
+TEST_F(Form4Test, AnIntervalThePanelDoesNotOfferLeavesEverythingGreyed) {
+    device.setBlock(form4Block("1231"));
+    Form4& f = load();
+    EXPECT_FALSE(f.Option2[0].value() || f.Option2[1].value() || f.Option2[2].value());
+    EXPECT_FALSE(f.Command1[0].isEnabled());
+    EXPECT_TRUE(f.Command1[1].isEnabled());
+    EXPECT_TRUE(f.Label3[0].caption().isEmpty());
+}
+
+// Programs that have all started (the device clock is past them) make the write ask first.
+TEST_F(Form4Test, AProgramScheduleOfNothingButZerosIsSentOnlyOnYes) {
+    device.setClock(QDateTime(QDate(2025, 6, 1), QTime(12, 0, 0)));
+    for (int answer : {platform::vbNo, platform::vbYes}) {
+        Form4& f = load();
+        f.kaishi_Time_keisan();
+        platform::MsgBoxResponder responder(answer);
+        f.Command1[0].click();
+        ASSERT_EQ(responder.requests().size(), 1u);
+        EXPECT_EQ(responder.requests()[0].title, "プログラム");
+        EXPECT_EQ(device.writtenBlock().isEmpty(), answer == platform::vbNo);
+        EXPECT_TRUE(f.Command1[0].isEnabled());
         f.unload();
     }
 }
