@@ -1,6 +1,7 @@
 #include "device/DeviceTableRules.h"
 #include "device/Form1.h"
 #include "device/Form20.h"
+#include "device/Form4.h"
 #include "device/Module1_ComPort.h"
 #include "device/RegistryGlobals.h"
 #include "mainwindow/StoreMessages.h"
@@ -44,8 +45,17 @@ void Form1::Command2_Click() {
     setMousePointer(DefaultPointer);
 }
 
-// The WristOx settings window is not part of the program yet.
-void Form1::showWristOxWindow() {}
+// The settings window reads the device as it loads, on the table's device and port that the
+// caller has selected; every opening is a fresh window.
+void Form1::showWristOxWindow() {
+    if (Forms::Form4_Loaded()) {
+        Forms::Form4().unload();
+    }
+    Form4& window = Forms::Form4();
+    window.setCaption(QStringLiteral("リストックス設定"));
+    window.centre();
+    window.showForm(true);
+}
 
 void Form1::Command8_Click() {
     if (Forms::Form20_Loaded()) {

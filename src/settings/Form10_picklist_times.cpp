@@ -6,6 +6,7 @@
 #include "settings/PickListFile.h"
 #include "settings/PickListQuestions.h"
 #include "settings/PickListRules.h"
+#include "shell/Globals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 

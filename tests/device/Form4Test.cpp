@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "PtyPair.h"
+#include "SerialTestSupport.h"
+#include "TestFolder.h"
+#include "WristOxDevice.h"
+#include "device/Form1.h"
+#include "device/Form4.h"
+#include "device/RegistryGlobals.h"
+#include "platform/Beep.h"
+#include "platform/MsgBox.h"
+#include "shell/Globals.h"
+
+namespace {
+
+using Device = oxisim::WristOxDevice;
+
+constexpr int kPort = 5;
+
+// The block the device holds: Bluetooth on, program, 2 s, full display; program 1 from
+// 2025/04/01 08:30 to 11:30.
+QByteArray form4Block(const QByteArray& codes = "1221", const QByteArray& patientId = "PAT-7") {
+    QByteArray block(1, '\0');
+    block += codes;
+    block +=
+        "2504010830"
+        "2504011130"
+        "2504020900"
+        "2504021000"
+        "2504031000"
+        "2504041000";
+    block += patientId.leftJustified(50, '\0');
+    block +=
+        "0412"
+        "R03"
+        "ABCDEF"
+        "GHIJKL";
+    return block;
+}
+
+class Form4Test : public ::testing::Test {
+protected:
+    Form4Test() {
+        clock.setAdvanceOnDoEvents(false);
+        serialtest::mapPorts({{kPort, pty.devicePath()}});
+        g_Com_Port = kPort;
+        g_Dev_Slot = 2;
+        g_BT_Wait = 0;
+        // Virtual time runs 20 ms per real millisecond, so the device answers within a few
+        // virtual tens of milliseconds.
+        QObject::connect(&driver, &QTimer::timeout, [this] { clock.advance(20); });
+        driver.start(1);
+        device.setBlock(form4Block());
+        device.setClock(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 30)));
+    }
+    ~Form4Test() override {
+        if (Forms::Form4_Loaded()) {
+            Forms::Form4().unload();
+        }
+    }
+
+    Form4& load() { return Forms::Form4(); }
+
+    const serialtest::ShownBox* lastBox() const {
+        return boxes.shown.isEmpty() ? nullptr : &boxes.shown.last();
+    }
+
+    platform::VirtualClock& clock =
+        testsupport::useVirtualClock(QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)));
+    oxisim::PtyPair pty;
+    Device device{pty, Device::Model::WristOx3150};
+    serialtest::BoxAnswerer boxes;
+    platform::BeepRecorder beeps;
+    QTimer driver;
+};
+
+TEST_F(Form4Test, A3150IsReadAlsoWhenItsReplyComesInPieces) {
+    device.setPieces(16, 5);
+    Form4& f = load();
+    EXPECT_EQ(f.caption(), "３１５０ リストックス 設定");
+    EXPECT_EQ(f.Model_No, 3150);
+    EXPECT_EQ(f.Comm_Error, 0);
+    EXPECT_EQ(f.Clock_Date, "2025/03/07");
+    EXPECT_EQ(f.Label4[0].caption(), "2025/03/07");
+    EXPECT_TRUE(f.Label5[0].caption().startsWith("09:05:3"));
+    EXPECT_EQ(f.Check1->value(), 1);
+    EXPECT_TRUE(f.Option3[2].value());
+    EXPECT_TRUE(f.Option2[1].value());
+    EXPECT_TRUE(f.Option1[0].value());
+    EXPECT_EQ(f.BT_Flag, 1);
+    EXPECT_EQ(f.Start_Mode, 2);
+    EXPECT_EQ(f.Interval_Sec, 2);
+    EXPECT_EQ(f.Disp_Mode, 1);
+    // Start n at index n - 1, stop n at index n + 2.
+    EXPECT_EQ(f.Label3[0].caption(), "2025/04/01");
+    EXPECT_EQ(f.Label6[0].caption(), "08:30:00");
+    EXPECT_EQ(f.Label6[3].caption(), "11:30:00");
+    EXPECT_EQ(f.Label3[1].caption(), "2025/04/02");
+    EXPECT_EQ(f.Label6[5].caption(), "10:00:00");
+    EXPECT_EQ(f.Label3[5].caption(), "2025/04/04");
+    EXPECT_EQ(f.Text1->text(), "PAT-7");
+    EXPECT_EQ(f.Label7[10].caption(), "0412");
+    EXPECT_EQ(f.Label7[11].caption(), "R03");
+    // Loaded and ready: the settings wait for the operator, greyed as after a load.
+    EXPECT_TRUE(f.Command1[0].isEnabled());
+    EXPECT_FALSE(f.Label3[0].isEnabled());
+    EXPECT_FALSE(f.PDQComm2->portOpen());
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(Form4Test, SpotMeasurementForcesFullDisplayBeforeThePartialDisplayIsShown) {
+    device.setBlock(form4Block("2322", QByteArray("AB\0C", 4)));
+    Form4& f = load();
+    EXPECT_TRUE(f.Option3[1].value());
+    EXPECT_TRUE(f.Option1[1].value());
+    EXPECT_EQ(f.Disp_Mode, 2);
+    EXPECT_EQ(f.Check1->value(), 0);
+    EXPECT_EQ(f.BT_Flag, 2);
+    EXPECT_EQ(f.Text1->text(), "ABC");
+}
+
+TEST_F(Form4Test, A3100OffersOnlyTheCloseButton) {
+    oxisim::PtyPair other;
+    Device old{other, Device::Model::WristOx3100};
+    serialtest::mapPorts({{kPort, other.devicePath()}});
+    Form4& f = load();
+    EXPECT_EQ(f.caption(), "３１００ リストックス 設定");
+    EXPECT_EQ(f.Model_No, 3100);
+    EXPECT_FALSE(f.Option2[0].value() || f.Option2[1].value() || f.Option2[2].value());
+    EXPECT_FALSE(f.Command1[0].isEnabled());
+    EXPECT_TRUE(f.Command1[1].isEnabled());
+}
+
+TEST_F(Form4Test, ASilentOrRefusingDeviceIsReportedWithRowAndPort) {
+    for (Device::Answer answer : {Device::Answer::Silent, Device::Answer::Refuse}) {
+        device.setAnswer(Device::Command::Clock, answer);
+        boxes.shown.clear();
+        Form4& f = load();
+        EXPECT_EQ(f.Comm_Error, 100);
+        ASSERT_NE(lastBox(), nullptr);
+        EXPECT_EQ(lastBox()->caption, " 通信");
+        EXPECT_EQ(lastBox()->line0, "No_ 3 Com_Port番号  5 の通信ができません。");
+        EXPECT_FALSE(f.Command1[0].isEnabled());
+        EXPECT_FALSE(f.Command2->isEnabled());
+        EXPECT_TRUE(f.Command1[1].isEnabled());
+        EXPECT_TRUE(f.Label4[0].caption().isEmpty());
+        f.unload();
+    }
+}
+
+TEST_F(Form4Test, AMissingPortIsAWarningAndNoReadFailure) {
+    g_Com_Port = 9;
+    Form4& f = load();
+    EXPECT_EQ(f.Comm_Error, 0);
+    ASSERT_NE(lastBox(), nullptr);
+    EXPECT_EQ(lastBox()->caption, " 警告");
+    EXPECT_EQ(lastBox()->line0, "No_ 3 Com_Port番号  9 は 使用中 または 存在しません。");
+    EXPECT_TRUE(device.commands().isEmpty());
+}
+
+TEST_F(Form4Test, TheWriteSendsTheShownClockAndTheChangedConfiguration) {
+    Form4& f = load();
+    f.Check1->setValue(0);
+    f.Option2[2].setValue(true);
+    f.Command1[0].click();
+
+    QByteArray expected = form4Block();
+    expected[1] = '2';
+    expected[3] = '4';
+    EXPECT_EQ(device.writtenBlock(), expected);
+    EXPECT_EQ(device.clock().toString("yyyy/MM/dd hh:mm:ss").left(18), "2025/03/07 09:05:3");
+    EXPECT_EQ(f.Send_Result, 3);
+    ASSERT_NE(lastBox(), nullptr);
+    EXPECT_EQ(lastBox()->line0, "正しく送信を完了しました。 ");
+}
+
+TEST_F(Form4Test, AWriteOnlyPartlyAcknowledgedOrUnansweredIsAFailure) {
+    const struct {
+        Device::Command command;
+        Device::Answer answer;
+        int result;
+        int commError;
+    } cases[] = {
+        {Device::Command::ClockWrite, Device::Answer::Refuse, 2, 0},
+        {Device::Command::ConfigWrite, Device::Answer::Refuse, 1, 0},
+        {Device::Command::ConfigWrite, Device::Answer::Silent, 0, 100},
+    };
+    for (const auto& c : cases) {
+        device.setAnswer(Device::Command::ClockWrite, Device::Answer::Normal);
+        device.setAnswer(Device::Command::ConfigWrite, Device::Answer::Normal);
+        Form4& f = load();
+        device.setAnswer(c.command, c.answer);
+        f.Command1[0].click();
+        EXPECT_EQ(f.Send_Result, c.result);
+        EXPECT_EQ(f.Comm_Error, c.commError);
+        ASSERT_NE(lastBox(), nullptr);
+        EXPECT_EQ(lastBox()->line0, "正しく受信できませんでした。  ");
+        f.unload();
+    }
+}
+
+TEST_F(Form4Test, StartModesSetTheDisplayChoices) {
+    Form4& f = load();
+    f.Option1[1].setValue(true);
+    f.Option3[1].setValue(true);
+    EXPECT_EQ(f.Start_Mode, 3);
+    EXPECT_TRUE(f.Option1[0].value());
+    EXPECT_EQ(f.Disp_Mode, 1);
+    EXPECT_FALSE(f.Option1[0].isEnabled());
+    EXPECT_FALSE(f.Option1[1].isEnabled());
+
+    f.Option3[0].setValue(true);
+    EXPECT_EQ(f.Start_Mode, 1);
+    EXPECT_TRUE(f.Option1[1].isEnabled());
+    EXPECT_TRUE(f.Option1[0].value());
+    f.Option3[2].setValue(true);
+    EXPECT_EQ(f.Start_Mode, 2);
+    EXPECT_TRUE(f.Label3[0].isEnabled());
+}
+
+TEST_F(Form4Test, AnIntervalThePanelDoesNotOfferLeavesEverythingGreyed) {
+    device.setBlock(form4Block("1231"));
+    Form4& f = load();
+    EXPECT_FALSE(f.Option2[0].value() || f.Option2[1].value() || f.Option2[2].value());
+    EXPECT_FALSE(f.Command1[0].isEnabled());
+    EXPECT_TRUE(f.Command1[1].isEnabled());
+    EXPECT_TRUE(f.Label3[0].caption().isEmpty());
+}
+
+// Programs that have all started (the device clock is past them) make the write ask first.
+TEST_F(Form4Test, AProgramScheduleOfNothingButZerosIsSentOnlyOnYes) {
+    device.setClock(QDateTime(QDate(2025, 6, 1), QTime(12, 0, 0)));
+    for (int answer : {platform::vbNo, platform::vbYes}) {
+        Form4& f = load();
+        f.kaishi_Time_keisan();
+        platform::MsgBoxResponder responder(answer);
+        f.Command1[0].click();
+        ASSERT_EQ(responder.requests().size(), 1u);
+        EXPECT_EQ(responder.requests()[0].title, "プログラム");
+        EXPECT_EQ(device.writtenBlock().isEmpty(), answer == platform::vbNo);
+        EXPECT_TRUE(f.Command1[0].isEnabled());
+        f.unload();
+    }
+}
+
+// A device date before 2016 is offered the PC's clock; the operator's yes writes it, and an
+// empty patient ID goes out empty.
+TEST_F(Form4Test, AnOldDeviceDateIsSetFromThePcOnlyWhenTheOperatorAgrees) {
+    device.setClock(QDateTime(QDate(2015, 12, 31), QTime(23, 0, 0)));
+    device.setBlock(form4Block("1221", QByteArray()));
+    Form4& f = load();
+    ASSERT_FALSE(boxes.shown.isEmpty());
+    EXPECT_EQ(boxes.shown.first().caption, " 時計");
+    EXPECT_EQ(device.clock().date(), QDate(2026, 5, 1));
+    EXPECT_EQ(device.writtenBlock().mid(65, 50), QByteArray(50, '\0'));
+    EXPECT_EQ(f.Text1->text(), "");
+}
+
+TEST_F(Form4Test, TheDeviceClockShowsElapsedTimeWhateverTheTicks) {
+    Form4& f = load();
+    const QDateTime synced = clock.now();
+    f.Command2_Click();
+    EXPECT_EQ(f.Label5[0].caption(), synced.time().toString("hh:mm:ss"));
+    clock.advance(5000);
+    // Stopped while a command runs, the display goes on from the clock when it restarts.
+    f.Timer2->setEnabled(false);
+    clock.advance(60000);
+    f.Timer2->restart(100);
+    clock.advance(150);
+    EXPECT_EQ(f.Label5[0].caption(), synced.addMSecs(65150).time().toString("hh:mm:ss"));
+}
+
+TEST_F(Form4Test, MemoryClearAndDataFormatAreConfirmed) {
+    Form4& f = load();
+    f.Command1[2].click();
+    EXPECT_TRUE(device.memoryCleared());
+    ASSERT_NE(lastBox(), nullptr);
+    EXPECT_EQ(lastBox()->caption, " メモリ消去");
+    EXPECT_EQ(lastBox()->line0, "メモリ消去しました。  ");
+
+    f.Command1[3].click();
+    EXPECT_TRUE(device.dataFormatSet());
+    EXPECT_EQ(lastBox()->line0, "Serial Data Format #8 を設定しました。 ");
+    EXPECT_TRUE(f.Command1[3].isEnabled());
+
+    device.setAnswer(Device::Command::MemoryClear, Device::Answer::Refuse);
+    f.Command1[2].click();
+    EXPECT_EQ(lastBox()->line0, "正しく送信できませんでした。 ");
+}
+
+// Unplugged, the device's port cannot be opened again: the command reports the port.
+TEST_F(Form4Test, ADeviceThatGoesAwayIsReportedByItsPort) {
+    Form4& f = load();
+    pty.closeMaster();
+    f.Command1[2].click();
+    ASSERT_NE(lastBox(), nullptr);
+    EXPECT_EQ(lastBox()->caption, " 警告");
+    EXPECT_EQ(lastBox()->line0, "No_ 3 Cpm_番号  5は 使用中 または 存在 しません。");
+    EXPECT_FALSE(device.memoryCleared());
+    EXPECT_TRUE(f.Command1[2].isEnabled());
+}
+
+TEST_F(Form4Test, TheRegistryOpensTheWindowOnTheAutomaticTablesDevice) {
+    g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
+    serialtest::mainWindow();
+    g_Com_Port = 0;
+    g_Dev_Maker_Auto = QStringLiteral("Nonin");
+    g_Dev_Model_Auto = QStringLiteral("3150");
+    g_Com_Port_Auto = kPort;
+    g_Dev_Slot_Auto = 4;
+    QString shownCaption;
+    QTimer closer;
+    int waits = 0;
+    // Closed once its activation has set the data format, or after a second of waiting.
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (Forms::Form4_Loaded() && Forms::Form4().isModalShown() &&
+            (device.dataFormatSet() || ++waits > 200)) {
+            shownCaption = Forms::Form4().caption();
+            Forms::Form4().Command1[1].click();
+        }
+    });
+    closer.start(5);
+    Forms::Form1().Command12_Click();
+    EXPECT_EQ(shownCaption, "リストックス設定");
+    EXPECT_TRUE(device.commands().contains(Device::Command::Config));
+    // Showing the window activates it, which sets the serial data format.
+    EXPECT_TRUE(device.dataFormatSet());
+    EXPECT_FALSE(Forms::Form4_Loaded());
+    EXPECT_EQ(g_Com_Port, 0);
+}
+
+}  // namespace
