@@ -47,14 +47,14 @@ QString adapterRegisterCommand(int registerNumber, const QString& address) {
 
 std::optional<QString> adapterKeyCommand(const QString& pin) {
     const QString trimmed = store::trimBlanks(pin);
-    if (trimmed.isEmpty() || trimmed == kPinMask) {
+    if (trimmed.isEmpty() || trimmed == settings::kPinMask) {
         return std::nullopt;
     }
     return QStringLiteral("AT+BTKEY=") + trimmed;
 }
 
 QString adapterKeyCommandShown() {
-    return QStringLiteral("AT+BTKEY=") + kPinMask;
+    return QStringLiteral("AT+BTKEY=") + settings::kPinMask;
 }
 
 }  // namespace device

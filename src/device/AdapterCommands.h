@@ -5,12 +5,11 @@
 #include <QStringList>
 #include <optional>
 
+#include "settings/ParamLoadRules.h"
+
 // The texts the pairing window sends to its Bluetooth adapter. Every command goes out as its
 // text followed by CR LF in one write; nobody waits for a reply before the next step.
 namespace device {
-
-// What the pairing window shows in place of a PIN, and the text of an empty PIN field.
-inline const QString kPinMask = QStringLiteral("******");
 
 // An empty partner-address slot as the adapter's registers take it.
 inline const QString kEmptyAdapterAddress = QStringLiteral("000000000000");

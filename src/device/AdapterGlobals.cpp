@@ -6,3 +6,4 @@ int g_BT_Operation = 0;
 int g_BT_List_Lock = 0;
 QString g_BT_Pending_Query;
 int g_BT_Info_Mode = 0;
+int g_BT_Master_Choice = 0;

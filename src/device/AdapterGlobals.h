@@ -17,3 +17,5 @@ extern int g_BT_List_Lock;
 extern QString g_BT_Pending_Query;
 // The adapter's mode digit from its last information reply.
 extern int g_BT_Info_Mode;
+// The single pairing's master/slave choice: 1 makes the PC the master.
+extern int g_BT_Master_Choice;

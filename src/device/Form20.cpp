@@ -39,7 +39,7 @@ void layoutSlots(Form20& f) {
     place(f.Label1[17], single, 120, 4740, 2400, 300);
     f.Label1[27].setCaption(settings::kNoDeviceName);
     f.Label1[31].setCaption(settings::kNoDeviceName);
-    f.Label1[17].setCaption(device::kPinMask);
+    f.Label1[17].setCaption(settings::kPinMask);
 
     constexpr int kSlotLabels[4][2] = {{13, 12}, {14, 10}, {15, 1}, {16, 7}};
     for (int slot = 0; slot < 4; ++slot) {
@@ -64,7 +64,17 @@ void layoutSearch(Form20& f) {
         place(f.List2[tab], page, 120, 540, 8640, tab == 0 ? 2160 : 2520);
     }
     place(f.Label1[25], f.SSTab2->page(0), 120, 2820, 8640, 300);
-    place(f.Command5[8], f.SSTab2->page(0), 7560, 4740, 1200, 375);
+    place(*f.Frame_Master, f.SSTab2->page(0), 120, 5100, 5400, 600);
+    f.Frame_Master->setCaption(QStringLiteral("マスター/スレーブ"));
+    f.Option2[0].setCaption(QStringLiteral("端末　= マスター"));
+    f.Option2[1].setCaption(QStringLiteral(" ＰＣ = マスター    "));
+    f.Option2[0].setGeometryTwips(120, 240, 2400, 300);
+    f.Option2[1].setGeometryTwips(2640, 240, 2640, 300);
+    f.Option2[0].setValue(true);
+    place(f.Label1[3], f.SSTab2->page(0), 4440, 4740, 3000, 300);
+    place(f.Command1[0], f.SSTab2->page(0), 5640, 5220, 1200, 375);
+    f.Command1[0].setCaption(QStringLiteral("登 録"));
+    place(f.Command5[8], f.SSTab2->page(0), 7560, 5220, 1200, 375);
     f.Command5[8].setCaption(QStringLiteral("実 行"));
 }
 

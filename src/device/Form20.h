@@ -21,7 +21,7 @@ public:
     platform::ComboBox* Combo1 = new platform::ComboBox(this);
     platform::Label* Label6 = new platform::Label(this);
     platform::ControlArray<platform::Label> Label1 = platform::makeControls<platform::Label>(
-        this, {0, 1, 7, 10, 12, 13, 14, 15, 16, 17, 24, 25, 27, 29, 31});
+        this, {0, 1, 3, 7, 10, 12, 13, 14, 15, 16, 17, 24, 25, 27, 29, 31});
 
     // The elastic resizer the screen modes switch.
     platform::ElasticLight* vsElasticLight1 = new platform::ElasticLight(this);
@@ -82,6 +82,23 @@ public:
     // How long a reply may take to bring its closing line end.
     platform::Timer* Reply_Wait = new platform::Timer(this, 1000, false);
 
+    // The single search and pairing: their sequences, the blinking prompts, the register
+    // buttons (0 single, 1 multi, 2 back) and the master/slave choice.
+    platform::Timer* Timer2 = new platform::Timer(this, 1000, false);
+    platform::Timer* Timer3 = new platform::Timer(this, 2000, false);
+    platform::Timer* UNI_Timer1 = new platform::Timer(this, 500, false);
+    platform::Timer* UNI_Timer21 = new platform::Timer(this, 500, false);
+    platform::Timer* Timer12 = new platform::Timer(this, 1000, false);
+    platform::ControlArray<platform::CommandButton> Command1 =
+        platform::makeControls<platform::CommandButton>(this, 0, 2);
+    platform::Frame* Frame_Master = new platform::Frame(this);
+    platform::ControlArray<platform::OptionButton> Option2 =
+        platform::makeControls<platform::OptionButton>(Frame_Master, 0, 1);
+    int Pair_Pass = 0;
+    int Pairing_Requested = 0;
+    int Use_Typed_Pin = 0;
+    int Search_Ticks = 0;
+
     // What the receive handler leaves for the sequences.
     QString Rx_Buffer;
     QString Last_Reply;
@@ -94,6 +111,9 @@ public:
     void PDQComm1_OnComm();
     void Timer20_Timer();
     void Timer25_Timer();
+    void Command1_Click(int Index);
+    void List2_Click(int Index);
+    void T_Reset();
 
 private:
     bool Command5_Port_Open();
@@ -116,10 +136,18 @@ private:
     void Timer6_Timer();
     void Timer7_Timer();
     void Timer8_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void UNI_Timer1_Timer();
+    void pairingStep();
+    void pairingCheck();
+    void searchCommand(int index);
+    bool connectSearch();
     bool connectLinkReset();
     bool connectReceive();
     bool connectLinkChains();
     const bool m_Link_Reset_Connected = connectLinkReset();
     const bool m_Receive_Connected = connectReceive();
     const bool m_Link_Chains_Connected = connectLinkChains();
+    const bool m_Search_Connected = connectSearch();
 };

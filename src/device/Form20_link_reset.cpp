@@ -123,6 +123,7 @@ void Form20::Command5_Click(int Index) {
             List1->addItem(Rx_Buffer);
         }
     }
+    Search_Ticks = 0;
     try {
         Command5_Action(Index);
     } catch (const platform::CommError&) {
