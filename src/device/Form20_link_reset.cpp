@@ -135,6 +135,10 @@ void Form20::Command5_Click(int Index) {
 void Form20::Command5_Action(int Index) {
     const QString escape = QStringLiteral("+++");
     switch (Index) {
+        case 0:
+        case 7:
+            searchCommand(Index);
+            break;
         case 1:
             g_BT_Step = 0;
             sendAndShow(escape);

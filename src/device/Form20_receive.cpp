@@ -156,6 +156,9 @@ void Form20::showInquiryEntry(const QString& reply) {
         const bool single = SSTab2->tab() == 0;
         platform::Label& prompt = Label1[single ? 24 : 29];
         platform::ListBox& list = List2[single ? 0 : 1];
+        if (single) {
+            UNI_Timer1->setEnabled(false);
+        }
         prompt.setVisible(true);
         list.addItem(reply);
         list.setEnabled(true);
