@@ -2,6 +2,7 @@
 #include "device/DeviceTableFocus.h"
 #include "device/DeviceTableRules.h"
 #include "device/Form1.h"
+#include "device/RegistryGlobals.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "store/DeviceRecord.h"

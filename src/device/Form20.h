@@ -12,12 +12,16 @@ class Form20 : public platform::Form {
 public:
     Form20();
 
+    // Tab 0 "ペアリング" (its sub-tabs single and multi connection), tab 1 "通信確認".
+    platform::SSTab* SSTab1 = new platform::SSTab(this);
+    platform::SSTab* SSTab2 = new platform::SSTab(this);
+
     // Pairing slots and link mode as the parameter loader shows them.
     platform::CommandButton* Command2 = new platform::CommandButton(this);
     platform::ComboBox* Combo1 = new platform::ComboBox(this);
     platform::Label* Label6 = new platform::Label(this);
-    platform::ControlArray<platform::Label> Label1 =
-        platform::makeControls<platform::Label>(this, {1, 7, 10, 12, 13, 14, 15, 16, 17, 27, 31});
+    platform::ControlArray<platform::Label> Label1 = platform::makeControls<platform::Label>(
+        this, {0, 1, 3, 7, 10, 12, 13, 14, 15, 16, 17, 24, 25, 27, 29, 31});
 
     // The elastic resizer the screen modes switch.
     platform::ElasticLight* vsElasticLight1 = new platform::ElasticLight(this);
@@ -30,22 +34,120 @@ public:
     // The adapter's serial port, closed by the live port's opening.
     platform::PDQComm* PDQComm1 = new platform::PDQComm(this);
 
-    // The link reset that the live test's start runs through this window: the command box, the
-    // one-shots that press the command buttons, the start's wait and the pause between the
-    // break-off commands.
+    // The command buttons: searches (0, 7), link start and stop (1, 2), the command list's and
+    // the free text's send (3, 5), list clear (4), resend (6), adapter initialisation (8) and
+    // the hidden escape-and-hang-up (9).
+    platform::ControlArray<platform::CommandButton> Command5 =
+        platform::makeControls<platform::CommandButton>(this, 0, 9);
     platform::ComboBox* Combo2 = new platform::ComboBox(this);
+    platform::TextBox* Text2 = new platform::TextBox(this);
+
+    // The communication tab: the data list, the view, list and line-end choices, the last raw
+    // text and its length, the adapter's own address.
+    platform::ListBox* List1 = new platform::ListBox(this);
+    platform::ControlArray<platform::ListBox> List2 =
+        platform::makeControls<platform::ListBox>(this, 0, 1);
+    platform::Frame* Frame_View = new platform::Frame(this);
+    platform::Frame* Frame_List = new platform::Frame(this);
+    platform::Frame* Frame_LineEnd = new platform::Frame(this);
+    platform::ControlArray<platform::OptionButton> Option4 =
+        platform::makeControls<platform::OptionButton>(Frame_View, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option3 =
+        platform::makeControls<platform::OptionButton>(Frame_List, 0, 1);
+    platform::ControlArray<platform::OptionButton> Option5 =
+        platform::makeControls<platform::OptionButton>(Frame_LineEnd, 0, 2);
+    platform::Label* Label2 = new platform::Label(this);
+    platform::Label* Label4 = new platform::Label(this);
+    platform::Label* Label5 = new platform::Label(this);
+    platform::Label* Label10 = new platform::Label(this);
+
+    // Link start chain, link stop chain, the follow-ups of a reported disconnect.
+    platform::Timer* Timer10 = new platform::Timer(this, 2000, false);
+    platform::Timer* Timer4 = new platform::Timer(this, 2000, false);
+    platform::Timer* Timer9 = new platform::Timer(this, 2000, false);
+    platform::Timer* Timer11 = new platform::Timer(this, 2000, false);
+    platform::Timer* Timer5 = new platform::Timer(this, 2000, false);
+    platform::Timer* Timer6 = new platform::Timer(this, 2000, false);
+    platform::Timer* Timer7 = new platform::Timer(this, 2000, false);
+    platform::Timer* Timer8 = new platform::Timer(this, 3000, false);
+
+    // The presses for other windows, the one-shot waits, the reception window and lamp.
     platform::Timer* Timer20 = new platform::Timer(this, 100, false);
     platform::Timer* Timer25 = new platform::Timer(this, 100, false);
+    platform::Timer* Timer26 = new platform::Timer(this, 100, false);
+    platform::Timer* Timer27 = new platform::Timer(this, 20000, false);
     platform::Timer* Timer31 = new platform::Timer(this, 1000, false);
-    platform::Timer* Command5_Pause = new platform::Timer(this, 200, false);
+    platform::Timer* Timer1 = new platform::Timer(this, 1000, false);
+    platform::Timer* Timer14 = new platform::Timer(this, 500, false);
+    // How long a reply may take to bring its closing line end.
+    platform::Timer* Reply_Wait = new platform::Timer(this, 1000, false);
+
+    // The single search and pairing: their sequences, the blinking prompts, the register
+    // buttons (0 single, 1 multi, 2 back) and the master/slave choice.
+    platform::Timer* Timer2 = new platform::Timer(this, 1000, false);
+    platform::Timer* Timer3 = new platform::Timer(this, 2000, false);
+    platform::Timer* UNI_Timer1 = new platform::Timer(this, 500, false);
+    platform::Timer* UNI_Timer21 = new platform::Timer(this, 500, false);
+    platform::Timer* Timer12 = new platform::Timer(this, 1000, false);
+    platform::ControlArray<platform::CommandButton> Command1 =
+        platform::makeControls<platform::CommandButton>(this, 0, 2);
+    platform::Frame* Frame_Master = new platform::Frame(this);
+    platform::ControlArray<platform::OptionButton> Option2 =
+        platform::makeControls<platform::OptionButton>(Frame_Master, 0, 1);
+    int Pair_Pass = 0;
+    int Pairing_Requested = 0;
+    int Use_Typed_Pin = 0;
+    int Search_Ticks = 0;
+
+    // What the receive handler leaves for the sequences.
+    QString Rx_Buffer;
+    QString Last_Reply;
+    int Connect_Count = 0;
+    QString Adapter_Address;
+    int Data_List_Continuous = 0;
+    int Line_End_Mode = 2;
 
     void Command5_Click(int Index);
+    void PDQComm1_OnComm();
     void Timer20_Timer();
     void Timer25_Timer();
-    void Timer31_Timer();
+    void Command1_Click(int Index);
+    void List2_Click(int Index);
+    void T_Reset();
 
 private:
     bool Command5_Port_Open();
+    void Command5_Action(int Index);
+    void sendCommand(const QString& command, bool shown);
+    void sendAndShow(const QString& command) { sendCommand(command, true); }
+    void sendStep(const QString& command, bool inLabel);
+    void openPortQuietly();
+    void waitOn(platform::Timer* timer);
+    void collectAscii();
+    void collectContinua(int startSecond);
+    QString dispatch(const QString& collected);
+    void showInquiryEntry(const QString& reply);
+    void portBroken();
+    void Timer10_Timer();
+    void Timer4_Timer();
+    void Timer9_Timer();
+    void Timer11_Timer();
+    void Timer5_Timer();
+    void Timer6_Timer();
+    void Timer7_Timer();
+    void Timer8_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void UNI_Timer1_Timer();
+    void pairingStep();
+    void pairingCheck();
+    void searchCommand(int index);
+    bool connectSearch();
     bool connectLinkReset();
+    bool connectReceive();
+    bool connectLinkChains();
     const bool m_Link_Reset_Connected = connectLinkReset();
+    const bool m_Receive_Connected = connectReceive();
+    const bool m_Link_Chains_Connected = connectLinkChains();
+    const bool m_Search_Connected = connectSearch();
 };

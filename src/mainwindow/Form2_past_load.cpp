@@ -17,6 +17,7 @@
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

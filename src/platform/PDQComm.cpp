@@ -334,7 +334,8 @@ void PDQComm::onPortError() {
 }
 
 // The device is gone (unplugged, or the far end closed). What was received stays readable;
-// the port is released from the event loop, as QSerialPort is still inside its notifier here.
+// the port is released from the event loop, as QSerialPort is still inside its notifier here,
+// and only then is the window told.
 void PDQComm::onLinkLost() {
     if (!m_open || m_lost) {
         return;
@@ -346,6 +347,9 @@ void PDQComm::onLinkLost() {
         [this] {
             if (m_lost && m_port->isOpen()) {
                 m_port->close();
+            }
+            if (m_lost) {
+                emit LinkLost();
             }
         },
         Qt::QueuedConnection);

@@ -101,6 +101,8 @@ public:
 
 signals:
     void OnComm(int commEvent);
+    // The device went away under an open port (unplugged, or the far end closed).
+    void LinkLost();
 
 private:
     void openPort();

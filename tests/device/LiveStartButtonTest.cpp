@@ -87,8 +87,8 @@ TEST_F(LiveStart, StartResetsOpensThePortAndOffersTheMeasurementOnTheFirstData) 
     EXPECT_TRUE(form.Timer9->enabled());
     EXPECT_TRUE(form.VSDraw7[3].visible());
     EXPECT_EQ(form.mousePointer(), platform::Form::DefaultPointer);
-    // The adapter was told to drop its old link on the same port before the opening.
-    EXPECT_EQ(device.read(12, 2000), QByteArray("+++\r\nATH\r\n\r\n"));
+    // The adapter was told to drop its old link and restart on the same port before the opening.
+    EXPECT_EQ(device.read(15, 2000), QByteArray("+++\r\nATH\r\nATZ\r\n"));
 }
 
 TEST_F(LiveStart, WithoutDataTheButtonStaysConnectingAndTheWatchdogRuns) {
