@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "WristOxBlock.h"
+
 #include <QTimer>
 
 #include "PtyPair.h"
@@ -19,27 +21,6 @@ using Device = oxisim::WristOxDevice;
 
 constexpr int kPort = 5;
 
-// The block the device holds: Bluetooth on, program, 2 s, full display; program 1 from
-// 2025/04/01 08:30 to 11:30.
-QByteArray form4Block(const QByteArray& codes = "1221", const QByteArray& patientId = "PAT-7") {
-    QByteArray block(1, '\0');
-    block += codes;
-    block +=
-        "2504010830"
-        "2504011130"
-        "2504020900"
-        "2504021000"
-        "2504031000"
-        "2504041000";
-    block += patientId.leftJustified(50, '\0');
-    block +=
-        "0412"
-        "R03"
-        "ABCDEF"
-        "GHIJKL";
-    return block;
-}
-
 class Form4Test : public ::testing::Test {
 protected:
     Form4Test() {
@@ -52,7 +33,7 @@ protected:
         // virtual tens of milliseconds.
         QObject::connect(&driver, &QTimer::timeout, [this] { clock.advance(20); });
         driver.start(1);
-        device.setBlock(form4Block());
+        device.setBlock(wristoxtest::block());
         device.setClock(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 30)));
     }
     ~Form4Test() override {
@@ -111,7 +92,7 @@ TEST_F(Form4Test, A3150IsReadAlsoWhenItsReplyComesInPieces) {
 }
 
 TEST_F(Form4Test, SpotMeasurementForcesFullDisplayBeforeThePartialDisplayIsShown) {
-    device.setBlock(form4Block("2322", QByteArray("AB\0C", 4)));
+    device.setBlock(wristoxtest::block("2322", QByteArray("AB\0C", 4)));
     Form4& f = load();
     EXPECT_TRUE(f.Option3[1].value());
     EXPECT_TRUE(f.Option1[1].value());
@@ -166,7 +147,7 @@ TEST_F(Form4Test, TheWriteSendsTheShownClockAndTheChangedConfiguration) {
     f.Option2[2].setValue(true);
     f.Command1[0].click();
 
-    QByteArray expected = form4Block();
+    QByteArray expected = wristoxtest::block();
     expected[1] = '2';
     expected[3] = '4';
     EXPECT_EQ(device.writtenBlock(), expected);
@@ -221,7 +202,7 @@ TEST_F(Form4Test, StartModesSetTheDisplayChoices) {
 }
 
 TEST_F(Form4Test, AnIntervalThePanelDoesNotOfferLeavesEverythingGreyed) {
-    device.setBlock(form4Block("1231"));
+    device.setBlock(wristoxtest::block("1231"));
     Form4& f = load();
     EXPECT_FALSE(f.Option2[0].value() || f.Option2[1].value() || f.Option2[2].value());
     EXPECT_FALSE(f.Command1[0].isEnabled());
@@ -249,7 +230,7 @@ TEST_F(Form4Test, AProgramScheduleOfNothingButZerosIsSentOnlyOnYes) {
 // empty patient ID goes out empty.
 TEST_F(Form4Test, AnOldDeviceDateIsSetFromThePcOnlyWhenTheOperatorAgrees) {
     device.setClock(QDateTime(QDate(2015, 12, 31), QTime(23, 0, 0)));
-    device.setBlock(form4Block("1221", QByteArray()));
+    device.setBlock(wristoxtest::block("1221", QByteArray()));
     Form4& f = load();
     ASSERT_FALSE(boxes.shown.isEmpty());
     EXPECT_EQ(boxes.shown.first().caption, " 時計");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "WristOxBlock.h"
+
 #include <QTimer>
 
 #include "PtyPair.h"
@@ -15,26 +17,6 @@ namespace {
 using namespace device::wristox;
 using Device = oxisim::WristOxDevice;
 
-// A 3150 block the test chooses: Bluetooth on, program, 2 s, full display.
-QByteArray linkBlock() {
-    QByteArray block(1, '\0');
-    block += "1221";
-    block +=
-        "2504010830"
-        "2504011130"
-        "2504020900"
-        "2504021000"
-        "2504031000"
-        "2504041000";
-    block += QByteArray("PAT-7").leftJustified(kPatientIdBytes, '\0');
-    block +=
-        "0412"
-        "R03"
-        "ABCDEF"
-        "GHIJKL";
-    return block;
-}
-
 class WristOxLinkTest : public ::testing::Test {
 protected:
     WristOxLinkTest() {
@@ -44,7 +26,7 @@ protected:
         // the pseudo-terminal answers within a few virtual tens of milliseconds.
         QObject::connect(&driver, &QTimer::timeout, [this] { clock.advance(20); });
         driver.start(1);
-        device.setBlock(linkBlock());
+        device.setBlock(wristoxtest::block());
         device.setTail("zz");
         link.prepare();
         link.open(5);
@@ -98,7 +80,7 @@ TEST_F(WristOxLinkTest, ModelIsRecognisedFromTheWholeConfigReply) {
     ConfigReply reply = link.readConfig();
     EXPECT_EQ(reply.state, ConfigState::Model3150);
     ASSERT_EQ(reply.bytes.size(), kConfig3150Bytes);
-    EXPECT_EQ(reply.bytes.mid(1, kBlockBytes), linkBlock());
+    EXPECT_EQ(reply.bytes.mid(1, kBlockBytes), wristoxtest::block());
     EXPECT_EQ(parseConfigReply(reply.bytes)->patientId, "PAT-7");
 
     oxisim::PtyPair other;
@@ -120,7 +102,7 @@ TEST_F(WristOxLinkTest, WritesAreAcknowledgedAndTaken) {
     EXPECT_TRUE(isAcknowledged(clockReply.bytes));
     EXPECT_EQ(device.clock(), QDateTime(QDate(2026, 5, 1), QTime(10, 0, 7)));
 
-    QByteArray block = linkBlock();
+    QByteArray block = wristoxtest::block();
     block[1] = '2';
     const auto pieces = configWrite(block);
     EXPECT_TRUE(isAcknowledged(link.exchange({pieces.begin(), pieces.end()}, 3).bytes));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "WristOxBlock.h"
+
 #include "device/WristOxProtocol.h"
 #include "device/WristOxSchedule.h"
 
@@ -17,22 +19,7 @@ QByteArray protoBytes(std::initializer_list<int> values) {
 
 // A 3150 configuration reply: a lead byte, the block, two tail bytes.
 QByteArray protoReply3150(const QByteArray& codes, const QByteArray& patientId) {
-    QByteArray block(1, '\0');
-    block += codes;
-    block +=
-        "2504010830"
-        "2504011130"
-        "2504020900"
-        "2504021000"
-        "2504031000"
-        "2504041000";
-    block += patientId.leftJustified(kPatientIdBytes, '\0');
-    block +=
-        "0412"
-        "R03"
-        "ABCDEF"
-        "GHIJKL";
-    return QByteArray(1, kAck) + block + "xy";
+    return QByteArray(1, kAck) + wristoxtest::block(codes, patientId) + "xy";
 }
 
 TEST(WristOxProtocol, CommandsOnTheWire) {
