@@ -2,6 +2,7 @@
 #include "device/AdapterGlobals.h"
 #include "device/AdapterReply.h"
 #include "device/Form20.h"
+#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -9,7 +10,6 @@
 #include "settings/ParamSave.h"
 #include "settings/ParamSaveRules.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
 #include "shell/MS_Form3.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
@@ -109,16 +109,9 @@ void Form20::UNI_Timer1_Timer() {
     if (++Search_Ticks != kSearchTimeoutTicks) {
         return;
     }
-    MS_Form2& box = Forms::MS_Form2();
-    box.setCaption(QStringLiteral(" 検索"));
-    box.Ms_bun[0].setCaption(QStringLiteral("接続可能な機器が見つかりません。"));
-    box.Ms_bun[1].setCaption(QStringLiteral("USBﾄﾞﾝｸﾞﾙ 及び 接続する機器の状態を確認下さい。"));
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    box.キャンセル->setCaption(QStringLiteral("いいえ"));
-    box.キャンセル->setVisible(false);
-    platform::Beep();
-    box.showForm(true);
+    storemessages::notifyTwoLines(
+        QStringLiteral(" 検索"), QStringLiteral("接続可能な機器が見つかりません。"),
+        QStringLiteral("USBﾄﾞﾝｸﾞﾙ 及び 接続する機器の状態を確認下さい。"));
     T_Reset();
     Search_Ticks = 0;
     Label1[24].setForeColor(platform::colour::kBlack);
