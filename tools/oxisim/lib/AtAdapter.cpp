@@ -37,11 +37,8 @@ QStringList AtAdapter::commandTexts() const {
 }
 
 void AtAdapter::readProgram() {
-    const QByteArray bytes = m_link.read(4096, 0);
+    const QByteArray bytes = m_link.readWaiting(*m_notifier);
     if (bytes.isEmpty()) {
-        if (!m_link.isOpen()) {
-            m_notifier->setEnabled(false);
-        }
         return;
     }
     m_received += bytes;

@@ -38,12 +38,8 @@ bool MemoryDevice::triggerComplete() const {
 }
 
 void MemoryDevice::readProgram() {
-    const QByteArray bytes = m_link.read(4096, 0);
+    const QByteArray bytes = m_link.readWaiting(*m_notifier);
     if (bytes.isEmpty()) {
-        // The master reads nothing once the device is unplugged; stop listening to it.
-        if (!m_link.isOpen()) {
-            m_notifier->setEnabled(false);
-        }
         return;
     }
     m_received += bytes;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QDeadlineTimer>
+#include <QSocketNotifier>
 #include <cerrno>
 #include <stdexcept>
 
@@ -68,6 +69,14 @@ bool PtyPair::write(const QByteArray& bytes, int timeoutMs) {
         }
     }
     return true;
+}
+
+QByteArray PtyPair::readWaiting(QSocketNotifier& listener) {
+    const QByteArray bytes = read(4096, 0);
+    if (bytes.isEmpty() && !isOpen()) {
+        listener.setEnabled(false);
+    }
+    return bytes;
 }
 
 QByteArray PtyPair::read(int count, int timeoutMs) {

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QSocketNotifier;
+
 namespace oxisim {
 
 // The device end of a simulated serial link: a pseudo-terminal whose slave device the program
@@ -26,6 +28,9 @@ public:
     bool write(const QByteArray& bytes, int timeoutMs = 2000);
     // What the program sent: returns once `count` bytes have come or timeoutMs has passed.
     QByteArray read(int count, int timeoutMs);
+    // What the program has sent and is waiting now. Once the device is unplugged nothing comes
+    // any more, and `listener` of the master stops listening.
+    QByteArray readWaiting(QSocketNotifier& listener);
 
     // Closes the master end, as when the device is unplugged.
     void closeMaster();
