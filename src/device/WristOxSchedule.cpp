@@ -20,6 +20,18 @@ QString zeroPadded(qint64 value) {
     return QString::number(value).rightJustified(2, '0');
 }
 
+// From the time of day `from` to `to`, `days` calendar days later: a time of day not later than
+// `from` takes one of the days.
+QString durationOver(qint64 days, qint32 from, qint32 to) {
+    qint64 hours = days * 24;
+    qint64 seconds = to - from;
+    if (to <= from) {
+        seconds += 86400;
+        hours -= 24;
+    }
+    return durationText(hours, seconds);
+}
+
 }  // namespace
 
 QString durationText(qint64 hours, qint64 seconds) {
@@ -50,13 +62,7 @@ QString waitingTime(const QString& startDate, const QString& startTime, const QS
         if (s < 0 || t < 0) {
             return kNone;
         }
-        qint64 hours = qint64(start - today) * 24;
-        qint64 seconds = s - t;
-        if (s <= t) {
-            seconds += 86400;
-            hours -= 24;
-        }
-        return durationText(hours, seconds);
+        return durationOver(start - today, t, s);
     }
     const qint32 t = secondsOf(deviceTime);
     if (s < 0 || t < 0 || s <= t) {
@@ -82,13 +88,7 @@ QString totalTime(const QString& startDate, const QString& startTime, const QStr
         return kNone;
     }
     if (stop > start) {
-        qint64 hours = qint64(stop - start) * 24;
-        qint64 seconds = e - s;
-        if (e <= s) {
-            seconds += 86400;
-            hours -= 24;
-        }
-        return durationText(hours, seconds);
+        return durationOver(stop - start, s, e);
     }
     return e > s ? durationText(0, e - s) : kNone;
 }
