@@ -4,12 +4,13 @@
 #include <QString>
 #include <cstdint>
 
-// The caption colours of the parameter window: orange marks the settings that act during a
-// live measurement, blue the explanations.
+// The colours of the parameter window: orange marks the settings that act during a live
+// measurement, blue the explanations; the light orange shows the field being edited or chosen.
 namespace settings::marks {
 
 constexpr std::uint32_t kRealTime = 0x000040C0;
 constexpr std::uint32_t kExplanation = 0x00FF0000;
+constexpr std::uint32_t kCurrent = 0x00C0E0FF;
 
 // The opening of tab 3's explanation of the reference-distance formulas.
 inline const QString kFormulaGuideStart =

@@ -5,13 +5,14 @@
 #include "platform/Colors.h"
 #include "settings/BorgSettings.h"
 #include "settings/Form10.h"
+#include "settings/Form10Marks.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
 namespace {
 
-constexpr std::uint32_t kBorgClosedCellColour = 0xE0E0E0;
-constexpr std::uint32_t kBorgEditColour = 12640511;
+constexpr std::uint32_t kBorgClosedCellColour = platform::colour::kLightGrey;
+constexpr std::uint32_t kBorgEditColour = settings::marks::kCurrent;
 const QString kBorgMark = QStringLiteral("○");
 const QString kBorgConfirmed = QStringLiteral("*");
 

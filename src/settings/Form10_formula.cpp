@@ -7,6 +7,7 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
+#include "settings/Form10Marks.h"
 #include "settings/FormulaCheck.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using platform::syscolor::kButtonFace;
 
 constexpr std::uint32_t kFormulaUnderPointer = platform::colour::kLightGrey;
-constexpr std::uint32_t kFormulaKeyPressed = platform::rgb(255, 224, 192);
+constexpr std::uint32_t kFormulaKeyPressed = settings::marks::kCurrent;
 constexpr int kFormulaCheckButton = 0;
 constexpr int kFormulaExampleButton = 1;
 

@@ -15,7 +15,7 @@ namespace {
 using platform::colour::kWhite;
 using platform::syscolor::kButtonFace;
 
-constexpr std::uint32_t kHoverGrey = 0xE0E0E0;
+constexpr std::uint32_t kHoverGrey = platform::colour::kLightGrey;
 
 // The frames whose captions, options, check boxes and inner frames all show the orange.
 void markRealTime(platform::Frame& frame) {

@@ -2,10 +2,11 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
+#include "settings/Form10Marks.h"
 
 namespace {
 
-constexpr std::uint32_t kChoosingColour = platform::rgb(255, 224, 192);
+constexpr std::uint32_t kChoosingColour = settings::marks::kCurrent;
 
 // A box whose value comes from its list alone: highlighted while it has the focus or its list
 // is open, and every typed character refused with a beep.

@@ -321,7 +321,6 @@ void Form10::layoutPages() {
 
     // Tab 2: laps, standard lap times, distances and speeds; the lap timing and the form of
     // measurement act during a live test and carry the real-time orange.
-    constexpr std::uint32_t kRealTimeOrange = 0x0040C0;
     platform::Frame* lapTiming = group(QStringLiteral("ラップタイム 計測"), options(Option112));
     platform::Frame* lapForm =
         group(QStringLiteral("測定形態"), {Option4.at(0), Option4.at(1), nullptr, Check3});
@@ -329,11 +328,11 @@ void Form10::layoutPages() {
          std::initializer_list<QWidget*>{lapTiming, Option112.at(0), Option112.at(1), lapForm,
                                          Option4.at(0), Option4.at(1), Check3}) {
         if (auto* f = qobject_cast<platform::Frame*>(w)) {
-            f->setForeColor(kRealTimeOrange);
+            f->setForeColor(settings::marks::kRealTime);
         } else if (auto* o = qobject_cast<platform::OptionButton*>(w)) {
-            o->setForeColor(kRealTimeOrange);
+            o->setForeColor(settings::marks::kRealTime);
         } else if (auto* c = qobject_cast<platform::CheckBox*>(w)) {
-            c->setForeColor(kRealTimeOrange);
+            c->setForeColor(settings::marks::kRealTime);
         }
     }
     page(2, {group(QStringLiteral("ラップタイム"),

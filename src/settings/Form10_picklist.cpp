@@ -9,6 +9,7 @@
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
 #include "settings/Form10.h"
+#include "settings/Form10Marks.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
@@ -27,8 +28,8 @@ namespace picklist = settings::picklist;
 
 constexpr std::uint32_t kPickChosenColour = 192;
 constexpr std::uint32_t kPickModeColour = 255;
-constexpr std::uint32_t kPickEntryFocusColour = 0xC0E0FF;
-constexpr std::uint32_t kPickIdleColour = 0xE0E0E0;
+constexpr std::uint32_t kPickEntryFocusColour = settings::marks::kCurrent;
+constexpr std::uint32_t kPickIdleColour = platform::colour::kLightGrey;
 constexpr int kAddButton = 0;
 constexpr int kDeleteButton = 1;
 constexpr int kBackButton = 2;

@@ -8,6 +8,7 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
+#include "settings/Form10Marks.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamSaveRules.h"
@@ -17,7 +18,7 @@
 namespace {
 
 // The back colour of a protocol list while it is open or has the focus.
-constexpr std::uint32_t kProtocolListFocusColour = 0xC0E0FF;
+constexpr std::uint32_t kProtocolListFocusColour = settings::marks::kCurrent;
 
 }  // namespace
 

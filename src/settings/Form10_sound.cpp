@@ -7,6 +7,7 @@
 #include "platform/Colors.h"
 #include "platform/Sound.h"
 #include "settings/Form10.h"
+#include "settings/Form10Marks.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/SoundSettings.h"
 #include "settings/SoundSlider.h"
@@ -16,9 +17,9 @@
 
 namespace {
 
-constexpr std::uint32_t kTrackResting = 14737632;
-constexpr std::uint32_t kTrackUnderPointer = 12640511;
-constexpr std::uint32_t kSoundListFocus = 0xC0E0FF;
+constexpr std::uint32_t kTrackResting = platform::colour::kLightGrey;
+constexpr std::uint32_t kTrackUnderPointer = settings::marks::kCurrent;
+constexpr std::uint32_t kSoundListFocus = settings::marks::kCurrent;
 
 // Plays file as the only sound of its channel: the one the channel still has open ends first.
 void playInPlaceOf(QString& channel, const QString& file) {

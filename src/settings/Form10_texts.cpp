@@ -3,12 +3,13 @@
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
 #include "settings/Form10.h"
+#include "settings/Form10Marks.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ReportTextRules.h"
 
 namespace {
 
-constexpr std::uint32_t kEditingColour = platform::rgb(255, 224, 192);
+constexpr std::uint32_t kEditingColour = settings::marks::kCurrent;
 const QString kConfirmed = QStringLiteral("*");
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
+#include "settings/Form10Marks.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/SpinRules.h"
 #include "store/ParamGlobals.h"
@@ -20,7 +21,7 @@ namespace {
 using settings::SpinGroup;
 
 // A chosen label, and a label under the pointer while none is chosen.
-constexpr std::uint32_t kChosenValueColour = 0xC0E0FF;
+constexpr std::uint32_t kChosenValueColour = settings::marks::kCurrent;
 
 int* valueMirror(SpinGroup group, int index) {
     struct Mirror {

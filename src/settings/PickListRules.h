@@ -26,7 +26,6 @@ int elementWidth(int list);
 // Where element 0 of list begins in the record.
 int fieldOffset(int list);
 
-
 // Whether entry carries a start time: it holds "★" anywhere.
 bool hasStartTime(const QString& entry);
 // The entry with its start time set to time ("mm分ss秒"): an old prefix gives way, the text
