@@ -75,7 +75,7 @@ void Form10::layoutTop() {
 // The captions of the settings that act during a live measurement, found on their pages by
 // their text, so that each page's layout keeps its own frames.
 void Form10::markRealTimeCaptions() {
-    for (int tab : {6, 15}) {
+    for (int tab : {6, 7, 12, 15}) {
         const QSet<QString> captions = settings::marks::realTimeFrames(tab);
         for (auto* frame : SSTab1->page(tab)->findChildren<platform::Frame*>()) {
             if (captions.contains(frame->caption().trimmed())) {
@@ -89,14 +89,13 @@ void Form10::markRealTimeCaptions() {
         }
     }
     // The protocol and lap pages' live settings, named by their controls.
-
     std::initializer_list<platform::Frame*> frames = {&Frame42[0], Frame107, Frame104, Frame110,
                                                       Frame117,    Frame118, Frame108};
     for (platform::Frame* frame : frames) {
         frame->setForeColor(settings::marks::kRealTime);
     }
-    for (const auto* options : {&Option200, &Option105, &Option104, &Option107, &Option108,
-                                &Option110, &Option112, &Option4}) {
+    for (const auto* options :
+         {&Option200, &Option105, &Option104, &Option107, &Option108, &Option110}) {
         for (const auto& button : *options) {
             button.second->setForeColor(settings::marks::kRealTime);
         }
@@ -105,11 +104,8 @@ void Form10::markRealTimeCaptions() {
         note->setForeColor(settings::marks::kRealTime);
     }
     Check102->setForeColor(settings::marks::kRealTime);
-    Check3->setForeColor(settings::marks::kRealTime);
     for (QWidget* lapFrame : {Option112[0].parentWidget(), Option4[0].parentWidget()}) {
-        if (auto* frame = qobject_cast<platform::Frame*>(lapFrame)) {
-            frame->setForeColor(settings::marks::kRealTime);
-        }
+        markRealTime(*qobject_cast<platform::Frame*>(lapFrame));
     }
     Frame3->setForeColor(settings::marks::kExplanation);
 }

@@ -319,22 +319,10 @@ void Form10::layoutPages() {
                       &Frame15[0], 9000)},
                &Frame13[3], 13800)});
 
-    // Tab 2: laps, standard lap times, distances and speeds; the lap timing and the form of
-    // measurement act during a live test and carry the real-time orange.
+    // Tab 2: laps, standard lap times, distances and speeds.
     platform::Frame* lapTiming = group(QStringLiteral("ラップタイム 計測"), options(Option112));
     platform::Frame* lapForm =
         group(QStringLiteral("測定形態"), {Option4.at(0), Option4.at(1), nullptr, Check3});
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lapTiming, Option112.at(0), Option112.at(1), lapForm,
-                                         Option4.at(0), Option4.at(1), Check3}) {
-        if (auto* f = qobject_cast<platform::Frame*>(w)) {
-            f->setForeColor(settings::marks::kRealTime);
-        } else if (auto* o = qobject_cast<platform::OptionButton*>(w)) {
-            o->setForeColor(settings::marks::kRealTime);
-        } else if (auto* c = qobject_cast<platform::CheckBox*>(w)) {
-            c->setForeColor(settings::marks::kRealTime);
-        }
-    }
     page(2, {group(QStringLiteral("ラップタイム"),
                    {lapTiming, group(QStringLiteral("歩行一周距離 "), {Combo1.at(0)}), lapForm,
                     nullptr,
@@ -519,14 +507,6 @@ void Form10::layoutPages() {
                     switchBox(QStringLiteral("PR参照値ライン"), 1, Frame18.at(1))},
                    Frame18.at(8), 10600),
              promptWords});
-    // The settings that act during a live measurement wear the orange of the legend.
-    for (platform::Frame* realTime : {pretestGuide, promptWords}) {
-        realTime->setForeColor(settings::marks::kRealTime);
-    }
-    Check5[11].setForeColor(settings::marks::kRealTime);
-    for (const auto& option : Option20) {
-        option.second->setForeColor(settings::marks::kRealTime);
-    }
 
     // Tab 8: pick-list editor and walking-prompt start times.
     Label11->setWidthTwips(9000);
@@ -668,21 +648,12 @@ void Form10::layoutPages() {
         // The third mode is never offered; it stays in its group, out of sight.
         modes[2].setParent(f);
         modes[2].move(modes[1].geometry().topRight());
-        for (platform::Frame* orange : {f, chimeFrame}) {
-            orange->setForeColor(settings::marks::kRealTime);
-        }
-        for (const auto& mode : modes) {
-            mode.second->setForeColor(settings::marks::kRealTime);
-        }
         return f;
     };
     platform::Frame* chest =
         borgInput(QStringLiteral("胸部 修正ボルグ値 入力"), Option111, Combo107, Frame120.at(0));
     platform::Frame* legs =
         borgInput(QStringLiteral("下肢部 修正ボルグ値 入力"), Option116, Combo108, Frame120.at(1));
-    for (platform::Frame* orange : {wording, gridFrame}) {
-        orange->setForeColor(settings::marks::kRealTime);
-    }
     platform::Frame* borgPage =
         group(QStringLiteral("修正ボルグスケール"),
               {wording, group(QString(), {chest, nullptr, legs}), nullptr, gridFrame, SSPanel12,
