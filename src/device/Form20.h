@@ -21,7 +21,7 @@ public:
     platform::ComboBox* Combo1 = new platform::ComboBox(this);
     platform::Label* Label6 = new platform::Label(this);
     platform::ControlArray<platform::Label> Label1 = platform::makeControls<platform::Label>(
-        this, {0, 1, 3, 7, 10, 12, 13, 14, 15, 16, 17, 24, 25, 27, 29, 31});
+        this, {0, 1, 3, 7, 10, 12, 13, 14, 15, 16, 17, 21, 22, 24, 25, 27, 29, 31});
 
     // The elastic resizer the screen modes switch.
     platform::ElasticLight* vsElasticLight1 = new platform::ElasticLight(this);
@@ -94,6 +94,27 @@ public:
     platform::Frame* Frame_Master = new platform::Frame(this);
     platform::ControlArray<platform::OptionButton> Option2 =
         platform::makeControls<platform::OptionButton>(Frame_Master, 0, 1);
+
+    // The multi page: the chosen device's name field, the slot buttons "ﾏﾙﾁ_1".."ﾏﾙﾁ_4" in the
+    // frame that takes the device in, the multi search and registration, the M2 channel cycle.
+    platform::TextBox* Text4 = new platform::TextBox(this);
+    platform::Frame* Frame_Slots = new platform::Frame(this);
+    platform::ControlArray<platform::OptionButton> Option1 =
+        platform::makeControls<platform::OptionButton>(Frame_Slots, 0, 3);
+    platform::Timer* Timer15 = new platform::Timer(this, 1000, false);
+    platform::Timer* UNI_Timer2 = new platform::Timer(this, 1000, false);
+    platform::Timer* Timer17 = new platform::Timer(this, 2000, false);
+    platform::Timer* UNI_Timer22 = new platform::Timer(this, 500, false);
+    platform::Timer* Timer30 = new platform::Timer(this, 1000, false);
+    int Node_Cycle_Pos = 0;
+
+    // The leave sequence of the back button, the help icon, the activation that a message box
+    // of the multi registration skips, and loading's choice of the data-list option.
+    platform::Timer* Timer28 = new platform::Timer(this, 1000, false);
+    platform::Image* Image1 = new platform::Image(this);
+    int Skip_Activate = 0;
+    int Loading_Options = 0;
+
     int Pair_Pass = 0;
     int Pairing_Requested = 0;
     int Use_Typed_Pin = 0;
