@@ -17,12 +17,12 @@ namespace {
 
 constexpr int kLastValuePad = 21;
 constexpr int kStarPad = 25;
-constexpr int kClickSound = 8;
+constexpr int kPadClickSound = 8;
 constexpr std::uint32_t kChestFore = 128;
 constexpr std::uint32_t kLegsFore = 12582912;
 constexpr std::uint32_t kChosenBack = 12640511;
 constexpr std::uint32_t kStarHoverBack = 14737632;
-constexpr std::uint32_t kBarPen = 16744576;
+constexpr std::uint32_t kPadBarPen = 16744576;
 
 const QString kChestCaption = QStringLiteral("胸部 修正ボルグ スケール");
 const QString kLegsCaption = QStringLiteral("下肢部 修正ボルグ スケール");
@@ -66,7 +66,7 @@ void form5::SSPanel3_Click(int Index) {
     Frame3[3].setVisible(false);
     Timer17->setEnabled(true);
     if (m_Borg_Auto_Commit != 1) {
-        Module3::playPrompt(kClickSound, QStringLiteral("kaishimae_2_3_1.wav"));
+        Module3::playPrompt(kPadClickSound, QStringLiteral("kaishimae_2_3_1.wav"));
     }
     SSPanel10->setVisible(false);
     m_Borg_Minute_Counted = 0;
@@ -110,7 +110,7 @@ void form5::SSPanel3_Click(int Index) {
                 SSPanel10->setForeColor(kLegsFore);
                 Timer16->setEnabled(false);
                 m_Chime_Count = 0;
-                VSDraw2->setPenColor(kBarPen);
+                VSDraw2->setPenColor(kPadBarPen);
                 for (int i = 0; i <= kLastValuePad; ++i) {
                     SSPanel3[i].setForeColor(kLegsFore);
                 }
@@ -144,7 +144,7 @@ void form5::SSPanel3_Click(int Index) {
             SSPanel10->setForeColor(kChestFore);
             Timer16->setEnabled(false);
             m_Chime_Count = 0;
-            VSDraw2->setPenColor(kBarPen);
+            VSDraw2->setPenColor(kPadBarPen);
             for (int i = 0; i <= kLastValuePad; ++i) {
                 SSPanel3[i].setForeColor(kChestFore);
             }

@@ -13,7 +13,7 @@ namespace {
 using rtborg::padOf;
 using rtborg::RtBorgWindowTest;
 
-const QString kChime = QStringLiteral("CM_1.wav");
+const QString kCycleChime = QStringLiteral("CM_1.wav");
 
 using form5BorgCycle = RtBorgWindowTest;
 
@@ -62,7 +62,7 @@ TEST_F(form5BorgCycle, ChimesThenTheEntryOpens) {
             EXPECT_EQ(w->Timer16->enabled(), k + 1 >= c.openAfterTicks) << k;
             EXPECT_TRUE(w->SSPanel3[0].enabled());
         }
-        EXPECT_EQ(heardFiles(3), std::vector<QString>(c.chimes, kChime));
+        EXPECT_EQ(heardFiles(3), std::vector<QString>(c.chimes, kCycleChime));
         EXPECT_EQ(w->SSPanel1->caption(), QStringLiteral("ボルグ値を選択します"));
         EXPECT_EQ(w->m_Borg_Minute, 0);
     }
@@ -104,7 +104,7 @@ TEST_F(form5BorgCycle, MinuteWithoutPromptAndHeldPrompt) {
     EXPECT_EQ(w->m_Borg_Step_Pending, 1);
     w->Timer10->setEnabled(false);
     tick(61);
-    EXPECT_EQ(heardFiles(3), std::vector<QString>{kChime});
+    EXPECT_EQ(heardFiles(3), std::vector<QString>{kCycleChime});
     EXPECT_TRUE(w->Timer16->enabled());
 }
 

@@ -14,8 +14,8 @@ namespace {
 using rtborg::padOf;
 using rtborg::RtBorgWindowTest;
 
-const QString kChestCaption = QStringLiteral("胸部 修正ボルグ スケール");
-const QString kLegsCaption = QStringLiteral("下肢部 修正ボルグ スケール");
+const QString kPadChestCaption = QStringLiteral("胸部 修正ボルグ スケール");
+const QString kPadLegsCaption = QStringLiteral("下肢部 修正ボルグ スケール");
 
 using form5BorgPad = RtBorgWindowTest;
 
@@ -67,7 +67,7 @@ TEST_F(form5BorgPad, BothPartsTakeChestThenLegsInOneMinute) {
     press(250, QStringLiteral("3"));
     EXPECT_EQ(g_RT_Borg_Chest[25], QStringLiteral("3"));
     EXPECT_EQ(g_RT_Borg_Legs[25], QStringLiteral("100"));
-    EXPECT_EQ(w->Frame2[1].caption(), kLegsCaption);
+    EXPECT_EQ(w->Frame2[1].caption(), kPadLegsCaption);
     EXPECT_EQ(w->Frame2[1].foreColor(), 12582912u);
     EXPECT_TRUE(w->SSPanel3[1].enabled());
     EXPECT_EQ(w->m_Borg_Step_Pending, 1);
@@ -76,7 +76,7 @@ TEST_F(form5BorgPad, BothPartsTakeChestThenLegsInOneMinute) {
     w->m_Elapsed_Sec = 255;
     w->SSPanel3_Click(padOf("4"));
     EXPECT_EQ(g_RT_Borg_Legs[25], QStringLiteral("4"));
-    EXPECT_EQ(w->Frame2[1].caption(), kChestCaption);
+    EXPECT_EQ(w->Frame2[1].caption(), kPadChestCaption);
     EXPECT_EQ(w->Frame2[1].foreColor(), 128u);
     EXPECT_FALSE(w->SSPanel3[1].enabled());
     EXPECT_EQ(w->m_End_State, 2);
@@ -140,8 +140,8 @@ TEST_F(form5BorgPad, CaptionByTheModes) {
         QString caption;
         unsigned fore;
     };
-    for (const Case& c : {Case{0, 1, kChestCaption, 192}, Case{1, 2, kLegsCaption, 12582912},
-                          Case{2, 0, kChestCaption, 192}, Case{1, 1, kChestCaption, 192}}) {
+    for (const Case& c : {Case{0, 1, kPadChestCaption, 192}, Case{1, 2, kPadLegsCaption, 12582912},
+                          Case{2, 0, kPadChestCaption, 192}, Case{1, 1, kPadChestCaption, 192}}) {
         SCOPED_TRACE(testing::Message() << c.chest << "/" << c.legs);
         g_Borg_Chest_Mode = c.chest;
         g_Borg_Legs_Mode = c.legs;
@@ -150,6 +150,33 @@ TEST_F(form5BorgPad, CaptionByTheModes) {
         EXPECT_EQ(w->Frame2[1].foreColor(), c.fore);
     }
     EXPECT_EQ(w->SSPanel3[5].foreColor(), 12582912u);
+}
+
+// With the comment frame open any press first runs the side menu's comment item, which closes it.
+TEST_F(form5BorgPad, PressWithTheCommentFrameOpenRunsTheCommentItem) {
+    int commentItem = 0;
+    QObject::connect(&w->SSPanel11[2], &platform::SSPanel::Click, [&] { ++commentItem; });
+    w->Frame6->setVisible(true);
+    w->SSPanel3_Click(23);
+    EXPECT_EQ(commentItem, 1);
+}
+
+// Every half second the pop-up takes the pad's caption and prompt; its pads follow the pad
+// only while the status line asks for a value.
+TEST_F(form5BorgPad, PopupFollowsThePad) {
+    w->SSPanel3_Click(25);
+    w->Frame2[1].setCaption(kPadLegsCaption);
+    w->Frame2[1].setForeColor(12582912);
+    w->SSPanel10->setCaption(QStringLiteral("ボルグ値を選択します！"));
+    w->SSPanel3[3].setBackColor(255);
+    clock->advance(500);
+    EXPECT_EQ(w->SSPanel13[24].caption(), QStringLiteral("［ 下肢部 修正ボルグ スケール ］"));
+    EXPECT_EQ(w->SSPanel13[24].foreColor(), 12582912u);
+    EXPECT_EQ(w->SSPanel13[25].caption(), QStringLiteral("ボルグ値を選択します！"));
+    EXPECT_NE(w->SSPanel13[3].backColor(), 255u);
+    w->SSPanel1->setCaption(QStringLiteral("ボルグ値を選択します"));
+    clock->advance(500);
+    EXPECT_EQ(w->SSPanel13[3].backColor(), 255u);
 }
 
 }  // namespace

@@ -14,26 +14,26 @@ namespace {
 using platform::DrawShape;
 using rtborg::RtBorgWindowTest;
 
-constexpr unsigned kYellow = 65535;
-constexpr unsigned kOrange = 8438015;
-constexpr unsigned kLightGrey = 14737632;
+constexpr unsigned kStripYellow = 65535;
+constexpr unsigned kStripOrange = 8438015;
+constexpr unsigned kStripLightGrey = 14737632;
 
 using form5Indicator = RtBorgWindowTest;
 
-struct Span {
+struct StripSpan {
     double from;
     double to;
     unsigned colour;
-    bool operator==(const Span&) const = default;
+    bool operator==(const StripSpan&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Span& s) {
+std::ostream& operator<<(std::ostream& out, const StripSpan& s) {
     return out << "[" << s.from << ", " << s.to << "] " << s.colour;
 }
 
 // The full-height boxes of one progress colour each, as drawn.
-std::vector<Span> progressSpans(const platform::Drawing& d) {
-    std::vector<Span> spans;
+std::vector<StripSpan> stripProgressSpans(const platform::Drawing& d) {
+    std::vector<StripSpan> spans;
     for (const DrawShape& s : testsupport::shapesOf(d, DrawShape::Kind::Rectangle)) {
         if (s.y1 == 800 && s.y2 == 0 && s.penColor == s.brushColor) {
             spans.push_back({s.x1, s.x2, s.penColor});
@@ -42,7 +42,7 @@ std::vector<Span> progressSpans(const platform::Drawing& d) {
     return spans;
 }
 
-std::vector<double> linesX(const platform::Drawing& d, unsigned colour, double penWidth) {
+std::vector<double> stripLinesX(const platform::Drawing& d, unsigned colour, double penWidth) {
     std::vector<double> xs;
     for (const DrawShape& s : testsupport::shapesOf(d, DrawShape::Kind::Line)) {
         if (s.penColor == colour && s.penWidth == penWidth) {
@@ -68,9 +68,9 @@ TEST_F(form5Indicator, UnitAndWidthByRunLength) {
         tick(10);
         EXPECT_EQ(w->VSDraw1->scaleWidth(), c.width);
         EXPECT_EQ(w->VSDraw1->scaleHeight(), 800);
-        const std::vector<Span> spans = progressSpans(*w->VSDraw1);
+        const std::vector<StripSpan> spans = stripProgressSpans(*w->VSDraw1);
         ASSERT_EQ(spans.size(), 1u);
-        EXPECT_EQ(spans[0], (Span{0, 10.0 * c.unit, kYellow}));
+        EXPECT_EQ(spans[0], (StripSpan{0, 10.0 * c.unit, kStripYellow}));
     }
 }
 
@@ -78,29 +78,31 @@ TEST_F(form5Indicator, UnitAndWidthByRunLength) {
 // minutes ticked every 120 with grid lines at walk minutes 4 to 8.
 TEST_F(form5Indicator, WalkSpanHatchingAndTicks) {
     tick(720);
-    EXPECT_EQ(progressSpans(*w->VSDraw1),
-              (std::vector<Span>{{0, 360, kYellow}, {361, 1080, kOrange}, {1081, 1440, kYellow}}));
-    const std::vector<double> hatch = linesX(*w->VSDraw1, 32896, 0);
+    EXPECT_EQ(stripProgressSpans(*w->VSDraw1),
+              (std::vector<StripSpan>{
+                  {0, 360, kStripYellow}, {361, 1080, kStripOrange}, {1081, 1440, kStripYellow}}));
+    const std::vector<double> hatch = stripLinesX(*w->VSDraw1, 32896, 0);
     ASSERT_EQ(hatch.size(), 74u);
     EXPECT_EQ(hatch[1], 10);
     EXPECT_EQ(hatch[36], 360);
     EXPECT_EQ(hatch[37], 1080);
-    std::vector<double> ticks = linesX(*w->VSDraw1, 4210752, 5);
+    std::vector<double> ticks = stripLinesX(*w->VSDraw1, 4210752, 5);
     ASSERT_EQ(ticks.size(), 13u);
     EXPECT_EQ(ticks[6], 720);
-    EXPECT_EQ(linesX(*w->VSDraw1, 12632256, 1), (std::vector<double>{480, 600, 720, 840, 960}));
+    EXPECT_EQ(stripLinesX(*w->VSDraw1, 12632256, 1),
+              (std::vector<double>{480, 600, 720, 840, 960}));
 }
 
 // t = 0 shows one yellow line at x = 0; past the planned end the axis widens and light grey
 // fills the strip to its right edge.
 TEST_F(form5Indicator, ProgressAtStartAndPastTheEnd) {
     tick(0);
-    EXPECT_EQ(progressSpans(*w->VSDraw1), (std::vector<Span>{{0, 0, kYellow}}));
+    EXPECT_EQ(stripProgressSpans(*w->VSDraw1), (std::vector<StripSpan>{{0, 0, kStripYellow}}));
     tick(3600);
     EXPECT_EQ(w->VSDraw1->scaleWidth(), 7200);
-    const std::vector<Span> spans = progressSpans(*w->VSDraw1);
+    const std::vector<StripSpan> spans = stripProgressSpans(*w->VSDraw1);
     ASSERT_EQ(spans.size(), 4u);
-    EXPECT_EQ(spans[3], (Span{1441, 7200, kLightGrey}));
+    EXPECT_EQ(spans[3], (StripSpan{1441, 7200, kStripLightGrey}));
 }
 
 // The stop marker in both walk-stop modes; grey progress after it only when the stop ends the
@@ -111,8 +113,9 @@ TEST_F(form5Indicator, WalkStopMarker) {
         SCOPED_TRACE(mode);
         g_Walk_Stop_Mode = mode;
         tick(400);
-        EXPECT_EQ(linesX(*w->VSDraw1, 8421631, 8), std::vector<double>{600});
-        EXPECT_EQ(progressSpans(*w->VSDraw1).back().colour, mode == 1 ? 8421504u : kOrange);
+        EXPECT_EQ(stripLinesX(*w->VSDraw1, 8421631, 8), std::vector<double>{600});
+        EXPECT_EQ(stripProgressSpans(*w->VSDraw1).back().colour,
+                  mode == 1 ? 8421504u : kStripOrange);
     }
 }
 
@@ -128,20 +131,20 @@ TEST_F(form5Indicator, RestBandsAndCommentMarks) {
     g_Comment_Time[2] = 0;
     g_Comment_Time[3] = 460;
     tick(400);
-    std::vector<Span> bands;
+    std::vector<StripSpan> bands;
     for (const DrawShape& s : shapes(*w->VSDraw1, DrawShape::Kind::Rectangle)) {
         if (s.brushColor == 12648384) {
             bands.push_back({s.x1, s.x2, s.brushColor});
         }
     }
-    EXPECT_EQ(bands,
-              (std::vector<Span>{{400, 500, 12648384}, {0, 0, 12648384}, {700, 802, 12648384}}));
+    EXPECT_EQ(bands, (std::vector<StripSpan>{
+                         {400, 500, 12648384}, {0, 0, 12648384}, {700, 802, 12648384}}));
     EXPECT_EQ(g_Break_Start_Pos[1], 400);
     EXPECT_EQ(g_Break_End_Pos[1], 500);
-    const std::vector<double> restLines = linesX(*w->VSDraw1, 12632256, 0);
+    const std::vector<double> restLines = stripLinesX(*w->VSDraw1, 12632256, 0);
     EXPECT_EQ(restLines.front(), 400);
     EXPECT_EQ(restLines.back(), 700);
-    EXPECT_EQ(linesX(*w->VSDraw1, 49152, 10), std::vector<double>{450});
+    EXPECT_EQ(stripLinesX(*w->VSDraw1, 49152, 10), std::vector<double>{450});
 }
 
 // Orange marks at the prompt minutes of the run, on the minute positions.
@@ -151,7 +154,7 @@ TEST_F(form5Indicator, BorgPromptMarks) {
     g_Borg_Input_Minutes[26] = 1;
     g_Borg_Input_Minutes[51] = 1;
     tick(10);
-    EXPECT_EQ(linesX(*w->VSDraw1, 33023, 8), (std::vector<double>{360, 600, 1320}));
+    EXPECT_EQ(stripLinesX(*w->VSDraw1, 33023, 8), (std::vector<double>{360, 600, 1320}));
 }
 
 // 3/6/3 (f = 2, S = 720): the chest marker of slot 25 at x = 480, 18 wide and 0.14 F high; "5"
@@ -201,7 +204,7 @@ TEST_F(form5Indicator, PhaseMinutesRedraw) {
     EXPECT_EQ(w->m_Redraw_Only, 0);
     EXPECT_EQ(w->m_Borg_Minute, 100);
     EXPECT_TRUE(w->VSDraw2->displayList().empty());
-    EXPECT_EQ(linesX(*w->VSDraw1, 4210752, 5).size(), 26u);
+    EXPECT_EQ(stripLinesX(*w->VSDraw1, 4210752, 5).size(), 26u);
 }
 
 }  // namespace
