@@ -141,10 +141,20 @@ TEST_F(form5BorgCycle, BothOffHasNoCycle) {
     EXPECT_EQ(g_RT_Borg_Chest[1], QStringLiteral("100"));
 }
 
-// Rest-only chest mode, 3/6/3: the walk after its first minute and one minute after it are
-// locked; t = 601 unlocks with a Borg event.
+// Rest-only chest mode, 3/6/3: the first walk minute locks once the value pending at the walk
+// start is confirmed, the rest of the walk and one minute after it are locked; t = 601 unlocks
+// with a Borg event.
 TEST_F(form5BorgCycle, RestOnlyModeLocksTheWalk) {
     g_Borg_Chest_Mode = 2;
+    w->SSPanel3[0].setEnabled(true);
+    w->m_Borg_Confirmed = 1;
+    tick(200);
+    EXPECT_EQ(w->m_Borg_Panel_Locked, 0);
+    EXPECT_TRUE(w->SSPanel3[0].enabled());
+    w->SSPanel3[0].setEnabled(false);
+    tick(210);
+    EXPECT_EQ(w->m_Borg_Panel_Locked, 1);
+    EXPECT_EQ(w->m_Borg_Confirmed, 0);
     w->SSPanel3[0].setEnabled(true);
     w->m_Redraw_Only = 1;
     tick(241);
