@@ -53,6 +53,7 @@ void form5::Borg_Keitai_DSP() {
 }
 
 void form5::SSPanel3_Click(int Index) {
+    // The side menu's comment item closes the comment frame; its handler answers the click.
     if (Frame6->visible()) {
         emit SSPanel11[2].Click();
     }
