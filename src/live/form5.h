@@ -204,4 +204,37 @@ public:
     void hozon();
     void Hokou_jiyoken_Save();
     void Patient_kako_Rireki();
+
+    // Borg entry, Borg charts, the indicator graph and the Borg minute cycle.
+    platform::Line* Line5 = new platform::Line(this);
+    platform::Label* Label11 = new platform::Label(this);
+    void SSPanel3_Click(int Index);
+    void SSPanel3_MouseEnter(int Index);
+    void SSPanel3_MouseLeave(int Index);
+    void SSPanel13_Click(int Index);
+    void SSPanel13_MouseEnter(int Index);
+    void SSPanel13_MouseLeave(int Index);
+    void Timer4_Timer();
+    void Timer20_Timer();
+    void Timer22_Timer();
+
+private:
+    int borgRunSec() const;
+    void borgStoreValue(bool legs, int Index);
+    void borgLockPad(int Index);
+    void borgPopupToggle();
+    void borgPopupMirrorPads();
+    void borgCloseAllPads();
+    void borgPressZero(bool halfMinute);
+    void borgHalfMinuteStep();
+    bool borgChartsAndLock();
+    void borgLockDecision(bool& locked);
+    void borgMinuteStep();
+    void drawIndicator();
+    void drawRestHatching(double xExtent);
+    void drawMinuteTicks(bool walkGrid);
+    void drawPhaseHatching(double xExtent);
+    void drawBorgChart(bool legs);
+    bool connectBorg();
+    const bool m_Borg_Connected = connectBorg();
 };

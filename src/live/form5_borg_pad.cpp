@@ -1,0 +1,228 @@
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "live/BorgPrompt.h"
+#include "live/RtBorgEntry.h"
+#include "live/RtLogGlobals.h"
+#include "live/form5.h"
+#include "platform/Colors.h"
+#include "platform/Form.h"
+#include "platform/SSPanel.h"
+#include "shell/Globals.h"
+#include "shell/Module3_Sound.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+constexpr int kLastValuePad = 21;
+constexpr int kStarPad = 25;
+constexpr int kPadClickSound = 8;
+constexpr std::uint32_t kChestFore = 128;
+constexpr std::uint32_t kLegsFore = 12582912;
+constexpr std::uint32_t kChosenBack = 12640511;
+constexpr std::uint32_t kStarHoverBack = 14737632;
+constexpr std::uint32_t kPadBarPen = 16744576;
+
+const QString kChestCaption = QStringLiteral("胸部 修正ボルグ スケール");
+const QString kLegsCaption = QStringLiteral("下肢部 修正ボルグ スケール");
+
+}  // namespace
+
+int form5::borgRunSec() const {
+    return m_Elapsed_Sec + m_Skip_Rest_Sec + m_Skip_Walk_Sec - m_Wait_Sec;
+}
+
+void form5::Borg_Input_Ichi_SET() {
+    live::borgPromptMinutes(g_Borg_Input_Minutes, m_Pre_Rest_Min, m_Walk_Min, m_Post_Rest_Min,
+                            g_Borg_Prompt_Minutes);
+}
+
+void form5::Borg_Keitai_DSP() {
+    const live::BorgInputs inputs = live::borgInputs(g_Borg_Chest_Mode, g_Borg_Legs_Mode);
+    if (inputs == live::BorgInputs::LegsOnly) {
+        Frame2[1].setCaption(kLegsCaption);
+        Frame2[1].setForeColor(kLegsFore);
+        for (int i = 0; i <= kLastValuePad; ++i) {
+            SSPanel3[i].setForeColor(kLegsFore);
+        }
+        return;
+    }
+    Frame2[1].setCaption(kChestCaption);
+    Frame2[1].setForeColor(192);
+}
+
+void form5::SSPanel3_Click(int Index) {
+    // The side menu's comment item closes the comment frame; its handler answers the click.
+    if (Frame6->visible()) {
+        emit SSPanel11[2].Click();
+    }
+    if (Index > kLastValuePad && Index < kStarPad) {
+        return;
+    }
+    if (Index == kStarPad) {
+        borgPopupToggle();
+        return;
+    }
+    Frame3[3].setVisible(false);
+    Timer17->setEnabled(true);
+    if (m_Borg_Auto_Commit != 1) {
+        Module3::playPrompt(kPadClickSound, QStringLiteral("kaishimae_2_3_1.wav"));
+    }
+    SSPanel10->setVisible(false);
+    m_Borg_Minute_Counted = 0;
+    m_Borg_Part_Mode = live::rtBorgPressKind(g_Borg_Chest_Mode, g_Borg_Legs_Mode,
+                                             Frame2[1].caption() == kLegsCaption);
+    const bool open = SSPanel3[1].enabled();
+    switch (m_Borg_Part_Mode) {
+        case 2:
+        case 3: {
+            const bool legs = m_Borg_Part_Mode == 3;
+            Frame2[1].setCaption(legs ? kLegsCaption : kChestCaption);
+            Frame2[1].setForeColor(legs ? kLegsFore : kChestFore);
+            Timer16->setEnabled(false);
+            m_Chime_Count = 0;
+            if (!open || m_Borg_Entry_Busy == 1) {
+                m_Borg_Entry_Busy = 0;
+                return;
+            }
+            m_Borg_Entry_Busy = 1;
+            m_Borg_Step_Pending = 0;
+            borgStoreValue(legs, Index);
+            borgLockPad(Index);
+            m_Borg_Step_Pending = 0;
+            SSPanel3[Index].setBevelOuter(platform::SSPanel::Inset);
+            SSPanel3[Index].setBackColor(kChosenBack);
+            if (m_End_State == 1) {
+                m_End_State = 2;
+            }
+            m_Borg_Entry_Busy = 0;
+            return;
+        }
+        case 4:
+            Frame2[1].setCaption(kChestCaption);
+            Frame2[1].setForeColor(kChestFore);
+            Timer16->setEnabled(false);
+            m_Chime_Count = 0;
+            if (open && m_Borg_Entry_Busy == 0) {
+                borgStoreValue(false, Index);
+                Frame2[1].setCaption(kLegsCaption);
+                Frame2[1].setForeColor(kLegsFore);
+                SSPanel10->setForeColor(kLegsFore);
+                Timer16->setEnabled(false);
+                m_Chime_Count = 0;
+                VSDraw2->setPenColor(kPadBarPen);
+                for (int i = 0; i <= kLastValuePad; ++i) {
+                    SSPanel3[i].setForeColor(kLegsFore);
+                }
+                m_Borg_Pad_Index = Index;
+                SSPanel3[Index].setBevelOuter(platform::SSPanel::Inset);
+                SSPanel3[Index].setBackColor(kChosenBack);
+            }
+            m_Borg_Entry_Busy = 0;
+            m_Borg_Minute_Counted = 1;
+            m_Borg_Step_Pending = 1;
+            return;
+        case 5:
+            if (!open || m_Borg_Entry_Busy == 1) {
+                m_Borg_Entry_Busy = 0;
+                return;
+            }
+            m_Borg_Entry_Busy = 1;
+            m_Borg_Step_Pending = 0;
+            borgStoreValue(true, Index);
+            borgLockPad(Index);
+            m_Borg_Step_Pending = 0;
+            SSPanel3[Index].setBevelOuter(platform::SSPanel::Inset);
+            SSPanel3[Index].setBackColor(kChosenBack);
+            if (m_End_State == 1) {
+                Borg_Dsp1();
+                Borg_Dsp2();
+                m_End_State = 2;
+            }
+            Frame2[1].setCaption(kChestCaption);
+            Frame2[1].setForeColor(kChestFore);
+            SSPanel10->setForeColor(kChestFore);
+            Timer16->setEnabled(false);
+            m_Chime_Count = 0;
+            VSDraw2->setPenColor(kPadBarPen);
+            for (int i = 0; i <= kLastValuePad; ++i) {
+                SSPanel3[i].setForeColor(kChestFore);
+            }
+            m_Borg_Entry_Busy = 0;
+            return;
+        default:
+            return;
+    }
+}
+
+// The value goes to the current run minute, or to the minute after the part's last value when
+// that lies later; the search lets the run clock tick between its steps.
+void form5::borgStoreValue(bool legs, int Index) {
+    int& next = legs ? m_Borg_Next_Legs_Minute : m_Borg_Next_Chest_Minute;
+    int m = next;
+    while (borgRunSec() - 60 * m >= 60) {
+        ++m;
+        platform::DoEvents();
+    }
+    next = m + 1;
+    std::array<QString, 75>& table = legs ? g_RT_Borg_Legs : g_RT_Borg_Chest;
+    const std::optional<int> slot =
+        live::rtBorgStore(table, m, m_Pre_Rest_Min, m_Walk_Min, SSPanel3[Index].caption());
+    if (slot) {
+        m_Borg_Slot = *slot;
+    }
+}
+
+void form5::borgLockPad(int Index) {
+    Timer4->setEnabled(true);
+    m_Borg_Pad_Index = Index;
+    for (int i = 0; i <= kLastValuePad; ++i) {
+        SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
+        SSPanel3[i].setEnabled(false);
+        SSPanel3[i].setBevelOuter(platform::SSPanel::Inset);
+    }
+}
+
+void form5::SSPanel3_MouseEnter(int Index) {
+    Command4->setTopTwips(static_cast<int>(VSDraw1->topTwips() * 1.2));
+    Command4->setVisible(false);
+    Timer18->setEnabled(false);
+    if (Index == kStarPad) {
+        SSPanel3[Index].setBevelOuter(platform::SSPanel::Inset);
+        SSPanel3[Index].setBackColor(kStarHoverBack);
+    } else if (Index >= 0 && Index <= kLastValuePad) {
+        for (int i = 0; i <= kLastValuePad; ++i) {
+            SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
+        }
+        SSPanel3[Index].setBevelOuter(platform::SSPanel::Inset);
+        SSPanel3[Index].setBackColor(kChosenBack);
+    }
+}
+
+void form5::SSPanel3_MouseLeave(int Index) {
+    if (Index == kStarPad) {
+        SSPanel3[Index].setBevelOuter(platform::SSPanel::Raised);
+        SSPanel3[Index].setBackColor(platform::syscolor::kButtonFace);
+    } else if (Index >= 0 && Index <= kLastValuePad) {
+        SSPanel3[Index].setBevelOuter(platform::SSPanel::Raised);
+    }
+}
+
+// Marks the chosen pad once the value is stored and keeps the others locked.
+void form5::Timer4_Timer() {
+    if (!Timer4->enabled()) {
+        return;
+    }
+    for (int i = 0; i <= kLastValuePad; ++i) {
+        SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
+        SSPanel3[i].setEnabled(false);
+        SSPanel3[i].setBevelOuter(platform::SSPanel::Inset);
+    }
+    SSPanel3[m_Borg_Pad_Index].setBevelOuter(platform::SSPanel::Raised);
+    SSPanel3[m_Borg_Pad_Index].setBackColor(kChosenBack);
+    Timer4->setInterval(500);
+    Timer4->setEnabled(false);
+    m_Borg_Confirmed = 1;
+    m_Borg_Step_Pending = 0;
+}

@@ -1,0 +1,104 @@
+#include <QString>
+
+#include "live/form5.h"
+#include "platform/Colors.h"
+#include "platform/Form.h"
+#include "platform/SSPanel.h"
+#include "settings/Form10.h"
+
+namespace {
+
+constexpr int kPopupBackPad = 26;
+constexpr int kPopupLastValue = 11;
+constexpr std::uint32_t kPopupChosenBack = 12640511;
+constexpr std::uint32_t kPopupBackHover = 14737632;
+
+}  // namespace
+
+void form5::borgPopupMirrorPads() {
+    for (int i = 0; i <= kPopupLastValue; ++i) {
+        platform::SSPanel& pad = SSPanel3[i];
+        platform::SSPanel& mirror = SSPanel13[i];
+        mirror.setBackColor(pad.backColor());
+        mirror.setForeColor(pad.foreColor());
+        mirror.setEnabled(pad.enabled());
+        mirror.setBevelOuter(pad.bevelOuter());
+    }
+}
+
+void form5::borgPopupToggle() {
+    if (Frame13->visible()) {
+        Frame13->setVisible(false);
+        Timer22->setEnabled(false);
+        return;
+    }
+    SSPanel13[kPopupBackPad].setEnabled(false);
+    Timer20->setEnabled(true);
+    for (int i = 0; i <= kPopupLastValue; ++i) {
+        SSPanel13[12 + i].setCaption(Forms::Form10().Text1[i].text().trimmed());
+    }
+    borgPopupMirrorPads();
+    Frame13->setTopTwips(static_cast<int>(Line5->y1()));
+    Frame13->setHeightTwips(static_cast<int>(Line5->y2() - Line5->y1()));
+    Frame13->setWidthTwips(Frame11->widthTwips());
+    Frame13->setVisible(true);
+    Frame13->raise();
+    Timer22->setEnabled(true);
+}
+
+void form5::SSPanel13_Click(int Index) {
+    if (Index == kPopupBackPad) {
+        Frame13->setVisible(false);
+        Timer22->setEnabled(false);
+    } else if (Index >= 0 && Index <= kPopupLastValue) {
+        SSPanel3_Click(Index);
+        platform::DoEvents();
+        borgPopupMirrorPads();
+    } else {
+        return;
+    }
+    if (!SSPanel13[0].enabled()) {
+        Frame13->setVisible(false);
+    }
+}
+
+void form5::SSPanel13_MouseEnter(int Index) {
+    if (Index >= 0 && Index <= kPopupLastValue) {
+        for (int i = 0; i <= kPopupLastValue; ++i) {
+            SSPanel13[i].setBackColor(platform::syscolor::kButtonFace);
+        }
+        SSPanel13[Index].setBevelOuter(platform::SSPanel::Inset);
+        SSPanel13[Index].setBackColor(kPopupChosenBack);
+    } else if (Index == kPopupBackPad) {
+        SSPanel13[Index].setBevelOuter(platform::SSPanel::Inset);
+        SSPanel13[Index].setBackColor(kPopupBackHover);
+    }
+}
+
+void form5::SSPanel13_MouseLeave(int Index) {
+    const bool pad = (Index >= 0 && Index <= kPopupLastValue) || Index == kPopupBackPad;
+    if (pad && SSPanel13[Index].enabled()) {
+        SSPanel13[Index].setBevelOuter(platform::SSPanel::Raised);
+        SSPanel13[Index].setBackColor(platform::syscolor::kButtonFace);
+    }
+}
+
+// "戻る" is held back for a moment so that the tap that opened the pad cannot close it.
+void form5::Timer20_Timer() {
+    SSPanel13[kPopupBackPad].setEnabled(true);
+}
+
+// Keeps the pop-up's title, prompt and, while a value is asked, its pads in step with the pad.
+void form5::Timer22_Timer() {
+    SSPanel13[24].setCaption(QStringLiteral("［ ") + Frame2[1].caption().trimmed() +
+                             QStringLiteral(" ］"));
+    SSPanel13[24].setEnabled(Frame2[1].enabled());
+    SSPanel13[24].setForeColor(Frame2[1].foreColor());
+    SSPanel13[25].setCaption(SSPanel10->caption().trimmed());
+    SSPanel13[25].setEnabled(SSPanel10->enabled());
+    SSPanel13[25].setForeColor(SSPanel10->foreColor());
+    SSPanel13[25].setVisible(SSPanel10->visible());
+    if (SSPanel1->caption() == QStringLiteral("ボルグ値を選択します")) {
+        borgPopupMirrorPads();
+    }
+}
