@@ -12,6 +12,3 @@ void form5::Borg_Keitai_DSP() {}
 void form5::Borg_Input_Ichi_SET() {}
 void form5::Borg_Dsp1() {}
 void form5::Borg_Dsp2() {}
-void form5::hozon() {}
-void form5::Hokou_jiyoken_Save() {}
-void form5::Patient_kako_Rireki() {}
