@@ -45,7 +45,12 @@ live::RtSummaryInput form5::rtSummaryInput() const {
     in.restStartText = g_RT_Rest_Start_Text;
     in.restLengthText = g_RT_Rest_Length_Text;
     in.lapText = g_RT_Lap_Text;
-    shell::skipOnFailure([&] { in.lapLength = Forms::Form10().Combo1[0].text(); });
+    // The parameter window's lap length as shown; a window not loaded holds the stored one, and
+    // loading it here would reload pick lists in the middle of a save.
+    in.lapLength = g_Lap_Length;
+    if (Forms::Form10_Loaded()) {
+        shell::skipOnFailure([&] { in.lapLength = Forms::Form10().Combo1[0].text(); });
+    }
     return in;
 }
 
