@@ -67,11 +67,13 @@ void form5::Patient_kako_Rireki() {
     grid.setRedraw(false);
     grid.clearCells();
     grid.setCols(patients::kPatientListColumns);
-    grid.setRows(listing.filesFound + 1);
+    const int count = int(listing.rows.size());
+    // The rows listed, or blank rows for every file found when none is listed; never rows that
+    // are cut again at once.
+    grid.setRows((count > 0 ? count : listing.filesFound) + 1);
     if (!isMinimized()) {
         grid.setFormatString(kPatientListFormat);
     }
-    const int count = int(listing.rows.size());
     const bool maximum = g_Screen_Mode == 0;
     for (int r = 1; r <= count; ++r) {
         const patients::PatientFileRow& row = listing.rows[std::size_t(r - 1)];
@@ -90,7 +92,6 @@ void form5::Patient_kako_Rireki() {
                           QStringLiteral(" ]"));
     m_List_Count = count;
     if (count > 0) {
-        grid.setRows(count + 1);
         grid.setRowHeight(0, maximum ? 800 : 400);
         grid.setVisible(true);
     } else {
