@@ -76,7 +76,9 @@ bool form5::writeRunFile(const QString& patientName) {
         g_Data_Folder, patientName, preRegistered ? trimBlanks(g_RT_Patient_File) : QString(), now);
     const QString path = store::recordFilePath(g_Data_Folder, target.baseName);
     const QString oldPath = store::recordFilePath(g_Data_Folder, target.renamedFrom);
-    if (preRegistered && !QFile::rename(oldPath, path)) {
+    // The pre-registered name comes from the list; one that reaches out of the data folder is
+    // no file of it.
+    if (preRegistered && (target.renamedFrom.contains(u'/') || !QFile::rename(oldPath, path))) {
         saveFailed(QStringLiteral("検査前登録ファイル の名前を変更できません。"));
         return false;
     }

@@ -224,6 +224,13 @@ TEST(form5Save, FailedSaveSaysSoAndKeepsTheRun) {
         {"pre-registered file gone",
          [](form5&) { QFile::remove(dataFolder() + kPreRegisteredBase + ".KPF"); },
          {}},
+        {"pre-registered name outside the folder",
+         [](form5&) {
+             g_RT_Patient_File = "../" + kPreRegisteredBase;
+             QFile::copy(dataFolder() + kPreRegisteredBase + ".KPF",
+                         testsupport::pathInProgramFolder(kPreRegisteredBase + ".KPF"));
+         },
+         {kPreRegisteredBase + ".KPF"}},
         {"data folder gone",
          [](form5& f) {
              f.Label7->setCaption(QString());
@@ -242,7 +249,7 @@ TEST(form5Save, FailedSaveSaysSoAndKeepsTheRun) {
         ASSERT_EQ(ok.lines.size(), 1) << c.what;
         EXPECT_TRUE(ok.lines[0].contains(QStringLiteral("画面に残ります"))) << c.what;
         EXPECT_EQ(dataFiles(), c.files) << c.what;
-        EXPECT_EQ(g_RT_Patient_File, kPreRegisteredBase) << c.what;
+        EXPECT_TRUE(g_RT_Patient_File.endsWith(kPreRegisteredBase)) << c.what;
     }
 }
 
