@@ -1,6 +1,7 @@
 #include "live/RtPatientList.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
+#include "platform/VSFlexGrid.h"
 #include "shell/Globals.h"
 #include "store/TimeText.h"
 

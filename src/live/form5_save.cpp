@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "live/RtLogGlobals.h"
+#include "live/RtLogRecord.h"
 #include "live/RtSaveGlobals.h"
 #include "live/RtSaveTarget.h"
 #include "live/form5.h"

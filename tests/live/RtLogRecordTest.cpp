@@ -42,7 +42,7 @@ live::RtLogValues runOf363() {
 }
 
 // The record through its bytes, as the file holds it.
-store::Test_Record roundTrip(const store::Test_Record& r) {
+store::Test_Record throughRecordBytes(const store::Test_Record& r) {
     return store::decodeTestRecord(store::encodeTestRecord(r));
 }
 
@@ -53,7 +53,7 @@ TEST(RtLogRecord, RunBlockAsSaved) {
     read.Reception_Date = "2024/01/10";
     read.Patient_Name = "OLD";
     live::writeRtLog(read, runOf363());
-    const store::Test_Record r = roundTrip(read);
+    const store::Test_Record r = throughRecordBytes(read);
 
     EXPECT_EQ(r.RT_Pre_Rest_Min, 3);
     EXPECT_EQ(r.RT_Interval_Sec, 2);

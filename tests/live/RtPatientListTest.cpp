@@ -11,8 +11,8 @@ namespace {
 
 using live::RtPatientListRequest;
 
-void writePatientFile(const QString& folder, const QString& name, const QString& id,
-                      const QString& key, const QString& testDate) {
+void writeRtListFile(const QString& folder, const QString& name, const QString& id,
+                     const QString& key, const QString& testDate) {
     store::Test_Record r;
     r.Patient_Name = name;
     r.Patient_ID = id;
@@ -22,18 +22,18 @@ void writePatientFile(const QString& folder, const QString& name, const QString&
 }
 
 // Pre-registered files of two ages, a measured test, an RT-capture log and an empty file.
-QString patientFolder() {
+QString rtPatientFolder() {
     const QString folder = testsupport::programFolder() + "/data/";
     QDir().mkpath(folder);
-    writePatientFile(folder, "ABC", "0042", "20240110090000", "yyyy/mm/dd");
-    writePatientFile(folder, "ABD", "0043", "20240112090000", "yyyy/mm/dd");
-    writePatientFile(folder, "ABC", "0042", "20231201100000", "2023/12/01");
-    writePatientFile(folder, "ABC", "0042", "20240115103000", "2024-01-15");
+    writeRtListFile(folder, "ABC", "0042", "20240110090000", "yyyy/mm/dd");
+    writeRtListFile(folder, "ABD", "0043", "20240112090000", "yyyy/mm/dd");
+    writeRtListFile(folder, "ABC", "0042", "20231201100000", "2023/12/01");
+    writeRtListFile(folder, "ABC", "0042", "20240115103000", "2024-01-15");
     testsupport::writeFile(folder + "EMPTY-20240120000000.KPF", QByteArray());
     return folder;
 }
 
-QStringList column(const patients::PatientListing& listing, int c) {
+QStringList listedColumn(const patients::PatientListing& listing, int c) {
     QStringList out;
     for (const patients::PatientFileRow& row : listing.rows) {
         out << row.cells[std::size_t(c)];
@@ -42,21 +42,21 @@ QStringList column(const patients::PatientListing& listing, int c) {
 }
 
 TEST(RtPatientList, PretestAndAllFiles) {
-    const QString folder = patientFolder();
+    const QString folder = rtPatientFolder();
     const QStringList before = QDir(folder).entryList(QDir::Files);
 
     patients::PatientListing listing =
         live::rtPatientListing(folder, RtPatientListRequest{true, -1, {}}, nullptr);
     EXPECT_EQ(listing.filesFound, 5);
-    EXPECT_EQ(column(listing, 8), QStringList({"20240112090000", "20240110090000"}));
-    EXPECT_EQ(column(listing, 0), QStringList({"1", "2"}));
+    EXPECT_EQ(listedColumn(listing, 8), QStringList({"20240112090000", "20240110090000"}));
+    EXPECT_EQ(listedColumn(listing, 0), QStringList({"1", "2"}));
     for (const patients::PatientFileRow& row : listing.rows) {
         EXPECT_EQ(row.colour, patients::kPreRegisteredRowColour);
     }
 
     // A search key left from a click in a box does not narrow the list of every file.
     listing = live::rtPatientListing(folder, RtPatientListRequest{false, -1, "ABD"}, nullptr);
-    EXPECT_EQ(column(listing, 8),
+    EXPECT_EQ(listedColumn(listing, 8),
               QStringList({"20240112090000", "20240110090000", "20231201100000"}));
     EXPECT_EQ(listing.rows[2].colour, patients::kMeasuredRowColour);
     EXPECT_EQ(listing.rows[0].colour, patients::kPreRegisteredRowColour);
@@ -64,7 +64,7 @@ TEST(RtPatientList, PretestAndAllFiles) {
 }
 
 TEST(RtPatientList, SearchIsAnExactPrefix) {
-    const QString folder = patientFolder();
+    const QString folder = rtPatientFolder();
     struct Case {
         int key;
         QString text;
@@ -79,7 +79,7 @@ TEST(RtPatientList, SearchIsAnExactPrefix) {
     for (const Case& c : cases) {
         const patients::PatientListing listing =
             live::rtPatientListing(folder, RtPatientListRequest{false, c.key, c.text}, nullptr);
-        EXPECT_EQ(column(listing, 8), c.keys) << c.text.toStdString();
+        EXPECT_EQ(listedColumn(listing, 8), c.keys) << c.text.toStdString();
     }
 }
 

@@ -24,28 +24,28 @@ using store::trimBlanks;
 
 const QString kPreRegisteredBase = QStringLiteral("ABC-20240110090000");
 
-QString dataFolder() {
+QString rtSaveFolder() {
     return testsupport::programFolder() + "/data/";
 }
 
-void writeRecord(const QString& base, const QString& name, const QString& testDate) {
+void writeRtPatientRecord(const QString& base, const QString& name, const QString& testDate) {
     store::Test_Record r;
     r.Patient_Name = name;
     r.Patient_ID = "0042";
     r.Test_Date = testDate;
     r.Reception_Date = "2024/01/10";
     r.File_Key = store::fileKeyNumber(store::splitBaseName(base).key);
-    ASSERT_TRUE(store::writeTestRecordFile(dataFolder() + base + ".KPF", r));
+    ASSERT_TRUE(store::writeTestRecordFile(rtSaveFolder() + base + ".KPF", r));
 }
 
-store::Test_Record readRecord(const QString& base) {
+store::Test_Record readRtPatientRecord(const QString& base) {
     store::Test_Record r;
-    EXPECT_TRUE(store::readTestRecordFile(dataFolder() + base + ".KPF", r)) << base.toStdString();
+    EXPECT_TRUE(store::readTestRecordFile(rtSaveFolder() + base + ".KPF", r)) << base.toStdString();
     return r;
 }
 
-QStringList dataFiles() {
-    return QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+QStringList rtSaveFolderFiles() {
+    return QDir(rtSaveFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 // A 3/6/3 run of ABC saved at 2024/01/15 10:30:00: the pre-walk rest 60 s skipped, a rest
@@ -56,7 +56,7 @@ form5& runOfAbc() {
     Forms::Form10().Combo1[0].setText("100");
     form5& f = Forms::form5();
     g_Program_Folder = testsupport::programFolder() + "/";
-    g_Data_Folder = dataFolder();
+    g_Data_Folder = rtSaveFolder();
     QDir().mkpath(g_Data_Folder);
     g_Device_Interval_Sec = 2;
     g_Borg_Chest_Mode = 0;
@@ -97,7 +97,7 @@ form5& runOfAbc() {
     f.Text1->setText(QStringLiteral("息切れあり"));
     f.Label7->setCaption(QStringLiteral("検査前登録File"));
     f.m_Chosen_Patient_File = kPreRegisteredBase;
-    writeRecord(kPreRegisteredBase, "ABC", "yyyy/mm/dd");
+    writeRtPatientRecord(kPreRegisteredBase, "ABC", "yyyy/mm/dd");
     return f;
 }
 
@@ -109,11 +109,11 @@ TEST(form5Save, PreRegisteredFileTakesTheRun) {
 
     EXPECT_EQ(f.m_Save_Refused, 0);
     EXPECT_EQ(yes.asked, QStringList({QStringLiteral(" データ保存")}));
-    EXPECT_EQ(dataFiles(), QStringList({"ABC-20240115103000.KPF"}));
+    EXPECT_EQ(rtSaveFolderFiles(), QStringList({"ABC-20240115103000.KPF"}));
     EXPECT_EQ(g_RT_Patient_File, "ABC-20240115103000");
     EXPECT_EQ(g_Test_File, "ABC-20240115103000");
     EXPECT_EQ(g_RT_Save_Patient_Name, "ABC");
-    const store::Test_Record r = readRecord("ABC-20240115103000");
+    const store::Test_Record r = readRtPatientRecord("ABC-20240115103000");
     EXPECT_EQ(trimBlanks(r.RT_Patient_File), "ABC-20240115103000");
     EXPECT_EQ(r.RT_Rest_Start_Sec[1], 340);
     EXPECT_EQ(r.RT_Rest_End_Sec[1], 400);
@@ -148,23 +148,25 @@ TEST(form5Save, PreRegisteredFileTakesTheRun) {
 TEST(form5Save, MeasuredTestChosenStaysUntouched) {
     for (const QString chosen : {QStringLiteral("ABC-20231201100000"), QString()}) {
         form5& f = runOfAbc();
-        QFile::remove(dataFolder() + kPreRegisteredBase + ".KPF");
+        QFile::remove(rtSaveFolder() + kPreRegisteredBase + ".KPF");
         f.Label7->setCaption(QString());
         f.m_Chosen_Patient_File = chosen;
-        writeRecord("ABC-20231201100000", "ABC", "2023/12/01");
-        const QByteArray measured = testsupport::readFile(dataFolder() + "ABC-20231201100000.KPF");
+        writeRtPatientRecord("ABC-20231201100000", "ABC", "2023/12/01");
+        const QByteArray measured =
+            testsupport::readFile(rtSaveFolder() + "ABC-20231201100000.KPF");
         testsupport::QuestionAnswerer yes(1);
         f.hozon();
-        EXPECT_EQ(testsupport::readFile(dataFolder() + "ABC-20231201100000.KPF"), measured);
-        EXPECT_EQ(dataFiles(), QStringList({"ABC-20231201100000.KPF", "ABC-20240115103000.KPF"}));
-        const store::Test_Record r = readRecord("ABC-20240115103000");
+        EXPECT_EQ(testsupport::readFile(rtSaveFolder() + "ABC-20231201100000.KPF"), measured);
+        EXPECT_EQ(rtSaveFolderFiles(),
+                  QStringList({"ABC-20231201100000.KPF", "ABC-20240115103000.KPF"}));
+        const store::Test_Record r = readRtPatientRecord("ABC-20240115103000");
         EXPECT_EQ(trimBlanks(r.RT_Patient_File), "");
         EXPECT_EQ(trimBlanks(r.RT_Comment), QStringLiteral("息切れあり"));
         EXPECT_TRUE(r.RT_Summary_Text.contains(" RT_"));
         EXPECT_EQ(g_RT_File_Name, "ABC");
         EXPECT_EQ(g_RT_File_Key_Text, "20240115103000");
-        QFile::remove(dataFolder() + "ABC-20240115103000.KPF");
-        QFile::remove(dataFolder() + "ABC-20231201100000.KPF");
+        QFile::remove(rtSaveFolder() + "ABC-20240115103000.KPF");
+        QFile::remove(rtSaveFolder() + "ABC-20231201100000.KPF");
     }
 }
 
@@ -175,9 +177,9 @@ TEST(form5Save, TwoSavesInOneSecondKeepBoth) {
     f.hozon();
     f.Text1->setText("second");
     f.hozon();
-    EXPECT_TRUE(QFileInfo::exists(dataFolder() + "ABC-20240115103000.KPF"));
-    EXPECT_EQ(trimBlanks(readRecord("ABC-20240115103001").RT_Comment), "second");
-    EXPECT_EQ(trimBlanks(readRecord("ABC-20240115103000").RT_Comment),
+    EXPECT_TRUE(QFileInfo::exists(rtSaveFolder() + "ABC-20240115103000.KPF"));
+    EXPECT_EQ(trimBlanks(readRtPatientRecord("ABC-20240115103001").RT_Comment), "second");
+    EXPECT_EQ(trimBlanks(readRtPatientRecord("ABC-20240115103000").RT_Comment),
               QStringLiteral("息切れあり"));
 }
 
@@ -187,10 +189,10 @@ TEST(form5Save, TypedNameStaysInTheDataFolder) {
     f.Text2[1].setText("../ABC");
     testsupport::QuestionAnswerer yes(1);
     f.hozon();
-    EXPECT_TRUE(dataFiles().contains("___ABC-20240115103000.KPF"))
-        << dataFiles().join(",").toStdString();
+    EXPECT_TRUE(rtSaveFolderFiles().contains("___ABC-20240115103000.KPF"))
+        << rtSaveFolderFiles().join(",").toStdString();
     EXPECT_EQ(QDir(testsupport::programFolder()).entryList({"*.KPF"}, QDir::Files), QStringList());
-    EXPECT_EQ(trimBlanks(readRecord("___ABC-20240115103000").Patient_Name), "../ABC");
+    EXPECT_EQ(trimBlanks(readRtPatientRecord("___ABC-20240115103000").Patient_Name), "../ABC");
 }
 
 TEST(form5Save, BlankNameOrNoWritesNothing) {
@@ -210,7 +212,7 @@ TEST(form5Save, BlankNameOrNoWritesNothing) {
     f.hozon();
     EXPECT_EQ(f.m_Save_Refused, 0);
     EXPECT_EQ(f.m_Reset_Pending, 1);
-    EXPECT_EQ(dataFiles(), QStringList({kPreRegisteredBase + ".KPF"}));
+    EXPECT_EQ(rtSaveFolderFiles(), QStringList({kPreRegisteredBase + ".KPF"}));
     EXPECT_FALSE(QFileInfo::exists(testsupport::pathInProgramFolder("HK_DATA.TEXT")));
 }
 
@@ -222,12 +224,12 @@ TEST(form5Save, FailedSaveSaysSoAndKeepsTheRun) {
         QStringList files;
     } cases[] = {
         {"pre-registered file gone",
-         [](form5&) { QFile::remove(dataFolder() + kPreRegisteredBase + ".KPF"); },
+         [](form5&) { QFile::remove(rtSaveFolder() + kPreRegisteredBase + ".KPF"); },
          {}},
         {"pre-registered name outside the folder",
          [](form5&) {
              g_RT_Patient_File = "../" + kPreRegisteredBase;
-             QFile::copy(dataFolder() + kPreRegisteredBase + ".KPF",
+             QFile::copy(rtSaveFolder() + kPreRegisteredBase + ".KPF",
                          testsupport::pathInProgramFolder(kPreRegisteredBase + ".KPF"));
          },
          {kPreRegisteredBase + ".KPF"}},
@@ -248,7 +250,7 @@ TEST(form5Save, FailedSaveSaysSoAndKeepsTheRun) {
         EXPECT_EQ(f.m_Save_Refused, 1) << c.what;
         ASSERT_EQ(ok.lines.size(), 1) << c.what;
         EXPECT_TRUE(ok.lines[0].contains(QStringLiteral("画面に残ります"))) << c.what;
-        EXPECT_EQ(dataFiles(), c.files) << c.what;
+        EXPECT_EQ(rtSaveFolderFiles(), c.files) << c.what;
         EXPECT_TRUE(g_RT_Patient_File.endsWith(kPreRegisteredBase)) << c.what;
     }
 }
@@ -263,7 +265,7 @@ TEST(form5Save, UnwritableSummaryFileStoresTheFreshSummary) {
     EXPECT_EQ(f.m_Save_Refused, 0);
     ASSERT_EQ(ok.lines.size(), 1);
     EXPECT_TRUE(ok.lines[0].contains("HK_DATA.TEXT"));
-    const store::Test_Record r = readRecord("ABC-20240115103000");
+    const store::Test_Record r = readRtPatientRecord("ABC-20240115103000");
     EXPECT_TRUE(r.RT_Summary_Text.contains(QStringLiteral(" 名前：\r\n ABC\r\n")));
     EXPECT_TRUE(f.Text5->text().endsWith("END\r\n"));
 }
