@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Dora.h"
+#include "graphs/LapTableRules.h"
+#include "mainwindow/FieldNumbers.h"
 #include "store/AtomicFile.h"
 #include "store/Cp932.h"
 #include "store/TimeText.h"
@@ -144,17 +145,17 @@ QString distanceLine(const RtSummaryInput& in, bool list) {
 }  // namespace
 
 LapSpeedTexts lapSpeedTexts(const QString& lapText, const QString& lapLength) {
-    const QString lap = trimBlanks(lapText);
-    const int seconds = platform::dora::Time2Num(QStringLiteral("00:") + trimBlanks(lap.mid(0, 2)) +
-                                                 u':' + trimBlanks(lap.mid(3, 2)));
+    const int seconds = graphs::lapEntrySeconds(trimBlanks(lapText));
     bool isNumber = false;
     const int metres = trimBlanks(lapLength).toInt(&isNumber);
     if (!isNumber || seconds <= 0) {
         return {QString(8, u' '), QString(8, u' ')};
     }
     const double perMinute = double(metres) / seconds * 60.0;
-    return {rightIn(QString::number(perMinute, 'f', 1) + QStringLiteral(" m"), 8),
-            rightIn(QString::number(perMinute * 60.0 / 1000.0, 'f', 1) + QStringLiteral(" km"), 8)};
+    // The lap table shows the hourly speed to two decimals; this summary to one.
+    return {
+        rightIn(graphs::lapMminText(perMinute), 8),
+        rightIn(mainwindow::fixedText(perMinute * 60.0 / 1000.0, 1) + QStringLiteral(" km"), 8)};
 }
 
 QStringList rtSummaryLines(const RtSummaryInput& in, RtSummaryTarget target) {

@@ -229,6 +229,8 @@ TEST(RtSummary, LapSpeeds) {
     } cases[] = {
         {QStringLiteral("02分30秒"), "100", "  40.0 m", "  2.4 km"},
         {QStringLiteral("00分07秒"), "300", "2571.4 m", "154.3 km"},
+        // 31.25 m/min: a half rounds away from zero.
+        {QStringLiteral("03分12秒"), "100", "  31.3 m", "  1.9 km"},
         {QStringLiteral("00分00秒"), "100", "        ", "        "},
         {QStringLiteral("01分00秒"), "abc", "        ", "        "},
     };
