@@ -2,10 +2,14 @@
 
 #include <array>
 
+#include "live/RtLogRecord.h"
+#include "live/RtSummary.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
 #include "platform/VSDraw.h"
+#include "platform/VSFlexGrid.h"
+#include "store/TestList.h"
 
 PEDION_DECLARE_FORM(form5)
 
@@ -204,6 +208,45 @@ public:
     void hozon();
     void Hokou_jiyoken_Save();
     void Patient_kako_Rireki();
+
+    // Saving the run, the walk summary and the patient file list.
+    platform::TextBox* Text1 = new platform::TextBox(this);
+    platform::TextBox* Text4 = new platform::TextBox(this);
+    platform::TextBox* Text5 = new platform::TextBox(this);
+    platform::Label* Label8 = new platform::Label(this);
+    platform::Frame* Frame10 = new platform::Frame(Frame7);
+    platform::VSFlexGrid* vsFlexGrid3 = new platform::VSFlexGrid(Frame10);
+    platform::ControlArray<platform::CommandButton> Command2 =
+        platform::makeControls<platform::CommandButton>(Frame10, 0, 1);
+    platform::ControlArray<platform::Label> Label47 =
+        platform::makeControls<platform::Label>(Frame10, {2});
+    platform::SSPanel* SSPanel5 = new platform::SSPanel(Frame7);
+    platform::ControlArray<platform::CommandButton> Command16 =
+        platform::makeControls<platform::CommandButton>(Frame7, 0, 1);
+    int m_Summary_Call_Count = 0;
+    QString m_Chosen_Patient_File;
+    int m_Sex = 0;
+    int m_Birth_Era = 0;
+    int m_O2_Use = 0;
+    int m_Search_Key = 0;
+    int m_List_Count = 0;
+    int m_Prompt_Hidden_By_List = 0;
+    int m_Loop_Index = 0;
+    void Command2_Click(int Index);
+    void Command16_Click(int Index);
+    // Side-menu item 0: opens or closes the walk-data list.
+    void toggleWalkDataList();
+    live::RtSummaryInput rtSummaryInput() const;
+    live::RtLogValues rtLogValues(const QDate& saveDate, const QString& keyText) const;
+    // Writes the run into its patient file; false, with a message shown, when it could not.
+    bool writeRunFile(const QString& patientName);
+    void placePatientList();
+    void refreshHistoryList();
+    // A search of the "□" buttons is under way: the rebuild narrows the list to it.
+    bool m_List_Searching = false;
+    store::TestListCache m_Patient_List_Cache;
+    const bool m_Save_Connected = connectSave();
+    bool connectSave();
 
     // Borg entry, Borg charts, the indicator graph and the Borg minute cycle.
     platform::Line* Line5 = new platform::Line(this);

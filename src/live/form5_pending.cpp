@@ -6,6 +6,3 @@ void form5::koumokumei_Reset() {}
 void form5::Main_gamen() {}
 void form5::SSPanel9_Click(int) {}
 void form5::SSPanel12_Click(int) {}
-void form5::hozon() {}
-void form5::Hokou_jiyoken_Save() {}
-void form5::Patient_kako_Rireki() {}

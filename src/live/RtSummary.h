@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// The walk summary of an RT-capture run: one fixed text layout written to HK_DATA.TEXT at the
+// save and shown in the window's walk-data list.
+namespace live {
+
+struct RtSummaryInput {
+    QString testDate;
+    QString patientId;
+    QString patientName;
+    QString phaseMinutesText;
+    int intervalSec = 0;
+    QString restStartTime;
+    QString walkStartTime;
+    QString stopAfterWalkStart;
+    QString walkEndTime;
+    QString continuedEndTime;
+    QString distance;
+    QString remainder;
+    int preRestMin = 0;
+    int walkMin = 0;
+    int postRestMin = 0;
+    std::array<QString, 75> borgChest;
+    std::array<QString, 75> borgLegs;
+    // 1 = OFF, any other mode asks for values.
+    int chestMode = 0;
+    int legsMode = 0;
+    // Rests and laps from entry 1.
+    std::array<QString, 11> restStartText;
+    std::array<QString, 11> restLengthText;
+    std::array<QString, 21> lapText;
+    QString lapLength;
+};
+
+// Where the lines go: the file and the on-screen list differ in a few blanks and labels.
+enum class RtSummaryTarget { File, List };
+
+QStringList rtSummaryLines(const RtSummaryInput& in, RtSummaryTarget target);
+
+// The speed texts of a lap "mm分ss秒" on a lap of lapLength metres, each right-aligned in 8
+// characters: metres per minute ("  40.0 m") and kilometres per hour ("  2.4 km"). A lap of
+// 0 s or a lap length that is no whole number has no speed: both texts are blank.
+struct LapSpeedTexts {
+    QString perMinute;
+    QString perHour;
+};
+LapSpeedTexts lapSpeedTexts(const QString& lapText, const QString& lapLength);
+
+// The summary as the window keeps it: every line followed by CR LF, up to the first "END".
+QString rtSummaryText(const QStringList& lines);
+
+// Replaces the file at path with the lines in code page 932, CR LF after each; nothing of an
+// earlier file remains. False when it cannot be written.
+bool writeRtSummaryFile(const QString& path, const QStringList& lines);
+// The summary text read back from the file; empty when it cannot be read.
+QString readRtSummaryFile(const QString& path);
+
+}  // namespace live
