@@ -8,7 +8,9 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "platform/KeyCodes.h"
+#include "platform/Twips.h"
 #include "shell/Globals.h"
+#include "shell/ShellPictures.h"
 
 PEDION_DEFINE_FORM(Form4)
 
@@ -99,9 +101,13 @@ void layoutForm4(Form4& f) {
     const QStringList commands{QStringLiteral("確定 送信"), QStringLiteral("閉じる"),
                                QStringLiteral("メモリ クリア")};
     for (int i = 0; i < 3; ++i) {
-        f.Command1[i].setGeometryTwips(5700 + 1240 * i, 5400, 1200, 720);
+        f.Command1[i].setGeometryTwips(5700 + 1080 * i, 5400, 1020, 720);
         f.Command1[i].setCaption(commands[i]);
     }
+    f.Image1->setGeometryTwips(8940, 5520, 480, 480);
+    f.Image1->setStretch(true);
+    f.Image1->setPicture(shell::pictures::helpIcon(platform::twipsToPixels(480)));
+    f.Image1->setBorderStyle(platform::Image::FixedSingle);
     for (int i : {12, 13, 14}) {
         f.Label7[i].hide();
     }
@@ -113,6 +119,7 @@ void layoutForm4(Form4& f) {
 Form4::Form4() {
     layoutForm4(*this);
     connectControls();
+    connectLooks();
 }
 
 void Form4::connectControls() {
