@@ -190,7 +190,8 @@ private:
     void Timer17_Timer();
     void multiCompletion();
     void Timer30_Timer();
-    void showPortWarning(const QString& lead, int port);
+    // `portText` names the port; the warning adds " が 認識できません。".
+    void showPortWarning(const QString& portText);
     bool connectMulti();
     device::MultiRegistrationReplies Multi_Replies;
     const bool m_Multi_Connected = connectMulti();

@@ -91,7 +91,9 @@ bool Form20::Command5_Port_Open() {
         return true;
     } catch (const platform::CommError&) {
         setMousePointer(DefaultPointer);
-        showPortWarning(QStringLiteral("ComPort番号 "), g_Com_Port);
+        showPortWarning(QStringLiteral("ComPort番号 ") +
+                        (g_Com_Port < 0 ? QString() : QStringLiteral(" ")) +
+                        QString::number(g_Com_Port));
         g_BT_Port_Error = 1;
         return false;
     }

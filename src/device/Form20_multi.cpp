@@ -110,7 +110,7 @@ void Form20::multiRegisterCommand() {
         PDQComm1->setRThreshold(4);
     } catch (const platform::CommError&) {
         setMousePointer(DefaultPointer);
-        showPortWarning(QStringLiteral("Com_Port番号 "), PDQComm1->commPort());
+        showPortWarning(QStringLiteral("Com_Port番号 ") + QString::number(PDQComm1->commPort()));
         return;
     }
     Pairing_Requested = 1;
@@ -237,11 +237,10 @@ void Form20::resendRegistration() {
     Command5[6].setBackColor(platform::syscolor::kButtonFace);
 }
 
-void Form20::showPortWarning(const QString& lead, int port) {
+void Form20::showPortWarning(const QString& portText) {
     MS_Form2& box = Forms::MS_Form2();
     box.setCaption(QStringLiteral(" 警告"));
-    box.Ms_bun[0].setCaption(lead + (port < 0 ? QString() : QStringLiteral(" ")) +
-                             QString::number(port) + QStringLiteral(" が 認識できません。"));
+    box.Ms_bun[0].setCaption(portText + QStringLiteral(" が 認識できません。"));
     box.Ms_bun[1].setCaption(
         QStringLiteral("Bluetoothデバイスの装着またはCom_Port番号を確認下さい。"));
     box.はい->setCaption(QStringLiteral("OK"));

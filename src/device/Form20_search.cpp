@@ -229,6 +229,7 @@ void Form20::Command1_Click(int Index) {
     Label1[25].setCaption(QStringLiteral("       --------   ペアリング情報 の 保存中   --------"));
     Timer12->setEnabled(false);
     UNI_Timer21->setEnabled(true);
+    g_BT_Multi_Saving = 0;
     g_BT_List_Lock = 1;
     g_BT_Step = 0;
     Use_Typed_Pin = 1;

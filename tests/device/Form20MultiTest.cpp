@@ -153,6 +153,19 @@ TEST_F(Form20Multi, ARegistrationTheAdapterDidNotTakeAsksForARetryAndStoresNothi
     }
 }
 
+TEST_F(Form20Multi, RegisterOnAMissingPortWarnsAndStartsNothing) {
+    form.PDQComm1->setCommPort(7);
+    serialtest::BoxAnswerer boxes;
+    form.Command1_Click(1);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].caption, QStringLiteral(" 警告"));
+    EXPECT_EQ(boxes.shown[0].line0, QStringLiteral("Com_Port番号 7 が 認識できません。"));
+    EXPECT_FALSE(boxes.shown[0].noVisible);
+    EXPECT_FALSE(form.Timer17->enabled());
+    runFor(3000);
+    EXPECT_TRUE(adapter.commands().isEmpty());
+}
+
 // Slot 3 already holds the device; taking it into slot 1 asks first.
 TEST_F(Form20Multi, TakingADeviceHeldByAnotherSlotMovesItOnlyWhenConfirmed) {
     store::Param_Record stored;
