@@ -153,6 +153,26 @@ TEST_F(Form20Multi, ARegistrationTheAdapterDidNotTakeAsksForARetryAndStoresNothi
     }
 }
 
+// The single resend goes on from the step it holds with the stored PIN, not the typed one; a
+// link mode outside the three starts nothing.
+TEST_F(Form20Multi, ResendFollowsTheShownLinkMode) {
+    g_BT_Pin[0] = QStringLiteral("1234");
+    form.Text1->setText(QStringLiteral("9999"));
+    form.Use_Typed_Pin = 1;
+    form.Combo1->setText(QStringLiteral("シングル"));
+    g_BT_Step = 3;
+    form.Command5_Click(6);
+    runFor(2050);
+    form.Timer3->setEnabled(false);
+    EXPECT_EQ(adapter.commandTexts(), QStringList{QStringLiteral("AT+BTKEY=1234")});
+
+    form.Combo1->setText(QStringLiteral("マルチ"));
+    form.Command5_Click(6);
+    runFor(3000);
+    EXPECT_EQ(adapter.commandTexts().size(), 1);
+    EXPECT_FALSE(form.Timer17->enabled());
+}
+
 TEST_F(Form20Multi, RegisterOnAMissingPortWarnsAndStartsNothing) {
     form.PDQComm1->setCommPort(7);
     serialtest::BoxAnswerer boxes;
