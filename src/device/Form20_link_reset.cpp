@@ -153,9 +153,6 @@ void Form20::Command5_Action(int Index) {
         case 4:
             List1->clear();
             break;
-        case 6:
-            resendRegistration();
-            break;
         case 5: {
             if (store::trimBlanks(Text2->text()).isEmpty()) {
                 break;
@@ -167,6 +164,9 @@ void Form20::Command5_Action(int Index) {
             List1->addItem(text);
             break;
         }
+        case 6:
+            resendRegistration();
+            break;
         case 8:
             if (!confirmInitialisation(
                     QStringLiteral("USBドングル の 設定データを工場出荷値に初期化します？")) ||
