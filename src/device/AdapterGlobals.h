@@ -19,3 +19,5 @@ extern QString g_BT_Pending_Query;
 extern int g_BT_Info_Mode;
 // The single pairing's master/slave choice: 1 makes the PC the master.
 extern int g_BT_Master_Choice;
+// 1 from the multi register button on.
+extern int g_BT_Multi_Saving;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/AdapterMulti.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
@@ -171,4 +172,27 @@ private:
     const bool m_Receive_Connected = connectReceive();
     const bool m_Link_Chains_Connected = connectLinkChains();
     const bool m_Search_Connected = connectSearch();
+
+public:
+    void Command2_Click();
+    void Option1_Click(int Index);
+
+private:
+    static void blinkPrompt(platform::Timer& timer, platform::Label& label);
+    void searchTick(platform::Timer* timer);
+    void searchBlink(platform::Timer* timer, int prompt);
+    void clearSlotButtons();
+    void multiListClick();
+    void multiRegisterCommand();
+    void startMultiRegistration();
+    void resendRegistration();
+    void noteRegistrationReply(const QString& reply);
+    void Timer17_Timer();
+    void multiCompletion();
+    void Timer30_Timer();
+    // `portText` names the port; the warning adds " が 認識できません。".
+    void showPortWarning(const QString& portText);
+    bool connectMulti();
+    device::MultiRegistrationReplies Multi_Replies;
+    const bool m_Multi_Connected = connectMulti();
 };

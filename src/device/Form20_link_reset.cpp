@@ -91,19 +91,9 @@ bool Form20::Command5_Port_Open() {
         return true;
     } catch (const platform::CommError&) {
         setMousePointer(DefaultPointer);
-        MS_Form2& box = Forms::MS_Form2();
-        box.setCaption(QStringLiteral(" 警告"));
-        box.Ms_bun[0].setCaption(
-            QStringLiteral("ComPort番号 ") + (g_Com_Port < 0 ? QString() : QStringLiteral(" ")) +
-            QString::number(g_Com_Port) + QStringLiteral(" が 認識できません。"));
-        box.Ms_bun[1].setCaption(
-            QStringLiteral("Bluetoothデバイスの装着またはCom_Port番号を確認下さい。"));
-        box.はい->setCaption(QStringLiteral("OK"));
-        box.はい->setVisible(true);
-        box.キャンセル->setCaption(QStringLiteral("いいえ"));
-        box.キャンセル->setVisible(false);
-        platform::Beep();
-        box.showForm(true);
+        showPortWarning(QStringLiteral("ComPort番号 ") +
+                        (g_Com_Port < 0 ? QString() : QStringLiteral(" ")) +
+                        QString::number(g_Com_Port));
         g_BT_Port_Error = 1;
         return false;
     }
@@ -174,6 +164,9 @@ void Form20::Command5_Action(int Index) {
             List1->addItem(text);
             break;
         }
+        case 6:
+            resendRegistration();
+            break;
         case 8:
             if (!confirmInitialisation(
                     QStringLiteral("USBドングル の 設定データを工場出荷値に初期化します？")) ||

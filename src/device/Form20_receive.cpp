@@ -63,6 +63,7 @@ void Form20::PDQComm1_OnComm() {
         reply = dispatch(Rx_Buffer);
     }
     Last_Reply = store::trimBlanks(reply);
+    noteRegistrationReply(Last_Reply);
     if (Last_Reply == QStringLiteral("CONNECT ") + g_BT_Device_Address) {
         ++Connect_Count;
     }
@@ -156,9 +157,7 @@ void Form20::showInquiryEntry(const QString& reply) {
         const bool single = SSTab2->tab() == 0;
         platform::Label& prompt = Label1[single ? 24 : 29];
         platform::ListBox& list = List2[single ? 0 : 1];
-        if (single) {
-            UNI_Timer1->setEnabled(false);
-        }
+        (single ? UNI_Timer1 : UNI_Timer2)->setEnabled(false);
         prompt.setVisible(true);
         list.addItem(reply);
         list.setEnabled(true);

@@ -21,20 +21,21 @@ constexpr int kSearchTimeoutTicks = 41;
 const QString kSearchPrompt = QStringLiteral(
     "接続する機器の検索　........................................................................");
 
+}  // namespace
+
 // A blinking prompt shows for 1 s and hides for 0.2 s.
-void blink(platform::Timer& timer, platform::Label& label) {
+void Form20::blinkPrompt(platform::Timer& timer, platform::Label& label) {
     label.setVisible(!label.visible());
     timer.setInterval(label.visible() ? 1000 : 200);
 }
-
-}  // namespace
 
 bool Form20::connectSearch() {
     connect(Timer2, &platform::Timer::Tick, this, &Form20::Timer2_Timer);
     connect(Timer3, &platform::Timer::Tick, this, &Form20::Timer3_Timer);
     connect(UNI_Timer1, &platform::Timer::Tick, this, &Form20::UNI_Timer1_Timer);
-    connect(UNI_Timer21, &platform::Timer::Tick, this, [this] { blink(*UNI_Timer21, Label1[25]); });
-    connect(Timer12, &platform::Timer::Tick, this, [this] { blink(*Timer12, Label1[25]); });
+    connect(UNI_Timer21, &platform::Timer::Tick, this,
+            [this] { blinkPrompt(*UNI_Timer21, Label1[25]); });
+    connect(Timer12, &platform::Timer::Tick, this, [this] { blinkPrompt(*Timer12, Label1[25]); });
     Command1.connectEach(&platform::CommandButton::Click, [this](int i) { Command1_Click(i); });
     List2.connectEach(&platform::ListBox::Click, [this](int i) { List2_Click(i); });
     Option2.connectEach(&platform::OptionButton::Click, [this](int i) {
@@ -57,6 +58,7 @@ void Form20::searchCommand(int index) {
         Command5[8].setEnabled(false);
     } else {
         Command1[1].setEnabled(false);
+        UNI_Timer2->setEnabled(true);
     }
     Command5[index].setEnabled(false);
     Command5[index].setBackColor(kSearchPressedColour);
@@ -79,11 +81,19 @@ void Form20::searchCommand(int index) {
         Label1[25].setCaption(QStringLiteral(
             "機器情報を 登録 "
             "します........................................................................"));
+    } else {
+        Timer15->setEnabled(true);
     }
 }
 
 void Form20::Timer2_Timer() {
-    Timer2->setEnabled(false);
+    searchTick(Timer2);
+}
+
+// The single search (Timer2) and the multi search (Timer15) send the same steps; only the scan
+// variant's end differs.
+void Form20::searchTick(platform::Timer* timer) {
+    timer->setEnabled(false);
     static const QString kSteps[] = {QStringLiteral("+++"),         QStringLiteral("ATH"),
                                      QStringLiteral("AT+BTCANCEL"), device::adapterModeCommand(0),
                                      QStringLiteral("ATZ"),         device::adapterMultiCommand(0)};
@@ -91,21 +101,26 @@ void Form20::Timer2_Timer() {
     if (step >= 0 && step <= 5) {
         sendStep(kSteps[step], true);
         g_BT_Step = step + 1;
-        Timer2->restart(1000);
+        timer->restart(1000);
     } else if (step == 6 && g_BT_Inquiry_Flag == 1) {
         sendStep(QStringLiteral("AT+BTINQ?"), true);
         g_BT_Step = device::kAdapterInquiryStep;
     } else if (step == 6) {
         sendStep(QStringLiteral("AT+BTSCAN"), true);
         g_BT_Step = 7;
-        Timer2->restart(1000);
-    } else if (step == 7 && g_BT_Inquiry_Flag == 0) {
+        timer->restart(1000);
+    } else if (step == 7 && g_BT_Inquiry_Flag == 0 && timer == Timer2) {
         g_BT_Step = 0;
     }
 }
 
 void Form20::UNI_Timer1_Timer() {
-    blink(*UNI_Timer1, Label1[24]);
+    searchBlink(UNI_Timer1, 24);
+}
+
+// Both search prompts share the tick count of the time-out.
+void Form20::searchBlink(platform::Timer* timer, int prompt) {
+    blinkPrompt(*timer, Label1[prompt]);
     if (++Search_Ticks != kSearchTimeoutTicks) {
         return;
     }
@@ -114,13 +129,13 @@ void Form20::UNI_Timer1_Timer() {
         QStringLiteral("USBﾄﾞﾝｸﾞﾙ 及び 接続する機器の状態を確認下さい。"));
     T_Reset();
     Search_Ticks = 0;
-    Label1[24].setForeColor(platform::colour::kBlack);
-    Label1[24].setCaption(kSearchPrompt);
+    Label1[prompt].setForeColor(platform::colour::kBlack);
+    Label1[prompt].setCaption(kSearchPrompt);
 }
 
 void Form20::T_Reset() {
     Pairing_Requested = 0;
-    for (platform::Timer* timer : {Timer2, UNI_Timer1, UNI_Timer21}) {
+    for (platform::Timer* timer : {Timer2, Timer15, UNI_Timer1, UNI_Timer2, UNI_Timer21}) {
         timer->setEnabled(false);
     }
     for (const int prompt : {24, 29}) {
@@ -140,6 +155,8 @@ void Form20::T_Reset() {
     }
     Label1[25].setVisible(true);
     Label1[25].setAlignment(platform::Label::AlignLeft);
+    Label1[21].setEnabled(false);
+    Text4->setEnabled(false);
     Label1[3].setEnabled(false);
     Text3->setEnabled(false);
     Text1->setEnabled(false);
@@ -149,8 +166,13 @@ void Form20::T_Reset() {
 // PIN, the name's last six characters. Error and connect lines are no devices.
 void Form20::List2_Click(int Index) {
     g_BT_Step = 0;
+    clearSlotButtons();
     Pairing_Requested = 0;
-    if (Index != 0 || List2[0].listIndex() < 0) {
+    if (List2[Index].listIndex() < 0) {
+        return;
+    }
+    if (Index == 1) {
+        multiListClick();
         return;
     }
     const QString line = store::trimBlanks(List2[0].list(List2[0].listIndex()));
@@ -174,6 +196,10 @@ void Form20::List2_Click(int Index) {
 }
 
 void Form20::Command1_Click(int Index) {
+    if (Index == 1) {
+        multiRegisterCommand();
+        return;
+    }
     if (Index != 0) {
         return;
     }
@@ -203,6 +229,7 @@ void Form20::Command1_Click(int Index) {
     Label1[25].setCaption(QStringLiteral("       --------   ペアリング情報 の 保存中   --------"));
     Timer12->setEnabled(false);
     UNI_Timer21->setEnabled(true);
+    g_BT_Multi_Saving = 0;
     g_BT_List_Lock = 1;
     g_BT_Step = 0;
     Use_Typed_Pin = 1;

@@ -8,7 +8,9 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "platform/KeyCodes.h"
+#include "platform/Twips.h"
 #include "shell/Globals.h"
+#include "shell/ShellPictures.h"
 
 PEDION_DEFINE_FORM(Form4)
 
@@ -80,14 +82,14 @@ void layoutForm4(Form4& f) {
     f.Label1[1].setGeometryTwips(240, 4740, 2200, 240);
     f.Label1[1].setCaption(QStringLiteral("全測定時間（HH:MM）："));
 
-    f.Frame6[4].setGeometryTwips(120, 5160, 5400, 1245);
+    f.Frame6[4].setGeometryTwips(120, 5160, 4800, 1245);
     f.Label7[8].setGeometryTwips(240, 5340, 1800, 300);
     f.Label7[8].setCaption(QStringLiteral("ソフトウェア 番号"));
     f.Label7[10].setGeometryTwips(2100, 5340, 900, 300);
     f.Label7[9].setGeometryTwips(240, 5760, 1800, 300);
     f.Label7[9].setCaption(QStringLiteral("ソフトウェア 改訂"));
     f.Label7[11].setGeometryTwips(2100, 5760, 900, 300);
-    f.Command1[3].setGeometryTwips(3480, 5400, 1860, 720);
+    f.Command1[3].setGeometryTwips(2940, 5400, 1860, 720);
     f.Command1[3].setCaption(QStringLiteral("送信ﾌｫｰﾏｯﾄ"));
     // The patient ID field lies below the frame's visible part; its caption is hidden.
     f.Label7[7].setCaption(QStringLiteral("患者 ID"));
@@ -95,13 +97,17 @@ void layoutForm4(Form4& f) {
     f.Text1->setGeometryTwips(120, 1560, 4000, 300);
     f.Text1->setMaxLength(50);
 
-    f.Frame6[0].setGeometryTwips(5640, 5160, 3840, 1245);
+    f.Frame6[0].setGeometryTwips(5040, 5160, 4440, 1245);
     const QStringList commands{QStringLiteral("確定 送信"), QStringLiteral("閉じる"),
                                QStringLiteral("メモリ クリア")};
     for (int i = 0; i < 3; ++i) {
-        f.Command1[i].setGeometryTwips(5700 + 1240 * i, 5400, 1200, 720);
+        f.Command1[i].setGeometryTwips(5100 + 1260 * i, 5400, 1200, 720);
         f.Command1[i].setCaption(commands[i]);
     }
+    f.Image1->setGeometryTwips(8940, 5520, 480, 480);
+    f.Image1->setStretch(true);
+    f.Image1->setPicture(shell::pictures::helpIcon(platform::twipsToPixels(480)));
+    f.Image1->setBorderStyle(platform::Image::FixedSingle);
     for (int i : {12, 13, 14}) {
         f.Label7[i].hide();
     }
@@ -113,6 +119,7 @@ void layoutForm4(Form4& f) {
 Form4::Form4() {
     layoutForm4(*this);
     connectControls();
+    connectLooks();
 }
 
 void Form4::connectControls() {

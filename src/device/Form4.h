@@ -50,6 +50,8 @@ public:
     platform::TextBox* Text1 = new platform::TextBox(&Frame6[4]);
     platform::ControlArray<platform::CommandButton> Command1 =
         platform::makeControls<platform::CommandButton>(this, 0, 3);
+    // The help icon: this window has no help page of its own.
+    platform::Image* Image1 = new platform::Image(this);
 
     platform::PDQComm* PDQComm2 = new platform::PDQComm(this);
     platform::Timer* Timer2 = new platform::Timer(this, 1000, false);
@@ -86,6 +88,7 @@ public:
     void Option3_Click(int Index);
     void Timer2_Timer();
     void Timer4_Timer();
+    void Image1_Click();
 
 protected:
     void Form_Load() override;
@@ -93,6 +96,7 @@ protected:
 
 private:
     void connectControls();
+    void connectLooks();
     void greyAll();
     void selectOption(platform::OptionButton& option);
     void showConfig(const device::wristox::ConfigFields& fields);

@@ -11,7 +11,9 @@
 #include "device/Form1.h"
 #include "device/Form4.h"
 #include "device/RegistryGlobals.h"
+#include "help/Form3.h"
 #include "platform/Beep.h"
+#include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "shell/Globals.h"
 
@@ -310,6 +312,35 @@ TEST_F(Form4Test, TheRegistryOpensTheWindowOnTheAutomaticTablesDevice) {
     EXPECT_TRUE(device.dataFormatSet());
     EXPECT_FALSE(Forms::Form4_Loaded());
     EXPECT_EQ(g_Com_Port, 0);
+}
+
+// The button under the pointer turns light grey until the mouse button is released over it or
+// the pointer reaches the ground of any frame, which also frames the help icon.
+TEST_F(Form4Test, ThePointerLightsAButtonAndAnyFrameClearsThemAll) {
+    Form4& f = load();
+    emit f.Command1[2].MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(f.Command1[2].backColor(), platform::colour::kLightGrey);
+    emit f.Command1[2].MouseUp(1, 0, 10, 10);
+    EXPECT_EQ(f.Command1[2].backColor(), platform::syscolor::kButtonFace);
+
+    for (int i = 0; i < 4; ++i) {
+        emit f.Command1[i].MouseMove(0, 0, 10, 10);
+    }
+    f.Image1->setBorderStyle(platform::Image::NoBorder);
+    emit f.Frame6[3].MouseMove(0, 0, 10, 10);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(f.Command1[i].backColor(), platform::syscolor::kButtonFace) << i;
+    }
+    EXPECT_EQ(f.Image1->borderStyle(), platform::Image::FixedSingle);
+}
+
+TEST_F(Form4Test, TheHelpIconClosesTheHelpWindowAndAsksForNoPage) {
+    Form4& f = load();
+    Forms::Form3();
+    g_Help_Page = 9;
+    emit f.Image1->Click();
+    EXPECT_FALSE(Forms::Form3_Loaded());
+    EXPECT_EQ(g_Help_Page, 9);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ private:
 };
 
 // Answers every question box with `answer` (1 はい, 0 いいえ) while it lives, keeping the
-// captions asked.
+// captions and first lines asked.
 class QuestionAnswerer {
 public:
     explicit QuestionAnswerer(int answer) {
@@ -37,12 +37,14 @@ public:
             if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
                 MS_Form2& box = Forms::MS_Form2();
                 asked << box.caption();
+                firstLines << box.Ms_bun[0].caption();
                 answer == 1 ? box.はい_Click() : box.キャンセル_Click();
             }
         });
         m_timer.start(5);
     }
     QStringList asked;
+    QStringList firstLines;
 
 private:
     QTimer m_timer;
