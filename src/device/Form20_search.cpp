@@ -120,7 +120,7 @@ void Form20::UNI_Timer1_Timer() {
 
 void Form20::T_Reset() {
     Pairing_Requested = 0;
-    for (platform::Timer* timer : {Timer2, UNI_Timer1, UNI_Timer21}) {
+    for (platform::Timer* timer : {Timer2, Timer15, UNI_Timer1, UNI_Timer2, UNI_Timer21}) {
         timer->setEnabled(false);
     }
     for (const int prompt : {24, 29}) {
@@ -140,6 +140,8 @@ void Form20::T_Reset() {
     }
     Label1[25].setVisible(true);
     Label1[25].setAlignment(platform::Label::AlignLeft);
+    Label1[21].setEnabled(false);
+    Text4->setEnabled(false);
     Label1[3].setEnabled(false);
     Text3->setEnabled(false);
     Text1->setEnabled(false);
@@ -174,6 +176,10 @@ void Form20::List2_Click(int Index) {
 }
 
 void Form20::Command1_Click(int Index) {
+    if (Index == 2) {
+        closeWindow();
+        return;
+    }
     if (Index != 0) {
         return;
     }
@@ -185,7 +191,8 @@ void Form20::Command1_Click(int Index) {
         PDQComm1->setPortOpen(true);
         PDQComm1->setRThreshold(4);
     } catch (const platform::CommError&) {
-        // The sequence reports nothing either: the adapter's silence shows in its outcome.
+        portWarning(QStringLiteral("Com_Port番号 "));
+        return;
     }
     Label1[24].setForeColor(platform::colour::kBlack);
     T_Reset();
