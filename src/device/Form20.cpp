@@ -1,5 +1,7 @@
 #include "device/Form20.h"
 
+#include <QFont>
+
 #include "device/AdapterCommands.h"
 #include "platform/Twips.h"
 #include "settings/ParamLoadRules.h"
@@ -46,6 +48,7 @@ void button(platform::CommandButton& b, QWidget* parent, int left, int top, int 
 
 void layoutFrame(Form20& f) {
     f.setCaption(QStringLiteral("ペアリング．通信確認"));
+    f.setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     f.setClientSize(9600, 9600);
     f.SSTab1->setGeometryTwips(120, 120, 9360, 8580);
     f.SSTab1->setTabs(2);
@@ -74,14 +77,14 @@ void layoutFrame(Form20& f) {
 void layoutSingle(Form20& f) {
     QWidget* page = f.SSTab2->page(0);
     platform::Frame& list = f.Frame6[0];
-    frame(list, page, 120, 60, 8760, 2580, "機器リスト");
+    frame(list, page, 120, 60, 8760, 2280, "機器リスト");
     place(f.Label1[24], &list, 120, 300, 7200, 300);
     f.Label1[24].setCaption(kSearchPromptDesign);
     button(f.Command5[0], &list, 7440, 240, 1200, "検 索");
-    place(f.List2[0], &list, 120, 720, 8520, 1740);
+    place(f.List2[0], &list, 120, 720, 8520, 1440);
 
     platform::Frame& chosen = f.Frame1[0];
-    frame(chosen, page, 120, 2700, 8760, 2100, "選択機器情報");
+    frame(chosen, page, 120, 2400, 8760, 2100, "選択機器情報");
     caption(f.Label3[0], &chosen, 240, 360, 1560, "機器名 変更 ：");
     place(*f.Text3, &chosen, 1800, 330, 4800, 330);
     f.Text3->setText(settings::kNoDeviceName);
@@ -100,12 +103,12 @@ void layoutSingle(Form20& f) {
     f.Option2[1].setGeometryTwips(120, 540, 3600, 300);
     f.Option2[0].setValue(true);
 
-    place(f.Label1[25], page, 120, 4920, 7200, 300);
+    place(f.Label1[25], page, 120, 4680, 7320, 300);
     f.Label1[25].setCaption(kRegisterPromptDesign);
-    button(f.Command1[0], page, 7560, 4860, 1320, "登 録");
+    button(f.Command1[0], page, 7560, 4620, 1320, "登 録");
 
     platform::Frame& stored = f.Frame6[1];
-    frame(stored, page, 120, 5340, 6120, 1500, "ペアリング情報");
+    frame(stored, page, 120, 5160, 6120, 1500, "ペアリング情報");
     const std::pair<int, const char*> storedLines[] = {
         {27, "機 器 名 ："}, {31, "アドレス ："}, {17, "PINコード ："}};
     for (int row = 0; row < 3; ++row) {
@@ -118,21 +121,21 @@ void layoutSingle(Form20& f) {
     f.Label1[17].setCaption(settings::kPinMask);
 
     platform::Frame& dongle = f.Frame6[2];
-    frame(dongle, page, 6360, 5340, 2520, 1500, "USB ドングル初期化");
+    frame(dongle, page, 6360, 5160, 2520, 1500, "USB ドングル初期化");
     button(f.Command5[8], &dongle, 600, 600, 1320, "実 行");
 }
 
 void layoutMulti(Form20& f) {
     QWidget* page = f.SSTab2->page(1);
     platform::Frame& list = f.Frame6[3];
-    frame(list, page, 120, 60, 8760, 2580, "機器リスト");
+    frame(list, page, 120, 60, 8760, 2280, "機器リスト");
     place(f.Label1[29], &list, 120, 300, 7200, 300);
     f.Label1[29].setCaption(kSearchPromptDesign);
     button(f.Command5[7], &list, 7440, 240, 1200, "検 索");
-    place(f.List2[1], &list, 120, 720, 8520, 1740);
+    place(f.List2[1], &list, 120, 720, 8520, 1440);
 
     platform::Frame& chosen = f.Frame1[1];
-    frame(chosen, page, 120, 2700, 8760, 1260, "選択機器情報");
+    frame(chosen, page, 120, 2400, 8760, 1260, "選択機器情報");
     caption(f.Label3[6], &chosen, 240, 360, 1320, "機器名 変更");
     place(*f.Text4, &chosen, 1560, 330, 4560, 330);
     f.Text4->setText(settings::kNoDeviceName);
@@ -142,7 +145,7 @@ void layoutMulti(Form20& f) {
     caption(f.Label3[8], &chosen, 6360, 360, 2280, "PC =マスター");
     caption(f.Label3[9], &chosen, 6360, 780, 2280, "機器 =スレーブ");
 
-    frame(*f.Frame_Slots, page, 120, 4020, 8760, 2520, "選択機器情報の取り込み");
+    frame(*f.Frame_Slots, page, 120, 3720, 8760, 2520, "選択機器情報の取り込み");
     constexpr int kSlotLabels[4][2] = {{13, 12}, {14, 10}, {15, 1}, {16, 7}};
     for (int slot = 0; slot < 4; ++slot) {
         const int left = 120 + 4320 * (slot % 2);
@@ -159,9 +162,9 @@ void layoutMulti(Form20& f) {
         address.setCaption(settings::kNoDeviceName);
     }
 
-    place(f.Label1[22], page, 120, 6660, 7200, 300);
+    place(f.Label1[22], page, 120, 6420, 7320, 300);
     f.Label1[22].setCaption(kMultiPromptDesign);
-    button(f.Command1[1], page, 7560, 6600, 1320, "登 録");
+    button(f.Command1[1], page, 7560, 6360, 1320, "登 録");
 }
 
 void layoutCommunication(Form20& f) {
