@@ -90,20 +90,7 @@ bool Form20::Command5_Port_Open() {
         PDQComm1->setPortOpen(true);
         return true;
     } catch (const platform::CommError&) {
-        setMousePointer(DefaultPointer);
-        MS_Form2& box = Forms::MS_Form2();
-        box.setCaption(QStringLiteral(" 警告"));
-        box.Ms_bun[0].setCaption(
-            QStringLiteral("ComPort番号 ") + (g_Com_Port < 0 ? QString() : QStringLiteral(" ")) +
-            QString::number(g_Com_Port) + QStringLiteral(" が 認識できません。"));
-        box.Ms_bun[1].setCaption(
-            QStringLiteral("Bluetoothデバイスの装着またはCom_Port番号を確認下さい。"));
-        box.はい->setCaption(QStringLiteral("OK"));
-        box.はい->setVisible(true);
-        box.キャンセル->setCaption(QStringLiteral("いいえ"));
-        box.キャンセル->setVisible(false);
-        platform::Beep();
-        box.showForm(true);
+        portWarning(QStringLiteral("ComPort番号 "));
         g_BT_Port_Error = 1;
         return false;
     }
