@@ -151,6 +151,9 @@ void Form20::T_Reset() {
 // PIN, the name's last six characters. Error and connect lines are no devices.
 void Form20::List2_Click(int Index) {
     g_BT_Step = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        Option1[slot].setValue(false);
+    }
     Pairing_Requested = 0;
     if (Index != 0 || List2[0].listIndex() < 0) {
         return;
