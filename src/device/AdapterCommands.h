@@ -14,6 +14,9 @@ namespace device {
 // An empty partner-address slot as the adapter's registers take it.
 inline const QString kEmptyAdapterAddress = QStringLiteral("000000000000");
 
+// The adapter information query, whose reply the receive handler reads for the adapter's mode.
+inline const QString kAdapterInfoQuery = QStringLiteral("AT+BTINFO?");
+
 // The fixed commands of the AT-command list, in the order the list offers them.
 QStringList adapterCommandList();
 

@@ -190,9 +190,38 @@ private:
     void Timer17_Timer();
     void multiCompletion();
     void Timer30_Timer();
-    // `portText` names the port; the warning adds " が 認識できません。".
-    void showPortWarning(const QString& portText);
     bool connectMulti();
     device::MultiRegistrationReplies Multi_Replies;
     const bool m_Multi_Connected = connectMulti();
+
+public:
+    // The window's frames: the lists, the registration, the adapter initialisation, the
+    // communication tab and the back button's frame (Frame6); the chosen device's frames of
+    // both sub-tabs (Frame1). Resting the mouse on one restores the buttons' colours.
+    platform::ControlArray<platform::Frame> Frame6 =
+        platform::makeControls<platform::Frame>(this, 0, 7);
+    platform::ControlArray<platform::Frame> Frame1 =
+        platform::makeControls<platform::Frame>(this, 0, 1);
+    // The fixed texts beside the fields and labels.
+    platform::ControlArray<platform::Label> Label3 =
+        platform::makeControls<platform::Label>(this, 0, 17);
+
+    void Combo1_Click();
+    void Text_Name_GotFocus(platform::TextBox& field);
+    void Text_Name_KeyPress(int& keyAscii);
+    void Text_Name_Leave(platform::TextBox& field, bool enter);
+    void Timer28_Timer();
+    void Image1_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void closeWindow();
+    void connectHover();
+    void restoreButtonFaces(bool command5, bool slotButtons);
+    void portWarning(const QString& portWord);
+    bool connectWindow();
+    const bool m_Window_Connected = connectWindow();
 };

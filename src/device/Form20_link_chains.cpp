@@ -3,12 +3,6 @@
 #include "device/Form20.h"
 #include "shell/Globals.h"
 
-namespace {
-
-const QString kInfoQuery = QStringLiteral("AT+BTINFO?");
-
-}  // namespace
-
 bool Form20::connectLinkChains() {
     const std::pair<platform::Timer*, void (Form20::*)()> ticks[] = {
         {Timer10, &Form20::Timer10_Timer}, {Timer4, &Form20::Timer4_Timer},
@@ -47,8 +41,8 @@ void Form20::openPortQuietly() {
 }
 
 void Form20::Timer10_Timer() {
-    g_BT_Pending_Query = kInfoQuery;
-    sendStep(kInfoQuery, false);
+    g_BT_Pending_Query = device::kAdapterInfoQuery;
+    sendStep(device::kAdapterInfoQuery, false);
     Timer4->restart(2000);
 }
 
@@ -64,8 +58,8 @@ void Form20::Timer9_Timer() {
 
 void Form20::Timer11_Timer() {
     openPortQuietly();
-    g_BT_Pending_Query = kInfoQuery;
-    sendStep(kInfoQuery, false);
+    g_BT_Pending_Query = device::kAdapterInfoQuery;
+    sendStep(device::kAdapterInfoQuery, false);
     Timer5->restart(2000);
 }
 

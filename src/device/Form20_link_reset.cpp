@@ -90,10 +90,7 @@ bool Form20::Command5_Port_Open() {
         PDQComm1->setPortOpen(true);
         return true;
     } catch (const platform::CommError&) {
-        setMousePointer(DefaultPointer);
-        showPortWarning(QStringLiteral("ComPort番号 ") +
-                        (g_Com_Port < 0 ? QString() : QStringLiteral(" ")) +
-                        QString::number(g_Com_Port));
+        portWarning(QStringLiteral("ComPort番号 "));
         g_BT_Port_Error = 1;
         return false;
     }

@@ -109,8 +109,7 @@ void Form20::multiRegisterCommand() {
         PDQComm1->setPortOpen(true);
         PDQComm1->setRThreshold(4);
     } catch (const platform::CommError&) {
-        setMousePointer(DefaultPointer);
-        showPortWarning(QStringLiteral("Com_Port番号 ") + QString::number(PDQComm1->commPort()));
+        portWarning(QStringLiteral("Com_Port番号 "));
         return;
     }
     Pairing_Requested = 1;
@@ -235,18 +234,4 @@ void Form20::resendRegistration() {
         startMultiRegistration();
     }
     Command5[6].setBackColor(platform::syscolor::kButtonFace);
-}
-
-void Form20::showPortWarning(const QString& portText) {
-    MS_Form2& box = Forms::MS_Form2();
-    box.setCaption(QStringLiteral(" 警告"));
-    box.Ms_bun[0].setCaption(portText + QStringLiteral(" が 認識できません。"));
-    box.Ms_bun[1].setCaption(
-        QStringLiteral("Bluetoothデバイスの装着またはCom_Port番号を確認下さい。"));
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    box.キャンセル->setCaption(QStringLiteral("いいえ"));
-    box.キャンセル->setVisible(false);
-    platform::Beep();
-    box.showForm(true);
 }

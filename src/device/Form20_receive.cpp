@@ -16,7 +16,6 @@ constexpr std::uint32_t kLampOn = platform::rgb(0, 255, 0);
 constexpr std::uint32_t kPromptColour = platform::rgb(192, 64, 0);
 constexpr int kDroppedInput = 64;
 constexpr int kAutoClearLines = 21;
-const QString kInfoQuery = QStringLiteral("AT+BTINFO?");
 
 }  // namespace
 
@@ -111,7 +110,7 @@ QString Form20::dispatch(const QString& collected) {
     Label4->setCaption(r.raw);
     Label5->setCaption(QString::number(r.raw.size()));
 
-    device::AdapterFlags flags{g_BT_Pending_Query == kInfoQuery,
+    device::AdapterFlags flags{g_BT_Pending_Query == device::kAdapterInfoQuery,
                                g_BT_Info_Mode,
                                g_BT_Inquiry_Flag,
                                g_BT_Operation,

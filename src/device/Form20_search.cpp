@@ -200,7 +200,8 @@ void Form20::Command1_Click(int Index) {
         multiRegisterCommand();
         return;
     }
-    if (Index != 0) {
+    if (Index == 2) {
+        closeWindow();
         return;
     }
     Command1[0].setBackColor(kSearchPressedColour);
@@ -211,7 +212,8 @@ void Form20::Command1_Click(int Index) {
         PDQComm1->setPortOpen(true);
         PDQComm1->setRThreshold(4);
     } catch (const platform::CommError&) {
-        // The sequence reports nothing either: the adapter's silence shows in its outcome.
+        portWarning(QStringLiteral("Com_Port番号 "));
+        return;
     }
     Label1[24].setForeColor(platform::colour::kBlack);
     T_Reset();

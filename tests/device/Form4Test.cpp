@@ -28,6 +28,9 @@ protected:
     Form4Test() {
         clock.setAdvanceOnDoEvents(false);
         serialtest::mapPorts({{kPort, pty.devicePath()}});
+        // The registry window is loaded as at start-up, so that the pairing window's loading
+        // does not take the registered port in place of the one chosen here.
+        Forms::Form1();
         g_Com_Port = kPort;
         g_Dev_Slot = 2;
         g_BT_Wait = 0;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "SerialTestSupport.h"
+#include "device/Form1.h"
 #include "live/Form6.h"
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"
@@ -44,6 +45,9 @@ inline store::Param_Record liveParams(const QString& pre, const QString& walk,
 // parameters are those of this test's program folder.
 inline void idleLinkOnCom3() {
     g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
+    // The registry window is loaded as at start-up, so that no later window's loading of it
+    // takes the registered port in place of the one chosen here.
+    Forms::Form1();
     g_Com_Port = 3;
     g_Com_Port_By_Hand = 1;
     g_Dev_Slot = 0;

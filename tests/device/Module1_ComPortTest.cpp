@@ -49,6 +49,8 @@ TEST_F(PortOpening, ByHandOpensTheNumberedPortAloneWithoutReceiveEvents) {
     f.PDQComm2->setRThreshold(4);
     openOn(*Forms::Form12().PDQComm1, 4);
     openOn(*Forms::Form20().PDQComm1, 5);
+    // The pairing window's loading loads the registry, which takes the registered port number.
+    g_Com_Port = 3;
     g_Dev_Slot = 2;
     g_Dev_Interval[2] = 4;
     platform::BeepRecorder beeps;

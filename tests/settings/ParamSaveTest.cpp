@@ -8,6 +8,7 @@
 
 #include "../store/ParamFieldTable.h"
 #include "TestFolder.h"
+#include "device/Form1.h"
 #include "device/Form20.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -465,6 +466,9 @@ TEST_F(ParamSave, PairingSlotsAsTheLinkModeStoresThem) {
          false, true},
     };
     constexpr int kSlotLabels[4][2] = {{13, 12}, {14, 10}, {15, 1}, {16, 7}};
+    // The pairing window loads the registry, and with it the windows of the start-up, which read
+    // the parameter file: they are loaded first, as at start-up, before the file of each case.
+    Forms::Form1();
     for (const Case& c : cases) {
         testsupport::writeProgramFile(store::kParamFileName, before);
         m_pins->write(store::kPairingPinKey, QStringLiteral("1111"));

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "AdapterLinkSupport.h"
+#include "LiveTestSupport.h"
+#include "shell/Globals.h"
+
+namespace {
+
+using adaptertest::kOximeterAddress;
+using Heard = QList<QPair<QString, qint64>>;
+
+class Form20Window : public adaptertest::AdapterLink {
+protected:
+    void SetUp() override {
+        AdapterLink::SetUp();
+        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
+        livetest::writeParams(store::Param_Record{});
+    }
+
+    // Presses "戻 る" while the clock moves on by itself, as it would while the window waits.
+    void pressBack(Form20& window) {
+        QTimer pusher;
+        QObject::connect(&pusher, &QTimer::timeout, [this] {
+            settle();
+            clock.advance(50);
+        });
+        pusher.start(1);
+        window.Command1_Click(2);
+        pusher.stop();
+        settle();
+    }
+};
+
+// On the single page the adapter is taken out of its link, one command a second, before the
+// window goes; on the other pages the window goes at once.
+TEST_F(Form20Window, BackButtonLeavesTheLinkOnlyFromTheSinglePage) {
+    form.SSTab1->setTab(0);
+    form.SSTab2->setTab(0);
+    pressBack(form);
+    EXPECT_FALSE(Forms::Form20_Loaded());
+    EXPECT_EQ(heard(),
+              (Heard{{"+++", 1000}, {"ATH", 2000}, {"AT+BTCANCEL", 3000}, {"AT+BTMODE,1", 4000}}));
+    EXPECT_EQ(g_BT_Step, 100);
+
+    const std::pair<int, int> elsewhere[] = {{0, 1}, {1, 0}};
+    for (const auto& [outer, inner] : elsewhere) {
+        Form20& window = Forms::Form20();
+        window.SSTab1->setTab(outer);
+        window.SSTab2->setTab(inner);
+        const qsizetype before = heard().size();
+        const QDateTime pressed = clock.now();
+        window.Command1_Click(2);
+        settle();
+        EXPECT_FALSE(Forms::Form20_Loaded()) << outer << inner;
+        EXPECT_EQ(heard().size(), before) << outer << inner;
+        EXPECT_EQ(clock.now(), pressed);
+    }
+}
+
+// A name is cut to 60 bytes of code page 932 on Enter, which moves on to "戻 る"; only digits,
+// letters, blanks and double-byte characters can be typed.
+TEST_F(Form20Window, NameFieldsFilterKeysAndCutToSixtyBytes) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    settle();
+    form.List2[0].addItem(kOximeterAddress + QStringLiteral(",WristOx2,1F00"));
+    form.List2[0].setListIndex(0);
+    form.List2_Click(0);
+    ASSERT_TRUE(form.Text3->isEnabled());
+
+    struct Case {
+        QString typed;
+        QString kept;
+    };
+    const Case cases[] = {
+        {QString(31, QChar(0x3042)), QString(30, QChar(0x3042))},
+        {QString(60, QLatin1Char('a')), QString(60, QLatin1Char('a'))},
+        {QStringLiteral("  Ox 1 "), QStringLiteral("Ox 1")},
+    };
+    for (const Case& c : cases) {
+        form.Text3->setFocus();
+        settle();
+        form.Text3->setText(c.typed);
+        QTest::keyClick(form.Text3->focusProxy(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(form.Text3->text(), c.kept);
+        EXPECT_EQ(QApplication::focusWidget(), &form.Command1[2]);
+    }
+
+    form.Text3->setFocus();
+    settle();
+    form.Text3->setText(QString());
+    beeps.clear();
+    QTest::keyClicks(form.Text3->focusProxy(), QStringLiteral("A-b_7"));
+    EXPECT_EQ(form.Text3->text(), QStringLiteral("Ab7"));
+    EXPECT_EQ(beeps.count(), 2);
+}
+
+TEST_F(Form20Window, LinkModeChoiceReopensThePortOrWarnsWithItsNumber) {
+    serialtest::BoxAnswerer boxes;
+    form.Combo1->setListIndex(1);
+    EXPECT_TRUE(form.PDQComm1->portOpen());
+    EXPECT_EQ(form.PDQComm1->commPort(), 3);
+    EXPECT_EQ(form.PDQComm1->rThreshold(), 2);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+
+    g_Com_Port = 7;
+    form.Combo1->setListIndex(2);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].caption, QStringLiteral(" 警告"));
+    EXPECT_EQ(boxes.shown[0].line0, QStringLiteral("Com_Port番号  7 が 認識できません。"));
+    EXPECT_EQ(boxes.shown[0].line1,
+              QStringLiteral("Bluetoothデバイスの装着またはCom_Port番号を確認下さい。"));
+    EXPECT_FALSE(boxes.shown[0].noVisible);
+    EXPECT_FALSE(form.PDQComm1->portOpen());
+
+    beeps.clear();
+    QTest::keyClick(form.Combo1->focusProxy() ? form.Combo1->focusProxy() : form.Combo1, Qt::Key_A);
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(form.Combo1->text(), QStringLiteral("マルチ_M2"));
+}
+
+TEST_F(Form20Window, HelpIconAsksForThePageOfTheShownTab) {
+    const struct {
+        int outer;
+        int inner;
+        int subPage;
+    } cases[] = {{0, 0, 0}, {0, 1, 1}, {1, 0, 2}};
+    for (const auto& c : cases) {
+        form.SSTab1->setTab(c.outer);
+        form.SSTab2->setTab(c.inner);
+        form.Image1_Click();
+        EXPECT_EQ(g_Help_Sub_Page, c.subPage);
+        EXPECT_EQ(g_Help_Page, 17);
+        EXPECT_EQ(g_Help_Heading, QStringLiteral("ペアリング情報の設定"));
+    }
+}
+
+}  // namespace
