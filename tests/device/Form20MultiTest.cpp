@@ -179,7 +179,7 @@ TEST_F(Form20Multi, RegisterOnAMissingPortWarnsAndStartsNothing) {
     form.Command1_Click(1);
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].caption, QStringLiteral(" 警告"));
-    EXPECT_EQ(boxes.shown[0].line0, QStringLiteral("Com_Port番号 7 が 認識できません。"));
+    EXPECT_EQ(boxes.shown[0].line0, QStringLiteral("Com_Port番号  7 が 認識できません。"));
     EXPECT_FALSE(boxes.shown[0].noVisible);
     EXPECT_FALSE(form.Timer17->enabled());
     runFor(3000);
