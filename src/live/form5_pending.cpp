@@ -4,8 +4,6 @@
 void form5::All_Riset() {}
 void form5::koumokumei_Reset() {}
 void form5::Main_gamen() {}
-void form5::SSPanel9_Click(int) {}
-void form5::SSPanel12_Click(int) {}
 void form5::GF_DSP() {}
 void form5::Hoko_jikan_dsp() {}
 void form5::Borg_Keitai_DSP() {}
