@@ -75,6 +75,9 @@ protected:
         start = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0));
         clock = &testsupport::useVirtualClock(start);
         clock->setAdvanceOnDoEvents(false);
+        Forms::Form10().Combo1[0].setText(QStringLiteral("100"));
+        form = &Forms::form5();
+        // After the parameter window's load, which sets these from its own file.
         g_Program_Folder = QString();
         g_Run_Mode = 3;
         g_Walk_Wait_At_Start = 1;
@@ -90,9 +93,6 @@ protected:
         g_Retry_Window_Sec = 50;
         g_Device_Interval_Sec = 1;
         g_Pulse_Sound_File = QString();
-        Forms::Form10().Combo1[0].setText(QStringLiteral("100"));
-        form = &Forms::form5();
-        // After the parameter window's load, which sets the volumes of its own.
         Module3::Mixer_Open();
         for (int k = 0; k < int(g_Sound_Volume.size()); ++k) {
             g_Sound_Volume[std::size_t(k)] = 1000 * (k + 1);
