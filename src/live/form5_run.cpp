@@ -13,6 +13,7 @@
 #include "shell/Globals.h"
 #include "shell/Module3_Sound.h"
 #include "store/ParamGlobals.h"
+#include "store/TimeText.h"
 
 namespace {
 
@@ -167,10 +168,9 @@ void form5::runWalk(int t) {
     }
     if (g_Walk_Start_Time_Text.trimmed().isEmpty()) {
         g_Walk_Start_Time_Text =
-            g_Run_Mode == 3
-                ? platform::dora::Num2Time(platform::dora::Time2Num(Label1[1].caption()) +
-                                           m_Pre_Rest_Min * 60)
-                : platform::clockText();
+            g_Run_Mode == 3 ? store::clockTimeText(platform::dora::Time2Num(Label1[1].caption()) +
+                                                   m_Pre_Rest_Min * 60)
+                            : platform::clockText();
     }
     m_Borg_Slot = live::rtAwaitedSlot(g_RT_Borg_Chest, m_Borg_Slot, m_Walk_Min + 24);
     if (m_Stop_Marker_X != 0 && g_Walk_Stop_Mode == 0) {
@@ -247,8 +247,9 @@ void form5::runPostRest() {
 bool form5::runOver(int t) {
     const live::RtBounds b = live::rtBounds(m_Pre_Rest_Min, m_Walk_Min, m_Post_Rest_Min);
     if (g_RT_Walk_End_Time.isEmpty()) {
-        g_RT_Walk_End_Time = platform::dora::Num2Time(
-            platform::dora::Time2Num(Label1[1].caption()) + (m_Walk_Min + m_Post_Rest_Min) * 60);
+        // A clock time: past midnight it reads as the next day's, never "24:..".
+        g_RT_Walk_End_Time = store::clockTimeText(platform::dora::Time2Num(Label1[1].caption()) +
+                                                  (m_Walk_Min + m_Post_Rest_Min) * 60);
     }
     switch (m_End_State) {
         case 0:
@@ -301,7 +302,8 @@ void form5::Timer1_Timer() {
         g_RT_Rest_Start_Time = Label1[1].caption();
     }
     if (SSPanel2[0].caption().trimmed() == QStringLiteral("名前：")) {
-        Timer21->restart(400);
+        Timer21->setInterval(400);
+        Timer21->setEnabled(true);
         return;
     }
     Timer21->setEnabled(false);

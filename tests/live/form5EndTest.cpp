@@ -1,4 +1,7 @@
+#include <QTimer>
+
 #include "Form5RunFixture.h"
+#include "live/Form6.h"
 
 namespace {
 
@@ -83,6 +86,68 @@ TEST_F(form5End, DecliningToSaveEndsWithoutSaving) {
     form->Command1_Click(kYes);
     expectFullReset();
     EXPECT_TRUE(g_RT_Walk_End_Time.isEmpty());
+}
+
+// The save asks the distance remainder in Form6 while lap timing is on: the list 0..50 without
+// a walk stop, the last-lap question with one; with lap timing off the window is prepared for
+// counted laps but not shown.
+TEST_F(form5End, SaveAsksTheDistanceRemainder) {
+    keep(g_Walk_Remainder);
+    struct Asked {
+        QString caption;
+        QString question;
+        bool list = false;
+        int items = 0;
+    };
+    std::vector<Asked> asked;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (Forms::Form6_Loaded() && Forms::Form6().isModalShown()) {
+            Form6& f = Forms::Form6();
+            asked.push_back(
+                {f.caption(), f.Label6->caption(), f.Combo5->visible(), f.Combo5->listCount()});
+            f.Command4_Click(0);
+        }
+    });
+    answerer.start(5);
+    const struct {
+        int lapTimingOff;
+        int laps;
+        int stopX;
+        const char* caption;  // nullptr: not shown
+        const char* question;
+        bool list;
+    } cases[] = {
+        {0, 0, 0, "歩行距離端数の入力", "歩行距離の端数 (m) 入力 ?", true},
+        {0, 3, 600, "ラップタイム", "歩行を中止しました。最終のラップデータを保存します ?", false},
+        {1, 3, 0, nullptr, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption ? c.caption : "none");
+        asked.clear();
+        g_Lap_Timing_Off = c.lapTimingOff;
+        g_Walk_Remainder = QStringLiteral("x");
+        form->Text2[1].setText(QStringLiteral("ABC"));
+        form->m_Lap_Count = c.laps;
+        form->m_Stop_Marker_X = c.stopX;
+        form->Label2->setCaption(QStringLiteral("歩行履歴を保存します。"));
+        form->Command1_Click(kYes);
+        if (!c.caption) {
+            EXPECT_TRUE(asked.empty());
+            EXPECT_EQ(Forms::Form6().caption(), QStringLiteral("歩行距離端数の入力"));
+            EXPECT_EQ(g_Walk_Remainder, QStringLiteral("x"));
+            continue;
+        }
+        // The last-lap question turns into the remainder question on its answer.
+        ASSERT_EQ(asked.size(), c.list ? 1u : 2u);
+        EXPECT_EQ(asked[0].caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(asked[0].question, QString::fromUtf8(c.question));
+        EXPECT_EQ(asked[0].list, c.list);
+        if (c.list) {
+            EXPECT_EQ(asked[0].items, 51);
+            EXPECT_EQ(g_Walk_Remainder, QStringLiteral("0"));
+        }
+    }
 }
 
 // Back to the walk-start waiting 35 s after the walk start: t ends one second before P.

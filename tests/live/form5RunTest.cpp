@@ -81,6 +81,12 @@ TEST_F(form5Run, RunAcrossMidnight) {
     EXPECT_EQ(form->m_Phase, 2);
     EXPECT_EQ(form->SSPanel1->caption(), QStringLiteral("歩行中"));
     EXPECT_EQ(form->Label1[7].caption().left(5), QStringLiteral("00:03"));
+    // The clock times of the log read as times of the next day.
+    EXPECT_EQ(form->Label1[1].caption(), QStringLiteral("23:58:01"));
+    EXPECT_EQ(g_Walk_Start_Time_Text, QStringLiteral("00:01:01"));
+    g_Auto_Stop_Off = 1;
+    runTo(720);
+    EXPECT_EQ(g_RT_Walk_End_Time, QStringLiteral("00:07:01"));
 }
 
 // Run mode 1: the walk start is awaited at P, with the SKIP button taking the run there early.
