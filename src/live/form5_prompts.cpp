@@ -153,7 +153,8 @@ void form5::Timer13_Timer() {
     Module3::playPrompt(4, QStringLiteral("kaishimae_2_1.wav"));
 }
 
-// The walking prompt: orange for 1.5 s, white for 0.1 s, gone after 15 ticks.
+// The walking prompt: orange for 1.5 s, white for 0.1 s, gone after 15 ticks. Unlike the live
+// test's prompt it flashes to the end and calls no more.
 void form5::Timer14_Timer() {
     ++m_Prompt_Blink_Count;
     if (m_Prompt_Blink_Count >= 15) {

@@ -17,15 +17,6 @@
 
 namespace {
 
-QString walkingPromptFor(int walked) {
-    const bool second = g_Walk_Prompt_Text_Mode == 2;
-    QStringList rows;
-    for (int row = 1; row <= (second ? 10 : 20); ++row) {
-        rows << g_Pick_Lists[second ? 6 : 5][std::size_t(row)];
-    }
-    return live::walkingPrompt(rows, walked).value_or(QString());
-}
-
 void runBorgPadsLock(form5& f) {
     for (int i = 0; i <= 21; ++i) {
         f.SSPanel3[i].setEnabled(false);
@@ -197,7 +188,10 @@ void form5::runWalk(int t) {
     if (g_Walk_Prompt_Text_Mode == 0) {
         return;
     }
-    const QString prompt = walkingPromptFor(t - b.pre);
+    const QString prompt =
+        live::walkingPrompt(live::walkingPromptRows(g_Pick_Lists, g_Walk_Prompt_Text_Mode),
+                            t - b.pre)
+            .value_or(QString());
     if (prompt.trimmed().isEmpty()) {
         return;
     }
