@@ -260,6 +260,8 @@ private:
     void windowClose();
     void fullReset();
     void questionShow(const QString& question);
+    // The Borg pads 0..21 closed with look 1, or open with look 2.
+    void borgPadsOpen(bool open);
     void questionClose();
     const bool m_Run_Connected = connectRun();
 };

@@ -13,13 +13,6 @@
 
 namespace {
 
-void endBorgPadsLock(form5& f, int look) {
-    for (int i = 0; i <= 21; ++i) {
-        f.SSPanel3[i].setEnabled(look == live::rtcolour::kLookNormal);
-        f.SSPanel3[i].setBevelOuter(look);
-    }
-}
-
 void endRunningClear(form5& f) {
     f.SSPanel7->setBackColor(platform::syscolor::kButtonFace);
     f.SSPanel7->setCaption(QString());
@@ -32,6 +25,13 @@ void form5::questionShow(const QString& question) {
     Frame4->setVisible(true);
     SSPanel1->setVisible(false);
     List2->setVisible(false);
+}
+
+void form5::borgPadsOpen(bool open) {
+    for (int i = 0; i <= 21; ++i) {
+        SSPanel3[i].setEnabled(open);
+        SSPanel3[i].setBevelOuter(open ? live::rtcolour::kLookNormal : live::rtcolour::kLookHover);
+    }
 }
 
 void form5::questionClose() {
@@ -108,7 +108,7 @@ void form5::walkStopMarker() {
     SSPanel1->setCaption(QStringLiteral("歩行を中止しました"));
     Borg_Keitai_DSP();
     SSPanel10->setVisible(false);
-    endBorgPadsLock(*this, live::rtcolour::kLookHover);
+    borgPadsOpen(false);
     if (g_Walk_Stop_Mode != 1) {
         g_RT_Stop_Remaining.clear();
         m_Skip_Walk_Sec = 0;
@@ -118,7 +118,7 @@ void form5::walkStopMarker() {
     VSDraw2->setEnabled(true);
     if (g_Borg_Legs_Mode != 1 || g_Borg_Chest_Mode != 1) {
         Timer16->setEnabled(true);
-        endBorgPadsLock(*this, live::rtcolour::kLookNormal);
+        borgPadsOpen(true);
     }
     g_RT_Stop_Remaining = Label1[6].caption().trimmed();
     m_Skip_Walk_Sec = platform::dora::Time2Num(g_RT_Stop_Remaining);

@@ -143,10 +143,7 @@ void form5::runQuestion() {
     if (rtTime() < retryEnd && m_Walk_Start_Done == 1 && g_Run_Mode == 1) {
         g_Walk_Wait_At_Start = 1;
         questionShow(QStringLiteral("歩行開始待機に戻します。"));
-        for (int i = 0; i <= 21; ++i) {
-            SSPanel3[i].setEnabled(false);
-            SSPanel3[i].setBevelOuter(live::rtcolour::kLookHover);
-        }
+        borgPadsOpen(false);
         return;
     }
     questionShow(QStringLiteral("歩行テストを終了します。"));

@@ -84,9 +84,8 @@ void form5::Timer4_Timer() {
     }
     for (int i = 0; i <= 21; ++i) {
         SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
-        SSPanel3[i].setEnabled(false);
-        SSPanel3[i].setBevelOuter(live::rtcolour::kLookHover);
     }
+    borgPadsOpen(false);
     SSPanel3[m_Borg_Pad_Index].setBevelOuter(live::rtcolour::kLookNormal);
     SSPanel3[m_Borg_Pad_Index].setBackColor(live::rtcolour::kLightOrange);
     Timer4->setInterval(500);

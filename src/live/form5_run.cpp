@@ -15,17 +15,6 @@
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
-namespace {
-
-void runBorgPadsLock(form5& f) {
-    for (int i = 0; i <= 21; ++i) {
-        f.SSPanel3[i].setEnabled(false);
-        f.SSPanel3[i].setBevelOuter(live::rtcolour::kLookHover);
-    }
-}
-
-}  // namespace
-
 int form5::rtTime() const {
     return m_Elapsed_Sec + m_Skip_Rest_Sec + m_Skip_Walk_Sec - m_Wait_Sec;
 }
@@ -94,7 +83,7 @@ void form5::walkStartWaiting() {
     SSPanel9[0].setForeColor(live::rtcolour::kRed);
     Timer7->setEnabled(true);
     Timer11->setEnabled(true);
-    runBorgPadsLock(*this);
+    borgPadsOpen(false);
     Main_gamen();
     Frame4->setVisible(false);
     SSPanel1->setVisible(true);
@@ -257,7 +246,7 @@ bool form5::runOver(int t) {
         case 2:
             VSDraw2->clear();
             Borg_Keitai_DSP();
-            runBorgPadsLock(*this);
+            borgPadsOpen(false);
             m_End_State = 3;
             break;
         default:

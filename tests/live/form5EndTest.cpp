@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int kYes = 1;
-constexpr int kNo = 0;
+constexpr int kEndYes = 1;
+constexpr int kEndNo = 0;
 
 class form5End : public rtrun::Form5RunTest {
 protected:
@@ -41,7 +41,7 @@ TEST_F(form5End, EndDuringThePreWalkRestResetsWithoutSaving) {
     EXPECT_EQ(question(), QStringLiteral("歩行テストを終了します。"));
     EXPECT_TRUE(form->Frame4->visible());
     EXPECT_FALSE(form->SSPanel1->visible());
-    form->Command1_Click(kYes);
+    form->Command1_Click(kEndYes);
     expectFullReset();
     EXPECT_TRUE(g_RT_Walk_End_Time.isEmpty());
 }
@@ -52,26 +52,26 @@ TEST_F(form5End, EndOfTheWalkAsksToSave) {
     runTo(300);
     form->SSPanel9_Click(0);
     ASSERT_EQ(question(), QStringLiteral("歩行テストを終了します。"));
-    form->Command1_Click(kNo);
+    form->Command1_Click(kEndNo);
     EXPECT_FALSE(form->Frame4->visible());
     EXPECT_TRUE(form->SSPanel1->visible());
 
     form->SSPanel9_Click(0);
-    form->Command1_Click(kYes);
+    form->Command1_Click(kEndYes);
     EXPECT_EQ(question(), QStringLiteral("歩行履歴を保存します。"));
     EXPECT_TRUE(form->Frame4->visible());
-    form->Command1_Click(kNo);
+    form->Command1_Click(kEndNo);
     EXPECT_EQ(question(), QStringLiteral("保存せずに終了します。"));
     EXPECT_TRUE(form->Frame4->visible());
-    form->Command1_Click(kNo);
+    form->Command1_Click(kEndNo);
     EXPECT_FALSE(form->Frame4->visible());
     EXPECT_TRUE(form->Timer2->enabled());
     runTo(310);
 
     // Saved: the walk end time is the time of day of the save, then the window resets.
     form->SSPanel9_Click(0);
-    form->Command1_Click(kYes);
-    form->Command1_Click(kYes);
+    form->Command1_Click(kEndYes);
+    form->Command1_Click(kEndYes);
     EXPECT_EQ(form->m_Save_Refused, 0);
     EXPECT_EQ(g_RT_Walk_End_Time, QStringLiteral("10:05:11"));
     expectFullReset();
@@ -81,9 +81,9 @@ TEST_F(form5End, DecliningToSaveEndsWithoutSaving) {
     startRun();
     runTo(300);
     form->SSPanel9_Click(0);
-    form->Command1_Click(kYes);
-    form->Command1_Click(kNo);
-    form->Command1_Click(kYes);
+    form->Command1_Click(kEndYes);
+    form->Command1_Click(kEndNo);
+    form->Command1_Click(kEndYes);
     expectFullReset();
     EXPECT_TRUE(g_RT_Walk_End_Time.isEmpty());
 }
@@ -131,7 +131,7 @@ TEST_F(form5End, SaveAsksTheDistanceRemainder) {
         form->m_Lap_Count = c.laps;
         form->m_Stop_Marker_X = c.stopX;
         form->Label2->setCaption(QStringLiteral("歩行履歴を保存します。"));
-        form->Command1_Click(kYes);
+        form->Command1_Click(kEndYes);
         if (!c.caption) {
             EXPECT_TRUE(asked.empty());
             EXPECT_EQ(Forms::Form6().caption(), QStringLiteral("歩行距離端数の入力"));
@@ -164,7 +164,7 @@ TEST_F(form5End, ReturnToTheWalkStartWaiting) {
     g_RT_Borg_Chest[3] = QStringLiteral("2");
     g_Break_Start_Pos[1] = 400;
     const int waitBefore = form->m_Wait_Sec;
-    form->Command1_Click(kYes);
+    form->Command1_Click(kEndYes);
     EXPECT_EQ(form->m_Wait_Sec - waitBefore, 36);
     EXPECT_EQ(form->rtTime(), 179);
     EXPECT_EQ(form->m_Walk_Start_Done, 0);
@@ -210,7 +210,7 @@ TEST_F(form5End, WalkStopMarker) {
         form->SSPanel9_Press(1);
         EXPECT_EQ(question(), QStringLiteral("歩行中止マーカーを 設定。"));
         EXPECT_EQ(beeps.count(), 1);
-        form->Command1_Click(kYes);
+        form->Command1_Click(kEndYes);
         EXPECT_FALSE(form->Frame4->visible());
         EXPECT_EQ(g_RT_Stop_Sec, c.stopSec);
         EXPECT_EQ(g_RT_Stop_After_Walk_Start, QString::fromLatin1(c.afterStart));
@@ -235,15 +235,15 @@ TEST_F(form5End, CloseAndUnknownQuestions) {
     form->SSPanel12_Click(0);
     form->Label2->setCaption(QStringLiteral("歩行中止マーカーを 設定！"));
     form->Frame4->setVisible(true);
-    form->Command1_Click(kYes);
+    form->Command1_Click(kEndYes);
     EXPECT_TRUE(form->Frame4->visible());
     EXPECT_TRUE(form->Timer2->enabled());
-    form->Command1_Click(kNo);
+    form->Command1_Click(kEndNo);
     EXPECT_FALSE(form->Frame4->visible());
 
     form->show();
     form->Label2->setCaption(QStringLiteral("保存せずにRT_ｷｬﾌﾟﾁｬを閉じます"));
-    form->Command1_Click(kYes);
+    form->Command1_Click(kEndYes);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->Timer2->enabled());
     EXPECT_FALSE(form->Timer1->enabled());

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr std::uint32_t kOrangeText = 0x0080FF;
-constexpr std::uint32_t kSilverText = 0xC0C0C0;
+constexpr std::uint32_t kBlinkOrange = 0x0080FF;
+constexpr std::uint32_t kBlinkSilver = 0xC0C0C0;
 
 class form5Prompts : public rtrun::Form5RunTest {
 protected:
@@ -29,17 +29,17 @@ TEST_F(form5Prompts, RestAndLapButtonsBlinkAfterFiveSeconds) {
     runTo(200);
     form->SSPanel12_Click(0);
     EXPECT_EQ(coloursOver(form->Timer3, form->SSPanel12[0], 5.4),
-              std::set<std::uint32_t>{kOrangeText});
+              std::set<std::uint32_t>{kBlinkOrange});
     EXPECT_EQ(coloursOver(form->Timer3, form->SSPanel12[0], 3),
-              (std::set<std::uint32_t>{kOrangeText, kSilverText}));
+              (std::set<std::uint32_t>{kBlinkOrange, kBlinkSilver}));
     EXPECT_EQ(form->Label1[5].caption(), QStringLiteral("00:00:08"));
 
     g_Lap_Measure_Form = 1;
     form->SSPanel12_Click(1);
     EXPECT_EQ(coloursOver(form->Timer5, form->SSPanel12[1], 5.4),
-              std::set<std::uint32_t>{kOrangeText});
+              std::set<std::uint32_t>{kBlinkOrange});
     EXPECT_EQ(coloursOver(form->Timer5, form->SSPanel12[1], 3),
-              (std::set<std::uint32_t>{kOrangeText, kSilverText}));
+              (std::set<std::uint32_t>{kBlinkOrange, kBlinkSilver}));
     form->SSPanel12[1].setCaption(QStringLiteral("other"));
     form->SSPanel12[1].setForeColor(1);
     EXPECT_EQ(coloursOver(form->Timer5, form->SSPanel12[1], 2), std::set<std::uint32_t>{1});
