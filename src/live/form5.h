@@ -240,7 +240,7 @@ private:
     bool connectRun();
     void runPreRest(int t);
     void runWalk(int t);
-    void runPostRest();
+    void runPostRest(int t);
     bool runOver(int t);
     void walkStartWaiting();
     void runStart();

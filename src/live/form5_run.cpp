@@ -56,7 +56,7 @@ void form5::Timer2_Timer() {
             runWalk(t);
             break;
         case 3:
-            runPostRest();
+            runPostRest(t);
             break;
         default:
             if (!runOver(t)) {
@@ -197,8 +197,7 @@ void form5::runWalk(int t) {
     Timer14->setEnabled(true);
 }
 
-void form5::runPostRest() {
-    const int t = rtTime();
+void form5::runPostRest(int t) {
     const live::RtBounds b = live::rtBounds(m_Pre_Rest_Min, m_Walk_Min, m_Post_Rest_Min);
     m_Borg_Slot = live::rtAwaitedSlot(g_RT_Borg_Chest, m_Borg_Slot, m_Post_Rest_Min + 49);
     m_Phase = 3;
