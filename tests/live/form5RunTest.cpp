@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Form5RunFixture.h"
 
 namespace {
@@ -54,6 +56,22 @@ TEST_F(form5Run, WholeRunWithoutWaiting) {
     advanceSec(10);
     EXPECT_EQ(countOf(QStringLiteral("kaishimae_2_1.wav")), 6);
     EXPECT_FALSE(form->Timer13->enabled());
+}
+
+// The tick sound of every run tick is held back while the 10-second count-down voice plays.
+TEST_F(form5Run, TickSoundHeldDuringTheCountDownVoice) {
+    form->Check1->setValue(1);
+    g_Pulse_Sound_File = QStringLiteral(" pulse.wav ");
+    startRun();
+    runTo(190);
+    const std::pair<QString, int> pulse{QStringLiteral("pulse.wav"), 2};
+    EXPECT_EQ(tickAt(169).sounds, Heard{pulse});
+    EXPECT_EQ(tickAt(170).sounds, (Heard{pulse, {"kaishimae_1.wav", 7}}));
+    for (int t = 171; t <= 180; ++t) {
+        const Heard heard = tickAt(t).sounds;
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), pulse), 0) << t;
+    }
+    EXPECT_EQ(tickAt(185).sounds, Heard{pulse});
 }
 
 // With automatic stop off the run goes on after E; the label turns to dashes past 36 seconds.
