@@ -34,6 +34,7 @@ protected:
     }
 
     void SetUp() override {
+        keep(Param_Record);
         keep(g_Run_Mode);
         keep(g_Walk_Wait_At_Start);
         keep(g_Auto_Stop_Off);
@@ -79,8 +80,7 @@ protected:
         form = &Forms::form5();
         // After the parameter window's load, which sets these from its own file.
         g_Program_Folder = QString();
-        g_Run_Mode = 3;
-        g_Walk_Wait_At_Start = 1;
+        setRunMode(3);
         g_Auto_Stop_Off = 0;
         g_Walk_Stop_Mode = 0;
         g_Rest_Timing_Off = 0;
@@ -88,8 +88,8 @@ protected:
         g_Lap_Auto_Start = 0;
         g_Lap_Measure_Form = 0;
         g_Walk_Prompt_Text_Mode = 0;
-        g_Borg_Chest_Mode = 1;
-        g_Borg_Legs_Mode = 1;
+        g_Borg_Chest_Mode = Param_Record.Borg_Chest_Mode = 1;
+        g_Borg_Legs_Mode = Param_Record.Borg_Legs_Mode = 1;
         g_Retry_Window_Sec = 50;
         g_Device_Interval_Sec = 1;
         g_Pulse_Sound_File = QString();
@@ -103,6 +103,8 @@ protected:
         form->m_Total_Min = 12;
         form->m_Time_Scale = 1;
         form->VSDraw1->setScaleWidth(1440);
+        // A pre-registered patient's file is loaded: the screen reset keeps the patient fields.
+        form->Label7->setCaption(QStringLiteral("検査前登録File"));
         form->Text2[1].setText(QStringLiteral("ABC"));
         form->SSPanel9[0].setCaption(QStringLiteral("開 始"));
         form->Label1[1].setCaption(QStringLiteral("00:00:00"));
@@ -113,6 +115,13 @@ protected:
         form->SSPanel2[0].setCaption(QStringLiteral("名前：ABC"));
         form->Timer1->setEnabled(true);
         sounds.clear();
+    }
+
+    // The run mode, waiting for the walk start, both as the settings and as the record the
+    // screen reset takes them from.
+    void setRunMode(int mode) {
+        g_Run_Mode = Param_Record.Run_Mode = qint16(mode);
+        g_Walk_Wait_At_Start = Param_Record.Walk_Wait_At_Start = 1;
     }
 
     // What one run tick left: its RT time, the status line, and the sounds asked for since the

@@ -152,7 +152,7 @@ TEST_F(form5End, SaveAsksTheDistanceRemainder) {
 
 // Back to the walk-start waiting 35 s after the walk start: t ends one second before P.
 TEST_F(form5End, ReturnToTheWalkStartWaiting) {
-    g_Run_Mode = 1;
+    setRunMode(1);
     startRun();
     runTo(180);
     ASSERT_EQ(form->SSPanel9[0].caption(), QStringLiteral("歩行開始"));

@@ -110,7 +110,7 @@ TEST_F(form5Run, RunAcrossMidnight) {
 // Run mode 1: the walk start is awaited at P, with the SKIP button taking the run there early.
 // Waiting holds t and counts real seconds: 96 s of waiting are 96, not the 100 ticks.
 TEST_F(form5Run, SkipAndWaitForTheWalkStart) {
-    g_Run_Mode = 3;
+    setRunMode(3);
     startRun();
     runTo(60);
     ASSERT_EQ(form->Label1[6].caption(), QStringLiteral("00:02:00"));
