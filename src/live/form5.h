@@ -235,8 +235,7 @@ public:
     int rtTime() const;
     // The waiting seconds since the last tick are still to be added (t held at the test end).
     int m_Hold_Wait = 0;
-
-private:
+    // The steps the run's handlers share.
     bool connectRun();
     void runPreRest(int t);
     void runWalk(int t);
