@@ -30,18 +30,6 @@ QString clockNow() {
     return platform::clock().timeOfDay().toString(QStringLiteral("HH:mm:ss"));
 }
 
-// Rows 1..20 of walking prompts I (pick list 5), or rows 1..10 of walking prompts II (list 6).
-QStringList promptRows() {
-    const bool second = g_Walk_Prompt_Text_Mode == 2;
-    const int column = second ? 6 : 5;
-    const int last = second ? 10 : 20;
-    QStringList rows;
-    for (int row = 1; row <= last; ++row) {
-        rows << g_Pick_Lists[std::size_t(column)][std::size_t(row)];
-    }
-    return rows;
-}
-
 // Every draw of the walk: the guidance goes away, the rest and lap buttons are usable, and the
 // lap starts by itself once when it is set to.
 void walkActions(Form2& f, int walked) {
@@ -201,7 +189,8 @@ void Form2::Live_Phase_Show() {
 
     if (g_Walk_Prompt_Text_Mode != 0 && (g_Run_Mode == 0 || g_Run_Mode == 1 || g_Run_Mode == 3)) {
         if (const std::optional<QString> text =
-                live::walkingPrompt(promptRows(), view.elapsed - in.preSec)) {
+                live::walkingPrompt(live::walkingPromptRows(g_Pick_Lists, g_Walk_Prompt_Text_Mode),
+                                    view.elapsed - in.preSec)) {
             skipOnFailure([&] { Live_Prompt_Popup(*text); });
         }
     }

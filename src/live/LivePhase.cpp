@@ -133,4 +133,14 @@ std::optional<QString> walkingPrompt(const QStringList& rows, int walked) {
     return std::nullopt;
 }
 
+QStringList walkingPromptRows(const std::array<std::array<QString, 201>, 7>& pickLists, int mode) {
+    const bool second = mode == 2;
+    const std::array<QString, 201>& column = pickLists[second ? 6 : 5];
+    QStringList rows;
+    for (int row = 1; row <= (second ? 10 : 20); ++row) {
+        rows << column[std::size_t(row)];
+    }
+    return rows;
+}
+
 }  // namespace live

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 // Where a live measurement stands, as the graph panel tells the operator at every sample: the
@@ -71,5 +72,9 @@ WalkCue walkCue(int runMode, int elapsed, int preSec);
 // ("mm:ss  text"): the first row whose time t has t <= w <= t + 2; none when no row matches or
 // the row taken is empty.
 std::optional<QString> walkingPrompt(const QStringList& rows, int walked);
+
+// The rows of the prompt list a prompt mode takes: rows 1..10 of pick list 6 for mode 2 (list
+// II), else rows 1..20 of pick list 5 (list I).
+QStringList walkingPromptRows(const std::array<std::array<QString, 201>, 7>& pickLists, int mode);
 
 }  // namespace live

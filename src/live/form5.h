@@ -209,6 +209,65 @@ public:
     void Hokou_jiyoken_Save();
     void Patient_kako_Rireki();
 
+    // Run clock and phases, timed prompts and blinks, start, laps and rests, walk stop and the
+    // end questions.
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer5_Timer();
+    void Timer6_Timer();
+    void Timer7_Timer();
+    void Timer8_Timer();
+    void Timer11_Timer();
+    void Timer13_Timer();
+    void Timer14_Timer();
+    void Timer16_Timer();
+    void Timer18_Timer();
+    void Timer21_Timer();
+    void Timer22_Timer();
+    void Command4_Click();
+    void VSDraw1_MouseMove();
+    // The walk-stop panel SSPanel9(1) asks its question on a press; its Click does nothing.
+    void SSPanel9_Press(int Index);
+    void SSPanel9_MouseMove(int Index);
+    void SSPanel9_MouseLeave(int Index);
+    void SSPanel7_Click();
+    void Command1_Click(int Index);
+    void Command1_MouseMove(int Index);
+    // RT time t: elapsed + skipped rest + skipped walk - waiting.
+    int rtTime() const;
+    // The waiting seconds since the last tick are still to be added (t held at the test end).
+    int m_Hold_Wait = 0;
+    // The steps the run's handlers share.
+    bool connectRun();
+    void runPreRest(int t);
+    void runWalk(int t);
+    void runPostRest(int t);
+    bool runOver(int t);
+    void walkStartWaiting();
+    void runStart();
+    void walkStart();
+    void runQuestion();
+    void restPress();
+    void lapPress();
+    void lapContinuous(int length, const QString& form);
+    void lapSingle(int length, const QString& form);
+    void lapDistance(int laps, int length);
+    void lapFrameCaption(int length, const QString& form);
+    void restButtonClose();
+    void lapButtonClose();
+    void walkStopMarker();
+    void runSave();
+    void waitingReturn();
+    void windowClose();
+    void fullReset();
+    void questionShow(const QString& question);
+    // The Borg pads 0..21 closed with look 1, or open with look 2.
+    void borgPadsOpen(bool open);
+    void questionClose();
+    const bool m_Run_Connected = connectRun();
+
     // Saving the run, the walk summary and the patient file list.
     platform::TextBox* Text1 = new platform::TextBox(this);
     platform::TextBox* Text4 = new platform::TextBox(this);

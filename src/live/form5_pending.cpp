@@ -4,5 +4,3 @@
 void form5::All_Riset() {}
 void form5::koumokumei_Reset() {}
 void form5::Main_gamen() {}
-void form5::SSPanel9_Click(int) {}
-void form5::SSPanel12_Click(int) {}

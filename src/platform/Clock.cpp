@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -43,6 +44,15 @@ QDateTime RealClock::now() const {
     return QDateTime::currentDateTime();
 }
 
+qint64 RealClock::monotonicMs() const {
+    static const QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return started.elapsed();
+}
+
 void RealClock::doEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     // Wait loops call this back to back; a short yield keeps them from eating a whole core.
@@ -66,7 +76,8 @@ void RealClock::stopTimer(Timer* timer) {
 
 // ---- virtual clock
 
-VirtualClock::VirtualClock(const QDateTime& start) : m_start(start) {}
+VirtualClock::VirtualClock(const QDateTime& start)
+    : m_start(start), m_monotonicBase(start.time().msecsSinceStartOfDay()) {}
 
 VirtualClock::~VirtualClock() = default;
 
@@ -79,6 +90,7 @@ void VirtualClock::setNow(const QDateTime& when) {
     for (Entry& e : m_entries) {
         e.due -= m_elapsed;
     }
+    m_monotonicBase += m_elapsed;
     m_elapsed = 0;
 }
 

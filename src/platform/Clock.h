@@ -21,6 +21,10 @@ public:
     int secondsOfDay() const;
     // Seconds since midnight with the fraction of the current second.
     double secondsOfDayExact() const;
+    // Milliseconds on a steady count that never steps back, across midnight and clock changes
+    // alike: the measure of durations.
+    virtual qint64 monotonicMs() const = 0;
+    int monotonicSec() const { return int(monotonicMs() / 1000); }
 
     // Lets pending events run once. On the virtual clock it also moves time on to the next
     // due timer, so a loop waiting for a timer always ends.
@@ -40,6 +44,7 @@ protected:
 class RealClock : public Clock {
 public:
     QDateTime now() const override;
+    qint64 monotonicMs() const override;
     void doEvents() override;
 
 protected:
@@ -54,6 +59,8 @@ public:
     ~VirtualClock() override;
 
     QDateTime now() const override;
+    // Counts on from the time of day of the start; setNow moves the time of day, not this.
+    qint64 monotonicMs() const override { return m_monotonicBase + m_elapsed; }
     void doEvents() override;
 
     void setNow(const QDateTime& when);
@@ -79,6 +86,7 @@ private:
     void fire(Entry entry);
 
     QDateTime m_start;
+    qint64 m_monotonicBase = 0;
     qint64 m_elapsed = 0;
     quint64 m_order = 0;
     bool m_advanceOnDoEvents = true;

@@ -117,4 +117,21 @@ TEST(LivePhase, WalkingPromptShowsForThreeSeconds) {
     EXPECT_FALSE(live::walkingPrompt({QStringLiteral("02:00  ")}, 120));
 }
 
+// Mode 2 takes list II (pick list 6, 10 rows); any other mode list I (pick list 5, 20 rows).
+TEST(LivePhase, WalkingPromptRowsByMode) {
+    std::array<std::array<QString, 201>, 7> lists;
+    lists[5][1] = QStringLiteral("I-1");
+    lists[5][20] = QStringLiteral("I-20");
+    lists[5][21] = QStringLiteral("I-21");
+    lists[6][10] = QStringLiteral("II-10");
+    lists[6][11] = QStringLiteral("II-11");
+    const QStringList first = live::walkingPromptRows(lists, 1);
+    ASSERT_EQ(first.size(), 20);
+    EXPECT_EQ(first.front(), QStringLiteral("I-1"));
+    EXPECT_EQ(first.back(), QStringLiteral("I-20"));
+    const QStringList second = live::walkingPromptRows(lists, 2);
+    ASSERT_EQ(second.size(), 10);
+    EXPECT_EQ(second.back(), QStringLiteral("II-10"));
+}
+
 }  // namespace

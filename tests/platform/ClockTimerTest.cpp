@@ -31,6 +31,18 @@ TEST(VirtualClock, TenMinutesOfSecondTicksRunFastAndCrossMidnight) {
     EXPECT_EQ(clock.today(), QDate(2027, 1, 1));
 }
 
+// The steady count goes on across midnight and when the time of day is set back.
+TEST(VirtualClock, MonotonicCountNeverStepsBack) {
+    auto& clock = testsupport::useVirtualClock(kBeforeMidnight);
+    const qint64 first = clock.monotonicMs();
+    clock.advance(10 * 60 * 1000);
+    EXPECT_EQ(clock.monotonicMs() - first, 10 * 60 * 1000);
+    clock.setNow(kBeforeMidnight.addSecs(-3600));
+    clock.advance(1500);
+    EXPECT_EQ(clock.monotonicMs() - first, 10 * 60 * 1000 + 1500);
+    EXPECT_EQ(clock.monotonicSec(), int((first + 601500) / 1000));
+}
+
 TEST(VirtualClock, DueTimersFireInOrderOfDueTime) {
     auto& clock = testsupport::useVirtualClock(kBeforeMidnight);
     Timer slow(nullptr, 300, true);

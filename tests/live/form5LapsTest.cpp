@@ -1,0 +1,162 @@
+#include "Form5RunFixture.h"
+#include "NoticeAnswerer.h"
+
+namespace {
+
+class form5Laps : public rtrun::Form5RunTest {
+protected:
+    void pressRest() { form->SSPanel12_Click(0); }
+    void pressLap() { form->SSPanel12_Click(1); }
+};
+
+// A rest opened at marker time 250 and closed at 310 of a 3-minute pre-walk rest; a close
+// within five seconds is refused; the device's interval stays as the device gave it.
+TEST_F(form5Laps, RestMarksKeepTheirTimesAndTheDeviceInterval) {
+    g_Device_Interval_Sec = 2;
+    startRun();
+    runTo(250);
+    ASSERT_TRUE(form->SSPanel12[0].enabled());
+    pressRest();
+    EXPECT_EQ(form->SSPanel12[0].caption(), QStringLiteral("休憩中"));
+    EXPECT_EQ(form->Frame5[5].caption(), QStringLiteral("休憩マーカー ［ 1 ］"));
+    EXPECT_EQ(g_RT_Rest_Start_Sec[1], 250);
+    EXPECT_EQ(g_RT_Rest_Start_Text[1], QStringLiteral("00:01:10"));
+    EXPECT_EQ(form->m_Rest_Start_X[1], 500);
+    advanceSec(3);
+    beeps.clear();
+    pressRest();
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(form->SSPanel12[0].caption(), QStringLiteral("休憩中"));
+    runTo(310);
+    pressRest();
+    EXPECT_EQ(form->SSPanel12[0].caption(), QStringLiteral("休 憩"));
+    EXPECT_EQ(g_RT_Rest_End_Sec[1], 310);
+    EXPECT_EQ(g_RT_Rest_Length_Text[1], QStringLiteral("00:01:00"));
+    EXPECT_EQ(form->m_Rest_End_X[1], 620);
+    EXPECT_EQ(form->m_Rest_Open, 0);
+    EXPECT_EQ(g_Device_Interval_Sec, 2);
+}
+
+// Ten rests can be opened and closed; the eleventh press disables the button and records
+// nothing.
+TEST_F(form5Laps, TenRestsAtMost) {
+    startRun();
+    runTo(200);
+    for (int n = 1; n <= 10; ++n) {
+        pressRest();
+        advanceSec(6);
+        pressRest();
+        EXPECT_EQ(form->SSPanel12[0].caption(), QStringLiteral("休 憩")) << n;
+    }
+    EXPECT_EQ(form->m_Rest_Count, 10);
+    EXPECT_NE(g_RT_Rest_End_Sec[10], 0);
+    EXPECT_FALSE(g_RT_Rest_Length_Text[10].isEmpty());
+    beeps.clear();
+    pressRest();
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_FALSE(form->SSPanel12[0].enabled());
+    EXPECT_EQ(form->m_Rest_Count, 10);
+    EXPECT_FALSE(form->Timer3->enabled());
+}
+
+// Continuous laps started by the walk start: a lap under five seconds is refused, a lap of
+// 65 seconds is kept as 01分05秒 and the distance counts the laps completed.
+TEST_F(form5Laps, ContinuousLapsFromTheWalkStart) {
+    g_Lap_Auto_Start = 1;
+    startRun();
+    sounds.clear();
+    runTo(180);
+    EXPECT_EQ(form->m_Lap_Count, 1);
+    EXPECT_EQ(form->SSPanel12[1].caption(), QStringLiteral("ラップ：1"));
+    EXPECT_EQ(form->Text9[3].text(), QStringLiteral("0"));
+    EXPECT_EQ(countOf(QStringLiteral("kaishimae_2_3_1.wav")), 0);
+    advanceSec(4);
+    beeps.clear();
+    pressLap();
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(form->m_Lap_Count, 1);
+    EXPECT_TRUE(g_RT_Lap_Text[1].isEmpty());
+    advanceSec(61.2);
+    ASSERT_EQ(form->Label1[4].caption(), QStringLiteral("00:01:05"));
+    pressLap();
+    EXPECT_EQ(g_RT_Lap_Text[1], QStringLiteral("01分05秒"));
+    EXPECT_EQ(form->m_Lap_Count, 2);
+    EXPECT_EQ(form->Text9[3].text(), QStringLiteral("100"));
+    EXPECT_EQ(form->m_Distance_By_Lap, 1);
+    EXPECT_EQ(form->Frame5[4].caption(), QStringLiteral("ラップタイム ［ 2 ］ 100 m 連続"));
+    EXPECT_EQ(countOf(QStringLiteral("kaishimae_2_3_1.wav")), 1);
+    // The lap clock's hours are dropped from the lap text.
+    form->Label1[4].setCaption(QStringLiteral("01:02:03"));
+    pressLap();
+    EXPECT_EQ(g_RT_Lap_Text[2], QStringLiteral("02分03秒"));
+    EXPECT_EQ(g_Device_Interval_Sec, 1);
+}
+
+// The lap table keeps 20 laps; the button stops at the twentieth in both measuring forms.
+TEST_F(form5Laps, LapButtonStopsAtTwentyLaps) {
+    for (const int measureForm : {0, 1}) {
+        SCOPED_TRACE(measureForm);
+        g_Lap_Measure_Form = measureForm;
+        g_RT_Lap_Text.fill(QString());
+        form->m_Lap_Count = 0;
+        form->SSPanel12[1].setCaption(QStringLiteral("スタート"));
+        form->SSPanel12[1].setEnabled(true);
+        beeps.clear();
+        for (int press = 0; press < 60 && form->SSPanel12[1].enabled(); ++press) {
+            pressLap();
+            form->Label1[4].setCaption(QStringLiteral("00:00:30"));
+        }
+        EXPECT_EQ(form->m_Lap_Count, 20);
+        EXPECT_EQ(g_RT_Lap_Text[20], QStringLiteral("00分30秒"));
+        EXPECT_FALSE(form->SSPanel12[1].enabled());
+        EXPECT_EQ(form->SSPanel12[1].caption(), QStringLiteral("スタート"));
+        EXPECT_FALSE(form->Timer5->enabled());
+        EXPECT_FALSE(form->Timer6->enabled());
+        EXPECT_EQ(form->Text9[3].text(), QStringLiteral("2000"));
+        EXPECT_EQ(beeps.count(), 1);
+    }
+}
+
+// Single laps: a stop at 4 seconds is kept, and the distance counts the laps started.
+TEST_F(form5Laps, SingleLapsCountTheLapsStarted) {
+    g_Lap_Measure_Form = 1;
+    form->SSPanel12[1].setEnabled(true);
+    for (int lap = 1; lap <= 3; ++lap) {
+        pressLap();
+        EXPECT_EQ(form->SSPanel12[1].caption(), QStringLiteral("ストップ"));
+        EXPECT_EQ(form->Text9[3].text(), QString::number(lap * 100));
+        advanceSec(4.2);
+        pressLap();
+        EXPECT_EQ(form->SSPanel12[1].caption(), QStringLiteral("スタート"));
+    }
+    EXPECT_EQ(g_RT_Lap_Text[3], QStringLiteral("00分04秒"));
+    EXPECT_EQ(form->Text9[3].text(), QStringLiteral("300"));
+    EXPECT_EQ(form->Frame5[4].caption(), QStringLiteral("ラップタイム ［ 3 ］ 100 m 単回"));
+    EXPECT_EQ(countOf(QStringLiteral("kaishimae_2_3_1.wav")), 0);
+}
+
+// "開 始" without a patient name asks for one and starts nothing; the click is heard.
+TEST_F(form5Laps, StartWithoutPatientNameIsRefused) {
+    form->Text2[1].setText(QStringLiteral("  "));
+    testsupport::NoticeAnswerer notices;
+    form->SSPanel9_Click(0);
+    EXPECT_EQ(notices.captions, QStringList{QStringLiteral(" 患者名")});
+    EXPECT_EQ(notices.lines, QStringList{QStringLiteral("[　 患者名 を 選択して下さい。  ]  ")});
+    EXPECT_EQ(form->SSPanel9[0].caption(), QStringLiteral("開 始"));
+    EXPECT_FALSE(form->Timer2->enabled());
+    EXPECT_EQ(countOf(QStringLiteral("kaishimae_2_3_1.wav")), 1);
+}
+
+// The run start lays out the Borg slots of the run's minutes.
+TEST_F(form5Laps, RunStartMarksTheMinutesOfTheRun) {
+    startRun();
+    EXPECT_TRUE(form->Timer2->enabled());
+    EXPECT_EQ(form->SSPanel9[0].caption(), QStringLiteral("測定中"));
+    for (int i = 0; i < 75; ++i) {
+        const bool awaited = i <= 3 || (i >= 25 && i <= 30) || (i >= 50 && i <= 52);
+        EXPECT_EQ(g_RT_Borg_Chest[std::size_t(i)], QString::fromLatin1(awaited ? "100" : "200"))
+            << i;
+    }
+}
+
+}  // namespace
