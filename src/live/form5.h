@@ -316,9 +316,6 @@ public:
     void SSPanel13_Click(int Index);
     void SSPanel13_MouseEnter(int Index);
     void SSPanel13_MouseLeave(int Index);
-    void Timer4_Timer();
-    void Timer20_Timer();
-    void Timer22_Timer();
 
 private:
     int borgRunSec() const;

@@ -1,6 +1,5 @@
 #include "live/form5.h"
 #include "platform/SSPanel.h"
-#include "platform/Timer.h"
 
 bool form5::connectBorg() {
     SSPanel3.connectEach(&platform::SSPanel::Click, [this](int index) { SSPanel3_Click(index); });
@@ -13,8 +12,5 @@ bool form5::connectBorg() {
                           [this](int index) { SSPanel13_MouseEnter(index); });
     SSPanel13.connectEach(&platform::SSPanel::MouseLeave,
                           [this](int index) { SSPanel13_MouseLeave(index); });
-    connect(Timer4, &platform::Timer::Tick, this, &form5::Timer4_Timer);
-    connect(Timer20, &platform::Timer::Tick, this, &form5::Timer20_Timer);
-    connect(Timer22, &platform::Timer::Tick, this, &form5::Timer22_Timer);
     return true;
 }

@@ -31,9 +31,8 @@ const QString kCycleLegsCaption = QStringLiteral("下肢部 修正ボルグ ス�
 void form5::borgCloseAllPads() {
     for (int i = 0; i <= kCycleLastPad; ++i) {
         SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
-        SSPanel3[i].setEnabled(false);
-        SSPanel3[i].setBevelOuter(platform::SSPanel::Inset);
     }
+    borgPadsOpen(false);
 }
 
 // "0" entered for the parts that are on, through the pad handler, silently; with both parts the

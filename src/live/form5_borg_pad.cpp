@@ -208,21 +208,3 @@ void form5::SSPanel3_MouseLeave(int Index) {
         SSPanel3[Index].setBevelOuter(platform::SSPanel::Raised);
     }
 }
-
-// Marks the chosen pad once the value is stored and keeps the others locked.
-void form5::Timer4_Timer() {
-    if (!Timer4->enabled()) {
-        return;
-    }
-    for (int i = 0; i <= kLastValuePad; ++i) {
-        SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
-        SSPanel3[i].setEnabled(false);
-        SSPanel3[i].setBevelOuter(platform::SSPanel::Inset);
-    }
-    SSPanel3[m_Borg_Pad_Index].setBevelOuter(platform::SSPanel::Raised);
-    SSPanel3[m_Borg_Pad_Index].setBackColor(kChosenBack);
-    Timer4->setInterval(500);
-    Timer4->setEnabled(false);
-    m_Borg_Confirmed = 1;
-    m_Borg_Step_Pending = 0;
-}

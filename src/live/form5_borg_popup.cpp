@@ -82,23 +82,3 @@ void form5::SSPanel13_MouseLeave(int Index) {
         SSPanel13[Index].setBackColor(platform::syscolor::kButtonFace);
     }
 }
-
-// "戻る" is held back for a moment so that the tap that opened the pad cannot close it.
-void form5::Timer20_Timer() {
-    SSPanel13[kPopupBackPad].setEnabled(true);
-}
-
-// Keeps the pop-up's title, prompt and, while a value is asked, its pads in step with the pad.
-void form5::Timer22_Timer() {
-    SSPanel13[24].setCaption(QStringLiteral("［ ") + Frame2[1].caption().trimmed() +
-                             QStringLiteral(" ］"));
-    SSPanel13[24].setEnabled(Frame2[1].enabled());
-    SSPanel13[24].setForeColor(Frame2[1].foreColor());
-    SSPanel13[25].setCaption(SSPanel10->caption().trimmed());
-    SSPanel13[25].setEnabled(SSPanel10->enabled());
-    SSPanel13[25].setForeColor(SSPanel10->foreColor());
-    SSPanel13[25].setVisible(SSPanel10->visible());
-    if (SSPanel1->caption() == QStringLiteral("ボルグ値を選択します")) {
-        borgPopupMirrorPads();
-    }
-}

@@ -82,10 +82,7 @@ void form5::Timer4_Timer() {
     if (!Timer4->enabled()) {
         return;
     }
-    for (int i = 0; i <= 21; ++i) {
-        SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
-    }
-    borgPadsOpen(false);
+    borgCloseAllPads();
     SSPanel3[m_Borg_Pad_Index].setBevelOuter(live::rtcolour::kLookNormal);
     SSPanel3[m_Borg_Pad_Index].setBackColor(live::rtcolour::kLightOrange);
     Timer4->setInterval(500);
@@ -206,10 +203,5 @@ void form5::Timer22_Timer() {
     if (SSPanel1->caption() != QStringLiteral("ボルグ値を選択します")) {
         return;
     }
-    for (int i = 0; i <= 11; ++i) {
-        SSPanel13[i].setBackColor(SSPanel3[i].backColor());
-        SSPanel13[i].setForeColor(SSPanel3[i].foreColor());
-        SSPanel13[i].setEnabled(SSPanel3[i].enabled());
-        SSPanel13[i].setBevelOuter(SSPanel3[i].bevelOuter());
-    }
+    borgPopupMirrorPads();
 }

@@ -1,7 +1,10 @@
+#include <QDir>
 #include <QTimer>
 
 #include "Form5RunFixture.h"
+#include "NoticeAnswerer.h"
 #include "live/Form6.h"
+#include "store/TestPairFile.h"
 
 namespace {
 
@@ -16,6 +19,15 @@ protected:
         g_Lap_Timing_Off = 1;
         g_RT_Patient_File = QStringLiteral("ABC-20240110090000");
         form->Text2[0].setText(QStringLiteral("ID1"));
+        // A confirmed save writes the patient's file into the data folder.
+        keep(g_Data_Folder);
+        g_Data_Folder = testsupport::programFolder() + QStringLiteral("/data/");
+        QDir().mkpath(g_Data_Folder);
+        store::Test_Record preRegistered;
+        preRegistered.Patient_Name = QStringLiteral("ABC");
+        preRegistered.Test_Date = QStringLiteral("yyyy/mm/dd");
+        ASSERT_TRUE(store::writeTestRecordFile(
+            g_Data_Folder + g_RT_Patient_File + QStringLiteral(".KPF"), preRegistered));
     }
     QString question() const { return form->Label2->caption(); }
     // The window is back to idle: the run is gone and the patient fields are empty.
@@ -71,7 +83,12 @@ TEST_F(form5End, EndOfTheWalkAsksToSave) {
     // Saved: the walk end time is the time of day of the save, then the window resets.
     form->SSPanel9_Click(0);
     form->Command1_Click(kEndYes);
-    form->Command1_Click(kEndYes);
+    {
+        testsupport::QuestionAnswerer yes(kEndYes);
+        testsupport::NoticeAnswerer ok;
+        form->Command1_Click(kEndYes);
+        EXPECT_EQ(yes.asked.size(), 1);
+    }
     EXPECT_EQ(form->m_Save_Refused, 0);
     EXPECT_EQ(g_RT_Walk_End_Time, QStringLiteral("10:05:11"));
     expectFullReset();
@@ -110,6 +127,8 @@ TEST_F(form5End, SaveAsksTheDistanceRemainder) {
         }
     });
     answerer.start(5);
+    // The save's own question is declined: only the remainder questions before it matter here.
+    testsupport::QuestionAnswerer no(kEndNo);
     const struct {
         int lapTimingOff;
         int laps;
