@@ -91,6 +91,9 @@ void Form20::connectHover() {
     Command5.connectEach(
         &platform::CommandButton::MouseMove,
         [this](int i, int, int, double, double) { Command5[i].setBackColor(kHoverColour); });
+    Option1.connectEach(
+        &platform::OptionButton::MouseMove,
+        [this](int i, int, int, double, double) { Option1[i].setBackColor(kHoverColour); });
     Frame6.connectEach(&platform::Frame::MouseMove,
                        [this](int, int, int, double, double) { restoreButtonFaces(true, false); });
     for (platform::Frame* frame : {Frame_View, Frame_List, Frame_LineEnd}) {

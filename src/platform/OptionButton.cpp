@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -13,7 +14,14 @@ namespace platform {
 
 OptionButton::OptionButton(QWidget* parent) : Control<QRadioButton>(parent) {
     setAutoExclusive(false);
+    setMouseTracking(true);
     applyColours();
+}
+
+void OptionButton::mouseMoveEvent(QMouseEvent* event) {
+    emit MouseMove(threed::mouseButtonCode(event->buttons()), threed::shiftCode(event->modifiers()),
+                   threed::twipsX(event), threed::twipsY(event));
+    QRadioButton::mouseMoveEvent(event);
 }
 
 void OptionButton::setValue(bool on) {

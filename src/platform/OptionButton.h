@@ -32,12 +32,14 @@ signals:
     // A handler that sets the code to 0 drops the key.
     void KeyDown(int& keyCode, int shift);
     void KeyPress(int& keyAscii);
+    void MouseMove(int button, int shift, double x, double y);
 
 protected:
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -141,3 +141,21 @@ TEST_F(Form20Window, HelpIconAsksForThePageOfTheShownTab) {
 }
 
 }  // namespace
+
+// The pointer on a button marks it; on the frames around them the buttons get their face back.
+TEST_F(Form20Window, ThePointerMarksButtonsAndTheirFramesClearThem) {
+    const std::uint32_t marked = platform::rgb(224, 224, 224);
+    emit form.Option1[2].MouseMove(0, 0, 10, 10);
+    emit form.Command5[0].MouseMove(0, 0, 10, 10);
+    emit form.Command1[2].MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(form.Option1[2].backColor(), marked);
+    EXPECT_EQ(form.Command5[0].backColor(), marked);
+
+    emit form.Frame1[1].MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(form.Option1[2].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(form.Command5[0].backColor(), marked);
+
+    emit form.Frame6[0].MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(form.Command5[0].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(form.Command1[2].backColor(), platform::syscolor::kButtonFace);
+}
