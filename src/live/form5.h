@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
+#include "platform/Slider.h"
 #include "platform/VSDraw.h"
 
 PEDION_DECLARE_FORM(form5)
@@ -204,4 +205,49 @@ public:
     void hozon();
     void Hokou_jiyoken_Save();
     void Patient_kako_Rireki();
+
+    // Frame: loading, layout, activation and closing, the screen reset, the side menu.
+    platform::ControlArray<platform::Slider> Slider1 =
+        platform::makeControls<platform::Slider>(this, 0, 1);
+    int m_Prompt_Hidden_By_List = 0;
+    void SSPanel11_Click(int Index);
+    int Set_FormTop(QWidget& frm, int optn);
+    void Image1_Click();
+    void Image1_MouseMove();
+    void Frame2_MouseMove(int Index);
+    void Frame12_MouseMove();
+    void Frame4_MouseMove();
+    void Slider1_Change(int Index);
+    // A Threed panel's look: 1 as under the pointer (inset), 2 its normal look (raised).
+    static void Panel_Look(platform::SSPanel& panel, int look);
+    // The side-menu items, one each; false when the item has ended the click itself.
+    bool Menu_Walk_Data();
+    bool Menu_Patient_Choice();
+    bool Menu_Comment();
+    bool Menu_Conditions();
+    bool Menu_Parameters();
+    bool Menu_Pretest_Guide();
+    bool Menu_Comment_Clear();
+    bool Menu_Patient_Register();
+    bool Menu_Comment_List();
+    bool Menu_Close();
+    bool Menu_Others();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
+
+private:
+    void layoutControls();
+    void layoutRunArea();
+    void layoutBorgPad();
+    void layoutSideArea();
+    void layoutBottomBar();
+    void connectFrameHandlers();
+    void Hide_Skip_Button();
+    void Borg_Scale_Layout();
+    void Condition_List_Build();
+    void Run_Log_Clear();
 };
