@@ -115,7 +115,7 @@ void form5::layoutRunArea() {
     } axis[] = {{"修正Borg", 600}, {"10", 180}, {"0", 0}};
     for (int i = 0; i <= 2; ++i) {
         platform::SSPanel& label = into(&Frame2[0], SSPanel6[i]);
-        label.setGeometryTwips(60, axis[i].top, 720, 240);
+        label.setGeometryTwips(60, axis[i].top, 720, i == 0 ? 480 : 240);
         label.setCaption(QString::fromUtf8(axis[i].caption));
         label.setFontAll(kRunFont, 8);
         label.setBevelOuter(platform::SSPanel::BevelNone);

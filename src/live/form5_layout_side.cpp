@@ -64,37 +64,38 @@ void form5::layoutSideArea() {
     Label7->setFontAll(kSideFont, 10, true);
     Label7->setForeColor(platform::colour::kRed);
 
-    SSPanel1->setGeometryTwips(kSideLeft, 4860, kSideWidth, 900);
+    SSPanel1->setGeometryTwips(kSideLeft, 4860, kSideWidth, 1020);
     SSPanel1->setCaption(QStringLiteral("患者名を選択します"));
     SSPanel1->setFontAll(kSideFont, 14, true);
 
-    Frame4->setGeometryTwips(kSideLeft, 4860, kSideWidth, 1620);
+    // The question takes the prompt's place.
+    Frame4->setGeometryTwips(kSideLeft, 4860, kSideWidth, 1020);
     Frame4->setVisible(false);
-    placeIn(Frame4, *Label2).setGeometryTwips(120, 240, kSideWidth - 240, 600);
+    placeIn(Frame4, *Label2).setGeometryTwips(60, 90, kSideWidth - 120, 420);
     Label2->setCaption(QStringLiteral("歩行中止マーカーを 設定！"));
-    Label2->setFontAll(kSideFont, 11, true);
+    Label2->setFontAll(kSideFont, 10, true);
     Label2->setAlignment(platform::Label::AlignCenter);
     Label2->setWordWrap(true);
-    placeIn(Frame4, Command1[1]).setGeometryTwips(360, 960, 1680, 540);
+    placeIn(Frame4, Command1[1]).setGeometryTwips(360, 540, 1680, 420);
     Command1[1].setCaption(QStringLiteral("は い"));
-    placeIn(Frame4, Command1[0]).setGeometryTwips(2340, 960, 1680, 540);
+    placeIn(Frame4, Command1[0]).setGeometryTwips(2340, 540, 1680, 420);
     Command1[0].setCaption(QStringLiteral("いいえ"));
     for (int i : {0, 1}) {
         Command1[i].setFontAll(kSideFont, 11, true);
     }
 
-    SSPanel10->setGeometryTwips(kSideLeft, 5880, kSideWidth, 600);
+    SSPanel10->setGeometryTwips(kSideLeft, 6000, kSideWidth, 600);
     SSPanel10->setCaption(QStringLiteral("ボルグ値を選択します！"));
     SSPanel10->setFontAll(kSideFont, 12, true);
 
-    Frame11->setGeometryTwips(kSideLeft, 6600, kSideWidth, 1560);
+    Frame11->setGeometryTwips(kSideLeft, 6720, kSideWidth, 1560);
     Frame11->setVisible(false);
     placeIn(Frame11, *SSPanel7).setGeometryTwips(60, 120, kSideWidth - 120, 1380);
     SSPanel7->setFontAll(kSideFont, 14, true);
 
     // The mixer read-outs: the speakers' beside the bottom bar's slider, the wave out's with
     // its own slider in the inner frame.
-    Frame[0].setGeometryTwips(kSideLeft, 6600, kSideWidth, 2040);
+    Frame[0].setGeometryTwips(kSideLeft, 6720, kSideWidth, 2040);
     Frame[0].setCaption(QStringLiteral("ボリュウムコントロール"));
     Frame[0].setVisible(false);
     placeIn(&Frame[0], Frame[1]).setGeometryTwips(120, 660, kSideWidth - 240, 1260);

@@ -181,6 +181,11 @@ TEST_F(Form5Frame, MainViewPanelsNeitherOverlapNorLeaveTheWindowInBothScreenMode
                         << a << " and " << b;
                 }
             }
+            // The question takes the prompt's place and hides nothing else of the column.
+            for (QWidget* other :
+                 std::initializer_list<QWidget*>{w.Frame12, w.Label7, w.SSPanel10}) {
+                EXPECT_FALSE(rectOf(*w.Frame4).intersects(rectOf(*other)));
+            }
             // The overlays cover the run area when they are shown.
             EXPECT_TRUE(rectOf(*w.List2).contains(rectOf(w.Frame3[0])));
             EXPECT_TRUE(rectOf(*w.Frame7).contains(rectOf(w.Frame2[1])));

@@ -20,13 +20,13 @@
 // "lap" the opened test alone on the lap page; "form1tab0", "form1tab1" and "form1tab2" the
 // oximeter selection window on each of its tabs; "form10tab0" .. "form10tab15" the measurement
 // parameter window on each of its tabs; "form4" the WristOx settings window after reading a
-// WristOx2 3150.
+// WristOx2 3150; "form5" the RT-capture window opened from the launcher with a patient chosen.
 // The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
 // form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
 // spanwalk, span, report7, report8, report11, report12, report13, report15, report16, report17,
 // history, comparelist, lap, eval0, eval1, eval3, eval4, eval5, form1tab0..form1tab2 or
-// form10tab0..form10tab15, form4)
+// form10tab0..form10tab15, form4, form5)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -36,6 +36,7 @@
 #include "Form10Shot.h"
 #include "Form1Shot.h"
 #include "Form4Shot.h"
+#include "Form5Shot.h"
 #include "HistoryShot.h"
 #include "LiveWalk.h"
 #include "PatientWindows.h"
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
         saved = shootParameterWindow(out, mode, qBound(0, page.mid(9).toInt(), 15));
     } else if (page == QStringLiteral("form4")) {
         saved = shootWristOxWindow(out, mode);
+    } else if (page == QStringLiteral("form5")) {
+        saved = shootRtCaptureWindow(out, mode);
     } else if (page == QStringLiteral("form14")) {
         saved = shootReportChoice(out, mode);
     } else if (page == QStringLiteral("results")) {
