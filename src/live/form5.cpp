@@ -2,4 +2,19 @@
 
 PEDION_DEFINE_FORM(form5)
 
-form5::form5() {}
+form5::form5() {
+    layoutControls();
+    connectFrameHandlers();
+}
+
+void form5::connectFrameHandlers() {
+    SSPanel11.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel11_Click(i); });
+    connect(Image1, &platform::Image::Click, this, &form5::Image1_Click);
+    connect(Image1, &platform::Image::MouseMove, this, &form5::Image1_MouseMove);
+    Frame2.connectEach(&platform::Frame::MouseMove,
+                       [this](int i, auto&&...) { Frame2_MouseMove(i); });
+    connect(Frame12, &platform::Frame::MouseMove, this, &form5::Frame12_MouseMove);
+    connect(Frame4, &platform::Frame::MouseMove, this, &form5::Frame4_MouseMove);
+    Slider1.connectEach(&platform::Slider::Change, [this](int i) { Slider1_Change(i); });
+    Slider1.connectEach(&platform::Slider::Scroll, [this](int i) { Slider1_Change(i); });
+}

@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
+#include "platform/Slider.h"
 #include "platform/VSDraw.h"
 #include "platform/VSFlexGrid.h"
 #include "store/TestList.h"
@@ -293,8 +294,6 @@ public:
     int m_Loop_Index = 0;
     void Command2_Click(int Index);
     void Command16_Click(int Index);
-    // Side-menu item 0: opens or closes the walk-data list.
-    void toggleWalkDataList();
     live::RtSummaryInput rtSummaryInput() const;
     live::RtLogValues rtLogValues(const QDate& saveDate, const QString& keyText) const;
     // Writes the run into its patient file; false, with a message shown, when it could not.
@@ -336,4 +335,49 @@ private:
     void drawBorgChart(bool legs);
     bool connectBorg();
     const bool m_Borg_Connected = connectBorg();
+
+public:
+    // Frame: loading, layout, activation and closing, the screen reset, the side menu.
+    platform::ControlArray<platform::Slider> Slider1 =
+        platform::makeControls<platform::Slider>(this, 0, 1);
+    void SSPanel11_Click(int Index);
+    int Set_FormTop(QWidget& frm, int optn);
+    void Image1_Click();
+    void Image1_MouseMove();
+    void Frame2_MouseMove(int Index);
+    void Frame12_MouseMove();
+    void Frame4_MouseMove();
+    void Slider1_Change(int Index);
+    // A Threed panel's look: 1 as under the pointer (inset), 2 its normal look (raised).
+    static void Panel_Look(platform::SSPanel& panel, int look);
+    // The side-menu items, one each; false when the item has ended the click itself.
+    bool Menu_Walk_Data();
+    bool Menu_Patient_Choice();
+    bool Menu_Comment();
+    bool Menu_Conditions();
+    bool Menu_Parameters();
+    bool Menu_Pretest_Guide();
+    bool Menu_Comment_Clear();
+    bool Menu_Patient_Register();
+    bool Menu_Comment_List();
+    bool Menu_Close();
+    bool Menu_Others();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
+
+private:
+    void layoutControls();
+    void layoutRunArea();
+    void layoutBorgPad();
+    void layoutSideArea();
+    void layoutBottomBar();
+    void connectFrameHandlers();
+    void Hide_Skip_Button();
+    void Borg_Scale_Layout();
+    void Condition_List_Build();
+    void Run_Log_Clear();
 };

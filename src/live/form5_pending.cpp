@@ -1,6 +1,24 @@
 #include "live/form5.h"
 
 // Definitions waiting for their concern to land.
-void form5::All_Riset() {}
-void form5::koumokumei_Reset() {}
-void form5::Main_gamen() {}
+bool form5::Menu_Patient_Choice() {
+    return true;
+}
+bool form5::Menu_Comment() {
+    return true;
+}
+bool form5::Menu_Conditions() {
+    return true;
+}
+bool form5::Menu_Parameters() {
+    return true;
+}
+bool form5::Menu_Pretest_Guide() {
+    return true;
+}
+bool form5::Menu_Comment_Clear() {
+    return true;
+}
+bool form5::Menu_Comment_List() {
+    return true;
+}

@@ -77,7 +77,8 @@ void form5::Hokou_jiyoken_Save() {
     Text5->setText(summary);
 }
 
-void form5::toggleWalkDataList() {
+// Side-menu item 0 opens or closes the walk-data list.
+bool form5::Menu_Walk_Data() {
     Text4->setVisible(false);
     List2->setGeometryTwips(Frame3[1].leftTwips(), Frame3[1].topTwips(), List2->widthTwips(),
                             List2->heightTwips());
@@ -90,7 +91,7 @@ void form5::toggleWalkDataList() {
         List2->setWidthTwips(255);
         m_Prompt_Hidden_By_List = 0;
         SSPanel1->setVisible(true);
-        return;
+        return true;
     }
     koumokumei_Reset();
     SSPanel11[0].setForeColor(kMarkedItem);
@@ -111,4 +112,5 @@ void form5::toggleWalkDataList() {
     }
     Frame6->setVisible(false);
     Frame7->setVisible(false);
+    return true;
 }

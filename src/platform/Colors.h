@@ -9,6 +9,7 @@ namespace platform {
 namespace syscolor {
 constexpr std::uint32_t kWindowBackground = 0x80000005;
 constexpr std::uint32_t kWindowText = 0x80000008;
+constexpr std::uint32_t kInactiveBorder = 0x8000000B;
 constexpr std::uint32_t kButtonFace = 0x8000000F;
 constexpr std::uint32_t kButtonShadow = 0x80000010;
 constexpr std::uint32_t kButtonText = 0x80000012;

@@ -19,6 +19,7 @@
 #include "platform/SSOption.h"
 #include "platform/SSPanel.h"
 #include "platform/SSTab.h"
+#include "platform/Slider.h"
 #include "platform/TextBox.h"
 #include "platform/Timer.h"
 #include "platform/VSDraw.h"

@@ -1,6 +1,7 @@
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
+#include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "settings/ParamLoad.h"
@@ -118,7 +119,14 @@ void Form11::rtCaptureEntry() {
         }
         main.Frame23[8].setEnabled(false);
     });
+    // Every opening gets a freshly loaded window: touching the timers loads it.
+    if (Forms::form5_Loaded()) {
+        Forms::form5().unload();
+    }
+    Forms::form5().Timer1->setEnabled(true);
+    Forms::form5().Timer8->setEnabled(true);
     skipOnFailure([] { Module1::Settings_File_Get(); });
+    Forms::form5().showForm(true);
     platform::DoEvents();
     g_Walk_Graph_Made = 0;
     setMousePointer(DefaultPointer);

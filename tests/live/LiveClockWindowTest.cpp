@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "LinkRecordText.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "live/SampleClock.h"
@@ -24,13 +25,11 @@
 
 using testsupport::NoticeAnswerer;
 
+using livetest::record;
+
 namespace {
 
 constexpr std::uint32_t kSelectedRow = platform::rgb(255, 224, 192);
-
-QString record(const QString& spo2, const QString& pulse) {
-    return QStringLiteral("LINK#001\n\nSpO2=%1 HR=%2  \n\n").arg(spo2, pulse);
-}
 
 // The main window of a live walk test of 3, 6 and 3 minutes on a virtual clock.
 class LiveClockWindow : public ::testing::Test {

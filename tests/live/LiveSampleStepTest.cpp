@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LinkRecordText.h"
 #include "TestFolder.h"
 #include "device/Form12.h"
 #include "live/SampleClock.h"
@@ -10,6 +11,8 @@
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
+using livetest::record;
+
 namespace {
 
 constexpr std::uint32_t kRed = platform::rgb(255, 0, 0);
@@ -17,12 +20,6 @@ constexpr std::uint32_t kSpo2Normal = platform::rgb(192, 192, 255);
 constexpr std::uint32_t kPulseNormal = platform::rgb(128, 255, 128);
 constexpr std::uint32_t kPassed = platform::rgb(255, 128, 128);
 constexpr std::uint32_t kWithin = platform::rgb(192, 255, 192);
-
-QString record(const QString& spo2, const QString& pulse, int link = 1) {
-    return QStringLiteral("LINK#%1\n\nSpO2=%2 HR=%3  \n\n")
-        .arg(link, 3, 10, QLatin1Char('0'))
-        .arg(spo2, pulse);
-}
 
 // The main window on a virtual clock at the start of a live walk test, fed record by record
 // as the receive handler and the one-second tick feed it.

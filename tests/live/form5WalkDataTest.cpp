@@ -40,7 +40,7 @@ TEST(form5WalkData, ItemOpensAndClosesTheList) {
     form5& f = walkDataWindow();
     f.SSPanel1->setVisible(true);
     f.Frame7->setVisible(true);
-    f.toggleWalkDataList();
+    f.Menu_Walk_Data();
 
     EXPECT_TRUE(f.List2->visible());
     EXPECT_FALSE(f.Frame3[0].visible());
@@ -58,7 +58,7 @@ TEST(form5WalkData, ItemOpensAndClosesTheList) {
     EXPECT_EQ(lines.last(), "END");
     EXPECT_EQ(g_RT_Lap_Text[1], QStringLiteral("02分30秒"));
 
-    f.toggleWalkDataList();
+    f.Menu_Walk_Data();
     EXPECT_FALSE(f.List2->visible());
     EXPECT_FALSE(f.Frame3[3].visible());
     EXPECT_TRUE(f.Frame3[0].visible());

@@ -15,6 +15,7 @@
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
 #include "reports/Form14.h"
+#include "settings/Form10.h"
 #include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
@@ -23,6 +24,7 @@ namespace testsupport {
 // As at start-up, the windows that show parameters are loaded before the parameter window
 // reads the file.
 inline void loadWindowsBeforeParameters() {
+    const int screenMode = g_Screen_Mode;
     g_Loading_Settings = 1;
     Forms::Form2();
     Forms::Form22();
@@ -32,6 +34,13 @@ inline void loadWindowsBeforeParameters() {
     Forms::Form15();
     Forms::Form7();
     Forms::Form20();
+    // The RT-capture window reads its protocol from the parameter window as it loads, which
+    // loads that window and the parameters too; each test loads it itself once its file is
+    // stored, in the screen mode it chose.
+    if (Forms::Form10_Loaded()) {
+        Forms::Form10().unload();
+    }
+    g_Screen_Mode = screenMode;
     g_Loading_Settings = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "LauncherSupport.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
@@ -304,7 +305,9 @@ TEST_F(LauncherMenu, RtCaptureEntryClearsTheMainWindowsGraphsWhileItsPastListIsE
         main.Frame23[8].setEnabled(true);
         g_Window_Samples = 30;
         g_Walk_Graph_Made = 1;
+        auto closer = closeWhenShown<form5>(Forms::form5);
         press(item(11));
+        ASSERT_TRUE(closer->done());
         EXPECT_EQ(main.Label50[45].visible(), !pastListEnabled);
         EXPECT_EQ(main.Frame23[8].enabled(), !pastListEnabled);
         EXPECT_EQ(g_Window_Samples, pastListEnabled ? 0 : 30);
@@ -313,6 +316,28 @@ TEST_F(LauncherMenu, RtCaptureEntryClearsTheMainWindowsGraphsWhileItsPastListIsE
             EXPECT_EQ(main.VSDraw1->backColor(), 0xFFFFFFu);
         }
     }
+}
+
+TEST_F(LauncherMenu, RtCaptureEntryShowsAFreshlyLoadedWindowEachTime) {
+    QPointer<form5> first;
+    bool timersOn = false;
+    auto closer = closeWhenShown<form5>(Forms::form5, [&](form5& w) {
+        first = &w;
+        timersOn = w.Timer1->enabled() && w.Timer8->enabled();
+        w.m_Keep_Patient_Fields = 1;
+    });
+    press(item(11));
+    ASSERT_TRUE(closer->done());
+    EXPECT_TRUE(timersOn);
+
+    int keptBySecond = -1;
+    closer = closeWhenShown<form5>(Forms::form5,
+                                   [&](form5& w) { keptBySecond = w.m_Keep_Patient_Fields; });
+    press(item(11));
+    ASSERT_TRUE(closer->done());
+    EXPECT_TRUE(!first || first->isReleased());
+    EXPECT_EQ(keptBySecond, 0);
+    Forms::form5().unload();
 }
 
 TEST_F(LauncherMenu, LiveEntryPreparesTheMainWindowForAMeasurement) {

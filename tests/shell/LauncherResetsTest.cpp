@@ -1,4 +1,5 @@
 #include "LauncherSupport.h"
+#include "live/form5.h"
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
@@ -40,7 +41,9 @@ TEST_F(LauncherResets, EveryPressOnPageOneEndsWithTheResultsCleared) {
 
 TEST_F(LauncherResets, RtCaptureEntryEmptiesTheMainWindowWhileItsPastListIsEnabled) {
     main->Label65[0].setEnabled(true);
+    auto closer = closeWhenShown<form5>(Forms::form5);
     press(launcher->SSPanel11[1]);
+    ASSERT_TRUE(closer->done());
     EXPECT_TRUE(main->Text2[0].text().isEmpty());
     EXPECT_EQ(main->Label24[0].caption(), QStringLiteral("**********"));
     EXPECT_EQ(main->Label11[1].caption(), QStringLiteral("名前 ："));
