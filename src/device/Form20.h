@@ -184,6 +184,7 @@ private:
     void clearSlotButtons();
     void multiListClick();
     void multiRegisterCommand();
+    bool registrationPortOpen(int button);
     void startMultiRegistration();
     void resendRegistration();
     void noteRegistrationReply(const QString& reply);

@@ -3,6 +3,7 @@
 #include "device/AdapterMulti.h"
 #include "device/AdapterReply.h"
 #include "device/Form20.h"
+#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -11,7 +12,6 @@
 #include "settings/ParamSaveRules.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
@@ -101,15 +101,7 @@ void Form20::Option1_Click(int Index) {
 
 // The multi register button always registers M1; M2 follows by the resend button.
 void Form20::multiRegisterCommand() {
-    Command1[1].setBackColor(platform::colour::kLightGrey);
-    setMousePointer(Hourglass);
-    try {
-        platform::closeIfOpen(*PDQComm1);
-        PDQComm1->setSettings(QStringLiteral("9600,N, 8, 1"));
-        PDQComm1->setPortOpen(true);
-        PDQComm1->setRThreshold(4);
-    } catch (const platform::CommError&) {
-        portWarning(QStringLiteral("Com_Port番号 "));
+    if (!registrationPortOpen(1)) {
         return;
     }
     Pairing_Requested = 1;
@@ -183,14 +175,7 @@ void Form20::multiCompletion() {
                  (m1 ? QStringLiteral("Multi-Drop Mode") : QStringLiteral("Node Switching Mode")) +
                  QStringLiteral(" で設定されました。");
     }
-    MS_Form3& box = Forms::MS_Form3();
-    box.setCaption(QStringLiteral(" 保存"));
-    box.Ms_bun->setCaption(report);
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    platform::Beep();
-    box.showForm(true);
-    platform::DoEvents();
+    storemessages::notify(QStringLiteral(" 保存"), report);
     platform::DoEvents();
     try {
         PDQComm1->output(device::adapterFrame(QStringLiteral("ATZ")));

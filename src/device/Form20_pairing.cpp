@@ -1,13 +1,12 @@
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"
 #include "device/Form20.h"
-#include "platform/Beep.h"
+#include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
@@ -150,14 +149,7 @@ void Form20::pairingCheck() {
     }
     Module1::Settings_File_Get();
     if (Pairing_Requested == 1) {
-        MS_Form3& box = Forms::MS_Form3();
-        box.setCaption(QStringLiteral(" ペアリング"));
-        box.Ms_bun->setCaption(result);
-        box.はい->setCaption(QStringLiteral("OK"));
-        box.はい->setVisible(true);
-        platform::Beep();
-        box.showForm(true);
-        platform::DoEvents();
+        storemessages::notify(QStringLiteral(" ペアリング"), result);
         platform::DoEvents();
     }
 }

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr std::uint32_t kSearchPressedColour = platform::rgb(224, 224, 224);
 constexpr int kSearchTimeoutTicks = 41;
 const QString kSearchPrompt = QStringLiteral(
     "接続する機器の検索　........................................................................");
@@ -61,7 +60,7 @@ void Form20::searchCommand(int index) {
         UNI_Timer2->setEnabled(true);
     }
     Command5[index].setEnabled(false);
-    Command5[index].setBackColor(kSearchPressedColour);
+    Command5[index].setBackColor(platform::colour::kLightGrey);
     g_BT_Inquiry_Flag = 1;
     g_BT_Step = 0;
     platform::Label& prompt = Label1[single ? 24 : 29];
@@ -131,6 +130,23 @@ void Form20::searchBlink(platform::Timer* timer, int prompt) {
     Search_Ticks = 0;
     Label1[prompt].setForeColor(platform::colour::kBlack);
     Label1[prompt].setCaption(kSearchPrompt);
+}
+
+// A register button reopens the adapter's port for its sequence; a port that will not open is
+// reported and the sequence is not started.
+bool Form20::registrationPortOpen(int button) {
+    Command1[button].setBackColor(platform::colour::kLightGrey);
+    setMousePointer(Hourglass);
+    try {
+        platform::closeIfOpen(*PDQComm1);
+        PDQComm1->setSettings(QStringLiteral("9600,N, 8, 1"));
+        PDQComm1->setPortOpen(true);
+        PDQComm1->setRThreshold(4);
+    } catch (const platform::CommError&) {
+        portWarning(QStringLiteral("Com_Port番号 "));
+        return false;
+    }
+    return true;
 }
 
 void Form20::T_Reset() {
@@ -204,15 +220,7 @@ void Form20::Command1_Click(int Index) {
         closeWindow();
         return;
     }
-    Command1[0].setBackColor(kSearchPressedColour);
-    setMousePointer(Hourglass);
-    try {
-        platform::closeIfOpen(*PDQComm1);
-        PDQComm1->setSettings(QStringLiteral("9600,N, 8, 1"));
-        PDQComm1->setPortOpen(true);
-        PDQComm1->setRThreshold(4);
-    } catch (const platform::CommError&) {
-        portWarning(QStringLiteral("Com_Port番号 "));
+    if (!registrationPortOpen(0)) {
         return;
     }
     Label1[24].setForeColor(platform::colour::kBlack);
@@ -225,7 +233,7 @@ void Form20::Command1_Click(int Index) {
         return;
     }
     Command1[0].setEnabled(false);
-    Command1[0].setBackColor(kSearchPressedColour);
+    Command1[0].setBackColor(platform::colour::kLightGrey);
     Label1[25].setAlignment(platform::Label::AlignCenter);
     Label1[25].setForeColor(platform::rgb(0, 128, 0));
     Label1[25].setCaption(QStringLiteral("       --------   ペアリング情報 の 保存中   --------"));
