@@ -4,32 +4,12 @@
 
 namespace live {
 
-namespace {
-
-using store::trimBlanks;
-
-patients::PatientListKind rtListKind(const RtPatientListRequest& request) {
-    if (request.pretestOnly) {
-        return patients::PatientListKind::PreRegistered;
-    }
-    switch (request.searchKey) {
-        case 0:
-            return patients::PatientListKind::IdSearch;
-        case 1:
-            return patients::PatientListKind::NameSearch;
-        default:
-            break;
-    }
-    return patients::PatientListKind::All;
-}
-
-}  // namespace
-
 patients::PatientListing rtPatientListing(const QString& folder,
                                           const RtPatientListRequest& request,
                                           store::TestListCache* cache) {
     patients::PatientListing listing = patients::listPatientFiles(
-        folder, rtListKind(request), trimBlanks(request.searchText), cache);
+        folder, patients::patientListKind(request.pretestOnly, request.searchKey),
+        store::trimBlanks(request.searchText), cache);
     std::vector<patients::PatientFileRow> rows;
     rows.reserve(listing.rows.size());
     for (patients::PatientFileRow& row : listing.rows) {

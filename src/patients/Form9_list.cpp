@@ -16,28 +16,14 @@ using store::trimBlanks;
 constexpr std::uint32_t kListStripe = 0xE0E0E0;
 const QString kPreRegisteredTitle = QStringLiteral("［  検査前登録ファイル リスト  ］");
 
-patients::PatientListKind listKindOf(int prereg, int searchKey) {
-    if (prereg == 1) {
-        return patients::PatientListKind::PreRegistered;
-    }
-    switch (searchKey) {
-        case 0:
-            return patients::PatientListKind::IdSearch;
-        case 1:
-            return patients::PatientListKind::NameSearch;
-        default:
-            break;
-    }
-    return patients::PatientListKind::All;
-}
-
 }  // namespace
 
 // Fills the list by the search key and the pre-registered setting. With no patient file in the
 // folder the list stays as it was.
 void Form9::F9_Patient_kako_Rireki() {
     setMousePointer(Hourglass);
-    const patients::PatientListKind kind = listKindOf(Prereg_Only, g_Patient_Search_Key);
+    const patients::PatientListKind kind =
+        patients::patientListKind(Prereg_Only == 1, g_Patient_Search_Key);
     const QString search = kind == patients::PatientListKind::IdSearch     ? Text2[0].text()
                            : kind == patients::PatientListKind::NameSearch ? Text2[1].text()
                                                                            : QString();

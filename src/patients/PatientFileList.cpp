@@ -46,6 +46,21 @@ bool patientRowListed(const store::TestListRow& listed, PatientListKind kind,
 
 }  // namespace
 
+PatientListKind patientListKind(bool preRegisteredOnly, int searchKey) {
+    if (preRegisteredOnly) {
+        return PatientListKind::PreRegistered;
+    }
+    switch (searchKey) {
+        case 0:
+            return PatientListKind::IdSearch;
+        case 1:
+            return PatientListKind::NameSearch;
+        default:
+            break;
+    }
+    return PatientListKind::All;
+}
+
 PatientListing listPatientFiles(const QString& folder, PatientListKind kind,
                                 const QString& searchText, store::TestListCache* cache) {
     const store::TestListing listed = store::listTestFiles(folder, cache);

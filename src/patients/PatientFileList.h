@@ -20,6 +20,10 @@ enum class PatientListKind {
     NameSearch,     // the files whose patient name begins with the search text
 };
 
+// The kind a list asks for: the pre-registered files alone, else by the search box last clicked
+// (0 the ID, 1 the name, any other every file).
+PatientListKind patientListKind(bool preRegisteredOnly, int searchKey);
+
 inline constexpr int kPatientListColumns = 9;
 
 // Text colours of a row's columns 1 to 6.
