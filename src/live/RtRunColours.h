@@ -15,7 +15,4 @@ inline constexpr std::uint32_t kPaleCyan = 0xFFFFC0;
 inline constexpr std::uint32_t kHoverGrey = 0xE0E0E0;
 // The caption colour of an open rest or a running lap (33023).
 inline constexpr std::uint32_t kRunningText = 0x0080FF;
-// Panel looks: the look under the mouse, and the normal one.
-inline constexpr int kLookHover = 1;
-inline constexpr int kLookNormal = 2;
 }  // namespace live::rtcolour

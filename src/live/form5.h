@@ -348,8 +348,6 @@ public:
     void Frame12_MouseMove();
     void Frame4_MouseMove();
     void Slider1_Change(int Index);
-    // A Threed panel's look: 1 as under the pointer (inset), 2 its normal look (raised).
-    static void Panel_Look(platform::SSPanel& panel, int look);
     // The side-menu items, one each; false when the item has ended the click itself.
     bool Menu_Walk_Data();
     bool Menu_Patient_Choice();

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
+#include "platform/SSPanel.h"
 #include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
@@ -30,7 +31,7 @@ void form5::questionShow(const QString& question) {
 void form5::borgPadsOpen(bool open) {
     for (int i = 0; i <= 21; ++i) {
         SSPanel3[i].setEnabled(open);
-        SSPanel3[i].setBevelOuter(open ? live::rtcolour::kLookNormal : live::rtcolour::kLookHover);
+        SSPanel3[i].setBevelOuter(open ? platform::SSPanel::Raised : platform::SSPanel::Inset);
     }
 }
 

@@ -163,11 +163,3 @@ void form5::Slider1_Change(int Index) {
 int form5::Set_FormTop(QWidget& frm, int optn) {
     return ::Set_FormTop(frm, optn);
 }
-
-void form5::Panel_Look(platform::SSPanel& panel, int look) {
-    if (look == 1) {
-        panel.setBevelOuter(platform::SSPanel::Inset);
-    } else if (look == 2) {
-        panel.setBevelOuter(platform::SSPanel::Raised);
-    }
-}

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
+#include "platform/SSPanel.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form3.h"
@@ -47,7 +48,7 @@ void form5::SSPanel9_Click(int Index) {
         box.はい->setVisible(true);
         platform::Beep();
         box.showForm(true);
-        SSPanel9[0].setBevelOuter(live::rtcolour::kLookNormal);
+        SSPanel9[0].setBevelOuter(platform::SSPanel::Raised);
         m_Keep_Patient_Fields = 0;
         setMousePointer(DefaultPointer);
         return;
@@ -165,7 +166,7 @@ void form5::SSPanel9_MouseMove(int Index) {
         SSPanel9[1].setToolTip(QStringLiteral("歩行テストを中止、終了します"));
         return;
     }
-    SSPanel9[0].setBevelOuter(live::rtcolour::kLookHover);
+    SSPanel9[0].setBevelOuter(platform::SSPanel::Inset);
     SSPanel9[0].setBackColor(live::rtcolour::kHoverGrey);
     const QString caption = SSPanel9[0].caption().trimmed();
     if (caption == QStringLiteral("開 始")) {
@@ -182,7 +183,7 @@ void form5::SSPanel9_MouseLeave(int Index) {
         SSPanel9[1].setForeColor(0);
         return;
     }
-    SSPanel9[0].setBevelOuter(live::rtcolour::kLookNormal);
+    SSPanel9[0].setBevelOuter(platform::SSPanel::Raised);
     SSPanel9[0].setBackColor(platform::syscolor::kButtonFace);
 }
 

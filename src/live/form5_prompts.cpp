@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
+#include "platform/SSPanel.h"
 #include "shell/Module3_Sound.h"
 #include "store/ParamGlobals.h"
 
@@ -57,12 +58,10 @@ bool form5::connectRun() {
                          [this](int i, int, int, double, double) { SSPanel9_MouseLeave(i); });
     SSPanel9.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel9_MouseLeave(i); });
     SSPanel12.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel12_Click(i); });
-    SSPanel12.connectEach(&platform::SSPanel::MouseEnter, [this](int i) {
-        SSPanel12[i].setBevelOuter(live::rtcolour::kLookHover);
-    });
-    SSPanel12.connectEach(&platform::SSPanel::MouseLeave, [this](int i) {
-        SSPanel12[i].setBevelOuter(live::rtcolour::kLookNormal);
-    });
+    SSPanel12.connectEach(&platform::SSPanel::MouseEnter,
+                          [this](int i) { SSPanel12[i].setBevelOuter(platform::SSPanel::Inset); });
+    SSPanel12.connectEach(&platform::SSPanel::MouseLeave,
+                          [this](int i) { SSPanel12[i].setBevelOuter(platform::SSPanel::Raised); });
     connect(SSPanel7, &platform::SSPanel::Click, this, &form5::SSPanel7_Click);
     Command1.connectEach(&platform::CommandButton::Click, [this](int i) { Command1_Click(i); });
     Command1.connectEach(&platform::CommandButton::MouseMove,
@@ -83,7 +82,7 @@ void form5::Timer4_Timer() {
         return;
     }
     borgCloseAllPads();
-    SSPanel3[m_Borg_Pad_Index].setBevelOuter(live::rtcolour::kLookNormal);
+    SSPanel3[m_Borg_Pad_Index].setBevelOuter(platform::SSPanel::Raised);
     SSPanel3[m_Borg_Pad_Index].setBackColor(live::rtcolour::kLightOrange);
     Timer4->setInterval(500);
     Timer4->setEnabled(false);
@@ -182,11 +181,11 @@ void form5::Timer16_Timer() {
 
 // No patient chosen yet: "患者名 選択" blinks.
 void form5::Timer21_Timer() {
-    if (SSPanel11[1].bevelOuter() == live::rtcolour::kLookHover) {
-        SSPanel11[1].setBevelOuter(live::rtcolour::kLookNormal);
+    if (SSPanel11[1].bevelOuter() == platform::SSPanel::Inset) {
+        SSPanel11[1].setBevelOuter(platform::SSPanel::Raised);
         SSPanel11[1].setHighlight(true);
     } else {
-        SSPanel11[1].setBevelOuter(live::rtcolour::kLookHover);
+        SSPanel11[1].setBevelOuter(platform::SSPanel::Inset);
     }
 }
 

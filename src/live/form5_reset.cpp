@@ -5,6 +5,7 @@
 #include "live/RtResetRules.h"
 #include "live/form5.h"
 #include "platform/Clock.h"
+#include "platform/SSPanel.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
@@ -182,7 +183,7 @@ void form5::All_Riset() {
         for (int i = 0; i <= 21; ++i) {
             SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
             SSPanel3[i].setEnabled(false);
-            Panel_Look(SSPanel3[i], 1);
+            SSPanel3[i].setBevelOuter(platform::SSPanel::Inset);
         }
         Frame2[1].setEnabled(false);
         for (int i = 22; i <= 24; ++i) {
@@ -227,7 +228,7 @@ void form5::All_Riset() {
     for (int i = 0; i <= 21; ++i) {
         SSPanel3[i].setEnabled(false);
         SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
-        Panel_Look(SSPanel3[i], 1);
+        SSPanel3[i].setBevelOuter(platform::SSPanel::Inset);
     }
     SSPanel11[5].setEnabled(true);
 }

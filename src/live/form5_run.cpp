@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
+#include "platform/SSPanel.h"
 #include "shell/Globals.h"
 #include "shell/Module3_Sound.h"
 #include "store/ParamGlobals.h"
@@ -289,7 +290,7 @@ void form5::Timer1_Timer() {
         return;
     }
     Timer21->setEnabled(false);
-    SSPanel11[1].setBevelOuter(live::rtcolour::kLookNormal);
+    SSPanel11[1].setBevelOuter(platform::SSPanel::Raised);
     SSPanel11[1].setHighlight(false);
 }
 

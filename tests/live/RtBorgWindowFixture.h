@@ -34,11 +34,14 @@ protected:
     void SetUp() override {
         clock = &testsupport::useVirtualClock(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)));
         clock->setAdvanceOnDoEvents(false);
+        // The window's loading reads the parameters and resets the run: the run's values follow.
+        w = &Forms::form5();
+        // Sounds are then heard by their bare file names.
+        g_Program_Folder = QString();
         Module3::Mixer_Open();
         for (int k = 0; k < int(g_Sound_Volume.size()); ++k) {
             g_Sound_Volume[k] = 1000 * (k + 1);
         }
-        g_Program_Folder = QString();
         g_Borg_Chest_Mode = 0;
         g_Borg_Legs_Mode = 1;
         g_Borg_Scale_Max = 0;
@@ -50,7 +53,6 @@ protected:
         g_Comment_Time.fill(0);
         g_Break_Start_Pos.fill(0);
         g_Break_End_Pos.fill(0);
-        w = &Forms::form5();
         for (int i = 0; i <= 21; ++i) {
             w->SSPanel3[i].setCaption(i == 0   ? QStringLiteral("0")
                                       : i == 1 ? QStringLiteral("0.5")
@@ -96,8 +98,15 @@ protected:
     // The operator presses a value on the open pad at run time t.
     void press(int t, const QString& value) {
         w->m_Elapsed_Sec = t;
-        w->SSPanel3[1].setEnabled(true);
+        openPad();
         w->SSPanel3_Click(padOf(value));
+    }
+
+    // Every value pad open, as the minute's prompt leaves them; the run's reset locks them.
+    void openPad() {
+        for (int i = 0; i <= 21; ++i) {
+            w->SSPanel3[i].setEnabled(true);
+        }
     }
 
     // One run-clock tick at the phase clock "hh:mm:ss" of run time t, whose seconds within the

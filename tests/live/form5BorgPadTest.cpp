@@ -88,7 +88,7 @@ TEST_F(form5BorgPad, PressesThatStoreNothing) {
     w->m_Elapsed_Sec = 250;
     w->SSPanel3[1].setEnabled(false);
     w->SSPanel3_Click(padOf("4"));
-    w->SSPanel3[1].setEnabled(true);
+    openPad();
     w->m_Borg_Entry_Busy = 1;
     w->SSPanel3_Click(padOf("4"));
     EXPECT_EQ(w->m_Borg_Entry_Busy, 0);
@@ -108,7 +108,7 @@ TEST_F(form5BorgPad, PopupPad) {
     Forms::Form10().Text1[4].setText(QStringLiteral(" ちょうどよい "));
     g_Borg_Legs_Mode = 0;
     w->m_Elapsed_Sec = 250;
-    w->SSPanel3[1].setEnabled(true);
+    openPad();
     w->SSPanel3_Click(25);
     ASSERT_TRUE(w->Frame13->visible());
     EXPECT_EQ(w->SSPanel13[16].caption(), QStringLiteral("ちょうどよい"));

@@ -19,6 +19,8 @@ protected:
         g_Lap_Timing_Off = 1;
         g_RT_Patient_File = QStringLiteral("ABC-20240110090000");
         form->Text2[0].setText(QStringLiteral("ID1"));
+        // The save writes its summary into the program folder.
+        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
         // A confirmed save writes the patient's file into the data folder.
         keep(g_Data_Folder);
         g_Data_Folder = testsupport::programFolder() + QStringLiteral("/data/");
@@ -80,7 +82,8 @@ TEST_F(form5End, EndOfTheWalkAsksToSave) {
     EXPECT_TRUE(form->Timer2->enabled());
     runTo(310);
 
-    // Saved: the walk end time is the time of day of the save, then the window resets.
+    // Saved: the walk end time is the time of day of the save, kept in the saved summary; then
+    // the window resets and clears it.
     form->SSPanel9_Click(0);
     form->Command1_Click(kEndYes);
     {
@@ -90,8 +93,10 @@ TEST_F(form5End, EndOfTheWalkAsksToSave) {
         EXPECT_EQ(yes.asked.size(), 1);
     }
     EXPECT_EQ(form->m_Save_Refused, 0);
-    EXPECT_EQ(g_RT_Walk_End_Time, QStringLiteral("10:05:11"));
+    EXPECT_TRUE(testsupport::readProgramFile(QStringLiteral("HK_DATA.TEXT"))
+                    .contains(QByteArrayLiteral("\r\n 10:05:11\r\n")));
     expectFullReset();
+    EXPECT_TRUE(g_RT_Walk_End_Time.isEmpty());
 }
 
 TEST_F(form5End, DecliningToSaveEndsWithoutSaving) {
@@ -117,6 +122,9 @@ TEST_F(form5End, SaveAsksTheDistanceRemainder) {
         int items = 0;
     };
     std::vector<Asked> asked;
+    // The remainder as the save's own question finds it: declining that question resets the
+    // window, which clears the remainder.
+    QString remainderAtSave;
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         if (Forms::Form6_Loaded() && Forms::Form6().isModalShown()) {
@@ -125,10 +133,12 @@ TEST_F(form5End, SaveAsksTheDistanceRemainder) {
                 {f.caption(), f.Label6->caption(), f.Combo5->visible(), f.Combo5->listCount()});
             f.Command4_Click(0);
         }
+        if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+            remainderAtSave = g_Walk_Remainder;
+            Forms::MS_Form2().キャンセル_Click();
+        }
     });
     answerer.start(5);
-    // The save's own question is declined: only the remainder questions before it matter here.
-    testsupport::QuestionAnswerer no(kEndNo);
     const struct {
         int lapTimingOff;
         int laps;
@@ -144,6 +154,7 @@ TEST_F(form5End, SaveAsksTheDistanceRemainder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption ? c.caption : "none");
         asked.clear();
+        remainderAtSave.clear();
         g_Lap_Timing_Off = c.lapTimingOff;
         g_Walk_Remainder = QStringLiteral("x");
         form->Text2[1].setText(QStringLiteral("ABC"));
@@ -154,7 +165,7 @@ TEST_F(form5End, SaveAsksTheDistanceRemainder) {
         if (!c.caption) {
             EXPECT_TRUE(asked.empty());
             EXPECT_EQ(Forms::Form6().caption(), QStringLiteral("歩行距離端数の入力"));
-            EXPECT_EQ(g_Walk_Remainder, QStringLiteral("x"));
+            EXPECT_EQ(remainderAtSave, QStringLiteral("x"));
             continue;
         }
         // The last-lap question turns into the remainder question on its answer.
@@ -164,7 +175,7 @@ TEST_F(form5End, SaveAsksTheDistanceRemainder) {
         EXPECT_EQ(asked[0].list, c.list);
         if (c.list) {
             EXPECT_EQ(asked[0].items, 51);
-            EXPECT_EQ(g_Walk_Remainder, QStringLiteral("0"));
+            EXPECT_EQ(remainderAtSave, QStringLiteral("0"));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <QRect>
 #include <QTest>
+#include <cstdint>
 
 #include "form5FrameFixture.h"
 #include "help/Form3.h"
@@ -274,7 +275,8 @@ TEST_F(Form5Frame, BorgPadIsLockedUntilTheMinuteCycleOpensIt) {
     const struct {
         int chest, legs;
         bool frameOn;
-    } cases[] = {{1, 1, false}, {0, 1, true}, {1, 2, true}};
+        std::uint32_t padFore;  // legs only: the pad's legs colour
+    } cases[] = {{1, 1, false, 192}, {0, 1, true, 192}, {1, 2, true, 12582912}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chest * 10 + c.legs);
         Param_Record.Borg_Chest_Mode = static_cast<qint16>(c.chest);
@@ -289,7 +291,7 @@ TEST_F(Form5Frame, BorgPadIsLockedUntilTheMinuteCycleOpensIt) {
                                                     : platform::syscolor::kInactiveBorder);
         for (int i = 0; i <= 21; ++i) {
             EXPECT_FALSE(w.SSPanel3[i].enabled()) << i;
-            EXPECT_EQ(w.SSPanel3[i].foreColor(), 192u) << i;
+            EXPECT_EQ(w.SSPanel3[i].foreColor(), c.padFore) << i;
             EXPECT_EQ(w.SSPanel3[i].bevelOuter(), platform::SSPanel::Inset) << i;
         }
     }

@@ -24,7 +24,9 @@ void writeListFile(const QString& name, const QString& key, const QString& testD
     ASSERT_TRUE(store::writeTestRecordFile(listFolder() + name + "-" + key + ".KPF", r));
 }
 
+// The window is loaded first: its loading reads the screen mode from the parameters.
 form5& listWindow() {
+    form5& f = Forms::form5();
     g_Data_Folder = listFolder();
     g_Screen_Mode = 1;
     QDir().mkpath(g_Data_Folder);
@@ -33,7 +35,7 @@ form5& listWindow() {
     writeListFile("ABC", "20231201100000", "2023/12/01");
     writeListFile("ABC", "20240115103000", "2024-01-15");
     testsupport::writeFile(listFolder() + "ZERO-20240120000000.KPF", QByteArray());
-    return Forms::form5();
+    return f;
 }
 
 QStringList gridColumn(form5& f, int c) {

@@ -3,15 +3,19 @@
 #include "TestFolder.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
+#include "settings/Form10.h"
 #include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {
 
-// A run with one lap of 2:30 on the stored lap length of 100 m and no rest.
+// A run with one lap of 2:30 on the lap length of 100 m shown by the parameter window, no rest.
+// The window is loaded first: its loading resets the run's log.
 form5& walkDataWindow() {
     g_Program_Folder = testsupport::programFolder() + "/";
+    form5& f = Forms::form5();
     g_Lap_Length = "100";
+    Forms::Form10().Combo1[0].setText(g_Lap_Length);
     g_Borg_Chest_Mode = 0;
     g_Borg_Legs_Mode = 1;
     g_RT_Lap_Text = {};
@@ -20,7 +24,6 @@ form5& walkDataWindow() {
     g_RT_Borg_Chest.fill("100");
     g_Walk_Start_Time_Text = "10:22:00";
     g_RT_Walk_End_Time = "10:28:00";
-    form5& f = Forms::form5();
     f.m_Pre_Rest_Min = 1;
     f.m_Walk_Min = 1;
     f.m_Post_Rest_Min = 1;
