@@ -4,6 +4,7 @@
 
 #include "live/BorgPrompt.h"
 #include "live/RtBorgEntry.h"
+#include "live/RtColours.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr int kCycleLastPad = 21;
 constexpr int kChimeSound = 3;
-constexpr std::uint32_t kCycleChestFore = 192;
-constexpr std::uint32_t kCycleLegsFore = 12582912;
-constexpr std::uint32_t kBothDoneFore = 128;
-constexpr std::uint32_t kBarColour = 16744576;
-constexpr std::uint32_t kInactiveBorder = 0x8000000B;
 
 const QString kCycleChestCaption = QStringLiteral("胸部 修正ボルグ スケール");
 const QString kCycleLegsCaption = QStringLiteral("下肢部 修正ボルグ スケール");
@@ -53,7 +49,7 @@ void form5::borgPressZero(bool halfMinute) {
             const bool legs = inputs == live::BorgInputs::LegsOnly;
             if (halfMinute) {
                 Frame2[1].setCaption(legs ? kCycleLegsCaption : kCycleChestCaption);
-                Frame2[1].setForeColor(legs ? kCycleLegsFore : kCycleChestFore);
+                Frame2[1].setForeColor(legs ? live::rtcolour::kDarkBlue : live::rtcolour::kDarkRed);
             }
             press();
             break;
@@ -62,7 +58,7 @@ void form5::borgPressZero(bool halfMinute) {
             if (!halfMinute) {
                 press();
             } else if (Frame2[1].caption() == kCycleChestCaption) {
-                Frame2[1].setForeColor(kCycleChestFore);
+                Frame2[1].setForeColor(live::rtcolour::kDarkRed);
                 press();
             }
             if (Frame2[1].caption() == kCycleLegsCaption) {
@@ -124,7 +120,7 @@ void form5::borgLockDecision(bool& locked) {
     }
     if (locked) {
         borgCloseAllPads();
-        VSDraw2->setBackColor(kInactiveBorder);
+        VSDraw2->setBackColor(platform::syscolor::kInactiveBorder);
         VSDraw2->setBorderStyle(platform::VSDraw::NoBorder);
     } else {
         VSDraw2->setBackColor(platform::syscolor::kWindowBackground);
@@ -168,7 +164,7 @@ void form5::borgMinuteStep() {
     bar.setScaleHeight(800);
     bar.clear();
     bar.setPenWidth(0);
-    bar.setPenColor(kBarColour);
+    bar.setPenColor(live::rtcolour::kLightBlue);
     bar.setPenStyle(platform::Drawing::Solid);
 
     const int a = m_Graph_Minute_Sec;
@@ -201,7 +197,7 @@ void form5::borgMinuteStep() {
             m_Borg_Step_Pending = 0;
             if (m_Borg_Part_Mode == 4 || m_Borg_Part_Mode == 5) {
                 Frame2[1].setCaption(kCycleChestCaption);
-                Frame2[1].setForeColor(kBothDoneFore);
+                Frame2[1].setForeColor(live::rtcolour::kMaroon);
             }
             borgCloseAllPads();
             SSPanel10->setVisible(false);
@@ -235,8 +231,9 @@ void form5::borgMinuteStep() {
                     Timer16->setEnabled(true);
                     m_Borg_Step_Pending = 0;
                 }
-                const std::uint32_t fore =
-                    Frame2[1].foreColor() == kBothDoneFore ? kBothDoneFore : kCycleLegsFore;
+                const std::uint32_t fore = Frame2[1].foreColor() == live::rtcolour::kMaroon
+                                               ? live::rtcolour::kMaroon
+                                               : live::rtcolour::kDarkBlue;
                 for (int i = 0; i <= kCycleLastPad; ++i) {
                     SSPanel3[i].setEnabled(true);
                     SSPanel3[i].setBevelOuter(platform::SSPanel::Raised);

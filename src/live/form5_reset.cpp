@@ -1,10 +1,12 @@
 #include <QWidget>
 
+#include "live/RtColours.h"
 #include "live/RtConditionList.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtResetRules.h"
 #include "live/form5.h"
 #include "platform/Clock.h"
+#include "platform/Colors.h"
 #include "platform/SSPanel.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
@@ -200,7 +202,7 @@ void form5::All_Riset() {
         VSDraw2->setBorderStyle(platform::VSDraw::FixedSingle);
     }
     for (int i = 0; i <= 21; ++i) {
-        SSPanel3[i].setForeColor(192);
+        SSPanel3[i].setForeColor(live::rtcolour::kDarkRed);
     }
     Borg_Keitai_DSP();
 
