@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "live/BorgPrompt.h"
+#include "live/RtBorgCaptions.h"
 #include "live/RtBorgEntry.h"
 #include "live/RtColours.h"
 #include "live/form5.h"
@@ -18,9 +19,6 @@ namespace {
 
 constexpr int kCycleLastPad = 21;
 constexpr int kChimeSound = 3;
-
-const QString kCycleChestCaption = QStringLiteral("胸部 修正ボルグ スケール");
-const QString kCycleLegsCaption = QStringLiteral("下肢部 修正ボルグ スケール");
 
 }  // namespace
 
@@ -48,7 +46,8 @@ void form5::borgPressZero(bool halfMinute) {
         case live::BorgInputs::LegsOnly: {
             const bool legs = inputs == live::BorgInputs::LegsOnly;
             if (halfMinute) {
-                Frame2[1].setCaption(legs ? kCycleLegsCaption : kCycleChestCaption);
+                Frame2[1].setCaption(legs ? live::rtborgcaption::legs()
+                                          : live::rtborgcaption::chest());
                 Frame2[1].setForeColor(legs ? live::rtcolour::kDarkBlue : live::rtcolour::kDarkRed);
             }
             press();
@@ -57,11 +56,11 @@ void form5::borgPressZero(bool halfMinute) {
         case live::BorgInputs::Both:
             if (!halfMinute) {
                 press();
-            } else if (Frame2[1].caption() == kCycleChestCaption) {
+            } else if (Frame2[1].caption() == live::rtborgcaption::chest()) {
                 Frame2[1].setForeColor(live::rtcolour::kDarkRed);
                 press();
             }
-            if (Frame2[1].caption() == kCycleLegsCaption) {
+            if (Frame2[1].caption() == live::rtborgcaption::legs()) {
                 press();
             }
             break;
@@ -196,7 +195,7 @@ void form5::borgMinuteStep() {
             borgPressZero(false);
             m_Borg_Step_Pending = 0;
             if (m_Borg_Part_Mode == 4 || m_Borg_Part_Mode == 5) {
-                Frame2[1].setCaption(kCycleChestCaption);
+                Frame2[1].setCaption(live::rtborgcaption::chest());
                 Frame2[1].setForeColor(live::rtcolour::kMaroon);
             }
             borgCloseAllPads();

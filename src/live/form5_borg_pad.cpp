@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "live/BorgPrompt.h"
+#include "live/RtBorgCaptions.h"
 #include "live/RtBorgEntry.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
@@ -20,9 +21,6 @@ constexpr int kLastValuePad = 21;
 constexpr int kStarPad = 25;
 constexpr int kPadClickSound = 8;
 
-const QString kChestCaption = QStringLiteral("胸部 修正ボルグ スケール");
-const QString kLegsCaption = QStringLiteral("下肢部 修正ボルグ スケール");
-
 }  // namespace
 
 int form5::borgRunSec() const {
@@ -37,14 +35,14 @@ void form5::Borg_Input_Ichi_SET() {
 void form5::Borg_Keitai_DSP() {
     const live::BorgInputs inputs = live::borgInputs(g_Borg_Chest_Mode, g_Borg_Legs_Mode);
     if (inputs == live::BorgInputs::LegsOnly) {
-        Frame2[1].setCaption(kLegsCaption);
+        Frame2[1].setCaption(live::rtborgcaption::legs());
         Frame2[1].setForeColor(live::rtcolour::kDarkBlue);
         for (int i = 0; i <= kLastValuePad; ++i) {
             SSPanel3[i].setForeColor(live::rtcolour::kDarkBlue);
         }
         return;
     }
-    Frame2[1].setCaption(kChestCaption);
+    Frame2[1].setCaption(live::rtborgcaption::chest());
     Frame2[1].setForeColor(live::rtcolour::kDarkRed);
 }
 
@@ -68,13 +66,13 @@ void form5::SSPanel3_Click(int Index) {
     SSPanel10->setVisible(false);
     m_Borg_Minute_Counted = 0;
     m_Borg_Part_Mode = live::rtBorgPressKind(g_Borg_Chest_Mode, g_Borg_Legs_Mode,
-                                             Frame2[1].caption() == kLegsCaption);
+                                             Frame2[1].caption() == live::rtborgcaption::legs());
     const bool open = SSPanel3[1].enabled();
     switch (m_Borg_Part_Mode) {
         case 2:
         case 3: {
             const bool legs = m_Borg_Part_Mode == 3;
-            Frame2[1].setCaption(legs ? kLegsCaption : kChestCaption);
+            Frame2[1].setCaption(legs ? live::rtborgcaption::legs() : live::rtborgcaption::chest());
             Frame2[1].setForeColor(legs ? live::rtcolour::kDarkBlue : live::rtcolour::kMaroon);
             Timer16->setEnabled(false);
             m_Chime_Count = 0;
@@ -96,13 +94,13 @@ void form5::SSPanel3_Click(int Index) {
             return;
         }
         case 4:
-            Frame2[1].setCaption(kChestCaption);
+            Frame2[1].setCaption(live::rtborgcaption::chest());
             Frame2[1].setForeColor(live::rtcolour::kMaroon);
             Timer16->setEnabled(false);
             m_Chime_Count = 0;
             if (open && m_Borg_Entry_Busy == 0) {
                 borgStoreValue(false, Index);
-                Frame2[1].setCaption(kLegsCaption);
+                Frame2[1].setCaption(live::rtborgcaption::legs());
                 Frame2[1].setForeColor(live::rtcolour::kDarkBlue);
                 SSPanel10->setForeColor(live::rtcolour::kDarkBlue);
                 Timer16->setEnabled(false);
@@ -136,7 +134,7 @@ void form5::SSPanel3_Click(int Index) {
                 Borg_Dsp2();
                 m_End_State = 2;
             }
-            Frame2[1].setCaption(kChestCaption);
+            Frame2[1].setCaption(live::rtborgcaption::chest());
             Frame2[1].setForeColor(live::rtcolour::kMaroon);
             SSPanel10->setForeColor(live::rtcolour::kMaroon);
             Timer16->setEnabled(false);
