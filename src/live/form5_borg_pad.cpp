@@ -171,11 +171,7 @@ void form5::borgStoreValue(bool legs, int Index) {
 void form5::borgLockPad(int Index) {
     Timer4->setEnabled(true);
     m_Borg_Pad_Index = Index;
-    for (int i = 0; i <= kLastValuePad; ++i) {
-        SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
-        SSPanel3[i].setEnabled(false);
-        SSPanel3[i].setBevelOuter(platform::SSPanel::Inset);
-    }
+    borgCloseAllPads();
 }
 
 void form5::SSPanel3_MouseEnter(int Index) {

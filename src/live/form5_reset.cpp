@@ -182,11 +182,7 @@ void form5::All_Riset() {
         g_Borg_Legs_Mode = Param_Record.Borg_Legs_Mode;
     }
     if (g_Borg_Chest_Mode == 1 && g_Borg_Legs_Mode == 1) {
-        for (int i = 0; i <= 21; ++i) {
-            SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
-            SSPanel3[i].setEnabled(false);
-            SSPanel3[i].setBevelOuter(platform::SSPanel::Inset);
-        }
+        borgCloseAllPads();
         Frame2[1].setEnabled(false);
         for (int i = 22; i <= 24; ++i) {
             SSPanel3[i].setEnabled(false);
@@ -227,10 +223,6 @@ void form5::All_Riset() {
     Timer4->setEnabled(false);
     VSDraw1->clear();
     VSDraw2->clear();
-    for (int i = 0; i <= 21; ++i) {
-        SSPanel3[i].setEnabled(false);
-        SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
-        SSPanel3[i].setBevelOuter(platform::SSPanel::Inset);
-    }
+    borgCloseAllPads();
     SSPanel11[5].setEnabled(true);
 }
