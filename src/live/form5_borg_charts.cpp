@@ -3,16 +3,16 @@
 #include <optional>
 
 #include "live/RtBorgEntry.h"
+#include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
+#include "platform/Colors.h"
 #include "platform/Drawing.h"
 #include "store/ParamGlobals.h"
 
 namespace {
 
-constexpr std::uint32_t kChestMarker = 8421631;
 constexpr std::uint32_t kLegsMarker = 16761024;
-constexpr std::uint32_t kZeroMarker = 16777215;
 
 bool everySlotAwaited(const std::array<QString, 75>& table) {
     for (const QString& slot : table) {
@@ -72,7 +72,9 @@ void form5::drawBorgChart(bool legs) {
         VSDraw1->setPenColor(0);
         VSDraw1->setPenStyle(platform::Drawing::Solid);
         VSDraw1->setBrushStyle(platform::Drawing::SolidFill);
-        VSDraw1->setBrushColor(zero ? kZeroMarker : legs ? kLegsMarker : kChestMarker);
+        VSDraw1->setBrushColor(zero   ? platform::colour::kWhite
+                               : legs ? kLegsMarker
+                                      : live::rtcolour::kLightRed);
         VSDraw1->drawMark(*x - size.halfWidth, bottom - height - size.halfHeight,
                           *x + size.halfWidth, bottom - height + size.halfHeight);
     }

@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "live/BorgPrompt.h"
+#include "live/RtBorgCaptions.h"
 #include "live/RtBorgEntry.h"
+#include "live/RtColours.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
@@ -17,14 +19,6 @@ namespace {
 
 constexpr int kCycleLastPad = 21;
 constexpr int kChimeSound = 3;
-constexpr std::uint32_t kCycleChestFore = 192;
-constexpr std::uint32_t kCycleLegsFore = 12582912;
-constexpr std::uint32_t kBothDoneFore = 128;
-constexpr std::uint32_t kBarColour = 16744576;
-constexpr std::uint32_t kInactiveBorder = 0x8000000B;
-
-const QString kCycleChestCaption = QStringLiteral("胸部 修正ボルグ スケール");
-const QString kCycleLegsCaption = QStringLiteral("下肢部 修正ボルグ スケール");
 
 }  // namespace
 
@@ -52,8 +46,9 @@ void form5::borgPressZero(bool halfMinute) {
         case live::BorgInputs::LegsOnly: {
             const bool legs = inputs == live::BorgInputs::LegsOnly;
             if (halfMinute) {
-                Frame2[1].setCaption(legs ? kCycleLegsCaption : kCycleChestCaption);
-                Frame2[1].setForeColor(legs ? kCycleLegsFore : kCycleChestFore);
+                Frame2[1].setCaption(legs ? live::rtborgcaption::legs()
+                                          : live::rtborgcaption::chest());
+                Frame2[1].setForeColor(legs ? live::rtcolour::kDarkBlue : live::rtcolour::kDarkRed);
             }
             press();
             break;
@@ -61,11 +56,11 @@ void form5::borgPressZero(bool halfMinute) {
         case live::BorgInputs::Both:
             if (!halfMinute) {
                 press();
-            } else if (Frame2[1].caption() == kCycleChestCaption) {
-                Frame2[1].setForeColor(kCycleChestFore);
+            } else if (Frame2[1].caption() == live::rtborgcaption::chest()) {
+                Frame2[1].setForeColor(live::rtcolour::kDarkRed);
                 press();
             }
-            if (Frame2[1].caption() == kCycleLegsCaption) {
+            if (Frame2[1].caption() == live::rtborgcaption::legs()) {
                 press();
             }
             break;
@@ -124,7 +119,7 @@ void form5::borgLockDecision(bool& locked) {
     }
     if (locked) {
         borgCloseAllPads();
-        VSDraw2->setBackColor(kInactiveBorder);
+        VSDraw2->setBackColor(platform::syscolor::kInactiveBorder);
         VSDraw2->setBorderStyle(platform::VSDraw::NoBorder);
     } else {
         VSDraw2->setBackColor(platform::syscolor::kWindowBackground);
@@ -168,7 +163,7 @@ void form5::borgMinuteStep() {
     bar.setScaleHeight(800);
     bar.clear();
     bar.setPenWidth(0);
-    bar.setPenColor(kBarColour);
+    bar.setPenColor(live::rtcolour::kLightBlue);
     bar.setPenStyle(platform::Drawing::Solid);
 
     const int a = m_Graph_Minute_Sec;
@@ -200,8 +195,8 @@ void form5::borgMinuteStep() {
             borgPressZero(false);
             m_Borg_Step_Pending = 0;
             if (m_Borg_Part_Mode == 4 || m_Borg_Part_Mode == 5) {
-                Frame2[1].setCaption(kCycleChestCaption);
-                Frame2[1].setForeColor(kBothDoneFore);
+                Frame2[1].setCaption(live::rtborgcaption::chest());
+                Frame2[1].setForeColor(live::rtcolour::kMaroon);
             }
             borgCloseAllPads();
             SSPanel10->setVisible(false);
@@ -235,8 +230,9 @@ void form5::borgMinuteStep() {
                     Timer16->setEnabled(true);
                     m_Borg_Step_Pending = 0;
                 }
-                const std::uint32_t fore =
-                    Frame2[1].foreColor() == kBothDoneFore ? kBothDoneFore : kCycleLegsFore;
+                const std::uint32_t fore = Frame2[1].foreColor() == live::rtcolour::kMaroon
+                                               ? live::rtcolour::kMaroon
+                                               : live::rtcolour::kDarkBlue;
                 for (int i = 0; i <= kCycleLastPad; ++i) {
                     SSPanel3[i].setEnabled(true);
                     SSPanel3[i].setBevelOuter(platform::SSPanel::Raised);

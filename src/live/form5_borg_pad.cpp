@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "live/BorgPrompt.h"
+#include "live/RtBorgCaptions.h"
 #include "live/RtBorgEntry.h"
+#include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
@@ -18,14 +20,6 @@ namespace {
 constexpr int kLastValuePad = 21;
 constexpr int kStarPad = 25;
 constexpr int kPadClickSound = 8;
-constexpr std::uint32_t kChestFore = 128;
-constexpr std::uint32_t kLegsFore = 12582912;
-constexpr std::uint32_t kChosenBack = 12640511;
-constexpr std::uint32_t kStarHoverBack = 14737632;
-constexpr std::uint32_t kPadBarPen = 16744576;
-
-const QString kChestCaption = QStringLiteral("胸部 修正ボルグ スケール");
-const QString kLegsCaption = QStringLiteral("下肢部 修正ボルグ スケール");
 
 }  // namespace
 
@@ -41,15 +35,15 @@ void form5::Borg_Input_Ichi_SET() {
 void form5::Borg_Keitai_DSP() {
     const live::BorgInputs inputs = live::borgInputs(g_Borg_Chest_Mode, g_Borg_Legs_Mode);
     if (inputs == live::BorgInputs::LegsOnly) {
-        Frame2[1].setCaption(kLegsCaption);
-        Frame2[1].setForeColor(kLegsFore);
+        Frame2[1].setCaption(live::rtborgcaption::legs());
+        Frame2[1].setForeColor(live::rtcolour::kDarkBlue);
         for (int i = 0; i <= kLastValuePad; ++i) {
-            SSPanel3[i].setForeColor(kLegsFore);
+            SSPanel3[i].setForeColor(live::rtcolour::kDarkBlue);
         }
         return;
     }
-    Frame2[1].setCaption(kChestCaption);
-    Frame2[1].setForeColor(192);
+    Frame2[1].setCaption(live::rtborgcaption::chest());
+    Frame2[1].setForeColor(live::rtcolour::kDarkRed);
 }
 
 void form5::SSPanel3_Click(int Index) {
@@ -72,14 +66,14 @@ void form5::SSPanel3_Click(int Index) {
     SSPanel10->setVisible(false);
     m_Borg_Minute_Counted = 0;
     m_Borg_Part_Mode = live::rtBorgPressKind(g_Borg_Chest_Mode, g_Borg_Legs_Mode,
-                                             Frame2[1].caption() == kLegsCaption);
+                                             Frame2[1].caption() == live::rtborgcaption::legs());
     const bool open = SSPanel3[1].enabled();
     switch (m_Borg_Part_Mode) {
         case 2:
         case 3: {
             const bool legs = m_Borg_Part_Mode == 3;
-            Frame2[1].setCaption(legs ? kLegsCaption : kChestCaption);
-            Frame2[1].setForeColor(legs ? kLegsFore : kChestFore);
+            Frame2[1].setCaption(legs ? live::rtborgcaption::legs() : live::rtborgcaption::chest());
+            Frame2[1].setForeColor(legs ? live::rtcolour::kDarkBlue : live::rtcolour::kMaroon);
             Timer16->setEnabled(false);
             m_Chime_Count = 0;
             if (!open || m_Borg_Entry_Busy == 1) {
@@ -92,7 +86,7 @@ void form5::SSPanel3_Click(int Index) {
             borgLockPad(Index);
             m_Borg_Step_Pending = 0;
             SSPanel3[Index].setBevelOuter(platform::SSPanel::Inset);
-            SSPanel3[Index].setBackColor(kChosenBack);
+            SSPanel3[Index].setBackColor(live::rtcolour::kLightOrange);
             if (m_End_State == 1) {
                 m_End_State = 2;
             }
@@ -100,24 +94,24 @@ void form5::SSPanel3_Click(int Index) {
             return;
         }
         case 4:
-            Frame2[1].setCaption(kChestCaption);
-            Frame2[1].setForeColor(kChestFore);
+            Frame2[1].setCaption(live::rtborgcaption::chest());
+            Frame2[1].setForeColor(live::rtcolour::kMaroon);
             Timer16->setEnabled(false);
             m_Chime_Count = 0;
             if (open && m_Borg_Entry_Busy == 0) {
                 borgStoreValue(false, Index);
-                Frame2[1].setCaption(kLegsCaption);
-                Frame2[1].setForeColor(kLegsFore);
-                SSPanel10->setForeColor(kLegsFore);
+                Frame2[1].setCaption(live::rtborgcaption::legs());
+                Frame2[1].setForeColor(live::rtcolour::kDarkBlue);
+                SSPanel10->setForeColor(live::rtcolour::kDarkBlue);
                 Timer16->setEnabled(false);
                 m_Chime_Count = 0;
-                VSDraw2->setPenColor(kPadBarPen);
+                VSDraw2->setPenColor(live::rtcolour::kLightBlue);
                 for (int i = 0; i <= kLastValuePad; ++i) {
-                    SSPanel3[i].setForeColor(kLegsFore);
+                    SSPanel3[i].setForeColor(live::rtcolour::kDarkBlue);
                 }
                 m_Borg_Pad_Index = Index;
                 SSPanel3[Index].setBevelOuter(platform::SSPanel::Inset);
-                SSPanel3[Index].setBackColor(kChosenBack);
+                SSPanel3[Index].setBackColor(live::rtcolour::kLightOrange);
             }
             m_Borg_Entry_Busy = 0;
             m_Borg_Minute_Counted = 1;
@@ -134,20 +128,20 @@ void form5::SSPanel3_Click(int Index) {
             borgLockPad(Index);
             m_Borg_Step_Pending = 0;
             SSPanel3[Index].setBevelOuter(platform::SSPanel::Inset);
-            SSPanel3[Index].setBackColor(kChosenBack);
+            SSPanel3[Index].setBackColor(live::rtcolour::kLightOrange);
             if (m_End_State == 1) {
                 Borg_Dsp1();
                 Borg_Dsp2();
                 m_End_State = 2;
             }
-            Frame2[1].setCaption(kChestCaption);
-            Frame2[1].setForeColor(kChestFore);
-            SSPanel10->setForeColor(kChestFore);
+            Frame2[1].setCaption(live::rtborgcaption::chest());
+            Frame2[1].setForeColor(live::rtcolour::kMaroon);
+            SSPanel10->setForeColor(live::rtcolour::kMaroon);
             Timer16->setEnabled(false);
             m_Chime_Count = 0;
-            VSDraw2->setPenColor(kPadBarPen);
+            VSDraw2->setPenColor(live::rtcolour::kLightBlue);
             for (int i = 0; i <= kLastValuePad; ++i) {
-                SSPanel3[i].setForeColor(kChestFore);
+                SSPanel3[i].setForeColor(live::rtcolour::kMaroon);
             }
             m_Borg_Entry_Busy = 0;
             return;
@@ -177,11 +171,7 @@ void form5::borgStoreValue(bool legs, int Index) {
 void form5::borgLockPad(int Index) {
     Timer4->setEnabled(true);
     m_Borg_Pad_Index = Index;
-    for (int i = 0; i <= kLastValuePad; ++i) {
-        SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
-        SSPanel3[i].setEnabled(false);
-        SSPanel3[i].setBevelOuter(platform::SSPanel::Inset);
-    }
+    borgCloseAllPads();
 }
 
 void form5::SSPanel3_MouseEnter(int Index) {
@@ -190,13 +180,13 @@ void form5::SSPanel3_MouseEnter(int Index) {
     Timer18->setEnabled(false);
     if (Index == kStarPad) {
         SSPanel3[Index].setBevelOuter(platform::SSPanel::Inset);
-        SSPanel3[Index].setBackColor(kStarHoverBack);
+        SSPanel3[Index].setBackColor(platform::colour::kLightGrey);
     } else if (Index >= 0 && Index <= kLastValuePad) {
         for (int i = 0; i <= kLastValuePad; ++i) {
             SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
         }
         SSPanel3[Index].setBevelOuter(platform::SSPanel::Inset);
-        SSPanel3[Index].setBackColor(kChosenBack);
+        SSPanel3[Index].setBackColor(live::rtcolour::kLightOrange);
     }
 }
 

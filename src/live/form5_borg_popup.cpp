@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "live/RtColours.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
@@ -10,8 +11,6 @@ namespace {
 
 constexpr int kPopupBackPad = 26;
 constexpr int kPopupLastValue = 11;
-constexpr std::uint32_t kPopupChosenBack = 12640511;
-constexpr std::uint32_t kPopupBackHover = 14737632;
 
 }  // namespace
 
@@ -68,10 +67,10 @@ void form5::SSPanel13_MouseEnter(int Index) {
             SSPanel13[i].setBackColor(platform::syscolor::kButtonFace);
         }
         SSPanel13[Index].setBevelOuter(platform::SSPanel::Inset);
-        SSPanel13[Index].setBackColor(kPopupChosenBack);
+        SSPanel13[Index].setBackColor(live::rtcolour::kLightOrange);
     } else if (Index == kPopupBackPad) {
         SSPanel13[Index].setBevelOuter(platform::SSPanel::Inset);
-        SSPanel13[Index].setBackColor(kPopupBackHover);
+        SSPanel13[Index].setBackColor(platform::colour::kLightGrey);
     }
 }
 

@@ -1,8 +1,8 @@
 #include <QString>
 
 #include "live/Form6.h"
+#include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
-#include "live/RtRunColours.h"
 #include "live/RtRunPhase.h"
 #include "live/form5.h"
 #include "platform/Clock.h"
@@ -41,7 +41,7 @@ void form5::questionClose() {
 }
 
 void form5::Command1_MouseMove(int Index) {
-    Command1[Index].setBackColor(live::rtcolour::kHoverGrey);
+    Command1[Index].setBackColor(platform::colour::kLightGrey);
 }
 
 // The answer to the question frame, chosen by the question's text.

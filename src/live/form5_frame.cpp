@@ -1,9 +1,11 @@
 #include <QtMath>
 
 #include "help/Form3.h"
+#include "live/RtColours.h"
 #include "live/form5.h"
 #include "patients/PatientChoice.h"
 #include "platform/Clock.h"
+#include "platform/Colors.h"
 #include "settings/Form10.h"
 #include "shell/FormTop.h"
 #include "shell/Globals.h"
@@ -146,7 +148,7 @@ void form5::Frame2_MouseMove(int /*Index*/) {
 
 void form5::Frame12_MouseMove() {
     Hide_Skip_Button();
-    SSPanel11[5].setForeColor(192);
+    SSPanel11[5].setForeColor(live::rtcolour::kDarkRed);
 }
 
 void form5::Frame4_MouseMove() {

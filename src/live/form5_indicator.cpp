@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "live/RtBorgEntry.h"
+#include "live/RtColours.h"
 #include "live/RtIndicator.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
@@ -19,15 +20,10 @@ namespace {
 constexpr double kIndicatorHeight = 800;
 constexpr int kPhaseHatchDensity = 160;
 constexpr int kRestHatchDensity = 220;
-constexpr std::uint32_t kProgressFill = 16744576;
-constexpr std::uint32_t kProgressOutline = 16777215;
 constexpr std::uint32_t kPhaseHatch = 32896;
-constexpr std::uint32_t kStopMarker = 8421631;
 constexpr std::uint32_t kCommentMark = 49152;
-constexpr std::uint32_t kSilver = 12632256;
 constexpr std::uint32_t kRestBand = 12648384;
 constexpr std::uint32_t kMinuteTick = 4210752;
-constexpr std::uint32_t kBorgPromptMark = 33023;
 
 void fullHeightLine(platform::VSDraw& draw, double x) {
     draw.drawLine(x, kIndicatorHeight, x, 0);
@@ -69,9 +65,9 @@ void form5::drawIndicator() {
     draw.setScaleHeight(kIndicatorHeight);
     draw.clear();
     draw.setPenWidth(0);
-    draw.setPenColor(kProgressOutline);
+    draw.setPenColor(platform::colour::kWhite);
     draw.setPenStyle(platform::Drawing::Solid);
-    draw.setBrushColor(kProgressFill);
+    draw.setBrushColor(live::rtcolour::kLightBlue);
     draw.setBrushStyle(platform::Drawing::SolidFill);
     m_Time_Scale = 1;
     const int runSec = borgRunSec();
@@ -103,7 +99,7 @@ void form5::drawIndicator() {
     drawPhaseHatching(axis->xExtent);
 
     if (m_Walk_Start_X <= m_Stop_Marker_X && m_Stop_Marker_X <= m_Walk_Start_X + m_Walk_End_X) {
-        draw.setPenColor(kStopMarker);
+        draw.setPenColor(live::rtcolour::kLightRed);
         draw.setPenWidth(8);
         fullHeightLine(draw, m_Stop_Marker_X);
     }
@@ -143,7 +139,7 @@ void form5::drawIndicator() {
     const std::vector<double> minutes = live::rtMinutePositions(m_Graph_Width, m_Total_Min);
     for (int m = 0; m < int(minutes.size()) && m < 75; ++m) {
         if (g_Borg_Prompt_Minutes[m] == 1) {
-            draw.setPenColor(kBorgPromptMark);
+            draw.setPenColor(live::rtcolour::kOrange);
             draw.drawLine(minutes[m], 32, minutes[m], 0);
         }
     }
@@ -165,7 +161,7 @@ void form5::drawPhaseHatching(double xExtent) {
 // One hatching counter runs on across the rests; an open rest gets a line at its start.
 void form5::drawRestHatching(double xExtent) {
     VSDraw1->setPenWidth(0);
-    VSDraw1->setPenColor(kSilver);
+    VSDraw1->setPenColor(live::rtcolour::kSilver);
     live::RtHatching hatching(xExtent, kRestHatchDensity);
     const int rests = std::min(m_Rest_Count, 10);
     for (int n = 1; n <= rests; ++n) {
@@ -195,7 +191,7 @@ void form5::drawMinuteTicks(bool walkGrid) {
         VSDraw1->drawLine(x, kIndicatorHeight, x, 720);
         if (walkGrid && m >= m_Pre_Rest_Min + 1 && m <= m_Pre_Rest_Min + m_Walk_Min - 1) {
             VSDraw1->setPenWidth(1);
-            VSDraw1->setPenColor(kSilver);
+            VSDraw1->setPenColor(live::rtcolour::kSilver);
             VSDraw1->drawLine(x, 720, x, 0);
         }
     }

@@ -1,8 +1,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
-#include "live/RtRunColours.h"
 #include "live/RtRunPhase.h"
 #include "live/form5.h"
 #include "platform/Beep.h"

@@ -1,8 +1,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
-#include "live/RtRunColours.h"
 #include "live/RtRunPhase.h"
 #include "live/form5.h"
 #include "platform/Beep.h"
@@ -162,12 +162,12 @@ void form5::SSPanel9_MouseMove(int Index) {
     Command4->setTopTwips(int(VSDraw1->topTwips() * 1.2));
     Command4->setVisible(false);
     if (Index == 1) {
-        SSPanel9[1].setForeColor(live::rtcolour::kRed);
+        SSPanel9[1].setForeColor(platform::colour::kRed);
         SSPanel9[1].setToolTip(QStringLiteral("歩行テストを中止、終了します"));
         return;
     }
     SSPanel9[0].setBevelOuter(platform::SSPanel::Inset);
-    SSPanel9[0].setBackColor(live::rtcolour::kHoverGrey);
+    SSPanel9[0].setBackColor(platform::colour::kLightGrey);
     const QString caption = SSPanel9[0].caption().trimmed();
     if (caption == QStringLiteral("開 始")) {
         SSPanel9[0].setToolTip(QStringLiteral("RT_キャプチャ の開始"));

@@ -1,6 +1,7 @@
 #include <QWidget>
 
 #include "live/form5.h"
+#include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/ShellPictures.h"
 

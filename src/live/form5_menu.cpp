@@ -1,7 +1,9 @@
 #include <QWidget>
 
+#include "live/RtColours.h"
 #include "live/form5.h"
 #include "patients/Form9.h"
+#include "platform/Colors.h"
 
 void form5::SSPanel11_Click(int Index) {
     setMousePointer(Hourglass);
@@ -60,7 +62,7 @@ void form5::SSPanel11_Click(int Index) {
 }
 
 bool form5::Menu_Patient_Register() {
-    SSPanel11[7].setForeColor(192);
+    SSPanel11[7].setForeColor(live::rtcolour::kDarkRed);
     Forms::Form9().showForm(true);
     List2->setVisible(false);
     Frame3[3].setVisible(false);
@@ -68,10 +70,10 @@ bool form5::Menu_Patient_Register() {
 }
 
 bool form5::Menu_Close() {
-    SSPanel11[9].setForeColor(192);
+    SSPanel11[9].setForeColor(live::rtcolour::kDarkRed);
     if (m_Elapsed_Sec != 0) {
         Frame4->setVisible(true);
-        Label2->setForeColor(255);
+        Label2->setForeColor(platform::colour::kRed);
         Label2->setCaption(QStringLiteral("保存せずにRT_ｷｬﾌﾟﾁｬを閉じます"));
         setMousePointer(DefaultPointer);
         return false;
@@ -80,7 +82,7 @@ bool form5::Menu_Close() {
     for (QWidget* view : std::initializer_list<QWidget*>{Frame7, Frame6, List2}) {
         view->setVisible(false);
     }
-    Label2->setForeColor(255);
+    Label2->setForeColor(platform::colour::kRed);
     Label2->setCaption(QStringLiteral("終了 。  RT_キャプチャ を閉じます"));
     Frame4->setVisible(true);
     SSPanel1->setVisible(false);

@@ -9,8 +9,6 @@ namespace {
 
 using store::trimBlanks;
 
-constexpr std::uint32_t kPatientListBack = platform::rgb(224, 224, 224);
-
 const QString kPatientListFormat = QStringLiteral(
     "No        "
     "|<ＩＤ                            "
@@ -88,7 +86,7 @@ void form5::Patient_kako_Rireki() {
             }
         }
     }
-    grid.setBackColor(kPatientListBack);
+    grid.setBackColor(platform::colour::kLightGrey);
     Label47[2].setCaption(QStringLiteral("総数 [ ") + QString::number(count) +
                           QStringLiteral(" ]"));
     m_List_Count = count;

@@ -1,6 +1,6 @@
 #include <QString>
 
-#include "live/RtRunColours.h"
+#include "live/RtColours.h"
 #include "live/form5.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -123,9 +123,9 @@ void form5::Timer7_Timer() {
     m_Graph_Minute_Sec = 0;
     VSDraw2->clear();
     SSPanel9[1].setEnabled(false);
-    SSPanel9[0].setForeColor(SSPanel9[0].foreColor() == live::rtcolour::kRed
+    SSPanel9[0].setForeColor(SSPanel9[0].foreColor() == platform::colour::kRed
                                  ? platform::syscolor::kButtonFace
-                                 : live::rtcolour::kRed);
+                                 : platform::colour::kRed);
 }
 
 void form5::Timer8_Timer() {
@@ -159,7 +159,7 @@ void form5::Timer14_Timer() {
         SSPanel7->setBackColor(platform::syscolor::kButtonFace);
         Frame11->setVisible(false);
     } else if (SSPanel7->foreColor() == live::rtcolour::kOrange) {
-        SSPanel7->setForeColor(live::rtcolour::kWhite);
+        SSPanel7->setForeColor(platform::colour::kWhite);
         Timer14->setInterval(100);
     } else {
         SSPanel7->setForeColor(live::rtcolour::kOrange);
@@ -170,8 +170,8 @@ void form5::Timer14_Timer() {
 // The Borg prompt: one second on, one second off, in the colour of the body part asked.
 void form5::Timer16_Timer() {
     if (!SSPanel10->visible()) {
-        SSPanel10->setForeColor(Frame2[1].foreColor() == live::rtcolour::kDarkRed
-                                    ? live::rtcolour::kDarkRed
+        SSPanel10->setForeColor(Frame2[1].foreColor() == live::rtcolour::kMaroon
+                                    ? live::rtcolour::kMaroon
                                     : live::rtcolour::kDarkBlue);
         SSPanel10->setVisible(true);
     } else {

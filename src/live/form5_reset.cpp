@@ -1,10 +1,12 @@
 #include <QWidget>
 
+#include "live/RtColours.h"
 #include "live/RtConditionList.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtResetRules.h"
 #include "live/form5.h"
 #include "platform/Clock.h"
+#include "platform/Colors.h"
 #include "platform/SSPanel.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
@@ -180,11 +182,7 @@ void form5::All_Riset() {
         g_Borg_Legs_Mode = Param_Record.Borg_Legs_Mode;
     }
     if (g_Borg_Chest_Mode == 1 && g_Borg_Legs_Mode == 1) {
-        for (int i = 0; i <= 21; ++i) {
-            SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
-            SSPanel3[i].setEnabled(false);
-            SSPanel3[i].setBevelOuter(platform::SSPanel::Inset);
-        }
+        borgCloseAllPads();
         Frame2[1].setEnabled(false);
         for (int i = 22; i <= 24; ++i) {
             SSPanel3[i].setEnabled(false);
@@ -200,7 +198,7 @@ void form5::All_Riset() {
         VSDraw2->setBorderStyle(platform::VSDraw::FixedSingle);
     }
     for (int i = 0; i <= 21; ++i) {
-        SSPanel3[i].setForeColor(192);
+        SSPanel3[i].setForeColor(live::rtcolour::kDarkRed);
     }
     Borg_Keitai_DSP();
 
@@ -225,10 +223,6 @@ void form5::All_Riset() {
     Timer4->setEnabled(false);
     VSDraw1->clear();
     VSDraw2->clear();
-    for (int i = 0; i <= 21; ++i) {
-        SSPanel3[i].setEnabled(false);
-        SSPanel3[i].setBackColor(platform::syscolor::kButtonFace);
-        SSPanel3[i].setBevelOuter(platform::SSPanel::Inset);
-    }
+    borgCloseAllPads();
     SSPanel11[5].setEnabled(true);
 }

@@ -3,8 +3,9 @@
 
 #include "live/LivePhase.h"
 #include "live/LiveSoundRules.h"
+#include "live/RtBorgCaptions.h"
+#include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
-#include "live/RtRunColours.h"
 #include "live/RtRunPhase.h"
 #include "live/form5.h"
 #include "platform/Clock.h"
@@ -81,7 +82,7 @@ void form5::Timer2_Timer() {
 void form5::walkStartWaiting() {
     SSPanel1->setCaption(QStringLiteral("歩行待機中"));
     SSPanel9[0].setCaption(QStringLiteral("歩行開始"));
-    SSPanel9[0].setForeColor(live::rtcolour::kRed);
+    SSPanel9[0].setForeColor(platform::colour::kRed);
     Timer7->setEnabled(true);
     Timer11->setEnabled(true);
     borgPadsOpen(false);
@@ -301,10 +302,10 @@ void form5::Command4_Click() {
     Timer16->setEnabled(false);
     SSPanel10->setVisible(false);
     if (g_Borg_Chest_Mode == 0 || g_Borg_Chest_Mode == 2) {
-        Frame2[1].setCaption(QStringLiteral("胸部 修正ボルグ スケール"));
-        Frame2[1].setForeColor(live::rtcolour::kDarkRed);
+        Frame2[1].setCaption(live::rtborgcaption::chest());
+        Frame2[1].setForeColor(live::rtcolour::kMaroon);
     } else if (g_Borg_Legs_Mode == 0 || g_Borg_Legs_Mode == 2) {
-        Frame2[1].setCaption(QStringLiteral("下肢部 修正ボルグ スケール"));
+        Frame2[1].setCaption(live::rtborgcaption::legs());
         Frame2[1].setForeColor(live::rtcolour::kDarkBlue);
     }
     Command4->setVisible(false);

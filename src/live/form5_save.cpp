@@ -25,7 +25,6 @@ using store::trimBlanks;
 
 const QString kSaveCaption = QStringLiteral(" データ保存");
 const QString kPreRegisteredMark = QStringLiteral("検査前登録File");
-constexpr std::uint32_t kHistoryFixedCell = platform::rgb(224, 224, 224);
 
 void saveFailed(const QString& what) {
     storemessages::notify(kSaveCaption, QStringLiteral("[  ") + what +
@@ -173,7 +172,7 @@ void form5::refreshHistoryList() {
         return;
     }
     shell::skipOnFailure(Module1::kensa_File_Show);
-    shell::skipOnFailure([] { Module1::History_Fixed_Cells_Shade(kHistoryFixedCell); });
+    shell::skipOnFailure([] { Module1::History_Fixed_Cells_Shade(platform::colour::kLightGrey); });
     shell::skipOnFailure(Module1::History_Row_Keep);
     shell::skipOnFailure(Module1::History_Marks_Clear);
 }

@@ -1,3 +1,4 @@
+#include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtSummary.h"
 #include "live/form5.h"
@@ -9,8 +10,6 @@
 #include "store/TimeText.h"
 
 namespace {
-
-constexpr std::uint32_t kMarkedItem = 192;
 
 // The lap texts as the summary lists them, trimmed in the run's log as well.
 void trimLapTexts() {
@@ -82,7 +81,7 @@ bool form5::Menu_Walk_Data() {
     Text4->setVisible(false);
     List2->setGeometryTwips(Frame3[1].leftTwips(), Frame3[1].topTwips(), List2->widthTwips(),
                             List2->heightTwips());
-    if (SSPanel11[0].foreColor() == kMarkedItem) {
+    if (SSPanel11[0].foreColor() == live::rtcolour::kDarkRed) {
         Frame3[3].setVisible(false);
         SSPanel11[0].setForeColor(0);
         SSPanel11[0].setCaption(QStringLiteral("歩行データ"));
@@ -94,7 +93,7 @@ bool form5::Menu_Walk_Data() {
         return true;
     }
     koumokumei_Reset();
-    SSPanel11[0].setForeColor(kMarkedItem);
+    SSPanel11[0].setForeColor(live::rtcolour::kDarkRed);
     for (int i = 1; i <= 3; ++i) {
         SSPanel11[i].setForeColor(0);
     }
