@@ -3,6 +3,7 @@
 #include <array>
 
 #include "live/RtLogRecord.h"
+#include "live/RtRunPhase.h"
 #include "live/RtSummary.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
@@ -242,6 +243,7 @@ public:
     int m_Hold_Wait = 0;
     // The steps the run's handlers share.
     bool connectRun();
+    void showClockPanel(int t, const live::RtBounds& b, bool withSinceCaption);
     void runPreRest(int t);
     void runWalk(int t);
     void runPostRest(int t);
@@ -376,6 +378,7 @@ private:
     void connectFrameHandlers();
     void Hide_Skip_Button();
     void Borg_Scale_Layout();
+    void Borg_Scale_Guides(bool longScale);
     void Condition_List_Build();
     void Run_Log_Clear();
 };

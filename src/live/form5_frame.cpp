@@ -91,15 +91,7 @@ void form5::Form_Resize() {
         return;
     }
     if (g_Borg_Scale_Max == 0 || g_Borg_Scale_Max == 1) {
-        const bool longScale = g_Borg_Scale_Max == 1;
-        const int guide = longScale ? 4 : 2;
-        Frame2[1].setHeightTwips(Frame9[longScale ? 0 : 1].heightTwips());
-        for (int i = 12; i <= 21; ++i) {
-            SSPanel3[i].setVisible(longScale);
-        }
-        Frame2[0].setTopTwips(Frame9[guide].topTwips());
-        Frame2[0].setHeightTwips(Frame9[guide].heightTwips());
-        VSDraw1->setHeightTwips(Frame9[guide + 1].heightTwips());
+        Borg_Scale_Guides(g_Borg_Scale_Max == 1);
         SSPanel6[2].setTopTwips(SSPanel6[1].topTwips() + VSDraw1->heightTwips());
     }
     platform::DoEvents();

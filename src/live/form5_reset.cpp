@@ -39,11 +39,8 @@ void form5::Run_Log_Clear() {
     m_Rest_End_X.fill(0);
 }
 
-void form5::Borg_Scale_Layout() {
-    if (g_Borg_Scale_Max != 0 && g_Borg_Scale_Max != 1) {
-        return;
-    }
-    const bool longScale = g_Borg_Scale_Max == 1;
+// The pad frame, the pads 11 to 20 and the indicator frame take the hidden guides of the scale.
+void form5::Borg_Scale_Guides(bool longScale) {
     const int guide = longScale ? 4 : 2;
     Frame2[1].setHeightTwips(Frame9[longScale ? 0 : 1].heightTwips());
     for (int i = 12; i <= 21; ++i) {
@@ -52,6 +49,14 @@ void form5::Borg_Scale_Layout() {
     Frame2[0].setTopTwips(Frame9[guide].topTwips());
     Frame2[0].setHeightTwips(Frame9[guide].heightTwips());
     VSDraw1->setHeightTwips(Frame9[guide + 1].heightTwips());
+}
+
+void form5::Borg_Scale_Layout() {
+    if (g_Borg_Scale_Max != 0 && g_Borg_Scale_Max != 1) {
+        return;
+    }
+    const bool longScale = g_Borg_Scale_Max == 1;
+    Borg_Scale_Guides(longScale);
     SSPanel6[1].setCaption(longScale ? QStringLiteral("20") : QStringLiteral("10"));
     SSPanel6[2].setTopTwips(qRound(VSDraw1->topTwips() * 0.8) + VSDraw1->heightTwips());
 }

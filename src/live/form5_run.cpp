@@ -99,16 +99,24 @@ void form5::walkStartWaiting() {
     Label4->setCaption(QStringLiteral("周回数　："));
 }
 
+// The clock panel shows the time since the phase began and the time to the next one; after the
+// test the caption over the time since keeps what the post-walk rest left.
+void form5::showClockPanel(int t, const live::RtBounds& b, bool withSinceCaption) {
+    const live::RtClockPanel panel = live::rtClockPanel(t, b);
+    m_Phase_Elapsed_Text = panel.phaseElapsed;
+    if (withSinceCaption) {
+        Frame5[1].setCaption(panel.sinceCaption);
+    }
+    Label1[3].setCaption(panel.sinceText);
+    Frame5[3].setCaption(panel.untilCaption);
+    Label1[6].setCaption(panel.untilText);
+}
+
 void form5::runPreRest(int t) {
     const live::RtBounds b = live::rtBounds(m_Pre_Rest_Min, m_Walk_Min, m_Post_Rest_Min);
     m_Borg_Slot = live::rtAwaitedSlot(g_RT_Borg_Chest, m_Borg_Slot, m_Pre_Rest_Min);
     m_Phase = 1;
-    const live::RtClockPanel panel = live::rtClockPanel(t, b);
-    m_Phase_Elapsed_Text = panel.phaseElapsed;
-    Frame5[1].setCaption(panel.sinceCaption);
-    Label1[3].setCaption(panel.sinceText);
-    Frame5[3].setCaption(panel.untilCaption);
-    Label1[6].setCaption(panel.untilText);
+    showClockPanel(t, b, true);
     if (SSPanel1->caption() == QStringLiteral("歩行待機中")) {
         return;
     }
@@ -139,12 +147,7 @@ void form5::runWalk(int t) {
         }
     }
     m_Phase = 2;
-    const live::RtClockPanel panel = live::rtClockPanel(t, b);
-    m_Phase_Elapsed_Text = panel.phaseElapsed;
-    Frame5[1].setCaption(panel.sinceCaption);
-    Label1[3].setCaption(panel.sinceText);
-    Frame5[3].setCaption(panel.untilCaption);
-    Label1[6].setCaption(panel.untilText);
+    showClockPanel(t, b, true);
     if (!Timer7->enabled()) {
         SSPanel9[1].setEnabled(true);
     }
@@ -203,12 +206,7 @@ void form5::runPostRest(int t) {
     const live::RtBounds b = live::rtBounds(m_Pre_Rest_Min, m_Walk_Min, m_Post_Rest_Min);
     m_Borg_Slot = live::rtAwaitedSlot(g_RT_Borg_Chest, m_Borg_Slot, m_Post_Rest_Min + 49);
     m_Phase = 3;
-    const live::RtClockPanel panel = live::rtClockPanel(t, b);
-    m_Phase_Elapsed_Text = panel.phaseElapsed;
-    Frame5[1].setCaption(panel.sinceCaption);
-    Label1[3].setCaption(panel.sinceText);
-    Frame5[3].setCaption(panel.untilCaption);
-    Label1[6].setCaption(panel.untilText);
+    showClockPanel(t, b, true);
     SSPanel9[1].setEnabled(false);
     if (SSPanel12[0].enabled()) {
         if (Timer3->enabled()) {
@@ -266,11 +264,7 @@ bool form5::runOver(int t) {
         SSPanel11[2].setEnabled(false);
         g_RT_Continued_End_Time = platform::clockText();
         m_Phase = 4;
-        const live::RtClockPanel panel = live::rtClockPanel(t, b);
-        m_Phase_Elapsed_Text = panel.phaseElapsed;
-        Frame5[3].setCaption(panel.untilCaption);
-        Label1[6].setCaption(panel.untilText);
-        Label1[3].setCaption(panel.sinceText);
+        showClockPanel(t, b, false);
     }
     return true;
 }
