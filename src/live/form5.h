@@ -381,6 +381,10 @@ private:
 
 public:
     // Test entry fields, comments, conditions, parameters and the pre-test guide text.
+    platform::ControlArray<platform::Frame> Frame46 =
+        platform::makeControls<platform::Frame>(Frame7, {0});
+    platform::ControlArray<platform::Frame> Frame19 =
+        platform::makeControls<platform::Frame>(Frame7, {1});
     platform::ControlArray<platform::OptionButton> Option7 =
         platform::makeControls<platform::OptionButton>(Frame7, 0, 1);
     platform::CheckBox* Check3 = new platform::CheckBox(Frame6);

@@ -18,6 +18,12 @@ constexpr int kOptionColour = 128;
 
 namespace refdist = mainwindow::refdist;
 
+template <class T>
+T& inFrame(QWidget* frame, T& control) {
+    control.setParent(frame);
+    return control;
+}
+
 }  // namespace
 
 bool form5::connectEntry() {
@@ -72,7 +78,29 @@ bool form5::connectEntry() {
     return true;
 }
 
+// The test fields lie in the patient area below its file list; the comment box shares its
+// place in the comment frame with the pick list.
 void form5::placeEntryFields() {
+    Frame46[0].setCaption(QStringLiteral("歩行距離(m)  基準距離(m)  達成率(%) "));
+    Frame46[0].setGeometryTwips(120, 7920, 5400, 720);
+    inFrame(&Frame46[0], Text9[3]).setGeometryTwips(120, 300, 1200, 330);
+    inFrame(&Frame46[0], Label40[2]).setGeometryTwips(1560, 330, 1800, 300);
+    inFrame(&Frame46[0], Label40[3]).setGeometryTwips(3600, 330, 1200, 300);
+    for (int i : {2, 3}) {
+        Label40[i].setToolTip(
+            QStringLiteral("身長、体重、年齢 の入力で達成率および予測距離が表示されます。"));
+    }
+    Frame19[1].setCaption(QStringLiteral("酸素（L/min）"));
+    Frame19[1].setGeometryTwips(5640, 7920, 3600, 720);
+    inFrame(&Frame19[1], Option7[1]).setGeometryTwips(120, 300, 600, 300);
+    inFrame(&Frame19[1], Option7[0]).setGeometryTwips(780, 300, 600, 300);
+    inFrame(&Frame19[1], Text11[1]).setGeometryTwips(1560, 300, 1200, 330);
+    SSPanel4[1].setCaption(QStringLiteral("コメント"));
+    SSPanel4[1].setGeometryTwips(120, 300, 7200, 375);
+    Check3->setGeometryTwips(7440, 300, 2400, 375);
+    Text1->setParent(Frame6);
+    List1->setGeometryTwips(120, 720, 10200, 8400);
+    Text1->setGeometryTwips(120, 720, 10200, 8400);
     Text9[3].setMaxLength(5);
     Text11[1].setMaxLength(5);
     Text11[1].setEnabled(false);
