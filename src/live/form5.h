@@ -70,7 +70,7 @@ public:
     platform::CheckBox* Check1 = new platform::CheckBox(this);
     platform::Image* Image1 = new platform::Image(this);
     platform::ControlArray<platform::SSPanel> SSPanel11 =
-        platform::makeControls<platform::SSPanel>(this, {0, 1, 2, 3, 4, 5, 7, 9, 10});
+        platform::makeControls<platform::SSPanel>(this, 0, 10);
     platform::Frame* Frame12 = new platform::Frame(this);
     platform::ControlArray<platform::SSPanel> SSPanel2 =
         platform::makeControls<platform::SSPanel>(this, 0, 11);

@@ -96,8 +96,12 @@ void form5::placeEntryFields() {
     inFrame(&Frame19[1], Option7[0]).setGeometryTwips(780, 300, 600, 300);
     inFrame(&Frame19[1], Text11[1]).setGeometryTwips(1560, 300, 1200, 330);
     SSPanel4[1].setCaption(QStringLiteral("コメント"));
-    SSPanel4[1].setGeometryTwips(120, 300, 7200, 375);
-    Check3->setGeometryTwips(7440, 300, 2400, 375);
+    SSPanel4[1].setGeometryTwips(120, 300, 4800, 375);
+    inFrame(Frame6, SSPanel11[8]).setGeometryTwips(5040, 300, 1920, 375);
+    SSPanel11[8].setCaption(QStringLiteral("入力コメント 一覧"));
+    inFrame(Frame6, SSPanel11[6]).setGeometryTwips(7080, 300, 1440, 375);
+    SSPanel11[6].setCaption(QStringLiteral("コメントクリア"));
+    Check3->setGeometryTwips(8640, 300, 1680, 375);
     Text1->setParent(Frame6);
     List1->setGeometryTwips(120, 720, 10200, 8400);
     Text1->setGeometryTwips(120, 720, 10200, 8400);
@@ -174,7 +178,12 @@ void form5::Yosoku_Walk_distance() {
     if (!refdist::knownFormula(g_Distance_Formula)) {
         return;
     }
-    const refdist::Patient patient{Text2[7].text(), Text2[8].text(), Text3->text(), m_Sex == 0};
+    const bool man = m_Sex == 0;
+    // Unlike the main window's, this window's formula II for women weighs the age by 2.29 and
+    // the weight by 5.78: the two values change places in the shared formula.
+    const bool swapped = g_Distance_Formula == refdist::BySex && !man;
+    const refdist::Patient patient{Text2[7].text(), swapped ? Text3->text() : Text2[8].text(),
+                                   swapped ? Text2[8].text() : Text3->text(), man};
     const refdist::Settings settings{g_Distance_Formula, g_Show_Ref_Distance, g_Walk_Minutes,
                                      g_Ref_Dist_Formula_Male, g_Ref_Dist_Formula_Female};
     const QString walked = Text9[3].text().trimmed();
