@@ -3,6 +3,7 @@
 
 #include "form5FrameFixture.h"
 #include "patients/Form9.h"
+#include "settings/Form10.h"
 
 using rtframe::Form5Test;
 
@@ -59,6 +60,14 @@ TEST_F(Form5Menu, OthersClosesTheCommentFrameFirst) {
 }
 
 TEST_F(Form5Menu, PatientCommentAndParameterItemsCloseThePopup) {
+    // The parameter item shows the parameter window modally; it is closed at once.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (Forms::Form10_Loaded() && Forms::Form10().isModalShown()) {
+            Forms::Form10().hide();
+        }
+    });
+    closer.start(5);
     for (int index : {1, 2, 4}) {
         SCOPED_TRACE(index);
         w->Frame3[3].setVisible(true);
