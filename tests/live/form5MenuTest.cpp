@@ -190,3 +190,13 @@ TEST_F(Form5Menu, KeepOnTopIsRequestedAndWithdrawnInPlace) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->geometry(), before);
 }
+
+TEST_F(Form5Menu, EveryItemHidesTheSearchButtonAndCloseHidesTheGuideText) {
+    w->Command16[0].setVisible(true);
+    w->SSPanel5->setCaption(QStringLiteral("検索中"));
+    w->Text4->setVisible(true);
+    click(9);
+    EXPECT_FALSE(w->Command16[0].isVisibleTo(w->Frame7));
+    EXPECT_TRUE(w->SSPanel5->caption().isEmpty());
+    EXPECT_FALSE(w->Text4->isVisibleTo(w));
+}
