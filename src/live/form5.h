@@ -406,5 +406,6 @@ private:
     void entryKeyPress(platform::TextBox& box, int& keyAscii);
     void entryGotFocus(platform::TextBox& box);
     bool connectEntry();
+    void connectPickLists();
     const bool m_Entry_Connected = connectEntry();
 };

@@ -1,4 +1,6 @@
 #include <QString>
+#include <initializer_list>
+#include <vector>
 
 #include "live/form5.h"
 #include "mainwindow/FieldNumbers.h"
@@ -74,8 +76,43 @@ bool form5::connectEntry() {
     SSPanel11.connectEach(&platform::SSPanel::MouseLeave,
                           [this](int i) { SSPanel11_MouseLeave(i); });
     connect(List1, &platform::ListBox::Click, this, &form5::List1_Click);
+    connectPickLists();
     placeEntryFields();
     return true;
+}
+
+// Enter runs department, doctor, physiotherapist and then the walking distance.
+void form5::connectPickLists() {
+    struct PickList {
+        platform::ComboBox* combo;
+        QWidget* next;
+        std::initializer_list<int> hiddenSearch;
+    };
+    const PickList lists[] = {
+        {Combo2, Combo4, {1}}, {Combo3, &Text9[3], {}}, {Combo4, Combo3, {0, 1}}};
+    for (const PickList& list : lists) {
+        platform::ComboBox* combo = list.combo;
+        QWidget* next = list.next;
+        const std::vector<int> hidden(list.hiddenSearch);
+        connect(combo, &platform::ComboBox::DropDown, this,
+                [combo] { combo->setBackColor(kEntryFocusColour); });
+        connect(combo, &platform::ComboBox::GotFocus, this, [this, combo, hidden] {
+            for (int i : hidden) {
+                Command16[i].setVisible(false);
+            }
+            combo->setText(combo->text().trimmed());
+            combo->setBackColor(kEntryFocusColour);
+            SSPanel5->setCaption(QString());
+        });
+        connect(combo, &platform::ComboBox::KeyDown, this, [next](int& key, int) {
+            if (key == 13) {
+                next->setFocus();
+                platform::Beep();
+            }
+        });
+        connect(combo, &platform::ComboBox::LostFocus, this,
+                [combo] { combo->setBackColor(platform::syscolor::kWindowBackground); });
+    }
 }
 
 // The test fields lie in the patient area below its file list; the comment box shares its

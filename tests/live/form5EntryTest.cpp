@@ -274,3 +274,23 @@ TEST_F(Form5Entry, GuideTextSavedAfterItsQuestion) {
     EXPECT_EQ(read.Pretest_Guide_Text, QString(2000, QLatin1Char('x')));
     EXPECT_TRUE(w->SSPanel11[1].isEnabled());
 }
+
+TEST_F(Form5Entry, PickListsTakeTheFocusColourAndBeepOnEnter) {
+    w->Command16[0].setVisible(true);
+    w->Command16[1].setVisible(true);
+    w->SSPanel5->setCaption(QStringLiteral("検索中"));
+    w->Combo4->setText(QStringLiteral(" 山田 "));
+    emit w->Combo4->GotFocus();
+    EXPECT_EQ(w->Combo4->text(), QStringLiteral("山田"));
+    EXPECT_EQ(w->Combo4->backColor(), 12640511u);
+    EXPECT_TRUE(w->SSPanel5->caption().isEmpty());
+    EXPECT_FALSE(w->Command16[0].isVisibleTo(w->Frame7));
+    EXPECT_FALSE(w->Command16[1].isVisibleTo(w->Frame7));
+    int key = 13;
+    emit w->Combo4->KeyDown(key, 0);
+    key = 65;
+    emit w->Combo4->KeyDown(key, 0);
+    EXPECT_EQ(beeps.count(), 1);
+    emit w->Combo4->LostFocus();
+    EXPECT_NE(w->Combo4->backColor(), 12640511u);
+}
