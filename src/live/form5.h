@@ -71,7 +71,7 @@ public:
     platform::CheckBox* Check1 = new platform::CheckBox(this);
     platform::Image* Image1 = new platform::Image(this);
     platform::ControlArray<platform::SSPanel> SSPanel11 =
-        platform::makeControls<platform::SSPanel>(this, {0, 1, 2, 3, 4, 5, 7, 9, 10});
+        platform::makeControls<platform::SSPanel>(this, 0, 10);
     platform::Frame* Frame12 = new platform::Frame(this);
     platform::ControlArray<platform::SSPanel> SSPanel2 =
         platform::makeControls<platform::SSPanel>(this, 0, 11);
@@ -381,4 +381,34 @@ private:
     void Borg_Scale_Guides(bool longScale);
     void Condition_List_Build();
     void Run_Log_Clear();
+
+public:
+    // Test entry fields, comments, conditions, parameters and the pre-test guide text.
+    platform::ControlArray<platform::Frame> Frame46 =
+        platform::makeControls<platform::Frame>(Frame7, {0});
+    platform::ControlArray<platform::Frame> Frame19 =
+        platform::makeControls<platform::Frame>(Frame7, {1});
+    platform::ControlArray<platform::OptionButton> Option7 =
+        platform::makeControls<platform::OptionButton>(Frame7, 0, 1);
+    platform::CheckBox* Check3 = new platform::CheckBox(Frame6);
+    platform::ControlArray<platform::SSPanel> SSPanel4 =
+        platform::makeControls<platform::SSPanel>(Frame6, {1});
+    platform::Label* Label3 = new platform::Label(this);
+    void Text9_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text11_KeyDown(int Index, int& KeyCode, int Shift);
+    void Option7_Click(int Index);
+    void Yosoku_Walk_distance();
+    void SSPanel11_MouseEnter(int Index);
+    void SSPanel11_MouseLeave(int Index);
+    void List1_Click();
+    // A run has been started: the start panel no longer reads "開 始".
+    bool runUnderWay() const;
+
+private:
+    void placeEntryFields();
+    void entryKeyPress(platform::TextBox& box, int& keyAscii);
+    void entryGotFocus(platform::TextBox& box);
+    bool connectEntry();
+    void connectPickLists();
+    const bool m_Entry_Connected = connectEntry();
 };

@@ -43,6 +43,8 @@ void form5::lapFrameCaption(int length, const QString& form) {
 void form5::lapDistance(int laps, int length) {
     Text9[3].setText(QString::number(std::int16_t(laps * length)));
     m_Distance_By_Lap = 1;
+    int enter = 13;
+    Text9_KeyDown(3, enter, 0);
 }
 
 void form5::lapContinuous(int length, const QString& form) {

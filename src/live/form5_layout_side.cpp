@@ -122,7 +122,7 @@ void form5::layoutSideArea() {
     Frame6->setCaption(QStringLiteral("コメント"));
     for (QWidget* field : std::initializer_list<QWidget*>{
              &Text2[0], &Text2[1], &Text2[2], &Text2[3], &Text2[4], &Text2[7], &Text2[8], Text3,
-             &Text9[3], &Text11[1], Label58, &Label40[2], &Label40[3], Combo2, Combo3, Combo4}) {
+             Label58, Combo2, Combo3, Combo4}) {
         field->setParent(Frame7);
     }
     List1->setParent(Frame6);

@@ -7,6 +7,8 @@
 
 void form5::SSPanel11_Click(int Index) {
     setMousePointer(Hourglass);
+    Command16[0].setVisible(false);
+    SSPanel5->setCaption(QString());
     bool epilogue = true;
     switch (Index) {
         case 0:
@@ -86,6 +88,7 @@ bool form5::Menu_Close() {
     Label2->setCaption(QStringLiteral("終了 。  RT_キャプチャ を閉じます"));
     Frame4->setVisible(true);
     SSPanel1->setVisible(false);
+    Text4->setVisible(false);
     for (platform::Timer* timer : {Timer12, Timer13, Timer10}) {
         timer->setEnabled(false);
     }

@@ -82,7 +82,8 @@ TEST_F(form5Laps, ContinuousLapsFromTheWalkStart) {
     EXPECT_EQ(g_RT_Lap_Text[1], QStringLiteral("01分05秒"));
     EXPECT_EQ(form->m_Lap_Count, 2);
     EXPECT_EQ(form->Text9[3].text(), QStringLiteral("100"));
-    EXPECT_EQ(form->m_Distance_By_Lap, 1);
+    // The lap's own Enter on the distance used up its flag, leaving the focus where it was.
+    EXPECT_EQ(form->m_Distance_By_Lap, 0);
     EXPECT_EQ(form->Frame5[4].caption(), QStringLiteral("ラップタイム ［ 2 ］ 100 m 連続"));
     EXPECT_EQ(countOf(QStringLiteral("kaishimae_2_3_1.wav")), 1);
     // The lap clock's hours are dropped from the lap text.

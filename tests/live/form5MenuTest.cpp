@@ -3,6 +3,7 @@
 
 #include "form5FrameFixture.h"
 #include "patients/Form9.h"
+#include "settings/Form10.h"
 
 using rtframe::Form5Test;
 
@@ -59,6 +60,14 @@ TEST_F(Form5Menu, OthersClosesTheCommentFrameFirst) {
 }
 
 TEST_F(Form5Menu, PatientCommentAndParameterItemsCloseThePopup) {
+    // The parameter item shows the parameter window modally; it is closed at once.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (Forms::Form10_Loaded() && Forms::Form10().isModalShown()) {
+            Forms::Form10().hide();
+        }
+    });
+    closer.start(5);
     for (int index : {1, 2, 4}) {
         SCOPED_TRACE(index);
         w->Frame3[3].setVisible(true);
@@ -180,4 +189,14 @@ TEST_F(Form5Menu, KeepOnTopIsRequestedAndWithdrawnInPlace) {
     EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->geometry(), before);
+}
+
+TEST_F(Form5Menu, EveryItemHidesTheSearchButtonAndCloseHidesTheGuideText) {
+    w->Command16[0].setVisible(true);
+    w->SSPanel5->setCaption(QStringLiteral("検索中"));
+    w->Text4->setVisible(true);
+    click(9);
+    EXPECT_FALSE(w->Command16[0].isVisibleTo(w->Frame7));
+    EXPECT_TRUE(w->SSPanel5->caption().isEmpty());
+    EXPECT_FALSE(w->Text4->isVisibleTo(w));
 }

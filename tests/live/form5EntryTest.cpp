@@ -1,0 +1,296 @@
+#include <QTimer>
+
+#include "TestFolder.h"
+#include "form5FrameFixture.h"
+#include "platform/Beep.h"
+#include "shell/MS_Form2.h"
+#include "store/ParamFile.h"
+
+using rtframe::Form5Test;
+
+namespace {
+
+class Form5Entry : public Form5Test {
+protected:
+    void SetUp() override {
+        Form5Test::SetUp();
+        keep(g_Distance_Formula);
+        keep(g_Walk_Minutes);
+        keep(g_Ref_Dist_Formula_Male);
+        keep(g_Ref_Dist_Formula_Female);
+        keep(g_Program_Folder);
+        keep(g_Ms_Result);
+        keep(g_RT_Comment_Sec);
+        w = &fresh();
+    }
+
+    void enter(platform::ControlArray<platform::TextBox>& boxes, int index) {
+        int key = 13;
+        if (&boxes == &w->Text9) {
+            w->Text9_KeyDown(index, key, 0);
+        } else {
+            w->Text11_KeyDown(index, key, 0);
+        }
+    }
+
+    void patient(const char* height, const char* age, const char* weight, bool man) {
+        w->Text2[7].setText(QString::fromUtf8(height));
+        w->Text3->setText(QString::fromUtf8(age));
+        w->Text2[8].setText(QString::fromUtf8(weight));
+        w->m_Sex = man ? 0 : 1;
+    }
+
+    // Answers the next yes/no question with `answer` and returns its line 0.
+    QString answering(int answer, const std::function<void()>& action) {
+        QString asked;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+                asked = Forms::MS_Form2().Ms_bun[0].caption();
+                answer == 1 ? Forms::MS_Form2().はい_Click() : Forms::MS_Form2().キャンセル_Click();
+            }
+        });
+        answerer.start(5);
+        action();
+        return asked;
+    }
+
+    form5* w = nullptr;
+    platform::BeepRecorder beeps;
+};
+
+struct EntryCase {
+    bool distance;
+    const char* typed;
+    const char* kept;
+    int beeps;
+};
+
+}  // namespace
+
+// Only the walking distance cuts decimals; a second "." empties it with a beep.
+TEST_F(Form5Entry, EnterConfirmsTheTestFields) {
+    const EntryCase cases[] = {
+        {true, " 4.555 ", "4.55", 0}, {true, "1.23.4", "1.23", 0},    {true, "1.2.3", "", 1},
+        {true, "450", "450", 0},      {false, " 2.555 ", "2.555", 0},
+    };
+    for (const EntryCase& c : cases) {
+        beeps.clear();
+        auto& boxes = c.distance ? w->Text9 : w->Text11;
+        const int index = c.distance ? 3 : 1;
+        boxes[index].setText(QString::fromUtf8(c.typed));
+        enter(boxes, index);
+        EXPECT_EQ(boxes[index].text(), QString::fromUtf8(c.kept)) << c.typed;
+        EXPECT_EQ(beeps.count(), c.beeps) << c.typed;
+    }
+}
+
+TEST_F(Form5Entry, OxygenOptionEnablesTheFlowBox) {
+    w->Option7_Click(1);
+    EXPECT_EQ(w->m_O2_Use, 1);
+    EXPECT_TRUE(w->Text11[1].enabled());
+    w->Option7_Click(0);
+    EXPECT_EQ(w->m_O2_Use, 0);
+    EXPECT_FALSE(w->Text11[1].enabled());
+    EXPECT_EQ(w->Text11[1].backColor(), 14737632u);
+}
+
+struct PredictionCase {
+    int formula;
+    const char* height;
+    const char* age;
+    const char* weight;
+    bool man;
+    const char* walked;
+    const char* reference;
+    const char* rate;
+};
+
+// Hand-computed references: formula I (454 − (0.66·60 + 0.87·70))·160/100 = 565.65,
+// formula II 7.57·170 − 5.02·65 − 1.76·70 − 309 = 528.4 and 2.11·155 − 2.29·70 − 5.78·50 + 667
+// = 544.75 (cut, not rounded); formula III the man's formula II written out.
+TEST_F(Form5Entry, PredictedDistanceAndRate) {
+    g_Show_Ref_Distance = 1;
+    g_Walk_Minutes = QStringLiteral("6");
+    g_Ref_Dist_Formula_Male = QStringLiteral("((7.57 × a) - (5.02 × b) - (1.76 × c)) - 309");
+    g_Ref_Dist_Formula_Female = QStringLiteral("a ÷ 2");
+    const PredictionCase cases[] = {
+        {1, "160", "70", "60", true, "450", "565.6±82", "79.5"},
+        {0, "170", "65", "70", true, "450", "528.4", "85.1"},
+        {0, "155", "70", "50", false, "450", "544.7", "82.6"},
+        {2, "170", "65", "70", true, "450", "528.4", "85.1"},
+        {2, "160", "70", "60", false, "400", "80.0", "500"},
+        {0, "", "65", "70", true, "450", "********", "****"},
+        {1, "160", "70", "60", true, "", "", ""},
+    };
+    for (const PredictionCase& c : cases) {
+        g_Distance_Formula = c.formula;
+        patient(c.height, c.age, c.weight, c.man);
+        w->Label40[2].setCaption(QString());
+        w->Label40[3].setCaption(QString());
+        w->Text9[3].setText(QString::fromUtf8(c.walked));
+        enter(w->Text9, 3);
+        EXPECT_EQ(w->Label40[2].caption(), QString::fromUtf8(c.reference)) << c.formula;
+        EXPECT_EQ(w->Label40[3].caption(), QString::fromUtf8(c.rate)) << c.formula;
+    }
+}
+
+TEST_F(Form5Entry, OtherWalkLengthsAndASwitchedOffDisplay) {
+    g_Distance_Formula = 0;
+    patient("170", "65", "70", true);
+    w->Text9[3].setText(QStringLiteral("450"));
+    g_Show_Ref_Distance = 1;
+    g_Walk_Minutes = QStringLiteral("3");
+    w->Yosoku_Walk_distance();
+    EXPECT_EQ(w->Label40[2].caption(), QStringLiteral("********"));
+    g_Show_Ref_Distance = 0;
+    g_Walk_Minutes = QStringLiteral("6");
+    w->Label40[2].setVisible(false);
+    w->Yosoku_Walk_distance();
+    EXPECT_EQ(w->Label40[2].caption(), QStringLiteral("********"));
+    EXPECT_FALSE(w->Label40[2].isVisibleTo(w->Frame7));
+}
+
+// The lap panel's distance refreshes the reference without an Enter of the operator's.
+TEST_F(Form5Entry, LapDistanceKeepsTheFlagForOneEnter) {
+    w->m_Distance_By_Lap = 1;
+    w->Text9[3].setText(QStringLiteral("1.2.3"));
+    enter(w->Text9, 3);
+    EXPECT_EQ(w->m_Distance_By_Lap, 1);
+    w->Text9[3].setText(QStringLiteral("300"));
+    enter(w->Text9, 3);
+    EXPECT_EQ(w->m_Distance_By_Lap, 0);
+}
+
+TEST_F(Form5Entry, MenuHoverInsetsTheItemAndHidesTheSkipButton) {
+    w->Command4->setVisible(true);
+    w->SSPanel11[3].setForeColor(192);
+    w->SSPanel11_MouseEnter(3);
+    EXPECT_EQ(w->SSPanel11[3].bevelOuter(), int(platform::SSPanel::Inset));
+    EXPECT_FALSE(w->Command4->isVisibleTo(w));
+    w->SSPanel11_MouseLeave(3);
+    EXPECT_EQ(w->SSPanel11[3].bevelOuter(), int(platform::SSPanel::Raised));
+    EXPECT_EQ(w->SSPanel11[3].foreColor(), 0u);
+}
+
+TEST_F(Form5Entry, CommentsArePickedOnlyDuringARun) {
+    w->List1->clear();
+    w->List1->addItem(QStringLiteral("息切れ"));
+    w->List1->setListIndex(0);
+    w->Text1->setText(QString());
+    w->SSPanel11_Click(2);
+    EXPECT_TRUE(w->Frame6->isVisibleTo(w));
+    EXPECT_FALSE(w->SSPanel11[8].isEnabled());
+    EXPECT_FALSE(w->Check3->isEnabled());
+    w->List1_Click();
+    EXPECT_TRUE(w->Text1->text().isEmpty());
+    w->SSPanel11_Click(2);
+    EXPECT_FALSE(w->Frame6->isVisibleTo(w));
+
+    w->SSPanel9[0].setCaption(QStringLiteral("停 止"));
+    w->SSPanel11_Click(2);
+    EXPECT_TRUE(w->SSPanel11[8].isEnabled());
+    EXPECT_TRUE(w->SSPanel11[6].isEnabled());
+    g_Comment_Time.fill(0);
+    g_Comment_Time[1] = 5;
+    w->Check3->setValue(1);
+    w->m_Phase = 2;
+    w->m_Phase_Elapsed_Text = QStringLiteral("03分00秒");
+    w->m_Total_Min = 12;
+    w->m_Elapsed_Sec = 360;
+    w->List1_Click();
+    EXPECT_TRUE(w->Text1->text().startsWith(QStringLiteral("歩__03分00秒 ： 息切れ")));
+    EXPECT_EQ(g_Comment_Time[2], qRound(w->VSDraw1->scaleWidth() / 2));
+    EXPECT_FALSE(w->Frame6->isVisibleTo(w));
+}
+
+TEST_F(Form5Entry, EnteredListAndClearing) {
+    w->SSPanel9[0].setCaption(QStringLiteral("停 止"));
+    w->SSPanel11_Click(2);
+    w->SSPanel11_Click(8);
+    EXPECT_EQ(w->SSPanel4[1].caption(), QStringLiteral("選択済コメント一覧"));
+    EXPECT_TRUE(w->SSPanel11[6].isEnabled());
+    w->SSPanel11_Click(8);
+    EXPECT_TRUE(w->List1->isVisibleTo(w->Frame6));
+    EXPECT_FALSE(w->SSPanel11[6].isEnabled());
+    for (const int answer : {0, 1}) {
+        w->Text1->setText(QStringLiteral("歩__01分00秒 ： 息切れ"));
+        g_Comment_Time[1] = 60;
+        g_RT_Comment_Sec[1] = 60;
+        const QString asked = answering(answer, [&] { w->SSPanel11_Click(6); });
+        EXPECT_EQ(asked, QStringLiteral("[ 　選択済コメント一覧をオールクリアします。  ]　 "));
+        EXPECT_EQ(w->Text1->text().isEmpty(), answer == 1);
+        EXPECT_EQ(g_Comment_Time[1], answer == 1 ? 0 : 60);
+        EXPECT_EQ(g_RT_Comment_Sec[1], answer == 1 ? 0 : 60);
+    }
+}
+
+TEST_F(Form5Entry, ConditionsListOpensAndCloses) {
+    for (int k = 0; k <= 12; ++k) {
+        w->m_Condition_Lines[k] = QStringLiteral("条件%1").arg(k);
+    }
+    w->SSPanel1->setVisible(false);
+    w->SSPanel11_Click(10);
+    w->SSPanel11_Click(3);
+    ASSERT_EQ(w->List2->listCount(), 26);
+    EXPECT_EQ(w->List2->list(4), QStringLiteral("条件0"));
+    EXPECT_EQ(w->List2->list(24), QStringLiteral("条件10"));
+    w->SSPanel11_Click(3);
+    EXPECT_FALSE(w->List2->isVisibleTo(w));
+    EXPECT_EQ(w->List2->widthTwips(), 255);
+    EXPECT_TRUE(w->SSPanel1->isVisibleTo(w));
+}
+
+// The guide text is written back only when the operator does not refuse the save.
+TEST_F(Form5Entry, GuideTextSavedAfterItsQuestion) {
+    g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
+    const QString path = g_Program_Folder + store::kParamFileName;
+    store::Param_Record stored = Param_Record;
+    stored.Pretest_Guide_Text = QStringLiteral("ゆっくり").leftJustified(2000);
+    ASSERT_TRUE(store::writeParamFile(path, stored));
+
+    w->SSPanel11_Click(5);
+    EXPECT_EQ(w->Text4->text().trimmed(), QStringLiteral("ゆっくり"));
+    EXPECT_FALSE(w->SSPanel11[1].isEnabled());
+    w->Text4->setText(QStringLiteral("  速く  "));
+    EXPECT_FALSE(answering(0, [&] { w->SSPanel11_Click(5); }).isEmpty());
+    EXPECT_FALSE(w->Text4->isVisibleTo(w));
+    store::Param_Record read;
+    ASSERT_TRUE(store::readParamFile(path, read));
+    EXPECT_EQ(read.Pretest_Guide_Text.trimmed(), QStringLiteral("ゆっくり"));
+
+    w->SSPanel11_Click(5);
+    EXPECT_EQ(w->Text4->text().trimmed(), QStringLiteral("ゆっくり"));
+    w->Text4->setText(QStringLiteral("  速く  "));
+    answering(1, [&] { w->SSPanel11_Click(5); });
+    ASSERT_TRUE(store::readParamFile(path, read));
+    EXPECT_EQ(read.Pretest_Guide_Text.trimmed(), QStringLiteral("速く"));
+    EXPECT_TRUE(read.Pretest_Guide_Text.startsWith(QStringLiteral("速く")));
+
+    w->SSPanel11_Click(5);
+    w->Text4->setText(QStringLiteral(" ") + QString(2100, QLatin1Char('x')));
+    answering(1, [&] { w->SSPanel11_Click(5); });
+    ASSERT_TRUE(store::readParamFile(path, read));
+    EXPECT_EQ(read.Pretest_Guide_Text, QString(2000, QLatin1Char('x')));
+    EXPECT_TRUE(w->SSPanel11[1].isEnabled());
+}
+
+TEST_F(Form5Entry, PickListsTakeTheFocusColourAndBeepOnEnter) {
+    w->Command16[0].setVisible(true);
+    w->Command16[1].setVisible(true);
+    w->SSPanel5->setCaption(QStringLiteral("検索中"));
+    w->Combo4->setText(QStringLiteral(" 山田 "));
+    emit w->Combo4->GotFocus();
+    EXPECT_EQ(w->Combo4->text(), QStringLiteral("山田"));
+    EXPECT_EQ(w->Combo4->backColor(), 12640511u);
+    EXPECT_TRUE(w->SSPanel5->caption().isEmpty());
+    EXPECT_FALSE(w->Command16[0].isVisibleTo(w->Frame7));
+    EXPECT_FALSE(w->Command16[1].isVisibleTo(w->Frame7));
+    int key = 13;
+    emit w->Combo4->KeyDown(key, 0);
+    key = 65;
+    emit w->Combo4->KeyDown(key, 0);
+    EXPECT_EQ(beeps.count(), 1);
+    emit w->Combo4->LostFocus();
+    EXPECT_NE(w->Combo4->backColor(), 12640511u);
+}
