@@ -378,4 +378,13 @@ private:
     void Borg_Scale_Layout();
     void Condition_List_Build();
     void Run_Log_Clear();
+
+public:
+    // Patient: the patient area, its entry fields and the pre-registration.
+    void patientAreaCover();
+    void patientAreaUncover();
+    void patientAreaNoPatient();
+    void patientAreaOpen();
+    void patientAreaClose();
+    void patientSummaryFill();
 };
