@@ -18,7 +18,7 @@ const QString kPatientGridHeader = QStringLiteral(
 }  // namespace
 
 bool form5::Menu_Patient_Choice() {
-    if (Frame7->isVisible() && Text2[1].text().trimmed().isEmpty()) {
+    if (Frame7->visible() && Text2[1].text().trimmed().isEmpty()) {
         platform::Beep();
         Timer1->setEnabled(false);
         Timer21->setEnabled(false);
@@ -27,7 +27,7 @@ bool form5::Menu_Patient_Choice() {
     }
     Text4->setVisible(false);
     Frame3[3].setVisible(false);
-    if (Frame7->isVisible()) {
+    if (Frame7->visible()) {
         patientAreaClose();
         return true;
     }
