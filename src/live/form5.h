@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "live/RtLogRecord.h"
 #include "live/RtSummary.h"
@@ -387,4 +388,35 @@ public:
     void patientAreaOpen();
     void patientAreaClose();
     void patientSummaryFill();
+    platform::ControlArray<platform::SSOption> SSOption1 =
+        platform::makeControls<platform::SSOption>(Frame7, 0, 4);
+    platform::ControlArray<platform::SSOption> SSOption2 =
+        platform::makeControls<platform::SSOption>(Frame7, 0, 1);
+    int m_Option_Loading = 0;
+    int m_Skip_Text2_GotFocus = 0;
+    QString m_Kept_Id;
+    QString m_Kept_Name;
+    platform::TextBox* m_Entering_Field = nullptr;
+    void Text2_Click(int Index);
+    void Text2_GotFocus(int Index);
+    void Text2_KeyPress(int Index, int& KeyAscii);
+    void Text2_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text2_LostFocus(int Index);
+    void Text2_Fit(int Index);
+    void Patient_Field_Checked(int Index, bool refocus);
+    void Patient_Age_Show();
+    QWidget* Patient_Next_Field(int Index);
+    void Patient_Detach();
+    void SSOption1_Click(int Index);
+    void SSOption1_GotFocus(int Index);
+    void SSOption1_KeyDown(int KeyCode);
+    void SSOption1_LostFocus();
+    void SSOption2_Click(int Index);
+    void SSOption2_GotFocus(int Index);
+    void SSOption2_KeyDown(int KeyCode);
+    void SSOption2_LostFocus();
+    void layoutPatientFields();
+    std::vector<platform::Label*> m_Patient_Captions;
+    bool connectPatientFields();
+    const bool m_Patient_Connected = connectPatientFields();
 };
