@@ -416,6 +416,12 @@ public:
     void SSOption2_KeyDown(int KeyCode);
     void SSOption2_LostFocus();
     void layoutPatientFields();
+    platform::ControlArray<platform::SSCommand> SSCommand4 =
+        platform::makeControls<platform::SSCommand>(Frame7, {0});
+    int m_Prereg_Dup_Asked = 0;
+    void SSCommand4_Click(int Index);
+    void preregRefused();
+    void RT_Patient_jizen_touroku();
     std::vector<platform::Label*> m_Patient_Captions;
     bool connectPatientFields();
     const bool m_Patient_Connected = connectPatientFields();

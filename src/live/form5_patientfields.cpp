@@ -51,6 +51,7 @@ bool form5::connectPatientFields() {
     SSOption2.connectEach(&platform::SSOption::KeyDown,
                           [this](int, int& code, int) { SSOption2_KeyDown(code); });
     SSOption2.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption2_LostFocus(); });
+    SSCommand4.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand4_Click(i); });
     layoutPatientFields();
     return true;
 }

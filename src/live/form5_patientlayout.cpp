@@ -4,6 +4,7 @@
 #include "live/form5.h"
 #include "mainwindow/PatientFieldRules.h"
 #include "patients/BirthFieldRules.h"
+#include "platform/Colors.h"
 
 namespace patient = mainwindow::patient;
 
@@ -57,6 +58,9 @@ void form5::layoutPatientFields() {
     Text2[patient::Month].setMaxLength(2);
     Text2[patient::Day].setMaxLength(2);
     Text3->setMaxLength(3);
+    SSCommand4[0].setCaption(QStringLiteral("検査前登録"));
+    SSCommand4[0].setGeometryTwips(120, 2760, 1500, 390);
+    SSCommand4[0].setForeColor(platform::syscolor::kButtonText);
     SSOption2[m_Sex].setValue(true);
     SSOption1[m_Birth_Era].setValue(true);
 }
