@@ -422,6 +422,16 @@ public:
     void SSCommand4_Click(int Index);
     void preregRefused();
     void RT_Patient_jizen_touroku();
+    void vsFlexGrid3_Click();
+    void vsFlexGrid3_KeyDown(int KeyCode);
+    bool patientWalkTimeTaken(const QString& id, const QString& name);
+    void patientFillFromRecord();
+    void patientRowHighlight(int row);
+    int patientRowsUnmark(int lastCol);
+    void patientChoiceConfirm();
+    void patientChoiceDrop();
+    bool connectPatientGrid();
+    const bool m_Patient_Grid_Connected = connectPatientGrid();
     std::vector<platform::Label*> m_Patient_Captions;
     bool connectPatientFields();
     const bool m_Patient_Connected = connectPatientFields();
