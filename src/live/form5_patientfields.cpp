@@ -10,6 +10,7 @@
 #include "platform/Colors.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
+#include "store/TestFileNames.h"
 
 namespace patient = mainwindow::patient;
 
@@ -227,8 +228,9 @@ void form5::Patient_Detach() {
     if (chosen.isEmpty()) {
         return;
     }
-    const qsizetype dash = chosen.indexOf(QLatin1Char('-'));
-    const QString chosenName = dash < 0 ? QString() : chosen.left(dash);
+    // Split at the last "-": a "-" inside a name must not read as a changed name.
+    const store::BaseNameParts parts = store::splitBaseName(chosen);
+    const QString chosenName = parts.key.isEmpty() ? QString() : parts.name;
     if (chosenName == Text2[patient::Name].text().trimmed()) {
         return;
     }

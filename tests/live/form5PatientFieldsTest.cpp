@@ -161,6 +161,13 @@ TEST_F(Form5PatientFields, NewNameDetachesAPreRegisteredPatient) {
     EXPECT_EQ(w->m_Pre_Rest_Min, 3);
 }
 
+TEST_F(Form5PatientFields, SameNameWithADashKeepsTheChosenFile) {
+    g_RT_Patient_File = QStringLiteral("A-B-20240110090000");
+    w->Label7->setCaption(QStringLiteral("検査前登録File"));
+    enter(1, QStringLiteral("A-B"));
+    EXPECT_EQ(g_RT_Patient_File, QStringLiteral("A-B-20240110090000"));
+}
+
 TEST_F(Form5PatientFields, NewNameOfAMeasuredPatientOnlyForgetsTheFile) {
     g_RT_Patient_File = QStringLiteral("ABC-20240110090000");
     w->Label7->setCaption(QString());
