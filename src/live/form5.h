@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "live/RtLogRecord.h"
 #include "live/RtRunPhase.h"
@@ -411,4 +412,60 @@ private:
     bool connectEntry();
     void connectPickLists();
     const bool m_Entry_Connected = connectEntry();
+
+public:
+    // Patient: the patient area, its entry fields and the pre-registration.
+    void patientAreaCover();
+    void patientAreaUncover();
+    void patientAreaNoPatient();
+    void patientAreaOpen();
+    void patientAreaClose();
+    void patientSummaryFill();
+    platform::ControlArray<platform::SSOption> SSOption1 =
+        platform::makeControls<platform::SSOption>(Frame7, 0, 4);
+    platform::ControlArray<platform::SSOption> SSOption2 =
+        platform::makeControls<platform::SSOption>(Frame7, 0, 1);
+    int m_Option_Loading = 0;
+    int m_Skip_Text2_GotFocus = 0;
+    QString m_Kept_Id;
+    QString m_Kept_Name;
+    platform::TextBox* m_Entering_Field = nullptr;
+    void Text2_Click(int Index);
+    void Text2_GotFocus(int Index);
+    void Text2_KeyPress(int Index, int& KeyAscii);
+    void Text2_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text2_LostFocus(int Index);
+    void Text2_Fit(int Index);
+    void Patient_Field_Checked(int Index, bool refocus);
+    void Patient_Age_Show();
+    QWidget* Patient_Next_Field(int Index);
+    void Patient_Detach();
+    void SSOption1_Click(int Index);
+    void SSOption1_GotFocus(int Index);
+    void SSOption1_KeyDown(int KeyCode);
+    void SSOption1_LostFocus();
+    void SSOption2_Click(int Index);
+    void SSOption2_GotFocus(int Index);
+    void SSOption2_KeyDown(int KeyCode);
+    void SSOption2_LostFocus();
+    void layoutPatientFields();
+    platform::ControlArray<platform::SSCommand> SSCommand4 =
+        platform::makeControls<platform::SSCommand>(Frame7, {0});
+    int m_Prereg_Dup_Asked = 0;
+    void SSCommand4_Click(int Index);
+    void preregRefused();
+    void RT_Patient_jizen_touroku();
+    void vsFlexGrid3_Click();
+    void vsFlexGrid3_KeyDown(int KeyCode);
+    bool patientWalkTimeTaken(const QString& id, const QString& name);
+    void patientFillFromRecord();
+    void patientRowHighlight(int row);
+    int patientRowsUnmark(int lastCol);
+    void patientChoiceConfirm();
+    void patientChoiceDrop();
+    bool connectPatientGrid();
+    const bool m_Patient_Grid_Connected = connectPatientGrid();
+    std::vector<platform::Label*> m_Patient_Captions;
+    bool connectPatientFields();
+    const bool m_Patient_Connected = connectPatientFields();
 };

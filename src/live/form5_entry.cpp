@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "live/RtColours.h"
 #include "live/form5.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/PatientFieldRules.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kEntryFocusColour = 12640511;
 constexpr int kFlowDisabledColour = 14737632;
-constexpr int kOptionFocusColour = 8421631;
 constexpr int kOptionColour = 128;
 
 namespace refdist = mainwindow::refdist;
@@ -47,7 +47,7 @@ bool form5::connectEntry() {
     });
     Option7.connectEach(&platform::OptionButton::Click, [this](int i) { Option7_Click(i); });
     Option7.connectEach(&platform::OptionButton::GotFocus, [this](int i) {
-        Option7[i].setForeColor(kOptionFocusColour);
+        Option7[i].setForeColor(live::rtcolour::kLightRed);
         Option7[1 - i].setForeColor(kOptionColour);
     });
     Option7.connectEach(&platform::OptionButton::LostFocus, [this](int) {

@@ -2,6 +2,7 @@
 
 #include "help/Form3.h"
 #include "live/RtColours.h"
+#include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "patients/PatientChoice.h"
 #include "platform/Clock.h"

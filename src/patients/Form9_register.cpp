@@ -159,7 +159,7 @@ void Form9::SSCommand4_Click(int Index) {
 void Form9::F9_Patient_jizen_touroku(const patients::PatientEntry& entry) {
     setMousePointer(Hourglass);
     const patients::RegisteredPatient registered =
-        patients::registerPatient(g_Data_Folder, entry, platform::clock().now());
+        patients::registerPatient(g_Data_Folder, entry, platform::clock().now(), g_O2_Use);
     Text11[1].setText(QString());
     if (registered.written) {
         patients::makeRegisteredCurrent(registered);

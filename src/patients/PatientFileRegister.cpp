@@ -38,7 +38,7 @@ std::optional<store::Test_Record> readPatientFile(const QString& folder, const Q
 }
 
 RegisteredPatient registerPatient(const QString& folder, const PatientEntry& entry,
-                                  const QDateTime& now) {
+                                  const QDateTime& now, int o2Use) {
     RegisteredPatient out;
     out.patientName = store::trimBlanks(entry.name);
     const QString keyText = store::fileKeyText(now);
@@ -55,7 +55,7 @@ RegisteredPatient registerPatient(const QString& folder, const PatientEntry& ent
     r.Interval_Sec = qint16(g_Sample_Interval);
     r.Rest_Marker_Count = qint16(g_Rest_Marker_Count);
     r.Lap_Form = qint16(g_Test_Lap_Form);
-    r.O2_Use = qint16(g_O2_Use);
+    r.O2_Use = qint16(o2Use);
     r.Borg_Scale_Max = qint16(g_Borg_Scale_Max);
     r.Ref_Distance_Formula = Param_Record.Distance_Formula;
     r.Show_Ref_Distance = Param_Record.Show_Ref_Distance;

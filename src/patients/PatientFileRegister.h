@@ -33,10 +33,10 @@ struct RegisteredPatient {
 
 // The registration button's new patient: writes a pre-registered .KPF (no sample file) named
 // from the trimmed name and the key of now, with the panel's values, the current protocol and
-// the program-wide test settings. A name longer than its field is cut in the record; the file
-// name carries it whole.
+// the program-wide test settings and the oxygen use o2Use. A name longer than its field is cut
+// in the record; the file name carries it whole.
 RegisteredPatient registerPatient(const QString& folder, const PatientEntry& entry,
-                                  const QDateTime& now);
+                                  const QDateTime& now, int o2Use);
 
 // After a registration the new file is the current test: its name, key and base name, a
 // pre-registered file of one sample from the start, no walk start, and Test_Record.

@@ -189,7 +189,11 @@ TEST_F(Form5Frame, MainViewPanelsNeitherOverlapNorLeaveTheWindowInBothScreenMode
             }
             // The overlays cover the run area when they are shown.
             EXPECT_TRUE(rectOf(*w.List2).contains(rectOf(w.Frame3[0])));
-            EXPECT_TRUE(rectOf(*w.Frame7).contains(rectOf(w.Frame2[1])));
+            // The activation's patient choice lays the patient area over the clock panel,
+            // as wide as the Borg frame.
+            EXPECT_EQ(w.Frame7->leftTwips(), w.Frame3[1].leftTwips());
+            EXPECT_EQ(w.Frame7->topTwips(), w.Frame3[1].topTwips());
+            EXPECT_EQ(w.Frame7->widthTwips(), w.Frame2[1].widthTwips());
         }
     }
 }

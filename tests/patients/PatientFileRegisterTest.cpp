@@ -77,7 +77,7 @@ TEST(PatientFileRegister, NewPreRegisteredFileAlone) {
     setTestSettings();
     QDir().mkpath(kData);
     const patients::RegisteredPatient reg =
-        patients::registerPatient(kData, registeredEntry(" ABC "), kRegisteredAt);
+        patients::registerPatient(kData, registeredEntry(" ABC "), kRegisteredAt, g_O2_Use);
     ASSERT_TRUE(reg.written);
     EXPECT_EQ(reg.baseName, "ABC-20240110090000");
     EXPECT_EQ(dataFiles(), QStringList{"ABC-20240110090000.KPF"});
@@ -137,7 +137,7 @@ TEST(PatientFileRegister, LongNameIsCutInTheRecordOnly) {
     QDir().mkpath(kData);
     const QString name = QString::fromUtf8("山田太郎山田太郎山田太郎山");
     const patients::RegisteredPatient reg =
-        patients::registerPatient(kData, registeredEntry(name), kRegisteredAt);
+        patients::registerPatient(kData, registeredEntry(name), kRegisteredAt, g_O2_Use);
     ASSERT_TRUE(reg.written);
     EXPECT_EQ(dataFiles(), QStringList{name + "-20240110090000.KPF"});
     const store::RecordReader in(readFile(kData + name + "-20240110090000.KPF"));
@@ -148,15 +148,16 @@ TEST(PatientFileRegister, LongNameIsCutInTheRecordOnly) {
 TEST(PatientFileRegister, NeverReplacesAFileOrLeavesTheFolder) {
     setTestSettings();
     QDir().mkpath(kData);
-    ASSERT_TRUE(patients::registerPatient(kData, registeredEntry("ABC"), kRegisteredAt).written);
+    ASSERT_TRUE(
+        patients::registerPatient(kData, registeredEntry("ABC"), kRegisteredAt, g_O2_Use).written);
     const QByteArray first = readFile(kData + "ABC-20240110090000.KPF");
     patients::PatientEntry again = registeredEntry("ABC");
     again.id = "99";
-    EXPECT_FALSE(patients::registerPatient(kData, again, kRegisteredAt).written);
+    EXPECT_FALSE(patients::registerPatient(kData, again, kRegisteredAt, g_O2_Use).written);
     EXPECT_EQ(readFile(kData + "ABC-20240110090000.KPF"), first);
 
     const patients::RegisteredPatient escaped =
-        patients::registerPatient(kData, registeredEntry("../x"), kRegisteredAt);
+        patients::registerPatient(kData, registeredEntry("../x"), kRegisteredAt, g_O2_Use);
     ASSERT_TRUE(escaped.written);
     EXPECT_EQ(escaped.baseName, "___x-20240110090000");
     EXPECT_EQ(dataFiles(), QStringList({"ABC-20240110090000.KPF", "___x-20240110090000.KPF"}));

@@ -1,0 +1,71 @@
+#include <QString>
+
+#include "NoticeAnswerer.h"
+#include "form5FrameFixture.h"
+#include "platform/Beep.h"
+
+using rtframe::Form5Test;
+
+namespace {
+
+class Form5PatientChoice : public Form5Test {
+protected:
+    void SetUp() override {
+        Form5Test::SetUp();
+        w = &fresh();
+        w->Frame7->setVisible(false);
+    }
+    form5* w = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Form5PatientChoice, OpenAreaWithoutNameOnlyBeeps) {
+    w->Frame7->setVisible(true);
+    w->Text2[1].setText(QStringLiteral("  "));
+    w->Timer1->setEnabled(true);
+    w->Timer21->setEnabled(true);
+    platform::BeepRecorder beeps;
+    w->SSPanel11_Click(1);
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_FALSE(w->Timer1->enabled());
+    EXPECT_FALSE(w->Timer21->enabled());
+    EXPECT_TRUE(w->Frame7->visible());
+}
+
+TEST_F(Form5PatientChoice, ZeroTotalTellsNoPatientAndLeavesTheAreaOpen) {
+    w->Label47[2].setCaption(QStringLiteral("総数 [ 0 ]"));
+    w->m_Keep_Patient_Fields = 1;
+    testsupport::NoticeAnswerer notices;
+    w->SSPanel11_Click(1);
+    ASSERT_EQ(notices.lines.size(), 1);
+    EXPECT_EQ(
+        notices.lines[0],
+        QStringLiteral("患者名が未登録です。検査前患者情報 登録 より患者名を設定して下さい。"));
+    EXPECT_TRUE(w->Frame7->visible());
+    EXPECT_TRUE(w->Frame3[1].visible());
+    EXPECT_EQ(w->Frame7->leftTwips(), w->Frame3[1].leftTwips());
+    EXPECT_EQ(w->Frame7->widthTwips(), w->Frame2[1].widthTwips());
+    EXPECT_EQ(w->m_Keep_Patient_Fields, 0);
+}
+
+TEST_F(Form5PatientChoice, OpeningListsThenClosingWithANameFillsTheSummary) {
+    w->Label47[2].setCaption(QStringLiteral("総数 [  0　]"));
+    testsupport::NoticeAnswerer notices;
+    w->SSPanel11_Click(1);
+    EXPECT_TRUE(notices.lines.isEmpty());
+    EXPECT_TRUE(w->Frame7->visible());
+    EXPECT_EQ(w->Frame10->caption(), QStringLiteral("検査前 ファイル"));
+    EXPECT_FALSE(w->SSPanel11[2].enabled());
+    EXPECT_FALSE(w->SSPanel11[5].enabled());
+
+    w->Text2[1].setText(QStringLiteral("山田"));
+    w->Text2[8].setText(QStringLiteral("60"));
+    w->m_Sex = 1;
+    w->SSPanel11_Click(1);
+    EXPECT_FALSE(w->Frame7->visible());
+    EXPECT_TRUE(w->SSPanel11[2].enabled());
+    EXPECT_EQ(w->SSPanel2[0].caption(), QStringLiteral("名前：山田"));
+    EXPECT_EQ(w->SSPanel2[9].caption(), QStringLiteral("体重 ：60 kg"));
+    EXPECT_EQ(w->SSPanel2[3].caption(), QStringLiteral("性別 ：女性"));
+}

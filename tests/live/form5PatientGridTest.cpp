@@ -1,0 +1,163 @@
+#include <QDir>
+#include <QString>
+#include <QTimer>
+#include <vector>
+
+#include "TestFolder.h"
+#include "form5FrameFixture.h"
+#include "live/RtLogGlobals.h"
+#include "patients/PatientFileRegister.h"
+#include "shell/MS_Form5.h"
+#include "store/Globals.h"
+
+using rtframe::Form5Test;
+
+namespace {
+
+// Answers the three-button boxes in turn (1 はい, 2 いいえ, 0 キャンセル), keeping their captions.
+class ThreeButtonAnswers {
+public:
+    explicit ThreeButtonAnswers(std::vector<int> answers) : m_answers(std::move(answers)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (Forms::MS_Form5_Loaded() && Forms::MS_Form5().isModalShown()) {
+                MS_Form5& box = Forms::MS_Form5();
+                asked << box.caption();
+                const int answer = asked.size() <= int(m_answers.size())
+                                       ? m_answers[std::size_t(asked.size() - 1)]
+                                       : 0;
+                answer == 1 ? box.はい_Click()
+                            : (answer == 2 ? box.いいえ_Click() : box.キャンセル_Click());
+            }
+        });
+        m_timer.start(5);
+    }
+    QStringList asked;
+
+private:
+    std::vector<int> m_answers;
+    QTimer m_timer;
+};
+
+class Form5PatientGrid : public Form5Test {
+protected:
+    void SetUp() override {
+        Form5Test::SetUp();
+        keep(g_Data_Folder);
+        keep(g_Pre_Rest_Minutes);
+        keep(g_Walk_Minutes);
+        keep(g_Post_Rest_Minutes);
+        keep(g_RT_Walk_Time_Code);
+        keep(Test_Record);
+        w = &fresh();
+        g_Data_Folder = testsupport::programFolder() + "/grid/";
+        QDir().mkpath(g_Data_Folder);
+        Param_Record.Pre_Rest_Minutes = "3";
+        Param_Record.Walk_Minutes = "6";
+        Param_Record.Post_Rest_Minutes = "3";
+        w->m_Pre_Rest_Min = 3;
+        w->m_Walk_Min = 6;
+        w->m_Post_Rest_Min = 3;
+        w->Frame10->setVisible(true);
+    }
+    // A pre-registered file of the named patient with a 2/6/2 walk time, listed in row 1.
+    void listFile262(const QString& name, const QString& id) {
+        g_Pre_Rest_Minutes = "2";
+        g_Walk_Minutes = "6";
+        g_Post_Rest_Minutes = "2";
+        patients::PatientEntry e;
+        e.name = name;
+        e.id = id;
+        e.height = "165";
+        e.weight = "60";
+        ASSERT_TRUE(patients::registerPatient(g_Data_Folder, e,
+                                              QDateTime(QDate(2024, 1, 10), QTime(9, 0, 0)), 0)
+                        .written);
+        platform::VSFlexGrid& grid = *w->vsFlexGrid3;
+        grid.setCols(9);
+        grid.setRows(3);
+        grid.setTextMatrix(1, 0, "1");
+        grid.setTextMatrix(1, 1, id);
+        grid.setTextMatrix(1, 2, name);
+        grid.setTextMatrix(1, 8, "20240110090000");
+        grid.setTextMatrix(2, 0, "");
+        grid.setRow(1);
+    }
+    form5* w = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Form5PatientGrid, WalkTimeMismatchBeforeTheStartByAnswer) {
+    const struct {
+        int answer;
+        int pre;
+        const char* code;
+        bool chosen;
+    } cases[] = {{1, 3, "030603", true}, {2, 2, "020602", true}, {0, 3, "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        w = &fresh();
+        w->m_Pre_Rest_Min = 3;
+        w->m_Post_Rest_Min = 3;
+        w->Frame10->setVisible(true);
+        QDir(g_Data_Folder).removeRecursively();
+        QDir().mkpath(g_Data_Folder);
+        g_RT_Walk_Time_Code.clear();
+        listFile262("ABC", "ID1");
+        ThreeButtonAnswers answers({c.answer, 1});
+        w->vsFlexGrid3_Click();
+        ASSERT_GE(answers.asked.size(), 1);
+        EXPECT_EQ(answers.asked[0], QStringLiteral(" 患者情報"));
+        EXPECT_EQ(w->m_Pre_Rest_Min, c.pre);
+        EXPECT_EQ(w->m_Post_Rest_Min, c.pre);
+        EXPECT_EQ(g_RT_Walk_Time_Code, QString::fromUtf8(c.code));
+        EXPECT_EQ(!g_RT_Patient_File.isEmpty(), c.chosen);
+        EXPECT_EQ(w->Label7->caption(), QStringLiteral("検査前登録File"));
+        if (c.chosen) {
+            EXPECT_EQ(answers.asked.size(), 2);
+            EXPECT_EQ(w->Text2[1].text(), QStringLiteral("ABC"));
+            EXPECT_EQ(w->Label58->caption(), QStringLiteral("22.0"));
+            EXPECT_EQ(w->SSPanel1->caption(), QStringLiteral("開始ボタンを押します"));
+            EXPECT_FALSE(w->Frame7->visible());
+        } else {
+            EXPECT_TRUE(w->Text2[1].text().isEmpty());
+        }
+    }
+}
+
+TEST_F(Form5PatientGrid, MismatchAfterTheStartKeepsTheEarlierPatient) {
+    listFile262("ABC", "ID1");
+    w->SSPanel9[0].setCaption(QStringLiteral("測定中"));
+    w->Text2[1].setText(QStringLiteral("OLD"));
+    ThreeButtonAnswers answers({1});
+    w->vsFlexGrid3_Click();
+    EXPECT_EQ(answers.asked, QStringList{QStringLiteral(" 歩行時間")});
+    EXPECT_TRUE(g_RT_Patient_File.isEmpty());
+    EXPECT_EQ(w->Text2[1].text(), QStringLiteral("OLD"));
+    EXPECT_EQ(w->m_Pre_Rest_Min, 3);
+}
+
+TEST_F(Form5PatientGrid, LongIdAndNameAreShownWhole) {
+    Param_Record.Pre_Rest_Minutes = "2";
+    Param_Record.Post_Rest_Minutes = "2";
+    const QString id = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX");
+    const QString name = QStringLiteral("J.Smith-Jones-Abcdefghij");
+    listFile262(name, id);
+    ThreeButtonAnswers answers({1});
+    w->vsFlexGrid3_Click();
+    EXPECT_EQ(w->Text2[0].text(), id);
+    EXPECT_EQ(w->Text2[1].text(), name);
+    EXPECT_EQ(g_RT_Patient_File, name + QStringLiteral("-20240110090000"));
+}
+
+TEST_F(Form5PatientGrid, VanishedFileOrEmptyRowChangesNothing) {
+    listFile262("ABC", "ID1");
+    QDir(g_Data_Folder).removeRecursively();
+    w->Label7->setCaption(QStringLiteral("検査前登録File"));
+    w->vsFlexGrid3_Click();
+    EXPECT_TRUE(w->Label7->caption().isEmpty());
+    EXPECT_TRUE(g_RT_Patient_File.isEmpty());
+    w->vsFlexGrid3->setRow(2);
+    w->vsFlexGrid3_Click();
+    EXPECT_TRUE(g_RT_Patient_File.isEmpty());
+}
