@@ -173,7 +173,11 @@ void form5::patientFillFromRecord() {
     m_O2_Use = Test_Record.O2_Use;
     Text11[1].setEnabled(m_O2_Use == 1);
     Text11[1].setBackColor(m_O2_Use == 1 ? platform::syscolor::kWindowBackground : kGridEvenBand);
+    if (platform::OptionButton* o2 = Option7.at(m_O2_Use)) {
+        o2->setValue(true);
+    }
     patientSummaryFill();
+    Yosoku_Walk_distance();
 }
 
 void form5::patientRowHighlight(int row) {
