@@ -353,6 +353,7 @@ public:
     void Slider1_Change(int Index);
     // The side-menu items, one each; false when the item has ended the click itself.
     bool Menu_Walk_Data();
+    void showListView();
     bool Menu_Patient_Choice();
     bool Menu_Comment();
     bool Menu_Conditions();

@@ -7,11 +7,11 @@
 #include "live/RtComment.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
+#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
 #include "store/Globals.h"
 
 namespace {
@@ -80,18 +80,9 @@ bool form5::Menu_Comment_List() {
 }
 
 bool form5::Menu_Comment_Clear() {
-    MS_Form2& box = Forms::MS_Form2();
-    box.setCaption(QStringLiteral(" コメントクリア"));
-    box.Ms_bun[0].setCaption(QStringLiteral("[ 　選択済コメント一覧をオールクリアします。  ]　 "));
-    box.Ms_bun[1].setCaption(QString());
-    box.はい->setCaption(QStringLiteral("はい"));
-    box.はい->setVisible(true);
-    box.キャンセル->setCaption(QStringLiteral("いいえ"));
-    box.キャンセル->setVisible(true);
-    platform::Beep();
-    box.showForm(true);
-    platform::DoEvents();
-    if (g_Ms_Result != 1) {
+    if (storemessages::ask(QStringLiteral(" コメントクリア"),
+                           QStringLiteral("[ 　選択済コメント一覧をオールクリアします。  ]　 "),
+                           QString()) != 1) {
         return true;
     }
     g_Comment_Time.fill(0);

@@ -2,12 +2,12 @@
 
 #include "device/PretestPanel.h"
 #include "live/form5.h"
+#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Form.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 
@@ -31,14 +31,7 @@ bool form5::Menu_Conditions() {
             List2->addItem(m_Condition_Lines[k]);
             List2->addItem(QString());
         }
-        Frame3[0].setVisible(false);
-        List2->setVisible(true);
-        if (SSPanel1->visible()) {
-            SSPanel1->setVisible(false);
-            m_Prompt_Hidden_By_List = 1;
-        }
-        Frame6->setVisible(false);
-        Frame7->setVisible(false);
+        showListView();
         return true;
     }
     Frame3[3].setVisible(false);
@@ -98,19 +91,9 @@ bool form5::Menu_Pretest_Guide() {
     SSPanel11[1].setEnabled(true);
     SSPanel11[2].setEnabled(true);
     if (Text4->text().trimmed() != Label3->caption().trimmed()) {
-        MS_Form2& box = Forms::MS_Form2();
-        box.setCaption(QStringLiteral(" 説明文 保存"));
-        box.Ms_bun[0].setCaption(
-            QStringLiteral("[  検査を始める前に。　の説明文を保存します。  ] "));
-        box.Ms_bun[1].setCaption(QString());
-        box.はい->setCaption(QStringLiteral("はい"));
-        box.はい->setVisible(true);
-        box.キャンセル->setCaption(QStringLiteral("いいえ"));
-        box.キャンセル->setVisible(true);
-        platform::Beep();
-        box.showForm(true);
-        platform::DoEvents();
-        if (g_Ms_Result == 0) {
+        if (storemessages::ask(QStringLiteral(" 説明文 保存"),
+                               QStringLiteral("[  検査を始める前に。　の説明文を保存します。  ] "),
+                               QString()) == 0) {
             Text4->setVisible(false);
             setMousePointer(DefaultPointer);
             return false;

@@ -103,6 +103,12 @@ bool form5::Menu_Walk_Data() {
     trimLapTexts();
     List2->clear();
     List2->addItems(lines);
+    showListView();
+    return true;
+}
+
+// The walk data and the conditions share the list laid over the run panels.
+void form5::showListView() {
     Frame3[0].setVisible(false);
     List2->setVisible(true);
     if (SSPanel1->visible()) {
@@ -111,5 +117,4 @@ bool form5::Menu_Walk_Data() {
     }
     Frame6->setVisible(false);
     Frame7->setVisible(false);
-    return true;
 }
