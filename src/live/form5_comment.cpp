@@ -8,7 +8,6 @@
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "mainwindow/StoreMessages.h"
-#include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "shell/Globals.h"

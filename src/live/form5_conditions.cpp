@@ -3,7 +3,6 @@
 #include "device/PretestPanel.h"
 #include "live/form5.h"
 #include "mainwindow/StoreMessages.h"
-#include "platform/Beep.h"
 #include "platform/Form.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
