@@ -74,14 +74,18 @@ void layoutFrame(Form20& f) {
     f.Command5[9].hide();
 }
 
+// Both sub-tabs open with the same device list: its prompt, its search button and the list.
+void layoutDeviceList(Form20& f, int tab, platform::Frame& list, int prompt, int search) {
+    frame(list, f.SSTab2->page(tab), 120, 60, 8760, 2280, "機器リスト");
+    place(f.Label1[prompt], &list, 120, 300, 7200, 300);
+    f.Label1[prompt].setCaption(kSearchPromptDesign);
+    button(f.Command5[search], &list, 7440, 240, 1200, "検 索");
+    place(f.List2[tab], &list, 120, 720, 8520, 1440);
+}
+
 void layoutSingle(Form20& f) {
     QWidget* page = f.SSTab2->page(0);
-    platform::Frame& list = f.Frame6[0];
-    frame(list, page, 120, 60, 8760, 2280, "機器リスト");
-    place(f.Label1[24], &list, 120, 300, 7200, 300);
-    f.Label1[24].setCaption(kSearchPromptDesign);
-    button(f.Command5[0], &list, 7440, 240, 1200, "検 索");
-    place(f.List2[0], &list, 120, 720, 8520, 1440);
+    layoutDeviceList(f, 0, f.Frame6[0], 24, 0);
 
     platform::Frame& chosen = f.Frame1[0];
     frame(chosen, page, 120, 2400, 8760, 2100, "選択機器情報");
@@ -127,12 +131,7 @@ void layoutSingle(Form20& f) {
 
 void layoutMulti(Form20& f) {
     QWidget* page = f.SSTab2->page(1);
-    platform::Frame& list = f.Frame6[3];
-    frame(list, page, 120, 60, 8760, 2280, "機器リスト");
-    place(f.Label1[29], &list, 120, 300, 7200, 300);
-    f.Label1[29].setCaption(kSearchPromptDesign);
-    button(f.Command5[7], &list, 7440, 240, 1200, "検 索");
-    place(f.List2[1], &list, 120, 720, 8520, 1440);
+    layoutDeviceList(f, 1, f.Frame6[3], 29, 7);
 
     platform::Frame& chosen = f.Frame1[1];
     frame(chosen, page, 120, 2400, 8760, 1260, "選択機器情報");
