@@ -1263,10 +1263,10 @@ private:
 public:
     // The end of an opening from the history list, and a shown pre-registered or RT-capture
     // patient taking over a stored test's data: the protocol's window in samples, 1 while the
-    // shown patient holds data taken from a stored test, and that patient's file name.
+    // shown patient holds data taken from a stored test, and the imported patient's name.
     int Protocol_Samples = 0;
     int Data_Taken_In = 0;
-    QString Pretest_Patient_Name;
+    QString Import_Patient_Name;
 
 private:
     // 1 when some leg box of the opened test holds a value other than 0.
@@ -1361,4 +1361,14 @@ public:
 private:
     bool makeLapPage();
     const bool m_Lap_Page_Made = makeLapPage();
+
+public:
+    // Patient files made before or beside a test: the RT-capture log loaded from the record
+    // just read, the import of a pre-registered or RT-capture file from the history list, the
+    // walk-test graph merged from an RT-capture log and a downloaded recording, and the text
+    // summary of an RT-capture test.
+    void RT_data();
+    void Patient_jizen_file_torikomi();
+    void WT_Make_RT_Graph();
+    void RT_CAP_DSP();
 };

@@ -60,7 +60,7 @@ int Form2::Row_Open_Take_Over() {
 
 int Form2::Take_Over_Ask() {
     const bool rtCapture = trimBlanks(Label23[5].caption()) == kTakeOverRtCapture;
-    const QString a = trimBlanks(Pretest_Patient_Name);
+    const QString a = trimBlanks(Import_Patient_Name);
     const QString n = QString::number(vsFlexGrid2->row());
     const QString b = trimBlanks(g_File_Patient_Name);
     const QString chosen = QStringLiteral("］に番号_") + n + QStringLiteral(" 、名前[") + b +

@@ -140,8 +140,8 @@ void Form2::Command6_Click() {
     } else {
         g_Saved_As_New = 0;
         if (kind == ShownKind::PreRegistered || kind == ShownKind::RtCapture) {
-            g_File_Patient_Name = g_Renamed_Patient_Name;
-            g_File_Key = store::fileKeyNumber(g_Renamed_Key_Text);
+            g_File_Patient_Name = g_Import_Patient_Name;
+            g_File_Key = store::fileKeyNumber(g_Import_Key_Text);
             g_Test_File = trimBlanks(g_File_Patient_Name) + u'-' + store::fileKeyDigits(g_File_Key);
         } else {
             if (!g_Opened_Key_Text.isEmpty()) {

@@ -63,9 +63,12 @@ extern QString g_File_Base_Name;
 extern QString g_Opened_Key_Text;
 extern QString g_Opened_Patient_Name;
 extern QString g_Opened_Test_File;
-// Identity a pre-registered or RT-capture patient file got when it was brought in.
-extern QString g_Renamed_Patient_Name;
-extern QString g_Renamed_Key_Text;
+// The pre-registered or RT-capture patient file last brought into the open test: its new base
+// name, its test date as read, and the name and key it was renamed with.
+extern QString g_Import_File;
+extern QString g_Import_Test_Date;
+extern QString g_Import_Patient_Name;
+extern QString g_Import_Key_Text;
 
 // The length of the shown recording "hh:mm:ss".
 extern QString g_Rec_Length_Text;

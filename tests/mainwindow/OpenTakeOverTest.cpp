@@ -60,7 +60,7 @@ protected:
 
     void showPatient() {
         form->Label23[5].setCaption(kTakeOverPretest);
-        form->Pretest_Patient_Name = QStringLiteral("田中");
+        form->Import_Patient_Name = QStringLiteral("田中");
         form->Text2[0].setText(QStringLiteral("田中"));
         form->Opened_Pre_Rest_Minutes.clear();
         form->Opened_Walk_Minutes.clear();
