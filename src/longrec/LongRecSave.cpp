@@ -133,6 +133,10 @@ LongRecSaved writeLongRecTest(const LongRecTarget& target, const LongRecFields& 
         return {};
     }
     const bool newFile = target.saveCase == LongRecSaveCase::NewFile;
+    // A test without a name would have a file name without one.
+    if (newFile && trimBlanks(fields.name).isEmpty()) {
+        return {false, kNameNotice};
+    }
     const QString source = newFile ? saveOpenedBaseName() : target.baseName;
     const QString sourceRecord = store::recordFilePath(g_Data_Folder, source);
     store::Test_Record record;

@@ -61,7 +61,8 @@ struct LongRecSaved {
 // Writes the fields over record 1 of the target, read from the opened recording's record file,
 // with the recording's start, end, length and sample count; Test_Record then holds it. A new
 // test gets the recording's sample file under its own name, both written together. A record or
-// sample file that cannot be read, or a write that fails, leaves every file as it was.
+// sample file that cannot be read, a new test without a name, or a write that fails, leaves
+// every file as it was.
 LongRecSaved writeLongRecTest(const LongRecTarget& target, const LongRecFields& fields);
 
 }  // namespace longrec

@@ -376,7 +376,7 @@ TEST_F(LongRecSave, NewNameStaysInTheDataFolder) {
     EXPECT_EQ(dataFiles().size(), 4);
 }
 
-// A file that cannot be read is reported and nothing is written.
+// A file that cannot be read, or a new name left empty, is reported and nothing is written.
 TEST_F(LongRecSave, UnreadableFilesAreReportedAndNothingIsWritten) {
     const struct {
         const char* removed;
@@ -386,6 +386,7 @@ TEST_F(LongRecSave, UnreadableFilesAreReportedAndNothingIsWritten) {
         {".KPF", "山田", ".KPF"},
         {".KPF", "佐藤", ".KPF"},
         {".KDF", "佐藤", ".KDF"},
+        {"", "  ", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.removed) + " " + c.name);
@@ -395,8 +396,9 @@ TEST_F(LongRecSave, UnreadableFilesAreReportedAndNothingIsWritten) {
         fields.name = QString::fromUtf8(c.name);
         const longrec::LongRecSaved saved = save(QDateTime(QDate(2026, 12, 18), QTime(7, 0, 0)));
         EXPECT_FALSE(saved.written);
-        EXPECT_TRUE(saved.failure.contains(kSaveOpenedBase + QLatin1String(c.named)))
+        EXPECT_EQ(saved.failure.contains(kSaveOpenedBase + QLatin1String(c.named)), *c.named != 0)
             << saved.failure.toStdString();
+        EXPECT_FALSE(saved.failure.isEmpty());
         EXPECT_EQ(dataFiles(), before);
         EXPECT_EQ(g_Window_Samples, 60);
     }
