@@ -67,7 +67,7 @@ void saveSetFields(store::Test_Record& r, const LongRecTarget& target, const Lon
     }
     // Without a length the record keeps the one it held rather than a count made up of
     // something else.
-    if (timeCalculation() && g_Sample_Interval > 0) {
+    if (g_Sample_Interval > 0 && timeCalculation()) {
         g_Window_Samples = store::roundHalfEven(double(g_Window_Samples) / g_Sample_Interval);
         r.Measure_Time = g_Rec_Length_Text;
         r.Sample_Count = g_Window_Samples;
