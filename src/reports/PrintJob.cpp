@@ -194,7 +194,13 @@ void jobDataList(PrintJobHost& host) {
 }  // namespace
 
 DataListTexts dataListTexts(const QString& intervalCaption, const QString& thinningText) {
-    const double s = mainwindow::readNumber(store::trimBlanks(intervalCaption).left(1)).value_or(0);
+    // The whole number before the unit: an interval of 10 s or more has more than one digit.
+    const QString caption = store::trimBlanks(intervalCaption);
+    qsizetype digits = 0;
+    while (digits < caption.size() && caption[digits] >= u'0' && caption[digits] <= u'9') {
+        ++digits;
+    }
+    const double s = mainwindow::readNumber(caption.left(digits)).value_or(0);
     const double n = mainwindow::readNumber(thinningText).value_or(0);
     DataListTexts t;
     t.printInterval = QStringLiteral(" ") + mainwindow::decimalText(s * n) + QStringLiteral(" 秒");

@@ -67,8 +67,8 @@ public:
     virtual void reopenSelection() = 0;
 };
 
-// The data list question's lines for the sampling-interval caption and the thinning text;
-// the first item is the print-interval text.
+// The data list question's lines for the sampling-interval caption (" 2秒", " 12 秒") and the
+// thinning text; the print interval is the seconds the caption begins with times the count.
 struct DataListTexts {
     QString printInterval;
     QString measuredLabel;

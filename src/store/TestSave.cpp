@@ -96,9 +96,9 @@ void setBorg(double& field, const QString& box) {
 
 }  // namespace
 
-// The fields typed or picked for a test, shared by every save that writes a record from the
-// main window: patient, lung function, rests, laps, items, Borg values and the protocol.
-void writeEnteredFields(Test_Record& r, const ShownTestFields& f) {
+// The fields typed or picked for a test, shared by every save that writes a record from an entry
+// page: patient, lung function, rests, items, the comparison state and the protocol.
+void writeTestEntryFields(Test_Record& r, const TestEntryFields& f) {
     setText(r.Patient_ID, f.patientId);
     setText(r.Order_No, f.orderNo);
     r.Department = f.department;
@@ -126,10 +126,6 @@ void writeEnteredFields(Test_Record& r, const ShownTestFields& f) {
     for (int i = 0; i < 10; ++i) {
         setText(*breaks[std::size_t(i)], f.breaks[i]);
     }
-    const std::array<QString*, 30> laps = store::lapTimeTexts(r);
-    for (int i = 0; i < 30; ++i) {
-        setText(*laps[std::size_t(i)], f.lapTimes[i]);
-    }
     r.Lap_Form = qint16(g_Test_Lap_Form);
     setText(r.Diagnosis, f.diagnosis);
     setText(r.O2_Flow, f.o2Flow);
@@ -139,7 +135,6 @@ void writeEnteredFields(Test_Record& r, const ShownTestFields& f) {
     for (int i = 0; i < 6; ++i) {
         setText(*pressures[i], f.bloodPressure[i]);
     }
-    setText(r.Walk_Stop_Text, f.walkStopText);
     r.Walk_Stop_Sample = g_Walk_Stop_Sample;
     QString* items[] = {&r.Item_1,  &r.Item_2,  &r.Item_3,  &r.Item_4,  &r.Item_5,
                         &r.Item_6,  &r.Item_7,  &r.Item_8,  &r.Item_9,  &r.Item_10,
@@ -152,11 +147,6 @@ void writeEnteredFields(Test_Record& r, const ShownTestFields& f) {
     setText(r.Blood_Gas_PaO2, f.bloodGas[1]);
     setText(r.Blood_Gas_PaCO2, f.bloodGas[2]);
     r.Walk_Start_Clock = g_Walk_Start_Clock;
-    for (int i = 0; i < 75; ++i) {
-        setBorg(r.Borg_Chest[i], f.borgChest[i]);
-        setBorg(r.Borg_Legs[i], f.borgLegs[i]);
-    }
-    markBorgSlotLayout(r);
     r.Past_Test_State = qint16(g_Past_Test_State);
     if (g_Past_Test_State == 1) {
         r.Past_File_Key = g_Past_File_Key;
@@ -171,6 +161,20 @@ void writeEnteredFields(Test_Record& r, const ShownTestFields& f) {
     setText(r.Walk_Start_Offset, g_Walk_Start_Offset);
     r.Protocol_Code = trimBlanks(g_Pre_Rest_Minutes) + trimBlanks(g_Walk_Minutes) +
                       trimBlanks(g_Post_Rest_Minutes);
+}
+
+void writeEnteredFields(Test_Record& r, const ShownTestFields& f) {
+    writeTestEntryFields(r, f);
+    const std::array<QString*, 30> laps = store::lapTimeTexts(r);
+    for (int i = 0; i < 30; ++i) {
+        setText(*laps[std::size_t(i)], f.lapTimes[i]);
+    }
+    setText(r.Walk_Stop_Text, f.walkStopText);
+    for (int i = 0; i < 75; ++i) {
+        setBorg(r.Borg_Chest[i], f.borgChest[i]);
+        setBorg(r.Borg_Legs[i], f.borgLegs[i]);
+    }
+    markBorgSlotLayout(r);
 }
 
 namespace {

@@ -14,32 +14,43 @@ enum class ShownKind { None, PreRegistered, RtCapture, Download, Stored };
 ShownKind shownKind(const QString& caption);
 QString shownKindCaption(ShownKind kind);
 
-// The main window's values that go into the record, as its fields show them.
-struct ShownTestFields {
+// The typed and picked values of a test that every window saving a test record shows in the
+// same boxes: patient, lung function, walk, rests, diagnosis, blood pressure, items, blood gas.
+struct TestEntryFields {
     QString patientId, orderNo, department, doctor, therapist, weight, height;
     QString deviceModel, deviceSerial, birthYear, birthMonth, birthDay, age;
     QString fvc, fev1, pctFev1, mrcScale, goldStage, smokingPerDay, smokingYears;
     QString walkDistance;
     // Time and length of rests 1..5, in that order.
     std::array<QString, 10> breaks;
-    // The lap-length caption "/ 100 m".
-    QString lapLengthCaption;
-    std::array<QString, 30> lapTimes;
     QString diagnosis, o2Flow;
     // Before, during and after the walk: systolic, diastolic.
     std::array<QString, 6> bloodPressure;
-    QString walkStopText, walkStartText;
     // Free items 1..20 in elements 0..19.
     std::array<QString, 20> items;
     // pH, PaO2, PaCO2.
     std::array<QString, 3> bloodGas;
-    // Per-minute Borg boxes; an empty box is saved (and shown) as "0".
-    std::array<QString, 75> borgChest, borgLegs;
-    QString comment, distanceLapComment, recoveryComment, targetHrComment;
+    QString comment;
 };
 
-// Writes the typed and picked fields of a test into a record: patient, lung function, rests,
-// laps, items, Borg values, the comparison state and the protocol.
+// Writes those values into a record with the program-wide values saved beside them (sex, birth
+// era, lap form, oxygen use, walk stop and start, the comparison state, the Borg scale, the
+// distance formula and the protocol). The comment is left to the caller.
+void writeTestEntryFields(Test_Record& r, const TestEntryFields& f);
+
+// The main window's values that go into the record, as its fields show them.
+struct ShownTestFields : TestEntryFields {
+    // The lap-length caption "/ 100 m".
+    QString lapLengthCaption;
+    std::array<QString, 30> lapTimes;
+    QString walkStopText, walkStartText;
+    // Per-minute Borg boxes; an empty box is saved (and shown) as "0".
+    std::array<QString, 75> borgChest, borgLegs;
+    QString distanceLapComment, recoveryComment, targetHrComment;
+};
+
+// Writes the typed and picked fields of a test into a record: the entry fields above, laps and
+// Borg values.
 void writeEnteredFields(Test_Record& r, const ShownTestFields& f);
 
 struct ShownTestSave {
