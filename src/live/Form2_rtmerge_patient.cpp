@@ -19,11 +19,9 @@ constexpr std::uint32_t kPatientFlowOffColour = 0xE0E0E0;
 
 void patientHeader(Form2& f, const store::Test_Record& r) {
     namespace opening = mainwindow::opening;
-    f.Label11[1].setCaption(QStringLiteral("名前 ：  ") + trimBlanks(r.Patient_Name));
-    f.Label11[2].setCaption(QStringLiteral("ID    ：  ") + trimBlanks(r.Patient_ID));
-    f.Label11[3].setCaption(QStringLiteral("担当 医師 ：  ") + trimBlanks(r.Doctor));
-    f.Label11[15].setCaption(QStringLiteral("理学療法士：  ") + trimBlanks(r.Therapist));
-    f.Label11[12].setCaption(QStringLiteral("診察科名  ：  ") + trimBlanks(r.Department));
+    for (const auto& [label, caption] : opening::patientHeaderCaptions(r)) {
+        f.Label11[label].setCaption(caption);
+    }
     f.Label11[8].setCaption(opening::valueCaption(
         QStringLiteral("体重："), QStringLiteral("体重："), r.Weight, QStringLiteral(" kg")));
     f.Label11[7].setCaption(opening::valueCaption(

@@ -69,6 +69,14 @@ QString restCellText(const QString& stored) {
     return t.left(blank) + t.mid(blank + 1, 3);
 }
 
+std::array<HeaderCaption, 5> patientHeaderCaptions(const store::Test_Record& r) {
+    return {{{1, QStringLiteral("名前 ：  ") + trimBlanks(r.Patient_Name)},
+             {2, QStringLiteral("ID    ：  ") + trimBlanks(r.Patient_ID)},
+             {3, QStringLiteral("担当 医師 ：  ") + trimBlanks(r.Doctor)},
+             {15, QStringLiteral("理学療法士：  ") + trimBlanks(r.Therapist)},
+             {12, QStringLiteral("診察科名  ：  ") + trimBlanks(r.Department)}}};
+}
+
 QString valueCaption(const QString& prefix, const QString& bare, const QString& value,
                      const QString& unit) {
     const QString t = trimBlanks(value);

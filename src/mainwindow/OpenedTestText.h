@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
+
+#include "store/TestRecord.h"
 
 // The texts and choices of the history list's press and of opening a stored test, apart from
 // the window that shows them.
@@ -34,6 +37,14 @@ QString walkStopClock(const QString& caption);
 // A rest start or length as the rest table shows it: a text of this program as stored; any
 // other text with a blank loses the blank and keeps at most three characters after it.
 QString restCellText(const QString& stored);
+
+// The name, ID, doctor, therapist and department captions of the patient header, each with the
+// index of its label.
+struct HeaderCaption {
+    int label = 0;
+    QString caption;
+};
+std::array<HeaderCaption, 5> patientHeaderCaptions(const store::Test_Record& r);
 
 // A patient header caption: prefix, the trimmed value and its unit, or `bare` alone when the
 // value is blank.
