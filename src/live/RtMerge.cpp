@@ -55,41 +55,42 @@ MatchResult matchCapture(const QString& testDate, const QString& restStartTime,
     const std::vector<QString>& times = *recording.times;
     const int last = std::min<int>(recording.windowSamples, int(times.size()) - 1);
     const qint64 startDay = mergeDay(recording.startDate);
+    const qint32 restTime = Time2Num(trimBlanks(restStartTime));
+    result.restStart = mergeDay(testDate) * kDay + restTime;
 
+    // One pass finds the first sample with a time, the day the recording ends on and the first
+    // sample within one interval of the capture's start.
     RecordingDays days(startDay);
     std::optional<Moment> first;
     Moment lastMoment = startDay * kDay;
+    int present = -1;
     for (int i = 0; i <= last; ++i) {
-        if (const std::optional<Moment> m = days.next(times[std::size_t(i)])) {
-            if (!first) {
-                first = m;
-                result.firstValid = i;
-            }
-            lastMoment = *m;
+        const std::optional<Moment> m = days.next(times[std::size_t(i)]);
+        if (!m) {
+            continue;
+        }
+        if (!first) {
+            first = m;
+            result.firstValid = i;
+        }
+        lastMoment = *m;
+        if (present < 0 && *m >= result.restStart - recording.interval &&
+            *m <= result.restStart + recording.interval) {
+            present = i;
         }
     }
     if (!mergeDatesMeet(testDate, recording.startDate, lastMoment / kDay)) {
         result.outcome = Match::DateMismatch;
         return result;
     }
-    const qint32 restTime = Time2Num(trimBlanks(restStartTime));
     if (!first || result.firstValid >= recording.windowSamples || restTime < 0) {
         return result;
     }
-    result.restStart = mergeDay(testDate) * kDay + restTime;
     result.offset = result.restStart - *first;
     if (result.offset < 1) {
         result.outcome = Match::Late;
-        return result;
-    }
-    RecordingDays again(startDay);
-    for (int i = 0; i <= last && i < recording.windowSamples; ++i) {
-        const std::optional<Moment> m = again.next(times[std::size_t(i)]);
-        if (m && *m >= result.restStart - recording.interval &&
-            *m <= result.restStart + recording.interval) {
-            result.outcome = Match::Ok;
-            return result;
-        }
+    } else if (present >= 0 && present < recording.windowSamples) {
+        result.outcome = Match::Ok;
     }
     return result;
 }
