@@ -35,19 +35,33 @@ QString mergePair(const QString& text, int first) {
     return first < 1 ? QString() : text.mid(first - 1, 2);
 }
 
-}  // namespace
+// The moment of each sample time of a recording that started on a date. A sample time earlier
+// than the last valid one has passed midnight: from then on it lies one day further on. A text
+// that is no time has no moment.
+class MergeDays {
+public:
+    // lastTime: the time of day already passed on startDay, -1 for none.
+    explicit MergeDays(qint64 startDay, qint32 lastTime = -1)
+        : m_base(startDay * kDay), m_last(lastTime) {}
 
-std::optional<Moment> RecordingDays::next(const QString& time) {
-    const qint32 t = Time2Num(time);
-    if (t < 0) {
-        return std::nullopt;
+    std::optional<Moment> next(const QString& time) {
+        const qint32 t = Time2Num(time);
+        if (t < 0) {
+            return std::nullopt;
+        }
+        if (m_last >= 0 && t < m_last) {
+            m_base += kDay;
+        }
+        m_last = t;
+        return m_base + t;
     }
-    if (m_last >= 0 && t < m_last) {
-        m_base += kDay;
-    }
-    m_last = t;
-    return m_base + t;
-}
+
+private:
+    Moment m_base;
+    qint32 m_last;
+};
+
+}  // namespace
 
 MatchResult matchCapture(const QString& testDate, const QString& restStartTime,
                          const Recording& recording) {
@@ -60,7 +74,7 @@ MatchResult matchCapture(const QString& testDate, const QString& restStartTime,
 
     // One pass finds the first sample with a time, the day the recording ends on and the first
     // sample within one interval of the capture's start.
-    RecordingDays days(startDay);
+    MergeDays days(startDay);
     std::optional<Moment> first;
     Moment lastMoment = startDay * kDay;
     int present = -1;
@@ -221,7 +235,7 @@ std::optional<int> walkStartPoint(const std::vector<QString>& plotTimes, int win
                                   Moment walkStart) {
     const Moment first = match.restStart - match.offset;
     const qint64 firstDay = first >= 0 ? first / kDay : mergeDay(recording.startDate);
-    RecordingDays days(firstDay, qint32(((first % kDay) + kDay) % kDay));
+    MergeDays days(firstDay, qint32(((first % kDay) + kDay) % kDay));
     const int last = std::min<int>(windowSamples + 1, int(plotTimes.size()) - 1);
     for (int k = 1; k <= last; ++k) {
         const std::optional<Moment> m = days.next(plotTimes[std::size_t(k)]);

@@ -16,21 +16,6 @@ namespace live::rtmerge {
 // a recording running over midnight keeps counting forward.
 using Moment = qint64;
 
-// The moment of each sample time of a recording that started on a date. A sample time earlier
-// than the last valid one has passed midnight: from then on it lies one day further on. A text
-// that is no time has no moment.
-class RecordingDays {
-public:
-    // lastTime: the time of day already passed on startDay, -1 for none.
-    explicit RecordingDays(qint64 startDay, qint32 lastTime = -1)
-        : m_base(startDay * 86400), m_last(lastTime) {}
-    std::optional<Moment> next(const QString& time);
-
-private:
-    Moment m_base;
-    qint32 m_last;
-};
-
 // The downloaded recording as the merge reads it.
 struct Recording {
     QString startDate;                            // "yyyy/mm/dd"

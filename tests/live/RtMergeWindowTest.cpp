@@ -131,7 +131,15 @@ protected:
         f.SSCommand11->setEnabled(true);
     }
 
-    void TearDown() override { g_Import_File.clear(); }
+    void TearDown() override {
+        g_Import_File.clear();
+        g_Import_Test_Date.clear();
+        g_Import_Patient_Name.clear();
+        g_Import_Key_Text.clear();
+        g_Walk_Start_Time_Text.clear();
+        g_RT_Stop_After_Walk_Start.clear();
+        g_RT_Stop_Sec = 0;
+    }
 
     static void writeCapture(const live::RtLogValues& v) {
         store::Test_Record r = store::decodeTestRecord(QByteArray(store::kTestRecordLength, '\0'));
