@@ -13,6 +13,7 @@
 #include "live/RtLogGlobals.h"
 #include "live/RtLogRecord.h"
 #include "mainwindow/Form2.h"
+#include "platform/Dora.h"
 #include "platform/MsgBox.h"
 #include "shell/MS_Form5.h"
 #include "store/Globals.h"
@@ -208,6 +209,46 @@ TEST_F(RtMergeWindow, MergedGraphIsSavedWithItsMarkers) {
     ASSERT_EQ(samples.samples.size(), 700u);
     EXPECT_EQ(samples.samples[0].Time, "10:00:00");
     EXPECT_EQ(samples.samples[699].Time, "10:23:18");
+}
+
+TEST_F(RtMergeWindow, CaptureAfterMidnightOnARecordingFromBeforeIt) {
+    // 900 samples at 2 s from 23:50:00 on 2020/05/01; the capture's rest starts at 00:00:30 on
+    // 2020/05/02, D = 630 s.
+    std::vector<store::Sample_Record> rows;
+    for (int i = 0; i < 900; ++i) {
+        rows.push_back({96, 80, platform::dora::Num2Time((85800 + 2 * i) % 86400), 899});
+    }
+    store::Test_Record record;
+    record.Test_Date = "2020/05/01";
+    record.Start_Time = "23:50:00";
+    record.Interval_Sec = 2;
+    const QString base = QStringLiteral("night-20200501235000");
+    ASSERT_TRUE(store::writeTestPair(
+        store::sampleFilePath(g_Data_Folder, base), store::encodeSampleFile(rows),
+        store::recordFilePath(g_Data_Folder, base), store::encodeTestRecord(record)));
+    testsupport::openStoredPair(base, QString());
+    g_Window_First = 0;
+    g_Window_Samples = g_Sample_Count;
+    Module1::Trend_Graph_Draw();
+    f.Option1[3].setValue(true);
+    f.Option1_Click(3);
+    live::RtLogValues v = mergeLog();
+    v.saveDate = QDate(2020, 5, 2);
+    v.restStartTime = "00:00:30";
+    v.walkStartTime = "00:03:50";
+    writeCapture(v);
+    g_Import_Test_Date = "2020-05-02";
+    g_Walk_Start_Time_Text = "00:03:50";
+
+    platform::MsgBoxResponder boxes(platform::vbOK);
+    testsupport::QuestionAnswerer questions(1);
+    MergeConfirmAnswerer confirmation(1);
+    f.SSCommand11_Click();
+    EXPECT_TRUE(boxes.requests().empty());
+    EXPECT_EQ(g_Rest_Marker_Start[1], 475);
+    EXPECT_EQ(g_Walk_Stop_Sample, 575);
+    EXPECT_EQ(g_Walk_Start_Sample, 415);
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
 }
 
 TEST_F(RtMergeWindow, CaptureOfAnotherDayIsRefused) {
