@@ -6,6 +6,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
+#include "platform/Form.h"
 #include "platform/MsgBox.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"

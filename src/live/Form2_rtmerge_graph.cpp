@@ -5,6 +5,7 @@
 #include "live/Form2_rtmerge.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
+#include "platform/Drawing.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"

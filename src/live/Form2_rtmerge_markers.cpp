@@ -1,3 +1,4 @@
+#include "graphs/GraphCreateGlobals.h"
 #include "live/Form2_rtmerge.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
