@@ -40,8 +40,8 @@ bool createMinutesAgree(const Form2& f2) {
     const bool nothingOpened = f2.Opened_Pre_Rest_Minutes.isEmpty() &&
                                f2.Opened_Walk_Minutes.isEmpty() &&
                                f2.Opened_Post_Rest_Minutes.isEmpty();
-    if (nothingOpened || p.pre == f2.Opened_Pre_Rest_Minutes && p.walk == f2.Opened_Walk_Minutes &&
-                             p.post == f2.Opened_Post_Rest_Minutes) {
+    if (nothingOpened || (p.pre == f2.Opened_Pre_Rest_Minutes && p.walk == f2.Opened_Walk_Minutes &&
+                          p.post == f2.Opened_Post_Rest_Minutes)) {
         return true;
     }
     storemessages::showFourLines(
@@ -191,11 +191,12 @@ void Form2::graphCreateBegin() {
         }
         setMousePointer(platform::Form::DefaultPointer);
     } else if (source == 3) {
-        // The build from the RT-capture log belongs to the import of RT-capture files; until it
-        // exists the pick is given up at once, as a refused build gives it up.
         createGraphsBack(*this, platform::colour::kWhite);
+        VSDraw1->setEnabled(false);
+        VSDraw2->setEnabled(false);
+        RT_Data_Reset();
+        WT_Make_RT_Graph();
         setMousePointer(platform::Form::DefaultPointer);
-        SSCommand11_Click();
     }
 }
 

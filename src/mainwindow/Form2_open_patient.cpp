@@ -27,11 +27,9 @@ void Form2::Open_Patient_Fields() {
     namespace opening = mainwindow::opening;
     const store::Test_Record& r = Test_Record;
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
-    Label11[1].setCaption(QStringLiteral("名前 ：  ") + trimBlanks(r.Patient_Name));
-    Label11[2].setCaption(QStringLiteral("ID    ：  ") + trimBlanks(r.Patient_ID));
-    Label11[3].setCaption(QStringLiteral("担当 医師 ：  ") + trimBlanks(r.Doctor));
-    Label11[15].setCaption(QStringLiteral("理学療法士：  ") + trimBlanks(r.Therapist));
-    Label11[12].setCaption(QStringLiteral("診察科名  ：  ") + trimBlanks(r.Department));
+    for (const auto& [label, caption] : opening::patientHeaderCaptions(r)) {
+        Label11[label].setCaption(caption);
+    }
     Label11[14].setCaption(QStringLiteral("ｵｰﾀﾞNo：") + trimBlanks(r.Order_No));
     Label11[8].setCaption(opening::weightCaption(r.Weight));
     Label11[7].setCaption(opening::heightCaption(r.Height));

@@ -69,31 +69,47 @@ QString restCellText(const QString& stored) {
     return t.left(blank) + t.mid(blank + 1, 3);
 }
 
+std::array<HeaderCaption, 5> patientHeaderCaptions(const store::Test_Record& r) {
+    return {{{1, QStringLiteral("名前 ：  ") + trimBlanks(r.Patient_Name)},
+             {2, QStringLiteral("ID    ：  ") + trimBlanks(r.Patient_ID)},
+             {3, QStringLiteral("担当 医師 ：  ") + trimBlanks(r.Doctor)},
+             {15, QStringLiteral("理学療法士：  ") + trimBlanks(r.Therapist)},
+             {12, QStringLiteral("診察科名  ：  ") + trimBlanks(r.Department)}}};
+}
+
+QString valueCaption(const QString& prefix, const QString& bare, const QString& value,
+                     const QString& unit) {
+    const QString t = trimBlanks(value);
+    return t.isEmpty() ? bare : prefix + t + unit;
+}
+
+QString birthDateCaption(const QString& prefix, const QString& bare, const QString& eraName,
+                         const QString& year, const QString& month, const QString& day) {
+    const QString era = eraName == QStringLiteral("西暦") ? QString() : eraName + u' ';
+    const QString date =
+        era + trimBlanks(year) + u'年' + trimBlanks(month) + u'月' + trimBlanks(day) + u'日';
+    return date == QStringLiteral("年月日") ? bare : prefix + date;
+}
+
 QString weightCaption(const QString& weight) {
-    const QString value = trimBlanks(weight);
-    return QStringLiteral("体重 ：  ") +
-           (value.isEmpty() ? QString() : value + QStringLiteral(" kg"));
+    return valueCaption(QStringLiteral("体重 ：  "), QStringLiteral("体重 ：  "), weight,
+                        QStringLiteral(" kg"));
 }
 
 QString heightCaption(const QString& height) {
-    const QString value = trimBlanks(height);
-    return QStringLiteral("身長 ：  ") +
-           (value.isEmpty() ? QString() : value + QStringLiteral(" cm"));
+    return valueCaption(QStringLiteral("身長 ：  "), QStringLiteral("身長 ：  "), height,
+                        QStringLiteral(" cm"));
 }
 
 QString ageCaption(const QString& age) {
-    const QString value = trimBlanks(age);
-    return QStringLiteral("年齢 ：  ") +
-           (value.isEmpty() ? QString() : value + QStringLiteral(" 歳"));
+    return valueCaption(QStringLiteral("年齢 ：  "), QStringLiteral("年齢 ：  "), age,
+                        QStringLiteral(" 歳"));
 }
 
 QString birthCaption(const QString& eraName, const QString& year, const QString& month,
                      const QString& day) {
-    const QString era = eraName == QStringLiteral("西暦") ? QString() : eraName + u' ';
-    const QString caption = QStringLiteral("生年月日 ：  ") + era + trimBlanks(year) + u'年' +
-                            trimBlanks(month) + u'月' + trimBlanks(day) + u'日';
-    return caption == QStringLiteral("生年月日 ：  年月日") ? QStringLiteral("生年月日：  ")
-                                                            : caption;
+    return birthDateCaption(QStringLiteral("生年月日 ：  "), QStringLiteral("生年月日：  "),
+                            eraName, year, month, day);
 }
 
 }  // namespace mainwindow::opening

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
+
+#include "store/TestRecord.h"
 
 // The texts and choices of the history list's press and of opening a stored test, apart from
 // the window that shows them.
@@ -35,11 +38,27 @@ QString walkStopClock(const QString& caption);
 // other text with a blank loses the blank and keeps at most three characters after it.
 QString restCellText(const QString& stored);
 
+// The name, ID, doctor, therapist and department captions of the patient header, each with the
+// index of its label.
+struct HeaderCaption {
+    int label = 0;
+    QString caption;
+};
+std::array<HeaderCaption, 5> patientHeaderCaptions(const store::Test_Record& r);
+
+// A patient header caption: prefix, the trimmed value and its unit, or `bare` alone when the
+// value is blank.
+QString valueCaption(const QString& prefix, const QString& bare, const QString& value,
+                     const QString& unit);
+// prefix, the era word (eraName, the era button's caption, and a blank; nothing for "西暦") and
+// the trimmed year, month and day with "年", "月", "日"; `bare` when era and date are all blank.
+QString birthDateCaption(const QString& prefix, const QString& bare, const QString& eraName,
+                         const QString& year, const QString& month, const QString& day);
+
 // Header captions of the opened test; each keeps its prefix alone when the value is blank.
 QString weightCaption(const QString& weight);
 QString heightCaption(const QString& height);
 QString ageCaption(const QString& age);
-// eraName is the era button's caption; "西暦" adds no era text.
 QString birthCaption(const QString& eraName, const QString& year, const QString& month,
                      const QString& day);
 

@@ -107,4 +107,23 @@ void notifyThreeLines(const QString& caption, const std::array<QString, 3>& line
     box.showForm(true);
 }
 
+int askYesNoThree(const QString& caption, const std::array<QString, 3>& lines) {
+    MS_Form5& box = Forms::MS_Form5();
+    box.setCaption(caption);
+    for (int i = 0; i < 3; ++i) {
+        box.Ms_bun[i].setCaption(lines[std::size_t(i)]);
+    }
+    box.はい->setCaption(QStringLiteral("はい"));
+    box.はい->setVisible(true);
+    box.キャンセル->setCaption(QStringLiteral("いいえ"));
+    box.キャンセル->setVisible(true);
+    box.いいえ->setCaption(QStringLiteral("いいえ"));
+    box.いいえ->setVisible(false);
+    g_Ms_Result = 0;
+    platform::Beep();
+    box.showForm(true);
+    platform::DoEvents();
+    return g_Ms_Result;
+}
+
 }  // namespace storemessages

@@ -21,5 +21,8 @@ void notifyTwoLines(const QString& caption, const QString& line0, const QString&
 int askThree(const QString& caption, const std::array<QString, 3>& lines);
 // MS_Form5 as a notice of three lines: only its button "OK" shown.
 void notifyThreeLines(const QString& caption, const std::array<QString, 3>& lines);
+// MS_Form5 as a yes/no question of three lines: "はい" (1) and "キャンセル" captioned "いいえ"
+// (0), its own "いいえ" hidden.
+int askYesNoThree(const QString& caption, const std::array<QString, 3>& lines);
 
 }  // namespace storemessages

@@ -59,6 +59,10 @@ TEST(OpenedTestText, HeaderCaptionsDropTheUnitOfABlankValue) {
     EXPECT_EQ(birthCaption("平成", "", "", ""), "生年月日 ：  平成 年月日");
     EXPECT_EQ(birthCaption("昭和", "25  ", "3 ", "14"), "生年月日 ：  昭和 25年3月14日");
     EXPECT_EQ(birthCaption("西暦", "1950", "03", "14"), "生年月日 ：  1950年03月14日");
+    // The same rules with the texts of the graph made from an RT-capture log.
+    EXPECT_EQ(valueCaption("体重：", "体重：", " ", " kg"), "体重：");
+    EXPECT_EQ(valueCaption("身長：  ", "身長：", "160", " cm"), "身長：  160 cm");
+    EXPECT_EQ(birthDateCaption("生年月日：  ", "生年月日： ", "西暦", "", "", ""), "生年月日： ");
     EXPECT_EQ(analysis::headerDate("2015/10/1"), "2015年10月01日");
     EXPECT_EQ(analysis::headerDate("2015-03-02"), "2015年03月02日");
     EXPECT_EQ(analysis::headerClock("9:05:30"), "09時05分30秒");

@@ -1,0 +1,107 @@
+#include <QFile>
+
+#include "graphs/GraphCreateGlobals.h"
+#include "live/Form2_rtmerge.h"
+#include "live/RtMergeTexts.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
+#include "platform/Clock.h"
+#include "platform/Form.h"
+#include "platform/MsgBox.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TimeText.h"
+
+namespace live::rtmergewin {
+
+using store::trimBlanks;
+
+namespace {
+
+// A date or start that does not fit the recording: the error box, then the creation mode ends
+// and the result items are laid out for a walk test.
+void checksRefuse(Form2& f, const QString& text) {
+    platform::MsgBox(text, platform::vbOKOnly | platform::vbCritical, rtmerge::failureTitle());
+    platform::DoEvents();
+    resetCreation(f);
+    f.Tab_Item_Code = QStringLiteral("1011");
+    shell::skipOnFailure([&f] { f.Tab_Koumoku_On_Off(); });
+}
+
+bool checksAskYes(const QString& text, const QString& title) {
+    const int answer = platform::MsgBox(
+        text, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2, title);
+    platform::DoEvents();
+    return answer == platform::vbYes;
+}
+
+}  // namespace
+
+bool readCapture(Form2& f) {
+    const QString shown = store::recordFilePath(
+        g_Data_Folder,
+        store::testBaseName(trimBlanks(g_File_Patient_Name), store::fileKeyDigits(g_File_Key)));
+    QFile shownFile(shown);
+    // A missing file is not made by looking for it.
+    if (!shownFile.exists() || shownFile.size() == 0) {
+        storemessages::notify(QStringLiteral(" 選択データファイル"),
+                              QStringLiteral("選択したファイルにデータがありません。"));
+        if (shownFile.exists()) {
+            shownFile.remove();
+            return false;
+        }
+    } else {
+        store::readTestRecordFile(shown, Test_Record);
+    }
+    if (!trimBlanks(g_Import_File).isEmpty()) {
+        store::readTestRecordFile(store::recordFilePath(g_Data_Folder, trimBlanks(g_Import_File)),
+                                  Test_Record);
+    }
+    if (!trimBlanks(g_Walk_Start_Time_Text).isEmpty() && Test_Record.RT_Pre_Rest_Min != 0 &&
+        Test_Record.RT_Interval_Sec != 0) {
+        return true;
+    }
+    storemessages::notify(QStringLiteral(" 歩行グラフの作成"), rtmerge::notRtCaptureText());
+    f.setMousePointer(platform::Form::DefaultPointer);
+    f.vsFlexGrid2->setEnabled(true);
+    f.Frame10->setEnabled(true);
+    return false;
+}
+
+bool matchCapture(Form2& f, rtmerge::MatchResult& match) {
+    match = rtmerge::matchCapture(Test_Record.RT_Test_Date, Test_Record.RT_Rest_Start_Time,
+                                  shownRecording());
+    switch (match.outcome) {
+        case rtmerge::Match::Ok:
+            return true;
+        case rtmerge::Match::DateMismatch:
+            checksRefuse(f, rtmerge::dateFailureText(g_Rec_Start_Date, g_Import_Test_Date));
+            return false;
+        case rtmerge::Match::NoStart:
+            checksRefuse(f, rtmerge::startFailureText());
+            return false;
+        case rtmerge::Match::Late:
+            break;
+    }
+    if (checksAskYes(rtmerge::lateQuestion(match.offset), rtmerge::failureTitle()) &&
+        checksAskYes(rtmerge::correctionQuestion(match.offset), rtmerge::correctionTitle())) {
+        return true;
+    }
+    resetCreation(f);
+    return false;
+}
+
+bool confirm(Form2& f) {
+    if (storemessages::askYesNoThree(rtmerge::confirmCaption(),
+                                     rtmerge::confirmLines(g_File_Patient_Name)) != 0) {
+        return true;
+    }
+    resetCreation(f);
+    f.setMousePointer(platform::Form::DefaultPointer);
+    return false;
+}
+
+}  // namespace live::rtmergewin
