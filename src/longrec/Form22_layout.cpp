@@ -14,8 +14,9 @@ void Form22::layoutFrame() {
     setCaption(QStringLiteral("ペディオン F22"));
 
     const char* views[] = {"データ評価", "SpO2・PR データグラフ", "検査データ", "検査履歴リスト"};
+    // The graph view's caption is the longest; every button takes its width.
     for (int i = 0; i <= 3; ++i) {
-        SSPanel10[i].setGeometryTwips(60 + i * 1860, 600, 1800, 420);
+        SSPanel10[i].setGeometryTwips(60 + i * 2280, 600, 2220, 420);
         SSPanel10[i].setCaption(QString::fromUtf8(views[i]));
         SSPanel10[i].setForeColor(0);
         SSPanel10[i].setHighlight(false);

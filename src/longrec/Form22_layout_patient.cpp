@@ -42,8 +42,8 @@ void Form22::layoutPatientPanel() {
     form22PatientCaption(SSPanel4, "名前", 60, 60, 1080);
     Text2[1].setGeometryTwips(1200, 60, 3600, 300);
     form22PatientCaption(SSPanel4, "年齢", 6330, 60, 480);
-    Text8->setGeometryTwips(6840, 60, 780, 300);
-    form22PatientCaption(SSPanel4, "歳", 7640, 60, 240);
+    Text8->setGeometryTwips(6780, 60, 660, 300);
+    form22PatientCaption(SSPanel4, "歳", 7470, 60, 240);
 
     form22PatientCaption(SSPanel4, "誕生日", 60, 420, 1080);
     Text2[2].setGeometryTwips(4740, 420, 600, 300);

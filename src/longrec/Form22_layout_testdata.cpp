@@ -13,12 +13,10 @@ void form22SheetPlace(T& control, QWidget* container, int left, int top, int wid
     control.setVisible(true);
 }
 
-platform::Frame* form22SheetFrame(QWidget* page, const char* caption, int left, int top, int width,
-                                  int height) {
-    auto* frame = new platform::Frame(page);
-    frame->setGeometryTwips(left, top, width, height);
-    frame->setCaption(QString::fromUtf8(caption));
-    return frame;
+void form22SheetFrame(platform::Frame& frame, const char* caption, int left, int top, int width,
+                      int height) {
+    frame.setGeometryTwips(left, top, width, height);
+    frame.setCaption(QString::fromUtf8(caption));
 }
 
 void form22FoldButton(platform::CommandButton& button, int left) {
@@ -120,17 +118,17 @@ void Form22::layoutTestSheet() {
     Frame23[3].setGeometryTwips(240, 3150, 4095, 5273);
     Frame23[3].setVisible(false);
 
-    auto* lung = form22SheetFrame(sheet, "FVC ( ml )      FEV1 ( ml )       FEV1% ( % )", 10320,
-                                  4440, 4680, 800);
+    form22SheetFrame(*LungFrame, "FVC ( ml )      FEV1 ( ml )       FEV1% ( % )", 10320, 4440, 4680,
+                     800);
     for (const int i : Text9.indices()) {
         Text9[i].setMaxLength(5);
     }
-    form22SheetPlace(Text9[0], lung, 120, 380, 1200, 300);
-    form22SheetPlace(Text9[1], lung, 1560, 380, 1200, 300);
-    form22SheetPlace(Label40[1], lung, 3180, 380, 1200, 300);
+    form22SheetPlace(Text9[0], LungFrame, 120, 380, 1200, 300);
+    form22SheetPlace(Text9[1], LungFrame, 1560, 380, 1200, 300);
+    form22SheetPlace(Label40[1], LungFrame, 3180, 380, 1200, 300);
     Label40[1].setBorderStyle(platform::Label::FixedSingle);
-    auto* percent = form22SheetFrame(sheet, "%FEV1 ( % )", 10320, 5340, 1560, 800);
-    form22SheetPlace(Text9[2], percent, 120, 380, 1200, 300);
+    form22SheetFrame(*PercentFrame, "%FEV1 ( % )", 10320, 5340, 1560, 800);
+    form22SheetPlace(Text9[2], PercentFrame, 120, 380, 1200, 300);
 
     Command4[1].setGeometryTwips(12480, 5400, 1800, 600);
     Command4[1].setCaption(QStringLiteral("保 存"));
