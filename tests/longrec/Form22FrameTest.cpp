@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QLockFile>
 #include <QTimer>
 
 #include "NoticeAnswerer.h"
@@ -14,6 +16,7 @@
 #include "platform/Twips.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form3.h"
+#include "shell/SingleInstance.h"
 #include "store/Globals.h"
 
 namespace {
@@ -103,6 +106,17 @@ TEST_F(Form22Frame, LoadingDuringTheParameterLoadChangesNothing) {
     EXPECT_EQ(f.Combo7[0].listCount(), 0);
     EXPECT_EQ(g_Suppress_Events, 0);
     EXPECT_EQ(g_Skip_Next_Event, 0);
+}
+
+TEST_F(Form22Frame, ASecondCopyOfTheProgramUnloadsTheWindowDuringItsLoading) {
+    QLockFile otherCopy(shell::instanceLockPath(QDir::currentPath()));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    g_Tick_No = 77;
+    window();
+    EXPECT_FALSE(Forms::Form22_Loaded());
+    EXPECT_EQ(g_Tick_No, 77);
+    EXPECT_EQ(g_Skip_Next_Event, 0);
+    EXPECT_EQ(g_Suppress_Events, 0);
 }
 
 TEST_F(Form22Frame, ActivationDuringALiveMeasurementDoesNothing) {
@@ -241,6 +255,57 @@ TEST_F(Form22Frame, HoverResetsOfTheDataFrameFramesAndWindow) {
     emit f.Frame9[3].MouseMove(0, 0, 1, 1);
     EXPECT_EQ(f.SSCommand25[1].backColor(), platform::syscolor::kButtonFace);
     EXPECT_EQ(f.SSCommand17[0].backColor(), platform::syscolor::kButtonFace);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Form22Layout, EntryBoxesCarryTheirLimitsAndTheMenuItemsStandInTheirGroups) {
+    resetLongRecordingGlobals();
+    Form22& f = Forms::Form22();
+    const int patient[] = {16, 48, 4, 2, 2, 12, 12, 6, 6};
+    for (int i = 0; i <= 8; ++i) {
+        EXPECT_EQ(f.Text2[i].maxLength(), patient[i]) << i;
+    }
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_EQ(f.Text9[i].maxLength(), 5) << i;
+    }
+    EXPECT_EQ(f.Text11[1].maxLength(), 5);
+    for (int i = 0; i <= 28; ++i) {
+        const int limit = i <= 5 ? 3 : (i >= 10 && i <= 12) ? 6 : 10;
+        EXPECT_EQ(f.Text12[i].maxLength(), limit) << i;
+    }
+    EXPECT_EQ(f.Text3[0].maxLength(), 500);
+    EXPECT_TRUE(f.Text3[0].multiLine());
+    EXPECT_EQ(f.Text5->maxLength(), 16);
+    EXPECT_EQ(f.Text6->maxLength(), 24);
+    EXPECT_FALSE(f.Text2[6].enabled()) << "the order number is never typed";
+    EXPECT_FALSE(f.Text11[1].enabled()) << "no oxygen is used as designed";
+
+    const struct {
+        int group;
+        std::vector<int> items;
+    } groups[] = {
+        {4, {0, 1, 3, 4, 5, 6}}, {5, {7, 8, 9, 10, 11, 12}}, {6, {13, 14, 15, 16, 17, 18}}};
+    for (const auto& [group, items] : groups) {
+        for (const int item : items) {
+            EXPECT_EQ(f.SSPanel2[item].parentWidget(), &f.Frame9[group]) << item;
+        }
+    }
+    EXPECT_EQ(f.SSPanel2[2].parentWidget(), &f);
+    EXPECT_EQ(f.SSPanel2[2].caption(), QStringLiteral("その他項目"));
+    for (const int i : {0, 10, 16}) {
+        EXPECT_EQ(f.SSPanel2[i].caption(), QStringLiteral("メインメニュー")) << i;
+    }
+    const char* views[] = {"データ評価", "SpO2・PR データグラフ", "検査データ", "検査履歴リスト"};
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_EQ(f.SSPanel10[i].caption(), QString::fromUtf8(views[i])) << i;
+    }
+    EXPECT_EQ(f.Frame48[2].caption(), QStringLiteral("コメント"));
+    EXPECT_EQ(f.Frame19[1].caption(), QStringLiteral(" 酸素流量（ L/min ）"));
+    EXPECT_EQ(f.Command4[1].caption(), QStringLiteral("保 存"));
+    EXPECT_EQ(f.SSCommand25[3].caption(), QStringLiteral("閉じる"));
 }
 
 }  // namespace
