@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
 
 PEDION_DECLARE_FORM(Form22)
+
+class QMouseEvent;
 
 // The long-recording window: SpO2 and pulse-rate recordings of up to 24 hours.
 class Form22 : public platform::Form {
@@ -12,46 +16,202 @@ class Form22 : public platform::Form {
 public:
     Form22();
 
-    // The menu bar, the tab buttons and the tabs the launcher opens it on.
-    platform::ControlArray<platform::SSPanel> SSPanel2 =
-        platform::makeControls<platform::SSPanel>(this, {2});
+    // The view buttons, the menu toggle and the help icon stand on the window beside the pages.
     platform::ControlArray<platform::SSPanel> SSPanel10 =
         platform::makeControls<platform::SSPanel>(this, 0, 3);
     platform::SSTab* SSTab1 = new platform::SSTab(this);
-    platform::SSTab* SSTab4 = new platform::SSTab(SSTab1->page(0));
+    platform::Image* Image1 = new platform::Image(this);
     platform::ElasticLight* vsElasticLight1 = new platform::ElasticLight(this);
 
-    // The folder shown for the history list, which the parameter saver can register.
-    platform::Label* Label55 = new platform::Label(this);
+    // The menu groups of the three pages over the pages, and their items; item 2, the toggle,
+    // stands on the window. The file-related frames of the same array lie on the list page.
+    platform::ControlArray<platform::Frame> Frame9 =
+        platform::makeControls<platform::Frame>(this, 0, 6);
+    platform::ControlArray<platform::SSPanel> SSPanel2 = makeMenuItems();
+    platform::ControlArray<platform::SSPanel> SSPanel3 =
+        platform::makeControls<platform::SSPanel>(&Frame9[5], 1, 3);
 
-    // The diagnosis combo, whose list the parameter loader refills.
-    platform::ComboBox* Combo15 = new platform::ComboBox(this);
+    // Page 0: the patient panel above the test-data panel and its tabs.
+    platform::SSFrame* SSFrame4 = new platform::SSFrame(SSTab1->page(0));
+    platform::SSPanel* SSPanel7 = new platform::SSPanel(SSFrame4);
+    platform::SSTab* SSTab4 = new platform::SSTab(SSPanel7);
+    platform::SSPanel* SSPanel4 = new platform::SSPanel(SSFrame4);
+    platform::ControlArray<platform::TextBox> Text2 =
+        platform::makeControls<platform::TextBox>(SSPanel4, 0, 8);
+    platform::TextBox* Text8 = new platform::TextBox(SSPanel4);
+    platform::Label* Label58 = new platform::Label(SSPanel4);
+    platform::Frame* SexFrame = new platform::Frame(SSPanel4);
+    platform::ControlArray<platform::SSOption> SSOption2 =
+        platform::makeControls<platform::SSOption>(SexFrame, 0, 1);
+    platform::Frame* EraFrame = new platform::Frame(SSPanel4);
+    platform::ControlArray<platform::SSOption> SSOption1 =
+        platform::makeControls<platform::SSOption>(EraFrame, 0, 4);
+    platform::ComboBox* Combo1 = new platform::ComboBox(SSPanel4);
+    platform::ComboBox* Combo4 = new platform::ComboBox(SSPanel4);
+    platform::ComboBox* Combo10 = new platform::ComboBox(SSPanel4);
 
-    // The measuring-time, analysis-time and interval lines of the recording panel.
-    platform::ControlArray<platform::Label> Label17 =
-        platform::makeControls<platform::Label>(this, {6, 23, 24});
-
-    // The patient header (the main window's layout without the measuring-time caption 11 and
-    // caption 14) and the field list of the history search.
+    // The opened file, the patient header and the measuring-time, analysis-time and interval
+    // lines, in the header frame of the test-data sheet.
+    platform::Frame* HeaderFrame = new platform::Frame(SSTab4->page(0));
+    platform::Label* Label270 = new platform::Label(HeaderFrame);
     platform::ControlArray<platform::Label> Label11 = platform::makeControls<platform::Label>(
-        this, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15});
-    platform::ComboBox* Combo6 = new platform::ComboBox(SSTab1->page(2));
+        HeaderFrame, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15});
+    platform::ControlArray<platform::Label> Label17 =
+        platform::makeControls<platform::Label>(HeaderFrame, {6, 23, 24});
+
+    // The test-data sheet: its fold frames, entry boxes, result labels and buttons.
+    platform::ControlArray<platform::Frame> Frame46 =
+        platform::makeControls<platform::Frame>(SSTab4->page(0), {0});
+    platform::ControlArray<platform::Frame> Frame19 =
+        platform::makeControls<platform::Frame>(SSTab4->page(0), {1});
+    platform::ControlArray<platform::Frame> Frame48 =
+        platform::makeControls<platform::Frame>(SSTab4->page(0), 0, 2);
+    platform::ControlArray<platform::Frame> Frame23 =
+        platform::makeControls<platform::Frame>(SSTab4->page(0), {1, 3});
+    platform::ControlArray<platform::Frame> Frame24 = platform::makeControls<platform::Frame>(
+        &Frame48[1], {0, 1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
+    platform::ControlArray<platform::Frame> Frame51 =
+        platform::makeControls<platform::Frame>(SSTab4->page(0), {0});
+    platform::Frame* BloodGasFrame = new platform::Frame(SSTab4->page(0));
+    platform::Frame* LungFrame = new platform::Frame(SSTab4->page(0));
+    platform::Frame* PercentFrame = new platform::Frame(SSTab4->page(0));
+    platform::ControlArray<platform::TextBox> Text9 =
+        platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 3);
+    platform::ControlArray<platform::TextBox> Text11 =
+        platform::makeControls<platform::TextBox>(&Frame19[1], 0, 1);
+    platform::ControlArray<platform::TextBox> Text12 =
+        platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 28);
+    platform::ControlArray<platform::TextBox> Text3 =
+        platform::makeControls<platform::TextBox>(&Frame48[2], {0});
+    platform::ControlArray<platform::OptionButton> Option7 =
+        platform::makeControls<platform::OptionButton>(&Frame19[1], 0, 1);
+    platform::ControlArray<platform::Label> Label40 =
+        platform::makeControls<platform::Label>(SSTab4->page(0), {0, 1, 2, 3, 6, 7, 8, 9});
+    platform::ControlArray<platform::ComboBox> Combo11 =
+        platform::makeControls<platform::ComboBox>(&Frame51[0], 0, 1);
+    platform::ControlArray<platform::ComboBox> Combo12 =
+        platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 1);
+    // The diagnosis combo, whose list the parameter loader refills.
+    platform::ComboBox* Combo15 = new platform::ComboBox(SSTab4->page(0));
+    platform::ControlArray<platform::CommandButton> Command4 =
+        platform::makeControls<platform::CommandButton>(SSTab4->page(0), 0, 1);
+    platform::CommandButton* Command11 = new platform::CommandButton(&Frame48[0]);
+    platform::CommandButton* Command1 = new platform::CommandButton(&Frame48[1]);
+    platform::CommandButton* Command5 = new platform::CommandButton(&Frame48[2]);
+    platform::CommandButton* Command14 = new platform::CommandButton(&Frame24[5]);
+
+    // Page 1: the overview graphs and statistics on the graph tabs' first tab, the hourly strips
+    // on the second.
+    platform::SSTab* SSTab2 = new platform::SSTab(SSTab1->page(1));
+    platform::SSFrame* SSFrame1 = new platform::SSFrame(SSTab2->page(0));
+    platform::SSFrame* SSFrame3 = new platform::SSFrame(SSTab2->page(1));
+    platform::ControlArray<platform::VSDraw> VSDraw1 =
+        platform::makeControls<platform::VSDraw>(SSFrame1, 0, 1);
+    platform::ControlArray<platform::VSDraw> VSDraw6 =
+        platform::makeControls<platform::VSDraw>(SSFrame1, {7, 8, 11, 12, 13, 14});
+    platform::Frame* StatisticsFrame = new platform::Frame(SSFrame1);
+    platform::ControlArray<platform::CommandButton> Command3 =
+        platform::makeControls<platform::CommandButton>(SSFrame1, 0, 1);
+
+    // Page 2: the test list with its captions, search, file buttons and file-operations panel.
+    platform::SSFrame* SSFrame2 = new platform::SSFrame(SSTab1->page(2));
+    platform::Frame* Frame10 = new platform::Frame(SSFrame2);
+    platform::VSFlexGrid* vsFlexGrid2 = new platform::VSFlexGrid(SSFrame2);
+    platform::ControlArray<platform::Label> Label59 =
+        platform::makeControls<platform::Label>(SSFrame2, {0, 2, 3, 7});
+    platform::ControlArray<platform::Label> Label33 =
+        platform::makeControls<platform::Label>(SSFrame2, {18});
+    platform::ControlArray<platform::Label> Label22 =
+        platform::makeControls<platform::Label>(SSFrame2, {3});
+    platform::ControlArray<platform::Label> Label46 =
+        platform::makeControls<platform::Label>(SSFrame2, {14});
+    platform::ControlArray<platform::Label> Label99 =
+        platform::makeControls<platform::Label>(SSFrame2, {1});
+    platform::ControlArray<platform::Frame> Frame1 =
+        platform::makeControls<platform::Frame>(SSFrame2, {14});
+    platform::ControlArray<platform::SSPanel> SSPanel17 =
+        platform::makeControls<platform::SSPanel>(&Frame1[14], {0});
+    platform::ComboBox* Combo6 = new platform::ComboBox(&Frame9[0]);
+    platform::TextBox* Text5 = new platform::TextBox(&Frame9[0]);
+    platform::TextBox* Text6 = new platform::TextBox(&Frame9[0]);
+    platform::ComboBox* Combo8 = new platform::ComboBox(&Frame9[0]);
+    platform::ControlArray<platform::ComboBox> Combo7 =
+        platform::makeControls<platform::ComboBox>(&Frame9[0], 0, 1);
+    platform::ControlArray<platform::SSCommand> SSCommand17 =
+        platform::makeControls<platform::SSCommand>(&Frame9[0], 0, 1);
+    platform::ControlArray<platform::SSCommand> SSCommand1 =
+        platform::makeControls<platform::SSCommand>(&Frame9[1], {1, 3, 4, 5});
+    platform::ControlArray<platform::SSOption> SSOption3 =
+        platform::makeControls<platform::SSOption>(&Frame9[3], 0, 1);
+    platform::ControlArray<platform::SSCommand> SSCommand25 =
+        platform::makeControls<platform::SSCommand>(&Frame9[3], 0, 3);
+    // The selected folder, which the parameter saver can register.
+    platform::Label* Label55 = new platform::Label(&Frame9[2]);
+
+    platform::Timer* Timer4 = new platform::Timer(this, 100, false);
+
+    // The enabled state of the view buttons, as a code that Tab_Koumoku_On_Off applies.
+    QString Tab_Koumoku_Code;
+    // While 1, the next page change of SSTab1 only clears it.
+    int Skip_Tab1_Click = 0;
+
+    void Tab_Koumoku_On_Off();
+    void SSPanel2_Click(int Index);
+    void SSPanel10_Click(int Index);
+    void Image1_Click();
+    void Form_KeyDown(int KeyCode, int Shift);
+
+    // The print job's one-shot timer, enabled by the report selection window.
+    void Timer4_Timer();
+
+    // Built with the test list and the hourly graphs.
+    void kensa_File_Show22();
+    void Command3_Click(int Index);
 
 protected:
     void Form_Load() override;
-
-public:
-    // What the report selection window reads and touches while this window calls it: the
-    // selected-file label, the menu's drop-down frames, and the print job's one-shot timer.
-    platform::ControlArray<platform::Label> Label59 =
-        platform::makeControls<platform::Label>(this, {7});
-    platform::ControlArray<platform::Frame> Frame9 =
-        platform::makeControls<platform::Frame>(this, {4, 5, 6});
-    platform::Timer* Timer4 = new platform::Timer(this, 100, false);
-
-    void Timer4_Timer();
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    platform::ControlArray<platform::SSPanel> makeMenuItems();
+
+    void layoutFrame();
+    void layoutMenu();
+    void layoutPatientPanel();
+    void layoutHeader();
+    void layoutTestSheet();
+    void layoutTestItems();
+    void layoutClinicalRow();
+    void layoutGraphPage();
+    void layoutListPage();
+    void layoutListPanels();
+    bool connectFrame();
+    bool connectMenu();
+
+    void Message_Windows_Unload();
+    void List_Height_Fit();
+    void Menu_Groups_Hide();
+    platform::Frame& Current_Menu_Group() const;
+    void Menu_Toggle();
+    void Menu_Parameters();
+    void Menu_Download();
+    void Menu_Report();
+    void Menu_Patient_Change();
+    void Menu_Main_Return();
+    void Hourly_Strips_Close();
+    void SSPanel2_MouseEnter(int Index);
+    void SSPanel2_MouseLeave(int Index);
+    void SSPanel10_MouseEnter(int Index);
+    void SSPanel10_MouseLeave(int Index);
+    void Image1_MouseMove();
+    void Frame10_MouseMove();
+    void Frame9_MouseMove();
+    void SSFrame4_MouseMove();
+
     bool connectPrintJob();
     const bool m_Print_Job_Connected = connectPrintJob();
+    const bool m_Frame_Connected = connectFrame();
+    const bool m_Menu_Connected = connectMenu();
 };

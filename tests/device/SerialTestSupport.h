@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "TestFolder.h"
+#include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form2.h"
@@ -29,6 +30,8 @@ inline QString linkEnvelope(const QString& text) {
 
 // The main window without its start-up work.
 inline Form2& mainWindow() {
+    // The launcher loads the long-recording window at start-up, before any measurement.
+    Forms::Form22();
     g_Loading_Settings = 1;
     Form2& f = Forms::Form2();
     g_Loading_Settings = 0;

@@ -1,0 +1,3 @@
+#include "longrec/Form22Globals.h"
+
+int g_Spo2_Drop_Hidden = 0;

@@ -1,0 +1,241 @@
+#include <QMouseEvent>
+
+#include "device/Form12.h"
+#include "live/Form6.h"
+#include "longrec/Form22.h"
+#include "longrec/ViewButtonRules.h"
+#include "mainwindow/MainPickLists.h"
+#include "platform/Clock.h"
+#include "platform/Colors.h"
+#include "platform/KeyCodes.h"
+#include "platform/KeyPreview.h"
+#include "settings/Form10.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form2.h"
+#include "shell/MS_Form3.h"
+#include "shell/MS_Form4.h"
+#include "shell/MS_Form5.h"
+#include "shell/MS_form.h"
+#include "shell/SingleInstance.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+namespace {
+
+constexpr int kForm22GraphPage = 1;
+constexpr int kForm22ListPage = 2;
+
+void form22AppendAll(platform::ComboBox& box, const QStringList& items) {
+    for (const QString& item : items) {
+        box.addItem(item);
+    }
+}
+
+}  // namespace
+
+bool Form22::connectFrame() {
+    new platform::KeyPreview(this,
+                             [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); });
+    connect(Frame10, &platform::Frame::MouseMove, this, &Form22::Frame10_MouseMove);
+    Frame9.connectEach(&platform::Frame::MouseMove, [this](int, auto&&...) { Frame9_MouseMove(); });
+    connect(SSFrame4, &platform::SSFrame::MouseMove, this, &Form22::SSFrame4_MouseMove);
+    return true;
+}
+
+// Loaded once at start-up and kept loaded; a load during the parameter load changes nothing.
+// Only a load without a failing step leaves the next page change of SSTab1 passed over.
+void Form22::Form_Load() {
+    if (g_Loading_Settings == 1) {
+        return;
+    }
+    bool failed = false;
+    const auto step = [&failed](auto&& action) {
+        try {
+            action();
+        } catch (const std::exception&) {
+            failed = true;
+        }
+    };
+    step([this] { centre(); });
+    setMousePointer(Hourglass);
+    g_Dl_List_Quiet = 0;
+    step([this] {
+        for (platform::ComboBox* box : {Combo1, Combo4, Combo10, Combo15}) {
+            box->clear();
+        }
+    });
+    step([this] { Message_Windows_Unload(); });
+    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
+    step([this] {
+        const QDate today = platform::clock().today();
+        form22AppendAll(Combo7[0], mainwindow::searchYears(today));
+        Combo7[0].setText(QString::number(today.year()));
+        form22AppendAll(Combo7[1], mainwindow::searchMonths());
+        Combo7[1].setText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
+    });
+    step([this] { List_Height_Fit(); });
+    if (shell::anotherCopyRunning()) {
+        unload();
+        return;
+    }
+    g_Tick_No = 1;
+    g_Own_Clock = 0;
+    SSPanel4->setEnabled(false);
+    SSPanel7->setEnabled(false);
+    SSOption2[0].setValue(true);
+    step([this] {
+        form22AppendAll(Combo11[0], mainwindow::counts(200));
+        form22AppendAll(Combo11[1], mainwindow::counts(100));
+    });
+    step([this] { form22AppendAll(*Combo6, mainwindow::historySearchFields()); });
+    g_Lap_Length_Trimmed = store::trimBlanks(g_Lap_Length);
+    g_Skip_Next_Event = 1;
+    g_Live_Start_Flag = 0;
+    step([this] { kensa_File_Show22(); });
+    setMousePointer(Hourglass);
+    setMousePointer(DefaultPointer);
+    step([this] { SSTab1->setTab(0); });
+    // The parameter window goes again, so that the next touch of one of its controls reads the
+    // parameter file afresh.
+    step([] {
+        if (Forms::Form10_Loaded() && !Forms::Form10().isLoading()) {
+            Forms::Form10().unload();
+        }
+    });
+    if (!failed) {
+        g_Suppress_Events = 1;
+    }
+    setMousePointer(DefaultPointer);
+}
+
+// Runs whenever the window comes to the front, also on the close of every modal window it
+// opened; it answers the requests that other windows left for it.
+void Form22::Form_Activate() {
+    if (g_Live_Running == 1) {
+        return;
+    }
+    setMousePointer(Hourglass);
+    shell::skipOnFailure([this] { Message_Windows_Unload(); });
+    platform::DoEvents();
+    if (g_Show_Download_Pending == 1) {
+        g_Show_Download_Pending = 0;
+        shell::skipOnFailure([] { Forms::Form12().showForm(true); });
+    }
+    g_Help_Sub_Page = longrec::currentView({SSPanel10[0].foreColor(), SSPanel10[1].foreColor(),
+                                            SSPanel10[2].foreColor(), SSPanel10[3].foreColor()});
+    for (const int i : {13, 14, 11, 12}) {
+        VSDraw6[i].setFontSize(52);
+    }
+    Image1->setBorderStyle(platform::Image::FixedSingle);
+    if (store::trimBlanks(g_Activate_Request) == QStringLiteral("1_12")) {
+        g_Activate_Request = QString();
+        Tab_Koumoku_Code = QStringLiteral("0000");
+        Tab_Koumoku_On_Off();
+    }
+    setMousePointer(Hourglass);
+    g_Params_Saved = 0;
+    if (g_Window_Samples == 0 && g_File_Is_Pretest != 1 && g_File_Is_Rt_Capture != 1) {
+        platform::DoEvents();
+    }
+    if (g_Form22_List_Refresh == 1) {
+        g_Form22_List_Refresh = 0;
+        shell::skipOnFailure([this] { kensa_File_Show22(); });
+    }
+    platform::DoEvents();
+    SSFrame4->setEnabled(true);
+    SSPanel7->setEnabled(true);
+    shell::skipOnFailure([] { Forms::Form12().Frame5->setEnabled(true); });
+    setMousePointer(DefaultPointer);
+}
+
+// On the graph page Enter and Right step the overview cursor forward, Left back; the focused
+// control receives the key as well.
+void Form22::Form_KeyDown(int KeyCode, int /*Shift*/) {
+    if (SSTab1->tab() != kForm22GraphPage) {
+        return;
+    }
+    if (KeyCode == platform::keys::kEnter || KeyCode == platform::keys::kRight) {
+        Command3_Click(1);
+    } else if (KeyCode == platform::keys::kLeft) {
+        Command3_Click(0);
+    }
+}
+
+// The standard screen mode passes over the first resize after loading. The page shown is
+// selected anew, each selection passed over by the page-change handler.
+void Form22::Form_Resize() {
+    if (g_Screen_Mode == 1 && g_Skip_Next_Event == 1) {
+        g_Skip_Next_Event = 0;
+        return;
+    }
+    platform::DoEvents();
+    shell::skipOnFailure([this] { List_Height_Fit(); });
+    shell::skipOnFailure([this] { kensa_File_Show22(); });
+    const int shown = SSTab1->tab();
+    const int first = shown == 0 ? 1 : shown == 1 ? 0 : kForm22ListPage;
+    for (const int page : {first, shown}) {
+        g_Suppress_Events = 1;
+        SSTab1->setTab(page);
+    }
+    platform::DoEvents();
+}
+
+// The grid fills the list page, or leaves room for the file-operations panel while it is open
+// (its button disabled).
+void Form22::List_Height_Fit() {
+    const bool panelOpen = !SSCommand1[5].enabled();
+    vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * (panelOpen ? 0.565 : 0.823)));
+    Frame9[3].setVisible(panelOpen);
+}
+
+// The shared message windows and the walk question window start afresh on their next use.
+void Form22::Message_Windows_Unload() {
+    if (Forms::MS_form_Loaded()) {
+        Forms::MS_form().unload();
+    }
+    if (Forms::MS_Form2_Loaded()) {
+        Forms::MS_Form2().unload();
+    }
+    if (Forms::MS_Form3_Loaded()) {
+        Forms::MS_Form3().unload();
+    }
+    if (Forms::MS_Form4_Loaded()) {
+        Forms::MS_Form4().unload();
+    }
+    if (Forms::MS_Form5_Loaded()) {
+        Forms::MS_Form5().unload();
+    }
+    if (Forms::Form6_Loaded()) {
+        Forms::Form6().unload();
+    }
+}
+
+void Form22::mouseMoveEvent(QMouseEvent* event) {
+    Image1->setBorderStyle(platform::Image::FixedSingle);
+    platform::Form::mouseMoveEvent(event);
+}
+
+void Form22::Frame10_MouseMove() {
+    Label59[2].setBackColor(platform::syscolor::kButtonFace);
+}
+
+void Form22::Frame9_MouseMove() {
+    for (platform::SSCommand* button :
+         {&SSCommand25[0], &SSCommand25[1], &SSCommand25[2], &SSCommand1[1], &SSCommand1[3],
+          &SSCommand1[4], &SSCommand1[5], &SSCommand17[0], &SSCommand17[1]}) {
+        button->setBackColor(platform::syscolor::kButtonFace);
+    }
+}
+
+void Form22::SSFrame4_MouseMove() {
+    for (const int i : {0, 1, 3, 4}) {
+        SSPanel2[i].setBevelOuter(platform::SSPanel::Raised);
+        SSPanel2[i].setForeColor(0);
+        SSPanel2[i].setHighlight(false);
+    }
+    for (int i = 0; i <= 3; ++i) {
+        SSPanel10[i].setBevelOuter(platform::SSPanel::Raised);
+    }
+}

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "NoticeAnswerer.h"
+#include "TestFolder.h"
+#include "device/Form12.h"
+#include "help/Form3.h"
+#include "longrec/Form22.h"
+#include "longrec/Form22Globals.h"
+#include "patients/Form15.h"
+#include "platform/Beep.h"
+#include "reports/Form14.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+
+namespace {
+
+constexpr std::uint32_t kMenuMarked = 8421631;
+const QString kClosedToggle = QStringLiteral("その他項目");
+
+class Form22Menu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_Loading_Settings = 0;
+        g_Window_Samples = 0;
+        g_File_Patient_Name = QString();
+        g_Walk_Graph_Made = 0;
+        g_Spo2_Drop_Hidden = 0;
+        g_Help_Sub_Page = 0;
+        g_Long_Rec_Entry = 1;
+        f = &Forms::Form22();
+    }
+    bool groupOpen(int i) const { return !f->Frame9[i].isHidden(); }
+    Form22* f = nullptr;
+};
+
+TEST_F(Form22Menu, TheToggleOpensAndClosesTheShownPagesGroup) {
+    f->SSTab1->setTab(1);
+    f->SSPanel2_Click(2);
+    EXPECT_TRUE(groupOpen(5));
+    EXPECT_FALSE(groupOpen(4));
+    EXPECT_FALSE(groupOpen(6));
+    EXPECT_EQ(f->SSPanel2[2].caption(), QStringLiteral("閉じる"));
+    EXPECT_EQ(f->SSPanel3[1].caption(), QStringLiteral("SpO2下降値 非表示"));
+    f->SSPanel2_Click(2);
+    EXPECT_FALSE(groupOpen(5));
+    EXPECT_EQ(f->SSPanel2[2].caption(), kClosedToggle);
+
+    g_Spo2_Drop_Hidden = 1;
+    f->SSPanel2_Click(2);
+    EXPECT_EQ(f->SSPanel3[1].caption(), QStringLiteral("SpO2下降値  表示"));
+}
+
+TEST_F(Form22Menu, PatientChangeIsOfferedOnlyForATestOpenedFromTheList) {
+    f->SSTab1->setTab(0);
+    f->SSPanel2_Click(2);
+    EXPECT_TRUE(groupOpen(4));
+    EXPECT_FALSE(f->SSPanel2[6].enabled());
+    f->SSPanel2_Click(2);
+    f->Label59[7].setCaption(QStringLiteral("〔  番号_3   山田 花子  〕"));
+    f->SSPanel2_Click(2);
+    EXPECT_TRUE(f->SSPanel2[6].enabled());
+}
+
+TEST_F(Form22Menu, ReportWithoutAnOpenedRecordingOnlyTellsSo) {
+    const std::pair<const char*, int> cases[] = {{"", 360}, {"山田", 0}, {"   ", 360}};
+    for (const auto& [name, samples] : cases) {
+        g_File_Patient_Name = QString::fromUtf8(name);
+        g_Window_Samples = samples;
+        f->SSTab1->setTab(2);
+        f->SSPanel2_Click(2);
+        ASSERT_TRUE(groupOpen(6));
+        testsupport::NoticeAnswerer answers;
+        f->SSPanel2_Click(15);
+        EXPECT_EQ(answers.lines,
+                  QStringList{QStringLiteral("データがありません、ファイルを選択して下さい。")})
+            << name << samples;
+        EXPECT_EQ(answers.captions, QStringList{QStringLiteral(" データファイル")});
+        EXPECT_FALSE(groupOpen(6));
+        EXPECT_EQ(f->SSPanel2[2].caption(), kClosedToggle);
+        EXPECT_FALSE(Forms::Form14_Loaded());
+    }
+}
+
+TEST_F(Form22Menu, PatientChangeWithoutAChosenFileOnlyTellsSoAndClosesTheGroup) {
+    f->SSTab1->setTab(1);
+    f->SSPanel2_Click(2);
+    testsupport::NoticeAnswerer answers;
+    f->SSPanel2_Click(12);
+    EXPECT_EQ(answers.lines,
+              QStringList{QStringLiteral("患者情報を変更するファイルを選択して下さい。 ")});
+    EXPECT_EQ(answers.captions, QStringList{QStringLiteral(" 患者情報変更")});
+    EXPECT_FALSE(groupOpen(5));
+    EXPECT_FALSE(Forms::Form15_Loaded());
+}
+
+TEST_F(Form22Menu, AnyItemOnlyClosesTheHourlyStrips) {
+    for (const int item : {2, 5, 11, 4, 16}) {
+        f->SSTab1->setTab(1);
+        f->SSTab2->setTab(1);
+        f->SSPanel2[2].setCaption(QStringLiteral("閉じる"));
+        for (int i = 0; i <= 3; ++i) {
+            f->SSPanel10[i].setEnabled(false);
+        }
+        testsupport::NoticeAnswerer answers;
+        f->SSPanel2_Click(item);
+        EXPECT_EQ(f->SSTab2->tab(), 0) << item;
+        EXPECT_FALSE(f->SSPanel10[0].enabled()) << item;
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_TRUE(f->SSPanel10[i].enabled()) << item << " " << i;
+        }
+        EXPECT_EQ(f->SSPanel2[2].caption(), kClosedToggle) << item;
+        EXPECT_FALSE(groupOpen(5)) << item;
+        EXPECT_TRUE(answers.lines.isEmpty()) << item;
+        EXPECT_EQ(f->SSTab1->tab(), 1) << item;
+    }
+}
+
+TEST_F(Form22Menu, AMenuClickDuringAMemoryDownloadOnlyBeeps) {
+    platform::VirtualClock& clock = testsupport::useVirtualClock(QDateTime::currentDateTime());
+    clock.setAdvanceOnDoEvents(false);
+    Forms::Form12().Timer1->setEnabled(true);
+    platform::BeepRecorder beeps;
+    f->SSTab1->setTab(0);
+    f->SSPanel2_Click(2);
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_FALSE(groupOpen(4));
+    EXPECT_EQ(f->SSPanel2[2].caption(), kClosedToggle);
+    Forms::Form12().Timer1->setEnabled(false);
+}
+
+TEST_F(Form22Menu, ReturnToTheLauncherHidesTheWindowOnTheListPageWithoutAQuestion) {
+    const std::pair<int, std::array<bool, 4>> cases[] = {{1, {true, true, true, true}},
+                                                         {0, {false, false, false, true}}};
+    for (const auto& [graphMade, enabled] : cases) {
+        g_Walk_Graph_Made = graphMade;
+        g_Window_Samples = 360;
+        g_Long_Rec_Entry = 1;
+        g_BT_Wait = 1;
+        f->Skip_Tab1_Click = 0;
+        f->showForm(false);
+        f->SSTab1->setTab(0);
+        f->SSPanel2_Click(2);
+        f->SSPanel2_Click(0);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(f->SSTab1->tab(), 2);
+        EXPECT_EQ(f->Skip_Tab1_Click, 1);
+        EXPECT_FALSE(groupOpen(4));
+        EXPECT_EQ(g_Window_Samples, 0);
+        EXPECT_EQ(g_BT_Wait, 0);
+        EXPECT_EQ(g_Long_Rec_Entry, 0);
+        EXPECT_EQ(g_Skip_Next_Event, 1);
+        EXPECT_EQ(f->SSPanel2[7].caption(), QStringLiteral("ダウンロード"));
+        EXPECT_FALSE(f->SSPanel2[7].enabled());
+        for (const int i : {8, 9, 10}) {
+            EXPECT_TRUE(f->SSPanel2[i].enabled()) << i;
+        }
+        for (int i = 0; i <= 3; ++i) {
+            EXPECT_EQ(f->SSPanel10[i].enabled(), enabled[static_cast<std::size_t>(i)])
+                << graphMade << " " << i;
+        }
+    }
+}
+
+TEST_F(Form22Menu, HoverAndLeaveOfMenuItemsAndViewButtons) {
+    platform::SSPanel& item = f->SSPanel2[3];
+    item.setForeColor(kMenuMarked);
+    emit item.MouseEnter();
+    EXPECT_EQ(item.bevelOuter(), platform::SSPanel::Inset);
+    EXPECT_TRUE(item.highlight());
+    emit item.MouseLeave();
+    EXPECT_EQ(item.bevelOuter(), platform::SSPanel::Raised);
+    EXPECT_FALSE(item.highlight()) << "hovering turned it black";
+
+    emit f->SSPanel2[5].MouseEnter();
+    EXPECT_EQ(f->SSPanel2[5].bevelInner(), platform::SSPanel::Raised);
+    emit f->SSPanel2[5].MouseLeave();
+    EXPECT_EQ(f->SSPanel2[5].bevelInner(), platform::SSPanel::Inset);
+
+    f->SSPanel10_Click(3);
+    for (const int view : {3, 0}) {
+        emit f->SSPanel10[view].MouseEnter();
+        EXPECT_TRUE(f->SSPanel10[view].highlight());
+        emit f->SSPanel10[view].MouseLeave();
+        EXPECT_EQ(f->SSPanel10[view].highlight(), view == 3) << view;
+    }
+}
+
+TEST_F(Form22Menu, ViewButtonsShowTheirPagesAndCarryTheMark) {
+    const int pages[] = {0, 1, 0, 2};
+    for (int view = 0; view <= 3; ++view) {
+        f->SSTab1->setTab(1);
+        f->SSPanel2_Click(2);
+        f->SSPanel10_Click(view);
+        EXPECT_EQ(f->SSTab1->tab(), pages[view]) << view;
+        EXPECT_EQ(g_Help_Sub_Page, view);
+        EXPECT_FALSE(groupOpen(5)) << view;
+        EXPECT_EQ(f->SSPanel2[2].caption(), kClosedToggle);
+        for (int i = 0; i <= 3; ++i) {
+            EXPECT_EQ(f->SSPanel10[i].foreColor(), i == view ? kMenuMarked : 0u) << view << i;
+            EXPECT_EQ(f->SSPanel10[i].highlight(), i == view) << view << i;
+        }
+    }
+}
+
+TEST_F(Form22Menu, OnlyTheTestDataViewShowsTheTabsAndSetsTheSaveButton) {
+    f->SSTab4->setVisible(false);
+    f->SSPanel10_Click(0);
+    EXPECT_TRUE(f->SSTab4->isHidden());
+
+    for (const int samples : {0, 360}) {
+        g_Window_Samples = samples;
+        f->SSPanel10_Click(2);
+        EXPECT_FALSE(f->SSTab4->isHidden());
+        EXPECT_EQ(f->Command4[1].enabled(), samples != 0) << samples;
+    }
+}
+
+TEST_F(Form22Menu, HelpAsksForTheGraphTopicFromTheGraphViewAndTheViewOtherwise) {
+    // The help window's start timer is left waiting, so that no help shows modally here.
+    testsupport::useVirtualClock(QDateTime::currentDateTime()).setAdvanceOnDoEvents(false);
+    f->SSPanel10_Click(1);
+    f->Image1_Click();
+    ASSERT_TRUE(Forms::Form3_Loaded());
+    EXPECT_TRUE(Forms::Form3().Timer1->enabled());
+    EXPECT_EQ(g_Help_Page, 2);
+    EXPECT_EQ(g_Help_Heading, QStringLiteral("SpO2・PR 測定データ"));
+    EXPECT_EQ(g_Help_Sub_Page, 4);
+
+    Form3* first = &Forms::Form3();
+    f->SSPanel10_Click(2);
+    f->Image1_Click();
+    EXPECT_NE(&Forms::Form3(), first) << "the help opens freshly loaded each time";
+    EXPECT_EQ(g_Help_Sub_Page, 2);
+}
+
+TEST_F(Form22Menu, ItemCodesSetTheViewButtons) {
+    f->Tab_Koumoku_Code = QStringLiteral("1011");
+    f->Tab_Koumoku_On_Off();
+    const bool expected[] = {false, true, true, true};
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_EQ(f->SSPanel10[i].enabled(), expected[i]) << i;
+    }
+    f->Tab_Koumoku_Code = QStringLiteral("10");
+    f->Tab_Koumoku_On_Off();
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_EQ(f->SSPanel10[i].enabled(), expected[i]) << "an unknown code changes nothing";
+    }
+}
+
+}  // namespace

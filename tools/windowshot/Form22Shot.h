@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The long-recording window opened from the launcher, on its page 0 (the test-data view with the
+// patient panel and the test-data tabs), 1 (the graph view) or 2 (the test list, as the launcher
+// opens it). Saves a picture of the screen; false when it cannot be saved.
+bool shootLongRecordingWindow(const QString& pngPath, int screenMode, int page);
