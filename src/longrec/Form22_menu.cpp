@@ -1,6 +1,6 @@
 #include "device/Form12.h"
 #include "longrec/Form22.h"
-#include "longrec/Form22Globals.h"
+#include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Stats.h"
 #include "longrec/ViewButtonRules.h"
 #include "mainwindow/MenuItems.h"

@@ -10,7 +10,7 @@
 #include "TestFolder.h"
 #include "device/Form12.h"
 #include "longrec/Form22.h"
-#include "longrec/Form22Globals.h"
+#include "longrec/LongRecGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"

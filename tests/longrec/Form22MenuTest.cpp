@@ -7,7 +7,7 @@
 #include "device/Form12.h"
 #include "help/Form3.h"
 #include "longrec/Form22.h"
-#include "longrec/Form22Globals.h"
+#include "longrec/LongRecGlobals.h"
 #include "patients/Form15.h"
 #include "platform/Beep.h"
 #include "reports/Form14.h"
