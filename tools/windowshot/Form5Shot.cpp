@@ -11,11 +11,13 @@
 
 #include "live/form5.h"
 #include "patients/PatientFileRegister.h"
+#include "settings/Form10.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form2.h"
 #include "shell/MS_Form3.h"
 #include "shell/MS_Form5.h"
+#include "store/ParamGlobals.h"
 
 namespace {
 
@@ -120,6 +122,8 @@ void rtShotWalkTo(form5& w, platform::VirtualClock& clock, int t) {
     int given = 0;
     int lastMinute = -1;
     int seen = -1;
+    // The settings ask for a Borg value in every minute of the run.
+    g_Borg_Input_Minutes.fill(1);
     w.SSPanel9_Click(0);
     for (int guard = 0; w.rtTime() < t && guard < 100000; ++guard) {
         clock.advanceToNextDue();
@@ -154,6 +158,8 @@ bool rtShotOpen(const QString& pngPath, int screenMode,
     platform::VirtualClock& clock = windowshot::startProgram(screenMode);
     clock.setAdvanceOnDoEvents(false);
     rtShotRegisterPatients();
+    // A lap of 100 m, as the parameter window sets it.
+    Forms::Form10().Combo1[0].setText(QStringLiteral("100"));
     bool saved = false;
     // The launcher makes a fresh window when it opens it, so the poll looks for whichever
     // window is shown modally, and waits for its activation to have opened the patient list:
