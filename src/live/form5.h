@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "live/RtLogRecord.h"
 #include "live/RtRunPhase.h"
@@ -466,7 +465,13 @@ public:
     void patientChoiceDrop();
     bool connectPatientGrid();
     const bool m_Patient_Grid_Connected = connectPatientGrid();
-    std::vector<platform::Label*> m_Patient_Captions;
+    // The captioned frames of the patient fields: 1 physiotherapist, 2 department, 5 doctor, and
+    // 0 ID, 3 name, 4 birth date, 6 sex, 7 height, 8 weight, 9 BMI.
+    platform::ControlArray<platform::Frame> Frame1 =
+        platform::makeControls<platform::Frame>(Frame7, 0, 9);
+    void Frame1_MouseMove(int Index);
+    // The patient area and the comment frame lie over the whole run area when shown.
+    void placeOverRunArea(platform::Frame& view);
     bool connectPatientFields();
     const bool m_Patient_Connected = connectPatientFields();
 };

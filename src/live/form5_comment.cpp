@@ -48,11 +48,8 @@ bool form5::Menu_Comment() {
     for (int i : {0, 1, 3}) {
         SSPanel11[i].setForeColor(0);
     }
-    Frame6->setLeftTwips(Frame3[1].leftTwips());
+    placeOverRunArea(*Frame6);
     Frame6->setVisible(true);
-    Frame6->setWidthTwips(Frame2[1].widthTwips());
-    Frame6->setTopTwips(Frame3[1].topTwips());
-    Frame6->setHeightTwips(Frame3[1].heightTwips());
     Frame7->setVisible(false);
     List2->setVisible(false);
     return true;

@@ -10,8 +10,10 @@
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 
+// The list starts at the run column's left edge, as the run panels do, so that it ends before
+// the pop-up menu and the right column.
 bool form5::Menu_Conditions() {
-    List2->setLeftTwips(Frame3[1].leftTwips());
+    List2->setLeftTwips(Frame2[1].leftTwips());
     List2->setWidthTwips(Frame2[1].widthTwips() - Frame3[3].widthTwips());
     List2->setTopTwips(Frame3[1].topTwips());
     List2->setHeightTwips(qRound(Frame3[1].heightTwips() * 1.05));

@@ -139,6 +139,18 @@ void form5::Frame2_MouseMove(int /*Index*/) {
     Hide_Skip_Button();
 }
 
+void form5::Frame1_MouseMove(int /*Index*/) {
+    Hide_Skip_Button();
+}
+
+// The panels above the run area are too small for the patient fields and the comments: the
+// views take the whole run area, from the clock panel's top down to the indicator's foot.
+void form5::placeOverRunArea(platform::Frame& view) {
+    const int top = Frame3[1].topTwips();
+    view.setGeometryTwips(Frame2[1].leftTwips(), top, Frame2[1].widthTwips(),
+                          Frame2[0].topTwips() + Frame2[0].heightTwips() - top);
+}
+
 void form5::Frame12_MouseMove() {
     Hide_Skip_Button();
     SSPanel11[5].setForeColor(live::rtcolour::kDarkRed);

@@ -61,6 +61,12 @@ void form5::layoutSideArea() {
     placeIn(Frame12, SSPanel11[5]).setGeometryTwips(120, 3900, 1800, 360);
     menuItem(SSPanel11[5], "☆検査前に", 10);
 
+    // The reception date of the saved file, the summary read back for the save and the count of
+    // minute-start ticks are kept in controls that never show.
+    for (QWidget* holder : std::initializer_list<QWidget*>{Label8, Text5, Label11}) {
+        holder->setVisible(false);
+    }
+
     Label7->setGeometryTwips(kSideLeft, 4500, kSideWidth, 300);
     Label7->setFontAll(kSideFont, 10, true);
     Label7->setForeColor(platform::colour::kRed);
@@ -112,7 +118,8 @@ void form5::layoutSideArea() {
     }
 
     // Views laid over the run area, hidden until a side-menu item opens them. The patient
-    // area's and the comment frame's fields go into their frames; their places come with them.
+    // fields lie in the patient area's own frames; the comment list goes into the comment frame,
+    // its place with it.
     for (platform::Frame* view : {Frame7, Frame6}) {
         view->setGeometryTwips(kOverLeft, kOverTop, kOverWidth, kOverHeight);
         view->setFontAll(kSideFont, 10);
@@ -120,11 +127,6 @@ void form5::layoutSideArea() {
     }
     Frame7->setCaption(QStringLiteral("患者情報"));
     Frame6->setCaption(QStringLiteral("コメント"));
-    for (QWidget* field : std::initializer_list<QWidget*>{
-             &Text2[0], &Text2[1], &Text2[2], &Text2[3], &Text2[4], &Text2[7], &Text2[8], Text3,
-             Label58, Combo2, Combo3, Combo4}) {
-        field->setParent(Frame7);
-    }
     List1->setParent(Frame6);
     List2->setGeometryTwips(kOverLeft, kOverTop, kOverWidth, kOverHeight);
     List2->setFontAll(kListFont, 11);

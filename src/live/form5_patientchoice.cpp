@@ -45,8 +45,7 @@ void form5::patientAreaCover() {
     }
     SSPanel1->setVisible(false);
     vsFlexGrid3->setVisible(true);
-    Frame7->setGeometryTwips(Frame3[1].leftTwips(), Frame3[1].topTwips(), Frame2[1].widthTwips(),
-                             Frame3[1].heightTwips());
+    placeOverRunArea(*Frame7);
 }
 
 void form5::patientAreaUncover() {

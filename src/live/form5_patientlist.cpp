@@ -29,22 +29,21 @@ bool form5::connectSave() {
     return true;
 }
 
-// The list sits in the lower part of the patient area, the search buttons beside the ID and
-// name boxes.
+// The list sits in the lower part of the patient area, under the message line; the search
+// buttons go with the ID and name boxes.
 void form5::placePatientList() {
     Frame10->setCaption(QStringLiteral("検査前 ファイル リスト"));
-    Frame10->setGeometryTwips(120, 3600, 11400, 4200);
-    vsFlexGrid3->setGeometryTwips(120, 600, 11160, 3000);
+    Frame10->setGeometryTwips(120, 3000, 10200, 4800);
+    vsFlexGrid3->setGeometryTwips(120, 600, 9960, 4080);
     Command2[0].setCaption(QStringLiteral("検査前 ﾌｧｲﾙ"));
     Command2[0].setGeometryTwips(120, 240, 1500, 330);
     Command2[1].setCaption(QStringLiteral("全登録 ﾌｧｲﾙ"));
     Command2[1].setGeometryTwips(1740, 240, 1500, 330);
     Label47[2].setCaption(QStringLiteral("総数 [  0　]"));
     Label47[2].setGeometryTwips(3480, 270, 1800, 270);
-    SSPanel5->setGeometryTwips(120, 3240, 11400, 330);
+    SSPanel5->setGeometryTwips(1740, 2550, 8580, 330);
     for (int i = 0; i <= 1; ++i) {
         Command16[i].setCaption(QStringLiteral("□"));
-        Command16[i].setGeometryTwips(4200, 360 + 480 * i, 300, 300);
         Command16[i].setVisible(false);
     }
 }

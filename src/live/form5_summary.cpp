@@ -76,10 +76,11 @@ void form5::Hokou_jiyoken_Save() {
     Text5->setText(summary);
 }
 
-// Side-menu item 0 opens or closes the walk-data list.
+// Side-menu item 0 opens or closes the walk-data list, from the run column's left edge so that
+// it ends before the pop-up menu and the right column.
 bool form5::Menu_Walk_Data() {
     Text4->setVisible(false);
-    List2->setGeometryTwips(Frame3[1].leftTwips(), Frame3[1].topTwips(), List2->widthTwips(),
+    List2->setGeometryTwips(Frame2[1].leftTwips(), Frame3[1].topTwips(), List2->widthTwips(),
                             List2->heightTwips());
     if (SSPanel11[0].foreColor() == live::rtcolour::kDarkRed) {
         Frame3[3].setVisible(false);

@@ -235,6 +235,10 @@ TEST_F(Form5Entry, ConditionsListOpensAndCloses) {
     ASSERT_EQ(w->List2->listCount(), 26);
     EXPECT_EQ(w->List2->list(4), QStringLiteral("条件0"));
     EXPECT_EQ(w->List2->list(24), QStringLiteral("条件10"));
+    // In the run column, clear of the pop-up menu beside it and of the patient summary.
+    EXPECT_EQ(w->List2->leftTwips(), w->Frame2[1].leftTwips());
+    EXPECT_FALSE(w->List2->geometry().intersects(w->Frame3[3].geometry()));
+    EXPECT_FALSE(w->List2->geometry().intersects(w->Frame12->geometry()));
     w->SSPanel11_Click(3);
     EXPECT_FALSE(w->List2->isVisibleTo(w));
     EXPECT_EQ(w->List2->widthTwips(), 255);

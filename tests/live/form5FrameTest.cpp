@@ -1,6 +1,7 @@
 #include <QRect>
 #include <QTest>
 #include <cstdint>
+#include <vector>
 
 #include "form5FrameFixture.h"
 #include "help/Form3.h"
@@ -15,6 +16,31 @@ using Form5Frame = Form5Test;
 
 QRect rectOf(const QWidget& w) {
     return w.geometry();
+}
+
+// Every control of the container lies inside it and overlaps none of its siblings, down to the
+// controls of its inner frames.
+void expectLaidOutWithin(const QWidget& container) {
+    std::vector<const QWidget*> shown;
+    for (const QObject* child : container.children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget && !widget->isHidden()) {
+            shown.push_back(widget);
+        }
+    }
+    for (std::size_t a = 0; a < shown.size(); ++a) {
+        const QRect placed = rectOf(*shown[a]);
+        EXPECT_TRUE(container.rect().contains(placed))
+            << shown[a]->metaObject()->className() << " at " << placed.x() << "," << placed.y();
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+            EXPECT_FALSE(placed.intersects(rectOf(*shown[b])))
+                << shown[a]->metaObject()->className() << " at " << placed.x() << "," << placed.y()
+                << " and " << shown[b]->metaObject()->className();
+        }
+        if (dynamic_cast<const platform::Frame*>(shown[a])) {
+            expectLaidOutWithin(*shown[a]);
+        }
+    }
 }
 
 }  // namespace
@@ -189,11 +215,9 @@ TEST_F(Form5Frame, MainViewPanelsNeitherOverlapNorLeaveTheWindowInBothScreenMode
             }
             // The overlays cover the run area when they are shown.
             EXPECT_TRUE(rectOf(*w.List2).contains(rectOf(w.Frame3[0])));
-            // The activation's patient choice lays the patient area over the clock panel,
-            // as wide as the Borg frame.
-            EXPECT_EQ(w.Frame7->leftTwips(), w.Frame3[1].leftTwips());
-            EXPECT_EQ(w.Frame7->topTwips(), w.Frame3[1].topTwips());
-            EXPECT_EQ(w.Frame7->widthTwips(), w.Frame2[1].widthTwips());
+            // The activation's patient choice lays the patient area over the whole run area.
+            EXPECT_EQ(rectOf(*w.Frame7), rectOf(w.Frame3[0]).united(rectOf(w.Frame2[0])));
+            expectLaidOutWithin(*w.Frame7);
         }
     }
 }
@@ -315,6 +339,14 @@ TEST_F(Form5Frame, PointerOverTheFramesTakesTheSkipButtonAway) {
     EXPECT_FALSE(w.Timer18->enabled());
     EXPECT_NEAR(w.Command4->topTwips(), 1.2 * w.VSDraw1->topTwips(), 15);
     EXPECT_EQ(w.Image1->borderStyle(), platform::Image::FixedSingle);
+
+    for (int i = 0; i <= 9; ++i) {
+        armSkip();
+        emit w.Frame1[i].MouseMove(0, 0, 10, 10);
+        EXPECT_FALSE(w.Command4->visible()) << i;
+        EXPECT_FALSE(w.Timer18->enabled()) << i;
+        EXPECT_NEAR(w.Command4->topTwips(), 1.2 * w.VSDraw1->topTwips(), 15) << i;
+    }
 
     armSkip();
     w.Frame12_MouseMove();

@@ -93,8 +93,10 @@ TEST_F(form5Laps, ContinuousLapsFromTheWalkStart) {
     EXPECT_EQ(g_Device_Interval_Sec, 1);
 }
 
-// The lap table keeps 20 laps; the button stops at the twentieth in both measuring forms.
+// The lap table keeps 20 laps; the button stops at the twentieth in both measuring forms. The
+// presses leave the device's interval as the device gave it.
 TEST_F(form5Laps, LapButtonStopsAtTwentyLaps) {
+    g_Device_Interval_Sec = 2;
     for (const int measureForm : {0, 1}) {
         SCOPED_TRACE(measureForm);
         g_Lap_Measure_Form = measureForm;
@@ -115,6 +117,7 @@ TEST_F(form5Laps, LapButtonStopsAtTwentyLaps) {
         EXPECT_FALSE(form->Timer6->enabled());
         EXPECT_EQ(form->Text9[3].text(), QStringLiteral("2000"));
         EXPECT_EQ(beeps.count(), 1);
+        EXPECT_EQ(g_Device_Interval_Sec, 2);
     }
 }
 

@@ -44,7 +44,8 @@ TEST_F(Form5PatientChoice, ZeroTotalTellsNoPatientAndLeavesTheAreaOpen) {
         QStringLiteral("患者名が未登録です。検査前患者情報 登録 より患者名を設定して下さい。"));
     EXPECT_TRUE(w->Frame7->visible());
     EXPECT_TRUE(w->Frame3[1].visible());
-    EXPECT_EQ(w->Frame7->leftTwips(), w->Frame3[1].leftTwips());
+    EXPECT_EQ(w->Frame7->leftTwips(), w->Frame2[1].leftTwips());
+    EXPECT_EQ(w->Frame7->topTwips(), w->Frame3[1].topTwips());
     EXPECT_EQ(w->Frame7->widthTwips(), w->Frame2[1].widthTwips());
     EXPECT_EQ(w->m_Keep_Patient_Fields, 0);
 }

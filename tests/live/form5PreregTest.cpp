@@ -66,6 +66,21 @@ TEST_F(Form5Prereg, RegistersAFileNamedByNameAndMoment) {
     EXPECT_EQ(w->m_Skip_Text2_GotFocus, 1);
 }
 
+// A typed name with folder parts names a file inside the data folder; the record keeps the name.
+TEST_F(Form5Prereg, TypedNameStaysInTheDataFolder) {
+    w->Text2[1].setText(QStringLiteral("../ABC"));
+    testsupport::QuestionAnswerer yes(1);
+    w->SSCommand4_Click(0);
+    ASSERT_EQ(dataFiles().size(), 1);
+    const QString file = dataFiles().front();
+    EXPECT_TRUE(file.endsWith(QStringLiteral("ABC-20240110090000.KPF"))) << file.toStdString();
+    EXPECT_FALSE(file.contains(QStringLiteral(".."))) << file.toStdString();
+    EXPECT_EQ(QDir(testsupport::programFolder()).entryList({"*.KPF"}, QDir::Files), QStringList());
+    store::Test_Record r;
+    ASSERT_TRUE(store::readTestRecordFile(g_Data_Folder + file, r));
+    EXPECT_EQ(r.Patient_Name.trimmed(), QStringLiteral("../ABC"));
+}
+
 TEST_F(Form5Prereg, BlankNameIsRefused) {
     w->Text2[1].setText(QStringLiteral("   "));
     testsupport::NoticeAnswerer notices;

@@ -154,6 +154,7 @@ TEST_F(form5Run, SkipButtonOfferedDuringThePreWalkRest) {
     form->VSDraw1_MouseMove();
     advanceSec(1);
     EXPECT_TRUE(form->Command4->visible());
+    EXPECT_EQ(form->Command4->caption(), QStringLiteral("安静を SKIP !"));
     form->m_Pre_Rest_Done = 1;
     form->VSDraw1_MouseMove();
     advanceSec(1);

@@ -51,6 +51,10 @@ TEST(form5WalkData, ItemOpensAndClosesTheList) {
     EXPECT_FALSE(f.SSPanel1->visible());
     EXPECT_EQ(f.m_Prompt_Hidden_By_List, 1);
     EXPECT_EQ(f.SSPanel11[0].foreColor(), 192u);
+    // The list lies in the run column, clear of the pop-up menu and the patient summary.
+    EXPECT_EQ(f.List2->leftTwips(), f.Frame2[1].leftTwips());
+    EXPECT_FALSE(f.List2->geometry().intersects(f.Frame3[3].geometry()));
+    EXPECT_FALSE(f.List2->geometry().intersects(f.Frame12->geometry()));
     const QStringList lines = listLines(f);
     EXPECT_TRUE(lines.contains(QStringLiteral(" 歩行開始時刻")));
     EXPECT_TRUE(lines.contains("  10:28:00"));
