@@ -12,6 +12,7 @@
 #include "live/form5.h"
 #include "patients/PatientFileRegister.h"
 #include "settings/Form10.h"
+#include "settings/ParamSave.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form2.h"
@@ -158,8 +159,10 @@ bool rtShotOpen(const QString& pngPath, int screenMode,
     platform::VirtualClock& clock = windowshot::startProgram(screenMode);
     clock.setAdvanceOnDoEvents(false);
     rtShotRegisterPatients();
-    // A lap of 100 m, as the parameter window sets it.
+    // A lap of 100 m, saved as the parameter window saves it: the launcher reloads the
+    // parameter file when it opens the window.
     Forms::Form10().Combo1[0].setText(QStringLiteral("100"));
+    Module1::Settings_File_Put();
     bool saved = false;
     // The launcher makes a fresh window when it opens it, so the poll looks for whichever
     // window is shown modally, and waits for its activation to have opened the patient list:
