@@ -2,4 +2,3 @@
 
 void Form2::RT_data() {}
 void Form2::Patient_jizen_file_torikomi() {}
-void Form2::RT_CAP_DSP() {}

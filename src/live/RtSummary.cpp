@@ -15,41 +15,6 @@ namespace {
 
 using store::trimBlanks;
 
-// The text preceded by blanks, its last n characters: a longer text loses its first ones.
-QString rightIn(const QString& text, int n) {
-    return (QString(n, u' ') + text).right(n);
-}
-
-QString borgPrinted(const QString& stored) {
-    const QString value = trimBlanks(stored);
-    if (value == QStringLiteral("0.1")) {
-        return QStringLiteral("0");
-    }
-    if (value == QStringLiteral(".5")) {
-        return QStringLiteral("0.5");
-    }
-    if (value == QStringLiteral("100")) {
-        return QString();
-    }
-    return value;
-}
-
-// The minutes of the run in order: pre-walk rest 0..P, walk 1..W, post-walk rest 1..Q, taken
-// from the three blocks of the per-minute table.
-std::vector<int> borgSlots(int pre, int walk, int post) {
-    std::vector<int> minuteSlots;
-    for (int m = 0; m <= std::clamp(pre, 0, 24); ++m) {
-        minuteSlots.push_back(m);
-    }
-    for (int m = 1; m <= std::clamp(walk, 0, 25); ++m) {
-        minuteSlots.push_back(24 + m);
-    }
-    for (int m = 1; m <= std::clamp(post, 0, 25); ++m) {
-        minuteSlots.push_back(49 + m);
-    }
-    return minuteSlots;
-}
-
 void appendBorgBlock(QStringList& out, const RtSummaryInput& in) {
     const bool chestOn = in.chestMode != 1;
     const bool legsOn = in.legsMode != 1;
@@ -68,7 +33,7 @@ void appendBorgBlock(QStringList& out, const RtSummaryInput& in) {
     out << heading << rule;
     const int pre = std::clamp(in.preRestMin, 0, 24);
     const int walk = std::clamp(in.walkMin, 0, 25);
-    const std::vector<int> minuteSlots = borgSlots(in.preRestMin, in.walkMin, in.postRestMin);
+    const std::vector<int> minuteSlots = rtBorgSlots(in.preRestMin, in.walkMin, in.postRestMin);
     for (int i = 0; i < int(minuteSlots.size()); ++i) {
         const bool walking = i > pre && i <= pre + walk;
         const bool after = i > pre + walk;
@@ -80,13 +45,13 @@ void appendBorgBlock(QStringList& out, const RtSummaryInput& in) {
                 << rule;
         }
         const int minute = after ? i - pre - walk : walking ? i - pre : i;
-        const QString number = rightIn(QString::number(minute), 2) + u'：';
+        const QString number = rightAlignedIn(QString::number(minute), 2) + u'：';
         const int slot = minuteSlots[std::size_t(i)];
         const QString chest = QStringLiteral("胸部 ボルグ値") + number +
-                              rightIn(borgPrinted(in.borgChest[std::size_t(slot)]), 4);
+                              rightAlignedIn(rtBorgText(in.borgChest[std::size_t(slot)]), 4);
         const QString legs =
             (after ? QStringLiteral("下肢 ボルグ値") : QStringLiteral("下肢部 ボルグ値")) + number +
-            rightIn(borgPrinted(in.borgLegs[std::size_t(slot)]), 4);
+            rightAlignedIn(rtBorgText(in.borgLegs[std::size_t(slot)]), 4);
         out << u' ' + (both ? chest + QString(15, u' ') + legs : chestOn ? chest : legs);
         out << QStringLiteral(" ");
     }
@@ -101,11 +66,8 @@ void appendRestBlock(QStringList& out, const RtSummaryInput& in, const QString& 
             }
             return;
         }
-        const QString start = trimBlanks(in.restStartText[std::size_t(n)]);
-        out << QStringLiteral(" 休止時刻・時間") + rightIn(QString::number(n), 2) + separator +
-                   QStringLiteral("歩行開始より ") + start.mid(3, 2) + u'分' + start.mid(6, 2) +
-                   QStringLiteral("秒後に ") + length.mid(3, 2) + u'分' + length.mid(6, 5) +
-                   QStringLiteral("秒間");
+        out << QStringLiteral(" 休止時刻・時間") + rightAlignedIn(QString::number(n), 2) +
+                   separator + rtRestText(in.restStartText[std::size_t(n)], length);
         out << QStringLiteral(" ");
     }
 }
@@ -121,8 +83,8 @@ void appendLapBlock(QStringList& out, const RtSummaryInput& in, const QString& s
             return;
         }
         const LapSpeedTexts speed = lapSpeedTexts(lap, lapLength);
-        out << QStringLiteral(" ラップタイム") + rightIn(QString::number(n), 2) + separator + lap +
-                   QStringLiteral(" / ") + lapLength + QStringLiteral(" m") +
+        out << QStringLiteral(" ラップタイム") + rightAlignedIn(QString::number(n), 2) + separator +
+                   lap + QStringLiteral(" / ") + lapLength + QStringLiteral(" m") +
                    QStringLiteral("   分速 :") + speed.perMinute + QStringLiteral("   時速 :") +
                    speed.perHour;
         out << QStringLiteral(" ");
@@ -144,6 +106,45 @@ QString distanceLine(const RtSummaryInput& in, bool list) {
 
 }  // namespace
 
+QString rightAlignedIn(const QString& text, int n) {
+    return (QString(n, u' ') + text).right(n);
+}
+
+QString rtBorgText(const QString& stored) {
+    const QString value = trimBlanks(stored);
+    if (value == QStringLiteral("0.1")) {
+        return QStringLiteral("0");
+    }
+    if (value == QStringLiteral(".5")) {
+        return QStringLiteral("0.5");
+    }
+    if (value == QStringLiteral("100")) {
+        return QString();
+    }
+    return value;
+}
+
+std::vector<int> rtBorgSlots(int pre, int walk, int post) {
+    std::vector<int> minuteSlots;
+    for (int m = 0; m <= std::clamp(pre, 0, 24); ++m) {
+        minuteSlots.push_back(m);
+    }
+    for (int m = 1; m <= std::clamp(walk, 0, 25); ++m) {
+        minuteSlots.push_back(24 + m);
+    }
+    for (int m = 1; m <= std::clamp(post, 0, 25); ++m) {
+        minuteSlots.push_back(49 + m);
+    }
+    return minuteSlots;
+}
+
+QString rtRestText(const QString& start, const QString& length) {
+    const QString s = trimBlanks(start);
+    const QString l = trimBlanks(length);
+    return QStringLiteral("歩行開始より ") + s.mid(3, 2) + u'分' + s.mid(6, 2) +
+           QStringLiteral("秒後に ") + l.mid(3, 2) + u'分' + l.mid(6, 2) + QStringLiteral("秒間");
+}
+
 LapSpeedTexts lapSpeedTexts(const QString& lapText, const QString& lapLength) {
     const int seconds = graphs::lapEntrySeconds(trimBlanks(lapText));
     bool isNumber = false;
@@ -153,9 +154,9 @@ LapSpeedTexts lapSpeedTexts(const QString& lapText, const QString& lapLength) {
     }
     const double perMinute = double(metres) / seconds * 60.0;
     // The lap table shows the hourly speed to two decimals; this summary to one.
-    return {
-        rightIn(graphs::lapMminText(perMinute), 8),
-        rightIn(mainwindow::fixedText(perMinute * 60.0 / 1000.0, 1) + QStringLiteral(" km"), 8)};
+    return {rightAlignedIn(graphs::lapMminText(perMinute), 8),
+            rightAlignedIn(
+                mainwindow::fixedText(perMinute * 60.0 / 1000.0, 1) + QStringLiteral(" km"), 8)};
 }
 
 QStringList rtSummaryLines(const RtSummaryInput& in, RtSummaryTarget target) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 // The walk summary of an RT-capture run: one fixed text layout written to HK_DATA.TEXT at the
 // save and shown in the window's walk-data list.
@@ -49,6 +50,19 @@ struct LapSpeedTexts {
     QString perHour;
 };
 LapSpeedTexts lapSpeedTexts(const QString& lapText, const QString& lapLength);
+
+// Pieces both walk summaries share, the RT-capture window's and the main window's list.
+// The text preceded by blanks, its last n characters: a longer text loses its first ones.
+QString rightAlignedIn(const QString& text, int n);
+// A stored Borg value as listed: "0.1" (zero) as "0", ".5" as "0.5", "100" (not entered)
+// empty; every other value, "200" (after the end) among them, as it stands.
+QString rtBorgText(const QString& stored);
+// The per-minute table slots of a run in order: pre-walk rest minutes 0..pre, walk minutes
+// 1..walk, post-walk rest minutes 1..post, each phase held within its block of the table.
+std::vector<int> rtBorgSlots(int pre, int walk, int post);
+// "歩行開始より 02分30秒後に 00分45秒間" for a rest that starts and lasts as the two "hh:mm:ss"
+// texts say; hours are not shown.
+QString rtRestText(const QString& start, const QString& length);
 
 // The summary as the window keeps it: every line followed by CR LF, up to the first "END".
 QString rtSummaryText(const QStringList& lines);

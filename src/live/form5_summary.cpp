@@ -1,11 +1,10 @@
 #include "live/RtColours.h"
+#include "live/RtLapLength.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtSummary.h"
 #include "live/form5.h"
 #include "mainwindow/StoreMessages.h"
-#include "settings/Form10.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
@@ -44,12 +43,7 @@ live::RtSummaryInput form5::rtSummaryInput() const {
     in.restStartText = g_RT_Rest_Start_Text;
     in.restLengthText = g_RT_Rest_Length_Text;
     in.lapText = g_RT_Lap_Text;
-    // The parameter window's lap length as shown; a window not loaded holds the stored one, and
-    // loading it here would reload pick lists in the middle of a save.
-    in.lapLength = g_Lap_Length;
-    if (Forms::Form10_Loaded()) {
-        shell::skipOnFailure([&] { in.lapLength = Forms::Form10().Combo1[0].text(); });
-    }
+    in.lapLength = live::shownLapLength();
     return in;
 }
 

@@ -1371,4 +1371,10 @@ public:
     void Patient_jizen_file_torikomi();
     void WT_Make_RT_Graph();
     void RT_CAP_DSP();
+
+    // The RT-capture walk summary: the list on its own page of the test-data tabs.
+    platform::ListBox* List3 = nullptr;
+
+private:
+    void layoutRtSummaryPage();
 };

@@ -104,6 +104,7 @@ void Form2::layoutPages() {
     moveInto(*SSPanel4, SSTab4->page(0));
     SSPanel4->setGeometryTwips(240, 0, 14640, 1500);
     SSTab4->setGeometryTwips(0, 0, width, height);
+    layoutRtSummaryPage();
     SSTab4->setVisible(true);
     layoutDateFrame();
     layoutUnbuiltPages();

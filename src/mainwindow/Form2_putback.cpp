@@ -18,42 +18,81 @@ QString borgText(double value) {
 
 }  // namespace
 
-// Takes the copies the unsaved-change check compares from the fields as they stand. The texts
-// are kept whole: a copy cut short would count as a change and be put back cut.
+// Takes the copies the unsaved-change check compares from the fields as they stand, trimmed,
+// and brings the captions derived from them up to date. The texts are kept whole: a copy cut
+// short would count as a change and be put back cut.
 void Form2::Check_Set() {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
-    for (const int i : {0, 1, 7, 8, 2, 3, 4}) {
-        saved.Text2[i] = Text2[i].text();
+    for (const int i : {0, 1}) {
+        saved.Text2[i] = trimBlanks(Text2[i].text());
     }
-    saved.Combo4 = Combo4->text();
-    saved.Combo1 = Combo1->text();
-    saved.Combo10 = Combo10->text();
-    saved.Text8 = Text8->text();
-    saved.Combo3 = Combo3->text();
-    saved.End_Date = Label24[1].caption();
-    saved.Combo2 = Combo2->text();
-    saved.End_Time = Label24[2].caption();
-    saved.Measuring_Time = Label24[3].caption();
+    saved.Combo4 = trimBlanks(Combo4->text());
+    saved.Combo1 = trimBlanks(Combo1->text());
+    saved.Combo10 = trimBlanks(Combo10->text());
+    for (const int i : {8, 7, 5}) {
+        saved.Text2[i] = trimBlanks(Text2[i].text());
+    }
+    // A height or weight that is no number leaves the BMI as it was.
+    if (const std::optional<QString> bmi =
+            mainwindow::patient::bmiCaption(Text2[7].text(), Text2[8].text())) {
+        Label58->setCaption(*bmi);
+    }
+    Module1::Yosoku_Walk_distance();
+    Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
+    g_Check_Sex = g_Sex;
+    g_Check_Era = g_Birth_Era;
+    for (const int i : {0, 1}) {
+        SSOption2[i].setForeColor(platform::syscolor::kButtonText);
+        SSOption1[i].setForeColor(platform::syscolor::kButtonText);
+    }
+
+    for (const int i : {2, 3, 4}) {
+        saved.Text2[i] = trimBlanks(Text2[i].text());
+    }
+    saved.Text8 = trimBlanks(Text8->text());
+    saved.Combo3 = trimBlanks(Combo3->text());
+    saved.End_Date = trimBlanks(Label24[1].caption());
+    saved.Combo2 = trimBlanks(Combo2->text());
+    saved.End_Time = trimBlanks(Label24[2].caption());
+    saved.Measuring_Time = trimBlanks(Label24[3].caption());
     for (const int i : {0, 4, 6, 7}) {
-        saved.Text3[i] = Text3[i].text();
+        saved.Text3[i] = trimBlanks(Text3[i].text());
     }
-    for (const int i : {0, 1, 2, 3}) {
-        saved.Text9[i] = Text9[i].text();
+    for (const int i : {0, 1, 2}) {
+        saved.Text9[i] = trimBlanks(Text9[i].text());
+    }
+    // A lung or smoking value that is no number leaves its caption as it was.
+    bool ok = true;
+    const QString ratio = mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok);
+    if (ok) {
+        Label40[1].setCaption(ratio);
     }
     for (const int i : {0, 1}) {
-        saved.Combo12[i] = Combo12[i].text();
-        saved.Combo11[i] = Combo11[i].text();
+        saved.Combo12[i] = trimBlanks(Combo12[i].text());
     }
-    saved.Combo15 = Combo15->text();
-    for (int i = 0; i <= 12; ++i) {
-        saved.Text12[i] = Text12[i].text();
+    for (const int i : {0, 1}) {
+        saved.Combo11[i] = trimBlanks(Combo11[i].text());
+    }
+    const QString index = mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok);
+    if (ok) {
+        Label40[0].setCaption(index);
+    }
+
+    saved.Text9[3] = trimBlanks(Text9[3].text());
+    saved.Combo15 = trimBlanks(Combo15->text());
+    // Blood pressures, test items 1 to 4, blood gases and the free items 5 to 20.
+    for (int i = 0; i <= 28; ++i) {
+        saved.Text12[i] = trimBlanks(Text12[i].text());
     }
     for (int i = 0; i <= 29; ++i) {
-        saved.Combo13[i] = Combo13[i].text();
+        saved.Combo13[i] = trimBlanks(Combo13[i].text());
     }
-    saved.Text11 = Text11[1].text();
-    g_Check_Sex = g_Sex;
+    saved.Text11 = trimBlanks(Text11[1].text());
     g_Check_O2_Use = g_O2_Use;
+    for (const int i : {0, 1}) {
+        Option7[i].setForeColor(platform::syscolor::kButtonText);
+    }
+
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
         for (auto [table, values] :
              {std::pair{&Text10, &g_Borg_Chest_Values}, std::pair{&Text14, &g_Borg_Leg_Values}}) {
@@ -69,26 +108,6 @@ void Form2::Check_Set() {
             }
         }
     }
-    // A height, weight, lung or smoking text that is no number leaves its caption as it was.
-    if (const std::optional<QString> bmi =
-            mainwindow::patient::bmiCaption(Text2[7].text(), Text2[8].text())) {
-        Label58->setCaption(*bmi);
-    }
-    bool ok = true;
-    const QString ratio = mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok);
-    if (ok) {
-        Label40[1].setCaption(ratio);
-    }
-    const QString index = mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok);
-    if (ok) {
-        Label40[0].setCaption(index);
-    }
-    for (const int i : {0, 1}) {
-        SSOption2[i].setForeColor(platform::syscolor::kButtonText);
-        SSOption1[i].setForeColor(platform::syscolor::kButtonText);
-        Option7[i].setForeColor(platform::syscolor::kButtonText);
-    }
-    Module1::Yosoku_Walk_distance();
 }
 
 // "キャンセル" of the question: the fields take their copies again, every test item among them.

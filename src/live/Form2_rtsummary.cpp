@@ -1,0 +1,39 @@
+#include "live/RtCaptureList.h"
+#include "live/RtLapLength.h"
+#include "mainwindow/Form2.h"
+#include "patients/PatientFileChange.h"
+#include "platform/Twips.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+
+// The test-data tabs take a second page for the RT-capture walk summary, the list filling it.
+void Form2::layoutRtSummaryPage() {
+    SSTab4->setTabs(2);
+    SSTab4->setTabCaption(1, QStringLiteral("     RT_キャプチャ     "));
+    List3 = new platform::ListBox(SSTab4->page(1));
+    const int top = 120;
+    List3->setGeometryTwips(240, top, SSTab4->widthTwips() - 480,
+                            SSTab4->heightTwips() - SSTab4->tabHeight() - top - 120);
+    List3->setFontAll(QStringLiteral("ＭＳ ゴシック"), 11);
+}
+
+// Lists the RT-capture log of the selected test as its file holds it. The comment stays in the
+// comment box and the oximeter's interval stays the one the next live test uses. Without a
+// readable file the list is emptied, so it never shows another test's summary.
+void Form2::RT_CAP_DSP() {
+    List3->clear();
+    store::Test_Record record;
+    const QString base =
+        patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, g_File_Base_Name);
+    if (!store::readTestRecordFile(store::recordFilePath(g_Data_Folder, base), record)) {
+        return;
+    }
+    live::RtSummaryInput in = live::loadRtCaptureLog(record);
+    in.lapLength = live::shownLapLength();
+    in.chestMode = g_Borg_Chest_Mode;
+    in.legsMode = g_Borg_Legs_Mode;
+    List3->addItems(live::rtCaptureListLines(in));
+}
