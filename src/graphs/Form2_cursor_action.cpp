@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/BorgPhases.h"
 #include "analysis/Module1_Analysis.h"
@@ -6,6 +8,7 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
+#include "live/RtLogLoad.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
@@ -201,6 +204,12 @@ void Form2::Cursor_Action_Rest_Point() {
 // The RT-capture working state is cleared before a walk-test graph is rebuilt.
 void Form2::RT_Data_Reset() {
     g_Walk_Stop_Sample = 0;
+    live::clearRtRestMarkers();
     g_Rest_Draw_Count = 0;
     actionDropRests();
+    // The shown window may reach past the recording's last sample; no mark of it stays.
+    const qint64 last = std::min<qint64>(g_Window_Samples, qint64(g_Sample_Spo2_Marked.size()) - 1);
+    for (qint64 i = 0; i <= last; ++i) {
+        g_Sample_Spo2_Marked[std::size_t(i)] = 0;
+    }
 }

@@ -1,6 +1,4 @@
 #include "mainwindow/Form2.h"
 
-void Form2::RT_data() {}
-void Form2::Patient_jizen_file_torikomi() {}
 void Form2::WT_Make_RT_Graph() {}
 void Form2::RT_CAP_DSP() {}
