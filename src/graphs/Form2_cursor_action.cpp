@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/BorgPhases.h"
 #include "analysis/Module1_Analysis.h"
@@ -201,15 +199,9 @@ void Form2::Cursor_Action_Rest_Point() {
     setMousePointer(platform::Form::DefaultPointer);
 }
 
-// The RT-capture working state is cleared before a walk-test graph is rebuilt.
+// The RT-capture working state is cleared before a walk-test graph is rebuilt; the rest
+// markers of the shown recording go with it.
 void Form2::RT_Data_Reset() {
-    g_Walk_Stop_Sample = 0;
-    live::clearRtRestMarkers();
-    g_Rest_Draw_Count = 0;
+    live::resetRtMarkers();
     actionDropRests();
-    // The shown window may reach past the recording's last sample; no mark of it stays.
-    const qint64 last = std::min<qint64>(g_Window_Samples, qint64(g_Sample_Spo2_Marked.size()) - 1);
-    for (qint64 i = 0; i <= last; ++i) {
-        g_Sample_Spo2_Marked[std::size_t(i)] = 0;
-    }
 }

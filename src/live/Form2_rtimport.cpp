@@ -68,9 +68,11 @@ void Form2::Patient_jizen_file_torikomi() {
     g_Import_Key_Text = keyText;
     g_Import_File = newBase;
     g_File_Base_Name = newBase;
-    vsFlexGrid2->setTextMatrix(g_List_Row, 11, keyText);
-    if (g_List_Row >= 1 && g_List_Row <= int(History_Base_Names.size())) {
-        History_Base_Names[std::size_t(g_List_Row - 1)] = newBase;
+    // The row that named the file shows its new key; its own file name follows.
+    const int row = vsFlexGrid2->row();
+    vsFlexGrid2->setTextMatrix(row, 11, keyText);
+    if (row >= 1 && row <= int(History_Base_Names.size())) {
+        History_Base_Names[std::size_t(row - 1)] = newBase;
     }
     Import_Done = true;
 
