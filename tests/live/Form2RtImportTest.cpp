@@ -12,6 +12,8 @@
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form2.h"
+#include "shell/MS_Form3.h"
+#include "shell/MS_Form5.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"
@@ -26,11 +28,22 @@ const QDateTime kRtImportNow(QDate(2015, 10, 20), QTime(14, 3, 5));
 const QString kRtImportName = QStringLiteral("山田太郎山田花子山田次郎");
 const QString kRtImportId = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX");
 
-// Answers every two-line box with its first button, keeping what each showed.
+// Answers every two-line box and three-line question with its first button and every notice
+// with OK, keeping what the boxes and notices showed.
 class RtImportBoxAnswerer {
 public:
     RtImportBoxAnswerer() {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            // The take-over question of a stored test's data is answered with はい as well.
+            if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
+                notices << Forms::MS_Form3().Ms_bun->caption();
+                Forms::MS_Form3().はい_Click();
+                return;
+            }
+            if (Forms::MS_Form5_Loaded() && Forms::MS_Form5().isModalShown()) {
+                Forms::MS_Form5().はい_Click();
+                return;
+            }
             if (!Forms::MS_Form2_Loaded() || !Forms::MS_Form2().isModalShown()) {
                 return;
             }
@@ -45,6 +58,7 @@ public:
     QStringList captions;
     QStringList lines;
     QStringList buttons;
+    QStringList notices;
 
 private:
     QTimer m_timer;
@@ -58,6 +72,8 @@ protected:
         clock = &testsupport::useVirtualClock(kRtImportNow);
         g_Data_Folder = QStringLiteral("data/");
         g_Test_Samples = 0;
+        g_RT_Capture_Source = 0;
+        g_Walk_Graph_Source = 0;
         QDir().mkpath(g_Data_Folder);
     }
 
@@ -215,6 +231,34 @@ TEST_F(Form2RtImport, RtCaptureFileAfterARecordingIsAskedAndChoosesItsLog) {
     EXPECT_EQ(g_RT_Capture_Source, 2);
     EXPECT_EQ(f.Tab_Item_Code, QStringLiteral("0001"));
     EXPECT_EQ(g_Window_Samples, 0);
+}
+
+// The imported patient takes a stored test's data and is saved under the name and key of the
+// import, its ID and name whole; the question names the stored test the data came from.
+TEST_F(Form2RtImport, SaveAfterTakingOverAStoredTestKeepsTheImportedFile) {
+    const QString oldBase = writePatientFile(kRtImportName, "20151001090000", "yyyy/mm/dd");
+    testsupport::writeHistoryTest({"Walk", "20200501100000", 800});
+    Form2& f = window();
+    RtImportBoxAnswerer boxes;
+    open(f, testsupport::historyRow(f, oldBase));
+    testsupport::openHistoryRow(
+        f, testsupport::historyRow(f, testsupport::historyBase("Walk", "20200501100000")));
+    ASSERT_EQ(f.Data_Taken_In, 1);
+    boxes.lines.clear();
+    f.Command6_Click();
+
+    const QString newBase = kRtImportName + QStringLiteral("-20151020140305");
+    ASSERT_FALSE(boxes.lines.isEmpty());
+    EXPECT_EQ(boxes.lines[0], QStringLiteral("検査前登録 ・患者情報 File 　 名前 ［　") +
+                                  kRtImportName +
+                                  QStringLiteral("　］  に|検査履歴リストの　名前 [　Walk  ］ の "
+                                                 "ファイルデータ を取り込み 保存します。"));
+    store::Test_Record saved;
+    ASSERT_TRUE(store::readTestRecordFile(store::recordFilePath(g_Data_Folder, newBase), saved));
+    EXPECT_EQ(saved.Patient_ID, kRtImportId);
+    EXPECT_EQ(saved.Patient_Name, kRtImportName);
+    EXPECT_TRUE(QFile::exists(store::sampleFilePath(g_Data_Folder, newBase)));
+    EXPECT_TRUE(boxes.notices.isEmpty());
 }
 
 // "いいえ" to the question after a recording keeps the file and the window as they were.
