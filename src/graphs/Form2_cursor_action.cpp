@@ -6,6 +6,7 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
+#include "live/RtLogLoad.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
@@ -198,9 +199,9 @@ void Form2::Cursor_Action_Rest_Point() {
     setMousePointer(platform::Form::DefaultPointer);
 }
 
-// The RT-capture working state is cleared before a walk-test graph is rebuilt.
+// The RT-capture working state is cleared before a walk-test graph is rebuilt; the rest
+// markers of the shown recording go with it.
 void Form2::RT_Data_Reset() {
-    g_Walk_Stop_Sample = 0;
-    g_Rest_Draw_Count = 0;
+    live::resetRtMarkers();
     actionDropRests();
 }

@@ -25,3 +25,4 @@ QString g_RT_Last_Tick_Time;
 QString g_RT_Comment;
 QString g_RT_O2_Flow;
 QString g_RT_Walk_Distance;
+QString g_RT_Summary_Text;

@@ -40,3 +40,6 @@ extern QString g_RT_Last_Tick_Time;
 extern QString g_RT_Comment;
 extern QString g_RT_O2_Flow;
 extern QString g_RT_Walk_Distance;
+
+// The summary list of a saved RT-capture test, as the reader of its record found it.
+extern QString g_RT_Summary_Text;

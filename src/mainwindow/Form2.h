@@ -174,9 +174,6 @@ public:
     store::TestListCache History_List_Cache;
     // The own file (base name) of each history row, in the grid's order.
     std::vector<QString> History_Base_Names;
-    // The save's question texts of an import from the history list.
-    int m_History_Import = 0;
-    QString m_History_Import_Name;
 
     void Command6_Click();
     void Combo2_GotFocus();
@@ -1377,4 +1374,19 @@ public:
 
 private:
     void layoutRtSummaryPage();
+
+public:
+    // The import of a pre-registered or RT-capture patient file from the history list: true
+    // once the chosen file is the shown test under its new name and key.
+    bool Import_Done = false;
+
+private:
+    void Row_Open_Import();
+    void Import_Kind_Caption();
+    void Import_Patient_Fields();
+    void Import_Test_Fields();
+    void Import_Test_Data();
+    void Import_Graph_State();
+    void Import_Result_Notice();
+    void Import_Clear_Shown();
 };

@@ -124,7 +124,7 @@ void Form2::vsFlexGrid2_Row_Open() {
         return;
     }
     if (g_File_Is_Rt_Capture == 1 || g_File_Is_Pretest == 1) {
-        platform::Beep();
+        Row_Open_Import();
         return;
     }
     g_File_Patient_Name.clear();

@@ -101,9 +101,10 @@ void Form2::Open_Graph_State() {
     g_Saved_Spo2_Recovery_Time = trimBlanks(Test_Record.Spo2_Recovery_Time);
     g_Saved_Pulse_Recovery_Time = trimBlanks(Test_Record.Pulse_Recovery_Time);
 
-    // The two values of the record's RT-capture block that choose the graph source.
-    g_Walk_Start_Time_Text = trimBlanks(Test_Record.RT_Walk_Start_Time);
-    g_RT_Stop_Sec = Test_Record.RT_Stop_Sec;
+    // The record's RT-capture log; its walk start and walk stop choose the graph source.
+    g_Walk_Start_Time_Text.clear();
+    g_RT_Stop_Sec = 0;
+    RT_data();
     for (const int i : {0, 1, 3}) {
         Option1[i].setForeColor(platform::colour::kBlack);
     }
@@ -112,6 +113,9 @@ void Form2::Open_Graph_State() {
     Option1[source].setValue(true);
     g_Walk_Graph_Source = source;
     g_RT_Capture_Source = source == 3 ? 2 : 0;
+    if (source == 3) {
+        skipOnFailure([this] { RT_CAP_DSP(); });
+    }
 }
 
 void Form2::Open_Show_Data() {

@@ -43,9 +43,9 @@ QString recordingNumber(const Form2& f) {
 }
 
 QString importLine(const Form2& f) {
-    if (f.m_History_Import == 1) {
+    if (f.Data_Taken_In == 1) {
         return QStringLiteral("検査履歴リストの　名前") + QStringLiteral(" [　") +
-               trimBlanks(f.m_History_Import_Name) +
+               trimBlanks(g_Opened_Patient_Name) +
                QStringLiteral("  ］ の ファイルデータ を取り込み 保存します。");
     }
     return QStringLiteral("No_") + recordingNumber(f) +
@@ -183,7 +183,7 @@ void Form2::Command6_Click() {
                 line0 = QStringLiteral("検査前登録 ・患者情報 File 　 名前 ［　") + fileName +
                         QStringLiteral("　］  に");
                 line1 = importLine(*this);
-            } else if (recordingNumber(*this).isEmpty() || m_History_Import == 1) {
+            } else if (recordingNumber(*this).isEmpty() || Data_Taken_In == 1) {
                 line0 = QStringLiteral("RT_ｷｬﾌﾟﾁｬ ・患者情報 File  名前 ［　") + fileName +
                         QStringLiteral("　］  に 検査履歴リストの");
                 line1 = QStringLiteral("名前　") +

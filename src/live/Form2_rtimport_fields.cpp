@@ -1,0 +1,157 @@
+#include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/FieldColours.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/Module1_RefDistance.h"
+#include "mainwindow/OpenedTestText.h"
+#include "mainwindow/TestDataCheck.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+using shell::skipOnFailure;
+using store::trimBlanks;
+
+// The device, birth date, recording header, comments, lung function and walking distance.
+void Form2::Import_Test_Fields() {
+    const store::Test_Record& r = Test_Record;
+    Saved_Test_Fields& saved = g_Saved_Test_Fields;
+    Label14->setCaption(trimBlanks(r.Device_Model));
+    saved.Label14 = r.Device_Model;
+    Text2[5].setText(r.Device_Serial);
+    saved.Text2[5] = r.Device_Serial;
+    const QString* birth[] = {&r.Birth_Year, &r.Birth_Month, &r.Birth_Day};
+    for (int i = 0; i < 3; ++i) {
+        Text2[2 + i].setText(trimBlanks(*birth[i]));
+        saved.Text2[2 + i] = *birth[i];
+    }
+    Text8->setText(trimBlanks(r.Age));
+    saved.Text8 = trimBlanks(r.Age);
+    Label24[0].setCaption(trimBlanks(r.Reception_Date));
+    Combo3->setText(trimBlanks(r.Test_Date));
+    saved.Combo3 = trimBlanks(r.Test_Date);
+    Label24[1].setCaption(trimBlanks(r.End_Date));
+    saved.End_Date = trimBlanks(r.End_Date);
+    Combo2->setText(trimBlanks(r.Start_Time));
+    saved.Combo2 = trimBlanks(r.Start_Time);
+    Label24[2].setCaption(trimBlanks(r.End_Time));
+    saved.End_Time = trimBlanks(r.End_Time);
+    Label24[3].setCaption(trimBlanks(r.Measure_Time));
+    saved.Measuring_Time = trimBlanks(r.Measure_Time);
+    g_Sample_Count = r.Sample_Count;
+
+    const QString* comments[] = {&r.Comment, &r.Distance_Lap_Comment, &r.Recovery_Comment,
+                                 &r.Target_HR_Comment};
+    const int commentBoxes[] = {0, 4, 6, 7};
+    for (int i = 0; i < 4; ++i) {
+        Text3[commentBoxes[i]].setText(trimBlanks(*comments[i]));
+        saved.Text3[commentBoxes[i]] = trimBlanks(*comments[i]);
+    }
+    const QString* lung[] = {&r.FVC, &r.FEV1, &r.Pct_FEV1};
+    for (int i = 0; i < 3; ++i) {
+        Text9[i].setText(trimBlanks(*lung[i]));
+        saved.Text9[i] = trimBlanks(*lung[i]);
+    }
+    bool ok = true;
+    const QString ratio = mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok);
+    if (ok) {
+        Label40[1].setCaption(ratio);
+    }
+    const QString* scales[] = {&r.MRC_Scale, &r.GOLD_Stage};
+    const QString* smoking[] = {&r.Smoking_Per_Day, &r.Smoking_Years};
+    for (int i = 0; i < 2; ++i) {
+        Combo12[i].setText(trimBlanks(*scales[i]));
+        saved.Combo12[i] = trimBlanks(*scales[i]);
+        Combo11[i].setText(trimBlanks(*smoking[i]));
+        saved.Combo11[i] = trimBlanks(*smoking[i]);
+    }
+    const QString index = mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok);
+    if (ok) {
+        Label40[0].setCaption(index);
+    }
+    Text9[3].setText(trimBlanks(r.Walk_Distance));
+    saved.Text9[3] = trimBlanks(r.Walk_Distance);
+    skipOnFailure(Module1::Yosoku_Walk_distance);
+
+    for (int i = 0; i <= 9; ++i) {
+        Label38[i].setCaption(QString());
+    }
+    const std::array<QString*, 10> texts = store::breakTexts(Test_Record);
+    for (int i = 0; i < 10; ++i) {
+        Label38[i].setCaption(mainwindow::opening::restCellText(*texts[std::size_t(i)]));
+    }
+    g_Test_Lap_Form = r.Lap_Form;
+    const bool single = g_Test_Lap_Form != 0;
+    const QString lapCaption =
+        single ? QStringLiteral("ラップタイム(単回)") : QStringLiteral("ラップタイム(連続)");
+    SSPanel15[21].setCaption(lapCaption);
+    SSPanel15[49].setCaption(lapCaption);
+    g_Test_Lap_Form_Word = single ? QStringLiteral("単回") : QStringLiteral("連続");
+}
+
+// The test-data page: blood pressures, test items, blood gases, diagnosis and oxygen.
+void Form2::Import_Test_Data() {
+    const store::Test_Record& r = Test_Record;
+    Saved_Test_Fields& saved = g_Saved_Test_Fields;
+    const QString* pressures[] = {&r.Bp_Pre_Systolic,   &r.Bp_Pre_Diastolic, &r.Bp_Walk_Systolic,
+                                  &r.Bp_Walk_Diastolic, &r.Bp_Post_Systolic, &r.Bp_Post_Diastolic};
+    for (int i = 0; i < 6; ++i) {
+        Text12[i].setText(trimBlanks(*pressures[i]));
+        saved.Text12[i] = trimBlanks(*pressures[i]);
+    }
+    Label42[1].setCaption(trimBlanks(r.Walk_Stop_Text));
+    const QString* items[] = {&r.Item_1,  &r.Item_2,  &r.Item_3,  &r.Item_4,  &r.Item_5,
+                              &r.Item_6,  &r.Item_7,  &r.Item_8,  &r.Item_9,  &r.Item_10,
+                              &r.Item_11, &r.Item_12, &r.Item_13, &r.Item_14, &r.Item_15,
+                              &r.Item_16, &r.Item_17, &r.Item_18, &r.Item_19, &r.Item_20};
+    for (int k = 1; k <= 20; ++k) {
+        const int box = k <= 4 ? k + 5 : k + 8;
+        Text12[box].setText(trimBlanks(*items[k - 1]));
+        saved.Text12[std::size_t(box)] = trimBlanks(*items[k - 1]);
+    }
+    const QString* gases[] = {&r.Blood_Gas_pH, &r.Blood_Gas_PaO2, &r.Blood_Gas_PaCO2};
+    for (int i = 0; i < 3; ++i) {
+        Text12[10 + i].setText(trimBlanks(*gases[i]));
+        saved.Text12[std::size_t(10 + i)] = trimBlanks(*gases[i]);
+    }
+    g_Walk_Start_Clock = r.Walk_Start_Clock;
+    Combo15->setText(trimBlanks(r.Diagnosis));
+    saved.Combo15 = trimBlanks(r.Diagnosis);
+    Text11[1].setText(trimBlanks(r.O2_Flow));
+    saved.Text11 = trimBlanks(r.O2_Flow);
+
+    g_O2_Use = r.O2_Use;
+    if (platform::OptionButton* oxygen = Option7.at(g_O2_Use)) {
+        oxygen->setValue(true);
+    }
+    g_Check_O2_Use = r.O2_Use;
+    if (r.O2_Use == 0) {
+        Text11[1].setBackColor(mainwindow::kNoValueGrey);
+        Text11[1].setEnabled(false);
+    } else if (r.O2_Use == 1) {
+        Text11[1].setBackColor(platform::syscolor::kWindowBackground);
+        Text11[1].setEnabled(true);
+    }
+}
+
+// The graph settings, the kept comparison test and recovery values of the record.
+void Form2::Import_Graph_State() {
+    const store::Test_Record& r = Test_Record;
+    g_Pre_Rest_Shortfall_Keep = r.Pre_Rest_Shortfall;
+    g_Auto_Scale = r.Auto_Scale;
+    skipOnFailure(Module1::Graph_Make_Reset);
+    Label17[24].setCaption(u' ' + QString::number(g_Sample_Interval) + QStringLiteral("秒"));
+    g_Past_Test_State = r.Past_Test_State;
+    if (g_Past_Test_State == 1) {
+        g_Past_File_Key = r.Past_File_Key;
+        g_Past_File_Name = trimBlanks(r.Past_File_Name);
+    }
+    g_Saved_Pulse_Recovery_Ref = r.Pulse_Recovery_Ref;
+    g_Saved_Spo2_Recovery_Ref = r.Spo2_Recovery_Ref;
+    g_Saved_Pulse_Recovery_Value = r.Pulse_Recovery_Value;
+    g_Saved_Spo2_Recovery_Value = r.Spo2_Recovery_Value;
+    g_Saved_Spo2_Recovery_Time = trimBlanks(r.Spo2_Recovery_Time);
+    g_Saved_Pulse_Recovery_Time = trimBlanks(r.Pulse_Recovery_Time);
+}

@@ -1,0 +1,130 @@
+#include "graphs/GraphCreateGlobals.h"
+#include "live/RtImportText.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/PatientFieldRules.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TestSave.h"
+#include "store/TimeText.h"
+
+using store::trimBlanks;
+
+namespace {
+
+constexpr std::uint32_t kImportPatientPretest = 0xC0;
+constexpr std::uint32_t kImportPatientRtCapture = 0x8000;
+
+// Captions of the window that exist on some of its pages only.
+void importPatientCaption(platform::ControlArray<platform::Label>& labels, int index,
+                          const QString& text) {
+    if (platform::Label* label = labels.at(index)) {
+        label->setCaption(text);
+    }
+}
+
+// "開始時刻：  " and the like with a time of day written "hh:mm:ss"; a text that is no time
+// stands as it is.
+QString importPatientClock(const QString& prefix, const QString& time) {
+    return prefix + store::formatTimeText(trimBlanks(time));
+}
+
+}  // namespace
+
+// The file-kind label tells the patient file apart from a measured test.
+void Form2::Import_Kind_Caption() {
+    platform::Label& kind = Label23[5];
+    kind.setVisible(true);
+    kind.setForeColor(platform::colour::kBlack);
+    if (g_File_Is_Pretest == 1) {
+        kind.setForeColor(kImportPatientPretest);
+        kind.setCaption(store::shownKindCaption(store::ShownKind::PreRegistered));
+    } else if (g_File_Is_Rt_Capture == 1) {
+        kind.setForeColor(kImportPatientRtCapture);
+        kind.setCaption(store::shownKindCaption(store::ShownKind::RtCapture));
+    }
+}
+
+// The protocol, the patient header and the patient boxes with their change-check copies.
+void Form2::Import_Patient_Fields() {
+    const store::Test_Record& r = Test_Record;
+    Saved_Test_Fields& saved = g_Saved_Test_Fields;
+    g_Walk_Start_Time_Text = trimBlanks(r.RT_Walk_Start_Time);
+    g_Pre_Rest_Minutes = trimBlanks(r.Pre_Rest_Minutes);
+    g_Walk_Minutes = trimBlanks(r.Walk_Minutes);
+    g_Post_Rest_Minutes = trimBlanks(r.Post_Rest_Minutes);
+    Label15[0].setCaption(live::importPhaseCaption(g_Pre_Rest_Minutes));
+    Label15[1].setCaption(live::importPhaseCaption(g_Walk_Minutes));
+    Label15[3].setCaption(live::importPhaseCaption(g_Post_Rest_Minutes));
+
+    const platform::SSOption* eraButton = SSOption1.at(r.Birth_Era);
+    const live::ImportHeader header =
+        live::importHeader(r, eraButton ? eraButton->caption() : QString());
+    Label11[1].setCaption(header.name);
+    Label11[2].setCaption(header.id);
+    Label11[3].setCaption(header.doctor);
+    Label11[15].setCaption(header.therapist);
+    Label11[12].setCaption(header.department);
+    Label11[14].setCaption(header.orderNo);
+    Label11[8].setCaption(header.weight);
+    Label11[7].setCaption(header.height);
+    if (header.sex) {
+        Label11[9].setCaption(*header.sex);
+    }
+    // A calendar without its button names no era: the birth line stays as it was.
+    if (eraButton) {
+        Label11[0].setCaption(header.birth);
+    }
+    Label11[10].setCaption(header.age);
+    Label24[0].setCaption(trimBlanks(r.Reception_Date));
+
+    g_Rec_Start_Date = r.Test_Date;
+    Label11[4].setCaption(QStringLiteral("検査日：  ") + trimBlanks(r.Test_Date));
+    g_Import_Test_Date = trimBlanks(r.Test_Date);
+    g_Rec_End_Date = r.End_Date;
+    g_Rec_Start_Time = r.Start_Time;
+    Label11[5].setCaption(importPatientClock(QStringLiteral("開始時刻：  "), r.Start_Time));
+    g_Rec_End_Time = r.End_Time;
+    Label11[6].setCaption(importPatientClock(QStringLiteral("終了時刻：  "), r.End_Time));
+    g_Rec_Length_Text = r.Measure_Time;
+    importPatientCaption(Label11, 11, QStringLiteral("測定時間：  "));
+    importPatientCaption(Label17, 6, QStringLiteral("hh:mm:ss "));
+    importPatientCaption(Label17, 23, QStringLiteral("hh:mm:ss "));
+    importPatientCaption(Label15, 7, QStringLiteral("測定間隔：  "));
+    importPatientCaption(Label17, 24, QStringLiteral(" "));
+    g_Sample_Count = r.Sample_Count;
+    g_Sample_Interval = r.Interval_Sec == 0 ? 4 : r.Interval_Sec;
+
+    // The ID and the name are shown whole: a box that lost a character would save it lost.
+    Text2[0].setText(trimBlanks(r.Patient_ID));
+    saved.Text2[0] = trimBlanks(r.Patient_ID);
+    Text2[1].setText(trimBlanks(r.Patient_Name));
+    saved.Text2[1] = trimBlanks(r.Patient_Name);
+    Combo4->setText(trimBlanks(r.Doctor));
+    saved.Combo4 = trimBlanks(r.Doctor);
+    Combo1->setText(trimBlanks(r.Department));
+    saved.Combo1 = trimBlanks(r.Department);
+    Combo10->setText(trimBlanks(r.Therapist));
+    saved.Combo10 = trimBlanks(r.Therapist);
+    Text2[8].setText(trimBlanks(r.Weight));
+    saved.Text2[8] = trimBlanks(r.Weight);
+    Text2[7].setText(trimBlanks(r.Height));
+    saved.Text2[7] = trimBlanks(r.Height);
+    if (const std::optional<QString> bmi =
+            mainwindow::patient::bmiCaption(Text2[7].text(), Text2[8].text())) {
+        Label58->setCaption(*bmi);
+    }
+    Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
+
+    g_Sex = r.Sex;
+    if (platform::SSOption* sex = SSOption2.at(g_Sex)) {
+        sex->setValue(true);
+    }
+    g_Check_Sex = g_Sex;
+    g_Birth_Era = r.Birth_Era;
+    if (platform::SSOption* era = SSOption1.at(g_Birth_Era)) {
+        era->setValue(true);
+    }
+    g_Check_Era = g_Birth_Era;
+}

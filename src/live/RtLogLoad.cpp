@@ -1,0 +1,86 @@
+#include "live/RtLogLoad.h"
+
+#include <algorithm>
+
+#include "graphs/GraphCreateGlobals.h"
+#include "live/RtLogGlobals.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/TimeText.h"
+
+namespace live {
+
+namespace {
+
+using store::trimBlanks;
+
+void loadRtLogMarkers(const store::Test_Record& r) {
+    for (std::size_t n = 1; n <= 10; ++n) {
+        if (r.RT_Rest_Start_Sec[n] == 0) {
+            break;
+        }
+        g_RT_Rest_Start_Sec[n] = r.RT_Rest_Start_Sec[n];
+        g_RT_Rest_End_Sec[n] = r.RT_Rest_End_Sec[n];
+        g_RT_Rest_Start_Text[n] = trimBlanks(r.RT_Rest_Start_Text[n]);
+        g_RT_Rest_Length_Text[n] = trimBlanks(r.RT_Rest_Length_Text[n]);
+        g_RT_Comment_Sec[n] = r.RT_Comment_Sec[n];
+    }
+    for (std::size_t n = 1; n <= 20; ++n) {
+        const QString lap = trimBlanks(r.RT_Lap_Text[n]);
+        if (lap.isEmpty()) {
+            break;
+        }
+        g_RT_Lap_Text[n] = lap;
+    }
+}
+
+}  // namespace
+
+void loadRtLog(const store::Test_Record& r) {
+    g_RT_Pre_Rest_Min = r.RT_Pre_Rest_Min;
+    g_RT_Walk_Min = r.RT_Walk_Min;
+    g_RT_Post_Rest_Min = r.RT_Post_Rest_Min;
+    g_RT_Interval_Sec = r.RT_Interval_Sec;
+    g_RT_Patient_File = trimBlanks(r.RT_Patient_File);
+    loadRtLogMarkers(r);
+    g_RT_Stop_Sec = r.RT_Stop_Sec;
+    g_RT_Stop_After_Walk_Start = trimBlanks(r.RT_Stop_After_Walk_Start);
+    g_RT_Walk_Time_Code = trimBlanks(r.RT_Walk_Time_Code);
+    g_RT_Stop_Remaining = trimBlanks(r.RT_Stop_Remaining);
+    for (std::size_t m = 0; m < 75; ++m) {
+        g_RT_Borg_Chest[m] = trimBlanks(r.RT_Borg_Chest[m]);
+        g_RT_Borg_Legs[m] = trimBlanks(r.RT_Borg_Legs[m]);
+    }
+    g_RT_Test_Date = trimBlanks(r.RT_Test_Date);
+    g_RT_Rest_Start_Time = trimBlanks(r.RT_Rest_Start_Time);
+    g_Walk_Start_Time_Text = trimBlanks(r.RT_Walk_Start_Time);
+    g_RT_Walk_End_Time = trimBlanks(r.RT_Walk_End_Time);
+    g_RT_Continued_End_Time = trimBlanks(r.RT_Continued_End_Time);
+    g_RT_Last_Tick_Time = trimBlanks(r.RT_Last_Tick_Time);
+    g_RT_Elapsed_Sec = r.RT_Elapsed_Sec;
+    g_RT_Wait_Sec = r.RT_Wait_Sec;
+    g_RT_Comment = trimBlanks(r.RT_Comment);
+    g_RT_O2_Flow = trimBlanks(r.RT_O2_Flow);
+    g_RT_O2_Use = r.RT_O2_Use;
+    g_Walk_Remainder = trimBlanks(r.RT_Walk_Remainder);
+    g_RT_Walk_Distance = trimBlanks(r.RT_Walk_Distance);
+    g_RT_Summary_Text = trimBlanks(r.RT_Summary_Text);
+}
+
+void resetRtMarkers() {
+    g_Walk_Stop_Sample = 0;
+    g_RT_Rest_Start_Sec.fill(0);
+    g_RT_Rest_End_Sec.fill(0);
+    g_RT_Comment_Sec.fill(0);
+    g_RT_Rest_Start_Text.fill(QString());
+    g_RT_Rest_Length_Text.fill(QString());
+    g_Rest_Marker_Count = 0;
+    g_Rest_Draw_Count = 0;
+    // The shown window may reach past the recording's last sample.
+    const qint64 last = std::min<qint64>(g_Window_Samples, qint64(g_Sample_Spo2_Marked.size()) - 1);
+    for (qint64 i = 0; i <= last; ++i) {
+        g_Sample_Spo2_Marked[std::size_t(i)] = 0;
+    }
+}
+
+}  // namespace live
