@@ -33,10 +33,10 @@ QString rtEmptyListMessage(int searchKey, const QString& id, const QString& name
     QString text;
     if (searchKey == 0) {
         label = QStringLiteral("ID： ");
-        text = trimBlanks(id);
+        text = store::trimBlanks(id);
     } else if (searchKey == 1) {
         label = QStringLiteral("名前： ");
-        text = trimBlanks(name);
+        text = store::trimBlanks(name);
     }
     return label + QStringLiteral("［ ") + text + QStringLiteral(" ］") +
            QStringLiteral(" と一致する検査履歴はありません。  ");
