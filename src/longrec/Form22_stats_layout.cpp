@@ -147,9 +147,12 @@ bool Form22::layoutStatistics() {
         }
     }
 
-    // SpO2 (%) and the decline value over each strip's right end, clear of its scale figures.
+    // "SpO2 (%)" and the decline value in a row along each strip's top, right of its scale
+    // figures; the strips do not scale what they hold, so the row stays near their left edge.
     const int stripCaptions[][3] = {{63, 62, 16}, {66, 72, 1}};
     const char* stripTexts[] = {"SpO2", "(%)", "連続下降値"};
+    const int stripLeft[] = {480, 960, 1380};
+    const int stripWidth[] = {480, 420, 1140};
     const int strips[] = {13, 14};
     for (int s = 0; s <= 1; ++s) {
         for (int k = 0; k <= 2; ++k) {
@@ -158,7 +161,7 @@ bool Form22::layoutStatistics() {
             caption->setBackStyle(platform::Label::Transparent);
             caption->setFontSize(8);
             caption->setCaption(QString::fromUtf8(stripTexts[k]));
-            caption->setGeometryTwips(8400, 15 + k * 240, 1140, 240);
+            caption->setGeometryTwips(stripLeft[k], 15, stripWidth[k], 240);
         }
     }
     return true;
