@@ -283,4 +283,15 @@ TEST_F(Form22Stats, ReportColoursComeFromTheGreyPalette) {
     EXPECT_EQ(f->Label44[1].foreColor(), windowText);
 }
 
+// Closing the hourly strips through the menu works the statistics out again.
+TEST_F(Form22Stats, MenuOverTheHourlyStripsRecomputesTheFrame) {
+    f->Label44[25].setCaption(QString());
+    f->Label44[40].setCaption(QString());
+    f->SSTab2->setTab(1);
+    f->SSPanel2_Click(2);
+    EXPECT_EQ(f->SSTab2->tab(), 0);
+    EXPECT_EQ(label(25), statsU("94.97"));
+    EXPECT_EQ(label(40), statsU("1"));
+}
+
 }  // namespace
