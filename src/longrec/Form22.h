@@ -214,4 +214,22 @@ private:
     const bool m_Print_Job_Connected = connectPrintJob();
     const bool m_Frame_Connected = connectFrame();
     const bool m_Menu_Connected = connectMenu();
+
+    // The statistics frame "その他項目" with the analysis results, the second SpO2 threshold
+    // row, and the captions of the decline-bar strips.
+public:
+    platform::ControlArray<platform::Label> Label44 = platform::makeControls<platform::Label>(
+        StatisticsFrame,
+        {0,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 20, 21, 22, 23, 24, 25, 26,
+         27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,
+         50, 51, 53, 54, 55, 56, 57, 58, 59, 60, 61, 73, 74, 75, 78, 79, 80, 81, 83, 85});
+    platform::ControlArray<platform::Label> Label3 =
+        platform::makeControls<platform::Label>(StatisticsFrame, 0, 2);
+    // The column and row heads of the frame.
+    platform::ControlArray<platform::Label> StatisticsHeads =
+        platform::makeControls<platform::Label>(StatisticsFrame, 0, 14);
+
+private:
+    bool layoutStatistics();
+    const bool m_Statistics_Laid_Out = layoutStatistics();
 };

@@ -1,0 +1,200 @@
+#include "longrec/LongRecRuns.h"
+
+#include <algorithm>
+
+namespace longrec {
+
+namespace {
+
+// Past the end of the series a sample reads as the empty elements a loader leaves there.
+int runsValueAt(const std::vector<int>& values, int index) {
+    return index >= 0 && index < int(values.size()) ? values[size_t(index)] : 0;
+}
+
+bool runsTimeMissing(const std::vector<QString>& times, int index) {
+    return index < 0 || index >= int(times.size()) || times[size_t(index)].isEmpty();
+}
+
+// Room for every reference index a pass over first..last can use.
+int runsTableSize(int last, int startRef) {
+    return std::max({last, startRef, 0}) + 101;
+}
+
+// The current run of a pass and the pass's records, as each new sample joins the run.
+struct RunsTracker {
+    RunsTracker(RunPass& pass, int startRef, int lowStart)
+        : pass(pass), ref(startRef), lowStart(lowStart), low(lowStart) {}
+
+    void restart(int index) {
+        length = 0;
+        ref = index;
+        high = 0;
+        low = lowStart;
+    }
+
+    void extend(int index, int value) {
+        ++length;
+        RunTable& runs = pass.runs;
+        const bool stored = ref >= 0 && ref < int(runs.length.size());
+        if (stored) {
+            runs.length[size_t(ref)] = length;
+        }
+        pass.longest = std::max(pass.longest, length);
+        high = std::max(high, value);
+        low = std::min(low, value);
+        if (high - low >= pass.depth) {
+            pass.depth = high - low;
+            pass.depthLength = length;
+            pass.depthIndex = index - length;
+        }
+        if (stored) {
+            if (length == 1) {
+                runs.first[size_t(ref)] = value;
+            }
+            runs.last[size_t(ref)] = value;
+        }
+    }
+
+    RunPass& pass;
+    int ref;
+    int lowStart;
+    int length = 0;
+    int high = 0;
+    int low;
+};
+
+}  // namespace
+
+RunTable::RunTable(int size)
+    : length(size_t(std::max(size, 0))),
+      first(size_t(std::max(size, 0))),
+      last(size_t(std::max(size, 0))) {}
+
+int RunTable::lengthAt(int index) const {
+    return runsValueAt(length, index);
+}
+
+int RunTable::fallAt(int index) const {
+    return runsValueAt(first, index) - runsValueAt(last, index);
+}
+
+int RunTable::climbAt(int index) const {
+    return runsValueAt(last, index) - runsValueAt(first, index);
+}
+
+int declineWindow(int interval) {
+    switch (interval) {
+        case 1:
+            return 9;
+        case 2:
+            return 5;
+        case 4:
+            return 3;
+        case 5:
+        case 6:
+        case 12:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+RunPass declineRuns(const std::vector<int>& spo2, const std::vector<QString>& times, int first,
+                    int last, int startRef, int window) {
+    RunPass pass;
+    pass.runs = RunTable(runsTableSize(last, startRef));
+    RunsTracker run(pass, startRef, 100);
+    int n = 0;
+    for (int i = first; i <= last; ++i) {
+        ++n;
+        if (runsTimeMissing(times, i)) {
+            break;
+        }
+        const int value = runsValueAt(spo2, i);
+        if (value < 20 || value > 100 || n <= window) {
+            continue;
+        }
+        bool ends = value > runsValueAt(spo2, i - 1);
+        if (!ends) {
+            ends = true;
+            for (int back = 1; back <= window; ++back) {
+                if (runsValueAt(spo2, i - back) != value) {
+                    ends = false;
+                    break;
+                }
+            }
+        }
+        if (ends) {
+            run.restart(i);
+        } else {
+            run.extend(i, value);
+        }
+    }
+    return pass;
+}
+
+RunPass riseRuns(const std::vector<int>& pulse, const std::vector<QString>& times, int first,
+                 int last, int startRef) {
+    RunPass pass;
+    pass.runs = RunTable(runsTableSize(last, startRef));
+    RunsTracker run(pass, startRef, 500);
+    int n = 0;
+    for (int i = first; i <= last; ++i) {
+        ++n;
+        if (runsTimeMissing(times, i)) {
+            break;
+        }
+        const int value = runsValueAt(pulse, i);
+        if (value <= 20 || value == 254 || value == 255 || n <= 2) {
+            continue;
+        }
+        const bool falls = value > runsValueAt(pulse, i + 1);
+        const bool plateau =
+            value == runsValueAt(pulse, i - 1) && value == runsValueAt(pulse, i - 2);
+        if (falls || plateau) {
+            run.restart(i);
+        }
+        run.extend(i, value);
+    }
+    return pass;
+}
+
+bool declineQualifies(const RunTable& runs, int index, int interval, int widthSec, int minFall) {
+    return qint64(runs.lengthAt(index)) * interval >= widthSec && runs.fallAt(index) >= minFall;
+}
+
+QualifiedDeclines qualifyDeclines(RunTable& runs, int longest, int first, int last, int interval,
+                                  int widthSec, int minFall) {
+    QualifiedDeclines result;
+    for (int i = first; i <= last; ++i) {
+        if (i < 0 || i >= int(runs.length.size()) ||
+            !declineQualifies(runs, i, interval, widthSec, minFall)) {
+            continue;
+        }
+        const int barLength = runs.length[size_t(i)];
+        result.bars.push_back({i, barLength, barLength == longest});
+        const int shortened = --runs.length[size_t(i)];
+        if (shortened > result.longestLength) {
+            result.longestLength = shortened;
+            result.longestTimeIndex = i + 2;
+            result.longestFall = std::max(result.longestFall, runs.fallAt(i));
+        }
+    }
+    return result;
+}
+
+RunTotals countRuns(const RunTable& runs, int first, int last, int interval, int widthSec,
+                    int threshold, RunDirection direction) {
+    RunTotals totals;
+    for (int i = first; i <= last; ++i) {
+        const int length = runs.lengthAt(i);
+        const int moved = direction == RunDirection::Decline ? runs.fallAt(i) : runs.climbAt(i);
+        if (qint64(length) * interval >= widthSec && moved >= threshold) {
+            ++totals.count;
+            totals.samples += length;
+        }
+    }
+    return totals;
+}
+
+}  // namespace longrec

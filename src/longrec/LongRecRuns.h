@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace longrec {
+
+// Runs found by a pass, each stored at its reference index: the index at which the pass began
+// it. Indexes that hold no run keep length 0.
+struct RunTable {
+    explicit RunTable(int size = 0);
+    int lengthAt(int index) const;
+    // First value minus last value: how far a decline run fell.
+    int fallAt(int index) const;
+    // Last value minus first value: how far a rise run climbed.
+    int climbAt(int index) const;
+
+    std::vector<int> length;
+    std::vector<int> first;
+    std::vector<int> last;
+};
+
+// A pass over a stretch of samples: its runs, the longest run length, and the run with the
+// widest spread between its highest and lowest value (its depth, its length and the index its
+// time is read from; -1 when the pass found none).
+struct RunPass {
+    RunTable runs;
+    int longest = 0;
+    int depth = 0;
+    int depthLength = 0;
+    int depthIndex = -1;
+};
+
+// How many samples before a decline sample are looked back on at a sampling interval, so that
+// a plateau of about ten seconds ends a decline run; 0 where no run can form.
+int declineWindow(int interval);
+
+// Runs of SpO2 decline over the indexes first..last. A valid sample (20..100) ends the current
+// run when it rises above the sample before it or equals each of the `window` samples before it
+// (taken as stored, so a missing 254 or 255 counts as higher); otherwise it extends the run.
+// Invalid samples neither end nor extend a run; the first `window` indexes are only looked back
+// on; the pass ends at the first sample without a time. The first run is stored at startRef.
+RunPass declineRuns(const std::vector<int>& spo2, const std::vector<QString>& times, int first,
+                    int last, int startRef, int window);
+
+// Runs of pulse-rate rise over the indexes first..last. A valid pulse rate (above 20, not 254 or
+// 255) begins a new run when the next sample falls below it or when it ends a three-sample
+// plateau; either way it belongs to the current run. The first two indexes are only looked
+// back on.
+RunPass riseRuns(const std::vector<int>& pulse, const std::vector<QString>& times, int first,
+                 int last, int startRef);
+
+// Whether the run at `index` lasts at least widthSec seconds and fell by at least minFall.
+bool declineQualifies(const RunTable& runs, int index, int interval, int widthSec, int minFall);
+
+// A qualifying decline run as the run graphs show it: its bar reaches `barLength` samples, its
+// marker sits one sample lower, highlighted for the pass's longest run.
+struct DeclineBar {
+    int index = 0;
+    int barLength = 0;
+    bool longest = false;
+};
+
+struct QualifiedDeclines {
+    std::vector<DeclineBar> bars;
+    // The longest qualifying run after the shortening, its fall, and the index its time is read
+    // from (-1 when none qualified).
+    int longestLength = 0;
+    int longestFall = 0;
+    int longestTimeIndex = -1;
+};
+
+// Walks the indexes first..last for runs that qualify against minFall, and shortens each by one
+// sample: a run whose duration only just reaches widthSec is shown but not counted afterwards.
+// The fall kept with the longest run changes only together with a new longest run.
+QualifiedDeclines qualifyDeclines(RunTable& runs, int longest, int first, int last, int interval,
+                                  int widthSec, int minFall);
+
+// The runs over first..last that last at least widthSec seconds and moved by at least
+// `threshold` in their direction, and their total length in samples.
+struct RunTotals {
+    int count = 0;
+    qint64 samples = 0;
+};
+enum class RunDirection { Decline, Rise };
+RunTotals countRuns(const RunTable& runs, int first, int last, int interval, int widthSec,
+                    int threshold, RunDirection direction);
+
+}  // namespace longrec

@@ -1,0 +1,101 @@
+#include "longrec/LongRecThreshold.h"
+
+#include <algorithm>
+
+namespace longrec {
+
+namespace {
+
+int thresholdValueAt(const std::vector<int>& values, int index) {
+    return index >= 0 && index < int(values.size()) ? values[size_t(index)] : 0;
+}
+
+bool thresholdSpo2Valid(int spo2) {
+    return spo2 >= 20 && spo2 <= 100;
+}
+
+void thresholdTakeMax(Extreme& extreme, int value, int index) {
+    if (value > extreme.value) {
+        extreme = {value, index};
+    }
+}
+
+void thresholdTakeMin(Extreme& extreme, int value, int index) {
+    if (value < extreme.value) {
+        extreme = {value, index};
+    }
+}
+
+}  // namespace
+
+int statisticsLast(int last, int sampleCount) {
+    return std::min(last, sampleCount - 2);
+}
+
+int thresholdBlocks(const std::vector<int>& values, int first, int last, BlockMode mode,
+                    int threshold, int widthSec, int interval) {
+    if (interval == 0) {
+        return 0;
+    }
+    const double perBlock = double(widthSec) / interval;
+    int blocks = 0;
+    int run = 0;
+    for (int i = std::max(first, 0); i <= last; ++i) {
+        const int value = thresholdValueAt(values, i);
+        const bool spo2 = mode == BlockMode::Spo2;
+        const bool valid = spo2 ? thresholdSpo2Valid(value) : value >= 20 && value <= 500;
+        if (!valid) {
+            continue;
+        }
+        const bool beyond = spo2 ? value <= threshold : value >= threshold;
+        if (!beyond) {
+            run = 0;
+            continue;
+        }
+        ++run;
+        if (perBlock <= run) {
+            ++blocks;
+            run = 0;
+        }
+    }
+    return blocks;
+}
+
+MeanPass spo2MeanPass(const std::vector<int>& spo2, int first, int last) {
+    MeanPass pass;
+    for (int i = std::max(first, 0); i <= last; ++i) {
+        const int value = thresholdValueAt(spo2, i);
+        if (thresholdSpo2Valid(value)) {
+            ++pass.count;
+            pass.sum += value;
+        }
+    }
+    return pass;
+}
+
+ExtremesPass extremesPass(const std::vector<int>& spo2, const std::vector<int>& pulse, int first,
+                          int last) {
+    ExtremesPass pass;
+    for (int i = std::max(first, 0); i <= last; ++i) {
+        if (thresholdValueAt(spo2, i + 1) == 0) {
+            break;
+        }
+        const int s = thresholdValueAt(spo2, i);
+        const int p = thresholdValueAt(pulse, i);
+        if (thresholdSpo2Valid(s)) {
+            ++pass.spo2Count;
+            pass.spo2Sum += s;
+            thresholdTakeMax(pass.spo2Max, s, i);
+            thresholdTakeMin(pass.spo2Min, s, i);
+        }
+        if (p >= 20 && p != 255 && !(p >= 254 && s >= 254)) {
+            ++pass.pulseCount;
+            pass.pulseSum += p;
+            thresholdTakeMax(pass.pulseMax, p, i);
+            thresholdTakeMin(pass.pulseMin, p, i);
+        }
+    }
+    return pass;
+}
+
+}  // namespace longrec

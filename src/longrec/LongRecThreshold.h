@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QtGlobal>
+#include <vector>
+
+namespace longrec {
+
+// The last element index the statistics read: they stop before the sample numbered
+// sampleCount.
+int statisticsLast(int last, int sampleCount);
+
+// Complete blocks of consecutive valid samples at or beyond `threshold` over first..last, a
+// block lasting widthSec seconds (a fractional number of samples takes the next whole one). The
+// SpO2 counts at or below the threshold (valid 20..100), the pulse rate at or above it (valid
+// 20..500). An invalid sample neither extends nor breaks a block; a valid one on the other side
+// of the threshold starts the count again. None without a sampling interval.
+enum class BlockMode { Spo2 = 0, Pulse = 1 };
+int thresholdBlocks(const std::vector<int>& values, int first, int last, BlockMode mode,
+                    int threshold, int widthSec, int interval);
+
+// The valid SpO2 samples (20..100) over first..last: their number and sum.
+struct MeanPass {
+    int count = 0;
+    qint64 sum = 0;
+};
+MeanPass spo2MeanPass(const std::vector<int>& spo2, int first, int last);
+
+// A highest or lowest value and the element index it was first met at (-1 while none).
+struct Extreme {
+    int value = 0;
+    int index = -1;
+};
+
+// Means and extremes over first..last, ending before a sample whose next sample holds SpO2 0.
+// A pulse rate counts when it is at least 20, not 255, and not missing together with the SpO2.
+struct ExtremesPass {
+    int spo2Count = 0;
+    qint64 spo2Sum = 0;
+    int pulseCount = 0;
+    qint64 pulseSum = 0;
+    Extreme spo2Max{0};
+    Extreme spo2Min{100};
+    Extreme pulseMax{0};
+    Extreme pulseMin{500};
+};
+ExtremesPass extremesPass(const std::vector<int>& spo2, const std::vector<int>& pulse, int first,
+                          int last);
+
+}  // namespace longrec

@@ -1,0 +1,211 @@
+#include <cmath>
+
+#include "live/LiveGraphScale.h"
+#include "longrec/Form22.h"
+#include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecRange.h"
+#include "longrec/LongRecRuns.h"
+#include "longrec/LongRecStatsText.h"
+#include "longrec/Module1_F22Stats.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Palette.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+constexpr std::uint32_t kRunsTickColour = 0x808080;
+constexpr std::uint32_t kRunsButtonFace = 0x8000000F;
+constexpr std::uint32_t kRunsRowThreeFace = 0xE0E0E0;
+// A count at or above its limit stands out in yellow, as the cells' hover texts promise.
+constexpr std::uint32_t kRunsWarning = 0x00FFFF;
+
+// The range graphs the bars go on, SpO2 first.
+constexpr int kRunsGraphs[] = {8, 7};
+
+QString runsSampleTime(int index) {
+    return index >= 0 && index < int(g_Sample_Time.size()) ? g_Sample_Time[size_t(index)]
+                                                           : QString();
+}
+
+QString runsClock(int index) {
+    return longrec::clockText(runsSampleTime(index));
+}
+
+void runsPen(platform::VSDraw& d, std::uint32_t colour) {
+    d.setPenWidth(0);
+    d.setPenColor(colour);
+    d.setPenStyle(platform::Drawing::Solid);
+}
+
+// Ticks at sixths of the seconds scale on the right edge.
+void runsTicks(platform::VSDraw& d) {
+    const double hx = d.scaleHeight();
+    const double h = std::nearbyint(hx);
+    const double wd = d.scaleWidth();
+    double x = 0;
+    do {
+        x = std::nearbyint(h / 6 + x);
+        runsPen(d, kRunsTickColour);
+        d.drawLine(0.99 * wd, h - x, wd, h - x);
+        d.lineTo(1.01 * wd, h - x);
+    } while (x + h / 6 < hx);
+}
+
+void runsScaleStrip(platform::VSDraw& strip, int top, std::uint32_t colour) {
+    strip.setTextColor(colour);
+    strip.clear();
+    strip.setScaleHeight(1000);
+    const double step = std::nearbyint((1000 - 1000 * 0.082) / 6);
+    strip.setTextX(1);
+    strip.setTextY(1);
+    strip.setText(longrec::scaleTopCaption(top));
+    for (int l = 1; l <= 6; ++l) {
+        strip.setTextX(1);
+        strip.setTextY(step * l);
+        strip.setTextColor(colour);
+        strip.setText(longrec::scaleStepCaption(top, l));
+    }
+}
+
+// A qualifying run's bar from the bottom edge up to its duration, capped by its marker one
+// sample lower.
+void runsBar(platform::VSDraw& d, const longrec::DeclineBar& bar, double position,
+             std::uint32_t barColour, std::uint32_t fill) {
+    const double h = std::nearbyint(d.scaleHeight());
+    const double top = g_Desat_Graph_Scale_Max;
+    const double y = h - h * bar.barLength / top * g_Sample_Interval;
+    runsPen(d, barColour);
+    d.drawLine(position, y, position, h);
+    d.setPenColor(0);
+    d.setBrushColor(fill);
+    d.setBrushStyle(platform::Drawing::SolidFill);
+    const double mw = 0.007 * d.scaleWidth();
+    const double mh = 0.07 * d.scaleHeight();
+    const double marker = h - h * (bar.barLength - 1) / top * g_Sample_Interval;
+    d.drawRoundedRectangle(position + 0.5 - mw, marker, position + 0.5 + mw, marker - mh, 500, 500);
+}
+
+void runsCountColour(platform::Label& cell, double value, int limit, std::uint32_t normal) {
+    cell.setBackColor(value >= limit ? kRunsWarning : normal);
+}
+
+}  // namespace
+
+void Module1::F22_Drop_Rise_Stats() {
+    if (g_Spo2_Drop_Hidden == 1) {
+        return;
+    }
+    Form22& f = Forms::Form22();
+    Module1::Graph_Colour_Set();
+    const std::uint32_t colour30 = live::paletteColour(g_Graph_Color_30);
+    const int interval = g_Sample_Interval;
+    const int scaleTop = g_Desat_Graph_Scale_Max;
+
+    for (const int g : kRunsGraphs) {
+        shell::skipOnFailure([&] { runsTicks(f.VSDraw6[g]); });
+    }
+    for (const int s : {13, 14}) {
+        shell::skipOnFailure([&] { runsScaleStrip(f.VSDraw6[s], scaleTop, colour30); });
+    }
+    for (const int i : {63, 16, 72, 66, 1, 62}) {
+        shell::skipOnFailure([&] { f.Label44[i].setForeColor(colour30); });
+    }
+
+    if (g_F22_View_Start < 1) {
+        g_F22_View_Start = 1;
+    }
+    const int start = g_F22_View_Start;
+    const int count = g_F22_View_Count == 0 ? g_Sample_Count : g_F22_View_Count;
+    const longrec::AnalysedRange range =
+        longrec::analysedRange(start, count, g_F22_View_Mask, interval);
+
+    if (scaleTop != 0) {
+        for (const int g : kRunsGraphs) {
+            shell::skipOnFailure([&] {
+                platform::VSDraw& d = f.VSDraw6[g];
+                const double h = std::nearbyint(d.scaleHeight());
+                const double y = h - double(g_Desat_Width_Sec) * h / scaleTop;
+                runsPen(d, colour30);
+                d.drawLine(0, y, count, y);
+            });
+        }
+    }
+
+    longrec::RunPass decline =
+        longrec::declineRuns(g_Sample_Spo2, g_Sample_Time, range.first, range.last, start,
+                             longrec::declineWindow(interval));
+    const longrec::QualifiedDeclines qualified =
+        longrec::qualifyDeclines(decline.runs, decline.longest, range.viewFirst, range.viewLast,
+                                 interval, g_Desat_Width_Sec, g_Spo2_Drop_1);
+    if (scaleTop != 0) {
+        const std::uint32_t longestFill = live::paletteColour(g_Graph_Color_12);
+        const std::uint32_t fill = live::paletteColour(g_Graph_Color_05);
+        for (const longrec::DeclineBar& bar : qualified.bars) {
+            for (const int g : kRunsGraphs) {
+                shell::skipOnFailure([&] {
+                    runsBar(f.VSDraw6[g], bar, bar.index - start + 2, colour30,
+                            bar.longest ? longestFill : fill);
+                });
+            }
+        }
+    }
+
+    f.Label44[6].setCaption(QString::number(qualified.longestFall));
+    f.Label44[21].setCaption(longrec::shortDuration(qint64(qualified.longestLength) * interval));
+    f.Label44[22].setCaption(runsClock(qualified.longestTimeIndex));
+    f.Label44[10].setCaption(QString::number(decline.depth));
+    f.Label44[23].setCaption(longrec::shortDuration(qint64(decline.depthLength) * interval));
+    f.Label44[24].setCaption(runsClock(decline.depthIndex));
+
+    const int drops[] = {g_Spo2_Drop_1, g_Spo2_Drop_2, g_Spo2_Drop_3};
+    const int declineCells[][5] = {{2, 38, 39, 40, 47}, {3, 41, 42, 43, 48}, {4, 44, 45, 46, 49}};
+    const std::uint32_t normals[] = {kRunsButtonFace, kRunsButtonFace, kRunsRowThreeFace};
+    for (int row = 0; row <= 2; ++row) {
+        const int* cells = declineCells[row];
+        const longrec::RunTotals totals =
+            longrec::countRuns(decline.runs, range.first, range.last, interval, g_Desat_Width_Sec,
+                               drops[row], longrec::RunDirection::Decline);
+        const QString caption = longrec::declineCaption(row, drops[row]);
+        f.Label44[cells[0]].setCaption(caption);
+        if (row == 0) {
+            f.Label44[20].setCaption(QStringLiteral("(") + caption.trimmed() + QStringLiteral(")"));
+        }
+        const qint64 seconds = totals.samples * interval;
+        f.Label44[cells[1]].setCaption(longrec::longDuration(seconds));
+        if (const auto share = longrec::shareText(seconds, range.seconds)) {
+            f.Label44[cells[2]].setCaption(*share);
+        }
+        f.Label44[cells[3]].setCaption(QString::number(totals.count));
+        runsCountColour(f.Label44[cells[3]], totals.count, g_Desat_Count1_Limit, normals[row]);
+        if (const auto perHour = longrec::perHourText(totals.count, range.seconds)) {
+            f.Label44[cells[4]].setCaption(*perHour);
+            runsCountColour(f.Label44[cells[4]], perHour->toDouble(), g_Desat_Count2_Limit,
+                            normals[row]);
+        } else {
+            f.Label44[cells[4]].setBackColor(normals[row]);
+        }
+    }
+
+    const longrec::RunPass rise =
+        longrec::riseRuns(g_Sample_Pulse, g_Sample_Time, range.first, range.last, start);
+    f.Label44[73].setCaption(QString::number(rise.depth));
+    f.Label44[75].setCaption(longrec::shortDuration(qint64(rise.depthLength) * interval));
+    f.Label44[74].setCaption(runsClock(rise.depthIndex));
+    const int rises[] = {g_Pulse_Rise_1, g_Pulse_Rise_2, g_Pulse_Rise_3};
+    const int riseCells[][4] = {{7, 53, 54, 55}, {8, 56, 57, 58}, {9, 59, 60, 61}};
+    for (int row = 0; row <= 2; ++row) {
+        const int* cells = riseCells[row];
+        const longrec::RunTotals totals =
+            longrec::countRuns(rise.runs, range.first, range.last, interval, g_Desat_Width_Sec,
+                               rises[row], longrec::RunDirection::Rise);
+        f.Label44[cells[0]].setCaption(longrec::riseCaption(row, rises[row]));
+        const qint64 seconds = totals.samples * interval;
+        f.Label44[cells[1]].setCaption(longrec::longDuration(seconds));
+        if (const auto share = longrec::shareText(seconds, range.seconds)) {
+            f.Label44[cells[2]].setCaption(*share);
+        }
+        f.Label44[cells[3]].setCaption(QString::number(totals.count));
+    }
+}

@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <cmath>
+
+#include "longrec/Form22.h"
+#include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecRange.h"
+#include "longrec/LongRecStatsText.h"
+#include "longrec/LongRecThreshold.h"
+#include "longrec/Module1_F22Stats.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+// A threshold row: its reference, how the block counter reads it, and its three labels.
+struct ThresholdRowLabels {
+    platform::Label& caption;
+    platform::Label& time;
+    platform::Label& share;
+};
+
+void thresholdRow(const ThresholdRowLabels& row, const QString& literal, int reference,
+                  longrec::BlockMode mode, const longrec::AnalysedRange& range, int last) {
+    row.caption.setCaption(longrec::referenceCaption(literal, reference));
+    const int blocks = longrec::thresholdBlocks(
+        mode == longrec::BlockMode::Spo2 ? g_Sample_Spo2 : g_Sample_Pulse, range.first, last, mode,
+        reference, g_Desat_Width_Sec, g_Sample_Interval);
+    const qint64 seconds = qint64(g_Desat_Width_Sec) * blocks;
+    row.time.setCaption(longrec::longDuration(seconds));
+    if (const auto share = longrec::shareText(seconds, range.seconds)) {
+        row.share.setCaption(*share);
+    }
+}
+
+QString thresholdSampleTime(int index) {
+    return index >= 0 && index < int(g_Sample_Time.size()) ? g_Sample_Time[size_t(index)]
+                                                           : QString();
+}
+
+}  // namespace
+
+void Module1::F22_Threshold_Stats() {
+    Form22& f = Forms::Form22();
+    g_Spo2_Max = 0;
+    g_Spo2_Min = 100;
+    g_Pulse_Max = 0;
+    g_Pulse_Min = 500;
+    g_Spo2_Mean = 0;
+    if (g_F22_View_Count == 0) {
+        g_F22_View_Count = g_Sample_Count;
+    }
+    const longrec::AnalysedRange range = longrec::analysedRange(
+        std::max(g_F22_View_Start, 1), g_F22_View_Count, g_F22_View_Mask, g_Sample_Interval);
+    const int last = longrec::statisticsLast(range.last, g_Sample_Count);
+
+    const longrec::MeanPass mean = longrec::spo2MeanPass(g_Sample_Spo2, range.first, last);
+    if (mean.count < 2) {
+        g_Data_File_Invalid = 0;
+        g_Spo2_Mean = int(mean.sum);
+        return;
+    }
+    g_Spo2_Mean = int(std::nearbyint(double(mean.sum) / mean.count));
+    if (g_Spo2_Mean_First == 0) {
+        g_Spo2_Mean_First = g_Spo2_Mean;
+    }
+    g_Std_Line_Spo2 = g_Spo2_Ref_1;
+
+    const longrec::ExtremesPass pass =
+        longrec::extremesPass(g_Sample_Spo2, g_Sample_Pulse, range.first, last);
+    if (pass.spo2Count == 0) {
+        g_Data_File_Invalid = 1;
+        return;
+    }
+    g_Spo2_Max = pass.spo2Max.value;
+    g_Spo2_Min = pass.spo2Min.value;
+    f.Label44[25].setCaption(longrec::meanText(double(pass.spo2Sum) / pass.spo2Count));
+    f.Label44[26].setCaption(QString::number(pass.spo2Max.value));
+    f.Label44[28].setCaption(thresholdSampleTime(pass.spo2Max.index));
+    // Without a valid pulse rate the pulse cells are emptied rather than left from another range.
+    const bool pulse = pass.pulseCount > 0;
+    if (pulse) {
+        g_Pulse_Max = pass.pulseMax.value;
+        g_Pulse_Min = pass.pulseMin.value;
+    }
+    f.Label44[29].setCaption(pulse ? longrec::meanText(double(pass.pulseSum) / pass.pulseCount)
+                                   : QString());
+    f.Label44[33].setCaption(pulse ? QString::number(pass.pulseMax.value) : QString());
+    f.Label44[30].setCaption(thresholdSampleTime(pass.pulseMax.index));
+    f.Label44[27].setCaption(QString::number(pass.spo2Min.value));
+    f.Label44[31].setCaption(thresholdSampleTime(pass.spo2Min.index));
+    f.Label44[34].setCaption(pulse ? QString::number(pass.pulseMin.value) : QString());
+    f.Label44[32].setCaption(thresholdSampleTime(pass.pulseMin.index));
+
+    const QString spo2Literal = QStringLiteral("SpO2 < ");
+    thresholdRow({f.Label44[0], f.Label44[35], f.Label44[36]}, spo2Literal, g_Spo2_Ref_1,
+                 longrec::BlockMode::Spo2, range, last);
+    thresholdRow({f.Label3[0], f.Label3[1], f.Label3[2]}, spo2Literal, g_Spo2_Ref_2,
+                 longrec::BlockMode::Spo2, range, last);
+    thresholdRow({f.Label44[5], f.Label44[50], f.Label44[51]}, QStringLiteral("PR > "),
+                 g_Pulse_Ref_1, longrec::BlockMode::Pulse, range, last);
+
+    f.Label44[15].setCaption(longrec::lengthCaption(g_Rec_Length_Text));
+    f.Label44[80].setCaption(
+        f.Label44[80].enabled()
+            ? (QString::number(g_Data_Mask_Minutes) + QStringLiteral(" 分")).trimmed()
+            : QStringLiteral(" 0分"));
+    f.setMousePointer(platform::Form::DefaultPointer);
+}

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <QTime>
+#include <vector>
+
+#include "longrec/LongRecRuns.h"
+
+namespace {
+
+using longrec::RunDirection;
+
+// Sample times one second apart from midnight, for `count` samples; none after them.
+std::vector<QString> runsTimes(size_t count) {
+    std::vector<QString> times(count + 10);
+    for (size_t i = 0; i < count; ++i) {
+        times[i] = QTime(0, 0).addSecs(int(i)).toString(QStringLiteral("hh:mm:ss"));
+    }
+    return times;
+}
+
+std::vector<int> runsPadded(std::vector<int> values) {
+    values.resize(values.size() + 10, 0);
+    return values;
+}
+
+// 97 at indexes 0..11, a fall 96..87 at 12..21, then 90.
+std::vector<int> fallOfNine() {
+    std::vector<int> s(12, 97);
+    for (int v = 96; v >= 87; --v) {
+        s.push_back(v);
+    }
+    s.push_back(90);
+    return s;
+}
+
+// A 60-sample night at 1 s: 97 until index 19, a fall 96..82 at 20..34, 97 again from 35.
+std::vector<int> sixtySamples() {
+    std::vector<int> s(20, 97);
+    for (int v = 96; v >= 82; --v) {
+        s.push_back(v);
+    }
+    s.resize(60, 97);
+    return s;
+}
+
+TEST(LongRecRuns, WindowFollowsTheSamplingInterval) {
+    const int expected[][2] = {{1, 9}, {2, 5}, {3, 0},  {4, 3},  {5, 2},
+                               {6, 2}, {7, 0}, {11, 0}, {12, 2}, {13, 0}};
+    for (const auto& c : expected) {
+        EXPECT_EQ(longrec::declineWindow(c[0]), c[1]) << c[0];
+    }
+}
+
+// The run starts at the last sample of the plateau that ended the run before it; its length,
+// first and last value, and the deepest run with the index its time is read from.
+TEST(LongRecRuns, DeclineRunIsStoredAtTheSampleThatEndedThePlateau) {
+    const std::vector<int> s = runsPadded(fallOfNine());
+    const auto pass = longrec::declineRuns(s, runsTimes(23), 0, 22, 1, 9);
+    EXPECT_EQ(pass.runs.lengthAt(11), 10);
+    EXPECT_EQ(pass.runs.first[11], 96);
+    EXPECT_EQ(pass.runs.last[11], 87);
+    EXPECT_EQ(pass.runs.fallAt(11), 9);
+    for (const int i : {1, 9, 10, 12, 22}) {
+        EXPECT_EQ(pass.runs.lengthAt(i), 0) << i;
+    }
+    EXPECT_EQ(pass.longest, 10);
+    EXPECT_EQ(pass.depth, 9);
+    EXPECT_EQ(pass.depthLength, 10);
+    EXPECT_EQ(pass.depthIndex, 11);
+}
+
+TEST(LongRecRuns, SixtySampleNightHasOneDesaturation) {
+    const std::vector<int> s = runsPadded(sixtySamples());
+    auto pass = longrec::declineRuns(s, runsTimes(60), 0, 59, 1, 9);
+    EXPECT_EQ(pass.runs.lengthAt(19), 15);
+    EXPECT_EQ(pass.runs.fallAt(19), 14);
+    // The return to 97 holds a flat stretch shorter than the window: a run without a fall.
+    EXPECT_EQ(pass.runs.lengthAt(35), 8);
+    EXPECT_EQ(pass.runs.fallAt(35), 0);
+    EXPECT_EQ(pass.depth, 14);
+    EXPECT_EQ(pass.depthLength, 15);
+    EXPECT_EQ(pass.depthIndex, 19);
+
+    const auto shown = longrec::qualifyDeclines(pass.runs, pass.longest, 0, 60, 1, 10, 4);
+    ASSERT_EQ(shown.bars.size(), 1u);
+    EXPECT_EQ(shown.bars[0].index, 19);
+    EXPECT_EQ(shown.bars[0].barLength, 15);
+    EXPECT_TRUE(shown.bars[0].longest);
+    EXPECT_EQ(shown.longestLength, 14);
+    EXPECT_EQ(shown.longestFall, 14);
+    EXPECT_EQ(shown.longestTimeIndex, 21);
+    EXPECT_EQ(pass.runs.lengthAt(19), 14);
+
+    const struct {
+        int width;
+        int threshold;
+        int count;
+        qint64 samples;
+    } rows[] = {{10, 4, 1, 14}, {10, 14, 1, 14}, {10, 15, 0, 0}, {14, 4, 1, 14}, {15, 4, 0, 0}};
+    for (const auto& r : rows) {
+        const auto totals =
+            longrec::countRuns(pass.runs, 0, 59, 1, r.width, r.threshold, RunDirection::Decline);
+        EXPECT_EQ(totals.count, r.count) << r.width << " " << r.threshold;
+        EXPECT_EQ(totals.samples, r.samples) << r.width << " " << r.threshold;
+    }
+}
+
+// Where a run ends and where it goes on, at 1 s (window 9) unless a case says otherwise.
+TEST(LongRecRuns, WhatEndsADeclineRun) {
+    const struct {
+        const char* name;
+        std::vector<int> tail;
+        int window;
+        int length;
+        int fall;
+    } cases[] = {
+        {"short plateau stays inside", {96, 96, 96, 95}, 9, 4, 1},
+        {"one point up ends it", {96, 95, 96, 95}, 9, 2, 1},
+        {"missing sample is stepped over", {96, 255, 94, 93}, 9, 3, 3},
+        {"missing value before counts as higher", {96, 254, 97}, 9, 2, -1},
+        {"no window, no run", {96, 95, 94, 93}, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> s(10, 97);
+        s.insert(s.end(), c.tail.begin(), c.tail.end());
+        const size_t n = s.size();
+        s = runsPadded(s);
+        const auto pass = longrec::declineRuns(s, runsTimes(n), 0, int(n) - 1, 1, c.window);
+        EXPECT_EQ(pass.runs.lengthAt(9), c.length) << c.name;
+        EXPECT_EQ(pass.longest, c.length) << c.name;
+        if (c.length > 0) {
+            EXPECT_EQ(pass.runs.fallAt(9), c.fall) << c.name;
+        }
+    }
+}
+
+TEST(LongRecRuns, PassEndsAtTheFirstSampleWithoutTime) {
+    const std::vector<int> s = runsPadded(fallOfNine());
+    const auto pass = longrec::declineRuns(s, runsTimes(16), 0, 22, 1, 9);
+    EXPECT_EQ(pass.runs.lengthAt(11), 4);
+    EXPECT_EQ(pass.runs.last[11], 93);
+}
+
+// The first run of a pass is stored at the view start, whatever index the pass begins at.
+TEST(LongRecRuns, FirstRunIsStoredAtTheStartReference) {
+    const std::vector<int> s = runsPadded({97, 96, 95, 94, 93, 92, 91, 90, 89, 88, 87, 86, 85});
+    const auto pass = longrec::declineRuns(s, runsTimes(13), 1, 12, 5, 9);
+    EXPECT_EQ(pass.runs.lengthAt(5), 3);
+    EXPECT_EQ(pass.runs.first[5], 87);
+    EXPECT_EQ(pass.runs.last[5], 85);
+}
+
+TEST(LongRecRuns, RiseRunsBeginAfterAFallOrAPlateau) {
+    const std::vector<int> p = runsPadded({70, 70, 70, 72, 75, 80, 85, 80, 79, 79, 79});
+    const auto pass = longrec::riseRuns(p, runsTimes(11), 0, 10, 1);
+    EXPECT_EQ(pass.runs.lengthAt(2), 4);
+    EXPECT_EQ(pass.runs.first[2], 70);
+    EXPECT_EQ(pass.runs.last[2], 80);
+    EXPECT_EQ(pass.runs.climbAt(2), 10);
+    EXPECT_EQ(pass.runs.lengthAt(6), 1);
+    EXPECT_EQ(pass.depth, 10);
+    EXPECT_EQ(pass.depthLength, 4);
+    EXPECT_EQ(pass.depthIndex, 1);
+
+    const int thresholds[][3] = {{4, 10, 1}, {5, 10, 0}, {4, 11, 0}};
+    for (const auto& t : thresholds) {
+        EXPECT_EQ(longrec::countRuns(pass.runs, 0, 10, 1, t[0], t[1], RunDirection::Rise).count,
+                  t[2])
+            << t[0] << " " << t[1];
+    }
+}
+
+TEST(LongRecRuns, InvalidPulseRatesJoinNoRiseRun) {
+    const std::vector<int> p = runsPadded({70, 70, 70, 20, 254, 72, 255, 74, 80});
+    const auto pass = longrec::riseRuns(p, runsTimes(9), 0, 8, 1);
+    EXPECT_EQ(pass.runs.lengthAt(2), 3);
+    EXPECT_EQ(pass.runs.last[2], 74);
+}
+
+// The fall kept with the longest shown run changes only with a new longest run; equal lengths
+// keep the earlier run; the pass's longest run is highlighted.
+TEST(LongRecRuns, LongestShownRunKeepsTheEarlierOfEqualLengths) {
+    longrec::RunTable runs(40);
+    const int table[][4] = {{2, 12, 96, 90}, {10, 12, 96, 86}, {20, 14, 96, 92}, {30, 9, 96, 80}};
+    for (const auto& r : table) {
+        runs.length[size_t(r[0])] = r[1];
+        runs.first[size_t(r[0])] = r[2];
+        runs.last[size_t(r[0])] = r[3];
+    }
+    const auto shown = longrec::qualifyDeclines(runs, 14, 0, 39, 1, 10, 4);
+    ASSERT_EQ(shown.bars.size(), 3u);
+    EXPECT_FALSE(shown.bars[0].longest);
+    EXPECT_TRUE(shown.bars[2].longest);
+    EXPECT_EQ(shown.longestLength, 13);
+    EXPECT_EQ(shown.longestTimeIndex, 22);
+    EXPECT_EQ(shown.longestFall, 6);
+    // Shown runs are shortened by one sample: the two of 12 no longer reach 12 seconds.
+    EXPECT_EQ(runs.lengthAt(30), 9);
+    EXPECT_EQ(longrec::countRuns(runs, 0, 39, 1, 12, 4, RunDirection::Decline).count, 1);
+}
+
+}  // namespace
