@@ -3,7 +3,7 @@
 
 // Empty until the test list, the hourly graphs and the analysis bring their own definitions;
 // each line goes when its owner defines it.
-void Form22::kensa_File_Show22() {}
 void Form22::Command3_Click(int /*Index*/) {}
+void Form22::vsFlexGrid2_Row_Open() {}
 void Module1::F22_Threshold_Stats() {}
 void Module1::F22_Drop_Rise_Stats() {}
