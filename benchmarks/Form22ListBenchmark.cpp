@@ -1,6 +1,7 @@
 // The long-recording window's test list over a data folder of 10,000 stored tests: a first build
 // reads every record; a rebuild with the rows kept from the last one reads none while the folder
-// is unchanged, and only the changed file after one test was saved again.
+// is unchanged, and only the changed file after one test was saved again. The listing alone
+// shows what of a rebuild is the grid's.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include "longrec/Form22.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/TestList.h"
 #include "store/TestRecord.h"
 
 namespace {
@@ -50,6 +52,16 @@ void BM_Form22ListRepeated(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Form22ListRepeated)->Unit(benchmark::kMillisecond);
+
+// The listing alone, rows kept, without the grid: what of a rebuild is the folder's.
+void BM_Form22ListingOnly(benchmark::State& state) {
+    Form22& f = form22ListWindow();
+    f.kensa_File_Show22();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store::listTestFiles(g_Data_Folder, &f.History_List_Cache));
+    }
+}
+BENCHMARK(BM_Form22ListingOnly)->Unit(benchmark::kMillisecond);
 
 // One test saved again between two builds: its record is written afresh and renamed over the
 // old one, as every save of the program does.
