@@ -1,7 +1,6 @@
 #include "longrec/Form22.h"
 #include "mainwindow/Module1_TestList.h"
-#include "platform/Colors.h"
-#include "store/Globals.h"
+#include "platform/Clock.h"
 #include "store/TestFileKind.h"
 #include "store/TimeText.h"
 
@@ -54,6 +53,8 @@ void Form22::List_Current_Cell(bool measuredPainted) {
 void Form22::kensa_File_Show22() {
     if (Module1::History_List_Show(listView())) {
         List_Current_Cell(true);
+        // A press queued during the build is handled on the finished list.
+        platform::DoEvents();
     }
 }
 

@@ -121,7 +121,6 @@ bool History_List_Show(const HistoryListView& view) {
         Test_Record = store::decodeTestRecord(*list.lastRecord);
         Test_Record.Patient_Name = QString(24, u' ');
     }
-    platform::DoEvents();
     return true;
 }
 
@@ -129,6 +128,7 @@ void kensa_File_Show() {
     Form2& f = Forms::Form2();
     if (History_List_Show(form2View(f))) {
         showFreeSpace(f);
+        platform::DoEvents();
     }
 }
 

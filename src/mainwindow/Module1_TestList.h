@@ -46,7 +46,8 @@ void History_Grid_Fill(const std::vector<store::TestListRow>& rows, int formatCo
 
 // Rebuilds the view's grid and count caption from the test files of g_Data_Folder, after
 // renaming older .PFL/.PDL files to .KPF/.KDF; g_List_File_Count counts the .KPF files found.
-// Returns false, with the grid emptied and the caption kept, when the folder has none.
+// Returns false, with the grid emptied and the caption kept, when the folder has none; else the
+// caller lets the pending events run once it has finished the list.
 bool History_List_Show(const HistoryListView& view);
 
 // Rebuilds Form2's history grid, its file-count and free-space captions.
