@@ -158,6 +158,40 @@ TEST_F(Form22Search, TheSearchFrameOpensForANameAndClosesOnTheKeptRow) {
     }
 }
 
+// The staff and diagnosis items offer their pick list up to its first empty entry; the doctor
+// item offers list 1, the physiotherapist item list 2.
+TEST_F(Form22Search, PickItemsOfferTheirListUpToItsFirstGap) {
+    const auto kept = g_Pick_Lists;
+    g_Pick_Lists[1][1] = "佐藤";
+    g_Pick_Lists[1][2].clear();
+    g_Pick_Lists[2][1] = "高橋";
+    g_Pick_Lists[2][2] = "  ";
+    g_Pick_Lists[2][3] = "伊藤";
+    g_Pick_Lists[3][1] = "喘息";
+    g_Pick_Lists[3][2] = "COPD";
+    g_Pick_Lists[3][3].clear();
+    const std::pair<const char*, QStringList> items[] = {
+        {"担当 医師", {"佐藤"}}, {"理学療法士", {"高橋"}}, {"診断名", {"喘息", "COPD"}}};
+    for (const auto& [item, offered] : items) {
+        form->Combo6->setText(QString::fromUtf8(item));
+        form->Combo6_Click();
+        EXPECT_TRUE(form->Combo8->visible());
+        EXPECT_FALSE(form->Text6->visible());
+        QStringList list;
+        for (int i = 0; i < form->Combo8->listCount(); ++i) {
+            list << form->Combo8->list(i);
+        }
+        EXPECT_EQ(list, offered) << item;
+        EXPECT_EQ(form->Combo8->text(), offered.first());
+    }
+    form->Combo6->setText("受付日");
+    form->Combo6_Click();
+    EXPECT_FALSE(form->Combo8->visible());
+    EXPECT_TRUE(form->Combo7[0].visible());
+    EXPECT_TRUE(form->Combo7[1].visible());
+    g_Pick_Lists = kept;
+}
+
 TEST_F(Form22Search, SwitchingTheSortOffRunsAnOpenSearchAgain) {
     search("ID", "12");
     form->Label59_Click(2);
