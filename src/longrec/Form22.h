@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
+#include "mainwindow/Module1_TestList.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
+#include "store/TestList.h"
 
 PEDION_DECLARE_FORM(Form22)
 
@@ -232,4 +235,47 @@ public:
 private:
     bool layoutStatistics();
     const bool m_Statistics_Laid_Out = layoutStatistics();
+
+    // The test list: its listing, search and sort, the grid's keys and mouse, and the controls
+    // around it.
+public:
+    void Kensa_Rireki_Sort();
+    void Search_Processing();
+    void Combo6_Click();
+    void Combo6_KeyPress(int& KeyAscii);
+    void Combo7_KeyPress(int Index, int& KeyAscii);
+    void Combo7_KeyDown(int Index, int& KeyCode, int Shift);
+    void Combo8_KeyDown(int& KeyCode, int Shift);
+    void Combo8_LostFocus();
+    void SSCommand17_Click(int Index);
+    void Label59_Click(int Index);
+    void vsFlexGrid2_KeyDown(int& KeyCode, int Shift);
+    void vsFlexGrid2_MouseDown(int Button, int Shift, double X, double Y);
+    void vsFlexGrid2_MouseMove(int Button, int Shift, double X, double Y);
+    void vsFlexGrid2_Row_Open();
+    void SSOption3_Click(int Index);
+    void SSPanel17_Click(int Index);
+    void Text5_KeyDown(int& KeyCode, int Shift);
+    void Text6_KeyDown(int& KeyCode, int Shift);
+    void SSFrame2_MouseMove();
+
+    // The listed files' own names, one per data row, and the rows kept from the last listing.
+    std::vector<QString> History_Base_Names;
+    store::TestListCache History_List_Cache;
+    // The pointer's height over the grid at its last move, in twips: a press above the header
+    // row's height is a press on the header.
+    int Grid_Mouse_Y = 0;
+    // 2 while the copy selects the listed folder's option again: the folder switch passes over
+    // that one click.
+    int Folder_Option_Guard = 0;
+
+private:
+    Module1::HistoryListView listView();
+    int History_Highlight_Clear();
+    void List_Current_Cell(bool measuredPainted);
+    void Search_Pick_Fill(int column);
+    bool connectList();
+    bool connectListPage();
+    const bool m_List_Connected = connectList();
+    const bool m_List_Page_Connected = connectListPage();
 };

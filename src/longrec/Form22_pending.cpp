@@ -1,8 +1,8 @@
 #include "longrec/Form22.h"
 #include "longrec/Module1_F22Stats.h"
 
-// Empty until the test list, the hourly graphs and the range graphs bring their own definitions;
-// each line goes when its owner defines it.
-void Form22::kensa_File_Show22() {}
+// Empty until the opening of a recording, the hourly graphs and the range graphs bring their own
+// definitions; each line goes when its owner defines it.
 void Form22::Command3_Click(int /*Index*/) {}
+void Form22::vsFlexGrid2_Row_Open() {}
 void Module1::F22_Range_Graph() {}

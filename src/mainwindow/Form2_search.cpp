@@ -7,7 +7,6 @@
 #include "platform/Form.h"
 #include "platform/KeyCodes.h"
 #include "shell/Globals.h"
-#include "store/Cp932.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 
@@ -116,10 +115,7 @@ void Form2::Combo8_KeyDown(int& KeyCode, int /*Shift*/) {
 }
 
 void Form2::Combo8_LostFocus() {
-    QString text = trimBlanks(Combo8->text());
-    while (!text.isEmpty() && store::cp932::byteLength(text) > 20) {
-        text.chop(1);
-    }
+    const QString text = mainwindow::fitPickText(Combo8->text());
     if (text != Combo8->text()) {
         Combo8->setText(text);
     }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "store/Cp932.h"
 #include "store/RecordIO.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
@@ -48,6 +49,48 @@ SearchCriterion searchCriterion(const QString& comboText) {
         }
     }
     return SearchCriterion::Unknown;
+}
+
+SearchValueField searchValueField(SearchCriterion criterion) {
+    switch (criterion) {
+        case SearchCriterion::Id:
+            return SearchValueField::Id;
+        case SearchCriterion::Name:
+            return SearchValueField::Name;
+        case SearchCriterion::Doctor:
+        case SearchCriterion::Therapist:
+        case SearchCriterion::Diagnosis:
+            return SearchValueField::Pick;
+        case SearchCriterion::ReceptionDate:
+        case SearchCriterion::TestDate:
+            return SearchValueField::YearMonth;
+        case SearchCriterion::PreRegistered:
+        case SearchCriterion::RtCapture:
+        case SearchCriterion::WalkStopped:
+        case SearchCriterion::Unknown:
+            break;
+    }
+    return SearchValueField::None;
+}
+
+SearchInputs searchInputs(SearchCriterion criterion, const QString& idText, const QString& nameText,
+                          const QString& pickText, const QString& year, const QString& month) {
+    switch (searchValueField(criterion)) {
+        case SearchValueField::Id:
+            return {idText, year, month};
+        case SearchValueField::Name:
+            return {nameText, year, month};
+        default:
+            return {pickText, year, month};
+    }
+}
+
+QString fitPickText(const QString& text) {
+    QString fitted = store::trimBlanks(text);
+    while (!fitted.isEmpty() && store::cp932::byteLength(fitted) > 20) {
+        fitted.chop(1);
+    }
+    return fitted;
 }
 
 bool searchMatches(const QString& stored, const QString& searchText) {

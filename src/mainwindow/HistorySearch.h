@@ -34,6 +34,19 @@ struct SearchInputs {
     QString month;
 };
 
+// The field the criterion's value is given in: the ID box, the name box, the pick box of the
+// staff and diagnosis criteria, the year and month boxes; none for the kinds of file.
+enum class SearchValueField { None, Id, Name, Pick, YearMonth };
+SearchValueField searchValueField(SearchCriterion criterion);
+
+// The value of the criterion, taken from the field it is given in.
+SearchInputs searchInputs(SearchCriterion criterion, const QString& idText, const QString& nameText,
+                          const QString& pickText, const QString& year, const QString& month);
+
+// A typed pick value as the stored staff and diagnosis fields hold it: without outer blanks and
+// cut from its end to 20 bytes.
+QString fitPickText(const QString& text);
+
 // A stored value matches when, without outer blanks, it begins with the search text without
 // outer blanks; an empty search text matches nothing.
 bool searchMatches(const QString& stored, const QString& searchText);

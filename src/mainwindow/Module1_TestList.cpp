@@ -1,11 +1,17 @@
 #include "mainwindow/Module1_TestList.h"
 
 #include <QDir>
+#include <QHash>
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistorySearch.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
+#include "platform/Colors.h"
 #include "platform/Dora.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/VSFlexGrid.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/TestList.h"
@@ -19,8 +25,11 @@ constexpr std::uint32_t kAlternateRow = 14737632;
 constexpr std::uint32_t kPreRegistered = 255;
 constexpr std::uint32_t kRtCapture = 32768;
 constexpr std::uint32_t kMeasured = 0;
-constexpr std::uint32_t kGraphDate = 16711680;
 constexpr std::uint32_t kChosenRow = platform::rgb(255, 224, 192);
+constexpr std::uint32_t kChosenListRow = 0xC0FFFF;
+constexpr std::uint32_t kSortOnText = 0x80;
+constexpr std::uint32_t kSortOnHeader = 0x404040;
+constexpr std::uint32_t kSortOffHeader = 0xC0C0C0;
 
 std::uint32_t kindColour(store::TestFileKind kind) {
     switch (kind) {
@@ -47,19 +56,28 @@ void showFreeSpace(Form2& f) {
     }
 }
 
+HistoryListView form2View(Form2& f) {
+    return {f,
+            *f.vsFlexGrid2,
+            f.Label59[0],
+            f.History_Base_Names,
+            f.History_List_Cache,
+            f.SSCommand1[5].enabled()};
+}
+
 }  // namespace
 
-void History_Grid_Fill(const std::vector<store::TestListRow>& rows, int formatCount) {
-    Form2& f = Forms::Form2();
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+void History_Grid_Fill(const HistoryListView& view, const std::vector<store::TestListRow>& rows,
+                       int formatCount, const HistoryGridLook& look) {
+    platform::VSFlexGrid& grid = view.grid;
     grid.setRedraw(false);
     grid.setCols(store::kTestListColumns);
     grid.setRows(int(rows.size()) + 1);
-    f.History_Base_Names.clear();
+    view.baseNames.clear();
     for (const store::TestListRow& row : rows) {
-        f.History_Base_Names.push_back(row.baseName);
+        view.baseNames.push_back(row.baseName);
     }
-    grid.setFormatString(store::historyGridFormat(formatCount, f.SSCommand1[5].enabled()));
+    grid.setFormatString(store::historyGridFormat(formatCount, view.fileOperationsEnabled));
     const int rowHeight = g_Screen_Mode == 0 ? 900 : 500;
     for (int r = 0; r < int(rows.size()); ++r) {
         const store::TestListRow& row = rows[r];
@@ -67,40 +85,143 @@ void History_Grid_Fill(const std::vector<store::TestListRow>& rows, int formatCo
         for (int c = 0; c < store::kTestListColumns; ++c) {
             grid.setTextMatrix(r + 1, c, row.cells[c]);
         }
-        const std::uint32_t colour = kindColour(row.kind);
-        for (int c = 1; c < store::kTestListColumns; ++c) {
-            grid.setCellForeColorAt(r + 1, c, colour);
+        if (row.kind != store::TestFileKind::Measured || look.paintMeasured) {
+            const std::uint32_t colour = kindColour(row.kind);
+            for (int c = 1; c <= look.kindColumns; ++c) {
+                grid.setCellForeColorAt(r + 1, c, colour);
+            }
         }
         if (!row.cells[10].isEmpty()) {
-            grid.setCellForeColorAt(r + 1, 10, kGraphDate);
+            grid.setCellForeColorAt(r + 1, 10, look.graphDate);
         }
     }
     grid.setBackColorAlt(kAlternateRow);
     grid.setRowHeight(0, g_Screen_Mode == 0 ? 800 : 400);
     grid.setRedraw(true);
-    f.Label59[0].setCaption(store::fileCountCaption(int(rows.size())));
+    view.countCaption.setCaption(store::fileCountCaption(int(rows.size())));
 }
 
-void kensa_File_Show() {
-    Form2& f = Forms::Form2();
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
-    grid.clearCells();
-    f.setMousePointer(platform::Form::Hourglass);
-    const store::TestListing list = store::listTestFiles(g_Data_Folder, &f.History_List_Cache);
+void History_Grid_Fill(const std::vector<store::TestListRow>& rows, int formatCount) {
+    History_Grid_Fill(form2View(Forms::Form2()), rows, formatCount);
+}
+
+bool History_List_Show(const HistoryListView& view) {
+    view.grid.clearCells();
+    view.form.setMousePointer(platform::Form::Hourglass);
+    const store::TestListing list = store::listTestFiles(g_Data_Folder, &view.cache);
     g_List_File_Count = list.filesFound;
     if (list.filesFound <= 0) {
-        f.setMousePointer(platform::Form::DefaultPointer);
-        return;
+        view.form.setMousePointer(platform::Form::DefaultPointer);
+        return false;
     }
-    f.Label59[0].setCaption(store::fileCountCaption(list.filesFound));
-    History_Grid_Fill(list.rows, list.filesFound);
-    f.setMousePointer(platform::Form::DefaultPointer);
-    showFreeSpace(f);
+    view.countCaption.setCaption(store::fileCountCaption(list.filesFound));
+    History_Grid_Fill(view, list.rows, list.filesFound);
+    view.form.setMousePointer(platform::Form::DefaultPointer);
     if (list.lastRecord) {
         Test_Record = store::decodeTestRecord(*list.lastRecord);
         Test_Record.Patient_Name = QString(24, u' ');
     }
+    return true;
+}
+
+void kensa_File_Show() {
+    Form2& f = Forms::Form2();
+    if (History_List_Show(form2View(f))) {
+        showFreeSpace(f);
+        platform::DoEvents();
+    }
+}
+
+void History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseNames,
+                       platform::Label& sortCaption) {
+    const int column = grid.col();
+    sortCaption.setVisible(!(g_Hist_Sort_Toggle == 0 && column == 0));
+    const bool ascending = g_Hist_Sort_Toggle == 0;
+    // The rows' own file names travel with their rows: they are found again by file key.
+    QHash<QString, QString> baseByKey;
+    for (int r = 1; r < grid.rows() && r <= int(baseNames.size()); ++r) {
+        baseByKey.insert(grid.textMatrix(r, 11), baseNames[r - 1]);
+    }
+    grid.sort(ascending ? platform::VSFlexGrid::SortGenericAscending
+                        : platform::VSFlexGrid::SortGenericDescending,
+              column);
+    std::vector<QString> sorted;
+    for (int r = 1; r < grid.rows(); ++r) {
+        sorted.push_back(baseByKey.value(grid.textMatrix(r, 11)));
+    }
+    baseNames = sorted;
+    g_Hist_Sort_Toggle = ascending ? 1 : 0;
+    grid.setRow(grid.rows() > 1 ? 1 : 0);
+    grid.setCol(column);
+    sortCaption.setCaption(mainwindow::sortCaption(grid.textMatrix(0, column), ascending));
+}
+
+void History_Row_Reselect(platform::VSFlexGrid& grid, int row, const QString& title) {
+    int n = row;
+    if (n >= grid.rows()) {
+        n = 1;
+        g_List_Saved_Row = 1;
+    }
+    // An emptied list has no row to select.
+    if (n <= 0 || n >= grid.rows()) {
+        return;
+    }
+    grid.setRow(n);
+    g_List_Col = grid.col();
+    g_List_Row = n;
+    bool isNumber = false;
+    const int number = store::trimBlanks(grid.textMatrix(n, 0)).toInt(&isNumber);
+    if (isNumber) {
+        g_List_Number = number;
+    }
+    const std::uint32_t normal = store::trimBlanks(title) == QStringLiteral("[  検査履歴 リスト  ]")
+                                     ? platform::syscolor::kWindowBackground
+                                     : kChosenListRow;
+    for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
+        if (grid.cellBackColorAt(r, 1) == kChosenRow) {
+            for (int c = 10; c >= 1; --c) {
+                grid.setCellBackColorAt(r, c, normal);
+            }
+        }
+    }
+    grid.setRow(n);
+    for (int c = 11; c >= 1; --c) {
+        grid.setCellBackColorAt(n, c, kChosenRow);
+    }
+    grid.setCol(1);
+}
+
+void History_Header_Look(platform::VSFlexGrid& grid, bool sortOn) {
+    const std::uint32_t text =
+        sortOn ? platform::syscolor::kHighlightText : platform::syscolor::kWindowText;
+    const std::uint32_t back = sortOn ? kSortOnHeader : kSortOffHeader;
+    for (int c = 0; c < grid.cols(); ++c) {
+        grid.setCellForeColorAt(0, c, text);
+        grid.setCellBackColorAt(0, c, back);
+    }
+}
+
+bool History_Sort_Switch(platform::VSFlexGrid& grid, platform::Label& sortSwitch,
+                         platform::Label& sortCaption) {
+    if (store::trimBlanks(sortSwitch.caption()) != QStringLiteral("Sort on")) {
+        sortSwitch.setCaption(QStringLiteral("Sort on"));
+        sortSwitch.setForeColor(kSortOnText);
+        sortSwitch.setBackColor(kChosenRow);
+        sortCaption.setCaption(QStringLiteral("Sort する項目名 を選択"));
+        sortCaption.setVisible(true);
+        sortCaption.setBackColor(kSortOnHeader);
+        platform::DoEvents();
+        History_Header_Look(grid, true);
+        platform::DoEvents();
+        return false;
+    }
+    sortSwitch.setCaption(QStringLiteral("Sort off"));
+    sortSwitch.setForeColor(platform::colour::kBlack);
+    sortSwitch.setBackColor(platform::syscolor::kButtonFace);
+    sortCaption.setVisible(false);
+    History_Header_Look(grid, false);
     platform::DoEvents();
+    return true;
 }
 
 void History_Fixed_Cells_Shade(std::uint32_t colour) {

@@ -5,16 +5,74 @@
 
 #include "store/TestList.h"
 
-// The test-history list of the main window.
+namespace platform {
+class Form;
+class Label;
+class VSFlexGrid;
+}  // namespace platform
+
+// The test-history list of the main window and of the long-recording window: one listing of the
+// data folder, shown in either window's grid.
 namespace Module1 {
 
-// Fills Form2's history grid with `rows`, coloured by kind, and its file-count caption;
-// `formatCount` is the count the column format is made for.
+// The parts of a window that show a history list.
+struct HistoryListView {
+    platform::Form& form;
+    platform::VSFlexGrid& grid;
+    // "ファイル数 〔　n  〕" once the folder is listed.
+    platform::Label& countCaption;
+    // The listed files' own names, one per data row in the grid's order.
+    std::vector<QString>& baseNames;
+    store::TestListCache& cache;
+    // Whether the file-operations button is enabled, which gives the grid its taller height.
+    bool fileOperationsEnabled = false;
+};
+
+// How the rows are coloured: the kind colour (red pre-registered, green RT-capture, black
+// otherwise) in columns 1 to kindColumns, and the graph date of column 10 in graphDate.
+struct HistoryGridLook {
+    int kindColumns = 11;
+    // Whether a measured test's row is painted black, or keeps the grid's own text colour.
+    bool paintMeasured = true;
+    std::uint32_t graphDate = 0xFF0000;
+};
+
+// Fills the view's grid with `rows` and its count caption; `formatCount` is the count the
+// column format is made for.
+void History_Grid_Fill(const HistoryListView& view, const std::vector<store::TestListRow>& rows,
+                       int formatCount, const HistoryGridLook& look = {});
+// The same in Form2's history grid.
 void History_Grid_Fill(const std::vector<store::TestListRow>& rows, int formatCount);
 
-// Rebuilds Form2's history grid, its file-count and free-space captions from the test files of
-// g_Data_Folder, after renaming older .PFL/.PDL files to .KPF/.KDF.
+// Rebuilds the view's grid and count caption from the test files of g_Data_Folder, after
+// renaming older .PFL/.PDL files to .KPF/.KDF; g_List_File_Count counts the .KPF files found.
+// Returns false, with the grid emptied and the caption kept, when the folder has none; else the
+// caller lets the pending events run once it has finished the list.
+bool History_List_Show(const HistoryListView& view);
+
+// Rebuilds Form2's history grid, its file-count and free-space captions.
 void kensa_File_Show();
+
+// Sorts the data rows of grid by its current column, ascending and descending in turn with the
+// shared g_Hist_Sort_Toggle, carrying baseNames along, and describes the order in sortCaption,
+// which stays hidden only for an ascending sort by number (the order of a fresh list).
+void History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseNames,
+                       platform::Label& sortCaption);
+
+// Selects data row `row` of grid again after a rebuild (row 1, and g_List_Saved_Row 1, when the
+// list is shorter), sets g_List_Col, g_List_Row and g_List_Number from it and marks it as the
+// chosen row; rows marked before go back to light yellow, or to the window colour while the list
+// is titled "[  検査履歴 リスト  ]". Row 0 selects nothing.
+void History_Row_Reselect(platform::VSFlexGrid& grid, int row, const QString& title);
+
+// The header row's text and back colours: the sort switch's "Sort on" or "Sort off" look.
+void History_Header_Look(platform::VSFlexGrid& grid, bool sortOn);
+
+// The sort switch sortSwitch ("Sort off" / "Sort on") turned over, with its look, the header
+// row's and the sort caption's. Returns true when it was turned off: the caller then shows the
+// list unsorted again and empties the sort caption.
+bool History_Sort_Switch(platform::VSFlexGrid& grid, platform::Label& sortSwitch,
+                         platform::Label& sortCaption);
 
 // Shades the history grid's header row and number column in `colour`.
 void History_Fixed_Cells_Shade(std::uint32_t colour);

@@ -6,3 +6,7 @@
 // patient panel and the test-data tabs), 1 (the graph view) or 2 (the test list, as the launcher
 // opens it). Saves a picture of the screen; false when it cannot be saved.
 bool shootLongRecordingWindow(const QString& pngPath, int screenMode, int page);
+
+// The long-recording window opened from the launcher on its test list over stored tests of every
+// kind, with the search frame open for a name.
+bool shootLongRecordingList(const QString& pngPath, int screenMode);

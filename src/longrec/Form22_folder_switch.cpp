@@ -1,0 +1,90 @@
+#include "longrec/Form22.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "shell/StartupFolders.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+using store::trimBlanks;
+
+namespace {
+
+constexpr std::uint32_t kFolderSwitchBlue = 0xFF0000;
+constexpr std::uint32_t kFolderSwitchOrange = 0x40C0;
+constexpr std::uint32_t kFolderSwitchYellow = 0xC0FFFF;
+
+QString folderSwitchDataFolder() {
+    return shell::startup::pathsFor(g_Start_Dir).dataFolder;
+}
+
+}  // namespace
+
+// The folder switch: the list shows the program's data folder (0) or the registered selected
+// folder (1), which the copy also takes as its source. The copy's own selection of an option
+// passes over it.
+void Form22::SSOption3_Click(int Index) {
+    if (Folder_Option_Guard == 2) {
+        platform::Beep();
+        Folder_Option_Guard = 0;
+        return;
+    }
+    setMousePointer(Hourglass);
+    g_Row_Kdf_Path.clear();
+    g_File_Patient_Name.clear();
+    g_File_Base_Name.clear();
+    g_File_Key = 0;
+    SSOption3[0].setForeColor(platform::syscolor::kButtonText);
+    SSOption3[1].setForeColor(platform::syscolor::kButtonText);
+    Frame9[2].setCaption(QString());
+    if (Index == 0) {
+        g_Selected_Folder_Listed = 0;
+        g_Data_Folder = folderSwitchDataFolder();
+        g_Other_Folder = trimBlanks(Label55->caption());
+        Label55->setCaption(g_Other_Folder);
+        SSOption3[0].setForeColor(kFolderSwitchBlue);
+        Label33[18].setCaption(QStringLiteral("[ 　既存 フォルダ   ]"));
+        Label33[18].setForeColor(kFolderSwitchBlue);
+        vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
+        Label59[5].setBackColor(platform::colour::kWhite);
+        Label55->setBackColor(platform::syscolor::kButtonFace);
+        platform::DoEvents();
+    } else {
+        g_Selected_Folder_Listed = 1;
+        if (trimBlanks(Label55->caption()).isEmpty()) {
+            SSOption3[0].setEnabled(false);
+            setMousePointer(DefaultPointer);
+            return;
+        }
+        SSOption3[0].setEnabled(true);
+        g_Data_Folder = trimBlanks(Label55->caption());
+        g_Other_Folder = folderSwitchDataFolder();
+        SSOption3[1].setForeColor(kFolderSwitchOrange);
+        Label33[18].setCaption(QStringLiteral("[ 　選択 フォルダ   ]"));
+        Label33[18].setForeColor(kFolderSwitchOrange);
+        vsFlexGrid2->setBackColor(kFolderSwitchYellow);
+        Label59[5].setBackColor(platform::syscolor::kButtonFace);
+        Label55->setBackColor(kFolderSwitchYellow);
+        // A label that shows the program's own data folder shows the registered folder again.
+        const QString registered = trimBlanks(g_Selected_Folder);
+        if (!registered.isEmpty() && trimBlanks(Label55->caption()) == g_Other_Folder) {
+            Label55->setCaption(registered.endsWith(u'/') ? u' ' + registered
+                                                          : u' ' + registered + u'/');
+            g_Data_Folder = trimBlanks(Label55->caption());
+        }
+        platform::DoEvents();
+    }
+    if (g_No_List_Refresh != 1) {
+        kensa_File_Show22();
+    }
+    if (SSFrame2->enabled()) {
+        Frame9[0].setEnabled(true);
+    } else {
+        SSFrame2->setEnabled(true);
+        Frame9[0].setEnabled(false);
+        SSCommand1[1].setEnabled(false);
+        vsFlexGrid2->setRows(1);
+    }
+    setMousePointer(DefaultPointer);
+}

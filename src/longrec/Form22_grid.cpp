@@ -1,0 +1,156 @@
+#include <QFile>
+
+#include "longrec/Form22.h"
+#include "mainwindow/OpenedTestText.h"
+#include "mainwindow/StoreMessages.h"
+#include "patients/PatientFileChange.h"
+#include "platform/Colors.h"
+#include "platform/KeyCodes.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
+#include "store/TimeText.h"
+
+using mainwindow::opening::PressedFile;
+using store::trimBlanks;
+
+namespace {
+
+constexpr std::uint32_t kGridChosenRow = 0xC0E0FF;
+constexpr std::uint32_t kGridBrokenRow = 0xC0FFFF;
+
+void gridPaintRow(platform::VSFlexGrid& grid, int row, std::uint32_t colour) {
+    for (int c = 11; c >= 1; --c) {
+        grid.setCellBackColorAt(row, c, colour);
+    }
+}
+
+}  // namespace
+
+void Form22::vsFlexGrid2_MouseMove(int /*Button*/, int /*Shift*/, double /*X*/, double Y) {
+    Grid_Mouse_Y = qRound(Y);
+    Label59[2].setBackColor(platform::syscolor::kButtonFace);
+}
+
+// Takes the highlight off the rows above the first one without a number; the grid's current row
+// is left where the scan stopped, which bounds the arrow keys. Returns that row.
+int Form22::History_Highlight_Clear() {
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    for (int r = 1; r < grid.rows(); ++r) {
+        grid.setRow(r);
+        grid.setCol(1);
+        if (grid.textMatrix(r, 0).isEmpty()) {
+            break;
+        }
+        if (grid.cellBackColorAt(r, 1) == kGridChosenRow) {
+            gridPaintRow(grid, r, mainwindow::opening::stripeColour(r, g_Selected_Folder_Listed));
+        }
+    }
+    return grid.row();
+}
+
+// Enter opens the current row; the arrow keys move the highlight along with the row the grid
+// moves to.
+void Form22::vsFlexGrid2_KeyDown(int& KeyCode, int /*Shift*/) {
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    if (KeyCode == platform::keys::kEnter) {
+        g_List_Col = grid.col();
+        vsFlexGrid2_Row_Open();
+        return;
+    }
+    if ((KeyCode != platform::keys::kUp && KeyCode != platform::keys::kDown) || grid.rows() <= 1) {
+        return;
+    }
+    const int current = grid.row();
+    const int lastRow = History_Highlight_Clear();
+    const int step = KeyCode == platform::keys::kUp ? -1 : 1;
+    gridPaintRow(grid, mainwindow::opening::arrowTarget(current, step, lastRow), kGridChosenRow);
+    grid.setRow(current);
+}
+
+// A press on a data row chooses its test and tells what kind of file it is; a press on the
+// header band sorts the list while the sort switch is on. A press never deletes: a test that
+// lacks a file is reported and marked, and its files are left to the delete button.
+void Form22::vsFlexGrid2_MouseDown(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    setMousePointer(Hourglass);
+    g_Borg_Chest_Drawn = 0;
+    g_Borg_Legs_Drawn = 0;
+    g_File_Is_Pretest = 0;
+    g_File_Is_Rt_Capture = 0;
+    g_Pre_Rest_Shortfall = 0;
+    g_Pre_Rest_Shortfall_Keep = 0;
+    if (g_Sample_Interval == 0) {
+        g_Sample_Interval = 4;
+    }
+    g_Range_Start = 0;
+    g_Range_Start_Index = 0;
+    g_Range_End_Index = 0;
+    if (grid.rows() <= 1) {
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    if (Grid_Mouse_Y < grid.rowHeight(0)) {
+        if (trimBlanks(Label59[2].caption()) == QStringLiteral("Sort on")) {
+            Kensa_Rireki_Sort();
+        }
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    g_List_Col = grid.col();
+    const int row = grid.row();
+    g_List_Row = row;
+    g_List_Number = trimBlanks(grid.textMatrix(row, 0)).toInt();
+    History_Highlight_Clear();
+    grid.setRow(row);
+    gridPaintRow(grid, row, kGridChosenRow);
+    grid.setCol(1);
+
+    g_File_Key = store::fileKeyNumber(trimBlanks(grid.textMatrix(row, 11)));
+    g_File_Patient_Name = trimBlanks(grid.textMatrix(row, 2));
+    g_File_Base_Name =
+        row >= 1 && row <= int(History_Base_Names.size()) ? History_Base_Names[row - 1] : QString();
+    const QString base =
+        patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, g_File_Base_Name);
+    g_Row_Kdf_Path = store::sampleFilePath(g_Data_Folder, base);
+    const QString number = mainwindow::opening::rowNumberText(row);
+    Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") + number);
+    if (!trimBlanks(Label55->caption()).isEmpty()) {
+        SSCommand25[1].setEnabled(true);
+        SSCommand1[1].setEnabled(true);
+    }
+    g_Row_Tip_Number_ID = QStringLiteral("番号: ") + number + QStringLiteral("    ") +
+                          QStringLiteral("ＩＤ: ") + grid.textMatrix(row, 1);
+    g_Row_Tip_Name_Date = QStringLiteral("名前: ") + grid.textMatrix(row, 2) +
+                          QStringLiteral("    ") + QStringLiteral("検査日: ") +
+                          grid.textMatrix(row, 6);
+
+    const QString recordPath = store::recordFilePath(g_Data_Folder, base);
+    const bool samplesExist = QFile::exists(g_Row_Kdf_Path);
+    const bool recordExists = QFile::exists(recordPath);
+    // The pressed file is read into a record of its own: the shown test's record stays what a
+    // save of the shown test writes. A missing record reads as an empty one.
+    store::Test_Record pressed;
+    store::readTestRecordFile(recordPath, pressed);
+    switch (
+        mainwindow::opening::classifyPressedFile(pressed.Test_Date, recordExists, samplesExist)) {
+        case PressedFile::PreRegistered:
+            g_File_Is_Pretest = 1;
+            break;
+        case PressedFile::RtCapture:
+            g_File_Is_Rt_Capture = 1;
+            break;
+        case PressedFile::Valid:
+            break;
+        case PressedFile::Invalid:
+            setMousePointer(DefaultPointer);
+            storemessages::notify(QStringLiteral(" 選択データファイル"),
+                                  QStringLiteral("無効データファイル  "));
+            platform::DoEvents();
+            gridPaintRow(grid, row, kGridBrokenRow);
+            break;
+    }
+    setMousePointer(DefaultPointer);
+}
