@@ -7,3 +7,7 @@ void Form22::kensa_File_Show22() {}
 void Form22::Command3_Click(int /*Index*/) {}
 void Module1::F22_Threshold_Stats() {}
 void Module1::F22_Drop_Rise_Stats() {}
+void Form22::Time_3600_GF() {}
+void Form22::Time_3600_Apnoea_GF() {}
+void Module1::F22_Analysis_Refresh() {}
+void Module1::F22_Trend_Graph() {}
