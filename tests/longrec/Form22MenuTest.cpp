@@ -188,6 +188,9 @@ TEST_F(Form22Menu, HoverAndLeaveOfMenuItemsAndViewButtons) {
 }
 
 TEST_F(Form22Menu, ViewButtonsShowTheirPagesAndCarryTheMark) {
+    // Without a test opened from the list every page change ends on the list.
+    f->Label59[7].setCaption(QStringLiteral("〔  番号_1   山田  〕"));
+    g_Test_File_Loaded = 0;
     const int pages[] = {0, 1, 0, 2};
     for (int view = 0; view <= 3; ++view) {
         f->SSTab1->setTab(1);
@@ -202,6 +205,7 @@ TEST_F(Form22Menu, ViewButtonsShowTheirPagesAndCarryTheMark) {
             EXPECT_EQ(f->SSPanel10[i].highlight(), i == view) << view << i;
         }
     }
+    f->Label59[7].setCaption(QString());
 }
 
 TEST_F(Form22Menu, OnlyTheTestDataViewShowsTheTabsAndSetsTheSaveButton) {
