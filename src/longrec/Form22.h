@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "mainwindow/Module1_TestList.h"
+
+#include "longrec/LongRecSave.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
@@ -278,4 +280,32 @@ private:
     bool connectListPage();
     const bool m_List_Connected = connectList();
     const bool m_List_Page_Connected = connectListPage();
+
+public:
+    // The opened-file caption beside "選択ﾌｧｲﾙ名 ：" and the device model beside "MODEL".
+    platform::ControlArray<platform::Label> Label23 =
+        platform::makeControls<platform::Label>(SSFrame2, {5});
+    platform::Label* Label14 = new platform::Label(SSPanel4);
+
+    // "リセット" (0) of the diagnosis and "保 存" (1) of the shown test.
+    void Command4_Click(int Index);
+    void Yosoku_Walk_distance22();
+    // The page change; PreviousTab is the page that was left.
+    void SSTab1_Click(int PreviousTab);
+    // Built with the hourly graphs: the hourly strips and their drop-duration graphs.
+    void Time_3600_GF();
+    void Time_3600_Apnoea_GF();
+
+private:
+    longrec::LongRecFields Shown_Fields() const;
+    void Test_Save();
+    void Saved_Row_Mark();
+    bool Test_Data_Changed(QString& label);
+    bool Test_Data_Change_Check();
+    void Check_Set();
+    bool Test_Data_Put_Back();
+    void Command4_MouseMove(int Index);
+    void SSTab4_MouseMove();
+    bool connectSaveCheck();
+    const bool m_Save_Check_Connected = connectSaveCheck();
 };

@@ -14,5 +14,7 @@ void F22_Drop_Rise_Stats();
 void F22_Analysis_Refresh();
 // Draws the SpO2 and pulse-rate graphs of the shown range.
 void F22_Range_Graph();
+// Draws the whole-recording trend graphs; the page change and the print job redraw through it.
+void F22_Trend_Graph();
 
 }  // namespace Module1

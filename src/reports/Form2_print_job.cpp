@@ -10,12 +10,12 @@
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
+#include "reports/DataListQuestion.h"
 #include "reports/Form14.h"
 #include "reports/PrintJob.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form3.h"
-#include "shell/MS_Form5.h"
 #include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
@@ -74,22 +74,7 @@ public:
         box.showForm(true);
     }
     int askDataList(const QString& title, const QStringList& lines) override {
-        MS_Form5& box = Forms::MS_Form5();
-        box.setCaption(title);
-        for (int i = 0; i <= 2; ++i) {
-            box.Ms_bun[i].setCaption(lines.value(i));
-        }
-        box.はい->setCaption(QStringLiteral("はい"));
-        box.はい->setVisible(true);
-        box.キャンセル->setCaption(QStringLiteral("スキップ"));
-        box.キャンセル->setVisible(true);
-        box.いいえ->setCaption(QStringLiteral("いいえ"));
-        box.いいえ->setVisible(false);
-        // An earlier box's "はい" must never stand for this one.
-        g_Ms_Result = 0;
-        platform::Beep();
-        box.showForm(true);
-        return g_Ms_Result;
+        return reports::askDataList(title, lines);
     }
     int copies() override { return Forms::Form14().copies(); }
     void reopenSelection() override { Forms::Form14().showForm(true); }

@@ -17,6 +17,9 @@ enum class Report {
     ActiveReport15,
     ActiveReport16,
     ActiveReport17,
+    // The long-recording window's SpO2 and pulse-rate report and its one-hour graphs.
+    ActiveReport10,
+    ActiveReport22,
 };
 
 // How one report is to be given out. The entry places its window (centred on the screen by its

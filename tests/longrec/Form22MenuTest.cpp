@@ -140,12 +140,19 @@ TEST_F(Form22Menu, ReturnToTheLauncherHidesTheWindowOnTheListPageWithoutAQuestio
         g_BT_Wait = 1;
         f->Skip_Tab1_Click = 0;
         f->showForm(false);
+        // A test is open, so the data page stays; its change to the list is passed over, which
+        // uses the flag up.
+        f->Label59[7].setCaption(QStringLiteral("〔  番号_1   山田  〕"));
+        g_Test_File_Loaded = 0;
+        g_Suppress_Events = 0;
         f->SSTab1->setTab(0);
+        ASSERT_EQ(f->SSTab1->tab(), 0);
         f->SSPanel2_Click(2);
         f->SSPanel2_Click(0);
+        f->Label59[7].setCaption(QString());
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(f->SSTab1->tab(), 2);
-        EXPECT_EQ(f->Skip_Tab1_Click, 1);
+        EXPECT_EQ(f->Skip_Tab1_Click, 0);
         EXPECT_FALSE(groupOpen(4));
         EXPECT_EQ(g_Window_Samples, 0);
         EXPECT_EQ(g_BT_Wait, 0);
@@ -188,6 +195,9 @@ TEST_F(Form22Menu, HoverAndLeaveOfMenuItemsAndViewButtons) {
 }
 
 TEST_F(Form22Menu, ViewButtonsShowTheirPagesAndCarryTheMark) {
+    // Without a test opened from the list every page change ends on the list.
+    f->Label59[7].setCaption(QStringLiteral("〔  番号_1   山田  〕"));
+    g_Test_File_Loaded = 0;
     const int pages[] = {0, 1, 0, 2};
     for (int view = 0; view <= 3; ++view) {
         f->SSTab1->setTab(1);
@@ -202,6 +212,7 @@ TEST_F(Form22Menu, ViewButtonsShowTheirPagesAndCarryTheMark) {
             EXPECT_EQ(f->SSPanel10[i].highlight(), i == view) << view << i;
         }
     }
+    f->Label59[7].setCaption(QString());
 }
 
 TEST_F(Form22Menu, OnlyTheTestDataViewShowsTheTabsAndSetsTheSaveButton) {

@@ -1,0 +1,182 @@
+#include <cstdint>
+
+#include "longrec/Form22.h"
+#include "longrec/LongRecDiagnosis.h"
+#include "longrec/LongRecSave.h"
+#include "mainwindow/StoreMessages.h"
+#include "mainwindow/TestItemRules.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/TestSave.h"
+#include "store/TimeText.h"
+
+using store::trimBlanks;
+
+namespace {
+
+constexpr std::uint32_t kSaveFixedCell = 0xC0C0C0;
+constexpr std::uint32_t kSaveMarkedRow = 0xC0E0FF;
+
+}  // namespace
+
+bool Form22::connectSaveCheck() {
+    Label23[5].setGeometryTwips(60, 6720, 6000, 270);
+    Label23[5].setCaption(QStringLiteral("〔  選択　File 　〕"));
+    Label14->setGeometryTwips(8580, 810, 1380, 270);
+    auto* model = new platform::Label(SSPanel4);
+    model->setGeometryTwips(7860, 810, 660, 270);
+    model->setCaption(QStringLiteral("MODEL"));
+    Command4.connectEach(&platform::CommandButton::Click, [this](int i) { Command4_Click(i); });
+    Command4.connectEach(&platform::CommandButton::MouseMove,
+                         [this](int i, auto&&...) { Command4_MouseMove(i); });
+    connect(SSTab4, &platform::SSTab::MouseMove, this, [this](auto&&...) { SSTab4_MouseMove(); });
+    connect(SSTab1, &platform::SSTab::Click, this, &Form22::SSTab1_Click);
+    return true;
+}
+
+void Form22::Command4_Click(int Index) {
+    if (Index == 0) {
+        Combo15->setText(longrec::diagnosisAfterReset(Combo15->text()));
+        g_Diagnosis_Text = trimBlanks(Combo15->text());
+    } else if (Index == 1) {
+        Test_Save();
+    }
+}
+
+void Form22::Command4_MouseMove(int Index) {
+    Command4[Index].setBackColor(platform::colour::kLightGrey);
+}
+
+void Form22::SSTab4_MouseMove() {
+    for (const int i : {0, 1}) {
+        Command4[i].setBackColor(platform::syscolor::kButtonFace);
+    }
+    for (platform::CommandButton* button : {Command1, Command5, Command11, Command14}) {
+        button->setBackColor(platform::syscolor::kButtonFace);
+    }
+}
+
+longrec::LongRecFields Form22::Shown_Fields() const {
+    longrec::LongRecFields f;
+    f.name = Text2[1].text();
+    f.patientId = Text2[0].text();
+    f.orderNo = Text2[6].text();
+    f.department = Combo1->text();
+    f.doctor = Combo4->text();
+    f.therapist = Combo10->text();
+    f.weight = Text2[8].text();
+    f.height = Text2[7].text();
+    f.deviceModel = Label14->caption();
+    f.deviceSerial = Text2[5].text();
+    f.birthYear = Text2[2].text();
+    f.birthMonth = Text2[3].text();
+    f.birthDay = Text2[4].text();
+    f.age = Text8->text();
+    f.fvc = Text9[0].text();
+    f.fev1 = Text9[1].text();
+    f.pctFev1 = Text9[2].text();
+    f.mrcScale = Combo12[0].text();
+    f.goldStage = Combo12[1].text();
+    f.smokingPerDay = Combo11[0].text();
+    f.smokingYears = Combo11[1].text();
+    f.walkDistance = Text9[3].text();
+    f.diagnosis = Combo15->text();
+    f.o2Flow = Text11[1].text();
+    for (int i = 0; i < 6; ++i) {
+        f.bloodPressure[i] = Text12[i].text();
+    }
+    for (int k = 1; k <= 20; ++k) {
+        f.items[k - 1] = Text12[testitems::boxOfFreeItem(k)].text();
+    }
+    f.bloodGas = {Text12[10].text(), Text12[11].text(), Text12[12].text()};
+    f.comment = Text3[0].text();
+    return f;
+}
+
+// A recording opened from the list is rewritten while the name box names its patient, else
+// saved as a new test of the typed name beside it.
+void Form22::Test_Save() {
+    using longrec::LongRecSaveCase;
+    if (g_Window_Samples <= 0) {
+        storemessages::notify(longrec::kSaveCaption, longrec::kNoSamplesNotice);
+        return;
+    }
+    setMousePointer(Hourglass);
+    const QString name = trimBlanks(Text2[1].text());
+    const LongRecSaveCase saveCase = longrec::longRecSaveCase(Label23[5].caption(), name);
+    int answer = 0;
+    if (saveCase == LongRecSaveCase::NewFile) {
+        g_List_Reselect_Mode = 5;
+        g_Refresh_Row = 1;
+        if (name.isEmpty()) {
+            storemessages::notify(longrec::kNameCaption, longrec::kNameNotice);
+            setMousePointer(DefaultPointer);
+            return;
+        }
+        answer = storemessages::ask(longrec::kSaveCaption, longrec::newFileQuestion(name), {});
+    } else if (saveCase == LongRecSaveCase::Overwrite) {
+        g_List_Reselect_Mode = 3;
+        answer = storemessages::ask(longrec::kSaveCaption, longrec::overwriteQuestion(), {});
+    }
+    if (saveCase != LongRecSaveCase::NotOpened) {
+        if (answer == 1) {
+            const longrec::LongRecTarget target =
+                longrec::longRecTarget(saveCase, name, platform::clock().now());
+            const longrec::LongRecSaved saved = longrec::writeLongRecTest(target, Shown_Fields());
+            Label23[5].setCaption(store::shownKindCaption(store::ShownKind::Stored));
+            Label23[5].setForeColor(platform::colour::kBlack);
+            if (saved.written) {
+                // Only a name that went into a file stops counting as an unsaved change.
+                g_Saved_Test_Fields.Text2[1] = name;
+            } else if (!saved.failure.isEmpty()) {
+                storemessages::notify(longrec::kSaveCaption, saved.failure);
+            }
+            shell::skipOnFailure([this] { Yosoku_Walk_distance22(); });
+            if (g_Search_Item_Chosen != 1 && Frame1[14].visible()) {
+                shell::skipOnFailure([this] { kensa_File_Show22(); });
+            }
+            Saved_Row_Mark();
+            g_Range_Start_Index = 0;
+            g_Range_End_Index = 0;
+            g_Range_Start = 0;
+            g_Plot_X_Built = 1;
+            Label14->setCaption(trimBlanks(g_Download_Model));
+            SSPanel10[0].setEnabled(false);
+        } else if (answer != 0) {
+            platform::Beep();
+        }
+    }
+    g_Start_Time_Changed = 0;
+    setMousePointer(DefaultPointer);
+}
+
+// The list's fixed cells are shaded afresh, an earlier mark is taken off and the saved test's
+// row is marked: the first row after a new test, else the row that was opened.
+void Form22::Saved_Row_Mark() {
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    for (int c = 10; c >= 1; --c) {
+        grid.setCellBackColorAt(0, c, kSaveFixedCell);
+    }
+    for (int r = 0; r < grid.rows(); ++r) {
+        grid.setCellBackColorAt(r, 0, kSaveFixedCell);
+    }
+    for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
+        if (grid.cellBackColorAt(r, 1) == kSaveMarkedRow) {
+            for (int c = 11; c >= 1; --c) {
+                grid.setCellBackColorAt(r, c, platform::syscolor::kWindowBackground);
+            }
+        }
+    }
+    const int row = g_Saved_As_New == 1 ? 1 : g_Refresh_Row;
+    if (row < 1 || row >= grid.rows()) {
+        return;
+    }
+    grid.setRow(row);
+    for (int c = 11; c >= 1; --c) {
+        grid.setCellBackColorAt(row, c, kSaveMarkedRow);
+    }
+}
