@@ -1,8 +1,8 @@
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
-#include "mainwindow/PatientFieldRules.h"
 #include "mainwindow/TestDataCheck.h"
+#include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
@@ -71,7 +71,7 @@ void Form2::Check_Set() {
     }
     // A height, weight, lung or smoking text that is no number leaves its caption as it was.
     if (const std::optional<QString> bmi =
-            mainwindow::patient::bmiCaption(Text2[7].text(), Text2[8].text())) {
+            patients::fields::bmiCaption(Text2[7].text(), Text2[8].text())) {
         Label58->setCaption(*bmi);
     }
     bool ok = true;
