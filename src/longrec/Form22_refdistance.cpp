@@ -1,0 +1,26 @@
+#include "longrec/Form22.h"
+#include "longrec/LongRecDistance.h"
+#include "mainwindow/RefDistance.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "platform/MsgBox.h"
+#include "store/Globals.h"
+
+// The reference walking distance and the achievement from the window's own patient fields, by
+// the formula the shown test carries.
+void Form22::Yosoku_Walk_distance22() {
+    const mainwindow::refdist::Patient patient{Text2[7].text(), Text2[8].text(), Text8->text(),
+                                               SSOption2[0].value()};
+    const longrec::ReferenceShown shown =
+        longrec::referenceDistance(patient, Text9[3].text(), ::Test_Record.Ref_Distance_Formula);
+    if (shown.computed) {
+        Label40[2].setCaption(shown.reference);
+        Label40[3].setCaption(shown.achievement);
+    }
+    if (shown.warn) {
+        platform::Beep();
+        platform::MsgBox(longrec::kReferenceWarningText, platform::vbExclamation,
+                         longrec::kReferenceWarningTitle);
+    }
+    Text9[3].setBackColor(platform::syscolor::kWindowBackground);
+}
