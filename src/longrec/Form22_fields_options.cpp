@@ -43,14 +43,18 @@ void Form22::SSOption1_LostFocus(int /*Index*/) {
     }
 }
 
-// The choice that follows a setting by another window only lowers the flag.
+// The choice that follows a setting by another window only lowers the flag. The loading's
+// choice has no patient to work a reference for; a recompute then would only answer an Enter
+// made in the main window's distance box with this window's warning.
 void Form22::SSOption2_Click(int Index) {
     if (g_Sex_Set_By_Code == 1) {
         g_Sex_Set_By_Code = 0;
         return;
     }
     g_Sex = Index;
-    Yosoku_Walk_distance22();
+    if (!isLoading()) {
+        Yosoku_Walk_distance22();
+    }
 }
 
 void Form22::SSOption2_GotFocus(int Index) {

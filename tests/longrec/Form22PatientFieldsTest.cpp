@@ -329,4 +329,18 @@ TEST_F(Form22PatientFields, TheReferenceDistanceFollowsThePatient) {
     EXPECT_EQ(g_Distance_Entered, 0);
 }
 
+// The loading chooses "男性" from code; with no patient yet it leaves the reference alone, also
+// when an Enter in the main window's distance box has left its request behind.
+TEST_F(Form22PatientFields, LoadingChoosesMaleWithoutAskingForTheReference) {
+    f->unload();
+    g_Sex = 1;
+    g_Distance_Entered = 1;
+    g_Show_Ref_Distance = 1;
+    platform::MsgBoxResponder answers(platform::vbOK);
+    f = &Forms::Form22();
+    EXPECT_EQ(g_Sex, 0);
+    EXPECT_TRUE(answers.requests().empty());
+    EXPECT_EQ(g_Distance_Entered, 1);
+}
+
 }  // namespace
