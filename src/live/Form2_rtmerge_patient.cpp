@@ -1,7 +1,7 @@
 #include "live/Form2_rtmerge.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/OpenedTestText.h"
-#include "mainwindow/PatientFieldRules.h"
+#include "patients/PatientFieldRules.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
@@ -78,7 +78,7 @@ void patientBoxes(Form2& f, const store::Test_Record& r) {
 
 void patientChoices(Form2& f, const store::Test_Record& r) {
     if (const std::optional<QString> bmi =
-            mainwindow::patient::bmiCaption(f.Text2[7].text(), f.Text2[8].text())) {
+            patients::fields::bmiCaption(f.Text2[7].text(), f.Text2[8].text())) {
         f.Label58->setCaption(*bmi);
     }
     g_Distance_Formula = r.Ref_Distance_Formula;

@@ -5,8 +5,8 @@
 #include "live/RtColours.h"
 #include "live/form5.h"
 #include "mainwindow/FieldNumbers.h"
-#include "mainwindow/PatientFieldRules.h"
 #include "mainwindow/RefDistance.h"
+#include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
@@ -157,7 +157,7 @@ void form5::placeEntryFields() {
 }
 
 void form5::entryKeyPress(platform::TextBox& box, int& keyAscii) {
-    if (!mainwindow::patient::decimalKeyPasses(keyAscii, box.text())) {
+    if (!patients::fields::decimalKeyPasses(keyAscii, box.text())) {
         keyAscii = 0;
         platform::Beep();
     }
@@ -173,7 +173,7 @@ void form5::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
         return;
     }
     platform::TextBox& box = Text9[Index];
-    const mainwindow::patient::Confirmed value = mainwindow::patient::trimTwoDecimals(box.text());
+    const patients::fields::Confirmed value = patients::fields::trimTwoDecimals(box.text());
     if (value.refused || value.text.size() > 10) {
         platform::Beep();
         box.setText(QString());

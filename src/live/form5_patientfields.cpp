@@ -4,7 +4,7 @@
 
 #include "live/form5.h"
 #include "mainwindow/FieldColours.h"
-#include "mainwindow/PatientFieldRules.h"
+#include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -12,7 +12,7 @@
 #include "shell/Globals.h"
 #include "store/TestFileNames.h"
 
-namespace patient = mainwindow::patient;
+namespace patient = patients::fields;
 
 namespace {
 
@@ -189,12 +189,12 @@ void form5::Patient_Age_Show() {
         platform::Beep();
         return;
     }
-    if (age.kind != patient::Age::Years) {
-        return;
-    }
-    if (age.years < 0) {
+    if (age.kind == patient::Age::Unborn) {
         Text3->setText(QString());
         platform::Beep();
+        return;
+    }
+    if (age.kind != patient::Age::Years) {
         return;
     }
     Text3->setText(QString::number(age.years));

@@ -6,8 +6,8 @@
 #include "live/RtLogGlobals.h"
 #include "live/RtWalkTime.h"
 #include "live/form5.h"
-#include "mainwindow/PatientFieldRules.h"
 #include "mainwindow/StoreMessages.h"
+#include "patients/PatientFieldRules.h"
 #include "patients/PatientFileFields.h"
 #include "patients/PatientFileRegister.h"
 #include "platform/Colors.h"
@@ -17,7 +17,7 @@
 #include "store/PreRegistered.h"
 #include "store/TestFileNames.h"
 
-namespace patient = mainwindow::patient;
+namespace patient = patients::fields;
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <QWidget>
 
 #include "live/form5.h"
-#include "mainwindow/PatientFieldRules.h"
 #include "patients/BirthFieldRules.h"
+#include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 
-namespace patient = mainwindow::patient;
+namespace patient = patients::fields;
 
 namespace {
 

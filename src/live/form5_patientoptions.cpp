@@ -3,7 +3,7 @@
 
 #include "live/RtColours.h"
 #include "live/form5.h"
-#include "mainwindow/PatientFieldRules.h"
+#include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 
 namespace {
@@ -13,8 +13,7 @@ constexpr int kOptionEnterKey = 13;
 }  // namespace
 
 void form5::SSOption1_Click(int Index) {
-    for (int box :
-         {mainwindow::patient::Year, mainwindow::patient::Month, mainwindow::patient::Day}) {
+    for (int box : {patients::fields::Year, patients::fields::Month, patients::fields::Day}) {
         Text2[box].setText(QString());
     }
     Text3->setText(QString());
@@ -31,7 +30,7 @@ void form5::SSOption1_GotFocus(int Index) {
 
 void form5::SSOption1_KeyDown(int KeyCode) {
     if (KeyCode == kOptionEnterKey) {
-        Text2[mainwindow::patient::Year].setFocus();
+        Text2[patients::fields::Year].setFocus();
     }
 }
 

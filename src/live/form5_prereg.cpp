@@ -4,8 +4,8 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "live/form5.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/PatientFieldRules.h"
 #include "mainwindow/StoreMessages.h"
+#include "patients/PatientFieldRules.h"
 #include "patients/PatientFileFields.h"
 #include "patients/PatientFileRegister.h"
 #include "platform/Clock.h"
@@ -14,7 +14,7 @@
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
-namespace patient = mainwindow::patient;
+namespace patient = patients::fields;
 
 namespace {
 

@@ -308,4 +308,76 @@ private:
     void SSTab4_MouseMove();
     bool connectSaveCheck();
     const bool m_Save_Check_Connected = connectSaveCheck();
+
+    // The patient and test-data entry fields: key filters, Enter chains, the checks of a
+    // confirmed value and what follows from it (age, BMI, FEV1%, speeds, reference distance).
+public:
+    void Text2_Click(int Index);
+    void Text2_GotFocus(int Index);
+    void Text2_KeyPress(int Index, int& KeyAscii);
+    void Text2_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text2_LostFocus(int Index);
+    void Text8_KeyPress(int& KeyAscii);
+    void Text8_KeyDown(int& KeyCode, int Shift);
+    void Text3_GotFocus(int Index);
+    void Text3_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text3_LostFocus(int Index);
+    void SSOption1_GotFocus(int Index);
+    void SSOption1_KeyDown(int Index, int& KeyCode, int Shift);
+    void SSOption1_LostFocus(int Index);
+    void SSOption2_Click(int Index);
+    void SSOption2_GotFocus(int Index);
+    void SSOption2_KeyDown(int Index, int& KeyCode, int Shift);
+    void SSOption2_LostFocus(int Index);
+    void Text9_GotFocus(int Index);
+    void Text9_KeyPress(int Index, int& KeyAscii);
+    void Text9_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text9_LostFocus(int Index);
+    void Text11_GotFocus(int Index);
+    void Text11_KeyPress(int Index, int& KeyAscii);
+    void Text11_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text11_LostFocus(int Index);
+    void Text12_GotFocus(int Index);
+    void Text12_KeyPress(int Index, int& KeyAscii);
+    void Text12_KeyDown(int Index, int& KeyCode, int Shift);
+    void Text12_LostFocus(int Index);
+    void Option7_Click(int Index);
+    void Option7_GotFocus(int Index);
+    void Option7_KeyDown(int Index, int& KeyCode, int Shift);
+    void Option7_LostFocus(int Index);
+    void Command5_Click();
+    void Command11_Click();
+    void Command14_Click();
+    void Combo15_Click();
+    void Combo11_Click(int Index);
+    void Combo11_KeyPress(int Index, int& KeyAscii);
+    void Combo12_KeyPress(int Index, int& KeyAscii);
+    void Combo12_KeyUp(int Index, int& KeyCode, int Shift);
+
+private:
+    bool connectFields();
+    void connectTestDataFields();
+    void connectPickFields();
+    void Entry_Move_On(platform::TextBox& box, QWidget* next);
+    bool Entry_Confirm(platform::TextBox& box, const QString& text, bool refused);
+    QWidget* Patient_Next(int Index);
+    void Patient_Recompute(int Index);
+    void Age_Show();
+    void Bmi_Show();
+    void Name_Limit_Set();
+    void Name_Length_Keep();
+    QWidget* Distance_Next(int Index);
+    void Fev1_Ratio_Show();
+    void Walk_Speeds_Show();
+    void Pick_GotFocus(platform::ComboBox& field);
+    void Pick_LostFocus(platform::ComboBox& field);
+    void Pick_KeyDown(platform::ComboBox& field, int KeyCode);
+    void Smoking_Index_Show();
+    void Fold_Frame_Toggle(platform::Frame& frame, double factor);
+
+    // The box whose Enter is moving the focus on: its lost focus has nothing left to confirm.
+    platform::TextBox* Entering_Box = nullptr;
+    // The name as it last fitted its record field.
+    QString Name_Kept_Text;
+    const bool m_Fields_Connected = connectFields();
 };

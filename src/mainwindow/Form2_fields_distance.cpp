@@ -3,8 +3,8 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
-#include "mainwindow/PatientFieldRules.h"
 #include "mainwindow/TestDataCheck.h"
+#include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
@@ -26,7 +26,7 @@ void Form2::Text9_GotFocus(int Index) {
 }
 
 void Form2::Text9_KeyPress(int Index, int& KeyAscii) {
-    if (!mainwindow::patient::decimalKeyPasses(KeyAscii, Text9[Index].text())) {
+    if (!patients::fields::decimalKeyPasses(KeyAscii, Text9[Index].text())) {
         KeyAscii = 0;
         platform::Beep();
     }
@@ -44,8 +44,7 @@ void Form2::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
 void Form2::Distance_Enter(int Index) {
     platform::TextBox& box = Text9[Index];
     g_Focus_Text = QStringLiteral("*");
-    const mainwindow::patient::Confirmed confirmed =
-        mainwindow::patient::trimTwoDecimals(box.text());
+    const patients::fields::Confirmed confirmed = patients::fields::trimTwoDecimals(box.text());
     if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
         return;
     }
@@ -80,8 +79,7 @@ void Form2::Text9_LostFocus(int Index) {
     if (Entering_Box == &box) {
         return;
     }
-    const mainwindow::patient::Confirmed confirmed =
-        mainwindow::patient::trimTwoDecimals(box.text());
+    const patients::fields::Confirmed confirmed = patients::fields::trimTwoDecimals(box.text());
     if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
         return;
     }

@@ -1,8 +1,8 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
-#include "mainwindow/PatientFieldRules.h"
 #include "mainwindow/TestDataCheck.h"
+#include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -10,7 +10,7 @@
 #include "shell/Globals.h"
 #include "store/Globals.h"
 
-namespace patient = mainwindow::patient;
+namespace patient = patients::fields;
 
 namespace {
 
@@ -184,6 +184,11 @@ void Form2::Age_Show() {
             platform::Beep();
             return;
         case patient::Age::Unreadable:
+            return;
+        case patient::Age::Unborn:
+            Text8->setText(QString());
+            platform::Beep();
+            Module1::Yosoku_Walk_distance();
             return;
         case patient::Age::Years:
             Text8->setText(QString::number(age.years));

@@ -1,10 +1,10 @@
 #include "mainwindow/Form2.h"
-#include "mainwindow/PatientFieldRules.h"
+#include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 
 namespace {
 
-namespace patient = mainwindow::patient;
+namespace patient = patients::fields;
 
 void captionLabel(QWidget* parent, const char* text, int left, int top, int width) {
     auto* label = new platform::Label(parent);

@@ -1,7 +1,7 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataCheck.h"
-#include "mainwindow/TestDataFieldRules.h"
+#include "patients/TestDataFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
@@ -53,7 +53,7 @@ void Form2::Pick_KeyDown(platform::ComboBox& field, int KeyCode) {
     }
     if (&field == Combo15) {
         if (const std::optional<QString> typed =
-                mainwindow::diagnosisTyped(Combo15->text(), g_Diagnosis_Text)) {
+                patients::testdata::diagnosisTyped(Combo15->text(), g_Diagnosis_Text)) {
             g_Diagnosis_Text = *typed;
             Combo15->setText(*typed);
         }
@@ -76,8 +76,8 @@ void Form2::Pick_KeyDown(platform::ComboBox& field, int KeyCode) {
 
 // A chosen diagnosis joins the names chosen before.
 void Form2::Combo15_Click() {
-    const mainwindow::DiagnosisText joined =
-        mainwindow::diagnosisPicked(g_Diagnosis_Text, Combo15->text());
+    const patients::testdata::DiagnosisText joined =
+        patients::testdata::diagnosisPicked(g_Diagnosis_Text, Combo15->text());
     g_Diagnosis_Text = joined.collected;
     Combo15->setText(joined.shown);
 }
@@ -95,7 +95,7 @@ void Form2::Combo11_KeyDown(int Index, int /*KeyCode*/) {
 }
 
 void Form2::Combo11_KeyPress(int /*Index*/, int& KeyAscii) {
-    if (!mainwindow::smokingKeyPasses(KeyAscii)) {
+    if (!patients::testdata::smokingKeyPasses(KeyAscii)) {
         KeyAscii = 0;
         platform::Beep();
     }
@@ -112,7 +112,7 @@ void Form2::Smoking_Index_Show() {
 }
 
 void Form2::Combo12_KeyPress(int Index, int& KeyAscii) {
-    if (!mainwindow::gradeKeyPasses(Index, KeyAscii)) {
+    if (!patients::testdata::gradeKeyPasses(Index, KeyAscii)) {
         KeyAscii = 0;
         platform::Beep();
     }

@@ -1,8 +1,8 @@
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
-#include "mainwindow/PatientFieldRules.h"
 #include "mainwindow/TestDataCheck.h"
+#include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
@@ -34,7 +34,7 @@ void Form2::Check_Set() {
     }
     // A height or weight that is no number leaves the BMI as it was.
     if (const std::optional<QString> bmi =
-            mainwindow::patient::bmiCaption(Text2[7].text(), Text2[8].text())) {
+            patients::fields::bmiCaption(Text2[7].text(), Text2[8].text())) {
         Label58->setCaption(*bmi);
     }
     Module1::Yosoku_Walk_distance();

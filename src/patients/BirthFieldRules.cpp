@@ -8,7 +8,7 @@ namespace patients::birth {
 
 namespace {
 
-namespace core = mainwindow::patient;
+namespace core = patients::fields;
 using store::trimBlanks;
 
 // The year list of a new window starts at the first year the calendar list ever offered.
@@ -114,8 +114,10 @@ DateOutcome birthDateCheck(const core::BirthDate& date, int era, const QDate& to
     out.ran = true;
     const core::Age age = core::age(date.year, date.month, date.day, era, today);
     if (age.kind == core::Age::Years) {
-        out.age = age.years < 0 ? QString() : QString::number(age.years);
-        out.beeps += age.years < 0 ? 1 : 0;
+        out.age = QString::number(age.years);
+    } else if (age.kind == core::Age::Unborn) {
+        out.age = QString();
+        ++out.beeps;
     }
     if (!core::birthDateExists(date, era)) {
         ++out.beeps;

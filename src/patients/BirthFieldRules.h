@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "mainwindow/PatientFieldRules.h"
 #include "patients/FieldOutcome.h"
+#include "patients/PatientFieldRules.h"
 
 // The birth-date fields of the patient entry panel: the calendar, the year counted in it, the
 // month and the day, each checked when it is confirmed, and the check of the whole date that
@@ -36,7 +36,7 @@ struct DateOutcome {
     bool dayEmptied = false;
     bool future = false;
 };
-DateOutcome birthDateCheck(const mainwindow::patient::BirthDate& date, int era, const QDate& today);
+DateOutcome birthDateCheck(const patients::fields::BirthDate& date, int era, const QDate& today);
 
 // The year list at loading: 1866 up to the current year, ascending.
 QStringList loadedYearList(int currentYear);

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "mainwindow/FieldNumbers.h"
-#include "mainwindow/PatientFieldRules.h"
 #include "patients/BodyFieldRules.h"
+#include "patients/PatientFieldRules.h"
 #include "store/TimeText.h"
 
 namespace patients::deferred {
@@ -44,8 +44,8 @@ FieldOutcome yearLater(const QString& text, int era, int currentYear) {
         }
         return out;
     }
-    const std::optional<mainwindow::patient::YearRange> range =
-        mainwindow::patient::yearRange(era, currentYear);
+    const std::optional<patients::fields::YearRange> range =
+        patients::fields::yearRange(era, currentYear);
     if (!range) {
         return out;
     }

@@ -1,9 +1,9 @@
 #include "graphs/Module2_GraphPanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/PatientFieldRules.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/Form9.h"
 #include "patients/PatientChoice.h"
+#include "patients/PatientFieldRules.h"
 #include "patients/PatientFileList.h"
 #include "patients/PatientFileRegister.h"
 #include "platform/Beep.h"
@@ -31,7 +31,7 @@ bool choiceConfirmed(const patients::ChoiceLines& lines) {
 
 // The main window's patient fields from the chosen file.
 void choicePatientShow(Form2& f, const store::Test_Record& r) {
-    using namespace mainwindow::patient;
+    using namespace patients::fields;
     const QString id = trimBlanks(r.Patient_ID);
     f.Text2[Id].setText(id);
     f.Text2[Name].setText(trimBlanks(r.Patient_Name));

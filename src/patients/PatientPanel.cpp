@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "mainwindow/FieldColours.h"
-#include "mainwindow/PatientFieldRules.h"
 #include "patients/BirthFieldRules.h"
+#include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/KeyCodes.h"
 #include "shell/Globals.h"
@@ -27,8 +27,7 @@ bool panelHoldsFocus(const QWidget& field) {
 // The trim and the two-decimal rule that a pick and a leave start with; false when a second
 // "." refused the text, which empties the field and keeps the focus there.
 bool panelPointRuleKeeps(platform::ComboBox& field) {
-    const mainwindow::patient::Confirmed confirmed =
-        mainwindow::patient::trimTwoDecimals(field.text());
+    const patients::fields::Confirmed confirmed = patients::fields::trimTwoDecimals(field.text());
     if (confirmed.refused) {
         field.setText(QString());
         platform::Beep();
@@ -232,7 +231,7 @@ void PatientPanel::Texts_Show(const PatientEntry& entry) {
     Combo1[4].setText(entry.weight);
     Combo1[3].setText(entry.height);
     Label58->setCaption(
-        mainwindow::patient::bmiCaption(entry.height, entry.weight).value_or(QString()));
+        patients::fields::bmiCaption(entry.height, entry.weight).value_or(QString()));
 }
 
 }  // namespace patients

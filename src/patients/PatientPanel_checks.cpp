@@ -1,7 +1,7 @@
-#include "mainwindow/PatientFieldRules.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/BirthFieldRules.h"
 #include "patients/BodyFieldRules.h"
+#include "patients/PatientFieldRules.h"
 #include "patients/PatientPanel.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -102,7 +102,7 @@ void PatientPanel::Birth_Date_Check(Trigger trigger) {
 
 void PatientPanel::Bmi_Show() {
     if (const std::optional<QString> caption =
-            mainwindow::patient::bmiCaption(Combo1[3].text(), Combo1[4].text())) {
+            patients::fields::bmiCaption(Combo1[3].text(), Combo1[4].text())) {
         Label58->setCaption(*caption);
     }
 }

@@ -212,6 +212,19 @@ TEST_F(PatientFields, EnterInTheYearWithTheMonthStillEmptyEmptiesTheAge) {
     EXPECT_EQ(beeps.count(), 1);
 }
 
+TEST_F(PatientFields, ABirthdayStillToComeThisYearLeavesTheAgeEmpty) {
+    form->Text8->setText("70");
+    box(2).setText("2026");
+    box(3).setText("4");
+    enterIn(4, "11");
+    EXPECT_TRUE(hasFocus(box(7)));
+    EXPECT_EQ(form->Text8->text(), "");
+    EXPECT_EQ(beeps.count(), 1);
+    box(4).setText(QString());
+    enterIn(4, "10");
+    EXPECT_EQ(form->Text8->text(), "0");
+}
+
 TEST_F(PatientFields, EnterInAnEmptyDateBoxMovesOnWithABeep) {
     enterIn(3, "");
     EXPECT_TRUE(hasFocus(box(4)));

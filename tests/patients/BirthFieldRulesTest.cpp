@@ -132,7 +132,7 @@ TEST(BirthMonthDayRules, RangeLengthAndDigits) {
 struct DateCase {
     const char* what;
     int era;
-    mainwindow::patient::BirthDate date;
+    patients::fields::BirthDate date;
     QDate today;
     std::optional<QString> age;
     int beeps;
@@ -182,8 +182,8 @@ TEST(BirthDateCheck, AgeDaysThatNeverWereAndDatesToCome) {
         EXPECT_EQ(out.dayEmptied, c.dayEmptied) << c.what;
         EXPECT_EQ(out.future, c.future) << c.what;
     }
-    EXPECT_EQ(mainwindow::patient::gregorianYear(1, 1), 1989);
-    EXPECT_EQ(mainwindow::patient::gregorianYear(45, 4), 1912);
+    EXPECT_EQ(patients::fields::gregorianYear(1, 1), 1989);
+    EXPECT_EQ(patients::fields::gregorianYear(45, 4), 1912);
     // With a part still empty nothing is checked and the age stays.
     EXPECT_FALSE(birthDateCheck({"1950", "4", " "}, 0, today).ran);
     EXPECT_FALSE(birthDateCheck({"", "4", "10"}, 0, today).ran);

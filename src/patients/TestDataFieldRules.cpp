@@ -1,13 +1,14 @@
-#include "mainwindow/TestDataFieldRules.h"
+#include "patients/TestDataFieldRules.h"
 
-#include "mainwindow/TestDataCheck.h"
 #include "platform/KeyCodes.h"
+#include "store/TimeText.h"
 
-namespace mainwindow {
+namespace patients::testdata {
 
 namespace {
 
 using platform::keys::kBackspace;
+using store::trimBlanks;
 constexpr int kFirstNumeral = 0x2160;  // Ⅰ
 constexpr int kLastNumeral = 0x2163;   // Ⅳ
 
@@ -45,4 +46,4 @@ std::optional<QString> diagnosisTyped(const QString& fieldText, const QString& c
     return typed + QStringLiteral("  ");
 }
 
-}  // namespace mainwindow
+}  // namespace patients::testdata

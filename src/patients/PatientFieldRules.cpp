@@ -1,19 +1,23 @@
-#include "mainwindow/PatientFieldRules.h"
+#include "patients/PatientFieldRules.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
 #include "mainwindow/FieldNumbers.h"
-#include "mainwindow/TestDataCheck.h"
 #include "platform/KeyCodes.h"
 #include "store/Cp932.h"
+#include "store/TimeText.h"
 
-namespace mainwindow::patient {
+namespace patients::fields {
 
 namespace {
 
+using mainwindow::decimalText;
+using mainwindow::readNumber;
+using mainwindow::wholeNumber16;
 using platform::keys::kBackspace;
+using store::trimBlanks;
 
 // Added to a year of the calendar to give the Gregorian year.
 constexpr std::array<int, 5> kEraOffset{0, 1988, 1925, 1911, 1867};
@@ -189,6 +193,9 @@ Age age(const QString& year, const QString& month, const QString& day, int era,
     if (std::pair(today.month(), today.day()) < std::pair(*m, *d)) {
         --years;
     }
+    if (years < 0) {
+        return {Age::Unborn};
+    }
     return {Age::Years, years};
 }
 
@@ -235,4 +242,4 @@ std::optional<NameFit> fitName(const QString& before, const QString& after) {
     return NameFit{text, static_cast<int>(std::min(kept.size() + inserted.size(), text.size()))};
 }
 
-}  // namespace mainwindow::patient
+}  // namespace patients::fields

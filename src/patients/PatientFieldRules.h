@@ -4,12 +4,12 @@
 #include <QString>
 #include <optional>
 
-// The rules of the patient boxes of the main window (Text2 0..8: ID, name, birth year, month
-// and day, oximeter serial number, order number, height, weight): what each box takes, how a
-// value is confirmed, and the age and body-mass index derived from them. The patient entry
-// panel of the registration and change windows shares the calendar, the date, the age, the
-// body-mass index and the two-decimal rule.
-namespace mainwindow::patient {
+// The rules of the patient boxes of the main and long-recording windows (Text2 0..8: ID, name,
+// birth year, month and day, oximeter serial number, order number, height, weight): what each
+// box takes, how a value is confirmed, and the age and body-mass index derived from them. The
+// patient entry panel of the registration and change windows shares the calendar, the date, the
+// age, the body-mass index and the two-decimal rule.
+namespace patients::fields {
 
 enum Box {
     Id = 0,
@@ -76,9 +76,10 @@ bool birthDateExists(const BirthDate& date, int era);
 Check checkBox(int box, const BirthDate& date, int era, int currentYear);
 
 // The age on `today` from the three birth-date boxes: Missing when one is empty, Unreadable
-// when one is no number, else the whole years, the new year of life counting on the birthday.
+// when one is no number, Unborn for a birthday still to come (never a negative age), else the
+// whole years, the new year of life counting on the birthday.
 struct Age {
-    enum Kind { Missing, Unreadable, Years } kind = Missing;
+    enum Kind { Missing, Unreadable, Unborn, Years } kind = Missing;
     int years = 0;
 };
 Age age(const QString& year, const QString& month, const QString& day, int era, const QDate& today);
@@ -96,4 +97,4 @@ struct NameFit {
 };
 std::optional<NameFit> fitName(const QString& before, const QString& after);
 
-}  // namespace mainwindow::patient
+}  // namespace patients::fields

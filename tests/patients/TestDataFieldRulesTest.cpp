@@ -1,10 +1,10 @@
-#include "mainwindow/TestDataFieldRules.h"
+#include "patients/TestDataFieldRules.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace mainwindow;
+using namespace patients::testdata;
 
 TEST(TestDataFieldRules, CharacterFilters) {
     const struct {

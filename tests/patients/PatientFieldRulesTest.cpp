@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "mainwindow/PatientFieldRules.h"
+#include "patients/PatientFieldRules.h"
 #include "store/Cp932.h"
 
-using namespace mainwindow::patient;
+using namespace patients::fields;
 
 namespace {
 
@@ -163,6 +163,20 @@ TEST(PatientFieldRules, AgeCountsTheNewYearOfLifeOnTheBirthday) {
     EXPECT_EQ(age("1950", "", "10", 0, birthday).kind, Age::Missing);
     EXPECT_EQ(age(" ", "4", "10", 0, birthday).kind, Age::Missing);
     EXPECT_EQ(age("1950", "4", "x", 0, birthday).kind, Age::Unreadable);
+}
+
+TEST(PatientFieldRules, ABirthdayStillToComeGivesNoAge) {
+    const QDate today(2026, 4, 10);
+    const std::tuple<const char*, const char*, const char*, int, Age::Kind> cases[] = {
+        {"2026", "4", "11", 0, Age::Unborn}, {"2026", "12", "31", 0, Age::Unborn},
+        {"2026", "4", "10", 0, Age::Years},  {"2026", "1", "1", 0, Age::Years},
+        {"38", "5", "1", 1, Age::Unborn},
+    };
+    for (const auto& [year, month, day, era, kind] : cases) {
+        const Age a = age(year, month, day, era, today);
+        EXPECT_EQ(a.kind, kind) << year << "/" << month << "/" << day;
+        EXPECT_GE(a.years, 0);
+    }
 }
 
 TEST(PatientFieldRules, BmiShowsFourCharactersOfTheIndex) {

@@ -3,8 +3,9 @@
 #include <QString>
 #include <optional>
 
-// The character filters and the diagnosis text of the main window's test-data pick lists.
-namespace mainwindow {
+// The character filters and the diagnosis text of the test-data pick lists of the main and
+// long-recording windows.
+namespace patients::testdata {
 
 // The smoking boxes take digits and Backspace.
 bool smokingKeyPasses(int keyAscii);
@@ -25,4 +26,4 @@ DiagnosisText diagnosisPicked(const QString& collected, const QString& name);
 // with two trailing blanks; none when the field still shows the collection.
 std::optional<QString> diagnosisTyped(const QString& fieldText, const QString& collected);
 
-}  // namespace mainwindow
+}  // namespace patients::testdata

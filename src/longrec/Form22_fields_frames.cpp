@@ -1,0 +1,52 @@
+#include <cmath>
+
+#include "longrec/Form22.h"
+
+namespace {
+
+constexpr double kForm22RestsOpen = 4.5;
+constexpr double kForm22PressuresOpen = 2.8;
+
+int form22Scaled(int twips, double factor) {
+    return static_cast<int>(std::lround(twips * factor));
+}
+
+}  // namespace
+
+// The comment frame has two places: folded beside the oxygen frame, or opened over the
+// walking-distance column's height and the width of the right columns. Folding leaves the
+// comment box as wide as it was; the frame clips it.
+void Form22::Command5_Click() {
+    platform::Frame& frame = Frame48[2];
+    if (frame.heightTwips() != Frame19[1].heightTwips()) {
+        frame.setGeometryTwips(Frame48[0].leftTwips(), Frame19[1].topTwips(),
+                               Frame48[0].widthTwips(), Frame19[1].heightTwips());
+        Command5->setLeftTwips(Command11->leftTwips());
+        return;
+    }
+    frame.setGeometryTwips(Frame23[1].leftTwips(), Frame46[0].topTwips(), Frame23[1].widthTwips(),
+                           Frame23[3].heightTwips());
+    frame.raise();
+    Text3[0].setWidthTwips(form22Scaled(frame.widthTwips(), 0.96));
+    Command5->setLeftTwips(form22Scaled(frame.widthTwips(), 0.93));
+}
+
+void Form22::Command11_Click() {
+    Fold_Frame_Toggle(Frame48[0], kForm22RestsOpen);
+}
+
+void Form22::Command14_Click() {
+    Fold_Frame_Toggle(Frame24[5], kForm22PressuresOpen);
+}
+
+// A frame as high as the oxygen frame is folded and opens by its factor; an opened one folds
+// back to the oxygen frame's height, whatever scaling happened in between.
+void Form22::Fold_Frame_Toggle(platform::Frame& frame, double factor) {
+    const int folded = Frame19[1].heightTwips();
+    if (frame.heightTwips() == folded) {
+        frame.setHeightTwips(form22Scaled(folded, factor));
+        frame.raise();
+    } else {
+        frame.setHeightTwips(folded);
+    }
+}

@@ -1,0 +1,215 @@
+#include <cstdint>
+
+#include "longrec/Form22.h"
+#include "longrec/LongRecDistance.h"
+#include "mainwindow/FieldColours.h"
+#include "mainwindow/TestDataCheck.h"
+#include "mainwindow/TestItemRules.h"
+#include "patients/PatientFieldRules.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "platform/KeyCodes.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
+
+namespace {
+
+using mainwindow::kNoValueGrey;
+using platform::keys::kEnter;
+constexpr int kForm22Distance = 3;
+constexpr int kForm22Flow = 1;
+constexpr std::uint32_t kForm22FocusedOxygen = 0x8080FF;
+constexpr std::uint32_t kForm22OxygenCaption = 0x80;
+
+void form22TakeFocus(platform::TextBox& box) {
+    box.setText(store::trimBlanks(box.text()));
+    box.setBackColor(mainwindow::kFieldFocusColour);
+}
+
+bool form22NumericItem(int item) {
+    return item >= 1 && g_Free_Item_Kind[2 * (item - 1)] == 1;
+}
+
+void form22FilterKey(platform::TextBox& box, testitems::Keys keys, int& keyAscii) {
+    if (!testitems::keyPasses(keys, keyAscii, box.text())) {
+        keyAscii = 0;
+        platform::Beep();
+    }
+}
+
+}  // namespace
+
+void Form22::Text9_GotFocus(int Index) {
+    form22TakeFocus(Text9[Index]);
+}
+
+void Form22::Text9_KeyPress(int Index, int& KeyAscii) {
+    if (!patients::fields::decimalKeyPasses(KeyAscii, Text9[Index].text())) {
+        KeyAscii = 0;
+        platform::Beep();
+    }
+}
+
+// Enter confirms the box, moves on and recomputes FEV1%, the reference distance and the speeds;
+// only Enter in the distance box lets the reference distance say why it is missing.
+void Form22::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+    if (KeyCode != kEnter) {
+        return;
+    }
+    platform::TextBox& box = Text9[Index];
+    const patients::fields::Confirmed confirmed = patients::fields::trimTwoDecimals(box.text());
+    if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
+        return;
+    }
+    Entry_Move_On(box, Distance_Next(Index));
+    Fev1_Ratio_Show();
+    g_Distance_Entered = Index == kForm22Distance ? 1 : 0;
+    Yosoku_Walk_distance22();
+    Walk_Speeds_Show();
+}
+
+// FVC, FEV1, %FEV1, the oxygen option in use; the distance hands over to the MRC grade.
+QWidget* Form22::Distance_Next(int Index) {
+    switch (Index) {
+        case 0:
+            return &Text9[1];
+        case 1:
+            return &Text9[2];
+        case 2:
+            return Option7.at(g_O2_Use);
+        case kForm22Distance:
+            return Combo12.at(0);
+        default:
+            return nullptr;
+    }
+}
+
+void Form22::Text9_LostFocus(int Index) {
+    platform::TextBox& box = Text9[Index];
+    box.setBackColor(platform::syscolor::kWindowBackground);
+    if (Entering_Box == &box) {
+        return;
+    }
+    const patients::fields::Confirmed confirmed = patients::fields::trimTwoDecimals(box.text());
+    if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
+        return;
+    }
+    Fev1_Ratio_Show();
+    Yosoku_Walk_distance22();
+}
+
+// A value that is no number leaves the ratio as it was.
+void Form22::Fev1_Ratio_Show() {
+    bool ok = true;
+    const QString ratio = mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok);
+    if (ok) {
+        Label40[1].setCaption(ratio);
+    }
+}
+
+// Without a distance the speeds are empty and all four results greyed; with one the reference
+// and achievement stay grey unless they are to be shown.
+void Form22::Walk_Speeds_Show() {
+    const longrec::SpeedLine line =
+        longrec::walkSpeedLine(Text9[kForm22Distance].text(), g_Walk_Minutes);
+    const bool shown = !line.perMinute.isEmpty();
+    Label40[6].setCaption(line.perMinute);
+    Label40[7].setCaption(line.perHour);
+    for (const int i : {6, 7}) {
+        Label40[i].setBackColor(shown ? platform::syscolor::kWindowBackground : kNoValueGrey);
+    }
+    const bool reference = shown && g_Show_Ref_Distance == 1;
+    for (const int i : {2, 3}) {
+        Label40[i].setBackColor(reference ? platform::syscolor::kWindowBackground : kNoValueGrey);
+    }
+}
+
+void Form22::Text11_GotFocus(int Index) {
+    form22TakeFocus(Text11[Index]);
+}
+
+void Form22::Text11_KeyPress(int Index, int& KeyAscii) {
+    if (Index == kForm22Flow) {
+        form22FilterKey(Text11[Index], testitems::Keys::Decimal, KeyAscii);
+    }
+}
+
+void Form22::Text11_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+    if (Index != kForm22Flow || KeyCode != kEnter) {
+        return;
+    }
+    Text11[Index].setText(store::trimBlanks(Text11[Index].text()));
+    Text9[kForm22Distance].setFocus();
+}
+
+void Form22::Text11_LostFocus(int Index) {
+    Text11[Index].setBackColor(platform::syscolor::kWindowBackground);
+}
+
+// A free item's kind may change with the parameters, so its box is set up on every arrival.
+void Form22::Text12_GotFocus(int Index) {
+    if (testitems::freeItemOfBox(Index) != 0) {
+        Text12[Index].setMaxLength(testitems::lengthLimit(Index));
+    }
+    form22TakeFocus(Text12[Index]);
+}
+
+// The Enter character arrives after Enter has moved the focus on; the number boxes refuse it,
+// so Enter in them beeps once.
+void Form22::Text12_KeyPress(int Index, int& KeyAscii) {
+    if (Index >= 6 && Index <= 9) {
+        Text12[Index].setMaxLength(testitems::lengthLimit(Index));
+    }
+    const bool numeric = form22NumericItem(testitems::freeItemOfBox(Index));
+    form22FilterKey(Text12[Index], testitems::boxKeys(Index, numeric), KeyAscii);
+}
+
+// Enter trims the box, cuts what does not fit its record field and walks the chain.
+void Form22::Text12_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+    if (KeyCode != kEnter) {
+        return;
+    }
+    platform::TextBox& box = Text12[Index];
+    box.setText(testitems::fitToByteLimit(box.text(), testitems::lengthLimit(Index)));
+    const int next = testitems::nextBox(Index);
+    QWidget* target = next == testitems::kToDiagnosis ? static_cast<QWidget*>(Combo15)
+                                                      : static_cast<QWidget*>(&Text12[next]);
+    target->setFocus();
+}
+
+void Form22::Text12_LostFocus(int Index) {
+    Text12[Index].setBackColor(platform::syscolor::kWindowBackground);
+}
+
+// Oxygen in use opens the flow box; without it the box keeps its text but takes none.
+void Form22::Option7_Click(int Index) {
+    g_O2_Use = Index == 1 ? 1 : 0;
+    Text11[kForm22Flow].setBackColor(g_O2_Use == 1 ? platform::syscolor::kWindowBackground
+                                                   : platform::syscolor::kButtonFace);
+    Text11[kForm22Flow].setEnabled(g_O2_Use == 1);
+}
+
+void Form22::Option7_GotFocus(int Index) {
+    for (const auto& [i, option] : Option7) {
+        option->setForeColor(i == Index ? kForm22FocusedOxygen : kForm22OxygenCaption);
+    }
+}
+
+void Form22::Option7_KeyDown(int /*Index*/, int& KeyCode, int /*Shift*/) {
+    if (KeyCode != kEnter) {
+        return;
+    }
+    if (Text11[kForm22Flow].enabled()) {
+        Text11[kForm22Flow].setFocus();
+    } else {
+        Text9[kForm22Distance].setFocus();
+    }
+}
+
+void Form22::Option7_LostFocus(int /*Index*/) {
+    for (const auto& [i, option] : Option7) {
+        option->setForeColor(kForm22OxygenCaption);
+    }
+}

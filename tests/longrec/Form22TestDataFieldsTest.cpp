@@ -1,0 +1,297 @@
+#include "Form22FieldsFixture.h"
+#include "platform/Colors.h"
+#include "platform/MsgBox.h"
+
+namespace {
+
+using testsupport::kForm22FocusColour;
+constexpr std::uint32_t kGrey = 0xE0E0E0;
+
+class Form22TestDataFields : public testsupport::Form22Fields {
+protected:
+    void numericItem(int item) { g_Free_Item_Kind[2 * (item - 1)] = 1; }
+};
+
+TEST_F(Form22TestDataFields, EachBoxFiltersWhatIsTyped) {
+    numericItem(2);
+    f->Option7[1].setValue(true);
+    const struct {
+        platform::TextBox* box;
+        const char* typed;
+        const char* kept;
+        int beeps;
+    } cases[] = {
+        {&f->Text9[0], "3a2.0.5", "32.05", 2}, {&f->Text9[3], "4-20", "420", 1},
+        {&f->Text11[1], "2.5L", "2.5", 1},     {&f->Text12[0], "12.0", "120", 1},
+        {&f->Text12[5], "8x0", "80", 1},       {&f->Text12[10], "7.4.1", "7.41", 1},
+        {&f->Text12[11], "9a5", "95", 1},      {&f->Text12[6], "a-1.x", "a-1.x", 0},
+        {&f->Text12[7], "1.2.x", "1.2", 2},    {&f->Text12[28], "良好", "良好", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        c.box->setFocus();
+        EXPECT_EQ(c.box->backColor(), kForm22FocusColour);
+        beeps.clear();
+        if (QString::fromUtf8(c.typed).front().unicode() > 0x7F) {
+            commit(QString::fromUtf8(c.typed));
+        } else {
+            type(QString::fromUtf8(c.typed));
+        }
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.kept));
+        EXPECT_EQ(beeps.count(), c.beeps);
+    }
+}
+
+// The page can be filled from the keyboard: every Enter hands the focus to a fixed next field.
+TEST_F(Form22TestDataFields, EnterWalksTheSheet) {
+    g_O2_Use = 1;
+    f->Option7[1].setValue(true);
+    const std::pair<QWidget*, QWidget*> chain[] = {
+        {&f->Text9[0], &f->Text9[1]},     {&f->Text9[1], &f->Text9[2]},
+        {&f->Text9[2], &f->Option7[1]},   {&f->Option7[1], &f->Text11[1]},
+        {&f->Text11[1], &f->Text9[3]},    {&f->Text9[3], &f->Combo12[0]},
+        {&f->Combo12[0], &f->Combo12[1]}, {&f->Combo12[1], &f->Text12[6]},
+        {&f->Text12[0], &f->Text12[1]},   {&f->Text12[4], &f->Text12[5]},
+        {&f->Text12[5], &f->Text12[10]},  {&f->Text12[11], &f->Text12[12]},
+        {&f->Text12[12], f->Combo15},     {&f->Text12[8], &f->Text12[9]},
+        {&f->Text12[9], &f->Text12[13]},  {&f->Text12[27], &f->Text12[28]},
+        {&f->Text12[28], &f->Text12[0]},  {f->Combo1, f->Combo4},
+        {f->Combo4, f->Combo10},          {f->Combo10, f->Combo15},
+        {f->Combo15, &f->Text9[3]},       {&f->Combo11[0], &f->Combo11[1]},
+        {&f->Combo11[1], &f->Text12[0]},
+    };
+    for (const auto& [from, to] : chain) {
+        SCOPED_TRACE(from->objectName().toStdString() + " " + std::to_string(from->y()));
+        from->setFocus();
+        ASSERT_TRUE(hasFocus(*from));
+        press(Qt::Key_Return);
+        EXPECT_TRUE(hasFocus(*to));
+    }
+
+    // Without oxygen the option hands straight on to the distance; the flow keeps its text.
+    f->Text11[1].setText("2");
+    f->Option7[0].setValue(true);
+    EXPECT_EQ(g_O2_Use, 0);
+    EXPECT_FALSE(f->Text11[1].isEnabled());
+    EXPECT_EQ(f->Text11[1].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(f->Text11[1].text(), "2");
+    f->Text9[2].setFocus();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(hasFocus(f->Option7[0]));
+    EXPECT_EQ(f->Option7[0].foreColor(), 0x8080FFu);
+    EXPECT_EQ(f->Option7[1].foreColor(), 0x80u);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(hasFocus(f->Text9[3]));
+    EXPECT_EQ(f->Option7[0].foreColor(), 0x80u);
+}
+
+// Staff and diagnosis fields beep after Enter has moved on; the number and grade fields beep
+// only where their filter refuses the Enter character.
+TEST_F(Form22TestDataFields, EnterBeepsWhereTheFieldsSay) {
+    const struct {
+        QWidget* from;
+        int beeps;
+    } cases[] = {
+        {f->Combo1, 1},    {f->Combo15, 1},    {&f->Combo11[0], 1}, {&f->Combo12[0], 1},
+        {&f->Text9[0], 1}, {&f->Text12[0], 1}, {&f->Text12[6], 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from->y()));
+        c.from->setFocus();
+        beeps.clear();
+        press(Qt::Key_Return);
+        EXPECT_EQ(beeps.count(), c.beeps);
+    }
+}
+
+TEST_F(Form22TestDataFields, Fev1PercentOfFvc) {
+    const struct {
+        const char* fvc;
+        const char* fev1;
+        const char* shown;
+    } cases[] = {
+        {"3200", "2500", "78.1"}, {"3000", "2000", "66.7"}, {"1000", "1500", "150.0"},
+        {"3", "2500", "83333.0"}, {"0", "2500", ""},        {"3000", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fvc) + " " + c.fev1);
+        f->Text9[0].setText(QString::fromUtf8(c.fvc));
+        f->Text9[1].setText(QString());
+        enterIn(f->Text9[1], QString::fromUtf8(c.fev1));
+        EXPECT_EQ(f->Label40[1].caption(), QString::fromUtf8(c.shown));
+    }
+}
+
+TEST_F(Form22TestDataFields, WalkingSpeedsAndResultColours) {
+    // With the reference shown and no patient data, Enter in the distance warns.
+    platform::MsgBoxResponder answers(platform::vbOK);
+    const struct {
+        const char* distance;
+        const char* minutes;
+        int showReference;
+        const char* perMinute;
+        const char* perHour;
+        std::uint32_t referenceBack;
+    } cases[] = {
+        {"420", "6", 1, "70.0 m", "4.2 km", platform::syscolor::kWindowBackground},
+        {"400", "6", 0, "66.7 m", "4.0 km", kGrey},
+        {"123.5", "6", 0, "20.7 m", "1.2 km", kGrey},
+        {"99999", "6", 0, "0.0 m", "0.0 km", kGrey},
+        {"420", "0", 0, "0.0 m", "0.0 km", kGrey},
+        {"420", "", 0, "0.0 m", "0.0 km", kGrey},
+        {"", "6", 1, "", "", kGrey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.distance) + " " + c.minutes);
+        g_Walk_Minutes = QString::fromUtf8(c.minutes);
+        g_Show_Ref_Distance = c.showReference;
+        f->Text9[3].setText(QString());
+        enterIn(f->Text9[3], QString::fromUtf8(c.distance));
+        EXPECT_EQ(f->Label40[6].caption(), QString::fromUtf8(c.perMinute));
+        EXPECT_EQ(f->Label40[7].caption(), QString::fromUtf8(c.perHour));
+        const std::uint32_t speedBack =
+            *c.distance == 0 ? kGrey : platform::syscolor::kWindowBackground;
+        EXPECT_EQ(f->Label40[6].backColor(), speedBack);
+        EXPECT_EQ(f->Label40[2].backColor(), c.referenceBack);
+        EXPECT_EQ(f->Label40[3].backColor(), c.referenceBack);
+    }
+}
+
+TEST_F(Form22TestDataFields, TwoDecimalsKeptASecondPointRefused) {
+    enterIn(f->Text9[0], "1.234");
+    EXPECT_EQ(f->Text9[0].text(), "1.23");
+    f->Text9[2].setFocus();
+    f->Text9[2].setText("9.876");
+    f->Text9[0].setFocus();
+    EXPECT_EQ(f->Text9[2].text(), "9.87");
+
+    for (const bool byEnter : {true, false}) {
+        SCOPED_TRACE(byEnter);
+        f->Text9[1].setFocus();
+        f->Text9[1].setText("1.2.3");
+        beeps.clear();
+        if (byEnter) {
+            press(Qt::Key_Return);
+        } else {
+            f->Text9[0].setFocus();
+        }
+        EXPECT_EQ(f->Text9[1].text(), "");
+        EXPECT_TRUE(hasFocus(f->Text9[1]));
+        EXPECT_GE(beeps.count(), 1);
+    }
+}
+
+// Enter cuts a box to the bytes its record field holds, a full-width character counting two.
+TEST_F(Form22TestDataFields, EnterCutsAnItemToItsRecordBytes) {
+    const struct {
+        QString text;
+        QString kept;
+    } cases[] = {
+        {QString(6, u'検'), QString(5, u'検')},
+        {QStringLiteral("ab") + QString(5, u'検'), QStringLiteral("ab") + QString(4, u'検')},
+        {QStringLiteral(" 良好 "), QStringLiteral("良好")},
+    };
+    for (const auto& c : cases) {
+        f->Text12[13].setText(c.text);
+        f->Text12[13].setFocus();
+        press(Qt::Key_Return);
+        EXPECT_EQ(f->Text12[13].text(), c.kept);
+    }
+}
+
+TEST_F(Form22TestDataFields, DiagnosisCollectsThePickedNames) {
+    f->Combo15->addItem("COPD");
+    f->Combo15->addItem("喘息");
+    f->Combo15->setListIndex(0);
+    EXPECT_EQ(f->Combo15->text(), "COPD");
+    EXPECT_EQ(g_Diagnosis_Text, "  COPD");
+
+    f->Combo15->setFocus();
+    f->Combo15->setText("肺気腫");
+    press(Qt::Key_Return);
+    EXPECT_EQ(g_Diagnosis_Text, "肺気腫  ");
+    EXPECT_EQ(g_Focus_Text, "*");
+    f->Combo15->setListIndex(1);
+    EXPECT_EQ(f->Combo15->text(), "肺気腫    喘息");
+
+    // Enter with the collection still shown changes nothing.
+    f->Combo15->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(g_Diagnosis_Text, "肺気腫    喘息");
+}
+
+TEST_F(Form22TestDataFields, SmokingIndexAndGrades) {
+    f->Combo11[0].setListIndex(20);
+    f->Combo11[1].setListIndex(30);
+    EXPECT_EQ(f->Label40[0].caption(), "600");
+    f->Combo11[1].setListIndex(0);
+    EXPECT_EQ(f->Label40[0].caption(), "");
+
+    // The index follows the typing one key behind; a fourth digit is cut at the next key.
+    f->Combo11[0].setFocus();
+    f->Combo11[0].setText("1234");
+    beeps.clear();
+    type("5");
+    EXPECT_EQ(f->Combo11[0].text().left(3), "123");
+    EXPECT_EQ(beeps.count(), 1);
+
+    f->Combo12[0].setFocus();
+    beeps.clear();
+    type("6");
+    EXPECT_EQ(f->Combo12[0].text(), "");
+    EXPECT_EQ(beeps.count(), 1);
+    type("3");
+    EXPECT_EQ(f->Combo12[0].text(), "3");
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(f->Combo12[0].text(), "");
+
+    f->Combo12[1].setFocus();
+    beeps.clear();
+    commit(QStringLiteral("Ⅲ"));
+    EXPECT_EQ(f->Combo12[1].text(), "Ⅲ");
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(f->Combo12[1].text(), "Ⅲ");
+    EXPECT_EQ(beeps.count(), 1);
+}
+
+// The comment frame opens over the distance column's height and the right columns' width and
+// folds back beside the oxygen frame; the widened comment box stays wide.
+TEST_F(Form22TestDataFields, TheFoldButtonsOpenAndCloseTheirFrames) {
+    const int folded = f->Frame19[1].heightTwips();
+    const int top = f->Frame48[2].topTwips();
+    f->Command5->click();
+    EXPECT_EQ(f->Frame48[2].heightTwips(), f->Frame23[3].heightTwips());
+    EXPECT_EQ(f->Frame48[2].leftTwips(), f->Frame23[1].leftTwips());
+    EXPECT_EQ(f->Frame48[2].widthTwips(), f->Frame23[1].widthTwips());
+    const int wide = f->Text3[0].widthTwips();
+    EXPECT_NEAR(wide, f->Frame23[1].widthTwips() * 0.96, 15);
+    f->Command5->click();
+    EXPECT_EQ(f->Frame48[2].heightTwips(), folded);
+    EXPECT_EQ(f->Frame48[2].topTwips(), top);
+    EXPECT_EQ(f->Frame48[2].widthTwips(), f->Frame48[0].widthTwips());
+    EXPECT_EQ(f->Text3[0].widthTwips(), wide);
+
+    for (const auto& [button, frame, factor] : {std::tuple{f->Command11, &f->Frame48[0], 4.5},
+                                                std::tuple{f->Command14, &f->Frame24[5], 2.8}}) {
+        button->click();
+        EXPECT_NEAR(frame->heightTwips(), folded * factor, 15);
+        button->click();
+        EXPECT_EQ(frame->heightTwips(), folded);
+    }
+}
+
+TEST_F(Form22TestDataFields, TheCommentTidiesItsEndsOnEnter) {
+    platform::TextBox& comment = f->Text3[0];
+    comment.setFocus();
+    EXPECT_EQ(comment.backColor(), kForm22FocusColour);
+    comment.setText("  経過良好  ");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(comment.text().startsWith(QStringLiteral("経過良好")));
+    EXPECT_TRUE(hasFocus(comment));
+    type("x");
+    EXPECT_EQ(comment.backColor(), kForm22FocusColour);
+    f->Text9[0].setFocus();
+    EXPECT_EQ(comment.backColor(), platform::syscolor::kWindowBackground);
+}
+
+}  // namespace
