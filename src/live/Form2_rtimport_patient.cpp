@@ -1,7 +1,7 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "live/RtImportText.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/PatientFieldRules.h"
+#include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
@@ -112,7 +112,7 @@ void Form2::Import_Patient_Fields() {
     Text2[7].setText(trimBlanks(r.Height));
     saved.Text2[7] = trimBlanks(r.Height);
     if (const std::optional<QString> bmi =
-            mainwindow::patient::bmiCaption(Text2[7].text(), Text2[8].text())) {
+            patients::fields::bmiCaption(Text2[7].text(), Text2[8].text())) {
         Label58->setCaption(*bmi);
     }
     Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
