@@ -214,4 +214,40 @@ private:
     const bool m_Print_Job_Connected = connectPrintJob();
     const bool m_Frame_Connected = connectFrame();
     const bool m_Menu_Connected = connectMenu();
+
+    // The file buttons under the list, the file-operations panel and its folder switch, and the
+    // opening of a recording from the list.
+public:
+    void SSCommand1_Click(int Index);
+    void SSCommand25_Click(int Index);
+    void SSOption3_Click(int Index);
+    void Compare_Flg_Chk();
+    // 2 while the copy selects the listed folder's option again: the folder switch passes over
+    // that one click.
+    int Folder_Option_Guard = 0;
+    void vsFlexGrid2_Row_Open();
+    void Opened_Data_Show();
+    // The range button "Reset" (index 4): the whole recording.
+    void SSPanel5_Click(int Index);
+    platform::Label* Label14 = new platform::Label(SSPanel4);
+    platform::ControlArray<platform::Label> Label23 =
+        platform::makeControls<platform::Label>(HeaderFrame, {5});
+    platform::ControlArray<platform::Label> Label44 =
+        platform::makeControls<platform::Label>(StatisticsFrame, {83});
+
+private:
+    bool connectFileOperations();
+    void fileOpsDelete();
+    void fileOpsOpenPanel();
+    void fileOpsClosePanel();
+    void fileOpsFolderDialog();
+    void fileOpsCopy(bool kdfExists, bool kpfExists);
+    void fileOpsRefuse(const QString& message, bool disableButtons);
+    void fileOpsFrameRule();
+    void fileOpsRowSelect(int row);
+    bool openReadRecording(const QString& recordPath, const QString& samplePath);
+    void openRefuse();
+    // The code-260 time of the opened recording, empty without one.
+    QString Open_Code260_Time;
+    const bool m_File_Operations_Connected = connectFileOperations();
 };
