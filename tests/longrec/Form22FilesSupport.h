@@ -10,6 +10,7 @@
 #include "TestFolder.h"
 #include "longrec/Form22.h"
 #include "mainwindow/TestPairCopy.h"
+#include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form4.h"
 #include "store/Globals.h"
@@ -38,6 +39,9 @@ inline Form22& listWindow() {
     g_File_Is_Pretest = 0;
     g_File_Is_Rt_Capture = 0;
     QDir().mkpath(g_Data_Folder);
+    // The launcher is loaded first, as at the program's start, with no test shown yet.
+    g_Test_File_Loaded = 0;
+    Forms::Form11();
     Form22& f = Forms::Form22();
     f.Label270->setCaption(QString());
     f.Frame9[3].setVisible(false);
