@@ -2,12 +2,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include "Form22FilesSupport.h"
 #include "NoticeAnswerer.h"
+#include "PdfProbe.h"
 #include "TestFolder.h"
 #include "longrec/Form22.h"
 #include "mainwindow/TestPairCopy.h"
+#include "platform/MsgBox.h"
+#include "reports/ActiveReport3.h"
+#include "reports/ReportWindow.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
@@ -121,6 +126,40 @@ TEST_F(Form22FileOps, FileOperationsOpenOnTheExistingFolderWithNoFileChosen) {
     EXPECT_FALSE(f->Frame9[3].visible());
     EXPECT_EQ(f->Label33[18].caption(), QStringLiteral("[  検査履歴 リスト  ]"));
     EXPECT_TRUE(f->SSCommand1[5].enabled());
+}
+
+TEST_F(Form22FileOps, TheListPrintHoldsThisWindowsRows) {
+    writeThree();
+    g_List_File_Count = 3;
+    QDir().mkpath("data0");
+    g_Pdf_Auto_Name = 1;
+    g_Report_Monochrome = 0;
+    platform::MsgBoxResponder yes(platform::vbYes);
+    QTimer exporter;
+    QObject::connect(&exporter, &QTimer::timeout, [&exporter] {
+        if (!Forms::ActiveReport3_Loaded() || !Forms::ActiveReport3().isModalShown()) {
+            return;
+        }
+        exporter.stop();
+        ActiveReport3& report = Forms::ActiveReport3();
+        for (int i = 0; i < report.Toolbar().count(); ++i) {
+            if (report.Toolbar().tool(i).id == reports::tool::kPdf) {
+                report.clickTool(i);
+                break;
+            }
+        }
+        if (Forms::ActiveReport3_Loaded()) {
+            Forms::ActiveReport3().unload();
+        }
+    });
+    exporter.start(10);
+    f->SSCommand1_Click(3);
+    const QStringList pdfs = QDir("data0").entryList({"*.PDF"});
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = testsupport::pdfText("data0/" + pdfs[0]);
+    for (const char* id : {"ID-A", "ID-B", "ID-C"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(id))) << id;
+    }
 }
 
 class Form22Copy : public Form22FileOps {
