@@ -380,4 +380,30 @@ private:
     // The name as it last fitted its record field.
     QString Name_Kept_Text;
     const bool m_Fields_Connected = connectFields();
+
+    // The file buttons under the list, the file-operations panel and its folder switch, and the
+    // opening of a recording from the list.
+public:
+    void SSCommand1_Click(int Index);
+    void SSCommand25_Click(int Index);
+    void Compare_Flg_Chk();
+    void Opened_Data_Show();
+    // The range button "Reset" (index 4): the whole recording.
+    void SSPanel5_Click(int Index);
+
+private:
+    bool connectFileOperations();
+    void fileOpsDelete();
+    void fileOpsOpenPanel();
+    void fileOpsClosePanel();
+    void fileOpsFolderDialog();
+    void fileOpsCopy(bool kdfExists, bool kpfExists);
+    void fileOpsRefuse(const QString& message, bool disableButtons);
+    void fileOpsFrameRule();
+    void fileOpsRowSelect(int row);
+    bool openReadRecording(const QString& recordPath, const QString& samplePath);
+    void openRefuse();
+    // The code-260 time of the opened recording, empty without one.
+    QString Open_Code260_Time;
+    const bool m_File_Operations_Connected = connectFileOperations();
 };

@@ -1,10 +1,9 @@
 #include "longrec/Form22.h"
 #include "longrec/Module1_F22Stats.h"
 
-// Empty until the opening of a recording, the hourly graphs, the range graphs and the trend
+// Empty until the hourly graphs, the range graphs and the trend
 // graphs bring their own definitions; each line goes when its owner defines it.
 void Form22::Command3_Click(int /*Index*/) {}
-void Form22::vsFlexGrid2_Row_Open() {}
 void Form22::Time_3600_GF() {}
 void Form22::Time_3600_Apnoea_GF() {}
 void Module1::F22_Range_Graph() {}

@@ -1,0 +1,131 @@
+// Opening a 24-hour recording (86,400 samples at 1 s) from the long-recording window's list, as
+// a double click gives it, against a plain read of the same recording's sample file: the opening
+// should stay within three times the read.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+#include "WidgetBenchmarkMain.h"
+#include "longrec/Form22.h"
+#include "platform/Dora.h"
+#include "shell/Form11.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/SampleFile.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
+
+namespace {
+
+constexpr int kLongRecSamples = 86400;
+const QString kLongRecName = QStringLiteral("終日");
+const QString kLongRecKey = QStringLiteral("20200501000000");
+
+QString longRecBase() {
+    return store::testBaseName(kLongRecName, kLongRecKey);
+}
+
+// The day's samples from 00:00:00, with a dip each hour so that the series is not flat.
+void writeLongRecording() {
+    std::vector<store::Sample_Record> rows;
+    rows.reserve(kLongRecSamples);
+    for (int i = 0; i < kLongRecSamples; ++i) {
+        store::Sample_Record s;
+        const bool dip = i / 60 % 60 < 5;
+        s.Spo2 = qint16(dip ? 89 : 96);
+        s.Pulse = qint16(dip ? 98 : 70);
+        s.Time = platform::dora::Num2Time(i);
+        s.Last_Index = kLongRecSamples - 1;
+        rows.push_back(s);
+    }
+    store::Test_Record r;
+    r.Patient_Name = kLongRecName;
+    r.Test_Date = r.End_Date = QStringLiteral("2020/05/01");
+    r.Start_Time = rows.front().Time;
+    r.End_Time = rows.back().Time;
+    r.Measure_Time = QStringLiteral("23:59:59");
+    r.Interval_Sec = 1;
+    r.Walk_Minutes = QStringLiteral("6");
+    r.File_Key = store::fileKeyNumber(kLongRecKey);
+    r.Sample_Count = kLongRecSamples - 1;
+    store::writeTestPair(
+        store::sampleFilePath(g_Data_Folder, longRecBase()), store::encodeSampleFile(rows),
+        store::recordFilePath(g_Data_Folder, longRecBase()), store::encodeTestRecord(r));
+}
+
+// The long-recording window with the recording in row 1 of its list.
+Form22& longRecWindow() {
+    static QTemporaryDir dir;
+    static Form22& form = []() -> Form22& {
+        QDir::setCurrent(dir.path());
+        g_Start_Dir = dir.path();
+        g_Data_Folder = dir.path() + QStringLiteral("/data/");
+        QDir().mkpath(g_Data_Folder);
+        Forms::Form11();
+        Form22& f = Forms::Form22();
+        writeLongRecording();
+        g_Long_Rec_Entry = 1;
+        g_File_Is_Pretest = 0;
+        g_File_Is_Rt_Capture = 0;
+        f.vsFlexGrid2->setCols(12);
+        f.vsFlexGrid2->setRows(2);
+        f.vsFlexGrid2->setTextMatrix(1, 0, QStringLiteral(" 1"));
+        f.vsFlexGrid2->setTextMatrix(1, 2, kLongRecName);
+        f.vsFlexGrid2->setTextMatrix(1, 11, kLongRecKey);
+        return f;
+    }();
+    return form;
+}
+
+// Closes any modal box, so that a run never waits; a case that saw one reports it.
+class LongRecBoxCloser {
+public:
+    LongRecBoxCloser() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                seen = true;
+                box->close();
+            }
+        });
+        m_timer.start(5);
+    }
+    bool seen = false;
+
+private:
+    QTimer m_timer;
+};
+
+void BM_LongRecOpenFromList(benchmark::State& state) {
+    Form22& f = longRecWindow();
+    LongRecBoxCloser boxes;
+    for (auto _ : state) {
+        f.vsFlexGrid2->setRow(1);
+        f.vsFlexGrid2_Row_Open();
+    }
+    if (boxes.seen || g_Sample_Count != kLongRecSamples - 1 ||
+        g_Sample_Time[std::size_t(kLongRecSamples - 1)] != QStringLiteral("23:59:59")) {
+        state.SkipWithError("the opening did not show the day's recording");
+    }
+}
+BENCHMARK(BM_LongRecOpenFromList)->Unit(benchmark::kMillisecond);
+
+void BM_LongRecReadSampleFile(benchmark::State& state) {
+    longRecWindow();
+    const QString path = store::sampleFilePath(g_Data_Folder, longRecBase());
+    for (auto _ : state) {
+        const store::SampleFileContent content = store::readSampleFile(path);
+        benchmark::DoNotOptimize(content.samples.data());
+    }
+    if (store::readSampleFile(path).samples.size() != std::size_t(kLongRecSamples)) {
+        state.SkipWithError("the sample file does not hold the day");
+    }
+}
+BENCHMARK(BM_LongRecReadSampleFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include <QFileInfo>
+
+#include "longrec/Form22.h"
+#include "mainwindow/StoreMessages.h"
+#include "mainwindow/TestPairCopy.h"
+#include "platform/Form.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TimeText.h"
+
+// The comparison test that the copied test names travels with it to the same destination. The
+// name comes from the file, so it is taken only when it stays inside the listed folder; the
+// record is read into a copy of its own, so that Test_Record keeps the test shown; and the
+// operator hears what came of it once the copy is done.
+void Form22::Compare_Flg_Chk() {
+    const QString source = store::trimBlanks(g_Data_Folder);
+    const QString baseName = g_File_Base_Name.isEmpty()
+                                 ? store::testBaseName(store::trimBlanks(g_File_Patient_Name),
+                                                       store::fileKeyDigits(g_File_Key))
+                                 : g_File_Base_Name;
+    store::Test_Record copied;
+    if (!store::readTestRecordFile(store::recordFilePath(source, baseName), copied)) {
+        return;
+    }
+    const std::optional<QString> partner = mainwindow::comparisonPartnerBase(copied);
+    if (!partner) {
+        return;
+    }
+    Label99[1].setCaption(copied.Past_File_Name);
+    const QString caption = QStringLiteral(" 比較患者ファイル");
+    if (!QFileInfo::exists(store::sampleFilePath(source, *partner)) ||
+        !QFileInfo::exists(store::recordFilePath(source, *partner))) {
+        setMousePointer(DefaultPointer);
+        storemessages::notify(caption, QStringLiteral("比較患者ファイルが見つかりませでした。  "));
+        platform::DoEvents();
+        return;
+    }
+    const QString destination = g_Selected_Folder_Listed == 1
+                                    ? store::trimBlanks(g_Start_Dir) + QStringLiteral("/data/")
+                                    : store::trimBlanks(Label55->caption());
+    if (mainwindow::pairExistsIn(destination, *partner) &&
+        storemessages::ask(caption,
+                           QStringLiteral("コピー先に同じ名前の比較患者ファイルがあります。"),
+                           QStringLiteral("上書きしますか？")) != 1) {
+        return;
+    }
+    const mainwindow::PairCopyResult result =
+        mainwindow::copyTestPair(source, destination, *partner);
+    storemessages::notify(
+        caption, result.allCopied() ? QStringLiteral("比較患者ファイルを取り込みました。  ")
+                                    : QStringLiteral("比較患者ファイルを取り込めませんでした。  "));
+    platform::DoEvents();
+}

@@ -1,0 +1,207 @@
+#include <QFile>
+
+#include "graphs/Module1_TrendGraph.h"
+#include "longrec/Form22.h"
+#include "mainwindow/StoreMessages.h"
+#include "patients/Form15.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "platform/Form.h"
+#include "reports/ActiveReport3.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TestFileNames.h"
+#include "store/TimeText.h"
+
+using store::trimBlanks;
+
+namespace {
+
+constexpr std::uint32_t kFileOpsBlue = 0xFF0000;
+constexpr std::uint32_t kFileOpsChosenRow = 0xC0E0FF;
+constexpr std::uint32_t kFileOpsChosenList = 0xC0FFFF;
+constexpr std::uint32_t kFileOpsHover = 0xE0E0E0;
+
+// The current file's base name: the one the row press kept, else its name and key, made safe so
+// that it never leaves the listed folder.
+QString fileOpsBaseName() {
+    if (!g_File_Base_Name.isEmpty()) {
+        return g_File_Base_Name;
+    }
+    return store::testBaseName(trimBlanks(g_File_Patient_Name), store::fileKeyDigits(g_File_Key));
+}
+
+// The list row that shows the current file, 0 when none does.
+int fileOpsRowOfCurrentFile(const platform::VSFlexGrid& grid) {
+    if (g_File_Key == 0 || trimBlanks(g_File_Patient_Name).isEmpty()) {
+        return 0;
+    }
+    const QString key = store::fileKeyDigits(g_File_Key);
+    for (int r = 1; r < grid.rows(); ++r) {
+        if (trimBlanks(grid.textMatrix(r, 11)) == key &&
+            trimBlanks(grid.textMatrix(r, 2)) == trimBlanks(g_File_Patient_Name)) {
+            return r;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool Form22::connectFileOperations() {
+    SSCommand1.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand1_Click(i); });
+    SSCommand1.connectEach(&platform::SSCommand::MouseEnter,
+                           [this](int i) { SSCommand1[i].setBackColor(kFileOpsHover); });
+    SSCommand25.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand25_Click(i); });
+    SSCommand25.connectEach(&platform::SSCommand::MouseEnter,
+                            [this](int i) { SSCommand25[i].setBackColor(kFileOpsHover); });
+    SSCommand25.connectEach(&platform::SSCommand::MouseLeave, [this](int i) {
+        SSCommand25[i].setBackColor(platform::syscolor::kButtonFace);
+    });
+    Label14->setGeometryTwips(6000, 1500, 2400, 300);
+    Label23[5].setGeometryTwips(120, 0, 4800, 300);
+    Label23[5].setVisible(false);
+    Label44[83].setGeometryTwips(120, 120, 1200, 300);
+    return true;
+}
+
+// The file buttons under the list: delete, print the list, change the patient, and the
+// file-operations panel.
+void Form22::SSCommand1_Click(int Index) {
+    setMousePointer(Hourglass);
+    SSCommand25[1].setForeColor(platform::colour::kBlack);
+    switch (Index) {
+        case 1:
+            fileOpsDelete();
+            break;
+        case 3:
+            printHistoryList(*vsFlexGrid2, g_List_File_Count);
+            break;
+        case 4: {
+            if (trimBlanks(g_File_Patient_Name).isEmpty()) {
+                storemessages::notify(
+                    QStringLiteral(" 患者情報変更"),
+                    QStringLiteral("患者情報を変更するファイルを選択して下さい。 "));
+                break;
+            }
+            for (int i : {1, 3, 5}) {
+                SSCommand1[i].setEnabled(false);
+            }
+            setMousePointer(DefaultPointer);
+            Forms::Form15().showForm(true);
+            SSCommand1[1].setEnabled(true);
+            SSCommand1[3].setEnabled(true);
+            SSCommand1[5].setEnabled(!Frame9[3].visible());
+            break;
+        }
+        case 5:
+            fileOpsOpenPanel();
+            break;
+        default:
+            break;
+    }
+    setMousePointer(DefaultPointer);
+}
+
+// The current file loses its two files after the operator confirmed the row that shows it; the
+// recording shown in the graphs only after a question of its own. The questions name the file
+// that is deleted, never another row that happens to be current.
+void Form22::fileOpsDelete() {
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    const int row = fileOpsRowOfCurrentFile(grid);
+    if (row == 0) {
+        platform::Beep();
+        return;
+    }
+    const QString keyText = store::fileKeyDigits(g_File_Key);
+    const bool shownRecording =
+        trimBlanks(Label270->caption()) == trimBlanks(g_File_Patient_Name) + u'-' + keyText;
+    if (shownRecording &&
+        storemessages::ask(QStringLiteral(" 削除"),
+                           QStringLiteral("グラフに表示しているデータファイルを削除します。 "),
+                           QString()) != 1) {
+        return;
+    }
+    if (storemessages::ask(QStringLiteral(" 削除"),
+                           QStringLiteral("番号 ") + trimBlanks(grid.textMatrix(row, 0)),
+                           QStringLiteral("名前　[　") + trimBlanks(grid.textMatrix(row, 2)) +
+                               QStringLiteral("　] を削除します。〕 ")) != 1) {
+        platform::DoEvents();
+        return;
+    }
+    if (shownRecording) {
+        Module1::Analysis_Screen_Reset();
+        Module1::Patient_Header_Reset(Module1::HeaderWindow::LongRecording);
+    }
+    const QString folder = trimBlanks(g_Data_Folder);
+    const QString baseName = fileOpsBaseName();
+    QFile::remove(store::recordFilePath(folder, baseName));
+    QFile::remove(store::sampleFilePath(folder, baseName));
+    kensa_File_Show22();
+    platform::DoEvents();
+    grid.update();
+    if (!SSFrame2->enabled()) {
+        if (g_Selected_Folder_Listed == 1) {
+            SSCommand25_Click(0);
+        } else {
+            grid.clearCells();
+            grid.setRows(25);
+        }
+        return;
+    }
+    fileOpsRowSelect(1);
+}
+
+// Makes `row` the chosen row: the highlight leaves the other rows and marks this one.
+void Form22::fileOpsRowSelect(int row) {
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    if (row < 1 || row >= grid.rows()) {
+        return;
+    }
+    grid.setRow(row);
+    g_List_Col = grid.col();
+    g_List_Row = row;
+    bool numbered = false;
+    const int number = trimBlanks(grid.textMatrix(row, 0)).toInt(&numbered);
+    if (numbered) {
+        g_List_Number = number;
+    }
+    const std::uint32_t plain =
+        trimBlanks(Label33[18].caption()) != QStringLiteral("[  検査履歴 リスト  ]")
+            ? kFileOpsChosenList
+            : platform::syscolor::kWindowBackground;
+    for (int r = 1; r < grid.rows(); ++r) {
+        if (trimBlanks(grid.textMatrix(r, 0)).isEmpty()) {
+            break;
+        }
+        if (grid.cellBackColorAt(r, 1) == kFileOpsChosenRow) {
+            for (int c = 10; c >= 1; --c) {
+                grid.setCellBackColorAt(r, c, plain);
+            }
+        }
+    }
+    for (int c = 11; c >= 1; --c) {
+        grid.setCellBackColorAt(row, c, kFileOpsChosenRow);
+    }
+}
+
+// The panel opens on the existing folder, with no row chosen for copying.
+void Form22::fileOpsOpenPanel() {
+    SSCommand25[1].setEnabled(true);
+    SSCommand1[5].setEnabled(false);
+    Label33[18].setForeColor(kFileOpsBlue);
+    Label33[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
+    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
+    vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * 0.565));
+    Frame9[3].setVisible(true);
+    g_Row_Kdf_Path.clear();
+    g_No_List_Refresh = 1;
+    SSOption3[0].setValue(true);
+    SSOption3[0].setForeColor(kFileOpsBlue);
+    g_Selected_Folder_Listed = 0;
+    g_No_List_Refresh = 0;
+    g_Other_Folder = g_Data_Folder;
+    Label59[5].setCaption(trimBlanks(g_Data_Folder));
+    Label55->setCaption(trimBlanks(g_Selected_Folder));
+}

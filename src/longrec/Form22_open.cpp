@@ -1,0 +1,315 @@
+#include "analysis/AnalysisGlobals.h"
+#include "analysis/Module1_Analysis.h"
+#include "device/Form12.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "graphs/Module1_ResultLabels.h"
+#include "graphs/PastGraphGlobals.h"
+#include "graphs/TrendGlobals.h"
+#include "longrec/Form22.h"
+#include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecOpen.h"
+#include "mainwindow/CompareGlobals.h"
+#include "mainwindow/OpenedTestText.h"
+#include "mainwindow/StoreMessages.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "platform/Colors.h"
+#include "settings/Form10.h"
+#include "settings/ParamLoad.h"
+#include "shell/Form11.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/SampleSeries.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TimeText.h"
+
+using shell::skipOnFailure;
+using store::trimBlanks;
+
+namespace {
+
+constexpr std::uint32_t kOpenViewMarked = 0x8080FF;
+
+// What a test shown before leaves behind is cleared before the row is read, so that an opening
+// that stops early never mixes two tests.
+void openResetPrevious(Form22& f) {
+    g_After_Test_Phase = 0;
+    g_Window_First_Kept = 0;
+    skipOnFailure([] {
+        g_Dl_List_Quiet = 1;
+        Forms::Form12().List1->setListIndex(-1);
+    });
+    g_Dl_List_Quiet = 0;
+    g_Diagnosis_Text.clear();
+    g_Trend_X_Extent = 0;
+    g_Window_Pad_Kind = 0;
+    g_Walk_Start_Sample = 0;
+    g_Click_Pos = 0;
+    g_RT_Capture_Source = 0;
+    g_Orig_Copied = 0;
+    g_Walk_Stop_Sample = 0;
+    g_Pre_Rest_Shortfall = 0;
+    g_Pre_Rest_Shortfall_Keep = 0;
+    g_Walk_Graph_Made = 0;
+    g_Code260_Found = 0;
+    f.Text9[3].setText(QString());
+    f.Text3[0].setText(QString());
+    g_Cmp_Load_Index = 0;
+    g_Cmp_Load_Index_Graph = 0;
+    g_Cmp_Count = 0;
+    g_Max_Sample_Count = 0;
+    g_Full_Span_View = 0;
+    g_Walk_Start_Clock.clear();
+    g_Run_Mode = 0;
+    g_Live_Stopped = 0;
+}
+
+// The walk-start clock "hh:mm:ss" of a record's walk-start caption, empty for a blank one.
+QString openWalkStartHms(const QString& caption) {
+    return trimBlanks(caption).isEmpty() ? QString() : mainwindow::opening::walkStartClock(caption);
+}
+
+void openSeriesFresh(int lastIndex) {
+    const std::size_t size = std::size_t(std::max(lastIndex, 0)) * 10 + g_Test_Samples + 1;
+    g_Sample_Spo2.assign(size, 0);
+    g_Sample_Pulse.assign(size, 0);
+    g_Sample_Time.assign(size, QString());
+    g_Sample_Spo2_Marked.assign(size, 0);
+}
+
+// The launcher's store of the values the walk-test reports print.
+void openReportMirror(Form22& f) {
+    Form11& launcher = Forms::Form11();
+    for (int i : {41, 47, 87, 88, 89, 90, 46}) {
+        launcher.Label17[i].setVisible(false);
+    }
+    launcher.Label15[12].setVisible(false);
+    launcher.Label15[10].setVisible(false);
+    const auto orBlank = [](const QString& text) {
+        const QString trimmed = trimBlanks(text);
+        return trimmed.isEmpty() ? QStringLiteral("___") : trimmed;
+    };
+    launcher.Label17[40].setCaption(orBlank(f.Text9[3].text()));
+    launcher.Label17[85].setCaption(orBlank(f.Label40[2].caption()));
+    launcher.Label17[86].setCaption(orBlank(f.Label40[3].caption()));
+    const bool oxygen = !trimBlanks(f.Text11[1].text()).isEmpty();
+    launcher.Label15[8].setCaption(oxygen ? QStringLiteral("酸素使用( L/min)")
+                                          : QStringLiteral("酸素なし( L/min)"));
+    launcher.Label17[22].setCaption(orBlank(f.Text11[1].text()));
+}
+
+}  // namespace
+
+// A recording that cannot be shown (too few samples, a file gone since the list was built, a
+// damaged interval) ends the opening with the window as it stands.
+void Form22::openRefuse() {
+    setMousePointer(DefaultPointer);
+    storemessages::notify(QStringLiteral(" 選択データファイル"),
+                          QStringLiteral("無効データファイル  "));
+    platform::DoEvents();
+    vsFlexGrid2->setEnabled(true);
+}
+
+// Reads the record and the samples of the chosen pair; false when the row is refused. Neither
+// file is ever created: a pair that is gone is refused like one with too few samples.
+bool Form22::openReadRecording(const QString& recordPath, const QString& samplePath) {
+    store::Test_Record first;
+    const bool recordRead = store::readTestRecordFile(recordPath, first);
+    Label14->setCaption(trimBlanks(first.Device_Model));
+    g_Sample_Interval = first.Interval_Sec;
+    g_Pre_Rest_Shortfall = first.Pre_Rest_Shortfall;
+    g_Walk_Start_Hms = openWalkStartHms(first.Walk_Start_Text);
+
+    const store::SampleFileContent samples = store::readSampleFile(samplePath);
+    g_Sample_Count = std::max(samples.lastIndex, 0);
+    openSeriesFresh(g_Sample_Count);
+    if (!recordRead || first.Interval_Sec < 0 ||
+        !mainwindow::opening::enoughSamples(g_Sample_Count)) {
+        openRefuse();
+        return false;
+    }
+    store::loadSampleSeries(samples, g_Test_Samples, true);
+    Open_Code260_Time.clear();
+    for (const store::Sample_Record& s : samples.samples) {
+        if (trimBlanks(s.Time).isEmpty()) {
+            break;
+        }
+        if (s.Spo2 == 260) {
+            Open_Code260_Time = s.Time;
+            g_Code260_Found = 1;
+            break;
+        }
+    }
+    g_Pre_Rest_Shortfall = 0;
+    return true;
+}
+
+// Opens the recording of the list's current row: its record and samples, the patient and test
+// data, the parameters, the extremes and the whole-recording view on the graph page.
+void Form22::vsFlexGrid2_Row_Open() {
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    if (grid.row() < 1) {
+        platform::Beep();
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    if (g_File_Is_Rt_Capture == 1 || g_File_Is_Pretest == 1) {
+        platform::Beep();
+        return;
+    }
+    openResetPrevious(*this);
+    if (grid.rows() <= 1) {
+        return;
+    }
+    setMousePointer(Hourglass);
+    g_Rest_Marker_Count = 0;
+    const int row = grid.row();
+    g_Refresh_Row = row;
+    if (trimBlanks(grid.textMatrix(row, 0)).isEmpty()) {
+        platform::Beep();
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    const QString keyText = trimBlanks(grid.textMatrix(row, 11));
+    bool keyIsNumber = false;
+    keyText.toDouble(&keyIsNumber);
+    if (keyText.isEmpty() || !keyIsNumber || store::fileKeyNumber(keyText) == 0) {
+        grid.setEnabled(true);
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    g_File_Key = store::fileKeyNumber(keyText);
+    g_Opened_File_Key = g_File_Key;
+    g_File_Patient_Name = grid.textMatrix(row, 2);
+    const QString digits = store::fileKeyDigits(g_File_Key);
+    g_Test_File = trimBlanks(g_File_Patient_Name) + u'-' + digits;
+    g_Opened_Key_Text = digits;
+    g_Opened_Patient_Name = g_File_Patient_Name;
+    g_Opened_Test_File = g_Test_File;
+    Label23[5].setForeColor(platform::colour::kBlack);
+    Label23[5].setVisible(true);
+    Label23[5].setCaption(QStringLiteral("〔 患者情報 ・ 測定データ保存 File 〕"));
+    Label270->setVisible(false);
+    Label270->setCaption(g_Test_File);
+
+    const QString baseName = store::testBaseName(trimBlanks(g_File_Patient_Name), digits);
+    const QString recordPath = store::recordFilePath(trimBlanks(g_Data_Folder), baseName);
+    if (!openReadRecording(recordPath,
+                           store::sampleFilePath(trimBlanks(g_Data_Folder), baseName))) {
+        return;
+    }
+
+    Test_Record = store::Test_Record{};
+    store::readTestRecordFile(recordPath, Test_Record);
+    Test_Record.Walk_Start_Text = trimBlanks(Test_Record.Walk_Start_Text);
+    skipOnFailure([this] { Opened_Data_Show(); });
+    store::writeTestRecordFile(recordPath, Test_Record);
+    if (!trimBlanks(grid.textMatrix(row, 10)).isEmpty() && g_List_Col == 10) {
+        g_Pre_Rest_Samples = Test_Record.Pre_Rest_Samples;
+        g_Post_Rest_Samples = Test_Record.Post_Rest_Samples;
+        g_Pre_Rest_Shortfall = Test_Record.Pre_Rest_Shortfall;
+        g_Pre_Rest_Shortfall_Keep = Test_Record.Pre_Rest_Shortfall;
+        g_Tail_Shortfall = Test_Record.Tail_Shortfall;
+        g_Auto_Scale = Test_Record.Auto_Scale;
+    } else {
+        g_Pre_Rest_Shortfall = 0;
+    }
+    Label17[24].setCaption(u' ' + QString::number(g_Sample_Interval) + QStringLiteral(" 秒"));
+    g_Past_Test_State = Test_Record.Past_Test_State;
+    if (g_Past_Test_State == 1) {
+        g_Past_File_Key = Test_Record.Past_File_Key;
+        g_Past_File_Name = trimBlanks(Test_Record.Past_File_Name);
+    }
+    g_Saved_Spo2_Recovery_Ref = Test_Record.Spo2_Recovery_Ref;
+    g_Saved_Pulse_Recovery_Ref = Test_Record.Pulse_Recovery_Ref;
+    g_Saved_Spo2_Recovery_Value = Test_Record.Spo2_Recovery_Value;
+    g_Saved_Pulse_Recovery_Value = Test_Record.Pulse_Recovery_Value;
+    g_Saved_Spo2_Recovery_Time = trimBlanks(Test_Record.Spo2_Recovery_Time);
+    g_Saved_Pulse_Recovery_Time = trimBlanks(Test_Record.Pulse_Recovery_Time);
+    g_Walk_Start_Time_Text.clear();
+    g_RT_Stop_Sec = 0;
+
+    g_Test_File_Loaded = 1;
+    g_List_Saved_Row = row;
+    g_Opened_Window_First = 0;
+    g_Window_First = 0;
+    g_Window_Samples = 0;
+    skipOnFailure(Module1::Settings_File_Get);
+    if (g_Desat_Width_Auto == 0 || g_Desat_Width_Auto == 1) {
+        const std::optional<int> width =
+            g_Desat_Width_Auto == 1 ? longrec::autoDesatWidth(g_Sample_Interval)
+                                    : std::optional<int>(Forms::Form10().Combo8[1].text().toInt());
+        if (width) {
+            g_Desat_Width_Sec = *width;
+            Label44[83].setCaption(QString::number(*width) + QStringLiteral(" 秒"));
+        }
+    }
+    setMousePointer(Hourglass);
+    skipOnFailure(Module1::MinMax_Header_Show);
+    SSPanel4->setEnabled(true);
+    SSPanel7->setEnabled(true);
+    skipOnFailure([] { Forms::Form12().Command1[0].setEnabled(true); });
+    skipOnFailure(Module1::Result_Labels_Clear);
+    skipOnFailure([this] { openReportMirror(*this); });
+
+    g_Cmp_Selection.clear();
+    Label59[7].setForeColor(platform::syscolor::kButtonText);
+    Label59[7].setCaption(longrec::openedFileCaption(row, g_File_Patient_Name));
+    g_Test_Opened_From_List = 1;
+    Tab_Koumoku_Code = QStringLiteral("1011");
+    Tab_Koumoku_On_Off();
+    if (g_Long_Rec_Entry == 1) {
+        if (g_Window_Samples != 0) {
+            g_F22_View_Count = g_Sample_Count;
+            g_F22_View_Start = 0;
+            g_Range_State = 0;
+            g_Range_Start_Index = 0;
+            g_Range_End_Index = 0;
+            g_F22_Sel_Start = 0;
+            g_F22_Sel_End = 0;
+        }
+        SSPanel5_Click(4);
+        SSTab2->setTab(0);
+    }
+    g_Walk_Graph_Made = 0;
+    g_Test_Date = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
+    g_Past_Test_State = 0;
+    g_Graph_Saved = 0;
+    g_List_Col = 0;
+    SSFrame2->setEnabled(true);
+    platform::DoEvents();
+
+    g_Suppress_Events = 1;
+    SSTab1->setTab(1);
+    for (int i = 0; i <= 3; ++i) {
+        SSPanel10[i].setHighlight(i == 1);
+        SSPanel10[i].setForeColor(i == 1 ? kOpenViewMarked : platform::colour::kBlack);
+    }
+    g_Help_Sub_Page = g_Long_Rec_Entry == 1 ? 2 : 1;
+    g_Tab_Click_Skip = 0;
+    g_Suppress_Events = 0;
+    g_Hour_Spo2_Max = g_Spo2_Max;
+    g_Hour_Spo2_Min = g_Spo2_Min;
+    g_Hour_Pulse_Max = g_Pulse_Max;
+    g_Hour_Pulse_Min = g_Pulse_Min;
+    grid.setEnabled(true);
+    setMousePointer(DefaultPointer);
+}
+
+// Until the range buttons arrive, "Reset" selects the whole recording: the view spans every
+// sample and no range or selection is marked.
+void Form22::SSPanel5_Click(int Index) {
+    if (Index != 4) {
+        return;
+    }
+    g_F22_View_Start = 1;
+    g_F22_View_Count = g_Sample_Count;
+    g_Range_State = 0;
+    g_Range_Start_Index = 0;
+    g_Range_End_Index = 0;
+    g_F22_Sel_Start = 0;
+    g_F22_Sel_End = 0;
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTimer>
+
+#include "TestFolder.h"
+#include "longrec/Form22.h"
+#include "mainwindow/TestPairCopy.h"
+#include "shell/Form11.h"
+#include "shell/Globals.h"
+#include "shell/MS_Form4.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TestFileNames.h"
+#include "store/TestList.h"
+#include "store/TestPairFile.h"
+
+namespace f22files {
+
+// The long-recording window on its list page over the data folder of a fresh program folder,
+// with no file chosen.
+inline Form22& listWindow() {
+    g_Loading_Settings = 0;
+    g_Live_Running = 0;
+    g_Start_Dir = QDir::currentPath();
+    g_Data_Folder = g_Start_Dir + QStringLiteral("/data/");
+    g_Selected_Folder.clear();
+    g_Selected_Folder_Listed = 0;
+    g_File_Key = 0;
+    g_File_Patient_Name.clear();
+    g_File_Base_Name.clear();
+    g_List_Saved_Row = 0;
+    g_List_Row = 0;
+    g_Long_Rec_Entry = 1;
+    g_File_Is_Pretest = 0;
+    g_File_Is_Rt_Capture = 0;
+    QDir().mkpath(g_Data_Folder);
+    // The launcher is loaded first, as at the program's start, with no test shown yet.
+    g_Test_File_Loaded = 0;
+    Forms::Form11();
+    Form22& f = Forms::Form22();
+    f.Label270->setCaption(QString());
+    f.Frame9[3].setVisible(false);
+    f.SSFrame2->setEnabled(true);
+    return f;
+}
+
+// The grid filled with the listing of g_Data_Folder, as the list shows it.
+inline void fillGrid(Form22& f) {
+    const store::TestListing listing = store::listTestFiles(g_Data_Folder);
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    grid.setCols(store::kTestListColumns);
+    grid.setRows(int(listing.rows.size()) + 1);
+    for (std::size_t r = 0; r < listing.rows.size(); ++r) {
+        for (int c = 0; c < store::kTestListColumns; ++c) {
+            grid.setTextMatrix(int(r) + 1, c, listing.rows[r].cells[std::size_t(c)]);
+        }
+    }
+}
+
+// The row whose file the operator pressed: the current row and the current file.
+inline void chooseRow(Form22& f, int row) {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    grid.setRow(row);
+    g_List_Row = row;
+    g_File_Patient_Name = grid.textMatrix(row, 2).trimmed();
+    g_File_Key = store::fileKeyNumber(grid.textMatrix(row, 11).trimmed());
+    g_File_Base_Name.clear();
+    g_Row_Tip_Number_ID = QStringLiteral("番号: ") + grid.textMatrix(row, 0);
+    g_Row_Tip_Name_Date = QStringLiteral("名前: ") + g_File_Patient_Name;
+}
+
+// A test pair of `name` and `key` in folder, naming a comparison test when `partner` is given.
+inline void writePair(const QString& folder, const QString& name, const QString& key,
+                      const QString& partnerName = QString(), const QString& partnerKey = {}) {
+    QDir().mkpath(folder);
+    store::Test_Record r;
+    r.Patient_Name = name;
+    r.Patient_ID = QStringLiteral("ID-") + name;
+    r.Test_Date = QStringLiteral("2024/05/01");
+    r.File_Key = store::fileKeyNumber(key);
+    if (!partnerName.isEmpty()) {
+        r.Past_Test_State = 1;
+        r.Past_File_Name = partnerName;
+        r.Past_File_Key = store::fileKeyNumber(partnerKey);
+    }
+    const QString base = name + u'-' + key;
+    ASSERT_TRUE(store::writeTestRecordFile(store::recordFilePath(folder, base), r));
+    testsupport::writeFile(store::sampleFilePath(folder, base), "samples of " + base.toUtf8());
+}
+
+inline bool pairIn(const QString& folder, const QString& base) {
+    return QFileInfo::exists(store::recordFilePath(folder, base)) &&
+           QFileInfo::exists(store::sampleFilePath(folder, base));
+}
+
+// Answers every four-line box with OK (1) or キャンセル (0) while it lives.
+class FourLineAnswerer {
+public:
+    explicit FourLineAnswerer(int answer) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+            if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
+                lastLines << Forms::MS_Form4().Label1[3].caption();
+                answer == 1 ? Forms::MS_Form4().はい_Click() : Forms::MS_Form4().キャンセル_Click();
+            }
+        });
+        m_timer.start(5);
+    }
+    QStringList lastLines;
+
+private:
+    QTimer m_timer;
+};
+
+// A destination with room and every folder that exists writable and readable.
+class RoomyStorage : public mainwindow::StorageQuery {
+public:
+    qint64 free = qint64(1) << 40;
+    qint64 freeBytes(const QString&) const override { return free; }
+    bool writable(const QString& folder) const override { return QFileInfo(folder).isDir(); }
+    bool readable(const QString& folder) const override { return QFileInfo(folder).isDir(); }
+};
+
+}  // namespace f22files
