@@ -4,7 +4,7 @@
 #include "longrec/LongRecDistance.h"
 #include "longrec/LongRecOpen.h"
 #include "mainwindow/OpenedTestText.h"
-#include "mainwindow/PatientFieldRules.h"
+#include "patients/PatientFieldRules.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
@@ -89,7 +89,7 @@ void Form22::Opened_Data_Show() {
     shownText(Text2[8], saved.Text2[8], r.Weight);
     shownText(Text2[7], saved.Text2[7], r.Height);
     Label58->setCaption(
-        mainwindow::patient::bmiCaption(Text2[7].text(), Text2[8].text()).value_or(QString()));
+        patients::fields::bmiCaption(Text2[7].text(), Text2[8].text()).value_or(QString()));
     g_Walk_Minutes = r.Walk_Minutes;
     Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
 
