@@ -1,5 +1,7 @@
 #include "store/SampleFile.h"
 
+#include <algorithm>
+
 #include "store/AtomicFile.h"
 
 namespace store {
@@ -18,7 +20,10 @@ SampleFileContent decodeSampleFile(const QByteArray& bytes) {
     if (content.lastIndex < 0) {
         return content;
     }
-    const qsizetype count = std::min<qsizetype>(qsizetype(content.lastIndex) + 1, wholeRecords);
+    // A count beyond the records the file holds is read as far as the file goes, so a corrupt
+    // count never sizes a series the file cannot fill.
+    content.lastIndex = qint32(std::min<qsizetype>(content.lastIndex, wholeRecords - 1));
+    const qsizetype count = qsizetype(content.lastIndex) + 1;
     content.samples.reserve(count);
     for (qsizetype k = 0; k < count; ++k) {
         content.samples.push_back(recordAt(k));
