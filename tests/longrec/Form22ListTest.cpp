@@ -222,10 +222,15 @@ TEST_F(Form22List, APressSetsTheChosenFileAndMovesTheHighlight) {
     EXPECT_EQ(grid().cellBackColorAt(2, 11), 0xC0E0FFu);
     EXPECT_EQ(grid().cellBackColorAt(1, 1), platform::syscolor::kWindowBackground);
 
-    // Enter opens the current row from the current column.
+    // Enter opens the current row from the current column; these rows hold no samples, so the
+    // opening refuses them with its notice.
     grid().setCol(4);
     int enter = platform::keys::kEnter;
-    form->vsFlexGrid2_KeyDown(enter, 0);
+    {
+        testsupport::NoticeAnswerer answerer;
+        form->vsFlexGrid2_KeyDown(enter, 0);
+        EXPECT_EQ(answerer.lines.size(), 1);
+    }
     EXPECT_EQ(g_List_Col, 4);
 
     // The arrow keys move the highlight, and keep it at either end of the list.
