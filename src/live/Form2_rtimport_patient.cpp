@@ -49,7 +49,6 @@ void Form2::Import_Kind_Caption() {
 // The protocol, the patient header and the patient boxes with their change-check copies.
 void Form2::Import_Patient_Fields() {
     const store::Test_Record& r = Test_Record;
-    Saved_Test_Fields& saved = g_Saved_Test_Fields;
     g_Walk_Start_Time_Text = trimBlanks(r.RT_Walk_Start_Time);
     g_Pre_Rest_Minutes = trimBlanks(r.Pre_Rest_Minutes);
     g_Walk_Minutes = trimBlanks(r.Walk_Minutes);
@@ -96,35 +95,5 @@ void Form2::Import_Patient_Fields() {
     g_Sample_Count = r.Sample_Count;
     g_Sample_Interval = r.Interval_Sec == 0 ? 4 : r.Interval_Sec;
 
-    // The ID and the name are shown whole: a box that lost a character would save it lost.
-    Text2[0].setText(trimBlanks(r.Patient_ID));
-    saved.Text2[0] = trimBlanks(r.Patient_ID);
-    Text2[1].setText(trimBlanks(r.Patient_Name));
-    saved.Text2[1] = trimBlanks(r.Patient_Name);
-    Combo4->setText(trimBlanks(r.Doctor));
-    saved.Combo4 = trimBlanks(r.Doctor);
-    Combo1->setText(trimBlanks(r.Department));
-    saved.Combo1 = trimBlanks(r.Department);
-    Combo10->setText(trimBlanks(r.Therapist));
-    saved.Combo10 = trimBlanks(r.Therapist);
-    Text2[8].setText(trimBlanks(r.Weight));
-    saved.Text2[8] = trimBlanks(r.Weight);
-    Text2[7].setText(trimBlanks(r.Height));
-    saved.Text2[7] = trimBlanks(r.Height);
-    if (const std::optional<QString> bmi =
-            patients::fields::bmiCaption(Text2[7].text(), Text2[8].text())) {
-        Label58->setCaption(*bmi);
-    }
-    Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
-
-    g_Sex = r.Sex;
-    if (platform::SSOption* sex = SSOption2.at(g_Sex)) {
-        sex->setValue(true);
-    }
-    g_Check_Sex = g_Sex;
-    g_Birth_Era = r.Birth_Era;
-    if (platform::SSOption* era = SSOption1.at(g_Birth_Era)) {
-        era->setValue(true);
-    }
-    g_Check_Era = g_Birth_Era;
+    Patient_Boxes_From_Record(r);
 }

@@ -1389,4 +1389,5 @@ private:
     void Import_Graph_State();
     void Import_Result_Notice();
     void Import_Clear_Shown();
+    void Patient_Boxes_From_Record(const store::Test_Record& r);
 };

@@ -46,38 +46,10 @@ void Form2::Open_Patient_Fields() {
     Label11[5].setCaption(QStringLiteral("開始時刻 ：  ") + openHeaderClock(g_Rec_Start_Time));
     Label11[6].setCaption(QStringLiteral("終了時刻 ：  ") + openHeaderClock(g_Rec_End_Time));
 
-    Text2[0].setText(trimBlanks(r.Patient_ID));
-    saved.Text2[0] = trimBlanks(r.Patient_ID);
-    Text2[1].setText(trimBlanks(r.Patient_Name));
-    saved.Text2[1] = trimBlanks(r.Patient_Name);
     for (platform::ComboBox* combo : {Combo1, Combo4, Combo10, Combo15}) {
         combo->clear();
     }
-    Combo4->setText(trimBlanks(r.Doctor));
-    saved.Combo4 = trimBlanks(r.Doctor);
-    Combo1->setText(trimBlanks(r.Department));
-    saved.Combo1 = trimBlanks(r.Department);
-    Combo10->setText(trimBlanks(r.Therapist));
-    saved.Combo10 = trimBlanks(r.Therapist);
-    Text2[8].setText(trimBlanks(r.Weight));
-    saved.Text2[8] = trimBlanks(r.Weight);
-    Text2[7].setText(trimBlanks(r.Height));
-    saved.Text2[7] = trimBlanks(r.Height);
-    if (const std::optional<QString> bmi =
-            patients::fields::bmiCaption(Text2[7].text(), Text2[8].text())) {
-        Label58->setCaption(*bmi);
-    }
-    Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
-    g_Sex = r.Sex;
-    if (platform::SSOption* sex = SSOption2.at(g_Sex)) {
-        sex->setValue(true);
-    }
-    g_Check_Sex = g_Sex;
-    g_Birth_Era = r.Birth_Era;
-    if (platform::SSOption* era = SSOption1.at(g_Birth_Era)) {
-        era->setValue(true);
-    }
-    g_Check_Era = g_Birth_Era;
+    Patient_Boxes_From_Record(r);
     Label14->setCaption(trimBlanks(r.Device_Model));
     saved.Label14 = r.Device_Model;
     Text2[5].setText(r.Device_Serial);
@@ -118,4 +90,39 @@ void Form2::Open_Patient_Fields() {
     saved.Text9[0] = trimBlanks(r.FVC);
     Text9[1].setText(trimBlanks(r.FEV1));
     saved.Text9[1] = trimBlanks(r.FEV1);
+}
+
+// The patient boxes, BMI, sex and era of a record just read, with their copies for the change
+// check; the ID and the name are shown whole, as a box that lost a character would save it lost.
+void Form2::Patient_Boxes_From_Record(const store::Test_Record& r) {
+    Saved_Test_Fields& saved = g_Saved_Test_Fields;
+    Text2[0].setText(trimBlanks(r.Patient_ID));
+    saved.Text2[0] = trimBlanks(r.Patient_ID);
+    Text2[1].setText(trimBlanks(r.Patient_Name));
+    saved.Text2[1] = trimBlanks(r.Patient_Name);
+    Combo4->setText(trimBlanks(r.Doctor));
+    saved.Combo4 = trimBlanks(r.Doctor);
+    Combo1->setText(trimBlanks(r.Department));
+    saved.Combo1 = trimBlanks(r.Department);
+    Combo10->setText(trimBlanks(r.Therapist));
+    saved.Combo10 = trimBlanks(r.Therapist);
+    Text2[8].setText(trimBlanks(r.Weight));
+    saved.Text2[8] = trimBlanks(r.Weight);
+    Text2[7].setText(trimBlanks(r.Height));
+    saved.Text2[7] = trimBlanks(r.Height);
+    if (const std::optional<QString> bmi =
+            patients::fields::bmiCaption(Text2[7].text(), Text2[8].text())) {
+        Label58->setCaption(*bmi);
+    }
+    Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
+    g_Sex = r.Sex;
+    if (platform::SSOption* sex = SSOption2.at(g_Sex)) {
+        sex->setValue(true);
+    }
+    g_Check_Sex = g_Sex;
+    g_Birth_Era = r.Birth_Era;
+    if (platform::SSOption* era = SSOption1.at(g_Birth_Era)) {
+        era->setValue(true);
+    }
+    g_Check_Era = g_Birth_Era;
 }
