@@ -415,6 +415,8 @@ public:
     platform::Label* Label9 = new platform::Label(SSFrame1);
     platform::Label* Label10 = new platform::Label(SSFrame1);
     platform::Label* Label20 = new platform::Label(SSFrame1);
+    // The scale captions from the standard scale of the parameters.
+    void Range_Scale_Standard();
 
 private:
     bool makeRangeAxis();

@@ -241,6 +241,8 @@ void Form22::vsFlexGrid2_Row_Open() {
     g_Window_First = 0;
     g_Window_Samples = 0;
     skipOnFailure(Module1::Settings_File_Get);
+    // The recording opens in the standard scale of the parameters just read.
+    Range_Scale_Standard();
     if (g_Desat_Width_Auto == 0 || g_Desat_Width_Auto == 1) {
         const std::optional<int> width =
             g_Desat_Width_Auto == 1 ? longrec::autoDesatWidth(g_Sample_Interval)

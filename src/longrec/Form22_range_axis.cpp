@@ -29,12 +29,16 @@ bool Form22::makeRangeAxis() {
                                      : QStringLiteral("00:00:00"));
         Label33.add(k, caption);
     }
-    Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
-    Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
-    Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
-    Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
+    Range_Scale_Standard();
     for (platform::Label* hidden : {Label2, Label1, Label9, Label10, Label20}) {
         hidden->setVisible(false);
     }
     return true;
+}
+
+void Form22::Range_Scale_Standard() {
+    Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
+    Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
+    Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
+    Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
 }

@@ -13,6 +13,8 @@
 #include "longrec/Form22.h"
 #include "platform/VSFlexGrid.h"
 #include "shell/Form11.h"
+#include "store/ParamFile.h"
+#include "store/ParamRecord.h"
 #include "store/SampleFile.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
@@ -67,6 +69,15 @@ void writeLongRecordingNight() {
     r.File_Key = store::fileKeyNumber(QStringLiteral("20241105223000"));
     const QString folder = QDir::currentPath() + QStringLiteral("/data/");
     const QString base = QStringLiteral("山田 太郎-20241105223000");
+    store::Param_Record p;
+    p.Std_Scale_Spo2_High = 100;
+    p.Std_Scale_Spo2_Low = 80;
+    p.Std_Scale_Pulse_High = 140;
+    p.Std_Scale_Pulse_Low = 40;
+    p.Spo2_Lower_Line = 90;
+    p.Pulse_Upper_Line = 100;
+    p.Pulse_Lower_Line = 50;
+    store::writeParamFile(store::kParamFileName, p);
     QDir().mkpath(folder);
     store::writeTestPair(store::sampleFilePath(folder, base), store::encodeSampleFile(rows),
                          store::recordFilePath(folder, base), store::encodeTestRecord(r));
