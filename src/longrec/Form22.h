@@ -406,4 +406,19 @@ private:
     // The code-260 time of the opened recording, empty without one.
     QString Open_Code260_Time;
     const bool m_File_Operations_Connected = connectFileOperations();
+
+    // The range graphs' overview strip, the scale captions the graphs are drawn to, the first
+    // drawing's width and the time-axis captions under the range graphs.
+public:
+    platform::Label* Label2 = new platform::Label(SSFrame1);
+    platform::Label* Label1 = new platform::Label(SSFrame1);
+    platform::Label* Label9 = new platform::Label(SSFrame1);
+    platform::Label* Label10 = new platform::Label(SSFrame1);
+    platform::Label* Label20 = new platform::Label(SSFrame1);
+    // The scale captions from the standard scale of the parameters.
+    void Range_Scale_Standard();
+
+private:
+    bool makeRangeAxis();
+    const bool m_Range_Axis_Made = makeRangeAxis();
 };

@@ -1,6 +1,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "device/Form12.h"
+#include "graphs/FirstDrawFlags.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/PastGraphGlobals.h"
@@ -8,6 +9,8 @@
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecOpen.h"
+#include "longrec/Module1_F22Graphs.h"
+#include "longrec/Module1_F22Stats.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/StoreMessages.h"
@@ -238,6 +241,8 @@ void Form22::vsFlexGrid2_Row_Open() {
     g_Window_First = 0;
     g_Window_Samples = 0;
     skipOnFailure(Module1::Settings_File_Get);
+    // The recording opens in the standard scale of the parameters just read.
+    Range_Scale_Standard();
     if (g_Desat_Width_Auto == 0 || g_Desat_Width_Auto == 1) {
         const std::optional<int> width =
             g_Desat_Width_Auto == 1 ? longrec::autoDesatWidth(g_Sample_Interval)
@@ -247,6 +252,14 @@ void Form22::vsFlexGrid2_Row_Open() {
             Label44[83].setCaption(QString::number(*width) + QStringLiteral(" 秒"));
         }
     }
+    // The new recording is analysed and drawn from scratch.
+    g_F22_View_Mask = 0;
+    g_Data_File_Invalid = 0;
+    g_Spo2_Mean_First = 0;
+    g_First_Draw_Done = 0;
+    g_Full_Span_View = 0;
+    g_F22_Sel_Start = 0;
+    g_F22_Sel_End = 0;
     setMousePointer(Hourglass);
     skipOnFailure(Module1::MinMax_Header_Show);
     SSPanel4->setEnabled(true);
@@ -272,6 +285,8 @@ void Form22::vsFlexGrid2_Row_Open() {
             g_F22_Sel_End = 0;
         }
         SSPanel5_Click(4);
+        skipOnFailure(Module1::F22_Time_Axis_Labels);
+        skipOnFailure(Module1::F22_Trend_Graph);
         SSTab2->setTab(0);
     }
     g_Walk_Graph_Made = 0;
@@ -300,7 +315,8 @@ void Form22::vsFlexGrid2_Row_Open() {
 }
 
 // Until the range buttons arrive, "Reset" selects the whole recording: the view spans every
-// sample and no range or selection is marked.
+// sample and no range or selection is marked; the analysis, the time captions and the trend
+// graphs follow the new range.
 void Form22::SSPanel5_Click(int Index) {
     if (Index != 4) {
         return;
@@ -312,4 +328,7 @@ void Form22::SSPanel5_Click(int Index) {
     g_Range_End_Index = 0;
     g_F22_Sel_Start = 0;
     g_F22_Sel_End = 0;
+    skipOnFailure(Module1::F22_Analysis_Refresh);
+    skipOnFailure(Module1::F22_Time_Axis_Labels);
+    skipOnFailure(Module1::F22_Trend_Graph);
 }

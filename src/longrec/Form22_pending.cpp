@@ -6,5 +6,3 @@
 void Form22::Command3_Click(int /*Index*/) {}
 void Form22::Time_3600_GF() {}
 void Form22::Time_3600_Apnoea_GF() {}
-void Module1::F22_Range_Graph() {}
-void Module1::F22_Trend_Graph() {}

@@ -66,12 +66,12 @@ protected:
         g_Desat_Count2_Limit = 5;
         g_Desat_Graph_Scale_Max = 120;
         f = &Forms::Form22();
-        // The range graphs count the samples of the view across and their own height down.
-        for (const int g : {7, 8}) {
-            f->VSDraw6[g].setAction(platform::Drawing::BeginDrawing);
-            f->VSDraw6[g].setScaleWidth(60);
-            f->VSDraw6[g].setScaleHeight(120);
-        }
+        // The range graphs count the samples of the view across and their own height down: 120
+        // on both scales.
+        f->Label2->setCaption(QStringLiteral("100"));
+        f->Label1->setCaption(QStringLiteral("88"));
+        f->Label9->setCaption(QStringLiteral("160"));
+        f->Label10->setCaption(QStringLiteral("40"));
     }
     QString label(int i) const { return f->Label44[i].caption(); }
     Form22* f = nullptr;

@@ -3,12 +3,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QTime>
+#include <cmath>
+#include <vector>
 
 #include "LongRecList.h"
 #include "ProgramStart.h"
 
 #include "longrec/Form22.h"
+#include "platform/VSFlexGrid.h"
 #include "shell/Form11.h"
+#include "store/ParamFile.h"
+#include "store/ParamRecord.h"
+#include "store/SampleFile.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
 
 namespace {
 
@@ -33,14 +43,63 @@ void writeLongRecordingTests() {
     }
 }
 
+// One night's recording at 4 s from 22:30 for six hours, with desaturation dips, a pulse-rate
+// rise and a pause of ten minutes, so that the graph page has traces to show once opened.
+void writeLongRecordingNight() {
+    constexpr int kLast = 5400;
+    std::vector<store::Sample_Record> rows;
+    for (int i = 0; i <= kLast; ++i) {
+        store::Sample_Record s;
+        const double dip = std::max(0.0, 8 * std::sin(i / 90.0)) * (i % 1200 < 400 ? 1 : 0);
+        s.Spo2 = qint16(96 - std::lround(dip));
+        s.Pulse = qint16(64 + std::lround(6 * std::sin(i / 300.0)) + (i % 1500 < 60 ? 30 : 0));
+        const int seconds = 22 * 3600 + 1800 + 4 * i + (i > 2700 ? 600 : 0);
+        s.Time = QTime(0, 0).addSecs(seconds % 86400).toString(QStringLiteral("hh:mm:ss"));
+        s.Last_Index = kLast;
+        rows.push_back(s);
+    }
+    store::Test_Record r;
+    r.Patient_Name = QStringLiteral("山田 太郎");
+    r.Patient_ID = QStringLiteral("100234");
+    r.Test_Date = QStringLiteral("2024/11/05");
+    r.Start_Time = QStringLiteral("22:30:00");
+    r.End_Time = QStringLiteral("04:40:00");
+    r.Interval_Sec = 4;
+    r.Sample_Count = kLast;
+    r.File_Key = store::fileKeyNumber(QStringLiteral("20241105223000"));
+    const QString folder = QDir::currentPath() + QStringLiteral("/data/");
+    const QString base = QStringLiteral("山田 太郎-20241105223000");
+    store::Param_Record p;
+    p.Std_Scale_Spo2_High = 100;
+    p.Std_Scale_Spo2_Low = 80;
+    p.Std_Scale_Pulse_High = 140;
+    p.Std_Scale_Pulse_Low = 40;
+    p.Spo2_Lower_Line = 90;
+    p.Pulse_Upper_Line = 100;
+    p.Pulse_Lower_Line = 50;
+    store::writeParamFile(store::kParamFileName, p);
+    QDir().mkpath(folder);
+    store::writeTestPair(store::sampleFilePath(folder, base), store::encodeSampleFile(rows),
+                         store::recordFilePath(folder, base), store::encodeTestRecord(r));
+}
+
 }  // namespace
 
 bool shootLongRecordingWindow(const QString& pngPath, int screenMode, int page) {
     windowshot::startProgram(screenMode);
+    if (page == 1) {
+        writeLongRecordingNight();
+    }
     Form11& launcher = Forms::Form11();
     Form22& window = Forms::Form22();
     bool saved = false;
     windowshot::whenShown(window, [&] {
+        if (page == 1) {
+            // The graph page shows the recording opened from the list.
+            window.kensa_File_Show22();
+            window.vsFlexGrid2->setRow(1);
+            window.vsFlexGrid2_Row_Open();
+        }
         window.SSPanel10_Click(kViewOfPage[page]);
         saved = windowshot::saveScreen(pngPath);
     });

@@ -1,0 +1,44 @@
+#include <QString>
+
+#include "longrec/Form22.h"
+#include "platform/Label.h"
+#include "platform/VSDraw.h"
+#include "store/ParamGlobals.h"
+
+// The overview strip under the range graphs, the two caption rows of their time axis and the
+// scale captions, which start in the standard scale of the parameters.
+bool Form22::makeRangeAxis() {
+    constexpr int kAxisLeft = 120 + 4800 + 60;
+    constexpr int kAxisWidth = 4740;
+    constexpr int kAxisTop = 7080 + 1800;
+    constexpr int kCaptionWidth = 600;
+    constexpr int kCaptionHeight = 180;
+    auto* strip = new platform::VSDraw(SSFrame1);
+    strip->setGeometryTwips(120, kAxisTop, kAxisWidth, 120);
+    VSDraw6.add(10, strip);
+    for (int k = 0; k <= 17; ++k) {
+        auto* caption = new platform::Label(SSFrame1);
+        const int mark = k % 9;
+        caption->setGeometryTwips(kAxisLeft + mark * kAxisWidth / 8 - kCaptionWidth / 2,
+                                  kAxisTop + (k / 9) * kCaptionHeight, kCaptionWidth,
+                                  kCaptionHeight);
+        caption->setFontSize(7);
+        caption->setAlignment(2);
+        caption->setCaption(k < 8    ? QStringLiteral("00:00")
+                            : k == 8 ? QStringLiteral("00:00分")
+                                     : QStringLiteral("00:00:00"));
+        Label33.add(k, caption);
+    }
+    Range_Scale_Standard();
+    for (platform::Label* hidden : {Label2, Label1, Label9, Label10, Label20}) {
+        hidden->setVisible(false);
+    }
+    return true;
+}
+
+void Form22::Range_Scale_Standard() {
+    Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
+    Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
+    Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
+    Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
+}

@@ -1,0 +1,3 @@
+#include "longrec/LongRecGraphGlobals.h"
+
+int g_F22_Sel_Preview = 0;

@@ -1,0 +1,22 @@
+#include <array>
+#include <optional>
+
+#include "longrec/Form22.h"
+#include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecTimeAxis.h"
+#include "longrec/Module1_F22Graphs.h"
+#include "platform/Label.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+
+void Module1::F22_Time_Axis_Labels() {
+    const std::optional<std::array<QString, 18>> labels = longrec::timeAxisLabels(
+        g_Sample_Interval, g_F22_View_Start, g_F22_View_Count, g_Sample_Time);
+    if (!labels) {
+        return;
+    }
+    Form22& f = Forms::Form22();
+    for (int k = 0; k <= 17; ++k) {
+        f.Label33[k].setCaption((*labels)[static_cast<std::size_t>(k)]);
+    }
+}

@@ -1,0 +1,183 @@
+#include <optional>
+
+#include "graphs/FirstDrawFlags.h"
+#include "live/LiveGraphScale.h"
+#include "longrec/F22GraphScale.h"
+#include "longrec/Form22.h"
+#include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecTrendWalk.h"
+#include "longrec/Module1_F22Stats.h"
+#include "platform/Colors.h"
+#include "platform/Label.h"
+#include "platform/VSDraw.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Palette.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+using platform::Drawing;
+using shell::skipOnFailure;
+
+constexpr std::uint32_t kTrendBack = 0xC0C0C0;
+
+// One trend graph with its scale values; a top caption that is no number leaves it without grid
+// and level lines.
+struct TrendGraphScale {
+    std::optional<int> top;
+    int bottom = 0;
+    // Units per scale unit: 10 on the SpO2 graph (tenths of a percent), 1 on the pulse rate.
+    int units = 1;
+    double level(int value) const { return double(*top - value) * units; }
+};
+
+TrendGraphScale trendGraphScale(const platform::Label& top, const platform::Label& bottom,
+                                int units) {
+    return {longrec::scaleCaptionValue(top.caption()),
+            longrec::scaleCaptionValue(bottom.caption()).value_or(0), units};
+}
+
+// Scale, the band of the analysed range and the dotted grid every `gridStep` units, going on
+// while the height is greater than the line plus `gridRoom`.
+void trendGraphFrame(platform::VSDraw& d, const TrendGraphScale& s, int gridStep, int gridRoom) {
+    d.setPenColor(platform::colour::kGrey);
+    d.setScaleHeight(double(s.top.value_or(0) - s.bottom) * s.units);
+    d.setScaleWidth(g_Sample_Count);
+    d.setBrushColor(platform::colour::kWhite);
+    d.setBrushStyle(Drawing::SolidFill);
+    d.drawRectangle(g_F22_Sel_Start, d.scaleHeight(), g_F22_Sel_End, 0);
+    if (!s.top) {
+        return;
+    }
+    for (int k = 1;; ++k) {
+        d.setPenColor(platform::colour::kLightGrey);
+        d.setPenStyle(Drawing::Dot);
+        d.setPenWidth(0);
+        longrec::levelLine(d, double(gridStep) * k);
+        if (!(d.scaleHeight() > double(gridStep) * k + gridRoom)) {
+            break;
+        }
+    }
+}
+
+void trendLimitLines(platform::VSDraw& d, const TrendGraphScale& s, std::uint32_t colour,
+                     bool upperShown, int upper, bool lowerShown, int lower) {
+    d.setPenStyle(Drawing::Solid);
+    if (!s.top) {
+        return;
+    }
+    if (upperShown) {
+        d.setPenColor(colour);
+        longrec::levelLine(d, s.level(upper));
+    }
+    if (lowerShown) {
+        d.setPenColor(colour);
+        longrec::levelLine(d, s.level(lower));
+    }
+}
+
+void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VSDraw& pulse,
+                 const TrendGraphScale& s2) {
+    const std::uint32_t spo2Colour = live::paletteColour(g_Graph_Color_02);
+    const std::uint32_t pulseColour = live::paletteColour(g_Graph_Color_03);
+    const TrendGraphScale l1{s1.top.value_or(0), s1.bottom, s1.units};
+    const TrendGraphScale l2{s2.top.value_or(0), s2.bottom, s2.units};
+    const std::vector<longrec::TrendWalkStep> steps =
+        longrec::trendWalk({g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time}, g_Sample_Count,
+                           g_Sample_Interval, g_Data_File_Invalid == 1, g_Plot_X_Time);
+    for (const longrec::TrendWalkStep& step : steps) {
+        const double y1 = l1.level(step.spo2);
+        const double y2 = l2.level(step.pulse);
+        switch (step.kind) {
+            case longrec::TrendWalkStep::Kind::Start:
+                spo2.drawLine(step.x, y1, step.x, y1);
+                pulse.drawLine(step.x, y2, step.x, y2);
+                break;
+            case longrec::TrendWalkStep::Kind::Join:
+                spo2.lineTo(step.x, y1);
+                pulse.lineTo(step.x, y2);
+                break;
+            case longrec::TrendWalkStep::Kind::Lift:
+                spo2.setPenColor(platform::colour::kWhite);
+                pulse.setPenColor(platform::colour::kWhite);
+                spo2.drawLine(step.x, y1, step.x, y1);
+                pulse.drawLine(step.x, y2, step.x, y2);
+                spo2.setPenColor(spo2Colour);
+                pulse.setPenColor(pulseColour);
+                break;
+        }
+    }
+}
+
+// Nine lines over the traces dividing the recording into eighths, each with a black tick over
+// the lowest twentieth of the height.
+void trendDivisions(platform::VSDraw& spo2, platform::VSDraw& pulse) {
+    const double eighth = pulse.scaleWidth() / 8;
+    double x = 0;
+    for (int k = 0; k <= 8; ++k) {
+        for (platform::VSDraw* d : {&pulse, &spo2}) {
+            d->setPenColor(live::paletteColour(g_Graph_Color_19));
+            d->drawLine(x, d->scaleHeight(), x, 0);
+        }
+        for (platform::VSDraw* d : {&pulse, &spo2}) {
+            d->setPenColor(platform::colour::kBlack);
+            d->drawLine(x, d->scaleHeight(), x, 0.95 * d->scaleHeight());
+        }
+        x += eighth;
+    }
+}
+
+}  // namespace
+
+void Module1::F22_Trend_Graph() {
+    Form22& f = Forms::Form22();
+    platform::VSDraw& spo2 = f.VSDraw1[0];
+    platform::VSDraw& pulse = f.VSDraw1[1];
+    Module1::Graph_Colour_Set();
+    g_Pre_Rest_Shortfall = 0;
+    for (platform::VSDraw* d : {&spo2, &pulse}) {
+        d->setAction(Drawing::BeginDrawing);
+        d->setBackColor(kTrendBack);
+        d->setPenWidth(0);
+    }
+    const TrendGraphScale s1 = trendGraphScale(*f.Label2, *f.Label1, 10);
+    const TrendGraphScale s2 = trendGraphScale(*f.Label9, *f.Label10, 1);
+    skipOnFailure([&] {
+        trendGraphFrame(spo2, s1, 20, 1);
+        trendLimitLines(spo2, s1, live::paletteColour(g_Graph_Color_25),
+                        g_Show_Spo2_Upper_Line == 1,
+                        g_Spo2_Upper_Line == 102 ? 100 : g_Spo2_Upper_Line,
+                        g_Show_Spo2_Lower_Line == 1, g_Spo2_Lower_Line);
+    });
+    skipOnFailure([&] {
+        trendGraphFrame(pulse, s2, 10, 5);
+        trendLimitLines(pulse, s2, live::paletteColour(g_Graph_Color_03),
+                        g_Show_Pulse_Upper_Line == 1, g_Pulse_Upper_Line,
+                        g_Show_Pulse_Lower_Line == 1, g_Pulse_Lower_Line);
+    });
+    if (g_Show_Spo2_Base_Line == 1 && s1.top) {
+        spo2.setPenStyle(Drawing::Dash);
+        spo2.setPenWidth(0);
+        spo2.setPenColor(live::paletteColour(g_Graph_Color_08));
+        longrec::levelLine(spo2, s1.level(g_Std_Line_Spo2));
+    }
+    spo2.setPenStyle(Drawing::Solid);
+    pulse.setPenStyle(Drawing::Solid);
+    spo2.setPenColor(live::paletteColour(g_Graph_Color_02));
+    pulse.setPenColor(live::paletteColour(g_Graph_Color_03));
+    skipOnFailure([&] { trendTraces(spo2, s1, pulse, s2); });
+
+    for (platform::VSDraw* d : {&spo2, &pulse}) {
+        d->setAction(Drawing::EndDrawing);
+        d->drawLine(0, 0, 0, 0);
+    }
+    if (g_First_Draw_Done == 0) {
+        spo2.setEnabled(true);
+        pulse.setEnabled(true);
+        f.Label20->setCaption(QString::number(spo2.scaleWidth()));
+    }
+    g_First_Draw_Done = 1;
+    trendDivisions(spo2, pulse);
+}
