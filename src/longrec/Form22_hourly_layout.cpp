@@ -6,8 +6,8 @@ namespace {
 
 constexpr int kHourPanelWidth = 14340;
 constexpr int kHourPanelHeight = 2700;
-constexpr int kHourStripLeft = 1500;
-constexpr int kHourStripWidth = 11400;
+constexpr int kHourStripLeft = 1800;
+constexpr int kHourStripWidth = 11100;
 constexpr int kHourSpo2Top = 300;
 constexpr int kHourPulseTop = 1380;
 constexpr int kHourStripHeight = 1000;
@@ -57,9 +57,9 @@ void Form22::hourPanelLayout(int i) {
     constexpr int kCentre = platform::Label::AlignCenter;
     hourLabelPlace(Label31[i], 60, 40, 500, QString::number(i + 1), kLeft);
     Label31[i].setFontBold(true);
-    hourLabelPlace(Label34[i], 60, kHourSpo2Top + 380, 900, QString(), kLeft);
-    hourLabelPlace(Label35[i], 60, kHourPulseTop + 380, 900, QString(), kLeft);
-    const int boundLeft = kHourStripLeft - 560;
+    hourLabelPlace(Label34[i], 60, kHourSpo2Top + 380, 1100, QString(), kLeft);
+    hourLabelPlace(Label35[i], 60, kHourPulseTop + 380, 1100, QString(), kLeft);
+    const int boundLeft = kHourStripLeft - 520;
     hourLabelPlace(Label26[i], boundLeft, kHourSpo2Top, 500, QString(), kRight);
     hourLabelPlace(Label27[i], boundLeft, kHourSpo2Top + kHourStripHeight - 240, 500, QString(),
                    kRight);
@@ -89,7 +89,7 @@ void Form22::hourPanelLayout(int i) {
         {&Label77, kHourPulseTop + 540, "SpO2"},
     };
     for (const auto& drop : drops) {
-        hourLabelPlace((*drop.label)[i], dropLeft, drop.top, 1300, QString::fromUtf8(drop.caption),
+        hourLabelPlace((*drop.label)[i], dropLeft, drop.top, 1200, QString::fromUtf8(drop.caption),
                        kLeft);
     }
 }

@@ -9,6 +9,7 @@
 #include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ constexpr int kHoursLongRecordingItem = 10;
 constexpr int kHoursGraphView = 1;
 
 // A night recording from 22:40: SpO2 waving between 93 and 97 and the pulse between 62 and 78,
-// a desaturation at 23:30 and a stretch without a reading after midnight.
+// a desaturation at 23:30 and a stretch without a reading after midnight, with the limits and
+// the desaturation rule a parameter file would give.
 void hoursRecording() {
     constexpr int count = 2250;
     g_Sample_Interval = 4;
@@ -42,6 +44,12 @@ void hoursRecording() {
     g_Hour_Pulse_Max = 78;
     g_Hour_Pulse_Min = 62;
     g_F22_View_Start = 1;
+    g_Spo2_Lower_Line = 90;
+    g_Pulse_Lower_Line = 60;
+    g_Pulse_Upper_Line = 120;
+    g_Desat_Width_Sec = 10;
+    g_Desat_Graph_Scale_Max = 120;
+    g_Spo2_Drop_1 = 3;
 }
 
 }  // namespace
