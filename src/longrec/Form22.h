@@ -5,10 +5,12 @@
 
 #include "mainwindow/Module1_TestList.h"
 
+#include "longrec/LongRecHourly.h"
 #include "longrec/LongRecSave.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
+#include "platform/ScrollPort.h"
 #include "store/TestList.h"
 
 PEDION_DECLARE_FORM(Form22)
@@ -421,4 +423,22 @@ public:
 private:
     bool makeRangeAxis();
     const bool m_Range_Axis_Made = makeRangeAxis();
+
+    // The hourly strips: 37 hour panels in a scrolling column on the graph tabs' second tab, each
+    // with its event, SpO2 and pulse-rate strips, scale bounds, number, clock marks and the
+    // drop-duration scale captions.
+public:
+    platform::ScrollPort* VSViewPort1 = new platform::ScrollPort(SSFrame3);
+    platform::ControlArray<platform::SSPanel> SSPanel12;
+    platform::ControlArray<platform::VSDraw> VSDraw10;
+    platform::ControlArray<platform::VSDraw> VSDraw11;
+    platform::ControlArray<platform::VSDraw> VSDraw12;
+    platform::ControlArray<platform::Label> Label26, Label27, Label28, Label29, Label31, Label34,
+        Label35, Label60, Label61, Label62, Label63, Label64, Label65, Label66, Label70, Label71,
+        Label72, Label73, Label74, Label75, Label76, Label77;
+
+private:
+    void layoutHourPanels();
+    void hourPanelLayout(int i);
+    void hourPanelSetUp(int i, const longrec::HourBounds& fallback);
 };

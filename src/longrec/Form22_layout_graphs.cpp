@@ -3,8 +3,8 @@
 
 // The graph page: the SpO2 and pulse-rate trends one above the other, each with its drop-value
 // graph and time-axis strip under it, the two range graphs below, the cursor step buttons under
-// them and the statistics frame down the right-hand side. The hourly strips' tab holds only its
-// frame until the strips are drawn.
+// them and the statistics frame down the right-hand side. The hourly strips' tab holds the column
+// of hour panels.
 void Form22::layoutGraphPage() {
     QWidget* page = SSTab1->page(1);
     const int width = platform::pixelsToTwips(page->width());
@@ -50,4 +50,5 @@ void Form22::layoutGraphPage() {
     StatisticsFrame->setGeometryTwips(kGraphLeft + kGraphWidth + 120, 60,
                                       width - kGraphWidth - kGraphLeft - 300, height - 180);
     StatisticsFrame->setCaption(QStringLiteral("その他項目"));
+    layoutHourPanels();
 }

@@ -1,0 +1,278 @@
+#include <cstdint>
+#include <vector>
+
+#include "live/LiveGraphScale.h"
+#include "longrec/Form22.h"
+#include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecHourly.h"
+#include "platform/Clock.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Palette.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+constexpr std::uint32_t kHourlyGrid = 0xC0C0C0;
+constexpr std::uint32_t kHourlyDark = 0x404040;
+constexpr std::uint32_t kHourlyWhite = 0xFFFFFF;
+constexpr int kHourlySolid = 0;
+constexpr int kHourlyDashed = 1;
+constexpr int kHourlyDotted = 2;
+
+int hourlyValue(const std::vector<int>& values, int k) {
+    return k >= 0 && k < static_cast<int>(values.size()) ? values[k] : 0;
+}
+
+// Grid lines every `step` units down to the strip's bottom edge.
+void hourlyGrid(platform::VSDraw& strip, int height, int step) {
+    strip.setPenColor(kHourlyGrid);
+    strip.setPenStyle(kHourlyDotted);
+    for (int y = step;; y += step) {
+        platform::DoEvents();
+        strip.drawLine(0, y, 3600, y);
+        if (y + 5 >= height) {
+            break;
+        }
+    }
+}
+
+void hourlyTenMinuteLines(platform::VSDraw& strip, int height) {
+    strip.setPenColor(kHourlyDark);
+    strip.setPenStyle(kHourlySolid);
+    int x = 0;
+    do {
+        platform::DoEvents();
+        x = static_cast<int>(strip.scaleWidth() / 6 + x);
+        strip.drawLine(x, height, x, 0);
+    } while (strip.scaleWidth() > x);
+}
+
+}  // namespace
+
+// The hourly strips: every slot is hidden and wiped, the panels the recording's length needs
+// get their scales, then one pass draws each sample into the panel of its clock hour, and the
+// panels that received samples are shown together at the end.
+void Form22::Time_3600_GF() {
+    platform::DoEvents();
+    Module1::Graph_Colour_Set();
+    for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
+        shell::skipOnFailure([&] {
+            SSPanel12[i].setVisible(false);
+            SSPanel12[i].setBackColor(kHourlyWhite);
+            VSDraw10[i].clear();
+            VSDraw11[i].clear();
+            VSDraw12[i].clear();
+        });
+    }
+    for (int step = 0; step < 4; ++step) {
+        platform::DoEvents();
+    }
+    const longrec::HourBounds bounds = longrec::hourFallbackBounds(
+        g_Hour_Spo2_Max, g_Hour_Spo2_Min, g_Hour_Pulse_Max, g_Hour_Pulse_Min);
+    VSViewPort1->setScrollTop(0);
+
+    const int setUp = longrec::hourSetupCount(g_Sample_Count, g_Sample_Interval);
+    for (int i = 0; i <= std::min(setUp, longrec::kHourPanelLast); ++i) {
+        shell::skipOnFailure([&] { hourPanelSetUp(i, bounds); });
+    }
+    const int panelHeight = platform::pixelsToTwips(SSPanel12[0].height());
+    const int shownRows = (setUp <= longrec::kHourPanelLast ? setUp : 37) + 1;
+    VSViewPort1->setScrollHeight(shownRows * panelHeight + panelHeight / 2);
+
+    const longrec::HourPass pass = longrec::hourPass(g_Sample_Time, g_Sample_Count,
+                                                     g_Range_State == 2 ? g_Range_End_Sample : -1);
+    for (std::size_t p = 0; p < pass.marks.size(); ++p) {
+        const int i = static_cast<int>(p);
+        const longrec::HourMarks& marks = pass.marks[p];
+        shell::skipOnFailure([&] {
+            if (!marks.prefix.isEmpty()) {
+                platform::ControlArray<platform::Label>* clock[] = {&Label60, &Label61, &Label62,
+                                                                    &Label63, &Label64, &Label65};
+                for (int m = 0; m < 6; ++m) {
+                    (*clock[m])[i].setCaption(marks.prefix + QString::number(m) + "0");
+                }
+            }
+            if (!marks.endMark.isEmpty()) {
+                Label66[i].setCaption(marks.endMark);
+            }
+            if (p > 0 || !marks.prefix.isEmpty()) {
+                Label31[i].setCaption(QString::number(i + 1));
+            }
+        });
+    }
+
+    const std::uint32_t spo2Colour = live::paletteColour(g_Graph_Color_02);
+    const std::uint32_t pulseColour = live::paletteColour(g_Graph_Color_03);
+    const std::uint32_t bothColour = live::paletteColour(g_Graph_Color_04);
+    bool firstPoint = true;
+    int joined = 0;
+    for (const longrec::HourPlace& place : pass.places) {
+        shell::skipOnFailure([&] {
+            const int k = place.sample;
+            const double x = place.x;
+            platform::VSDraw& events = VSDraw10[place.panel];
+            platform::VSDraw& spo2Strip = VSDraw11[place.panel];
+            platform::VSDraw& pulseStrip = VSDraw12[place.panel];
+            spo2Strip.setPenWidth(0);
+            pulseStrip.setPenWidth(0);
+            if (place.opens) {
+                firstPoint = true;
+            }
+            const int spo2 = hourlyValue(g_Sample_Spo2, k);
+            const int pulse = hourlyValue(g_Sample_Pulse, k);
+            int eventClass = 0;
+            events.setPenColor(kHourlyWhite);
+            if (spo2 < g_Spo2_Lower_Line) {
+                eventClass += 1;
+                events.setPenColor(spo2Colour);
+            }
+            if (pulse < g_Pulse_Lower_Line || pulse > g_Pulse_Upper_Line) {
+                eventClass += 2;
+                events.setPenColor(pulseColour);
+            }
+            if (eventClass == 3) {
+                events.setPenColor(bothColour);
+            }
+            if (eventClass != 0) {
+                events.drawLine(x, 100, x, -10);
+            }
+            if (spo2 >= 254 || pulse >= 254) {
+                events.setPenColor(kHourlyDark);
+                events.drawLine(x, 100, x, -10);
+            }
+
+            const bool drawable = spo2 >= 20 && spo2 <= 100 && pulse != 254;
+            const double ys = 10.0 * (bounds.spo2Top - spo2);
+            const double yp = bounds.pulseTop - pulse;
+            if (drawable && pulse >= 255) {
+                if (hourlyValue(g_Sample_Pulse, k - 1) == 254 ||
+                    hourlyValue(g_Sample_Pulse, k + 1) == 254) {
+                    g_Sample_Spo2[k] = 254;
+                    g_Sample_Pulse[k] = 254;
+                }
+            } else if (drawable && firstPoint) {
+                firstPoint = false;
+                spo2Strip.drawLine(x, ys, x, ys);
+                pulseStrip.drawLine(x, yp, x, yp);
+            } else if (drawable) {
+                spo2Strip.lineTo(x, ys);
+                pulseStrip.lineTo(x, yp);
+                joined = k;
+            } else {
+                const double joinedS = 10.0 * (bounds.spo2Top - hourlyValue(g_Sample_Spo2, joined));
+                const double joinedP = bounds.pulseTop - hourlyValue(g_Sample_Pulse, joined);
+                spo2Strip.setPenColor(kHourlyWhite);
+                pulseStrip.setPenColor(kHourlyWhite);
+                spo2Strip.drawLine(x, joinedS, x, joinedS);
+                pulseStrip.drawLine(x, joinedP, x, joinedP);
+                spo2Strip.setPenColor(spo2Colour);
+                pulseStrip.setPenColor(pulseColour);
+            }
+        });
+    }
+
+    g_Hour_Panel_Last = pass.lastPanel;
+    shell::skipOnFailure([&] {
+        platform::Label& number = Label31[g_Hour_Panel_Last];
+        if (number.caption().trimmed().isEmpty()) {
+            number.setCaption(QStringLiteral("1"));
+        }
+        bool ok = false;
+        const int shown = number.caption().trimmed().toInt(&ok);
+        for (int j = 0; ok && j < shown; ++j) {
+            shell::skipOnFailure([&] {
+                SSPanel12[j].setVisible(true);
+                VSDraw11[j].setAction(2);
+                VSDraw12[j].setAction(2);
+                VSDraw10[j].setAction(2);
+            });
+        }
+    });
+}
+
+// One panel's scales: the event strip, the SpO2 strip with its grid, base and limit lines, the
+// pulse-rate strip with its grid and limit lines, and the 10-minute lines on both.
+void Form22::hourPanelSetUp(int i, const longrec::HourBounds& bounds) {
+    platform::ControlArray<platform::Label>* drops[] = {&Label70, &Label71, &Label72, &Label73,
+                                                        &Label74, &Label75, &Label76, &Label77};
+    const std::uint32_t dropColour = live::paletteColour(g_Graph_Color_30);
+    for (platform::ControlArray<platform::Label>* drop : drops) {
+        (*drop)[i].setForeColor(dropColour);
+    }
+    platform::SSPanel& panel = SSPanel12[i];
+    panel.setGeometry(SSPanel12[0].x(), panel.y(), SSPanel12[0].width(), SSPanel12[0].height());
+
+    platform::VSDraw& events = VSDraw10[i];
+    events.setAction(1);
+    events.setScaleWidth(3600);
+    events.setScaleHeight(100);
+    events.setPenStyle(kHourlySolid);
+    VSDraw11[i].setPenWidth(0);
+    VSDraw12[i].setPenWidth(0);
+
+    Label26[i].setCaption(QString::number(bounds.spo2Top));
+    Label27[i].setCaption(QString::number(bounds.spo2Bottom));
+    Label28[i].setCaption(QString::number(bounds.pulseTop));
+    Label29[i].setCaption(QString::number(bounds.pulseBottom));
+    for (platform::ControlArray<platform::Label>* drop : drops) {
+        (*drop)[i].setVisible(g_Spo2_Drop_Hidden != 1);
+    }
+    panel.setTopTwips(100 + i * platform::pixelsToTwips(SSPanel12[0].height()));
+
+    platform::VSDraw& spo2Strip = VSDraw11[i];
+    spo2Strip.setAction(1);
+    const int spo2Height = 10 * bounds.spo2Top - 10 * bounds.spo2Bottom;
+    spo2Strip.setScaleHeight(spo2Height);
+    spo2Strip.setScaleWidth(3600);
+    hourlyGrid(spo2Strip, spo2Height, spo2Height >= 0 && spo2Height <= 100 ? 10 : 20);
+    if (g_Show_Spo2_Base_Line == 1) {
+        spo2Strip.setPenStyle(kHourlyDashed);
+        spo2Strip.setPenWidth(1);
+        spo2Strip.setPenColor(live::paletteColour(g_Graph_Color_08));
+        const double yb = 10.0 * (bounds.spo2Top - g_Spo2_Base_Line);
+        spo2Strip.drawLine(0, yb, 3600, yb);
+        spo2Strip.setPenWidth(0);
+    }
+    spo2Strip.setPenStyle(kHourlySolid);
+    spo2Strip.setPenWidth(0);
+    const std::uint32_t spo2Lines = live::paletteColour(g_Graph_Color_25);
+    if (g_Show_Spo2_Upper_Line == 1) {
+        spo2Strip.setPenColor(spo2Lines);
+        const double yu = 10.0 * (bounds.spo2Top - std::min(g_Spo2_Upper_Line, 100));
+        spo2Strip.drawLine(0, yu, 3600, yu);
+    }
+    if (g_Show_Spo2_Lower_Line == 1) {
+        spo2Strip.setPenColor(spo2Lines);
+        const double yl = 10.0 * (bounds.spo2Top - g_Spo2_Lower_Line);
+        spo2Strip.drawLine(0, yl, 3600, yl);
+    }
+    hourlyTenMinuteLines(spo2Strip, spo2Height);
+    Label34[i].setCaption(QStringLiteral("SpO2  (%)"));
+    spo2Strip.setPenStyle(kHourlySolid);
+    spo2Strip.setPenColor(live::paletteColour(g_Graph_Color_02));
+
+    platform::VSDraw& pulseStrip = VSDraw12[i];
+    pulseStrip.setAction(1);
+    const int pulseHeight = bounds.pulseTop - bounds.pulseBottom;
+    pulseStrip.setScaleHeight(pulseHeight);
+    pulseStrip.setScaleWidth(3600);
+    hourlyGrid(pulseStrip, pulseHeight, 10);
+    pulseStrip.setPenStyle(kHourlySolid);
+    pulseStrip.setPenWidth(0);
+    const std::uint32_t pulseLines = live::paletteColour(g_Graph_Color_23);
+    for (const auto& [shown, level] : {std::pair{g_Show_Pulse_Upper_Line, g_Pulse_Upper_Line},
+                                       std::pair{g_Show_Pulse_Lower_Line, g_Pulse_Lower_Line}}) {
+        if (shown == 1) {
+            pulseStrip.setPenColor(pulseLines);
+            pulseStrip.drawLine(0, bounds.pulseTop - level, 3600, bounds.pulseTop - level);
+        }
+    }
+    hourlyTenMinuteLines(pulseStrip, pulseHeight);
+    Label35[i].setCaption(QStringLiteral("脈拍数  (bps)"));
+    pulseStrip.setPenStyle(kHourlySolid);
+    pulseStrip.setPenColor(live::paletteColour(g_Graph_Color_03));
+    panel.setBackColor(platform::syscolor::kWindowBackground);
+}

@@ -1,0 +1,145 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "live/LiveGraphScale.h"
+#include "longrec/Form22.h"
+#include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecHourly.h"
+#include "longrec/LongRecRuns.h"
+#include "platform/Clock.h"
+#include "shell/Globals.h"
+#include "shell/Module1_Palette.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/TestSave.h"
+
+namespace {
+
+// Ticks up the right edge at sixths of the strip's rounded height.
+void hourDesatTicks(platform::VSDraw& strip, int rounded, std::uint32_t colour) {
+    const double width = strip.scaleWidth();
+    const double height = strip.scaleHeight();
+    double y = 0;
+    do {
+        y = store::roundHalfEven(y + rounded / 6.0);
+        strip.setPenColor(colour);
+        strip.setPenStyle(0);
+        strip.setPenWidth(0);
+        strip.drawLine(0.99 * width, height - y, width, height - y);
+    } while (y + rounded / 6.0 < height);
+}
+
+void hourDesatThreshold(platform::VSDraw& strip, int rounded, std::uint32_t colour,
+                        std::uint32_t after) {
+    strip.setPenColor(colour);
+    strip.setPenStyle(0);
+    const double y =
+        rounded - static_cast<double>(g_Desat_Width_Sec) * rounded / g_Desat_Graph_Scale_Max;
+    strip.drawLine(0, y, strip.scaleWidth(), y);
+    strip.setPenStyle(0);
+    strip.setPenColor(after);
+}
+
+// A bar from the bottom edge up to the run's duration on the seconds scale, with its cap.
+void hourDesatBar(platform::VSDraw& strip, const platform::VSDraw& sizes, double x, int rounded,
+                  int length, std::uint32_t barColour, std::uint32_t capColour) {
+    const double scale = g_Desat_Graph_Scale_Max;
+    strip.setPenColor(barColour);
+    strip.drawLine(x, rounded - rounded * static_cast<double>(length) * g_Sample_Interval / scale,
+                   x, rounded);
+    strip.setPenColor(0);
+    strip.setBrushColor(capColour);
+    strip.setBrushStyle(0);
+    const double centre = x + 0.5;
+    const double base =
+        rounded - rounded * static_cast<double>(length - 2) * g_Sample_Interval / scale;
+    const double halfWidth = 0.007 * sizes.scaleWidth();
+    const double height = 0.07 * sizes.scaleHeight();
+    strip.drawRoundedRectangle(centre - halfWidth, base, centre + halfWidth, base - height, 500,
+                               500);
+}
+
+}  // namespace
+
+// The desaturation runs of every hour as bars on the strips the hourly graphs have just drawn,
+// on a seconds scale shared by all panels; the longest run's cap stands out.
+void Form22::Time_3600_Apnoea_GF() {
+    if (g_Spo2_Drop_Hidden == 1) {
+        return;
+    }
+    platform::DoEvents();
+    Module1::Graph_Colour_Set();
+    VSViewPort1->setScrollTop(0);
+    const std::uint32_t markColour = live::paletteColour(g_Graph_Color_29);
+    const std::uint32_t penAfter = live::paletteColour(g_Graph_Color_01);
+
+    int spo2Rounded = 0;
+    int pulseRounded = 0;
+    const int setUp = longrec::hourSetupCount(g_Sample_Count, g_Sample_Interval);
+    for (int i = 0; i <= std::min(setUp, longrec::kHourPanelLast); ++i) {
+        shell::skipOnFailure([&] {
+            const QString scale = QString::number(g_Desat_Graph_Scale_Max);
+            const QString width = QString::number(g_Desat_Width_Sec);
+            Label70[i].setCaption(scale);
+            Label73[i].setCaption(scale);
+            Label71[i].setCaption(width);
+            Label74[i].setCaption(width);
+            spo2Rounded = store::roundHalfEven(VSDraw11[i].scaleHeight());
+            pulseRounded = store::roundHalfEven(VSDraw12[i].scaleHeight());
+            hourDesatTicks(VSDraw11[i], spo2Rounded, markColour);
+            hourDesatTicks(VSDraw12[i], pulseRounded, markColour);
+            VSDraw11[i].setPenWidth(0);
+            VSDraw12[i].setPenWidth(0);
+            hourDesatThreshold(VSDraw11[i], spo2Rounded, markColour, penAfter);
+            hourDesatThreshold(VSDraw12[i], pulseRounded, markColour, penAfter);
+        });
+    }
+
+    if (g_F22_View_Start < 1) {
+        g_F22_View_Start = 1;
+    }
+    const longrec::RunPass decline =
+        longrec::declineRuns(g_Sample_Spo2, g_Sample_Time, 1, g_Sample_Count, g_F22_View_Start,
+                             longrec::declineWindow(g_Sample_Interval));
+    const longrec::HourPass pass = longrec::hourPass(g_Sample_Time, g_Sample_Count,
+                                                     g_Range_State == 2 ? g_Range_End_Sample : -1);
+    const std::uint32_t longestCap = live::paletteColour(g_Graph_Color_12);
+    const std::uint32_t ordinaryCap = live::paletteColour(g_Graph_Color_05);
+    for (const longrec::HourPlace& place : pass.places) {
+        shell::skipOnFailure([&] {
+            const int k = place.sample;
+            VSDraw11[place.panel].setPenWidth(0);
+            VSDraw12[place.panel].setPenWidth(0);
+            if (!longrec::declineQualifies(decline.runs, k, g_Sample_Interval, g_Desat_Width_Sec,
+                                           g_Spo2_Drop_1)) {
+                return;
+            }
+            const int length = decline.runs.lengthAt(k);
+            const std::uint32_t cap = length == decline.longest ? longestCap : ordinaryCap;
+            hourDesatBar(VSDraw11[place.panel], VSDraw11[0], place.x, spo2Rounded, length,
+                         markColour, cap);
+            hourDesatBar(VSDraw12[place.panel], VSDraw12[0], place.x, pulseRounded, length,
+                         markColour, cap);
+        });
+    }
+
+    shell::skipOnFailure([&] {
+        platform::Label& number = Label31[pass.lastPanel];
+        if (number.caption().trimmed().isEmpty()) {
+            number.setCaption(QStringLiteral("1"));
+        }
+        bool ok = false;
+        const int shown = number.caption().trimmed().toInt(&ok);
+        for (int q = 0; q < (ok ? shown : 0); ++q) {
+            shell::skipOnFailure([&] {
+                SSPanel12[q].setVisible(true);
+                VSDraw11[q].setAction(2);
+                VSDraw12[q].setAction(2);
+            });
+        }
+        if (!ok) {
+            SSPanel12[pass.lastPanel].setVisible(true);
+        }
+    });
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// The index of the last hour panel that received a sample in the latest drawing of the strips.
+extern int g_Hour_Panel_Last;
+
+namespace longrec {
+
+constexpr int kHourPanelLast = 36;
+
+// Seconds past the full hour of a clock text "hh:mm:ss".
+int hourSecond(const QString& time);
+
+// Panels the strips set up for a recording of `count` samples `interval` seconds apart: its
+// hours plus one, halves to the even neighbour.
+int hourSetupCount(int count, int interval);
+
+// Scale bounds of the strips when the scale captions hold no number: the tens just outside the
+// recording's extremes, within 0..100 % and 0..500 bpm.
+struct HourBounds {
+    int spo2Top = 0;
+    int spo2Bottom = 0;
+    int pulseTop = 0;
+    int pulseBottom = 0;
+};
+HourBounds hourFallbackBounds(int spo2Max, int spo2Min, int pulseMax, int pulseMin);
+
+// Where one sample lands: its hour panel and its x in seconds past that panel's hour. A sample is
+// drawn at the time of the sample before it, except the one that opens a panel.
+struct HourPlace {
+    int sample = 0;
+    int panel = 0;
+    int x = 0;
+    bool opens = false;
+};
+
+// The clock marks a panel got: its hour prefix "hh:" (empty while no sample wrote them) and the
+// mark at its right end.
+struct HourMarks {
+    QString prefix;
+    QString endMark;
+};
+
+struct HourPass {
+    std::vector<HourPlace> places;
+    std::vector<HourMarks> marks;
+    int lastPanel = 0;
+};
+
+// One pass over samples 1..count. A new panel opens when the sample before reached the last
+// second of the current hour or when the clock went back. The pass ends at panel 36, at the
+// first sample without a time, and at `rangeEnd` (-1 for none). A "24:00:00" reached by the pass
+// is stored back as "00:00:00".
+HourPass hourPass(std::vector<QString>& times, int count, int rangeEnd);
+
+}  // namespace longrec

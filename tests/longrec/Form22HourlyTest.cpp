@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QTime>
+#include <algorithm>
+#include <vector>
+
+#include "longrec/Form22.h"
+#include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecHourly.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+using Shape = platform::DrawShape;
+
+// 2.5 hours at 4 s from 22:40:00, crossing midnight, SpO2 97 and pulse 70 with one decline from
+// 23:30:00: 97 then 95, 93 ... 85 over six samples, back to 97.
+constexpr int kHourlyCount = 2250;
+constexpr int kHourlyDeclineStart = 750;
+
+class Form22Hourly : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_Sample_Interval = 4;
+        g_Sample_Count = kHourlyCount;
+        g_Sample_Spo2.assign(kHourlyCount + 2, 97);
+        g_Sample_Pulse.assign(kHourlyCount + 2, 70);
+        g_Sample_Time.assign(kHourlyCount + 2, QString());
+        const QTime start(22, 40, 0);
+        for (int k = 0; k <= kHourlyCount; ++k) {
+            g_Sample_Time[k] = start.addSecs(4 * k).toString(QStringLiteral("hh:mm:ss"));
+        }
+        for (int step = 1; step <= 6; ++step) {
+            g_Sample_Spo2[kHourlyDeclineStart + step] = 97 - 2 * step;
+        }
+        g_Hour_Spo2_Max = 97;
+        g_Hour_Spo2_Min = 85;
+        g_Hour_Pulse_Max = 70;
+        g_Hour_Pulse_Min = 70;
+        g_Spo2_Lower_Line = 90;
+        g_Pulse_Lower_Line = 40;
+        g_Pulse_Upper_Line = 150;
+        g_Show_Spo2_Base_Line = 0;
+        g_Show_Spo2_Upper_Line = 0;
+        g_Show_Spo2_Lower_Line = 0;
+        g_Show_Pulse_Upper_Line = 0;
+        g_Show_Pulse_Lower_Line = 0;
+        g_Desat_Width_Sec = 10;
+        g_Desat_Graph_Scale_Max = 120;
+        g_Spo2_Drop_1 = 3;
+        g_Spo2_Drop_Hidden = 0;
+        g_Range_State = 0;
+        g_F22_View_Start = 1;
+        g_Print_Mono = 0;
+    }
+    Form22& window() { return Forms::Form22(); }
+
+    static std::vector<Shape> shapes(const platform::VSDraw& strip, std::uint32_t colour) {
+        std::vector<Shape> found;
+        for (const Shape& shape : strip.displayList()) {
+            if (shape.penColor == colour) {
+                found.push_back(shape);
+            }
+        }
+        return found;
+    }
+    static bool hasLine(const platform::VSDraw& strip, double x1, double y1, double x2, double y2) {
+        const auto& list = strip.displayList();
+        return std::any_of(list.begin(), list.end(), [&](const Shape& s) {
+            return s.kind == Shape::Kind::Line && s.x1 == x1 && s.y1 == y1 && s.x2 == x2 &&
+                   s.y2 == y2;
+        });
+    }
+};
+
+TEST_F(Form22Hourly, OnePanelPerClockHourWithItsMarksAndSamples) {
+    Form22& f = window();
+    f.Time_3600_GF();
+
+    EXPECT_EQ(g_Hour_Panel_Last, 3);
+    for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
+        EXPECT_EQ(!f.SSPanel12[i].isHidden(), i <= 3) << i;
+    }
+    const struct {
+        int panel;
+        const char* first;
+        const char* last;
+        const char* end;
+    } marks[] = {{0, "22:00", "22:50", "23:00"},
+                 {1, "23:00", "23:50", "00:00"},
+                 {2, "00:00", "00:50", "01:00"},
+                 {3, "01:00", "01:50", "02:00"}};
+    for (const auto& m : marks) {
+        EXPECT_EQ(f.Label60[m.panel].caption(), m.first);
+        EXPECT_EQ(f.Label65[m.panel].caption(), m.last);
+        EXPECT_EQ(f.Label66[m.panel].caption(), m.end);
+        EXPECT_EQ(f.Label31[m.panel].caption(), QString::number(m.panel + 1));
+    }
+    EXPECT_EQ(f.Label26[0].caption(), "100");
+    EXPECT_EQ(f.Label27[0].caption(), "80");
+    EXPECT_EQ(f.Label28[0].caption(), "80");
+    EXPECT_EQ(f.Label29[0].caption(), "60");
+
+    // SpO2 97 lies 30 units below the 100 % top, pulse 70 lies 10 below 80 bpm. The trace
+    // starts at 22:40:00 (x 2400) and each sample is drawn at the time of the one before it.
+    EXPECT_TRUE(hasLine(f.VSDraw11[0], 2400, 30, 2404, 30));
+    EXPECT_TRUE(hasLine(f.VSDraw12[0], 2400, 10, 2404, 10));
+    // 23:00:00 ends the 22 o'clock trace at x 3596; 23:00:04 opens hour 23 at x 4.
+    EXPECT_TRUE(hasLine(f.VSDraw11[0], 3592, 30, 3596, 30));
+    EXPECT_TRUE(hasLine(f.VSDraw11[1], 4, 30, 8, 30));
+    // Midnight: 00:00:00 opens hour 0 at x 0.
+    EXPECT_TRUE(hasLine(f.VSDraw11[2], 0, 30, 4, 30));
+    // The last sample, 01:10:00, is drawn at 01:09:56.
+    EXPECT_TRUE(hasLine(f.VSDraw11[3], 592, 30, 596, 30));
+
+    for (int i = 0; i <= 3; ++i) {
+        std::vector<double> tens;
+        for (const Shape& s : shapes(f.VSDraw11[i], 0x404040)) {
+            if (s.x1 == s.x2) {
+                tens.push_back(s.x1);
+            }
+        }
+        EXPECT_EQ(tens, (std::vector<double>{600, 1200, 1800, 2400, 3000, 3600})) << i;
+    }
+
+    // The three samples below 90 % mark the event strip of hour 23, at the times before them.
+    std::vector<double> marksX;
+    for (const Shape& s : shapes(f.VSDraw10[1], 0xFF0000)) {
+        marksX.push_back(s.x1);
+    }
+    EXPECT_EQ(marksX, (std::vector<double>{1812, 1816, 1820}));
+}
+
+TEST_F(Form22Hourly, TheDeclineStandsAsOneBarInItsHour) {
+    Form22& f = window();
+    f.Time_3600_GF();
+    f.Time_3600_Apnoea_GF();
+
+    EXPECT_EQ(f.Label70[1].caption(), "120");
+    EXPECT_EQ(f.Label71[1].caption(), "10");
+    // The run of six samples (24 s) starts at 23:30:00 and stands at 23:29:56; on the 200 units
+    // of the SpO2 strip 24 of 120 seconds reach up to 160.
+    for (int i = 0; i <= 3; ++i) {
+        std::vector<Shape> bars;
+        for (const Shape& s : shapes(f.VSDraw11[i], 0xC0)) {
+            if (s.kind == Shape::Kind::Line && s.x1 == s.x2) {
+                bars.push_back(s);
+            }
+        }
+        if (i != 1) {
+            EXPECT_TRUE(bars.empty()) << i;
+            continue;
+        }
+        ASSERT_EQ(bars.size(), 1u);
+        EXPECT_EQ(bars[0].x1, 1796);
+        EXPECT_DOUBLE_EQ(bars[0].y1, 160);
+        EXPECT_DOUBLE_EQ(bars[0].y2, 200);
+    }
+    const auto& list = f.VSDraw11[1].displayList();
+    const auto caps = std::count_if(list.begin(), list.end(), [](const Shape& s) {
+        return s.kind == Shape::Kind::RoundedRectangle && s.brushColor == 0x8080FF;
+    });
+    EXPECT_EQ(caps, 1);
+}
+
+TEST_F(Form22Hourly, HiddenDropGraphsLeaveTheStripsWithoutBars) {
+    g_Spo2_Drop_Hidden = 1;
+    Form22& f = window();
+    f.Time_3600_GF();
+    f.Time_3600_Apnoea_GF();
+    EXPECT_TRUE(f.Label70[0].isHidden());
+    EXPECT_TRUE(shapes(f.VSDraw11[1], 0xC0).empty());
+}
+
+TEST_F(Form22Hourly, NoSamplesShowsTheFirstPanelOnly) {
+    g_Sample_Count = 0;
+    Form22& f = window();
+    f.Time_3600_GF();
+    EXPECT_EQ(g_Hour_Panel_Last, 0);
+    EXPECT_FALSE(f.SSPanel12[0].isHidden());
+    EXPECT_TRUE(f.SSPanel12[1].isHidden());
+}
+
+}  // namespace

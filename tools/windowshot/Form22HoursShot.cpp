@@ -1,0 +1,72 @@
+#include "Form22HoursShot.h"
+
+#include <QTime>
+
+#include "ProgramStart.h"
+
+#include "longrec/Form22.h"
+#include "longrec/LongRecGlobals.h"
+#include "shell/Form11.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+
+namespace {
+
+constexpr int kHoursLongRecordingItem = 10;
+constexpr int kHoursGraphView = 1;
+
+// A night recording from 22:40: SpO2 waving between 93 and 97 and the pulse between 62 and 78,
+// a desaturation at 23:30 and a stretch without a reading after midnight, with the limits and
+// the desaturation rule a parameter file would give.
+void hoursRecording() {
+    constexpr int count = 2250;
+    g_Sample_Interval = 4;
+    g_Sample_Count = count;
+    g_Sample_Spo2.assign(count + 2, 0);
+    g_Sample_Pulse.assign(count + 2, 0);
+    g_Sample_Time.assign(count + 2, QString());
+    const QTime start(22, 40, 0);
+    for (int k = 0; k <= count; ++k) {
+        g_Sample_Time[k] = start.addSecs(4 * k).toString(QStringLiteral("hh:mm:ss"));
+        g_Sample_Spo2[k] = 95 + (k / 40) % 3 - (k / 90) % 2;
+        g_Sample_Pulse[k] = 70 + (k / 25) % 9 - (k / 60) % 5;
+    }
+    for (int step = 1; step <= 8; ++step) {
+        g_Sample_Spo2[750 + step] = 96 - 2 * step;
+    }
+    for (int k = 1300; k < 1330; ++k) {
+        g_Sample_Spo2[k] = 255;
+        g_Sample_Pulse[k] = 255;
+    }
+    g_Hour_Spo2_Max = 97;
+    g_Hour_Spo2_Min = 80;
+    g_Hour_Pulse_Max = 78;
+    g_Hour_Pulse_Min = 62;
+    g_F22_View_Start = 1;
+    g_Spo2_Lower_Line = 90;
+    g_Pulse_Lower_Line = 60;
+    g_Pulse_Upper_Line = 120;
+    g_Desat_Width_Sec = 10;
+    g_Desat_Graph_Scale_Max = 120;
+    g_Spo2_Drop_1 = 3;
+}
+
+}  // namespace
+
+bool shootLongRecordingHours(const QString& pngPath, int screenMode) {
+    windowshot::startProgram(screenMode);
+    Form11& launcher = Forms::Form11();
+    Form22& window = Forms::Form22();
+    bool saved = false;
+    windowshot::whenShown(window, [&] {
+        window.SSPanel10_Click(kHoursGraphView);
+        hoursRecording();
+        window.SSTab2->setTab(1);
+        window.Time_3600_GF();
+        window.Time_3600_Apnoea_GF();
+        saved = windowshot::saveScreen(pngPath);
+    });
+    launcher.SSPanel1_Click(kHoursLongRecordingItem);
+    return saved;
+}
