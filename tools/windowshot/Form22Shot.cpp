@@ -87,15 +87,16 @@ void writeLongRecordingNight() {
 
 bool shootLongRecordingWindow(const QString& pngPath, int screenMode, int page) {
     windowshot::startProgram(screenMode);
-    if (page == 1) {
+    if (page != 2) {
         writeLongRecordingNight();
     }
     Form11& launcher = Forms::Form11();
     Form22& window = Forms::Form22();
     bool saved = false;
     windowshot::whenShown(window, [&] {
-        if (page == 1) {
-            // The graph page shows the recording opened from the list.
+        if (page != 2) {
+            // The data and graph pages show the recording opened from the list: without an
+            // opened test the window keeps its list.
             window.kensa_File_Show22();
             window.vsFlexGrid2->setRow(1);
             window.vsFlexGrid2_Row_Open();
