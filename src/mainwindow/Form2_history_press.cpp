@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/PatientFileChange.h"
@@ -114,33 +115,13 @@ void Form2::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*X*/, d
     // A chosen row may be copied or deleted again after a refused copy or a folder change.
     SSCommand1[1].setEnabled(true);
     SSCommand25[1].setEnabled(true);
-    g_File_Key = store::fileKeyNumber(trimBlanks(grid.textMatrix(row, 11)));
-    g_File_Patient_Name = grid.textMatrix(row, 2);
-    g_File_Base_Name =
-        row >= 1 && row <= int(History_Base_Names.size()) ? History_Base_Names[row - 1] : QString();
-    const QString base =
-        patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, g_File_Base_Name);
-    g_Row_Kdf_Path = store::sampleFilePath(g_Data_Folder, base);
-    const QString number = mainwindow::opening::rowNumberText(row);
-    Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") + number);
+    const Module1::HistoryRowChoice choice =
+        Module1::History_Row_Choose(grid, row, History_Base_Names);
+    Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") + choice.number);
     if (!trimBlanks(Label55->caption()).isEmpty()) {
         SSCommand1[1].setEnabled(true);
     }
-    g_Row_Tip_Number_ID = QStringLiteral("番号: ") + number + QStringLiteral("    ") +
-                          QStringLiteral("ＩＤ: ") + grid.textMatrix(row, 1);
-    g_Row_Tip_Name_Date = QStringLiteral("名前: ") + grid.textMatrix(row, 2) +
-                          QStringLiteral("    ") + QStringLiteral("検査日: ") +
-                          grid.textMatrix(row, 6);
-
-    const QString recordPath = store::recordFilePath(g_Data_Folder, base);
-    const bool samplesExist = QFile::exists(g_Row_Kdf_Path);
-    const bool recordExists = QFile::exists(recordPath);
-    // The pressed file is read into a record of its own: the shown test's record is what a
-    // later save writes. A missing record reads as an empty one.
-    store::Test_Record pressed;
-    store::readTestRecordFile(recordPath, pressed);
-    switch (
-        mainwindow::opening::classifyPressedFile(pressed.Test_Date, recordExists, samplesExist)) {
+    switch (choice.kind) {
         case PressedFile::PreRegistered:
             g_File_Is_Pretest = 1;
             break;

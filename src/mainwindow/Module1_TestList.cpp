@@ -1,10 +1,12 @@
 #include "mainwindow/Module1_TestList.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistorySearch.h"
+#include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -14,7 +16,9 @@
 #include "platform/VSFlexGrid.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/TestFileNames.h"
 #include "store/TestList.h"
+#include "store/TestPairFile.h"
 #include "store/TimeText.h"
 
 namespace Module1 {
@@ -273,6 +277,29 @@ void History_Row_Mark(int row) {
     for (int c = 11; c >= 1; --c) {
         grid.setCellBackColorAt(row, c, kChosenRow);
     }
+}
+
+HistoryRowChoice History_Row_Choose(const platform::VSFlexGrid& grid, int row,
+                                    const std::vector<QString>& baseNames) {
+    g_File_Key = store::fileKeyNumber(store::trimBlanks(grid.textMatrix(row, 11)));
+    g_File_Patient_Name = grid.textMatrix(row, 2);
+    g_File_Base_Name =
+        row >= 1 && row <= int(baseNames.size()) ? baseNames[std::size_t(row - 1)] : QString();
+    const QString base =
+        patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, g_File_Base_Name);
+    g_Row_Kdf_Path = store::sampleFilePath(g_Data_Folder, base);
+    const QString number = mainwindow::opening::rowNumberText(row);
+    g_Row_Tip_Number_ID = QStringLiteral("番号: ") + number + QStringLiteral("    ") +
+                          QStringLiteral("ＩＤ: ") + grid.textMatrix(row, 1);
+    g_Row_Tip_Name_Date = QStringLiteral("名前: ") + grid.textMatrix(row, 2) +
+                          QStringLiteral("    ") + QStringLiteral("検査日: ") +
+                          grid.textMatrix(row, 6);
+    const QString recordPath = store::recordFilePath(g_Data_Folder, base);
+    store::Test_Record pressed;
+    store::readTestRecordFile(recordPath, pressed);
+    return {number,
+            mainwindow::opening::classifyPressedFile(pressed.Test_Date, QFile::exists(recordPath),
+                                                     QFile::exists(g_Row_Kdf_Path))};
 }
 
 }  // namespace Module1

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "mainwindow/OpenedTestText.h"
 #include "store/TestList.h"
 
 namespace platform {
@@ -85,5 +86,15 @@ void History_Row_Keep();
 void History_Marks_Clear();
 // Makes row the current row and marks it as the chosen one.
 void History_Row_Mark(int row);
+
+// A press on history row `row`: the chosen file's name, key, own base name and sample path, the
+// row's tips, and the kind of the file by its record (read apart, so the shown test's record
+// stays what a save writes). Returns the row's number text and the file's kind.
+struct HistoryRowChoice {
+    QString number;
+    mainwindow::opening::PressedFile kind;
+};
+HistoryRowChoice History_Row_Choose(const platform::VSFlexGrid& grid, int row,
+                                    const std::vector<QString>& baseNames);
 
 }  // namespace Module1
