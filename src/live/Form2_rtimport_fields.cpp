@@ -9,6 +9,7 @@
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/TestLoad.h"
 #include "store/TimeText.h"
 
 using shell::skipOnFailure;
@@ -143,15 +144,5 @@ void Form2::Import_Graph_State() {
     g_Auto_Scale = r.Auto_Scale;
     skipOnFailure(Module1::Graph_Make_Reset);
     Label17[24].setCaption(u' ' + QString::number(g_Sample_Interval) + QStringLiteral("秒"));
-    g_Past_Test_State = r.Past_Test_State;
-    if (g_Past_Test_State == 1) {
-        g_Past_File_Key = r.Past_File_Key;
-        g_Past_File_Name = trimBlanks(r.Past_File_Name);
-    }
-    g_Saved_Pulse_Recovery_Ref = r.Pulse_Recovery_Ref;
-    g_Saved_Spo2_Recovery_Ref = r.Spo2_Recovery_Ref;
-    g_Saved_Pulse_Recovery_Value = r.Pulse_Recovery_Value;
-    g_Saved_Spo2_Recovery_Value = r.Spo2_Recovery_Value;
-    g_Saved_Spo2_Recovery_Time = trimBlanks(r.Spo2_Recovery_Time);
-    g_Saved_Pulse_Recovery_Time = trimBlanks(r.Pulse_Recovery_Time);
+    store::restorePastAndRecovery(r);
 }

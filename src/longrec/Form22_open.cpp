@@ -26,6 +26,7 @@
 #include "store/ParamGlobals.h"
 #include "store/SampleSeries.h"
 #include "store/TestFileNames.h"
+#include "store/TestLoad.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"
 
@@ -221,17 +222,7 @@ void Form22::vsFlexGrid2_Row_Open() {
         g_Pre_Rest_Shortfall = 0;
     }
     Label17[24].setCaption(u' ' + QString::number(g_Sample_Interval) + QStringLiteral(" 秒"));
-    g_Past_Test_State = Test_Record.Past_Test_State;
-    if (g_Past_Test_State == 1) {
-        g_Past_File_Key = Test_Record.Past_File_Key;
-        g_Past_File_Name = trimBlanks(Test_Record.Past_File_Name);
-    }
-    g_Saved_Spo2_Recovery_Ref = Test_Record.Spo2_Recovery_Ref;
-    g_Saved_Pulse_Recovery_Ref = Test_Record.Pulse_Recovery_Ref;
-    g_Saved_Spo2_Recovery_Value = Test_Record.Spo2_Recovery_Value;
-    g_Saved_Pulse_Recovery_Value = Test_Record.Pulse_Recovery_Value;
-    g_Saved_Spo2_Recovery_Time = trimBlanks(Test_Record.Spo2_Recovery_Time);
-    g_Saved_Pulse_Recovery_Time = trimBlanks(Test_Record.Pulse_Recovery_Time);
+    store::restorePastAndRecovery(Test_Record);
     g_Walk_Start_Time_Text.clear();
     g_RT_Stop_Sec = 0;
 

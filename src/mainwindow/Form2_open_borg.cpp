@@ -13,6 +13,7 @@
 #include "store/BorgLayout.h"
 #include "store/Globals.h"
 #include "store/TestFileNames.h"
+#include "store/TestLoad.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"
 
@@ -89,17 +90,7 @@ void Form2::Open_Graph_State() {
     Label17[24].setCaption(QLatin1Char(' ') + QString::number(g_Sample_Interval) +
                            QStringLiteral(" 秒"));
 
-    g_Past_Test_State = Test_Record.Past_Test_State;
-    if (g_Past_Test_State == 1) {
-        g_Past_File_Key = Test_Record.Past_File_Key;
-        g_Past_File_Name = trimBlanks(Test_Record.Past_File_Name);
-    }
-    g_Saved_Spo2_Recovery_Ref = Test_Record.Spo2_Recovery_Ref;
-    g_Saved_Pulse_Recovery_Ref = Test_Record.Pulse_Recovery_Ref;
-    g_Saved_Spo2_Recovery_Value = Test_Record.Spo2_Recovery_Value;
-    g_Saved_Pulse_Recovery_Value = Test_Record.Pulse_Recovery_Value;
-    g_Saved_Spo2_Recovery_Time = trimBlanks(Test_Record.Spo2_Recovery_Time);
-    g_Saved_Pulse_Recovery_Time = trimBlanks(Test_Record.Pulse_Recovery_Time);
+    store::restorePastAndRecovery(Test_Record);
 
     // The record's RT-capture log; its walk start and walk stop choose the graph source.
     g_Walk_Start_Time_Text.clear();

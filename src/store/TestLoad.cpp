@@ -187,4 +187,18 @@ TestRestore restoreTestState(const Test_Record& r) {
     return out;
 }
 
+void restorePastAndRecovery(const Test_Record& record) {
+    g_Past_Test_State = record.Past_Test_State;
+    if (g_Past_Test_State == 1) {
+        g_Past_File_Key = record.Past_File_Key;
+        g_Past_File_Name = trimBlanks(record.Past_File_Name);
+    }
+    g_Saved_Spo2_Recovery_Ref = record.Spo2_Recovery_Ref;
+    g_Saved_Pulse_Recovery_Ref = record.Pulse_Recovery_Ref;
+    g_Saved_Spo2_Recovery_Value = record.Spo2_Recovery_Value;
+    g_Saved_Pulse_Recovery_Value = record.Pulse_Recovery_Value;
+    g_Saved_Spo2_Recovery_Time = trimBlanks(record.Spo2_Recovery_Time);
+    g_Saved_Pulse_Recovery_Time = trimBlanks(record.Pulse_Recovery_Time);
+}
+
 }  // namespace store

@@ -42,4 +42,8 @@ struct TestRestore {
 // g_Sample_Spo2_Marked.
 TestRestore restoreTestState(const Test_Record& record);
 
+// The past test chosen for comparison (its key and name only while one is chosen) and the
+// recovery references and times kept with a test, taken from its record.
+void restorePastAndRecovery(const Test_Record& record);
+
 }  // namespace store
