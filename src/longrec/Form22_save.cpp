@@ -3,6 +3,7 @@
 #include "longrec/Form22.h"
 #include "longrec/LongRecDiagnosis.h"
 #include "longrec/LongRecSave.h"
+#include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestItemRules.h"
 #include "platform/Beep.h"
@@ -63,37 +64,7 @@ void Form22::SSTab4_MouseMove() {
 longrec::LongRecFields Form22::Shown_Fields() const {
     longrec::LongRecFields f;
     f.name = Text2[1].text();
-    f.patientId = Text2[0].text();
-    f.orderNo = Text2[6].text();
-    f.department = Combo1->text();
-    f.doctor = Combo4->text();
-    f.therapist = Combo10->text();
-    f.weight = Text2[8].text();
-    f.height = Text2[7].text();
-    f.deviceModel = Label14->caption();
-    f.deviceSerial = Text2[5].text();
-    f.birthYear = Text2[2].text();
-    f.birthMonth = Text2[3].text();
-    f.birthDay = Text2[4].text();
-    f.age = Text8->text();
-    f.fvc = Text9[0].text();
-    f.fev1 = Text9[1].text();
-    f.pctFev1 = Text9[2].text();
-    f.mrcScale = Combo12[0].text();
-    f.goldStage = Combo12[1].text();
-    f.smokingPerDay = Combo11[0].text();
-    f.smokingYears = Combo11[1].text();
-    f.walkDistance = Text9[3].text();
-    f.diagnosis = Combo15->text();
-    f.o2Flow = Text11[1].text();
-    for (int i = 0; i < 6; ++i) {
-        f.bloodPressure[i] = Text12[i].text();
-    }
-    for (int k = 1; k <= 20; ++k) {
-        f.items[k - 1] = Text12[testitems::boxOfFreeItem(k)].text();
-    }
-    f.bloodGas = {Text12[10].text(), Text12[11].text(), Text12[12].text()};
-    f.comment = Text3[0].text();
+    mainwindow::takeTestEntryFields(*this, f);
     return f;
 }
 

@@ -6,6 +6,7 @@
 #include "device/Form12.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/Module1_TestList.h"
@@ -238,27 +239,7 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
     save.nameBox = Text2[1].text();
     save.today = platform::clock().today();
     store::ShownTestFields& f = save.fields;
-    f.patientId = Text2[0].text();
-    f.orderNo = Text2[6].text();
-    f.department = Combo1->text();
-    f.doctor = Combo4->text();
-    f.therapist = Combo10->text();
-    f.weight = Text2[8].text();
-    f.height = Text2[7].text();
-    f.deviceModel = Label14->caption();
-    f.deviceSerial = Text2[5].text();
-    f.birthYear = Text2[2].text();
-    f.birthMonth = Text2[3].text();
-    f.birthDay = Text2[4].text();
-    f.age = Text8->text();
-    f.fvc = Text9[0].text();
-    f.fev1 = Text9[1].text();
-    f.pctFev1 = Text9[2].text();
-    f.mrcScale = Combo12[0].text();
-    f.goldStage = Combo12[1].text();
-    f.smokingPerDay = Combo11[0].text();
-    f.smokingYears = Combo11[1].text();
-    f.walkDistance = Text9[3].text();
+    mainwindow::takeTestEntryFields(*this, f);
     for (int i = 0; i < 10; ++i) {
         f.breaks[i] = Label38[i].caption();
     }
@@ -266,17 +247,8 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
     for (int i = 0; i < 30; ++i) {
         f.lapTimes[i] = Combo13[i].text();
     }
-    f.diagnosis = Combo15->text();
-    f.o2Flow = Text11[1].text();
-    for (int i = 0; i < 6; ++i) {
-        f.bloodPressure[i] = Text12[i].text();
-    }
     f.walkStopText = Label42[1].caption();
     f.walkStartText = Label50[45].caption();
-    for (int k = 1; k <= 20; ++k) {
-        f.items[k - 1] = Text12[k <= 4 ? k + 5 : k + 8].text();
-    }
-    f.bloodGas = {Text12[10].text(), Text12[11].text(), Text12[12].text()};
     for (int i = 0; i < 75; ++i) {
         if (trimBlanks(Text10[i].text()).isEmpty()) {
             Text10[i].setText(QStringLiteral("0"));
@@ -287,7 +259,6 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
         f.borgChest[i] = Text10[i].text();
         f.borgLegs[i] = Text14[i].text();
     }
-    f.comment = Text3[0].text();
     f.distanceLapComment = Text3[4].text();
     f.recoveryComment = Text3[6].text();
     f.targetHrComment = Text3[7].text();
