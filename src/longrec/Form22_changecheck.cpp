@@ -1,5 +1,6 @@
 #include "longrec/Form22.h"
 #include "longrec/Module1_F22Stats.h"
+#include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -97,21 +98,7 @@ bool Form22::Test_Data_Changed(QString& label) {
         scan.text(QString::fromUtf8(name), Text2[i].text(), saved.Text2[i]);
     }
     scan.text(QStringLiteral("コメント"), Text3[0].text(), saved.Text3[0]);
-    const char* lung[] = {"肺機能 FVC", "肺機能 FEV1", "肺機能 %FEV1"};
-    for (int i = 0; i <= 2; ++i) {
-        scan.text(QString::fromUtf8(lung[i]), Text9[i].text(), saved.Text9[i]);
-    }
-    scan.text(QStringLiteral("MRC 息切れスケール"), Combo12[0].text(), saved.Combo12[0]);
-    scan.text(QStringLiteral("GOLD（病期分類）"), Combo12[1].text(), saved.Combo12[1]);
-    scan.text(QStringLiteral("歩行距離"), Text9[3].text(), saved.Text9[3]);
-    scan.text(QStringLiteral("喫煙本数"), Combo11[0].text(), saved.Combo11[0]);
-    scan.text(QStringLiteral("喫煙年数"), Combo11[1].text(), saved.Combo11[1]);
-    scan.text(QStringLiteral("診断名"), Combo15->text(), saved.Combo15);
-    const char* pressures[] = {"歩行前_収縮期血圧",   "歩行前_拡張期血圧", "テスト中_収縮期血圧",
-                               "テスト中_拡張期血圧", "歩行後_収縮期血圧", "歩行後_拡張期血圧"};
-    for (int i = 0; i <= 5; ++i) {
-        scan.text(QString::fromUtf8(pressures[i]), Text12[i].text(), saved.Text12[i]);
-    }
+    mainwindow::scanLungToPressures(*this, scan, saved);
     for (const auto& [box, frame] : kCheckItems) {
         scan.text(Frame24[frame].caption(), Text12[box].text(), saved.Text12[box]);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "mainwindow/TestDataCheck.h"
 #include "mainwindow/TestItemRules.h"
+#include "store/Globals.h"
 #include "store/TestSave.h"
 
 namespace mainwindow {
@@ -40,6 +42,27 @@ void takeTestEntryFields(const Window& w, store::TestEntryFields& f) {
     }
     f.bloodGas = {w.Text12[10].text(), w.Text12[11].text(), w.Text12[12].text()};
     f.comment = w.Text3[0].text();
+}
+
+// The lung-function, walk, smoking, diagnosis and blood-pressure rows of the unsaved-change
+// check, which both windows scan in this order against the same copies.
+template <class Window>
+void scanLungToPressures(const Window& w, ChangeScan& scan, Saved_Test_Fields& saved) {
+    const char* lung[] = {"肺機能 FVC", "肺機能 FEV1", "肺機能 %FEV1"};
+    for (int i = 0; i <= 2; ++i) {
+        scan.text(QString::fromUtf8(lung[i]), w.Text9[i].text(), saved.Text9[i]);
+    }
+    scan.text(QStringLiteral("MRC 息切れスケール"), w.Combo12[0].text(), saved.Combo12[0]);
+    scan.text(QStringLiteral("GOLD（病期分類）"), w.Combo12[1].text(), saved.Combo12[1]);
+    scan.text(QStringLiteral("歩行距離"), w.Text9[3].text(), saved.Text9[3]);
+    scan.text(QStringLiteral("喫煙本数"), w.Combo11[0].text(), saved.Combo11[0]);
+    scan.text(QStringLiteral("喫煙年数"), w.Combo11[1].text(), saved.Combo11[1]);
+    scan.text(QStringLiteral("診断名"), w.Combo15->text(), saved.Combo15);
+    const char* pressures[] = {"歩行前_収縮期血圧",   "歩行前_拡張期血圧", "テスト中_収縮期血圧",
+                               "テスト中_拡張期血圧", "歩行後_収縮期血圧", "歩行後_拡張期血圧"};
+    for (int i = 0; i <= 5; ++i) {
+        scan.text(QString::fromUtf8(pressures[i]), w.Text12[i].text(), saved.Text12[i]);
+    }
 }
 
 }  // namespace mainwindow

@@ -1,3 +1,4 @@
+#include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestDataCheck.h"
@@ -67,21 +68,7 @@ bool Form2::Test_Data_Changed(QString& label, QString& unreadable) {
               trimBlanks(Combo3->text()) != QLatin1String("**********"));
     scan.text(QStringLiteral("開始時間"), Combo2->text(), saved.Combo2,
               trimBlanks(Combo2->text()) != QLatin1String("********"));
-    const char* lung[] = {"肺機能 FVC", "肺機能 FEV1", "肺機能 %FEV1"};
-    for (int i = 0; i <= 2; ++i) {
-        scan.text(QString::fromUtf8(lung[i]), Text9[i].text(), saved.Text9[i]);
-    }
-    scan.text(QStringLiteral("MRC 息切れスケール"), Combo12[0].text(), saved.Combo12[0]);
-    scan.text(QStringLiteral("GOLD（病期分類）"), Combo12[1].text(), saved.Combo12[1]);
-    scan.text(QStringLiteral("歩行距離"), Text9[3].text(), saved.Text9[3]);
-    scan.text(QStringLiteral("喫煙本数"), Combo11[0].text(), saved.Combo11[0]);
-    scan.text(QStringLiteral("喫煙年数"), Combo11[1].text(), saved.Combo11[1]);
-    scan.text(QStringLiteral("診断名"), Combo15->text(), saved.Combo15);
-    const char* pressures[] = {"歩行前_収縮期血圧",   "歩行前_拡張期血圧", "テスト中_収縮期血圧",
-                               "テスト中_拡張期血圧", "歩行後_収縮期血圧", "歩行後_拡張期血圧"};
-    for (int i = 0; i <= 5; ++i) {
-        scan.text(QString::fromUtf8(pressures[i]), Text12[i].text(), saved.Text12[i]);
-    }
+    mainwindow::scanLungToPressures(*this, scan, saved);
     // Test items 1 to 20 are named by the captions of their frames.
     const std::pair<int, int> items[] = {{6, 3}, {7, 4}, {8, 0}, {9, 1}};
     for (const auto& [box, frame] : items) {
