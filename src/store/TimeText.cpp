@@ -41,16 +41,28 @@ QString clockTimeText(int seconds) {
     return platform::dora::Num2Time(seconds % 86400);
 }
 
-QString trimBlanks(const QString& text) {
+namespace {
+
+QString trimWhere(const QString& text, bool (*blank)(QChar)) {
     qsizetype first = 0;
     qsizetype last = text.size();
-    while (first < last && text[first] == u' ') {
+    while (first < last && blank(text[first])) {
         ++first;
     }
-    while (last > first && text[last - 1] == u' ') {
+    while (last > first && blank(text[last - 1])) {
         --last;
     }
     return text.mid(first, last - first);
+}
+
+}  // namespace
+
+QString trimBlanks(const QString& text) {
+    return trimWhere(text, [](QChar c) { return c == u' '; });
+}
+
+QString trimWideBlanks(const QString& text) {
+    return trimWhere(text, [](QChar c) { return c == u' ' || c == QChar(0x3000); });
 }
 
 }  // namespace store

@@ -19,4 +19,7 @@ QString clockTimeText(int seconds);
 // Trims only the ordinary blank U+0020 at both ends; full-width blanks are text.
 QString trimBlanks(const QString& text);
 
+// Trims the ordinary blank and the ideographic space U+3000 alike at both ends.
+QString trimWideBlanks(const QString& text);
+
 }  // namespace store

@@ -20,3 +20,21 @@ TEST(TimeText, DatesTakeTheForm) {
             << c.text;
     }
 }
+
+TEST(TimeText, TrimsOrdinaryBlanksOrBothKinds) {
+    struct Case {
+        QString text;
+        QString ordinary;
+        QString wide;
+    };
+    const Case cases[] = {
+        {QStringLiteral("　Ｎｏ１"), QStringLiteral("　Ｎｏ１"), QStringLiteral("Ｎｏ１")},
+        {QStringLiteral("  Ｎｏ２ 　"), QStringLiteral("Ｎｏ２ 　"), QStringLiteral("Ｎｏ２")},
+        {QStringLiteral("　　　"), QStringLiteral("　　　"), QString()},
+        {QStringLiteral(" a　b "), QStringLiteral("a　b"), QStringLiteral("a　b")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(store::trimBlanks(c.text), c.ordinary);
+        EXPECT_EQ(store::trimWideBlanks(c.text), c.wide);
+    }
+}
