@@ -107,15 +107,14 @@ void Form22::layoutHeader() {
     HeaderFrame->setCaption(QStringLiteral("測定データ"));
     Label270->setGeometryTwips(120, 270, 3855, 300);
     Label270->setBorderStyle(platform::Label::FixedSingle);
-    const int left[] = {1, 2, 0, 10, 9, 7, 8};
-    const int right[] = {12, 3, 4, 5, 6, 13, 15};
-    for (int row = 0; row < 7; ++row) {
-        Label11[left[row]].setGeometryTwips(120, 690 + row * 330, 1860, 270);
-        Label11[right[row]].setGeometryTwips(2040, 690 + row * 330, 1935, 270);
+    // One line each, close together: the dates, times and names need the frame's whole width.
+    const int rows[] = {1, 2, 0, 10, 9, 7, 8, 13, 12, 3, 15, 4, 5, 6};
+    for (int row = 0; row < 14; ++row) {
+        Label11[rows[row]].setGeometryTwips(120, 600 + row * 225, 3855, 225);
     }
     const int lines[] = {6, 23, 24};
     for (int row = 0; row < 3; ++row) {
-        Label17[lines[row]].setGeometryTwips(120, 3090 + row * 420, 3855, 300);
+        Label17[lines[row]].setGeometryTwips(120, 3780 + row * 240, 3855, 240);
         Label17[lines[row]].setBorderStyle(platform::Label::FixedSingle);
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "LayoutCheck.h"
 #include "form5FrameFixture.h"
 #include "help/Form3.h"
 #include "platform/Sound.h"
@@ -12,36 +13,11 @@ using rtframe::Form5Test;
 
 namespace {
 
-using Form5Frame = Form5Test;
-
 QRect rectOf(const QWidget& w) {
     return w.geometry();
 }
 
-// Every control of the container lies inside it and overlaps none of its siblings, down to the
-// controls of its inner frames.
-void expectLaidOutWithin(const QWidget& container) {
-    std::vector<const QWidget*> shown;
-    for (const QObject* child : container.children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (widget && !widget->isHidden()) {
-            shown.push_back(widget);
-        }
-    }
-    for (std::size_t a = 0; a < shown.size(); ++a) {
-        const QRect placed = rectOf(*shown[a]);
-        EXPECT_TRUE(container.rect().contains(placed))
-            << shown[a]->metaObject()->className() << " at " << placed.x() << "," << placed.y();
-        for (std::size_t b = a + 1; b < shown.size(); ++b) {
-            EXPECT_FALSE(placed.intersects(rectOf(*shown[b])))
-                << shown[a]->metaObject()->className() << " at " << placed.x() << "," << placed.y()
-                << " and " << shown[b]->metaObject()->className();
-        }
-        if (dynamic_cast<const platform::Frame*>(shown[a])) {
-            expectLaidOutWithin(*shown[a]);
-        }
-    }
-}
+using Form5Frame = Form5Test;
 
 }  // namespace
 
@@ -217,7 +193,7 @@ TEST_F(Form5Frame, MainViewPanelsNeitherOverlapNorLeaveTheWindowInBothScreenMode
             EXPECT_TRUE(rectOf(*w.List2).contains(rectOf(w.Frame3[0])));
             // The activation's patient choice lays the patient area over the whole run area.
             EXPECT_EQ(rectOf(*w.Frame7), rectOf(w.Frame3[0]).united(rectOf(w.Frame2[0])));
-            expectLaidOutWithin(*w.Frame7);
+            testsupport::expectLaidOutWithin(*w.Frame7);
         }
     }
 }
