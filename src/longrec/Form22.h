@@ -378,7 +378,7 @@ private:
     void Fold_Frame_Toggle(platform::Frame& frame, double factor);
 
     // The box whose Enter is moving the focus on: its lost focus has nothing left to confirm.
-    platform::TextBox* Entering_Box = nullptr;
+    QWidget* Entering_Box = nullptr;
     // The name as it last fitted its record field.
     QString Name_Kept_Text;
     const bool m_Fields_Connected = connectFields();

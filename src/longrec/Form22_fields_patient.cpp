@@ -2,6 +2,7 @@
 
 #include "longrec/Form22.h"
 #include "mainwindow/FieldColours.h"
+#include "patients/PatientBoxSteps.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -13,44 +14,16 @@
 
 namespace fields = patients::fields;
 
-namespace {
+namespace boxes = patients::boxes;
 
 using platform::keys::kEnter;
 
-// A refused value: the box is emptied with a beep and keeps the focus.
-void form22PatientRefuse(platform::TextBox& box) {
-    box.setText(QString());
-    platform::Beep();
-    box.setFocus();
-}
-
-fields::Check form22PatientCheck(platform::ControlArray<platform::TextBox>& boxes, int index) {
-    const fields::BirthDate date{boxes[fields::Year].text(), boxes[fields::Month].text(),
-                                 boxes[fields::Day].text()};
-    return fields::checkBox(index, date, g_Birth_Era, platform::clock().today().year());
-}
-
-}  // namespace
-
 void Form22::Entry_Move_On(platform::TextBox& box, QWidget* next) {
-    if (next == nullptr) {
-        return;
-    }
-    Entering_Box = &box;
-    next->setFocus();
-    Entering_Box = nullptr;
+    boxes::moveOn(box, next, Entering_Box);
 }
 
-// Writes the confirmed text back; false when the value was refused.
 bool Form22::Entry_Confirm(platform::TextBox& box, const QString& text, bool refused) {
-    if (refused) {
-        form22PatientRefuse(box);
-        return false;
-    }
-    if (box.text() != text) {
-        box.setText(text);
-    }
-    return true;
+    return boxes::takeConfirmed(box, text, refused);
 }
 
 void Form22::Text2_Click(int Index) {
@@ -72,40 +45,16 @@ void Form22::Text2_GotFocus(int Index) {
 void Form22::Text2_KeyPress(int Index, int& KeyAscii) {
     if (Index == fields::Name) {
         Name_Limit_Set();
-    } else if (Index == fields::Year) {
-        Text2[fields::Year].setMaxLength(fields::yearLength(g_Birth_Era));
-    } else if (Index == fields::Month || Index == fields::Day) {
-        Text2[fields::Month].setMaxLength(2);
-        Text2[fields::Day].setMaxLength(2);
     }
-    if (!fields::keyPasses(Index, KeyAscii, Text2[Index].text())) {
-        KeyAscii = 0;
-        platform::Beep();
-    }
+    boxes::filterKey(Text2, Index, KeyAscii);
 }
 
 // Enter confirms the box and checks a birth-date value before the focus leaves it (a refused
 // one keeps the focus), then moves on and recomputes what the box feeds.
 void Form22::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
-    if (KeyCode != kEnter) {
-        return;
+    if (KeyCode == kEnter && boxes::enter(Text2, Index, Patient_Next(Index), Entering_Box)) {
+        Patient_Recompute(Index);
     }
-    platform::TextBox& box = Text2[Index];
-    const fields::Confirmed confirmed = fields::confirm(Index, box.text());
-    if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
-        return;
-    }
-    const fields::Check check = form22PatientCheck(Text2, Index);
-    if (check == fields::Check::Failed) {
-        form22PatientRefuse(box);
-        return;
-    }
-    Entry_Move_On(box, Patient_Next(Index));
-    if (check == fields::Check::Empty) {
-        platform::Beep();
-        return;
-    }
-    Patient_Recompute(Index);
 }
 
 // ID, name, sex, (era), birth year, month, day, height, weight, department; the serial number
@@ -136,24 +85,8 @@ QWidget* Form22::Patient_Next(int Index) {
 void Form22::Text2_LostFocus(int Index) {
     platform::TextBox& box = Text2[Index];
     box.setBackColor(platform::syscolor::kWindowBackground);
-    if (Entering_Box == &box) {
-        return;
-    }
-    const fields::Confirmed confirmed = fields::confirm(Index, box.text());
-    if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
-        return;
-    }
-    switch (form22PatientCheck(Text2, Index)) {
-        case fields::Check::Failed:
-            box.setText(QString());
-            platform::Beep();
-            return;
-        case fields::Check::Empty:
-            platform::Beep();
-            return;
-        case fields::Check::Passed:
-            Patient_Recompute(Index);
-            return;
+    if (Entering_Box != &box && boxes::leave(Text2, Index)) {
+        Patient_Recompute(Index);
     }
 }
 
@@ -165,36 +98,14 @@ void Form22::Patient_Recompute(int Index) {
     }
 }
 
-// A birthday still to come has no age: the box is emptied rather than showing -1.
 void Form22::Age_Show() {
-    const fields::Age age =
-        fields::age(Text2[fields::Year].text(), Text2[fields::Month].text(),
-                    Text2[fields::Day].text(), g_Birth_Era, platform::clock().today());
-    switch (age.kind) {
-        case fields::Age::Missing:
-            Text8->setText(QString());
-            platform::Beep();
-            return;
-        case fields::Age::Unreadable:
-            return;
-        case fields::Age::Unborn:
-            Text8->setText(QString());
-            platform::Beep();
-            Yosoku_Walk_distance22();
-            return;
-        case fields::Age::Years:
-            Text8->setText(QString::number(age.years));
-            Yosoku_Walk_distance22();
-            return;
+    if (boxes::showAge(Text2, *Text8)) {
+        Yosoku_Walk_distance22();
     }
 }
 
 void Form22::Bmi_Show() {
-    const std::optional<QString> caption =
-        fields::bmiCaption(Text2[fields::Height].text(), Text2[fields::Weight].text());
-    if (caption) {
-        Label58->setCaption(*caption);
-    }
+    boxes::showBmi(Text2, *Label58);
     Yosoku_Walk_distance22();
 }
 
@@ -205,13 +116,5 @@ void Form22::Name_Limit_Set() {
 }
 
 void Form22::Name_Length_Keep() {
-    platform::TextBox& box = Text2[fields::Name];
-    const std::optional<fields::NameFit> fit = fields::fitName(Name_Kept_Text, box.text());
-    if (!fit) {
-        Name_Kept_Text = box.text();
-        return;
-    }
-    Name_Kept_Text = fit->text;
-    box.setText(fit->text);
-    box.setSelStart(fit->caret);
+    boxes::keepNameLength(Text2[fields::Name], Name_Kept_Text);
 }

@@ -2,6 +2,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataCheck.h"
+#include "patients/PatientBoxSteps.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -12,29 +13,9 @@
 
 namespace patient = patients::fields;
 
-namespace {
+namespace boxes = patients::boxes;
 
 using platform::keys::kEnter;
-
-int currentYear() {
-    return platform::clock().today().year();
-}
-
-// A refused value: the box is emptied with a beep and keeps the focus.
-void refusePatientValue(platform::TextBox& box) {
-    box.setText(QString());
-    platform::Beep();
-    box.setFocus();
-}
-
-// The check of box `index` against the birth date the three date boxes show.
-patient::Check patientCheck(platform::ControlArray<platform::TextBox>& boxes, int index) {
-    const patient::BirthDate date{boxes[patient::Year].text(), boxes[patient::Month].text(),
-                                  boxes[patient::Day].text()};
-    return patient::checkBox(index, date, g_Birth_Era, currentYear());
-}
-
-}  // namespace
 
 // The entry boxes of the patient block and of the walk distance share how they take the focus,
 // confirm a value and hand the focus on.
@@ -45,24 +26,11 @@ void Form2::Entry_Focus_Get(platform::TextBox& box) {
 }
 
 void Form2::Entry_Move_On(platform::TextBox& box, QWidget* next) {
-    if (next == nullptr) {
-        return;
-    }
-    Entering_Box = &box;
-    next->setFocus();
-    Entering_Box = nullptr;
+    boxes::moveOn(box, next, Entering_Box);
 }
 
-// Writes the confirmed text back; false when the value was refused.
 bool Form2::Entry_Confirm(platform::TextBox& box, const QString& text, bool refused) {
-    if (refused) {
-        refusePatientValue(box);
-        return false;
-    }
-    if (box.text() != text) {
-        box.setText(text);
-    }
-    return true;
+    return boxes::takeConfirmed(box, text, refused);
 }
 
 void Form2::Text2_Click(int Index) {
@@ -74,16 +42,7 @@ void Form2::Text2_GotFocus(int Index) {
 }
 
 void Form2::Text2_KeyPress(int Index, int& KeyAscii) {
-    if (Index == patient::Year) {
-        Text2[patient::Year].setMaxLength(patient::yearLength(g_Birth_Era));
-    } else if (Index == patient::Month || Index == patient::Day) {
-        Text2[patient::Month].setMaxLength(2);
-        Text2[patient::Day].setMaxLength(2);
-    }
-    if (!patient::keyPasses(Index, KeyAscii, Text2[Index].text())) {
-        KeyAscii = 0;
-        platform::Beep();
-    }
+    boxes::filterKey(Text2, Index, KeyAscii);
 }
 
 void Form2::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
@@ -95,23 +54,10 @@ void Form2::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
 // Enter confirms the box, checks a birth-date value before the focus leaves it (a refused one
 // keeps the focus), moves on and recomputes what the box feeds.
 void Form2::Patient_Enter(int Index) {
-    platform::TextBox& box = Text2[Index];
     g_Focus_Text = QStringLiteral("*");
-    const patient::Confirmed confirmed = patient::confirm(Index, box.text());
-    if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
-        return;
+    if (boxes::enter(Text2, Index, Patient_Next(Index), Entering_Box)) {
+        Patient_Recompute(Index);
     }
-    const patient::Check check = patientCheck(Text2, Index);
-    if (check == patient::Check::Failed) {
-        refusePatientValue(box);
-        return;
-    }
-    Entry_Move_On(box, Patient_Next(Index));
-    if (check == patient::Check::Empty) {
-        platform::Beep();
-        return;
-    }
-    Patient_Recompute(Index);
 }
 
 // The Enter chain: ID, name, sex, (era), birth year, month, day, height, weight, department;
@@ -145,24 +91,8 @@ void Form2::Text2_LostFocus(int Index) {
     platform::TextBox& box = Text2[Index];
     box.setBackColor(platform::syscolor::kWindowBackground);
     g_Focus_Text = QStringLiteral("*");
-    if (Entering_Box == &box) {
-        return;
-    }
-    const patient::Confirmed confirmed = patient::confirm(Index, box.text());
-    if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
-        return;
-    }
-    switch (patientCheck(Text2, Index)) {
-        case patient::Check::Failed:
-            box.setText(QString());
-            platform::Beep();
-            return;
-        case patient::Check::Empty:
-            platform::Beep();
-            return;
-        case patient::Check::Passed:
-            Patient_Recompute(Index);
-            return;
+    if (Entering_Box != &box && boxes::leave(Text2, Index)) {
+        Patient_Recompute(Index);
     }
 }
 
@@ -175,46 +105,17 @@ void Form2::Patient_Recompute(int Index) {
 }
 
 void Form2::Age_Show() {
-    const patient::Age age =
-        patient::age(Text2[patient::Year].text(), Text2[patient::Month].text(),
-                     Text2[patient::Day].text(), g_Birth_Era, platform::clock().today());
-    switch (age.kind) {
-        case patient::Age::Missing:
-            Text8->setText(QString());
-            platform::Beep();
-            return;
-        case patient::Age::Unreadable:
-            return;
-        case patient::Age::Unborn:
-            Text8->setText(QString());
-            platform::Beep();
-            Module1::Yosoku_Walk_distance();
-            return;
-        case patient::Age::Years:
-            Text8->setText(QString::number(age.years));
-            Module1::Yosoku_Walk_distance();
-            return;
+    if (boxes::showAge(Text2, *Text8)) {
+        Module1::Yosoku_Walk_distance();
     }
 }
 
 void Form2::Bmi_Show() {
-    const std::optional<QString> caption =
-        patient::bmiCaption(Text2[patient::Height].text(), Text2[patient::Weight].text());
-    if (caption) {
-        Label58->setCaption(*caption);
-    }
+    boxes::showBmi(Text2, *Label58);
     Module1::Yosoku_Walk_distance();
 }
 
 // The name is held to the bytes its record field has, however it was typed or committed.
 void Form2::Name_Length_Keep() {
-    platform::TextBox& box = Text2[patient::Name];
-    const std::optional<patient::NameFit> fit = patient::fitName(Name_Kept_Text, box.text());
-    if (!fit) {
-        Name_Kept_Text = box.text();
-        return;
-    }
-    Name_Kept_Text = fit->text;
-    box.setText(fit->text);
-    box.setSelStart(fit->caret);
+    boxes::keepNameLength(Text2[patient::Name], Name_Kept_Text);
 }
