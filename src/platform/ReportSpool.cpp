@@ -1,5 +1,6 @@
 #include "platform/ReportSpool.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPicture>
 
@@ -32,7 +33,14 @@ void ReportSpool::paint(QPainter& painter, int index) {
     if (bytes.size() == size) {
         QPicture picture;
         picture.setData(bytes.constData(), static_cast<uint>(size));
+        // A picture plays itself scaled from its own resolution to the device's; the drawing is
+        // in twips already, so that scale is taken back out.
+        const QPaintDevice& device = *painter.device();
+        painter.save();
+        painter.scale(double(picture.logicalDpiX()) / device.logicalDpiX(),
+                      double(picture.logicalDpiY()) / device.logicalDpiY());
         painter.drawPicture(0, 0, picture);
+        painter.restore();
     } else {
         m_intact = false;
     }

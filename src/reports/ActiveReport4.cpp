@@ -10,7 +10,6 @@
 #include "settings/Form10.h"
 #include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
-#include "store/TimeText.h"
 
 PEDION_DEFINE_FORM(ActiveReport4)
 
@@ -36,7 +35,7 @@ std::optional<int> listSpo2Reference() {
     std::optional<int> reference;
     shell::skipOnFailure([&reference] {
         bool ok = false;
-        const int value = store::trimBlanks(Forms::Form10().Label21[0].caption()).toInt(&ok);
+        const int value = Forms::Form10().Label21[0].caption().trimmed().toInt(&ok);
         if (ok) {
             reference = value;
         }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "store/TimeText.h"
-
 namespace reports::datalist {
 
 namespace {
@@ -15,7 +13,7 @@ double rowLimit(int printCount, int thinning) {
 }
 
 RowCells rowCells(int k, int spo2, int pulse, const QString& time, std::optional<int> reference) {
-    const QString shownTime = store::trimBlanks(time);
+    const QString shownTime = time.trimmed();
     if (spo2 == 0 || pulse == 0 || shownTime.isEmpty()) {
         return {};
     }
