@@ -10,6 +10,9 @@ const QString kListHeaderFont = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kListRowFont = QStringLiteral("ＭＳ ゴシック");
 constexpr double kListPoints = 9;
 constexpr double kListSmallPoints = 6;
+// The column heads are laid out in blanks of the fixed-pitch face; a little smaller, they fit the
+// narrower heads of groups 2 and 3.
+constexpr double kListHeadPoints = 8.5;
 constexpr int kListRowHeight = 285;
 
 ReportLabel& listLabel(ReportSection& section, const char* name, int left, int top, int width,
@@ -25,7 +28,7 @@ void listGroupHead(ReportSection& header, const char* head, const char* two, int
                    int twoLeft) {
     header.add<ReportLabel>(QString::fromLatin1(head), left, 2565, width, 255)
         .setCaption(QStringLiteral("No     SpO      PR         時刻"))
-        .setFont(kListRowFont, kListPoints);
+        .setFont(kListRowFont, kListHeadPoints);
     listLabel(header, two, twoLeft, 2610, 210, 195, QStringLiteral("2"), kListSmallPoints);
 }
 
