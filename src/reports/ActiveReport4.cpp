@@ -1,9 +1,8 @@
 #include "reports/ActiveReport4.h"
 
 #include <optional>
+#include <vector>
 
-#include "longrec/Form22.h"
-#include "mainwindow/Form2.h"
 #include "reports/DataListRows.h"
 #include "reports/LayoutReport.h"
 #include "reports/ReportGlobals.h"
