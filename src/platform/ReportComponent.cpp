@@ -11,6 +11,7 @@
 
 #include "platform/Colors.h"
 #include "platform/ReportLayouter.h"
+#include "platform/ReportSpool.h"
 
 namespace platform {
 
@@ -106,25 +107,63 @@ QString defaultPrinterOutput() {
     return reportDefaultOutput();
 }
 
-void ReportPage::paint(QPainter& painter, int pageNumber, int pageCount) const {
-    for (const Band& band : m_bands) {
+namespace {
+
+bool reportIsNumberField(const ReportControl& control) {
+    const auto* label = dynamic_cast<const ReportLabel*>(&control);
+    return label && label->summary() != ReportLabel::NoSummary;
+}
+
+// Draws the bands' backs and controls; the page-number fields with the numbers given, or not at
+// all when `numbers` is false.
+void reportPaintBands(QPainter& painter, const std::vector<ReportPage::Band>& bands, bool numbers,
+                      int pageNumber, int pageCount) {
+    for (const ReportPage::Band& band : bands) {
         painter.save();
         painter.translate(band.left, band.top);
         if (band.back != 0xFFFFFF) {
             painter.fillRect(QRectF(0, 0, band.width, band.height), toQColor(band.back));
         }
         for (const auto& control : band.controls) {
-            const auto* label = dynamic_cast<const ReportLabel*>(control.get());
-            if (label && label->summary() == ReportLabel::PageNumber) {
-                label->paintText(painter, QString::number(pageNumber));
-            } else if (label && label->summary() == ReportLabel::PageCount) {
-                label->paintText(painter, QString::number(pageCount));
-            } else {
+            if (!reportIsNumberField(*control)) {
                 control->paint(painter);
+            } else if (numbers) {
+                const auto& label = static_cast<const ReportLabel&>(*control);
+                label.paintText(painter, QString::number(label.summary() == ReportLabel::PageNumber
+                                                             ? pageNumber
+                                                             : pageCount));
             }
         }
         painter.restore();
     }
+}
+
+}  // namespace
+
+void ReportPage::paint(QPainter& painter, int pageNumber, int pageCount) const {
+    reportPaintBands(painter, m_bands, true, pageNumber, pageCount);
+}
+
+void ReportPage::paintWithoutNumbers(QPainter& painter) const {
+    reportPaintBands(painter, m_bands, false, 0, 0);
+}
+
+ReportPage ReportPage::numberFields() const {
+    ReportPage fields;
+    for (const Band& band : m_bands) {
+        Band kept = band;
+        kept.back = 0xFFFFFF;
+        kept.controls.clear();
+        for (const auto& control : band.controls) {
+            if (reportIsNumberField(*control)) {
+                kept.controls.push_back(control);
+            }
+        }
+        if (!kept.controls.empty()) {
+            fields.m_bands.push_back(std::move(kept));
+        }
+    }
+    return fields;
 }
 
 QStringList ReportPage::texts() const {
@@ -231,11 +270,15 @@ void ReportComponent::setZoom(int percent) {
     m_preview->setZoomFactor(percent / 100.0);
 }
 
-void ReportComponent::run() {
+void ReportComponent::runInto(const std::function<void(const ReportPage&)>& sink) {
     m_toolbar.resetToOwn();
     ActiveReport_ReportStart();
-    m_pages = ReportLayouter(*this).layOut();
+    m_pages = ReportLayouter(*this, sink).layOut();
     ActiveReport_ReportEnd();
+}
+
+void ReportComponent::run() {
+    runInto({});
 }
 
 void ReportComponent::showModal() {
@@ -246,7 +289,13 @@ void ReportComponent::showModal() {
 }
 
 bool ReportComponent::printReport() {
-    run();
+    ReportSpool spool;
+    const bool spooled = spool.open();
+    if (spooled) {
+        runInto([&spool](const ReportPage& page) { spool.add(page); });
+    } else {
+        run();
+    }
     QPrinter printer(QPrinter::HighResolution);
     QString output = m_printer.outputFileName();
     if (output.isEmpty() && !reportDefaultOutput().isEmpty()) {
@@ -271,10 +320,23 @@ bool ReportComponent::printReport() {
         printer.setCopyCount(copies);
         copies = 1;
     }
-    return renderTo(printer, copies);
+    if (!spooled) {
+        return renderTo(printer, copies);
+    }
+    const bool painted =
+        paintPages(printer, copies, spool.pageCount(),
+                   [&spool](QPainter& painter, int index) { spool.paint(painter, index); });
+    return painted && spool.intact();
 }
 
 bool ReportComponent::renderTo(QPagedPaintDevice& device, int copies) const {
+    return paintPages(device, copies, pageCount(), [this](QPainter& painter, int index) {
+        m_pages[index].paint(painter, index + 1, pageCount());
+    });
+}
+
+bool ReportComponent::paintPages(QPagedPaintDevice& device, int copies, int pages,
+                                 const std::function<void(QPainter&, int)>& paintPage) const {
     const QSizeF paper(m_pageSettings.paperWidth / 20.0, m_pageSettings.paperHeight / 20.0);
     device.setPageSize(QPageSize(paper, QPageSize::Point, QString(), QPageSize::ExactMatch));
     device.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -286,14 +348,14 @@ bool ReportComponent::renderTo(QPagedPaintDevice& device, int copies) const {
     const double scaleY = device.logicalDpiY() / 1440.0;
     bool first = true;
     for (int copy = 0; copy < copies; ++copy) {
-        for (int index = 0; index < pageCount(); ++index) {
+        for (int index = 0; index < pages; ++index) {
             if (!first) {
                 device.newPage();
             }
             first = false;
             painter.save();
             painter.scale(scaleX, scaleY);
-            m_pages[index].paint(painter, index + 1, pageCount());
+            paintPage(painter, index);
             painter.restore();
         }
     }

@@ -406,6 +406,11 @@ public:
     };
     const std::vector<Band>& bands() const { return m_bands; }
 
+    // The page split for printing before the page count is known: everything but the
+    // page-number fields, and those fields alone (as a page of their own).
+    void paintWithoutNumbers(QPainter& painter) const;
+    ReportPage numberFields() const;
+
 private:
     friend class ReportLayouter;
     std::vector<Band> m_bands;
@@ -469,7 +474,8 @@ public:
     // Runs the report and prints it with the printer's copies, without a dialog; false when the
     // printer could not be opened.
     bool printReport();
-    // The pages of the last run.
+    // The pages of the last run() or preview. A print keeps none: it hands its pages to the
+    // printer through a spool as they are laid out, so that a long report fits in memory.
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     const ReportPage& page(int index) const { return m_pages.at(index); }
     // Draws page `index` of the last run onto a paged device (a printer, a PDF writer), `copies`
@@ -496,6 +502,13 @@ protected:
     void Form_Activate() override;
 
 private:
+    // Raises the start, the layout's events and the end; the pages go to the sink when one is
+    // given, else they are kept.
+    void runInto(const std::function<void(const ReportPage&)>& sink);
+    // Opens a painter on the device for the report's paper and paints `pages` pages `copies`
+    // times over in twips.
+    bool paintPages(QPagedPaintDevice& device, int copies, int pages,
+                    const std::function<void(QPainter&, int)>& paintPage) const;
     ReportControl* findControl(const QString& name);
     void controlAdded(ReportControl* control);
     void rebuildToolbar();

@@ -1,8 +1,11 @@
 #include "platform/ReportLayouter.h"
 
+#include <utility>
+
 namespace platform {
 
-ReportLayouter::ReportLayouter(ReportComponent& report) : m_report(report) {}
+ReportLayouter::ReportLayouter(ReportComponent& report, ReportPageSink sink)
+    : m_report(report), m_sink(std::move(sink)) {}
 
 ReportSection* ReportLayouter::find(ReportSection::Kind kind) {
     for (const auto& section : m_report.m_sections) {
@@ -65,10 +68,11 @@ void ReportLayouter::output(const ReportSection& section, double top) {
 
 void ReportLayouter::startPage() {
     m_pages.emplace_back();
+    ++m_pagesStarted;
     m_y = m_report.m_pageSettings.topMargin;
     m_detailOnPage = false;
     m_report.ActiveReport_PageStart();
-    if (m_pages.size() == 1) {
+    if (m_pagesStarted == 1) {
         if (ReportSection* header = find(ReportSection::ReportHeader); header && format(*header)) {
             output(*header, m_y);
             m_y += header->outputHeight();
@@ -83,6 +87,10 @@ void ReportLayouter::startPage() {
 void ReportLayouter::endPage() {
     if (ReportSection* footer = find(ReportSection::PageFooter); footer && format(*footer)) {
         output(*footer, contentBottom());
+    }
+    if (m_sink) {
+        m_sink(m_pages.back());
+        m_pages.clear();
     }
 }
 

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/ReportComponent.h"
 
 namespace platform {
 
+// Receives each page as soon as it is complete; the layouter keeps no page it has handed on.
+using ReportPageSink = std::function<void(const ReportPage& page)>;
+
 // Lays a report's sections out on pages, raising the page and format events on the way.
 class ReportLayouter {
 public:
-    explicit ReportLayouter(ReportComponent& report);
+    explicit ReportLayouter(ReportComponent& report, ReportPageSink sink = {});
+    // The pages laid out; none when they went to a sink.
     std::vector<ReportPage> layOut();
 
 private:
@@ -21,7 +26,9 @@ private:
     double contentBottom() const;
 
     ReportComponent& m_report;
+    ReportPageSink m_sink;
     std::vector<ReportPage> m_pages;
+    int m_pagesStarted = 0;
     double m_y = 0;
     bool m_detailOnPage = false;
 };

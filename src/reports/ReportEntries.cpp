@@ -6,6 +6,7 @@
 #include "reports/ActiveReport15.h"
 #include "reports/ActiveReport16.h"
 #include "reports/ActiveReport17.h"
+#include "reports/ActiveReport4.h"
 #include "reports/ActiveReport7.h"
 #include "reports/ActiveReport8.h"
 
@@ -27,6 +28,7 @@ std::map<Report, ReportEntry>& entryTable() {
         {Report::ActiveReport15, &activeReport15Entry},
         {Report::ActiveReport16, &activeReport16Entry},
         {Report::ActiveReport17, &activeReport17Entry},
+        {Report::ActiveReport4, &activeReport4Entry},
     };
     return table;
 }

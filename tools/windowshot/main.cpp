@@ -11,6 +11,7 @@
 // view; "form12" the download window with a downloaded memory listed; "form14" the report
 // selection window over the graph page; "report16" and "report17"
 // the previews of walk-test report I and of the patient's report over the analysed recording;
+// "report4" the preview of the measurement data list of that recording;
 // "report11", "report12", "report13", "report15" and "report7" the previews of the item reports
 // and of walk-test report II over a stored walk with two earlier walks compared, "report8" that of
 // walk-test report II over the stored walk alone;
@@ -33,8 +34,8 @@
 // The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
 // form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
-// spanwalk, span, report7, report8, report11, report12, report13, report15, report16, report17,
-// history, comparelist, lap, eval0, eval1, eval3, eval4, eval5, form1tab0..form1tab2 or
+// spanwalk, span, report4, report7, report8, report11, report12, report13, report15, report16,
+// report17, history, comparelist, lap, eval0, eval1, eval3, eval4, eval5, form1tab0..form1tab2 or
 // form10tab0..form10tab15, form4, form20tab0..form20tab2, form5, form5patient, form5walk,
 // form5summary, form22tab0..form22tab2, form22list, form22files, form22hours)
 #include <QApplication>
@@ -42,6 +43,7 @@
 #include <functional>
 
 #include "CompareShot.h"
+#include "DataListShot.h"
 #include "DownloadShot.h"
 #include "Form10Shot.h"
 #include "Form1Shot.h"
@@ -123,6 +125,8 @@ int main(int argc, char** argv) {
         saved = shootComparePage(out, mode, page);
     } else if (page == QStringLiteral("span") || page == QStringLiteral("spanwalk")) {
         saved = shootSpanPage(out, mode, page);
+    } else if (page == QStringLiteral("report4")) {
+        saved = shootDataListPreview(out, mode);
     } else if (page.startsWith(QStringLiteral("report"))) {
         saved = shootReportPreview(out, mode, page);
     } else if (page.startsWith(QStringLiteral("scale"))) {

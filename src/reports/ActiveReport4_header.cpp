@@ -1,0 +1,82 @@
+#include <QString>
+#include <functional>
+
+#include "longrec/Form22.h"
+#include "mainwindow/Form2.h"
+#include "platform/Clock.h"
+#include "platform/ControlArray.h"
+#include "platform/Label.h"
+#include "reports/ActiveReport4.h"
+#include "reports/ReportFieldText.h"
+#include "settings/Form10.h"
+#include "shell/SkipOnFailure.h"
+
+namespace {
+
+// Outer blanks of a caption, the ideographic space among them.
+QString listTrimmed(const QString& text) {
+    return text.trimmed();
+}
+
+// The window whose header the list prints: the long-recording window while it is shown, else
+// the main window. Its highest and lowest values are the ones of the recording it shows.
+struct ListSource {
+    const platform::ControlArray<platform::Label>* header;
+    const platform::ControlArray<platform::Label>* times;
+    std::function<QString(int)> extreme;  // 0 highest SpO2, 1 lowest, 2 highest PR, 3 lowest
+};
+
+ListSource listSource() {
+    if (Forms::Form22_Loaded() && Forms::Form22().isVisible()) {
+        Form22& f = Forms::Form22();
+        // The main window's extremes may belong to another test; the long-recording window's
+        // statistics are the shown recording's.
+        return {&f.Label11, &f.Label17, [&f](int i) {
+                    constexpr int statistics[] = {26, 27, 33, 34};
+                    return f.Label44[statistics[i]].caption();
+                }};
+    }
+    Form2& f = Forms::Form2();
+    return {&f.Label11, &f.Label17, [&f](int i) { return f.Label30[i].caption(); }};
+}
+
+}  // namespace
+
+void ActiveReport4::fillHeader() {
+    const auto set = [this](const char* name, const std::function<QString()>& value) {
+        shell::skipOnFailure([&] { label(QString::fromLatin1(name)).setCaption(value()); });
+    };
+    const ListSource source = listSource();
+    const auto header = [&source](int index) { return (*source.header)[index].caption(); };
+    Form10& settings = Forms::Form10();
+
+    set("Label262", [&] {
+        return QStringLiteral("SpO  基準値 = ") + listTrimmed(settings.Label21[0].caption());
+    });
+    set("Label85", [] { return reports::printDateText(platform::clock().today()); });
+    set("Label6", [&] { return reports::reportDateText(reports::textAfterColon(header(4), 12)); });
+    set("Label7", [&] { return reports::reportTimeText(reports::textAfterColon(header(5), 10)); });
+    set("Label8", [&] { return reports::reportTimeText(reports::textAfterColon(header(6), 10)); });
+    set("Label350", [&] { return reports::textAfterColon(header(1), 20); });
+    set("Label351", [&] { return reports::textAfterColon(header(2), 20); });
+    set("Label5", [&] { return header(3); });
+    set("Label335", [&] { return header(15); });
+    set("Label182", [&] { return header(12); });
+    set("Label141", [&] { return header(0); });
+    set("Label142", [&] { return listTrimmed(header(9)); });
+    set("Label147", [&] { return listTrimmed(header(10)); });
+    set("Label143", [&] { return listTrimmed(header(7)); });
+    set("Label144", [&] { return listTrimmed(header(8)); });
+    set("Label223", [&] { return listTrimmed(header(13)); });
+    set("Label336", [&] { return listTrimmed(settings.Label42[0].caption()); });
+    set("Label337", [&] {
+        return QStringLiteral("印刷間隔 =  ") + listTrimmed(settings.Label42[1].caption());
+    });
+    set("Label340",
+        [&] { return QStringLiteral("間引き数 =  ") + listTrimmed(settings.Combo18->text()); });
+    set("Label177", [&] { return (*source.times)[6].caption(); });
+    const char* extremes[] = {"Label118", "Label119", "Label121", "Label122"};
+    for (int i = 0; i < 4; ++i) {
+        set(extremes[i], [&] { return listTrimmed(source.extreme(i)); });
+    }
+}
