@@ -25,12 +25,6 @@ const HelpPage& pageF05() {
 const HelpPage& pageF06() {
     return noPageYet();
 }
-const HelpPage& pageF10_1() {
-    return noPageYet();
-}
-const HelpPage& pageF10_2() {
-    return noPageYet();
-}
 const HelpPage& pageF11() {
     return noPageYet();
 }
