@@ -25,16 +25,10 @@ const HelpPage& pageF05() {
 const HelpPage& pageF06() {
     return noPageYet();
 }
-const HelpPage& pageF11() {
-    return noPageYet();
-}
 const HelpPage& pageF12() {
     return noPageYet();
 }
 const HelpPage& pageF17() {
-    return noPageYet();
-}
-const HelpPage& pageMain() {
     return noPageYet();
 }
 const HelpPage& pageWarning() {
