@@ -107,7 +107,7 @@ help::HelpPageLook settingsLook(const help::HelpPage& (*page)(), int subPage) {
     return help::layoutHelpPage(page(), subPage, QString(), helptest::kViewWidth);
 }
 
-TEST(HelpPagesSettingsSpecial, UnknownSubPagesGiveTheBareHeading) {
+TEST(HelpPagesSettingsLines, UnknownSubPagesGiveTheBareHeading) {
     struct Case {
         const help::HelpPage& (*page)();
         int subPage;
@@ -126,7 +126,7 @@ TEST(HelpPagesSettingsSpecial, UnknownSubPagesGiveTheBareHeading) {
     }
 }
 
-TEST(HelpPagesSettingsSpecial, OnlyPatientEntryKeepsTheViewShownWhileWriting) {
+TEST(HelpPagesSettingsLines, OnlyPatientEntryKeepsTheViewShownWhileWriting) {
     EXPECT_FALSE(help::pageF09().hidesView);
     for (const help::HelpPage* page :
          {&help::pageF13(), &help::pageF14(), &help::pageF15(), &help::pageF10_1(),
@@ -136,7 +136,7 @@ TEST(HelpPagesSettingsSpecial, OnlyPatientEntryKeepsTheViewShownWhileWriting) {
     }
 }
 
-TEST(HelpPagesSettingsSpecial, QuotedLinesAreKeptCharacterForCharacter) {
+TEST(HelpPagesSettingsLines, QuotedLinesAreKeptCharacterForCharacter) {
     struct Case {
         const help::HelpPage& (*page)();
         int subPage;
@@ -166,7 +166,7 @@ TEST(HelpPagesSettingsSpecial, QuotedLinesAreKeptCharacterForCharacter) {
 
 // Lines that hold only blanks show as empty lines; styled lines without text are bold and full
 // wide but show nothing.
-TEST(HelpPagesSettingsSpecial, BlankAndEmptyStyledLinesShowNothing) {
+TEST(HelpPagesSettingsLines, BlankAndEmptyStyledLinesShowNothing) {
     struct Case {
         const help::HelpPage& (*page)();
         int subPage;
@@ -196,7 +196,7 @@ TEST(HelpPagesSettingsSpecial, BlankAndEmptyStyledLinesShowNothing) {
     EXPECT_EQ(settingsLook(help::pageMain, 2).lines[46].caption, QStringLiteral("  "));
 }
 
-TEST(HelpPagesSettingsSpecial, RepeatedExplanationsReadAlike) {
+TEST(HelpPagesSettingsLines, RepeatedExplanationsReadAlike) {
     const auto graphLines = settingsLook(help::pageF13, 0);
     ASSERT_FALSE(graphLines.lines.empty());
     EXPECT_EQ(graphLines.lines[16].caption, graphLines.lines[19].caption);
@@ -205,7 +205,7 @@ TEST(HelpPagesSettingsSpecial, RepeatedExplanationsReadAlike) {
     EXPECT_EQ(measured.lines[41].caption, measured.lines[43].caption);
 }
 
-TEST(HelpPagesSettingsSpecial, MenuSeparatorsAreGreyRowsOfAsterisks) {
+TEST(HelpPagesSettingsLines, MenuSeparatorsAreGreyRowsOfAsterisks) {
     struct Case {
         int subPage;
         int line;
@@ -223,7 +223,7 @@ TEST(HelpPagesSettingsSpecial, MenuSeparatorsAreGreyRowsOfAsterisks) {
     }
 }
 
-TEST(HelpPagesSettingsSpecial, RestAndWalkTimesUseTallerLinesFurtherIn) {
+TEST(HelpPagesSettingsLines, RestAndWalkTimesUseTallerLinesFurtherIn) {
     const auto tall = settingsLook(help::pageF10_1, 0);
     const auto usual = settingsLook(help::pageF10_1, 1);
     ASSERT_FALSE(tall.lines.empty());
@@ -238,7 +238,7 @@ TEST(HelpPagesSettingsSpecial, RestAndWalkTimesUseTallerLinesFurtherIn) {
     EXPECT_EQ(tall.lines[32].top, 13200);
 }
 
-TEST(HelpPagesSettingsSpecial, WalkStopMarkerEmphasisesInBlack) {
+TEST(HelpPagesSettingsLines, WalkStopMarkerEmphasisesInBlack) {
     const auto marker = settingsLook(help::pageF10_1, 4);
     const auto formula = settingsLook(help::pageF10_1, 3);
     ASSERT_FALSE(marker.lines.empty());
@@ -250,7 +250,7 @@ TEST(HelpPagesSettingsSpecial, WalkStopMarkerEmphasisesInBlack) {
     EXPECT_EQ(formula.lines[3].foreColour, 0x80000012u);
 }
 
-TEST(HelpPagesSettingsSpecial, OnlyMenuPageThreeScrollsSideways) {
+TEST(HelpPagesSettingsLines, OnlyMenuPageThreeScrollsSideways) {
     for (int subPage : {1, 2, 3, 4}) {
         const auto look = settingsLook(help::pageF11, subPage);
         const double expected = subPage == 3 ? helptest::kViewWidth * 1.1 : helptest::kViewWidth;
