@@ -25,34 +25,10 @@ const HelpPage& pageF05() {
 const HelpPage& pageF06() {
     return noPageYet();
 }
-const HelpPage& pageF09() {
-    return noPageYet();
-}
-const HelpPage& pageF10_1() {
-    return noPageYet();
-}
-const HelpPage& pageF10_2() {
-    return noPageYet();
-}
-const HelpPage& pageF11() {
-    return noPageYet();
-}
 const HelpPage& pageF12() {
     return noPageYet();
 }
-const HelpPage& pageF13() {
-    return noPageYet();
-}
-const HelpPage& pageF14() {
-    return noPageYet();
-}
-const HelpPage& pageF15() {
-    return noPageYet();
-}
 const HelpPage& pageF17() {
-    return noPageYet();
-}
-const HelpPage& pageMain() {
     return noPageYet();
 }
 const HelpPage& pageWarning() {
