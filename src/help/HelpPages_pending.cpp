@@ -37,9 +37,6 @@ const HelpPage& pageF10_2() {
 const HelpPage& pageF11() {
     return noPageYet();
 }
-const HelpPage& pageF12() {
-    return noPageYet();
-}
 const HelpPage& pageF13() {
     return noPageYet();
 }

@@ -1,0 +1,110 @@
+#include "HelpPageCheck.h"
+#include "help/HelpPageLayout.h"
+#include "help/HelpPages.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <vector>
+
+using help::Help_Line_Style;
+using help::HelpPage;
+using helptest::kViewWidth;
+using helptest::SubTopicCase;
+
+namespace {
+
+using DevicesPageFn = const HelpPage& (*)();
+
+const std::vector<SubTopicCase>& devicesSubTopics() {
+    static const std::vector<SubTopicCase> cases = {
+        {"F12 0",
+         help::pageF12,
+         0,
+         QStringLiteral(" ・［ メモリデータダウンロード ］"),
+         43,
+         250,
+         18616,
+         {1, 8, 12},
+         {3, 4, 5, 25, 29, 35},
+         {21, 22}},
+    };
+    return cases;
+}
+
+help::HelpPageLook devicesLook(DevicesPageFn page, int subPage) {
+    return help::layoutHelpPage(page(), subPage, QStringLiteral("見出し"), kViewWidth);
+}
+
+TEST(HelpPagesDevices, EverySubTopicEndsStylesAndSizesAsItsPageSays) {
+    for (const SubTopicCase& c : devicesSubTopics()) {
+        SCOPED_TRACE(c.name);
+        helptest::expectSubTopic(c);
+    }
+}
+
+// Where the END line lands shows that the lines are placed by the page's own spacing.
+TEST(HelpPagesDevices, LinesStandWhereTheirPagesPlaceThem) {
+    struct Case {
+        const char* name;
+        DevicesPageFn page;
+        int subPage;
+        int line;
+        int top;
+    };
+    const Case cases[] = {
+        {"F12 END", help::pageF12, 0, 43, 17600},
+    };
+    for (const Case& c : cases) {
+        const auto look = devicesLook(c.page, c.subPage);
+        ASSERT_FALSE(look.lines.empty()) << c.name;
+        EXPECT_EQ(look.lines[c.line].top, c.top) << c.name;
+        EXPECT_EQ(look.lines[c.line].left, 360) << c.name;
+    }
+}
+
+TEST(HelpPagesDevices, QuotedLinesKeepEveryBlankAndMark) {
+    struct Case {
+        const char* name;
+        DevicesPageFn page;
+        int subPage;
+        int line;
+        QString caption;
+    };
+    const Case cases[] = {
+        // A trailing ideographic space and one between the label and its value.
+        {"F12 memo", help::pageF12, 0, 19,
+         QStringLiteral(" メモ         :  Max文字数　15 (全角)　")},
+    };
+    for (const Case& c : cases) {
+        const auto look = devicesLook(c.page, c.subPage);
+        ASSERT_FALSE(look.lines.empty()) << c.name;
+        EXPECT_EQ(look.lines[c.line].caption, c.caption) << c.name;
+    }
+}
+
+TEST(HelpPagesDevices, TheMemoryDownloadPageGreysTwoLines) {
+    const auto look = devicesLook(help::pageF12, 0);
+    for (int n : {21, 22}) {
+        EXPECT_EQ(look.lines[n].foreColour, 0xE0E0E0u) << n;
+        EXPECT_TRUE(look.lines[n].bold) << n;
+    }
+}
+
+// Only the memory-download page forces its sub-topic: the others are reached on several.
+TEST(HelpPagesDevices, OnlyTheMemoryDownloadPageForcesItsSubPage) {
+    struct Case {
+        const char* name;
+        DevicesPageFn page;
+        int forced;
+    };
+    const Case cases[] = {
+        {"F12", help::pageF12, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.page().forcedSubPage, c.forced) << c.name;
+        EXPECT_TRUE(c.page().hidesView) << c.name;
+    }
+}
+
+}  // namespace
