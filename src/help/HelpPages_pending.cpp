@@ -52,8 +52,5 @@ const HelpPage& pageF17() {
 const HelpPage& pageMain() {
     return noPageYet();
 }
-const HelpPage& pageWarning() {
-    return noPageYet();
-}
 
 }  // namespace help

@@ -28,6 +28,15 @@ const std::vector<SubTopicCase>& devicesSubTopics() {
          {1, 8, 12},
          {3, 4, 5, 25, 29, 35},
          {21, 22}},
+        {"Warning 0",
+         help::pageWarning,
+         0,
+         QStringLiteral(" ・［  警告ウインドウ と 対応 ］"),
+         77,
+         250,
+         32220,
+         {1, 4, 5, 6, 34, 35, 36, 53, 54, 55, 63},
+         {8, 10, 11, 38, 40, 57, 59, 65, 66, 68}},
     };
     return cases;
 }
@@ -75,11 +84,36 @@ TEST(HelpPagesDevices, QuotedLinesKeepEveryBlankAndMark) {
         // A trailing ideographic space and one between the label and its value.
         {"F12 memo", help::pageF12, 0, 19,
          QStringLiteral(" メモ         :  Max文字数　15 (全角)　")},
+        // Captions that end in a stray double quote, after a blank of either width or none.
+        {"Warning port check", help::pageWarning, 0, 50,
+         QStringLiteral("　　 いることがわかります。　\"")},
     };
     for (const Case& c : cases) {
         const auto look = devicesLook(c.page, c.subPage);
         ASSERT_FALSE(look.lines.empty()) << c.name;
         EXPECT_EQ(look.lines[c.line].caption, c.caption) << c.name;
+    }
+}
+
+// Lines of blanks only, ASCII or ideographic, are written but show as empty lines.
+TEST(HelpPagesDevices, LinesOfBlanksAreBlankLines) {
+    struct Case {
+        const char* name;
+        DevicesPageFn page;
+        int subPage;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"Warning blanks of both widths", help::pageWarning, 0, {9, 15, 37, 58, 64, 76}},
+    };
+    for (const Case& c : cases) {
+        const auto look = devicesLook(c.page, c.subPage);
+        ASSERT_FALSE(look.lines.empty()) << c.name;
+        for (int n : c.lines) {
+            EXPECT_FALSE(look.lines[n].caption.isEmpty()) << c.name << " line " << n;
+            EXPECT_EQ(look.lines[n].style, Help_Line_Style::Blank_Line) << c.name << " line " << n;
+            EXPECT_EQ(look.lines[n].width, 100) << c.name << " line " << n;
+        }
     }
 }
 
@@ -100,10 +134,28 @@ TEST(HelpPagesDevices, OnlyTheMemoryDownloadPageForcesItsSubPage) {
     };
     const Case cases[] = {
         {"F12", help::pageF12, 0},
+        {"Warning", help::pageWarning, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.page().forcedSubPage, c.forced) << c.name;
         EXPECT_TRUE(c.page().hidesView) << c.name;
+    }
+}
+
+TEST(HelpPagesDevices, AnUnknownSubPageShowsTheBareHeading) {
+    struct Case {
+        const char* name;
+        DevicesPageFn page;
+        int subPage;
+    };
+    const Case cases[] = {
+        {"Warning", help::pageWarning, 1},
+    };
+    for (const Case& c : cases) {
+        const auto look = devicesLook(c.page, c.subPage);
+        EXPECT_EQ(look.heading, QStringLiteral("見出し")) << c.name << " " << c.subPage;
+        EXPECT_TRUE(look.lines.empty()) << c.name << " " << c.subPage;
+        EXPECT_EQ(look.contentHeight, 0) << c.name << " " << c.subPage;
     }
 }
 
