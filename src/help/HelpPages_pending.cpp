@@ -16,9 +16,6 @@ const HelpPage& pageF01() {
 const HelpPage& pageF02() {
     return noPageYet();
 }
-const HelpPage& pageF03() {
-    return noPageYet();
-}
 const HelpPage& pageF05() {
     return noPageYet();
 }

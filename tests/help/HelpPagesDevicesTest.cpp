@@ -18,6 +18,33 @@ using DevicesPageFn = const HelpPage& (*)();
 
 const std::vector<SubTopicCase>& devicesSubTopics() {
     static const std::vector<SubTopicCase> cases = {
+        {"F03 0",
+         help::pageF03,
+         0,
+         QStringLiteral(" ・［ Bluetooth USBﾄﾞﾝｸﾞﾙ ］"),
+         38,
+         250,
+         16826,
+         {1},
+         {3, 4, 7, 31}},
+        {"F03 1",
+         help::pageF03,
+         1,
+         QStringLiteral(" ・［ 専用シリアルケーブル ］"),
+         18,
+         250,
+         8592,
+         {1},
+         {3, 4, 7}},
+        {"F03 2",
+         help::pageF03,
+         2,
+         QStringLiteral(" ・［ PCとBluetooth USBドングル ］"),
+         34,
+         250,
+         15752,
+         {1},
+         {3, 4, 6, 7, 10, 24, 25, 26, 28}},
         {"F12 0",
          help::pageF12,
          0,
@@ -85,6 +112,9 @@ TEST(HelpPagesDevices, QuotedLinesKeepEveryBlankAndMark) {
         {"F12 memo", help::pageF12, 0, 19,
          QStringLiteral(" メモ         :  Max文字数　15 (全角)　")},
         // Captions that end in a stray double quote, after a blank of either width or none.
+        {"F03 2 save note", help::pageF03, 2, 26,
+         QStringLiteral(" 　 の存在と_ComPort番号の選択を確認、または上記3) "
+                        "より再実行して通信設定を完了します。\"")},
         {"Warning port check", help::pageWarning, 0, 50,
          QStringLiteral("　　 いることがわかります。　\"")},
     };
@@ -104,6 +134,9 @@ TEST(HelpPagesDevices, LinesOfBlanksAreBlankLines) {
         std::vector<int> lines;
     };
     const Case cases[] = {
+        {"F03 0 one space", help::pageF03, 0, {16, 25, 26, 29, 30, 33, 37}},
+        {"F03 1 one space", help::pageF03, 1, {13, 17}},
+        {"F03 2 one space", help::pageF03, 2, {21, 23, 27, 29, 33}},
         {"Warning blanks of both widths", help::pageWarning, 0, {9, 15, 37, 58, 64, 76}},
     };
     for (const Case& c : cases) {
@@ -133,6 +166,7 @@ TEST(HelpPagesDevices, OnlyTheMemoryDownloadPageForcesItsSubPage) {
         int forced;
     };
     const Case cases[] = {
+        {"F03", help::pageF03, -1},
         {"F12", help::pageF12, 0},
         {"Warning", help::pageWarning, -1},
     };
@@ -149,6 +183,7 @@ TEST(HelpPagesDevices, AnUnknownSubPageShowsTheBareHeading) {
         int subPage;
     };
     const Case cases[] = {
+        {"F03", help::pageF03, 3},
         {"Warning", help::pageWarning, 1},
     };
     for (const Case& c : cases) {
