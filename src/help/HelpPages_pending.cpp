@@ -43,9 +43,6 @@ const HelpPage& pageF14() {
 const HelpPage& pageF15() {
     return noPageYet();
 }
-const HelpPage& pageF17() {
-    return noPageYet();
-}
 const HelpPage& pageMain() {
     return noPageYet();
 }

@@ -55,6 +55,33 @@ const std::vector<SubTopicCase>& devicesSubTopics() {
          {1, 8, 12},
          {3, 4, 5, 25, 29, 35},
          {21, 22}},
+        {"F17 0",
+         help::pageF17,
+         0,
+         QStringLiteral(" ・［ シングル接続 ］"),
+         59,
+         250,
+         25776,
+         {1, 11, 14, 17, 20, 23, 27, 31, 34, 38},
+         {3, 4, 5}},
+        {"F17 1",
+         help::pageF17,
+         1,
+         QStringLiteral(" ・［ マルチ接続 ］"),
+         55,
+         300,
+         24344,
+         {1, 10, 13, 16, 19, 22, 26, 29, 32, 36},
+         {3, 4}},
+        {"F17 2",
+         help::pageF17,
+         2,
+         QStringLiteral(" ・［  通信確認  ］"),
+         55,
+         300,
+         23628,
+         {1, 10, 12, 15, 18, 24, 32, 38, 46},
+         {3, 4, 19, 21, 25, 27, 29, 33, 35, 39, 41, 43, 44, 47, 49}},
         {"Warning 0",
          help::pageWarning,
          0,
@@ -115,6 +142,8 @@ TEST(HelpPagesDevices, QuotedLinesKeepEveryBlankAndMark) {
         {"F03 2 save note", help::pageF03, 2, 26,
          QStringLiteral(" 　 の存在と_ComPort番号の選択を確認、または上記3) "
                         "より再実行して通信設定を完了します。\"")},
+        {"F17 2 reset note", help::pageF17, 2, 44,
+         QStringLiteral("     オキシメータの電源をOFFにします｡ \"")},
         {"Warning port check", help::pageWarning, 0, 50,
          QStringLiteral("　　 いることがわかります。　\"")},
     };
@@ -150,6 +179,23 @@ TEST(HelpPagesDevices, LinesOfBlanksAreBlankLines) {
     }
 }
 
+TEST(HelpPagesDevices, PairingSubTopicsOneAndTwoStyleFirstAndScrollWider) {
+    for (int subPage : {1, 2}) {
+        const auto look = devicesLook(help::pageF17, subPage);
+        ASSERT_FALSE(look.lines.empty()) << subPage;
+        // Empty lines inside the text, one of a single space, and lines after END.
+        for (int n : {0, 2, 5, 37, 54, 56, 179}) {
+            EXPECT_EQ(look.lines[n].style, Help_Line_Style::Body_Line) << subPage << ":" << n;
+            EXPECT_EQ(look.lines[n].width, kViewWidth) << subPage << ":" << n;
+        }
+        EXPECT_NEAR(look.contentWidth, kViewWidth * 1.35, 0.01) << subPage;
+    }
+    const auto single = devicesLook(help::pageF17, 0);
+    EXPECT_EQ(single.lines[2].style, Help_Line_Style::Blank_Line);
+    EXPECT_EQ(single.lines[2].width, 100);
+    EXPECT_EQ(single.contentWidth, kViewWidth);
+}
+
 TEST(HelpPagesDevices, TheMemoryDownloadPageGreysTwoLines) {
     const auto look = devicesLook(help::pageF12, 0);
     for (int n : {21, 22}) {
@@ -168,6 +214,7 @@ TEST(HelpPagesDevices, OnlyTheMemoryDownloadPageForcesItsSubPage) {
     const Case cases[] = {
         {"F03", help::pageF03, -1},
         {"F12", help::pageF12, 0},
+        {"F17", help::pageF17, -1},
         {"Warning", help::pageWarning, -1},
     };
     for (const Case& c : cases) {
@@ -184,6 +231,7 @@ TEST(HelpPagesDevices, AnUnknownSubPageShowsTheBareHeading) {
     };
     const Case cases[] = {
         {"F03", help::pageF03, 3},
+        {"F17", help::pageF17, 3},
         {"Warning", help::pageWarning, 1},
     };
     for (const Case& c : cases) {
