@@ -10,9 +10,6 @@ const HelpPage& noPageYet() {
 }
 }  // namespace
 
-const HelpPage& pageF01() {
-    return noPageYet();
-}
 const HelpPage& pageF02() {
     return noPageYet();
 }

@@ -18,6 +18,33 @@ using DevicesPageFn = const HelpPage& (*)();
 
 const std::vector<SubTopicCase>& devicesSubTopics() {
     static const std::vector<SubTopicCase> cases = {
+        {"F01 0",
+         help::pageF01,
+         0,
+         QStringLiteral(" ・［ Com Port 番号 (自動選択）］"),
+         84,
+         300,
+         35800,
+         {1, 9, 13, 17, 21, 25, 29, 33, 37, 41, 46, 56, 60},
+         {3, 4, 5, 80}},
+        {"F01 1",
+         help::pageF01,
+         1,
+         QStringLiteral(" ・［ Com Port 番号 (任意選択）］"),
+         71,
+         300,
+         23091,
+         {1, 8, 14, 66},
+         {3, 4, 17, 20, 28, 32, 36, 40, 44, 47, 50, 59}},
+        {"F01 2",
+         help::pageF01,
+         2,
+         QStringLiteral(" ・［  機種名設定  ］"),
+         25,
+         250,
+         11456,
+         {1, 7},
+         {3, 12, 18}},
         {"F03 0",
          help::pageF03,
          0,
@@ -116,6 +143,10 @@ TEST(HelpPagesDevices, LinesStandWhereTheirPagesPlaceThem) {
         int top;
     };
     const Case cases[] = {
+        {"F01 0 END", help::pageF01, 0, 84, 34000},
+        {"F01 1 title, 300 apart", help::pageF01, 1, 1, 600},
+        {"F01 1 END, 300 apart", help::pageF01, 1, 71, 21600},
+        {"F01 2 END", help::pageF01, 2, 25, 10400},
         {"F12 END", help::pageF12, 0, 43, 17600},
     };
     for (const Case& c : cases) {
@@ -138,6 +169,9 @@ TEST(HelpPagesDevices, QuotedLinesKeepEveryBlankAndMark) {
         // A trailing ideographic space and one between the label and its value.
         {"F12 memo", help::pageF12, 0, 19,
          QStringLiteral(" メモ         :  Max文字数　15 (全角)　")},
+        // Half-width voiced marks after full-width text.
+        {"F01 0 maker", help::pageF01, 0, 17, QStringLiteral("■メーカー名 ：コンボﾞ")},
+        {"F01 1 tab", help::pageF01, 1, 14, QStringLiteral("●Com Port 番号 (任意選択）：タブﾞ")},
         // Captions that end in a stray double quote, after a blank of either width or none.
         {"F03 2 save note", help::pageF03, 2, 26,
          QStringLiteral(" 　 の存在と_ComPort番号の選択を確認、または上記3) "
@@ -212,10 +246,8 @@ TEST(HelpPagesDevices, OnlyTheMemoryDownloadPageForcesItsSubPage) {
         int forced;
     };
     const Case cases[] = {
-        {"F03", help::pageF03, -1},
-        {"F12", help::pageF12, 0},
-        {"F17", help::pageF17, -1},
-        {"Warning", help::pageWarning, -1},
+        {"F01", help::pageF01, -1}, {"F03", help::pageF03, -1},         {"F12", help::pageF12, 0},
+        {"F17", help::pageF17, -1}, {"Warning", help::pageWarning, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.page().forcedSubPage, c.forced) << c.name;
@@ -230,6 +262,7 @@ TEST(HelpPagesDevices, AnUnknownSubPageShowsTheBareHeading) {
         int subPage;
     };
     const Case cases[] = {
+        {"F01", help::pageF01, 3},
         {"F03", help::pageF03, 3},
         {"F17", help::pageF17, 3},
         {"Warning", help::pageWarning, 1},
