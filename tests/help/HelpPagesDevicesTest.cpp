@@ -72,6 +72,24 @@ const std::vector<SubTopicCase>& devicesSubTopics() {
          15752,
          {1},
          {3, 4, 6, 7, 10, 24, 25, 26, 28}},
+        {"F05 0",
+         help::pageF05,
+         0,
+         QStringLiteral(" ・［ RT_キャプチャ測定 ］"),
+         135,
+         250,
+         55848,
+         {1, 7, 10, 13, 18, 22, 25, 28, 31, 34, 37, 40, 43, 47, 50, 57, 108},
+         {3, 4, 5, 66, 70, 93, 96, 114, 124}},
+        {"F05 1",
+         help::pageF05,
+         1,
+         QStringLiteral(" ・［ ﾒﾓﾘからﾀﾞｳﾝﾛｰﾄﾞ ］"),
+         56,
+         250,
+         24344,
+         {1, 12, 33},
+         {3, 4, 5, 6, 7, 8, 20, 27, 40, 45, 50}},
         {"F12 0",
          help::pageF12,
          0,
@@ -147,6 +165,8 @@ TEST(HelpPagesDevices, LinesStandWhereTheirPagesPlaceThem) {
         {"F01 1 title, 300 apart", help::pageF01, 1, 1, 600},
         {"F01 1 END, 300 apart", help::pageF01, 1, 71, 21600},
         {"F01 2 END", help::pageF01, 2, 25, 10400},
+        {"F05 0 END", help::pageF05, 0, 135, 54400},
+        {"F05 1 END", help::pageF05, 1, 56, 22800},
         {"F12 END", help::pageF12, 0, 43, 17600},
     };
     for (const Case& c : cases) {
@@ -180,6 +200,11 @@ TEST(HelpPagesDevices, QuotedLinesKeepEveryBlankAndMark) {
          QStringLiteral("     オキシメータの電源をOFFにします｡ \"")},
         {"Warning port check", help::pageWarning, 0, 50,
          QStringLiteral("　　 いることがわかります。　\"")},
+        // A line of three ideographic spaces stays as written.
+        {"F05 0 ideographic spaces", help::pageF05, 0, 113, QStringLiteral("　　　")},
+        // The comment button appears twice on the RT-capture page under one heading.
+        {"F05 0 comment", help::pageF05, 0, 10, QStringLiteral("■コメント ：ボタン")},
+        {"F05 0 comment again", help::pageF05, 0, 31, QStringLiteral("■コメント ：ボタン")},
     };
     for (const Case& c : cases) {
         const auto look = devicesLook(c.page, c.subPage);
@@ -200,6 +225,7 @@ TEST(HelpPagesDevices, LinesOfBlanksAreBlankLines) {
         {"F03 0 one space", help::pageF03, 0, {16, 25, 26, 29, 30, 33, 37}},
         {"F03 1 one space", help::pageF03, 1, {13, 17}},
         {"F03 2 one space", help::pageF03, 2, {21, 23, 27, 29, 33}},
+        {"F05 0 three ideographic spaces", help::pageF05, 0, {113, 123, 129, 132}},
         {"Warning blanks of both widths", help::pageWarning, 0, {9, 15, 37, 58, 64, 76}},
     };
     for (const Case& c : cases) {
@@ -246,8 +272,8 @@ TEST(HelpPagesDevices, OnlyTheMemoryDownloadPageForcesItsSubPage) {
         int forced;
     };
     const Case cases[] = {
-        {"F01", help::pageF01, -1}, {"F03", help::pageF03, -1},         {"F12", help::pageF12, 0},
-        {"F17", help::pageF17, -1}, {"Warning", help::pageWarning, -1},
+        {"F01", help::pageF01, -1}, {"F03", help::pageF03, -1}, {"F05", help::pageF05, -1},
+        {"F12", help::pageF12, 0},  {"F17", help::pageF17, -1}, {"Warning", help::pageWarning, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.page().forcedSubPage, c.forced) << c.name;
@@ -262,10 +288,8 @@ TEST(HelpPagesDevices, AnUnknownSubPageShowsTheBareHeading) {
         int subPage;
     };
     const Case cases[] = {
-        {"F01", help::pageF01, 3},
-        {"F03", help::pageF03, 3},
-        {"F17", help::pageF17, 3},
-        {"Warning", help::pageWarning, 1},
+        {"F01", help::pageF01, 3}, {"F03", help::pageF03, 3},         {"F05", help::pageF05, 2},
+        {"F17", help::pageF17, 3}, {"Warning", help::pageWarning, 1},
     };
     for (const Case& c : cases) {
         const auto look = devicesLook(c.page, c.subPage);
