@@ -13,9 +13,6 @@ const HelpPage& noPageYet() {
 const HelpPage& pageF02() {
     return noPageYet();
 }
-const HelpPage& pageF06() {
-    return noPageYet();
-}
 const HelpPage& pageF09() {
     return noPageYet();
 }

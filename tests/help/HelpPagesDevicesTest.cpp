@@ -90,6 +90,33 @@ const std::vector<SubTopicCase>& devicesSubTopics() {
          24344,
          {1, 12, 33},
          {3, 4, 5, 6, 7, 8, 20, 27, 40, 45, 50}},
+        {"F06 0",
+         help::pageF06,
+         0,
+         QStringLiteral(" ・［ リアルタイム測定 ］"),
+         136,
+         250,
+         55848,
+         {1, 8, 12, 17, 21, 28, 31, 34, 37, 40, 43, 47, 50, 60},
+         {3, 4, 5, 76, 80, 86, 101, 105, 109, 121, 122, 123, 124, 125, 127, 128, 129, 130, 131}},
+        {"F06 1",
+         help::pageF06,
+         1,
+         QStringLiteral(" ・［ ﾘｱﾙﾀｲﾑ測定時の ｱﾗｰﾑ・再接続 ］"),
+         64,
+         250,
+         27208,
+         {1, 7, 34, 53},
+         {3, 4, 5, 8, 35, 36, 38, 41, 47, 50, 54}},
+        {"F06 2",
+         help::pageF06,
+         2,
+         QStringLiteral(" ・［ 歩行テスト測定時のコメント入力 ］"),
+         31,
+         250,
+         14320,
+         {1},
+         {3, 4, 7, 12, 15, 18, 21}},
         {"F12 0",
          help::pageF12,
          0,
@@ -226,6 +253,8 @@ TEST(HelpPagesDevices, LinesOfBlanksAreBlankLines) {
         {"F03 1 one space", help::pageF03, 1, {13, 17}},
         {"F03 2 one space", help::pageF03, 2, {21, 23, 27, 29, 33}},
         {"F05 0 three ideographic spaces", help::pageF05, 0, {113, 123, 129, 132}},
+        {"F06 0 one space", help::pageF06, 0, {46, 52}},
+        {"F06 1 runs of spaces", help::pageF06, 1, {13, 15, 17, 19, 21, 23, 25, 27, 55}},
         {"Warning blanks of both widths", help::pageWarning, 0, {9, 15, 37, 58, 64, 76}},
     };
     for (const Case& c : cases) {
@@ -272,8 +301,9 @@ TEST(HelpPagesDevices, OnlyTheMemoryDownloadPageForcesItsSubPage) {
         int forced;
     };
     const Case cases[] = {
-        {"F01", help::pageF01, -1}, {"F03", help::pageF03, -1}, {"F05", help::pageF05, -1},
-        {"F12", help::pageF12, 0},  {"F17", help::pageF17, -1}, {"Warning", help::pageWarning, -1},
+        {"F01", help::pageF01, -1},         {"F03", help::pageF03, -1}, {"F05", help::pageF05, -1},
+        {"F06", help::pageF06, -1},         {"F12", help::pageF12, 0},  {"F17", help::pageF17, -1},
+        {"Warning", help::pageWarning, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.page().forcedSubPage, c.forced) << c.name;
@@ -288,8 +318,9 @@ TEST(HelpPagesDevices, AnUnknownSubPageShowsTheBareHeading) {
         int subPage;
     };
     const Case cases[] = {
-        {"F01", help::pageF01, 3}, {"F03", help::pageF03, 3},         {"F05", help::pageF05, 2},
-        {"F17", help::pageF17, 3}, {"Warning", help::pageWarning, 1},
+        {"F01", help::pageF01, 3},         {"F03", help::pageF03, 3},  {"F05", help::pageF05, 2},
+        {"F06", help::pageF06, 3},         {"F06", help::pageF06, -1}, {"F17", help::pageF17, 3},
+        {"Warning", help::pageWarning, 1},
     };
     for (const Case& c : cases) {
         const auto look = devicesLook(c.page, c.subPage);
