@@ -10,28 +10,7 @@ const HelpPage& noPageYet() {
 }
 }  // namespace
 
-const HelpPage& pageF01() {
-    return noPageYet();
-}
 const HelpPage& pageF02() {
-    return noPageYet();
-}
-const HelpPage& pageF03() {
-    return noPageYet();
-}
-const HelpPage& pageF05() {
-    return noPageYet();
-}
-const HelpPage& pageF06() {
-    return noPageYet();
-}
-const HelpPage& pageF12() {
-    return noPageYet();
-}
-const HelpPage& pageF17() {
-    return noPageYet();
-}
-const HelpPage& pageWarning() {
     return noPageYet();
 }
 
