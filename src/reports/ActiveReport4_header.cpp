@@ -10,13 +10,9 @@
 #include "reports/ReportFieldText.h"
 #include "settings/Form10.h"
 #include "shell/SkipOnFailure.h"
+#include "store/TimeText.h"
 
 namespace {
-
-// Outer blanks of a caption, the ideographic space among them.
-QString listTrimmed(const QString& text) {
-    return text.trimmed();
-}
 
 // The window whose header the list prints: the long-recording window while it is shown, else
 // the main window. Its highest and lowest values are the ones of the recording it shows.
@@ -51,7 +47,8 @@ void ActiveReport4::fillHeader() {
     Form10& settings = Forms::Form10();
 
     set("Label262", [&] {
-        return QStringLiteral("SpO  基準値 = ") + listTrimmed(settings.Label21[0].caption());
+        return QStringLiteral("SpO  基準値 = ") +
+               store::trimWideBlanks(settings.Label21[0].caption());
     });
     set("Label85", [] { return reports::printDateText(platform::clock().today()); });
     set("Label6", [&] { return reports::reportDateText(reports::textAfterColon(header(4), 12)); });
@@ -63,20 +60,22 @@ void ActiveReport4::fillHeader() {
     set("Label335", [&] { return header(15); });
     set("Label182", [&] { return header(12); });
     set("Label141", [&] { return header(0); });
-    set("Label142", [&] { return listTrimmed(header(9)); });
-    set("Label147", [&] { return listTrimmed(header(10)); });
-    set("Label143", [&] { return listTrimmed(header(7)); });
-    set("Label144", [&] { return listTrimmed(header(8)); });
-    set("Label223", [&] { return listTrimmed(header(13)); });
-    set("Label336", [&] { return listTrimmed(settings.Label42[0].caption()); });
+    set("Label142", [&] { return store::trimWideBlanks(header(9)); });
+    set("Label147", [&] { return store::trimWideBlanks(header(10)); });
+    set("Label143", [&] { return store::trimWideBlanks(header(7)); });
+    set("Label144", [&] { return store::trimWideBlanks(header(8)); });
+    set("Label223", [&] { return store::trimWideBlanks(header(13)); });
+    set("Label336", [&] { return store::trimWideBlanks(settings.Label42[0].caption()); });
     set("Label337", [&] {
-        return QStringLiteral("印刷間隔 =  ") + listTrimmed(settings.Label42[1].caption());
+        return QStringLiteral("印刷間隔 =  ") +
+               store::trimWideBlanks(settings.Label42[1].caption());
     });
-    set("Label340",
-        [&] { return QStringLiteral("間引き数 =  ") + listTrimmed(settings.Combo18->text()); });
+    set("Label340", [&] {
+        return QStringLiteral("間引き数 =  ") + store::trimWideBlanks(settings.Combo18->text());
+    });
     set("Label177", [&] { return (*source.times)[6].caption(); });
     const char* extremes[] = {"Label118", "Label119", "Label121", "Label122"};
     for (int i = 0; i < 4; ++i) {
-        set(extremes[i], [&] { return listTrimmed(source.extreme(i)); });
+        set(extremes[i], [&] { return store::trimWideBlanks(source.extreme(i)); });
     }
 }
