@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRangeCtlButton = 480;
+constexpr int kRangeCtlButton = 420;
 constexpr int kRangeCtlHeight = 600;
 constexpr int kRangeCtlGap = 60;
 constexpr int kRangeCtlLine = 270;
@@ -51,7 +51,7 @@ bool Form22::makeRangeControls() {
     Label8->setVisible(false);
     Label8->setFontSize(9);
     Label8->setForeColor(platform::colour::kBlack);
-    Label8->setBackColor(0xFFFFFF);
+    Label8->setBackStyle(platform::Label::Transparent);
     Line31.add(0, rangeCtlCursorLine(&VSDraw6[8]));
     Line31.add(1, rangeCtlCursorLine(&VSDraw6[7]));
     Line31.add(3, rangeCtlCursorLine(&VSDraw6[10]));
@@ -66,7 +66,7 @@ bool Form22::makeRangeControls() {
     SSPanel9[2].setBevelOuter(platform::SSPanel::Inset);
     for (int i = 0; i <= 4; ++i) {
         auto* line = new platform::Label(&SSPanel9[2]);
-        line->setFontSize(9);
+        line->setFontSize(8);
         line->setCaption(QString::fromUtf8(rangeCtlReadouts[i]));
         Label37.add(i, line);
     }
@@ -121,19 +121,25 @@ void Form22::layoutRangeControls() {
         SSPanel9[i].setGeometryTwips(x, top, kRangeCtlButton, kRangeCtlHeight);
         x += kRangeCtlButton + kRangeCtlGap;
     }
-    const int buttonsWidth = 5 * kRangeCtlButton + 4 * kRangeCtlGap;
+    // "Reset" takes a button and a half, for its word.
+    const int resetWidth = kRangeCtlButton * 3 / 2;
+    const int buttonsWidth = 4 * kRangeCtlButton + resetWidth + 4 * kRangeCtlGap;
     const int panelWidth = std::max(right - x - buttonsWidth - kRangeCtlGap, 3 * kRangeCtlButton);
     SSPanel9[2].setGeometryTwips(x, top, panelWidth, kRangeCtlHeight);
-    const int third = (panelWidth - 120) / 3;
+    // The clock time and the selection take the widest texts, the elapsed time the narrowest.
+    const int inner = panelWidth - 120;
+    const int columns[] = {0, inner * 34 / 100, inner * 62 / 100, inner};
     const int cells[5][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}};
     for (int i = 0; i <= 4; ++i) {
-        Label37[i].setGeometryTwips(60 + cells[i][0] * third, 30 + cells[i][1] * kRangeCtlLine,
-                                    i == 4 ? panelWidth - 120 - 2 * third : third, kRangeCtlLine);
+        const int column = cells[i][0];
+        Label37[i].setGeometryTwips(60 + columns[column], 30 + cells[i][1] * kRangeCtlLine,
+                                    columns[column + 1] - columns[column], kRangeCtlLine);
     }
     x += panelWidth + kRangeCtlGap;
     for (int i = 0; i <= 4; ++i) {
-        SSPanel5[i].setGeometryTwips(x, top, kRangeCtlButton, kRangeCtlHeight);
-        x += kRangeCtlButton + kRangeCtlGap;
+        const int width = i == 4 ? resetWidth : kRangeCtlButton;
+        SSPanel5[i].setGeometryTwips(x, top, width, kRangeCtlHeight);
+        x += width + kRangeCtlGap;
     }
 
     for (const auto& [i, line] : Line31) {
