@@ -163,6 +163,17 @@ TEST_F(Form22Range, ThreePressesSelectAndZoom) {
     EXPECT_EQ(beeps.count(), 1);
 }
 
+// A real press reaches the handler with x in the graph's scale: a quarter of the width is a
+// quarter of the shown range.
+TEST_F(Form22Range, APressOnTheGraphSetsTheStartMarkThere) {
+    platform::VSDraw& spo2 = f->VSDraw6[8];
+    QTest::mousePress(&spo2, Qt::LeftButton, {}, QPoint(spo2.width() / 4, spo2.height() / 2));
+    EXPECT_EQ(g_Range_State, 1);
+    EXPECT_NEAR(g_Range_Start_Index, 1199 / 4, 1199.0 / spo2.width() + 1);
+    QTest::mouseRelease(&spo2, Qt::LeftButton, {}, QPoint(spo2.width() / 4, spo2.height() / 2));
+    EXPECT_EQ(g_Range_State, 1);
+}
+
 TEST_F(Form22Range, ANarrowSelectionIsRefusedAndAPressOutsideCancels) {
     platform::MsgBoxResponder answers(platform::vbOK);
     press(100);
