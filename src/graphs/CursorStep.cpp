@@ -4,13 +4,14 @@
 
 namespace graphs::step {
 
-Result cursorStep(int pos, int width, bool forward, int sampleCount) {
+Result cursorStep(int pos, int width, bool forward, int upper, EndAt end) {
     // 64-bit so a cursor near either bound cannot wrap round.
     const std::int64_t next = forward ? std::int64_t(pos) + width : std::int64_t(pos) - width;
-    if (forward && next >= sampleCount) {
-        return {sampleCount, true};
+    const bool onBoundEnds = end == EndAt::Bound;
+    if (forward && (next > upper || (onBoundEnds && next == upper))) {
+        return {upper, true};
     }
-    if (!forward && next <= 0) {
+    if (!forward && (next < 0 || (onBoundEnds && next == 0))) {
         return {0, true};
     }
     return {int(next), false};

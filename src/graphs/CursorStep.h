@@ -10,9 +10,13 @@ struct Result {
     bool atEnd = false;
 };
 
-// One cursor step back or forward by width, held within 0 and the sample count of the whole
-// recording; landing exactly on either bound counts as reaching the end.
-Result cursorStep(int pos, int width, bool forward, int sampleCount);
+// Whether a step that lands exactly on a bound has reached the end, or only one that would pass
+// it.
+enum class EndAt { Bound, PastBound };
+
+// One cursor step back or forward by width, held within 0 and upper (the sample count of the
+// whole recording, or the width of a shown range).
+Result cursorStep(int pos, int width, bool forward, int upper, EndAt end = EndAt::Bound);
 
 // Whether a rest point lies strictly inside the walk of the window: the walk start and walk end
 // positions themselves are refused.

@@ -11,6 +11,7 @@ Form22::Form22() {
     layoutTestItems();
     layoutClinicalRow();
     layoutGraphPage();
+    layoutRangeControls();
     layoutListPage();
     layoutListPanels();
 }

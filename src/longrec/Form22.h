@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "mainwindow/Module1_TestList.h"
@@ -390,8 +391,6 @@ public:
     void SSCommand25_Click(int Index);
     void Compare_Flg_Chk();
     void Opened_Data_Show();
-    // The range button "Reset" (index 4): the whole recording.
-    void SSPanel5_Click(int Index);
 
 private:
     bool connectFileOperations();
@@ -441,4 +440,61 @@ private:
     void layoutHourPanels();
     void hourPanelLayout(int i);
     void hourPanelSetUp(int i, const longrec::HourBounds& fallback);
+
+    // The range graphs' selection and zoom, their hover read-out, the cursor with its step
+    // buttons and read-out panel, the trend graphs' press and pointer line, and the range buttons
+    // with their press-and-hold repeat.
+public:
+    // The event class inside the SpO2 range graph, the cursor lines of the range graphs (0 in
+    // the SpO2 graph, 1 in the pulse-rate graph, 3 in the event strip) and the pointer lines of
+    // the trend graphs.
+    platform::Label* Label8 = nullptr;
+    platform::ControlArray<platform::Line> Line31;
+    platform::ControlArray<platform::Line> Line17;
+    // The step buttons "←" and "→", and the read-out panel (2) with its five lines.
+    platform::ControlArray<platform::SSPanel> SSPanel9;
+    platform::ControlArray<platform::Label> Label37;
+    // The range buttons "←", "→", "＋", "－ " and "Reset".
+    platform::ControlArray<platform::SSPanel> SSPanel5;
+    // Hold delay (0) and repeat (1) of the range buttons and of the step buttons.
+    platform::ControlArray<platform::Timer> Timer1;
+    platform::ControlArray<platform::Timer> Timer32;
+    // The step in samples of a held button, and the index of the button last pressed.
+    int Step_Width = 0;
+    int Held_Button = 0;
+
+    void VSDraw6_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void VSDraw6_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void VSDraw6_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void VSDraw1_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void VSDraw1_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void SSPanel9_MouseDown(int Index);
+    void SSPanel9_MouseUp(int Index);
+    void SSPanel9_MouseMove(int Index);
+    void SSPanel9_MouseLeave(int Index);
+    void SSPanel9_Click(int Index);
+    void Timer32_Timer(int Index);
+    void SSPanel5_Click(int Index);
+    void SSPanel5_MouseDown(int Index);
+    void SSPanel5_MouseUp(int Index);
+    void SSPanel5_MouseMove(int Index);
+    void SSPanel5_MouseLeave(int Index);
+    void Timer1_Timer(int Index);
+
+private:
+    bool makeRangeControls();
+    void layoutRangeControls();
+    bool connectRangeControls();
+    void Range_First_Mark(double x, int p);
+    void Range_End_Mark(double x, int p);
+    void Range_Zoom_Or_Cancel(double x);
+    void Range_Marks_Draw(double x, std::uint32_t colour);
+    void Range_Buttons_Rest();
+    bool Readout_Write(int p, bool clearFifth);
+    void Readout_Width_Write(int p, bool hover);
+    void Cursor_Lines_Place(double x);
+    // While a second press widens its selection, a further press on the range graphs is dropped.
+    bool Range_Press_Busy = false;
+    const bool m_Range_Controls_Made = makeRangeControls();
+    const bool m_Range_Controls_Connected = connectRangeControls();
 };

@@ -304,22 +304,3 @@ void Form22::vsFlexGrid2_Row_Open() {
     grid.setEnabled(true);
     setMousePointer(DefaultPointer);
 }
-
-// Until the range buttons arrive, "Reset" selects the whole recording: the view spans every
-// sample and no range or selection is marked; the analysis, the time captions and the trend
-// graphs follow the new range.
-void Form22::SSPanel5_Click(int Index) {
-    if (Index != 4) {
-        return;
-    }
-    g_F22_View_Start = 1;
-    g_F22_View_Count = g_Sample_Count;
-    g_Range_State = 0;
-    g_Range_Start_Index = 0;
-    g_Range_End_Index = 0;
-    g_F22_Sel_Start = 0;
-    g_F22_Sel_End = 0;
-    skipOnFailure(Module1::F22_Analysis_Refresh);
-    skipOnFailure(Module1::F22_Time_Axis_Labels);
-    skipOnFailure(Module1::F22_Trend_Graph);
-}

@@ -39,6 +39,27 @@ TEST(CursorStep, StopsAtEitherEndOfTheRecording) {
     }
 }
 
+// The long-recording cursor reaches either end of its range without stopping there: only a
+// step that would pass a bound is an end.
+TEST(CursorStep, PastBoundEndsOnlyBeyondTheRange) {
+    using graphs::step::EndAt;
+    const struct {
+        int pos, width;
+        bool forward;
+        int pos2;
+        bool atEnd;
+    } cases[] = {
+        {1, 1, false, 0, false},   {0, 1, false, 0, true},     {3, 10, false, 0, true},
+        {10, 0, false, 10, false}, {718, 2, true, 720, false}, {718, 3, true, 720, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pos << (c.forward ? " + " : " - ") << c.width);
+        const graphs::step::Result r = cursorStep(c.pos, c.width, c.forward, 720, EndAt::PastBound);
+        EXPECT_EQ(r.pos, c.pos2);
+        EXPECT_EQ(r.atEnd, c.atEnd);
+    }
+}
+
 // 2 s per sample, 3 minutes of rest and a 6-minute walk: the walk lies between 90 and 270.
 TEST(CursorStep, RestPointMustLieStrictlyInsideTheWalk) {
     const std::pair<int, bool> cases[] = {{90, false},  {91, true}, {269, true},

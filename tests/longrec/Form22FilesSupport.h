@@ -6,18 +6,25 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "TestFolder.h"
 #include "longrec/Form22.h"
 #include "mainwindow/TestPairCopy.h"
+#include "platform/Dora.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form4.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/SampleFile.h"
+#include "store/SampleRecord.h"
 #include "store/TestFileNames.h"
 #include "store/TestList.h"
 #include "store/TestPairFile.h"
+#include "store/TestRecord.h"
 
 namespace f22files {
 
@@ -124,5 +131,41 @@ public:
     bool writable(const QString& folder) const override { return QFileInfo(folder).isDir(); }
     bool readable(const QString& folder) const override { return QFileInfo(folder).isDir(); }
 };
+
+// A recording of patient R, key 20240601100000, with samples 0 .. lastIndex every `interval`
+// seconds from 10:00:00, SpO2 96 and pulse rate 72 unless `sample` changes them, and the record
+// as `edit` leaves it.
+inline void writeRecording(int lastIndex, int interval,
+                           const std::function<void(store::Test_Record&)>& edit = {},
+                           const std::function<void(int, store::Sample_Record&)>& sample = {}) {
+    std::vector<store::Sample_Record> rows;
+    for (int i = 0; i <= lastIndex; ++i) {
+        store::Sample_Record s;
+        s.Spo2 = 96;
+        s.Pulse = 72;
+        s.Time = platform::dora::Num2Time(36000 + i * std::max(interval, 1));
+        s.Last_Index = lastIndex;
+        if (sample) {
+            sample(i, s);
+        }
+        rows.push_back(s);
+    }
+    store::Test_Record r;
+    r.Patient_Name = "R";
+    r.Test_Date = "2024/06/01";
+    r.Start_Time = "10:00:00";
+    r.End_Time = "11:00:00";
+    r.Interval_Sec = qint16(interval);
+    r.Sample_Count = lastIndex;
+    r.Walk_Minutes = "6";
+    r.File_Key = store::fileKeyNumber("20240601100000");
+    if (edit) {
+        edit(r);
+    }
+    const QString base = QStringLiteral("R-20240601100000");
+    ASSERT_TRUE(store::writeTestPair(
+        store::sampleFilePath(g_Data_Folder, base), store::encodeSampleFile(rows),
+        store::recordFilePath(g_Data_Folder, base), store::encodeTestRecord(r)));
+}
 
 }  // namespace f22files

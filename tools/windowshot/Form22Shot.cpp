@@ -85,7 +85,8 @@ void writeLongRecordingNight() {
 
 }  // namespace
 
-bool shootLongRecordingWindow(const QString& pngPath, int screenMode, int page) {
+bool shootLongRecordingWindow(const QString& pngPath, int screenMode, int page,
+                              const std::function<void(Form22&)>& arrange) {
     windowshot::startProgram(screenMode);
     if (page != 2) {
         writeLongRecordingNight();
@@ -102,10 +103,24 @@ bool shootLongRecordingWindow(const QString& pngPath, int screenMode, int page) 
             window.vsFlexGrid2_Row_Open();
         }
         window.SSPanel10_Click(kViewOfPage[page]);
+        if (arrange) {
+            arrange(window);
+        }
         saved = windowshot::saveScreen(pngPath);
     });
     launcher.SSPanel1_Click(kLongRecordingItem);
     return saved;
+}
+
+// Marks at positions 900 and 1800 of the whole night (4 s a sample), widened to 904 positions,
+// and a press inside; then the pointer over the event strip in a dip.
+bool shootLongRecordingZoom(const QString& pngPath, int screenMode) {
+    return shootLongRecordingWindow(pngPath, screenMode, 1, [](Form22& window) {
+        for (const double x : {900.0, 1800.0, 1200.0}) {
+            window.VSDraw6_MouseDown(8, 1, 0, x, 0);
+        }
+        window.VSDraw6_MouseMove(10, 0, 0, 330, 0);
+    });
 }
 
 bool shootLongRecordingList(const QString& pngPath, int screenMode) {

@@ -30,7 +30,8 @@
 // "form22tab0", "form22tab1" and "form22tab2" the long-recording window opened from the
 // launcher on each of its pages; "form22list" its test list with the search frame open;
 // "form22files" its list page with the file-operations panel open; "form22hours" its hourly
-// strips of a night recording across midnight.
+// strips of a night recording across midnight; "form22zoom" its graph page zoomed into an hour
+// of that night with the cursor over the event strip.
 // The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
 // form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
@@ -145,6 +146,8 @@ int main(int argc, char** argv) {
         saved = shootLongRecordingList(out, mode);
     } else if (page == QStringLiteral("form22files")) {
         saved = shootLongRecordingFiles(out, mode);
+    } else if (page == QStringLiteral("form22zoom")) {
+        saved = shootLongRecordingZoom(out, mode);
     } else if (page == QStringLiteral("form22hours")) {
         saved = shootLongRecordingHours(out, mode);
     } else if (page.startsWith(QStringLiteral("form22tab"))) {

@@ -1,0 +1,170 @@
+#include <utility>
+
+#include "longrec/Form22.h"
+#include "longrec/LongRecCursor.h"
+#include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecGraphGlobals.h"
+#include "longrec/LongRecZoom.h"
+#include "longrec/Module1_F22Graphs.h"
+#include "longrec/Module1_F22Stats.h"
+#include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "platform/Dora.h"
+#include "platform/Form.h"
+#include "platform/MsgBox.h"
+#include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
+#include "store/TestSave.h"
+
+using shell::skipOnFailure;
+
+namespace {
+
+constexpr std::uint32_t kSelectEndMark = 0xC0C0C0;
+constexpr std::uint32_t kSelectBox = 0xE0E0E0;
+constexpr int kSelectMarkedGraphs[] = {7, 8, 10};
+
+}  // namespace
+
+// Three presses on the range graphs: a start mark, an end mark with the selection box, then a
+// zoom into the box or, outside it, the end of the selection. Only x counts, whichever surface
+// of the array reported it.
+void Form22::VSDraw6_MouseDown(int /*Index*/, int /*Button*/, int /*Shift*/, double X,
+                               double /*Y*/) {
+    if (Range_Press_Busy) {
+        return;
+    }
+    const int p = store::roundHalfEven(X);
+    switch (g_Range_State) {
+        case 0:
+        case 1:
+            if (longrec::plotTimeAt(g_Plot_Time, p).isEmpty()) {
+                platform::Beep();
+                return;
+            }
+            g_Range_State == 0 ? Range_First_Mark(X, p) : Range_End_Mark(X, p);
+            break;
+        case 2:
+            Range_Zoom_Or_Cancel(X);
+            break;
+        default:
+            break;
+    }
+}
+
+void Form22::VSDraw6_MouseUp(int /*Index*/, int /*Button*/, int /*Shift*/, double /*X*/,
+                             double /*Y*/) {}
+
+void Form22::Range_Marks_Draw(double x, std::uint32_t colour) {
+    for (const int g : kSelectMarkedGraphs) {
+        skipOnFailure([&] {
+            platform::VSDraw& d = VSDraw6[g];
+            d.setPenWidth(0);
+            d.setPenColor(colour);
+            d.drawLine(x, 0, x, d.scaleHeight());
+        });
+    }
+}
+
+void Form22::Range_First_Mark(double x, int p) {
+    Range_Marks_Draw(x, platform::colour::kBlack);
+    g_Range_Start = p;
+    g_Range_Start_Index = p;
+    g_Range_State = 1;
+    if (Frame9[5].isVisible()) {
+        SSPanel2_Click(2);
+    }
+    for (int i = 0; i <= 3; ++i) {
+        SSPanel5[i].setEnabled(false);
+    }
+}
+
+void Form22::Range_End_Mark(double x, int p) {
+    g_Range_State = 2;
+    Range_Marks_Draw(x, kSelectEndMark);
+    g_Range_End_Index = p;
+    if (p < g_Range_Start_Index) {
+        std::swap(g_Range_Start_Index, g_Range_End_Index);
+        g_Range_Start = g_Range_Start_Index;
+    }
+    Range_Press_Busy = true;
+    const longrec::SelectionEnd e = longrec::selectionEndToEighth(
+        g_Range_Start_Index, g_Range_End_Index, [] { platform::DoEvents(); });
+    Range_Press_Busy = false;
+    if (e.overran) {
+        platform::Beep();
+        platform::MsgBox(QStringLiteral("  範囲設定に失敗しました！ やり直して下さい   "),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("範囲設定"));
+    }
+    if (e.end > longrec::kSelectionEndLimit) {
+        return;
+    }
+    g_Range_End_Index = e.end;
+    const qint64 width = (qint64(g_Range_End_Index) - g_Range_Start_Index) * g_Sample_Interval;
+    const QString caption = longrec::selectionCaption(width);
+    if (longrec::selectionWidthAccepted(width, g_Sample_Interval)) {
+        for (const int g : kSelectMarkedGraphs) {
+            skipOnFailure([&] {
+                platform::VSDraw& d = VSDraw6[g];
+                d.setBrushStyle(platform::Drawing::SolidFill);
+                d.setBrushColor(kSelectBox);
+                d.drawRectangle(g_Range_Start_Index, d.scaleHeight(), g_Range_End_Index, 0);
+            });
+        }
+        g_F22_Sel_Preview = 1;
+        skipOnFailure(Module1::F22_Analysis_Refresh);
+        g_F22_Sel_Preview = 0;
+        Label37[4].setCaption(caption);
+        Label37[4].setVisible(true);
+        return;
+    }
+    Label37[4].setCaption(caption);
+    Label37[4].setVisible(true);
+    platform::Beep();
+    platform::MsgBox(longrec::zoomRefusalText(g_Sample_Interval),
+                     platform::vbOKOnly | platform::vbExclamation, QStringLiteral("拡大範囲"));
+    Label37[4].setVisible(false);
+    for (int i = 0; i <= 3; ++i) {
+        SSPanel5[i].setEnabled(g_F22_View_Start != 1);
+    }
+    skipOnFailure(Module1::F22_Analysis_Refresh);
+    g_Range_State = 0;
+    setMousePointer(DefaultPointer);
+}
+
+void Form22::Range_Zoom_Or_Cancel(double x) {
+    setMousePointer(Hourglass);
+    if (g_Range_End_Index < g_Range_Start_Index) {
+        std::swap(g_Range_Start_Index, g_Range_End_Index);
+        g_Range_Start = g_Range_Start_Index;
+    }
+    const int ts = platform::dora::Time2Num(longrec::plotTimeAt(g_Plot_Time, g_Range_Start_Index));
+    const int te = platform::dora::Time2Num(longrec::plotTimeAt(g_Plot_Time, g_Range_End_Index));
+    const int p = store::roundHalfEven(x);
+    if (p < g_Range_Start_Index || p > g_Range_End_Index) {
+        skipOnFailure(Module1::F22_Analysis_Refresh);
+        g_F22_Sel_Start = 0;
+        g_F22_Sel_End = 0;
+        g_F22_Sel_Preview = 0;
+        g_Range_State = 0;
+        for (int i = 0; i <= 3; ++i) {
+            SSPanel5[i].setEnabled(false);
+        }
+        Label37[4].setVisible(false);
+    } else {
+        g_F22_Sel_Start = g_F22_View_Start + g_Range_Start_Index;
+        g_F22_View_Start = g_F22_Sel_Start;
+        g_F22_View_Count = longrec::zoomCount(ts, te, g_Sample_Interval);
+        g_F22_Sel_End = g_F22_View_Start + g_F22_View_Count;
+        skipOnFailure(Module1::F22_Analysis_Refresh);
+        skipOnFailure(Module1::F22_Time_Axis_Labels);
+        g_F22_Sel_Preview = 0;
+        g_Range_State = 0;
+        for (int i = 0; i <= 4; ++i) {
+            SSPanel5[i].setEnabled(true);
+        }
+        skipOnFailure(Module1::F22_Trend_Graph);
+    }
+    setMousePointer(DefaultPointer);
+}
