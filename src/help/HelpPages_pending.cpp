@@ -13,9 +13,6 @@ const HelpPage& noPageYet() {
 const HelpPage& pageF01() {
     return noPageYet();
 }
-const HelpPage& pageF02() {
-    return noPageYet();
-}
 const HelpPage& pageF03() {
     return noPageYet();
 }

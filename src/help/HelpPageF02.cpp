@@ -1,0 +1,11 @@
+#include "help/HelpPageF02Topics.h"
+#include "help/HelpPages.h"
+
+namespace help {
+
+const HelpPage& pageF02() {
+    static const HelpPage page{{f02::dataEvaluationTopic()}};
+    return page;
+}
+
+}  // namespace help

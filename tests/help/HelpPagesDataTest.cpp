@@ -1,0 +1,94 @@
+#include "HelpPageCheck.h"
+#include "help/HelpPageLayout.h"
+#include "help/HelpPages.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+
+using help::Help_Line_Style;
+
+namespace {
+
+class DataScreensHelp : public ::testing::TestWithParam<helptest::SubTopicCase> {};
+
+TEST_P(DataScreensHelp, WritesTheSubTopic) {
+    helptest::expectSubTopic(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(PageF02, DataScreensHelp,
+                         ::testing::Values(helptest::SubTopicCase{
+                             "evaluation",
+                             help::pageF02,
+                             0,
+                             QStringLiteral(" ・［ データ評価 ］"),
+                             149,
+                             300,
+                             60860,
+                             {1, 11, 34, 59, 74, 88, 102, 110},
+                             {3, 4, 6, 7, 133, 134, 136, 137, 138, 139, 141, 142, 144}}),
+                         [](const ::testing::TestParamInfo<helptest::SubTopicCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+help::HelpPageLook dataHelpLook(int subPage) {
+    return help::layoutHelpPage(help::pageF02(), subPage, QStringLiteral("歩行テストデータ"),
+                                helptest::kViewWidth);
+}
+
+TEST(DataScreensHelpPage, UnknownSubPagesShowTheBareHeading) {
+    for (int subPage : {-1, 5}) {
+        const auto look = dataHelpLook(subPage);
+        EXPECT_EQ(look.heading, QStringLiteral("歩行テストデータ")) << subPage;
+        EXPECT_TRUE(look.lines.empty()) << subPage;
+        EXPECT_EQ(look.contentHeight, 0) << subPage;
+    }
+}
+
+// Lines whose class the text alone would not tell: blank-only captions, empty lines styled by
+// the table, a section line and button headings left in body style, and the line never written.
+TEST(DataScreensHelpPage, SpecialLinesTakeTheirClass) {
+    struct Expect {
+        int subPage;
+        int line;
+        Help_Line_Style style;
+        int width;
+    };
+    constexpr int full = helptest::kViewWidth;
+    const Expect cases[] = {
+        {0, 13, Help_Line_Style::Body_Line, full},  {0, 32, Help_Line_Style::Body_Line, full},
+        {0, 38, Help_Line_Style::Blank_Line, 100},  // a space and an ideographic space
+        {0, 145, Help_Line_Style::Blank_Line, 100}, {0, 149, Help_Line_Style::Body_Line, full},
+    };
+    for (const Expect& e : cases) {
+        const auto look = dataHelpLook(e.subPage);
+        ASSERT_EQ(look.lines.size(), static_cast<size_t>(help::kHelpLineCount));
+        const auto& line = look.lines[e.line];
+        EXPECT_EQ(line.style, e.style) << e.subPage << "/" << e.line;
+        EXPECT_EQ(line.width, e.width) << e.subPage << "/" << e.line;
+    }
+}
+
+TEST(DataScreensHelpPage, QuotedLinesAreExact) {
+    struct Expect {
+        int subPage;
+        int line;
+        const char16_t* caption;
+    };
+    const Expect cases[] = {
+        {0, 1, u"★★★\u3000 データ評価\u3000★★★"},
+        {0, 27, u"     ・報告書     \u3000 ： 報告書 ｳｲﾝﾄﾞｳ を表示します。"},
+        {0, 138,
+         u"\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000     "
+         u"［変更］ボタンを実行します。"},
+    };
+    for (const Expect& e : cases) {
+        const auto look = dataHelpLook(e.subPage);
+        ASSERT_EQ(look.lines.size(), static_cast<size_t>(help::kHelpLineCount));
+        EXPECT_EQ(look.lines[e.line].caption, QString::fromUtf16(e.caption))
+            << e.subPage << "/" << e.line;
+    }
+}
+
+}  // namespace
