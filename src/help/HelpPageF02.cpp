@@ -4,7 +4,7 @@
 namespace help {
 
 const HelpPage& pageF02() {
-    static const HelpPage page{{f02::dataEvaluationTopic()}};
+    static const HelpPage page{{f02::dataEvaluationTopic(), f02::walkTestGraphTopic()}};
     return page;
 }
 

@@ -17,20 +17,33 @@ TEST_P(DataScreensHelp, WritesTheSubTopic) {
     helptest::expectSubTopic(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(PageF02, DataScreensHelp,
-                         ::testing::Values(helptest::SubTopicCase{
-                             "evaluation",
-                             help::pageF02,
-                             0,
-                             QStringLiteral(" ・［ データ評価 ］"),
-                             149,
-                             300,
-                             60860,
-                             {1, 11, 34, 59, 74, 88, 102, 110},
-                             {3, 4, 6, 7, 133, 134, 136, 137, 138, 139, 141, 142, 144}}),
-                         [](const ::testing::TestParamInfo<helptest::SubTopicCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PageF02, DataScreensHelp,
+    ::testing::Values(
+        helptest::SubTopicCase{"evaluation",
+                               help::pageF02,
+                               0,
+                               QStringLiteral(" ・［ データ評価 ］"),
+                               149,
+                               300,
+                               60860,
+                               {1, 11, 34, 59, 74, 88, 102, 110},
+                               {3, 4, 6, 7, 133, 134, 136, 137, 138, 139, 141, 142, 144}},
+        helptest::SubTopicCase{"walkTestGraph",
+                               help::pageF02,
+                               1,
+                               QStringLiteral(" ・［ 歩行テストグラフ ］"),
+                               143,
+                               250,
+                               57996,
+                               {1, 10, 13, 23, 105},
+                               {3,  4,  5,  6,  7,  19, 20, 21, 25, 29, 32,  35,  38,  41,  44,
+                                47, 50, 56, 60, 64, 67, 82, 89, 95, 98, 106, 112, 119, 128, 136},
+                               {},
+                               {178}}),
+    [](const ::testing::TestParamInfo<helptest::SubTopicCase>& info) {
+        return std::string(info.param.name);
+    });
 
 help::HelpPageLook dataHelpLook(int subPage) {
     return help::layoutHelpPage(help::pageF02(), subPage, QStringLiteral("歩行テストデータ"),
@@ -57,9 +70,15 @@ TEST(DataScreensHelpPage, SpecialLinesTakeTheirClass) {
     };
     constexpr int full = helptest::kViewWidth;
     const Expect cases[] = {
-        {0, 13, Help_Line_Style::Body_Line, full},  {0, 32, Help_Line_Style::Body_Line, full},
+        {0, 13, Help_Line_Style::Body_Line, full},
+        {0, 32, Help_Line_Style::Body_Line, full},
         {0, 38, Help_Line_Style::Blank_Line, 100},  // a space and an ideographic space
-        {0, 145, Help_Line_Style::Blank_Line, 100}, {0, 149, Help_Line_Style::Body_Line, full},
+        {0, 145, Help_Line_Style::Blank_Line, 100},
+        {0, 149, Help_Line_Style::Body_Line, full},  // END
+        {1, 22, Help_Line_Style::Blank_Line, 100},
+        {1, 53, Help_Line_Style::Body_Line, full},
+        {1, 111, Help_Line_Style::Blank_Line, 100},
+        {1, 178, Help_Line_Style::Muted_Line, full},
     };
     for (const Expect& e : cases) {
         const auto look = dataHelpLook(e.subPage);
@@ -82,6 +101,7 @@ TEST(DataScreensHelpPage, QuotedLinesAreExact) {
         {0, 138,
          u"\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000     "
          u"［変更］ボタンを実行します。"},
+        {1, 54, u"       **********************************************************  "},
     };
     for (const Expect& e : cases) {
         const auto look = dataHelpLook(e.subPage);
