@@ -40,7 +40,19 @@ INSTANTIATE_TEST_SUITE_P(
                                {3,  4,  5,  6,  7,  19, 20, 21, 25, 29, 32,  35,  38,  41,  44,
                                 47, 50, 56, 60, 64, 67, 82, 89, 95, 98, 106, 112, 119, 128, 136},
                                {},
-                               {178}}),
+                               {178}},
+        helptest::SubTopicCase{
+            "testData",
+            help::pageF02,
+            2,
+            QStringLiteral(" ・［ 検査データ ］"),
+            78,
+            250,
+            32936,
+            {1, 9, 36},
+            {3, 4, 5, 11, 14, 17, 21, 24, 32, 38, 41, 50, 53, 56, 59, 64, 67, 70, 73},
+            {},
+            {30, 31}}),
     [](const ::testing::TestParamInfo<helptest::SubTopicCase>& info) {
         return std::string(info.param.name);
     });
@@ -79,6 +91,9 @@ TEST(DataScreensHelpPage, SpecialLinesTakeTheirClass) {
         {1, 53, Help_Line_Style::Body_Line, full},
         {1, 111, Help_Line_Style::Blank_Line, 100},
         {1, 178, Help_Line_Style::Muted_Line, full},
+        {2, 26, Help_Line_Style::Blank_Line, 100},
+        {2, 30, Help_Line_Style::Muted_Line, full},
+        {2, 31, Help_Line_Style::Muted_Line, full},
     };
     for (const Expect& e : cases) {
         const auto look = dataHelpLook(e.subPage);
@@ -87,6 +102,10 @@ TEST(DataScreensHelpPage, SpecialLinesTakeTheirClass) {
         EXPECT_EQ(line.style, e.style) << e.subPage << "/" << e.line;
         EXPECT_EQ(line.width, e.width) << e.subPage << "/" << e.line;
     }
+    const auto muted = dataHelpLook(2).lines[30];
+    EXPECT_TRUE(muted.caption.isEmpty());
+    EXPECT_EQ(muted.foreColour, 0xC0C0C0u);
+    EXPECT_FALSE(muted.bold);
 }
 
 TEST(DataScreensHelpPage, QuotedLinesAreExact) {
@@ -102,6 +121,7 @@ TEST(DataScreensHelpPage, QuotedLinesAreExact) {
          u"\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000     "
          u"［変更］ボタンを実行します。"},
         {1, 54, u"       **********************************************************  "},
+        {2, 70, u"  □血液ガス：\""},
     };
     for (const Expect& e : cases) {
         const auto look = dataHelpLook(e.subPage);
