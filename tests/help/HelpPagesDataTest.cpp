@@ -52,7 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
             {1, 9, 36},
             {3, 4, 5, 11, 14, 17, 21, 24, 32, 38, 41, 50, 53, 56, 59, 64, 67, 70, 73},
             {},
-            {30, 31}}),
+            {30, 31}},
+        helptest::SubTopicCase{
+            "testHistory",
+            help::pageF02,
+            3,
+            QStringLiteral(" ・［ 検査履歴リスト ］"),
+            77,
+            250,
+            32220,
+            {1, 9},
+            {3, 4, 5, 11, 18, 21, 25, 28, 35, 38, 42, 45, 48, 53, 55, 61, 64, 67, 70}}),
     [](const ::testing::TestParamInfo<helptest::SubTopicCase>& info) {
         return std::string(info.param.name);
     });
@@ -94,6 +104,9 @@ TEST(DataScreensHelpPage, SpecialLinesTakeTheirClass) {
         {2, 26, Help_Line_Style::Blank_Line, 100},
         {2, 30, Help_Line_Style::Muted_Line, full},
         {2, 31, Help_Line_Style::Muted_Line, full},
+        {3, 30, Help_Line_Style::Blank_Line, 100},
+        {3, 50, Help_Line_Style::Body_Line, full},
+        {3, 69, Help_Line_Style::Blank_Line, 100},
     };
     for (const Expect& e : cases) {
         const auto look = dataHelpLook(e.subPage);
@@ -122,6 +135,7 @@ TEST(DataScreensHelpPage, QuotedLinesAreExact) {
          u"［変更］ボタンを実行します。"},
         {1, 54, u"       **********************************************************  "},
         {2, 70, u"  □血液ガス：\""},
+        {3, 13, u"    1)患者データファイル(黒色)\u3000 ： 患者情報を含む測定データです"},
     };
     for (const Expect& e : cases) {
         const auto look = dataHelpLook(e.subPage);
