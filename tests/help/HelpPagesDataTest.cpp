@@ -62,7 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
             250,
             32220,
             {1, 9},
-            {3, 4, 5, 11, 18, 21, 25, 28, 35, 38, 42, 45, 48, 53, 55, 61, 64, 67, 70}}),
+            {3, 4, 5, 11, 18, 21, 25, 28, 35, 38, 42, 45, 48, 53, 55, 61, 64, 67, 70}},
+        helptest::SubTopicCase{"dataGraph",
+                               help::pageF02,
+                               4,
+                               QStringLiteral(" ・［ SpO2・PR データグラフ ］"),
+                               126,
+                               250,
+                               52268,
+                               {1, 9, 35, 71},
+                               {3,  4,  5,  11, 22, 25, 28, 31, 36, 38,  41,  45,  48,
+                                59, 63, 66, 72, 76, 79, 82, 86, 88, 103, 108, 111, 114}}),
     [](const ::testing::TestParamInfo<helptest::SubTopicCase>& info) {
         return std::string(info.param.name);
     });
@@ -107,6 +117,7 @@ TEST(DataScreensHelpPage, SpecialLinesTakeTheirClass) {
         {3, 30, Help_Line_Style::Blank_Line, 100},
         {3, 50, Help_Line_Style::Body_Line, full},
         {3, 69, Help_Line_Style::Blank_Line, 100},
+        {4, 13, Help_Line_Style::Blank_Line, 100},
     };
     for (const Expect& e : cases) {
         const auto look = dataHelpLook(e.subPage);
@@ -136,6 +147,12 @@ TEST(DataScreensHelpPage, QuotedLinesAreExact) {
         {1, 54, u"       **********************************************************  "},
         {2, 70, u"  □血液ガス：\""},
         {3, 13, u"    1)患者データファイル(黒色)\u3000 ： 患者情報を含む測定データです"},
+        {4, 17,
+         u"\u3000\u3000・標準スケール       ： SpO2・PRグラフのY軸目盛値を\u3000標準 ⇔ 自動 "
+         u"に切り替えます。   "},
+        {4, 56,
+         u"\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000 \u3000パルスオキシメータのサンプリング"
+         u"レートが1,2,5,10秒の場合は10秒に 4,6秒では12秒に設定。\u3000"},
     };
     for (const Expect& e : cases) {
         const auto look = dataHelpLook(e.subPage);
