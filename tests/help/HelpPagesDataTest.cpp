@@ -93,7 +93,7 @@ TEST(DataScreensHelpPage, UnknownSubPagesShowTheBareHeading) {
 
 // Lines whose class the text alone would not tell: blank-only captions, empty lines styled by
 // the table, a section line and button headings left in body style, and the line never written.
-TEST(DataScreensHelpPage, SpecialLinesTakeTheirClass) {
+TEST(DataScreensHelpPage, OddLinesTakeTheirClass) {
     struct Expect {
         int subPage;
         int line;
