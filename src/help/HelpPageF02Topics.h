@@ -2,8 +2,6 @@
 
 #include "help/HelpPage.h"
 
-#include <QString>
-
 // The sub-topics of the data screens' help page, one a data view of the main window and the
 // long-recording window.
 namespace help::f02 {
