@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "graphs/AlarmClass.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecCursor.h"
@@ -23,16 +24,16 @@ void Form22::VSDraw6_MouseMove(int Index, int /*Button*/, int /*Shift*/, double 
         return;
     }
     if (Index == kHoverStrip) {
-        const longrec::EventLimits limits{g_Spo2_Lower_Line, g_Pulse_Lower_Line,
-                                          g_Pulse_Upper_Line};
+        const graphs::AlarmLines limits{g_Spo2_Lower_Line, g_Pulse_Lower_Line, g_Pulse_Upper_Line};
         const int cls =
             longrec::eventClassAt(g_Plot_Spo2, g_Plot_Pulse, store::roundHalfEven(X), limits);
         if (cls == 0) {
             Label8->setCaption(QString());
             Label8->setVisible(false);
         } else {
-            if (const auto caption = longrec::eventCaption(cls)) {
-                Label8->setCaption(*caption);
+            const QString caption = graphs::alarmText(cls);
+            if (!caption.isNull()) {
+                Label8->setCaption(caption);
             }
             Label8->setVisible(true);
             shell::skipOnFailure([&] {

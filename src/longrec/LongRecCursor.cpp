@@ -50,45 +50,16 @@ qint64 clockSpanSeconds(const QString& left, const QString& right) {
     return tl > tr ? tr - tl + 86400 : tr - tl;
 }
 
-int eventClass(int spo2, int pulse, const EventLimits& limits) {
-    if (spo2 >= cursorNoValue || pulse >= cursorNoValue) {
-        return kEventArtefact;
-    }
-    return (spo2 < limits.spo2Lower ? 1 : 0) + (pulse < limits.pulseLower ? 2 : 0) +
-           (pulse > limits.pulseUpper ? 4 : 0);
-}
-
-std::optional<QString> eventCaption(int eventClass) {
-    switch (eventClass) {
-        case 0:
-            return QString();
-        case 1:
-            return QStringLiteral("SpO2 低異常");
-        case 2:
-            return QStringLiteral("PR 低異常");
-        case 3:
-            return QStringLiteral("SPO2 低 / PR 低 異常");
-        case 4:
-            return QStringLiteral("PR 高異常");
-        case 5:
-            return QStringLiteral("SPO2 低 / PR 高 異常");
-        case kEventArtefact:
-            return QStringLiteral(" アーテイファクト");
-        default:
-            return std::nullopt;
-    }
-}
-
 QString plotTimeAt(const std::vector<QString>& times, qint64 p) {
     return p >= 0 && p < qint64(times.size()) ? times[std::size_t(p)] : QString();
 }
 
 int eventClassAt(const std::vector<int>& spo2, const std::vector<int>& pulse, qint64 p,
-                 const EventLimits& limits) {
+                 const graphs::AlarmLines& limits) {
     if (p < 0 || p >= qint64(spo2.size()) || p >= qint64(pulse.size())) {
-        return kEventArtefact;
+        return graphs::kAlarmArtefact;
     }
-    return eventClass(spo2[std::size_t(p)], pulse[std::size_t(p)], limits);
+    return graphs::alarmClass(spo2[std::size_t(p)], pulse[std::size_t(p)], limits);
 }
 
 }  // namespace longrec

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphs/AlarmClass.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -29,29 +31,12 @@ QString stepWidthCaption(qint64 seconds);
 // the right one is earlier.
 qint64 clockSpanSeconds(const QString& left, const QString& right);
 
-struct EventLimits {
-    int spo2Lower = 0;
-    int pulseLower = 0;
-    int pulseUpper = 0;
-};
-
-// The artefact class, which replaces the sum of the limit flags.
-constexpr int kEventArtefact = 100;
-
-// The sum of the flags 1 (SpO2 low), 2 (pulse rate low) and 4 (pulse rate high), or the
-// artefact class for a value of 254 and more.
-int eventClass(int spo2, int pulse, const EventLimits& limits);
-
-// The strip's caption of a class: empty for class 0, none for the classes without one (the
-// caption stays as it was).
-std::optional<QString> eventCaption(int eventClass);
-
 // The clock text of a plot table at position p; empty outside the table, as where no sample
 // was drawn.
 QString plotTimeAt(const std::vector<QString>& times, qint64 p);
 
 // The class at position p of the plot tables; outside them every condition counts as met.
 int eventClassAt(const std::vector<int>& spo2, const std::vector<int>& pulse, qint64 p,
-                 const EventLimits& limits);
+                 const graphs::AlarmLines& limits);
 
 }  // namespace longrec

@@ -46,36 +46,13 @@ TEST(LongRecCursor, WidthsByTheClockOverMidnight) {
     EXPECT_EQ(longrec::stepWidthCaption(20), QStringLiteral("[ 選択範囲_ 00:00:20 ]"));
 }
 
-// Limits: SpO2 below 90, pulse rate below 50 or above 120.
-TEST(LongRecCursor, EventClassesAndCaptions) {
-    const longrec::EventLimits limits{90, 50, 120};
-    const struct {
-        int spo2, pulse, cls;
-        const char* caption;
-    } cases[] = {
-        {95, 70, 0, ""},
-        {90, 70, 0, ""},
-        {89, 70, 1, "SpO2 低異常"},
-        {95, 49, 2, "PR 低異常"},
-        {89, 49, 3, "SPO2 低 / PR 低 異常"},
-        {95, 121, 4, "PR 高異常"},
-        {89, 121, 5, "SPO2 低 / PR 高 異常"},
-        {0, 0, 3, "SPO2 低 / PR 低 異常"},
-        {254, 70, 100, " アーテイファクト"},
-        {89, 254, 100, " アーテイファクト"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.spo2 << "/" << c.pulse);
-        const int cls = longrec::eventClass(c.spo2, c.pulse, limits);
-        EXPECT_EQ(cls, c.cls);
-        EXPECT_EQ(longrec::eventCaption(cls), QString::fromUtf8(c.caption));
-    }
-    // An upper line below the lower one lets both pulse flags meet; that class has no caption.
-    EXPECT_EQ(longrec::eventClass(95, 60, {90, 70, 50}), 6);
-    EXPECT_FALSE(longrec::eventCaption(6).has_value());
-    EXPECT_EQ(longrec::eventClassAt({95}, {70}, 1, limits), longrec::kEventArtefact);
-    EXPECT_EQ(longrec::eventClassAt({95}, {70}, -1, limits), longrec::kEventArtefact);
+// Outside the plot tables every condition counts as met.
+TEST(LongRecCursor, EventClassAtAPlotPosition) {
+    const graphs::AlarmLines limits{90, 50, 120};
+    EXPECT_EQ(longrec::eventClassAt({95}, {70}, 1, limits), graphs::kAlarmArtefact);
+    EXPECT_EQ(longrec::eventClassAt({95}, {70}, -1, limits), graphs::kAlarmArtefact);
     EXPECT_EQ(longrec::eventClassAt({95}, {70}, 0, limits), 0);
+    EXPECT_EQ(longrec::eventClassAt({95, 89}, {70, 121}, 1, limits), 5);
 }
 
 }  // namespace
