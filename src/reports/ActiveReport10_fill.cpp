@@ -8,7 +8,6 @@
 #include "reports/LongRecReportRules.h"
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
-#include "store/TimeText.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ QString r10CellText(const QString& source, r10::CellRule rule) {
         case r10::CellRule::Copy:
             break;
     }
-    return store::trimBlanks(source);
+    return source.trimmed();
 }
 
 }  // namespace
@@ -80,16 +79,16 @@ void ActiveReport10::fillHeader() {
     set(177, [&] {
         return reports::reportTimeText(reports::textAfterColon(f.Label11[6].caption(), 10));
     });
-    set(149, [&] { return store::trimBlanks(f.Label44[15].caption()); });
-    set(934, [&] { return store::trimBlanks(f.Label44[79].caption()); });
-    set(936, [&] { return store::trimBlanks(f.Label44[80].caption()); });
-    set(508, [&] { return store::trimBlanks(f.Label17[24].caption()); });
-    set(341, [&] { return store::trimBlanks(f.Combo15->text()); });
-    set(180, [&] { return store::trimBlanks(f.Text3[0].text()); });
+    set(149, [&] { return f.Label44[15].caption().trimmed(); });
+    set(934, [&] { return f.Label44[79].caption().trimmed(); });
+    set(936, [&] { return f.Label44[80].caption().trimmed(); });
+    set(508, [&] { return f.Label17[24].caption().trimmed(); });
+    set(341, [&] { return f.Combo15->text().trimmed(); });
+    set(180, [&] { return f.Text3[0].text().trimmed(); });
     set(184, [] { return reports::reportFacilityText(); });
     for (int k = 0; k <= 8; ++k) {
-        set(r10::kAxisElapsed[k], [&] { return store::trimBlanks(f.Label33[k].caption()); });
-        set(r10::kAxisClock[k], [&] { return store::trimBlanks(f.Label33[9 + k].caption()); });
+        set(r10::kAxisElapsed[k], [&] { return f.Label33[k].caption().trimmed(); });
+        set(r10::kAxisClock[k], [&] { return f.Label33[9 + k].caption().trimmed(); });
     }
 }
 

@@ -11,7 +11,6 @@
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
 #include "shell/SkipOnFailure.h"
-#include "store/TimeText.h"
 
 PEDION_DEFINE_FORM(ActiveReport22)
 
@@ -50,8 +49,8 @@ void ActiveReport22::ActiveReport_ReportStart() {
     });
     r22Step([&] {
         label(QStringLiteral("Label17"))
-            .setCaption(store::trimBlanks(f.Label11[2].caption()) + QString(5, u' ') +
-                        store::trimBlanks(f.Label11[1].caption()));
+            .setCaption(f.Label11[2].caption().trimmed() + QString(5, u' ') +
+                        f.Label11[1].caption().trimmed());
     });
     r22Step([&] {
         label(QStringLiteral("Label28"))

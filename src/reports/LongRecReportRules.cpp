@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/Colors.h"
-#include "store/TimeText.h"
 
 namespace reports::longrecreport {
 
@@ -15,19 +14,19 @@ const QString kLongRecColon = QStringLiteral("：");
 
 QString belowCaption(const QString& caption) {
     const int from = caption.indexOf(QLatin1Char('<')) + 1;
-    return store::trimBlanks(caption.mid(from, kLongRecBelowLength)) + kLongRecColon;
+    return caption.mid(from, kLongRecBelowLength).trimmed() + kLongRecColon;
 }
 
 QString withColon(const QString& caption) {
-    return store::trimBlanks(caption) + kLongRecColon;
+    return caption.trimmed() + kLongRecColon;
 }
 
 QString bracketed(const QString& caption) {
-    return QStringLiteral("( ") + store::trimBlanks(caption) + QStringLiteral(" )");
+    return QStringLiteral("( ") + caption.trimmed() + QStringLiteral(" )");
 }
 
 QString longestDeclineClock(const QString& caption) {
-    const QString t = store::trimBlanks(caption);
+    const QString t = caption.trimmed();
     return t.isEmpty() ? QStringLiteral("00:00:00") : t;
 }
 

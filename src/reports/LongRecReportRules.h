@@ -4,6 +4,7 @@
 #include <cstdint>
 
 // How the long-recording reports turn the window's statistics captions into report cells.
+// Trimming removes blanks at both ends, the ideographic space among them.
 namespace reports::longrecreport {
 
 // The reference value of a threshold row caption "SpO2 <  90" followed by "：" ("90："): at
