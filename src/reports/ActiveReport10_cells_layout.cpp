@@ -40,7 +40,7 @@ void ActiveReport10::layOutCells() {
         .setAlignment(platform::ReportLabel::AlignCenter)
         .setFont(QStringLiteral("ＭＳ Ｐゴシック"), 11);
     for (const r10::StatCell& c : r10::kStatCells) {
-        addLabel(c.label, c.left, c.top, c.width, kR10CellHeight);
+        addLabel(c.label, c.left, c.top, c.width, kR10CellHeight, QString(), 8.5);
     }
     for (const r10::PictureCell& p : r10::kPictureCells) {
         page().add<platform::ReportImage>(QString::fromUtf8(p.name), p.left, p.top, p.width,

@@ -83,6 +83,9 @@ void ActiveReport22::layOutBand() {
             .setFont(kR22Font, c.points)
             .setAlignment(c.alignment);
     }
+    // The two axis titles take two lines in their narrow cells.
+    label(QStringLiteral("Label13")).setWordWrap(true);
+    label(QStringLiteral("Label14")).setWordWrap(true);
 }
 
 void ActiveReport22::layOutPageFooter() {

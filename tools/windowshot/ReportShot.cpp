@@ -22,27 +22,6 @@ constexpr int kReportGraphPageItem = 1;
 constexpr int kReportEvaluationPageItem = 2;
 constexpr int kReportComparedWalks = 2;
 
-// Saves the screen once a preview with its close tool shows, then closes it.
-void reportShotWhenPreviewShows(const QString& pngPath, bool& saved) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, pngPath, &saved] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* tools = w->isVisible() ? w->findChild<QToolBar*>() : nullptr;
-            for (QAction* a : tools ? tools->actions() : QList<QAction*>{}) {
-                if (a->text().startsWith(QStringLiteral("★ 閉じる"))) {
-                    poll->deleteLater();
-                    poll->stop();
-                    saved = windowshot::saveScreen(pngPath);
-                    a->trigger();
-                    return;
-                }
-            }
-        }
-    });
-    // Long enough for the preview to lay out its page before the picture.
-    poll->start(500);
-}
-
 // The report kind's flag of the page name of a report over stored walks; null for another page.
 int* itemReportFlag(const QString& page) {
     if (page == QStringLiteral("report7") || page == QStringLiteral("report8")) {
@@ -102,6 +81,26 @@ bool shootItemReportPreview(const QString& pngPath, int screenMode, int& flag, i
 }
 
 }  // namespace
+
+void reportShotWhenPreviewShows(const QString& pngPath, bool& saved) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, pngPath, &saved] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* tools = w->isVisible() ? w->findChild<QToolBar*>() : nullptr;
+            for (QAction* a : tools ? tools->actions() : QList<QAction*>{}) {
+                if (a->text().trimmed().startsWith(QStringLiteral("★ 閉じる"))) {
+                    poll->deleteLater();
+                    poll->stop();
+                    saved = windowshot::saveScreen(pngPath);
+                    a->trigger();
+                    return;
+                }
+            }
+        }
+    });
+    // Long enough for the preview to lay out its page before the picture.
+    poll->start(500);
+}
 
 bool shootReportPreview(const QString& pngPath, int screenMode, const QString& page) {
     if (int* flag = itemReportFlag(page)) {

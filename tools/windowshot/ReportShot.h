@@ -8,3 +8,7 @@ class QString;
 // distance) or of walk-test report II ("report7") over a stored walk with two earlier walks
 // compared, or of walk-test report II of the stored walk alone ("report8").
 bool shootReportPreview(const QString& pngPath, int screenMode, const QString& page);
+
+// Saves the screen once a report preview with its close tool shows, then closes it; `saved`
+// tells whether the picture was written.
+void reportShotWhenPreviewShows(const QString& pngPath, bool& saved);
