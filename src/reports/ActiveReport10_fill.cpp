@@ -2,7 +2,11 @@
 
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "platform/Colors.h"
+#include "platform/ControlArray.h"
+#include "platform/Label.h"
 #include "platform/ReportComponent.h"
+#include "platform/VSDraw.h"
 #include "reports/ActiveReport10.h"
 #include "reports/ActiveReport10Cells.h"
 #include "reports/LongRecReportRules.h"

@@ -6,6 +6,7 @@
 #include "platform/Beep.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
+#include "platform/ReportComponent.h"
 #include "reports/ActiveReport22.h"
 #include "reports/FreeSpace.h"
 #include "reports/PdfName.h"
