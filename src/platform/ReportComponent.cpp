@@ -266,8 +266,14 @@ int ReportComponent::layoutNumber(const ReportControl& control) const {
 
 void ReportComponent::setZoom(int percent) {
     m_zoom = percent;
-    m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    m_preview->setZoomFactor(percent / 100.0);
+    if (percent == kZoomFitWidth) {
+        m_preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    } else if (percent == kZoomWholePage) {
+        m_preview->setZoomMode(QPrintPreviewWidget::FitInView);
+    } else {
+        m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        m_preview->setZoomFactor(percent / 100.0);
+    }
 }
 
 void ReportComponent::runInto(const std::function<void(const ReportPage&)>& sink) {

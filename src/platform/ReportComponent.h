@@ -459,7 +459,10 @@ public:
     ReportPageSettings& PageSettings() { return m_pageSettings; }
     ReportPrinter& Printer() { return m_printer; }
     ReportToolbar& Toolbar() { return m_toolbar; }
-    // The preview's zoom in percent (100 is the paper's size at the screen's resolution).
+    // The preview's zoom in percent (100 is the paper's size at the screen's resolution), or
+    // one of the two fitting values below.
+    static constexpr int kZoomFitWidth = -1;
+    static constexpr int kZoomWholePage = -2;
     int zoom() const { return m_zoom; }
     void setZoom(int percent);
     const QString& tag() const { return m_tag; }

@@ -1,5 +1,6 @@
 #include "longrec/Form22.h"
 #include "longrec/LongRecPrint.h"
+#include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
@@ -29,7 +30,12 @@ class LongRecPrintJobHost : public longrec::LongRecPrintHost {
 public:
     explicit LongRecPrintJobHost(Form22& f) : m_f(f) {}
 
-    void analysisRefresh() override { shell::skipOnFailure(Module1::F22_Analysis_Refresh); }
+    // The SpO2 and pulse-rate report copies the time-axis captions with the statistics: both
+    // follow the range just analysed.
+    void analysisRefresh() override {
+        shell::skipOnFailure(Module1::F22_Analysis_Refresh);
+        shell::skipOnFailure(Module1::F22_Time_Axis_Labels);
+    }
     void trendGraph() override { shell::skipOnFailure(Module1::F22_Trend_Graph); }
     void hourGraphs() override {
         shell::skipOnFailure([this] { m_f.Time_3600_GF(); });

@@ -1,11 +1,13 @@
 #include "reports/ReportEntries.h"
 
+#include "reports/ActiveReport10.h"
 #include "reports/ActiveReport11.h"
 #include "reports/ActiveReport12.h"
 #include "reports/ActiveReport13.h"
 #include "reports/ActiveReport15.h"
 #include "reports/ActiveReport16.h"
 #include "reports/ActiveReport17.h"
+#include "reports/ActiveReport22.h"
 #include "reports/ActiveReport4.h"
 #include "reports/ActiveReport7.h"
 #include "reports/ActiveReport8.h"
@@ -29,6 +31,8 @@ std::map<Report, ReportEntry>& entryTable() {
         {Report::ActiveReport16, &activeReport16Entry},
         {Report::ActiveReport17, &activeReport17Entry},
         {Report::ActiveReport4, &activeReport4Entry},
+        {Report::ActiveReport10, &activeReport10Entry},
+        {Report::ActiveReport22, &activeReport22Entry},
     };
     return table;
 }

@@ -10,6 +10,7 @@
 #include "TestFolder.h"
 #include "longrec/Form22.h"
 #include "reports/Form14.h"
+#include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "shell/Globals.h"
 #include "store/ParamFile.h"
@@ -137,6 +138,11 @@ TEST(Form14LongRecording, ShownLongRecordingWindowCallsAndRunsItsJob) {
         EXPECT_EQ(f14.Check4[k].isEnabled(), k == 0 || k == 7 || k == 8) << k;
     }
     f14.Check4[8].setValue(1);
+    // The report itself stands aside: this case is about the selection and the job it arms.
+    const reports::ReportEntry kept = *reports::reportEntry(reports::Report::ActiveReport10);
+    int reportsRun = 0;
+    reports::setReportEntry(reports::Report::ActiveReport10,
+                            [&](const reports::ReportRun&) { ++reportsRun; });
     QTest::mouseClick(&f14.Command5[1], Qt::LeftButton);
     EXPECT_FALSE(main.Timer4->enabled());
     EXPECT_TRUE(caller.Timer4->enabled());
@@ -151,6 +157,8 @@ TEST(Form14LongRecording, ShownLongRecordingWindowCallsAndRunsItsJob) {
     });
     closer.start(5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return reopened; }, 5000));
+    reports::setReportEntry(reports::Report::ActiveReport10, kept);
+    EXPECT_EQ(reportsRun, 1);
     EXPECT_EQ(g_Report_Flag_Spo2_Pr, 0);
     EXPECT_FALSE(caller.Timer4->enabled());
 }

@@ -16,10 +16,9 @@ namespace {
 constexpr int kHoursLongRecordingItem = 10;
 constexpr int kHoursGraphView = 1;
 
-// A night recording from 22:40: SpO2 waving between 93 and 97 and the pulse between 62 and 78,
-// a desaturation at 23:30 and a stretch without a reading after midnight, with the limits and
-// the desaturation rule a parameter file would give.
-void hoursRecording() {
+}  // namespace
+
+void nightRecording() {
     constexpr int count = 2250;
     g_Sample_Interval = 4;
     g_Sample_Count = count;
@@ -52,8 +51,6 @@ void hoursRecording() {
     g_Spo2_Drop_1 = 3;
 }
 
-}  // namespace
-
 bool shootLongRecordingHours(const QString& pngPath, int screenMode) {
     windowshot::startProgram(screenMode);
     Form11& launcher = Forms::Form11();
@@ -61,7 +58,7 @@ bool shootLongRecordingHours(const QString& pngPath, int screenMode) {
     bool saved = false;
     windowshot::whenShown(window, [&] {
         window.SSPanel10_Click(kHoursGraphView);
-        hoursRecording();
+        nightRecording();
         window.SSTab2->setTab(1);
         window.Time_3600_GF();
         window.Time_3600_Apnoea_GF();

@@ -88,7 +88,7 @@ void reportShotWhenPreviewShows(const QString& pngPath, bool& saved) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* tools = w->isVisible() ? w->findChild<QToolBar*>() : nullptr;
             for (QAction* a : tools ? tools->actions() : QList<QAction*>{}) {
-                if (a->text().startsWith(QStringLiteral("★ 閉じる"))) {
+                if (a->text().trimmed().startsWith(QStringLiteral("★ 閉じる"))) {
                     poll->deleteLater();
                     poll->stop();
                     saved = windowshot::saveScreen(pngPath);

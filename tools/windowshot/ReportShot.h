@@ -9,5 +9,6 @@ class QString;
 // compared, or of walk-test report II of the stored walk alone ("report8").
 bool shootReportPreview(const QString& pngPath, int screenMode, const QString& page);
 
-// Saves the screen once a report preview with its close tool shows, then closes the preview.
+// Saves the screen once a report preview with its close tool shows, then closes it; `saved`
+// tells whether the picture was written.
 void reportShotWhenPreviewShows(const QString& pngPath, bool& saved);

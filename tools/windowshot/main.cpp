@@ -14,7 +14,8 @@
 // "report4" the preview of the measurement data list of that recording;
 // "report11", "report12", "report13", "report15" and "report7" the previews of the item reports
 // and of walk-test report II over a stored walk with two earlier walks compared, "report8" that of
-// walk-test report II over the stored walk alone;
+// walk-test report II over the stored walk alone; "report10" and "report22" the previews of the
+// long-recording window's SpO2 and pulse-rate report and of its one-hour graph report;
 // "history" the history page with a stored test opened and its search and file frames shown,
 // "comparelist" the past-test page with three earlier tests of the patient compared; "eval0",
 // "eval1", "eval3", "eval4" and "eval5" the same comparison on evaluation page 0, 1, 3, 4 or 5;
@@ -35,10 +36,11 @@
 // The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
 // form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
-// spanwalk, span, report4, report7, report8, report11, report12, report13, report15, report16,
-// report17, history, comparelist, lap, eval0, eval1, eval3, eval4, eval5, form1tab0..form1tab2 or
-// form10tab0..form10tab15, form4, form20tab0..form20tab2, form5, form5patient, form5walk,
-// form5summary, form22tab0..form22tab2, form22list, form22files, form22hours)
+// spanwalk, span, report4, report7, report8, report10, report11, report12, report13, report15,
+// report16, report17, report22, history, comparelist, lap, eval0, eval1, eval3, eval4, eval5,
+// form1tab0..form1tab2 or form10tab0..form10tab15, form4, form20tab0..form20tab2, form5,
+// form5patient, form5walk, form5summary, form22tab0..form22tab2, form22list, form22files,
+// form22hours)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -56,6 +58,7 @@
 #include "Form5Shot.h"
 #include "HistoryShot.h"
 #include "LiveWalk.h"
+#include "LongRecReportShot.h"
 #include "PatientWindows.h"
 #include "ProgramStart.h"
 #include "ReportChoiceShot.h"
@@ -128,6 +131,8 @@ int main(int argc, char** argv) {
         saved = shootSpanPage(out, mode, page);
     } else if (page == QStringLiteral("report4")) {
         saved = shootDataListPreview(out, mode);
+    } else if (page == QStringLiteral("report10") || page == QStringLiteral("report22")) {
+        saved = shootLongRecReportPreview(out, mode, page);
     } else if (page.startsWith(QStringLiteral("report"))) {
         saved = shootReportPreview(out, mode, page);
     } else if (page.startsWith(QStringLiteral("scale"))) {
