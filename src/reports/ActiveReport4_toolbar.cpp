@@ -1,25 +1,29 @@
 #include "longrec/Form22.h"
-#include "mainwindow/Form2.h"
 #include "reports/ActiveReport4.h"
+#include "reports/LongRecReportSource.h"
 #include "reports/ReportToolbarClick.h"
+#include "reports/SampleCsv.h"
 
 namespace {
 
-// The list's exports take the long-recording window's patient while that window is shown.
+// The list's exports take the long-recording window's patient while that window is shown, and
+// write the print arrays the list was printed from, numbered from 0 for a long recording and
+// from 1 for the main window's test.
 reports::ToolbarSource dataListSource() {
-    reports::ToolbarSource source = reports::mainWindowSource();
-    if (Forms::Form22_Loaded() && Forms::Form22().isVisible()) {
-        Form22& f = Forms::Form22();
-        source.patientId = f.Text2[0].text();
-        source.patientName = f.Text2[1].text();
-        source.orderNumber = f.Text2[6].text();
-        source.nameHeader = f.Label11[1].caption();
-    }
+    const bool longRecording = Forms::Form22_Loaded() && Forms::Form22().isVisible();
+    reports::ToolbarSource source =
+        longRecording ? reports::longRecWindowSource() : reports::mainWindowSource();
+    source.samples = [] { return reports::printArraySamples(); };
+    source.firstRow = longRecording ? 0 : 1;
     return source;
 }
 
 reports::ToolbarMember dataListMember() {
     reports::ToolbarMember member = reports::representativeMember();
+    member.csvQuestion = QStringLiteral("ＣＳＶ形式で ファイルを作成します。") + QString(20, u' ');
+    member.csvDoneBeeps = true;
+    member.noNameMessage = QStringLiteral("名前　がありません。  ");
+    member.invalidText = QString();
     member.noDataMessage =
         QStringLiteral("               [　データがありません。 ]                ");
     member.pdfQuestionTitle = QStringLiteral("PDFフィァイル");
@@ -27,6 +31,7 @@ reports::ToolbarMember dataListMember() {
     member.autoShortageNew = QStringLiteral(" ＨＤ容量が足りません ]      ");
     member.autoShortageOld = member.autoShortageNew;
     member.autoShortageTitle = member.pdfQuestionTitle;
+    member.dialogShortageTitle = member.pdfQuestionTitle;
     member.pdfEnding = QStringLiteral("2.PDF");
     return member;
 }

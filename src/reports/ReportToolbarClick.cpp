@@ -53,8 +53,7 @@ void toolbarCsv(ReportWindow& report, const ToolbarMember& member, const Toolbar
                          kCsvTitle);
         return;
     }
-    const QString question = QStringLiteral("CSV / TXT ファイルを作成します。") +
-                             QString(20, u' ') + QStringLiteral("\r\r[    ") +
+    const QString question = member.csvQuestion + QStringLiteral("\r\r[    ") +
                              store::trimBlanks(source.nameHeader) + QStringLiteral("    ] ");
     if (platform::MsgBox(question,
                          platform::vbOKCancel | platform::vbQuestion | platform::vbDefaultButton2,
@@ -73,8 +72,12 @@ void toolbarCsv(ReportWindow& report, const ToolbarMember& member, const Toolbar
         return;
     }
     report.setMousePointer(platform::Form::Hourglass);
-    const bool written = writeSamplesCsv(dialog.fileName(), source.samples(), member.invalidText);
+    const bool written =
+        writeSamplesCsv(dialog.fileName(), source.samples(), member.invalidText, source.firstRow);
     if (written) {
+        if (member.csvDoneBeeps) {
+            platform::Beep();
+        }
         platform::MsgBox(kToolbarDone, platform::vbOKOnly, kCsvTitle);
     } else {
         platform::MsgBox(kCsvFailedMessage, platform::vbOKOnly | platform::vbCritical, kCsvTitle);
@@ -89,8 +92,8 @@ bool toolbarExportPdf(const ReportWindow& report, const QString& path) {
 
 void toolbarPdf(ReportWindow& report, const ToolbarMember& member, const ToolbarSource& source) {
     if (member.askName && store::trimBlanks(source.patientName).isEmpty()) {
-        platform::MsgBox(QStringLiteral("名前 がありません。  "),
-                         platform::vbOKOnly | platform::vbCritical, QStringLiteral(" 無効"));
+        platform::MsgBox(member.noNameMessage, platform::vbOKOnly | platform::vbCritical,
+                         QStringLiteral(" 無効"));
         return;
     }
     if (platform::MsgBox(kPdfQuestion,
@@ -120,7 +123,7 @@ void toolbarPdf(ReportWindow& report, const ToolbarMember& member, const Toolbar
     dialog.setFilter(kPdfFilter);
     dialog.showSave();
     if (toolbarShort(report, kPdfNeed, member.dialogShortageNew, member.dialogShortageOld,
-                     QStringLiteral("     [ "), kPdfTitle)) {
+                     QStringLiteral("     [ "), member.dialogShortageTitle)) {
         dialog.setFileName(QString());
     }
     report.setMousePointer(platform::Form::Hourglass);

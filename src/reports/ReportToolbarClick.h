@@ -25,6 +25,8 @@ struct ToolbarSource {
     // Samples in the shown window (0 or 1 refuse the CSV export) and its samples to write.
     int windowSamples = 0;
     std::function<std::vector<CsvSample>()> samples;
+    // The row number of the first sample line.
+    int firstRow = 0;
     QString programFolder;
 };
 
@@ -36,6 +38,11 @@ struct ToolbarMember {
     bool hasCsv = true;
     bool askName = true;
     QString noDataMessage;
+    // The CSV question's first line, blanks included, and whether the completion message beeps.
+    QString csvQuestion = QStringLiteral("CSV / TXT ファイルを作成します。") + QString(20, u' ');
+    bool csvDoneBeeps = false;
+    QString noNameMessage = QStringLiteral("名前 がありません。  ");
+    // Written for an SpO2 of 254; null writes the numbers.
     QString invalidText = QStringLiteral("***");
     QString pdfQuestionTitle = QStringLiteral(" 保存");
     // Shortage texts after the drive letter, by the method measuring (file-system object for
@@ -48,6 +55,7 @@ struct ToolbarMember {
     QString autoShortageTitle;
     QString dialogShortageNew;
     QString dialogShortageOld;
+    QString dialogShortageTitle = QStringLiteral("PDFファイル");
     QString pdfFolder = QStringLiteral("data0");
     QString pdfEnding = QStringLiteral("1.PDF");
 };

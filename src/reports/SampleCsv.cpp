@@ -3,9 +3,11 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "reports/ReportGlobals.h"
 #include "shell/Globals.h"
 #include "store/Cp932.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
 
 namespace reports {
 
@@ -58,7 +60,8 @@ char* csvText(char* at, const QString& text) {
 
 }  // namespace
 
-QByteArray samplesCsv(const std::vector<CsvSample>& samples, const QString& invalidText) {
+QByteArray samplesCsv(const std::vector<CsvSample>& samples, const QString& invalidText,
+                      int firstRow) {
     const QByteArray invalid = store::cp932::encode(invalidText);
     // Room for every line at its longest, cut to what was written at the end.
     qsizetype room = 64;
@@ -75,9 +78,9 @@ QByteArray samplesCsv(const std::vector<CsvSample>& samples, const QString& inva
         if (sample.spo2 == 0 && sample.pulse == 0) {
             break;
         }
-        const bool bad = sample.spo2 == 254;
+        const bool bad = sample.spo2 == 254 && !invalidText.isNull();
         *at++ = '"';
-        at = csvRightAligned(at, static_cast<int>(k), 8);
+        at = csvRightAligned(at, firstRow + static_cast<int>(k), 8);
         at = csvAppend(at, "\",\"");
         at = bad ? std::copy(invalid.begin(), invalid.end(), at)
                  : csvRightAligned(at, sample.spo2, 3);
@@ -93,12 +96,12 @@ QByteArray samplesCsv(const std::vector<CsvSample>& samples, const QString& inva
 }
 
 bool writeSamplesCsv(const QString& path, const std::vector<CsvSample>& samples,
-                     const QString& invalidText) {
+                     const QString& invalidText, int firstRow) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    file.write(samplesCsv(samples, invalidText));
+    file.write(samplesCsv(samples, invalidText, firstRow));
     return file.commit();
 }
 
@@ -116,6 +119,23 @@ std::vector<CsvSample> shownWindowSamples() {
         }
         samples.push_back({g_Sample_Spo2[j], g_Sample_Pulse[j],
                            j < g_Sample_Time.size() ? g_Sample_Time[j] : QString()});
+    }
+    return samples;
+}
+
+std::vector<CsvSample> printArraySamples() {
+    std::vector<CsvSample> samples;
+    if (g_Csv_Count < 0) {
+        return samples;
+    }
+    const std::size_t lines =
+        static_cast<std::size_t>(g_Csv_Count / std::max(1, g_List_Thinning)) + 1;
+    for (std::size_t k = 0; k < lines; ++k) {
+        if (k >= g_Print_Spo2.size() || k >= g_Print_Pulse.size()) {
+            break;
+        }
+        samples.push_back({g_Print_Spo2[k], g_Print_Pulse[k],
+                           k < g_Print_Time.size() ? g_Print_Time[k] : QString()});
     }
     return samples;
 }

@@ -11,6 +11,8 @@
 #include "PdfProbe.h"
 #include "TestFolder.h"
 #include "longrec/Form22.h"
+#include "platform/FileDialog.h"
+#include "platform/MsgBox.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport4.h"
 #include "reports/DataListRows.h"
@@ -20,6 +22,7 @@
 #include "settings/Form10.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form5.h"
+#include "store/Cp932.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
@@ -315,6 +318,58 @@ TEST_F(DataListReport, MainWindowJobListsEveryNthSampleOfTheRange) {
     EXPECT_TRUE(flat.contains(QStringLiteral("4 95 70 10:00:09")));
     EXPECT_TRUE(flat.contains(QStringLiteral("間引き数 = 3")));
     EXPECT_TRUE(flat.contains(QStringLiteral("印刷間隔 = 3 秒 毎に印刷")));
+}
+
+// The list's CSV writes the print arrays it was printed from: at most g_Csv_Count \ n + 1 lines
+// of the thinned front, 254 as a number, numbered from 1 for the main window's test and from 0
+// while the long-recording window is shown.
+TEST_F(DataListReport, CsvWritesThePrintArraysNumberedByTheirWindow) {
+    const int front[] = {89, 254, 97, 96, 95};
+    g_Print_Spo2.assign(14, 0);
+    g_Print_Pulse.assign(14, 0);
+    g_Print_Time.assign(14, QString());
+    for (int k = 0; k < 5; ++k) {
+        g_Print_Spo2[k] = front[k];
+        g_Print_Pulse[k] = 70 + k;
+        g_Print_Time[k] = QTime(10, 0).addSecs(3 * k).toString(QStringLiteral("hh:mm:ss"));
+    }
+    g_Csv_Count = 10;
+    g_Window_Samples = 10;
+    g_List_Thinning = 3;
+    Forms::Form22().Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
+    struct Case {
+        bool longRecording;
+        const char* firstRow;
+        const char* name;
+    };
+    for (const Case& c : {Case{false, "       1", "本田 花子"}, Case{true, "       0", "山田"}}) {
+        SCOPED_TRACE(c.longRecording ? "long recording" : "main window");
+        if (c.longRecording) {
+            Forms::Form22().showForm(false);
+        }
+        std::vector<platform::MsgBoxRequest> boxes;
+        platform::MsgBoxResponder answers{[&boxes](const platform::MsgBoxRequest& request) {
+            boxes.push_back(request);
+            return platform::vbOK;
+        }};
+        const QString path = testsupport::pathInProgramFolder(QStringLiteral("list.csv"));
+        platform::FileDialogResponder dialog(path);
+        ActiveReport4& report = Forms::ActiveReport4();
+        report.run();
+        report.clickTool(report.Toolbar().count() - 3);
+
+        const QStringList lines = store::cp932::decode(testsupport::readFile(path))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 5);
+        EXPECT_EQ(lines[1], QStringLiteral("\"%1\",\" 89\",\" 70\",\"10:00:00\"").arg(c.firstRow));
+        EXPECT_EQ(lines[2].section(u',', 1, 2), QStringLiteral("\"254\",\" 71\""));
+        EXPECT_TRUE(lines[4].endsWith(QStringLiteral("\"10:00:09\"")));
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_TRUE(boxes.front().prompt.startsWith(
+            QStringLiteral("ＣＳＶ形式で ファイルを作成します。") + QString(20, u' ')));
+        EXPECT_TRUE(boxes.front().prompt.contains(
+            QStringLiteral("[    名前 ：  %1    ] ").arg(QString::fromUtf8(c.name))));
+    }
 }
 
 }  // namespace

@@ -304,7 +304,9 @@ TEST_F(LongRecReports, HourReportBandsTakeTheirPanelsOverlayColour) {
     reports::runReport(reports::Report::ActiveReport22, {true, 1});
     platform::setDefaultPrinterOutput(QString());
 
+    // A print spools its pages away; a run keeps them to be looked at.
     ActiveReport22& report = Forms::ActiveReport22();
+    report.run();
     ASSERT_EQ(report.pageCount(), 1);
     std::vector<std::uint32_t> expected = {0x0000C0, 0x808080};
     int band = 0;
