@@ -8,8 +8,8 @@ constexpr int kStatsRow = 270;
 constexpr int kStatsLabelHeight = 255;
 
 // Column lefts and widths of the threshold table: caption, total time, share, counts I and II.
-constexpr int kStatsColLeft[] = {60, 1620, 2940, 3780, 4380};
-constexpr int kStatsColWidth[] = {1540, 1300, 820, 580, 580};
+constexpr int kStatsColLeft[] = {60, 1580, 3100, 3860, 4420};
+constexpr int kStatsColWidth[] = {1500, 1500, 740, 540, 540};
 
 void statsPlace(platform::Label& label, int left, int top, int width) {
     label.setGeometryTwips(left, top, width, kStatsLabelHeight);
@@ -147,12 +147,12 @@ bool Form22::layoutStatistics() {
         }
     }
 
-    // "SpO2 (%)" and the decline value in a row along each strip's top, right of its scale
-    // figures; the strips do not scale what they hold, so the row stays near their left edge.
+    // "SpO2 (%)" over "連続下降値" at each strip's top, right of its column of scale figures.
     const int stripCaptions[][3] = {{63, 62, 16}, {66, 72, 1}};
     const char* stripTexts[] = {"SpO2", "(%)", "連続下降値"};
-    const int stripLeft[] = {480, 960, 1380};
-    const int stripWidth[] = {480, 420, 1140};
+    const int stripLeft[] = {420, 900, 420};
+    const int stripTop[] = {15, 15, 255};
+    const int stripWidth[] = {480, 420, 900};
     const int strips[] = {13, 14};
     for (int s = 0; s <= 1; ++s) {
         for (int k = 0; k <= 2; ++k) {
@@ -161,7 +161,7 @@ bool Form22::layoutStatistics() {
             caption->setBackStyle(platform::Label::Transparent);
             caption->setFontSize(8);
             caption->setCaption(QString::fromUtf8(stripTexts[k]));
-            caption->setGeometryTwips(stripLeft[k], 15, stripWidth[k], 240);
+            caption->setGeometryTwips(stripLeft[k], stripTop[k], stripWidth[k], 240);
         }
     }
     return true;
