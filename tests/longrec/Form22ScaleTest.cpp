@@ -168,6 +168,29 @@ TEST_F(Form22Scale, TheDropValueSwitchHidesAndShowsTheDropGraphs) {
     EXPECT_EQ(f->Label44[62].caption(), QStringLiteral("(%)"));
 }
 
+TEST_F(Form22Scale, TheSwitchesLightUpUnderThePointerAndTheFrameResetsTheMenu) {
+    f->SSPanel3[2].setForeColor(0xFF);
+    f->SSPanel3_MouseMove(2);
+    EXPECT_EQ(f->SSPanel3[2].bevelOuter(), platform::SSPanel::Inset);
+    EXPECT_EQ(f->SSPanel3[2].foreColor(), 0u);
+    EXPECT_TRUE(f->SSPanel3[2].highlight());
+    f->SSPanel3_MouseLeave(2);
+    EXPECT_EQ(f->SSPanel3[2].bevelOuter(), platform::SSPanel::Raised);
+    EXPECT_FALSE(f->SSPanel3[2].highlight());
+
+    for (const int i : {1, 4}) {
+        f->SSPanel2[i].setBevelOuter(platform::SSPanel::Inset);
+        f->SSPanel2[i].setHighlight(true);
+    }
+    f->SSPanel10[3].setBevelOuter(platform::SSPanel::Inset);
+    f->SSFrame1_MouseMove();
+    for (const int i : {1, 4}) {
+        EXPECT_EQ(f->SSPanel2[i].bevelOuter(), platform::SSPanel::Raised) << i;
+        EXPECT_FALSE(f->SSPanel2[i].highlight()) << i;
+    }
+    EXPECT_EQ(f->SSPanel10[3].bevelOuter(), platform::SSPanel::Raised);
+}
+
 // The hourly page through its switch and the tab change, and back through the menu.
 class Form22HourlyPage : public Form22Scale {
 protected:
