@@ -1,10 +1,12 @@
 #include "graphs/Module1_TrendGraph.h"
 
-#include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "graphs/TrendGlobals.h"
 #include "graphs/TrendGraphFrame.h"
 #include "graphs/TrendPlot.h"
+#include "graphs/TrendStepDraw.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -19,7 +21,6 @@ namespace {
 
 using graphs::trendframe::FrameGraph;
 using platform::colour::kGrey;
-using platform::colour::kWhite;
 using shell::skipOnFailure;
 
 constexpr double kTrendStripHeight = 100;
@@ -61,22 +62,6 @@ void trendComparisonWindow(Form2& f) {
     g_Recovery_Past_Window = past ? 1 : 0;
 }
 
-std::uint32_t trendStripColour(graphs::StripMark mark) {
-    switch (mark) {
-        case graphs::StripMark::NoValue:
-            return 0x404040;
-        case graphs::StripMark::Code259:
-            return 0xC0C0C0;
-        case graphs::StripMark::Spo2Low:
-            return trendColour(g_Graph_Color_02);
-        case graphs::StripMark::PulseOut:
-            return trendColour(g_Graph_Color_03);
-        case graphs::StripMark::Both:
-            return trendColour(g_Graph_Color_04);
-    }
-    return 0;
-}
-
 // The curves and the alarm strip, replayed from the plotting steps onto the three surfaces.
 void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse) {
     graphs::TrendPlotSettings s;
@@ -101,57 +86,10 @@ void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse) {
     const std::vector<graphs::TrendPlotStep> steps =
         graphs::plotTrend({g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time}, s, arrays);
 
-    platform::VSDraw& g1 = *f.VSDraw1;
-    platform::VSDraw& g2 = *f.VSDraw2;
-    std::size_t lines = 0;
-    std::size_t marks = 0;
-    for (const graphs::TrendPlotStep& step : steps) {
-        lines += step.kind == graphs::TrendPlotStep::Kind::Join ||
-                 step.kind == graphs::TrendPlotStep::Kind::Hatch;
-        marks += step.kind == graphs::TrendPlotStep::Kind::Strip;
-    }
-    g1.reserveShapes(lines);
-    g2.reserveShapes(lines);
-    f.VSDraw3->reserveShapes(marks);
     const std::uint32_t spo2Colour = trendColour(g_Graph_Color_02);
     const std::uint32_t pulseColour = trendColour(g_Graph_Color_03);
-    for (const graphs::TrendPlotStep& step : steps) {
-        switch (step.kind) {
-            case graphs::TrendPlotStep::Kind::Start:
-                g1.setPenColor(spo2Colour);
-                g2.setPenColor(pulseColour);
-                g1.drawLine(step.x, step.spo2Y, step.x, step.spo2Y);
-                g2.drawLine(step.x, step.pulseY, step.x, step.pulseY);
-                break;
-            case graphs::TrendPlotStep::Kind::Join:
-                g1.setPenColor(spo2Colour);
-                g2.setPenColor(pulseColour);
-                g1.lineTo(step.x, step.spo2Y);
-                g2.lineTo(step.x, step.pulseY);
-                break;
-            case graphs::TrendPlotStep::Kind::Lift:
-                g1.setPenColor(kWhite);
-                g2.setPenColor(kWhite);
-                g1.drawLine(step.x, step.spo2Y, step.x, step.spo2Y);
-                g2.drawLine(step.x, step.pulseY, step.x, step.pulseY);
-                g1.setPenColor(spo2Colour);
-                g2.setPenColor(pulseColour);
-                break;
-            case graphs::TrendPlotStep::Kind::Strip:
-                f.VSDraw3->setPenColor(trendStripColour(step.mark));
-                f.VSDraw3->drawLine(step.x, kTrendStripHeight, step.x, -10);
-                break;
-            case graphs::TrendPlotStep::Kind::Hatch:
-                for (platform::VSDraw* g : {&g1, &g2}) {
-                    const double width = std::nearbyint(g->penWidth());
-                    g->setPenWidth(0);
-                    g->setPenColor(kGrey);
-                    g->drawLine(step.x, g->scaleHeight(), step.x, 0);
-                    g->setPenWidth(width);
-                }
-                break;
-        }
-    }
+    graphs::drawTrendSteps(steps, {*f.VSDraw1, *f.VSDraw2, *f.VSDraw3},
+                           {spo2Colour, pulseColour, spo2Colour, pulseColour});
 }
 
 void trendClose(Form2& f) {

@@ -29,4 +29,8 @@ struct Extremes {
 // keeps the standard limits: such a scale has no height to draw in.
 AxisLimits automaticLimits(const Extremes& extremes, const AxisLimits& standard);
 
+// The same for the long-recording window, whose SpO2 bottom is the largest even number strictly
+// below the minimum (a minimum of 90 gives 88), still with 96 and more taken down to 92.
+AxisLimits longRecordingLimits(const Extremes& extremes, const AxisLimits& standard);
+
 }  // namespace graphs

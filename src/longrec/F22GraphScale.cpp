@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "live/LiveGraphScale.h"
+#include "platform/Colors.h"
 #include "platform/VSDraw.h"
+#include "shell/Globals.h"
 
 namespace longrec {
 
@@ -19,6 +22,22 @@ void levelLine(platform::VSDraw& draw, double y) {
     draw.drawLine(0, y, 0, y);
     draw.lineTo(draw.scaleWidth(), y);
     draw.drawLine(0, 0, 0, 0);
+}
+
+void eighthDivisions(platform::VSDraw& spo2, platform::VSDraw& pulse) {
+    const double eighth = pulse.scaleWidth() / 8;
+    double x = 0;
+    for (int k = 0; k <= 8; ++k) {
+        for (platform::VSDraw* d : {&pulse, &spo2}) {
+            d->setPenColor(live::paletteColour(g_Graph_Color_19));
+            d->drawLine(x, d->scaleHeight(), x, 0);
+        }
+        for (platform::VSDraw* d : {&pulse, &spo2}) {
+            d->setPenColor(platform::colour::kBlack);
+            d->drawLine(x, d->scaleHeight(), x, 0.95 * d->scaleHeight());
+        }
+        x += eighth;
+    }
 }
 
 }  // namespace longrec

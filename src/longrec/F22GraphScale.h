@@ -18,4 +18,8 @@ std::optional<int> scaleCaptionValue(const QString& caption);
 // right, and the pen brought back to the corner.
 void levelLine(platform::VSDraw& draw, double y);
 
+// Nine lines over the traces of both graphs dividing their width into eighths, each with a black
+// tick over the lowest twentieth of the height.
+void eighthDivisions(platform::VSDraw& spo2, platform::VSDraw& pulse);
+
 }  // namespace longrec

@@ -497,4 +497,27 @@ private:
     bool Range_Press_Busy = false;
     const bool m_Range_Controls_Made = makeRangeControls();
     const bool m_Range_Controls_Connected = connectRangeControls();
+
+    // The scale modes and the limit spinners beside the range graphs, the side strip's switches
+    // for the drop-value graphs and the hourly page, and the graph tabs' change.
+public:
+    platform::ControlArray<platform::CSSpin> CSSpin3 =
+        platform::makeControls<platform::CSSpin>(SSFrame1, 0, 3);
+    // 3 the scale mode, 1 the drop-value graphs, 2 the hourly page.
+    void SSPanel3_Click(int Index);
+    void Auto_Graph();
+    void Auto_Seigen();
+    void CSSpin3_SpinUp(int Index);
+    void CSSpin3_SpinDown(int Index);
+    void SSTab2_Click(int PreviousTab);
+    void SSPanel3_MouseMove(int Index);
+    void SSPanel3_MouseLeave(int Index);
+    void SSFrame1_MouseMove();
+
+private:
+    void Drop_Graphs_Show(bool shown);
+    void Scale_Spin(int Index, bool up);
+    void layoutGraphColumn();
+    bool connectScaleSwitches();
+    const bool m_Scale_Switches_Connected = connectScaleSwitches();
 };

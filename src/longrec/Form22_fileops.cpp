@@ -62,7 +62,6 @@ bool Form22::connectFileOperations() {
     Label14->setGeometryTwips(6000, 1500, 2400, 300);
     Label23[5].setGeometryTwips(120, 0, 4800, 300);
     Label23[5].setVisible(false);
-    Label44[83].setGeometryTwips(120, 120, 1200, 300);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "live/LiveGraphScale.h"
+#include "longrec/F22GraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
@@ -70,8 +72,16 @@ void Form22::Time_3600_GF() {
     for (int step = 0; step < 4; ++step) {
         platform::DoEvents();
     }
-    const longrec::HourBounds bounds = longrec::hourFallbackBounds(
-        g_Hour_Spo2_Max, g_Hour_Spo2_Min, g_Hour_Pulse_Max, g_Hour_Pulse_Min);
+    longrec::HourBounds bounds = longrec::hourFallbackBounds(g_Hour_Spo2_Max, g_Hour_Spo2_Min,
+                                                             g_Hour_Pulse_Max, g_Hour_Pulse_Min);
+    // The scale captions rule every strip; one that holds no number leaves its fallback.
+    const std::pair<platform::Label*, int*> captions[] = {{Label2, &bounds.spo2Top},
+                                                          {Label1, &bounds.spo2Bottom},
+                                                          {Label9, &bounds.pulseTop},
+                                                          {Label10, &bounds.pulseBottom}};
+    for (const auto& [caption, bound] : captions) {
+        *bound = longrec::scaleCaptionValue(caption->caption()).value_or(*bound);
+    }
     VSViewPort1->setScrollTop(0);
 
     const int setUp = longrec::hourSetupCount(g_Sample_Count, g_Sample_Interval);
@@ -239,7 +249,7 @@ void Form22::hourPanelSetUp(int i, const longrec::HourBounds& bounds) {
     spo2Strip.setPenStyle(kHourlySolid);
     spo2Strip.setPenWidth(0);
     const std::uint32_t spo2Lines = live::paletteColour(g_Graph_Color_25);
-    if (g_Show_Spo2_Upper_Line == 1) {
+    if (g_Show_Spo2_Upper_Line == 1 && longrec::scaleCaptionValue(Label2->caption())) {
         spo2Strip.setPenColor(spo2Lines);
         const double yu = 10.0 * (bounds.spo2Top - std::min(g_Spo2_Upper_Line, 100));
         spo2Strip.drawLine(0, yu, 3600, yu);

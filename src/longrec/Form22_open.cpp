@@ -289,6 +289,11 @@ void Form22::vsFlexGrid2_Row_Open() {
     platform::DoEvents();
 
     g_Suppress_Events = 1;
+    // From the launcher the recording opens in the standard scale, through the scale switch.
+    if (g_Long_Rec_Entry == 1) {
+        SSPanel3[3].setCaption(QStringLiteral("標準 スケール"));
+        SSPanel3_Click(3);
+    }
     SSTab1->setTab(1);
     for (int i = 0; i <= 3; ++i) {
         SSPanel10[i].setHighlight(i == 1);

@@ -5,23 +5,13 @@
 #include "platform/VSDraw.h"
 #include "store/ParamGlobals.h"
 
-// The overview strip under the range graphs, the two caption rows of their time axis and the
-// scale captions, which start in the standard scale of the parameters.
+// The overview strip under the range graphs, the two caption rows of their time axis (placed with
+// the graph column) and the scale captions, which start in the standard scale of the parameters.
 bool Form22::makeRangeAxis() {
-    constexpr int kAxisLeft = 120 + 4800 + 60;
-    constexpr int kAxisWidth = 4740;
-    constexpr int kAxisTop = 7080 + 1800;
-    constexpr int kCaptionWidth = 600;
-    constexpr int kCaptionHeight = 180;
     auto* strip = new platform::VSDraw(SSFrame1);
-    strip->setGeometryTwips(120, kAxisTop, kAxisWidth, 120);
     VSDraw6.add(10, strip);
     for (int k = 0; k <= 17; ++k) {
         auto* caption = new platform::Label(SSFrame1);
-        const int mark = k % 9;
-        caption->setGeometryTwips(kAxisLeft + mark * kAxisWidth / 8 - kCaptionWidth / 2,
-                                  kAxisTop + (k / 9) * kCaptionHeight, kCaptionWidth,
-                                  kCaptionHeight);
         caption->setFontSize(7);
         caption->setAlignment(2);
         caption->setCaption(k < 8    ? QStringLiteral("00:00")

@@ -6,10 +6,13 @@ namespace {
 
 constexpr int kStatsRow = 270;
 constexpr int kStatsLabelHeight = 255;
+// The threshold table's five columns need a size smaller than the frame's other rows to keep
+// "00時間00分00秒" and "100.00 %" whole on a small screen.
+constexpr int kStatsTableFont = 8;
 
 // Column lefts and widths of the threshold table: caption, total time, share, counts I and II.
-constexpr int kStatsColLeft[] = {60, 1620, 2940, 3780, 4380};
-constexpr int kStatsColWidth[] = {1540, 1300, 820, 580, 580};
+constexpr int kStatsColLeft[] = {60, 1580, 3040, 3860, 4440};
+constexpr int kStatsColWidth[] = {1500, 1440, 800, 560, 560};
 
 void statsPlace(platform::Label& label, int left, int top, int width) {
     label.setGeometryTwips(left, top, width, kStatsLabelHeight);
@@ -92,6 +95,7 @@ bool Form22::layoutStatistics() {
     top += kStatsRow;
     for (int c = 0; c <= 2; ++c) {
         statsValue(Label3[c], kStatsColLeft[c], top + kStatsRow, kStatsColWidth[c]);
+        Label3[c].setFontSize(kStatsTableFont);
     }
     Label3[0].setAlignment(platform::Label::AlignLeft);
     const int rows[][5] = {{0, 35, 36, -1, -1}, {5, 50, 51, -1, -1}, {2, 38, 39, 40, 47},
@@ -104,6 +108,7 @@ bool Form22::layoutStatistics() {
         for (int c = 0; c <= 4; ++c) {
             if (row[c] >= 0) {
                 statsValue(Label44[row[c]], kStatsColLeft[c], rowTop, kStatsColWidth[c]);
+                Label44[row[c]].setFontSize(kStatsTableFont);
             }
         }
         Label44[row[0]].setAlignment(platform::Label::AlignLeft);
@@ -126,8 +131,8 @@ bool Form22::layoutStatistics() {
         QStringLiteral("睡眠１時間あたりのApnea対象時間幅以上のApneaが５回以上の場合に黄色で警告"));
 
     top = rowTop + kStatsRow + 120;
-    const int maxLeft[] = {60, 1620, 2940, 3780};
-    const int maxWidth[] = {1540, 1300, 820, 1180};
+    const int maxLeft[] = {60, 1780, 3000, 3780};
+    const int maxWidth[] = {1700, 1200, 760, 1180};
     const char* maxHeads[] = {"合計時間", "下降幅", "測定時刻"};
     for (int c = 1; c <= 3; ++c) {
         statsHead(StatisticsHeads[8 + c], maxHeads[c - 1], maxLeft[c], top, maxWidth[c]);
@@ -147,12 +152,12 @@ bool Form22::layoutStatistics() {
         }
     }
 
-    // "SpO2 (%)" and the decline value in a row along each strip's top, right of its scale
-    // figures; the strips do not scale what they hold, so the row stays near their left edge.
+    // "SpO2 (%)" over "連続下降値" at each strip's top, right of its column of scale figures.
     const int stripCaptions[][3] = {{63, 62, 16}, {66, 72, 1}};
     const char* stripTexts[] = {"SpO2", "(%)", "連続下降値"};
-    const int stripLeft[] = {480, 960, 1380};
-    const int stripWidth[] = {480, 420, 1140};
+    const int stripLeft[] = {420, 900, 420};
+    const int stripTop[] = {15, 15, 255};
+    const int stripWidth[] = {480, 420, 900};
     const int strips[] = {13, 14};
     for (int s = 0; s <= 1; ++s) {
         for (int k = 0; k <= 2; ++k) {
@@ -161,7 +166,7 @@ bool Form22::layoutStatistics() {
             caption->setBackStyle(platform::Label::Transparent);
             caption->setFontSize(8);
             caption->setCaption(QString::fromUtf8(stripTexts[k]));
-            caption->setGeometryTwips(stripLeft[k], 15, stripWidth[k], 240);
+            caption->setGeometryTwips(stripLeft[k], stripTop[k], stripWidth[k], 240);
         }
     }
     return true;

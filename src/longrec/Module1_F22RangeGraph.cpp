@@ -5,6 +5,7 @@
 
 #include "graphs/FirstDrawFlags.h"
 #include "graphs/TrendPlot.h"
+#include "graphs/TrendStepDraw.h"
 #include "live/LiveGraphScale.h"
 #include "live/LivePlot.h"
 #include "longrec/F22GraphScale.h"
@@ -99,22 +100,6 @@ void rangeLineWidth(platform::VSDraw& d) {
     }
 }
 
-std::uint32_t rangeStripColour(graphs::StripMark mark) {
-    switch (mark) {
-        case graphs::StripMark::NoValue:
-            return 0x404040;
-        case graphs::StripMark::Code259:
-            return 0xC0C0C0;
-        case graphs::StripMark::Spo2Low:
-            return live::paletteColour(g_Graph_Color_02);
-        case graphs::StripMark::PulseOut:
-            return live::paletteColour(g_Graph_Color_03);
-        case graphs::StripMark::Both:
-            return live::paletteColour(g_Graph_Color_04);
-    }
-    return 0;
-}
-
 void rangeTraces(platform::VSDraw& g1, platform::VSDraw& g2, platform::VSDraw& strip,
                  const RangeScale& s1, const RangeScale& s2) {
     graphs::TrendPlotSettings s;
@@ -138,62 +123,11 @@ void rangeTraces(platform::VSDraw& g1, platform::VSDraw& g2, platform::VSDraw& s
     const std::vector<graphs::TrendPlotStep> steps =
         graphs::plotTrend({g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time}, s, arrays);
 
-    const std::uint32_t spo2Colour = live::paletteColour(g_Graph_Color_02);
-    const std::uint32_t pulseColour = live::paletteColour(g_Graph_Color_03);
-    for (const graphs::TrendPlotStep& step : steps) {
-        switch (step.kind) {
-            case graphs::TrendPlotStep::Kind::Start:
-                g1.drawLine(step.x, step.spo2Y, step.x, step.spo2Y);
-                g2.drawLine(step.x, step.pulseY, step.x, step.pulseY);
-                break;
-            case graphs::TrendPlotStep::Kind::Join:
-                g1.lineTo(step.x, step.spo2Y);
-                g2.lineTo(step.x, step.pulseY);
-                break;
-            case graphs::TrendPlotStep::Kind::Lift:
-                g1.setPenColor(platform::colour::kWhite);
-                g2.setPenColor(platform::colour::kWhite);
-                g1.drawLine(step.x, step.spo2Y, step.x, step.spo2Y);
-                g2.drawLine(step.x, step.pulseY, step.x, step.pulseY);
-                g1.setPenColor(spo2Colour);
-                g2.setPenColor(pulseColour);
-                break;
-            case graphs::TrendPlotStep::Kind::Strip:
-                strip.setPenColor(rangeStripColour(step.mark));
-                strip.drawLine(step.x, kRangeStripHeight, step.x, -10);
-                break;
-            case graphs::TrendPlotStep::Kind::Hatch:
-                for (platform::VSDraw* g : {&g1, &g2}) {
-                    const double width = g->penWidth();
-                    g->setPenWidth(0);
-                    g->setPenColor(kRangeGrey);
-                    g->drawLine(step.x, g->scaleHeight(), step.x, 0);
-                    g->setPenWidth(width);
-                }
-                // The stretch after a marked pause is drawn apart until the next interruption.
-                g1.setPenColor(live::paletteColour(g_Graph_Color_01));
-                g2.setPenColor(live::paletteColour(g_Graph_Color_02));
-                break;
-        }
-    }
-}
-
-// Nine lines over the traces dividing the range into eighths, each with a black tick over the
-// lowest twentieth of the height.
-void rangeDivisions(platform::VSDraw& spo2, platform::VSDraw& pulse) {
-    const double eighth = pulse.scaleWidth() / 8;
-    double x = 0;
-    for (int k = 0; k <= 8; ++k) {
-        for (platform::VSDraw* d : {&pulse, &spo2}) {
-            d->setPenColor(live::paletteColour(g_Graph_Color_19));
-            d->drawLine(x, d->scaleHeight(), x, 0);
-        }
-        for (platform::VSDraw* d : {&pulse, &spo2}) {
-            d->setPenColor(platform::colour::kBlack);
-            d->drawLine(x, d->scaleHeight(), x, 0.95 * d->scaleHeight());
-        }
-        x += eighth;
-    }
+    // The stretch after a marked pause is drawn apart until the next interruption.
+    graphs::drawTrendSteps(
+        steps, {g1, g2, strip},
+        {live::paletteColour(g_Graph_Color_02), live::paletteColour(g_Graph_Color_03),
+         live::paletteColour(g_Graph_Color_01), live::paletteColour(g_Graph_Color_02)});
 }
 
 }  // namespace
@@ -284,5 +218,5 @@ void Module1::F22_Range_Graph() {
         f.Label20->setCaption(QString::number(spo2.scaleWidth()));
     }
     g_First_Draw_Done = 1;
-    rangeDivisions(spo2, pulse);
+    longrec::eighthDivisions(spo2, pulse);
 }

@@ -111,24 +111,6 @@ void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VS
     }
 }
 
-// Nine lines over the traces dividing the recording into eighths, each with a black tick over
-// the lowest twentieth of the height.
-void trendDivisions(platform::VSDraw& spo2, platform::VSDraw& pulse) {
-    const double eighth = pulse.scaleWidth() / 8;
-    double x = 0;
-    for (int k = 0; k <= 8; ++k) {
-        for (platform::VSDraw* d : {&pulse, &spo2}) {
-            d->setPenColor(live::paletteColour(g_Graph_Color_19));
-            d->drawLine(x, d->scaleHeight(), x, 0);
-        }
-        for (platform::VSDraw* d : {&pulse, &spo2}) {
-            d->setPenColor(platform::colour::kBlack);
-            d->drawLine(x, d->scaleHeight(), x, 0.95 * d->scaleHeight());
-        }
-        x += eighth;
-    }
-}
-
 }  // namespace
 
 void Module1::F22_Trend_Graph() {
@@ -179,5 +161,5 @@ void Module1::F22_Trend_Graph() {
         f.Label20->setCaption(QString::number(spo2.scaleWidth()));
     }
     g_First_Draw_Done = 1;
-    trendDivisions(spo2, pulse);
+    longrec::eighthDivisions(spo2, pulse);
 }

@@ -5,6 +5,7 @@
 
 #include "device/Form20.h"
 #include "longrec/Form22.h"
+#include "longrec/Module1_F22Stats.h"
 #include "mainwindow/Form2.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
@@ -223,6 +224,12 @@ void saveModesAndHypoxiaIndex(Record& r) {
     put(r.Spo2_Ref_2, g_Spo2_Ref_2);
     put(r.Pulse_Ref_2, g_Pulse_Ref_2);
 
+    // A recording shown in the long-recording window is analysed again with the new mask; a
+    // window not yet loaded analyses its recording when it opens one.
+    if (g_Window_Samples != 0 && r.Data_Mask_Minutes != g_Data_Mask_Minutes &&
+        Forms::Form22_Loaded()) {
+        skipOnFailure(Module1::F22_Analysis_Refresh);
+    }
     put(r.Data_Mask_Minutes, g_Data_Mask_Minutes);
     put(r.Desat_Width_Auto, g_Desat_Width_Auto);
     put(r.Distance_Formula, g_Distance_Formula);

@@ -54,4 +54,34 @@ TEST(ScaleLimits, AnAxisWithoutValidDataKeepsTheStandardScale) {
               (AxisLimits{100, 86, 150, 50}));
 }
 
+TEST(ScaleLimits, LongRecordingLimitsTakeTheSpo2BottomStrictlyBelowTheMinimum) {
+    const ScaleCase cases[] = {
+        {"pulse max 100", &Extremes::pulseMax, 100, &AxisLimits::pulseTop, 120},
+        {"pulse max 119", &Extremes::pulseMax, 119, &AxisLimits::pulseTop, 120},
+        {"pulse max 330", &Extremes::pulseMax, 330, &AxisLimits::pulseTop, 340},
+        {"pulse max 400 capped", &Extremes::pulseMax, 400, &AxisLimits::pulseTop, 340},
+        {"pulse min 60", &Extremes::pulseMin, 60, &AxisLimits::pulseBottom, 40},
+        {"pulse min 61", &Extremes::pulseMin, 61, &AxisLimits::pulseBottom, 60},
+        {"pulse min 5", &Extremes::pulseMin, 5, &AxisLimits::pulseBottom, 0},
+        {"pulse min 120 held at 80", &Extremes::pulseMin, 120, &AxisLimits::pulseBottom, 80},
+        {"spo2 max 98", &Extremes::spo2Max, 98, &AxisLimits::spo2Top, 100},
+        {"spo2 max 90", &Extremes::spo2Max, 90, &AxisLimits::spo2Top, 100},
+        {"spo2 max 89", &Extremes::spo2Max, 89, &AxisLimits::spo2Top, 90},
+        {"spo2 min 90", &Extremes::spo2Min, 90, &AxisLimits::spo2Bottom, 88},
+        {"spo2 min 91", &Extremes::spo2Min, 91, &AxisLimits::spo2Bottom, 90},
+        {"spo2 min 97, 96 replaced", &Extremes::spo2Min, 97, &AxisLimits::spo2Bottom, 92},
+        {"spo2 min 100, 98 replaced", &Extremes::spo2Min, 100, &AxisLimits::spo2Bottom, 92},
+        {"spo2 min 1", &Extremes::spo2Min, 1, &AxisLimits::spo2Bottom, 0},
+    };
+    for (const ScaleCase& c : cases) {
+        Extremes extremes = kScaleSteady;
+        extremes.*c.extreme = c.value;
+        EXPECT_EQ(graphs::longRecordingLimits(extremes, kScaleStandard).*c.limit, c.expected)
+            << c.what;
+    }
+    // No valid sample at all (the extremes as the analysis starts them) would give a pulse axis
+    // from 20 down to 80 and an SpO2 axis from 10 to 92: both keep the standard limits.
+    EXPECT_EQ(graphs::longRecordingLimits({0, 100, 0, 500}, kScaleStandard), kScaleStandard);
+}
+
 }  // namespace

@@ -55,7 +55,16 @@ protected:
         g_F22_View_Start = 1;
         g_Print_Mono = 0;
     }
-    Form22& window() { return Forms::Form22(); }
+    // The scale captions keep their design texts, so the strips take their limits from the
+    // recording's extremes.
+    Form22& window() {
+        Form22& f = Forms::Form22();
+        f.Label2->setCaption(QStringLiteral("L2"));
+        f.Label1->setCaption(QStringLiteral("L1"));
+        f.Label9->setCaption(QStringLiteral("L9"));
+        f.Label10->setCaption(QStringLiteral("L10"));
+        return f;
+    }
 
     static std::vector<Shape> shapes(const platform::VSDraw& strip, std::uint32_t colour) {
         std::vector<Shape> found;

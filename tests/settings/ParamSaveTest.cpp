@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTime>
 #include <set>
 
 #include "../store/ParamFieldTable.h"
@@ -11,6 +12,7 @@
 #include "device/Form1.h"
 #include "device/Form20.h"
 #include "longrec/Form22.h"
+#include "longrec/LongRecGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/CredentialStore.h"
 #include "reports/Form14.h"
@@ -559,4 +561,41 @@ TEST_F(ParamSave, PinOfSlotZeroGoesThroughTheCredentialStoreAndNeverTheFile) {
     Module1::Settings_File_Get();
     EXPECT_EQ(g_BT_Pin[0], QString());
     EXPECT_TRUE(m_pins->secrets().empty());
+}
+
+TEST_F(ParamSave, ANewMaskAnalysesTheShownLongRecordingAgain) {
+    Forms::Form22();
+    g_Sample_Interval = 4;
+    g_Sample_Count = 600;
+    g_Sample_Spo2.assign(602, 0);
+    g_Sample_Pulse.assign(602, 0);
+    g_Sample_Time.assign(602, QString());
+    for (int k = 0; k < 600; ++k) {
+        g_Sample_Spo2[size_t(k)] = 95;
+        g_Sample_Pulse[size_t(k)] = 70;
+        g_Sample_Time[size_t(k)] = QTime(22, 0).addSecs(4 * k).toString(QStringLiteral("hh:mm:ss"));
+    }
+    g_Window_Samples = 600;
+    g_F22_View_Start = 1;
+    g_F22_View_Count = 600;
+    g_Range_State = 0;
+    g_Data_Mask_Minutes = 0;
+    Module1::Settings_File_Put();
+
+    // Two minutes at 4 s are 30 samples at each end.
+    g_F22_View_Mask = 0;
+    g_Data_Mask_Minutes = 2;
+    Module1::Settings_File_Put();
+    EXPECT_EQ(g_F22_View_Mask, 30);
+    EXPECT_EQ(savedRecord().Data_Mask_Minutes, 2);
+
+    // The same minutes again, or no recording: nothing is analysed.
+    g_F22_View_Mask = 0;
+    Module1::Settings_File_Put();
+    EXPECT_EQ(g_F22_View_Mask, 0);
+    g_Window_Samples = 0;
+    g_Data_Mask_Minutes = 3;
+    Module1::Settings_File_Put();
+    EXPECT_EQ(g_F22_View_Mask, 0);
+    EXPECT_EQ(savedRecord().Data_Mask_Minutes, 3);
 }

@@ -49,6 +49,11 @@ void nightRecording() {
     g_Desat_Width_Sec = 10;
     g_Desat_Graph_Scale_Max = 120;
     g_Spo2_Drop_1 = 3;
+    g_Window_Samples = count;
+    g_Std_Scale_Spo2_High = 100;
+    g_Std_Scale_Spo2_Low = 80;
+    g_Std_Scale_Pulse_High = 90;
+    g_Std_Scale_Pulse_Low = 50;
 }
 
 bool shootLongRecordingHours(const QString& pngPath, int screenMode) {
@@ -59,9 +64,12 @@ bool shootLongRecordingHours(const QString& pngPath, int screenMode) {
     windowshot::whenShown(window, [&] {
         window.SSPanel10_Click(kHoursGraphView);
         nightRecording();
-        window.SSTab2->setTab(1);
-        window.Time_3600_GF();
-        window.Time_3600_Apnoea_GF();
+        // The graph page in the standard scale, then its switch to the hourly strips.
+        g_Suppress_Events = 1;
+        window.SSTab1->setTab(1);
+        g_Suppress_Events = 0;
+        window.Range_Scale_Standard();
+        window.SSPanel3_Click(2);
         saved = windowshot::saveScreen(pngPath);
     });
     launcher.SSPanel1_Click(kHoursLongRecordingItem);
