@@ -472,7 +472,8 @@ public:
     void SSPanel9_MouseUp(int Index);
     void SSPanel9_MouseMove(int Index);
     void SSPanel9_MouseLeave(int Index);
-    void SSPanel9_Click(int Index);
+    // The frame around the statistics.
+    void Frame45_MouseMove();
     void Timer32_Timer(int Index);
     void SSPanel5_Click(int Index);
     void SSPanel5_MouseDown(int Index);

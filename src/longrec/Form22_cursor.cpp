@@ -142,7 +142,18 @@ void Form22::SSPanel9_MouseLeave(int Index) {
     }
 }
 
-void Form22::SSPanel9_Click(int /*Index*/) {}
+// Over the statistics frame: the hover marks hide and a held step button lets go; the step width
+// is kept.
+void Form22::Frame45_MouseMove() {
+    Label8->setVisible(false);
+    Line17[0].setVisible(false);
+    Line17[1].setVisible(false);
+    for (int i = 0; i <= 1; ++i) {
+        Timer32[i].setEnabled(false);
+        SSPanel9[i].setBackColor(platform::syscolor::kButtonFace);
+        SSPanel9[i].setBevelOuter(platform::SSPanel::Raised);
+    }
+}
 
 void Form22::Timer32_Timer(int Index) {
     if (Index == 0) {

@@ -3,6 +3,7 @@
 
 #include "longrec/Form22.h"
 #include "platform/Colors.h"
+#include "platform/Frame.h"
 #include "platform/Label.h"
 #include "platform/Line.h"
 #include "platform/SSPanel.h"
@@ -175,7 +176,7 @@ bool Form22::connectRangeControls() {
     SSPanel9.connectEach(&platform::SSPanel::MouseMove,
                          [this](int i, auto&&...) { SSPanel9_MouseMove(i); });
     SSPanel9.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel9_MouseLeave(i); });
-    SSPanel9.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel9_Click(i); });
+    connect(StatisticsFrame, &platform::Frame::MouseMove, this, [this] { Frame45_MouseMove(); });
     SSPanel5.connectEach(&platform::SSPanel::MouseDown,
                          [this](int i, auto&&...) { SSPanel5_MouseDown(i); });
     SSPanel5.connectEach(&platform::SSPanel::MouseUp,

@@ -384,4 +384,26 @@ TEST_F(Form22Range, ThePointerOverTheTrendGraphsShowsTheClockTime) {
     EXPECT_TRUE(f->Line17[0].isVisibleTo(&f->VSDraw1[0]));
 }
 
+// Over the statistics frame the pointer lines hide and a held step button lets go, keeping its
+// step width.
+TEST_F(Form22Range, ThePointerOverTheStatisticsEndsAHeldStep) {
+    move(8, 100);
+    f->VSDraw1_MouseMove(1, 0, 0, 10, 0);
+    QTest::mousePress(&f->SSPanel9[0], Qt::LeftButton);
+    clock->advance(1100);
+    const int width = f->Step_Width;
+    ASSERT_TRUE(f->Timer32[1].enabled());
+    f->Frame45_MouseMove();
+    EXPECT_FALSE(f->Timer32[0].enabled());
+    EXPECT_FALSE(f->Timer32[1].enabled());
+    EXPECT_EQ(f->SSPanel9[0].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(f->SSPanel9[0].bevelOuter(), 2);
+    EXPECT_EQ(f->Step_Width, width);
+    EXPECT_FALSE(f->Line17[0].isVisibleTo(&f->VSDraw1[0]));
+    EXPECT_FALSE(f->Label8->isVisibleTo(f));
+    const int at = g_Mouse_Plot_Pos;
+    clock->advance(500);
+    EXPECT_EQ(g_Mouse_Plot_Pos, at);
+}
+
 }  // namespace
