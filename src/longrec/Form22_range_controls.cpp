@@ -102,7 +102,8 @@ void Form22::layoutRangeControls() {
     int left = VSDraw6[7].leftTwips();
     int right = 0;
     int bottom = 0;
-    for (const int g : {7, 8, 10}) {
+    // The row spans the range graphs with the drop-value scales beside them.
+    for (const int g : {7, 8, 10, 13, 14}) {
         left = std::min(left, VSDraw6[g].leftTwips());
         right = std::max(right, VSDraw6[g].leftTwips() + VSDraw6[g].widthTwips());
         bottom = std::max(bottom, VSDraw6[g].topTwips() + VSDraw6[g].heightTwips());
@@ -122,10 +123,9 @@ void Form22::layoutRangeControls() {
         SSPanel9[i].setGeometryTwips(x, top, kRangeCtlButton, kRangeCtlHeight);
         x += kRangeCtlButton + kRangeCtlGap;
     }
-    // "Reset" takes a button and a half, for its word.
-    const int resetWidth = kRangeCtlButton * 3 / 2;
-    const int buttonsWidth = 4 * kRangeCtlButton + resetWidth + 4 * kRangeCtlGap;
-    const int panelWidth = std::max(right - x - buttonsWidth - kRangeCtlGap, 3 * kRangeCtlButton);
+    // The read-out takes the rest of the row; the range buttons stand under its right end, with
+    // "Reset" a button and a half wide for its word.
+    const int panelWidth = std::max(right - x, 3 * kRangeCtlButton);
     SSPanel9[2].setGeometryTwips(x, top, panelWidth, kRangeCtlHeight);
     // The clock time and the selection take the widest texts, the elapsed time the narrowest.
     const int inner = panelWidth - 120;
@@ -136,10 +136,13 @@ void Form22::layoutRangeControls() {
         Label37[i].setGeometryTwips(60 + columns[column], 30 + cells[i][1] * kRangeCtlLine,
                                     columns[column + 1] - columns[column], kRangeCtlLine);
     }
-    x += panelWidth + kRangeCtlGap;
+    const int resetWidth = kRangeCtlButton * 3 / 2;
+    const int buttonsWidth = 4 * kRangeCtlButton + resetWidth + 4 * kRangeCtlGap;
+    x = right - buttonsWidth;
+    const int buttonsTop = top + kRangeCtlHeight + kRangeCtlGap;
     for (int i = 0; i <= 4; ++i) {
         const int width = i == 4 ? resetWidth : kRangeCtlButton;
-        SSPanel5[i].setGeometryTwips(x, top, width, kRangeCtlHeight);
+        SSPanel5[i].setGeometryTwips(x, buttonsTop, width, kRangeCtlHeight);
         x += width + kRangeCtlGap;
     }
 

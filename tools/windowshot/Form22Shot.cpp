@@ -64,6 +64,7 @@ void writeLongRecordingNight() {
     r.Test_Date = QStringLiteral("2024/11/05");
     r.Start_Time = QStringLiteral("22:30:00");
     r.End_Time = QStringLiteral("04:40:00");
+    r.Measure_Time = QStringLiteral("06:10:00");
     r.Interval_Sec = 4;
     r.Sample_Count = kLast;
     r.File_Key = store::fileKeyNumber(QStringLiteral("20241105223000"));
@@ -77,6 +78,19 @@ void writeLongRecordingNight() {
     p.Spo2_Lower_Line = 90;
     p.Pulse_Upper_Line = 100;
     p.Pulse_Lower_Line = 50;
+    // The thresholds of the statistics as a clinic sets them.
+    p.Spo2_Ref_1 = 90;
+    p.Spo2_Ref_2 = 85;
+    p.Pulse_Ref_1 = 100;
+    p.Spo2_Drop_1 = 3;
+    p.Spo2_Drop_2 = 4;
+    p.Spo2_Drop_3 = 5;
+    p.Pulse_Rise_1 = 10;
+    p.Pulse_Rise_2 = 15;
+    p.Pulse_Rise_3 = 20;
+    p.Desat_Width = 10;
+    p.Desat_Count1_Limit = 5;
+    p.Desat_Count2_Limit = 5;
     store::writeParamFile(store::kParamFileName, p);
     QDir().mkpath(folder);
     store::writeTestPair(store::sampleFilePath(folder, base), store::encodeSampleFile(rows),
