@@ -1,6 +1,7 @@
 // Opening a 24-hour recording (86,400 samples at 1 s) from the long-recording window's list, as
 // a double click gives it, against a plain read of the same recording's sample file: the opening
-// should stay within three times the read.
+// should stay within three times the read. Then, on the opened day, one press of a range button
+// (an hour's view moved on, analysed and redrawn) and the whole day again by "Reset".
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 #include "WidgetBenchmarkMain.h"
 #include "longrec/Form22.h"
+#include "longrec/LongRecGlobals.h"
 #include "platform/Dora.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
@@ -127,5 +129,39 @@ void BM_LongRecReadSampleFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LongRecReadSampleFile)->Unit(benchmark::kMillisecond);
+
+// The view narrowed to an hour, then moved on by "→" as a press gives it: the analysis, the time
+// captions and the graphs follow each step.
+void BM_LongRecRangeStep(benchmark::State& state) {
+    Form22& f = longRecWindow();
+    LongRecBoxCloser boxes;
+    f.vsFlexGrid2->setRow(1);
+    f.vsFlexGrid2_Row_Open();
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_F22_View_Start = 1;
+        g_F22_View_Count = 3600;
+        state.ResumeTiming();
+        f.SSPanel5_Click(1);
+    }
+    if (boxes.seen || g_F22_View_Start <= 1) {
+        state.SkipWithError("the range did not move");
+    }
+}
+BENCHMARK(BM_LongRecRangeStep)->Unit(benchmark::kMillisecond);
+
+void BM_LongRecRangeReset(benchmark::State& state) {
+    Form22& f = longRecWindow();
+    LongRecBoxCloser boxes;
+    f.vsFlexGrid2->setRow(1);
+    f.vsFlexGrid2_Row_Open();
+    for (auto _ : state) {
+        f.SSPanel5_Click(4);
+    }
+    if (boxes.seen || g_F22_View_Count != g_Sample_Count) {
+        state.SkipWithError("the whole day is not shown");
+    }
+}
+BENCHMARK(BM_LongRecRangeReset)->Unit(benchmark::kMillisecond);
 
 }  // namespace
