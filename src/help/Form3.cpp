@@ -1,51 +1,54 @@
 #include "help/Form3.h"
 
-#include "reports/ActiveReport2.h"
-#include "shell/Globals.h"
-#include "shell/ScreenModeWindow.h"
+#include "platform/Colors.h"
 
 PEDION_DEFINE_FORM(Form3)
 
 namespace {
-constexpr int kHelpLines = 180;
-constexpr int kHelpLineHeight = 270;
-constexpr std::uint32_t kHelpWhite = 0xFFFFFF;
+constexpr std::uint32_t kHelpPageBack = 0xFFFFFF;
+const QString kHelpButtonFont = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kHelpLineFont = QStringLiteral("ＭＳ ゴシック");
+constexpr double kHelpLinePoints = 11.25;
 }  // namespace
 
 Form3::Form3() {
-    setClientSize(11565, 6810);
+    setClientSize(14820, 8250);
     setCaption(QStringLiteral("ヘルプリスト"));
-    SSPanel1->setGeometryTwips(240, 240, 11085, 420);
-    SSPanel1->setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 12, true);
-    for (int i = 0; i < kHelpLines; ++i) {
-        Label1[i].setGeometryTwips(240, 780 + i * kHelpLineHeight, 11085, kHelpLineHeight);
+    Frame1[1].setGeometryTwips(240, 0, 8055, 900);
+    SSPanel1->setGeometryTwips(120, 300, 7815, 375);
+    SSPanel1->setFontAll(kHelpButtonFont, 14.25, true);
+    Frame1[0].setGeometryTwips(8400, 0, 6255, 900);
+    const struct {
+        int index;
+        int left;
+        const char* caption;
+    } buttons[] = {{2, 480, "印刷"}, {1, 2880, "ヘルプリスト"}, {0, 4560, "閉じる"}};
+    for (const auto& b : buttons) {
+        platform::SSPanel& button = SSPanel2[b.index];
+        button.setGeometryTwips(b.left, 240, 1440, 555);
+        button.setFontAll(kHelpButtonFont, 12);
+        button.setCaption(QString::fromUtf8(b.caption));
     }
-    SSPanel2[2].setGeometryTwips(9600, 6300, 1700, 400);
-    SSPanel2[2].setCaption(QStringLiteral("印 刷"));
-    connect(&SSPanel2[2], &platform::SSPanel::Click, this, [this] { SSPanel2_Click(2); });
+    VSViewPort1->setGeometryTwips(240, 960, 14385, 7185);
+    VSViewPort1->setBackColor(kHelpPageBack);
+    for (const auto& [index, line] : Label1) {
+        line->setFontAll(kHelpLineFont, kHelpLinePoints);
+    }
+    Frame2->setGeometryTwips(10400, 1000, 3975, 6855);
+    VSViewPort2->setGeometryTwips(120, 240, 3735, 6495);
+    for (const auto& [index, entry] : Label2) {
+        entry->setFontAll(kHelpLineFont, kHelpLinePoints);
+    }
+
     connect(Timer1, &platform::Timer::Tick, this, &Form3::Timer1_Timer);
-}
-
-// Shows the requested page: the window sizes itself, clears the last page and puts up the new
-// one.
-void Form3::Timer1_Timer() {
-    Timer1->setEnabled(false);
-    shell::screen::applyScreenMode(*this, *vsElasticLight1, QStringLiteral("Form3"), g_Screen_Mode);
-    for (int i = 0; i < kHelpLines; ++i) {
-        Label1[i].setCaption(QString());
-        Label1[i].setFontBold(false);
-        Label1[i].setForeColor(kHelpWhite);
-        Label1[i].setBackColor(kHelpWhite);
-    }
-    SSPanel1->setCaption(g_Help_Heading);
-    showForm(false);
-}
-
-void Form3::SSPanel2_Click(int Index) {
-    if (Index != 2) {
-        return;
-    }
-    ActiveReport2& report = Forms::ActiveReport2();
-    report.Printer().setOrientation(1);
-    report.showModal();
+    connect(Timer3, &platform::Timer::Tick, this, &Form3::Timer3_Timer);
+    connect(Timer4, &platform::Timer::Tick, this, &Form3::Timer4_Timer);
+    connect(Timer5, &platform::Timer::Tick, this, &Form3::Timer5_Timer);
+    SSPanel2.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel2_Click(i); });
+    SSPanel2.connectEach(&platform::SSPanel::MouseEnter, [this](int i) { SSPanel2_MouseEnter(i); });
+    SSPanel2.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel2_MouseLeave(i); });
+    connect(VSViewPort1, &platform::ScrollPort::Click, this, &Form3::VSViewPort1_Click);
+    Label2.connectEach(&platform::Label::Click, [this](int i) { Label2_Click(i); });
+    Label2.connectEach(&platform::Label::MouseMove,
+                       [this](int i, int, int, double, double) { Label2_MouseMove(i); });
 }

@@ -120,6 +120,7 @@ void form5::Image1_Click() {
     m_Borg_Minute = 0;
     g_Help_Heading = QStringLiteral("歩行テスト RT_キャプチャ測定");
     g_Help_Page = 5;
+    g_Help_Sub_Page = 0;
     Forms::Form3().Timer1->setEnabled(true);
 }
 

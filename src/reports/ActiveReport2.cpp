@@ -1,6 +1,7 @@
 #include "reports/ActiveReport2.h"
 
 #include "help/Form3.h"
+#include "help/HelpPageLayout.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/FileDialog.h"
@@ -15,7 +16,6 @@ using platform::ReportLabel;
 using platform::ReportSection;
 
 namespace {
-constexpr int kHelpPrintedLines = 134;
 constexpr int kHelpLinesPerPage = 50;
 const QString kHelpReportFont = QStringLiteral("ＭＳ ゴシック");
 }  // namespace
@@ -57,8 +57,10 @@ void ActiveReport2::ActiveReport_ReportStart() {
     Help_Page_Broken = 0;
 }
 
+// Every line of the page up to "END" is printed, over as many pages as it takes; a page without
+// "END" ends with the window's last line.
 void ActiveReport2::Detail_Format() {
-    if (Help_Line_No >= kHelpPrintedLines) {
+    if (Help_Line_No >= help::kHelpLineCount) {
         return;
     }
     Form3& help = Forms::Form3();

@@ -340,9 +340,11 @@ TEST_F(Form5Frame, PointerOverTheFramesTakesTheSkipButtonAway) {
 TEST_F(Form5Frame, HelpIconAsksForTheRtCapturePage) {
     form5& w = fresh();
     w.m_Borg_Minute = 4;
+    g_Help_Sub_Page = 3;
     w.Image1_Click();
     EXPECT_EQ(g_Help_Heading, QStringLiteral("歩行テスト RT_キャプチャ測定"));
     EXPECT_EQ(g_Help_Page, 5);
+    EXPECT_EQ(g_Help_Sub_Page, 0) << "the page has one topic, whatever was asked before";
     EXPECT_EQ(w.m_Borg_Minute, 0);
     ASSERT_TRUE(Forms::Form3_Loaded());
     EXPECT_TRUE(Forms::Form3().Timer1->enabled());

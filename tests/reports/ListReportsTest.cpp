@@ -123,7 +123,8 @@ TEST(HelpReport, FiftyLinesAPageAndEachNewPageOpensWithLineZero) {
         {0, true, {{}}},
         {180,
          false,
-         {listExpected({}, 0, 49), listExpected({0}, 50, 99), listExpected({0}, 100, 133)}},
+         {listExpected({}, 0, 49), listExpected({0}, 50, 99), listExpected({0}, 100, 149),
+          listExpected({0}, 150, 179)}},
     };
     for (const Case& c : cases) {
         listHelpPage(c.lines, c.end);
