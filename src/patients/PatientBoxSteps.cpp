@@ -4,7 +4,7 @@
 
 #include "platform/Beep.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
+#include "store/Globals.h"
 
 namespace patients::boxes {
 
