@@ -33,7 +33,9 @@
 // "form22files" its list page with the file-operations panel open; "form22hours" its hourly
 // strips of a night recording across midnight; "form22zoom" its graph page zoomed into an hour
 // of that night with the cursor over the event strip; "help" the help window opened by the main
-// window's help button, "helpindex" the same with its index open.
+// window's help button, "helpindex" the same with its index open, "helpform1", "helpform12",
+// "helpform20", "helpform5" and "helplive" the pages the help buttons of the oximeter selection,
+// the download, the pairing, the RT-capture window and the live panel ask for.
 // The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
 // form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
@@ -41,7 +43,8 @@
 // report16, report17, report22, history, comparelist, lap, eval0, eval1, eval3, eval4, eval5,
 // form1tab0..form1tab2 or form10tab0..form10tab15, form4, form20tab0..form20tab2, form5,
 // form5patient, form5walk, form5summary, form22tab0..form22tab2, form22list, form22files,
-// form22hours, form22zoom, help, helpindex)
+// form22hours, form22zoom, help, helpindex, helpform1, helpform12, helpform20, helpform5,
+// helplive)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -159,8 +162,10 @@ int main(int argc, char** argv) {
         saved = shootLongRecordingHours(out, mode);
     } else if (page.startsWith(QStringLiteral("form22tab"))) {
         saved = shootLongRecordingWindow(out, mode, qBound(0, page.mid(9).toInt(), 2));
-    } else if (page == QStringLiteral("help") || page == QStringLiteral("helpindex")) {
-        saved = shootHelpWindow(out, mode, page == QStringLiteral("helpindex"));
+    } else if (page == QStringLiteral("helpindex")) {
+        saved = shootHelpWindow(out, mode, QString(), true);
+    } else if (page.startsWith(QStringLiteral("help"))) {
+        saved = shootHelpWindow(out, mode, page.mid(4), false);
     } else if (page == QStringLiteral("form4")) {
         saved = shootWristOxWindow(out, mode);
     } else if (page.startsWith(QStringLiteral("form5"))) {
