@@ -217,6 +217,7 @@ private:
     void Frame10_MouseMove();
     void Frame9_MouseMove();
     void SSFrame4_MouseMove();
+    void Menu_Looks_Rest();
 
     bool connectPrintJob();
     const bool m_Print_Job_Connected = connectPrintJob();

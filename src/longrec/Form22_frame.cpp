@@ -229,13 +229,18 @@ void Form22::Frame9_MouseMove() {
     }
 }
 
-void Form22::SSFrame4_MouseMove() {
+// The menu items and view buttons back to rest, as the pointer over any page leaves them.
+void Form22::Menu_Looks_Rest() {
     for (const int i : {0, 1, 3, 4}) {
         SSPanel2[i].setBevelOuter(platform::SSPanel::Raised);
-        SSPanel2[i].setForeColor(0);
+        SSPanel2[i].setForeColor(platform::colour::kBlack);
         SSPanel2[i].setHighlight(false);
     }
     for (int i = 0; i <= 3; ++i) {
         SSPanel10[i].setBevelOuter(platform::SSPanel::Raised);
     }
+}
+
+void Form22::SSFrame4_MouseMove() {
+    Menu_Looks_Rest();
 }

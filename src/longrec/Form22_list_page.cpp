@@ -18,13 +18,6 @@ void Form22::SSPanel17_Click(int Index) {
 
 // Moving over the list page puts the menu items and view buttons back to rest.
 void Form22::SSFrame2_MouseMove() {
-    for (const int i : {0, 1, 3, 4}) {
-        SSPanel2[i].setBevelOuter(platform::SSPanel::Raised);
-        SSPanel2[i].setForeColor(platform::colour::kBlack);
-        SSPanel2[i].setHighlight(false);
-    }
-    for (int i = 0; i <= 3; ++i) {
-        SSPanel10[i].setBevelOuter(platform::SSPanel::Raised);
-    }
+    Menu_Looks_Rest();
     setMousePointer(DefaultPointer);
 }

@@ -193,12 +193,5 @@ void Form22::SSPanel3_MouseLeave(int Index) {
 }
 
 void Form22::SSFrame1_MouseMove() {
-    for (const int i : {0, 1, 3, 4}) {
-        SSPanel2[i].setBevelOuter(platform::SSPanel::Raised);
-        SSPanel2[i].setForeColor(platform::colour::kBlack);
-        SSPanel2[i].setHighlight(false);
-    }
-    for (int i = 0; i <= 3; ++i) {
-        SSPanel10[i].setBevelOuter(platform::SSPanel::Raised);
-    }
+    Menu_Looks_Rest();
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "ItemReportFixture.h"
 #include "PdfProbe.h"
 #include "TestFolder.h"
 #include "longrec/Form22.h"
@@ -103,23 +104,8 @@ const QString kLongRecDesignTitle = QStringLiteral("SAS（睡眠時無呼吸症�
 // Prints the report of the flag through the long-recording window's print job into a PDF of
 // the program folder and gives its path.
 QString printThroughLongRecJob(int& flag, bool monochrome) {
-    const QString pdf = QDir::current().filePath(QStringLiteral("longrec-report.pdf"));
-    QFile::remove(pdf);
-    g_Report_Action = 2;
-    g_Report_Monochrome = monochrome ? 1 : 0;
-    flag = 1;
-    platform::setDefaultPrinterOutput(pdf);
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (Forms::Form14().isModalShown()) {
-            Forms::Form14().hideForm();
-        }
-    });
-    closer.start(5);
-    Forms::Form22().Timer4_Timer();
-    closer.stop();
-    platform::setDefaultPrinterOutput(QString());
-    return pdf;
+    return testsupport::printJobPdf([] { Forms::Form22().Timer4_Timer(); }, flag, monochrome,
+                                    QStringLiteral("longrec-report.pdf"));
 }
 
 // Page 1 of the PDF as pdftoppm renders it at 72 dots per inch: 20 twips a dot.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 #include "HistoryFolder.h"
 #include "PdfProbe.h"
@@ -29,11 +30,12 @@ inline Form2& itemReportWindow(int compared) {
     return main;
 }
 
-// Runs the main window's print job for the report kind whose flag is given (in colour, or in
-// greys for a monochrome printout), printing into a PDF file of the test folder, and gives the
-// file's text. The selection window the job opens again at its end is closed.
-inline QString printedByJob(int& flag, bool monochrome = false) {
-    const QString pdf = QDir::current().filePath(QStringLiteral("item-report.pdf"));
+// Runs a window's print job for the report kind whose flag is given (in colour, or in greys for
+// a monochrome printout), printing into the PDF file `name` of the test folder, and gives its
+// path. The selection window the job opens again at its end is closed.
+inline QString printJobPdf(const std::function<void()>& job, int& flag, bool monochrome,
+                           const QString& name) {
+    const QString pdf = QDir::current().filePath(name);
     QFile::remove(pdf);
     g_Report_Action = 2;
     g_Report_Monochrome = monochrome ? 1 : 0;
@@ -46,10 +48,16 @@ inline QString printedByJob(int& flag, bool monochrome = false) {
         }
     });
     closer.start(5);
-    Forms::Form2().Timer4_Timer();
+    job();
     closer.stop();
     platform::setDefaultPrinterOutput(QString());
-    return pdfText(pdf);
+    return pdf;
+}
+
+// The text of a report printed by the main window's print job.
+inline QString printedByJob(int& flag, bool monochrome = false) {
+    return pdfText(printJobPdf([] { Forms::Form2().Timer4_Timer(); }, flag, monochrome,
+                               QStringLiteral("item-report.pdf")));
 }
 
 }  // namespace testsupport

@@ -58,16 +58,7 @@ bool shootLongRecReportPreview(const QString& pngPath, int screenMode, const QSt
         g_F22_Sel_End = g_Sample_Count;
         longRecReportHeader(window);
         reportShotWhenPreviewShows(pngPath, saved);
-        // The job opens the selection window again at its end.
-        auto* closer = new QTimer;
-        QObject::connect(closer, &QTimer::timeout, [closer] {
-            if (Forms::Form14().isModalShown()) {
-                closer->stop();
-                closer->deleteLater();
-                Forms::Form14().hideForm();
-            }
-        });
-        closer->start(50);
+        hideSelectionWhenReopened();
         g_Report_Action = 1;
         (page == QStringLiteral("report22") ? g_Report_Flag_Hour_Graph : g_Report_Flag_Spo2_Pr) = 1;
         window.Timer4_Timer();

@@ -62,16 +62,7 @@ bool shootItemReportPreview(const QString& pngPath, int screenMode, int& flag, i
             main.SSTab2->setTab(tab);
         }
         reportShotWhenPreviewShows(pngPath, saved);
-        // The job opens the selection window again at its end.
-        auto* closer = new QTimer;
-        QObject::connect(closer, &QTimer::timeout, [closer] {
-            if (Forms::Form14().isModalShown()) {
-                closer->stop();
-                closer->deleteLater();
-                Forms::Form14().hideForm();
-            }
-        });
-        closer->start(50);
+        hideSelectionWhenReopened();
         g_Report_Action = 1;
         flag = 1;
         main.Timer4_Timer();
@@ -100,6 +91,18 @@ void reportShotWhenPreviewShows(const QString& pngPath, bool& saved) {
     });
     // Long enough for the preview to lay out its page before the picture.
     poll->start(500);
+}
+
+void hideSelectionWhenReopened() {
+    auto* closer = new QTimer;
+    QObject::connect(closer, &QTimer::timeout, [closer] {
+        if (Forms::Form14().isModalShown()) {
+            closer->stop();
+            closer->deleteLater();
+            Forms::Form14().hideForm();
+        }
+    });
+    closer->start(50);
 }
 
 bool shootReportPreview(const QString& pngPath, int screenMode, const QString& page) {

@@ -12,3 +12,6 @@ bool shootReportPreview(const QString& pngPath, int screenMode, const QString& p
 // Saves the screen once a report preview with its close tool shows, then closes it; `saved`
 // tells whether the picture was written.
 void reportShotWhenPreviewShows(const QString& pngPath, bool& saved);
+
+// The print job opens the report selection window again at its end: it is hidden once it shows.
+void hideSelectionWhenReopened();
