@@ -6,6 +6,7 @@
 #include "PdfProbe.h"
 #include "TestFolder.h"
 #include "help/Form3.h"
+#include "help/HelpPages.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "reports/ActiveReport2.h"
@@ -63,6 +64,47 @@ TEST(HelpPrint, EveryLineUpToEndIsPrintedFiftyAPage) {
                 << "page " << p.page << " line " << n;
         }
         EXPECT_FALSE(text.contains(QStringLiteral("END"))) << "page " << p.page;
+    }
+}
+
+// The two pages that run past line 133 print on to their END line: the last lines of the
+// real-time measurement and of the RT capture come out on the third printed page.
+TEST(HelpPrint, LongPagesPrintTheirLastLines) {
+    testsupport::loadMainWindow();
+    const struct {
+        const char* name;
+        void (Form3::*view)();
+        const help::HelpPage& (*page)();
+    } cases[] = {
+        {"real-time measurement", &Form3::Help_View_F06, help::pageF06},
+        {"RT capture", &Form3::Help_View_F05, help::pageF05},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form3& help = Forms::Form3();
+        help.m_Page_Shown = 1;
+        g_Help_Heading = QStringLiteral("ヘルプ");
+        g_Help_Sub_Page = 0;
+        (help.*c.view)();
+        const QStringList& lines = c.page().subTopics.front().lines;
+        ASSERT_GT(lines.size(), 134);
+        QString last;
+        for (const QString& line : lines) {
+            if (!line.simplified().isEmpty()) {
+                last = line.simplified();
+            }
+        }
+
+        const QString path = testsupport::pathInProgramFolder(QStringLiteral("long.pdf"));
+        platform::MsgBoxResponder answers(platform::vbYes);
+        platform::FileDialogResponder dialog(path);
+        QPointer<ActiveReport2> report(new ActiveReport2);
+        report->run();
+        report->clickTool(report->Toolbar().count() - 2);
+        ASSERT_EQ(testsupport::pdfPageCount(path), 3);
+        const QString third = testsupport::pdfText(path, 3).simplified();
+        EXPECT_TRUE(third.contains(last.left(12))) << last.toStdString();
+        EXPECT_FALSE(third.contains(QStringLiteral("END")));
     }
 }
 
