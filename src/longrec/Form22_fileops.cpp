@@ -116,17 +116,8 @@ void Form22::fileOpsDelete() {
     const QString keyText = store::fileKeyDigits(g_File_Key);
     const bool shownRecording =
         trimBlanks(Label270->caption()) == trimBlanks(g_File_Patient_Name) + u'-' + keyText;
-    if (shownRecording &&
-        storemessages::ask(QStringLiteral(" 削除"),
-                           QStringLiteral("グラフに表示しているデータファイルを削除します。 "),
-                           QString()) != 1) {
-        return;
-    }
-    if (storemessages::ask(QStringLiteral(" 削除"),
-                           QStringLiteral("番号 ") + trimBlanks(grid.textMatrix(row, 0)),
-                           QStringLiteral("名前　[　") + trimBlanks(grid.textMatrix(row, 2)) +
-                               QStringLiteral("　] を削除します。〕 ")) != 1) {
-        platform::DoEvents();
+    if (!storemessages::askDeleteTest(shownRecording, trimBlanks(grid.textMatrix(row, 0)),
+                                      trimBlanks(grid.textMatrix(row, 2)))) {
         return;
     }
     if (shownRecording) {

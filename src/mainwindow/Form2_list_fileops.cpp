@@ -67,17 +67,8 @@ void Form2::listOpsDelete() {
     const bool shownTest = trimBlanks(Label27->caption()) == trimBlanks(g_File_Patient_Name) +
                                                                  u'-' +
                                                                  store::fileKeyDigits(g_File_Key);
-    if (shownTest &&
-        storemessages::ask(QStringLiteral(" 削除"),
-                           QStringLiteral("グラフに表示しているデータファイルを削除します。 "),
-                           QString()) != 1) {
-        return;
-    }
-    if (storemessages::ask(QStringLiteral(" 削除"),
-                           QStringLiteral("番号 ") + trimBlanks(grid.textMatrix(row, 0)),
-                           QStringLiteral("名前　[　") + trimBlanks(grid.textMatrix(row, 2)) +
-                               QStringLiteral("　] を削除します。〕 ")) != 1) {
-        platform::DoEvents();
+    if (!storemessages::askDeleteTest(shownTest, trimBlanks(grid.textMatrix(row, 0)),
+                                      trimBlanks(grid.textMatrix(row, 2)))) {
         return;
     }
     if (shownTest) {

@@ -126,4 +126,18 @@ int askYesNoThree(const QString& caption, const std::array<QString, 3>& lines) {
     return g_Ms_Result;
 }
 
+bool askDeleteTest(bool shownTest, const QString& number, const QString& name) {
+    if (shownTest &&
+        ask(QStringLiteral(" 削除"),
+            QStringLiteral("グラフに表示しているデータファイルを削除します。 "), QString()) != 1) {
+        return false;
+    }
+    if (ask(QStringLiteral(" 削除"), QStringLiteral("番号 ") + number,
+            QStringLiteral("名前　[　") + name + QStringLiteral("　] を削除します。〕 ")) != 1) {
+        platform::DoEvents();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace storemessages

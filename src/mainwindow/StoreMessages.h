@@ -25,4 +25,9 @@ void notifyThreeLines(const QString& caption, const std::array<QString, 3>& line
 // (0), its own "いいえ" hidden.
 int askYesNoThree(const QString& caption, const std::array<QString, 3>& lines);
 
+// The questions before a test's files are deleted from a list: first whether the test shown on
+// the graph may go (when it is that one), then the row's number and name. True when both are
+// answered "はい".
+bool askDeleteTest(bool shownTest, const QString& number, const QString& name);
+
 }  // namespace storemessages
