@@ -148,10 +148,7 @@ void Form22::fileOpsCopy(bool kdfExists, bool kpfExists) {
     if (answer != 1) {
         return;
     }
-    if (mainwindow::pairExistsIn(destination, baseName) &&
-        storemessages::ask(QStringLiteral(" コピー実行"),
-                           QStringLiteral("コピー先に同じ名前のファイルがあります。"),
-                           QStringLiteral("上書きしますか？")) != 1) {
+    if (!storemessages::mayOverwrite(mainwindow::pairExistsIn(destination, baseName))) {
         return;
     }
     if (intoSelected) {

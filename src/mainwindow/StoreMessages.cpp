@@ -140,4 +140,10 @@ bool askDeleteTest(bool shownTest, const QString& number, const QString& name) {
     return true;
 }
 
+bool mayOverwrite(bool pairExists) {
+    return !pairExists || ask(QStringLiteral(" コピー実行"),
+                              QStringLiteral("コピー先に同じ名前のファイルがあります。"),
+                              QStringLiteral("上書きしますか？")) == 1;
+}
+
 }  // namespace storemessages

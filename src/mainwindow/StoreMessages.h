@@ -30,4 +30,7 @@ int askYesNoThree(const QString& caption, const std::array<QString, 3>& lines);
 // answered "はい".
 bool askDeleteTest(bool shownTest, const QString& number, const QString& name);
 
+// Whether a copy may go on: no test of the name at the destination, or "はい" to overwriting it.
+bool mayOverwrite(bool pairExists);
+
 }  // namespace storemessages
