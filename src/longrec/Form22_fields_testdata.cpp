@@ -5,6 +5,7 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/TestDataCheck.h"
 #include "mainwindow/TestItemRules.h"
+#include "patients/PatientBoxSteps.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -46,10 +47,7 @@ void Form22::Text9_GotFocus(int Index) {
 }
 
 void Form22::Text9_KeyPress(int Index, int& KeyAscii) {
-    if (!patients::fields::decimalKeyPasses(KeyAscii, Text9[Index].text())) {
-        KeyAscii = 0;
-        platform::Beep();
-    }
+    patients::boxes::filterDecimalKey(Text9[Index], KeyAscii);
 }
 
 // Enter confirms the box, moves on and recomputes FEV1%, the reference distance and the speeds;
@@ -59,8 +57,7 @@ void Form22::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
         return;
     }
     platform::TextBox& box = Text9[Index];
-    const patients::fields::Confirmed confirmed = patients::fields::trimTwoDecimals(box.text());
-    if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
+    if (!patients::boxes::confirmDecimal(box)) {
         return;
     }
     Entry_Move_On(box, Distance_Next(Index));
@@ -92,21 +89,15 @@ void Form22::Text9_LostFocus(int Index) {
     if (Entering_Box == &box) {
         return;
     }
-    const patients::fields::Confirmed confirmed = patients::fields::trimTwoDecimals(box.text());
-    if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
+    if (!patients::boxes::confirmDecimal(box)) {
         return;
     }
     Fev1_Ratio_Show();
     Yosoku_Walk_distance22();
 }
 
-// A value that is no number leaves the ratio as it was.
 void Form22::Fev1_Ratio_Show() {
-    bool ok = true;
-    const QString ratio = mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok);
-    if (ok) {
-        Label40[1].setCaption(ratio);
-    }
+    patients::boxes::showFev1Ratio(Text9, Label40[1]);
 }
 
 // Without a distance the speeds are empty and all four results greyed; with one the reference

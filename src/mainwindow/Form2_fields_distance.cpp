@@ -4,6 +4,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataCheck.h"
+#include "patients/PatientBoxSteps.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -26,10 +27,7 @@ void Form2::Text9_GotFocus(int Index) {
 }
 
 void Form2::Text9_KeyPress(int Index, int& KeyAscii) {
-    if (!patients::fields::decimalKeyPasses(KeyAscii, Text9[Index].text())) {
-        KeyAscii = 0;
-        platform::Beep();
-    }
+    patients::boxes::filterDecimalKey(Text9[Index], KeyAscii);
 }
 
 void Form2::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
@@ -44,8 +42,7 @@ void Form2::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
 void Form2::Distance_Enter(int Index) {
     platform::TextBox& box = Text9[Index];
     g_Focus_Text = QStringLiteral("*");
-    const patients::fields::Confirmed confirmed = patients::fields::trimTwoDecimals(box.text());
-    if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
+    if (!patients::boxes::confirmDecimal(box)) {
         return;
     }
     Entry_Move_On(box, Distance_Next(Index));
@@ -79,21 +76,15 @@ void Form2::Text9_LostFocus(int Index) {
     if (Entering_Box == &box) {
         return;
     }
-    const patients::fields::Confirmed confirmed = patients::fields::trimTwoDecimals(box.text());
-    if (!Entry_Confirm(box, confirmed.text, confirmed.refused)) {
+    if (!patients::boxes::confirmDecimal(box)) {
         return;
     }
     Fev1_Ratio_Show();
     Module1::Yosoku_Walk_distance();
 }
 
-// A value that is no number leaves the ratio as it was.
 void Form2::Fev1_Ratio_Show() {
-    bool ok = true;
-    const QString ratio = mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok);
-    if (ok) {
-        Label40[1].setCaption(ratio);
-    }
+    patients::boxes::showFev1Ratio(Text9, Label40[1]);
 }
 
 void Form2::Walk_Speeds_Show() {

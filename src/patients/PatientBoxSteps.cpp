@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "store/Globals.h"
@@ -132,6 +133,26 @@ void keepNameLength(platform::TextBox& name, QString& kept) {
     kept = fit->text;
     name.setText(fit->text);
     name.setSelStart(fit->caret);
+}
+
+void filterDecimalKey(platform::TextBox& box, int& keyAscii) {
+    if (!fields::decimalKeyPasses(keyAscii, box.text())) {
+        keyAscii = 0;
+        platform::Beep();
+    }
+}
+
+bool confirmDecimal(platform::TextBox& box) {
+    const fields::Confirmed confirmed = fields::trimTwoDecimals(box.text());
+    return takeConfirmed(box, confirmed.text, confirmed.refused);
+}
+
+void showFev1Ratio(Boxes& lung, platform::Label& ratio) {
+    bool ok = true;
+    const QString text = mainwindow::fev1Ratio(lung[0].text(), lung[1].text(), ok);
+    if (ok) {
+        ratio.setCaption(text);
+    }
 }
 
 }  // namespace patients::boxes

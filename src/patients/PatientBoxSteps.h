@@ -49,4 +49,15 @@ void showBmi(Boxes& boxes, platform::Label& bmi);
 // Holds the name to the bytes its record field has, however it was typed or committed.
 void keepNameLength(platform::TextBox& name, QString& kept);
 
+// The decimal boxes of the test data (lung function, walking distance): a key the box does not
+// take is dropped with a beep.
+void filterDecimalKey(platform::TextBox& box, int& keyAscii);
+
+// Confirms a decimal box's value to two decimals at most; false when it was refused.
+bool confirmDecimal(platform::TextBox& box);
+
+// FEV1% of the FVC and FEV1 boxes (Text9 0 and 1) into its caption; a value that is no number
+// leaves the ratio as it was.
+void showFev1Ratio(Boxes& lung, platform::Label& ratio);
+
 }  // namespace patients::boxes
