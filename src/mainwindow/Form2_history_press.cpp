@@ -75,23 +75,13 @@ int Form2::History_Highlight_Clear() {
 void Form2::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {
     platform::VSFlexGrid& grid = *vsFlexGrid2;
     setMousePointer(Hourglass);
-    g_Borg_Chest_Drawn = 0;
-    g_Borg_Legs_Drawn = 0;
-    g_File_Is_Pretest = 0;
-    g_File_Is_Rt_Capture = 0;
-    g_Pre_Rest_Shortfall = 0;
-    g_Pre_Rest_Shortfall_Keep = 0;
+    Module1::History_Press_Clear();
     if (trimBlanks(SSCommand2->caption()) != QStringLiteral("開 始")) {
         platform::Beep();
         setMousePointer(DefaultPointer);
         return;
     }
-    if (g_Sample_Interval == 0) {
-        g_Sample_Interval = 4;
-    }
-    g_Range_Start = 0;
-    g_Range_Start_Index = 0;
-    g_Range_End_Index = 0;
+    Module1::History_Range_Clear();
     if (grid.rows() <= 1) {
         setMousePointer(DefaultPointer);
         return;
@@ -121,21 +111,13 @@ void Form2::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*X*/, d
     if (!trimBlanks(Label55->caption()).isEmpty()) {
         SSCommand1[1].setEnabled(true);
     }
-    switch (choice.kind) {
-        case PressedFile::PreRegistered:
-            g_File_Is_Pretest = 1;
-            break;
-        case PressedFile::RtCapture:
-            g_File_Is_Rt_Capture = 1;
-            break;
-        case PressedFile::Valid:
-            break;
-        case PressedFile::Invalid:
-            setMousePointer(DefaultPointer);
-            storemessages::notify(QStringLiteral(" 選択データファイル"),
-                                  QStringLiteral("無効データファイル  "));
-            pressPaintRow(grid, row, kPressInvalid);
-            return;
+    Module1::History_Kind_Take(choice.kind);
+    if (choice.kind == PressedFile::Invalid) {
+        setMousePointer(DefaultPointer);
+        storemessages::notify(QStringLiteral(" 選択データファイル"),
+                              QStringLiteral("無効データファイル  "));
+        pressPaintRow(grid, row, kPressInvalid);
+        return;
     }
     setMousePointer(DefaultPointer);
 }

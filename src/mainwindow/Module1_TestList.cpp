@@ -302,4 +302,30 @@ HistoryRowChoice History_Row_Choose(const platform::VSFlexGrid& grid, int row,
                                                      QFile::exists(g_Row_Kdf_Path))};
 }
 
+void History_Press_Clear() {
+    g_Borg_Chest_Drawn = 0;
+    g_Borg_Legs_Drawn = 0;
+    g_File_Is_Pretest = 0;
+    g_File_Is_Rt_Capture = 0;
+    g_Pre_Rest_Shortfall = 0;
+    g_Pre_Rest_Shortfall_Keep = 0;
+}
+
+void History_Range_Clear() {
+    if (g_Sample_Interval == 0) {
+        g_Sample_Interval = 4;
+    }
+    g_Range_Start = 0;
+    g_Range_Start_Index = 0;
+    g_Range_End_Index = 0;
+}
+
+void History_Kind_Take(mainwindow::opening::PressedFile kind) {
+    if (kind == mainwindow::opening::PressedFile::PreRegistered) {
+        g_File_Is_Pretest = 1;
+    } else if (kind == mainwindow::opening::PressedFile::RtCapture) {
+        g_File_Is_Rt_Capture = 1;
+    }
+}
+
 }  // namespace Module1

@@ -97,4 +97,12 @@ struct HistoryRowChoice {
 HistoryRowChoice History_Row_Choose(const platform::VSFlexGrid& grid, int row,
                                     const std::vector<QString>& baseNames);
 
+// What a press on a history row clears first: no Borg marks drawn, no file kind, no rest
+// shortfall.
+void History_Press_Clear();
+// The interval (4 s when there is none) and no range, as a chosen row starts.
+void History_Range_Clear();
+// The chosen file's kind into the pre-registered and RT-capture flags.
+void History_Kind_Take(mainwindow::opening::PressedFile kind);
+
 }  // namespace Module1
