@@ -124,21 +124,11 @@ void Form22::fileOpsCopy(bool kdfExists, bool kpfExists) {
     }
     Folder_Option_Guard = SSOption3[0].value() ? 0 : 1;
     if (intoSelected ? destination == source : source == copyDataFolder()) {
-        storemessages::notify(
-            QStringLiteral(" 警告"),
-            intoSelected ? QStringLiteral("[  同じ ディレクトリ内 のファイルを指定しました  ]  ")
-                         : QStringLiteral("[  同じ Dir内 のファイル指定しました　 ]  "));
+        storemessages::notifySameFolder(intoSelected);
         return;
     }
-    const std::array<QString, 4> lines =
-        intoSelected
-            ? std::array<QString, 4>{QStringLiteral("[  既存 フォルダ  ]  の ファイル名： "),
-                                     g_Row_Tip_Number_ID, g_Row_Tip_Name_Date,
-                                     QStringLiteral("を 選択フォルダにコピーします。")}
-            : std::array<QString, 4>{QStringLiteral("[  選択 フォルダ  ]  の ファイル名： "),
-                                     g_Row_Tip_Number_ID, g_Row_Tip_Name_Date,
-                                     QStringLiteral("を 既存フォルダにコピーします。")};
-    const int answer = storemessages::showFourLines(QStringLiteral("コピー実行"), lines, true);
+    const int answer =
+        storemessages::askCopy(intoSelected, g_Row_Tip_Number_ID, g_Row_Tip_Name_Date);
     if (intoSelected) {
         const int listed = Folder_Option_Guard;
         Folder_Option_Guard = 2;

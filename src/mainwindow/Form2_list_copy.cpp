@@ -273,22 +273,12 @@ void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
     const bool sameFolder = intoChosen ? trimBlanks(Label55->caption()) == source
                                        : source == trimBlanks(listOpsDataFolder());
     if (sameFolder) {
-        storemessages::notify(
-            QStringLiteral(" 警告"),
-            intoChosen ? QStringLiteral("[  同じ ディレクトリ内 のファイルを指定しました  ]  ")
-                       : QStringLiteral("[  同じ Dir内 のファイル指定しました　 ]  "));
+        storemessages::notifySameFolder(intoChosen);
         Copy_Option_State = 0;
         return;
     }
     const std::array<QString, 2> tips = listOpsRowTips(*vsFlexGrid2, g_List_Row);
-    const std::array<QString, 4> lines =
-        intoChosen ? std::array<QString, 4>{QStringLiteral("[  既存 フォルダ  ]  の ファイル名： "),
-                                            tips[0], tips[1],
-                                            QStringLiteral("を 選択フォルダにコピーします。")}
-                   : std::array<QString, 4>{QStringLiteral("[  選択 フォルダ  ]  の ファイル名： "),
-                                            tips[0], tips[1],
-                                            QStringLiteral("を 既存フォルダにコピーします。")};
-    const int answer = storemessages::showFourLines(QStringLiteral("コピー実行"), lines, true);
+    const int answer = storemessages::askCopy(intoChosen, tips[0], tips[1]);
     if (Copy_Option_State == 0) {
         Copy_Option_State = 2;
         g_Data_Folder = listOpsDataFolder();

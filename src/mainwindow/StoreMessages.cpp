@@ -146,4 +146,20 @@ bool mayOverwrite(bool pairExists) {
                               QStringLiteral("上書きしますか？")) == 1;
 }
 
+void notifySameFolder(bool intoChosen) {
+    notify(QStringLiteral(" 警告"),
+           intoChosen ? QStringLiteral("[  同じ ディレクトリ内 のファイルを指定しました  ]  ")
+                      : QStringLiteral("[  同じ Dir内 のファイル指定しました　 ]  "));
+}
+
+int askCopy(bool intoChosen, const QString& numberTip, const QString& nameTip) {
+    const std::array<QString, 4> lines = {
+        intoChosen ? QStringLiteral("[  既存 フォルダ  ]  の ファイル名： ")
+                   : QStringLiteral("[  選択 フォルダ  ]  の ファイル名： "),
+        numberTip, nameTip,
+        intoChosen ? QStringLiteral("を 選択フォルダにコピーします。")
+                   : QStringLiteral("を 既存フォルダにコピーします。")};
+    return showFourLines(QStringLiteral("コピー実行"), lines, true);
+}
+
 }  // namespace storemessages

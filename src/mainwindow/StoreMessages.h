@@ -30,6 +30,12 @@ int askYesNoThree(const QString& caption, const std::array<QString, 3>& lines);
 // answered "はい".
 bool askDeleteTest(bool shownTest, const QString& number, const QString& name);
 
+// The copy of a list's test between the program's data folder and the chosen folder
+// (`intoChosen`: into the chosen one): the warning that both are the same folder, and the
+// question naming the row by its two tips, answered as showFourLines answers.
+void notifySameFolder(bool intoChosen);
+int askCopy(bool intoChosen, const QString& numberTip, const QString& nameTip);
+
 // Whether a copy may go on: no test of the name at the destination, or "はい" to overwriting it.
 bool mayOverwrite(bool pairExists);
 
