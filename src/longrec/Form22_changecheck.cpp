@@ -1,12 +1,12 @@
 #include "longrec/Form22.h"
 #include "longrec/Module1_F22Stats.h"
 #include "mainwindow/EntryFieldsTake.h"
+#include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
 #include "store/Globals.h"
 
 using store::trimBlanks;
@@ -121,24 +121,13 @@ bool Form22::Test_Data_Change_Check() {
     }
     g_Field_Changed = 0;
     platform::DoEvents();
-    MS_Form2& box = Forms::MS_Form2();
-    box.setCaption(QStringLiteral("  保 存"));
-    box.Ms_bun[0].setCaption(mainwindow::changeQuestion(label));
-    box.Ms_bun[1].setCaption(QString());
-    box.キャンセル->setVisible(true);
-    box.キャンセル->setEnabled(true);
-    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
-    box.はい->setVisible(true);
-    box.はい->setCaption(QStringLiteral("はい"));
     // An earlier box's answer must never stand for this one.
     g_Ms_Result = -1;
-    platform::Beep();
-    box.showForm(true);
-    platform::DoEvents();
-    if (g_Ms_Result == 1) {
+    const int answer = storemessages::askSaveChanges(label);
+    if (answer == 1) {
         Check_Set();
         Command4_Click(1);
-    } else if (g_Ms_Result == 0) {
+    } else if (answer == 0) {
         return Test_Data_Put_Back();
     }
     return true;

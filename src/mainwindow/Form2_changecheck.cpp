@@ -6,7 +6,6 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
 #include "store/Globals.h"
 
 using mainwindow::trimBlanks;
@@ -113,25 +112,14 @@ bool Form2::Test_Data_Change_Check() {
     }
     g_Field_Changed = 0;
     platform::DoEvents();
-    MS_Form2& box = Forms::MS_Form2();
-    box.setCaption(QStringLiteral("  保 存"));
-    box.Ms_bun[0].setCaption(mainwindow::changeQuestion(label));
-    box.Ms_bun[1].setCaption(QString());
-    box.キャンセル->setVisible(true);
-    box.キャンセル->setEnabled(true);
-    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
-    box.はい->setVisible(true);
-    box.はい->setCaption(QStringLiteral("はい"));
-    platform::Beep();
-    box.showForm(true);
-    platform::DoEvents();
-    if (g_Ms_Result == 1) {
+    const int answer = storemessages::askSaveChanges(label);
+    if (answer == 1) {
         if (g_Cmp_Count != 0) {
             Command9_Click(0);
         }
         Check_Set();
         Command6_Click();
-    } else if (g_Ms_Result == 0) {
+    } else if (answer == 0) {
         return Test_Data_Put_Back();
     }
     return true;

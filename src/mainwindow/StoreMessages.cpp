@@ -1,5 +1,6 @@
 #include "mainwindow/StoreMessages.h"
 
+#include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
@@ -160,6 +161,22 @@ int askCopy(bool intoChosen, const QString& numberTip, const QString& nameTip) {
         intoChosen ? QStringLiteral("を 選択フォルダにコピーします。")
                    : QStringLiteral("を 既存フォルダにコピーします。")};
     return showFourLines(QStringLiteral("コピー実行"), lines, true);
+}
+
+int askSaveChanges(const QString& fieldLabel) {
+    MS_Form2& box = Forms::MS_Form2();
+    box.setCaption(QStringLiteral("  保 存"));
+    box.Ms_bun[0].setCaption(mainwindow::changeQuestion(fieldLabel));
+    box.Ms_bun[1].setCaption(QString());
+    box.キャンセル->setVisible(true);
+    box.キャンセル->setEnabled(true);
+    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
+    box.はい->setVisible(true);
+    box.はい->setCaption(QStringLiteral("はい"));
+    platform::Beep();
+    box.showForm(true);
+    platform::DoEvents();
+    return g_Ms_Result;
 }
 
 }  // namespace storemessages

@@ -30,6 +30,11 @@ int askYesNoThree(const QString& caption, const std::array<QString, 3>& lines);
 // answered "はい".
 bool askDeleteTest(bool shownTest, const QString& number, const QString& name);
 
+// MS_Form2 asking whether the changed test data are saved, naming the field changed last, with
+// the buttons "はい" and "キャンセル"; the answer as g_Ms_Result leaves it (1 = はい, 0 =
+// キャンセル).
+int askSaveChanges(const QString& fieldLabel);
+
 // The copy of a list's test between the program's data folder and the chosen folder
 // (`intoChosen`: into the chosen one): the warning that both are the same folder, and the
 // question naming the row by its two tips, answered as showFourLines answers.
