@@ -3,7 +3,6 @@
 #include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestDataCheck.h"
-#include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"

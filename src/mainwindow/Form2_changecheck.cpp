@@ -2,7 +2,6 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestDataCheck.h"
-#include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
