@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QPixmap>
 #include <QScreen>
+#include <QTextStream>
 #include <QTimer>
 
+#include "Reachability.h"
 #include "platform/Form.h"
 #include "shell/Form11.h"
 #include "shell/Form16.h"
@@ -24,6 +27,21 @@ void pumpEvents() {
     for (int i = 0; i < 20; ++i) {
         QApplication::processEvents();
     }
+}
+
+// Instead of a picture, the controls that a clinician cannot reach or read on the screen as it
+// stands, one a line; true when there are none.
+bool writeReachability(const QString& path) {
+    const std::vector<reach::Finding> findings = reach::checkShownWindows();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    QTextStream out(&file);
+    for (const reach::Finding& f : findings) {
+        out << f.control << " " << f.problem << "\n";
+    }
+    return findings.empty();
 }
 
 }  // namespace
@@ -68,6 +86,9 @@ void whenShown(platform::Form& window, std::function<void()> action) {
 
 bool saveScreen(const QString& pngPath) {
     pumpEvents();
+    if (pngPath.endsWith(QStringLiteral(".reach"))) {
+        return writeReachability(pngPath);
+    }
     return QGuiApplication::primaryScreen()->grabWindow(0).save(pngPath);
 }
 

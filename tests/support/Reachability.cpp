@@ -1,0 +1,328 @@
+#include "Reachability.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/CSSpin.h"
+#include "platform/CheckBox.h"
+#include "platform/ComboBox.h"
+#include "platform/CommandButton.h"
+#include "platform/Form.h"
+#include "platform/Frame.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/OptionButton.h"
+#include "platform/SSFrame.h"
+#include "platform/SSOption.h"
+#include "platform/SSPanel.h"
+#include "platform/SSTab.h"
+#include "platform/TextBox.h"
+#include "platform/ThreedButton.h"
+#include "platform/VSDraw.h"
+#include "platform/VSFlexGrid.h"
+
+namespace reach {
+
+namespace {
+
+// Text a control shows as its caption, with what the painter drops (line-break pairs, the
+// mnemonic marker) taken out; empty for a control that shows none.
+QString captionOf(const QWidget& w) {
+    QString text;
+    if (const auto* label = qobject_cast<const platform::Label*>(&w)) {
+        text = label->caption();
+    } else if (const auto* panel = qobject_cast<const platform::SSPanel*>(&w)) {
+        text = panel->caption();
+    } else if (const auto* frame = qobject_cast<const platform::Frame*>(&w)) {
+        text = frame->caption();
+    } else if (const auto* ssframe = qobject_cast<const platform::SSFrame*>(&w)) {
+        text = ssframe->caption();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+        text = button->text();
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    }
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+bool isControl(const QWidget& w) {
+    return qobject_cast<const platform::Label*>(&w) || qobject_cast<const platform::SSPanel*>(&w) ||
+           qobject_cast<const platform::Frame*>(&w) || qobject_cast<const platform::SSFrame*>(&w) ||
+           qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const platform::TextBox*>(&w) ||
+           qobject_cast<const QComboBox*>(&w) || qobject_cast<const platform::ListBox*>(&w) ||
+           qobject_cast<const platform::VSFlexGrid*>(&w) ||
+           qobject_cast<const platform::CSSpin*>(&w) || qobject_cast<const platform::SSTab*>(&w) ||
+           qobject_cast<const platform::VSDraw*>(&w);
+}
+
+// A control that only holds others: its centre may well be one of them.
+bool isContainer(const QWidget& w) {
+    return qobject_cast<const platform::Frame*>(&w) || qobject_cast<const platform::SSFrame*>(&w) ||
+           qobject_cast<const platform::SSTab*>(&w) ||
+           (qobject_cast<const platform::SSPanel*>(&w) && !w.findChildren<QWidget*>().isEmpty());
+}
+
+// Read-outs and buttons with nothing written in them offer nothing to read yet; a label with
+// no text is a painted shape.
+bool offersNothing(const QWidget& w) {
+    if (qobject_cast<const platform::Label*>(&w) || qobject_cast<const platform::SSPanel*>(&w) ||
+        qobject_cast<const platform::Frame*>(&w) || qobject_cast<const platform::SSFrame*>(&w)) {
+        return captionOf(w).trimmed().isEmpty() && !isContainer(w);
+    }
+    return false;
+}
+
+// Where the caption is painted inside the control, with the flags it is painted with; an
+// empty rectangle when the control paints no caption of its own.
+struct CaptionPlace {
+    QRect rect;
+    int flags = 0;
+    bool oneLineWidthOnly = false;
+};
+
+CaptionPlace captionPlaceOf(const QWidget& w) {
+    if (const auto* label = qobject_cast<const platform::Label*>(&w)) {
+        int flags = Qt::AlignTop;
+        if (!label->autoSize() || label->wordWrap()) {
+            flags |= Qt::TextWordWrap;
+        }
+        return {label->contentsRect(), flags};
+    }
+    if (const auto* panel = qobject_cast<const platform::SSPanel*>(&w)) {
+        int inset = panel->bevelOuter() != 0 ? panel->bevelWidth() : 0;
+        if (panel->bevelInner() != 0) {
+            inset += panel->borderWidth() + panel->bevelWidth();
+        }
+        const QRect inside = panel->rect().adjusted(inset + 1, inset, -inset - 1, -inset);
+        return {inside, Qt::AlignCenter | Qt::TextWordWrap};
+    }
+    if (qobject_cast<const platform::Frame*>(&w) || qobject_cast<const platform::SSFrame*>(&w)) {
+        // The caption stands in the top edge, one line, between the corners.
+        return {w.rect().adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignTop, true};
+    }
+    if (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w)) {
+        const int indicator = w.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &w);
+        return {w.rect().adjusted(indicator + 4, 0, 0, 0),
+                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap};
+    }
+    if (qobject_cast<const platform::SSOption*>(&w)) {
+        const int indicator =
+            w.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &w);
+        return {w.rect().adjusted(indicator + 5, 0, 0, 0),
+                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap};
+    }
+    if (qobject_cast<const platform::ThreedButton*>(&w)) {
+        return {w.rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap};
+    }
+    if (qobject_cast<const QPushButton*>(&w)) {
+        return {w.rect().adjusted(3, 3, -3, -3), Qt::AlignCenter};
+    }
+    return {};
+}
+
+// Fits when the text laid out in the caption's place needs no more room than the place gives.
+bool captionFits(const QWidget& w, QString* needed) {
+    const QString text = captionOf(w);
+    if (text.trimmed().isEmpty()) {
+        return true;
+    }
+    const CaptionPlace place = captionPlaceOf(w);
+    if (place.rect.isNull()) {
+        return true;
+    }
+    const QFontMetrics metrics(w.font());
+    if (place.oneLineWidthOnly) {
+        const int width = metrics.horizontalAdvance(text);
+        *needed = QStringLiteral("%1 px wide in %2").arg(width).arg(place.rect.width());
+        return width <= place.rect.width();
+    }
+    const QRect bounds = metrics.boundingRect(place.rect, place.flags, text);
+    // The line box holds room above and below the glyphs; only the ink has to show.
+    const QRect ink = metrics.tightBoundingRect(text);
+    const int unused = std::max(0, metrics.ascent() + ink.top()) +
+                       std::max(0, metrics.descent() - ink.bottom() - 1);
+    const int inkHeight = bounds.height() - unused;
+    *needed = QStringLiteral("%1x%2 px in %3x%4")
+                  .arg(bounds.width())
+                  .arg(inkHeight)
+                  .arg(place.rect.width())
+                  .arg(place.rect.height());
+    return bounds.width() <= place.rect.width() && inkHeight <= place.rect.height();
+}
+
+QString kindOf(const QWidget& w) {
+    QString name = QString::fromLatin1(w.metaObject()->className());
+    name.remove(QStringLiteral("platform::"));
+    return name;
+}
+
+QString rectText(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+bool isDescendantOrSelf(const QWidget* found, const QWidget& control) {
+    for (const QWidget* w = found; w; w = w->parentWidget()) {
+        if (w == &control) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool insideScrolledContent(const QWidget& w) {
+    for (const QWidget* p = w.parentWidget(); p; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(p)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class WindowWalk {
+public:
+    explicit WindowWalk(QWidget& window) : m_window(window) {}
+
+    std::vector<Finding> run() {
+        checkWindowOnScreen();
+        for (QObject* child : m_window.children()) {
+            if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) {
+                walk(*w);
+            }
+        }
+        return std::move(m_findings);
+    }
+
+private:
+    void add(const QWidget& w, const QString& problem) {
+        m_findings.push_back({describe(w), problem});
+    }
+
+    void checkWindowOnScreen() {
+        const QScreen* screen = m_window.screen();
+        if (!screen) {
+            return;
+        }
+        const QRect frame = m_window.frameGeometry();
+        if (!screen->geometry().contains(frame)) {
+            m_findings.push_back(
+                {describe(m_window), QStringLiteral("window %1 leaves the screen %2")
+                                         .arg(rectText(frame))
+                                         .arg(rectText(screen->geometry()))});
+        }
+    }
+
+    void walk(QWidget& w) {
+        if (w.isHidden()) {
+            return;
+        }
+        if (isControl(w)) {
+            check(w);
+        }
+        // A list, grid or scrolled page owns what it scrolls; the clinician reaches it by
+        // scrolling, so only the scrolling control itself is checked.
+        if (qobject_cast<QAbstractScrollArea*>(&w) || qobject_cast<QComboBox*>(&w) ||
+            qobject_cast<platform::TextBox*>(&w) || qobject_cast<platform::CSSpin*>(&w)) {
+            return;
+        }
+        for (QObject* child : w.children()) {
+            if (auto* c = qobject_cast<QWidget*>(child); c && !c->isWindow()) {
+                walk(*c);
+            }
+        }
+    }
+
+    void check(QWidget& w) {
+        if (offersNothing(w)) {
+            return;
+        }
+        if (w.width() <= 0 || w.height() <= 0) {
+            add(w, QStringLiteral("has no size"));
+            return;
+        }
+        const QRect inWindow(w.mapTo(&m_window, QPoint(0, 0)), w.size());
+        if (!m_window.rect().contains(inWindow)) {
+            add(w, QStringLiteral("leaves its window %1").arg(rectText(m_window.rect())));
+            return;
+        }
+        if (!insideScrolledContent(w)) {
+            for (const QWidget* p = w.parentWidget(); p && p != &m_window; p = p->parentWidget()) {
+                const QRect parentInWindow(p->mapTo(&m_window, QPoint(0, 0)), p->size());
+                if (!parentInWindow.contains(inWindow)) {
+                    add(w, QStringLiteral("leaves the visible area of %1").arg(describe(*p)));
+                    return;
+                }
+            }
+        }
+        if (!isContainer(w) && !w.testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            const QPoint centre = w.mapToGlobal(w.rect().center());
+            const QWidget* found = QApplication::widgetAt(centre);
+            // Windows stack: one in front of this one is the clinician's to close first.
+            if (found && found->window() != &m_window) {
+                return;
+            }
+            if (!isDescendantOrSelf(found, w)) {
+                add(w, QStringLiteral("is covered at its centre by %1")
+                           .arg(found ? describe(*found) : QStringLiteral("nothing")));
+                return;
+            }
+        }
+        QString needed;
+        if (!captionFits(w, &needed)) {
+            add(w, QStringLiteral("cuts its caption (%1)").arg(needed));
+        }
+    }
+
+    QWidget& m_window;
+    std::vector<Finding> m_findings;
+};
+
+}  // namespace
+
+QString describe(const QWidget& control) {
+    QStringList path;
+    for (const QWidget* w = &control; w; w = w->parentWidget()) {
+        const QString caption = captionOf(*w).simplified();
+        QString part = kindOf(*w);
+        if (!caption.isEmpty()) {
+            part += QStringLiteral(" \"%1\"").arg(caption.left(40));
+        }
+        if (w == &control || w->isWindow()) {
+            path.prepend(part);
+        } else if (!caption.isEmpty()) {
+            path.prepend(part);
+        }
+        if (w->isWindow()) {
+            break;
+        }
+    }
+    const QWidget* window = control.window();
+    const QRect place(control.mapTo(window, QPoint(0, 0)), control.size());
+    return path.join(QStringLiteral(" > ")) + QLatin1Char(' ') + rectText(place);
+}
+
+std::vector<Finding> checkWindow(QWidget& window) {
+    return WindowWalk(window).run();
+}
+
+std::vector<Finding> checkShownWindows() {
+    std::vector<Finding> all;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowType() == Qt::ToolTip ||
+            window->windowType() == Qt::Popup) {
+            continue;
+        }
+        for (Finding& f : checkWindow(*window)) {
+            all.push_back(std::move(f));
+        }
+    }
+    return all;
+}
+
+}  // namespace reach
