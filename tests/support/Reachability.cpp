@@ -2,7 +2,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
@@ -30,6 +31,10 @@
 namespace reach {
 
 namespace {
+
+QString rectText(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 // Text a control shows as its caption, with what the painter drops (line-break pairs, the
 // mnemonic marker) taken out; empty for a control that shows none.
@@ -105,7 +110,8 @@ CaptionPlace captionPlaceOf(const QWidget& w) {
     }
     if (qobject_cast<const platform::Frame*>(&w) || qobject_cast<const platform::SSFrame*>(&w)) {
         // The caption stands in the top edge, one line, between the corners.
-        return {w.rect().adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignTop, true};
+        return {w.rect().adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                true};
     }
     if (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w)) {
         const int indicator = w.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &w);
@@ -128,43 +134,69 @@ CaptionPlace captionPlaceOf(const QWidget& w) {
 }
 
 // Fits when the text laid out in the caption's place needs no more room than the place gives.
+// The pixels the caption inks when painted in its place without clipping, relative to the place.
+QRect inkOf(const QWidget& w, const CaptionPlace& place, const QString& text) {
+    constexpr int kRoom = 300;
+    // Only solid strokes count: a faint edge pixel of smoothing is no part of a glyph.
+    constexpr int kSolidInk = 96;
+    QImage canvas(place.rect.size() + QSize(2 * kRoom, 2 * kRoom), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(w.font());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(kRoom, kRoom), place.rect.size()),
+                         place.flags | Qt::TextDontClip, text);
+    }
+    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qGray(line[x]) < kSolidInk) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return {};
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(-kRoom, -kRoom);
+}
+
+// Fits when what the caption inks stays inside the place it is painted in: the glyphs, not the
+// room the font keeps around them, have to show.
 bool captionFits(const QWidget& w, QString* needed) {
     const QString text = captionOf(w);
     if (text.trimmed().isEmpty()) {
         return true;
     }
     const CaptionPlace place = captionPlaceOf(w);
-    if (place.rect.isNull()) {
+    if (place.rect.isNull() || place.rect.isEmpty()) {
         return true;
     }
-    const QFontMetrics metrics(w.font());
-    if (place.oneLineWidthOnly) {
-        const int width = metrics.horizontalAdvance(text);
-        *needed = QStringLiteral("%1 px wide in %2").arg(width).arg(place.rect.width());
-        return width <= place.rect.width();
+    const QRect ink = inkOf(w, place, text);
+    if (ink.isNull()) {
+        return true;
     }
-    const QRect bounds = metrics.boundingRect(place.rect, place.flags, text);
-    // The line box holds room above and below the glyphs; only the ink has to show.
-    const QRect ink = metrics.tightBoundingRect(text);
-    const int unused = std::max(0, metrics.ascent() + ink.top()) +
-                       std::max(0, metrics.descent() - ink.bottom() - 1);
-    const int inkHeight = bounds.height() - unused;
-    *needed = QStringLiteral("%1x%2 px in %3x%4")
-                  .arg(bounds.width())
-                  .arg(inkHeight)
+    *needed = QStringLiteral("inked %1 in %2x%3")
+                  .arg(rectText(ink))
                   .arg(place.rect.width())
                   .arg(place.rect.height());
-    return bounds.width() <= place.rect.width() && inkHeight <= place.rect.height();
+    // A pixel of rounding between twips and pixels is no cut.
+    const QRect room = QRect(QPoint(0, 0), place.rect.size()).adjusted(-1, -1, 1, 1);
+    if (place.oneLineWidthOnly) {
+        return ink.left() >= 0 && ink.right() <= room.right();
+    }
+    return room.contains(ink);
 }
 
 QString kindOf(const QWidget& w) {
     QString name = QString::fromLatin1(w.metaObject()->className());
     name.remove(QStringLiteral("platform::"));
     return name;
-}
-
-QString rectText(const QRect& r) {
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 bool isDescendantOrSelf(const QWidget* found, const QWidget& control) {

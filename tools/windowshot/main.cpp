@@ -35,7 +35,10 @@
 // of that night with the cursor over the event strip; "help" the help window opened by the main
 // window's help button, "helpindex" the same with its index open, "helpform1", "helpform12",
 // "helpform20", "helpform5" and "helplive" the pages the help buttons of the oximeter selection,
-// the download, the pairing, the RT-capture window and the live panel ask for.
+// the download, the pairing, the RT-capture window and the live panel ask for; "menu1", "menu2"
+// and "menu3" the launcher on its menu pages, "navi" the launcher's walk-test navigator.
+// A path ending in ".reach" instead of ".png" receives, one a line, the shown controls that a
+// clinician cannot reach or read, and the run fails when there is one.
 // The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
 // form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
@@ -44,7 +47,7 @@
 // form1tab0..form1tab2 or form10tab0..form10tab15, form4, form20tab0..form20tab2, form5,
 // form5patient, form5walk, form5summary, form22tab0..form22tab2, form22list, form22files,
 // form22hours, form22zoom, help, helpindex, helpform1, helpform12, helpform20, helpform5,
-// helplive)
+// helplive, menu1, menu2, menu3, navi)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -84,6 +87,8 @@ namespace {
 constexpr int kPageTwoItemOfTab[] = {2, 1, 3, 0};
 constexpr int kPageOneToPageTwo = 4;
 constexpr int kGraphTab = 1;
+constexpr int kNextPageItem = 15;
+constexpr int kNavigatorItem = 13;
 
 // before, when given, prepares the shown window just before the picture.
 bool shootMainPage(const QString& pngPath, int screenMode, int tab,
@@ -110,6 +115,19 @@ bool shootMainPage(const QString& pngPath, int screenMode, int tab,
     return saved;
 }
 
+// The launcher alone: its first, second or third menu page, or the walk-test navigator.
+bool shootLauncher(const QString& pngPath, int screenMode, const QString& page) {
+    windowshot::startProgram(screenMode);
+    Form11& launcher = Forms::Form11();
+    if (page == QStringLiteral("navi")) {
+        launcher.SSPanel1_Click(kNavigatorItem);
+    }
+    for (int next = 1; next < page.mid(4).toInt(); ++next) {
+        launcher.SSPanel1_Click(kNextPageItem);
+    }
+    return windowshot::saveScreen(pngPath);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,7 +143,9 @@ int main(int argc, char** argv) {
     const int mode = QString::fromLocal8Bit(argv[2]).toInt();
     const QString page = QString::fromLocal8Bit(argv[3]);
     bool saved = false;
-    if (page == QStringLiteral("live")) {
+    if (page.startsWith(QStringLiteral("menu")) || page == QStringLiteral("navi")) {
+        saved = shootLauncher(out, mode, page);
+    } else if (page == QStringLiteral("live")) {
         saved = shootLiveWalk(out, mode);
     } else if (page == QStringLiteral("history") || page == QStringLiteral("comparelist") ||
                page == QStringLiteral("lap") || page.startsWith(QStringLiteral("eval"))) {
