@@ -1,6 +1,7 @@
 #include "reports/LayoutReport.h"
 
 #include "platform/Clock.h"
+#include "platform/MsgBox.h"
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
 
@@ -8,7 +9,9 @@ namespace reports {
 
 namespace {
 const QString kLayoutFont = QStringLiteral("ＭＳ Ｐゴシック");
-}
+const QString kPrintFailedMessage = QStringLiteral(
+    "報告書 を 印刷できませんでした。\rプリンタ の 接続 と 設定 を 確認してください。");
+}  // namespace
 
 QString labelName(int number) {
     return QStringLiteral("Label") + QString::number(number);
@@ -48,7 +51,11 @@ void runLayoutReport(ReportWindow& report, const ReportRun& run) {
     report.centreOnScreen();
     report.Printer().setCopies(run.copies);
     if (run.print) {
-        report.printReport();
+        // No printer, or a printer that refuses the job: the operator must not wait for paper.
+        if (!report.printReport()) {
+            platform::MsgBox(kPrintFailedMessage, platform::vbOKOnly | platform::vbExclamation,
+                             QStringLiteral("報告書"));
+        }
     } else {
         report.showModal();
     }

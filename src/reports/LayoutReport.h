@@ -37,7 +37,8 @@ protected:
     }
 };
 
-// Places a report and previews it, or prints its copies without a dialog.
+// Places a report and previews it, or prints its copies without a dialog and tells the operator
+// when the print failed.
 void runLayoutReport(ReportWindow& report, const ReportRun& run);
 
 }  // namespace reports

@@ -170,6 +170,28 @@ TEST_F(DataListReport, RowsFillThreeGroupsOfFortyAndPagesOfOneHundredTwenty) {
     }
 }
 
+TEST_F(DataListReport, APrintThatReachesNoPrinterIsToldToTheOperator) {
+    std::vector<platform::MsgBoxRequest> told;
+    const platform::MsgBoxResponder answer([&told](const platform::MsgBoxRequest& request) {
+        told.push_back(request);
+        return platform::vbOK;
+    });
+    g_Print_Count = 1;
+    g_Print_Spo2.assign(11, 97);
+    g_Print_Pulse.assign(11, 70);
+    g_Print_Time.assign(11, QStringLiteral("10:00:01"));
+    platform::setDefaultPrinterOutput(
+        testsupport::pathInProgramFolder(QStringLiteral("no such folder/list.pdf")));
+    reports::runReport(reports::Report::ActiveReport4, {.print = true});
+    platform::setDefaultPrinterOutput(QString());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(
+        told[0].prompt,
+        QStringLiteral(
+            "報告書 を 印刷できませんでした。\rプリンタ の 接続 と 設定 を 確認してください。"));
+    EXPECT_EQ(told[0].title, QStringLiteral("報告書"));
+}
+
 TEST_F(DataListReport, StarsBelowTheReferenceAndMarksSamplesWithoutValue) {
     const QString pdf = printList({
         {89, 70, QStringLiteral("10:00:01")},
