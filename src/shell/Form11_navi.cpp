@@ -1,6 +1,7 @@
 #include "device/Form1.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "patients/Form9.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
@@ -29,6 +30,7 @@ void Form11::SSPanel11_Click(int Index) {
     switch (Index) {
         case 0:
             platform::DoEvents();
+            skipOnFailure([] { Forms::Form9().showForm(true); });
             break;
         case 14:
             liveMeasurementEntry(true);

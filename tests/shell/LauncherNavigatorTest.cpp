@@ -1,7 +1,9 @@
 #include "LauncherSupport.h"
+#include "ScreenPress.h"
 #include "device/Form1.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "patients/Form9.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
@@ -40,6 +42,19 @@ TEST_F(LauncherNavigator, ButtonsStandAsTheFlowChartPlacesThem) {
     EXPECT_EQ(launcher->SSPanel13->leftTwips(), launcher->Label3->leftTwips());
     EXPECT_EQ(launcher->SSPanel13->topTwips(), launcher->Label4->topTwips());
     EXPECT_EQ(launcher->SSPanel3->geometry(), launcher->SSPanel13->geometry());
+}
+
+TEST_F(LauncherNavigator, RegistrationButtonOpensTheRegistrationWindow) {
+    int busyWhileShown = -1;
+    const WhenReady close([] { return Forms::Form9_Loaded() && Forms::Form9().isVisible(); },
+                          [&busyWhileShown] {
+                              busyWhileShown = g_Menu_Busy;
+                              Forms::Form9().hideForm();
+                          });
+    ASSERT_TRUE(testsupport::click(box(0)));
+    EXPECT_TRUE(close.done());
+    EXPECT_EQ(busyWhileShown, 1);
+    EXPECT_EQ(g_Menu_Busy, 0);
 }
 
 TEST_F(LauncherNavigator, ManualBlankAndBadgePressesDoNothing) {
