@@ -1,4 +1,5 @@
 #include "device/Form1.h"
+#include "device/Form12.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestDataCheck.h"
@@ -36,11 +37,18 @@ void Form2::Menu_Download() {
         }
         return;
     }
-    g_Download_Shown = 1;
+    // The first download of a run starts from a freshly loaded window.
+    if (g_Download_Shown == 0) {
+        g_Download_Shown = 1;
+        if (Forms::Form12_Loaded()) {
+            Forms::Form12().unload();
+        }
+    }
     // The download is to use the registry as it is now.
     Forms::Form1().Timer9->setEnabled(true);
     // The next automatic port search starts from the first USB serial port.
     g_Usb_Port_Ordinal = 0;
+    Forms::Form12().showForm(true);
 }
 
 // "報告書": the report selection for a loaded test; the menu frames close either way.

@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
+#include "device/Form12.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form15.h"
 #include "platform/Beep.h"
@@ -65,6 +67,9 @@ public:
             } else if (Forms::Form15_Loaded() && Forms::Form15().isModalShown()) {
                 shown << "Form15";
                 Forms::Form15().hideForm();
+            } else if (Forms::Form12_Loaded() && Forms::Form12().isModalShown()) {
+                shown << "Form12";
+                Forms::Form12().hideForm();
             }
         });
         m_timer.start(10);
@@ -254,10 +259,27 @@ TEST(MenuBar, DownloadItemInLiveModeTogglesTheMonitoringPanel) {
     EXPECT_EQ(g_Download_Shown, 0) << "no download in live mode";
     EXPECT_EQ(g_Usb_Port_Ordinal, 5);
 
+    ModalResponder responder;
     f.Frame4->setVisible(false);
     f.SSPanel2_Click(13);
+    EXPECT_EQ(responder.shown, QStringList{"Form12"});
     EXPECT_EQ(g_Download_Shown, 1);
     EXPECT_EQ(g_Usb_Port_Ordinal, 0) << "the port search starts from the first USB port";
+}
+
+TEST(MenuBar, DownloadItemOpensTheDownloadWindow) {
+    Form2& f = menuWindow();
+    showPage(f, 0);
+    // Opened from the launcher's history list, not for a live measurement.
+    f.Frame4->setVisible(false);
+    f.show();
+    ModalResponder responder;
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
+    ASSERT_TRUE(f.Frame9[4].isVisible());
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[3]));
+    EXPECT_EQ(responder.shown, QStringList{"Form12"});
+    EXPECT_EQ(g_Download_Shown, 1);
+    EXPECT_EQ(g_Usb_Port_Ordinal, 0);
 }
 
 TEST(MenuBar, MainMenuReturnsToTheLauncherOnTheHistoryPage) {
