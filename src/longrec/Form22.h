@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -378,6 +379,8 @@ private:
     void Pick_KeyDown(platform::ComboBox& field, int KeyCode);
     void Smoking_Index_Show();
     void Fold_Frame_Toggle(platform::Frame& frame, double factor);
+    void Fold_Contents_Show(platform::Frame& frame);
+    void Fold_Focus(QWidget& box);
 
     // The box whose Enter is moving the focus on: its lost focus has nothing left to confirm.
     QWidget* Entering_Box = nullptr;
@@ -440,6 +443,10 @@ public:
 private:
     void layoutHourPanels();
     void hourPanelLayout(int i);
+    void Hour_Panels_Fit();
+    void hourPanelPlace(int i, double scaleX, double scaleY);
+    // The hourly port's size the panels' design twips are laid out for.
+    QSize Hour_Port_Design;
     void hourPanelSetUp(int i, const longrec::HourBounds& fallback);
 
     // The range graphs' selection and zoom, their hover read-out, the cursor with its step

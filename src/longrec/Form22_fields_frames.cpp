@@ -15,20 +15,21 @@ int form22Scaled(int twips, double factor) {
 
 // The comment frame has two places: folded beside the oxygen frame, or opened over the
 // walking-distance column's height and the width of the right columns. Folding leaves the
-// comment box as wide as it was; the frame clips it.
+// comment box as wide as it was; the folded frame keeps it hidden.
 void Form22::Command5_Click() {
     platform::Frame& frame = Frame48[2];
     if (frame.heightTwips() != Frame19[1].heightTwips()) {
         frame.setGeometryTwips(Frame48[0].leftTwips(), Frame19[1].topTwips(),
                                Frame48[0].widthTwips(), Frame19[1].heightTwips());
         Command5->setLeftTwips(Command11->leftTwips());
-        return;
+    } else {
+        frame.setGeometryTwips(Frame23[1].leftTwips(), Frame46[0].topTwips(),
+                               Frame23[1].widthTwips(), Frame23[3].heightTwips());
+        frame.raise();
+        Text3[0].setWidthTwips(form22Scaled(frame.widthTwips(), 0.96));
+        Command5->setLeftTwips(form22Scaled(frame.widthTwips(), 0.93));
     }
-    frame.setGeometryTwips(Frame23[1].leftTwips(), Frame46[0].topTwips(), Frame23[1].widthTwips(),
-                           Frame23[3].heightTwips());
-    frame.raise();
-    Text3[0].setWidthTwips(form22Scaled(frame.widthTwips(), 0.96));
-    Command5->setLeftTwips(form22Scaled(frame.widthTwips(), 0.93));
+    Fold_Contents_Show(frame);
 }
 
 void Form22::Command11_Click() {
@@ -49,4 +50,26 @@ void Form22::Fold_Frame_Toggle(platform::Frame& frame, double factor) {
     } else {
         frame.setHeightTwips(folded);
     }
+    Fold_Contents_Show(frame);
+}
+
+// A folded frame shows its caption and button only: what lies below its folded height waits
+// hidden until the frame opens, so no box is left where it cannot be seen or pressed.
+void Form22::Fold_Contents_Show(platform::Frame& frame) {
+    const int folded = Frame19[1].height();
+    const bool open = frame.height() != folded;
+    for (QWidget* child : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->y() >= folded) {
+            child->setVisible(open);
+        }
+    }
+}
+
+// The Enter chain into the folded blood-pressure frame opens it first, so the box that takes
+// the keys shows.
+void Form22::Fold_Focus(QWidget& box) {
+    if (box.parentWidget() == &Frame24[5] && box.isHidden()) {
+        Command14_Click();
+    }
+    box.setFocus();
 }

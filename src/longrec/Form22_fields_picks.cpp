@@ -54,7 +54,7 @@ void Form22::Pick_KeyDown(platform::ComboBox& field, int KeyCode) {
         };
         for (const auto& [from, to] : chain) {
             if (from == &field) {
-                to->setFocus();
+                Fold_Focus(*to);
                 if (from == Combo1 || from == Combo4 || from == Combo10 || from == Combo15) {
                     platform::Beep();
                 }

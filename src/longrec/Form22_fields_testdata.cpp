@@ -167,7 +167,7 @@ void Form22::Text12_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     const int next = testitems::nextBox(Index);
     QWidget* target = next == testitems::kToDiagnosis ? static_cast<QWidget*>(Combo15)
                                                       : static_cast<QWidget*>(&Text12[next]);
-    target->setFocus();
+    Fold_Focus(*target);
 }
 
 void Form22::Text12_LostFocus(int Index) {

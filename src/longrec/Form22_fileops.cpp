@@ -60,7 +60,6 @@ bool Form22::connectFileOperations() {
         SSCommand25[i].setBackColor(platform::syscolor::kButtonFace);
     });
     Label14->setGeometryTwips(6000, 1500, 2400, 300);
-    Label23[5].setGeometryTwips(120, 0, 4800, 300);
     Label23[5].setVisible(false);
     return true;
 }

@@ -6,12 +6,15 @@
 #include "platform/Twips.h"
 
 namespace {
-constexpr int kForm22GridTop = 420;
+constexpr int kForm22CaptionTop = 60;
+constexpr int kForm22SecondRowTop = 390;
+constexpr int kForm22GridTop = 720;
 }  // namespace
 
-// The list page: its captions in one row, the grid under them, and the search and file buttons
-// under the grid; the file-operations panel takes the grid's lower part when it opens. The
-// frames of the Frame9 array that belong to the list move onto it.
+// The list page: its captions in one row, the kind of the opened file and the sort order in a
+// second row, the grid under them, and the search and file buttons under the grid; the
+// file-operations panel takes the grid's lower part when it opens. The frames of the Frame9
+// array that belong to the list move onto it.
 void Form22::layoutListPage() {
     const int height = SSFrame2->heightTwips();
     Frame10->setGeometryTwips(0, 0, SSFrame2->widthTwips(), height);
@@ -24,7 +27,7 @@ void Form22::layoutListPage() {
         {&Label59[3], {7120, 1500}},
         {&Label59[7], {8700, 6420}}};
     for (const auto& [label, place] : captions) {
-        label->setGeometryTwips(place[0], 60, place[1], 300);
+        label->setGeometryTwips(place[0], kForm22CaptionTop, place[1], 300);
     }
     Label33[18].setCaption(QStringLiteral("[  検査履歴 リスト  ]"));
     Label59[0].setCaption(QStringLiteral("総データ数"));
@@ -33,7 +36,8 @@ void Form22::layoutListPage() {
     Label59[2].setBorderStyle(platform::Label::FixedSingle);
     Label59[2].setAlignment(platform::Label::AlignCenter);
     Label59[3].setCaption(QStringLiteral("選択ﾌｧｲﾙ名 ："));
-    Label22[3].setGeometryTwips(10820, 360, 4300, 300);
+    Label23[5].setGeometryTwips(120, kForm22SecondRowTop, 6000, 300);
+    Label22[3].setGeometryTwips(10820, kForm22SecondRowTop, 4300, 300);
     Label22[3].setForeColor(0xFFFFFF);
     Label22[3].setBackColor(0);
     Label22[3].setVisible(false);

@@ -132,4 +132,7 @@ void Form22::layoutTestSheet() {
 
     Command4[1].setGeometryTwips(12480, 5400, 1800, 600);
     Command4[1].setCaption(QStringLiteral("保 存"));
+    for (platform::Frame* fold : {&Frame48[2], &Frame48[0], &pressures}) {
+        Fold_Contents_Show(*fold);
+    }
 }

@@ -25,7 +25,6 @@ constexpr std::uint32_t kSaveMarkedRow = 0xC0E0FF;
 }  // namespace
 
 bool Form22::connectSaveCheck() {
-    Label23[5].setGeometryTwips(60, 6720, 6000, 270);
     Label23[5].setCaption(QStringLiteral("〔  選択　File 　〕"));
     Label14->setGeometryTwips(8580, 810, 1380, 270);
     auto* model = new platform::Label(SSPanel4);

@@ -11,8 +11,9 @@ constexpr int kStatsLabelHeight = 255;
 constexpr int kStatsTableFont = 8;
 
 // Column lefts and widths of the threshold table: caption, total time, share, counts I and II.
-constexpr int kStatsColLeft[] = {60, 1580, 3040, 3860, 4440};
-constexpr int kStatsColWidth[] = {1500, 1440, 800, 560, 560};
+// The caption column keeps "連続上昇↑  20 以上" on one line in the standard window.
+constexpr int kStatsColLeft[] = {60, 1720, 3180, 4000, 4580};
+constexpr int kStatsColWidth[] = {1640, 1440, 800, 560, 560};
 
 void statsPlace(platform::Label& label, int left, int top, int width) {
     label.setGeometryTwips(left, top, width, kStatsLabelHeight);

@@ -6,7 +6,10 @@
 #include <QDateTime>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <array>
+#include <utility>
 
+#include "Form22Screen.h"
 #include "TestFolder.h"
 #include "longrec/Form22.h"
 #include "platform/Beep.h"
@@ -57,9 +60,37 @@ protected:
             combo->setText(QString());
         }
         f->Option7[0].setValue(true);
+        foldFrames();
     }
 
-    void TearDown() override { f->hide(); }
+    // The fold frames as the window opens: any an earlier test left open is folded by its
+    // button.
+    void foldFrames() {
+        for (const auto& [button, frame] : folds()) {
+            if (!folded(*frame)) {
+                EXPECT_TRUE(pressInView(*button));
+            }
+        }
+    }
+    std::array<std::pair<platform::CommandButton*, platform::Frame*>, 3> folds() const {
+        return {{{f->Command5, &f->Frame48[2]},
+                 {f->Command11, &f->Frame48[0]},
+                 {f->Command14, &f->Frame24[5]}}};
+    }
+    bool folded(const platform::Frame& frame) const {
+        return frame.height() == f->Frame19[1].height();
+    }
+    // Opens the blood-pressure frame by its button, so its boxes show.
+    void openPressures() {
+        if (folded(f->Frame24[5])) {
+            ASSERT_TRUE(pressInView(*f->Command14));
+        }
+    }
+
+    void TearDown() override {
+        foldFrames();
+        f->hide();
+    }
 
     static QWidget* focused() { return QApplication::focusWidget(); }
     // Whether the control or one of its parts has the keyboard focus.

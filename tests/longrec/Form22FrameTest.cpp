@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QEvent>
 #include <QLockFile>
+#include <QTest>
 #include <QTimer>
 
+#include "Form22Screen.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "device/Form12.h"
@@ -306,6 +308,27 @@ TEST(Form22Layout, EntryBoxesCarryTheirLimitsAndTheMenuItemsStandInTheirGroups) 
     EXPECT_EQ(f.Frame19[1].caption(), QStringLiteral(" 酸素流量（ L/min ）"));
     EXPECT_EQ(f.Command4[1].caption(), QStringLiteral("保 存"));
     EXPECT_EQ(f.SSCommand25[3].caption(), QStringLiteral("閉じる"));
+}
+
+// With a test opened the list page shows the opened file's kind under its title, and the title,
+// the file count and the sort switch each stay in sight.
+TEST(Form22Layout, TheOpenedFilesKindLeavesTheListCaptionsInSight) {
+    resetLongRecordingGlobals();
+    Form22& f = Forms::Form22();
+    f.SSTab1->setTab(2);
+    f.showForm(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.Label23[5].setCaption(QStringLiteral("〔 患者情報 ・ 測定データ保存 File 〕"));
+    f.Label23[5].setVisible(true);
+    f.Label59[0].setCaption(QStringLiteral("該当ファイル数　〔　 2  〕"));
+    for (QWidget* caption :
+         {static_cast<QWidget*>(&f.Label33[18]), static_cast<QWidget*>(&f.Label59[0]),
+          static_cast<QWidget*>(&f.Label23[5]), static_cast<QWidget*>(&f.Label59[3])}) {
+        EXPECT_TRUE(testsupport::hoverInView(*caption));
+    }
+    EXPECT_LE(f.Label23[5].geometry().bottom(), f.vsFlexGrid2->y());
+    f.Label23[5].setVisible(false);
+    f.hide();
 }
 
 }  // namespace

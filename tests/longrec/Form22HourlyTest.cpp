@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QTime>
 #include <algorithm>
 #include <vector>
@@ -190,6 +191,42 @@ TEST_F(Form22Hourly, NoSamplesShowsTheFirstPanelOnly) {
     EXPECT_EQ(g_Hour_Panel_Last, 0);
     EXPECT_FALSE(f.SSPanel12[0].isHidden());
     EXPECT_TRUE(f.SSPanel12[1].isHidden());
+}
+
+// In the scaled screen mode the elastic resizer scales the hourly tab's port with the window; the
+// hour panels, their strips, their labels' fonts and the scrollable height follow the port.
+TEST_F(Form22Hourly, ThePanelsTakeTheRoomTheScaledWindowGives) {
+    Form22& f = window();
+    f.showForm(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QSize design = f.size();
+    // The hourly strips on screen, where the port takes its size.
+    g_Suppress_Events = 1;
+    f.SSTab1->setTab(1);
+    g_Suppress_Events = 0;
+    f.SSTab2->setTab(1);
+    ASSERT_TRUE(f.VSViewPort1->isVisible());
+    const QRect panel = f.SSPanel12[1].geometry();
+    const QRect strip = f.VSDraw11[1].geometry();
+    const double font = f.Label26[1].font().pointSizeF();
+    const int scroll = f.VSViewPort1->scrollHeight();
+    f.vsElasticLight1->setEnabled(true);
+    // One and a half times as wide and a quarter higher.
+    f.resize(design.width() * 3 / 2, design.height() * 5 / 4);
+    EXPECT_NEAR(f.SSPanel12[1].width(), panel.width() * 1.5, 2);
+    EXPECT_NEAR(f.SSPanel12[1].height(), panel.height() * 1.25, 2);
+    // The column starts 100 twips (7 pixels) down and stacks the panels without gaps.
+    EXPECT_NEAR(f.SSPanel12[1].y(), 7 + f.SSPanel12[0].height(), 2);
+    EXPECT_NEAR(f.VSDraw11[1].x(), strip.x() * 1.5, 2);
+    EXPECT_NEAR(f.VSDraw11[1].width(), strip.width() * 1.5, 2);
+    EXPECT_NEAR(f.VSDraw11[1].height(), strip.height() * 1.25, 2);
+    EXPECT_NEAR(f.Label26[1].font().pointSizeF(), font * 1.25, 0.1);
+    EXPECT_NEAR(f.VSViewPort1->scrollHeight(), scroll * 1.25, 30);
+
+    f.resize(design);
+    f.vsElasticLight1->setEnabled(false);
+    EXPECT_EQ(f.SSPanel12[1].geometry(), panel);
+    f.hide();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ protected:
 
 TEST_F(Form22TestDataFields, EachBoxFiltersWhatIsTyped) {
     numericItem(2);
+    openPressures();
     f->Option7[1].setValue(true);
     const struct {
         platform::TextBox* box;
@@ -44,6 +45,7 @@ TEST_F(Form22TestDataFields, EachBoxFiltersWhatIsTyped) {
 
 // The page can be filled from the keyboard: every Enter hands the focus to a fixed next field.
 TEST_F(Form22TestDataFields, EnterWalksTheSheet) {
+    openPressures();
     g_O2_Use = 1;
     f->Option7[1].setValue(true);
     const std::pair<QWidget*, QWidget*> chain[] = {
@@ -88,6 +90,7 @@ TEST_F(Form22TestDataFields, EnterWalksTheSheet) {
 // Staff and diagnosis fields beep after Enter has moved on; the number and grade fields beep
 // only where their filter refuses the Enter character.
 TEST_F(Form22TestDataFields, EnterBeepsWhereTheFieldsSay) {
+    openPressures();
     const struct {
         QWidget* from;
         int beeps;
@@ -255,34 +258,63 @@ TEST_F(Form22TestDataFields, SmokingIndexAndGrades) {
 }
 
 // The comment frame opens over the distance column's height and the right columns' width and
-// folds back beside the oxygen frame; the widened comment box stays wide.
+// folds back beside the oxygen frame; the widened comment box stays wide. A folded frame shows
+// its caption and button only: its boxes show, and take a press, once it is open.
 TEST_F(Form22TestDataFields, TheFoldButtonsOpenAndCloseTheirFrames) {
     const int folded = f->Frame19[1].heightTwips();
     const int top = f->Frame48[2].topTwips();
-    f->Command5->click();
+    EXPECT_TRUE(f->Text3[0].isHidden());
+    ASSERT_TRUE(testsupport::pressInView(*f->Command5));
     EXPECT_EQ(f->Frame48[2].heightTwips(), f->Frame23[3].heightTwips());
     EXPECT_EQ(f->Frame48[2].leftTwips(), f->Frame23[1].leftTwips());
     EXPECT_EQ(f->Frame48[2].widthTwips(), f->Frame23[1].widthTwips());
     const int wide = f->Text3[0].widthTwips();
     EXPECT_NEAR(wide, f->Frame23[1].widthTwips() * 0.96, 15);
-    f->Command5->click();
+    EXPECT_TRUE(testsupport::typeInView(f->Text3[0], QStringLiteral("abc")));
+    EXPECT_EQ(f->Text3[0].text(), QStringLiteral("abc"));
+    ASSERT_TRUE(testsupport::pressInView(*f->Command5));
     EXPECT_EQ(f->Frame48[2].heightTwips(), folded);
     EXPECT_EQ(f->Frame48[2].topTwips(), top);
     EXPECT_EQ(f->Frame48[2].widthTwips(), f->Frame48[0].widthTwips());
     EXPECT_EQ(f->Text3[0].widthTwips(), wide);
+    EXPECT_TRUE(f->Text3[0].isHidden());
 
     for (const auto& [button, frame, factor] : {std::tuple{f->Command11, &f->Frame48[0], 4.5},
                                                 std::tuple{f->Command14, &f->Frame24[5], 2.8}}) {
-        button->click();
+        ASSERT_TRUE(testsupport::pressInView(*button));
         EXPECT_NEAR(frame->heightTwips(), folded * factor, 15);
-        button->click();
+        ASSERT_TRUE(testsupport::pressInView(*button));
         EXPECT_EQ(frame->heightTwips(), folded);
+    }
+    for (int i = 0; i <= 5; ++i) {
+        EXPECT_TRUE(f->Text12[i].isHidden()) << i;
+    }
+    ASSERT_TRUE(testsupport::pressInView(*f->Command14));
+    for (int i = 0; i <= 5; ++i) {
+        EXPECT_TRUE(testsupport::typeInView(f->Text12[i], QString::number(100 + i))) << i;
+        EXPECT_EQ(f->Text12[i].text(), QString::number(100 + i)) << i;
+    }
+}
+
+// Enter into the folded blood-pressure frame opens it, so the keys land in a box that shows.
+TEST_F(Form22TestDataFields, EnterIntoTheFoldedPressuresOpensThem) {
+    for (QWidget* from :
+         {static_cast<QWidget*>(&f->Combo11[1]), static_cast<QWidget*>(&f->Text12[28])}) {
+        foldFrames();
+        ASSERT_TRUE(f->Text12[0].isHidden());
+        from->setFocus();
+        press(Qt::Key_Return);
+        EXPECT_FALSE(folded(f->Frame24[5]));
+        EXPECT_TRUE(hasFocus(f->Text12[0]));
+        type(QStringLiteral("120"));
+        EXPECT_EQ(f->Text12[0].text(), QStringLiteral("120"));
     }
 }
 
 TEST_F(Form22TestDataFields, TheCommentTidiesItsEndsOnEnter) {
     platform::TextBox& comment = f->Text3[0];
-    comment.setFocus();
+    ASSERT_TRUE(testsupport::pressInView(*f->Command5));
+    ASSERT_TRUE(testsupport::pressInView(comment));
     EXPECT_EQ(comment.backColor(), kForm22FocusColour);
     comment.setText("  経過良好  ");
     press(Qt::Key_Return);

@@ -25,6 +25,7 @@ namespace {
 constexpr int kLongRecordingItem = 10;
 // The view button that shows each page: "検査データ" for page 0, so that its tabs show too.
 constexpr int kViewOfPage[] = {2, 1, 3};
+constexpr int kListView = 3;
 
 // Measured tests, a pre-registered and an RT-capture patient file, some with a saved graph, in
 // the data folder of the program folder, where the window's load finds them.
@@ -140,6 +141,7 @@ bool shootLongRecordingZoom(const QString& pngPath, int screenMode) {
 bool shootLongRecordingList(const QString& pngPath, int screenMode) {
     writeLongRecordingTests();
     windowshot::startProgram(screenMode);
+    writeLongRecordingNight();
     Form11& launcher = Forms::Form11();
     Form22& window = Forms::Form22();
     bool saved = false;
@@ -150,6 +152,17 @@ bool shootLongRecordingList(const QString& pngPath, int screenMode) {
         QCoreApplication::sendEvent(&window, &deactivation);
         QEvent activation(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&window, &activation);
+        // The night's recording opened from the list, so that the opened file's caption shows
+        // beside the list's captions.
+        platform::VSFlexGrid& grid = *window.vsFlexGrid2;
+        for (int row = 1; row < grid.rows(); ++row) {
+            if (grid.textMatrix(row, 11) == QStringLiteral("20241105223000")) {
+                grid.setRow(row);
+                window.vsFlexGrid2_Row_Open();
+                break;
+            }
+        }
+        window.SSPanel10_Click(kListView);
         window.SSPanel17_Click(0);
         window.Text6->setText(QStringLiteral("山田"));
         saved = windowshot::saveScreen(pngPath);
