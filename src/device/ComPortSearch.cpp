@@ -124,6 +124,11 @@ bool downloadPortPresent(int comPort, const QList<platform::ComPortEntry>& ports
         if (port.number != comPort) {
             continue;
         }
+        // A number the map file gives a device is that device, whatever its kind (a cable, an
+        // adapter, the simulated oximeter's pseudo-terminal), as long as it is there.
+        if (port.mapped) {
+            return QFileInfo::exists(port.device);
+        }
         const QString name = portDisplayName(port);
         if (name.startsWith(QLatin1String("USB Serial Port")) ||
             (name.contains(QLatin1String("Nonin")) && name.contains(QLatin1String("3150")))) {

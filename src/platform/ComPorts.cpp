@@ -106,7 +106,7 @@ QList<ComPortEntry> ComPorts::numberPorts(const QMap<int, QString>& mapped,
                 break;
             }
         }
-        ports.append({it.key(), it.value(), description});
+        ports.append({it.key(), it.value(), description, true});
         listedDevices.insert(key);
     }
 

@@ -11,6 +11,8 @@ struct ComPortEntry {
     int number = 0;
     QString device;
     QString description;
+    // Named in ComPorts.ini: the operator has said which device this number is.
+    bool mapped = false;
 
     bool operator==(const ComPortEntry&) const = default;
 };

@@ -116,6 +116,11 @@ TEST(ComPortSearch, TheDownloadPortIsPresentOnlyUnderItsOwnNumber) {
         {"another Nonin model", 4, mixed, false},
         {"a converter without description", 5, mixed, true},
         {"no such number", 6, mixed, false},
+        {"a number the map file gives a device", 3, {{3, "/dev/null", "", true}}, true},
+        {"a number the map file gives a missing device",
+         3,
+         {{3, "/dev/no-such-tty", "", true}},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

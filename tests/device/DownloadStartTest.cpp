@@ -326,22 +326,14 @@ TEST_F(DownloadStart, AListedDownloadIsReplacedOnlyWhenTheOperatorAgrees) {
     }
 }
 
-TEST_F(DownloadStart, APortThatIsNoOximeterLinkIsReportedMissing) {
+TEST_F(DownloadStart, APortTheMapFileNamesIsTakenWhateverItsDevicesName) {
+    // The simulated oximeter's pseudo-terminal as it is, not behind a converter's name.
     serialtest::mapPorts({{3, device.devicePath()}});
-    g_Dev_Slot = 1;
-    form.SSCommand10_Click();
-
-    ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_EQ(boxes.shown[0].window, "MS_Form5");
-    EXPECT_EQ(boxes.shown[0].caption, " ComPort番号");
-    EXPECT_EQ(boxes.shown[0].lines,
-              (QStringList{"PC のデバイスマネージャ－ 、ポート(COM とLPT) に",
-                           "機器 No_2 ComPort番号(3）が存在しません。",
-                           "USBドングル の装着 または ケーブル接続を確認下さい。"}));
-    EXPECT_EQ(boxes.shown[0].visibleButtons, QStringList{"OK"});
-    EXPECT_EQ(g_Port_Error, 0);
-    EXPECT_EQ(form.SSCommand10->caption(), kIdle);
-    EXPECT_FALSE(form.Timer1->enabled());
+    arm();
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_TRUE(form.PDQComm1->portOpen());
+    EXPECT_TRUE(form.Timer1->enabled());
+    form.Command1_Click(1);
 }
 
 TEST_F(DownloadStart, CloseHidesTheWindowAndEndsOnlyARunningDownload) {

@@ -37,9 +37,9 @@ TEST(ComPorts, DetectedPortsTakeTheLowestFreeNumbersInDeviceOrder) {
         {0, "/dev/ttyUSB2", "FT232R"},
     };
     const QList<ComPortEntry> expected{
-        {1, "/dev/pts/9", ""},
+        {1, "/dev/pts/9", "", true},
         {2, "/dev/ttyS0", ""},
-        {3, "/dev/ttyUSB0", "USB-Serial cable"},
+        {3, "/dev/ttyUSB0", "USB-Serial cable", true},
         {4, "/dev/ttyUSB2", "FT232R"},
         {5, "/dev/ttyUSB10", "Bluetooth adapter"},
     };
@@ -54,7 +54,7 @@ TEST(ComPorts, APortListedThroughALinkIsNotNumberedTwice) {
 
     const QList<ComPortEntry> numbered =
         ComPorts::numberPorts({{4, link}}, {{0, device, "USB-Serial cable"}});
-    EXPECT_EQ(numbered, (QList<ComPortEntry>{{4, link, "USB-Serial cable"}}));
+    EXPECT_EQ(numbered, (QList<ComPortEntry>{{4, link, "USB-Serial cable", true}}));
 }
 
 TEST(ComPorts, TheMapFileInTheProgramFolderIsReadOnEveryCall) {
@@ -64,7 +64,7 @@ TEST(ComPorts, TheMapFileInTheProgramFolderIsReadOnEveryCall) {
     EXPECT_EQ(ComPorts::devicePath(250), "/dev/pts/77");
     const QList<ComPortEntry> ports = ComPorts::list();
     ASSERT_FALSE(ports.isEmpty());
-    EXPECT_EQ(ports.last(), (ComPortEntry{250, "/dev/pts/77", ""}));
+    EXPECT_EQ(ports.last(), (ComPortEntry{250, "/dev/pts/77", "", true}));
 
     testsupport::writeProgramFile("ComPorts.ini", "COM250=/dev/pts/78\n");
     EXPECT_EQ(ComPorts::devicePath(250), "/dev/pts/78");
