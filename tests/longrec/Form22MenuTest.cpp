@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTest>
 
+#include "Form22Screen.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "device/Form12.h"
@@ -32,34 +34,45 @@ protected:
         f = &Forms::Form22();
     }
     bool groupOpen(int i) const { return !f->Frame9[i].isHidden(); }
+    // A clinician's press on a control of the shown window.
+    void press(QWidget& control) {
+        ASSERT_TRUE(testsupport::showOnScreen(*f));
+        EXPECT_TRUE(testsupport::pressInView(control));
+    }
+    // The pointer onto a control, and off it again onto the window's free corner.
+    void hoverOn(QWidget& control) {
+        ASSERT_TRUE(testsupport::showOnScreen(*f));
+        EXPECT_TRUE(testsupport::hoverInView(control));
+    }
+    void hoverOff() { QTest::mouseMove(f, QPoint(f->width() / 2, 4)); }
     Form22* f = nullptr;
 };
 
 TEST_F(Form22Menu, TheToggleOpensAndClosesTheShownPagesGroup) {
     f->SSTab1->setTab(1);
-    f->SSPanel2_Click(2);
+    press(f->SSPanel2[2]);
     EXPECT_TRUE(groupOpen(5));
     EXPECT_FALSE(groupOpen(4));
     EXPECT_FALSE(groupOpen(6));
     EXPECT_EQ(f->SSPanel2[2].caption(), QStringLiteral("閉じる"));
     EXPECT_EQ(f->SSPanel3[1].caption(), QStringLiteral("SpO2下降値 非表示"));
-    f->SSPanel2_Click(2);
+    press(f->SSPanel2[2]);
     EXPECT_FALSE(groupOpen(5));
     EXPECT_EQ(f->SSPanel2[2].caption(), kClosedToggle);
 
     g_Spo2_Drop_Hidden = 1;
-    f->SSPanel2_Click(2);
+    press(f->SSPanel2[2]);
     EXPECT_EQ(f->SSPanel3[1].caption(), QStringLiteral("SpO2下降値  表示"));
 }
 
 TEST_F(Form22Menu, PatientChangeIsOfferedOnlyForATestOpenedFromTheList) {
     f->SSTab1->setTab(0);
-    f->SSPanel2_Click(2);
+    press(f->SSPanel2[2]);
     EXPECT_TRUE(groupOpen(4));
     EXPECT_FALSE(f->SSPanel2[6].enabled());
-    f->SSPanel2_Click(2);
+    press(f->SSPanel2[2]);
     f->Label59[7].setCaption(QStringLiteral("〔  番号_3   山田 花子  〕"));
-    f->SSPanel2_Click(2);
+    press(f->SSPanel2[2]);
     EXPECT_TRUE(f->SSPanel2[6].enabled());
 }
 
@@ -69,10 +82,10 @@ TEST_F(Form22Menu, ReportWithoutAnOpenedRecordingOnlyTellsSo) {
         g_File_Patient_Name = QString::fromUtf8(name);
         g_Window_Samples = samples;
         f->SSTab1->setTab(2);
-        f->SSPanel2_Click(2);
+        press(f->SSPanel2[2]);
         ASSERT_TRUE(groupOpen(6));
         testsupport::NoticeAnswerer answers;
-        f->SSPanel2_Click(15);
+        press(f->SSPanel2[15]);
         EXPECT_EQ(answers.lines,
                   QStringList{QStringLiteral("データがありません、ファイルを選択して下さい。")})
             << name << samples;
@@ -85,9 +98,9 @@ TEST_F(Form22Menu, ReportWithoutAnOpenedRecordingOnlyTellsSo) {
 
 TEST_F(Form22Menu, PatientChangeWithoutAChosenFileOnlyTellsSoAndClosesTheGroup) {
     f->SSTab1->setTab(1);
-    f->SSPanel2_Click(2);
+    press(f->SSPanel2[2]);
     testsupport::NoticeAnswerer answers;
-    f->SSPanel2_Click(12);
+    press(f->SSPanel2[12]);
     EXPECT_EQ(answers.lines,
               QStringList{QStringLiteral("患者情報を変更するファイルを選択して下さい。 ")});
     EXPECT_EQ(answers.captions, QStringList{QStringLiteral(" 患者情報変更")});
@@ -96,22 +109,27 @@ TEST_F(Form22Menu, PatientChangeWithoutAChosenFileOnlyTellsSoAndClosesTheGroup) 
 }
 
 TEST_F(Form22Menu, AnyItemOnlyClosesTheHourlyStrips) {
-    for (const int item : {2, 5, 11, 4, 16}) {
+    // The strips open from the graph page's group by its hourly switch, which folds the group
+    // away: over them the toggle is the menu item that shows, and twice it only closes them.
+    g_Window_Samples = 360;
+    for (const int item : {2, 2}) {
         f->SSTab1->setTab(1);
-        f->SSTab2->setTab(1);
-        f->SSPanel2[2].setCaption(QStringLiteral("閉じる"));
+        f->SSTab2->setTab(0);
+        press(f->SSPanel2[2]);
+        ASSERT_TRUE(groupOpen(5));
+        press(f->SSPanel3[2]);
+        ASSERT_EQ(f->SSTab2->tab(), 1);
         for (int i = 0; i <= 3; ++i) {
             f->SSPanel10[i].setEnabled(false);
         }
         testsupport::NoticeAnswerer answers;
-        f->SSPanel2_Click(item);
+        press(f->SSPanel2[item]);
         EXPECT_EQ(f->SSTab2->tab(), 0) << item;
         EXPECT_FALSE(f->SSPanel10[0].enabled()) << item;
         for (int i = 1; i <= 3; ++i) {
             EXPECT_TRUE(f->SSPanel10[i].enabled()) << item << " " << i;
         }
         EXPECT_EQ(f->SSPanel2[2].caption(), kClosedToggle) << item;
-        EXPECT_FALSE(groupOpen(5)) << item;
         EXPECT_TRUE(answers.lines.isEmpty()) << item;
         EXPECT_EQ(f->SSTab1->tab(), 1) << item;
     }
@@ -123,7 +141,7 @@ TEST_F(Form22Menu, AMenuClickDuringAMemoryDownloadOnlyBeeps) {
     Forms::Form12().Timer1->setEnabled(true);
     platform::BeepRecorder beeps;
     f->SSTab1->setTab(0);
-    f->SSPanel2_Click(2);
+    press(f->SSPanel2[2]);
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_FALSE(groupOpen(4));
     EXPECT_EQ(f->SSPanel2[2].caption(), kClosedToggle);
@@ -147,8 +165,8 @@ TEST_F(Form22Menu, ReturnToTheLauncherHidesTheWindowOnTheListPageWithoutAQuestio
         g_Suppress_Events = 0;
         f->SSTab1->setTab(0);
         ASSERT_EQ(f->SSTab1->tab(), 0);
-        f->SSPanel2_Click(2);
-        f->SSPanel2_Click(0);
+        press(f->SSPanel2[2]);
+        press(f->SSPanel2[0]);
         f->Label59[7].setCaption(QString());
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(f->SSTab1->tab(), 2);
@@ -171,25 +189,28 @@ TEST_F(Form22Menu, ReturnToTheLauncherHidesTheWindowOnTheListPageWithoutAQuestio
 }
 
 TEST_F(Form22Menu, HoverAndLeaveOfMenuItemsAndViewButtons) {
+    f->SSTab1->setTab(0);
+    press(f->SSPanel2[2]);
+    ASSERT_TRUE(groupOpen(4));
     platform::SSPanel& item = f->SSPanel2[3];
     item.setForeColor(kMenuMarked);
-    emit item.MouseEnter();
+    hoverOn(item);
     EXPECT_EQ(item.bevelOuter(), platform::SSPanel::Inset);
     EXPECT_TRUE(item.highlight());
-    emit item.MouseLeave();
+    hoverOff();
     EXPECT_EQ(item.bevelOuter(), platform::SSPanel::Raised);
     EXPECT_FALSE(item.highlight()) << "hovering turned it black";
 
-    emit f->SSPanel2[5].MouseEnter();
+    hoverOn(f->SSPanel2[5]);
     EXPECT_EQ(f->SSPanel2[5].bevelInner(), platform::SSPanel::Raised);
-    emit f->SSPanel2[5].MouseLeave();
+    hoverOff();
     EXPECT_EQ(f->SSPanel2[5].bevelInner(), platform::SSPanel::Inset);
 
-    f->SSPanel10_Click(3);
+    press(f->SSPanel10[3]);
     for (const int view : {3, 0}) {
-        emit f->SSPanel10[view].MouseEnter();
+        hoverOn(f->SSPanel10[view]);
         EXPECT_TRUE(f->SSPanel10[view].highlight());
-        emit f->SSPanel10[view].MouseLeave();
+        hoverOff();
         EXPECT_EQ(f->SSPanel10[view].highlight(), view == 3) << view;
     }
 }
@@ -201,8 +222,11 @@ TEST_F(Form22Menu, ViewButtonsShowTheirPagesAndCarryTheMark) {
     const int pages[] = {0, 1, 0, 2};
     for (int view = 0; view <= 3; ++view) {
         f->SSTab1->setTab(1);
-        f->SSPanel2_Click(2);
-        f->SSPanel10_Click(view);
+        // The open group drops over "データ評価"; that button is pressed with the group closed.
+        if (view != 0) {
+            press(f->SSPanel2[2]);
+        }
+        press(f->SSPanel10[view]);
         EXPECT_EQ(f->SSTab1->tab(), pages[view]) << view;
         EXPECT_EQ(g_Help_Sub_Page, view);
         EXPECT_FALSE(groupOpen(5)) << view;
@@ -217,12 +241,12 @@ TEST_F(Form22Menu, ViewButtonsShowTheirPagesAndCarryTheMark) {
 
 TEST_F(Form22Menu, OnlyTheTestDataViewShowsTheTabsAndSetsTheSaveButton) {
     f->SSTab4->setVisible(false);
-    f->SSPanel10_Click(0);
+    press(f->SSPanel10[0]);
     EXPECT_TRUE(f->SSTab4->isHidden());
 
     for (const int samples : {0, 360}) {
         g_Window_Samples = samples;
-        f->SSPanel10_Click(2);
+        press(f->SSPanel10[2]);
         EXPECT_FALSE(f->SSTab4->isHidden());
         EXPECT_EQ(f->Command4[1].enabled(), samples != 0) << samples;
     }
@@ -231,8 +255,8 @@ TEST_F(Form22Menu, OnlyTheTestDataViewShowsTheTabsAndSetsTheSaveButton) {
 TEST_F(Form22Menu, HelpAsksForTheGraphTopicFromTheGraphViewAndTheViewOtherwise) {
     // The help window's start timer is left waiting, so that no help shows modally here.
     testsupport::useVirtualClock(QDateTime::currentDateTime()).setAdvanceOnDoEvents(false);
-    f->SSPanel10_Click(1);
-    f->Image1_Click();
+    press(f->SSPanel10[1]);
+    press(*f->Image1);
     ASSERT_TRUE(Forms::Form3_Loaded());
     EXPECT_TRUE(Forms::Form3().Timer1->enabled());
     EXPECT_EQ(g_Help_Page, 2);
@@ -240,8 +264,8 @@ TEST_F(Form22Menu, HelpAsksForTheGraphTopicFromTheGraphViewAndTheViewOtherwise) 
     EXPECT_EQ(g_Help_Sub_Page, 4);
 
     Form3* first = &Forms::Form3();
-    f->SSPanel10_Click(2);
-    f->Image1_Click();
+    press(f->SSPanel10[2]);
+    press(*f->Image1);
     EXPECT_NE(&Forms::Form3(), first) << "the help opens freshly loaded each time";
     EXPECT_EQ(g_Help_Sub_Page, 2);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 
@@ -23,6 +24,15 @@ inline void dragIntoView(QWidget& control) {
         window.move(window.pos() + inside - centre);
         QApplication::processEvents();
     }
+}
+
+// The window on the screen, shown and active as the launcher leaves it.
+inline bool showOnScreen(QWidget& window) {
+    if (!window.isVisible()) {
+        window.show();
+        window.activateWindow();
+    }
+    return QTest::qWaitForWindowExposed(&window);
 }
 
 inline bool pressInView(QWidget& control) {
