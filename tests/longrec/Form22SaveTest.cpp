@@ -3,6 +3,7 @@
 #include <QDir>
 #include <functional>
 
+#include "Form22Screen.h"
 #include "LongRecOpened.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
@@ -86,6 +87,14 @@ protected:
         opened = testsupport::readFile(openedPath(kOpenedBase, ".KPF"));
         samples = testsupport::readFile(openedPath(kOpenedBase, ".KDF"));
     }
+    // A press on "リセット" (0) or "保 存" (1) of the test-data page, shown by its view button.
+    void pressSheetButton(int i) {
+        ASSERT_TRUE(testsupport::showOnScreen(*f));
+        if (f->SSTab1->tab() != 0 || f->SSTab4->isHidden()) {
+            ASSERT_TRUE(testsupport::pressInView(f->SSPanel10[2]));
+        }
+        EXPECT_TRUE(testsupport::pressInView(f->Command4[i]));
+    }
     void typeAll() {
         for (const SaveFieldCase& c : saveFieldCases()) {
             c.type(*f, c.typed);
@@ -115,7 +124,7 @@ protected:
 TEST_F(Form22Save, UnchangedNameRewritesTheOpenedRecordInPlace) {
     typeAll();
     testsupport::QuestionAnswerer yes(1);
-    f->Command4_Click(1);
+    pressSheetButton(1);
 
     EXPECT_EQ(yes.asked, QStringList{QStringLiteral(" 保存・登録")});
     EXPECT_EQ(yes.firstLines, QStringList{kSaveOverwriteLine});
@@ -135,7 +144,7 @@ TEST_F(Form22Save, NewNameWritesANewPairBesideTheOpenedOne) {
     typeAll();
     f->Text2[1].setText(QStringLiteral(" 佐藤 "));
     testsupport::QuestionAnswerer yes(1);
-    f->Command4_Click(1);
+    pressSheetButton(1);
 
     EXPECT_EQ(yes.firstLines,
               QStringList{QStringLiteral("新規に 　名前 ：　佐藤　　を 保存、登録します。")});
@@ -160,7 +169,7 @@ TEST_F(Form22Save, NoToANewNameWritesNothingAndKeepsTheNameUnsaved) {
     f->Text2[1].setText(QStringLiteral("佐藤"));
     {
         testsupport::QuestionAnswerer no(0);
-        f->Command4_Click(1);
+        pressSheetButton(1);
         EXPECT_EQ(no.asked.size(), 1);
     }
     EXPECT_EQ(saveDataFiles(), (QStringList{kOpenedBase + ".KDF", kOpenedBase + ".KPF"}));
@@ -204,7 +213,7 @@ TEST_F(Form22Save, RefusalsWriteNothing) {
         c.arrange();
         testsupport::NoticeAnswerer notices;
         testsupport::QuestionAnswerer yes(1);
-        f->Command4_Click(1);
+        pressSheetButton(1);
         EXPECT_EQ(notices.lines, c.notices);
         EXPECT_EQ(yes.asked.size(), c.questions);
         EXPECT_EQ(saveDataFiles(), (QStringList{kOpenedBase + ".KDF", kOpenedBase + ".KPF"}));
@@ -217,7 +226,7 @@ TEST_F(Form22Save, ResetDropsTheLastPickedDiagnosis) {
         {"喘息  COPD", "喘息  "}, {"COPD", ""}, {" 喘息 COPD 肺炎 ", "喘息 COPD "}};
     for (const auto& [before, after] : cases) {
         f->Combo15->setText(QString::fromUtf8(before));
-        f->Command4_Click(0);
+        pressSheetButton(0);
         EXPECT_EQ(f->Combo15->text(), QString::fromUtf8(after)) << before;
         EXPECT_EQ(g_Diagnosis_Text, store::trimBlanks(QString::fromUtf8(after)));
     }
