@@ -77,6 +77,10 @@ void Form2::Text12_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     const int next = testitems::nextBox(Index);
     QWidget* target = next == testitems::kToDiagnosis ? static_cast<QWidget*>(Combo15)
                                                       : static_cast<QWidget*>(&Text12[next]);
+    // The next blood pressure may lie in the folded part of its frame: the frame opens to show it.
+    if (target->isHidden() && target->parentWidget() == &Frame24[5]) {
+        Command14_Click();
+    }
     target->setFocus();
 }
 

@@ -1,3 +1,4 @@
+#include "mainwindow/FoldFrameRows.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestItemRules.h"
 
@@ -83,6 +84,11 @@ void Form2::layoutTestItems() {
             box.setGeometryTwips(840 + column * 1200, top, 1080, 300);
             Ime_Mode_Set(box, kImeOff);
         }
+    }
+    // A folded frame shows the rows its height holds: the blood pressures before the walk, no
+    // rest time and no comment.
+    for (platform::Frame* fold : {&Frame24[5], &Frame48[0], &Frame48[2]}) {
+        mainwindow::showOnlyRowsInsideFold(*fold);
     }
 
     BloodGasFrame->setGeometryTwips(4440, 6900, 5760, 840);

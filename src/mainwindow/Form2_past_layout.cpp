@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/PastTestFile.h"
 
 // The past-test list's controls beside those other parts of the comparison page made, and the
 // handlers of the list and its buttons.
@@ -21,14 +22,16 @@ bool Form2::makePastListControls() {
     count->setCaption(QStringLiteral("選択数　1 / 10"));
     count->setVisible(false);
     Label65.add(5, count);
-    const std::pair<int, const char*> averages[] = {
-        {9, "Lap_ Ave"}, {8, "W_分速 Ave"}, {7, "W_時速 Ave"}};
+    // Until a past test is taken in, its lap averages read as those of a test without laps.
+    const mainwindow::LapAverageCaptions none = mainwindow::lapAverageCaptions({}, {});
+    const std::pair<int, const QString*> averages[] = {
+        {9, &none.lapTime}, {8, &none.perMinute}, {7, &none.perHour}};
     int top = 3900;
     for (const auto& [index, caption] : averages) {
         if (!Label25.contains(index)) {
             auto* label = new platform::Label(SSTab2->page(1));
             label->setGeometryTwips(120, top, 3000, 270);
-            label->setCaption(QString::fromUtf8(caption));
+            label->setCaption(*caption);
             Label25.add(index, label);
         }
         top += 300;

@@ -15,6 +15,8 @@ bool folded(const platform::Frame& frame, const platform::Frame& reference) {
 void toggleHeight(platform::Frame& frame, const platform::Frame& reference, double openFactor) {
     if (folded(frame, reference)) {
         frame.setHeightTwips(qRound(openFactor * frame.heightTwips()));
+        // The opened frame reaches over the frames below it and stands in front of them.
+        frame.raise();
     } else {
         frame.setHeightTwips(reference.heightTwips());
     }

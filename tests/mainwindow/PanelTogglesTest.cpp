@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
+#include <vector>
 
 #include "MainWindowSupport.h"
+#include "Reachability.h"
+#include "ScreenPress.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -11,7 +15,11 @@
 
 namespace {
 
+using testsupport::click;
 using testsupport::loadMainWindow;
+using testsupport::pressKey;
+using testsupport::typeInto;
+using testsupport::typeText;
 
 struct Geometry {
     int left, top, width, height;
@@ -20,6 +28,24 @@ struct Geometry {
 
 Geometry geometryOf(const platform::Frame& frame) {
     return {frame.leftTwips(), frame.topTwips(), frame.widthTwips(), frame.heightTwips()};
+}
+
+// The main window shown on its test-data page, as the operator opens it with its tab button.
+Form2& shownTestDataPage() {
+    Form2& f = loadMainWindow();
+    // The page opens for a chosen test; its fields are taken as they stand.
+    f.Label59[7].setCaption("sample.KPF");
+    g_Test_File_Loaded = 1;
+    f.Check_Set();
+    f.show();
+    f.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_TRUE(click(f.SSPanel10[2]));
+    // The test screen is narrower than the window: the window stands so that the right-hand
+    // frames of the page lie on the screen.
+    f.move(-300, 0);
+    EXPECT_TRUE(f.Frame24[5].isVisible());
+    return f;
 }
 
 }  // namespace
@@ -37,36 +63,79 @@ TEST(PanelToggles, FoldFramesOpenByTheirFactorAndFoldBack) {
         {"blood pressure", &Form2::Command14,
          [](Form2& f) -> platform::Frame& { return f.Frame24[5]; }, 2.8},
     };
-    Form2& f = loadMainWindow();
+    Form2& f = shownTestDataPage();
     const int foldedHeight = f.Frame19[1].heightTwips();
     for (const Case& c : cases) {
         platform::Frame& frame = c.frame(f);
         const Geometry start = geometryOf(frame);
         EXPECT_EQ(start.height, foldedHeight) << c.name << " opens folded";
-        (f.*c.button)->click();
+        EXPECT_TRUE(click(*(f.*c.button))) << c.name;
         EXPECT_NEAR(frame.heightTwips(), c.factor * foldedHeight, 15) << c.name;
-        (f.*c.button)->click();
+        EXPECT_TRUE(click(*(f.*c.button))) << c.name;
         EXPECT_EQ(geometryOf(frame), start) << c.name;
     }
 }
 
+// A folded frame shows the rows its height holds; the others come back when it opens, so no
+// box is drawn cut off at the frame's edge.
+TEST(PanelToggles, FoldedBloodPressuresShowTheRowBeforeTheWalkOnly) {
+    Form2& f = shownTestDataPage();
+    const auto shownRows = [&f] {
+        std::vector<bool> shown;
+        for (int box = 0; box <= 5; ++box) {
+            shown.push_back(f.Text12[box].isVisible());
+        }
+        return shown;
+    };
+    const std::vector<bool> beforeOnly = {true, true, false, false, false, false};
+    EXPECT_EQ(shownRows(), beforeOnly);
+    EXPECT_TRUE(click(*f.Command14));
+    EXPECT_EQ(shownRows(), std::vector<bool>(6, true));
+    EXPECT_TRUE(typeInto(f.Text12[4], "120"));
+    EXPECT_EQ(f.Text12[4].text(), "120");
+    EXPECT_TRUE(click(*f.Command14));
+    EXPECT_EQ(shownRows(), beforeOnly);
+    EXPECT_EQ(f.Text12[4].text(), "120") << "folding keeps what was typed";
+    for (const reach::Finding& finding : reach::checkWindow(f)) {
+        EXPECT_FALSE(finding.control.contains("血圧値"))
+            << finding.control.toStdString() << " " << finding.problem.toStdString();
+    }
+}
+
+// Enter in the last box before the walk goes on to the box during the walk, opening the folded
+// frame so that the box is there to type into.
+TEST(PanelToggles, EnterIntoAFoldedBloodPressureOpensItsFrame) {
+    Form2& f = shownTestDataPage();
+    const int foldedHeight = f.Frame19[1].heightTwips();
+    EXPECT_TRUE(typeInto(f.Text12[1], "70"));
+    pressKey(Qt::Key_Return);
+    EXPECT_NEAR(f.Frame24[5].heightTwips(), 2.8 * foldedHeight, 15);
+    EXPECT_TRUE(testsupport::hasFocus(f.Text12[2]));
+    typeText("130");
+    EXPECT_EQ(f.Text12[2].text(), "130");
+}
+
 TEST(PanelToggles, CommentFrameOpensOverThePageAndFoldsBackIntoItsRow) {
-    Form2& f = loadMainWindow();
+    Form2& f = shownTestDataPage();
     platform::Frame& comment = f.Frame48[2];
     const Geometry start = geometryOf(comment);
     EXPECT_EQ(start, (Geometry{10320, 1605, 3975, 720})) << "design geometry in whole pixels";
+    EXPECT_FALSE(f.Text3[0].isVisible()) << "a folded comment frame shows its caption only";
 
-    f.Command5->click();
+    EXPECT_TRUE(click(*f.Command5));
     EXPECT_EQ(geometryOf(comment),
               (Geometry{f.Frame23[1].leftTwips(), f.Frame46[0].topTwips(),
                         f.Frame23[1].widthTwips(), f.Frame23[3].heightTwips()}));
     EXPECT_EQ(geometryOf(comment), (Geometry{4440, 1605, 9855, 5280}));
     EXPECT_NEAR(f.Text3[0].widthTwips(), 9460.8, 15);
     EXPECT_NEAR(f.Command5->leftTwips(), 9165.15, 15);
+    EXPECT_TRUE(typeInto(f.Text3[0], "dyspnoea 3"));
+    EXPECT_EQ(f.Text3[0].text(), "dyspnoea 3");
 
-    f.Command5->click();
+    EXPECT_TRUE(click(*f.Command5));
     EXPECT_EQ(geometryOf(comment), start);
     EXPECT_EQ(f.Command5->leftTwips(), f.Command11->leftTwips());
+    EXPECT_FALSE(f.Text3[0].isVisible());
 }
 
 TEST(PanelToggles, TestItemsButtonFoldsNothing) {
