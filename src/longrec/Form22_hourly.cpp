@@ -157,13 +157,12 @@ void Form22::Time_3600_GF() {
             const bool drawable = spo2 >= 20 && spo2 <= 100 && pulse != 254;
             const double ys = 10.0 * (bounds.spo2Top - spo2);
             const double yp = bounds.pulseTop - pulse;
+            // A valid SpO2 without a pulse rate leaves the trace as it stands. Drawing only
+            // reads the samples: the statistics see the same recording before and after.
             if (drawable && pulse >= 255) {
-                if (hourlyValue(g_Sample_Pulse, k - 1) == 254 ||
-                    hourlyValue(g_Sample_Pulse, k + 1) == 254) {
-                    g_Sample_Spo2[k] = 254;
-                    g_Sample_Pulse[k] = 254;
-                }
-            } else if (drawable && firstPoint) {
+                return;
+            }
+            if (drawable && firstPoint) {
                 firstPoint = false;
                 spo2Strip.drawLine(x, ys, x, ys);
                 pulseStrip.drawLine(x, yp, x, yp);

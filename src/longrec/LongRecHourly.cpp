@@ -13,6 +13,13 @@ QString hourlyTimeAt(const std::vector<QString>& times, int k) {
     return k >= 0 && k < static_cast<int>(times.size()) ? times[k] : QString();
 }
 
+// A clock that wrote midnight as "24:00:00" is read as the first second of hour 00; the
+// recording itself keeps the text it was given.
+QString hourlyClockAt(const std::vector<QString>& times, int k) {
+    const QString time = hourlyTimeAt(times, k);
+    return time == QLatin1String("24:00:00") ? QStringLiteral("00:00:00") : time;
+}
+
 QString hourlyPrefix(const QString& time) {
     return time.left(3);
 }
@@ -48,34 +55,33 @@ HourBounds hourFallbackBounds(int spo2Max, int spo2Min, int pulseMax, int pulseM
             hourlyDownFrom(pulseMin)};
 }
 
-HourPass hourPass(std::vector<QString>& times, int count, int rangeEnd) {
+HourPass hourPass(const std::vector<QString>& times, int count, int rangeEnd) {
     HourPass pass;
-    QString prefix = hourlyPrefix(hourlyTimeAt(times, 0));
+    QString prefix = hourlyPrefix(hourlyClockAt(times, 0));
     int panel = 0;
     pass.marks.resize(1);
     for (int k = 1; k <= count; ++k) {
-        if (panel == kHourPanelLast || hourlyTimeAt(times, k).isEmpty() || k == rangeEnd) {
+        const QString time = hourlyClockAt(times, k);
+        if (panel == kHourPanelLast || time.isEmpty() || k == rangeEnd) {
             break;
         }
-        if (times[k] == QLatin1String("24:00:00")) {
-            times[k] = QStringLiteral("00:00:00");
-        }
-        const int before = platform::dora::Time2Num(times[k - 1]);
+        const QString previous = hourlyClockAt(times, k - 1);
+        const int before = platform::dora::Time2Num(previous);
         bool opens = true;
         int x = 0;
         if (before < platform::dora::Time2Num(prefix + QStringLiteral("59:59"))) {
-            x = hourSecond(times[k - 1]);
+            x = hourSecond(previous);
             pass.marks[panel].prefix = prefix;
             pass.marks[panel].endMark =
                 QStringLiteral("%1:00").arg(prefix.left(2).toInt() + 1, 2, 10, QLatin1Char('0'));
-            opens = platform::dora::Time2Num(times[k]) < before;
+            opens = platform::dora::Time2Num(time) < before;
         }
         if (opens) {
-            prefix = hourlyPrefix(times[k]);
+            prefix = hourlyPrefix(time);
             pass.marks[panel].endMark = prefix + QStringLiteral("00");
             ++panel;
             pass.marks.resize(panel + 1);
-            x = hourSecond(times[k]);
+            x = hourSecond(time);
         }
         pass.places.push_back({k, panel, x, opens});
     }

@@ -51,8 +51,8 @@ struct HourPass {
 
 // One pass over samples 1..count. A new panel opens when the sample before reached the last
 // second of the current hour or when the clock went back. The pass ends at panel 36, at the
-// first sample without a time, and at `rangeEnd` (-1 for none). A "24:00:00" reached by the pass
-// is stored back as "00:00:00".
-HourPass hourPass(std::vector<QString>& times, int count, int rangeEnd);
+// first sample without a time, and at `rangeEnd` (-1 for none). A "24:00:00" is read as
+// "00:00:00"; the times themselves are left as they are.
+HourPass hourPass(const std::vector<QString>& times, int count, int rangeEnd);
 
 }  // namespace longrec

@@ -82,9 +82,9 @@ TEST(LongRecHourlyTest, MidnightOpensTheHourZeroPanel) {
     EXPECT_EQ(longrec::hourPass(endsInHour23, 1, -1).marks[0].endMark, "24:00");
 
     std::vector<QString> written24 = hourlyTimes({"23:59:59", "24:00:00", "00:00:01"});
-    const longrec::HourPass rewritten = longrec::hourPass(written24, 2, -1);
-    expectPlaces(rewritten, {{1, 0, true}, {1, 0, false}});
-    EXPECT_EQ(written24[1], "00:00:00");
+    const longrec::HourPass midnight = longrec::hourPass(written24, 2, -1);
+    expectPlaces(midnight, {{1, 0, true}, {1, 0, false}});
+    EXPECT_EQ(written24[1], "24:00:00") << "the recording keeps its own text";
 }
 
 TEST(LongRecHourlyTest, ThePassEndsAtAMissingTimeTheRangeEndAndTheLastPanel) {
