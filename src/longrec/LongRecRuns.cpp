@@ -1,6 +1,7 @@
 #include "longrec/LongRecRuns.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace longrec {
 
@@ -22,8 +23,8 @@ int runsTableSize(int last, int startRef) {
 
 // The current run of a pass and the pass's records, as each new sample joins the run.
 struct RunsTracker {
-    RunsTracker(RunPass& pass, int startRef, int lowStart)
-        : pass(pass), ref(startRef), lowStart(lowStart), low(lowStart) {}
+    RunsTracker(RunPass& pass, int startRef, int lowStart, RunDirection direction)
+        : pass(pass), ref(startRef), lowStart(lowStart), low(lowStart), direction(direction) {}
 
     void restart(int index) {
         length = 0;
@@ -40,19 +41,36 @@ struct RunsTracker {
             runs.length[size_t(ref)] = length;
         }
         pass.longest = std::max(pass.longest, length);
-        high = std::max(high, value);
-        low = std::min(low, value);
-        if (high - low >= pass.depth) {
-            pass.depth = high - low;
-            pass.depthLength = length;
-            pass.depthIndex = index - length;
+        const auto [amount, span] =
+            direction == RunDirection::Decline ? spread(value) : climb(value);
+        if (amount >= pass.depth) {
+            pass.depth = amount;
+            pass.depthLength = span;
+            pass.depthIndex = index - span;
         }
         if (stored) {
             if (length == 1) {
                 runs.first[size_t(ref)] = value;
             }
             runs.last[size_t(ref)] = value;
+            runs.climb[size_t(ref)] = std::max(runs.climb[size_t(ref)], amount);
         }
+    }
+
+    // The spread between the run's highest and lowest value, over the whole run so far.
+    std::pair<int, int> spread(int value) {
+        high = std::max(high, value);
+        low = std::min(low, value);
+        return {high - low, length};
+    }
+
+    // The climb from the run's lowest point so far up to this sample, over the samples between.
+    std::pair<int, int> climb(int value) {
+        if (value < low) {
+            low = value;
+            lowLength = length;
+        }
+        return {value - low, length - lowLength + 1};
     }
 
     RunPass& pass;
@@ -61,6 +79,8 @@ struct RunsTracker {
     int length = 0;
     int high = 0;
     int low;
+    int lowLength = 0;
+    RunDirection direction;
 };
 
 }  // namespace
@@ -68,7 +88,8 @@ struct RunsTracker {
 RunTable::RunTable(int size)
     : length(size_t(std::max(size, 0))),
       first(size_t(std::max(size, 0))),
-      last(size_t(std::max(size, 0))) {}
+      last(size_t(std::max(size, 0))),
+      climb(size_t(std::max(size, 0))) {}
 
 int RunTable::lengthAt(int index) const {
     return runsValueAt(length, index);
@@ -79,7 +100,7 @@ int RunTable::fallAt(int index) const {
 }
 
 int RunTable::climbAt(int index) const {
-    return runsValueAt(last, index) - runsValueAt(first, index);
+    return runsValueAt(climb, index);
 }
 
 int declineWindow(int interval) {
@@ -103,7 +124,7 @@ RunPass declineRuns(const std::vector<int>& spo2, const std::vector<QString>& ti
                     int last, int startRef, int window) {
     RunPass pass;
     pass.runs = RunTable(runsTableSize(last, startRef));
-    RunsTracker run(pass, startRef, 100);
+    RunsTracker run(pass, startRef, 100, RunDirection::Decline);
     int n = 0;
     for (int i = first; i <= last; ++i) {
         ++n;
@@ -137,7 +158,7 @@ RunPass riseRuns(const std::vector<int>& pulse, const std::vector<QString>& time
                  int last, int startRef) {
     RunPass pass;
     pass.runs = RunTable(runsTableSize(last, startRef));
-    RunsTracker run(pass, startRef, 500);
+    RunsTracker run(pass, startRef, 500, RunDirection::Rise);
     int n = 0;
     for (int i = first; i <= last; ++i) {
         ++n;
@@ -163,19 +184,18 @@ bool declineQualifies(const RunTable& runs, int index, int interval, int widthSe
     return qint64(runs.lengthAt(index)) * interval >= widthSec && runs.fallAt(index) >= minFall;
 }
 
-QualifiedDeclines qualifyDeclines(RunTable& runs, int longest, int first, int last, int interval,
-                                  int widthSec, int minFall) {
+QualifiedDeclines qualifyDeclines(const RunTable& runs, int longest, int first, int last,
+                                  int interval, int widthSec, int minFall) {
     QualifiedDeclines result;
     for (int i = first; i <= last; ++i) {
         if (i < 0 || i >= int(runs.length.size()) ||
             !declineQualifies(runs, i, interval, widthSec, minFall)) {
             continue;
         }
-        const int barLength = runs.length[size_t(i)];
-        result.bars.push_back({i, barLength, barLength == longest});
-        const int shortened = --runs.length[size_t(i)];
-        if (shortened > result.longestLength) {
-            result.longestLength = shortened;
+        const int length = runs.length[size_t(i)];
+        result.bars.push_back({i, length, length == longest});
+        if (length > result.longestLength) {
+            result.longestLength = length;
             result.longestTimeIndex = i + 2;
             result.longestFall = std::max(result.longestFall, runs.fallAt(i));
         }

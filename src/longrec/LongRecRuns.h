@@ -12,17 +12,19 @@ struct RunTable {
     int lengthAt(int index) const;
     // First value minus last value: how far a decline run fell.
     int fallAt(int index) const;
-    // Last value minus first value: how far a rise run climbed.
+    // How far a rise run climbed: from its lowest point to its highest point after it.
     int climbAt(int index) const;
 
     std::vector<int> length;
     std::vector<int> first;
     std::vector<int> last;
+    std::vector<int> climb;
 };
 
-// A pass over a stretch of samples: its runs, the longest run length, and the run with the
-// widest spread between its highest and lowest value (its depth, its length and the index its
-// time is read from; -1 when the pass found none).
+// A pass over a stretch of samples: its runs, the longest run length, and its deepest movement
+// (its amount, its length in samples and the index its time is read from; -1 when the pass found
+// none). A decline pass measures the spread between a run's highest and lowest value; a rise pass
+// measures a climb from a run's lowest point to a later highest point, so a fall never counts.
 struct RunPass {
     RunTable runs;
     int longest = 0;
@@ -46,15 +48,15 @@ RunPass declineRuns(const std::vector<int>& spo2, const std::vector<QString>& ti
 // Runs of pulse-rate rise over the indexes first..last. A valid pulse rate (above 20, not 254 or
 // 255) begins a new run when the next sample falls below it or when it ends a three-sample
 // plateau; either way it belongs to the current run. The first two indexes are only looked
-// back on.
+// back on. A run begins at a top before a fall, so its climb is taken from its lowest point on.
 RunPass riseRuns(const std::vector<int>& pulse, const std::vector<QString>& times, int first,
                  int last, int startRef);
 
 // Whether the run at `index` lasts at least widthSec seconds and fell by at least minFall.
 bool declineQualifies(const RunTable& runs, int index, int interval, int widthSec, int minFall);
 
-// A qualifying decline run as the run graphs show it: its bar reaches `barLength` samples, its
-// marker sits one sample lower, highlighted for the pass's longest run.
+// A qualifying decline run as the run graphs show it: its bar and marker reach `barLength`
+// samples, the marker highlighted for the pass's longest run.
 struct DeclineBar {
     int index = 0;
     int barLength = 0;
@@ -63,18 +65,18 @@ struct DeclineBar {
 
 struct QualifiedDeclines {
     std::vector<DeclineBar> bars;
-    // The longest qualifying run after the shortening, its fall, and the index its time is read
-    // from (-1 when none qualified).
+    // The longest qualifying run, its fall, and the index its time is read from (-1 when none
+    // qualified).
     int longestLength = 0;
     int longestFall = 0;
     int longestTimeIndex = -1;
 };
 
-// Walks the indexes first..last for runs that qualify against minFall, and shortens each by one
-// sample: a run whose duration only just reaches widthSec is shown but not counted afterwards.
+// Walks the indexes first..last for runs that qualify against minFall. A run keeps one length
+// for its bar, the longest run and the rows, so a run that just reaches widthSec is counted.
 // The fall kept with the longest run changes only together with a new longest run.
-QualifiedDeclines qualifyDeclines(RunTable& runs, int longest, int first, int last, int interval,
-                                  int widthSec, int minFall);
+QualifiedDeclines qualifyDeclines(const RunTable& runs, int longest, int first, int last,
+                                  int interval, int widthSec, int minFall);
 
 // The runs over first..last that last at least widthSec seconds and moved by at least
 // `threshold` in their direction, and their total length in samples.

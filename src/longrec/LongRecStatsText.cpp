@@ -41,6 +41,10 @@ std::optional<QString> perHourText(int count, qint64 seconds) {
     return QString::number(double(count) / double(seconds) * 3600.0, 'g', 15).left(4);
 }
 
+QString notMeasuredText() {
+    return QStringLiteral("---");
+}
+
 QString clockText(const QString& time) {
     return time.trimmed().isEmpty() ? QStringLiteral("00:00:00") : time;
 }

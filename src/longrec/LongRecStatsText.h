@@ -21,6 +21,8 @@ QString meanText(double mean);
 std::optional<QString> shareText(qint64 part, qint64 whole);
 // count per hour of `seconds`, as a general number cut to four characters; none without time.
 std::optional<QString> perHourText(int count, qint64 seconds);
+// A figure that could not be measured, as the frame shows it in place of a zero.
+QString notMeasuredText();
 // A sample's time, "00:00:00" where it has none.
 QString clockText(const QString& time);
 

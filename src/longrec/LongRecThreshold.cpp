@@ -14,6 +14,11 @@ bool thresholdSpo2Valid(int spo2) {
     return spo2 >= 20 && spo2 <= 100;
 }
 
+// 254 and 255 mark a missing reading, never a pulse rate.
+bool thresholdPulseCode(int pulse) {
+    return pulse == 254 || pulse == 255;
+}
+
 void thresholdTakeMax(Extreme& extreme, int value, int index) {
     if (value > extreme.value) {
         extreme = {value, index};
@@ -43,7 +48,8 @@ int thresholdBlocks(const std::vector<int>& values, int first, int last, BlockMo
     for (int i = std::max(first, 0); i <= last; ++i) {
         const int value = thresholdValueAt(values, i);
         const bool spo2 = mode == BlockMode::Spo2;
-        const bool valid = spo2 ? thresholdSpo2Valid(value) : value >= 20 && value <= 500;
+        const bool valid = spo2 ? thresholdSpo2Valid(value)
+                                : value >= 20 && value <= 500 && !thresholdPulseCode(value);
         if (!valid) {
             continue;
         }
@@ -88,7 +94,7 @@ ExtremesPass extremesPass(const std::vector<int>& spo2, const std::vector<int>& 
             thresholdTakeMax(pass.spo2Max, s, i);
             thresholdTakeMin(pass.spo2Min, s, i);
         }
-        if (p >= 20 && p != 255 && !(p >= 254 && s >= 254)) {
+        if (p >= 20 && !thresholdPulseCode(p)) {
             ++pass.pulseCount;
             pass.pulseSum += p;
             thresholdTakeMax(pass.pulseMax, p, i);

@@ -12,8 +12,9 @@ int statisticsLast(int last, int sampleCount);
 // Complete blocks of consecutive valid samples at or beyond `threshold` over first..last, a
 // block lasting widthSec seconds (a fractional number of samples takes the next whole one). The
 // SpO2 counts at or below the threshold (valid 20..100), the pulse rate at or above it (valid
-// 20..500). An invalid sample neither extends nor breaks a block; a valid one on the other side
-// of the threshold starts the count again. None without a sampling interval.
+// 20..500 except the codes 254 and 255). An invalid sample neither extends nor breaks a block; a
+// valid one on the other side of the threshold starts the count again. None without a sampling
+// interval.
 enum class BlockMode { Spo2 = 0, Pulse = 1 };
 int thresholdBlocks(const std::vector<int>& values, int first, int last, BlockMode mode,
                     int threshold, int widthSec, int interval);
@@ -32,7 +33,7 @@ struct Extreme {
 };
 
 // Means and extremes over first..last, ending before a sample whose next sample holds SpO2 0.
-// A pulse rate counts when it is at least 20, not 255, and not missing together with the SpO2.
+// A pulse rate counts when it is at least 20 and not one of the codes 254 and 255.
 struct ExtremesPass {
     int spo2Count = 0;
     qint64 spo2Sum = 0;

@@ -69,8 +69,7 @@ void runsScaleStrip(platform::VSDraw& strip, int top, std::uint32_t colour) {
     }
 }
 
-// A qualifying run's bar from the bottom edge up to its duration, capped by its marker one
-// sample lower.
+// A qualifying run's bar from the bottom edge up to its duration, capped by its marker.
 void runsBar(platform::VSDraw& d, const longrec::DeclineBar& bar, double position,
              std::uint32_t barColour, std::uint32_t fill) {
     const double h = std::nearbyint(d.scaleHeight());
@@ -83,8 +82,7 @@ void runsBar(platform::VSDraw& d, const longrec::DeclineBar& bar, double positio
     d.setBrushStyle(platform::Drawing::SolidFill);
     const double mw = 0.007 * d.scaleWidth();
     const double mh = 0.07 * d.scaleHeight();
-    const double marker = h - h * (bar.barLength - 1) / top * g_Sample_Interval;
-    d.drawRoundedRectangle(position + 0.5 - mw, marker, position + 0.5 + mw, marker - mh, 500, 500);
+    d.drawRoundedRectangle(position + 0.5 - mw, y, position + 0.5 + mw, y - mh, 500, 500);
 }
 
 void runsCountColour(platform::Label& cell, double value, int limit, std::uint32_t normal) {
@@ -133,9 +131,10 @@ void Module1::F22_Drop_Rise_Stats() {
         }
     }
 
-    longrec::RunPass decline =
-        longrec::declineRuns(g_Sample_Spo2, g_Sample_Time, range.first, range.last, start,
-                             longrec::declineWindow(interval));
+    // Without a look-back window no decline run can form: its figures are not measured.
+    const int window = longrec::declineWindow(interval);
+    const longrec::RunPass decline =
+        longrec::declineRuns(g_Sample_Spo2, g_Sample_Time, range.first, range.last, start, window);
     const longrec::QualifiedDeclines qualified =
         longrec::qualifyDeclines(decline.runs, decline.longest, range.viewFirst, range.viewLast,
                                  interval, g_Desat_Width_Sec, g_Spo2_Drop_1);
@@ -152,12 +151,17 @@ void Module1::F22_Drop_Rise_Stats() {
         }
     }
 
-    f.Label44[6].setCaption(QString::number(qualified.longestFall));
-    f.Label44[21].setCaption(longrec::shortDuration(qint64(qualified.longestLength) * interval));
-    f.Label44[22].setCaption(runsClock(qualified.longestTimeIndex));
-    f.Label44[10].setCaption(QString::number(decline.depth));
-    f.Label44[23].setCaption(longrec::shortDuration(qint64(decline.depthLength) * interval));
-    f.Label44[24].setCaption(runsClock(decline.depthIndex));
+    const bool measured = window > 0;
+    const QString none = longrec::notMeasuredText();
+    const auto figure = [&](const QString& text) { return measured ? text : none; };
+    f.Label44[6].setCaption(figure(QString::number(qualified.longestFall)));
+    f.Label44[21].setCaption(
+        figure(longrec::shortDuration(qint64(qualified.longestLength) * interval)));
+    f.Label44[22].setCaption(figure(runsClock(qualified.longestTimeIndex)));
+    f.Label44[10].setCaption(figure(QString::number(decline.depth)));
+    f.Label44[23].setCaption(
+        figure(longrec::shortDuration(qint64(decline.depthLength) * interval)));
+    f.Label44[24].setCaption(figure(runsClock(decline.depthIndex)));
 
     const int drops[] = {g_Spo2_Drop_1, g_Spo2_Drop_2, g_Spo2_Drop_3};
     const int declineCells[][5] = {{2, 38, 39, 40, 47}, {3, 41, 42, 43, 48}, {4, 44, 45, 46, 49}};
@@ -171,6 +175,14 @@ void Module1::F22_Drop_Rise_Stats() {
         f.Label44[cells[0]].setCaption(caption);
         if (row == 0) {
             f.Label44[20].setCaption(QStringLiteral("(") + caption.trimmed() + QStringLiteral(")"));
+        }
+        if (!measured) {
+            for (int c = 1; c <= 4; ++c) {
+                f.Label44[cells[c]].setCaption(none);
+            }
+            f.Label44[cells[3]].setBackColor(normals[row]);
+            f.Label44[cells[4]].setBackColor(normals[row]);
+            continue;
         }
         const qint64 seconds = totals.samples * interval;
         f.Label44[cells[1]].setCaption(longrec::longDuration(seconds));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "longrec/Form22.h"
@@ -13,23 +14,48 @@
 
 namespace {
 
-// A threshold row: its reference, how the block counter reads it, and its three labels.
-struct ThresholdRowLabels {
+// A threshold row: its literal, its reference, how the block counter reads it, and its three
+// labels. The literals say "at or below" and "at or above", as the counts include the reference.
+struct ThresholdRow {
+    const char* literal;
+    int reference;
+    longrec::BlockMode mode;
     platform::Label& caption;
     platform::Label& time;
     platform::Label& share;
 };
 
-void thresholdRow(const ThresholdRowLabels& row, const QString& literal, int reference,
-                  longrec::BlockMode mode, const longrec::AnalysedRange& range, int last) {
-    row.caption.setCaption(longrec::referenceCaption(literal, reference));
+std::array<ThresholdRow, 3> thresholdRows(Form22& f) {
+    return {
+        {{"SpO2 ≦ ", g_Spo2_Ref_1, longrec::BlockMode::Spo2, f.Label44[0], f.Label44[35],
+          f.Label44[36]},
+         {"SpO2 ≦ ", g_Spo2_Ref_2, longrec::BlockMode::Spo2, f.Label3[0], f.Label3[1], f.Label3[2]},
+         {"PR ≧ ", g_Pulse_Ref_1, longrec::BlockMode::Pulse, f.Label44[5], f.Label44[50],
+          f.Label44[51]}}};
+}
+
+void thresholdRow(const ThresholdRow& row, const longrec::AnalysedRange& range, int last) {
+    row.caption.setCaption(
+        longrec::referenceCaption(QString::fromUtf8(row.literal), row.reference));
     const int blocks = longrec::thresholdBlocks(
-        mode == longrec::BlockMode::Spo2 ? g_Sample_Spo2 : g_Sample_Pulse, range.first, last, mode,
-        reference, g_Desat_Width_Sec, g_Sample_Interval);
+        row.mode == longrec::BlockMode::Spo2 ? g_Sample_Spo2 : g_Sample_Pulse, range.first, last,
+        row.mode, row.reference, g_Desat_Width_Sec, g_Sample_Interval);
     const qint64 seconds = qint64(g_Desat_Width_Sec) * blocks;
     row.time.setCaption(longrec::longDuration(seconds));
     if (const auto share = longrec::shareText(seconds, range.seconds)) {
         row.share.setCaption(*share);
+    }
+}
+
+// A range without enough valid SpO2 has no figures: those of the range shown before are wiped,
+// so they never stand beside the new range's time axis.
+void thresholdClear(Form22& f) {
+    for (const int i : {25, 26, 28, 27, 31, 29, 33, 30, 34, 32}) {
+        f.Label44[i].setCaption(QString());
+    }
+    for (const ThresholdRow& row : thresholdRows(f)) {
+        row.time.setCaption(QString());
+        row.share.setCaption(QString());
     }
 }
 
@@ -58,6 +84,7 @@ void Module1::F22_Threshold_Stats() {
     if (mean.count < 2) {
         g_Data_File_Invalid = 0;
         g_Spo2_Mean = int(mean.sum);
+        thresholdClear(f);
         return;
     }
     g_Spo2_Mean = int(std::nearbyint(double(mean.sum) / mean.count));
@@ -70,6 +97,7 @@ void Module1::F22_Threshold_Stats() {
         longrec::extremesPass(g_Sample_Spo2, g_Sample_Pulse, range.first, last);
     if (pass.spo2Count == 0) {
         g_Data_File_Invalid = 1;
+        thresholdClear(f);
         return;
     }
     g_Spo2_Max = pass.spo2Max.value;
@@ -92,13 +120,9 @@ void Module1::F22_Threshold_Stats() {
     f.Label44[34].setCaption(pulse ? QString::number(pass.pulseMin.value) : QString());
     f.Label44[32].setCaption(thresholdSampleTime(pass.pulseMin.index));
 
-    const QString spo2Literal = QStringLiteral("SpO2 < ");
-    thresholdRow({f.Label44[0], f.Label44[35], f.Label44[36]}, spo2Literal, g_Spo2_Ref_1,
-                 longrec::BlockMode::Spo2, range, last);
-    thresholdRow({f.Label3[0], f.Label3[1], f.Label3[2]}, spo2Literal, g_Spo2_Ref_2,
-                 longrec::BlockMode::Spo2, range, last);
-    thresholdRow({f.Label44[5], f.Label44[50], f.Label44[51]}, QStringLiteral("PR > "),
-                 g_Pulse_Ref_1, longrec::BlockMode::Pulse, range, last);
+    for (const ThresholdRow& row : thresholdRows(f)) {
+        thresholdRow(row, range, last);
+    }
 
     f.Label44[15].setCaption(longrec::lengthCaption(g_Rec_Length_Text));
     f.Label44[80].setCaption(

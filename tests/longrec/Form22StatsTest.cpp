@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Form22Screen.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Stats.h"
@@ -102,22 +103,22 @@ TEST_F(Form22Stats, RefreshShowsTheMeansExtremesAndThresholdRows) {
     EXPECT_EQ(g_Std_Line_Spo2, 93);
 
     // SpO2 93..82 is 12 samples: two blocks of 5 s. SpO2 85..82: none. Pulse 80 for 6 s: one.
-    EXPECT_EQ(label(0), statsU("SpO2 <  93"));
+    EXPECT_EQ(label(0), statsU("SpO2 ≦  93"));
     EXPECT_EQ(label(35), statsU("00分10秒"));
     EXPECT_EQ(label(36), statsU("16.67 %"));
-    EXPECT_EQ(f->Label3[0].caption(), statsU("SpO2 <  85"));
+    EXPECT_EQ(f->Label3[0].caption(), statsU("SpO2 ≦  85"));
     EXPECT_EQ(f->Label3[1].caption(), statsU("00分00秒"));
     EXPECT_EQ(f->Label3[2].caption(), statsU("0.00 %"));
-    EXPECT_EQ(label(5), statsU("PR >  80"));
+    EXPECT_EQ(label(5), statsU("PR ≧  80"));
     EXPECT_EQ(label(50), statsU("00分05秒"));
     EXPECT_EQ(label(51), statsU("8.33 %"));
 }
 
 TEST_F(Form22Stats, RefreshShowsTheDesaturationAndRiseRuns) {
     Module1::F22_Analysis_Refresh();
-    // The fall of 15 samples is stored at index 19 and shortened to 14 once shown.
+    // The fall of 15 samples is stored at index 19; drawing it leaves its length.
     EXPECT_EQ(label(6), statsU("14"));
-    EXPECT_EQ(label(21), statsU("00分14秒"));
+    EXPECT_EQ(label(21), statsU("00分15秒"));
     EXPECT_EQ(label(22), statsU("01:00:21"));
     EXPECT_EQ(label(10), statsU("14"));
     EXPECT_EQ(label(23), statsU("00分15秒"));
@@ -133,8 +134,8 @@ TEST_F(Form22Stats, RefreshShowsTheDesaturationAndRiseRuns) {
         const char* perHour;
         std::uint32_t normal;
     } rows[] = {
-        {2, 38, 39, 40, 47, "連続下降↓ 4 以上", "00分14秒", "23.33 %", "1", "60", kStatsButtonFace},
-        {3, 41, 42, 43, 48, "連続下降↓14 以上", "00分14秒", "23.33 %", "1", "60", kStatsButtonFace},
+        {2, 38, 39, 40, 47, "連続下降↓ 4 以上", "00分15秒", "25.00 %", "1", "60", kStatsButtonFace},
+        {3, 41, 42, 43, 48, "連続下降↓14 以上", "00分15秒", "25.00 %", "1", "60", kStatsButtonFace},
         {4, 44, 45, 46, 49, "連続下降↓ 15 以上", "00分00秒", "0.00 %", "0", "0", 0xE0E0E0},
     };
     for (const auto& r : rows) {
@@ -150,11 +151,11 @@ TEST_F(Form22Stats, RefreshShowsTheDesaturationAndRiseRuns) {
             << r.text;
     }
 
-    // The deepest pulse run spans 10 bpm: the climb 70 -> 80 at indexes 39..41 and, later and so
-    // kept, the fall back 80 -> 70 at 45..47; three samples each, under the 5-s width.
+    // The deepest rise is the climb 70 -> 80 of the run at 39..41, three samples from its low at
+    // 39, read at 38; the fall back 80 -> 70 at 45..47 is no rise. Under the 5-s width.
     EXPECT_EQ(label(73), statsU("10"));
     EXPECT_EQ(label(75), statsU("00分03秒"));
-    EXPECT_EQ(label(74), statsU("01:00:44"));
+    EXPECT_EQ(label(74), statsU("01:00:38"));
     EXPECT_EQ(label(7), statsU("連続上昇↑ 10 以上"));
     EXPECT_EQ(label(8), statsU("連続上昇↑   5 以上"));
     EXPECT_EQ(label(9), statsU("連続上昇↑  20 以上"));
@@ -181,7 +182,7 @@ TEST_F(Form22Stats, TheDesaturationStandsOnBothRangeGraphs) {
             return s.kind == platform::DrawShape::Kind::RoundedRectangle;
         });
         ASSERT_NE(marker, shapes.end()) << g;
-        EXPECT_DOUBLE_EQ(marker->y1, 106);
+        EXPECT_DOUBLE_EQ(marker->y1, 105) << "the marker caps the bar";
         EXPECT_EQ(marker->brushColor, 0x8080FFu) << "the longest run's marker";
         // The width line at 5 s and the end of the analysed part at the range's last sample.
         EXPECT_TRUE(std::any_of(shapes.begin(), shapes.end(), [](const auto& s) {
@@ -246,22 +247,49 @@ TEST_F(Form22Stats, CompletedSelectionKeepsItsRange) {
     EXPECT_EQ(g_F22_View_Count, 60);
 }
 
-TEST_F(Form22Stats, TooFewValidSamplesLeaveTheFrameAsItWas) {
+// A range without two valid SpO2 samples has no figures: the previous range's are wiped.
+TEST_F(Form22Stats, TooFewValidSamplesClearTheFrame) {
+    const int figures[] = {25, 26, 28, 27, 31, 29, 33, 30, 34, 32, 35, 36, 50, 51};
     Module1::F22_Threshold_Stats();
+    ASSERT_EQ(label(25), statsU("94.97"));
     std::fill(g_Sample_Spo2.begin(), g_Sample_Spo2.begin() + 60, 255);
     g_Sample_Spo2[10] = 90;
     Module1::F22_Threshold_Stats();
     EXPECT_EQ(g_Data_File_Invalid, 0);
     EXPECT_EQ(g_Spo2_Max, 0);
     EXPECT_EQ(g_Spo2_Min, 100);
-    EXPECT_EQ(label(25), statsU("94.97"));
+    for (const int i : figures) {
+        EXPECT_EQ(label(i), QString()) << i;
+    }
+    EXPECT_EQ(f->Label3[1].caption(), QString());
+    EXPECT_EQ(f->Label3[2].caption(), QString());
 
     // Valid samples further on, but the second sample holds 0: the second pass ends at once.
     statsRecording(60, 1);
+    Module1::F22_Threshold_Stats();
+    ASSERT_EQ(label(26), statsU("97"));
     g_Sample_Spo2[1] = 0;
     Module1::F22_Threshold_Stats();
     EXPECT_EQ(g_Data_File_Invalid, 1);
-    EXPECT_EQ(label(26), statsU("97"));
+    for (const int i : figures) {
+        EXPECT_EQ(label(i), QString()) << i;
+    }
+}
+
+// At 3 s no decline run can form: the decline figures are not available rather than zero; the
+// rise figures are still measured.
+TEST_F(Form22Stats, DeclinesWithoutAWindowAreNotAvailable) {
+    statsRecording(60, 3);
+    Module1::F22_Analysis_Refresh();
+    for (const int i : {6, 21, 22, 10, 23, 24, 38, 39, 40, 47, 41, 42, 43, 48, 44, 45, 46, 49}) {
+        EXPECT_EQ(label(i), statsU("---")) << i;
+    }
+    EXPECT_EQ(f->Label44[40].backColor(), kStatsButtonFace);
+    EXPECT_EQ(f->Label44[49].backColor(), 0xE0E0E0u);
+    EXPECT_EQ(label(2), statsU("連続下降↓ 4 以上"));
+    // The climb 70 -> 80 over 3 samples lasts 9 s: at least 5 s and 10 bpm, so it counts.
+    EXPECT_EQ(label(73), statsU("10"));
+    EXPECT_EQ(label(55), statsU("1"));
 }
 
 TEST_F(Form22Stats, HiddenDeclineDisplayChangesNothing) {
@@ -292,6 +320,60 @@ TEST_F(Form22Stats, MenuOverTheHourlyStripsRecomputesTheFrame) {
     EXPECT_EQ(f->SSTab2->tab(), 0);
     EXPECT_EQ(label(25), statsU("94.97"));
     EXPECT_EQ(label(40), statsU("1"));
+}
+
+// Showing the hourly page only draws: every statistic reads the same once the clinician has
+// opened the page through its switch and closed it again. Index 34 holds the lowest SpO2, 82,
+// with the sensor off (pulse 255) beside a pulse code 254 at index 33: the hourly trace leaves
+// that sample out, and the statistics keep it as recorded.
+TEST_F(Form22Stats, ShowingTheHourlyPageChangesNoStatistic) {
+    g_Sample_Pulse[33] = 254;
+    g_Sample_Pulse[34] = 255;
+    g_Hour_Spo2_Max = 97;
+    g_Hour_Spo2_Min = 82;
+    g_Hour_Pulse_Max = 80;
+    g_Hour_Pulse_Min = 70;
+    g_Window_Samples = 60;
+    const std::vector<int> spo2 = g_Sample_Spo2;
+    const std::vector<int> pulse = g_Sample_Pulse;
+    const std::vector<QString> times = g_Sample_Time;
+    f->SSTab1->setTab(1);
+    f->SSTab2->setTab(0);
+    Module1::F22_Analysis_Refresh();
+    const auto frame = [this] {
+        QStringList texts;
+        for (int i = 0; i <= 85; ++i) {
+            if (f->Label44.contains(i)) {
+                texts << f->Label44[i].caption();
+            }
+        }
+        for (int i = 0; i <= 2; ++i) {
+            texts << f->Label3[i].caption();
+        }
+        return texts;
+    };
+    const QStringList before = frame();
+    EXPECT_EQ(label(27), statsU("82"));
+    EXPECT_EQ(label(31), statsU("01:00:34"));
+    EXPECT_EQ(label(33), statsU("80")) << "no pulse code is a pulse rate";
+
+    ASSERT_TRUE(testsupport::showOnScreen(*f));
+    ASSERT_TRUE(testsupport::pressInView(f->SSPanel2[2]));
+    ASSERT_TRUE(testsupport::pressInView(f->SSPanel3[2]));
+    ASSERT_EQ(f->SSTab2->tab(), 1);
+    EXPECT_FALSE(f->SSPanel12[0].isHidden());
+    EXPECT_EQ(f->Label60[0].caption(), QStringLiteral("01:00"));
+    EXPECT_EQ(g_Sample_Spo2, spo2);
+    EXPECT_EQ(g_Sample_Pulse, pulse);
+    EXPECT_EQ(g_Sample_Time, times);
+
+    // "閉じる" closes the page and works the statistics out again.
+    ASSERT_TRUE(testsupport::pressInView(f->SSPanel2[2]));
+    EXPECT_EQ(f->SSTab2->tab(), 0);
+    EXPECT_EQ(frame(), before);
+    EXPECT_EQ(g_Sample_Spo2, spo2);
+    EXPECT_EQ(g_Sample_Pulse, pulse);
+    f->hide();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "longrec/LongRecRuns.h"
+#include "longrec/LongRecStatsText.h"
 
 namespace {
 
@@ -86,22 +87,54 @@ TEST(LongRecRuns, SixtySampleNightHasOneDesaturation) {
     EXPECT_EQ(shown.bars[0].index, 19);
     EXPECT_EQ(shown.bars[0].barLength, 15);
     EXPECT_TRUE(shown.bars[0].longest);
-    EXPECT_EQ(shown.longestLength, 14);
+    EXPECT_EQ(shown.longestLength, 15);
     EXPECT_EQ(shown.longestFall, 14);
     EXPECT_EQ(shown.longestTimeIndex, 21);
-    EXPECT_EQ(pass.runs.lengthAt(19), 14);
 
     const struct {
         int width;
         int threshold;
         int count;
         qint64 samples;
-    } rows[] = {{10, 4, 1, 14}, {10, 14, 1, 14}, {10, 15, 0, 0}, {14, 4, 1, 14}, {15, 4, 0, 0}};
+    } rows[] = {{10, 4, 1, 15}, {10, 14, 1, 15}, {10, 15, 0, 0}, {15, 4, 1, 15}, {16, 4, 0, 0}};
     for (const auto& r : rows) {
         const auto totals =
             longrec::countRuns(pass.runs, 0, 59, 1, r.width, r.threshold, RunDirection::Decline);
         EXPECT_EQ(totals.count, r.count) << r.width << " " << r.threshold;
         EXPECT_EQ(totals.samples, r.samples) << r.width << " " << r.threshold;
+    }
+}
+
+// A run of exactly the counted width is drawn and counted alike. 97 at 0..11, 96 down to 87 at
+// 12..21, 90 at 22, then 97 up to 60 samples at 1 s; width 10 s, drops 4, 5 and 10, no mask, so
+// T = 60 s. The run at 11 holds 12..21: 10 samples, a fall of 96 - 87 = 9. Rows I and II count
+// it: 10 s, 10 / 60 = 16.67 %, 1 run; row III (10) does not. The return to 97 at 23 is a run of
+// 8 samples without a fall.
+TEST(LongRecRuns, ARunOfExactlyTheWidthIsCounted) {
+    std::vector<int> s = fallOfNine();
+    s.resize(60, 97);
+    s = runsPadded(s);
+    const auto pass = longrec::declineRuns(s, runsTimes(60), 0, 59, 1, 9);
+    const auto shown = longrec::qualifyDeclines(pass.runs, pass.longest, 0, 60, 1, 10, 4);
+    ASSERT_EQ(shown.bars.size(), 1u);
+    EXPECT_EQ(shown.bars[0].barLength, 10);
+    EXPECT_EQ(longrec::shortDuration(qint64(shown.longestLength) * 1), QStringLiteral("00分10秒"));
+    EXPECT_EQ(shown.longestFall, 9);
+
+    const struct {
+        int drop;
+        const char* total;
+        const char* share;
+        int count;
+    } rows[] = {{4, "00分10秒", "16.67 %", 1},
+                {5, "00分10秒", "16.67 %", 1},
+                {10, "00分00秒", "0.00 %", 0}};
+    for (const auto& r : rows) {
+        const auto totals =
+            longrec::countRuns(pass.runs, 0, 59, 1, 10, r.drop, RunDirection::Decline);
+        EXPECT_EQ(totals.count, r.count) << r.drop;
+        EXPECT_EQ(longrec::longDuration(totals.samples), QString::fromUtf8(r.total)) << r.drop;
+        EXPECT_EQ(longrec::shareText(totals.samples, 60), QString::fromUtf8(r.share)) << r.drop;
     }
 }
 
@@ -191,12 +224,35 @@ TEST(LongRecRuns, LongestShownRunKeepsTheEarlierOfEqualLengths) {
     ASSERT_EQ(shown.bars.size(), 3u);
     EXPECT_FALSE(shown.bars[0].longest);
     EXPECT_TRUE(shown.bars[2].longest);
-    EXPECT_EQ(shown.longestLength, 13);
+    EXPECT_EQ(shown.longestLength, 14);
     EXPECT_EQ(shown.longestTimeIndex, 22);
     EXPECT_EQ(shown.longestFall, 6);
-    // Shown runs are shortened by one sample: the two of 12 no longer reach 12 seconds.
-    EXPECT_EQ(runs.lengthAt(30), 9);
-    EXPECT_EQ(longrec::countRuns(runs, 0, 39, 1, 12, 4, RunDirection::Decline).count, 1);
+    // Showing a run leaves its length: both runs of 12 still reach 12 seconds.
+    EXPECT_EQ(runs.lengthAt(2), 12);
+    EXPECT_EQ(longrec::countRuns(runs, 0, 39, 1, 12, 4, RunDirection::Decline).count, 3);
+}
+
+// A rise is a climb from the run's lowest point to a later highest point. Pulse 70 at 0..2 (a
+// plateau begins the run at 2), 71..86 at 3..18: 17 samples climbing 16 bpm. At 19 a top of 100
+// falls to 70 at 20 and 21; that run spans 30 bpm but falls. The deepest rise is 16 over 17 s,
+// read at 18 - 17 = 1, the sample before the climb began.
+TEST(LongRecRuns, AFallIsNoRise) {
+    std::vector<int> p = {70, 70, 70};
+    for (int v = 71; v <= 86; ++v) {
+        p.push_back(v);
+    }
+    p.insert(p.end(), {100, 70, 70, 70, 70});
+    const size_t n = p.size();
+    p = runsPadded(p);
+    const auto pass = longrec::riseRuns(p, runsTimes(n), 0, int(n) - 1, 1);
+    EXPECT_EQ(pass.runs.lengthAt(2), 17);
+    EXPECT_EQ(pass.runs.climbAt(2), 16);
+    EXPECT_EQ(pass.runs.lengthAt(19), 3);
+    EXPECT_EQ(pass.runs.climbAt(19), 0);
+    EXPECT_EQ(pass.depth, 16);
+    EXPECT_EQ(longrec::shortDuration(qint64(pass.depthLength) * 1), QStringLiteral("00分17秒"));
+    EXPECT_EQ(pass.depthIndex, 1);
+    EXPECT_EQ(longrec::countRuns(pass.runs, 0, int(n) - 1, 1, 17, 16, RunDirection::Rise).count, 1);
 }
 
 }  // namespace

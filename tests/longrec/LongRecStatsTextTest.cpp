@@ -57,9 +57,9 @@ TEST(LongRecStatsText, NumbersOfTheFrame) {
 }
 
 TEST(LongRecStatsText, RowCaptions) {
-    EXPECT_EQ(longrec::referenceCaption(statsText("SpO2 < "), 90), statsText("SpO2 <  90"));
-    EXPECT_EQ(longrec::referenceCaption(statsText("SpO2 < "), 100), statsText("SpO2 < 100"));
-    EXPECT_EQ(longrec::referenceCaption(statsText("PR > "), 120), statsText("PR > 120"));
+    EXPECT_EQ(longrec::referenceCaption(statsText("SpO2 ≦ "), 90), statsText("SpO2 ≦  90"));
+    EXPECT_EQ(longrec::referenceCaption(statsText("SpO2 ≦ "), 100), statsText("SpO2 ≦ 100"));
+    EXPECT_EQ(longrec::referenceCaption(statsText("PR ≧ "), 120), statsText("PR ≧ 120"));
     const struct {
         int row;
         int threshold;

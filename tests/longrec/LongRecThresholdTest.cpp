@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "longrec/LongRecStatsText.h"
 #include "longrec/LongRecThreshold.h"
 
 namespace {
@@ -24,6 +26,8 @@ TEST(LongRecThreshold, BlocksOfTheWidthBeyondTheThreshold) {
     std::vector<int> atReference = thresholdWithRun(5, 10, 90, 5, 96);
     std::vector<int> pulse = thresholdWithRun(5, 12, 120, 5, 80);
     pulse[8] = 501;
+    std::vector<int> sensorOff = thresholdWithRun(5, 30, 255, 5, 80);
+    std::vector<int> noReading = thresholdWithRun(5, 30, 254, 5, 80);
     const struct {
         const char* name;
         const std::vector<int>& values;
@@ -40,6 +44,8 @@ TEST(LongRecThreshold, BlocksOfTheWidthBeyondTheThreshold) {
         {"10 s at 4 s take three samples", run25, BlockMode::Spo2, 90, 10, 4, 8},
         {"no interval, no blocks", run25, BlockMode::Spo2, 90, 10, 0, 0},
         {"pulse at or above, up to 500 valid", pulse, BlockMode::Pulse, 120, 5, 1, 2},
+        {"sensor off (255) is no pulse rate", sensorOff, BlockMode::Pulse, 100, 10, 1, 0},
+        {"no reading (254) is no pulse rate", noReading, BlockMode::Pulse, 100, 10, 1, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(longrec::thresholdBlocks(c.values, 0, int(c.values.size()) - 1, c.mode,
@@ -82,7 +88,7 @@ TEST(LongRecThreshold, MissingValuesCountForTheOtherQuantity) {
         int pulse;
         int spo2Count;
         int pulseCount;
-    } cases[] = {{254, 80, 0, 1}, {97, 254, 1, 1}, {254, 254, 0, 0},
+    } cases[] = {{254, 80, 0, 1}, {97, 254, 1, 0}, {254, 254, 0, 0},
                  {97, 255, 1, 0}, {97, 19, 1, 0},  {255, 254, 0, 0}};
     for (const auto& c : cases) {
         const std::vector<int> s = {c.spo2, 97};
@@ -91,6 +97,24 @@ TEST(LongRecThreshold, MissingValuesCountForTheOtherQuantity) {
         EXPECT_EQ(pass.spo2Count, c.spo2Count) << c.spo2 << "/" << c.pulse;
         EXPECT_EQ(pass.pulseCount, c.pulseCount) << c.spo2 << "/" << c.pulse;
     }
+}
+
+// A day at 1 s with pulse 70, a minute at 120 and five minutes with the sensor off (255), and a
+// pulse code 254 beside a valid SpO2: the row "PR at or above 100" with a width of 10 s holds 6
+// blocks, 60 s of 86400 s = 0.07 %; the highest pulse rate is the 120.
+TEST(LongRecThreshold, PulseCodesAreNeverPulseRates) {
+    std::vector<int> pulse(86400, 70);
+    std::fill(pulse.begin() + 3600, pulse.begin() + 3660, 120);
+    std::fill(pulse.begin() + 7200, pulse.begin() + 7500, 255);
+    pulse[9000] = 254;
+    const std::vector<int> spo2(86400, 97);
+    const int blocks = longrec::thresholdBlocks(pulse, 0, 86399, BlockMode::Pulse, 100, 10, 1);
+    EXPECT_EQ(blocks, 6);
+    EXPECT_EQ(longrec::shareText(qint64(blocks) * 10, 86400), QStringLiteral("0.07 %"));
+    const auto pass = longrec::extremesPass(spo2, pulse, 0, 86398);
+    EXPECT_EQ(pass.pulseMax.value, 120);
+    EXPECT_EQ(pass.pulseMax.index, 3600);
+    EXPECT_EQ(pass.pulseCount, 86399 - 300 - 1);
 }
 
 TEST(LongRecThreshold, PassEndsAtOnceWhenTheSecondSampleHoldsZero) {
