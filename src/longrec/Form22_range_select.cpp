@@ -88,21 +88,35 @@ void Form22::Range_End_Mark(double x, int p) {
         std::swap(g_Range_Start_Index, g_Range_End_Index);
         g_Range_Start = g_Range_Start_Index;
     }
+    // A refused selection: its caption and marks go, the range buttons are as before the first
+    // mark, and the next press starts a new selection.
+    const auto abandon = [this] {
+        Label37[4].setVisible(false);
+        for (int i = 0; i <= 3; ++i) {
+            SSPanel5[i].setEnabled(g_F22_View_Start != 1);
+        }
+        skipOnFailure(Module1::F22_Analysis_Refresh);
+        g_Range_State = 0;
+        setMousePointer(DefaultPointer);
+    };
     Range_Press_Busy = true;
-    const longrec::SelectionEnd e = longrec::selectionEndToEighth(
-        g_Range_Start_Index, g_Range_End_Index, [] { platform::DoEvents(); });
+    const int end = longrec::selectionEndToEighth(g_Range_Start_Index, g_Range_End_Index,
+                                                  [] { platform::DoEvents(); });
     Range_Press_Busy = false;
-    if (e.overran) {
+    // The zoom takes its count from the clock time at the end: an end past the recording or in
+    // a gap of it cannot be zoomed into.
+    if (longrec::plotTimeAt(g_Plot_Time, end).isEmpty()) {
         platform::Beep();
-        platform::MsgBox(QStringLiteral("  範囲設定に失敗しました！ やり直して下さい   "),
+        platform::MsgBox(longrec::selectionEndRefusalText(),
                          platform::vbOKOnly | platform::vbExclamation, QStringLiteral("範囲設定"));
-    }
-    if (e.end > longrec::kSelectionEndLimit) {
+        abandon();
         return;
     }
-    g_Range_End_Index = e.end;
+    g_Range_End_Index = end;
     const qint64 width = (qint64(g_Range_End_Index) - g_Range_Start_Index) * g_Sample_Interval;
     const QString caption = longrec::selectionCaption(width);
+    Label37[4].setCaption(caption);
+    Label37[4].setVisible(true);
     if (longrec::selectionWidthAccepted(width, g_Sample_Interval)) {
         for (const int g : kSelectMarkedGraphs) {
             skipOnFailure([&] {
@@ -115,22 +129,12 @@ void Form22::Range_End_Mark(double x, int p) {
         g_F22_Sel_Preview = 1;
         skipOnFailure(Module1::F22_Analysis_Refresh);
         g_F22_Sel_Preview = 0;
-        Label37[4].setCaption(caption);
-        Label37[4].setVisible(true);
         return;
     }
-    Label37[4].setCaption(caption);
-    Label37[4].setVisible(true);
     platform::Beep();
     platform::MsgBox(longrec::zoomRefusalText(g_Sample_Interval),
                      platform::vbOKOnly | platform::vbExclamation, QStringLiteral("拡大範囲"));
-    Label37[4].setVisible(false);
-    for (int i = 0; i <= 3; ++i) {
-        SSPanel5[i].setEnabled(g_F22_View_Start != 1);
-    }
-    skipOnFailure(Module1::F22_Analysis_Refresh);
-    g_Range_State = 0;
-    setMousePointer(DefaultPointer);
+    abandon();
 }
 
 void Form22::Range_Zoom_Or_Cancel(double x) {

@@ -21,19 +21,14 @@ QString selectionCaption(qint64 seconds) {
            QStringLiteral("：") + t.mid(6, 2) + QStringLiteral(" ]");
 }
 
-SelectionEnd selectionEndToEighth(int start, int end, const std::function<void()>& betweenSteps) {
-    SelectionEnd r{end, false};
-    while ((qint64(r.end) - start) % 8 != 0) {
-        ++r.end;
+int selectionEndToEighth(int start, int end, const std::function<void()>& betweenSteps) {
+    while ((qint64(end) - start) % 8 != 0) {
+        ++end;
         if (betweenSteps) {
             betweenSteps();
         }
-        if (r.end > kSelectionEndLimit) {
-            r.overran = true;
-            break;
-        }
     }
-    return r;
+    return end;
 }
 
 bool selectionWidthAccepted(qint64 seconds, int interval) {
@@ -44,6 +39,12 @@ QString zoomRefusalText(int interval) {
     return QStringLiteral("拡大幅 > 24時間     OR     ") +
            QString::number(selectionMinimumSeconds(interval) / 60) +
            QStringLiteral("分 > 拡大幅    \r\r選択範囲内に再設定して下さい。");
+}
+
+QString selectionEndRefusalText() {
+    return QStringLiteral(
+        "  範囲設定に失敗しました！ 選択範囲の終わりに測定データがありません。"
+        "\r\rやり直して下さい   ");
 }
 
 int zoomCount(int startSeconds, int endSeconds, int interval) {

@@ -205,6 +205,54 @@ TEST_F(Form22Range, ANarrowSelectionIsRefusedAndAPressOutsideCancels) {
     EXPECT_EQ(answers.requests().size(), 1u);
 }
 
+// Start 100, end 597: 497 positions widen to 504, position 604, inside the 30-s gap. The zoom
+// could take no clock time there: the press says why, the marks go, and the next press starts a
+// new selection rather than zooming.
+TEST_F(Form22Range, AnEndWidenedIntoNoSampleIsRefusedWithItsReason) {
+    platform::MsgBoxResponder answers(platform::vbOK);
+    press(100);
+    press(597);
+    ASSERT_EQ(answers.requests().size(), 1u);
+    EXPECT_EQ(answers.requests()[0].title, QStringLiteral("範囲設定"));
+    EXPECT_TRUE(answers.requests()[0].prompt.contains(QStringLiteral("測定データがありません")));
+    EXPECT_EQ(g_Range_State, 0);
+    EXPECT_FALSE(f->Label37[4].isVisible());
+    EXPECT_FALSE(rangeTestHasMark(f->VSDraw6[8], 100, platform::colour::kBlack));
+    EXPECT_FALSE(f->SSPanel5[0].isEnabled());
+    EXPECT_EQ(g_F22_View_Start, 1);
+    EXPECT_EQ(g_F22_View_Count, 1199);
+
+    press(300);
+    EXPECT_EQ(g_Range_State, 1);
+    EXPECT_EQ(g_F22_View_Count, 1199);
+}
+
+// A 24-hour recording at 1 s from 10:00:00: marks at 50000 (23:53:21) and 50181, widened to
+// 50184 (23:56:25), zoom to the 184 samples from sample 50001.
+TEST_F(Form22Range, TheZoomWorksLateInADayAtOneSecond) {
+    f22files::writeRecording(86399, 1, {}, [](int i, store::Sample_Record& s) {
+        s.Time = platform::dora::Num2Time((36000 + i) % 86400);
+    });
+    f22files::fillGrid(*f);
+    f->vsFlexGrid2->setRow(1);
+    testsupport::NoticeAnswerer notices;
+    f->vsFlexGrid2_Row_Open();
+    f->SSPanel5_Click(4);
+    ASSERT_EQ(g_F22_View_Count, 86399);
+    platform::MsgBoxResponder answers(platform::vbOK);
+    press(50000);
+    press(50181);
+    EXPECT_TRUE(answers.requests().empty());
+    EXPECT_EQ(g_Range_State, 2);
+    EXPECT_EQ(g_Range_End_Index, 50184);
+    EXPECT_EQ(line(4), QStringLiteral("[ 選択範囲_ 00：03：04 ]"));
+    press(50100);
+    EXPECT_EQ(g_Range_State, 0);
+    EXPECT_EQ(g_F22_View_Start, 50001);
+    EXPECT_EQ(g_F22_View_Count, 184);
+    EXPECT_EQ(g_Plot_Time[0], "23:53:21");
+}
+
 // Position p holds sample p + 1.
 TEST_F(Form22Range, TheEventStripNamesTheClassUnderThePointer) {
     const struct {

@@ -20,26 +20,24 @@ TEST(LongRecZoom, SelectionsWidenToEightsAndMustFitTheLimits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.interval << " s, " << c.distance);
         int steps = 0;
-        const longrec::SelectionEnd e =
-            selectionEndToEighth(100, 100 + c.distance, [&] { ++steps; });
-        EXPECT_EQ(e.end - 100, c.widened);
-        EXPECT_FALSE(e.overran);
+        const int end = selectionEndToEighth(100, 100 + c.distance, [&] { ++steps; });
+        EXPECT_EQ(end - 100, c.widened);
         EXPECT_EQ(steps, c.widened - c.distance);
-        EXPECT_EQ(selectionWidthAccepted(qint64(e.end - 100) * c.interval, c.interval), c.accepted);
+        EXPECT_EQ(selectionWidthAccepted(qint64(end - 100) * c.interval, c.interval), c.accepted);
     }
 }
 
-TEST(LongRecZoom, AnEndPastTheLimitOverrunsOnlyWhileMoving) {
-    const longrec::SelectionEnd moved = selectionEndToEighth(3, 28800, {});
-    EXPECT_EQ(moved.end, 28801);
-    EXPECT_TRUE(moved.overran);
-    // Already a multiple of 8 away: no move, no overrun, yet beyond the limit.
-    const longrec::SelectionEnd beyond = selectionEndToEighth(8, 28808, {});
-    EXPECT_EQ(beyond.end, 28808);
-    EXPECT_FALSE(beyond.overran);
-    const longrec::SelectionEnd at = selectionEndToEighth(0, 28800, {});
-    EXPECT_EQ(at.end, 28800);
-    EXPECT_FALSE(at.overran);
+// A 24-hour recording at 1 s is 86400 positions: a selection late in the day widens like one
+// early in it, and its zoom count comes from the clock times at its marks.
+TEST(LongRecZoom, SelectionsWidenAnywhereInADayAtOneSecond) {
+    const int cases[][3] = {
+        {3, 28800, 28803}, {8, 28808, 28808}, {50000, 50181, 50184}, {86000, 86393, 86400}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(selectionEndToEighth(c[0], c[1], {}), c[2]) << c[0] << " " << c[1];
+    }
+    // Marks at 50000 and 50184 from 00:00:00: 13:53:20 to 13:56:24, 184 s.
+    EXPECT_TRUE(selectionWidthAccepted(184, 1));
+    EXPECT_EQ(longrec::zoomCount(50000, 50184, 1), 184);
 }
 
 TEST(LongRecZoom, TheCountComesFromTheClockTimesOverMidnight) {
@@ -60,6 +58,8 @@ TEST(LongRecZoom, CaptionAndRefusalTexts) {
               QStringLiteral("拡大幅 > 24時間     OR     3分 > 拡大幅    \r\r"
                              "選択範囲内に再設定して下さい。"));
     EXPECT_TRUE(longrec::zoomRefusalText(2).contains(QStringLiteral("OR     5分 > ")));
+    EXPECT_TRUE(
+        longrec::selectionEndRefusalText().contains(QStringLiteral("測定データがありません")));
 }
 
 }  // namespace
