@@ -31,6 +31,10 @@ bool Form2::wireCursorReadout() {
         line->setVisible(false);
         Line6.add(i, line);
     }
+    // The axis captions the read-out recolours carry no text of their own on this page.
+    for (const auto& [index, caption] : Label6) {
+        caption->setVisible(false);
+    }
     Label8->setVisible(false);
     Label8->setCaption(QStringLiteral("Label8"));
     Label8->setBackColor(platform::syscolor::kInfoBackground);

@@ -17,6 +17,11 @@ constexpr std::uint32_t kStepEndColour = 0x00FFFF;
 constexpr int kStepBevelOver = 1;
 constexpr int kStepBevelRest = 2;
 constexpr int kStepGraphPage = 1;
+constexpr int kStepRowLeft = 11100;
+constexpr int kStepRowTop = 5040;
+constexpr int kStepPitch = 1320;
+constexpr int kStepWidth = 1240;
+constexpr int kStepHeight = 420;
 
 // Form2 previews the keys: whichever of its controls has the focus, the key also reaches the
 // window's key-down, and is not consumed. The application filter sees a propagated key once per
@@ -135,9 +140,15 @@ void Form2::Form_KeyDown(int KeyCode, int /*Shift*/) {
 }
 
 bool Form2::wireCursorStep() {
+    // One row over the held step buttons, in the right-hand column of the graph page; above
+    // the labels of the page, which would otherwise hide them.
     const std::pair<int, const char*> captions[] = {{0, "<<"}, {1, "*"}, {2, ">>"}};
     for (const auto& [i, caption] : captions) {
         Command12[i].setCaption(QString::fromLatin1(caption));
+        Command12[i].setGeometryTwips(kStepRowLeft + i * kStepPitch, kStepRowTop, kStepWidth,
+                                      kStepHeight);
+        Command12[i].setVisible(true);
+        Command12[i].raise();
     }
     SSPanel9[0].setCaption(QStringLiteral("←"));
     SSPanel9[2].setCaption(QStringLiteral("→"));

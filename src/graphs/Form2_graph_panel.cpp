@@ -1,4 +1,5 @@
 #include <QEvent>
+#include <QPointer>
 
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -36,9 +37,54 @@ private:
     std::vector<QWidget*> m_graphs;
 };
 
+// The monitoring panel of a live measurement takes the right-hand column of the graph page:
+// the graph-creation, step, scale and read-out controls of that column step aside while it is
+// shown and come back when it is hidden.
+class MonitorColumnAside : public QObject {
+public:
+    explicit MonitorColumnAside(QWidget* panel) : QObject(panel), m_panel(panel) {
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent) {
+            stepAside();
+        } else if (event->type() == QEvent::HideToParent) {
+            comeBack();
+        }
+        return false;
+    }
+
+private:
+    void stepAside() {
+        for (QObject* child : m_panel->parentWidget()->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (control != nullptr && control != m_panel && !control->isHidden() &&
+                m_panel->geometry().contains(control->geometry().center())) {
+                control->setVisible(false);
+                m_aside.emplace_back(control);
+            }
+        }
+    }
+
+    void comeBack() {
+        for (const QPointer<QWidget>& control : m_aside) {
+            if (control) {
+                control->setVisible(true);
+            }
+        }
+        m_aside.clear();
+    }
+
+    QWidget* m_panel;
+    std::vector<QPointer<QWidget>> m_aside;
+};
+
 }  // namespace
 
 bool Form2::wireGraphPanel() {
+    new MonitorColumnAside(Frame15);
     SSPanel1->setBevelOuter(platform::SSPanel::BevelNone);
     SSPanel1->setBackStyle(platform::SSPanel::Transparent);
     for (QWidget* graph : std::initializer_list<QWidget*>{VSDraw1, VSDraw2, VSDraw3}) {

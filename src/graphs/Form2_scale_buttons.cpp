@@ -11,8 +11,11 @@
 
 namespace {
 
-// The list covers both graphs and the strip under them.
+// The list runs down both graphs and the strip under them.
 constexpr double kSampleListHeightOfGraph = 2.46;
+// Wide enough for a row of the list and its scroll bar; it stands over the right end of the
+// graphs, so the cursor it moves stays in sight.
+constexpr int kSampleListWidth = 2880;
 
 // An axis caption as the 16-bit copies of the scale keep it; a caption without a number leaves
 // the copies as they were.
@@ -79,12 +82,16 @@ void Form2::SSPanel6_Click(int Index) {
             VSDraw7[3].setVisible(false);
             VSDraw7[4].setVisible(false);
         }
+        const int right = VSDraw1->leftTwips() + VSDraw1->widthTwips();
+        const int top = VSDraw1->topTwips();
+        // The time axis and the result pages' tabs under the strip stay in sight.
+        const int bottom = VSDraw3->topTwips() + VSDraw3->heightTwips();
+        List2->setGeometryTwips(
+            right - kSampleListWidth, top, kSampleListWidth,
+            std::min(qRound(VSDraw2->heightTwips() * kSampleListHeightOfGraph), bottom - top));
         List2->setVisible(true);
         List2->raise();
         List2->clear();
-        // The result pages' tabs under the time axis stay in sight.
-        List2->setHeightTwips(std::min(qRound(VSDraw2->heightTwips() * kSampleListHeightOfGraph),
-                                       SSTab3->topTwips() - List2->topTwips()));
         Frame27->setEnabled(false);
         SSCommand2->setEnabled(false);
         Module1::Sample_List_Show();

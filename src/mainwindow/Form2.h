@@ -150,9 +150,9 @@ public:
     platform::Label* Label14 = new platform::Label(this);
     platform::Label* Label27 = new platform::Label(this);
     // The patient header: 0 birth date, 1 name, 2 ID, 3 doctor, 7 height, 8 weight, 9 sex,
-    // 10 age, 12 department, 15 physiotherapist.
+    // 10 age, 11 measuring time, 12 department, 15 physiotherapist.
     platform::ControlArray<platform::Label> Label11 =
-        platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 7, 8, 9, 10, 12, 15});
+        platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 15});
     platform::ControlArray<platform::Label> Label38 =
         platform::makeControls<platform::Label>(SSTab4->page(0), 0, 9);
     platform::TextBox* Text8 = new platform::TextBox(SSPanel4);

@@ -49,7 +49,8 @@ void Form2::layoutFrame() {
     SSTab1->setTabCaption(1, "    ");
     SSTab1->setTabCaption(2, "Tab 2");
 
-    Frame23[0].setGeometryTwips(11100, 0, 4000, 3900);
+    // The graph-creation frame reaches to the page's edge, so its caption shows whole.
+    Frame23[0].setGeometryTwips(11050, 0, 4170, 3900);
     SSPanel9[0].setGeometryTwips(11100, 5520, 1900, 420);
     SSPanel9[2].setGeometryTwips(13080, 5520, 1900, 420);
     SSCommand6[4].setGeometryTwips(13080, 6000, 1900, 420);
@@ -62,6 +63,9 @@ void Form2::layoutFrame() {
     Label65[0].setGeometryTwips(6180, 11070, 3000, 270);
     Label65[0].setCaption("過去検査データリスト");
     Label65[0].setVisible(false);
+    // The chosen file's name stays in sight beside the kind of the file shown.
+    Label59[8].setGeometryTwips(9300, 11070, 5940, 270);
+    Label59[8].setVisible(true);
     Label33[18].setCaption("[  検査履歴 リスト  ]");
     // The lap times of the second fifteen laps show a zero time until a test fills them.
     for (int i = 15; i <= 29; ++i) {

@@ -1,13 +1,59 @@
+#include <array>
+
 #include "mainwindow/Form2.h"
 
+namespace {
+
+// Places in twips (left, top, width, height) of the cursor read-out in the right-hand column of
+// the graph page, between the graph-creation frame and the step buttons: the own test's values
+// on the left, the compared test's on the right of each row.
+struct ReadoutPlace {
+    int index;
+    std::array<int, 4> place;
+};
+
+constexpr ReadoutPlace kReadoutPlaces[] = {
+    {0, {11100, 3960, 2160, 270}},   // measuring time
+    {7, {13320, 3960, 1660, 270}},   // compared test: measuring time
+    {1, {11100, 4230, 3880, 270}},   // phase and time in it, or the marked range
+    {8, {11100, 4500, 390, 270}},    // "SpO"
+    {9, {11490, 4590, 150, 180}},    // its small "2"
+    {2, {11640, 4500, 780, 270}},    // SpO2
+    {3, {12420, 4500, 900, 270}},    // pulse rate
+    {6, {13740, 4500, 600, 270}},    // compared test: SpO2
+    {5, {14340, 4500, 640, 270}},    // compared test: pulse rate
+    {13, {11100, 4770, 1020, 270}},  // chest Borg value
+    {10, {12120, 4770, 480, 270}},   // "胸部"
+    {14, {13740, 4770, 600, 270}},   // compared test: chest Borg value
+};
+
+// The compared test's leg Borg value stands at the right end of the leg Borg panel.
+constexpr std::array<int, 4> kComparedLegsPlace = {1320, 15, 540, 270};
+constexpr double kSubscriptPoints = 6.75;
+
+}  // namespace
+
+// The labels stay hidden until a read-out writes them.
 bool Form2::makeReadoutLabels() {
+    QWidget* page = SSTab1->page(1);
     for (int i = 0; i <= 14; ++i) {
         if (Label19.contains(i)) {
             continue;
         }
-        auto* label = new platform::Label(i == 11 ? SSPanel14 : SSPanel13);
+        QWidget* parent = i == 11  ? static_cast<QWidget*>(SSPanel14)
+                          : i == 4 ? static_cast<QWidget*>(SSPanel13)
+                                   : page;
+        auto* label = new platform::Label(parent);
         label->setVisible(false);
         Label19.add(i, label);
     }
+    for (const auto& [index, place] : kReadoutPlaces) {
+        Label19[index].setGeometryTwips(place[0], place[1], place[2], place[3]);
+        Label19[index].setBackStyle(platform::Label::Transparent);
+    }
+    const auto& [left, top, width, height] = kComparedLegsPlace;
+    Label19[4].setGeometryTwips(left, top, width, height);
+    Label19[4].setBackStyle(platform::Label::Transparent);
+    Label19[9].setFontSize(kSubscriptPoints);
     return true;
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTest>
 #include <QTimer>
 
 #include "GraphCreateSupport.h"
+#include "GraphPageShown.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "StoredPair.h"
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/GraphCreateGlobals.h"
@@ -63,6 +66,7 @@ protected:
         f.SSCommand11_Click();
         ASSERT_EQ(f.SSCommand11->foreColor(), 255u);
         g_Mouse_Plot_Pos = 240;
+        ASSERT_TRUE(testsupport::showGraphPage(f));
     }
 
     Form2& f = testsupport::loadMainWindow();
@@ -84,7 +88,7 @@ TEST_F(CursorAction, ReloadTakesTheShownFilesMarkersByDongleAndAnswer) {
         SetUp();
         g_BT_Adapter_Off = c.adapterOff;
         const ActionAnswerer answers(c.answer);
-        f.Command12_Click(1);
+        ASSERT_TRUE(testsupport::click(f.Command12[1]));
         EXPECT_EQ(answers.asked, c.asked);
         EXPECT_EQ(g_Window_First, 240 - 180);
         EXPECT_EQ(g_Walk_Stop_Sample, c.stop);
@@ -109,7 +113,7 @@ TEST_F(CursorAction, RestPointIsHandedOverOnlyInsideTheWalk) {
         g_Marker_Click = 0;
         g_Marker_Click_Pos = -1;
         g_Mouse_Plot_Pos = pos;
-        f.Command12_Click(1);
+        ASSERT_TRUE(testsupport::click(f.Command12[1]));
         EXPECT_EQ(g_Marker_Click_Pos, taken ? pos : -1);
         EXPECT_EQ(beeps.count(), taken ? 0 : 1);
     }
@@ -121,7 +125,7 @@ TEST_F(CursorAction, WalkStopInsideAFillChangesNothing) {
     g_Walk_Stop_Sample = 400;
     f.Label19[0].setCaption(QStringLiteral("測定時刻 _ -------"));
     f.Label19[1].setCaption(QStringLiteral("   歩行中 _ ---"));
-    f.Command12_Click(1);
+    ASSERT_TRUE(testsupport::click(f.Command12[1]));
     EXPECT_EQ(g_Walk_Stop_Sample, 400);
 }
 

@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "GraphPageShown.h"
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/TrendGlobals.h"
@@ -44,21 +46,24 @@ protected:
         }
         f.Label19[12].setCaption(QString());
         f.SSCommand11->setCaption(QStringLiteral("作 成"));
-        f.VSDraw1->resize(720 + f.VSDraw1->width() - f.VSDraw1->drawingArea().width(), 200);
-        f.VSDraw1->setScaleWidth(g_Window_Samples);
-        f.show();
-        f.SSTab1->setTab(1);
+        ASSERT_TRUE(testsupport::showGraphPage(f));
+        QApplication::processEvents();
+        // One plot position per pixel, so that every position the tests name has its pixel.
+        for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+            graph->setScaleWidth(graph->drawingArea().width() / double(kPixelsPerPosition));
+        }
     }
 
-    // Moves the mouse over the SpO2 graph to the pixel where plot position x lies.
-    void moveTo(double x) {
-        const QRect area = f.VSDraw1->drawingArea();
-        const int px = area.left() + int(std::lround(x * area.width() / f.VSDraw1->scaleWidth()));
-        const QPointF at(px, 100);
-        QMouseEvent move(QEvent::MouseMove, at, f.VSDraw1->mapToGlobal(at), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(f.VSDraw1, &move);
+    // Where plot position x lies on a graph, a pixel of its drawing area.
+    static QPoint pixelOf(platform::VSDraw& graph, double x) {
+        const QRect area = graph.drawingArea();
+        return {area.left() + int(std::lround(x * kPixelsPerPosition)), area.center().y()};
     }
+
+    // The pointer comes onto the SpO2 graph where plot position x lies.
+    void moveTo(double x) { ASSERT_TRUE(testsupport::hoverAt(*f.VSDraw1, pixelOf(*f.VSDraw1, x))); }
+
+    static constexpr int kPixelsPerPosition = 1;
 
     QString caption(int index) { return f.Label19[index].caption(); }
 
@@ -90,16 +95,18 @@ TEST_F(CursorReadoutWindow, PhaseAndTimeAtTheWalkTestsLandmarks) {
 }
 
 TEST_F(CursorReadoutWindow, FractionCutBeforeTheLookupBorgOneAfterTheRoundedPosition) {
-    f.VSDraw1->setScaleWidth(72);
+    // Ten pixels to a plot position: the pixel 289 from the area's left edge is position 28.9.
+    f.VSDraw1->setScaleWidth(f.VSDraw1->drawingArea().width() / 10.0);
     g_Borg_Chest_Drawn = 1;
     g_Borg_Legs_Drawn = 1;
     g_Plot_Borg_Chest.assign(2501, 9);
     g_Plot_Borg_Legs.assign(2501, 9);
-    g_Plot_Borg_Chest[59] = 0.5;
-    g_Plot_Borg_Legs[59] = 3;
-    moveTo(57.9);
-    EXPECT_EQ(g_Mouse_Plot_Pos, 58);
-    EXPECT_EQ(caption(0), "測定時刻 _ 10:01:54");
+    g_Plot_Borg_Chest[30] = 0.5;
+    g_Plot_Borg_Legs[30] = 3;
+    const QRect area = f.VSDraw1->drawingArea();
+    ASSERT_TRUE(testsupport::hoverAt(*f.VSDraw1, {area.left() + 289, area.center().y()}));
+    EXPECT_EQ(g_Mouse_Plot_Pos, 29);
+    EXPECT_EQ(caption(0), "測定時刻 _ 10:00:56");
     EXPECT_EQ(caption(13), "Borg _0.5");
     EXPECT_EQ(caption(10), "胸部");
     EXPECT_EQ(f.SSPanel13->caption(), "Borg _ 3");
@@ -134,8 +141,8 @@ TEST_F(CursorReadoutWindow, WaitingForTheMeasurementChangesNothingAndRefusesPres
     moveTo(150);
     EXPECT_EQ(caption(1), "   歩行中 _ 00：00");
     EXPECT_EQ(g_Mouse_Plot_Pos, 90);
-    QTest::mouseClick(f.VSDraw1, Qt::LeftButton, {}, QPoint(300, 100));
-    QTest::mouseClick(f.VSDraw2, Qt::RightButton, {}, QPoint(300, 100));
+    ASSERT_TRUE(testsupport::clickAt(*f.VSDraw1, pixelOf(*f.VSDraw1, 200)));
+    ASSERT_TRUE(testsupport::clickAt(*f.VSDraw2, pixelOf(*f.VSDraw2, 200), Qt::RightButton));
     EXPECT_EQ(f.MUS_Down_X, -1);
     EXPECT_EQ(caption(1), "   歩行中 _ 00：00");
 }
@@ -143,10 +150,12 @@ TEST_F(CursorReadoutWindow, WaitingForTheMeasurementChangesNothingAndRefusesPres
 TEST_F(CursorReadoutWindow, AStepReadsAtTheCursorAlsoWhileTheGraphWaits) {
     moveTo(90);
     f.Label19[12].setCaption(QStringLiteral(" 測定待機中 "));
-    g_Mouse_Plot_Pos = 150;
-    f.Cursor_Readout(0, g_Mouse_Plot_Pos);
+    g_Mouse_Plot_Pos = 149;
+    f.Step_Width = 1;
+    ASSERT_TRUE(testsupport::click(f.Command12[2]));
     EXPECT_EQ(caption(0), "測定時刻 _ 10:05:00");
     EXPECT_EQ(g_Mouse_Plot_Pos, 150);
+    EXPECT_TRUE(f.Label19[0].isVisible()) << "the read-out shows where it stands";
     EXPECT_TRUE(f.Line6[0].visible() && f.Line6[1].visible() && f.Line6[2].visible());
 }
 
@@ -161,7 +170,7 @@ TEST_F(CursorReadoutWindow, WalkStopFillReadsDashesAndRefusesThePress) {
     EXPECT_EQ(caption(13), "Borg _--");
     EXPECT_EQ(f.SSPanel13->caption(), "Borg _--");
     f.MUS_Down_X = -1;
-    f.Graph_Mouse_Down(230);
+    ASSERT_TRUE(testsupport::clickAt(*f.VSDraw1, pixelOf(*f.VSDraw1, 230)));
     EXPECT_EQ(f.MUS_Down_X, -1);
 }
 

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include "GraphPageShown.h"
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "graphs/CursorStep.h"
 #include "graphs/GraphCreateGlobals.h"
@@ -17,6 +19,9 @@ namespace {
 
 using graphs::step::cursorStep;
 using graphs::step::restPointInWalk;
+using testsupport::click;
+using testsupport::pressDown;
+using testsupport::releaseUp;
 
 TEST(CursorStep, StopsAtEitherEndOfTheRecording) {
     const struct {
@@ -70,6 +75,7 @@ TEST(CursorStep, RestPointMustLieStrictlyInsideTheWalk) {
     EXPECT_FALSE(restPointInWalk(100, 3, 6, 0));
 }
 
+// The main window shown on its graph page, a recording of many samples behind the cursor.
 class CursorStepWindow : public testing::Test {
 protected:
     void SetUp() override {
@@ -80,6 +86,7 @@ protected:
         f.Step_Buttons_Rest();
         g_Sample_Count = 100000;
         g_Mouse_Plot_Pos = 1000;
+        ASSERT_TRUE(testsupport::showGraphPage(f));
     }
     void TearDown() override { f.Step_Buttons_Rest(); }
 
@@ -89,7 +96,7 @@ protected:
 };
 
 TEST_F(CursorStepWindow, HeldButtonStepsOnceThenPausesThenSpeedsUp) {
-    f.SSPanel9_MouseDown(2);
+    ASSERT_TRUE(pressDown(f.SSPanel9[2]));
     EXPECT_EQ(g_Mouse_Plot_Pos, 1001);
     EXPECT_EQ(f.SSPanel9[2].backColor(), 0xC0C0C0u);
     clock->advance(1000);
@@ -105,7 +112,7 @@ TEST_F(CursorStepWindow, HeldButtonStepsOnceThenPausesThenSpeedsUp) {
     EXPECT_EQ(g_Mouse_Plot_Pos - before, 200);
     EXPECT_EQ(beeps.count(), 0);
 
-    f.SSPanel9_MouseUp();
+    ASSERT_TRUE(releaseUp(f.SSPanel9[2]));
     const int released = g_Mouse_Plot_Pos;
     clock->advance(1000);
     EXPECT_EQ(g_Mouse_Plot_Pos, released);
@@ -115,7 +122,7 @@ TEST_F(CursorStepWindow, HeldButtonStepsOnceThenPausesThenSpeedsUp) {
 
 TEST_F(CursorStepWindow, HeldButtonStopsAtTheEndWithABeepAndAYellowPanel) {
     g_Sample_Count = 1010;
-    f.SSPanel9_MouseDown(2);
+    ASSERT_TRUE(pressDown(f.SSPanel9[2]));
     clock->advance(1000 + 4 * 100);  // 1001, 1003, 1006, 1010: the end
     EXPECT_EQ(g_Mouse_Plot_Pos, 1010);
     EXPECT_EQ(beeps.count(), 1);
@@ -124,20 +131,33 @@ TEST_F(CursorStepWindow, HeldButtonStopsAtTheEndWithABeepAndAYellowPanel) {
     clock->advance(5000);
     EXPECT_EQ(g_Mouse_Plot_Pos, 1010);
     EXPECT_EQ(beeps.count(), 1);
+    ASSERT_TRUE(releaseUp(f.SSPanel9[2]));
+}
 
-    g_Mouse_Plot_Pos = 3;
-    for (int i = 0; i < 3; ++i) {
-        f.Command12_Click(0);
+// "<<" and ">>" step by one sample and stop at either end with a beep and the yellow panel of
+// their direction.
+TEST_F(CursorStepWindow, StepButtonsMoveOneSampleAndStopAtTheEnds) {
+    g_Sample_Count = 720;
+    const struct {
+        int index, from;
+        int presses, to, beeps;
+    } cases[] = {{2, 500, 2, 502, 0}, {0, 3, 3, 0, 1}, {0, 0, 1, 0, 1}, {2, 719, 2, 720, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " from " << c.from);
+        const platform::BeepRecorder stepBeeps;
+        f.Step_Buttons_Rest();
+        g_Mouse_Plot_Pos = c.from;
+        for (int i = 0; i < c.presses; ++i) {
+            ASSERT_TRUE(click(f.Command12[c.index]));
+        }
+        EXPECT_EQ(g_Mouse_Plot_Pos, c.to);
+        EXPECT_EQ(stepBeeps.count(), c.beeps);
+        EXPECT_EQ(f.SSPanel9[c.index].backColor(),
+                  c.beeps ? 0x00FFFFu : platform::syscolor::kButtonFace);
     }
-    EXPECT_EQ(g_Mouse_Plot_Pos, 0);
-    EXPECT_EQ(beeps.count(), 2);
-    EXPECT_EQ(f.SSPanel9[0].backColor(), 0x00FFFFu);
 }
 
 TEST_F(CursorStepWindow, ArrowKeysStepOnlyOnTheGraphPage) {
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.Text4->setFocus();
     const struct {
         int page;

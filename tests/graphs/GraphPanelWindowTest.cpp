@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
+#include "GraphPageShown.h"
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/TrendGlobals.h"
@@ -50,8 +53,7 @@ void readoutBShowRecording(Form2& f) {
     g_Plot_Borg_Chest.assign(401, 0.5);
     g_Plot_Borg_Legs.assign(401, 3);
     f.Label19[12].setCaption(QString());
-    f.show();
-    f.SSTab1->setTab(1);
+    EXPECT_TRUE(testsupport::showGraphPage(f));
 }
 
 }  // namespace
@@ -111,7 +113,7 @@ TEST(GraphPanelWindow, AStepReadsWithItsOwnWording) {
     f.Label19[13].setCaption("keep");
     f.Label19[10].setCaption("keep");
     g_Mouse_Plot_Pos = 29;
-    f.Command12_Click(2);
+    ASSERT_TRUE(testsupport::click(f.Command12[2]));
     // The elapsed time whatever the patient frame, the pulse without its blank, the Borg values
     // inside the walk-test window with the chest word left as it was.
     EXPECT_EQ(f.Label19[1].caption(), "経過時間 _ 01：00");
@@ -124,7 +126,7 @@ TEST(GraphPanelWindow, AStepReadsWithItsOwnWording) {
 
     // With no recording or graph on show the phase caption is hidden.
     f.SSCommand11->setCaption(QString());
-    f.Command12_Click(2);
+    ASSERT_TRUE(testsupport::click(f.Command12[2]));
     EXPECT_FALSE(f.Label19[1].visible());
     EXPECT_EQ(f.Label19[0].caption(), "測定時刻 _ 10:01:02");
     f.Frame4->setVisible(false);
