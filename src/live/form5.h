@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "live/OverlayCover.h"
 #include "live/RtLogRecord.h"
 #include "live/RtRunPhase.h"
 #include "live/RtSummary.h"
@@ -40,6 +41,9 @@ public:
     platform::ControlArray<platform::SSPanel> SSPanel12 =
         platform::makeControls<platform::SSPanel>(this, 0, 1);
     platform::Label* Label4 = new platform::Label(this);
+    // The band that holds the three run panels: it leaves the screen while a view lies over it,
+    // and the panels keep their own shown state.
+    platform::Frame* m_Run_Band = new platform::Frame(this);
 
     // The indicator graph with its SKIP button and Borg axis labels, the Borg pad with the
     // minute bar, the status line, the Borg prompt and the walking prompt.
@@ -472,6 +476,9 @@ public:
     void Frame1_MouseMove(int Index);
     // The patient area and the comment frame lie over the whole run area when shown.
     void placeOverRunArea(platform::Frame& view);
+    // Takes the run band, the Borg pad and the indicator off the screen while a view lies over
+    // them.
+    live::OverlayCover* m_Run_Cover = nullptr;
     bool connectPatientFields();
     const bool m_Patient_Connected = connectPatientFields();
 };

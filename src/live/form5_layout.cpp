@@ -54,6 +54,15 @@ void captioned(platform::Frame& frame, const char* caption, double points = 9) {
 }  // namespace
 
 void form5::layoutRunArea() {
+    // The band lies at the window's corner, so the panels keep their places in the window's
+    // twips, with a margin that the scaled sizes round into; it stays under every view laid over
+    // the run area.
+    m_Run_Band->setBorderStyle(platform::Frame::NoBorder);
+    m_Run_Band->setGeometryTwips(0, 0, kLeft + kColumnWidth + 60, kBandTop + kBandHeight + 60);
+    m_Run_Band->lower();
+    for (int i = 0; i <= 2; ++i) {
+        Frame3[i].setParent(m_Run_Band);
+    }
     Frame3[0].setGeometryTwips(kLeft, kBandTop, 2400, kBandHeight);
     into(&Frame3[0], SSPanel9[0]).setGeometryTwips(120, 180, 2160, 1080);
     SSPanel9[0].setCaption(QStringLiteral("開 始"));

@@ -131,6 +131,7 @@ void form5::layoutSideArea() {
     List2->setGeometryTwips(kOverLeft, kOverTop, kOverWidth, kOverHeight);
     List2->setFontAll(kListFont, 11);
     List2->setVisible(false);
+    Text4->setVisible(false);
 
     Frame13->setGeometryTwips(1320, 2280, 7800, 7080);
     Frame13->setVisible(false);
@@ -189,4 +190,9 @@ void form5::layoutBottomBar() {
          std::initializer_list<QWidget*>{List2, Frame7, Frame6, Frame13, Frame4, &Frame3[3]}) {
         view->raise();
     }
+    // The Borg pop-up pad stays out: it lies over part of the pad and the indicator only, which
+    // go on showing beside it.
+    m_Run_Cover = new live::OverlayCover({m_Run_Band, &Frame2[1], &Frame2[0]},
+                                         {Frame7, Frame6, List2, Text4}, this);
+    m_Run_Cover->update();
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "LayoutCheck.h"
+#include "Reachability.h"
+#include "ScreenPress.h"
 #include "form5FrameFixture.h"
 #include "help/Form3.h"
 #include "platform/Sound.h"
@@ -371,4 +373,46 @@ TEST_F(Form5Frame, SlidersShowTheMixerAndSetTheSpeakerVolume) {
     ASSERT_TRUE(Module3::Volume_Get(g_Mixer_Handle, master, level));
     EXPECT_EQ(level, 12000);
     EXPECT_EQ(platform::Sound::masterVolume(), 12000);
+}
+
+// The patient area and the walk-data list lie over the run area: while one is open nothing of
+// the run area stays shown beneath it out of reach, and once it closes the run panels are back
+// on top. The run panels keep the shown state the window's steps give them throughout.
+TEST_F(Form5Frame, ViewsOverTheRunAreaLeaveNothingShownBeneathThem) {
+    // The test screen is smaller than the standard window: what lies off it is found under
+    // nothing, which is not what is checked here.
+    const auto expectNothingCovered = [](form5& w, const char* state) {
+        for (const reach::Finding& finding : reach::checkWindow(w)) {
+            EXPECT_FALSE(finding.problem.contains(QStringLiteral("covered")) &&
+                         !finding.problem.endsWith(QStringLiteral("by nothing")))
+                << state << ": " << finding.control.toStdString() << " "
+                << finding.problem.toStdString();
+        }
+    };
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        g_RT_Screen_Size = mode;
+        form5& w = fresh();
+        w.showForm(false);
+        platform::DoEvents();
+        activate(w);
+        ASSERT_TRUE(w.Frame7->isVisible());
+        EXPECT_TRUE(w.Frame3[0].visible());
+        EXPECT_FALSE(w.SSPanel9[0].isVisible());
+        EXPECT_FALSE(w.SSPanel3[0].isVisible());
+        expectNothingCovered(w, "patient area");
+
+        EXPECT_TRUE(testsupport::click(w.SSPanel11[10]));
+        EXPECT_TRUE(testsupport::click(w.SSPanel11[0]));
+        ASSERT_TRUE(w.List2->isVisible());
+        EXPECT_FALSE(w.Label1[0].isVisible());
+        expectNothingCovered(w, "walk-data list");
+
+        EXPECT_TRUE(testsupport::click(w.SSPanel11[10]));
+        EXPECT_FALSE(w.List2->isVisible());
+        EXPECT_TRUE(w.SSPanel9[0].isVisible());
+        EXPECT_TRUE(w.SSPanel3[0].isVisible());
+        expectNothingCovered(w, "main view");
+        w.hideForm();
+    }
 }
