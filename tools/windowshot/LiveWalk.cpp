@@ -3,16 +3,23 @@
 #include "ProgramStart.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <cmath>
 
 #include "analysis/Module1_BorgInput.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
+#include "patients/Form9.h"
+#include "patients/PatientFileList.h"
+#include "patients/PatientFileRegister.h"
 #include "platform/Clock.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
+#include "shell/MS_Form4.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/TimeText.h"
 
 namespace {
 
@@ -43,6 +50,67 @@ std::pair<int, int> reading(int i) {
     const double spo2 = 97 - 7 * walked + (resting ? 3 : 0) + ripple;
     const double pulse = 74 + 42 * walked - (resting ? 10 : 0) + ripple * 3;
     return {static_cast<int>(std::lround(spo2)), static_cast<int>(std::lround(pulse))};
+}
+
+// A patient registered before the test whose name fills the whole name box (twelve full-width
+// characters), so the live panel shows the longest name it has to.
+void registerWalkPatient() {
+    patients::PatientEntry e;
+    e.id = QStringLiteral("P-2024-000731");
+    e.name = QStringLiteral("ワタナベ　アレクサンドラ");
+    e.department = QStringLiteral("呼吸器内科");
+    e.doctor = QStringLiteral("高橋 医師");
+    e.therapist = QStringLiteral("田中 PT");
+    e.height = QStringLiteral("158.0");
+    e.weight = QStringLiteral("52.5");
+    e.birthYear = QStringLiteral("1950");
+    e.birthMonth = QStringLiteral("6");
+    e.birthDay = QStringLiteral("3");
+    e.age = QStringLiteral("73");
+    e.sex = 1;
+    patients::registerPatient(g_Data_Folder, e, QDateTime(QDate(2024, 4, 30), QTime(9, 0)), 0);
+}
+
+// The clinician presses "患者名 選択" on the live panel, double-clicks the patient in the
+// registration window's list of pre-registered patients and confirms the choice.
+void chooseWalkPatient(Form2& form) {
+    bool picked = false;
+    QElapsedTimer waited;
+    waited.start();
+    // The confirmation comes up inside the double click, so its own hand answers it: a timer
+    // does not fire again while its own tick is still running.
+    QTimer confirm;
+    QObject::connect(&confirm, &QTimer::timeout, [] {
+        if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
+            Forms::MS_Form4().はい_Click();
+        }
+    });
+    confirm.start(20);
+    QTimer hand;
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        if (picked || !Forms::Form9_Loaded() || !Forms::Form9().isModalShown()) {
+            return;
+        }
+        Form9& list = Forms::Form9();
+        // A list that never comes closes the window, so the picture is still taken.
+        if (waited.elapsed() > 10000) {
+            list.hideForm();
+            return;
+        }
+        // The window's activation lists the pre-registered patients first.
+        if (list.vsFlexGrid3->rows() <= 1 ||
+            store::trimBlanks(list.Label47[0].caption()) !=
+                patients::patientListTitle(patients::PatientListKind::PreRegistered, QString())) {
+            return;
+        }
+        picked = true;
+        list.Grid_Pointer_Y = list.vsFlexGrid3->rowHeight(0) + 1;
+        list.vsFlexGrid3->setRow(1);
+        list.vsFlexGrid3_Click();
+        list.vsFlexGrid3_DblClick();
+    });
+    hand.start(20);
+    form.SSPanel16_Click(1);
 }
 
 // What the start of a live walk test leaves for the sample step.
@@ -110,9 +178,11 @@ void enterBorgValues(Form2& form, int sample) {
 
 bool shootLiveWalk(const QString& pngPath, int screenMode) {
     platform::VirtualClock& clock = windowshot::startProgram(screenMode);
+    registerWalkPatient();
     Form2& form = Forms::Form2();
     bool saved = false;
     windowshot::whenShown(form, [&] {
+        chooseWalkPatient(form);
         // The sample steps below are the only passing of time.
         clock.setAdvanceOnDoEvents(false);
         prepareWalk(form);
