@@ -34,8 +34,13 @@ void Form2::layoutFrame() {
     Label17[48].setVisible(false);
 
     Frame4->setGeometryTwips(7560, 1050, 7585, 480);
-    Label4[0].setGeometryTwips(120, 210, 600, 240);
-    Label4[1].setGeometryTwips(2520, 210, 600, 240);
+    // The chosen patient's name (twelve full-width characters at most) and ID share the room
+    // before the panel's buttons, in a type small enough for both to show whole.
+    Label4[0].setGeometryTwips(120, 210, 2400, 240);
+    Label4[1].setGeometryTwips(2550, 210, 1635, 240);
+    for (int i : {0, 1}) {
+        Label4[i].setFontAll("ＭＳ Ｐゴシック", 8);
+    }
     const char* livePanels[] = {"コメント", "患者名 選択", "☆ 検査前に"};
     for (int i = 0; i <= 2; ++i) {
         SSPanel16[i].setGeometryTwips(4200 + i * 1140, 150, 1080, 300);
