@@ -1,5 +1,7 @@
 #include "reports/LongRecReportRules.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 #include "platform/Colors.h"
@@ -13,7 +15,8 @@ const QString kLongRecColon = QStringLiteral("：");
 }  // namespace
 
 QString belowCaption(const QString& caption) {
-    const int from = caption.indexOf(QLatin1Char('<')) + 1;
+    static const QRegularExpression kReferenceSign(QStringLiteral("[<≦]"));
+    const int from = caption.indexOf(kReferenceSign) + 1;
     return caption.mid(from, kLongRecBelowLength).trimmed() + kLongRecColon;
 }
 

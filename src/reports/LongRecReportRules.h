@@ -7,8 +7,8 @@
 // Trimming removes blanks at both ends, the ideographic space among them.
 namespace reports::longrecreport {
 
-// The reference value of a threshold row caption "SpO2 <  90" followed by "：" ("90："): at
-// most five characters after the first "<" (from the first character when there is none).
+// The reference value of a threshold row caption "SpO2 ≦  90" followed by "：" ("90："): at
+// most five characters after the first "≦" or "<" (from the first character when there is none).
 QString belowCaption(const QString& caption);
 
 // A row caption ended by "：", and a caption in brackets "( caption )"; both trimmed first.

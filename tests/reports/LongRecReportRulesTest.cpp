@@ -10,8 +10,9 @@ TEST(LongRecReportRules, ThresholdRowCaptions) {
         const char* caption;
         const char* printed;
     } below[] = {
+        {"SpO2 ≦  90", "90："},
+        {"SpO2 ≦ 100", "100："},
         {"SpO2 <  90", "90："},
-        {"SpO2 < 100", "100："},
         // No "<": five characters from the first, then trimmed.
         {" 88 percent", "88 p："},
         {"", "："},

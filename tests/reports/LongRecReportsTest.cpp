@@ -158,7 +158,7 @@ TEST_F(LongRecReports, SpO2ReportPrintsTheHeaderOfTheWindow) {
     ASSERT_FALSE(text.isEmpty());
     for (const char* expected :
          {"SpO2・脈拍トレンドグラフデータ 報告書", "山田 太郎", "ID-7", "医師A", "2016年01月05日",
-          "23時00分00秒", "01時00分00秒", "02時間00分00秒", "90：", "85：", "PR > 120：",
+          "23時00分00秒", "01時00分00秒", "02時間00分00秒", "90：", "85：", "PR ≧ 120：",
           "( 連続下降↓ 4 以上 )", "COPD", "夜間の記録", "中央病院"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                                 << text.toStdString();
