@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
@@ -77,6 +80,12 @@ protected:
         clock = &testsupport::useVirtualClock(start);
         clock->setAdvanceOnDoEvents(false);
         Forms::Form10().Combo1[0].setText(QStringLiteral("100"));
+        // The maximum display fits the test screen, so every control lies on it.
+        keep(g_RT_Screen_Size);
+        g_RT_Screen_Size = 0;
+        if (Forms::form5_Loaded()) {
+            Forms::form5().unload();
+        }
         form = &Forms::form5();
         // After the parameter window's load, which sets these from its own file.
         g_Program_Folder = QString();
@@ -143,8 +152,30 @@ protected:
             m_soundsSeen = requests.size();
             ticks.push_back(tick);
         });
-        form->SSPanel9_Click(0);
+        press(form->SSPanel9[0]);
         m_soundsSeen = sounds.requests().size();
+    }
+    // The clinician's press at the control's centre on the shown window.
+    void press(QWidget& control) {
+        showOnScreen();
+        EXPECT_TRUE(testsupport::click(control));
+    }
+    // The window shown as the launcher shows it; its activation opens the patient area, which
+    // the clinician closes again with the patient's name filled in, so the run panels are on
+    // the screen.
+    void showOnScreen() {
+        if (form->isVisible()) {
+            return;
+        }
+        form->showForm(false);
+        platform::DoEvents();
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(form, &deactivate);
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(form, &activation);
+        if (form->Frame7->visible()) {
+            EXPECT_TRUE(testsupport::click(form->SSPanel11[1]));
+        }
     }
     // Runs the timers until the RT time reaches t (the run clock must be on).
     void runTo(int t) {

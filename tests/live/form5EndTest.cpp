@@ -51,7 +51,7 @@ protected:
 TEST_F(form5End, EndDuringThePreWalkRestResetsWithoutSaving) {
     startRun();
     runTo(100);
-    form->SSPanel9_Click(0);
+    press(form->SSPanel9[0]);
     EXPECT_EQ(question(), QStringLiteral("歩行テストを終了します。"));
     EXPECT_TRUE(form->Frame4->visible());
     EXPECT_FALSE(form->SSPanel1->visible());
@@ -64,13 +64,13 @@ TEST_F(form5End, EndDuringThePreWalkRestResetsWithoutSaving) {
 TEST_F(form5End, EndOfTheWalkAsksToSave) {
     startRun();
     runTo(300);
-    form->SSPanel9_Click(0);
+    press(form->SSPanel9[0]);
     ASSERT_EQ(question(), QStringLiteral("歩行テストを終了します。"));
     form->Command1_Click(kEndNo);
     EXPECT_FALSE(form->Frame4->visible());
     EXPECT_TRUE(form->SSPanel1->visible());
 
-    form->SSPanel9_Click(0);
+    press(form->SSPanel9[0]);
     form->Command1_Click(kEndYes);
     EXPECT_EQ(question(), QStringLiteral("歩行履歴を保存します。"));
     EXPECT_TRUE(form->Frame4->visible());
@@ -84,7 +84,7 @@ TEST_F(form5End, EndOfTheWalkAsksToSave) {
 
     // Saved: the walk end time is the time of day of the save, kept in the saved summary; then
     // the window resets and clears it.
-    form->SSPanel9_Click(0);
+    press(form->SSPanel9[0]);
     form->Command1_Click(kEndYes);
     {
         testsupport::QuestionAnswerer yes(kEndYes);
@@ -102,7 +102,7 @@ TEST_F(form5End, EndOfTheWalkAsksToSave) {
 TEST_F(form5End, DecliningToSaveEndsWithoutSaving) {
     startRun();
     runTo(300);
-    form->SSPanel9_Click(0);
+    press(form->SSPanel9[0]);
     form->Command1_Click(kEndYes);
     form->Command1_Click(kEndNo);
     form->Command1_Click(kEndYes);
@@ -186,9 +186,9 @@ TEST_F(form5End, ReturnToTheWalkStartWaiting) {
     startRun();
     runTo(180);
     ASSERT_EQ(form->SSPanel9[0].caption(), QStringLiteral("歩行開始"));
-    form->SSPanel9_Click(0);
+    press(form->SSPanel9[0]);
     runTo(215);
-    form->SSPanel9_Click(0);
+    press(form->SSPanel9[0]);
     ASSERT_EQ(question(), QStringLiteral("歩行開始待機に戻します。"));
     EXPECT_FALSE(form->SSPanel3[0].enabled());
     g_RT_Borg_Chest[3] = QStringLiteral("2");
@@ -234,10 +234,10 @@ TEST_F(form5End, WalkStopMarker) {
         form->m_Rest_Count = 0;
         startRun();
         runTo(250);
-        form->SSPanel12_Click(0);
+        press(form->SSPanel12[0]);
         runTo(c.t);
         beeps.clear();
-        form->SSPanel9_Press(1);
+        press(form->SSPanel9[1]);
         EXPECT_EQ(question(), QStringLiteral("歩行中止マーカーを 設定。"));
         EXPECT_EQ(beeps.count(), 1);
         form->Command1_Click(kEndYes);
@@ -262,7 +262,7 @@ TEST_F(form5End, WalkStopMarker) {
 TEST_F(form5End, CloseAndUnknownQuestions) {
     startRun();
     runTo(250);
-    form->SSPanel12_Click(0);
+    press(form->SSPanel12[0]);
     form->Label2->setCaption(QStringLiteral("歩行中止マーカーを 設定！"));
     form->Frame4->setVisible(true);
     form->Command1_Click(kEndYes);

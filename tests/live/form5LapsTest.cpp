@@ -5,8 +5,8 @@ namespace {
 
 class form5Laps : public rtrun::Form5RunTest {
 protected:
-    void pressRest() { form->SSPanel12_Click(0); }
-    void pressLap() { form->SSPanel12_Click(1); }
+    void pressRest() { press(form->SSPanel12[0]); }
+    void pressLap() { press(form->SSPanel12[1]); }
 };
 
 // A rest opened at marker time 250 and closed at 310 of a 3-minute pre-walk rest; a close
@@ -141,9 +141,11 @@ TEST_F(form5Laps, SingleLapsCountTheLapsStarted) {
 
 // "開 始" without a patient name asks for one and starts nothing; the click is heard.
 TEST_F(form5Laps, StartWithoutPatientNameIsRefused) {
+    // The name is emptied after the patient area closed, as a reset of the screen does.
+    showOnScreen();
     form->Text2[1].setText(QStringLiteral("  "));
     testsupport::NoticeAnswerer notices;
-    form->SSPanel9_Click(0);
+    press(form->SSPanel9[0]);
     EXPECT_EQ(notices.captions, QStringList{QStringLiteral(" 患者名")});
     EXPECT_EQ(notices.lines, QStringList{QStringLiteral("[　 患者名 を 選択して下さい。  ]  ")});
     EXPECT_EQ(form->SSPanel9[0].caption(), QStringLiteral("開 始"));

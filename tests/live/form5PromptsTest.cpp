@@ -27,7 +27,7 @@ protected:
 TEST_F(form5Prompts, RestAndLapButtonsBlinkAfterFiveSeconds) {
     startRun();
     runTo(200);
-    form->SSPanel12_Click(0);
+    press(form->SSPanel12[0]);
     EXPECT_EQ(coloursOver(form->Timer3, form->SSPanel12[0], 5.4),
               std::set<std::uint32_t>{kBlinkOrange});
     EXPECT_EQ(coloursOver(form->Timer3, form->SSPanel12[0], 3),
@@ -35,7 +35,7 @@ TEST_F(form5Prompts, RestAndLapButtonsBlinkAfterFiveSeconds) {
     EXPECT_EQ(form->Label1[5].caption(), QStringLiteral("00:00:08"));
 
     g_Lap_Measure_Form = 1;
-    form->SSPanel12_Click(1);
+    press(form->SSPanel12[1]);
     EXPECT_EQ(coloursOver(form->Timer5, form->SSPanel12[1], 5.4),
               std::set<std::uint32_t>{kBlinkOrange});
     EXPECT_EQ(coloursOver(form->Timer5, form->SSPanel12[1], 3),

@@ -136,7 +136,7 @@ TEST_F(form5Run, SkipAndWaitForTheWalkStart) {
     // The waiting prompt: one second after the start, then every seven.
     EXPECT_EQ(countOf(QStringLiteral("kaishimae_4_2sec.wav")), 14);
 
-    form->SSPanel9_Click(0);
+    press(form->SSPanel9[0]);
     EXPECT_EQ(form->SSPanel9[0].caption(), QStringLiteral("測定中"));
     EXPECT_FALSE(form->Timer7->enabled());
     EXPECT_TRUE(form->SSPanel12[1].enabled());
