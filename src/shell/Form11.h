@@ -105,6 +105,7 @@ protected:
     void Form_Deactivate() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     static platform::ControlArray<platform::SSPanel> pageButtons(QWidget* pagePanel,
@@ -153,4 +154,6 @@ private:
 
     // True while an adapter reset runs.
     bool m_Adapter_Resetting = false;
+    // A size given before the first show, when the window's frame was not yet known.
+    bool m_sizedBeforeShown = false;
 };

@@ -105,7 +105,24 @@ void Form11::Form_Deactivate() {
     });
 }
 
+// A window being shown has no frame yet, and a resize made then raises no event of its own: the
+// layout would keep the outer size. The show applies the modes again with the frame known.
 void Form11::Form_Resize() {
+    if (!isVisible()) {
+        m_sizedBeforeShown = true;
+        return;
+    }
+    skipOnFailure([this] { Gamen_Kakudai(); });
+}
+
+void Form11::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    if (!m_sizedBeforeShown) {
+        return;
+    }
+    m_sizedBeforeShown = false;
+    // The centring of the load halved a size without the frame.
+    centre();
     skipOnFailure([this] { Gamen_Kakudai(); });
 }
 
