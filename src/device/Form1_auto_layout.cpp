@@ -88,7 +88,7 @@ void Form1::autoTableLayout() {
     for (int k = 0; k < 2; ++k) {
         device::placeShown(Option11[k], &Frame5[0]);
         Option11[k].setCaption(rxForms[k]);
-        Option11[k].setGeometryTwips(240, 360 + k * 420, 2160, 330);
+        Option11[k].setGeometryTwips(240, 360 + k * 420, 1880, 330);
     }
     device::placeShown(*Command12, &Frame5[1]);
     Command12->setCaption(QStringLiteral("表示"));
