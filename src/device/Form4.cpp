@@ -7,7 +7,6 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
-#include "platform/KeyCodes.h"
 #include "platform/Twips.h"
 #include "shell/Globals.h"
 #include "shell/ShellPictures.h"
@@ -55,7 +54,8 @@ void layoutForm4(Form4& f) {
     f.Option3[1].setGeometryTwips(2280, 640, 6900, 320);
     f.Option3[1].setCaption(
         QStringLiteral("スポット 測定　（指をセンサーに装着した時に　電源ON）"));
-    f.Option3[2].setGeometryTwips(2280, 980, 6900, 320);
+    // As wide as its caption: a press beside a short caption would select nothing.
+    f.Option3[2].setGeometryTwips(2280, 980, 1800, 320);
     f.Option3[2].setCaption(QStringLiteral(" プログラム"));
 
     // One column per program: start caption, date, time, stop caption, date, time.
@@ -82,26 +82,28 @@ void layoutForm4(Form4& f) {
     f.Label1[1].setGeometryTwips(240, 4740, 2200, 240);
     f.Label1[1].setCaption(QStringLiteral("全測定時間（HH:MM）："));
 
-    f.Frame6[4].setGeometryTwips(120, 5160, 4800, 1245);
+    f.Frame6[4].setGeometryTwips(120, 5160, 4680, 1245);
     f.Label7[8].setGeometryTwips(240, 5340, 1800, 300);
     f.Label7[8].setCaption(QStringLiteral("ソフトウェア 番号"));
     f.Label7[10].setGeometryTwips(2100, 5340, 900, 300);
     f.Label7[9].setGeometryTwips(240, 5760, 1800, 300);
     f.Label7[9].setCaption(QStringLiteral("ソフトウェア 改訂"));
     f.Label7[11].setGeometryTwips(2100, 5760, 900, 300);
-    f.Command1[3].setGeometryTwips(2940, 5400, 1860, 720);
+    f.Command1[3].setGeometryTwips(2940, 5400, 1620, 720);
     f.Command1[3].setCaption(QStringLiteral("送信ﾌｫｰﾏｯﾄ"));
-    // The patient ID field lies below the frame's visible part; its caption is hidden.
+    // The patient ID field only carries the ID read from the device back to it: the operator
+    // neither sees it nor types into it, so it is hidden with its caption.
     f.Label7[7].setCaption(QStringLiteral("患者 ID"));
     f.Label7[7].hide();
     f.Text1->setGeometryTwips(120, 1560, 4000, 300);
     f.Text1->setMaxLength(50);
+    f.Text1->hide();
 
-    f.Frame6[0].setGeometryTwips(5040, 5160, 4440, 1245);
+    f.Frame6[0].setGeometryTwips(4920, 5160, 4560, 1245);
     const QStringList commands{QStringLiteral("確定 送信"), QStringLiteral("閉じる"),
                                QStringLiteral("メモリ クリア")};
     for (int i = 0; i < 3; ++i) {
-        f.Command1[i].setGeometryTwips(5100 + 1260 * i, 5400, 1200, 720);
+        f.Command1[i].setGeometryTwips(4980 + 1320 * i, 5400, 1260, 720);
         f.Command1[i].setCaption(commands[i]);
     }
     f.Image1->setGeometryTwips(8940, 5520, 480, 480);
@@ -138,17 +140,6 @@ void Form4::connectControls() {
         connect(&Option2[i], &platform::OptionButton::Click, this, [this, i] { Option2_Click(i); });
         connect(&Option3[i], &platform::OptionButton::Click, this, [this, i] { Option3_Click(i); });
     }
-    connect(Text1, &platform::TextBox::GotFocus, this,
-            [this] { Text1->setBackColor(platform::rgb(255, 192, 192)); });
-    connect(Text1, &platform::TextBox::LostFocus, this,
-            [this] { Text1->setBackColor(kWindowBackground); });
-    // An empty ID stays empty: the device is sent no made-up patient ID.
-    connect(Text1, &platform::TextBox::KeyDown, this, [this](int& keyCode, int) {
-        if (keyCode == platform::keys::kEnter) {
-            Text1->setBackColor(kWindowBackground);
-            Command1[0].setFocus();
-        }
-    });
 }
 
 void Form4::Form_Load() {

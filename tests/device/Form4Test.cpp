@@ -2,9 +2,12 @@
 
 #include "WristOxBlock.h"
 
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "PtyPair.h"
+#include "ScreenPress.h"
 #include "SerialTestSupport.h"
 #include "TestFolder.h"
 #include "WristOxDevice.h"
@@ -47,7 +50,13 @@ protected:
         }
     }
 
-    Form4& load() { return Forms::Form4(); }
+    // Loaded and shown, so that the operator's presses land on it.
+    Form4& load() {
+        Form4& f = Forms::Form4();
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        return f;
+    }
 
     const serialtest::ShownBox* lastBox() const {
         return boxes.shown.isEmpty() ? nullptr : &boxes.shown.last();
@@ -140,17 +149,23 @@ TEST_F(Form4Test, AMissingPortIsAWarningAndNoReadFailure) {
     g_Com_Port = 9;
     Form4& f = load();
     EXPECT_EQ(f.Comm_Error, 0);
-    ASSERT_NE(lastBox(), nullptr);
-    EXPECT_EQ(lastBox()->caption, " 警告");
-    EXPECT_EQ(lastBox()->line0, "No_ 3 Com_Port番号  9 は 使用中 または 存在しません。");
+    // Among the warnings of the shown window (its activation warns of the port too), the
+    // loading's.
+    const auto loadingWarning =
+        std::find_if(boxes.shown.begin(), boxes.shown.end(), [](const serialtest::ShownBox& box) {
+            return box.line0 == "No_ 3 Com_Port番号  9 は 使用中 または 存在しません。";
+        });
+    ASSERT_NE(loadingWarning, boxes.shown.end());
+    EXPECT_EQ(loadingWarning->caption, " 警告");
     EXPECT_TRUE(device.commands().isEmpty());
 }
 
 TEST_F(Form4Test, TheWriteSendsTheShownClockAndTheChangedConfiguration) {
     Form4& f = load();
+    // The Bluetooth box is hidden from the operator; the reading's value is changed in code.
     f.Check1->setValue(0);
-    f.Option2[2].setValue(true);
-    f.Command1[0].click();
+    ASSERT_TRUE(testsupport::click(f.Option2[2]));
+    ASSERT_TRUE(testsupport::click(f.Command1[0]));
 
     QByteArray expected = wristoxtest::block();
     expected[1] = '2';
@@ -178,7 +193,7 @@ TEST_F(Form4Test, AWriteOnlyPartlyAcknowledgedOrUnansweredIsAFailure) {
         device.setAnswer(Device::Command::ConfigWrite, Device::Answer::Normal);
         Form4& f = load();
         device.setAnswer(c.command, c.answer);
-        f.Command1[0].click();
+        ASSERT_TRUE(testsupport::click(f.Command1[0]));
         EXPECT_EQ(f.Send_Result, c.result);
         EXPECT_EQ(f.Comm_Error, c.commError);
         ASSERT_NE(lastBox(), nullptr);
@@ -189,19 +204,19 @@ TEST_F(Form4Test, AWriteOnlyPartlyAcknowledgedOrUnansweredIsAFailure) {
 
 TEST_F(Form4Test, StartModesSetTheDisplayChoices) {
     Form4& f = load();
-    f.Option1[1].setValue(true);
-    f.Option3[1].setValue(true);
+    ASSERT_TRUE(testsupport::click(f.Option1[1]));
+    ASSERT_TRUE(testsupport::click(f.Option3[1]));
     EXPECT_EQ(f.Start_Mode, 3);
     EXPECT_TRUE(f.Option1[0].value());
     EXPECT_EQ(f.Disp_Mode, 1);
     EXPECT_FALSE(f.Option1[0].isEnabled());
     EXPECT_FALSE(f.Option1[1].isEnabled());
 
-    f.Option3[0].setValue(true);
+    ASSERT_TRUE(testsupport::click(f.Option3[0]));
     EXPECT_EQ(f.Start_Mode, 1);
     EXPECT_TRUE(f.Option1[1].isEnabled());
     EXPECT_TRUE(f.Option1[0].value());
-    f.Option3[2].setValue(true);
+    ASSERT_TRUE(testsupport::click(f.Option3[2]));
     EXPECT_EQ(f.Start_Mode, 2);
     EXPECT_TRUE(f.Label3[0].isEnabled());
 }
@@ -222,7 +237,7 @@ TEST_F(Form4Test, AProgramScheduleOfNothingButZerosIsSentOnlyOnYes) {
         Form4& f = load();
         f.kaishi_Time_keisan();
         platform::MsgBoxResponder responder(answer);
-        f.Command1[0].click();
+        ASSERT_TRUE(testsupport::click(f.Command1[0]));
         ASSERT_EQ(responder.requests().size(), 1u);
         EXPECT_EQ(responder.requests()[0].title, "プログラム");
         EXPECT_EQ(device.writtenBlock().isEmpty(), answer == platform::vbNo);
@@ -247,7 +262,7 @@ TEST_F(Form4Test, AnOldDeviceDateIsSetFromThePcOnlyWhenTheOperatorAgrees) {
 TEST_F(Form4Test, TheDeviceClockShowsElapsedTimeWhateverTheTicks) {
     Form4& f = load();
     const QDateTime synced = clock.now();
-    f.Command2_Click();
+    ASSERT_TRUE(testsupport::click(*f.Command2));
     EXPECT_EQ(f.Label5[0].caption(), synced.time().toString("hh:mm:ss"));
     clock.advance(5000);
     // Stopped while a command runs, the display goes on from the clock when it restarts.
@@ -260,19 +275,19 @@ TEST_F(Form4Test, TheDeviceClockShowsElapsedTimeWhateverTheTicks) {
 
 TEST_F(Form4Test, MemoryClearAndDataFormatAreConfirmed) {
     Form4& f = load();
-    f.Command1[2].click();
+    ASSERT_TRUE(testsupport::click(f.Command1[2]));
     EXPECT_TRUE(device.memoryCleared());
     ASSERT_NE(lastBox(), nullptr);
     EXPECT_EQ(lastBox()->caption, " メモリ消去");
     EXPECT_EQ(lastBox()->line0, "メモリ消去しました。  ");
 
-    f.Command1[3].click();
+    ASSERT_TRUE(testsupport::click(f.Command1[3]));
     EXPECT_TRUE(device.dataFormatSet());
     EXPECT_EQ(lastBox()->line0, "Serial Data Format #8 を設定しました。 ");
     EXPECT_TRUE(f.Command1[3].isEnabled());
 
     device.setAnswer(Device::Command::MemoryClear, Device::Answer::Refuse);
-    f.Command1[2].click();
+    ASSERT_TRUE(testsupport::click(f.Command1[2]));
     EXPECT_EQ(lastBox()->line0, "正しく送信できませんでした。 ");
 }
 
@@ -280,7 +295,7 @@ TEST_F(Form4Test, MemoryClearAndDataFormatAreConfirmed) {
 TEST_F(Form4Test, ADeviceThatGoesAwayIsReportedByItsPort) {
     Form4& f = load();
     pty.closeMaster();
-    f.Command1[2].click();
+    ASSERT_TRUE(testsupport::click(f.Command1[2]));
     ASSERT_NE(lastBox(), nullptr);
     EXPECT_EQ(lastBox()->caption, " 警告");
     EXPECT_EQ(lastBox()->line0, "No_ 3 Cpm_番号  5は 使用中 または 存在 しません。");
@@ -304,7 +319,7 @@ TEST_F(Form4Test, TheRegistryOpensTheWindowOnTheAutomaticTablesDevice) {
         if (Forms::Form4_Loaded() && Forms::Form4().isModalShown() &&
             (device.dataFormatSet() || ++waits > 200)) {
             shownCaption = Forms::Form4().caption();
-            Forms::Form4().Command1[1].click();
+            EXPECT_TRUE(testsupport::click(Forms::Form4().Command1[1]));
         }
     });
     closer.start(5);
@@ -321,16 +336,18 @@ TEST_F(Form4Test, TheRegistryOpensTheWindowOnTheAutomaticTablesDevice) {
 // the pointer reaches the ground of any frame, which also frames the help icon.
 TEST_F(Form4Test, ThePointerLightsAButtonAndAnyFrameClearsThemAll) {
     Form4& f = load();
-    emit f.Command1[2].MouseMove(0, 0, 10, 10);
-    EXPECT_EQ(f.Command1[2].backColor(), platform::colour::kLightGrey);
-    emit f.Command1[2].MouseUp(1, 0, 10, 10);
-    EXPECT_EQ(f.Command1[2].backColor(), platform::syscolor::kButtonFace);
+    // The data-format button: its press only sets the device's output format.
+    ASSERT_TRUE(testsupport::hover(f.Command1[3]));
+    EXPECT_EQ(f.Command1[3].backColor(), platform::colour::kLightGrey);
+    ASSERT_TRUE(testsupport::pressDown(f.Command1[3]));
+    ASSERT_TRUE(testsupport::releaseUp(f.Command1[3]));
+    EXPECT_EQ(f.Command1[3].backColor(), platform::syscolor::kButtonFace);
 
     for (int i = 0; i < 4; ++i) {
-        emit f.Command1[i].MouseMove(0, 0, 10, 10);
+        ASSERT_TRUE(testsupport::hover(f.Command1[i]));
     }
     f.Image1->setBorderStyle(platform::Image::NoBorder);
-    emit f.Frame6[3].MouseMove(0, 0, 10, 10);
+    ASSERT_TRUE(testsupport::hoverAt(f.Frame6[3], QPoint(4, f.Frame6[3].height() - 4)));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(f.Command1[i].backColor(), platform::syscolor::kButtonFace) << i;
     }
@@ -341,7 +358,7 @@ TEST_F(Form4Test, TheHelpIconClosesTheHelpWindowAndAsksForNoPage) {
     Form4& f = load();
     Forms::Form3();
     g_Help_Page = 9;
-    emit f.Image1->Click();
+    ASSERT_TRUE(testsupport::click(*f.Image1));
     EXPECT_FALSE(Forms::Form3_Loaded());
     EXPECT_EQ(g_Help_Page, 9);
 }
