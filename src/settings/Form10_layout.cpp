@@ -449,9 +449,10 @@ void Form10::layoutPages() {
                           checked(QStringLiteral("アラームⅡ （ 通信異常 ）"), Combo105, 1),
                           checked(QStringLiteral("パルス 音"), Combo106, 2)},
                          nullptr, 12000));
+    // The received data format is kept hidden on its page: it takes no room in the page's rows.
     platform::Frame* rxFormat = group(QStringLiteral("受信データ形式の選択"),
                                       {Option103.at(0), Option103.at(1), Combo103}, Frame1.at(3));
-    tab6.push_back(rxFormat);
+    rxFormat->setParent(SSTab1->page(6));
     page(6, {group(QStringLiteral("アラーム音 ・ 音量設定"), tab6, Frame13.at(8), 13800)});
 
     // Tab 7: limit lines, base line, standard scales and display switches. Each value label
