@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "device/Form12.h"
 #include "platform/Twips.h"
 #include "shell/ShellPictures.h"
@@ -69,7 +71,8 @@ void Form12::layoutControls() {
     Label2->setGeometryTwips(kMargin, 660, kLeftWidth - kMargin * 2, kRowHeight);
     Label2->setCaption(QStringLiteral("選択ﾌｧｲﾙ名："));
     Label2->setVisible(false);
-    Label3->setGeometryTwips(kMargin, 660, kLeftWidth - kMargin * 2, kRowHeight);
+    // Two rows: a long file name wraps below the caption, above the buttons.
+    Label3->setGeometryTwips(kMargin, 660, kLeftWidth - kMargin * 2, kRowHeight * 2);
     Label3->setCaption(QStringLiteral("No_"));
     for (platform::Label* label : {Label1, Label2, Label3}) {
         label->setFontAll(kLayoutFont, 9);
@@ -97,9 +100,14 @@ void Form12::layoutControls() {
     Frame5->setFontAll(kLayoutFont, 10, true);
     // The list's items start a few pixels inside its border.
     const int columnOrigin = kListLeft + platform::pixelsToTwips(4);
-    for (const auto& heading : kHeadings) {
+    // Each heading reaches to the next one's column, so that none covers its neighbour.
+    for (std::size_t h = 0; h < std::size(kHeadings); ++h) {
+        const auto& heading = kHeadings[h];
+        const int columns =
+            h + 1 < std::size(kHeadings) ? kHeadings[h + 1].column - heading.column : 12;
         platform::Label& label = Label47[heading.index];
-        label.setGeometryTwips(columnOrigin + heading.column * kListCell, 330, 1200, kRowHeight);
+        label.setGeometryTwips(columnOrigin + heading.column * kListCell, 330, columns * kListCell,
+                               kRowHeight);
         label.setCaption(QString::fromUtf8(heading.caption));
         label.setFontAll(kLayoutFont, 9);
     }
