@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -87,6 +89,12 @@ protected:
         p.setColor(QPalette::WindowText, fore);
         p.setColor(QPalette::Text, fore);
         p.setColor(QPalette::ButtonText, fore);
+        // A disabled control shows its text greyed, whatever its own fore colour.
+        const QPalette system = QGuiApplication::palette();
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            p.setColor(QPalette::Disabled, role, system.color(QPalette::Disabled, role));
+        }
         Base::setPalette(p);
         Base::setAutoFillBackground(true);
     }
