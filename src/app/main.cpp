@@ -1,12 +1,14 @@
 #include <QApplication>
 
 #include "platform/Fonts.h"
+#include "platform/Translations.h"
 #include "shell/Form16.h"
 #include "shell/ProgramEnd.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
+    platform::installJapaneseTranslation();
     QApplication::setApplicationName(QStringLiteral("ペディオン"));
     // The program ends when the launcher closes, not when a window happens to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -9,6 +9,7 @@
 #include "platform/CredentialStore.h"
 #include "platform/Fonts.h"
 #include "platform/Form.h"
+#include "platform/Translations.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
+    platform::installJapaneseTranslation();
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ProgramFolderListener);
     return RUN_ALL_TESTS();
