@@ -37,6 +37,11 @@ void Form2::Menu_Download() {
         }
         return;
     }
+    // The launcher's download entry asks for the window twice (the activation's request and
+    // this item's timer); the window already open over this one is the download.
+    if (Forms::Form12_Loaded() && Forms::Form12().isVisible()) {
+        return;
+    }
     // The first download of a run starts from a freshly loaded window.
     if (g_Download_Shown == 0) {
         g_Download_Shown = 1;
@@ -48,6 +53,8 @@ void Form2::Menu_Download() {
     Forms::Form1().Timer9->setEnabled(true);
     // The next automatic port search starts from the first USB serial port.
     g_Usb_Port_Ordinal = 0;
+    // This opening serves a pending request of the launcher's download entry as well.
+    g_Show_Download_Pending = 0;
     Forms::Form12().showForm(true);
 }
 

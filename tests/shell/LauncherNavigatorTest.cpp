@@ -1,6 +1,7 @@
 #include "LauncherSupport.h"
 #include "ScreenPress.h"
 #include "device/Form1.h"
+#include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
@@ -54,6 +55,18 @@ TEST_F(LauncherNavigator, RegistrationButtonOpensTheRegistrationWindow) {
     ASSERT_TRUE(testsupport::click(box(0)));
     EXPECT_TRUE(close.done());
     EXPECT_EQ(busyWhileShown, 1);
+    EXPECT_EQ(g_Menu_Busy, 0);
+}
+
+TEST_F(LauncherNavigator, DownloadButtonOpensTheDownloadWindowOverTheMainWindow) {
+    bool overMain = false;
+    auto download = closeWhenShown<Form12>(
+        Forms::Form12, [&overMain](Form12&) { overMain = Forms::Form2().isVisible(); });
+    const WhenReady main([&] { return download->done() && Forms::Form2().isModalShown(); },
+                         [] { Forms::Form2().hideForm(); });
+    ASSERT_TRUE(testsupport::click(box(3)));
+    EXPECT_TRUE(main.done());
+    EXPECT_TRUE(overMain);
     EXPECT_EQ(g_Menu_Busy, 0);
 }
 
