@@ -15,8 +15,9 @@ bool Form2::connectTabSwitch() {
     for (const auto& [page, frame] : Frame8) {
         frame->setVisible(false);
     }
-    // The seconds the last reopening of the live port took; shown only on request.
-    Label31->setGeometryTwips(6600, 210, 720, 240);
+    // The seconds the last reopening of the live port took; shown only on request, beside the
+    // sampling interval at the frame's right end rather than over it.
+    Label31->setGeometryTwips(5820, 210, 720, 240);
     Label31->setForeColor(platform::syscolor::kButtonFace);
 
     // The history search and the file operations belong to the history page; both open on

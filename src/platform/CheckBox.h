@@ -28,6 +28,9 @@ signals:
 
 protected:
     void nextCheckState() override;
+    // The whole control takes a press, not only its box and caption: a wide control with a short
+    // caption answers where the clinician aims, at its middle.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     // A disabled box shows its caption greyed, whatever its fore colour.
     void applyColours() override;
 

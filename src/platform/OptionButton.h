@@ -36,6 +36,9 @@ signals:
 
 protected:
     void nextCheckState() override;
+    // The whole control takes a press, not only its box and caption: a wide control with a short
+    // caption answers where the clinician aims, at its middle.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

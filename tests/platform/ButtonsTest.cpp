@@ -1,5 +1,6 @@
 #include <QImage>
 
+#include "ScreenPress.h"
 #include "StandardControlsSupport.h"
 #include "platform/CheckBox.h"
 #include "platform/CommandButton.h"
@@ -61,6 +62,24 @@ TEST_F(ButtonsTest, UserTogglesCheckBoxBetweenClearAndTickedOnly) {
     pressKey(box, Qt::Key_Space);
     EXPECT_EQ(seen, (std::vector<int>{1, 0, 2, 1}));
     EXPECT_EQ(box->checkState(), Qt::Checked);
+}
+
+// A box or option wider than its caption takes the press at its middle, where the clinician
+// aims, not only on its box and caption.
+TEST_F(ButtonsTest, WideBoxesAndOptionsTakeAPressAtTheirCentre) {
+    showWindow();
+    auto* box = place<CheckBox>(window.get(), 150);
+    auto* option = place<OptionButton>(window.get(), 750);
+    place<OptionButton>(window.get(), 1350)->setValue(true);
+    for (QAbstractButton* control :
+         {static_cast<QAbstractButton*>(box), static_cast<QAbstractButton*>(option)}) {
+        control->setText(QStringLiteral("A"));
+        control->resize(400, control->height());
+    }
+    ASSERT_TRUE(testsupport::click(*box));
+    ASSERT_TRUE(testsupport::click(*option));
+    EXPECT_EQ(box->value(), CheckBox::Checked);
+    EXPECT_TRUE(option->value());
 }
 
 TEST_F(ButtonsTest, OptionButtonsOfOneParentFormAGroup) {

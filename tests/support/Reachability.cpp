@@ -2,11 +2,14 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QPainter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -285,7 +288,9 @@ private:
         }
         if (!insideScrolledContent(w)) {
             for (const QWidget* p = w.parentWidget(); p && p != &m_window; p = p->parentWidget()) {
-                const QRect parentInWindow(p->mapTo(&m_window, QPoint(0, 0)), p->size());
+                // A scaled window rounds each control's edges on its own: a pixel is rounding.
+                const QRect parentInWindow =
+                    QRect(p->mapTo(&m_window, QPoint(0, 0)), p->size()).adjusted(-1, -1, 1, 1);
                 if (!parentInWindow.contains(inWindow)) {
                     add(w, QStringLiteral("leaves the visible area of %1").arg(describe(*p)));
                     return;
