@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
 #include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "platform/Twips.h"
 #include "settings/ParamLoad.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
@@ -174,7 +177,10 @@ void Form11::liveMeasurementEntry(bool fromNavigator) {
         main.Text2[1].setText(QString());
         main.Frame4->setVisible(true);
         main.Timer23->setEnabled(true);
-        main.Frame4->setWidthTwips(qRound(0.98 * main.SSPanel4->widthTwips()));
+        // The strip stands beside the live frame: it takes the patient panel's width as far
+        // as the window's right edge allows.
+        const int room = platform::pixelsToTwips(main.width()) - main.Frame4->leftTwips();
+        main.Frame4->setWidthTwips(std::min(qRound(0.98 * main.SSPanel4->widthTwips()), room));
         skipOnFailure(Module1::Result_Labels_Clear);
         skipOnFailure(Module2::Graph_Panel_Clear);
         g_Activate_Request = QStringLiteral("1_12");
