@@ -193,15 +193,20 @@ void Form2::layoutHistoryPage() {
     const int below = kGridTop + qRound(SSFrame2->heightTwips() * 0.823) + 60;
     const int rowHeight = std::max(600, height - below - 60);
     Frame9[0].setGeometryTwips(120, below, 7200, rowHeight);
+    // The list buttons stand in their frame, which would otherwise cover them.
     Frame9[1].setParent(page);
-    Frame9[1].setGeometryTwips(7440, below, 5880, rowHeight);
+    Frame9[1].setGeometryTwips(7440, below, 7680, rowHeight);
     Frame9[1].setVisible(true);
-    SSCommand1[5].setGeometryTwips(13440, below + 120, 1680, 420);
+    moveInto(SSCommand1[5], &Frame9[1]);
     SSCommand1[5].setCaption("ファイル操作");
     for (const auto& [index, left] :
-         {std::pair{1, 7560}, std::pair{3, 9360}, std::pair{4, 11160}}) {
-        SSCommand1[index].setGeometryTwips(left, below + 120, 1680, 420);
+         {std::pair{1, 120}, std::pair{3, 1920}, std::pair{4, 3720}, std::pair{5, 5520}}) {
+        SSCommand1[index].setGeometryTwips(left, 120, 1680, 420);
     }
+    // The list number of the pressed or opened row, under the list beneath its buttons.
+    moveInto(Label46[19], &Frame9[1]);
+    Label46[19].setGeometryTwips(120, 600, 5000, 300);
+    Label46[19].setVisible(true);
     const int panelTop = kGridTop + qRound(SSFrame2->heightTwips() * 0.565) + 60;
     Frame9[3].setGeometryTwips(120, panelTop, 15000, below - panelTop - 60);
     // The search panels' frame takes the search frame's place while the search is closed.
@@ -255,10 +260,9 @@ void Form2::layoutDateFrame() {
 // Captions the parameter loader fills for evaluation pages whose contents are laid out with
 // those pages; until then they stay out of sight instead of piling up at the window's corner.
 void Form2::layoutUnbuiltPages() {
-    std::vector<QWidget*> held = {&Label25[1], &Label25[2], &Label46[7],    &Label46[14],
-                                  Label55,     &Label59[4], &SSPanel15[21], &SSPanel15[49],
-                                  &Label15[0], &Label15[1], &Label15[3],    Label14,
-                                  Label27,     &Label46[19]};
+    std::vector<QWidget*> held = {&Label25[1], &Label25[2],    &Label46[7],    &Label46[14],
+                                  &Label59[4], &SSPanel15[21], &SSPanel15[49], &Label15[0],
+                                  &Label15[1], &Label15[3],    Label14,        Label27};
     for (const auto& [index, label] : Label11) {
         held.push_back(label);
     }

@@ -3,14 +3,15 @@
 #include "platform/Colors.h"
 #include "store/TimeText.h"
 
-// The delete, print and patient-change buttons beside "ファイル操作", the folder and copy
-// frame's options, folder captions and buttons, the sort caption and the search's value list.
+// The delete, print and patient-change buttons in the list buttons' frame beside "ファイル操作",
+// the folder and copy frame's options, folder captions and buttons, the sort caption and the
+// search's value list.
 bool Form2::listOpsMakeControls() {
     QWidget* page = SSTab1->page(2);
     const std::pair<int, const char*> buttons[] = {
         {1, "ファイル削除"}, {3, "リスト印刷"}, {4, "患者情報変更"}};
     for (const auto& [index, caption] : buttons) {
-        auto* button = new platform::SSCommand(page);
+        auto* button = new platform::SSCommand(&Frame9[1]);
         button->setCaption(QString::fromUtf8(caption));
         SSCommand1.add(index, button);
     }

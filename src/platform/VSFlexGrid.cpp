@@ -108,6 +108,9 @@ VSFlexGrid::VSFlexGrid(QWidget* parent) : Control<QTableWidget>(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    horizontalHeader()->viewport()->setMouseTracking(true);
+    horizontalHeader()->viewport()->installEventFilter(this);
     setRows(2);
     setCols(2);
     connect(this, &QTableWidget::currentCellChanged, this,
@@ -209,9 +212,7 @@ void VSFlexGrid::setRow(int row) {
     }
     m_row = row;
     if (!isRowHidden(row)) {
-        m_moving = true;
-        setCurrentCell(row, m_col);
-        m_moving = false;
+        moveCurrentInPlace(row, m_col);
     }
     emit RowColChange();
 }
@@ -222,11 +223,20 @@ void VSFlexGrid::setCol(int col) {
     }
     m_col = col;
     if (!isRowHidden(m_row)) {
-        m_moving = true;
-        setCurrentCell(m_row, col);
-        m_moving = false;
+        moveCurrentInPlace(m_row, col);
     }
     emit RowColChange();
+}
+
+// The rows stay where they are on the screen: a list that walks its rows to recolour them ends
+// with the pressed row still under the pointer, so a double click lands on it.
+void VSFlexGrid::moveCurrentInPlace(int row, int col) {
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    m_moving = true;
+    setCurrentCell(row, col);
+    m_moving = false;
+    setAutoScroll(scrolls);
 }
 
 void VSFlexGrid::currentMoved(int row, int col) {
@@ -302,6 +312,11 @@ void VSFlexGrid::refreshLook(int row, int col) {
         c->setBackground(toQColor(cellBackColorAt(row, col)));
         c->setForeground(toQColor(cellForeColorAt(row, col)));
     }
+    QTableWidgetItem* header = horizontalHeaderItem(col);
+    if (row == 0 && m_fixedRows > 0 && header) {
+        header->setBackground(toQColor(cellBackColorAt(0, col)));
+        header->setForeground(toQColor(cellForeColorAt(0, col)));
+    }
 }
 
 void VSFlexGrid::refreshAllLooks() {
@@ -327,6 +342,7 @@ void VSFlexGrid::refreshHeader() {
         }
         header->setText(m_fixedRows > 0 ? textMatrix(0, c) : QString());
         header->setTextAlignment(toQt(colAlignment(c)));
+        refreshLook(0, c);
     }
 }
 
@@ -438,29 +454,76 @@ void VSFlexGrid::focusOutEvent(QFocusEvent* event) {
     }
 }
 
-QPointF VSFlexGrid::twipsAt(const QMouseEvent* event) const {
-    return QPointF(viewport()->mapTo(this, event->position().toPoint())) * kTwipsPerPixel;
+QPointF VSFlexGrid::twipsAt(const QWidget* from, const QMouseEvent* event) const {
+    return QPointF(from->mapTo(this, event->position().toPoint())) * kTwipsPerPixel;
 }
 
 void VSFlexGrid::mousePressEvent(QMouseEvent* event) {
+    // A press chooses the row under the pointer without scrolling it, even a row cut by the
+    // grid's lower edge, so the second press of a double click meets the same row.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
     QTableWidget::mousePressEvent(event);
-    const QPointF at = twipsAt(event);
+    setAutoScroll(scrolls);
+    const QPointF at = twipsAt(viewport(), event);
     emit MouseDown(threed::mouseButtonCode(event->button()), threed::shiftCode(event->modifiers()),
                    at.x(), at.y());
 }
 
 void VSFlexGrid::mouseMoveEvent(QMouseEvent* event) {
     QTableWidget::mouseMoveEvent(event);
-    const QPointF at = twipsAt(event);
+    const QPointF at = twipsAt(viewport(), event);
     emit MouseMove(threed::mouseButtonCode(event->buttons()), threed::shiftCode(event->modifiers()),
                    at.x(), at.y());
 }
 
 void VSFlexGrid::mouseReleaseEvent(QMouseEvent* event) {
     QTableWidget::mouseReleaseEvent(event);
-    const QPointF at = twipsAt(event);
+    const QPointF at = twipsAt(viewport(), event);
     emit MouseUp(threed::mouseButtonCode(event->button()), threed::shiftCode(event->modifiers()),
                  at.x(), at.y());
+}
+
+// The header shows the fixed first row, so its pointer events are the grid's own, in the grid's
+// coordinates; the header keeps its own handling (column widths).
+bool VSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == horizontalHeader()->viewport()) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonRelease:
+                headerMouse(static_cast<const QMouseEvent*>(event));
+                break;
+            // A double click on the header is the grid's too: its handlers tell the header band
+            // by the pointer's last position.
+            case QEvent::MouseButtonDblClick:
+                emit DblClick();
+                break;
+            default:
+                break;
+        }
+    }
+    return Control<QTableWidget>::eventFilter(watched, event);
+}
+
+void VSFlexGrid::headerMouse(const QMouseEvent* event) {
+    const QPointF at = twipsAt(horizontalHeader()->viewport(), event);
+    const int shift = threed::shiftCode(event->modifiers());
+    if (event->type() == QEvent::MouseMove) {
+        emit MouseMove(threed::mouseButtonCode(event->buttons()), shift, at.x(), at.y());
+        return;
+    }
+    const int button = threed::mouseButtonCode(event->button());
+    if (event->type() == QEvent::MouseButtonRelease) {
+        emit MouseUp(button, shift, at.x(), at.y());
+        return;
+    }
+    // A press on a header makes its column current: the column a sort by header takes.
+    const int column = horizontalHeader()->logicalIndexAt(event->position().toPoint());
+    if (column >= 0) {
+        setCol(column);
+    }
+    emit MouseDown(button, shift, at.x(), at.y());
 }
 
 }  // namespace platform

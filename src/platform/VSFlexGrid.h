@@ -12,8 +12,12 @@ namespace platform {
 // The grid of the history and patient lists. Rows and columns count from 0 and include the
 // fixed (header) rows and columns; every cell has a text (textMatrix). The current cell (row(),
 // col()) is where the cell properties (cellBackColor, cellForeColor) apply and moves when code
-// sets it or the user clicks or uses the keys; each move raises RowColChange. A fixed first row
-// stays in view as the column headers. Sizes are in twips, colours BGR numbers.
+// sets it or the user clicks or uses the keys; each move raises RowColChange. Code that moves
+// the current cell and a press leave the rows where they are on the screen; only the keys
+// scroll. A fixed first row stays in view as the column headers: a press or a pointer move on
+// a header raises MouseDown or MouseMove within the header band (y below rowHeight(0)), a press
+// after making the header's column current, and a double click there raises DblClick. Sizes are in
+// twips, colours BGR numbers.
 class VSFlexGrid : public Control<QTableWidget> {
     Q_OBJECT
 public:
@@ -123,6 +127,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTableWidgetItem* cell(int row, int col) const;
@@ -132,7 +137,9 @@ private:
     void refreshAllLooks();
     void refreshHeader();
     void currentMoved(int row, int col);
-    QPointF twipsAt(const QMouseEvent* event) const;
+    void moveCurrentInPlace(int row, int col);
+    void headerMouse(const QMouseEvent* event);
+    QPointF twipsAt(const QWidget* from, const QMouseEvent* event) const;
 
     int m_highLight = HighlightAlways;
     int m_fixedRows = 1;

@@ -89,7 +89,7 @@ public:
 class ListOpsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = &testsupport::loadMainWindow();
+        form = &testsupport::startedMainWindow();
         g_Start_Dir = QDir::currentPath();
         g_Data_Folder = g_Start_Dir + "/data/";
         g_Selected_Folder.clear();
@@ -120,7 +120,12 @@ protected:
     // pressed with the invalid-file notice, which is answered.
     void pressRow(int row) {
         testsupport::NoticeAnswerer invalidFile;
-        testsupport::pressHistoryRow(*form, row);
+        testsupport::pressListedTest(*form, row);
+    }
+    // A press on a control of the history page on the screen.
+    void press(QWidget& control) {
+        testsupport::showHistoryPage(*form);
+        EXPECT_TRUE(testsupport::click(control));
     }
 
     Form2* form = nullptr;
@@ -137,11 +142,11 @@ TEST_F(ListOpsWindow, IdSearchFindsTheIdsThatBeginWithItColouredByKind) {
     for (const listOpsTest& t : tests) {
         listOpsWrite(g_Data_Folder, t);
     }
-    form->SSPanel17_Click(0);
+    press(form->SSPanel17[0]);
     form->Combo6->setText("ID");
     form->Combo6_Click();
     form->Text5->setText("12");
-    form->SSCommand17_Click(0);
+    press(form->SSCommand17[0]);
 
     EXPECT_EQ(column(1), (QStringList{"125", "12", "123"}));
     EXPECT_EQ(column(0), (QStringList{" 1", " 2", " 3"}));
@@ -154,7 +159,7 @@ TEST_F(ListOpsWindow, IdSearchFindsTheIdsThatBeginWithItColouredByKind) {
     EXPECT_EQ(grid().cellForeColorAt(3, 10), listOpsOrange);
 
     // The frame stays open; closing it lists the whole folder again.
-    form->SSCommand17_Click(1);
+    press(form->SSCommand17[1]);
     EXPECT_EQ(column(1).size(), 4);
     EXPECT_FALSE(form->Frame9[0].visible());
 }
@@ -164,13 +169,13 @@ TEST_F(ListOpsWindow, StaffCriterionOffersThePickListAndFindsByIt) {
     g_Pick_Lists[1][1] = "佐藤";
     g_Pick_Lists[1][2] = "高橋";
     g_Pick_Lists[1][3].clear();
-    form->SSPanel17_Click(0);
+    press(form->SSPanel17[0]);
     form->Combo6->setText("担当 医師");
     form->Combo6_Click();
     ASSERT_TRUE(form->Combo8->visible());
     EXPECT_EQ(form->Combo8->listCount(), 2);
     EXPECT_EQ(form->Combo8->text(), "佐藤");
-    form->SSCommand17_Click(0);
+    press(form->SSCommand17[0]);
     EXPECT_EQ(column(1), QStringList{"1"});
 
     // A typed value is cut to 20 bytes: 11 full-width characters become 10.
@@ -186,28 +191,32 @@ TEST_F(ListOpsWindow, SortAlternatesByThePressedColumnAndSwitchingOffRestoresThe
     listOpsWrite(g_Data_Folder, {"C-20200301093000", "3", "2020/02/02", "2020/03/01", ""});
     Module1::kensa_File_Show();
     ASSERT_EQ(column(1), (QStringList{"3", "2", "1"}));
+    // With the switch off a press on a header sorts nothing.
+    press(form->Label59[2]);
+    press(form->Label59[2]);
+    ASSERT_EQ(form->Label59[2].caption(), "Sort off");
+    EXPECT_TRUE(testsupport::pressGridHeader(grid(), 5));
+    EXPECT_EQ(column(1), (QStringList{"3", "2", "1"}));
 
-    form->Label59_Click(2);
+    press(form->Label59[2]);
     EXPECT_EQ(form->Label59[2].caption(), "Sort on");
     EXPECT_TRUE(form->Label22[3].visible());
-    grid().setCol(5);
-    form->Kensa_Rireki_Sort();
+    EXPECT_TRUE(testsupport::pressGridHeader(grid(), 5));
     EXPECT_EQ(column(5), (QStringList{"2020/01/02", "2020/02/02", "2020/03/02"}));
+    EXPECT_EQ(column(1), (QStringList{"2", "3", "1"}));
     EXPECT_EQ(form->Label22[3].caption(), "[  受付日 を 昇順表示  ]");
     // The toggle does not depend on the column.
-    grid().setCol(1);
-    form->Kensa_Rireki_Sort();
+    EXPECT_TRUE(testsupport::pressGridHeader(grid(), 1));
     EXPECT_EQ(column(1), (QStringList{"3", "2", "1"}));
     EXPECT_EQ(form->Label22[3].caption(), "[  ID を 降順表示  ]");
-    grid().setCol(0);
-    form->Kensa_Rireki_Sort();
+    EXPECT_TRUE(testsupport::pressGridHeader(grid(), 0));
     EXPECT_FALSE(form->Label22[3].visible()) << "an ascending sort by 番号";
 
     // The rows keep their own files: pressing the sorted first row chooses its test.
     pressRow(1);
     EXPECT_EQ(g_File_Base_Name, "C-20200301093000");
 
-    form->Label59_Click(2);
+    press(form->Label59[2]);
     EXPECT_EQ(form->Label59[2].caption(), "Sort off");
     EXPECT_EQ(column(1), (QStringList{"3", "2", "1"}));
     EXPECT_EQ(form->Label22[3].caption(), "");
@@ -218,10 +227,10 @@ TEST_F(ListOpsWindow, ClosingTheSearchSelectsTheRememberedRowAgain) {
         listOpsWrite(g_Data_Folder, {base, "1", "2020/01/02", "2020/01/01", ""});
     }
     Module1::kensa_File_Show();
-    form->SSPanel17_Click(0);
     for (const auto& [saved, expectedRow] : {std::pair{2, 2}, std::pair{9, 1}}) {
+        press(form->SSPanel17[0]);
         g_List_Saved_Row = saved;
-        form->SSCommand17_Click(1);
+        press(form->SSCommand17[1]);
         EXPECT_EQ(g_List_Row, expectedRow);
         EXPECT_EQ(grid().cellBackColorAt(expectedRow, 11), listOpsChosen);
         EXPECT_NE(grid().cellBackColorAt(3 - expectedRow, 1), listOpsChosen);
@@ -250,7 +259,7 @@ TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     listOpsWrite(other + "/", {"Z-20210101093000", "9", "2021/01/02", "2021/01/01", ""});
     Module1::kensa_File_Show();
 
-    form->SSCommand1_Click(5);
+    press(form->SSCommand1[5]);
     EXPECT_TRUE(form->Frame9[3].visible());
     EXPECT_FALSE(form->SSCommand1[5].enabled());
     listOpsChooseFolder(other);
@@ -264,7 +273,7 @@ TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     {
         testsupport::NoticeAnswerer notices;
         listOpsFourLineAnswerer ok(1);
-        form->SSCommand25_Click(1);
+        press(form->SSCommand25[1]);
         EXPECT_EQ(ok.asked, QStringList{"を 選択フォルダにコピーします。"});
         EXPECT_EQ(notices.lines, QStringList{"[   　　終 了　    ]"});
     }
@@ -273,14 +282,14 @@ TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     EXPECT_TRUE(QFile::exists(other + "/A-20200101093000.KPF"));
 
     // The chosen folder listed: its tests, and a copy into the data folder.
-    form->SSOption3_Click(1);
+    press(form->SSOption3[1]);
     EXPECT_EQ(form->Label33[18].caption(), "[ 　選択 フォルダ   ]");
     EXPECT_EQ(column(1), (QStringList{"9", "1"}));
     pressRow(1);
     {
         platform::MsgBoxResponder okBox(platform::vbOK);
         listOpsFourLineAnswerer ok(1);
-        form->SSCommand25_Click(1);
+        press(form->SSCommand25[1]);
     }
     EXPECT_EQ(testsupport::readFile(g_Start_Dir + "/data/Z-20210101093000.KDF"),
               "samples of Z-20210101093000");
@@ -289,7 +298,7 @@ TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     // the old registration.
     {
         testsupport::QuestionAnswerer no(0);
-        form->SSCommand25_Click(0);
+        press(form->SSCommand25[0]);
         EXPECT_EQ(no.asked, QStringList{"  保 存"});
     }
     EXPECT_EQ(g_Selected_Folder, "");
@@ -310,7 +319,7 @@ protected:
     }
     void openFrameAndPress(int row) {
         Module1::kensa_File_Show();
-        form->SSCommand1_Click(5);
+        press(form->SSCommand1[5]);
         pressRow(row);
     }
     QString other;
@@ -321,7 +330,7 @@ TEST_F(ListOpsCopy, TooLittleRoomRefusesTheCopy) {
     testsupport::writeFile(g_Data_Folder + "A-20200101093000.KDF", QByteArray(1'000'000, 'x'));
     storage.free = 1'003'999;
     openFrameAndPress(1);
-    form->SSCommand25_Click(1);
+    press(form->SSCommand25[1]);
     EXPECT_EQ(form->Frame9[2].caption(), "[     ドライブの容量不足です。   ]");
     EXPECT_FALSE(form->SSCommand25[1].enabled());
     EXPECT_FALSE(form->SSCommand1[1].enabled());
@@ -331,7 +340,7 @@ TEST_F(ListOpsCopy, TooLittleRoomRefusesTheCopy) {
     pressRow(1);
     testsupport::NoticeAnswerer notices;
     listOpsFourLineAnswerer ok(1);
-    form->SSCommand25_Click(1);
+    press(form->SSCommand25[1]);
     EXPECT_EQ(form->Frame9[2].caption(), "");
     EXPECT_EQ(QFileInfo(other + "A-20200101093000.KDF").size(), 1'000'000);
 }
@@ -341,7 +350,7 @@ TEST_F(ListOpsCopy, WithoutAChosenFolderNothingIsCopied) {
     g_Selected_Folder.clear();
     openFrameAndPress(1);
     listOpsFourLineAnswerer ok(1);
-    form->SSCommand25_Click(1);
+    press(form->SSCommand25[1]);
     EXPECT_EQ(form->Frame9[2].caption(), "[      書き込み禁止 OR ドライブが無効です。      ]");
     EXPECT_TRUE(ok.asked.isEmpty());
     EXPECT_FALSE(QFile::exists("A-20200101093000.KDF"));
@@ -355,7 +364,7 @@ TEST_F(ListOpsCopy, AnOlderPairInTheOtherFolderIsReplacedOnlyAfterAsking) {
     listOpsFourLineAnswerer ok(1);
     {
         testsupport::QuestionAnswerer no(0);
-        form->SSCommand25_Click(1);
+        press(form->SSCommand25[1]);
         EXPECT_EQ(no.asked, QStringList{" コピー実行"});
     }
     EXPECT_EQ(testsupport::readFile(other + "A-20200101093000.KDF"), "older");
@@ -363,7 +372,7 @@ TEST_F(ListOpsCopy, AnOlderPairInTheOtherFolderIsReplacedOnlyAfterAsking) {
     EXPECT_TRUE(notices.lines.isEmpty());
     {
         testsupport::QuestionAnswerer yes(1);
-        form->SSCommand25_Click(1);
+        press(form->SSCommand25[1]);
     }
     EXPECT_EQ(testsupport::readFile(other + "A-20200101093000.KDF"), "samples of A-20200101093000");
     EXPECT_EQ(notices.lines, QStringList{"[   　　終 了　    ]"});
@@ -376,7 +385,7 @@ TEST_F(ListOpsCopy, AFailedCopyIsReportedAsSuchAndItsRecordStaysBehind) {
     testsupport::NoticeAnswerer notices;
     testsupport::QuestionAnswerer yes(1);
     listOpsFourLineAnswerer ok(1);
-    form->SSCommand25_Click(1);
+    press(form->SSCommand25[1]);
     EXPECT_EQ(notices.lines, QStringList{"[   コピー出来ませんでした。   ]"});
     EXPECT_FALSE(QFile::exists(other + "A-20200101093000.KPF"));
 }
@@ -395,7 +404,7 @@ TEST_F(ListOpsCopy, TheComparisonPartnerTravelsAndIsReportedAfterTheCopies) {
     ASSERT_EQ(g_File_Base_Name, "P-20200101093000");
     testsupport::NoticeAnswerer notices;
     listOpsFourLineAnswerer ok(1);
-    form->SSCommand25_Click(1);
+    press(form->SSCommand25[1]);
     EXPECT_EQ(notices.lines,
               (QStringList{"比較患者ファイルを取り込みました。  ", "[   　　終 了　    ]"}));
     EXPECT_EQ(testsupport::readFile(other + "P-20190101093000.KDF"), "samples of P-20190101093000");
@@ -417,7 +426,7 @@ TEST_F(ListOpsCopy, APartnerNameReachingOutOfItsFolderIsNeverFollowed) {
     openFrameAndPress(1);
     testsupport::NoticeAnswerer notices;
     listOpsFourLineAnswerer ok(1);
-    form->SSCommand25_Click(1);
+    press(form->SSCommand25[1]);
     EXPECT_EQ(notices.lines, QStringList{"[   　　終 了　    ]"});
     EXPECT_EQ(QDir(other).entryList(QDir::Files), QStringList{"P-20200101093000.KPF"});
 }
@@ -430,13 +439,13 @@ TEST_F(ListOpsWindow, DeletingTheShownTestAsksTwiceAndSelectsRowOne) {
     form->Label27->setCaption("B-20200201093000");
     {
         testsupport::QuestionAnswerer no(0);
-        form->SSCommand1_Click(1);
+        press(form->SSCommand1[1]);
         EXPECT_EQ(no.asked, QStringList{" 削除"});
     }
     EXPECT_TRUE(QFile::exists(g_Data_Folder + "B-20200201093000.KPF"));
     {
         testsupport::QuestionAnswerer yes(1);
-        form->SSCommand1_Click(1);
+        press(form->SSCommand1[1]);
         EXPECT_EQ(yes.asked, (QStringList{" 削除", " 削除"}));
     }
     EXPECT_FALSE(QFile::exists(g_Data_Folder + "B-20200201093000.KPF"));
@@ -447,14 +456,14 @@ TEST_F(ListOpsWindow, DeletingTheShownTestAsksTwiceAndSelectsRowOne) {
 
     // Without a pressed row the button only beeps.
     g_List_Row = 0;
-    form->SSCommand1_Click(1);
+    press(form->SSCommand1[1]);
     EXPECT_TRUE(QFile::exists(g_Data_Folder + "A-20200101093000.KPF"));
 
     // The last test goes too: the folder is empty, the list has no test to select.
     pressRow(1);
     {
         testsupport::QuestionAnswerer yes(1);
-        form->SSCommand1_Click(1);
+        press(form->SSCommand1[1]);
     }
     EXPECT_TRUE(QDir(g_Data_Folder).entryList(QDir::Files).isEmpty());
 }
@@ -481,7 +490,7 @@ TEST_F(ListOpsWindow, SearchBoxesRefuseWrongKeysWithABeep) {
 
 TEST_F(ListOpsWindow, PatientChangeWithoutAChosenFileAsksForOne) {
     testsupport::NoticeAnswerer notices;
-    form->SSCommand1_Click(4);
+    press(form->SSCommand1[4]);
     EXPECT_EQ(notices.lines, QStringList{"患者情報を変更するファイルを選択して下さい。 "});
     EXPECT_TRUE(form->SSCommand1[1].enabled());
 }
@@ -489,11 +498,11 @@ TEST_F(ListOpsWindow, PatientChangeWithoutAChosenFileAsksForOne) {
 TEST_F(ListOpsWindow, PrintedListHoldsTheSearchedRows) {
     listOpsWrite(g_Data_Folder, {"A-20200101093000", "123", "2020/01/02", "2020/01/01", ""});
     listOpsWrite(g_Data_Folder, {"B-20200201093000", "012", "2020/01/02", "2020/02/01", ""});
-    form->SSPanel17_Click(0);
+    press(form->SSPanel17[0]);
     form->Combo6->setText("ID");
     form->Combo6_Click();
     form->Text5->setText("12");
-    form->SSCommand17_Click(0);
+    press(form->SSCommand17[0]);
     QDir().mkpath("data0");
     g_Pdf_Auto_Name = 1;
     g_Report_Monochrome = 0;
@@ -516,7 +525,7 @@ TEST_F(ListOpsWindow, PrintedListHoldsTheSearchedRows) {
         }
     });
     clicker.start(10);
-    form->SSCommand1_Click(3);
+    press(form->SSCommand1[3]);
     const QStringList pdfs = QDir("data0").entryList({"*.PDF"});
     ASSERT_EQ(pdfs.size(), 1);
     const QString text = testsupport::pdfText("data0/" + pdfs[0]);

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "GridPress.h"
 #include "platform/VSFlexGrid.h"
 
 using platform::VSFlexGrid;
@@ -111,4 +112,66 @@ TEST(VSFlexGrid, UserEvents) {
     QObject::connect(&grid, &VSFlexGrid::KeyDown, [&seen](int& code, int) { seen = code; });
     QTest::keyClick(&grid, Qt::Key_Return);
     EXPECT_EQ(seen, 13);
+}
+
+namespace {
+
+// A shown grid of rows "r1".."rN" in column 1, with a header band of 600 twips.
+void gridPressFill(VSFlexGrid& grid, int rows) {
+    grid.setCols(3);
+    grid.setRows(rows + 1);
+    for (int r = 1; r <= rows; ++r) {
+        grid.setTextMatrix(r, 1, QStringLiteral("r%1").arg(r));
+    }
+    grid.setTextMatrix(0, 2, QStringLiteral("key"));
+    grid.setRowHeight(0, 600);
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+}
+
+}  // namespace
+
+// The header shows the fixed row: a press there is the grid's press within the header band, on
+// the pressed header's column, and a pointer move there tells the band too.
+TEST(VSFlexGrid, HeaderPressIsAPressInTheHeaderBandOnItsColumn) {
+    VSFlexGrid grid;
+    gridPressFill(grid, 4);
+    QSignalSpy downs(&grid, &VSFlexGrid::MouseDown);
+    QSignalSpy moves(&grid, &VSFlexGrid::MouseMove);
+    int columnAtPress = -1;
+    QObject::connect(&grid, &VSFlexGrid::MouseDown,
+                     [&grid, &columnAtPress] { columnAtPress = grid.col(); });
+    ASSERT_TRUE(testsupport::pressGridHeader(grid, 2));
+    ASSERT_EQ(downs.count(), 1);
+    EXPECT_EQ(columnAtPress, 2);
+    const double y = downs.at(0).at(3).toDouble();
+    EXPECT_GT(y, 0.0);
+    EXPECT_LT(y, 600.0);
+    ASSERT_GE(moves.count(), 1);
+    EXPECT_LT(moves.last().at(3).toDouble(), 600.0);
+
+    // A row press lies below the band.
+    ASSERT_TRUE(testsupport::pressGridRow(grid, 1, 1));
+    EXPECT_GE(downs.last().at(3).toDouble(), 600.0);
+}
+
+// A list that walks every row to recolour it on a press, as the history lists do, leaves the
+// pressed row under the pointer: the double click opens that row, and the list has not moved.
+TEST(VSFlexGrid, CodeWalkingTheRowsOnAPressLeavesTheDoubleClickOnThePressedRow) {
+    VSFlexGrid grid;
+    gridPressFill(grid, 40);
+    QObject::connect(&grid, &VSFlexGrid::MouseDown, [&grid] {
+        const int pressed = grid.row();
+        for (int r = 1; r < grid.rows(); ++r) {
+            grid.setRow(r);
+        }
+        grid.setRow(pressed);
+    });
+    QString opened;
+    QObject::connect(&grid, &VSFlexGrid::DblClick,
+                     [&grid, &opened] { opened = grid.textMatrix(grid.row(), 1); });
+    ASSERT_TRUE(testsupport::openGridRow(grid, 3, 1));
+    EXPECT_EQ(opened, QStringLiteral("r3"));
+    EXPECT_EQ(grid.topRow(), 1);
 }

@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QString>
+#include <QTest>
 #include <functional>
 
+#include "GridPress.h"
 #include "MainWindowSupport.h"
 #include "StoredPair.h"
 #include "mainwindow/Form2.h"
@@ -101,6 +103,32 @@ inline void pressHistoryRow(Form2& f, int row) {
 inline void openHistoryRow(Form2& f, int row) {
     pressHistoryRow(f, row);
     f.vsFlexGrid2_Row_Open();
+}
+
+// The main window on the screen with its history page, chosen by its "検査履歴リスト" button as
+// the clinician chooses it.
+inline void showHistoryPage(Form2& f) {
+    if (!f.isVisible()) {
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    }
+    if (f.SSTab1->tab() != 2) {
+        ASSERT_TRUE(click(f.SSPanel10[3]));
+    }
+    ASSERT_EQ(f.SSTab1->tab(), 2);
+}
+
+// A press on the listed row at its name, on the history page.
+inline void pressListedTest(Form2& f, int row) {
+    showHistoryPage(f);
+    EXPECT_TRUE(pressGridRow(*f.vsFlexGrid2, row));
+}
+
+// A double click on the listed row at its name, which opens its test.
+inline void openListedTest(Form2& f, int row) {
+    showHistoryPage(f);
+    EXPECT_TRUE(openGridRow(*f.vsFlexGrid2, row));
 }
 
 }  // namespace testsupport
