@@ -29,6 +29,8 @@ protected:
         g_Walk_Minutes = "6";
         g_Post_Rest_Minutes = "3";
         g_Window_Samples = 720 / interval;
+        // As the loaders leave it: the recording's last sample index.
+        g_Sample_Count = g_Window_Samples;
         g_Window_First = 0;
         g_Plot_Window_Offset = 0;
         g_Pre_Rest_Samples = 180 / interval;
