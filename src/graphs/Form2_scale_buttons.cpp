@@ -31,9 +31,9 @@ void buttonsKeepLimit(const platform::Label& caption, int& axisCopy, int& scaleC
 bool Form2::connectScaleButtons() {
     SSCommand6[0].setGeometryTwips(11100, 6000, 1900, 420);
     SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
-    // The walk-test graph's save stands under the graph buttons, clear of the lists that open
-    // below it.
-    Command6->setGeometryTwips(11100, 6540, 3880, 420);
+    // The walk-test graph's save stands at the foot of the graph column, clear of the captions
+    // and the lists that open above it.
+    Command6->setGeometryTwips(11100, 8910, 3880, 420);
     Command6->setCaption(QStringLiteral("保 存"));
     // The sample rows line up in columns only in a font of one width.
     List2->setFontAll(QStringLiteral("ＭＳ ゴシック"), 10);

@@ -64,12 +64,13 @@ void Form2::layoutFrame() {
     Label42[0].setGeometryTwips(11100, 6780, 1900, 270);
     Label42[1].setGeometryTwips(13080, 6780, 1900, 270);
 
-    Label23[5].setGeometryTwips(60, 11070, 6000, 270);
+    Label23[5].setGeometryTwips(60, 11070, 4200, 270);
     Label65[0].setGeometryTwips(6180, 11070, 3000, 270);
     Label65[0].setCaption("過去検査データリスト");
     Label65[0].setVisible(false);
-    // The chosen file's name stays in sight beside the kind of the file shown.
-    Label59[8].setGeometryTwips(9300, 11070, 5940, 270);
+    // The chosen file's name stays in sight beside the kind of the file shown, before the
+    // past-test counts that share the bottom line.
+    Label59[8].setGeometryTwips(4320, 11070, 4860, 270);
     Label59[8].setVisible(true);
     Label33[18].setCaption("[  検査履歴 リスト  ]");
     // The lap times of the second fifteen laps show a zero time until a test fills them.
@@ -177,7 +178,7 @@ void Form2::layoutHistoryPage() {
     QWidget* page = SSTab1->page(2);
     const int height = platform::pixelsToTwips(page->height());
     const std::pair<platform::Label*, std::array<int, 2>> captions[] = {
-        {&Label33[18], {120, 2700}}, {&Label59[0], {2880, 2200}}, {&Label59[1], {5160, 3000}},
+        {&Label33[18], {120, 2200}}, {&Label59[0], {2380, 1900}}, {&Label59[1], {4340, 3820}},
         {&Label59[2], {8240, 1000}}, {&Label59[3], {9320, 1500}}, {&Label59[7], {10820, 4300}}};
     for (const auto& [label, place] : captions) {
         label->setParent(page);
