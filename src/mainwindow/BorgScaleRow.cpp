@@ -29,6 +29,15 @@ std::optional<BorgScaleRow> borgScaleRow(int frameWidth, int scaleSetting) {
         }
     }
     place(10);
+    // The spread keeps its margin only on a frame of some 5000 twips or more; on a narrower
+    // one the row is drawn back so that its last label still ends inside the frame.
+    const BorgScaleLabel& last = row.labels.back();
+    const float overrun = last.left + last.width - static_cast<float>(frameWidth);
+    if (overrun > 0) {
+        for (BorgScaleLabel& label : row.labels) {
+            label.left -= overrun;
+        }
+    }
     return row;
 }
 

@@ -230,9 +230,11 @@ void Form2::layoutBorgScaleRow() {
         Label70[i].setCaption(QString::number(11 + i));
     }
     Label70[10].setCaption("★");
+    // The row spreads over the narrow monitoring panel: a small type keeps "0.5" on its label.
     for (const auto& [index, label] : Label70) {
         label->setGeometryTwips(0, 120, 240, 270);
         label->setAlignment(platform::Label::AlignCenter);
+        label->setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 7);
     }
 }
 

@@ -43,3 +43,13 @@ TEST(BorgScaleRow, HalvesRoundToEvenAndOtherSettingsLeaveTheRow) {
     EXPECT_FALSE(borgScaleRow(11535, 2));
     EXPECT_FALSE(borgScaleRow(11535, -1));
 }
+
+TEST(BorgScaleRow, ARowOnANarrowFrameIsDrawnBackToEndInsideIt) {
+    // 3765 / 14 = 268.9 -> 269; width 255.55; the star would start at 100 + 13.44 x 255.55 =
+    // 3534.592 and end at 3790.142, 25.142 past the frame: every label moves back by that much.
+    const auto row = borgScaleRow(3765, 0);
+    ASSERT_TRUE(row);
+    EXPECT_NEAR(row->labels[0].left, 100 - 25.142, 1e-2);
+    EXPECT_NEAR(row->labels[12].left + row->labels[12].width, 3765, 1e-2);
+    EXPECT_NEAR(row->labels[1].left - row->labels[0].left, 1.12 * 255.55, 1e-2);
+}
