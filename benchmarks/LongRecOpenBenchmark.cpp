@@ -5,12 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <vector>
 
+#include "LongRecWindowFolder.h"
 #include "WidgetBenchmarkMain.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
@@ -63,14 +62,8 @@ void writeLongRecording() {
 
 // The long-recording window with the recording in row 1 of its list.
 Form22& longRecWindow() {
-    static QTemporaryDir dir;
     static Form22& form = []() -> Form22& {
-        QDir::setCurrent(dir.path());
-        g_Start_Dir = dir.path();
-        g_Data_Folder = dir.path() + QStringLiteral("/data/");
-        QDir().mkpath(g_Data_Folder);
-        Forms::Form11();
-        Form22& f = Forms::Form22();
+        Form22& f = benchsupport::longRecWindowInOwnFolder();
         writeLongRecording();
         g_Long_Rec_Entry = 1;
         g_File_Is_Pretest = 0;

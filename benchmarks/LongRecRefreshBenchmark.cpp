@@ -5,10 +5,9 @@
 // the drawing's share of the refresh can be read off.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <tuple>
 
+#include "LongRecWindowFolder.h"
 #include "WidgetBenchmarkMain.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
@@ -57,14 +56,8 @@ void refreshDay() {
 
 // The window of a folder of its own, holding the day, the whole day shown.
 Form22& refreshWindow() {
-    static QTemporaryDir dir;
     static Form22& form = []() -> Form22& {
-        QDir::setCurrent(dir.path());
-        g_Start_Dir = dir.path();
-        g_Data_Folder = dir.path() + QStringLiteral("/data/");
-        QDir().mkpath(g_Data_Folder);
-        Forms::Form11();
-        Form22& f = Forms::Form22();
+        Form22& f = benchsupport::longRecWindowInOwnFolder();
         refreshDay();
         g_Range_State = 0;
         g_Data_Mask_Minutes = 0;
