@@ -10,7 +10,6 @@
 
 namespace {
 
-// The read-out's labels under the copy: design caption, left, top and width in twips.
 struct SnapLabelPlace {
     int index;
     const char* caption;
@@ -18,21 +17,16 @@ struct SnapLabelPlace {
     int top;
     int width;
 };
-constexpr SnapLabelPlace kSnapLabels[] = {{0, "測定時刻_00:00:00", 7800, 4320, 2400},
-                                          {1, " 00:00:00", 7800, 4620, 2400},
-                                          {2, "SpO", 10260, 4320, 360},
-                                          {3, "2", 10620, 4380, 120},
-                                          {4, "_100", 10740, 4320, 600},
-                                          {5, "100", 10740, 4620, 600},
-                                          {6, "PR_280", 11400, 4320, 900},
-                                          {7, "100", 11400, 4620, 900},
-                                          {8, "胸部", 12360, 4020, 600},
-                                          {9, "Borg _20", 12360, 4320, 900},
-                                          {10, "100", 12360, 4620, 900},
-                                          {11, "選択範囲 _ 00:00:00", 7800, 4020, 3000},
-                                          {12, "下肢部", 13320, 4020, 720},
-                                          {13, "Borg _20", 13320, 4320, 900},
-                                          {14, "100", 13320, 4620, 900}};
+
+// The read-out's labels under the copy: caption, left, top and width in twips. The read-out
+// writes every value label when the pointer first crosses the copy; until then they are empty
+// and only the headings stand.
+constexpr SnapLabelPlace kSnapLabels[] = {
+    {0, "", 7800, 4320, 2400},        {1, "", 7800, 4620, 2400},  {2, "SpO", 10260, 4320, 360},
+    {3, "2", 10620, 4380, 120},       {4, "", 10740, 4320, 600},  {5, "", 10740, 4620, 600},
+    {6, "", 11400, 4320, 900},        {7, "", 11400, 4620, 900},  {8, "胸部", 12360, 4020, 600},
+    {9, "", 12360, 4320, 900},        {10, "", 12360, 4620, 900}, {11, "", 7800, 4020, 3000},
+    {12, "下肢部", 13320, 4020, 720}, {13, "", 13320, 4320, 900}, {14, "", 13320, 4620, 900}};
 
 // Line13(0) runs through the SpO2 copy, (1) through the PR copy, (2) through the strip.
 constexpr int kSnapLineBox[] = {1, 2, 0};

@@ -18,7 +18,7 @@
 // long-recording window's SpO2 and pulse-rate report and of its one-hour graph report;
 // "history" the history page with a stored test opened and its search and file frames shown,
 // "comparelist" the past-test page with three earlier tests of the patient compared; "eval0",
-// "eval1", "eval3", "eval4" and "eval5" the same comparison on evaluation page 0, 1, 3, 4 or 5;
+// "eval1" .. "eval6" the same comparison on evaluation pages 0 to 6;
 // "lap" the opened test alone on the lap page; "form1tab0", "form1tab1" and "form1tab2" the
 // oximeter selection window on each of its tabs; "form10tab0" .. "form10tab15" the measurement
 // parameter window on each of its tabs; "form4" the WristOx settings window after reading a
