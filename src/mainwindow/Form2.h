@@ -294,11 +294,14 @@ public:
         platform::makeControls<platform::SSCommand>(Frame15, 0, 1);
     platform::ControlArray<platform::SSPanel> SSPanel17 =
         platform::makeControls<platform::SSPanel>(SSTab1->page(2), {0});
-    platform::SSCommand* SSCommand4 = new platform::SSCommand(&Frame23[0]);
-    platform::SSCommand* SSCommand7 = new platform::SSCommand(&Frame23[0]);
-    platform::SSCommand* SSCommand9 = new platform::SSCommand(&Frame23[0]);
+    // The captioned frames that tell the rest marking's buttons from the walk stop's.
+    platform::Frame* restMarkerFrame = new platform::Frame(&Frame23[0]);
+    platform::Frame* walkStopMarkerFrame = new platform::Frame(&Frame23[0]);
+    platform::SSCommand* SSCommand4 = new platform::SSCommand(restMarkerFrame);
+    platform::SSCommand* SSCommand7 = new platform::SSCommand(walkStopMarkerFrame);
+    platform::SSCommand* SSCommand9 = new platform::SSCommand(restMarkerFrame);
     platform::ControlArray<platform::SSCommand> SSCommand5 =
-        platform::makeControls<platform::SSCommand>(&Frame23[0], {0, 1, 2});
+        platform::makeControls<platform::SSCommand>(restMarkerFrame, {0, 1, 2});
     platform::ControlArray<platform::SSCommand> SSCommand3 =
         platform::makeControls<platform::SSCommand>(&Frame23[8], {0});
     platform::ControlArray<platform::CommandButton> Command9 =

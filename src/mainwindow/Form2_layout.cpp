@@ -158,7 +158,7 @@ void Form2::layoutGraphPage() {
         Option1[i].setCaption(QString::fromUtf8(sources[i]));
     }
     moveInto(*SSCommand11, &Frame23[0]);
-    SSCommand11->setGeometryTwips(120, 2280, 3760, 420);
+    SSCommand11->setGeometryTwips(120, 3120, 3760, 420);
     SSCommand11->setCaption(QStringLiteral("開 始"));
     const int under = tops[1] + kGraphHeight + 60;
     VSDraw3->setGeometryTwips(kStrip, under, kGraphWidth, 300);

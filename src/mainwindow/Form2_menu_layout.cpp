@@ -139,10 +139,18 @@ void Form2::layoutPanelToggles() {
     }
     placeButton(Command4[1], "保 存", 12480, 5400, 1800, 600);
 
-    placeButton(*SSCommand4, "作 成", 120, 1200, 1800, 420);
-    placeButton(*SSCommand7, "作 成", 2040, 1200, 1800, 420);
-    placeButton(*SSCommand9, "リセット", 120, 1740, 1800, 420);
-    placeButton(SSCommand5[2], "リセット", 2040, 1740, 1800, 420);
+    // The rest marking and the walk stop side by side under the source choice, each in its
+    // captioned frame, so each "作 成" says which marker it makes; the walk stop's longer caption
+    // takes the wider frame.
+    restMarkerFrame->setGeometryTwips(30, 1260, 1890, 1800);
+    restMarkerFrame->setCaption(QStringLiteral("休憩 マーカー 設定"));
+    walkStopMarkerFrame->setGeometryTwips(1950, 1260, 2190, 1800);
+    walkStopMarkerFrame->setCaption(QStringLiteral("歩行中止マーカー 設定"));
+    moveInto(SSCommand5[2], walkStopMarkerFrame);
+    placeButton(*SSCommand4, "作 成", 90, 300, 1710, 420);
+    placeButton(*SSCommand7, "作 成", 240, 300, 1710, 420);
+    placeButton(*SSCommand9, "リセット", 90, 780, 1710, 420);
+    placeButton(SSCommand5[2], "リセット", 240, 780, 1710, 420);
     const char* comparison[] = {"クリア", "単数選択", "標準スケール", "リスト （大）"};
     for (int i = 0; i <= 3; ++i) {
         placeButton(Command9[i], comparison[i], 120 + i * 1800, 7800, 1700, 420);

@@ -36,8 +36,8 @@ bool Form2::connectTabSwitch() {
     List4->setVisible(false);
 
     // The rest marking's own buttons show while a marking is open.
-    SSCommand5[0].setGeometryTwips(120, 2280, 1800, 420);
-    SSCommand5[1].setGeometryTwips(2040, 2280, 1800, 420);
+    SSCommand5[0].setGeometryTwips(90, 1260, 840, 420);
+    SSCommand5[1].setGeometryTwips(960, 1260, 840, 420);
     SSCommand9->setVisible(false);
     for (const auto& [index, button] : SSCommand5) {
         button->setVisible(false);
