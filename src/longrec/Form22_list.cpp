@@ -8,7 +8,13 @@ bool Form22::connectList() {
     connect(vsFlexGrid2, &platform::VSFlexGrid::MouseMove, this, &Form22::vsFlexGrid2_MouseMove);
     connect(vsFlexGrid2, &platform::VSFlexGrid::MouseDown, this, &Form22::vsFlexGrid2_MouseDown);
     connect(vsFlexGrid2, &platform::VSFlexGrid::KeyDown, this, &Form22::vsFlexGrid2_KeyDown);
-    connect(vsFlexGrid2, &platform::VSFlexGrid::DblClick, this, &Form22::vsFlexGrid2_Row_Open);
+    // A double click on the header band opens nothing: the current row stays the one pressed
+    // before, which the clinician did not aim at.
+    connect(vsFlexGrid2, &platform::VSFlexGrid::DblClick, this, [this] {
+        if (Grid_Mouse_Y >= vsFlexGrid2->rowHeight(0)) {
+            vsFlexGrid2_Row_Open();
+        }
+    });
     // The list marks its chosen row with cell colours of its own.
     vsFlexGrid2->setHighLight(platform::VSFlexGrid::HighlightNever);
     return true;

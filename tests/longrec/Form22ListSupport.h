@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
 
+#include "Form22Screen.h"
+#include "GridPress.h"
 #include "LongRecList.h"
 #include "longrec/Form22.h"
 #include "shell/Globals.h"
@@ -49,19 +54,53 @@ inline QStringList f22Column(const Form22& f, int c) {
     return texts;
 }
 
-// A press on a data row, the pointer last moved below the header band.
-inline void pressF22Row(Form22& f, int row) {
-    f.Grid_Mouse_Y = f.vsFlexGrid2->rowHeight(0) + 1;
-    f.vsFlexGrid2->setRow(row);
-    f.vsFlexGrid2_MouseDown(1, 0, 0, 0);
+// The window shown as the launcher leaves it and dragged so that the aimed point of the list lies
+// on the test screen, which is smaller than the window.
+inline void f22ListInView(QWidget& part, QPoint local) {
+    QWidget& window = *part.window();
+    EXPECT_TRUE(showOnScreen(window));
+    const QRect screen = window.screen()->availableGeometry().adjusted(8, 8, -8, -8);
+    const QPoint aim = part.mapToGlobal(local);
+    const QPoint inside(std::clamp(aim.x(), screen.left(), screen.right()),
+                        std::clamp(aim.y(), screen.top(), screen.bottom()));
+    if (inside != aim) {
+        window.move(window.pos() + inside - aim);
+        QApplication::processEvents();
+    }
+}
+
+// A press on a data row at its name, as the clinician chooses a test.
+inline bool pressF22Row(Form22& f, int row) {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    f22ListInView(*grid.viewport(), gridCellCentre(grid, row, 2));
+    return pressGridRow(grid, row);
+}
+
+// A double click on a data row at its name, which opens the test.
+inline bool openF22Row(Form22& f, int row) {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    f22ListInView(*grid.viewport(), gridCellCentre(grid, row, 2));
+    return openGridRow(grid, row);
+}
+
+// The header cell of column c on the screen.
+inline void f22HeaderInView(Form22& f, int c) {
+    QHeaderView& header = *f.vsFlexGrid2->horizontalHeader();
+    const QRect section(header.sectionViewportPosition(c), 0, header.sectionSize(c),
+                        header.viewport()->height());
+    f22ListInView(*header.viewport(), section.intersected(header.viewport()->rect()).center());
 }
 
 // A press on the header cell of column c.
-inline void pressF22Header(Form22& f, int c) {
-    f.Grid_Mouse_Y = 10;
-    f.vsFlexGrid2->setRow(0);
-    f.vsFlexGrid2->setCol(c);
-    f.vsFlexGrid2_MouseDown(1, 0, 0, 0);
+inline bool pressF22Header(Form22& f, int c) {
+    f22HeaderInView(f, c);
+    return pressGridHeader(*f.vsFlexGrid2, c);
+}
+
+// A double click on the header cell of column c.
+inline bool openF22Header(Form22& f, int c) {
+    f22HeaderInView(f, c);
+    return openGridHeader(*f.vsFlexGrid2, c);
 }
 
 }  // namespace testsupport

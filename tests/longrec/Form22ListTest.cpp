@@ -132,33 +132,33 @@ TEST_F(Form22List, HeaderPressesSortBothWaysInTurnWithTheMainWindowsList) {
     form->kensa_File_Show22();
 
     // With the switch off a header press sorts nothing.
-    testsupport::pressF22Header(*form, 5);
+    ASSERT_TRUE(testsupport::pressF22Header(*form, 5));
     EXPECT_EQ(f22Column(*form, 1), (QStringList{"3", "2", "1"}));
 
     form->Label59_Click(2);
     EXPECT_EQ(form->Label59[2].caption(), "Sort on");
     EXPECT_EQ(form->Label22[3].caption(), "Sort する項目名 を選択");
-    testsupport::pressF22Header(*form, 5);
+    ASSERT_TRUE(testsupport::pressF22Header(*form, 5));
     EXPECT_EQ(f22Column(*form, 5), (QStringList{"2024/01/02", "2024/02/02", "2024/03/02"}));
     EXPECT_EQ(form->Label22[3].caption(), "[  受付日 を 昇順表示  ]");
     EXPECT_TRUE(form->Label22[3].visible());
-    testsupport::pressF22Header(*form, 5);
+    ASSERT_TRUE(testsupport::pressF22Header(*form, 5));
     EXPECT_EQ(f22Column(*form, 5), (QStringList{"2024/03/02", "2024/02/02", "2024/01/02"}));
     EXPECT_EQ(form->Label22[3].caption(), "[  受付日 を 降順表示  ]");
     // The numbers travel with their rows, and so do the rows' files.
     EXPECT_EQ(f22Column(*form, 0), (QStringList{" 3", " 1", " 2"}));
-    testsupport::pressF22Row(*form, 1);
+    ASSERT_TRUE(testsupport::pressF22Row(*form, 1));
     EXPECT_EQ(g_File_Base_Name, "A-20240101093000");
     EXPECT_EQ(g_List_Number, 3);
 
     // A descending sort in the main window's list makes the next one here ascending.
     g_Hist_Sort_Toggle = 0;
-    testsupport::pressF22Header(*form, 0);
+    ASSERT_TRUE(testsupport::pressF22Header(*form, 0));
     EXPECT_FALSE(form->Label22[3].visible()) << "an ascending sort by 番号";
     EXPECT_EQ(form->Label22[3].caption(), "[  番号 を 昇順表示  ]");
 
     // Switched off, the list is in its own order again.
-    testsupport::pressF22Header(*form, 5);
+    ASSERT_TRUE(testsupport::pressF22Header(*form, 5));
     form->Label59_Click(2);
     EXPECT_EQ(form->Label59[2].caption(), "Sort off");
     EXPECT_EQ(f22Column(*form, 1), (QStringList{"3", "2", "1"}));
@@ -189,7 +189,7 @@ TEST_F(Form22List, APressClassifiesTheRowAndDeletesNothing) {
         }
         form->kensa_File_Show22();
         testsupport::NoticeAnswerer notices;
-        testsupport::pressF22Row(*form, 1);
+        ASSERT_TRUE(testsupport::pressF22Row(*form, 1));
         EXPECT_EQ(g_File_Is_Pretest, c.pretest);
         EXPECT_EQ(g_File_Is_Rt_Capture, c.rtCapture);
         EXPECT_EQ(notices.lines, c.notice ? QStringList{"無効データファイル  "} : QStringList{});
@@ -206,8 +206,8 @@ TEST_F(Form22List, APressSetsTheChosenFileAndMovesTheHighlight) {
     form->Label55->setCaption(" /elsewhere/");
     form->SSCommand1[1].setEnabled(false);
     form->kensa_File_Show22();
-    testsupport::pressF22Row(*form, 1);
-    testsupport::pressF22Row(*form, 2);
+    ASSERT_TRUE(testsupport::pressF22Row(*form, 1));
+    ASSERT_TRUE(testsupport::pressF22Row(*form, 2));
 
     EXPECT_EQ(g_List_Row, 2);
     EXPECT_EQ(g_List_Number, 2);

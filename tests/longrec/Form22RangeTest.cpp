@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "Form22FilesSupport.h"
+#include "Form22ListSupport.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "graphs/GraphCreateGlobals.h"
@@ -53,9 +54,8 @@ protected:
         f->SSTab1->setTab(2);
         f22files::writeRecording(1199, 1, {}, rangeTestSample);
         f22files::fillGrid(*f);
-        f->vsFlexGrid2->setRow(1);
         testsupport::NoticeAnswerer notices;
-        f->vsFlexGrid2_Row_Open();
+        ASSERT_TRUE(testsupport::openF22Row(*f, 1));
         ASSERT_TRUE(notices.lines.isEmpty());
         ASSERT_EQ(g_Test_File_Loaded, 1);
         g_Spo2_Lower_Line = 90;
@@ -234,9 +234,9 @@ TEST_F(Form22Range, TheZoomWorksLateInADayAtOneSecond) {
         s.Time = platform::dora::Num2Time((36000 + i) % 86400);
     });
     f22files::fillGrid(*f);
-    f->vsFlexGrid2->setRow(1);
+    f->SSTab1->setTab(2);
     testsupport::NoticeAnswerer notices;
-    f->vsFlexGrid2_Row_Open();
+    ASSERT_TRUE(testsupport::openF22Row(*f, 1));
     f->SSPanel5_Click(4);
     ASSERT_EQ(g_F22_View_Count, 86399);
     platform::MsgBoxResponder answers(platform::vbOK);

@@ -195,8 +195,7 @@ TEST_F(Form22Search, PickItemsOfferTheirListUpToItsFirstGap) {
 TEST_F(Form22Search, SwitchingTheSortOffRunsAnOpenSearchAgain) {
     search("ID", "12");
     form->Label59_Click(2);
-    form->vsFlexGrid2->setCol(1);
-    form->Kensa_Rireki_Sort();
+    ASSERT_TRUE(testsupport::pressF22Header(*form, 1));
     ASSERT_EQ(f22Column(*form, 1), (QStringList{"12", "123"}));
     form->Label59_Click(2);
     EXPECT_EQ(f22Column(*form, 1), (QStringList{"123", "12"}));

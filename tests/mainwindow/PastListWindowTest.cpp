@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTest>
 #include <QTimer>
 
+#include "GridPress.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "analysis/AnalysisGlobals.h"
@@ -14,6 +16,7 @@
 #include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form4.h"
+#include "shell/ScreenModeWindow.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
@@ -80,6 +83,22 @@ PastListStored pastListOn(const char* date) {
     return t;
 }
 
+// The main window on screen in the maximum display mode, as the launcher shows it, with the
+// evaluation screen's past-test page in front. The evaluation screen's button hides the list by
+// design, so the page comes forward first and the tests fill and show the list afterwards; the
+// page is brought forward alone, without the comparison the page change prepares.
+void pastListPageShown(Form2& f) {
+    shell::screen::applyScreenMode(f, *f.vsElasticLight1, QStringLiteral("Form2"), 0);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
+    f.Tab1_Click_Skip = 1;
+    f.SSTab1->setTab(0);
+    g_Tab_Click_Skip = 1;
+    f.SSTab2->setTab(2);
+}
+
 // The shown test of 山田 (3-6-3 at 1 s, Borg up to 10) in a fresh data folder, and the main
 // window with the comparison's state as a fresh start leaves it.
 Form2& pastListShownTest() {
@@ -108,14 +127,15 @@ Form2& pastListShownTest() {
     Form2& f = testsupport::loadMainWindow();
     f.Text2[1].setText(QStringLiteral("山田"));
     f.Command9[1].setCaption(QStringLiteral("単数選択"));
+    pastListPageShown(f);
     return f;
 }
 
-// Presses a row of the past-test list below its header band.
+// Presses a row of the past-test list at its name, as the clinician chooses a test, the list
+// scrolled to the row first.
 void pastListPress(Form2& f, int row) {
-    f.vsFlexGrid1_MouseMove(0, 0, 100, f.vsFlexGrid1->rowHeight(0) + 100);
-    f.vsFlexGrid1->setRow(row);
-    f.vsFlexGrid1_Row_Click();
+    ASSERT_TRUE(testsupport::scrollGridToRow(*f.vsFlexGrid1, row)) << "row " << row;
+    EXPECT_TRUE(testsupport::pressGridRow(*f.vsFlexGrid1, row)) << "row " << row;
 }
 
 bool pastListTicked(Form2& f, int row) {
@@ -308,7 +328,8 @@ TEST(PastListWindow, ARefusedLoadEndsTheLoadingState) {
     f.vsFlexGrid1_MouseMove(0, 0, 100, f.vsFlexGrid1->rowHeight(0) + 100);
     testsupport::NoticeAnswerer notices;
 
-    // Ten ticked rows, which a press cannot make: the tenth is refused.
+    // Ten ticked rows, which a press cannot make, so the list's opening is called directly: a
+    // double click would first take the ticks off by its own press. The tenth is refused.
     for (int row = 1; row <= 10; ++row) {
         for (int c = 1; c <= 7; ++c) {
             f.vsFlexGrid1->setCellBackColorAt(row, c, kPastListTickColour);
@@ -496,9 +517,7 @@ TEST(PastListWindow, APressOnTheHeaderBandDoesNothing) {
     pastListWrite(pastListOn("2020/05/03"));
     f.vsFlexGrid1->setVisible(false);
     f.Label65_Click(0);
-    f.vsFlexGrid1_MouseMove(0, 0, 100, 10);
-    f.vsFlexGrid1->setRow(1);
-    f.vsFlexGrid1_Row_Click();
+    ASSERT_TRUE(testsupport::pressGridHeader(*f.vsFlexGrid1, 2));
     EXPECT_FALSE(pastListTicked(f, 1));
     EXPECT_TRUE(g_Cmp_Selection.isEmpty());
     EXPECT_EQ(g_Cmp_Count, 0);
