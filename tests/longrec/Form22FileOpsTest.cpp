@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "Form22FilesSupport.h"
+#include "Form22ListSupport.h"
 #include "NoticeAnswerer.h"
 #include "PdfProbe.h"
 #include "TestFolder.h"
@@ -30,6 +31,7 @@ class Form22FileOps : public ::testing::Test {
 protected:
     void SetUp() override {
         f = &f22files::listWindow();
+        f->SSTab1->setTab(2);
         mainwindow::setCopyStorage(&storage);
     }
     void TearDown() override {
@@ -49,7 +51,7 @@ protected:
 
 TEST_F(Form22FileOps, DeletionNamesTheCurrentFileAndDeletesOnlyIt) {
     writeThree();
-    f22files::chooseRow(*f, 3);
+    ASSERT_TRUE(testsupport::pressF22Row(*f, 3));
     // A sort or a search leaves another row current than the one whose file was chosen.
     f->vsFlexGrid2->setRow(1);
     testsupport::QuestionAnswerer yes(1);
@@ -69,7 +71,7 @@ TEST_F(Form22FileOps, DeletionNamesTheCurrentFileAndDeletesOnlyIt) {
 
 TEST_F(Form22FileOps, DeletingTheShownRecordingAsksFirstAndNoKeepsBothFiles) {
     writeThree();
-    f22files::chooseRow(*f, 2);
+    ASSERT_TRUE(testsupport::pressF22Row(*f, 2));
     f->Label270->setCaption("B-20240201100000");
     testsupport::QuestionAnswerer no(0);
     f->SSCommand1_Click(1);
@@ -80,7 +82,7 @@ TEST_F(Form22FileOps, DeletingTheShownRecordingAsksFirstAndNoKeepsBothFiles) {
 
 TEST_F(Form22FileOps, DeletingTheShownRecordingResetsTheIntervalCaption) {
     writeThree();
-    f22files::chooseRow(*f, 2);
+    ASSERT_TRUE(testsupport::pressF22Row(*f, 2));
     f->Label270->setCaption("B-20240201100000");
     f->Label17[24].setCaption(" 4 秒");
     testsupport::QuestionAnswerer yes(1);
@@ -110,7 +112,7 @@ TEST_F(Form22FileOps, PatientChangeWithoutAFileOnlyTellsToChooseOne) {
 TEST_F(Form22FileOps, FileOperationsOpenOnTheExistingFolderWithNoFileChosen) {
     g_Selected_Folder = g_Start_Dir + "/other/";
     writeThree();
-    f22files::chooseRow(*f, 1);
+    ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     f->SSCommand1_Click(5);
     EXPECT_TRUE(f->Frame9[3].visible());
     EXPECT_FALSE(f->SSCommand1[5].enabled());
@@ -179,7 +181,7 @@ protected:
 };
 
 TEST_F(Form22Copy, CopyBothWaysBringsTheComparisonPairAndKeepsTheShownRecord) {
-    f22files::chooseRow(*f, 1);
+    ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     Test_Record.Patient_Name = "SHOWN";
     {
         f22files::FourLineAnswerer ok(1);
@@ -205,7 +207,7 @@ TEST_F(Form22Copy, CopyBothWaysBringsTheComparisonPairAndKeepsTheShownRecord) {
     f->SSOption3[1].setValue(true);
     ASSERT_EQ(g_Data_Folder, other);
     f22files::fillGrid(*f);
-    f22files::chooseRow(*f, 1);
+    ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     {
         f22files::FourLineAnswerer ok(1);
         testsupport::NoticeAnswerer notices;
@@ -219,7 +221,7 @@ TEST_F(Form22Copy, CopyBothWaysBringsTheComparisonPairAndKeepsTheShownRecord) {
 
 TEST_F(Form22Copy, ACopyOverAnExistingPairAsksFirst) {
     testsupport::writeFile(other + "T-20240601100000.KDF", "older samples");
-    f22files::chooseRow(*f, 1);
+    ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     {
         f22files::FourLineAnswerer ok(1);
         testsupport::QuestionAnswerer no(0);
@@ -230,7 +232,7 @@ TEST_F(Form22Copy, ACopyOverAnExistingPairAsksFirst) {
         EXPECT_TRUE(notices.lines.isEmpty());
     }
     EXPECT_EQ(testsupport::readFile(other + "T-20240601100000.KDF"), "older samples");
-    f22files::chooseRow(*f, 1);
+    ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     {
         f22files::FourLineAnswerer ok(1);
         testsupport::QuestionAnswerer yes(1);
@@ -243,7 +245,7 @@ TEST_F(Form22Copy, ACopyOverAnExistingPairAsksFirst) {
 TEST_F(Form22Copy, AFailedCopyIsReportedAndNoComparisonFollows) {
     // A folder in the place of the samples file cannot be replaced.
     QDir().mkpath(other + "T-20240601100000.KDF");
-    f22files::chooseRow(*f, 1);
+    ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     f22files::FourLineAnswerer ok(1);
     testsupport::QuestionAnswerer yes(1);
     testsupport::NoticeAnswerer notices;
@@ -256,7 +258,7 @@ TEST_F(Form22Copy, AFailedCopyIsReportedAndNoComparisonFollows) {
 TEST_F(Form22Copy, AComparisonNameThatLeavesTheFolderIsNotFollowed) {
     writePair(g_Start_Dir + "/", "escape", "20240501100000");
     writePair(g_Data_Folder, "T", "20240601100000", "../escape", "20240501100000");
-    f22files::chooseRow(*f, 1);
+    ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     f22files::FourLineAnswerer ok(1);
     testsupport::NoticeAnswerer notices;
     f->SSCommand25_Click(1);
@@ -267,7 +269,7 @@ TEST_F(Form22Copy, AComparisonNameThatLeavesTheFolderIsNotFollowed) {
 
 TEST_F(Form22Copy, AnIncompleteComparisonPairIsReportedAndNotCopied) {
     QFile::remove(g_Data_Folder + "P-20240501100000.KDF");
-    f22files::chooseRow(*f, 1);
+    ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     f22files::FourLineAnswerer ok(1);
     testsupport::NoticeAnswerer notices;
     f->SSCommand25_Click(1);
@@ -279,7 +281,7 @@ TEST_F(Form22Copy, AnIncompleteComparisonPairIsReportedAndNotCopied) {
 
 TEST_F(Form22Copy, NoRoomForTheSamplesRefusesOnTheStatusLine) {
     storage.free = 4000 + qint64(QFileInfo(g_Data_Folder + "T-20240601100000.KDF").size()) - 1;
-    f22files::chooseRow(*f, 1);
+    ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     f->SSCommand25_Click(1);
     EXPECT_EQ(f->Frame9[2].caption(), QStringLiteral("[     ドライブの容量不足です。   ]"));
     EXPECT_FALSE(f->SSCommand25[1].enabled());

@@ -69,18 +69,6 @@ inline void fillGrid(Form22& f) {
     }
 }
 
-// The row whose file the operator pressed: the current row and the current file.
-inline void chooseRow(Form22& f, int row) {
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
-    grid.setRow(row);
-    g_List_Row = row;
-    g_File_Patient_Name = grid.textMatrix(row, 2).trimmed();
-    g_File_Key = store::fileKeyNumber(grid.textMatrix(row, 11).trimmed());
-    g_File_Base_Name.clear();
-    g_Row_Tip_Number_ID = QStringLiteral("番号: ") + grid.textMatrix(row, 0);
-    g_Row_Tip_Name_Date = QStringLiteral("名前: ") + g_File_Patient_Name;
-}
-
 // A test pair of `name` and `key` in folder, naming a comparison test when `partner` is given.
 inline void writePair(const QString& folder, const QString& name, const QString& key,
                       const QString& partnerName = QString(), const QString& partnerKey = {}) {
