@@ -135,7 +135,7 @@ TEST_F(Form22List, HeaderPressesSortBothWaysInTurnWithTheMainWindowsList) {
     ASSERT_TRUE(testsupport::pressF22Header(*form, 5));
     EXPECT_EQ(f22Column(*form, 1), (QStringList{"3", "2", "1"}));
 
-    form->Label59_Click(2);
+    ASSERT_TRUE(testsupport::pressInView(form->Label59[2]));
     EXPECT_EQ(form->Label59[2].caption(), "Sort on");
     EXPECT_EQ(form->Label22[3].caption(), "Sort する項目名 を選択");
     ASSERT_TRUE(testsupport::pressF22Header(*form, 5));
@@ -159,7 +159,7 @@ TEST_F(Form22List, HeaderPressesSortBothWaysInTurnWithTheMainWindowsList) {
 
     // Switched off, the list is in its own order again.
     ASSERT_TRUE(testsupport::pressF22Header(*form, 5));
-    form->Label59_Click(2);
+    ASSERT_TRUE(testsupport::pressInView(form->Label59[2]));
     EXPECT_EQ(form->Label59[2].caption(), "Sort off");
     EXPECT_EQ(f22Column(*form, 1), (QStringList{"3", "2", "1"}));
     EXPECT_EQ(form->Label22[3].caption(), "");

@@ -194,10 +194,11 @@ TEST_F(Form22Search, PickItemsOfferTheirListUpToItsFirstGap) {
 
 TEST_F(Form22Search, SwitchingTheSortOffRunsAnOpenSearchAgain) {
     search("ID", "12");
-    form->Label59_Click(2);
+    ASSERT_TRUE(testsupport::showOnScreen(*form));
+    ASSERT_TRUE(testsupport::pressInView(form->Label59[2]));
     ASSERT_TRUE(testsupport::pressF22Header(*form, 1));
     ASSERT_EQ(f22Column(*form, 1), (QStringList{"12", "123"}));
-    form->Label59_Click(2);
+    ASSERT_TRUE(testsupport::pressInView(form->Label59[2]));
     EXPECT_EQ(f22Column(*form, 1), (QStringList{"123", "12"}));
     EXPECT_EQ(form->Label59[0].caption(), "該当ファイル数　〔　 2  〕");
 }

@@ -265,7 +265,7 @@ TEST(PastListWindow, MultipleModeTakesUpToNineAndRefusesTheTenth) {
     f.vsFlexGrid1->setVisible(false);
     f.Label65_Click(0);
     ASSERT_EQ(f.vsFlexGrid1->rows(), 13);
-    f.Command9_Click(1);
+    ASSERT_TRUE(testsupport::click(f.Command9[1]));
     ASSERT_EQ(f.Command9[1].caption(), "複数選択");
 
     testsupport::NoticeAnswerer notices;
@@ -301,7 +301,7 @@ TEST(PastListWindow, AClickOnTheListMovesTheLapPageToTheFirstChosenTest) {
     pastListWrite(pastListOn("2020/02/10"));
     f.vsFlexGrid1->setVisible(false);
     f.Label65_Click(0);
-    f.Command9_Click(1);
+    ASSERT_TRUE(testsupport::click(f.Command9[1]));
     g_Lap_Ref_Mode = 0;
 
     pastListPress(f, 1);
@@ -341,7 +341,8 @@ TEST(PastListWindow, ARefusedLoadEndsTheLoadingState) {
     EXPECT_EQ(g_Cmp_Loading, 0);
 
     // A ticked test of ten samples after the first index is refused as invalid.
-    f.Command9_Click(0);
+    ASSERT_TRUE(f.Command9[0].isEnabled());
+    ASSERT_TRUE(testsupport::click(f.Command9[0]));
     for (int c = 1; c <= 7; ++c) {
         f.vsFlexGrid1->setCellBackColorAt(11, c, kPastListTickColour);
     }
@@ -387,12 +388,12 @@ TEST(PastListWindow, ClearingOrReturningToSingleModeTakesEveryTestOut) {
         pastListWrite(pastListOn("2020/02/10"));
         f.vsFlexGrid1->setVisible(false);
         f.Label65_Click(0);
-        f.Command9_Click(1);
+        ASSERT_TRUE(testsupport::click(f.Command9[1]));
         pastListPress(f, 1);
         pastListPress(f, 2);
         ASSERT_EQ(g_Cmp_Count, 2);
 
-        f.Command9_Click(button);
+        ASSERT_TRUE(testsupport::click(f.Command9[button]));
 
         EXPECT_FALSE(pastListTicked(f, 1));
         EXPECT_FALSE(pastListTicked(f, 2));
@@ -417,10 +418,10 @@ TEST(PastListWindow, TheListSizeButtonTogglesBetweenTheTwoSizes) {
     Form2& f = pastListShownTest();
     const int small = f.Frame6[1].heightTwips();
     f.Frame6[0].setHeightTwips(small);
-    f.Command9_Click(3);
+    ASSERT_TRUE(testsupport::click(f.Command9[3]));
     EXPECT_EQ(f.Command9[3].caption(), "リスト（大）");
     EXPECT_NE(f.Frame6[0].heightTwips(), small);
-    f.Command9_Click(3);
+    ASSERT_TRUE(testsupport::click(f.Command9[3]));
     EXPECT_EQ(f.Command9[3].caption(), "リスト（小）");
     EXPECT_EQ(f.Frame6[0].heightTwips(), small);
 }
@@ -433,7 +434,7 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
     pastListWrite(pastListOn("2020/03/10"));
     f.vsFlexGrid1->setVisible(false);
     f.Label65_Click(0);
-    f.Command9_Click(1);
+    ASSERT_TRUE(testsupport::click(f.Command9[1]));
     pastListPress(f, 1);
     pastListPress(f, 2);
     ASSERT_EQ(g_Past_File_Key, 20200310100000.0);
