@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include "Form22ListSupport.h"
 #include "NoticeAnswerer.h"
@@ -225,27 +226,28 @@ TEST_F(Form22List, APressSetsTheChosenFileAndMovesTheHighlight) {
     // Enter opens the current row from the current column; these rows hold no samples, so the
     // opening refuses them with its notice.
     grid().setCol(4);
-    int enter = platform::keys::kEnter;
+    ASSERT_EQ(QApplication::focusWidget(), &grid());
     {
         testsupport::NoticeAnswerer answerer;
-        form->vsFlexGrid2_KeyDown(enter, 0);
+        testsupport::pressKey(Qt::Key_Return);
         EXPECT_EQ(answerer.lines.size(), 1);
     }
     EXPECT_EQ(g_List_Col, 4);
+    // The system gives the window back its activation once the notice closed.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
 
     // The arrow keys move the highlight, and keep it at either end of the list.
     struct {
         int from;
-        int key;
+        Qt::Key key;
         int highlighted;
-    } const steps[] = {{2, platform::keys::kDown, 3},
-                       {3, platform::keys::kDown, 3},
-                       {1, platform::keys::kUp, 1},
-                       {2, platform::keys::kUp, 1}};
+    } const steps[] = {
+        {2, Qt::Key_Down, 3}, {3, Qt::Key_Down, 3}, {1, Qt::Key_Up, 1}, {2, Qt::Key_Up, 1}};
     for (const auto& step : steps) {
         grid().setRow(step.from);
-        int key = step.key;
-        form->vsFlexGrid2_KeyDown(key, 0);
+        ASSERT_EQ(QApplication::focusWidget(), &grid());
+        testsupport::pressKey(step.key);
         for (int r = 1; r <= 3; ++r) {
             EXPECT_EQ(grid().cellBackColorAt(r, 1) == 0xC0E0FFu, r == step.highlighted)
                 << "from " << step.from << " row " << r;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 #include <QTimer>
@@ -486,7 +487,7 @@ TEST(PastListWindow, OnlyAnAgreedSaveClearsTheComparisonFirst) {
     EXPECT_TRUE(g_Cmp_Selection.isEmpty());
 }
 
-TEST(PastListWindow, ArrowKeysMoveOnlyTheTickColourWithinTheList) {
+TEST(PastListWindow, ArrowKeysMoveTheTickWithinTheListWithoutChoosingATest) {
     Form2& f = pastListShownTest();
     for (const char* date : {"2020/05/03", "2020/05/02", "2020/05/01"}) {
         pastListWrite(pastListOn(date));
@@ -494,20 +495,23 @@ TEST(PastListWindow, ArrowKeysMoveOnlyTheTickColourWithinTheList) {
     f.vsFlexGrid1->setVisible(false);
     f.Label65_Click(0);
     struct Case {
-        int row, key, tickedAfter;
+        int row;
+        Qt::Key key;
+        int tickedAfter;
     };
-    const Case cases[] = {{2, platform::keys::kDown, 3},
-                          {2, platform::keys::kUp, 1},
-                          {1, platform::keys::kUp, 1},
-                          {3, platform::keys::kDown, 3}};
+    const Case cases[] = {
+        {2, Qt::Key_Down, 3}, {2, Qt::Key_Up, 1}, {1, Qt::Key_Up, 1}, {3, Qt::Key_Down, 3}};
+    // The keys go to the list when it holds the focus; a press would choose a test as well.
+    f.vsFlexGrid1->setFocus();
     for (const Case& c : cases) {
         f.vsFlexGrid1->setRow(c.row);
-        int key = c.key;
-        f.vsFlexGrid1_KeyDown(key, 0);
+        ASSERT_EQ(QApplication::focusWidget(), f.vsFlexGrid1);
+        testsupport::pressKey(c.key);
         for (int r = 1; r <= 3; ++r) {
             EXPECT_EQ(pastListTicked(f, r), r == c.tickedAfter) << c.row << " " << c.key;
         }
-        EXPECT_EQ(f.vsFlexGrid1->row(), c.row);
+        // The list's current row goes with the tick, so Enter takes the ticked test.
+        EXPECT_EQ(f.vsFlexGrid1->row(), c.tickedAfter);
     }
     EXPECT_EQ(g_Cmp_Count, 0);
     EXPECT_TRUE(g_Cmp_Selection.isEmpty());
