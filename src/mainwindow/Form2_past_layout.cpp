@@ -6,8 +6,14 @@
 // The past-test list's controls beside those other parts of the comparison page made, and the
 // handlers of the list and its buttons.
 bool Form2::makePastListControls() {
+    // The small list shows its header and two tests whole in either screen mode (at most 430 +
+    // 2 x 480 twips) above the horizontal scroll bar its wide columns bring, and its frame holds
+    // the grid, which stands 300 twips below the frame's top.
+    constexpr int kSmallGridHeight = 430 + 2 * 480 + 300;
+    constexpr int kSmallFrameHeight = 300 + kSmallGridHeight + 90;
     Frame6.add(0, Frame5);
-    for (const auto& [index, height] : {std::pair{1, 1480}, std::pair{2, 1215}}) {
+    for (const auto& [index, height] :
+         {std::pair{1, kSmallFrameHeight}, std::pair{2, kSmallGridHeight}}) {
         auto* reference = new platform::Frame(SSTab2->page(2));
         reference->setGeometryTwips(0, 0, 100, height);
         reference->setVisible(false);
