@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTextStream>
 #include <QTimer>
+#include <QWindow>
 
 #include "Reachability.h"
 #include "platform/Form.h"
@@ -72,7 +73,9 @@ platform::VirtualClock& startProgram(int screenMode) {
 void whenShown(platform::Form& window, std::function<void()> action) {
     auto* poll = new QTimer(&window);
     QObject::connect(poll, &QTimer::timeout, &window, [poll, &window, action] {
-        if (!window.isVisible()) {
+        // The window counts as shown once the window system shows it: a show that pumps events
+        // from its own handlers is still under way while the widget already reads visible.
+        if (!window.isVisible() || !window.windowHandle() || !window.windowHandle()->isVisible()) {
             return;
         }
         poll->stop();
