@@ -1,10 +1,15 @@
 #include "HistoryShot.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
+
 #include "ProgramStart.h"
 #include "WalkHistory.h"
 
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
+#include "shell/MS_Form2.h"
 
 namespace {
 
@@ -13,6 +18,28 @@ constexpr int kHistoryPageItem = 3;
 constexpr int kEvaluationPageItem = 2;
 constexpr int kFileOperations = 5;
 constexpr int kLapPage = 1;
+constexpr int kDeleteFile = 1;
+constexpr int kPollMs = 50;
+
+// Once the program's question box is shown by the window system, pictures the screen with it and
+// answers it "いいえ", so nothing is deleted.
+void whenQuestionShown(bool& saved, const QString& pngPath) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &saved, pngPath] {
+        if (!Forms::MS_Form2_Loaded()) {
+            return;
+        }
+        MS_Form2& box = Forms::MS_Form2();
+        if (!box.isVisible() || !box.windowHandle() || !box.windowHandle()->isVisible()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        saved = windowshot::saveScreen(pngPath);
+        box.キャンセル_Click();
+    });
+    poll->start(kPollMs);
+}
 
 }  // namespace
 
@@ -25,6 +52,7 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
     const bool evaluation = page.startsWith(QStringLiteral("eval"));
     const bool lapAlone = page == QStringLiteral("lap");
     const bool compare = page == QStringLiteral("comparelist") || evaluation;
+    const bool deleteBox = page == QStringLiteral("deletebox");
     bool saved = false;
     windowshot::whenShown(main, [&] {
         testsupport::walkHistorySettings(main);
@@ -41,6 +69,11 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
             main.SSPanel10_Click(kHistoryPageItem);
             main.SSPanel17_Click(0);
             main.SSCommand1_Click(kFileOperations);
+        }
+        if (deleteBox) {
+            whenQuestionShown(saved, pngPath);
+            main.SSCommand1_Click(kDeleteFile);
+            return;
         }
         saved = windowshot::saveScreen(pngPath);
     });

@@ -17,6 +17,7 @@
 // walk-test report II over the stored walk alone; "report10" and "report22" the previews of the
 // long-recording window's SpO2 and pulse-rate report and of its one-hour graph report;
 // "history" the history page with a stored test opened and its search and file frames shown,
+// "deletebox" the same with the delete question of its list shown,
 // "comparelist" the past-test page with three earlier tests of the patient compared; "eval0",
 // "eval1" .. "eval6" the same comparison on evaluation pages 0 to 6;
 // "lap" the opened test alone on the lap page; "form1tab0", "form1tab1" and "form1tab2" the
@@ -43,8 +44,8 @@
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
 // form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
 // spanwalk, span, report4, report7, report8, report10, report11, report12, report13, report15,
-// report16, report17, report22, history, comparelist, lap, eval0, eval1, eval3, eval4, eval5,
-// form1tab0..form1tab2 or form10tab0..form10tab15, form4, form20tab0..form20tab2, form5,
+// report16, report17, report22, history, deletebox, comparelist, lap, eval0, eval1, eval3, eval4,
+// eval5, form1tab0..form1tab2 or form10tab0..form10tab15, form4, form20tab0..form20tab2, form5,
 // form5patient, form5walk, form5summary, form22tab0..form22tab2, form22list, form22files,
 // form22hours, form22zoom, help, helpindex, helpform1, helpform12, helpform20, helpform5,
 // helplive, menu1, menu2, menu3, navi)
@@ -147,8 +148,9 @@ int main(int argc, char** argv) {
         saved = shootLauncher(out, mode, page);
     } else if (page == QStringLiteral("live")) {
         saved = shootLiveWalk(out, mode);
-    } else if (page == QStringLiteral("history") || page == QStringLiteral("comparelist") ||
-               page == QStringLiteral("lap") || page.startsWith(QStringLiteral("eval"))) {
+    } else if (page == QStringLiteral("history") || page == QStringLiteral("deletebox") ||
+               page == QStringLiteral("comparelist") || page == QStringLiteral("lap") ||
+               page.startsWith(QStringLiteral("eval"))) {
         saved = shootHistoryPage(out, mode, page);
     } else if (page.startsWith(QStringLiteral("compare"))) {
         saved = shootComparePage(out, mode, page);
