@@ -1,10 +1,15 @@
 #include <QFileInfo>
 
+#include "Frames.h"
 #include "HistoryFolder.h"
 #include "LauncherSupport.h"
+#include "Oximeter.h"
+#include "PtyPair.h"
+#include "ScreenPress.h"
 #include "device/Form1.h"
 #include "device/RegistryGlobals.h"
 #include "mainwindow/Form2.h"
+#include "platform/Timer.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
 #include "store/DeviceRecord.h"
@@ -149,4 +154,47 @@ TEST_F(FreshProgramFolder, FilesAlreadyThereAreKept) {
         }
         platform::forms::unloadAll();
     }
+}
+
+// The first live start of a fresh folder, before the oximeter window was ever opened, opens the
+// registered COM3 (here the simulated oximeter's pseudo-terminal) and takes its Continua frames:
+// no port search, no failure box.
+TEST_F(FreshProgramFolder, TheFirstLiveStartTakesTheRegisteredOximeter) {
+    oxisim::PtyPair device;
+    oxisim::Oximeter oximeter{device};
+    testsupport::writeProgramFile("ComPorts.ini", "COM3=" + device.devicePath().toUtf8() + "\n");
+    startLauncher();
+    Form2& main = Forms::Form2();
+    platform::Timer player{nullptr, 1000, false};
+    QObject::connect(&player, &platform::Timer::Tick, [&] {
+        if (main.PDQComm2->portOpen()) {
+            oximeter.send(oxisim::continuaValue(97, 72));
+        }
+    });
+    player.setEnabled(true);
+    std::vector<ShownBox> shown(2);
+    auto box2 = answerMsForm2(false, &shown[0]);
+    auto box3 = answerMsForm3(&shown[1]);
+    // The live screen as the navigator's live entry leaves it, a patient chosen.
+    main.Check_Set();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.SSTab1->setTab(1);
+    main.Frame27->setEnabled(true);
+    main.SSCommand2->setEnabled(true);
+    main.Frame4->setVisible(true);
+    main.Text2[1].setText(QStringLiteral("歩行 太郎"));
+    main.SSCommand2->setCaption(QStringLiteral("開 始"));
+    ASSERT_TRUE(testsupport::click(*main.SSCommand2));
+    for (int tenth = 0; tenth < 300 && main.SSCommand2->caption() == QStringLiteral("接続中");
+         ++tenth) {
+        QTest::qWait(2);
+        clock->advance(100);
+    }
+    EXPECT_TRUE(main.PDQComm2->portOpen());
+    EXPECT_EQ(main.PDQComm2->commPort(), 3);
+    EXPECT_NE(main.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_NE(main.SSCommand2->caption(), QStringLiteral("接続中"));
+    EXPECT_FALSE(box2->done()) << shown[0].line0.toStdString();
+    EXPECT_FALSE(box3->done()) << shown[1].line0.toStdString();
 }
