@@ -30,16 +30,17 @@ HelpSubTopic mainUse() {
         QString(),
         QString(),
         QStringLiteral("●登録商標について"),  // 16
-        QStringLiteral("　Windows XP、Windows Vista、Windows 7、Windows 8、8.1 は、米国 Microsoft "
-                       "Corporation の米国における登録商標です。"),
+        QStringLiteral("　Linux は、米国及びその他の国における Linus Torvalds 氏の登録商標です。"),
         QString(),
         QString(),
         QString(),
         QStringLiteral("●確認事項"),  // 21
-        QStringLiteral("　本ソフトウェアは、上記のバージョンの Microsoft Windows で動作します。"),
-        QStringLiteral("　インストールプログラムと取扱説明書は、USBメモリで提供しています。"),
-        QString(),
-        QString(),
+        QStringLiteral("　本ソフトウェアは、Linux（Debian 12）の Qt 6 デスクトップで動作します。"),
+        QStringLiteral("　ビルドと起動は README の scripts/run "
+                       "で行います。不足する部品はその時に導入されます。"),
+        QStringLiteral(
+            "　プログラムフォルダは起動時のカレントフォルダです（scripts/run では run/）。"),
+        QStringLiteral("　測定データは、その下の data、data0、data2 フォルダに保存されます。"),
         QString(),
         QString(),
         QString(),
@@ -224,8 +225,8 @@ HelpSubTopic mainSoftwareOverview() {
         QStringLiteral("【 その他  】"),  // 124
         QString(),
         QStringLiteral("　  [ 梱包品 ]"),  // 126
-        QStringLiteral("　　・USBメモリ（インストーラ）"),
-        QStringLiteral("　　・インストールと通信設定の簡易マニュアル"),
+        QStringLiteral("　　・ソースコード一式（scripts/run でビルドと起動、scripts/test で試験）"),
+        QStringLiteral("　　・README（起動、シリアルポート、模擬オキシメータの説明）"),
         QStringLiteral("　　・Bluetooth USBドングル"),
         QStringLiteral("　　・ダイポールアンテナ"),
         QString(),
@@ -239,8 +240,7 @@ HelpSubTopic mainSoftwareOverview() {
         QStringLiteral("　　・HDドライブ：500MB 以上"),
         QStringLiteral("　　・VIDEO Bord：XGA（1024 × 768）以上"),
         QStringLiteral("　　・Interface：USBポート 2個以上"),
-        QStringLiteral(
-            "　　・対応日本語OS：Windows 7、Windows 8・8.1、Windows 10（各 32bit・64bit）"),
+        QStringLiteral("　　・対応OS：Linux（Debian 12、Qt 6）、日本語フォント（IPA フォント）"),
         QString(),
         QString(),
         QString(),

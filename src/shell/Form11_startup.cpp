@@ -1,5 +1,6 @@
 #include <QDir>
 
+#include "device/DefaultRegistry.h"
 #include "device/Form1.h"
 #include "help/Form3.h"
 #include "longrec/Form22.h"
@@ -13,6 +14,7 @@
 #include "shell/SingleInstance.h"
 #include "shell/SkipOnFailure.h"
 #include "shell/StartupFolders.h"
+#include "store/ParamDefaults.h"
 
 using shell::skipOnFailure;
 
@@ -29,6 +31,9 @@ void Form11::Form_Load() {
     const shell::startup::Paths paths = shell::startup::pathsFor(g_Start_Dir);
     g_Data_Folder = paths.dataFolder;
     g_Program_Folder = paths.programFolder;
+    // A fresh program folder starts with parameters and an oximeter that work at once.
+    store::writeDefaultParamFile(g_Program_Folder);
+    device::writeDefaultDeviceRegistry(g_Program_Folder);
     skipOnFailure([] { Forms::Form22(); });
     skipOnFailure([] { Forms::Form1(); });
     skipOnFailure([] { Forms::Form10(); });
@@ -49,7 +54,8 @@ void Form11::Form_Load() {
     g_Sample_Interval = 1;
     skipOnFailure([] { Forms::Form2().SSTab1->setTab(2); });
     skipOnFailure([this] { Gamen_Kakudai(); });
-    skipOnFailure([] { Forms::Form1(); });
+    // The first live start opens the registered oximeter, not one searched for.
+    skipOnFailure([] { Forms::Form1().Para_get2(); });
     g_Download_Shown = 0;
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AdapterLinkSupport.h"
+#include "DemoDevices.h"
 #include "LiveTestSupport.h"
+#include "ScreenPress.h"
 
 namespace {
 
@@ -54,6 +56,17 @@ TEST_F(Form20Pairing, AFoundDeviceFillsTheListAndStopsTheTimeOut) {
     EXPECT_EQ(form.Text3->text(), QStringLiteral("WristOx2"));
     EXPECT_EQ(form.Text1->text(), QStringLiteral("istOx2"));
     EXPECT_TRUE(form.Command1[0].isEnabled());
+}
+
+// The simulator's adapter mode: a press on "検索" finds its oximeter, as the README says.
+TEST_F(Form20Pairing, TheSimulatedAdaptersOximeterIsFound) {
+    adapter.setDevices(oxisim::demoAdapterDevices());
+    serialtest::BoxAnswerer boxes;
+    ASSERT_TRUE(testsupport::click(form.Command5[0]));
+    runFor(30000);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    ASSERT_EQ(form.List2[0].listCount(), 1);
+    EXPECT_TRUE(form.List2[0].list(0).startsWith(QStringLiteral("00A096112233,WristOx2,")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DemoDevices.h"
 #include "WristOxBlock.h"
 
 #include <QTest>
@@ -102,6 +103,26 @@ TEST_F(Form4Test, A3150IsReadAlsoWhenItsReplyComesInPieces) {
     EXPECT_TRUE(f.Command1[0].isEnabled());
     EXPECT_FALSE(f.Label3[0].isEnabled());
     EXPECT_FALSE(f.PDQComm2->portOpen());
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+// The simulator's settings mode: what it holds is what the window shows.
+TEST_F(Form4Test, TheSimulatedSettingsAreShown) {
+    device.setBlock(oxisim::demoSettingsBlock(QDate(2026, 5, 1)));
+    Form4& f = load();
+    EXPECT_EQ(f.Model_No, 3150);
+    EXPECT_EQ(f.Comm_Error, 0);
+    EXPECT_EQ(f.BT_Flag, 1);
+    EXPECT_EQ(f.Start_Mode, 2);
+    EXPECT_EQ(f.Interval_Sec, 2);
+    EXPECT_EQ(f.Label3[0].caption(), "2026/05/02");
+    EXPECT_EQ(f.Label6[0].caption(), "08:30:00");
+    EXPECT_EQ(f.Label6[3].caption(), "11:30:00");
+    EXPECT_EQ(f.Label3[1].caption(), "2026/05/03");
+    EXPECT_EQ(f.Label3[5].caption(), "2026/05/04");
+    EXPECT_EQ(f.Text1->text(), "DEMO-0001");
+    EXPECT_EQ(f.Label7[10].caption(), "0412");
+    EXPECT_EQ(f.Label7[11].caption(), "R03");
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 

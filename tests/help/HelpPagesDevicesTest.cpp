@@ -154,6 +154,10 @@ const std::vector<SubTopicCase>& devicesSubTopics() {
          23628,
          {1, 10, 12, 15, 18, 24, 32, 38, 46},
          {3, 4, 19, 21, 25, 27, 29, 33, 35, 39, 41, 43, 44, 47, 49}},
+        // The Linux sections (device permission, COM numbers, the simulated oximeter, the
+        // folders) fill lines 4 to 30 in place of the installer's library registration, with
+        // headings at 19, 24 and 28 among lines that stood empty; the page keeps its 77 lines,
+        // so END and the height (179 line steps of 400 twips x 0.45) stay.
         {"Warning 0",
          help::pageWarning,
          0,
@@ -161,7 +165,7 @@ const std::vector<SubTopicCase>& devicesSubTopics() {
          77,
          250,
          32220,
-         {1, 4, 5, 6, 34, 35, 36, 53, 54, 55, 63},
+         {1, 4, 5, 6, 19, 24, 28, 34, 35, 36, 53, 54, 55, 63},
          {8, 10, 11, 38, 40, 57, 59, 65, 66, 68}},
     };
     return cases;
@@ -327,6 +331,42 @@ TEST(HelpPagesDevices, AnUnknownSubPageShowsTheBareHeading) {
         EXPECT_EQ(look.heading, QStringLiteral("見出し")) << c.name << " " << c.subPage;
         EXPECT_TRUE(look.lines.empty()) << c.name << " " << c.subPage;
         EXPECT_EQ(look.contentHeight, 0) << c.name << " " << c.subPage;
+    }
+}
+
+// The overview, driver and troubleshooting pages describe the program on Linux: no Windows
+// installer, device manager or library registration, but the port map, device detection, the
+// serial-device permission, the simulated oximeter and the folders.
+TEST(HelpPagesDevices, ThePagesOnInstallationAndPortsDescribeLinux) {
+    struct Case {
+        const char* name;
+        DevicesPageFn page;
+        std::vector<int> subPages;
+        QStringList present;
+    };
+    const Case cases[] = {
+        {"overview", help::pageMain, {0, 1}, {"Linux", "scripts/run", "data2", "run/"}},
+        {"driver", help::pageF03, {0, 1, 2}, {"ComPorts.ini", "/dev/ttyUSB", "dialout", "oxisim"}},
+        {"troubleshooting",
+         help::pageWarning,
+         {0},
+         {"ComPorts.ini", "dialout", "oxisim", "data0", "カレントフォルダ"}},
+    };
+    const QStringList absent = {
+        "Windows", "REGASM", "429", "デバイスマネージャ", "USBメモリ", "ドライバーソフトウェア"};
+    for (const Case& c : cases) {
+        QString text;
+        for (int subPage : c.subPages) {
+            for (const auto& line : devicesLook(c.page, subPage).lines) {
+                text += line.caption + u'\n';
+            }
+        }
+        for (const QString& word : c.present) {
+            EXPECT_TRUE(text.contains(word)) << c.name << ": " << word.toStdString();
+        }
+        for (const QString& word : absent) {
+            EXPECT_FALSE(text.contains(word)) << c.name << ": " << word.toStdString();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 
 #include "LauncherSupport.h"
 #include "device/Form1.h"
@@ -441,7 +442,8 @@ TEST_F(LauncherMenu, BackupAndRestoreAskFirstAndReport) {
 }
 
 TEST_F(LauncherMenu, ABackupThatCannotBeMadeIsReportedAsSuch) {
-    ASSERT_FALSE(QFileInfo::exists(testsupport::pathInProgramFolder("System_data.FIL")));
+    // The start-up gave the fresh folder its parameter file; here it is gone again.
+    ASSERT_TRUE(QFile::remove(testsupport::pathInProgramFolder("System_data.FIL")));
     press(item(15));
     press(item(15));
     ShownBox report;

@@ -1,7 +1,8 @@
 // oxisim: a simulated wrist oximeter on a pseudo-terminal, for trying the program without a
 // device. It prints the device to open, can point a COM number at it in ComPorts.ini, and
-// streams real-time records, or answers the memory download with three recordings of the last
-// days, until Ctrl-C.
+// streams real-time records, answers the memory download with three recordings of the last
+// days, plays a WristOx's settings (clock, recording program, patient ID) or a Bluetooth serial
+// adapter's AT commands, until Ctrl-C.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -9,15 +10,19 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
+#include "AtAdapter.h"
+#include "DemoDevices.h"
 #include "Frames.h"
 #include "MemoryDevice.h"
 #include "NoninDump.h"
 #include "Oximeter.h"
 #include "PtyPair.h"
 #include "UbixDump.h"
+#include "WristOxDevice.h"
 
 namespace {
 
@@ -108,7 +113,8 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     parser.addOptions({
         {QStringLiteral("mode"),
-         QStringLiteral("continua, nonin (live), memory-wristox, memory-2500 or memory-ubix"),
+         QStringLiteral("continua, nonin (live), memory-wristox, memory-2500, memory-ubix, "
+                        "settings (WristOx2 3150), settings-3100 or adapter (Bluetooth)"),
          QStringLiteral("mode"), QStringLiteral("continua")},
         {QStringLiteral("rate-ms"), QStringLiteral("milliseconds between records"),
          QStringLiteral("ms"), QStringLiteral("1000")},
@@ -126,7 +132,8 @@ int main(int argc, char** argv) {
     const QString mode = parser.value(QStringLiteral("mode"));
     const int rateMs = parser.value(QStringLiteral("rate-ms")).toInt();
     const int comNumber = parser.value(QStringLiteral("com")).toInt();
-    const QStringList modes{"continua", "nonin", "memory-wristox", "memory-2500", "memory-ubix"};
+    const QStringList modes{"continua",    "nonin",    "memory-wristox", "memory-2500",
+                            "memory-ubix", "settings", "settings-3100",  "adapter"};
     if (!modes.contains(mode) || rateMs <= 0 || comNumber < 1 || comNumber > 255) {
         std::fprintf(stderr, "oxisim: bad option; see --help\n");
         return 2;
@@ -158,6 +165,26 @@ int main(int argc, char** argv) {
         oxisim::MemoryDevice memory(
             link, dump,
             ubix ? oxisim::MemoryDevice::Trigger::Ubix : oxisim::MemoryDevice::Trigger::Nonin);
+        return app.exec();
+    }
+    if (mode.startsWith(QLatin1String("settings"))) {
+        const bool old = mode == QLatin1String("settings-3100");
+        oxisim::WristOxDevice wristox(link, old ? oxisim::WristOxDevice::Model::WristOx3100
+                                                : oxisim::WristOxDevice::Model::WristOx3150);
+        wristox.setClock(QDateTime::currentDateTime());
+        wristox.setBlock(oxisim::demoSettingsBlock(QDate::currentDate()));
+        // The device clock runs on from what it was set to.
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout,
+                         [&wristox] { wristox.setClock(wristox.clock().addSecs(1)); });
+        tick.start(1000);
+        return app.exec();
+    }
+    if (mode == QLatin1String("adapter")) {
+        oxisim::AtAdapter adapter(link, oxisim::kDemoAdapterAddress);
+        adapter.setDevices(oxisim::demoAdapterDevices());
+        out << "finds " << oxisim::kDemoOximeterName << ' ' << oxisim::kDemoOximeterAddress
+            << ", PIN " << oxisim::kDemoOximeterPin << Qt::endl;
         return app.exec();
     }
     const bool nonin = mode == QLatin1String("nonin");

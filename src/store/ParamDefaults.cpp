@@ -1,0 +1,58 @@
+#include "store/ParamDefaults.h"
+
+#include <QFileInfo>
+
+#include "store/ParamFile.h"
+
+namespace store {
+
+namespace {
+
+bool holdsNothing(const QString& path) {
+    const QFileInfo file(path);
+    return !file.exists() || (file.isFile() && file.size() == 0);
+}
+
+}  // namespace
+
+Param_Record defaultParamRecord() {
+    Param_Record p;
+    // Walk-test graphs of 100 to 80 % and 150 to 50 bpm.
+    p.Std_Scale_Spo2_High = 100;
+    p.Std_Scale_Spo2_Low = 80;
+    p.Std_Scale_Pulse_High = 150;
+    p.Std_Scale_Pulse_Low = 50;
+    // No SpO2 upper limit (101 is "OFF"); the others inside the graphs' scales.
+    p.Spo2_Upper_Line = 101;
+    p.Spo2_Lower_Line = 90;
+    p.Pulse_Upper_Line = 140;
+    p.Pulse_Lower_Line = 60;
+    p.Spo2_Base_Line = 90;
+    // One live sample a second, shown every second.
+    p.Comm_Interval_Sec = 1;
+    p.Display_Interval_Sec = 1;
+    // Continua frames raise a receive event every 4 bytes.
+    p.Rx_Data_Format = 0;
+    p.Rx_Threshold = 4;
+    // The six-minute walk test that waits for the walk start.
+    p.Walk_Start_Mode = 0;
+    p.Run_Mode = 1;
+    p.Pre_Rest_Minutes = QStringLiteral("3");
+    p.Walk_Minutes = QStringLiteral("6");
+    p.Post_Rest_Minutes = QStringLiteral("3");
+    p.Walk_Start_Offset = QStringLiteral("00:03:00");
+    p.Lap_Length = QStringLiteral("100");
+    p.Retry_Window_Sec = 30;
+    p.Sensor_Setting = 10;
+    p.List_Thinning = 4;
+    return p;
+}
+
+bool writeDefaultParamFile(const QString& folder) {
+    if (!holdsNothing(folder + kParamFileName) || !holdsNothing(folder + kParamBackupFileName)) {
+        return false;
+    }
+    return writeParamFile(folder + kParamFileName, defaultParamRecord());
+}
+
+}  // namespace store
