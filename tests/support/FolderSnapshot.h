@@ -16,8 +16,8 @@ using FolderFiles = std::map<QString, QByteArray>;
 
 inline FolderFiles folderFiles(const QString& folder) {
     FolderFiles files;
-    const QDir root(folder);
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    const QDir root(QDir(folder).absolutePath());
+    QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile file(path);
