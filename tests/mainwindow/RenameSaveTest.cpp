@@ -7,6 +7,7 @@
 #include "FolderSnapshot.h"
 #include "HistoryFolder.h"
 #include "NoticeAnswerer.h"
+#include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form15.h"
 #include "settings/ParamSave.h"
@@ -90,6 +91,13 @@ TEST(RenameSave, ARenameThenASaveInTheMainWindowWritesTheTestOnceUnderTheNewName
     const store::Test_Record saved = store::decodeTestRecord(after.at(kRenameNew + ".KPF"));
     EXPECT_EQ(store::trimBlanks(saved.Patient_Name), QStringLiteral("Hanako"));
     EXPECT_EQ(saved.File_Key, 20200501100000.0);
+    // Nothing is left unsaved: leaving the page asks nothing.
+    testsupport::QuestionAnswerer unsaved(0);
+    testsupport::showHistoryPage(f);
+    EXPECT_TRUE(unsaved.firstLines.isEmpty()) << unsaved.firstLines.join("|").toStdString();
+    // The next test starts without this test's opened patient.
+    Module1::Analysis_Screen_Reset();
+    g_Test_File_Loaded = 0;
 }
 
 }  // namespace
