@@ -395,6 +395,10 @@ public:
     void SSCommand25_Click(int Index);
     void Compare_Flg_Chk();
     void Opened_Data_Show();
+    // The patient header lines of a record, which the reports print.
+    void Patient_Header_Show(const store::Test_Record& r);
+    // The patient panel and the comment of a record, with their saved copies.
+    void Patient_Fields_Show(const store::Test_Record& r);
 
 private:
     bool connectFileOperations();

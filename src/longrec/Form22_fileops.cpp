@@ -2,6 +2,7 @@
 
 #include "graphs/Module1_TrendGraph.h"
 #include "longrec/Form22.h"
+#include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/Form15.h"
 #include "platform/Beep.h"
@@ -22,30 +23,6 @@ constexpr std::uint32_t kFileOpsBlue = 0xFF0000;
 constexpr std::uint32_t kFileOpsChosenRow = 0xC0E0FF;
 constexpr std::uint32_t kFileOpsChosenList = 0xC0FFFF;
 constexpr std::uint32_t kFileOpsHover = 0xE0E0E0;
-
-// The current file's base name: the one the row press kept, else its name and key, made safe so
-// that it never leaves the listed folder.
-QString fileOpsBaseName() {
-    if (!g_File_Base_Name.isEmpty()) {
-        return g_File_Base_Name;
-    }
-    return store::testBaseName(trimBlanks(g_File_Patient_Name), store::fileKeyDigits(g_File_Key));
-}
-
-// The list row that shows the current file, 0 when none does.
-int fileOpsRowOfCurrentFile(const platform::VSFlexGrid& grid) {
-    if (g_File_Key == 0 || trimBlanks(g_File_Patient_Name).isEmpty()) {
-        return 0;
-    }
-    const QString key = store::fileKeyDigits(g_File_Key);
-    for (int r = 1; r < grid.rows(); ++r) {
-        if (trimBlanks(grid.textMatrix(r, 11)) == key &&
-            trimBlanks(grid.textMatrix(r, 2)) == trimBlanks(g_File_Patient_Name)) {
-            return r;
-        }
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -107,7 +84,7 @@ void Form22::SSCommand1_Click(int Index) {
 // that is deleted, never another row that happens to be current.
 void Form22::fileOpsDelete() {
     platform::VSFlexGrid& grid = *vsFlexGrid2;
-    const int row = fileOpsRowOfCurrentFile(grid);
+    const int row = Module1::History_Chosen_Row(grid, History_Base_Names);
     if (row == 0) {
         platform::Beep();
         return;
@@ -124,7 +101,7 @@ void Form22::fileOpsDelete() {
         Module1::Patient_Header_Reset(Module1::HeaderWindow::LongRecording);
     }
     const QString folder = trimBlanks(g_Data_Folder);
-    const QString baseName = fileOpsBaseName();
+    const QString baseName = History_Base_Names[std::size_t(row - 1)];
     QFile::remove(store::recordFilePath(folder, baseName));
     QFile::remove(store::sampleFilePath(folder, baseName));
     kensa_File_Show22();

@@ -14,6 +14,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/StoreMessages.h"
+#include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -189,7 +190,12 @@ void Form22::vsFlexGrid2_Row_Open() {
     g_Opened_File_Key = g_File_Key;
     g_File_Patient_Name = grid.textMatrix(row, 2);
     const QString digits = store::fileKeyDigits(g_File_Key);
-    g_Test_File = trimBlanks(g_File_Patient_Name) + u'-' + digits;
+    // The row's own file: a record may name its patient otherwise than its file name does.
+    const QString listed = row <= int(History_Base_Names.size())
+                               ? History_Base_Names[std::size_t(row - 1)]
+                               : QString();
+    g_Test_File = patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, listed);
+    g_File_Base_Name = g_Test_File;
     g_Opened_Key_Text = digits;
     g_Opened_Patient_Name = g_File_Patient_Name;
     g_Opened_Test_File = g_Test_File;
@@ -199,7 +205,7 @@ void Form22::vsFlexGrid2_Row_Open() {
     Label270->setVisible(false);
     Label270->setCaption(g_Test_File);
 
-    const QString baseName = store::testBaseName(trimBlanks(g_File_Patient_Name), digits);
+    const QString baseName = g_Test_File;
     const QString recordPath = store::recordFilePath(trimBlanks(g_Data_Folder), baseName);
     if (!openReadRecording(recordPath,
                            store::sampleFilePath(trimBlanks(g_Data_Folder), baseName))) {

@@ -2,10 +2,9 @@
 #include "analysis/WindowExtremes.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecDistance.h"
-#include "longrec/LongRecOpen.h"
 #include "mainwindow/OpenedTestText.h"
-#include "patients/PatientFieldRules.h"
 #include "mainwindow/TestDataCheck.h"
+#include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
@@ -40,12 +39,9 @@ void shownCombo(platform::ComboBox& box, QString& saved, const QString& stored) 
 
 }  // namespace
 
-// The opened test's header lines, patient panel and test-data sheet, the values the program
-// keeps of it, and the saved copies against which the page change finds edits.
-void Form22::Opened_Data_Show() {
+// The patient header lines; the BMI line from the record's own height and weight.
+void Form22::Patient_Header_Show(const store::Test_Record& r) {
     namespace opening = mainwindow::opening;
-    const store::Test_Record& r = Test_Record;
-    Saved_Test_Fields& saved = g_Saved_Test_Fields;
     for (const auto& [label, caption] : opening::patientHeaderCaptions(r)) {
         if (platform::Label* target = Label11.at(label)) {
             target->setCaption(caption);
@@ -62,6 +58,49 @@ void Form22::Opened_Data_Show() {
             opening::birthCaption(era->caption(), r.Birth_Year, r.Birth_Month, r.Birth_Day));
     }
     Label11[10].setCaption(opening::ageCaption(r.Age));
+    const QString bmi = patients::fields::bmiCaption(trimBlanks(r.Height), trimBlanks(r.Weight))
+                            .value_or(QString());
+    Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(bmi));
+}
+
+// The ID and the name are shown whole: a box that lost a character would save it lost, and a
+// name cut short would make the save write a new test.
+void Form22::Patient_Fields_Show(const store::Test_Record& r) {
+    Saved_Test_Fields& saved = g_Saved_Test_Fields;
+    shownText(Text2[0], saved.Text2[0], r.Patient_ID);
+    shownText(Text2[1], saved.Text2[1], r.Patient_Name);
+    shownCombo(*Combo4, saved.Combo4, r.Doctor);
+    shownCombo(*Combo1, saved.Combo1, r.Department);
+    shownCombo(*Combo10, saved.Combo10, r.Therapist);
+    shownText(Text2[8], saved.Text2[8], r.Weight);
+    shownText(Text2[7], saved.Text2[7], r.Height);
+    Label58->setCaption(
+        patients::fields::bmiCaption(Text2[7].text(), Text2[8].text()).value_or(QString()));
+    g_Sex = r.Sex;
+    if (platform::SSOption* sex = SSOption2.at(g_Sex)) {
+        sex->setValue(true);
+    }
+    g_Check_Sex = g_Sex;
+    g_Birth_Era = r.Birth_Era;
+    if (platform::SSOption* era = SSOption1.at(g_Birth_Era)) {
+        era->setValue(true);
+    }
+    g_Check_Era = g_Birth_Era;
+    const QString* birth[] = {&r.Birth_Year, &r.Birth_Month, &r.Birth_Day};
+    for (int i = 0; i < 3; ++i) {
+        Text2[2 + i].setText(trimBlanks(*birth[i]));
+        saved.Text2[2 + i] = *birth[i];
+    }
+    shownText(*Text8, saved.Text8, r.Age);
+    shownText(Text3[0], saved.Text3[0], r.Comment);
+}
+
+// The opened test's header lines, patient panel and test-data sheet, the values the program
+// keeps of it, and the saved copies against which the page change finds edits.
+void Form22::Opened_Data_Show() {
+    const store::Test_Record& r = Test_Record;
+    Saved_Test_Fields& saved = g_Saved_Test_Fields;
+    Patient_Header_Show(r);
     Label11[4].setCaption(QStringLiteral("検査日  ：  ") + shownHeaderDate(r.Test_Date));
     Label11[5].setCaption(QStringLiteral("開始時刻 ：  ") + shownHeaderClock(r.Start_Time));
     Label11[6].setCaption(QStringLiteral("終了時刻 ：  ") + shownHeaderClock(r.End_Time));
@@ -74,46 +113,15 @@ void Form22::Opened_Data_Show() {
     g_Sample_Count = r.Sample_Count;
     g_Sample_Interval = r.Interval_Sec == 0 ? 4 : r.Interval_Sec;
 
-    const QString id = longrec::idCut(r.Patient_ID);
-    Text2[0].setText(id);
-    saved.Text2[0] = id;
-    const QString name = longrec::nameCut(r.Patient_Name);
-    Text2[1].setText(name);
-    saved.Text2[1] = name;
     for (platform::ComboBox* combo : {Combo1, Combo4, Combo10, Combo15}) {
         combo->clear();
     }
-    shownCombo(*Combo4, saved.Combo4, r.Doctor);
-    shownCombo(*Combo1, saved.Combo1, r.Department);
-    shownCombo(*Combo10, saved.Combo10, r.Therapist);
-    shownText(Text2[8], saved.Text2[8], r.Weight);
-    shownText(Text2[7], saved.Text2[7], r.Height);
-    Label58->setCaption(
-        patients::fields::bmiCaption(Text2[7].text(), Text2[8].text()).value_or(QString()));
+    Patient_Fields_Show(r);
     g_Walk_Minutes = r.Walk_Minutes;
-    Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
-
-    g_Sex = r.Sex;
-    if (platform::SSOption* sex = SSOption2.at(g_Sex)) {
-        sex->setValue(true);
-    }
-    g_Check_Sex = g_Sex;
-    g_Birth_Era = r.Birth_Era;
-    if (platform::SSOption* era = SSOption1.at(g_Birth_Era)) {
-        era->setValue(true);
-    }
-    g_Check_Era = g_Birth_Era;
     Label14->setCaption(trimBlanks(r.Device_Model));
     saved.Label14 = r.Device_Model;
     Text2[5].setText(r.Device_Serial);
     saved.Text2[5] = r.Device_Serial;
-    const QString* birth[] = {&r.Birth_Year, &r.Birth_Month, &r.Birth_Day};
-    for (int i = 0; i < 3; ++i) {
-        Text2[2 + i].setText(trimBlanks(*birth[i]));
-        saved.Text2[2 + i] = *birth[i];
-    }
-    shownText(*Text8, saved.Text8, r.Age);
-
     saved.Combo3 = r.Test_Date;
     saved.End_Date = r.End_Date;
     saved.Combo2 = r.Start_Time;
@@ -125,7 +133,6 @@ void Form22::Opened_Data_Show() {
         saved.End_Time = Open_Code260_Time;
     }
 
-    shownText(Text3[0], saved.Text3[0], r.Comment);
     shownText(Text9[0], saved.Text9[0], r.FVC);
     shownText(Text9[1], saved.Text9[1], r.FEV1);
     shownText(Text9[2], saved.Text9[2], r.Pct_FEV1);

@@ -259,7 +259,10 @@ void Form22::SSCommand17_Click(int Index) {
     }
     platform::DoEvents();
     kensa_File_Show22();
-    Module1::History_Row_Reselect(*vsFlexGrid2, g_List_Saved_Row, Label33[18].caption());
+    // The chosen test stays the selected one, on whatever row the whole list shows it.
+    const int chosen = Module1::History_Chosen_Row(*vsFlexGrid2, History_Base_Names);
+    Module1::History_Row_Reselect(*vsFlexGrid2, chosen != 0 ? chosen : g_List_Saved_Row,
+                                  Label33[18].caption());
     Module1::History_Header_Look(*vsFlexGrid2, false);
     setMousePointer(DefaultPointer);
 }

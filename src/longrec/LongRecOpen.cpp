@@ -1,9 +1,5 @@
 #include "longrec/LongRecOpen.h"
 
-#include <algorithm>
-
-#include "store/TimeText.h"
-
 namespace longrec {
 
 std::optional<int> autoDesatWidth(int intervalSec) {
@@ -29,17 +25,6 @@ std::optional<int> autoDesatWidth(int intervalSec) {
         width *= factor;
     }
     return width;
-}
-
-QString storedFieldCut(const QString& stored, int width, int dropped) {
-    QString text = stored.leftJustified(width, u' ', true);
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start) == u' ') {
-        ++start;
-    }
-    text = text.mid(start);
-    text.chop(std::min<qsizetype>(dropped, text.size()));
-    return store::trimBlanks(text);
 }
 
 QString openedFileCaption(int row, const QString& patientName) {

@@ -1382,6 +1382,9 @@ public:
     // The import of a pre-registered or RT-capture patient file from the history list: true
     // once the chosen file is the shown test under its new name and key.
     bool Import_Done = false;
+    // The shown test's patient was rewritten in its file by another window: the patient boxes,
+    // birth date, age and comment take the written values, with their saved copies.
+    void Patient_Fields_Follow(const store::Test_Record& r);
 
 private:
     void Row_Open_Import();

@@ -41,7 +41,7 @@ QString listOpsNotWritable() {
     return QStringLiteral("[      書き込み禁止 OR ドライブが無効です。      ]");
 }
 
-// The two lines that name the pressed row's test in the copy question.
+// The two lines that name the chosen test's row in the copy question.
 std::array<QString, 2> listOpsRowTips(const platform::VSFlexGrid& grid, int row) {
     if (row < 1 || row >= grid.rows()) {
         return {};
@@ -235,7 +235,8 @@ void Form2::SSCommand25_Click(int Index) {
 // The chosen test's pair goes from the listed folder to the other one, after the checks of the
 // destination and the operator's consent, and never over a file there without asking.
 void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
-    if (g_File_Key == 0 && trimBlanks(g_File_Patient_Name).isEmpty()) {
+    const int row = Module1::History_Chosen_Row(*vsFlexGrid2, History_Base_Names);
+    if (row == 0) {
         storemessages::notify(QStringLiteral(" コピー実行"),
                               trimBlanks(Label33[18].caption()) +
                                   QStringLiteral(" より コピーするファイルを 選択して下さい。"));
@@ -245,7 +246,7 @@ void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
     const bool intoChosen = g_Selected_Folder_Listed == 0;
     const QString source = trimBlanks(g_Data_Folder);
     const QString destination = intoChosen ? trimBlanks(Label55->caption()) : listOpsDataFolder();
-    const QString baseName = g_File_Base_Name;
+    const QString baseName = History_Base_Names[std::size_t(row - 1)];
     const mainwindow::CopyRefusal refusal = mainwindow::copyCheck(
         mainwindow::copyStorage(), trimBlanks(g_Other_Folder),
         store::sampleFilePath(source, baseName), kdfExists && kpfExists, intoChosen);
@@ -277,7 +278,7 @@ void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
         Copy_Option_State = 0;
         return;
     }
-    const std::array<QString, 2> tips = listOpsRowTips(*vsFlexGrid2, g_List_Row);
+    const std::array<QString, 2> tips = listOpsRowTips(*vsFlexGrid2, row);
     const int answer = storemessages::askCopy(intoChosen, tips[0], tips[1]);
     if (Copy_Option_State == 0) {
         Copy_Option_State = 2;

@@ -52,21 +52,20 @@ void Form2::SSCommand1_Click(int Index) {
     setMousePointer(DefaultPointer);
 }
 
-// The test of the row pressed last loses both its files; the one shown in the graphs only after
-// a question of its own.
+// The test of the row pressed last loses both its files, after questions that name that test
+// wherever a sort or a search has moved its row; the one shown in the graphs only after a
+// question of its own.
 void Form2::listOpsDelete() {
     platform::VSFlexGrid& grid = *vsFlexGrid2;
-    const int row = g_List_Row;
-    if (row < 1 || row >= grid.rows() || trimBlanks(grid.textMatrix(row, 2)).isEmpty()) {
+    const int row = Module1::History_Chosen_Row(grid, History_Base_Names);
+    if (row == 0 || trimBlanks(grid.textMatrix(row, 2)).isEmpty()) {
         platform::Beep();
         return;
     }
-    const QString baseName = g_File_Base_Name.isEmpty() ? trimBlanks(g_File_Patient_Name) + u'-' +
-                                                              store::fileKeyDigits(g_File_Key)
-                                                        : g_File_Base_Name;
-    const bool shownTest = trimBlanks(Label27->caption()) == trimBlanks(g_File_Patient_Name) +
-                                                                 u'-' +
-                                                                 store::fileKeyDigits(g_File_Key);
+    const QString baseName = History_Base_Names[std::size_t(row - 1)];
+    const QString shown = trimBlanks(Label27->caption());
+    const bool shownTest = shown == baseName || shown == trimBlanks(g_File_Patient_Name) + u'-' +
+                                                             store::fileKeyDigits(g_File_Key);
     if (!storemessages::askDeleteTest(shownTest, trimBlanks(grid.textMatrix(row, 0)),
                                       trimBlanks(grid.textMatrix(row, 2)))) {
         return;

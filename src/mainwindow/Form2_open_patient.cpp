@@ -126,3 +126,17 @@ void Form2::Patient_Boxes_From_Record(const store::Test_Record& r) {
     }
     g_Check_Era = g_Birth_Era;
 }
+
+void Form2::Patient_Fields_Follow(const store::Test_Record& r) {
+    Saved_Test_Fields& saved = g_Saved_Test_Fields;
+    Patient_Boxes_From_Record(r);
+    const QString* birth[] = {&r.Birth_Year, &r.Birth_Month, &r.Birth_Day};
+    for (int i = 0; i < 3; ++i) {
+        Text2[2 + i].setText(trimBlanks(*birth[i]));
+        saved.Text2[2 + i] = *birth[i];
+    }
+    Text8->setText(trimBlanks(r.Age));
+    saved.Text8 = trimBlanks(r.Age);
+    Text3[0].setText(trimBlanks(r.Comment));
+    saved.Text3[0] = trimBlanks(r.Comment);
+}

@@ -153,7 +153,9 @@ void Form2::SSCommand17_Click(int Index) {
     }
     platform::DoEvents();
     Module1::kensa_File_Show();
-    History_Row_Reselect(g_List_Saved_Row);
+    // The chosen test stays the selected one, on whatever row the whole list shows it.
+    const int chosen = Module1::History_Chosen_Row(*vsFlexGrid2, History_Base_Names);
+    History_Row_Reselect(chosen != 0 ? chosen : g_List_Saved_Row);
     listOpsSortOffLook();
     setMousePointer(DefaultPointer);
 }

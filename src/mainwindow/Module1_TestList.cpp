@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistorySearch.h"
@@ -141,19 +140,27 @@ void History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseNam
     const int column = grid.col();
     sortCaption.setVisible(!(g_Hist_Sort_Toggle == 0 && column == 0));
     const bool ascending = g_Hist_Sort_Toggle == 0;
-    // The rows' own file names travel with their rows: they are found again by file key.
-    QHash<QString, QString> baseByKey;
-    for (int r = 1; r < grid.rows() && r <= int(baseNames.size()); ++r) {
-        baseByKey.insert(grid.textMatrix(r, 11), baseNames[r - 1]);
-    }
-    grid.sort(ascending ? platform::VSFlexGrid::SortGenericAscending
-                        : platform::VSFlexGrid::SortGenericDescending,
-              column);
+    // The rows' own file names, and the chosen row, travel with their rows.
+    const std::vector<int> from = grid.sort(ascending ? platform::VSFlexGrid::SortGenericAscending
+                                                      : platform::VSFlexGrid::SortGenericDescending,
+                                            column);
     std::vector<QString> sorted;
-    for (int r = 1; r < grid.rows(); ++r) {
-        sorted.push_back(baseByKey.value(grid.textMatrix(r, 11)));
+    int chosenRow = 0;
+    int savedRow = 0;
+    for (int r = 1; r < grid.rows() && r - 1 < int(from.size()); ++r) {
+        const int old = from[std::size_t(r - 1)];
+        sorted.push_back(old >= 1 && old <= int(baseNames.size()) ? baseNames[std::size_t(old - 1)]
+                                                                  : QString());
+        chosenRow = old == g_List_Row ? r : chosenRow;
+        savedRow = old == g_List_Saved_Row ? r : savedRow;
     }
     baseNames = sorted;
+    if (chosenRow != 0) {
+        g_List_Row = chosenRow;
+    }
+    if (savedRow != 0) {
+        g_List_Saved_Row = savedRow;
+    }
     g_Hist_Sort_Toggle = ascending ? 1 : 0;
     grid.setRow(grid.rows() > 1 ? 1 : 0);
     grid.setCol(column);
@@ -300,6 +307,20 @@ HistoryRowChoice History_Row_Choose(const platform::VSFlexGrid& grid, int row,
     return {number,
             mainwindow::opening::classifyPressedFile(pressed.Test_Date, QFile::exists(recordPath),
                                                      QFile::exists(g_Row_Kdf_Path))};
+}
+
+int History_Chosen_Row(const platform::VSFlexGrid& grid, const std::vector<QString>& baseNames) {
+    if (g_File_Key == 0 && store::trimBlanks(g_File_Patient_Name).isEmpty()) {
+        return 0;
+    }
+    const QString base =
+        patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, g_File_Base_Name);
+    for (int r = 1; r < grid.rows() && r <= int(baseNames.size()); ++r) {
+        if (baseNames[std::size_t(r - 1)] == base) {
+            return r;
+        }
+    }
+    return 0;
 }
 
 void History_Press_Clear() {

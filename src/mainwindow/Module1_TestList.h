@@ -97,6 +97,12 @@ struct HistoryRowChoice {
 HistoryRowChoice History_Row_Choose(const platform::VSFlexGrid& grid, int row,
                                     const std::vector<QString>& baseNames);
 
+// The row of grid that lists the chosen test (g_File_Patient_Name, g_File_Key and
+// g_File_Base_Name), found by its own file name; 0 when no row lists it. A sort or a refill
+// moves the test to another row, and the file operations act on the test, never on a row
+// number.
+int History_Chosen_Row(const platform::VSFlexGrid& grid, const std::vector<QString>& baseNames);
+
 // What a press on a history row clears first: no Borg marks drawn, no file kind, no rest
 // shortfall.
 void History_Press_Clear();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "patients/PatientFileChange.h"
 #include "patients/PatientPanel.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
@@ -64,6 +65,9 @@ public:
     void Kanjiya_data_Put2();
     void Kanjiya_data_Get2();
     void Henko_data();
+    // The main and long-recording windows that show the changed test take its new file name and
+    // patient, so that their saves write it once, under the new name.
+    void Shown_Tests_Follow(const QString& oldBase, const patients::PatientChanged& changed);
     void Option1_Click(int Index);
     void Command1_Click();
     void Image1_Click();

@@ -8,6 +8,7 @@
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/TestSave.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -113,12 +114,32 @@ void Form15::Patient_Change() {
             return;
     }
     patients::followChangedFile(oldBase, changed);
+    Shown_Tests_Follow(oldBase, changed);
     List_Buttons_Set('D');
     History_Mark_Again();
     shell::skipOnFailure([this] { Henko_data(); });
     Frame3->setVisible(false);
     setMousePointer(DefaultPointer);
     hideForm();
+}
+
+void Form15::Shown_Tests_Follow(const QString& oldBase, const patients::PatientChanged& changed) {
+    if (Forms::Form2_Loaded()) {
+        Form2& f = Forms::Form2();
+        if (store::shownKind(f.Label23[5].caption()) == store::ShownKind::Stored &&
+            trimBlanks(f.Label27->caption()) == oldBase) {
+            f.Label27->setCaption(changed.baseName);
+            f.Patient_Fields_Follow(changed.record);
+        }
+    }
+    if (Forms::Form22_Loaded()) {
+        Form22& f = Forms::Form22();
+        if (trimBlanks(f.Label270->caption()) == oldBase) {
+            f.Label270->setCaption(changed.baseName);
+            f.Patient_Fields_Show(changed.record);
+            f.Patient_Header_Show(changed.record);
+        }
+    }
 }
 
 // The main window's history list shows the change, its marked row marked again.

@@ -54,10 +54,11 @@ void Form9::connectHandlers() {
     connect(vsFlexGrid3, &VSFlexGrid::DblClick, this, &Form9::vsFlexGrid3_DblClick);
     connect(vsFlexGrid3, &VSFlexGrid::KeyDown, this, &Form9::vsFlexGrid3_KeyDown);
     connect(vsFlexGrid3, &VSFlexGrid::MouseMove, this, &Form9::vsFlexGrid3_MouseMove);
-    // A fill disables the registration until the ID or the name is typed in or left again.
-    using platform::TextBox;
-    Text2.connectEach(&TextBox::KeyPress, [this](int, int&) { SSCommand4[0].setEnabled(true); });
-    Text2.connectEach(&TextBox::LostFocus, [this](int) { SSCommand4[0].setEnabled(true); });
+    // A fill disables the registration; typing the ID or the name keeps it off until the field
+    // is confirmed.
+    connect(Frame7, &patients::PatientPanel::Store_Allowed, this,
+            [this](bool on) { SSCommand4[0].setEnabled(on); });
+    connect(Frame7, &patients::PatientPanel::Name_Confirmed, this, &Form9::New_Name_Check);
 }
 
 // The list starts with the pre-registered files, and the fields and their record fields empty.

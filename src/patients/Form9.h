@@ -98,6 +98,9 @@ public:
     void vsFlexGrid3_MouseMove(int Button, int Shift, double X, double Y);
     void Timer1_Timer();
     void Image1_Click();
+    // A name confirmed over the chosen patient's is another patient's: a chosen pre-registered
+    // file's values are emptied from the panel, another chosen file is only dropped.
+    void New_Name_Check(bool byEnter);
 
 protected:
     void Form_Load() override;
@@ -112,6 +115,7 @@ private:
     void Buttons_Rest();
     patients::PatientEntry Panel_Entry() const;
     void Panel_Clear();
+    void New_Name_Reset();
     void Patient_Show(const store::Test_Record& record);
     void Row_Highlight(int row, int lastCol);
     void Highlight_Clear(int lastCol);

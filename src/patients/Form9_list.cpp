@@ -3,6 +3,7 @@
 #include "mainwindow/StoreMessages.h"
 #include "patients/Form9.h"
 #include "patients/PatientFileDelete.h"
+#include "patients/PatientFileKind.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
@@ -188,6 +189,42 @@ void Form9::Panel_Clear() {
     Test_Record.Interval_Sec = qint16(g_Sample_Interval);
 }
 
+void Form9::New_Name_Check(bool byEnter) {
+    const QString chosen = trimBlanks(g_RT_Patient_File);
+    if (chosen.isEmpty()) {
+        if (byEnter) {
+            Test_Record.Age = QString(4, u' ');
+        }
+        return;
+    }
+    // The key after the last "-" never holds one; a name may.
+    const qsizetype dash = chosen.lastIndexOf(u'-');
+    const QString chosenName = dash < 0 ? QString() : chosen.left(dash);
+    if (trimBlanks(Text2[1].text()) == chosenName) {
+        return;
+    }
+    if (patients::chosenFileKind(SSPanel5->caption()) == store::TestFileKind::PreRegistered) {
+        New_Name_Reset();
+        return;
+    }
+    g_RT_Patient_File.clear();
+}
+
+// Every panel field but the name, and their record fields, emptied; the chosen file dropped.
+void Form9::New_Name_Reset() {
+    Panel_Clear();
+    g_RT_Patient_File.clear();
+    Chosen_Name.clear();
+    Chosen_Key = 0.0;
+    Chosen_File.clear();
+    SSPanel5->setCaption(QString());
+    Text2[0].setText(QString());
+    Test_Record.Patient_ID = QString(24, u' ');
+    Combo1[5].setText(QString());
+    Text11[1].setText(QString());
+    Option7[0].setValue(true);
+}
+
 // Deletes the files of the current row, by the row's own file name, once the operator agrees.
 void Form9::List_Delete() {
     platform::VSFlexGrid& grid = *vsFlexGrid3;
@@ -211,9 +248,13 @@ void Form9::List_Delete() {
     if (!patients::deletePatientFiles(g_Data_Folder, baseName).recordGone) {
         platform::Beep();
     }
-    // The main window may show the deleted patient: its analysis screen and header are emptied.
-    shell::skipOnFailure(Module1::Analysis_Screen_Reset);
-    shell::skipOnFailure([] { Module1::Patient_Header_Reset(); });
+    // Only a main window that shows the deleted patient's test loses its analysis screen and
+    // header; another patient's results stay.
+    if (Forms::Form2_Loaded() && (trimBlanks(Forms::Form2().Label27->caption()) == baseName ||
+                                  trimBlanks(g_Test_File) == baseName)) {
+        shell::skipOnFailure(Module1::Analysis_Screen_Reset);
+        shell::skipOnFailure([] { Module1::Patient_Header_Reset(); });
+    }
     for (platform::ComboBox* field : {Combo2, Combo4, Combo3, &Combo1[4], &Combo1[3], &Combo1[0],
                                       &Combo1[1], &Combo1[2], &Combo1[5]}) {
         field->setText(QString());

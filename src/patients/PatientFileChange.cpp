@@ -100,6 +100,16 @@ void followChangedFile(const QString& oldBaseName, const PatientChanged& changed
             *base = changed.baseName;
         }
     }
+    // The save of the test opened from a list takes its file from these: left behind, it would
+    // write the test a second time under the old name.
+    if (store::trimBlanks(g_Opened_Test_File) == oldBaseName) {
+        g_Opened_Test_File = changed.baseName;
+        g_Opened_Patient_Name = changed.patientName;
+    }
+    if (store::trimBlanks(g_Import_Patient_Name) + u'-' + store::trimBlanks(g_Import_Key_Text) ==
+        oldBaseName) {
+        g_Import_Patient_Name = changed.patientName;
+    }
     Test_Record = changed.record;
 }
 

@@ -45,8 +45,9 @@ PatientChanged changePatientFile(const QString& folder, const QString& baseName,
 // has the chosen key, else the name and key as the file names are made from them.
 QString chosenTestBaseName(const QString& patientName, double key, const QString& listedBase);
 
-// After a change the chosen test, the shown test and the patient chosen for the coming live
-// test follow the files to their new name, and Test_Record holds the written record.
+// After a change the chosen test, the shown test, the test last opened from a list, an
+// imported patient file and the patient chosen for the coming live test follow the files to
+// their new name, and Test_Record holds the written record.
 void followChangedFile(const QString& oldBaseName, const PatientChanged& changed);
 
 }  // namespace patients

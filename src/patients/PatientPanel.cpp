@@ -46,7 +46,8 @@ const PanelConfig kRegistrationPanel{.birthCaption = QStringLiteral("生年月�
                                      .searchButtons = true,
                                      .sexInWindow = false,
                                      .variantFutureLineOnEnter = false,
-                                     .emptiesCutYearOnEnter = true};
+                                     .emptiesCutYearOnEnter = true,
+                                     .newNameCheck = true};
 // The change window edits a stored test's patient, so its sex stays its own: the program-wide
 // g_Sex belongs to the test the main window shows.
 const PanelConfig kChangePanel{.birthCaption = QStringLiteral("誕生日"),
@@ -55,7 +56,8 @@ const PanelConfig kChangePanel{.birthCaption = QStringLiteral("誕生日"),
                                .searchButtons = false,
                                .sexInWindow = true,
                                .variantFutureLineOnEnter = true,
-                               .emptiesCutYearOnEnter = false};
+                               .emptiesCutYearOnEnter = false,
+                               .newNameCheck = false};
 
 PatientPanel::PatientPanel(QWidget* parent, const PanelConfig& config)
     : platform::Frame(parent), m_config(config) {

@@ -24,6 +24,9 @@ struct PanelConfig {
     bool variantFutureLineOnEnter;
     // Enter on a Gregorian year cut to four characters empties it when those lie out of range.
     bool emptiesCutYearOnEnter;
+    // The ID or the name confirmed asks the window to check the name against its chosen
+    // patient, and Enter switches the store button by the name.
+    bool newNameCheck;
 };
 // The pre-test registration window's panel.
 extern const PanelConfig kRegistrationPanel;
@@ -111,6 +114,12 @@ public:
     void Bmi_Show();
     // Refills the year list for the calendar Era_Index and shows its latest year.
     void Era_Year_List_Set();
+
+signals:
+    // The window's store button goes off while the ID or the name is typed, on once confirmed.
+    void Store_Allowed(bool on);
+    // The ID or the name was confirmed, by Enter or by leaving it.
+    void Name_Confirmed(bool byEnter);
 
 private:
     void layoutFields();

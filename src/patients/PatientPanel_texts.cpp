@@ -64,15 +64,21 @@ void PatientPanel::Text2_GotFocus(int Index) {
     box.setText(trimBlanks(box.text()));
 }
 
-// Enter fits the text to its record field, refuses an ID with other characters than letters,
-// digits and blanks, and moves on even after a refusal. An ID or a name keeps its "." whole.
+// Any key switches the store button off. Enter fits the text to its record field, lets the
+// window check the name against its chosen patient, refuses an ID with other characters than
+// letters, digits and blanks, and moves on even after a refusal. An ID or a name keeps its "."
+// whole.
 void PatientPanel::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+    emit Store_Allowed(false);
     if (KeyCode != platform::keys::kEnter) {
         return;
     }
     platform::TextBox& box = Text2[Index];
     box.setText(trimBlanks(box.text()));
     panelFitStored(box, box.maxLength());
+    if (m_config.newNameCheck) {
+        emit Name_Confirmed(true);
+    }
     if (Index == 0) {
         const QString id = trimBlanks(box.text());
         if (id.isEmpty()) {
@@ -82,14 +88,23 @@ void PatientPanel::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
             platform::Beep();
         }
     }
+    if (m_config.newNameCheck) {
+        emit Store_Allowed(!trimBlanks(Text2[1].text()).isEmpty());
+    }
     Enter_Move(&box);
 }
 
+// Leaving confirms the field as Enter does; the name is checked again, since a name left by a
+// press elsewhere was never confirmed by Enter.
 void PatientPanel::Text2_LostFocus(int Index) {
     platform::TextBox& box = Text2[Index];
     panelFitStored(box, box.maxLength());
     box.setBackColor(platform::syscolor::kWindowBackground);
     box.setText(trimBlanks(box.text()));
+    if (m_config.newNameCheck) {
+        emit Name_Confirmed(false);
+    }
+    emit Store_Allowed(true);
 }
 
 void PatientPanel::Staff_GotFocus(platform::ComboBox& box) {

@@ -408,11 +408,15 @@ void VSFlexGrid::setFormatString(const QString& format) {
     }
 }
 
-void VSFlexGrid::sort(int order, int col) {
-    if (order == SortNone || col < 0 || col >= columnCount() || rowCount() <= m_fixedRows) {
-        return;
-    }
+std::vector<int> VSFlexGrid::sort(int order, int col) {
     const int first = m_fixedRows;
+    std::vector<int> from;
+    for (int r = first; r < rowCount(); ++r) {
+        from.push_back(r);
+    }
+    if (order == SortNone || col < 0 || col >= columnCount() || rowCount() <= m_fixedRows) {
+        return from;
+    }
     const int count = rowCount() - first;
     std::vector<std::vector<QTableWidgetItem*>> rowsTaken(count);
     for (int r = 0; r < count; ++r) {
@@ -420,17 +424,24 @@ void VSFlexGrid::sort(int order, int col) {
             rowsTaken[r].push_back(takeItem(first + r, c));
         }
     }
+    std::vector<int> moved(static_cast<std::size_t>(count));
+    for (int r = 0; r < count; ++r) {
+        moved[std::size_t(r)] = r;
+    }
     const bool down = descending(order);
-    std::stable_sort(rowsTaken.begin(), rowsTaken.end(), [&](const auto& a, const auto& b) {
-        const int cmp = compareTexts(a[col]->text(), b[col]->text(), order);
+    std::stable_sort(moved.begin(), moved.end(), [&](int a, int b) {
+        const int cmp = compareTexts(rowsTaken[a][col]->text(), rowsTaken[b][col]->text(), order);
         return down ? cmp > 0 : cmp < 0;
     });
     for (int r = 0; r < count; ++r) {
+        const int source = moved[std::size_t(r)];
         for (int c = 0; c < columnCount(); ++c) {
-            setItem(first + r, c, rowsTaken[r][c]);
+            setItem(first + r, c, rowsTaken[source][c]);
         }
+        from[std::size_t(r)] = first + source;
     }
     refreshAllLooks();
+    return from;
 }
 
 void VSFlexGrid::keyPressEvent(QKeyEvent* event) {

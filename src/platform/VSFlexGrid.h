@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTableWidget>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Control.h"
 
@@ -99,8 +100,9 @@ public:
     void setFormatString(const QString& format);
 
     // Sorts the scrolling rows by the texts of column col; rows that compare equal keep their
-    // order, and each row's cells keep their colours.
-    void sort(int order, int col);
+    // order, and each row's cells keep their colours. Returns, for each scrolling row from the
+    // first, the row it came from, so that what the caller keeps per row can follow it.
+    std::vector<int> sort(int order, int col);
 
     bool redraw() const { return updatesEnabled(); }
     void setRedraw(bool on) { setUpdatesEnabled(on); }

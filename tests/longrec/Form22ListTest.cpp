@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "FolderSnapshot.h"
 #include "Form22ListSupport.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
@@ -165,6 +166,30 @@ TEST_F(Form22List, HeaderPressesSortBothWaysInTurnWithTheMainWindowsList) {
     EXPECT_EQ(f22Column(*form, 1), (QStringList{"3", "2", "1"}));
     EXPECT_EQ(form->Label22[3].caption(), "");
     EXPECT_FALSE(form->Label22[3].visible());
+}
+
+TEST_F(Form22List, AfterASortTheDeleteRemovesThePressedPatientsFilesOfAKeyTwoPatientsShare) {
+    f22Put(folder(), {"B-20240101093000", "2", "2024/01/01", ""});
+    f22Put(folder(), {"A-20240101093000", "1", "2024/01/01", ""});
+    f22Put(folder(), {"C-20240301093000", "3", "2024/03/01", ""});
+    form->kensa_File_Show22();
+    ASSERT_TRUE(testsupport::showOnScreen(*form));
+    ASSERT_TRUE(testsupport::pressInView(form->Label59[2]));
+    ASSERT_TRUE(testsupport::pressF22Header(*form, 2));
+    ASSERT_EQ(f22Column(*form, 2), (QStringList{"A", "B", "C"}));
+    ASSERT_TRUE(testsupport::pressF22Row(*form, 2));
+    EXPECT_EQ(g_File_Base_Name, "B-20240101093000");
+    ASSERT_TRUE(testsupport::pressF22Header(*form, 2));
+    ASSERT_EQ(f22Column(*form, 2), (QStringList{"C", "B", "A"}));
+
+    const testsupport::FolderFiles before = testsupport::folderFiles(folder());
+    {
+        testsupport::QuestionAnswerer yes(1);
+        ASSERT_TRUE(testsupport::pressInView(form->SSCommand1[1]));
+        EXPECT_EQ(yes.secondLines, QStringList{"名前　[　B　] を削除します。〕 "});
+    }
+    EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(folder())),
+              (QStringList{"B-20240101093000.KDF", "B-20240101093000.KPF"}));
 }
 
 // A press chooses the row's test; it never deletes a file, whatever the pair lacks.

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "FolderSnapshot.h"
 #include "HistoryFolder.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
@@ -26,6 +27,7 @@
 #include "store/ParamGlobals.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
+#include "store/TimeText.h"
 
 namespace {
 
@@ -67,12 +69,15 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
             if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
                 asked << Forms::MS_Form4().Label1[3].caption();
+                named << Forms::MS_Form4().Label1[2].caption();
                 answer == 1 ? Forms::MS_Form4().はい_Click() : Forms::MS_Form4().キャンセル_Click();
             }
         });
         m_timer.start(5);
     }
     QStringList asked;
+    // The line that names the test to copy.
+    QStringList named;
 
 private:
     QTimer m_timer;
@@ -431,6 +436,26 @@ TEST_F(ListOpsCopy, APartnerNameReachingOutOfItsFolderIsNeverFollowed) {
     EXPECT_EQ(QDir(other).entryList(QDir::Files), QStringList{"P-20200101093000.KPF"});
 }
 
+TEST_F(ListOpsCopy, AfterASortTheCopyNamesAndCopiesTheChosenTest) {
+    listOpsWrite(g_Data_Folder, {"B-20200101093000", "2", "2020/01/02", "2020/01/01", ""});
+    listOpsWrite(g_Data_Folder, {"A-20200101093000", "1", "2020/01/02", "2020/01/01", ""});
+    Module1::kensa_File_Show();
+    press(form->SSCommand1[5]);
+    const int rowOfB = column(2).indexOf("B") + 1;
+    pressRow(rowOfB);
+    press(form->Label59[2]);
+    ASSERT_TRUE(testsupport::pressGridHeader(grid(), 2));
+    ASSERT_EQ(column(2), (QStringList{"A", "B"}));
+    const testsupport::FolderFiles data = testsupport::folderFiles(g_Data_Folder);
+    testsupport::NoticeAnswerer notices;
+    listOpsFourLineAnswerer ok(1);
+    press(form->SSCommand25[1]);
+    EXPECT_EQ(ok.named, QStringList{"名前: B   検査日: 2020/01/01"});
+    EXPECT_EQ(QDir(other).entryList(QDir::Files),
+              (QStringList{"B-20200101093000.KDF", "B-20200101093000.KPF"}));
+    EXPECT_TRUE(testsupport::changedFiles(data, testsupport::folderFiles(g_Data_Folder)).isEmpty());
+}
+
 TEST_F(ListOpsWindow, DeletingTheShownTestAsksTwiceAndSelectsRowOne) {
     listOpsWrite(g_Data_Folder, {"A-20200101093000", "1", "2020/01/02", "2020/01/01", ""});
     listOpsWrite(g_Data_Folder, {"B-20200201093000", "2", "2020/01/02", "2020/02/01", ""}, false);
@@ -466,6 +491,108 @@ TEST_F(ListOpsWindow, DeletingTheShownTestAsksTwiceAndSelectsRowOne) {
         press(form->SSCommand1[1]);
     }
     EXPECT_TRUE(QDir(g_Data_Folder).entryList(QDir::Files).isEmpty());
+}
+
+// The listed row that shows the patient's test.
+int listOpsRowOf(const platform::VSFlexGrid& grid, const QString& name) {
+    for (int r = 1; r < grid.rows(); ++r) {
+        if (store::trimBlanks(grid.textMatrix(r, 2)) == name) {
+            return r;
+        }
+    }
+    return 0;
+}
+
+TEST_F(ListOpsWindow, ADeleteAfterAClosedSearchRemovesTheTestItsQuestionNames) {
+    listOpsWrite(g_Data_Folder, {"A-20200101093000", "1", "2020/01/02", "2020/01/01", ""});
+    listOpsWrite(g_Data_Folder, {"B-20200201093000", "2", "2020/02/02", "2020/02/01", ""});
+    listOpsWrite(g_Data_Folder, {"C-20200301093000", "3", "2020/03/02", "2020/03/01", ""});
+    Module1::kensa_File_Show();
+    ASSERT_EQ(column(2), (QStringList{"C", "B", "A"}));
+    // The search finds A alone, on row 1; closed, the whole list shows A on row 3.
+    press(form->SSPanel17[0]);
+    form->Combo6->setText("ID");
+    form->Combo6_Click();
+    form->Text5->setText("1");
+    press(form->SSCommand17[0]);
+    ASSERT_EQ(column(2), QStringList{"A"});
+    pressRow(1);
+    press(form->SSCommand17[1]);
+    ASSERT_EQ(column(2), (QStringList{"C", "B", "A"}));
+    EXPECT_EQ(grid().cellBackColorAt(3, 11), listOpsChosen);
+    EXPECT_NE(grid().cellBackColorAt(1, 11), listOpsChosen);
+
+    const testsupport::FolderFiles before = testsupport::folderFiles(g_Data_Folder);
+    {
+        testsupport::QuestionAnswerer yes(1);
+        press(form->SSCommand1[1]);
+        EXPECT_EQ(yes.firstLines, QStringList{"番号 3"});
+        EXPECT_EQ(yes.secondLines, QStringList{"名前　[　A　] を削除します。〕 "});
+    }
+    EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(g_Data_Folder)),
+              (QStringList{"A-20200101093000.KDF", "A-20200101093000.KPF"}));
+    EXPECT_EQ(column(2), (QStringList{"C", "B"}));
+
+    // A test the list no longer shows is no test to delete: the button only beeps.
+    pressRow(1);
+    press(form->SSPanel17[0]);
+    form->Combo6->setText("ID");
+    form->Combo6_Click();
+    form->Text5->setText("2");
+    press(form->SSCommand17[0]);
+    ASSERT_EQ(column(2), QStringList{"B"});
+    const testsupport::FolderFiles searched = testsupport::folderFiles(g_Data_Folder);
+    {
+        platform::BeepRecorder beeps;
+        testsupport::QuestionAnswerer yes(1);
+        press(form->SSCommand1[1]);
+        EXPECT_TRUE(yes.asked.isEmpty());
+        EXPECT_EQ(beeps.count(), 1);
+    }
+    EXPECT_TRUE(
+        testsupport::changedFiles(searched, testsupport::folderFiles(g_Data_Folder)).isEmpty());
+}
+
+TEST_F(ListOpsWindow, AfterASortTestsOfOneKeyKeepTheirOwnPatientsFiles) {
+    listOpsWrite(g_Data_Folder, {"B-20200101093000", "2", "2020/01/02", "2020/01/01", ""});
+    listOpsWrite(g_Data_Folder, {"A-20200101093000", "1", "2020/01/02", "2020/01/01", ""});
+    listOpsWrite(g_Data_Folder, {"C-20200301093000", "3", "2020/03/02", "2020/03/01", ""});
+    Module1::kensa_File_Show();
+    pressRow(listOpsRowOf(grid(), "B"));
+    ASSERT_EQ(g_File_Base_Name, "B-20200101093000");
+    press(form->Label59[2]);
+    ASSERT_EQ(form->Label59[2].caption(), "Sort on");
+    ASSERT_TRUE(testsupport::pressGridHeader(grid(), 2));
+    ASSERT_EQ(column(2), (QStringList{"A", "B", "C"}));
+    // The chosen test's mark went with its row.
+    EXPECT_EQ(grid().cellBackColorAt(2, 11), listOpsChosen);
+
+    const QString numberOfB = "番号 " + store::trimBlanks(grid().textMatrix(2, 0));
+    testsupport::FolderFiles before = testsupport::folderFiles(g_Data_Folder);
+    {
+        testsupport::QuestionAnswerer yes(1);
+        press(form->SSCommand1[1]);
+        EXPECT_EQ(yes.firstLines, QStringList{numberOfB});
+        EXPECT_EQ(yes.secondLines, QStringList{"名前　[　B　] を削除します。〕 "});
+    }
+    EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(g_Data_Folder)),
+              (QStringList{"B-20200101093000.KDF", "B-20200101093000.KPF"}));
+
+    // Sorted again, the row of A holds A's files, though C's key is the same as its own.
+    listOpsWrite(g_Data_Folder, {"C-20200101093000", "4", "2020/01/02", "2020/01/01", ""});
+    Module1::kensa_File_Show();
+    ASSERT_TRUE(testsupport::pressGridHeader(grid(), 2));
+    ASSERT_EQ(column(2), (QStringList{"C", "C", "A"}));
+    pressRow(3);
+    EXPECT_EQ(g_File_Base_Name, "A-20200101093000");
+    before = testsupport::folderFiles(g_Data_Folder);
+    {
+        testsupport::QuestionAnswerer yes(1);
+        press(form->SSCommand1[1]);
+        EXPECT_EQ(yes.secondLines, QStringList{"名前　[　A　] を削除します。〕 "});
+    }
+    EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(g_Data_Folder)),
+              (QStringList{"A-20200101093000.KDF", "A-20200101093000.KPF"}));
 }
 
 TEST_F(ListOpsWindow, SearchBoxesRefuseWrongKeysWithABeep) {

@@ -82,18 +82,33 @@ TEST_F(PatientListWindow, ADeleteAsksAndRemovesBothFiles) {
     EXPECT_TRUE(dataFiles().contains(QStringLiteral("測定-20150630110000.KDF")));
     Form2& main = Forms::Form2();
     g_File_Is_Pretest = 0;
+    g_Test_File.clear();
     main.Text2[0].setText(QStringLiteral("012"));
     main.Label11[1].setCaption(QStringLiteral("名前 ：  測定"));
+    main.Label27->setCaption(QStringLiteral("測定-20150630110000"));
     {
         BoxAnswerer answers({1});
         form.Command16_Click(5);
     }
-    // The main window may have shown the deleted patient.
+    // The main window showed the deleted patient's test.
     EXPECT_TRUE(main.Text2[0].text().isEmpty());
     EXPECT_EQ(main.Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_FALSE(dataFiles().contains(QStringLiteral("測定-20150630110000.KPF")));
     EXPECT_FALSE(dataFiles().contains(QStringLiteral("測定-20150630110000.KDF")));
     EXPECT_EQ(listedNames(form).size(), 4);
+
+    // Another patient's test on show keeps its results and header.
+    main.Text2[0].setText(QStringLiteral("077"));
+    main.Label11[1].setCaption(QStringLiteral("名前 ：  別人"));
+    main.Label27->setCaption(QStringLiteral("別人-20150101110000"));
+    form.vsFlexGrid3->setRow(1);
+    {
+        BoxAnswerer answers({1});
+        form.Command16_Click(5);
+    }
+    EXPECT_EQ(listedNames(form).size(), 3);
+    EXPECT_EQ(main.Text2[0].text(), QStringLiteral("077"));
+    EXPECT_EQ(main.Label11[1].caption(), QStringLiteral("名前 ：  別人"));
 }
 
 // A name longer than its record field is listed as the record keeps it; the row still opens,

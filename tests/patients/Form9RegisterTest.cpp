@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "FolderSnapshot.h"
+#include "GridPress.h"
 #include "PatientWindowSupport.h"
 
 namespace {
@@ -121,6 +123,85 @@ TEST_F(PatientRegistrationWindow, ARegistrationEmptiesTheMainWindowsTestButKeeps
     EXPECT_EQ(main.Label24[0].caption(), QStringLiteral("**********"));
     EXPECT_TRUE(main.Text10[4].text().isEmpty());
     EXPECT_EQ(main.Text2[1].text(), QStringLiteral("検査前の患者"));
+}
+
+}  // namespace
+
+namespace {
+
+// A new name typed over a chosen pre-registered patient is a new patient: Enter empties the
+// chosen patient's values, and the registration writes a file of the new patient alone, the
+// chosen one untouched.
+TEST_F(PatientRegistrationWindow, ANameTypedOverAChosenPatientRegistersThatPatientAlone) {
+    const QString chosen = QStringLiteral("佐藤-20260401090000");
+    store::Test_Record r = patientRecord("P1", "佐藤", "yyyy/mm/dd", 20260401090000.0);
+    r.Height = QStringLiteral("160.00");
+    r.Weight = QStringLiteral("58.00");
+    r.Birth_Era = 2;
+    r.Birth_Year = QStringLiteral("30");
+    r.Birth_Month = QStringLiteral("5");
+    r.Birth_Day = QStringLiteral("6");
+    r.Age = QStringLiteral("70");
+    r.Doctor = QStringLiteral("医師A");
+    writePatientFile(chosen, r);
+    Form9& form = openRegistration();
+    ASSERT_TRUE(testsupport::pressGridRow(*form.vsFlexGrid3, 1));
+    ASSERT_EQ(form.Text2[1].text(), QStringLiteral("佐藤"));
+    ASSERT_EQ(store::trimBlanks(form.Text2[0].text()), QStringLiteral("P1"));
+    ASSERT_EQ(store::trimBlanks(form.Combo1[4].text()), QStringLiteral("58.00"));
+    const testsupport::FolderFiles before = testsupport::folderFiles(kData);
+
+    ASSERT_TRUE(testsupport::click(form.Text2[1]));
+    testsupport::pressKey(Qt::Key_A, Qt::ControlModifier);
+    testsupport::typeText(QStringLiteral("Tanaka"));
+    EXPECT_FALSE(form.SSCommand4[0].enabled()) << "off while the name is typed";
+    testsupport::pressKey(Qt::Key_Return);
+    EXPECT_TRUE(form.SSCommand4[0].enabled());
+    EXPECT_EQ(form.Text2[1].text(), QStringLiteral("Tanaka"));
+    for (platform::ComboBox* field :
+         {&form.Combo1[0], &form.Combo1[1], &form.Combo1[2], &form.Combo1[3], &form.Combo1[4],
+          &form.Combo1[5], form.Combo2, form.Combo3, form.Combo4}) {
+        EXPECT_TRUE(store::trimBlanks(field->text()).isEmpty()) << field->text().toStdString();
+    }
+    EXPECT_TRUE(form.Text2[0].text().isEmpty());
+    EXPECT_TRUE(form.Text3->text().isEmpty());
+    EXPECT_TRUE(store::trimBlanks(form.SSPanel5->caption()).isEmpty());
+    EXPECT_TRUE(g_RT_Patient_File.isEmpty());
+
+    BoxAnswerer answers({1});
+    ASSERT_TRUE(testsupport::click(form.SSCommand4[0]));
+    EXPECT_EQ(answers.captions(), QStringList{" 検査前患者登録"});
+    const QStringList changed = testsupport::changedFiles(before, testsupport::folderFiles(kData));
+    ASSERT_EQ(changed.size(), 1);
+    ASSERT_TRUE(changed[0].startsWith(QStringLiteral("Tanaka-")));
+    const store::Test_Record made = readRecord(changed[0].chopped(4));
+    EXPECT_EQ(store::trimBlanks(made.Patient_Name), QStringLiteral("Tanaka"));
+    for (const QString* field : {&made.Patient_ID, &made.Height, &made.Weight, &made.Birth_Year,
+                                 &made.Birth_Month, &made.Birth_Day, &made.Age, &made.Doctor}) {
+        EXPECT_TRUE(store::trimBlanks(*field).isEmpty()) << field->toStdString();
+    }
+    EXPECT_EQ(made.Birth_Era, 0);
+}
+
+// Another chosen file, a past test, is only dropped: its values stay for the new name.
+TEST_F(PatientRegistrationWindow, ANameTypedOverAPastTestKeepsTheFieldsAndDropsTheFile) {
+    store::Test_Record r = patientRecord("P2", "鈴木", "2026/03/01", 20260301090000.0);
+    r.Weight = QStringLiteral("61.00");
+    writePatientFile(QStringLiteral("鈴木-20260301090000"), r);
+    Form9& form = openRegistration();
+    form.Command16_Click(3);
+    ASSERT_TRUE(testsupport::pressGridRow(*form.vsFlexGrid3, 1));
+    ASSERT_EQ(store::trimBlanks(form.Text2[0].text()), QStringLiteral("P2"));
+    ASSERT_FALSE(g_RT_Patient_File.isEmpty());
+    const QString caption = form.SSPanel5->caption();
+    ASSERT_TRUE(testsupport::click(form.Text2[1]));
+    testsupport::pressKey(Qt::Key_A, Qt::ControlModifier);
+    testsupport::typeText(QStringLiteral("Kato"));
+    testsupport::pressKey(Qt::Key_Return);
+    EXPECT_TRUE(g_RT_Patient_File.isEmpty());
+    EXPECT_EQ(store::trimBlanks(form.Text2[0].text()), QStringLiteral("P2"));
+    EXPECT_EQ(store::trimBlanks(form.Combo1[4].text()), QStringLiteral("61.00"));
+    EXPECT_EQ(form.SSPanel5->caption(), caption);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ private:
 };
 
 // Answers every question box with `answer` (1 はい, 0 いいえ) while it lives, keeping the
-// captions and first lines asked.
+// captions and the lines asked.
 class QuestionAnswerer {
 public:
     explicit QuestionAnswerer(int answer) {
@@ -38,6 +38,7 @@ public:
                 MS_Form2& box = Forms::MS_Form2();
                 asked << box.caption();
                 firstLines << box.Ms_bun[0].caption();
+                secondLines << box.Ms_bun[1].caption();
                 answer == 1 ? box.はい_Click() : box.キャンセル_Click();
             }
         });
@@ -45,6 +46,7 @@ public:
     }
     QStringList asked;
     QStringList firstLines;
+    QStringList secondLines;
 
 private:
     QTimer m_timer;
