@@ -91,7 +91,7 @@ protected:
     }
 
     // The planned samples and a little more are in; the elapsed clock shows `clockText`. The
-    // live clock stands still: its hold samples would follow the sample count set here.
+    // live clock stands still, so that its phase work keeps the state set here.
     void plannedTimeOver(const QString& clockText) {
         form.Timer11->setEnabled(false);
         g_Window_First = 0;
@@ -541,6 +541,48 @@ TEST_F(LiveMeasure, TheTimeLimitEndsAWalkTestMeasuredOn) {
     EXPECT_EQ(QDir(g_Data_Folder).entryList({"山田-*.KPF"}).size(), 1);
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.PDQComm2->portOpen());
+}
+
+// The time limit's notice waits for the operator while the live clock runs on: the saved test
+// ends with the last sample received, and nothing is stored while the notice is shown.
+TEST_F(LiveMeasure, TheTimeLimitAddsNoSampleWhileItsNoticeWaits) {
+    params.Auto_Stop_Off = 1;
+    measure();
+    ASSERT_TRUE(form.Timer11->enabled());
+    const int received = g_Continuous_Samples + 1;
+    g_Sample_Spo2.resize(received);
+    g_Sample_Pulse.resize(received);
+    g_Sample_Time.resize(received);
+    for (int k = 0; k < received; ++k) {
+        g_Sample_Spo2[k] = 90 + k % 7;
+        g_Sample_Pulse[k] = 60 + k % 11;
+        g_Sample_Time[k] = live::stampText(36000 + k);
+    }
+    g_Live_Sample_No = received;
+    form.Label30[5].setCaption(QStringLiteral("2026/05/01"));
+    form.Label30[7].setCaption(QStringLiteral("2026/05/01"));
+    form.Label30[8].setCaption(g_Sample_Time[received - 1]);
+    g_Run_Mode = 4;
+    // As the receive handler leaves it after the last frame.
+    g_Rx_Link_No = 1;
+    int samplesWhileShown = -1;
+    dialogs.whileNoticeShown = [&] {
+        if (samplesWhileShown < 0) {
+            clock.advance(120000);
+            samplesWhileShown = g_Live_Sample_No;
+        }
+    };
+    form.Live_Time_Checks();
+    ASSERT_EQ(notices().size(), 2);
+    EXPECT_EQ(notices()[0].text, QStringLiteral("タイムオーバー( 3 時間) 。  終了します。  "));
+    EXPECT_EQ(samplesWhileShown, received);
+    const QStringList kpf = QDir(g_Data_Folder).entryList({"山田-*.KPF"});
+    ASSERT_EQ(kpf.size(), 1);
+    const store::SampleFileContent saved =
+        store::readSampleFile(g_Data_Folder + kpf[0].chopped(4) + ".KDF");
+    ASSERT_EQ(int(saved.samples.size()), received);
+    EXPECT_EQ(saved.samples.back().Spo2, 90 + (received - 1) % 7);
+    EXPECT_EQ(saved.samples.back().Time, g_Sample_Time[received - 1]);
 }
 
 // Clicks and receive events that come while one end sequence runs start no second one.
