@@ -33,6 +33,36 @@ TEST(ComPortSearch, UsbSerialConvertersAreNamedAsTheAutomaticChoiceLooksForThem)
     }
 }
 
+// A port the map file names, with its device there, is the automatic choice before any
+// detected converter; a mapped device that is gone is searched by its own name.
+TEST(ComPortSearch, AMappedPortIsTheAutomaticChoice) {
+    QFile tty(testsupport::pathInProgramFolder("pts-sim"));
+    ASSERT_TRUE(tty.open(QIODevice::WriteOnly));
+    tty.close();
+    const QString gone = testsupport::pathInProgramFolder("pts-gone");
+    const struct {
+        const char* name;
+        QList<platform::ComPortEntry> ports;
+        int number;
+    } cases[] = {
+        {"mapped pseudo-terminal", {{3, tty.fileName(), "", true}}, 3},
+        {"mapped before a detected converter",
+         {{1, "/dev/ttyUSB0", "FT232R", false}, {6, tty.fileName(), "", true}},
+         6},
+        {"mapped device gone", {{3, gone, "", true}}, 0},
+        {"mapped gone, converter detected",
+         {{2, "/dev/ttyUSB0", "FT232R", false}, {3, gone, "", true}},
+         2},
+        {"nothing but a plain port", {{1, "/dev/ttyS0", "", false}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PortSearch found = device::searchUsbSerialPort(device::automaticChoiceNames(c.ports));
+        EXPECT_EQ(found.number, c.number);
+        EXPECT_EQ(found.failure, 0);
+    }
+}
+
 TEST(ComPortSearch, TakesTheFirstExactUsbSerialPortAndCutsItsNumber) {
     const struct {
         const char* name;
