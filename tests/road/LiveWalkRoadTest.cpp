@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "Frames.h"
+#include "GridPress.h"
 #include "Oximeter.h"
 #include "PtyPair.h"
 #include "ScreenPress.h"
@@ -203,6 +204,9 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
                               testsupport::click(f.SSCommand4[0]);
                           }});
     bool done = false;
+    int listedRow = 0;
+    QString graphDate;
+    QString listedName;
     hand.steps.push_back({"registered", [] { return !QDir("data").entryList({"*.KPF"}).isEmpty(); },
                           [] { testsupport::click(Forms::Form9().Command16[4]); }});
     hand.steps.push_back({"launcher again",
@@ -236,6 +240,15 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
         int pulse;
     };
     QList<Frame> sent;
+    // By the samples the measurement holds (-1 while connecting): a rest at 97/70 with a peak
+    // of 99/62, then from the walk start (the end of the 3-minute rest) 93 or 94 at 100 with a
+    // dip to 88/125.
+    const auto shape = [](int n) {
+        if (n < 180) {
+            return n == 30 ? std::pair{99, 62} : std::pair{97, 70};
+        }
+        return n == 200 ? std::pair{88, 125} : std::pair{93 + n % 2, 100};
+    };
     bool awaiting = false;
     hand.holdClock = [&] { return awaiting; };
     platform::Timer player(nullptr, 1000, false);
@@ -247,9 +260,9 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
             main.Live_End_Running == 1) {
             return;
         }
-        const int k = int(sent.size());
-        const Frame f{platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss")),
-                      92 + k % 7, 66 + (k * 5) % 31};
+        const auto [spo2, pulse] = shape(g_Run_Mode == 3 ? g_Live_Sample_No : -1);
+        const Frame f{platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss")), spo2,
+                      pulse};
         if (oximeter.send(oxisim::continuaValue(f.spo2, f.pulse))) {
             sent.append(f);
             awaiting = true;
@@ -278,14 +291,37 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
                               hand.endAnswers = {true, true};
                               testsupport::click(*m->SSCommand2);
                           }});
-    hand.steps.push_back({"saved",
+    QString savedBase;
+    hand.steps.push_back({"history list",
                           [&] {
                               return m->SSCommand2->caption() == QStringLiteral("開 始") &&
+                                     !m->isVisible() && Forms::Form11().isVisible() &&
                                      !QDir("data").entryList({"*.KDF"}).isEmpty();
                           },
-                          [&] { done = true; }});
+                          [&] { testsupport::click(Forms::Form11().SSPanel11[2]); }});
+    hand.steps.push_back({"listed", [&] { return m->isVisible() && m->vsFlexGrid2->isVisible(); },
+                          [&] {
+                              savedBase = QDir("data").entryList({"*.KDF"}).value(0).chopped(4);
+                              for (std::size_t r = 0; r < m->History_Base_Names.size(); ++r) {
+                                  if (m->History_Base_Names[r] == savedBase) {
+                                      listedRow = int(r) + 1;
+                                  }
+                              }
+                              if (listedRow > 0) {
+                                  listedName = m->vsFlexGrid2->textMatrix(listedRow, 2);
+                                  graphDate = m->vsFlexGrid2->textMatrix(listedRow, 10);
+                              }
+                              // Back to the launcher by the window frame's close button,
+                              // which the window manager draws, not the window.
+                              m->close();
+                          }});
+    hand.steps.push_back(
+        {"launcher at the end", [&] { return !m->isVisible(); }, [&] { done = true; }});
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 120000))
         << hand.stuckAt().toStdString() << hand.seen.join("\n").toStdString();
+    EXPECT_GT(listedRow, 0) << "the history list shows the test";
+    EXPECT_EQ(listedName.trimmed(), name);
+    EXPECT_FALSE(graphDate.trimmed().isEmpty()) << "with its walk-test graph";
     EXPECT_FALSE(hand.seen.join(u'|').contains(QStringLiteral("Error_No"))) << "no port error";
     EXPECT_TRUE(
         hand.seen.contains(QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 ")));
