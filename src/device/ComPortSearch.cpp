@@ -49,17 +49,16 @@ QString portDisplayName(const platform::ComPortEntry& port) {
 }
 
 QStringList automaticChoiceNames(const QList<platform::ComPortEntry>& ports) {
+    QStringList names;
     QStringList mapped;
-    QStringList detected;
     for (const platform::ComPortEntry& port : ports) {
+        names.append(portDisplayName(port));
         if (port.mapped && QFileInfo::exists(port.device)) {
             mapped.append(QStringLiteral("USB Serial Port (COM") + QString::number(port.number) +
                           QLatin1Char(')'));
-        } else {
-            detected.append(portDisplayName(port));
         }
     }
-    return mapped + detected;
+    return names + mapped;
 }
 
 PortSearch searchUsbSerialPort(const QStringList& names) {

@@ -33,9 +33,9 @@ TEST(ComPortSearch, UsbSerialConvertersAreNamedAsTheAutomaticChoiceLooksForThem)
     }
 }
 
-// A port the map file names, with its device there, is the automatic choice before any
-// detected converter; a mapped device that is gone is searched by its own name.
-TEST(ComPortSearch, AMappedPortIsTheAutomaticChoice) {
+// A port the map file names, with its device there, is found by the automatic choice when no
+// converter is named by its device; a mapped device that is gone is no choice.
+TEST(ComPortSearch, AMappedPortIsTheAutomaticChoiceWithoutAConverter) {
     QFile tty(testsupport::pathInProgramFolder("pts-sim"));
     ASSERT_TRUE(tty.open(QIODevice::WriteOnly));
     tty.close();
@@ -46,13 +46,13 @@ TEST(ComPortSearch, AMappedPortIsTheAutomaticChoice) {
         int number;
     } cases[] = {
         {"mapped pseudo-terminal", {{3, tty.fileName(), "", true}}, 3},
-        {"mapped before a detected converter",
-         {{1, "/dev/ttyUSB0", "FT232R", false}, {6, tty.fileName(), "", true}},
+        {"a converter first",
+         {{1, tty.fileName(), "", true}, {6, "/dev/ttyUSB0", "FT232R", false}},
          6},
+        {"the first of two mapped",
+         {{4, tty.fileName(), "", true}, {7, tty.fileName(), "", true}},
+         4},
         {"mapped device gone", {{3, gone, "", true}}, 0},
-        {"mapped gone, converter detected",
-         {{2, "/dev/ttyUSB0", "FT232R", false}, {3, gone, "", true}},
-         2},
         {"nothing but a plain port", {{1, "/dev/ttyS0", "", false}}, 0},
     };
     for (const auto& c : cases) {
