@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QMap>
 #include <QMouseEvent>
@@ -60,7 +61,12 @@ public:
     explicit Clinician(platform::VirtualClock& clock) : m_clock(clock) {
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
         m_timer.start(1);
+        m_started.start();
     }
+
+    // A road that does not reach its end within this time is given up: every modal window is
+    // closed as it comes, so that the test fails with the step it was waiting for.
+    static constexpr qint64 kGiveUpMs = 90000;
 
     std::deque<Step> steps;
     // Acted on whenever they hold, between the steps.
@@ -79,6 +85,14 @@ private:
     // Qt never runs a timer's slot inside itself, so every press is made from a call of its own:
     // a modal window it opens leaves this timer running.
     void tick() {
+        if (m_started.elapsed() > kGiveUpMs) {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window->isModal()) {
+                    window->hide();
+                }
+            }
+            return;
+        }
         if (m_pending || answerBox()) {
             return;
         }
@@ -167,6 +181,7 @@ private:
     bool m_advancing = false;
     bool m_pending = false;
     QPointer<QWidget> m_answering;
+    QElapsedTimer m_started;
 };
 
 class LiveWalkRoad : public testing::Test {
@@ -317,7 +332,7 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
                           }});
     hand.steps.push_back(
         {"launcher at the end", [&] { return !m->isVisible(); }, [&] { done = true; }});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 120000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, Clinician::kGiveUpMs + 30000))
         << hand.stuckAt().toStdString() << hand.seen.join("\n").toStdString();
     EXPECT_GT(listedRow, 0) << "the history list shows the test";
     EXPECT_EQ(listedName.trimmed(), name);
