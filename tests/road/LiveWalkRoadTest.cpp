@@ -46,6 +46,19 @@ void typeJapanese(QWidget& field, const QString& text) {
     QApplication::sendEvent(focused, &commit);
 }
 
+// A double click on the graph-date cell of a history row, which reopens the test with its saved
+// walk-test graph. The offscreen screen stacks windows by their first showing, not by raise(), so
+// the main window shown over the launcher is found under it by the pointer: the pointer's move
+// and the clicks go to the list itself.
+void openGraphCell(platform::VSFlexGrid& grid, int row) {
+    const QPoint at = testsupport::gridCellCentre(grid, row, 10);
+    QMouseEvent move(QEvent::MouseMove, at, grid.viewport()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+}
+
 // A step of the road: done once its window is there, from the event loop, as a clinician acts
 // on what the screen shows (a modal window holds the press that opened it until it closes).
 struct Step {
@@ -222,6 +235,8 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
     int listedRow = 0;
     QString graphDate;
     QString listedName;
+    QString openedCaption;
+    QStringList table;
     hand.steps.push_back({"registered", [] { return !QDir("data").entryList({"*.KPF"}).isEmpty(); },
                           [] { testsupport::click(Forms::Form9().Command16[4]); }});
     hand.steps.push_back({"launcher again",
@@ -314,22 +329,26 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
                                      !QDir("data").entryList({"*.KDF"}).isEmpty();
                           },
                           [&] { testsupport::click(Forms::Form11().SSPanel11[2]); }});
-    hand.steps.push_back({"listed", [&] { return m->isVisible() && m->vsFlexGrid2->isVisible(); },
-                          [&] {
-                              savedBase = QDir("data").entryList({"*.KDF"}).value(0).chopped(4);
-                              for (std::size_t r = 0; r < m->History_Base_Names.size(); ++r) {
-                                  if (m->History_Base_Names[r] == savedBase) {
-                                      listedRow = int(r) + 1;
-                                  }
-                              }
-                              if (listedRow > 0) {
-                                  listedName = m->vsFlexGrid2->textMatrix(listedRow, 2);
-                                  graphDate = m->vsFlexGrid2->textMatrix(listedRow, 10);
-                              }
-                              // Back to the launcher by the window frame's close button,
-                              // which the window manager draws, not the window.
-                              m->close();
-                          }});
+    hand.steps.push_back(
+        {"listed", [&] { return m->isVisible() && m->vsFlexGrid2->isVisible(); },
+         [&] {
+             savedBase = QDir("data").entryList({"*.KDF"}).value(0).chopped(4);
+             for (std::size_t r = 0; r < m->History_Base_Names.size(); ++r) {
+                 if (m->History_Base_Names[r] == savedBase) {
+                     listedRow = int(r) + 1;
+                 }
+             }
+             if (listedRow > 0) {
+                 listedName = m->vsFlexGrid2->textMatrix(listedRow, 2);
+                 graphDate = m->vsFlexGrid2->textMatrix(listedRow, 10);
+             }
+             openGraphCell(*m->vsFlexGrid2, listedRow);
+             openedCaption = m->Label59[7].caption();
+             table = {m->Label17[0].caption(), m->Label17[5].caption(), m->Label17[9].caption()};
+             // Back to the launcher by the window frame's close button,
+             // which the window manager draws, not the window.
+             m->close();
+         }});
     hand.steps.push_back(
         {"launcher at the end", [&] { return !m->isVisible(); }, [&] { done = true; }});
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, Clinician::kGiveUpMs + 30000))
@@ -337,6 +356,11 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
     EXPECT_GT(listedRow, 0) << "the history list shows the test";
     EXPECT_EQ(listedName.trimmed(), name);
     EXPECT_FALSE(graphDate.trimmed().isEmpty()) << "with its walk-test graph";
+    EXPECT_EQ(openedCaption, QStringLiteral("〔  番号_%1   %2  〕").arg(listedRow).arg(name))
+        << "reopened from the list";
+    // The result table of the reopened test, by hand from the frames sent: the rest's highest
+    // SpO2, the walk's lowest SpO2 and highest pulse rate.
+    EXPECT_EQ(table, (QStringList{"99", "88", "125"}));
     EXPECT_FALSE(hand.seen.join(u'|').contains(QStringLiteral("Error_No"))) << "no port error";
     EXPECT_TRUE(
         hand.seen.contains(QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 ")));
