@@ -48,6 +48,19 @@ QString portDisplayName(const platform::ComPortEntry& port) {
     return name + QStringLiteral(" (COM") + QString::number(port.number) + QLatin1Char(')');
 }
 
+QStringList automaticChoiceNames(const QList<platform::ComPortEntry>& ports) {
+    QStringList names;
+    QStringList mapped;
+    for (const platform::ComPortEntry& port : ports) {
+        names.append(portDisplayName(port));
+        if (port.mapped && QFileInfo::exists(port.device)) {
+            mapped.append(QStringLiteral("USB Serial Port (COM") + QString::number(port.number) +
+                          QLatin1Char(')'));
+        }
+    }
+    return names + mapped;
+}
+
 PortSearch searchUsbSerialPort(const QStringList& names) {
     for (const QString& name : names) {
         if (!name.contains(QLatin1String("(COM")) || !name.endsWith(QLatin1Char(')')) ||

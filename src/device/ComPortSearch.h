@@ -21,6 +21,12 @@ constexpr int kFailureNotNumber = 13;  // the cut text is no number
 // choice looks for; other ports go by their description, or "Communications Port".
 QString portDisplayName(const platform::ComPortEntry& port);
 
+// The names the automatic choice searches: the machine's ports in order of number, then each
+// port that ComPorts.ini maps to a device that is there (a cable, an adapter, the simulated
+// oximeter's pseudo-terminal), named as the converter the choice looks for. A converter named by
+// its device comes first; a map file alone is found too.
+QStringList automaticChoiceNames(const QList<platform::ComPortEntry>& ports);
+
 struct PortSearch {
     // 0 when no name matches (the serial component refuses it).
     int number = 0;

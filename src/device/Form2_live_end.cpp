@@ -132,9 +132,13 @@ void Form2::Live_Save_Question() {
     Frame1[9].setVisible(false);
     g_Walk_Remainder.clear();
     if (g_Lap_Timing_Off == 0) {
-        platform::Beep();
-        const int distance = device::walkedDistance(Forms::Form10().Combo1[0].text(), g_Lap_Count);
-        Live_Remainder_Ask(g_Lap_Count, QString::number(distance), 60);
+        // A remainder that cannot be asked stays empty; the operator's save goes on all the same.
+        shell::skipOnFailure([this] {
+            platform::Beep();
+            const int distance =
+                device::walkedDistance(Forms::Form10().Combo1[0].text(), g_Lap_Count);
+            Live_Remainder_Ask(g_Lap_Count, QString::number(distance), 60);
+        });
     }
     SSPanel2[1].setEnabled(true);
     SSPanel2[4].setEnabled(true);

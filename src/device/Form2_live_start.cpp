@@ -476,7 +476,8 @@ void Form2::Live_Failure(int number) {
     Label34[0].setVisible(false);
     Label41[0].setVisible(false);
     Label19[12].setVisible(false);
-    for (platform::Timer* timer : {Timer8, Timer9, Timer10}) {
+    // The live clock stops with the measurement, so nothing after the failure is counted.
+    for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer11}) {
         timer->setEnabled(false);
     }
     for (platform::VSDraw* draw : {VSDraw1, VSDraw2, VSDraw3}) {

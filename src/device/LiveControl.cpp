@@ -1,6 +1,8 @@
 #include "device/LiveControl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/TestDataCheck.h"
@@ -131,7 +133,12 @@ QString remainderPrompt(int laps, const QString& distance) {
 }
 
 int walkedDistance(const QString& lapLength, int laps) {
-    return checked16(qint64(integerOf(trimBlanks(lapLength))) * laps);
+    const double metres = mainwindow::readNumber(trimBlanks(lapLength)).value_or(0) * double(laps);
+    if (!std::isfinite(metres)) {
+        return 0;
+    }
+    return int(std::nearbyint(std::clamp(metres, double(std::numeric_limits<int>::min()),
+                                         double(std::numeric_limits<int>::max()))));
 }
 
 AutoEndStep autoEndStep(const AutoEndState& s, const QString& nowText) {

@@ -64,8 +64,8 @@ QString walkStopCaption(const QString& phaseCaption);
 // The first line and the instruction of the distance-remainder question.
 QString remainderPrompt(int laps, const QString& distance);
 
-// Lap length times laps, both 16-bit; throws LiveFailure when the text is no number or the
-// product overflows.
+// Lap length times laps, rounded to whole metres. The figure only informs the remainder question
+// of the save, so a lap length that is no number (an empty box) counts 0 and never stops it.
 int walkedDistance(const QString& lapLength, int laps);
 
 // The automatic end's checks after a receive event.

@@ -46,20 +46,12 @@ int openTimed(platform::PDQComm& port, int number) {
     return device::slowOpeningFailure(before, platform::clock().secondsOfDay());
 }
 
-QStringList portListNames() {
-    QStringList names;
-    const QList<platform::ComPortEntry> ports = platform::ComPorts::list();
-    for (const platform::ComPortEntry& port : ports) {
-        names.append(device::portDisplayName(port));
-    }
-    return names;
-}
-
 // The first USB serial converter of the port list; `found` shows its number before the opening.
 int searchAndOpen(platform::PDQComm& target, platform::Label* found) {
     try {
         closeOtherPorts(false);
-        const device::PortSearch search = device::searchUsbSerialPort(portListNames());
+        const device::PortSearch search =
+            device::searchUsbSerialPort(device::automaticChoiceNames(platform::ComPorts::list()));
         if (search.failure != 0) {
             return search.failure;
         }

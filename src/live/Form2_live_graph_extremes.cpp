@@ -8,8 +8,7 @@
 namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
-// The redraw runs first for the sample at index 3 (the first three only fill the series) or,
-// on the one-second tick, for an earlier hold sample.
+// The redraw runs first for the sample at index 3: the first three only fill the series.
 constexpr int kFirstDrawnCount = 4;
 
 }  // namespace

@@ -24,9 +24,9 @@ live::LiveSeries liveSeries() {
 }  // namespace
 
 // One live step on the received record g_Rx_Record: the values are shown, and on an active
-// link the sample is stored and drawn. An empty record (the one-second tick while the oximeter
-// is silent) stores the last values again. While a memory download runs the port carries the
-// download, so nothing of it is a live sample.
+// link the sample is stored and drawn. An empty record carries no reading, so it stores
+// nothing. While a memory download runs the port carries the download, so nothing of it is a
+// live sample.
 void Form2::Blu_Data_Show() {
     if (Forms::Form12_Loaded() && Forms::Form12().Timer1->enabled()) {
         setMousePointer(DefaultPointer);
@@ -44,13 +44,7 @@ void Form2::Blu_Data_Show() {
     g_Rx_Record = g_Rx_Record.mid(live::kLinkMarkLength);
     const live::RecordLine line = live::readLine(g_Rx_Record);
     g_Rx_Lf_Pos = line.lfPos;
-    if (line.kind == live::LineKind::Empty) {
-        Blu_Stop_Processing();
-        liveSeries().store(g_Live_Sample_No, g_Rx_Spo2, g_Rx_Pulse, g_Rx_Time);
-        Live_Redraw();
-        return;
-    }
-    if (line.kind == live::LineKind::Other) {
+    if (line.kind == live::LineKind::Other || line.kind == live::LineKind::Empty) {
         // No sample, yet the limits of the measurement still hold.
         shell::skipOnFailure([&] { Live_Time_Checks(); });
         return;

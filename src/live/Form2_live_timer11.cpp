@@ -194,14 +194,10 @@ bool Form2::connectLiveClock() {
 }
 
 // The measurement clock: one second of the test a tick, in one-minute steps that move the Borg
-// slot and open the minute's prompt; while the oximeter is silent it stores a hold sample.
+// slot and open the minute's prompt. It stores no sample: a silent oximeter is told by the
+// reception watchdog, and the seconds it missed become samples without value only when frames
+// come again, so a test never holds a reading that was not received.
 void Form2::Timer11_Timer() {
-    if (!Timer24->enabled()) {
-        skipOnFailure([&] {
-            System_Timer();
-            Blu_Data_Show();
-        });
-    }
     const QString state = trimBlanks(SSCommand2->caption());
     if (!SSCommand2->enabled() &&
         (state == QStringLiteral("測定中") || state == QStringLiteral("終 了"))) {

@@ -16,7 +16,7 @@ bool linkAccepted(int linkNo);
 constexpr int kLinkMarkLength = 10;
 
 enum class LineKind {
-    Empty,  // blanks only: the one-second tick, which repeats the last values
+    Empty,  // blanks only: no reading
     Other,  // not a complete line (untranslated frame bytes): not stored
     Line,   // "SpO2=..." with its LF at position 18
 };

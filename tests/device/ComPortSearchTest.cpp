@@ -33,6 +33,36 @@ TEST(ComPortSearch, UsbSerialConvertersAreNamedAsTheAutomaticChoiceLooksForThem)
     }
 }
 
+// A port the map file names, with its device there, is found by the automatic choice when no
+// converter is named by its device; a mapped device that is gone is no choice.
+TEST(ComPortSearch, AMappedPortIsTheAutomaticChoiceWithoutAConverter) {
+    QFile tty(testsupport::pathInProgramFolder("pts-sim"));
+    ASSERT_TRUE(tty.open(QIODevice::WriteOnly));
+    tty.close();
+    const QString gone = testsupport::pathInProgramFolder("pts-gone");
+    const struct {
+        const char* name;
+        QList<platform::ComPortEntry> ports;
+        int number;
+    } cases[] = {
+        {"mapped pseudo-terminal", {{3, tty.fileName(), "", true}}, 3},
+        {"a converter first",
+         {{1, tty.fileName(), "", true}, {6, "/dev/ttyUSB0", "FT232R", false}},
+         6},
+        {"the first of two mapped",
+         {{4, tty.fileName(), "", true}, {7, tty.fileName(), "", true}},
+         4},
+        {"mapped device gone", {{3, gone, "", true}}, 0},
+        {"nothing but a plain port", {{1, "/dev/ttyS0", "", false}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PortSearch found = device::searchUsbSerialPort(device::automaticChoiceNames(c.ports));
+        EXPECT_EQ(found.number, c.number);
+        EXPECT_EQ(found.failure, 0);
+    }
+}
+
 TEST(ComPortSearch, TakesTheFirstExactUsbSerialPortAndCutsItsNumber) {
     const struct {
         const char* name;

@@ -124,9 +124,22 @@ TEST(LiveControl, RemainderQuestionText) {
     EXPECT_EQ(device::remainderPrompt(6, QString::number(device::walkedDistance("100", 6))),
               QStringLiteral("周回数 = 6回　  歩行距離 = 600 (m) を完了。") + QChar(13) +
                   QStringLiteral("コンボから端数距離(m)を設定し、[ はい ]を選択ます。"));
-    EXPECT_EQ(device::walkedDistance(" 50 ", 5), 250);
-    EXPECT_THROW(device::walkedDistance("400", 100), LiveFailure);
-    EXPECT_THROW(device::walkedDistance("", 1), LiveFailure);
+}
+
+// The distance only informs the save's question: no lap length the box can hold stops the save.
+TEST(LiveControl, WalkedDistanceOfAnyLapLength) {
+    const struct {
+        QString lapLength;
+        int laps;
+        int metres;
+    } cases[] = {
+        {" 50 ", 5, 250}, {"400", 100, 40000}, {"", 3, 0},
+        {"abc", 3, 0},    {"12.5", 3, 38},     {"30", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lapLength.toStdString());
+        EXPECT_EQ(device::walkedDistance(c.lapLength, c.laps), c.metres);
+    }
 }
 
 namespace {

@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include "LiveTestSupport.h"
 #include "PtyPair.h"
+#include "ScreenPress.h"
 #include "live/SampleClock.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
+#include "platform/MsgBox.h"
 #include "platform/Timer.h"
 #include "settings/Form10.h"
 #include "store/Globals.h"
@@ -88,7 +91,7 @@ protected:
     }
 
     // The planned samples and a little more are in; the elapsed clock shows `clockText`. The
-    // live clock stands still: its hold samples would follow the sample count set here.
+    // live clock stands still, so that its phase work keeps the state set here.
     void plannedTimeOver(const QString& clockText) {
         form.Timer11->setEnabled(false);
         g_Window_First = 0;
@@ -362,6 +365,60 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
     }
 }
 
+// Lap timing on with the lap-length box left empty: the operator's save asks the remainder with
+// no distance and saves; a save that failed for its folder is offered again and saves the same.
+TEST_F(LiveMeasure, AnEmptyLapLengthNeverStopsTheOperatorsSave) {
+    platform::MsgBoxResponder portErrors(platform::vbOK);
+    params.Lap_Timing_Off = 0;
+    measure();
+    form.show();
+    form.Timer11->setEnabled(false);
+    Forms::Form10().Combo1[0].setText(QString());
+    g_Lap_Count = 4;
+    for (int k = 0; k <= 2; ++k) {
+        g_Sample_Spo2[k] = 95 - k;
+        g_Sample_Pulse[k] = 70 + k;
+        g_Sample_Time[k] = QStringLiteral("10:00:0%1").arg(k);
+    }
+    g_Live_Sample_No = 3;
+    form.Label30[5].setCaption(QStringLiteral("2026/05/01"));
+    form.Label30[7].setCaption(QStringLiteral("2026/05/01"));
+    form.Label30[8].setCaption(QStringLiteral("10:00:02"));
+    const QString goodFolder = g_Data_Folder;
+    QFile blocker(testsupport::pathInProgramFolder("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    g_Data_Folder = testsupport::pathInProgramFolder("blocked") + QStringLiteral("/");
+    dialogs.endAnswers = {1, 1};
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !notices().isEmpty(); }, 5000));
+    EXPECT_TRUE(notices().last().text.contains(g_Data_Folder)) << "the folder failed, told";
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("終 了"));
+
+    g_Data_Folder = goodFolder;
+    dialogs.endAnswers = {1, 1};
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return notices().size() == 2; }, 5000));
+    EXPECT_EQ(notices().last().text, kDone);
+    EXPECT_TRUE(portErrors.requests().empty()) << "no port error on a save";
+    ASSERT_EQ(dialogs.count(QStringLiteral("Form6")), 2);
+    for (const livetest::Shown& s : dialogs.shown) {
+        if (s.window == QStringLiteral("Form6")) {
+            EXPECT_TRUE(
+                s.text.startsWith(QStringLiteral("周回数 = 4回　  歩行距離 = 0 (m) を完了。")));
+        }
+    }
+    const QStringList kpf = QDir(g_Data_Folder).entryList({"山田-*.KPF"});
+    ASSERT_EQ(kpf.size(), 1);
+    const store::SampleFileContent saved =
+        store::readSampleFile(g_Data_Folder + kpf[0].chopped(4) + ".KDF");
+    ASSERT_EQ(saved.samples.size(), 3u);
+    for (int k = 0; k <= 2; ++k) {
+        EXPECT_EQ(saved.samples[k].Spo2, 95 - k);
+        EXPECT_EQ(saved.samples[k].Pulse, 70 + k);
+    }
+}
+
 TEST_F(LiveMeasure, BackToTheWalkStartWaitWithinTheRedoWindow) {
     measure();
     walking(20);
@@ -484,6 +541,48 @@ TEST_F(LiveMeasure, TheTimeLimitEndsAWalkTestMeasuredOn) {
     EXPECT_EQ(QDir(g_Data_Folder).entryList({"山田-*.KPF"}).size(), 1);
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.PDQComm2->portOpen());
+}
+
+// The time limit's notice waits for the operator while the live clock runs on: the saved test
+// ends with the last sample received, and nothing is stored while the notice is shown.
+TEST_F(LiveMeasure, TheTimeLimitAddsNoSampleWhileItsNoticeWaits) {
+    params.Auto_Stop_Off = 1;
+    measure();
+    ASSERT_TRUE(form.Timer11->enabled());
+    const int received = g_Continuous_Samples + 1;
+    g_Sample_Spo2.resize(received);
+    g_Sample_Pulse.resize(received);
+    g_Sample_Time.resize(received);
+    for (int k = 0; k < received; ++k) {
+        g_Sample_Spo2[k] = 90 + k % 7;
+        g_Sample_Pulse[k] = 60 + k % 11;
+        g_Sample_Time[k] = live::stampText(36000 + k);
+    }
+    g_Live_Sample_No = received;
+    form.Label30[5].setCaption(QStringLiteral("2026/05/01"));
+    form.Label30[7].setCaption(QStringLiteral("2026/05/01"));
+    form.Label30[8].setCaption(g_Sample_Time[received - 1]);
+    g_Run_Mode = 4;
+    // As the receive handler leaves it after the last frame.
+    g_Rx_Link_No = 1;
+    int samplesWhileShown = -1;
+    dialogs.whileNoticeShown = [&] {
+        if (samplesWhileShown < 0) {
+            clock.advance(120000);
+            samplesWhileShown = g_Live_Sample_No;
+        }
+    };
+    form.Live_Time_Checks();
+    ASSERT_EQ(notices().size(), 2);
+    EXPECT_EQ(notices()[0].text, QStringLiteral("タイムオーバー( 3 時間) 。  終了します。  "));
+    EXPECT_EQ(samplesWhileShown, received);
+    const QStringList kpf = QDir(g_Data_Folder).entryList({"山田-*.KPF"});
+    ASSERT_EQ(kpf.size(), 1);
+    const store::SampleFileContent saved =
+        store::readSampleFile(g_Data_Folder + kpf[0].chopped(4) + ".KDF");
+    ASSERT_EQ(int(saved.samples.size()), received);
+    EXPECT_EQ(saved.samples.back().Spo2, 90 + (received - 1) % 7);
+    EXPECT_EQ(saved.samples.back().Time, g_Sample_Time[received - 1]);
 }
 
 // Clicks and receive events that come while one end sequence runs start no second one.

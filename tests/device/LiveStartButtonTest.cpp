@@ -91,6 +91,31 @@ TEST_F(LiveStart, StartResetsOpensThePortAndOffersTheMeasurementOnTheFirstData) 
     EXPECT_EQ(device.read(15, 2000), QByteArray("+++\r\nATH\r\nATZ\r\n"));
 }
 
+// With the automatic port choice, a port that ComPorts.ini maps is found: no failure box, and
+// the test starts on it. A map to a device that is not there is a real failure: it is told and
+// nothing starts.
+TEST_F(LiveStart, TheAutomaticChoiceTakesTheMappedPortAndWarnsOnlyWhenItIsGone) {
+    const QString notFound = QStringLiteral("No_ 1 Com_Port番号 が取得できません。");
+    g_Com_Port_By_Hand = 0;
+    g_Dev_Slot_Auto = 0;
+    confirmDataAfter(500);
+    form.SSCommand2_Click();
+    for (const livetest::Shown& s : dialogs.shown) {
+        EXPECT_NE(s.text, notFound);
+    }
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+    EXPECT_EQ(form.PDQComm2->commPort(), 3);
+
+    form.SSCommand2->setCaption(QStringLiteral("開 始"));
+    form.PDQComm2->setPortOpen(false);
+    g_Connecting = 0;
+    serialtest::mapPorts({{3, testsupport::pathInProgramFolder("no-such-tty")}});
+    dialogs.shown.clear();
+    form.SSCommand2_Click();
+    ASSERT_GE(dialogs.shown.size(), 1) << "the operator is told";
+    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+}
+
 TEST_F(LiveStart, WithoutDataTheButtonStaysConnectingAndTheWatchdogRuns) {
     form.SSCommand2_Click();
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("接続中"));

@@ -91,6 +91,8 @@ public:
     QString remainder = QStringLiteral("0");
     // Runs while the end-of-measurement box is shown, before it is answered.
     std::function<void()> whileEndBoxShown;
+    // Runs while a notice (MS_Form3) is shown, before it is answered.
+    std::function<void()> whileNoticeShown;
     QList<Shown> shown;
 
     int count(const QString& window) const {
@@ -124,6 +126,9 @@ private:
         } else if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
             MS_Form3& box = Forms::MS_Form3();
             shown.append({QStringLiteral("MS_Form3"), box.caption(), box.Ms_bun->caption()});
+            if (whileNoticeShown) {
+                whileNoticeShown();
+            }
             box.はい_Click();
         } else if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
             MS_Form2& box = Forms::MS_Form2();

@@ -7,6 +7,7 @@
 #include "LiveTestSupport.h"
 #include "Oximeter.h"
 #include "PtyPair.h"
+#include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "live/SampleClock.h"
@@ -179,10 +180,10 @@ TEST_F(LiveWalkEndToEnd, AWalkTestRunsEndsBySelfAndIsSavedAsSent) {
     const int measured = int(taken.size() - measuredFrom());
     EXPECT_GE(measured, 182);
     expectSamplesAsSent(samples, measured);
-    // The closing chimes hold the receive event that ended the test; the live clock keeps
-    // their seconds until the save.
-    EXPECT_GE(samples.lastIndex + 1, measured);
-    EXPECT_LE(samples.lastIndex + 1 - measured, 7);
+    // The closing chimes and the last Borg prompt take their seconds before the save; the test
+    // ends with the last frame received all the same.
+    EXPECT_EQ(samples.lastIndex + 1, measured);
+    EXPECT_EQ(int(samples.samples.size()), measured);
     EXPECT_EQ(record.Pre_Rest_Minutes.trimmed(), QStringLiteral("1"));
     EXPECT_EQ(record.Walk_Minutes.trimmed(), QStringLiteral("1"));
     EXPECT_EQ(record.Post_Rest_Minutes.trimmed(), QStringLiteral("1"));
@@ -190,26 +191,45 @@ TEST_F(LiveWalkEndToEnd, AWalkTestRunsEndsBySelfAndIsSavedAsSent) {
     EXPECT_EQ(record.Borg_Chest[25], 2.0) << "the first walk minute";
 }
 
-// The oximeter's link goes away 40 s into the walk: what had come stays in the test that the
-// operator then saves.
-TEST_F(LiveWalkEndToEnd, ALinkLostMidTestLosesNoSampleAlreadyReceived) {
+// The oximeter is unplugged (its pseudo-terminal closed) after 100 samples and a minute passes:
+// the watchdog tells the operator that the link is silent and sounds its alarm, nothing is
+// stored for the silent seconds, and the test the operator then saves ends with the last frame.
+TEST_F(LiveWalkEndToEnd, AnUnpluggedOximeterIsToldAndNothingIsMadeUp) {
     startMeasuring();
     runUntil([&] { return g_Run_Mode == 3 && taken.size() - measuredFrom() >= 100; }, 200);
     ASSERT_EQ(g_Run_Mode, 3);
     const int received = int(taken.size() - measuredFrom());
+    const int stored = g_Live_Sample_No;
     device.closeMaster();
-    runUntil([] { return false; }, 10);
+    int toldAfterTenths = -1;
+    int tenthsTold = 0;
+    for (int tenth = 0; tenth < 600; ++tenth) {
+        clock.advance(100);
+        const bool told = form.Label50[1].caption() == QStringLiteral("<<<　 再接続  >>>") &&
+                          form.Label34[0].caption() == QStringLiteral("---") &&
+                          form.Label41[0].caption() == QStringLiteral("---");
+        if (told && toldAfterTenths < 0) {
+            toldAfterTenths = tenth;
+        }
+        tenthsTold += told ? 1 : 0;
+    }
+    // The watchdog counts 2 every 500 ms up to twice the wait setting (60 s).
+    ASSERT_GE(toldAfterTenths, 0) << "the operator is told";
+    EXPECT_LE(toldAfterTenths, 320);
+    EXPECT_GE(tenthsTold, 20) << "the read-outs stay \"---\" through their phases";
+    EXPECT_EQ(g_Live_Sample_No, stored) << "no sample for the silent minute";
 
     dialogs.endAnswers = {1, 1};
-    form.SSCommand2->setEnabled(true);
-    form.SSCommand2_Click();
-    ASSERT_EQ(dialogs.count(QStringLiteral("MS_Form3")), 1);
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return dialogs.count(QStringLiteral("MS_Form3")) == 1; }, 5000));
     EXPECT_EQ(dialogs.shown.last().text,
               QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 "));
 
     store::SampleFileContent samples;
     store::Test_Record record;
     readSavedTest(samples, record);
+    ASSERT_EQ(int(samples.samples.size()), received) << "ends with the last frame received";
     expectSamplesAsSent(samples, received);
 }
 

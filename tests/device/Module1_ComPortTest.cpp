@@ -97,8 +97,9 @@ TEST_F(PortOpening, AutomaticChoiceTakesTheUsbSerialConverterAndKeepsTheRegister
     EXPECT_EQ(Forms::Form12().Label5[7].caption(), "Com No　   ： 6");
 }
 
-TEST_F(PortOpening, AutomaticChoiceWithoutAConverterTellsTheRow) {
-    mapPorts({{3, live.devicePath()}});
+// No converter and no port the map file names with its device there: a real failure, told.
+TEST_F(PortOpening, AutomaticChoiceWithoutAnOximeterPortTellsTheRow) {
+    mapPorts({{3, testsupport::pathInProgramFolder("no-such-tty")}});
     Form2& f = mainWindow();
     g_Dev_Slot_Auto = 4;
     BoxAnswerer boxes;
@@ -123,6 +124,28 @@ TEST_F(PortOpening, AutomaticChoiceWithoutAConverterTellsTheRow) {
     EXPECT_EQ(boxes.shown[1].line0, "No_ 5 の Com_Port番号 が取得できません。");
     EXPECT_EQ(boxes.shown[1].line1, "USBﾄﾞﾝｸﾞﾙ 、接続ケーブル 及び 通信設定を確認して下さい。");
     EXPECT_FALSE(boxes.shown[1].noVisible);
+}
+
+// A port set by hand in the map file (the simulated oximeter's pseudo-terminal) is the automatic
+// choice when no converter is there: it opens without a failure box.
+TEST_F(PortOpening, AutomaticChoiceTakesAPortTheMapFileNames) {
+    mapPorts({{3, live.devicePath()}});
+    Form2& f = mainWindow();
+    BoxAnswerer boxes;
+
+    Module1::Com_Port_Auto_Get();
+
+    EXPECT_EQ(g_Port_Error, 0);
+    EXPECT_TRUE(f.PDQComm2->portOpen());
+    EXPECT_EQ(f.PDQComm2->commPort(), 3);
+
+    Module1::Com_Port_Auto_Get12();
+
+    EXPECT_EQ(g_Port_Error, 0);
+    EXPECT_TRUE(Forms::Form12().PDQComm1->portOpen());
+    EXPECT_EQ(Forms::Form12().Label5[7].caption(), "Com No　   ： 3");
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    Forms::Form12().PDQComm1->setPortOpen(false);
 }
 
 TEST_F(PortOpening, ABusyOrMissingPortIsNamedInTheFailureBox) {

@@ -95,7 +95,7 @@ protected:
         form->Timer11->setEnabled(true);
     }
 
-    // Keeps the receive watchdog running, as arriving samples do, so no hold sample is stored.
+    // Keeps the receive one-shot running, as arriving samples do.
     void ticks(int n) {
         for (int i = 0; i < n; ++i) {
             form->Timer24->restart(1200);
@@ -283,7 +283,8 @@ TEST_F(LiveClockWindow, BothBorgInputsOffCountsNothing) {
     EXPECT_EQ(g_Borg_Input_Pos, 0);
 }
 
-TEST_F(LiveClockWindow, HoldSampleAfterOneAndAHalfSecondsOfSilence) {
+// The clock runs on through a silent oximeter without storing a sample of its own.
+TEST_F(LiveClockWindow, TheClockStoresNoSampleWhileTheOximeterIsSilent) {
     g_Borg_Chest_Mode = 1;
     g_Borg_Legs_Mode = 1;
     g_Run_Mode = 0;
@@ -293,14 +294,9 @@ TEST_F(LiveClockWindow, HoldSampleAfterOneAndAHalfSecondsOfSilence) {
     form->System_Timer();
     form->Blu_Data_Show();
     ASSERT_EQ(g_Live_Sample_No, 1);
-    clock->advance(1000);
+    clock->advance(30000);
     EXPECT_EQ(g_Live_Sample_No, 1);
-    clock->advance(1000);
-    ASSERT_GE(g_Live_Sample_No, 2);
-    const int last = g_Live_Sample_No - 1;
-    EXPECT_EQ(g_Sample_Spo2[last], 97);
-    EXPECT_EQ(g_Sample_Pulse[last], 72);
-    EXPECT_EQ(g_Sample_Time[last], "10:00:02");
+    EXPECT_EQ(g_Sample_Time[1], QString());
 }
 
 TEST_F(LiveClockWindow, ConnectionCheckStartsTheWalkTestAtTheEleventhGoodSample) {

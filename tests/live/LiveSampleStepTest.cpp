@@ -130,16 +130,22 @@ TEST_F(LiveSampleStep, AReceptionGapIsFilledWithMissingValues) {
     EXPECT_EQ(form->Gap_Filled, 0);
 }
 
-TEST_F(LiveSampleStep, SilentSecondsRepeatTheLastValuesAtTheirOwnTimes) {
+// Seconds without a record hold no reading: nothing is stored for them until a record comes,
+// and then they are samples without value before it.
+TEST_F(LiveSampleStep, SilentSecondsStoreNoReading) {
     receiveSamples(4);
     receive("093", "101");
     silentSecond();
     silentSecond();
-    ASSERT_EQ(g_Live_Sample_No, 7);
-    EXPECT_EQ(g_Sample_Spo2[6], 93);
-    EXPECT_EQ(g_Sample_Pulse[6], 101);
-    EXPECT_EQ(g_Sample_Time[5], "10:00:06");
+    EXPECT_EQ(g_Live_Sample_No, 5);
+    EXPECT_EQ(g_Sample_Time[4], "10:00:05");
+    receive("094", "080");
+    ASSERT_EQ(g_Live_Sample_No, 8);
+    EXPECT_EQ(g_Sample_Spo2[5], 255);
+    EXPECT_EQ(g_Sample_Pulse[6], 255);
     EXPECT_EQ(g_Sample_Time[6], "10:00:07");
+    EXPECT_EQ(g_Sample_Spo2[7], 94);
+    EXPECT_EQ(g_Sample_Time[7], "10:00:08");
 }
 
 TEST_F(LiveSampleStep, ASecondRecordWithinTheSameSecondIsShownButNotStored) {
