@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -15,8 +17,29 @@
 #include "shell/MS_Form2.h"
 #include "shell/MS_Form3.h"
 #include "shell/MS_Form4.h"
+#include "shell/MS_Form5.h"
 
 namespace road {
+
+namespace {
+
+// The press waiting for its release. A clinician's finger comes up while the window that the
+// press opened is showing; the release is made on the next turn, inside that window's modal
+// show, so that no press is left held under it.
+struct HeldPress {
+    QPointer<QWidget> widget;
+    QPoint at;
+};
+HeldPress held;
+
+void releaseHeld() {
+    if (held.widget) {
+        QTest::mouseRelease(held.widget, Qt::LeftButton, Qt::NoModifier, held.at);
+    }
+    held = {};
+}
+
+}  // namespace
 
 Driver::Driver(platform::VirtualClock& clock) : m_clock(clock) {}
 
@@ -71,6 +94,15 @@ bool Driver::answerBoxes() {
         press(answerYes(s) || !box.キャンセル->isVisible() ? *box.はい : *box.キャンセル);
         return true;
     }
+    if (Forms::MS_Form5_Loaded() && Forms::MS_Form5().isModalShown()) {
+        MS_Form5& box = Forms::MS_Form5();
+        const Seen s{QStringLiteral("MS_Form5"), box.caption(),
+                     box.Ms_bun[0].caption() + u'|' + box.Ms_bun[1].caption() + u'|' +
+                         box.Ms_bun[2].caption()};
+        seen.append(s);
+        press(answerYes(s) ? *box.はい : *box.いいえ);
+        return true;
+    }
     return false;
 }
 
@@ -92,6 +124,10 @@ void Driver::tick() {
         m_gaveUp = true;
         ADD_FAILURE() << "the road stopped at: " << stuckAt().toStdString();
         m_next = m_steps.size();
+    }
+    if (held.widget) {
+        releaseHeld();
+        return;
     }
     if (m_answering) {
         return;
@@ -154,7 +190,28 @@ platform::VirtualClock& startProgram(const QDateTime& start) {
 }
 
 void press(QWidget& control) {
-    EXPECT_TRUE(testsupport::click(control)) << reach::describe(control).toStdString();
+    releaseHeld();
+    const QPoint centre = control.rect().center();
+    if (!testsupport::hover(control)) {
+        ADD_FAILURE() << "cannot press " << reach::describe(control).toStdString();
+        return;
+    }
+    QWidget* found = QApplication::widgetAt(control.mapToGlobal(centre));
+    const QPoint at = found->mapFromGlobal(control.mapToGlobal(centre));
+    held = {found, at};
+    QTest::mousePress(found, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+bool pointAt(QWidget& control, QPoint local) {
+    if (!testsupport::hoverAt(control, local)) {
+        return false;
+    }
+    const QPoint global = control.mapToGlobal(local);
+    QWidget* found = QApplication::widgetAt(global);
+    QMouseEvent move(QEvent::MouseMove, QPointF(found->mapFromGlobal(global)), QPointF(global),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(found, &move);
+    return true;
 }
 
 }  // namespace road

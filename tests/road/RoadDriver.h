@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -49,7 +50,7 @@ public:
     qint64 msPerTick = 20;
 
     QList<Seen> seen;
-    // The system message boxes shown (platform::MsgBox), answered OK.
+    // The system message boxes shown (platform::MsgBox), questions answered yes, notices OK.
     std::vector<platform::MsgBoxRequest> systemBoxes() const { return m_boxes.requests(); }
 
 private:
@@ -63,7 +64,10 @@ private:
     bool busy() const;
 
     platform::VirtualClock& m_clock;
-    platform::MsgBoxResponder m_boxes{platform::vbOK};
+    // A question is answered yes, a notice OK.
+    platform::MsgBoxResponder m_boxes{[](const platform::MsgBoxRequest& request) {
+        return (request.buttons & 7) == platform::vbYesNo ? platform::vbYes : platform::vbOK;
+    }};
     std::vector<Step> m_steps;
     std::size_t m_next = 0;
     bool m_running = false;
@@ -78,5 +82,9 @@ platform::VirtualClock& startProgram(const QDateTime& start);
 
 // A press at the control's visible centre, failing the test when the control cannot be pressed.
 void press(QWidget& control);
+// The pointer comes onto the widget the screen shows at the control's point. The move goes to
+// that widget itself: the test platform hands a pointer move to the window it thinks lies on top,
+// which with the launcher under a modal window is not always the one shown there.
+bool pointAt(QWidget& control, QPoint local);
 
 }  // namespace road
