@@ -77,7 +77,7 @@ protected:
     QString startLive() {
         oxisim::Oximeter oximeter(link);
         oximeter.play(200, [] { return oxisim::continuaValue(95, 70); });
-        main.SSCommand2_Click();
+        EXPECT_TRUE(testsupport::click(*main.SSCommand2));
         for (int i = 0; i < 600 && main.SSCommand2->caption() == QStringLiteral("接続中"); ++i) {
             clock.advance(100);
             QTest::qWait(2);
@@ -94,16 +94,16 @@ protected:
         const QMetaObject::Connection counted =
             QObject::connect(main.PDQComm2, &platform::PDQComm::OnComm, [&] { ++handled; });
         oxisim::Oximeter oximeter(link);
-        main.SSCommand2_Click();
+        EXPECT_TRUE(testsupport::click(*main.SSCommand2));
         for (int tenth = 0; tenth < 6000; ++tenth) {
             const QString caption = main.SSCommand2->caption();
             if (caption == QStringLiteral("開 始") && tenth > 0) {
                 break;
             }
             if (caption == QStringLiteral("測定開始") && !main.Label50[46].visible()) {
-                main.SSCommand2_Click();
+                EXPECT_TRUE(testsupport::click(*main.SSCommand2));
             } else if (caption == QStringLiteral("歩行開始")) {
-                main.SSCommand2_Click();
+                EXPECT_TRUE(testsupport::click(*main.SSCommand2));
             }
             if (tenth % 10 == 0 && main.PDQComm2->portOpen() && main.PDQComm2->rThreshold() > 0) {
                 const int before = handled;
@@ -125,7 +125,8 @@ protected:
                 {{2, QDateTime(QDate(2026, 4, 30), QTime(9, 0, 0)), memorySamples()}}),
             oxisim::MemoryDevice::Trigger::Nonin);
         device.setChunks(2048, 0);
-        form.SSCommand10_Click();
+        form.show();
+        EXPECT_TRUE(testsupport::click(*form.SSCommand10));
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 return device.dumpSent() &&
@@ -147,7 +148,7 @@ protected:
 
 TEST_F(PortRelease, AStartThatFailedLeavesNoPortOpenAndTheNextStartOnTheSimulatorRuns) {
     serialtest::mapPorts({{3, testsupport::pathInProgramFolder("no-such-tty")}});
-    main.SSCommand2_Click();
+    EXPECT_TRUE(testsupport::click(*main.SSCommand2));
     ASSERT_GE(dialogs.shown.size(), 1);
     EXPECT_FALSE(main.PDQComm2->portOpen());
     EXPECT_FALSE(Forms::Form20().PDQComm1->portOpen());
@@ -159,10 +160,10 @@ TEST_F(PortRelease, AStartThatFailedLeavesNoPortOpenAndTheNextStartOnTheSimulato
 }
 
 TEST_F(PortRelease, AStartGivenUpWhileConnectingReleasesThePort) {
-    main.SSCommand2_Click();
+    EXPECT_TRUE(testsupport::click(*main.SSCommand2));
     ASSERT_EQ(main.SSCommand2->caption(), QStringLiteral("接続中"));
     g_Connecting = 0;
-    main.SSCommand2_Click();
+    EXPECT_TRUE(testsupport::click(*main.SSCommand2));
     ASSERT_EQ(main.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(main.PDQComm2->portOpen());
     platform::PDQComm other;
@@ -173,10 +174,13 @@ TEST_F(PortRelease, AStartGivenUpWhileConnectingReleasesThePort) {
 TEST_F(PortRelease, AfterADownloadTheLiveStartOpensThePort) {
     Form12& form = Forms::Form12();
     EXPECT_EQ(download(form), kListedRow);
-    form.Command1_Click(1);
+    EXPECT_TRUE(testsupport::click(form.Command1[1]));
     EXPECT_FALSE(form.PDQComm1->portOpen());
 
-    // The download cleared the patient shown; the clinician chooses the patient of the test.
+    // The download cleared the patient shown; the launcher's live entry enables the start and
+    // the clinician chooses the patient of the test.
+    main.Frame27->setEnabled(true);
+    main.SSCommand2->setEnabled(true);
     livetest::showLiveScreen(main);
     EXPECT_EQ(startLive(), QStringLiteral("測定開始"));
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown[0].text.toStdString();
@@ -200,7 +204,7 @@ TEST_F(PortRelease, AfterAWalkTestTheDownloadWindowOpensAndDownloads) {
         if (Forms::Form12_Loaded() && Forms::Form12().isModalShown() && !listedInWindow) {
             listedInWindow = true;
             listed = download(Forms::Form12());
-            Forms::Form12().Command1_Click(1);
+            EXPECT_TRUE(testsupport::click(Forms::Form12().Command1[1]));
         }
     });
     inWindow.start(5);
