@@ -124,6 +124,8 @@ void Form2::Live_Auto_End_Run() {
     Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
     Label50[9].setForeColor(kGrey);
     PDQComm2->setRThreshold(0);
+    // The measurement is over: the port is free for the next start or the download.
+    platform::closeIfOpen(*PDQComm2);
     for (platform::Timer* timer : {Timer7, Timer8, Timer9, Timer10}) {
         timer->setEnabled(false);
     }

@@ -33,6 +33,8 @@ void Form2::Live_Connect_Cancel() {
     Timer6->setEnabled(false);
     SSCommand2->setForeColor(0);
     PDQComm2->setRThreshold(0);
+    // The dropped attempt is done with the port: the next window to open it finds it free.
+    platform::closeIfOpen(*PDQComm2);
     for (platform::Timer* timer : {Timer8, Timer9, Timer10}) {
         timer->setEnabled(false);
     }

@@ -464,6 +464,8 @@ void Form2::Live_Failure(int number) {
     g_Alarm2_State = 1;
     g_Live_Ended = 1;
     PDQComm2->setRThreshold(0);
+    // A failed test is done with the port: the next start or window finds it free.
+    closeIfOpen(*PDQComm2);
     SSCommand2->setCaption(QStringLiteral("開 始"));
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
     if (trimBlanks(SSCommand11->caption()) == QStringLiteral("作 成")) {

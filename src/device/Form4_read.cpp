@@ -56,6 +56,8 @@ void Form4::Conect_Chk() {
         startDeviceClock();
 
         if (Model_No == 3100) {
+            // A 3100 has no settings to read: the window is done with the port.
+            m_link.close();
             setMousePointer(DefaultPointer);
             return;
         }

@@ -90,7 +90,12 @@ void PDQComm::setSettings(const QString& text) {
 }
 
 void PDQComm::setPortOpen(bool open) {
-    if (open && !m_open) {
+    if (open && m_open && m_lost) {
+        // The device went away: opening again takes the port's device as it is now, so a window
+        // is never left holding a dead link it asked to open.
+        closePort();
+        openPort();
+    } else if (open && !m_open) {
         openPort();
     } else if (!open && m_open) {
         closePort();

@@ -60,7 +60,7 @@ public:
     // is in use (in this program or another), errPortUnavailable or errSettingsRefused for
     // other failures. Opening an open port and closing a closed one do nothing. When the device
     // goes away the port stays open for the window until it closes it: what was received can
-    // still be read, and output goes nowhere.
+    // still be read, and output goes nowhere; opening it again then opens the port's device anew.
     void setPortOpen(bool open);
 
     int inBufferSize() const { return m_inBufferSize; }

@@ -147,6 +147,7 @@ TEST_F(Form4Test, A3100OffersOnlyTheCloseButton) {
     EXPECT_FALSE(f.Option2[0].value() || f.Option2[1].value() || f.Option2[2].value());
     EXPECT_FALSE(f.Command1[0].isEnabled());
     EXPECT_TRUE(f.Command1[1].isEnabled());
+    EXPECT_FALSE(f.PDQComm2->portOpen()) << "the read is done with the port";
 }
 
 TEST_F(Form4Test, ASilentOrRefusingDeviceIsReportedWithRowAndPort) {

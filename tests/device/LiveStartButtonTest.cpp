@@ -124,7 +124,7 @@ TEST_F(LiveStart, WithoutDataTheButtonStaysConnectingAndTheWatchdogRuns) {
     EXPECT_TRUE(form.Timer9->enabled());
     EXPECT_TRUE(form.PDQComm2->portOpen());
 
-    // Nothing marks the attempt as running any more: a click drops it, the port stays open.
+    // Nothing marks the attempt as running any more: a click drops it and lets the port go.
     g_Connecting = 0;
     form.Timer11->setEnabled(true);
     form.SSCommand2_Click();
@@ -135,7 +135,7 @@ TEST_F(LiveStart, WithoutDataTheButtonStaysConnectingAndTheWatchdogRuns) {
     EXPECT_FALSE(form.Timer9->enabled());
     EXPECT_FALSE(form.Timer11->enabled());
     EXPECT_EQ(form.PDQComm2->rThreshold(), 0);
-    EXPECT_TRUE(form.PDQComm2->portOpen());
+    EXPECT_FALSE(form.PDQComm2->portOpen());
     EXPECT_EQ(g_Alarm2_State, 1);
     EXPECT_FALSE(form.Frame15->visible());
 }

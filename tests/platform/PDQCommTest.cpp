@@ -280,6 +280,27 @@ TEST_F(PDQCommTest, ClosingTheDeviceMidStreamLosesNoReceivedByte) {
     EXPECT_FALSE(comm.portOpen());
 }
 
+// The oximeter went away and another took its number: the window that opens its port again
+// talks to the device there now.
+TEST_F(PDQCommTest, OpeningAPortWhoseDeviceWentAwayOpensItsDeviceAnew) {
+    PDQComm comm;
+    open(comm);
+    device.closeMaster();
+    // The loss is noticed from the event loop.
+    QTest::qWait(200);
+    ASSERT_TRUE(comm.portOpen());
+    oxisim::PtyPair next;
+    mapPorts({{kCom, next.devicePath()}});
+
+    comm.setPortOpen(true);
+    EXPECT_TRUE(comm.portOpen());
+    comm.output(QByteArray("ATZ\r\n"));
+    EXPECT_EQ(next.read(5, kWaitMs), QByteArray("ATZ\r\n"));
+    ASSERT_TRUE(next.write(QByteArray("OK")));
+    EXPECT_TRUE(waitForCount(comm, 2));
+    EXPECT_EQ(comm.inputBytes(), QByteArray("OK"));
+}
+
 TEST_F(PDQCommTest, OpeningStartsWithNothingFromBeforeIt) {
     ASSERT_TRUE(device.write(oxisim::noninLine(97, 68)));
     PDQComm comm;

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "../longrec/Form22ListSupport.h"
+#include "PdfProbe.h"
+#include "RoadDriver.h"
+#include "ScreenPress.h"
+#include "TestFolder.h"
+#include "longrec/Form22.h"
+#include "platform/Dora.h"
+#include "platform/FileDialog.h"
+#include "reports/ActiveReport10.h"
+#include "reports/Form14.h"
+#include "shell/Form11.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/SampleFile.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
+
+namespace {
+
+constexpr int kInterval = 4;
+constexpr int kSamples = 24 * 3600 / kInterval + 1;
+
+struct Dip {
+    int from;
+    int count;
+    int value;
+};
+const Dip kDesaturations[] = {{3000, 60, 88}, {9000, 30, 90}, {15000, 45, 84}};
+const Dip kPulseRun{12000, 150, 95};
+
+int spo2At(int i) {
+    for (const Dip& d : kDesaturations) {
+        if (i >= d.from && i < d.from + d.count) {
+            return d.value;
+        }
+    }
+    return 96;
+}
+
+int pulseAt(int i) {
+    return i >= kPulseRun.from && i < kPulseRun.from + kPulseRun.count ? kPulseRun.value : 70;
+}
+
+void writeNightRecording() {
+    const QTime start(22, 0, 0);
+    std::vector<store::Sample_Record> rows;
+    for (int i = 0; i < kSamples; ++i) {
+        store::Sample_Record r;
+        r.Spo2 = qint16(spo2At(i));
+        r.Pulse = qint16(pulseAt(i));
+        r.Time = start.addSecs(i * kInterval).toString(QStringLiteral("hh:mm:ss"));
+        r.Last_Index = kSamples - 1;
+        rows.push_back(r);
+    }
+    store::Test_Record record;
+    record.Patient_Name = QStringLiteral("夜間");
+    record.Patient_ID = QStringLiteral("ID-24");
+    record.Test_Date = QStringLiteral("2026/04/29");
+    record.End_Date = QStringLiteral("2026/04/30");
+    record.Reception_Date = QStringLiteral("2026/04/30");
+    record.Start_Time = QStringLiteral("22:00:00");
+    record.End_Time = QStringLiteral("22:00:00");
+    record.Measure_Time = QStringLiteral("24:00:00");
+    record.Interval_Sec = kInterval;
+    record.Sample_Count = kSamples - 1;
+    record.File_Key = store::fileKeyNumber(QStringLiteral("20260430220000"));
+    const QString base = QStringLiteral("夜間-20260430220000");
+    ASSERT_TRUE(store::writeTestPair(
+        store::sampleFilePath(QStringLiteral("data/"), base), store::encodeSampleFile(rows),
+        store::recordFilePath(QStringLiteral("data/"), base), store::encodeTestRecord(record)));
+}
+
+// The program's statistics of the opened recording: the measuring time, and the mean, maximum,
+// minimum and their clock times of SpO2 and of the pulse rate.
+QStringList shownStatistics() {
+    Form22& f = Forms::Form22();
+    QStringList shown;
+    for (const int i : {15, 25, 26, 28, 27, 31, 29, 33, 30, 34, 32}) {
+        shown << f.Label44[i].caption();
+    }
+    return shown;
+}
+
+// The same figures by hand from the samples the test wrote. The means take every sample but
+// the last, as the recording's end holds no span of its own.
+QStringList handStatistics() {
+    const QTime start(22, 0, 0);
+    const auto clockAt = [&](int i) {
+        return start.addSecs(i * kInterval).toString(QStringLiteral("hh:mm:ss"));
+    };
+    qint64 spo2Sum = 0;
+    qint64 pulseSum = 0;
+    int spo2Max = 0;
+    int spo2Min = 1000;
+    int pulseMax = 0;
+    int pulseMin = 1000;
+    int spo2MaxAt = 0;
+    int spo2MinAt = 0;
+    int pulseMaxAt = 0;
+    int pulseMinAt = 0;
+    for (int i = 0; i < kSamples - 1; ++i) {
+        spo2Sum += spo2At(i);
+        pulseSum += pulseAt(i);
+        if (spo2At(i) > spo2Max) {
+            spo2Max = spo2At(i);
+            spo2MaxAt = i;
+        }
+        if (spo2At(i) < spo2Min) {
+            spo2Min = spo2At(i);
+            spo2MinAt = i;
+        }
+        if (pulseAt(i) > pulseMax) {
+            pulseMax = pulseAt(i);
+            pulseMaxAt = i;
+        }
+        if (pulseAt(i) < pulseMin) {
+            pulseMin = pulseAt(i);
+            pulseMinAt = i;
+        }
+    }
+    const double samples = kSamples - 1;
+    return {QStringLiteral("24時間00分00秒"),
+            QString::number(double(spo2Sum) / samples, 'f', 2),
+            QString::number(spo2Max),
+            clockAt(spo2MaxAt),
+            QString::number(spo2Min),
+            clockAt(spo2MinAt),
+            QString::number(double(pulseSum) / samples, 'f', 2),
+            QString::number(pulseMax),
+            clockAt(pulseMaxAt),
+            QString::number(pulseMin),
+            clockAt(pulseMinAt)};
+}
+
+// The preview's tool with the caption, as its toolbar shows it.
+QWidget* previewTool(platform::ReportComponent& report, const QString& caption) {
+    auto* bar = report.findChild<QToolBar*>();
+    if (bar == nullptr) {
+        return nullptr;
+    }
+    for (QAction* action : bar->actions()) {
+        if (action->text() == caption) {
+            return bar->widgetForAction(action);
+        }
+    }
+    return nullptr;
+}
+
+constexpr int kNavigatorBack = 15;
+constexpr int kPageOneLongRecording = 10;
+constexpr int kLongRecOtherItems = 2;
+constexpr int kMenuGraphReport = 9;
+constexpr int kHourRangeSwitch = 2;
+constexpr int kSpo2PrGroup = 2;
+constexpr int kSpo2PrReport = 8;
+constexpr int kPreview = 1;
+
+// From a fresh program folder: the start-up, the long-recording window from the launcher, a
+// 24-hour recording opened from its list, its statistics, the one-hour page, and its SpO2 and
+// pulse-rate report written as a PDF from the preview.
+TEST(RoadLongRecording, TheStatisticsOfA24HourRecordingStayThroughTheHourlyPageIntoItsReport) {
+    platform::VirtualClock& clock =
+        road::startProgram(QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)));
+    writeNightRecording();
+    const QString pdf = testsupport::pathInProgramFolder(QStringLiteral("night.pdf"));
+    platform::FileDialogResponder saveAs(pdf);
+    Form11& launcher = Forms::Form11();
+    const auto window = [] { return std::ref(Forms::Form22()); };
+    road::Driver road(clock);
+    QStringList opened;
+    QStringList hourly;
+    int pageBefore = -1;
+    int pageHourly = -1;
+    bool previewShown = false;
+
+    road.then(
+        "navigator", [&] { return launcher.Label2->caption() == "4"; },
+        [&] { road::press(launcher.SSPanel11[kNavigatorBack]); });
+    road.pause(500);
+    road.then("SpO2・PRデータグラフ",
+              [&] { road::press(launcher.SSPanel1[kPageOneLongRecording]); });
+    road.then(
+        "long-recording window", [] { return Forms::Form22().isModalShown(); }, [] {});
+    road.pause(1000);
+    road.then("open the recording", [&] {
+        platform::VSFlexGrid& grid = *window().get().vsFlexGrid2;
+        ASSERT_EQ(grid.textMatrix(1, 2).trimmed(), QStringLiteral("夜間"));
+        const QPoint at = testsupport::gridCellCentre(grid, 1, 2);
+        testsupport::f22ListInView(*grid.viewport(), at);
+        EXPECT_TRUE(road::pointAt(*grid.viewport(), at + QPoint(1, 0)));
+        EXPECT_TRUE(testsupport::doubleClickAt(*grid.viewport(), at));
+    });
+    road.pause(2000);
+    road.then("statistics", [&] {
+        opened = shownStatistics();
+        pageBefore = window().get().SSTab2->tab();
+        testsupport::dragIntoView(window().get().SSPanel2[kLongRecOtherItems]);
+        road::press(window().get().SSPanel2[kLongRecOtherItems]);
+    });
+    road.pause(500);
+    road.then("グラフ(1時間レンジ)", [&] {
+        testsupport::dragIntoView(window().get().SSPanel3[kHourRangeSwitch]);
+        road::press(window().get().SSPanel3[kHourRangeSwitch]);
+    });
+    road.pause(1000);
+    road.then("hourly page", [&] {
+        pageHourly = window().get().SSTab2->tab();
+        hourly = shownStatistics();
+    });
+    // The clinician presses "その他項目" until the menu shows.
+    qint64 menuPressed = -1;
+    road.then(
+        "menu",
+        [&] {
+            Form22& f = window().get();
+            if (f.Frame9[5].isVisible()) {
+                return true;
+            }
+            if (menuPressed < 0 || clock.monotonicMs() - menuPressed > 1000) {
+                menuPressed = clock.monotonicMs();
+                testsupport::dragIntoView(f.SSPanel2[kLongRecOtherItems]);
+                road::press(f.SSPanel2[kLongRecOtherItems]);
+            }
+            return false;
+        },
+        [] {});
+    road.pause(500);
+    road.then("報告書", [&] {
+        testsupport::dragIntoView(window().get().SSPanel2[kMenuGraphReport]);
+        road::press(window().get().SSPanel2[kMenuGraphReport]);
+    });
+    road.then(
+        "report choice", [] { return Forms::Form14_Loaded() && Forms::Form14().isModalShown(); },
+        [] {});
+    road.pause(500);
+    road.then("グループ ３", [] { road::press(Forms::Form14().Option1[kSpo2PrGroup]); });
+    road.pause(300);
+    road.then("SpO2・PR report", [] { road::press(Forms::Form14().Check4[kSpo2PrReport]); });
+    road.pause(300);
+    road.then("preview", [] { road::press(Forms::Form14().Command5[kPreview]); });
+    road.then(
+        "report preview",
+        [] { return Forms::ActiveReport10_Loaded() && Forms::ActiveReport10().isModalShown(); },
+        [] {});
+    road.pause(1000);
+    road.then("PDF", [&] {
+        previewShown = true;
+        QWidget* tool = previewTool(Forms::ActiveReport10(), QStringLiteral("★ PDFﾌｧｲﾙ"));
+        ASSERT_NE(tool, nullptr);
+        road::press(*tool);
+    });
+    road.pause(1000);
+    ASSERT_TRUE(road.run(60000)) << road.stuckAt().toStdString();
+
+    const QStringList hand = handStatistics();
+    EXPECT_EQ(opened, hand);
+    EXPECT_NE(pageHourly, pageBefore) << "the one-hour page is shown";
+    EXPECT_EQ(hourly, hand) << "the one-hour page leaves the statistics as they were";
+    ASSERT_TRUE(previewShown);
+    EXPECT_TRUE(road.seen.isEmpty());
+    // The preview's PDF tool asks, writes the file the clinician names and says it is done.
+    ASSERT_EQ(road.systemBoxes().size(), 2u);
+    EXPECT_EQ(road.systemBoxes()[0].title, QStringLiteral(" 保存"));
+    EXPECT_EQ(road.systemBoxes()[1].title, QStringLiteral("PDFファイル"));
+    const QString text = testsupport::pdfText(pdf);
+    ASSERT_FALSE(text.isEmpty()) << "the report is written";
+    for (const QString& figure : hand) {
+        EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
+    }
+}
+
+}  // namespace

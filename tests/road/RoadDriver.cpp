@@ -1,0 +1,217 @@
+#include "RoadDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "Reachability.h"
+#include "ScreenPress.h"
+#include "TestFolder.h"
+#include "platform/Form.h"
+#include "shell/Form16.h"
+#include "shell/MS_Form2.h"
+#include "shell/MS_Form3.h"
+#include "shell/MS_Form4.h"
+#include "shell/MS_Form5.h"
+
+namespace road {
+
+namespace {
+
+// The press waiting for its release. A clinician's finger comes up while the window that the
+// press opened is showing; the release is made on the next turn, inside that window's modal
+// show, so that no press is left held under it.
+struct HeldPress {
+    QPointer<QWidget> widget;
+    QPoint at;
+};
+HeldPress held;
+
+void releaseHeld() {
+    if (held.widget) {
+        QTest::mouseRelease(held.widget, Qt::LeftButton, Qt::NoModifier, held.at);
+    }
+    held = {};
+}
+
+}  // namespace
+
+Driver::Driver(platform::VirtualClock& clock) : m_clock(clock) {}
+
+Driver::~Driver() {
+    m_running = false;
+}
+
+void Driver::then(const QString& name, std::function<bool()> ready, std::function<void()> act) {
+    m_steps.push_back({name, std::move(ready), std::move(act)});
+}
+
+void Driver::then(const QString& name, std::function<void()> act) {
+    then(
+        name, [] { return true; }, std::move(act));
+}
+
+void Driver::pause(qint64 ms) {
+    auto until = std::make_shared<qint64>(0);
+    then(
+        QStringLiteral("pause"), [] { return true; },
+        [this, until, ms] { *until = m_clock.monotonicMs() + ms; });
+    then(
+        QStringLiteral("pause end"), [this, until] { return m_clock.monotonicMs() >= *until; },
+        [] {});
+}
+
+QString Driver::stuckAt() const {
+    return m_next < m_steps.size() ? m_steps[m_next].name : QString();
+}
+
+// The box's text as one reads it, and a press on the chosen button.
+bool Driver::answerBoxes() {
+    if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
+        MS_Form3& box = Forms::MS_Form3();
+        seen.append({QStringLiteral("MS_Form3"), box.caption(), box.Ms_bun->caption()});
+        press(*box.はい);
+        return true;
+    }
+    if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+        MS_Form2& box = Forms::MS_Form2();
+        const Seen s{QStringLiteral("MS_Form2"), box.caption(),
+                     box.Ms_bun[0].caption() + u'|' + box.Ms_bun[1].caption()};
+        seen.append(s);
+        press(answerYes(s) || !box.キャンセル->isVisible() ? *box.はい : *box.キャンセル);
+        return true;
+    }
+    if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
+        MS_Form4& box = Forms::MS_Form4();
+        const Seen s{QStringLiteral("MS_Form4"), box.caption(),
+                     box.Label1[0].caption() + u'|' + box.Label1[1].caption()};
+        seen.append(s);
+        press(answerYes(s) || !box.キャンセル->isVisible() ? *box.はい : *box.キャンセル);
+        return true;
+    }
+    if (Forms::MS_Form5_Loaded() && Forms::MS_Form5().isModalShown()) {
+        MS_Form5& box = Forms::MS_Form5();
+        const Seen s{QStringLiteral("MS_Form5"), box.caption(),
+                     box.Ms_bun[0].caption() + u'|' + box.Ms_bun[1].caption() + u'|' +
+                         box.Ms_bun[2].caption()};
+        seen.append(s);
+        press(answerYes(s) ? *box.はい : *box.いいえ);
+        return true;
+    }
+    return false;
+}
+
+// The clinician waits while the window in front shows the hourglass: the program is at work.
+bool Driver::busy() const {
+    const auto* front = qobject_cast<platform::Form*>(QApplication::activeModalWidget());
+    return front != nullptr && front->mousePointer() == platform::Form::Hourglass;
+}
+
+// Each turn comes from a timer of its own, so that a turn held inside a window's modal show
+// does not hold the turns that go on inside it.
+void Driver::tick() {
+    if (!m_running) {
+        return;
+    }
+    QTimer::singleShot(1, [this] { tick(); });
+    if (!m_gaveUp && QDateTime::currentMSecsSinceEpoch() > m_deadline) {
+        // A step that waits in vain: the windows are put away so that the test can end.
+        m_gaveUp = true;
+        ADD_FAILURE() << "the road stopped at: " << stuckAt().toStdString();
+        m_next = m_steps.size();
+    }
+    if (held.widget) {
+        releaseHeld();
+        return;
+    }
+    if (m_answering) {
+        return;
+    }
+    m_answering = true;
+    const bool answered = answerBoxes();
+    m_answering = false;
+    if (answered) {
+        return;
+    }
+    if (m_next < m_steps.size()) {
+        if (!busy() && m_steps[m_next].ready()) {
+            const std::size_t step = m_next++;
+            m_steps[step].act();
+            return;
+        }
+    } else {
+        // The road is walked: the windows left open are put away so that the test goes on.
+        for (platform::Form* form : platform::forms::loaded()) {
+            if (form->isModalShown()) {
+                form->hideForm();
+            }
+        }
+        return;
+    }
+    m_clock.advance(msPerTick);
+}
+
+bool Driver::run(int realMs) {
+    m_running = true;
+    m_deadline = QDateTime::currentMSecsSinceEpoch() + realMs;
+    QTimer::singleShot(0, [this] { tick(); });
+    const bool done = QTest::qWaitFor(
+        [this] {
+            if (m_next < m_steps.size()) {
+                return false;
+            }
+            for (platform::Form* form : platform::forms::loaded()) {
+                if (form->isModalShown()) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        realMs + 10000);
+    m_running = false;
+    return done && !m_gaveUp;
+}
+
+platform::VirtualClock& startProgram(const QDateTime& start) {
+    platform::VirtualClock& clock = testsupport::useVirtualClock(start);
+    Forms::Form16();
+    // The splash hands over to the launcher after 5 s; the launcher's start-up ends on its
+    // navigator 6 s later.
+    for (int ms = 0; ms < 11500; ms += 100) {
+        clock.advance(100);
+        QApplication::processEvents();
+    }
+    return clock;
+}
+
+void press(QWidget& control) {
+    releaseHeld();
+    const QPoint centre = control.rect().center();
+    if (!testsupport::hover(control)) {
+        ADD_FAILURE() << "cannot press " << reach::describe(control).toStdString();
+        return;
+    }
+    QWidget* found = QApplication::widgetAt(control.mapToGlobal(centre));
+    const QPoint at = found->mapFromGlobal(control.mapToGlobal(centre));
+    held = {found, at};
+    QTest::mousePress(found, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+bool pointAt(QWidget& control, QPoint local) {
+    if (!testsupport::hoverAt(control, local)) {
+        return false;
+    }
+    const QPoint global = control.mapToGlobal(local);
+    QWidget* found = QApplication::widgetAt(global);
+    QMouseEvent move(QEvent::MouseMove, QPointF(found->mapFromGlobal(global)), QPointF(global),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(found, &move);
+    return true;
+}
+
+}  // namespace road
