@@ -268,11 +268,6 @@ protected:
                       "ダウンロード ・データ File  名前　：　No_1　　を 保存、登録します。　　|"));
         EXPECT_TRUE(road.systemBoxes().empty());
 
-        if (g_Run_Mode == 2 && graphDateCell.isEmpty()) {
-            GTEST_SKIP() << "a fresh program folder runs in run mode 2, which saves no graph date, "
-                            "so the history list cannot open the test with its graph; this "
-                            "road runs once a fresh folder starts in the default run mode";
-        }
         EXPECT_EQ(graphDateCell, QStringLiteral("2026/05/01"));
         EXPECT_EQ(reopened.walkStart, made.walkStart);
         EXPECT_EQ(reopened.windowFirst, made.windowFirst);

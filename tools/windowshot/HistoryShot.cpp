@@ -71,6 +71,10 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
             main.SSCommand1_Click(kFileOperations);
         }
         if (deleteBox) {
+            // The delete acts on the row pressed last: the clinician presses the opened test's.
+            main.Grid_Mouse_Y = main.vsFlexGrid2->rowHeight(0) + 1;
+            main.vsFlexGrid2->setRow(1);
+            main.vsFlexGrid2_Row_Press(1, 0, 0, 0);
             whenQuestionShown(saved, pngPath);
             main.SSCommand1_Click(kDeleteFile);
             return;
