@@ -59,6 +59,10 @@ bool readTestRecordFile(const QString& path, Test_Record& record) {
     return true;
 }
 
+SampleFileContent readTestSamples(const QString& path, const Test_Record& record) {
+    return readSampleFile(path, record.Sample_Count > 0 ? record.Sample_Count : kSampleIndexLimit);
+}
+
 bool writeTestRecordFile(const QString& path, const Test_Record& record) {
     return writeFileAtomically(path, encodeTestRecord(record));
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "store/SampleFile.h"
 #include "store/TestRecord.h"
 
 // Reading and writing the files of a stored test as whole files.
@@ -12,6 +13,10 @@ namespace store {
 // it goes. A missing, unreadable or empty file holds no record: record is left as it was and
 // the result is false. The file is never created by reading it.
 bool readTestRecordFile(const QString& path, Test_Record& record);
+
+// The samples of a test as far as its record and the program's sample limit allow: the
+// record's sample count when it gives one.
+SampleFileContent readTestSamples(const QString& path, const Test_Record& record);
 
 // Replaces a .KPF file with the record (its Raw bytes overlaid with the changed fields).
 bool writeTestRecordFile(const QString& path, const Test_Record& record);
