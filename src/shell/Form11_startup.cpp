@@ -29,6 +29,7 @@ void Form11::Form_Load() {
     const shell::startup::Paths paths = shell::startup::pathsFor(g_Start_Dir);
     g_Data_Folder = paths.dataFolder;
     g_Program_Folder = paths.programFolder;
+    shell::startup::finishInterruptedSaves(paths.programFolder);
     skipOnFailure([] { Forms::Form22(); });
     skipOnFailure([] { Forms::Form1(); });
     skipOnFailure([] { Forms::Form10(); });
