@@ -214,7 +214,6 @@ void Form22::vsFlexGrid2_Row_Open() {
     store::readTestRecordFile(recordPath, Test_Record);
     Test_Record.Walk_Start_Text = trimBlanks(Test_Record.Walk_Start_Text);
     skipOnFailure([this] { Opened_Data_Show(); });
-    store::writeTestRecordFile(recordPath, Test_Record);
     if (!trimBlanks(grid.textMatrix(row, 10)).isEmpty() && g_List_Col == 10) {
         g_Pre_Rest_Samples = Test_Record.Pre_Rest_Samples;
         g_Post_Rest_Samples = Test_Record.Post_Rest_Samples;
