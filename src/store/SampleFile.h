@@ -10,8 +10,9 @@
 // carries N. There is no header; readers take N from the last record.
 namespace store {
 
-// The highest sample index the program keeps in a series: a longer file is read up to it.
-constexpr qint32 kSampleIndexLimit = 32767;
+// The highest sample index a stored test can have: six days (the longest span its record's
+// times give) of samples a second apart. A longer file is read up to it.
+constexpr qint32 kSampleIndexLimit = 6 * 86400;
 
 // A sample file as read, as far as it goes.
 struct SampleFileContent {

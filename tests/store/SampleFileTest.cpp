@@ -86,7 +86,8 @@ TEST(SampleFile, AnOversizedFileIsReadAsFarAsTheRecordAndTheSampleLimitGo) {
         bool cut;
     };
     const Case cases[] = {
-        {"beyond the program's limit", 40000, 0, 32767, true},
+        {"beyond the program's limit", store::kSampleIndexLimit + 11, 0, store::kSampleIndexLimit,
+         true},
         {"beyond the record's count", 40000, 719, 719, true},
         {"as long as the record says", 720, 719, 719, false},
         {"shorter than the record says", 300, 719, 299, false},
