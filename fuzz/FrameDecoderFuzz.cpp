@@ -4,24 +4,16 @@
 #include <cstdint>
 #include <utility>
 
+#include "Frames.h"
+#include "FuzzTarget.h"
 #include "device/LiveFrameDecoder.h"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) {
-        __builtin_trap();
-    }
-}
-
 class FuzzLink : public device::NoninLink {
 public:
-    FuzzLink(QString& record, int& lfPos, const QString& text, int chunkSize, bool takesLines)
-        : m_record(record),
-          m_lfPos(lfPos),
-          m_text(text),
-          m_chunkSize(chunkSize),
-          m_takesLines(takesLines) {}
+    FuzzLink(QString& record, const QString& text, int chunkSize, bool takesLines)
+        : m_record(record), m_text(text), m_chunkSize(chunkSize), m_takesLines(takesLines) {}
 
     void letEventsRun() override {
         ++m_turns;
@@ -35,23 +27,19 @@ public:
     // The read bound runs out after a few event turns.
     bool timeLeft() override { return m_turns < 8; }
     void handOn() override {
-        require(device::isNoninLine(m_record));
+        fuzzRequire(device::isNoninLine(m_record));
         ++handOns;
-        m_record = device::linkEnvelope(1, m_record);
-        if (!m_takesLines) {
-            return;
+        const QString enveloped = device::linkEnvelope(1, m_record);
+        fuzzRequire(enveloped.mid(10) == m_record);
+        if (m_takesLines) {
+            m_record = m_record.mid(device::kNoninLineSize);
         }
-        const QString text = m_record.mid(10);
-        const QString spo2 = text.mid(5, 3);
-        m_record = text.mid(18);
-        m_lfPos = (spo2 == QStringLiteral("---") || spo2.toInt() == 0) ? 0 : 18;
     }
 
     int handOns = 0;
 
 private:
     QString& m_record;
-    int& m_lfPos;
     QString m_text;
     int m_chunkSize;
     bool m_takesLines;
@@ -62,21 +50,25 @@ private:
 
 void fuzzContinua(const QByteArray& bytes) {
     const device::ContinuaDecoding d = device::decodeContinuaFrame(bytes);
-    require(d.dropped == d.text.isEmpty());
+    fuzzRequire(d.dropped == d.text.isEmpty());
     if (d.text.startsWith(QStringLiteral("SpO2"))) {
-        require(d.text.size() == 15);
-        require(device::isNoninLine(device::continuaRecord(d.text)));
+        fuzzRequire(d.text.size() == 15);
+        fuzzRequire(device::isNoninLine(device::continuaRecord(d.text)));
     }
 }
 
 void fuzzNonin(const QByteArray& bytes, std::uint8_t control) {
     const QString text = QString::fromLatin1(bytes);
     QString record;
-    int lfPos = (control & 0x40) ? 0 : 18;
-    FuzzLink link(record, lfPos, text, (control & 0x1F) + 1, !(control & 0x80));
-    device::receiveNoninLines(link, record, lfPos);
-    require(record.isEmpty());
-    require(link.handOns <= text.count(QLatin1Char('\n')));
+    // A line begun by an earlier reading, as the reception holds it.
+    QString held = (control & 0x40) ? text.left(control & 0x0F) : QString();
+    const qsizetype lines = text.count(QLatin1Char('\n')) + held.count(QLatin1Char('\n'));
+    FuzzLink link(record, text, (control & 0x1F) + 1, !(control & 0x80));
+    device::receiveNoninLines(link, record, held);
+    fuzzRequire(record.isEmpty());
+    fuzzRequire(held.size() < device::kNoninLineSize);
+    fuzzRequire(link.handOns <= lines);
+    device::noninCharsMissing(held);
 }
 
 }  // namespace
@@ -89,4 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzContinua(bytes);
     fuzzNonin(bytes, data[0]);
     return 0;
+}
+
+std::vector<QByteArray> fuzzSeeds() {
+    QByteArray continua =
+        oxisim::continuaValue(97, 72) + oxisim::continuaNoValue() + oxisim::continuaEvent(1);
+    QByteArray nonin = oxisim::noninLine(96, 80) + oxisim::noninLine(95, 81);
+    return {QByteArray(1, '\x05') + continua, QByteArray(1, '\x03') + nonin,
+            QByteArray(1, '\x47') + nonin.mid(7)};
 }

@@ -15,6 +15,12 @@ QString downloadRow(int rowNumber, const QString& startDate, const QString& star
 // The list frame's caption with the number of rows.
 QString listCountCaption(int rows);
 
+// The notice of a dump that ended before its end: the list holds only the recordings received
+// whole.
+inline const QString kDumpCutCaption = QStringLiteral(" ダウンロード");
+inline const QString kDumpCutText =
+    QStringLiteral("メモリデータの受信が途中で終わりました。表示は受信できた分だけです。");
+
 // Seconds from start to end: the same day (86400 added when the end is the earlier time) or 1 to
 // 5 days later; nothing for dates further apart, reversed or unreadable.
 std::optional<qint64> recordingSeconds(const QString& startDate, const QString& endDate,

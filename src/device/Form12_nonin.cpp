@@ -80,9 +80,7 @@ void noninNothingListed() {
 
 // The operator learns that the list holds only what arrived before the dump was cut.
 void noninCutNotice() {
-    storemessages::notify(
-        QStringLiteral(" ダウンロード"),
-        QStringLiteral("メモリデータの受信が途中で終わりました。表示は受信できた分だけです。"));
+    storemessages::notify(device::kDumpCutCaption, device::kDumpCutText);
 }
 
 // The main window saves nothing while a download fills the table it would save from.

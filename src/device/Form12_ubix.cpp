@@ -183,8 +183,14 @@ bool Form12::receiveUbix() {
     }
     Module3::playPrompt(7, QStringLiteral("kaishimae_1.wav"));
 
+    // An image that ended short lists the recordings whose data and headers arrived, and says
+    // that the rest was cut rather than that the memory is empty.
+    const bool cut = g_DL_Rx_Raw.size() < device::kUbixImageSize;
     if (g_DL_Stop_Request == 1) {
         List1->setBackColor(platform::colour::kGrey);
+    } else if (cut) {
+        List1->setBackColor(listed != 0 ? platform::colour::kWhite : platform::colour::kGrey);
+        storemessages::notify(device::kDumpCutCaption, device::kDumpCutText);
     } else if (listed != 0) {
         List1->setBackColor(platform::colour::kWhite);
     } else {

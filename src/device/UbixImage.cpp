@@ -126,13 +126,20 @@ UbixScan scanUbixImage(const QByteArray& digitText) {
         readUbixHeader(digitText, header, scan.entries[k - 1].interval, scan.entries[k]);
     }
     if (scan.lastEntry > 0) {
-        for (qint64 p = kUbixLastArea; p < kUbixImageSize; ++p) {
+        bool headerFound = false;
+        for (qint64 p = kUbixLastArea; p < kUbixImageSize && !headerFound; ++p) {
             if (ubixByte(digitText, p) == kUbixEnd) {
                 const int last = scan.lastEntry;
                 readUbixHeader(digitText, p - 8, scan.entries[last - 1].interval,
                                scan.entries[last]);
-                break;
+                headerFound = true;
             }
+        }
+        // An image cut before the last recording's header: the table entry its marker names
+        // belongs to another recording, so the recording cannot be timed and is left out.
+        if (!headerFound && 3 * qint64(kUbixImageSize) > digitText.size()) {
+            scan.entries.resize(std::size_t(scan.lastEntry));
+            scan.lastEntry = 0;
         }
     }
     for (int k = 1; k <= scan.count(); ++k) {

@@ -207,18 +207,26 @@ RecordingScan scanRecordings(const QByteArray& text, bool wristox, const QDate& 
 
         g_DL_Session_Start_Pos[n] = qint32(pos);
         bool last = false;
+        // The dump ends inside this recording: neither a sync, a marker nor the closing zeros
+        // came after it.
+        bool cut = false;
         if (wristox) {
             if (const qint64 sync = syncs.next(pos); sync > 0) {
                 g_DL_Session_End_Pos[n] = qint32(sync + 17);
                 g_DL_Session_Interval[n + 1] = groupValue(text, sync + 9);
             } else {
                 g_DL_Session_End_Pos[n] = qint32(closingZeros);
+                cut = closingZeros > length;
             }
         } else {
             if (const qint64 mark = marks.next(pos); mark > 0) {
                 g_DL_Session_End_Pos[n] =
                     qint32(groupValue(text, mark + 3) < 99 ? mark + 3 : marks.next(mark + 3) + 3);
                 g_DL_Session_Interval[n] = g_Sample_Interval;
+            } else {
+                g_DL_Session_End_Pos[n] = qint32(length + 1);
+                g_DL_Session_Interval[n] = g_Sample_Interval;
+                cut = true;
             }
             const qint64 end = g_DL_Session_End_Pos[n];
             if (const qint64 memoryEnd = memoryEnds.next(pos);
@@ -252,7 +260,10 @@ RecordingScan scanRecordings(const QByteArray& text, bool wristox, const QDate& 
         g_Rec_End_Time = g_DL_Session_End_Time[n];
 
         recordingDuration(n);
-        listRecording(scan, n);
+        const qint64 headerSeconds = g_Window_Samples;
+        if (!cut) {
+            listRecording(scan, n);
+        }
 
         int count = 0;
         do {
@@ -268,6 +279,14 @@ RecordingScan scanRecordings(const QByteArray& text, bool wristox, const QDate& 
         g_DL_Count = count - 1;
         g_DL_Session_Samples[n] = g_DL_Count;
 
+        // A cut recording is listed only when its samples reach over its header's span: a row
+        // never claims samples that did not arrive. Nothing comes after it.
+        if (cut) {
+            if (interval > 0 && headerSeconds <= qint64(g_DL_Count) * interval) {
+                listRecording(scan, n);
+            }
+            break;
+        }
         if (last) {
             correctLastRecording(scan, n);
         }

@@ -128,13 +128,17 @@ bool Form22::openReadRecording(const QString& recordPath, const QString& sampleP
     g_Pre_Rest_Shortfall = first.Pre_Rest_Shortfall;
     g_Walk_Start_Hms = openWalkStartHms(first.Walk_Start_Text);
 
-    const store::SampleFileContent samples = store::readSampleFile(samplePath);
+    const store::SampleFileContent samples = store::readTestSamples(samplePath, first);
     g_Sample_Count = std::max(samples.lastIndex, 0);
     openSeriesFresh(g_Sample_Count);
     if (!recordRead || first.Interval_Sec < 0 ||
         !mainwindow::opening::enoughSamples(g_Sample_Count)) {
         openRefuse();
         return false;
+    }
+    if (samples.cut) {
+        storemessages::notify(mainwindow::opening::kSamplesCutCaption,
+                              mainwindow::opening::kSamplesCutText);
     }
     store::loadSampleSeries(samples, g_Test_Samples, true);
     Open_Code260_Time.clear();
@@ -216,7 +220,6 @@ void Form22::vsFlexGrid2_Row_Open() {
     store::readTestRecordFile(recordPath, Test_Record);
     Test_Record.Walk_Start_Text = trimBlanks(Test_Record.Walk_Start_Text);
     skipOnFailure([this] { Opened_Data_Show(); });
-    store::writeTestRecordFile(recordPath, Test_Record);
     if (!trimBlanks(grid.textMatrix(row, 10)).isEmpty() && g_List_Col == 10) {
         g_Pre_Rest_Samples = Test_Record.Pre_Rest_Samples;
         g_Post_Rest_Samples = Test_Record.Post_Rest_Samples;

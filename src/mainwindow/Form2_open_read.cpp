@@ -57,12 +57,16 @@ bool Form2::Open_Read_Files() {
     Test_Record.Walk_Start_Text = trimBlanks(Test_Record.Walk_Start_Text);
     g_Walk_Start_Time = mainwindow::opening::walkStartClock(Test_Record.Walk_Start_Text);
 
-    const store::SampleFileContent samples = store::readSampleFile(samplePath);
+    const store::SampleFileContent samples = store::readTestSamples(samplePath, Test_Record);
     g_Sample_Count = std::max(samples.lastIndex, 0);
     if (!recordRead || !mainwindow::opening::enoughSamples(g_Sample_Count)) {
         openReadFreshSeries(g_Sample_Count);
         openReadRefuse(*this);
         return false;
+    }
+    if (samples.cut) {
+        storemessages::notify(mainwindow::opening::kSamplesCutCaption,
+                              mainwindow::opening::kSamplesCutText);
     }
     store::loadSampleSeries(samples, g_Test_Samples, true);
     Open_Code260_Time.clear();

@@ -2,6 +2,7 @@
 
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/OpenedTestText.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
@@ -93,6 +94,10 @@ void Form2::Take_Over_Data() {
         Data_Taken_In = 0;
         vsFlexGrid2->setEnabled(true);
         return;
+    }
+    if (file.cut) {
+        storemessages::notify(mainwindow::opening::kSamplesCutCaption,
+                              mainwindow::opening::kSamplesCutText);
     }
     store::loadSampleSeries(file, g_Test_Samples, true);
     g_Pre_Rest_Shortfall = 0;

@@ -33,6 +33,12 @@ constexpr std::uint32_t kSavedRow = 0xC0E0FF;
 
 const QString kSaveCaption = QStringLiteral(" 保存・登録");
 
+// A save that wrote nothing is said, as the live save says it; the old pair stands.
+QString saveFailedText() {
+    return QStringLiteral("測定データを保存できませんでした。　保存先 ") + g_Data_Folder +
+           QStringLiteral(" を確認し、保存し直して下さい。");
+}
+
 // The number the chosen recording's line in the download list begins with.
 QString recordingNumber(const Form2& f) {
     const QString line = trimBlanks(f.Label27->caption());
@@ -109,6 +115,7 @@ void Form2::Command6_Click() {
     store::ShownTestSave save;
     save.kind = kind;
     bool asked = false;
+    bool written = true;
     if (kind == ShownKind::Download) {
         g_List_Reselect_Mode = 1;
         g_Rec_Start_Time = store::formatTimeText(trimBlanks(Combo2->text()));
@@ -211,8 +218,13 @@ void Form2::Command6_Click() {
             if (recut) {
                 Module1::Walk_Stop_Fill_Undo();
             }
-            if (Shown_Test_Write(save)) {
+            written = Shown_Test_Write(save);
+            if (written) {
                 Shown_Test_Refresh(save.baseName);
+            } else {
+                // The edit stays on the screen, and still unsaved, for the next save.
+                platform::Beep();
+                storemessages::notify(kSaveCaption, saveFailedText());
             }
             if (recut) {
                 g_Range_Start_Index = 0;
@@ -224,7 +236,9 @@ void Form2::Command6_Click() {
             platform::Beep();
         }
     }
-    g_Start_Time_Changed = 0;
+    if (written) {
+        g_Start_Time_Changed = 0;
+    }
     Saved_Test_Graphs();
     setMousePointer(DefaultPointer);
 }

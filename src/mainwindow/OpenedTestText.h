@@ -26,6 +26,10 @@ int arrowTarget(int current, int step, int lastRow);
 
 // A sample file whose last index is this small holds no usable test.
 bool enoughSamples(qint32 lastIndex);
+// The notice of a sample file longer than its record or the program's sample limit: the
+// samples behind are not read.
+inline const QString kSamplesCutCaption = QStringLiteral(" 選択データファイル");
+inline const QString kSamplesCutText = QStringLiteral("記録の長さを超えるデータは読み込みません  ");
 
 // "hh:mm:ss" of a walk-start caption such as "歩行開始時刻 ：10時03分07秒": the digits after
 // the first full-width colon, or from the first character when it has none; empty for a blank

@@ -14,9 +14,10 @@ namespace mainwindow {
 PastTestFiles readPastTestFiles(const QString& folder, const QString& name, double key) {
     const QString base = store::testBaseName(store::trimBlanks(name), store::fileKeyDigits(key));
     PastTestFiles files;
-    files.samples = store::readSampleFile(store::sampleFilePath(folder, base));
     store::Test_Record record;
-    if (store::readTestRecordFile(store::recordFilePath(folder, base), record)) {
+    const bool recordRead = store::readTestRecordFile(store::recordFilePath(folder, base), record);
+    files.samples = store::readTestSamples(store::sampleFilePath(folder, base), record);
+    if (recordRead) {
         files.record = std::move(record);
     }
     return files;

@@ -161,9 +161,13 @@ void Form::resizeEvent(QResizeEvent* event) {
 }
 
 bool Form::event(QEvent* event) {
-    if (event->type() == QEvent::DeferredDelete && activationHandlersRunning > 0) {
-        freeAfterActivations(this);
-        return true;
+    if (event->type() == QEvent::DeferredDelete) {
+        if (activationHandlersRunning > 0) {
+            freeAfterActivations(this);
+            return true;
+        }
+        // The base deletes this form: nothing of it may be read afterwards.
+        return QWidget::event(event);
     }
     const bool handled = QWidget::event(event);
     if (m_released) {

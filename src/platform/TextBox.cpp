@@ -226,6 +226,13 @@ TextBox::TextBox(QWidget* parent) : Control<QWidget>(parent) {
     buildEditor();
 }
 
+// The editors go while this box is whole: a focused editor hands its focus loss to the box, and
+// the base's destructor would take the focus from it after the box's own part is gone.
+TextBox::~TextBox() {
+    delete m_line;
+    delete m_plain;
+}
+
 QString TextBox::text() const {
     return m_line ? m_line->text() : fromEditor(m_plain->toPlainText());
 }

@@ -24,6 +24,7 @@ public:
     enum BorderStyle { NoBorder = 0, FixedSingle = 1 };
 
     explicit TextBox(QWidget* parent = nullptr);
+    ~TextBox() override;
 
     QString text() const;
     void setText(const QString& text);

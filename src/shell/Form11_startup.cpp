@@ -31,6 +31,7 @@ void Form11::Form_Load() {
     const shell::startup::Paths paths = shell::startup::pathsFor(g_Start_Dir);
     g_Data_Folder = paths.dataFolder;
     g_Program_Folder = paths.programFolder;
+    shell::startup::finishInterruptedSaves(paths.programFolder);
     // A fresh program folder starts with parameters and an oximeter that work at once.
     store::writeDefaultParamFile(g_Program_Folder);
     device::writeDefaultDeviceRegistry(g_Program_Folder);

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/Dora.h"
+#include "store/TestPairFile.h"
 
 namespace shell::startup {
 
@@ -15,6 +16,15 @@ bool ensureFolder(const QString& startDir, const QString& name) {
         QDir(startDir).mkdir(name);
     }
     return QFileInfo(startDir + "/" + name).isDir();
+}
+
+void finishInterruptedSaves(const QString& programFolder) {
+    for (const char* name : {"data", "data0", "data2"}) {
+        const QString folder = programFolder + QLatin1String(name) + QLatin1Char('/');
+        if (QFileInfo(folder).isDir()) {
+            store::finishInterruptedPairWrites(folder);
+        }
+    }
 }
 
 }  // namespace shell::startup

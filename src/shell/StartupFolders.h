@@ -19,4 +19,8 @@ Paths pathsFor(const QString& startDir);
 // folder is there afterwards.
 bool ensureFolder(const QString& startDir, const QString& name);
 
+// Completes or undoes the test saves a kill interrupted in the data folders (data, data0 and
+// data2 under the program folder, which ends in "/").
+void finishInterruptedSaves(const QString& programFolder);
+
 }  // namespace shell::startup

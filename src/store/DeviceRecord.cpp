@@ -13,7 +13,9 @@ namespace {
 // Reads the packed fields in file order; offsets behind a variable text follow its length.
 class DeviceFieldReader {
 public:
-    explicit DeviceFieldReader(const QByteArray& bytes) : m_reader(bytes) {}
+    // textRoom: the bytes the variable texts may take together in a record of the full length.
+    DeviceFieldReader(const QByteArray& bytes, int textRoom)
+        : m_reader(bytes), m_textRoom(textRoom) {}
 
     void field(qint16& value) {
         value = m_reader.i16(m_at);
@@ -32,12 +34,14 @@ public:
     void variable(QByteArray& value) {
         const int length = quint16(m_reader.i16(m_at));
         m_at += 2;
-        value = m_reader.bytes(m_at, length);
+        value = length <= m_textRoom ? m_reader.bytes(m_at, length) : QByteArray();
+        m_textRoom -= int(value.size());
         m_at += length;
     }
 
 private:
     RecordReader m_reader;
+    int m_textRoom;
     int m_at = 0;
 };
 
@@ -138,14 +142,22 @@ void walkDeviceRecord(Io& io, Record& r) {
 }  // namespace
 
 DeviceRegistryRecord decodeDeviceRecord(const QByteArray& bytes) {
+    static const int textRoom = [] {
+        QByteArray bytes;
+        DeviceFieldWriter writer(bytes);
+        const DeviceRegistryRecord empty;
+        walkDeviceRecord(writer, empty);
+        return kDeviceRecordLength - writer.size();
+    }();
     DeviceRegistryRecord record;
-    DeviceFieldReader reader(bytes);
+    record.Raw = bytes.left(kDeviceRecordLength);
+    DeviceFieldReader reader(record.Raw, textRoom);
     walkDeviceRecord(reader, record);
     return record;
 }
 
 QByteArray encodeDeviceRecord(const DeviceRegistryRecord& record) {
-    QByteArray bytes;
+    QByteArray bytes = record.Raw.left(kDeviceRecordLength);
     DeviceFieldWriter writer(bytes);
     walkDeviceRecord(writer, record);
     if (writer.size() > kDeviceRecordLength) {

@@ -48,6 +48,9 @@ struct DeviceRegistryRecord {
     qint16 Clock_Valid_Days = 0;
     std::array<qint16, 11> Interval_Sec{};
     std::array<qint16, 11> Interval_Sec_Auto{};
+
+    // The record as read: a write goes over it, so the bytes behind the last field stay.
+    QByteArray Raw;
 };
 
 extern DeviceRegistryRecord Device_Record;
@@ -61,9 +64,11 @@ constexpr int kDeviceMemoBytes = 30;
 constexpr int kDeviceDateBytes = 10;
 
 // The record from its bytes; a short or empty record reads zeros and empty texts for what is
-// missing.
+// missing. A variable text whose count leaves no room for the fields behind it cannot be right:
+// it reads as empty, so the record read can be written again.
 DeviceRegistryRecord decodeDeviceRecord(const QByteArray& bytes);
-// The record's 13090 bytes, the rest after the content zero; empty when the content is longer.
+// The record's 13090 bytes: the fields over the record as read, the bytes behind them as read
+// (zeros for a new record); empty when the content is longer.
 QByteArray encodeDeviceRecord(const DeviceRegistryRecord& record);
 
 // A fixed text as the program reads it (without outer blanks), and a text as stored in a field

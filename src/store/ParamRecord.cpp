@@ -186,9 +186,7 @@ Param_Record decodeParamRecord(const QByteArray& bytes) {
 
 QByteArray encodeParamRecord(const Param_Record& r) {
     QByteArray bytes = r.Raw;
-    if (bytes.size() < kParamRecordLength) {
-        bytes.resize(kParamRecordLength, '\0');
-    }
+    // The overlay compares with the record as read: a short one is lengthened afterwards.
     RecordOverlay out(bytes);
     out.i16(0, r.Spo2_Base_Line);
     out.i16(2, r.Std_Line_Offset);
@@ -363,6 +361,9 @@ QByteArray encodeParamRecord(const Param_Record& r) {
     out.i16(19490, r.Walk_Start_Mode);
     out.i16(19492, r.Spo2_Ref_2);
     out.i16(19494, r.Pulse_Ref_2);
+    if (bytes.size() < kParamRecordLength) {
+        bytes.resize(kParamRecordLength, '\0');
+    }
     return bytes;
 }
 

@@ -83,26 +83,25 @@ void RecordWriter::setBytes(int offset, const QByteArray& bytes) {
 }
 
 void RecordOverlay::i16(int offset, qint16 value) {
-    if (m_old.i16(offset) != value || m_old.bytes(offset, 2).size() < 2) {
+    if (m_old.i16(offset) != value) {
         m_writer.setI16(offset, value);
     }
 }
 
 void RecordOverlay::i32(int offset, qint32 value) {
-    if (m_old.i32(offset) != value || m_old.bytes(offset, 4).size() < 4) {
+    if (m_old.i32(offset) != value) {
         m_writer.setI32(offset, value);
     }
 }
 
 void RecordOverlay::f64(int offset, double value) {
-    if (std::bit_cast<quint64>(m_old.f64(offset)) != std::bit_cast<quint64>(value) ||
-        m_old.bytes(offset, 8).size() < 8) {
+    if (std::bit_cast<quint64>(m_old.f64(offset)) != std::bit_cast<quint64>(value)) {
         m_writer.setF64(offset, value);
     }
 }
 
 void RecordOverlay::text(int offset, int n, const QString& value) {
-    if (m_old.rawText(offset, n) != value || m_old.bytes(offset, n).size() < n) {
+    if (m_old.rawText(offset, n) != value) {
         m_writer.setText(offset, n, value);
     }
 }

@@ -51,8 +51,9 @@ private:
 };
 
 // Writes the in-memory values of a record back over the record as read, touching only the
-// fields whose value differs from what the record holds: a field the program never changed
-// keeps its exact bytes (zeros never written, bytes no code page maps).
+// fields whose value differs from what the record as read gives: a field the program never
+// changed keeps its exact bytes (zeros never written, bytes no code page maps, the present
+// bytes of a field a short record cuts). The caller lengthens a short record with zeros.
 class RecordOverlay {
 public:
     explicit RecordOverlay(QByteArray& record) : m_old(record), m_writer(record) {}

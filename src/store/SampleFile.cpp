@@ -1,5 +1,7 @@
 #include "store/SampleFile.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 #include "store/AtomicFile.h"
@@ -31,8 +33,20 @@ SampleFileContent decodeSampleFile(const QByteArray& bytes) {
     return content;
 }
 
-SampleFileContent readSampleFile(const QString& path) {
-    return decodeSampleFile(readWholeFile(path));
+SampleFileContent readSampleFile(const QString& path, qint32 mostIndex) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const qint64 wanted =
+        (qint64(std::clamp(mostIndex, 0, kSampleIndexLimit)) + 1) * kSampleRecordLength;
+    const QByteArray bytes = file.read(wanted);
+    if (file.error() != QFileDevice::NoError) {
+        return {};
+    }
+    SampleFileContent content = decodeSampleFile(bytes);
+    content.cut = file.size() > wanted;
+    return content;
 }
 
 QByteArray encodeSampleFile(const std::vector<Sample_Record>& records) {

@@ -10,6 +10,10 @@
 // carries N. There is no header; readers take N from the last record.
 namespace store {
 
+// The highest sample index a stored test can have: six days (the longest span its record's
+// times give) of samples a second apart. A longer file is read up to it.
+constexpr qint32 kSampleIndexLimit = 6 * 86400;
+
 // A sample file as read, as far as it goes.
 struct SampleFileContent {
     // N as the last whole record carries it; -1 when the file holds no whole record.
@@ -18,11 +22,14 @@ struct SampleFileContent {
     // that disagrees with the length never makes the reader go past the file's end, nor
     // allocate more than the file holds).
     std::vector<Sample_Record> samples;
+    // The file holds records beyond those a bounded reading took.
+    bool cut = false;
 };
 
 SampleFileContent decodeSampleFile(const QByteArray& bytes);
-// A missing or unreadable file reads as empty; the file is never created or changed.
-SampleFileContent readSampleFile(const QString& path);
+// A missing or unreadable file reads as empty; the file is never created or changed. Only the
+// records of samples 0 .. mostIndex (at most kSampleIndexLimit) are read.
+SampleFileContent readSampleFile(const QString& path, qint32 mostIndex = kSampleIndexLimit);
 
 // The bytes of a sample file holding exactly these records, in order.
 QByteArray encodeSampleFile(const std::vector<Sample_Record>& records);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "store/Cp932.h"
+
 namespace store {
 
 QString fileKeyText(const QDateTime& when) {
@@ -36,8 +38,17 @@ QString safeFileName(const QString& patientName) {
     return safe;
 }
 
+QString recordedPatientName(const QString& patientName) {
+    constexpr int kNameBytes = 24;
+    if (cp932::byteLength(patientName) <= kNameBytes &&
+        cp932::decode(cp932::encode(patientName)) == patientName) {
+        return patientName;
+    }
+    return cp932::fromFixed(cp932::toFixed(patientName, kNameBytes));
+}
+
 QString testBaseName(const QString& patientName, const QString& keyText) {
-    return safeFileName(patientName) + u'-' + keyText;
+    return safeFileName(recordedPatientName(patientName)) + u'-' + keyText;
 }
 
 BaseNameParts splitBaseName(const QString& baseName) {

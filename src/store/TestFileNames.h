@@ -21,7 +21,14 @@ QString fileKeyDigits(double key);
 // and blanks included, stays, so the names of existing files are unchanged.
 QString safeFileName(const QString& patientName);
 
-// name + "-" + key, with the name made safe.
+// The patient name as the record's 24-byte field gives it back: a name code page 932 cannot
+// hold (an emoji becomes "?") or longer than the field (cut at a character) reads back changed.
+// A name the field holds as it stands is returned unchanged.
+QString recordedPatientName(const QString& patientName);
+
+// name + "-" + key, with the name as the record gives it back, made safe: the file name and
+// the name stored in the file always agree, so a list that rebuilds the name from the record
+// finds the file.
 QString testBaseName(const QString& patientName, const QString& keyText);
 
 // A base name split at its LAST "-": a "-" inside a patient name stays in the name. A name

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "store/Cp932.h"
 #include "store/RecordIO.h"
 #include "store/TestFileNames.h"
 #include "store/TestRecord.h"
@@ -118,11 +119,49 @@ struct FolderFile {
 struct FolderScan {
     std::vector<FolderFile> records;
     bool legacy = false;
+    // Test files whose names are no UTF-8 (copied with their code page 932 names).
+    bool foreignNames = false;
 };
+
+bool isTestFileName(const QByteArray& localName) {
+    const QByteArray extension = localName.right(4).toUpper();
+    return extension == ".KPF" || extension == ".KDF";
+}
+
+bool foreignName(const QString& name, const QByteArray& localName) {
+    return QFile::encodeName(name) != localName;
+}
+
+// No path the program makes can name a file whose name is no UTF-8: the test files copied with
+// their code page 932 names take the same name in UTF-8, as the older files take their new
+// extensions. A name that is no code page 932 either, or whose new name is taken, stays.
+void renameForeignTestFiles(const QString& folder) {
+    std::vector<QByteArray> foreign;
+    forEachFileName(folder, [&foreign](const QString& name, const QByteArray& localName) {
+        if (isTestFileName(localName) && foreignName(name, localName)) {
+            foreign.push_back(localName);
+        }
+    });
+    const QByteArray dir = QFile::encodeName(folder);
+    for (const QByteArray& localName : foreign) {
+        const QString decoded = cp932::decode(localName);
+        if (decoded.contains(QChar::ReplacementCharacter)) {
+            continue;
+        }
+        const QByteArray target = dir + QFile::encodeName(decoded);
+        struct stat st {};
+        if (::lstat(target.constData(), &st) != 0) {
+            ::rename((dir + localName).constData(), target.constData());
+        }
+    }
+}
 
 FolderScan scanTestFolder(const QString& folder) {
     FolderScan scan;
     forEachFileName(folder, [&scan](const QString& name, const QByteArray& localName) {
+        if (isTestFileName(localName) && foreignName(name, localName)) {
+            scan.foreignNames = true;
+        }
         if (name.endsWith(QStringLiteral(".KPF"), Qt::CaseInsensitive)) {
             scan.records.push_back({name, localName});
         } else if (name.endsWith(QStringLiteral(".PFL"), Qt::CaseInsensitive)) {
@@ -266,7 +305,8 @@ TestListing listTestFiles(const QString& folder, TestListCache* cache) {
         entries = folderEntries(folderFd);
     }
     FolderScan scan = scanTestFolder(folder);
-    if (scan.legacy) {
+    if (scan.legacy || scan.foreignNames) {
+        renameForeignTestFiles(folder);
         renameLegacyTestFiles(folder);
         if (folderFd >= 0) {
             entries = folderEntries(folderFd);

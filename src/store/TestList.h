@@ -99,7 +99,8 @@ private:
     std::optional<Listed> m_listed;
 };
 
-// Lists the .KPF files of folder (ending in "/") after the legacy conversion. With a cache,
+// Lists the .KPF files of folder (ending in "/") after the legacy conversion and after test
+// files named in code page 932 took their names in UTF-8. With a cache,
 // unchanged files are not read again; the result is the same as without one.
 TestListing listTestFiles(const QString& folder, TestListCache* cache = nullptr);
 

@@ -3,45 +3,47 @@
 #include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cstdio>
-#include <memory>
 
 #include "store/AtomicFile.h"
+#include "store/PairJournal.h"
 
 namespace store {
 
 namespace {
 
-// A complete copy of bytes in a temporary file beside path; nullptr when it cannot be made.
-std::unique_ptr<QTemporaryFile> stage(const QString& path, const QByteArray& bytes) {
-    auto file = std::make_unique<QTemporaryFile>(path + QStringLiteral(".XXXXXX"));
-    if (!file->open() || file->write(bytes) != bytes.size() || !file->flush()) {
-        return nullptr;
+QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// A complete, flushed file at path holding bytes, with the permissions of like, or the usual
+// ones when like is not there.
+bool writeDurably(const QString& path, const QByteArray& bytes, const QString& like) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        return false;
     }
-    file->close();
-    if (file->error() != QFileDevice::NoError) {
-        return nullptr;
-    }
-    // A temporary file is private to its owner; the test file takes the usual permissions.
-    const QFileInfo old(path);
-    file->setPermissions(old.exists() ? old.permissions()
-                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                            QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    return file;
+    file.close();
+    const QFileInfo old(like);
+    file.setPermissions(old.exists() ? old.permissions()
+                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                           QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return file.error() == QFileDevice::NoError;
 }
 
 // A second name for the file at path (a hard link, or a copy where links are not possible).
 bool keepSpare(const QString& path, const QString& spare) {
-    return ::link(QFile::encodeName(path).constData(), QFile::encodeName(spare).constData()) == 0 ||
+    QFile::remove(spare);
+    return ::link(native(path).constData(), native(spare).constData()) == 0 ||
            QFile::copy(path, spare);
 }
 
 // Renames from over to, replacing it in one step.
 bool replaceFile(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return std::rename(native(from).constData(), native(to).constData()) == 0;
 }
 
 }  // namespace
@@ -59,53 +61,48 @@ bool readTestRecordFile(const QString& path, Test_Record& record) {
     return true;
 }
 
+SampleFileContent readTestSamples(const QString& path, const Test_Record& record) {
+    return readSampleFile(path, record.Sample_Count > 0 ? record.Sample_Count : kSampleIndexLimit);
+}
+
 bool writeTestRecordFile(const QString& path, const Test_Record& record) {
     return writeFileAtomically(path, encodeTestRecord(record));
 }
 
 bool writeTestPair(const QString& samplePath, const QByteArray& sampleBytes,
                    const QString& recordPath, const QByteArray& recordBytes) {
-    const std::unique_ptr<QTemporaryFile> samples = stage(samplePath, sampleBytes);
-    const std::unique_ptr<QTemporaryFile> record =
-        samples ? stage(recordPath, recordBytes) : nullptr;
-    if (!record) {
-        return false;
-    }
-    // The old sample file stays reachable under a spare name until the record is in place.
+    const QString stagedSamples = journal::stagedPath(samplePath);
+    const QString stagedRecord = journal::stagedPath(recordPath);
+    const QString spare = journal::sparePath(samplePath);
+    const QString marker = journal::commitMarkerPath(recordPath);
     const bool hadSamples = QFileInfo::exists(samplePath);
-    QString spare;
-    if (hadSamples) {
-        QTemporaryFile spareName(samplePath + QStringLiteral(".XXXXXX"));
-        spareName.setAutoRemove(false);
-        if (!spareName.open()) {
-            return false;
-        }
-        spare = spareName.fileName();
-        spareName.close();
-        if (!QFile::remove(spare) || !keepSpare(samplePath, spare)) {
-            return false;
-        }
-    }
-    if (!replaceFile(samples->fileName(), samplePath)) {
-        if (hadSamples) {
-            QFile::remove(spare);
-        }
-        return false;
-    }
-    samples->setAutoRemove(false);
-    if (!replaceFile(record->fileName(), recordPath)) {
-        if (hadSamples) {
-            replaceFile(spare, samplePath);
-        } else {
-            QFile::remove(samplePath);
-        }
-        return false;
-    }
-    record->setAutoRemove(false);
-    if (hadSamples) {
+    const auto abandon = [&] {
+        QFile::remove(marker);
         QFile::remove(spare);
+        QFile::remove(stagedSamples);
+        QFile::remove(stagedRecord);
+        return false;
+    };
+    if (!writeDurably(stagedSamples, sampleBytes, samplePath) ||
+        !writeDurably(stagedRecord, recordBytes, recordPath) ||
+        (hadSamples && !keepSpare(samplePath, spare)) ||
+        !writeDurably(marker, journal::markerText(QFileInfo(samplePath).fileName(), hadSamples),
+                      QString())) {
+        return abandon();
     }
+    // The marker stands: the new pair is decided, and each rename completes it.
+    if (!replaceFile(stagedSamples, samplePath) || !replaceFile(stagedRecord, recordPath)) {
+        const QString rollback = journal::rollbackMarkerPath(recordPath);
+        journal::runMarker(native(replaceFile(marker, rollback) ? rollback : marker));
+        return abandon();
+    }
+    QFile::remove(spare);
+    QFile::remove(marker);
     return true;
+}
+
+void finishInterruptedPairWrites(const QString& folder) {
+    journal::finishInterruptedWrites(folder);
 }
 
 }  // namespace store

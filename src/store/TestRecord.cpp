@@ -230,9 +230,7 @@ Test_Record decodeTestRecord(const QByteArray& bytes) {
 
 QByteArray encodeTestRecord(const Test_Record& r) {
     QByteArray bytes = r.Raw;
-    if (bytes.size() < kTestRecordLength) {
-        bytes.resize(kTestRecordLength, '\0');
-    }
+    // The overlay compares with the record as read: a short one is lengthened afterwards.
     RecordOverlay out(bytes);
     out.text(0, 24, r.Patient_Name);
     out.text(24, 24, r.Patient_ID);
@@ -451,6 +449,9 @@ QByteArray encodeTestRecord(const Test_Record& r) {
         out.text(10426 + 10 * i, 10, r.RT_Borg_Legs[i]);
     out.text(11176, 3000, r.RT_Summary_Text);
     out.i16(14176, r.Window_First);
+    if (bytes.size() < kTestRecordLength) {
+        bytes.resize(kTestRecordLength, '\0');
+    }
     return bytes;
 }
 

@@ -326,6 +326,10 @@ ShownTestWritten writeShownTest(ShownTestSave save) {
 
     out.written = writeTestPair(sampleFilePath(g_Data_Folder, save.baseName),
                                 encodeSampleFile(samples), recordPath, encodeTestRecord(record));
+    // A changed start time not written is still to be applied by the next save.
+    if (!out.written && startSeconds >= 0) {
+        g_Start_Time_Changed = 1;
+    }
     ::Test_Record = record;
     return out;
 }

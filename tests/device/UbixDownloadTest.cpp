@@ -10,6 +10,7 @@
 #include "UbixDump.h"
 #include "device/DownloadGlobals.h"
 #include "device/RegistryGlobals.h"
+#include "device/UbixImage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 
@@ -110,6 +111,48 @@ TEST_F(UbixDownload, NothingUsableGivesTheNotice) {
     EXPECT_EQ(boxes.shown[0].line1, "［メモリデータが無い］または［通信設定］を確認下さい。");
     EXPECT_FALSE(boxes.shown[0].noVisible);
     EXPECT_EQ(beeps.count(), 1);
+}
+
+TEST_F(UbixDownload, ACutImageListsWhatArrivedWholeAndSaysTheRestWasCut) {
+    const QDate day(2016, 5, 10);
+    const QByteArray image = oxisim::ubixImage({
+        ubixRun(QDateTime(day, QTime(10, 1, 0)), 30),
+        ubixRun(QDateTime(day, QTime(11, 1, 0)), 30),
+        ubixRun(QDateTime(day, QTime(12, 1, 0)), 30),
+    });
+    struct Case {
+        const char* what;
+        qsizetype bytes;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        // Of the header table only the first two recordings' entries arrived, and not the last
+        // recording's header in the last area.
+        {"cut in the header table",
+         device::kUbixHeaderTable + 16,
+         {QStringLiteral("   1  2016/05/10  11:00:00 ～ 11:01:00  00:01:00  2 Sec"),
+          QStringLiteral("   2  2016/05/10  10:00:00 ～ 10:01:00  00:01:00  2 Sec")}},
+        // No header of any recording arrived.
+        {"cut in the recording area", 4000, {}},
+    };
+    for (const Case& c : cases) {
+        BoxAnswerer boxes;
+        clearDownloadSlots();
+        form().List1->clear();
+        form().PDQComm1->setPortOpen(true);
+        receive(image.left(c.bytes));
+        QStringList rows;
+        for (int k = 0; k < form().List1->listCount(); ++k) {
+            rows << form().List1->list(k);
+        }
+        EXPECT_EQ(rows.join(u'|').toStdString(), c.rows.join(u'|').toStdString()) << c.what;
+        ASSERT_EQ(boxes.shown.size(), 1) << c.what;
+        EXPECT_EQ(boxes.shown[0].caption, QStringLiteral(" ダウンロード")) << c.what;
+        EXPECT_EQ(
+            boxes.shown[0].line0,
+            QStringLiteral("メモリデータの受信が途中で終わりました。表示は受信できた分だけです。"))
+            << c.what;
+    }
 }
 
 TEST_F(UbixDownload, AStoppedDownloadListsNothingAndAsksNothing) {

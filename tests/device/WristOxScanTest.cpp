@@ -224,3 +224,42 @@ TEST(WristOxScan, ASyncFollowedByAnEmptyEndBlockEndsTheScan) {
     EXPECT_EQ(g_DL_Session_Interval[2], 4);
     EXPECT_EQ(g_DL_Session_Start_Pos[2], 0);
 }
+
+TEST(WristOxScan, ACutDumpListsTheRecordingsReceivedWholeAndNoCutRow) {
+    struct Case {
+        const char* what;
+        QByteArray dump;
+        bool wristox;
+        QStringList rows;
+    };
+    const QDateTime first = scanAt(2016, 5, 9, 20, 0, 0);
+    const QDateTime second = scanAt(2016, 5, 10, 10, 0, 0);
+    const QByteArray wristox =
+        oxisim::wristOxDump({scanRecording(2, first, 30), scanRecording(2, second, 40)});
+    const QByteArray m2500 = oxisim::model2500Dump({scanRecording(4, first, 30)});
+    const QByteArray m2500Two =
+        oxisim::model2500Dump({scanRecording(4, first, 30), scanRecording(4, second, 40)});
+    const QString firstRow2 =
+        QStringLiteral("   1  2016/05/09  20:00:00 ～ 20:00:58  00:00:58  2 Sec");
+    const QString firstRow4 =
+        QStringLiteral("   1  2016/05/09  20:00:00 ～ 20:01:56  00:01:56  4 Sec");
+    const Case cases[] = {
+        // 20 of the second recording's 40 samples arrived (and no closing zeros).
+        {"WristOx cut inside its second recording",
+         wristox.left(wristox.size() - 9 - 60),
+         true,
+         {firstRow2}},
+        // Every sample arrived; the memory's closing FC and zeros did not.
+        {"2500 cut before its memory end", m2500.left(m2500.size() - 28), false, {firstRow4}},
+        {"2500 cut inside its second recording",
+         m2500Two.left(m2500Two.size() - 28 - 60),
+         false,
+         {firstRow4}},
+        {"2500 cut inside its only recording", m2500.left(m2500.size() - 28 - 30), false, {}},
+    };
+    for (const Case& c : cases) {
+        const device::RecordingScan scan = scanDump(c.dump, c.wristox);
+        EXPECT_EQ(scan.rows, c.rows) << c.what;
+        EXPECT_EQ(scan.rowSession[int(c.rows.size()) + 1], 0) << c.what;
+    }
+}

@@ -30,7 +30,7 @@ protected:
 };
 
 // A new patient becomes a .KPF alone, marked as registered before the test; a name over the
-// record's 24 bytes is cut there while the file name keeps it whole.
+// record's 24 bytes is cut there and in the file name alike, so the two always agree.
 TEST_F(PatientRegistrationWindow, RegistersAPatientFileAlone) {
     Form9& form = openRegistration();
     const QString name = QStringLiteral("長谷川左衛門右衛門之助太郎");
@@ -41,12 +41,13 @@ TEST_F(PatientRegistrationWindow, RegistersAPatientFileAlone) {
     // The key is the moment of the press on the window's clock, which the boxes' waits move on.
     const QStringList files = dataFiles();
     ASSERT_EQ(files.size(), 1);
-    ASSERT_TRUE(files[0].startsWith(name + QStringLiteral("-2026041010")));
+    const QString cut = QStringLiteral("長谷川左衛門右衛門之助太");
+    ASSERT_TRUE(files[0].startsWith(cut + QStringLiteral("-2026041010")));
     ASSERT_TRUE(files[0].endsWith(QStringLiteral(".KPF")));
     const QString base = files[0].chopped(4);
     const store::Test_Record r = readRecord(base);
     EXPECT_EQ(r.Test_Date, QStringLiteral("yyyy/mm/dd"));
-    EXPECT_EQ(store::trimBlanks(r.Patient_Name), QStringLiteral("長谷川左衛門右衛門之助太"));
+    EXPECT_EQ(store::trimBlanks(r.Patient_Name), cut);
     EXPECT_EQ(store::trimBlanks(r.Patient_ID), QStringLiteral("A123"));
     EXPECT_EQ(r.Department.left(3), QStringLiteral(" 内科"));
     EXPECT_EQ(store::trimBlanks(r.Weight), QStringLiteral("65.00"));
@@ -54,7 +55,7 @@ TEST_F(PatientRegistrationWindow, RegistersAPatientFileAlone) {
     EXPECT_EQ(r.Sex, 1);
     EXPECT_EQ(r.Birth_Era, 2);
     EXPECT_EQ(r.Sample_Count, 1);
-    EXPECT_EQ(r.File_Key, base.mid(name.size() + 1).toDouble());
+    EXPECT_EQ(r.File_Key, base.mid(cut.size() + 1).toDouble());
     EXPECT_EQ(listedNames(form).size(), 1);
     EXPECT_EQ(g_Test_File, base);
 }

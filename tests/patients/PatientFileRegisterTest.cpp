@@ -132,17 +132,18 @@ TEST(PatientFileRegister, NewPreRegisteredFileAlone) {
     EXPECT_EQ(store::trimBlanks(Test_Record.Patient_ID), "12");
 }
 
-TEST(PatientFileRegister, LongNameIsCutInTheRecordOnly) {
+TEST(PatientFileRegister, ALongNameIsCutAlikeInTheRecordAndTheFileName) {
     setTestSettings();
     QDir().mkpath(kData);
     const QString name = QString::fromUtf8("山田太郎山田太郎山田太郎山");
+    const QString cut = QString::fromUtf8("山田太郎山田太郎山田太郎");
     const patients::RegisteredPatient reg =
         patients::registerPatient(kData, registeredEntry(name), kRegisteredAt, g_O2_Use);
     ASSERT_TRUE(reg.written);
-    EXPECT_EQ(dataFiles(), QStringList{name + "-20240110090000.KPF"});
-    const store::RecordReader in(readFile(kData + name + "-20240110090000.KPF"));
-    EXPECT_EQ(in.rawText(0, 24), QString::fromUtf8("山田太郎山田太郎山田太郎"));
-    EXPECT_EQ(reg.record.Patient_Name, QString::fromUtf8("山田太郎山田太郎山田太郎"));
+    EXPECT_EQ(dataFiles(), QStringList{cut + "-20240110090000.KPF"});
+    const store::RecordReader in(readFile(kData + cut + "-20240110090000.KPF"));
+    EXPECT_EQ(in.rawText(0, 24), cut);
+    EXPECT_EQ(reg.record.Patient_Name, cut);
 }
 
 TEST(PatientFileRegister, NeverReplacesAFileOrLeavesTheFolder) {

@@ -9,6 +9,7 @@
 #include "shell/Form16.h"
 #include "shell/Globals.h"
 #include "shell/SingleInstance.h"
+#include "store/PairJournal.h"
 
 using namespace launchertest;
 
@@ -70,6 +71,22 @@ TEST_F(LauncherStartup, SplashShowsTitleAndVersionForFiveSecondsThenTheLauncher)
     EXPECT_TRUE(launcher.SSPanel13->isVisible());
     EXPECT_FALSE(launcher.SSPanel3->isVisible());
     EXPECT_TRUE(noBoxes.requests().empty());
+}
+
+TEST_F(LauncherStartup, TheStartFinishesASaveKilledBetweenItsRenamesAndClearsAKilledStaging) {
+    // data: a save killed after its samples were renamed; data2: one killed while staging.
+    testsupport::writeProgramFile("data/a-1.KDF", "new-s");
+    testsupport::writeProgramFile("data/a-1.KPF", "old-r");
+    testsupport::writeProgramFile("data/a-1.KPF.new~", "new-r");
+    testsupport::writeProgramFile("data/a-1.KDF.old~", "old-s");
+    testsupport::writeProgramFile("data/a-1.KPF.commit~",
+                                  store::journal::markerText("a-1.KDF", true));
+    testsupport::writeProgramFile("data2/b-1.KDF", "old-s");
+    testsupport::writeProgramFile("data2/b-1.KDF.new~", "ne");
+    Forms::Form11();
+    EXPECT_EQ(testsupport::readProgramFile("data/a-1.KPF"), "new-r");
+    EXPECT_EQ(QDir("data").entryList(QDir::Files), (QStringList{"a-1.KDF", "a-1.KPF"}));
+    EXPECT_EQ(QDir("data2").entryList(QDir::Files), QStringList{"b-1.KDF"});
 }
 
 TEST_F(LauncherStartup, ClockReadsTimeUntilItsFirstTick) {

@@ -70,6 +70,39 @@ TEST(DeviceRecord, EveryByteSurvivesAReadAndAWrite) {
     EXPECT_EQ(store::deviceText(store::decodeDeviceRecord(bytes).Maker[10]), "予備の機器");
 }
 
+TEST(DeviceRecord, BytesBehindTheLastFieldSurviveAReadAndAWrite) {
+    DeviceRegistryRecord record;
+    record.Parity.fill(deviceRecordBytes("N"));
+    QByteArray bytes = store::encodeDeviceRecord(record);
+    // The content ends 11 bytes after the empty layout's 13024.
+    bytes[13040] = 'x';
+    bytes[13089] = char(0xA5);
+    EXPECT_EQ(store::encodeDeviceRecord(store::decodeDeviceRecord(bytes)), bytes);
+}
+
+TEST(DeviceRecord, ARecordWhoseTextCountsOverrunCanBeWrittenAgain) {
+    DeviceRegistryRecord stored;
+    stored.Slot = 4;
+    const QByteArray good = store::encodeDeviceRecord(stored);
+    struct Case {
+        int count;
+        const char* what;
+    };
+    // The first parity text's count at 6410: past the record's end, and inside it but leaving
+    // the fields behind it no room.
+    for (const Case c : {Case{30000, "past the end"}, Case{600, "no room behind"}}) {
+        QByteArray bytes = good;
+        store::RecordWriter(bytes).setI16(6410, qint16(c.count));
+        DeviceRegistryRecord record = store::decodeDeviceRecord(bytes);
+        EXPECT_EQ(record.Slot, 4) << c.what;
+        EXPECT_TRUE(record.Parity[0].isEmpty()) << c.what;
+        record.Slot = 5;
+        const QByteArray written = store::encodeDeviceRecord(record);
+        ASSERT_EQ(written.size(), store::kDeviceRecordLength) << c.what;
+        EXPECT_EQ(store::decodeDeviceRecord(written).Slot, 5) << c.what;
+    }
+}
+
 TEST(DeviceRecord, MissingOrEmptyFilesReadAsZeros) {
     for (const bool exists : {false, true}) {
         const QString path = testsupport::pathInProgramFolder("Pulse_Model.FIL");

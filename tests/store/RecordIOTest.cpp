@@ -149,10 +149,14 @@ TEST(RecordOverlay, RewritesOnlyChangedFieldsAndKeepsUnwrittenZeros) {
     EXPECT_EQ(store::RecordReader(record).i16(20), -1);
 }
 
-TEST(RecordOverlay, ShortRecordGetsEveryFieldWritten) {
-    QByteArray record;
+TEST(RecordOverlay, AShortRecordKeepsTheBytesOfItsCutFieldAndTakesChangedOnes) {
+    // The i16 at 2 has one byte in the record and reads as 0; the text at 4 is missing.
+    QByteArray record("\x01\x02\x03", 3);
     store::RecordOverlay overlay(record);
-    overlay.i16(4, 0);
-    overlay.text(6, 4, "");
-    EXPECT_EQ(record, QByteArray("\0\0\0\0\0\0    ", 10));
+    overlay.i16(0, 0x0201);
+    overlay.i16(2, 0);
+    overlay.text(4, 4, "");
+    EXPECT_EQ(record, QByteArray("\x01\x02\x03", 3));
+    overlay.text(8, 2, "Z");
+    EXPECT_EQ(record, QByteArray("\x01\x02\x03\0\0\0\0\0Z ", 10));
 }

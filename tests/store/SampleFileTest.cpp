@@ -7,6 +7,7 @@
 #include "store/Globals.h"
 #include "store/SampleFile.h"
 #include "store/SampleSeries.h"
+#include "store/TestPairFile.h"
 
 using store::Sample_Record;
 using storetest::readFile;
@@ -74,6 +75,34 @@ TEST(SampleFile, DamagedFilesReadAsFarAsTheyGo) {
     }
     EXPECT_TRUE(store::readSampleFile("missing.KDF").samples.empty());
     EXPECT_FALSE(QFile::exists("missing.KDF"));
+}
+
+TEST(SampleFile, AnOversizedFileIsReadAsFarAsTheRecordAndTheSampleLimitGo) {
+    struct Case {
+        const char* what;
+        int records;
+        qint32 recordCount;  // the record's sample count; 0 gives none
+        qint32 lastIndex;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"beyond the program's limit", store::kSampleIndexLimit + 11, 0, store::kSampleIndexLimit,
+         true},
+        {"beyond the record's count", 40000, 719, 719, true},
+        {"as long as the record says", 720, 719, 719, false},
+        {"shorter than the record says", 300, 719, 299, false},
+    };
+    for (const Case& c : cases) {
+        writeFile("d.KDF", store::encodeSampleFile(records(c.records, c.records - 1)));
+        store::Test_Record record;
+        record.Sample_Count = c.recordCount;
+        const store::SampleFileContent content = store::readTestSamples("d.KDF", record);
+        EXPECT_EQ(content.lastIndex, c.lastIndex) << c.what;
+        EXPECT_EQ(content.samples.size(), size_t(c.lastIndex) + 1) << c.what;
+        EXPECT_EQ(content.cut, c.cut) << c.what;
+        ASSERT_TRUE(store::loadSampleSeries(content, 0, false));
+        EXPECT_EQ(g_Sample_Spo2.size(), size_t(10 * c.lastIndex + 1)) << c.what;
+    }
 }
 
 TEST(SampleSeries, LoadSizesByWhatTheFileHolds) {

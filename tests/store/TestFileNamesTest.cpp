@@ -3,6 +3,8 @@
 #include <QDir>
 
 #include "store/TestFileNames.h"
+#include "store/TestRecord.h"
+#include "store/TimeText.h"
 
 TEST(TestFileNames, KeyAndBaseName) {
     const QDateTime when(QDate(2016, 1, 5), QTime(9, 30, 0));
@@ -56,5 +58,31 @@ TEST(TestFileNames, SplitAtTheLastDash) {
         const store::BaseNameParts parts = store::splitBaseName(QString::fromUtf8(c.base));
         EXPECT_EQ(parts.name, QString::fromUtf8(c.name)) << c.base;
         EXPECT_EQ(parts.key, QString::fromUtf8(c.key)) << c.base;
+    }
+}
+
+TEST(TestFileNames, TheFileNameIsTheNameTheRecordGivesBack) {
+    struct Case {
+        const char* typed;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"山田　花子", "山田　花子-20160105093000"},
+        // No code page 932 character: the record holds "?".
+        {"山田😀", "山田?-20160105093000"},
+        // 13 double-byte characters in a 24-byte field: the thirteenth is cut.
+        {"一二三四五六七八九十壱弐参", "一二三四五六七八九十壱弐-20160105093000"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTUVWX-20160105093000"},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        store::Test_Record r;
+        r.Patient_Name = typed;
+        const QString stored =
+            store::trimBlanks(store::decodeTestRecord(store::encodeTestRecord(r)).Patient_Name);
+        EXPECT_EQ(store::testBaseName(typed, "20160105093000"), QString::fromUtf8(c.base))
+            << c.typed;
+        EXPECT_EQ(store::testBaseName(stored, "20160105093000"), QString::fromUtf8(c.base))
+            << c.typed;
     }
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "StoreTestSupport.h"
+#include "store/PairJournal.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"
 
@@ -71,4 +72,119 @@ TEST(TestPairFile, FailedWriteChangesNothing) {
                                       QByteArray(14178, 'n')));
     EXPECT_FALSE(QFile::exists("data/b-1.KDF"));
     EXPECT_EQ(QDir("data").entryList(QDir::Files), QStringList{"a-1.KDF"});
+}
+
+TEST(TestPairFile, AfterAKillAtAnyStepTheNextStartLeavesTheOldOrTheNewPairWhole) {
+    const QByteArray marker = store::journal::markerText("a-1.KDF", true);
+    const QByteArray newMarker = store::journal::markerText("a-1.KDF", false);
+    struct File {
+        const char* name;
+        QByteArray bytes;
+    };
+    struct Case {
+        const char* killedAt;
+        std::vector<File> files;
+        const char* samples;  // what a-1.KDF holds afterwards; nullptr: no file
+        const char* record;
+    };
+    const Case cases[] = {
+        {"staging the samples",
+         {{"a-1.KDF", "old-s"}, {"a-1.KPF", "old-r"}, {"a-1.KDF.new~", "ne"}},
+         "old-s",
+         "old-r"},
+        {"keeping the spare",
+         {{"a-1.KDF", "old-s"},
+          {"a-1.KPF", "old-r"},
+          {"a-1.KDF.new~", "new-s"},
+          {"a-1.KPF.new~", "new-r"},
+          {"a-1.KDF.old~", "old-s"}},
+         "old-s",
+         "old-r"},
+        {"writing the marker",
+         {{"a-1.KDF", "old-s"},
+          {"a-1.KPF", "old-r"},
+          {"a-1.KDF.new~", "new-s"},
+          {"a-1.KPF.new~", "new-r"},
+          {"a-1.KDF.old~", "old-s"},
+          {"a-1.KPF.commit~", marker.left(marker.size() - 2)}},
+         "old-s",
+         "old-r"},
+        {"before the first rename",
+         {{"a-1.KDF", "old-s"},
+          {"a-1.KPF", "old-r"},
+          {"a-1.KDF.new~", "new-s"},
+          {"a-1.KPF.new~", "new-r"},
+          {"a-1.KDF.old~", "old-s"},
+          {"a-1.KPF.commit~", marker}},
+         "new-s",
+         "new-r"},
+        {"between the renames",
+         {{"a-1.KDF", "new-s"},
+          {"a-1.KPF", "old-r"},
+          {"a-1.KPF.new~", "new-r"},
+          {"a-1.KDF.old~", "old-s"},
+          {"a-1.KPF.commit~", marker}},
+         "new-s",
+         "new-r"},
+        {"after both renames",
+         {{"a-1.KDF", "new-s"},
+          {"a-1.KPF", "new-r"},
+          {"a-1.KDF.old~", "old-s"},
+          {"a-1.KPF.commit~", marker}},
+         "new-s",
+         "new-r"},
+        {"removing the marker",
+         {{"a-1.KDF", "new-s"}, {"a-1.KPF", "new-r"}, {"a-1.KPF.commit~", marker}},
+         "new-s",
+         "new-r"},
+        {"putting a failed write back",
+         {{"a-1.KDF", "new-s"},
+          {"a-1.KPF", "old-r"},
+          {"a-1.KPF.new~", "new-r"},
+          {"a-1.KDF.old~", "old-s"},
+          {"a-1.KPF.rollback~", marker}},
+         "old-s",
+         "old-r"},
+        {"a new test between the renames",
+         {{"a-1.KDF", "new-s"}, {"a-1.KPF.new~", "new-r"}, {"a-1.KPF.commit~", newMarker}},
+         "new-s",
+         "new-r"},
+        {"a new test's failed write put back",
+         {{"a-1.KDF", "new-s"}, {"a-1.KPF.new~", "new-r"}, {"a-1.KPF.rollback~", newMarker}},
+         nullptr,
+         nullptr},
+        {"a new test staged",
+         {{"a-1.KDF.new~", "new-s"}, {"a-1.KPF.new~", "new-r"}},
+         nullptr,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        QDir("data").removeRecursively();
+        QDir().mkpath("data");
+        writeFile("data/b-2.KPF", "other");
+        for (const File& f : c.files) {
+            writeFile(QStringLiteral("data/") + f.name, f.bytes);
+        }
+        store::finishInterruptedPairWrites("data/");
+        QStringList expected{"b-2.KPF"};
+        if (c.samples) {
+            expected << "a-1.KDF"
+                     << "a-1.KPF";
+            EXPECT_EQ(readFile("data/a-1.KDF"), c.samples) << c.killedAt;
+            EXPECT_EQ(readFile("data/a-1.KPF"), c.record) << c.killedAt;
+        }
+        expected.sort();
+        EXPECT_EQ(QDir("data").entryList(QDir::Files, QDir::Name), expected) << c.killedAt;
+    }
+}
+
+TEST(TestPairFile, AMarkerNamesNoFileOutsideItsFolder) {
+    QDir().mkpath("data");
+    writeFile("kept.KDF.new~", "outside");
+    writeFile("data/a-1.KPF", "old-r");
+    writeFile("data/a-1.KPF.commit~", store::journal::markerText("../kept.KDF", false));
+    store::finishInterruptedPairWrites("data/");
+    EXPECT_EQ(readFile("kept.KDF.new~"), "outside");
+    EXPECT_FALSE(QFile::exists("kept.KDF"));
+    EXPECT_EQ(QDir("data").entryList(QDir::Files), QStringList{"a-1.KPF"});
 }

@@ -23,6 +23,17 @@ TEST(TestRecord, DecodeEncodeKeepsEveryByte) {
     EXPECT_EQ(store::encodeTestRecord(store::decodeTestRecord(original)), original);
 }
 
+TEST(TestRecord, AShortRecordWrittenBackKeepsEveryByteItHad) {
+    // Cuts inside a text, a double, an i16 and the last field, and one between fields.
+    for (const int cut : {10, 1251, 1257, 14177, 1262}) {
+        const QByteArray original = randomRecord().left(cut);
+        QByteArray expected = original;
+        expected.resize(kTestRecordLength, '\0');
+        EXPECT_EQ(store::encodeTestRecord(store::decodeTestRecord(original)), expected)
+            << "cut at " << cut;
+    }
+}
+
 TEST(TestRecord, FieldsSitAtTheirOffsets) {
     QByteArray bytes = randomRecord();
     store::RecordWriter w(bytes);
