@@ -165,14 +165,13 @@ bool keepsShownTestLaps(Form2& f2) {
 }
 
 void applyLapLength() {
-    const QString setting = trimmed(Param_Record.Lap_Length);
-    Forms::Form10().Combo1[0].setText(setting);
+    g_Lap_Length = trimmed(Param_Record.Lap_Length);
+    Forms::Form10().Combo1[0].setText(g_Lap_Length);
     Form2& f2 = Forms::Form2();
     if (keepsShownTestLaps(f2)) {
         g_Lap_Length = settings::lapLengthFromCaption(f2.Label76[0].caption());
         return;
     }
-    g_Lap_Length = setting;
     const QString caption = settings::lapLengthCaption(g_Lap_Length);
     for (int i = 0; i <= 29; ++i) {
         f2.Label76[i].setCaption(caption);
