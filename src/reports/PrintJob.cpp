@@ -153,9 +153,18 @@ void jobItemReport(PrintJobHost& host, Report report, RedrawPage redrawPage) {
     }
 }
 
-void jobTargetHeartRate(PrintJobHost& host) {
+bool jobAreaRatioMissing(PrintJobHost& host) {
     const QString ratio = store::trimBlanks(host.areaRatioCaption().left(6));
-    if (ratio.isEmpty() || ratio == QStringLiteral("0.00 %")) {
+    return ratio.isEmpty() || ratio == QStringLiteral("0.00 %");
+}
+
+void jobTargetHeartRate(PrintJobHost& host) {
+    // A walk-test graph whose area page has not been worked out yet gets it worked out for the
+    // print, rather than the report being passed over.
+    if (jobAreaRatioMissing(host) && g_Walk_Graph_Made == 1) {
+        jobAreaPage(host);
+    }
+    if (jobAreaRatioMissing(host)) {
         return;
     }
     if (host.spo2RecoveryCaption() == kJobNoRecovery) {

@@ -45,3 +45,19 @@ TEST(MixedCoursesReports, WalkReportsPrintTheDistanceAxisAndTheAverageSpeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A walk-test graph whose SpO2-area page has not been worked out yet (a graph made on the
+// screen reaches the target page with the page's design text): the print works the page out and
+// prints the target heart-rate report instead of passing it over without a word.
+TEST(MixedCoursesReports, TargetHeartRateReportWorksOutTheAreaPage) {
+    Form2& main = testsupport::mixedCoursesWindow(0);
+    ASSERT_EQ(g_Walk_Graph_Made, 1);
+    main.Label18[56].setCaption(QStringLiteral("0.00 %"));
+    const QString text = testsupport::printedByJob(g_Report_Flag_Target_HR);
+    EXPECT_FALSE(text.trimmed().isEmpty()) << "the report was passed over";
+    EXPECT_NE(main.Label18[56].caption().trimmed(), QStringLiteral("0.00 %"));
+}
+
+}  // namespace
