@@ -229,6 +229,11 @@ void runPrintJob(PrintJobHost& host) {
         jobWalkReports(host);
     }
     if (g_Report_Flag_Lap == 1) {
+        // The past test the lap page compares is taken in again, so that the report's grey
+        // rows, header and averages are all that test's.
+        if (g_Cmp_Count != 0 && g_Lap_Cmp_Index >= 1 && g_Lap_Cmp_Index <= 10) {
+            host.redraw(Redraw::WDSP);
+        }
         jobItemReport(host, Report::ActiveReport12, [&host] { jobLapPage(host); });
     }
     if (g_Report_Flag_Distance == 1) {
