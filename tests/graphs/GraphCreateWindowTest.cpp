@@ -394,6 +394,9 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
             f.Text14[i].setText("");
         }
         f.Text14[74].setText(c.borg74 ? "5" : "0");
+        f.Label42[1].setCaption(c.stop ? "歩行中止タイム ： 04分30秒" : "");
+        f.Label38[0].setCaption(c.rests ? "( 04:10 )" : "");
+        f.Label38[1].setCaption(c.rests ? "00分20秒" : "");
         Test_Record.Comment = c.comment;
         f.Text3[0].setText("shown");
         f.SSCommand11_Click();
@@ -404,6 +407,12 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
         EXPECT_EQ(g_Walk_Stop_Sample, c.stopAfter);
         EXPECT_EQ(f.Text14[74].text(), c.borgAfter);
         EXPECT_EQ(f.Text3[0].text(), c.commentAfter);
+        // A dropped marker takes its text along, so that no report prints it.
+        if (c.stopAfter == 0) {
+            EXPECT_EQ(f.Label42[1].caption(), QString());
+        }
+        EXPECT_EQ(f.Label38[0].caption().isEmpty(), c.restsAfter == 0);
+        EXPECT_EQ(f.Label38[1].caption().isEmpty(), c.restsAfter == 0);
     }
 }
 
