@@ -81,7 +81,8 @@ protected:
         const double px = double(p) * f.VSDraw1->width() / g_Window_Samples;
         QTest::mouseClick(f.VSDraw1, Qt::LeftButton, {}, QPoint(int(std::lround(px)), 150));
         QObject::disconnect(c);
-        return int(std::nearbyint(reported));
+        // The sample under the pointer, as the read-out names it.
+        return int(reported > 1 ? std::floor(reported) : std::nearbyint(reported));
     }
 
     Form2& f = testsupport::loadMainWindow();
@@ -204,6 +205,11 @@ TEST_F(GraphCreateWindow, WalkStopClickTakesItsTimeFromTheWalkPhase) {
     f.Graph_Mouse_Down(450.4);
     EXPECT_EQ(g_Walk_Stop_Sample, 60 + 450);
     EXPECT_EQ(f.Label42[1].caption(), "歩行中止タイム ： 04分30秒");
+    // Past the middle of a sample the read-out still names that sample (270 s into the walk)
+    // and the stored stop is that sample, not the next one.
+    f.Graph_Mouse_Down(450.7);
+    EXPECT_EQ(f.Label42[1].caption(), "歩行中止タイム ： 04分30秒");
+    EXPECT_EQ(g_Walk_Stop_Sample, 60 + 450);
     EXPECT_EQ(f.SSCommand11->caption(), "作 成") << "the walk stop leaves the graph";
 }
 
