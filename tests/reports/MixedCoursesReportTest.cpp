@@ -10,8 +10,16 @@
 #include "mainwindow/Form2.h"
 #include "reports/ActiveReport7.h"
 #include "reports/ReportGlobals.h"
+#include "store/Globals.h"
 
 namespace {
+
+// The tests open a stored test; the next test's windows start without it, so no change check
+// asks about a test they never showed.
+class MixedCoursesReports : public ::testing::Test {
+protected:
+    void TearDown() override { g_Test_File_Loaded = 0; }
+};
 
 bool printsWord(const QString& text, const QString& word) {
     return text.contains(QRegularExpression(
@@ -22,7 +30,7 @@ bool printsWord(const QString& text, const QString& word) {
 // still hold the longest walk, 455 m. Nine steps of 50 m reach 450 m only; nine of 60 m reach
 // 540 m. The newest walk's twelve 30 m laps of 28, 29, 28, 30, 29, 30, 30, 31, 30, 32, 31 and 32 s
 // average 108 / s km/h over the laps: 43.280 / 12 = 3.607, "3.61".
-TEST(MixedCoursesReports, WalkReportsPrintTheDistanceAxisAndTheAverageSpeeds) {
+TEST_F(MixedCoursesReports, WalkReportsPrintTheDistanceAxisAndTheAverageSpeeds) {
     Form2& main = testsupport::mixedCoursesWindow(2, false, "ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(main.Label73[11].caption(), QStringLiteral(" 540"));
     EXPECT_EQ(main.Label73[3].caption(), QStringLiteral(" 60"));
@@ -53,7 +61,7 @@ namespace {
 // A walk-test graph whose SpO2-area page has not been worked out yet (a graph made on the
 // screen reaches the target page with the page's design text): the print works the page out and
 // prints the target heart-rate report instead of passing it over without a word.
-TEST(MixedCoursesReports, TargetHeartRateReportWorksOutTheAreaPage) {
+TEST_F(MixedCoursesReports, TargetHeartRateReportWorksOutTheAreaPage) {
     Form2& main = testsupport::mixedCoursesWindow(0);
     ASSERT_EQ(g_Walk_Graph_Made, 1);
     main.Label18[56].setCaption(QStringLiteral("0.00 %"));
@@ -84,7 +92,7 @@ void chooseFirstComparedTest(Form2& main) {
 // 34, 33, 34 (384 s, 32 s a lap, "00分32秒"). Lap 1: 25 / 30 x 60 = 50.0 m/min, 3.00 km/h;
 // lap 2: 48.39 m/min, 2.903 km/h. Its average speed is the mean of 1500 / s over the laps:
 // 563.42 / 12 = 46.95 m/min, "47.0", and 2.817 km/h, "2.82".
-TEST(MixedCoursesReports, LapReportMeasuresTheComparedTestOnItsOwnCourse) {
+TEST_F(MixedCoursesReports, LapReportMeasuresTheComparedTestOnItsOwnCourse) {
     Form2& main = testsupport::mixedCoursesWindow(2);
     main.show();
     chooseFirstComparedTest(main);
@@ -105,7 +113,7 @@ TEST(MixedCoursesReports, LapReportMeasuresTheComparedTestOnItsOwnCourse) {
 
 // Report II prints the compared test's distance beside the speeds of that same test: 250 m in
 // 6 minutes is 41.7 m/min and 2.5 km/h, 200 m is 33.3 m/min and 2.0 km/h.
-TEST(MixedCoursesReports, ComparedWalkReportPairsTheDistanceWithItsOwnSpeeds) {
+TEST_F(MixedCoursesReports, ComparedWalkReportPairsTheDistanceWithItsOwnSpeeds) {
     Form2& main = testsupport::mixedCoursesWindow(2);
     main.show();
     chooseFirstComparedTest(main);
