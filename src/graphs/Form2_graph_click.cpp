@@ -2,10 +2,10 @@
 #include "analysis/Module1_Analysis.h"
 #include "analysis/WalkWindowCut.h"
 #include "graphs/GraphCreateGlobals.h"
-#include "graphs/RestRangeGlobals.h"
 #include "graphs/GraphPick.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
+#include "graphs/RestRangeGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
@@ -27,7 +27,11 @@ bool graphClickKeep(const QString& caption, const QString& question) {
     return storemessages::ask(caption, question, QString()) == 1;
 }
 
-void graphClickDropRests() {
+// The rest and walk-stop texts go with their markers: the reports print what the graph has.
+void graphClickDropRests(Form2& f2) {
+    for (int i = 0; i <= 9; ++i) {
+        shell::skipOnFailure([&] { f2.Label38[i].setCaption(QString()); });
+    }
     g_Rest_Marker_Count = 0;
     for (qint64 i = 0; i <= g_Sample_Count && i < qint64(g_Sample_Spo2_Marked.size()); ++i) {
         g_Sample_Spo2_Marked[std::size_t(i)] = 0;
@@ -36,6 +40,11 @@ void graphClickDropRests() {
         g_Rest_Marker_Start[std::size_t(i)] = 0;
         g_Rest_Marker_End[std::size_t(i)] = 0;
     }
+}
+
+void graphClickDropWalkStop(Form2& f2) {
+    g_Walk_Stop_Sample = 0;
+    shell::skipOnFailure([&] { f2.Label42[1].setCaption(QString()); });
 }
 
 void graphClickDropBorg(Form2& f2) {
@@ -65,8 +74,8 @@ bool graphClickHasBorg(Form2& f2) {
 // Which of the walk data already known for the file a new walk start keeps, by the setting.
 void graphClickWalkData(Form2& f2) {
     if (g_Walk_Data_Import_Mode == 0) {
-        g_Walk_Stop_Sample = 0;
-        graphClickDropRests();
+        graphClickDropWalkStop(f2);
+        graphClickDropRests(f2);
         graphClickDropBorg(f2);
         return;
     }
@@ -76,7 +85,7 @@ void graphClickWalkData(Form2& f2) {
     if (g_Rest_Marker_Count != 0 &&
         !graphClickKeep(QStringLiteral(" 休憩マーカー取込"),
                         QStringLiteral("休憩マーカー  を取込みますか？  "))) {
-        graphClickDropRests();
+        graphClickDropRests(f2);
     }
     if (graphClickHasBorg(f2) &&
         !graphClickKeep(QStringLiteral(" ボルグデータ 取込"),
@@ -86,7 +95,7 @@ void graphClickWalkData(Form2& f2) {
     if (g_Walk_Stop_Sample != 0 &&
         !graphClickKeep(QStringLiteral(" 歩行中止マーカー取込"),
                         QStringLiteral("歩行中止マーカーを取り込みますか？  "))) {
-        g_Walk_Stop_Sample = 0;
+        graphClickDropWalkStop(f2);
     }
     shell::skipOnFailure([&] { f2.Text3[0].setText(Test_Record.Comment); });
     for (int i = 1; i <= 10; ++i) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "mainwindow/Form2.h"
 
 // A press on either trend graph. The read-out is brought to the pressed point first, as moving
@@ -15,6 +17,8 @@ void Form2::Graph_Mouse_Down(double x) {
         MUS_Down_Phase_Text.endsWith(QStringLiteral("---"))) {
         return;
     }
-    MUS_Down_X = x;
+    // The read-out names the whole sample under the pointer; the markers stored by the press
+    // take that same sample, so their texts and their places never differ by one.
+    MUS_Down_X = x > 1 ? std::floor(x) : x;
     MUS_Down_GF_sakusei();
 }

@@ -115,6 +115,8 @@ void Form2::Span_To_Walk() {
         g_Window_Samples = m_Span_Walk_Samples;
         g_Pre_Rest_Shortfall = m_Span_Walk_Shortfall;
         g_Plot_X_Built = 0;
+        skipOnFailure(Module1::MinMax_Header_Show);
+        skipOnFailure(Module1::Time_Axis_Labels);
     }
     m_Span_Walk_Kept = false;
     if (g_Graph_Kind == 0) {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <algorithm>
 
 #include "mainwindow/FieldNumbers.h"
 #include "store/TestSave.h"
@@ -81,6 +82,8 @@ RefDistanceTable refDistanceTable(const RefDistanceTexts& texts) {
             row.achievement.clear();
             continue;
         }
+        // The axis shows every plotted walk, with or without a reference beside it.
+        table.maxDistance = std::max(table.maxDistance, row.walkM);
         if (phaseSeconds) {
             const double perMinute = double(row.walkM) / *phaseSeconds * 60.0;
             row.perMinute = mainwindow::fixedText(perMinute, 1) + QStringLiteral(" m");

@@ -1,6 +1,7 @@
 #include "mainwindow/CompareGlobals.h"
 
 std::array<std::array<QString, 32>, 12> g_Lap_Time_Table;
+std::array<QString, 12> g_Lap_Length_Table;
 int g_Lap_Ref_Mode = 0;
 
 QString g_Cmp_Walk_Dist_Text;

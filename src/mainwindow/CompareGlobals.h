@@ -9,6 +9,8 @@
 // The lap times of the tests on the lap page: slot 11 the shown test, slots 1 to 10 the compared
 // tests, laps 0 to 31 (lap 0 stays empty).
 extern std::array<std::array<QString, 32>, 12> g_Lap_Time_Table;
+// The lap length (metres, trimmed) each past test of g_Lap_Time_Table was walked on, by slot.
+extern std::array<QString, 12> g_Lap_Length_Table;
 // Whether the lap page compares with all compared tests (0) or with one (1).
 extern int g_Lap_Ref_Mode;
 

@@ -50,6 +50,8 @@ void cmpHeaderTakeCopies(Form2& f, store::Test_Record& past) {
     for (std::size_t i = 0; i < laps.size(); ++i) {
         g_Cmp_Lap_Time[i + 1] = store::trimBlanks(*laps[i]);
     }
+    // The lap length goes with the laps taken in, so that they are measured on their course.
+    g_Cmp_Lap_Length = past.Lap_Length;
 }
 
 }  // namespace

@@ -82,7 +82,26 @@ void cmpRefPhaseSteps() {
 
 namespace mainwindow {
 
+// The compared test's distance and the speeds worked out from it come from one record.
+void takePastSpeeds(const store::Test_Record& past) {
+    g_Cmp_Walk_Dist_Text = trimBlanks(past.Walk_Distance);
+    g_Cmp_Speed_Mmin.clear();
+    g_Cmp_Speed_Kmh.clear();
+    if (g_Cmp_Walk_Dist_Text.isEmpty()) {
+        return;
+    }
+    const auto distance = wholeNumber16(g_Cmp_Walk_Dist_Text);
+    const auto minutes = wholeNumber16(g_Walk_Minutes.toDouble() * 60);
+    if (!distance || !minutes || *minutes == 0) {
+        return;
+    }
+    const double perMinute = double(*distance) / *minutes * 60;
+    g_Cmp_Speed_Mmin = fixedText(perMinute, 1);
+    g_Cmp_Speed_Kmh = fixedText(perMinute * 60 / 1000, 1);
+}
+
 void showPastReference(const store::Test_Record& past) {
+    shell::skipOnFailure([&] { takePastSpeeds(past); });
     Form11& store = Forms::Form11();
     const std::optional<cmpheader::PastReference> ref = cmpheader::pastReference(
         past, {g_Walk_Minutes, g_Ref_Dist_Formula_Male, g_Ref_Dist_Formula_Female});

@@ -199,6 +199,7 @@ void Form2::vsFlexGrid1_Row_Open() {
         for (int lap = 0; lap <= 30; ++lap) {
             g_Lap_Time_Table[std::size_t(slot)][std::size_t(lap)].clear();
         }
+        g_Lap_Length_Table[std::size_t(slot)].clear();
     }
     for (int i = 0; i <= 10; ++i) {
         g_Hist_Spo2_Recovery[std::size_t(i)].clear();
@@ -251,25 +252,10 @@ void Form2::vsFlexGrid1_Row_Open() {
         g_Rest_Marker_Count = record.Rest_Marker_Count;
         g_Hist_Test_Date[k] = store::trimBlanks(record.Test_Date);
         g_Pre_Rest_Shortfall = 0;
-        g_Cmp_Walk_Dist_Text = store::trimBlanks(record.Walk_Distance);
-        g_Cmp_Speed_Mmin.clear();
-        g_Cmp_Speed_Kmh.clear();
-        skipOnFailure([] {
-            if (g_Cmp_Walk_Dist_Text.isEmpty()) {
-                return;
-            }
-            const auto distance = mainwindow::wholeNumber16(g_Cmp_Walk_Dist_Text);
-            const auto minutes = mainwindow::wholeNumber16(g_Walk_Minutes.toDouble() * 60);
-            if (!distance || !minutes || *minutes == 0) {
-                return;
-            }
-            const double perMinute = double(*distance) / *minutes * 60;
-            g_Cmp_Speed_Mmin = mainwindow::fixedText(perMinute, 1);
-            g_Cmp_Speed_Kmh = mainwindow::fixedText(perMinute * 60 / 1000, 1);
-        });
         for (int lap = 1; lap <= 30; ++lap) {
             g_Lap_Time_Table[k][std::size_t(lap)] = g_Cmp_Lap_Time[std::size_t(lap)];
         }
+        g_Lap_Length_Table[k] = store::trimBlanks(record.Lap_Length);
         g_Cmp_Lap_Form = QString::number(record.Lap_Form);
         legs = legs || std::any_of(g_Cmp_Borg_Legs.begin(), g_Cmp_Borg_Legs.end(),
                                    [](double v) { return v != 0; });

@@ -46,11 +46,16 @@ void Form2::WDSP() {
     g_Cmp_End_Time = record.End_Time;
     g_Cmp_Lap_Length = record.Lap_Length;
 
+    // The compared test's averages on its own course.
     std::array<QString, 30> laps;
     std::array<QString, 30> lengths;
+    const QString ownLength =
+        QStringLiteral("/ ") +
+        (QStringLiteral("  ") + store::trimBlanks(record.Lap_Length)).right(4) +
+        QStringLiteral(" m");
     for (int i = 0; i < 30; ++i) {
         laps[std::size_t(i)] = g_Cmp_Lap_Time[std::size_t(i + 1)];
-        lengths[std::size_t(i)] = Label76[i].caption();
+        lengths[std::size_t(i)] = ownLength;
     }
     const mainwindow::LapAverageCaptions averages = mainwindow::lapAverageCaptions(laps, lengths);
     Label25[9].setCaption(averages.lapTime);

@@ -1,9 +1,12 @@
 #include "mainwindow/Module1_TestLoad.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "analysis/Module1_Analysis.h"
+#include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
+#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"
@@ -13,7 +16,9 @@
 
 namespace Module1 {
 
-void Test_File_Load() {
+namespace {
+
+void testFileRestore() {
     store::readTestRecordFile(store::recordFilePath(g_Data_Folder, store::trimBlanks(g_Test_File)),
                               Test_Record);
     g_Test_Date = store::trimBlanks(Test_Record.Test_Date);
@@ -48,6 +53,17 @@ void Test_File_Load() {
         f.Label1->setCaption((*restored.axisCaptions)[2]);
         f.Label10->setCaption((*restored.axisCaptions)[3]);
     }
+}
+
+}  // namespace
+
+// The restored window gets its own time axis and extremes, not those of a view shown before
+// (the whole recording).
+void Test_File_Load() {
+    testFileRestore();
+    shell::skipOnFailure(MinMax_Header_Show);
+    shell::skipOnFailure(Time_Axis_Labels);
+    shell::skipOnFailure(Trend_Graph_Draw);
 }
 
 }  // namespace Module1

@@ -48,12 +48,14 @@ void ActiveReport12::fillShownLaps() {
 }
 
 // No_1 on the lap page is the shown test itself: its laps and its own lap length. A past test's
-// lap length is known only once the print run has loaded it; until then its laps are measured
-// on the course the lap page measures every test on, the shown test's, not on no length at all.
+// laps are measured on the course it was walked on, as its slot keeps it.
 void ActiveReport12::fillComparedLaps() {
     const int index = g_Lap_Cmp_Index;
-    const bool ownKnown = index != 0 && !store::trimBlanks(g_Cmp_Lap_Length).isEmpty();
-    const QString& length = ownKnown ? g_Cmp_Lap_Length : g_Lap_Length;
+    QString length = g_Lap_Length;
+    if (index != 0) {
+        const std::size_t slot = std::size_t(reports::lapComparedSlot(index));
+        length = slot < g_Lap_Length_Table.size() ? g_Lap_Length_Table[slot] : QString();
+    }
     fillLapRowCells(2300, 8600, length, reports::lapComparedSlot(index), false);
 }
 

@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/ActiveReport12.h"
 #include "reports/LapReportRules.h"
@@ -113,15 +114,17 @@ void ActiveReport12::fillComparedSummary() {
     step([&] {
         label(QStringLiteral("Label8695")).setCaption(trimBlanks(f.Label25[17].caption()));
     });
+    // The compared test's own averages on its own course, as its reload worked them out.
     step([&] {
         label(QStringLiteral("Label8690"))
-            .setCaption(
-                QStringLiteral("選択 ") +
-                reports::lapTimeLine(trimBlanks(f.Label25[0].caption()), r12SumLapLength()));
+            .setCaption(QStringLiteral("選択 ") +
+                        reports::lapTimeLine(trimBlanks(f.Label25[9].caption()),
+                                             trimBlanks(g_Cmp_Lap_Length)));
     });
     step(
-        [&] { label(QStringLiteral("Label8691")).setCaption(trimBlanks(f.Label25[4].caption())); });
-    step([&] { label(QStringLiteral("Label8698")).setCaption(trimBlanks(f.Label39->caption())); });
+        [&] { label(QStringLiteral("Label8691")).setCaption(trimBlanks(f.Label25[8].caption())); });
+    step(
+        [&] { label(QStringLiteral("Label8698")).setCaption(trimBlanks(f.Label25[7].caption())); });
 }
 
 void ActiveReport12::fillWithoutComparison() {

@@ -97,6 +97,14 @@ void report16FillResults(ReportPage& p, const Report16Fields& f, Form2& f2) {
     }
     p.setText(f.note, sourceCaption(f2.Label18, 17).trimmed());
 
+    // Distance axis of the comparison graph, top tick first, in the main window's colours.
+    for (int i = 0; i < 10; ++i) {
+        p.setText(f.distanceTicks[i], sourceCaption(f2.Label73, 11 - i).trimmed());
+        p.item(f.distanceTicks[i]).fore = r16Fore(f2.Label73, 11 - i);
+    }
+    p.item(f.distanceTitle).fore = r16Fore(f2.Label73, 2);
+    p.item(f.distanceUnit).fore = r16Fore(f2.Label73, 2);
+
     for (int i = 0; i < 10; ++i) {
         const QString text = sourceCaption(f2.Label38, i).trimmed();
         p.setText(f.rests[i], text.isEmpty() || g_Walk_Graph_Made == 0 ? kR16NoBreak : text);
@@ -114,6 +122,7 @@ void report16FillResults(ReportPage& p, const Report16Fields& f, Form2& f2) {
         p.setText(f.compared[0], comparedDate);
         p.setText(f.compared[1], lapTimeLine(sourceCaption(f2.Label25, 0), lapLength));
         p.setText(f.compared[2], sourceCaption(f2.Label25, 4).trimmed());
+        p.setText(f.compared[3], f2.Label39->caption().trimmed());
     }
     p.setText(f.shown[0], sourceCaption(f2.Label25, 18).trimmed());
     if (sourceCaption(f2.Label25, 11).trimmed() == QStringLiteral("平均ラップタイム：")) {
@@ -124,6 +133,7 @@ void report16FillResults(ReportPage& p, const Report16Fields& f, Form2& f2) {
     } else {
         p.setText(f.shown[1], lapTimeLine(sourceCaption(f2.Label25, 11), lapLength));
         p.setText(f.shown[2], sourceCaption(f2.Label25, 10).trimmed());
+        p.setText(f.shown[3], f2.Label36->caption().trimmed());
     }
     p.setText(f.standard[0], sourceCaption(f2.Label25, 82).trimmed() + QStringLiteral(" /") +
                                  g_Lap_Length.trimmed() + QLatin1Char('m'));

@@ -35,6 +35,8 @@ struct P17Fields {
     std::array<int, 5> strips;
     int walkStop, comment, facility;
     std::array<int, 3> axis;
+    std::array<int, 10> distanceTicks;
+    int distanceUnit, distanceTitle;
 };
 
 // Returns the colour keys "1" and "2" of the distance table.
@@ -69,8 +71,6 @@ std::array<int, 2> p17Static(ReportPage& p) {
         {{3118, 3720}, " 休憩時刻  /  休憩時間"},
         {{9071, 3050}, "歩行距離 比較 グラフ"},
         {{6945, 3080}, "●：基準値距離　■：歩行距離"},
-        {{6400, 3020}, "（m）"},
-        {{11160, 5580}, "検査回数"},
         {{6600, 5740}, "検査日"},
         {{7600, 5740}, "歩行距離 m"},
         {{8500, 5740}, "基準距離 m"},
@@ -145,6 +145,11 @@ int p17UnitX(int row) {
 P17Fields p17Layout(ReportPage& p) {
     P17Fields f{};
     f.distanceKey = p17Static(p);
+    f.distanceUnit = p.caption(6400, 3020, 200, QStringLiteral("（m）"), 8);
+    f.distanceTitle = p.caption(11160, 5580, 200, QStringLiteral("検査回数"), 8);
+    for (int i = 0; i < 10; ++i) {
+        f.distanceTicks[std::size_t(i)] = p.label(6520, 3225 + 233 * i, 425, 200, {}, 6);
+    }
     f.date = p.label(567, 283, 1701, 283, {}, 9);
     f.title = p.label(2268, 142, 7370, 425, {}, 14);
     p.item(f.title).align = Qt::AlignCenter;
@@ -209,12 +214,28 @@ void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
     p.setText(f.title, reportTitleText(27));
     fillPatientHeader(p, f.header);
     p.setText(f.header[17], textAfterColon(sourceCaption(f2.Label11, 15)));
+    // The name prints the twenty characters after the colon, its two blanks among them.
+    p.setText(f.header[0], textRightAfterColon(sourceCaption(f2.Label11, 1), 20));
     p.setText(f.comment, sourceText(f2.Text3, 0).trimmed());
     p.setText(f.facility, reportFacilityText());
     const QString stop = sourceCaption(f2.Label42, 1).trimmed();
     p.setText(f.walkStop, stop.isEmpty() ? QStringLiteral("歩行中止タイム：__________") : stop);
     for (int i = 0; i < 3; ++i) {
         p.setText(f.axis[i], sourceCaption(f2.Label3, i * 4));
+    }
+    // Distance-graph axis, top tick first, in the main window's colours.
+    for (int i = 0; i < 10; ++i) {
+        const int tick = f.distanceTicks[std::size_t(i)];
+        p.setText(tick, sourceCaption(f2.Label73, 11 - i).trimmed());
+        if (const platform::Label* source = f2.Label73.at(11 - i)) {
+            p.item(tick).fore = platform::toQColor(source->foreColor());
+        }
+    }
+    if (const platform::Label* top = f2.Label73.at(11)) {
+        p.item(f.distanceUnit).fore = platform::toQColor(top->foreColor());
+    }
+    if (const platform::Label* bottom = f2.Label73.at(2)) {
+        p.item(f.distanceTitle).fore = platform::toQColor(bottom->foreColor());
     }
     // Distance table: row 1 the shown test, row 2 the first compared one.
     const int distanceSource[6][2] = {{103, 104}, {93, 94},   {113, 114},

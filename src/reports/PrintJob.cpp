@@ -153,9 +153,18 @@ void jobItemReport(PrintJobHost& host, Report report, RedrawPage redrawPage) {
     }
 }
 
-void jobTargetHeartRate(PrintJobHost& host) {
+bool jobAreaRatioMissing(PrintJobHost& host) {
     const QString ratio = store::trimBlanks(host.areaRatioCaption().left(6));
-    if (ratio.isEmpty() || ratio == QStringLiteral("0.00 %")) {
+    return ratio.isEmpty() || ratio == QStringLiteral("0.00 %");
+}
+
+void jobTargetHeartRate(PrintJobHost& host) {
+    // A walk-test graph whose area page has not been worked out yet gets it worked out for the
+    // print, rather than the report being passed over.
+    if (jobAreaRatioMissing(host) && g_Walk_Graph_Made == 1) {
+        jobAreaPage(host);
+    }
+    if (jobAreaRatioMissing(host)) {
         return;
     }
     if (host.spo2RecoveryCaption() == kJobNoRecovery) {
@@ -220,6 +229,11 @@ void runPrintJob(PrintJobHost& host) {
         jobWalkReports(host);
     }
     if (g_Report_Flag_Lap == 1) {
+        // The past test the lap page compares is taken in again, so that the report's grey
+        // rows, header and averages are all that test's.
+        if (g_Cmp_Count != 0 && g_Lap_Cmp_Index >= 1 && g_Lap_Cmp_Index <= 10) {
+            host.redraw(Redraw::WDSP);
+        }
         jobItemReport(host, Report::ActiveReport12, [&host] { jobLapPage(host); });
     }
     if (g_Report_Flag_Distance == 1) {

@@ -37,6 +37,10 @@ QString textAfterColon(const QString& caption, int n) {
     return caption.mid(from, n).trimmed();
 }
 
+QString textRightAfterColon(const QString& caption, int n) {
+    return caption.mid(caption.indexOf(QChar(0xFF1A)) + 1, n).trimmed();
+}
+
 QString numberBeforeUnit(const QString& caption, QChar unit, bool underscoreIsBlank) {
     const QString t = caption.trimmed();
     if (t.isEmpty() || (underscoreIsBlank && t.contains(QLatin1Char('_')))) {

@@ -9,6 +9,8 @@ namespace reports {
 // first full-width colon (from the first character when there is none), trimmed. The blanks
 // between colon and value do not count: how many there are depends on which window wrote last.
 QString textAfterColon(const QString& caption, int n = 20);
+// The n characters right after the full-width colon, blanks included, trimmed.
+QString textRightAfterColon(const QString& caption, int n);
 
 // A distance-table cell "number unit": the number without the blank and the unit; "___" when
 // the unit letter stands first or is missing, or the caption is empty or holds an underscore

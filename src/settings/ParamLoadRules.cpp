@@ -102,6 +102,14 @@ QString lapLengthCaption(const QString& lapLength) {
            QStringLiteral(" m");
 }
 
+QString lapLengthFromCaption(const QString& caption) {
+    QString figure = caption.trimmed();
+    if (!figure.startsWith(u'/') || !figure.endsWith(u'm')) {
+        return QString();
+    }
+    return figure.mid(1, figure.size() - 2).trimmed();
+}
+
 QString stdLapTimeCaption(const QString& lapTime) {
     return QStringLiteral("標準ラップタイム：") + lapTime;
 }

@@ -55,6 +55,8 @@ int shownRtCaptureInterval(int stored, int deviceInterval);
 
 // The caption beside each lap-time box: "/   50 m".
 QString lapLengthCaption(const QString& lapLength);
+// The lap length a caption of lapLengthCaption shows; empty when it shows none.
+QString lapLengthFromCaption(const QString& caption);
 
 // Captions of the main window's lap and graph pages for the current patient's sex.
 QString stdLapTimeCaption(const QString& lapTime);

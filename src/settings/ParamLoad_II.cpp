@@ -8,6 +8,7 @@
 #include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRestoreLoad.h"
+#include "store/TestSave.h"
 
 namespace Module1 {
 
@@ -154,11 +155,24 @@ void applyReferenceDistance() {
     g_Suppress_Events = 0;
 }
 
+// A stored test shown off the live panel was walked on its own course: its lap captions hold
+// it (an edit of the box changes the setting alone) and keep it, and so do its laps, its
+// reports and its next save. The box always shows the setting.
+bool keepsShownTestLaps(Form2& f2) {
+    return store::shownKind(f2.Label23[5].caption()) == store::ShownKind::Stored &&
+           !f2.Frame4->visible() &&
+           !settings::lapLengthFromCaption(f2.Label76[0].caption()).isEmpty();
+}
+
 void applyLapLength() {
     g_Lap_Length = trimmed(Param_Record.Lap_Length);
     Forms::Form10().Combo1[0].setText(g_Lap_Length);
-    const QString caption = settings::lapLengthCaption(g_Lap_Length);
     Form2& f2 = Forms::Form2();
+    if (keepsShownTestLaps(f2)) {
+        g_Lap_Length = settings::lapLengthFromCaption(f2.Label76[0].caption());
+        return;
+    }
+    const QString caption = settings::lapLengthCaption(g_Lap_Length);
     for (int i = 0; i <= 29; ++i) {
         f2.Label76[i].setCaption(caption);
     }

@@ -81,7 +81,8 @@ protected:
         const double px = double(p) * f.VSDraw1->width() / g_Window_Samples;
         QTest::mouseClick(f.VSDraw1, Qt::LeftButton, {}, QPoint(int(std::lround(px)), 150));
         QObject::disconnect(c);
-        return int(std::nearbyint(reported));
+        // The sample under the pointer, as the read-out names it.
+        return int(reported > 1 ? std::floor(reported) : std::nearbyint(reported));
     }
 
     Form2& f = testsupport::loadMainWindow();
@@ -204,6 +205,11 @@ TEST_F(GraphCreateWindow, WalkStopClickTakesItsTimeFromTheWalkPhase) {
     f.Graph_Mouse_Down(450.4);
     EXPECT_EQ(g_Walk_Stop_Sample, 60 + 450);
     EXPECT_EQ(f.Label42[1].caption(), "歩行中止タイム ： 04分30秒");
+    // Past the middle of a sample the read-out still names that sample (270 s into the walk)
+    // and the stored stop is that sample, not the next one.
+    f.Graph_Mouse_Down(450.7);
+    EXPECT_EQ(f.Label42[1].caption(), "歩行中止タイム ： 04分30秒");
+    EXPECT_EQ(g_Walk_Stop_Sample, 60 + 450);
     EXPECT_EQ(f.SSCommand11->caption(), "作 成") << "the walk stop leaves the graph";
 }
 
@@ -394,6 +400,9 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
             f.Text14[i].setText("");
         }
         f.Text14[74].setText(c.borg74 ? "5" : "0");
+        f.Label42[1].setCaption(c.stop ? "歩行中止タイム ： 04分30秒" : "");
+        f.Label38[0].setCaption(c.rests ? "( 04:10 )" : "");
+        f.Label38[1].setCaption(c.rests ? "00分20秒" : "");
         Test_Record.Comment = c.comment;
         f.Text3[0].setText("shown");
         f.SSCommand11_Click();
@@ -404,6 +413,12 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
         EXPECT_EQ(g_Walk_Stop_Sample, c.stopAfter);
         EXPECT_EQ(f.Text14[74].text(), c.borgAfter);
         EXPECT_EQ(f.Text3[0].text(), c.commentAfter);
+        // A dropped marker takes its text along, so that no report prints it.
+        if (c.stopAfter == 0) {
+            EXPECT_EQ(f.Label42[1].caption(), QString());
+        }
+        EXPECT_EQ(f.Label38[0].caption().isEmpty(), c.restsAfter == 0);
+        EXPECT_EQ(f.Label38[1].caption().isEmpty(), c.restsAfter == 0);
     }
 }
 

@@ -54,10 +54,11 @@ TEST(RefDistanceTable, MissingAndOddTexts) {
         {"abc", "600.9±82", 0, 0, 0, "", "", 0},
         {"480.5", "600.9±82", 480, 601, 82, "480.5 m", "600.9±82 m", 751},
         {"480", "650", 480, 650, 0, "480 m", "650 m", 805},
-        {"480", "---", 480, 0, 0, "480 m", "--- m", 0},
-        // A reference under 100 m does not read from its first five characters; its slot still
-        // counts as 0 m for the axis.
-        {"480", "95.3±82", 480, 0, 82, "480 m", "95.3±82 m", 90},
+        // Without a reference the walk alone sets the axis.
+        {"480", "---", 480, 0, 0, "480 m", "--- m", 480},
+        // A reference under 100 m does not read from its first five characters; its slot counts
+        // as 0 m for the axis, which the walk still covers.
+        {"480", "95.3±82", 480, 0, 82, "480 m", "95.3±82 m", 480},
     };
     for (const auto& c : cases) {
         graphs::RefDistanceTexts texts = refTableTexts();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QStringList>
 #include <QTest>
 #include <vector>
 
@@ -107,6 +108,23 @@ protected:
         g_Rec_End_Time = platform::dora::Num2Time(36000 + samples);
     }
     void pressSpan() { QTest::mouseClick(&form->SSCommand6[4], Qt::LeftButton); }
+    QStringList timeAxis() const {
+        QStringList captions;
+        for (int k = 0; k <= 8; ++k) {
+            captions << form->Label3[k].caption();
+        }
+        return captions;
+    }
+    // Eighths of the 12-minute window (90 s) and of the 15-minute recording (an eighth of 900 s
+    // steps by its whole 112 s).
+    static QStringList walkAxis() {
+        return {"00:00 ", "01:30", "03:00", "04:30",   "06:00",
+                "07:30",  "09:00", "10:30", "12:00 秒"};
+    }
+    static QStringList wholeAxis() {
+        return {"00:00 ", "01:52", "03:44", "05:36",   "07:28",
+                "09:20",  "11:12", "13:04", "14:56 秒"};
+    }
     // Full-height lines of one colour on a graph, by position.
     static std::vector<double> fullLines(const platform::VSDraw* graph, std::uint32_t colour) {
         std::vector<double> found;
@@ -163,9 +181,12 @@ TEST_F(SpanView, SwitchToTheWholeRecordingAndBack) {
     EXPECT_EQ(fullLines(form->VSDraw1, kSpanGrey), (std::vector<double>{200, 560}));
     QTest::mouseClick(&form->SSCommand6[0], Qt::LeftButton);
 
+    EXPECT_EQ(timeAxis(), wholeAxis());
     pressSpan();
     EXPECT_EQ(form->SSCommand6[4].caption(), "歩行テスト グラフ");
     EXPECT_EQ(g_Full_Span_View, 0);
+    // The walk start (180 s into the window) stands under 03:00 again.
+    EXPECT_EQ(timeAxis(), walkAxis());
     EXPECT_TRUE(form->SSCommand11->enabled());
     EXPECT_TRUE(form->SSCommand7->enabled());
     EXPECT_EQ(g_Window_First, 20);
@@ -197,10 +218,12 @@ TEST_F(SpanView, AStoredTestComesBackFromItsFile) {
 
     pressSpan();
     ASSERT_EQ(g_Full_Span_View, 1);
+    ASSERT_EQ(timeAxis(), wholeAxis());
     pressSpan();
-    // The window as the test was saved, not as it was shown before.
+    // The window as the test was saved, not as it was shown before, under its own time axis.
     EXPECT_EQ(g_Window_First, 40);
     EXPECT_EQ(g_Window_Samples, 720);
+    EXPECT_EQ(timeAxis(), walkAxis());
     EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{300});
 }
 

@@ -39,6 +39,7 @@ struct PastListStored {
     QString graphDate = QStringLiteral("2020/01/01");
     int samples = 40;
     std::array<const char*, 3> laps{"", "", ""};
+    const char* lapLength = "";
 };
 
 void pastListWrite(const PastListStored& t) {
@@ -64,6 +65,7 @@ void pastListWrite(const PastListStored& t) {
     r.Graph_Date = t.graphDate;
     r.File_Key = double(t.key);
     r.Walk_Distance = QStringLiteral("420");
+    r.Lap_Length = QString::fromUtf8(t.lapLength);
     r.Lap_Time_1 = QString::fromUtf8(t.laps[0]);
     r.Lap_Time_2 = QString::fromUtf8(t.laps[1]);
     r.Lap_Time_3 = QString::fromUtf8(t.laps[2]);
@@ -431,6 +433,7 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
     Form2& f = pastListShownTest();
     PastListStored first = pastListOn("2020/05/20");
     first.laps = {"01分30秒", "01分20秒", "01分40秒"};
+    first.lapLength = "100";
     pastListWrite(first);
     pastListWrite(pastListOn("2020/03/10"));
     f.vsFlexGrid1->setVisible(false);
@@ -439,8 +442,9 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
     pastListPress(f, 1);
     pastListPress(f, 2);
     ASSERT_EQ(g_Past_File_Key, 20200310100000.0);
+    // The shown test lies on a 30 m course; the past test's averages are on its own 100 m.
     for (int i = 0; i < 30; ++i) {
-        f.Label76[i].setCaption(QStringLiteral("/  100 m"));
+        f.Label76[i].setCaption(QStringLiteral("/   30 m"));
     }
 
     g_Lap_Cmp_Index = 1;

@@ -203,7 +203,7 @@ TEST(LapReport, ComparedTestPrintsGreyRowsAndLegend) {
     testsupport::itemReportWindow(2);
     chooseLapComparison(2);
     ASSERT_TRUE(Forms::Form2().Label25[17].caption().contains(QStringLiteral("No_3")));
-    g_Cmp_Lap_Length = QStringLiteral("100       ");
+    g_Lap_Length_Table[2] = QStringLiteral("100");
     g_Lap_Time_Table[2][1] = QStringLiteral("01分10秒");
     g_Lap_Time_Table[2][2] = QStringLiteral("00分00秒");
 
@@ -239,19 +239,18 @@ TEST(LapReport, ComparedTestPrintsGreyRowsAndLegend) {
     EXPECT_TRUE(cell(8690).caption().endsWith(QStringLiteral(" / 30m")));
 }
 
-// Printed alone, the lap report has no past test loaded and so no lap length of its own for the
-// grey rows: they are measured on the shown test's course, as the lap page measures them, never
-// as 0.0 m on no length.
-TEST(LapReport, ComparedLapsWithoutALoadedLengthUseTheLapPagesCourse) {
+// A compared test whose record keeps no lap length has no course of its own: its timed laps
+// print the empty length and no speed, never another test's course.
+TEST(LapReport, ComparedLapsWithoutTheirOwnLengthTakeNoOtherCourse) {
     testsupport::itemReportWindow(2);
     chooseLapComparison(2);
-    g_Cmp_Lap_Length.clear();
+    g_Lap_Length_Table[2].clear();
     g_Lap_Time_Table[2][1] = QStringLiteral("00分30秒");
 
     testsupport::printedByJob(g_Report_Flag_Lap);
-    EXPECT_EQ(cell(8600).caption(), QStringLiteral("/   30 m"));
-    EXPECT_EQ(cell(8630).caption(), QStringLiteral("60.0 m"));
-    EXPECT_EQ(cell(8660).caption(), QStringLiteral("3.60 km"));
+    EXPECT_EQ(cell(8600).caption(), QStringLiteral("/    m"));
+    EXPECT_EQ(cell(8630).caption(), QStringLiteral("0.0 m"));
+    EXPECT_EQ(cell(8660).caption(), QStringLiteral("0.00 km"));
 }
 
 // No_1 of the lap page is the shown test: its grey rows are its own laps and length.

@@ -43,8 +43,14 @@ inline constexpr std::array<WalkHistoryTest, 4> kWalkHistory = {{
     {"2026/02/09", 20260209100000, 10, "385"},
 }};
 
-inline QString walkHistoryBase(const WalkHistoryTest& t) {
-    return store::testBaseName(QStringLiteral("山田 太郎"), QString::number(t.key));
+// What a test may hold beyond the history's own: its course and its patient's name.
+struct WalkHistoryCourse {
+    const char* lapLength = "30";
+    const char* patient = "山田 太郎";
+};
+
+inline QString walkHistoryBase(const WalkHistoryTest& t, const WalkHistoryCourse& c = {}) {
+    return store::testBaseName(QString::fromUtf8(c.patient), QString::number(t.key));
 }
 
 // Twelve laps of 30 m, slower as the walk goes on and the deeper the drop.
@@ -52,7 +58,7 @@ inline int walkHistoryLapSeconds(const WalkHistoryTest& t, int lap) {
     return 24 + t.drop + lap / 3 + (lap % 2);
 }
 
-inline void writeWalkHistoryTest(const WalkHistoryTest& t) {
+inline void writeWalkHistoryTest(const WalkHistoryTest& t, const WalkHistoryCourse& c = {}) {
     std::vector<store::Sample_Record> rows;
     for (int i = 0; i < kWalkHistorySamples; ++i) {
         double load = 0;
@@ -70,7 +76,7 @@ inline void writeWalkHistoryTest(const WalkHistoryTest& t) {
         rows.push_back(s);
     }
     store::Test_Record r;
-    r.Patient_Name = QStringLiteral("山田 太郎");
+    r.Patient_Name = QString::fromUtf8(c.patient);
     r.Patient_ID = QStringLiteral("1024");
     r.Sex = 1;
     r.Height = QStringLiteral("168");
@@ -91,14 +97,14 @@ inline void writeWalkHistoryTest(const WalkHistoryTest& t) {
     r.Walk_Distance = QString::fromUtf8(t.distance);
     r.File_Key = double(t.key);
     r.Sample_Count = kWalkHistorySamples - 1;
-    r.Lap_Length = QStringLiteral("30");
+    r.Lap_Length = QString::fromUtf8(c.lapLength);
     const std::array<QString*, 30> laps = store::lapTimeTexts(r);
     for (int lap = 0; lap < kWalkHistoryLaps; ++lap) {
         *laps[std::size_t(lap)] =
             QStringLiteral("00分%1秒").arg(walkHistoryLapSeconds(t, lap), 2, 10, QLatin1Char('0'));
     }
     r.Borg_Chest[75] = 21;
-    const QString base = walkHistoryBase(t);
+    const QString base = walkHistoryBase(t, c);
     store::writeTestPair(store::sampleFilePath(g_Data_Folder, base), store::encodeSampleFile(rows),
                          store::recordFilePath(g_Data_Folder, base), store::encodeTestRecord(r));
 }

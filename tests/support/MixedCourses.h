@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "HistoryFolder.h"
+#include "WalkHistory.h"
+#include "mainwindow/Form2.h"
+#include "store/ParamGlobals.h"
+
+// Three walk tests of one patient walked on three courses, on three dates, over three distances,
+// as a clinic that moved its course keeps them: the newest shown, the others ticked in the real
+// past-test list.
+namespace testsupport {
+
+struct MixedCourseTest {
+    WalkHistoryTest test;
+    const char* lapLength;
+};
+
+// Newest first. Lap 1 lasts 24 + drop seconds (walkHistoryLapSeconds): 28 s on 30 m, 30 s on
+// 25 m, 32 s on 40 m.
+inline constexpr std::array<MixedCourseTest, 3> kMixedCourses = {{
+    {{"2026/11/30", 20261130100000, 4, "455"}, "30"},
+    {{"2026/08/24", 20260824100000, 6, "250"}, "25"},
+    {{"2026/05/18", 20260518100000, 8, "200"}, "40"},
+}};
+
+// The newest opened from the history list, with the first `compared` earlier tests ticked on the
+// evaluation screen's past-test page. The patient's name and whether references show are given.
+inline Form2& mixedCoursesWindow(int compared, bool references = true,
+                                 const char* patient = "山田 太郎") {
+    Form2& main = historyWindow();
+    QDir().mkpath(g_Data_Folder);
+    for (const MixedCourseTest& t : kMixedCourses) {
+        writeWalkHistoryTest(t.test, {t.lapLength, patient});
+    }
+    walkHistorySettings(main);
+    if (!references) {
+        g_Show_Ref_Distance = 0;
+        Module1::Settings_File_Put();
+    }
+    openNewestWalk(main);
+    if (compared > 0) {
+        compareEarlierWalks(main, compared);
+    }
+    return main;
+}
+
+}  // namespace testsupport
