@@ -149,6 +149,17 @@ bool Form2::Blu_Data_PUT() {
                                 g_Comm_Interval_Sec, generatedStart);
     g_Window_Samples = span;
 
+    // Timed laps give the walking distance the record and the reports keep.
+    skipOnFailure([&] {
+        std::array<QString, 30> laps;
+        for (int i = 0; i < 30; ++i) {
+            laps[std::size_t(i)] = Combo13[i].text();
+        }
+        if (const std::optional<QString> distance =
+                live::liveWalkDistance(Text9[3].text(), laps, g_Lap_Length, g_Walk_Remainder)) {
+            Text9[3].setText(*distance);
+        }
+    });
     store::Test_Record record;
     live::LiveRecordTexts texts;
     texts.patientName = patientName;
