@@ -139,16 +139,14 @@ TEST_F(MemoryDownloadEndToEnd, AModel2500MemoryIsListedAndARecordingOpensWithExa
     download(oxisim::model2500Dump({first, second}), oxisim::MemoryDevice::Trigger::Nonin);
 
     // 301 samples at 4 s span 20 minutes. The memory's last recording is timed back from its
-    // end by its count of 4-second steps, which takes in the byte FC that closes it: it is
-    // listed from one interval before its first sample and opens with one sample without a
-    // value there.
+    // end: 150 samples from 08:30:20 span 149 x 4 s = 09:56, to 08:40:16.
     EXPECT_EQ(rows(),
               "   1  2026/04/28  14:00:00 ～ 14:20:00  00:20:00  4 Sec\n"
-              "   2  2026/04/29  08:30:16 ～ 08:40:16  00:10:00  4 Sec");
+              "   2  2026/04/29  08:30:20 ～ 08:40:16  00:09:56  4 Sec");
     EXPECT_EQ(form.Label14->caption().trimmed(), "2500");
 
     open(1);
-    expectShown(second.samples, QTime(8, 30, 20), 4, 1);
+    expectShown(second.samples, QTime(8, 30, 20), 4);
     open(0);
     expectShown(first.samples, QTime(14, 0, 0), 4);
 }
