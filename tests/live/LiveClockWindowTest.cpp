@@ -474,7 +474,9 @@ TEST_F(LiveSaveWindow, SaveWritesThePairAndRebuildsTheHistoryList) {
     EXPECT_EQ(r.Borg_Chest[1], 2.0);
     EXPECT_EQ(r.Graph_Kind, 1);
     EXPECT_EQ(r.Graph_Date.trimmed(), "2024/05/01");
-    EXPECT_EQ(form->Text10[0].text(), "0");
+    // A minute without a rating stays empty on the screen; the record's number field holds 0.
+    EXPECT_EQ(form->Text10[0].text(), "");
+    EXPECT_EQ(r.Borg_Chest[0], 0.0);
     EXPECT_EQ(g_Sample_Count, 10);
     EXPECT_EQ(g_Test_File, "山田-20240501100025");
 
