@@ -116,7 +116,10 @@ PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
     // does not pass, so an empty phase takes nothing from the next.
     const qint32 restEnd = std::max(first - 1, std::min(lengths.walkStart(first), rangeLast));
     const qint32 walkEnd = std::max(restEnd, std::min(lengths.walkEnd(first), rangeLast));
-    const qint32 recoveryEnd = std::max(walkEnd, std::min(lengths.last(first), rangeLast));
+    // The recovery extremes follow the protocol's recovery minutes at every interval; the
+    // samples the range takes in after it count for the whole range only.
+    const qint32 recoveryEnd =
+        std::max(walkEnd, std::min(lengths.walkEnd(first) + lengths.recovery, rangeLast));
     const qint32 rangeEnd = std::max(recoveryEnd, rangeLast);
     s.restSamples = restEnd - first + 1;
     s.walkSamples = walkEnd - restEnd;

@@ -240,11 +240,11 @@ TEST(WalkTestEngine, LiveResultsFollowThePerSampleOrder) {
         EXPECT_EQ(shown.run().chest.recoveryTime, "");
     }
     {
-        SCOPED_TRACE("after the planned time the recovery reaches the end of the range");
+        SCOPED_TRACE("after the planned time the range runs on; the recovery keeps its minutes");
         EngineCaseRun e(1, 0);
         live(e, 900, true);
         const EngineResult r = e.run();
         EXPECT_EQ(r.lengths.extension, 180);
-        EXPECT_EQ(r.stats.recoverySamples, 360);
+        EXPECT_EQ(r.stats.recoverySamples, 180);
     }
 }
