@@ -170,3 +170,31 @@ TEST_F(MemoryDownloadEndToEnd, AUbixMemoryIsListedNewestFirstAndARecordingOpensW
     open(0);
     expectShown(newer, QTime(6, 48, 0), 6);
 }
+
+// A downloaded 30-minute recording at 2 s (900 samples from 09:15:00), the walk-test graph made
+// at 09:22:30 (sample 225) under the 3/6/3 setting: 90 rest samples from 135, the walk to 405,
+// the 3-minute recovery the 90 samples 406 to 495. SpO2 90 but 98 at sample 412 (00:14 into the
+// recovery) and 100 at sample 502 (03:14, after it): the recovery column shows 98 at 00:14.
+TEST_F(MemoryDownloadEndToEnd, AGraphOfATwoSecondRecordingKeepsTheProtocolsRecovery) {
+    g_Dev_Maker = QStringLiteral("Nonin");
+    g_Dev_Model = QStringLiteral("3150");
+    QList<oxisim::DumpSample> samples = countingSamples(900, 80, 60);
+    for (oxisim::DumpSample& sample : samples) {
+        sample.spo2 = 90;
+    }
+    samples[412].spo2 = 98;
+    samples[502].spo2 = 100;
+    download(oxisim::wristOxDump({{2, QDateTime(QDate(2026, 4, 30), QTime(9, 15, 0)), samples}}),
+             oxisim::MemoryDevice::Trigger::Nonin);
+    open(0);
+    ASSERT_EQ(g_Sample_Interval, 2);
+    main.SSCommand11_Click();
+    ASSERT_EQ(main.SSCommand11->caption(), "選 択");
+    main.Graph_Mouse_Down(225);
+    EXPECT_EQ(g_Window_First, 135);
+    EXPECT_EQ(g_Window_Samples, 360);
+    EXPECT_EQ(g_Post_Rest_Samples, 90);
+    EXPECT_EQ(main.Label17[25].caption(), "98");
+    EXPECT_EQ(main.Label17[26].caption(), "( 00:14 )");
+    EXPECT_EQ(main.Label17[34].caption(), "( 90 - 98 )");
+}
