@@ -13,9 +13,14 @@ QString borgMinuteText(int position) {
            QStringLiteral(":00 )");
 }
 
-// A box that is no number counts as 0, as an empty one does.
+// A box that is no number counts as 0.
 double borgBoxValue(const QString& text) {
     return text.trimmed().toDouble();
+}
+
+// A minute whose prompt was never answered has no rating and takes no part.
+bool borgRated(const QString& box) {
+    return !box.trimmed().isEmpty();
 }
 
 void updateBorg(BorgExtremes& e, double v, int position) {
@@ -29,11 +34,10 @@ void updateBorg(BorgExtremes& e, double v, int position) {
     }
 }
 
-void borgTakePart(QString& box, BorgExtremes& e, int position) {
-    if (box.trimmed().isEmpty()) {
-        box = QStringLiteral("0");
+void borgTakePart(const QString& box, BorgExtremes& e, int position) {
+    if (borgRated(box)) {
+        updateBorg(e, borgBoxValue(box), position);
     }
-    updateBorg(e, borgBoxValue(box), position);
 }
 
 QString borgRecoveryTimeText(int minute, int step) {
@@ -93,6 +97,9 @@ void borgRecoveryTest(const BorgBoxTexts& boxes, const BorgPhaseLayout& layout,
     for (int i = 50; i <= std::min(layout.postSteps + 49, 74) && !values.found; ++i) {
         if (walk.max == walk.min) {
             values.recoveryTime = QStringLiteral("00分00秒");
+            continue;
+        }
+        if (!borgRated(boxes[i])) {
             continue;
         }
         values.valueAtRecovery = boxes[i].trimmed();

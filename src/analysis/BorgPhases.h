@@ -53,7 +53,8 @@ QString borgValueText(double value);
 // zero, but 0.5 as "0.5".
 QString storedBorgText(double value);
 
-// Each phase's boxes take part by the layout; an empty box that takes part gets "0".
+// Each phase's boxes take part by the layout; an empty box (a minute without a rating) takes
+// no part, in the extremes or in the recovery test.
 void restBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout, BorgValues& values);
 void walkBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout, BorgValues& values);
 void recoveryBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout, BorgValues& values);

@@ -34,7 +34,7 @@ void Module1::Walk_Test_Analysis() {
     in.first = g_Window_First;
     in.lengths =
         phaseLengths({g_Pre_Rest_Minutes, g_Walk_Minutes, g_Sample_Interval, g_Pre_Rest_Shortfall,
-                      g_Post_Rest_Samples, g_Span_Samples, g_Window_Samples});
+                      g_Post_Rest_Samples, g_Span_Samples, g_Window_Samples, g_Post_Rest_Minutes});
     in.rangeLast = in.lengths.last(in.first);
     in.interval = g_Sample_Interval;
     in.testDate = g_Test_Date;

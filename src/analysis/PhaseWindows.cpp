@@ -95,6 +95,9 @@ PhaseLengths phaseLengths(const PhaseLengthInputs& in) {
         lengths.walk = nearestSamples(Time2Num(in.walkMinutes) / 4.0);
     }
     lengths.recovery = in.postRestSamples;
+    if (const auto post = phaseMinutes(in.postRestMinutes); post && in.interval != 0) {
+        lengths.recoveryColumn = nearestSamples(*post * 60.0 / in.interval);
+    }
     lengths.extension = std::max<qint32>(in.spanSamples + in.windowSamples, 0);
     return lengths;
 }
@@ -116,7 +119,11 @@ PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
     // does not pass, so an empty phase takes nothing from the next.
     const qint32 restEnd = std::max(first - 1, std::min(lengths.walkStart(first), rangeLast));
     const qint32 walkEnd = std::max(restEnd, std::min(lengths.walkEnd(first), rangeLast));
-    const qint32 recoveryEnd = std::max(walkEnd, std::min(lengths.last(first), rangeLast));
+    // The recovery extremes follow the protocol's recovery minutes at every interval; the
+    // samples the range takes in after them count for the whole range only.
+    const qint32 column = lengths.recoveryColumn >= 0 ? lengths.recoveryColumn : lengths.recovery;
+    const qint32 recoveryEnd =
+        std::max(walkEnd, std::min(lengths.walkEnd(first) + column, rangeLast));
     const qint32 rangeEnd = std::max(recoveryEnd, rangeLast);
     s.restSamples = restEnd - first + 1;
     s.walkSamples = walkEnd - restEnd;

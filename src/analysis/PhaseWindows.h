@@ -31,6 +31,8 @@ struct PhaseLengthInputs {
     int postRestSamples = 0;
     qint32 spanSamples = 0;
     qint32 windowSamples = 0;
+    // The protocol's recovery minutes, which the recovery column covers; empty: the recovery.
+    QString postRestMinutes;
 };
 
 // From the first sample F the rest runs to F + rest (its last sample is the walk start), the
@@ -40,6 +42,8 @@ struct PhaseLengths {
     qint32 walk = 0;
     qint32 recovery = 0;
     qint32 extension = 0;
+    // Samples of the protocol's recovery minutes that the recovery extremes cover; -1: recovery.
+    qint32 recoveryColumn = -1;
 
     qint32 walkStart(qint32 first) const { return first + rest; }
     qint32 walkEnd(qint32 first) const { return first + rest + walk; }

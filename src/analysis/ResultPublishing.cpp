@@ -302,6 +302,11 @@ void pubBorgKind(PubWriter& w, const PubBorgCells& c, const BorgValues& v, bool 
     if (v.recovery.untouched()) {
         pubBorgNone(w, c.recovery);
     }
+    // No recovery minute with a rating: no Borg recovery.
+    if (v.recoveryTime.isEmpty()) {
+        w.cell(c.time, pubNone);
+        w.cell(c.pair, pubNone);
+    }
 }
 
 // Results without meaning (a phase the protocol leaves out, a phase without a reading) take their

@@ -1,5 +1,8 @@
 #include "device/AdapterReply.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include "store/TimeText.h"
 
 namespace device {
@@ -34,6 +37,33 @@ AdapterReply extractAdapterReply(const QString& collected) {
         out.reply = store::trimBlanks(t.mid(lead, t.size() - lead - trail));
     }
     return out;
+}
+
+bool adapterInquiryAnswer(const QString& reply) {
+    static const QRegularExpression device(QStringLiteral("^[0-9A-Fa-f]{12},"));
+    bool any = false;
+    for (const QString& line : reply.split(QLatin1Char('\n'))) {
+        const QString text = store::trimBlanks(QString(line).remove(QLatin1Char('\r')));
+        // The "OK" that closes the inquiry may come in the same event.
+        if (text.isEmpty() || text == QStringLiteral("OK")) {
+            continue;
+        }
+        if (!device.match(text).hasMatch()) {
+            return false;
+        }
+        any = true;
+    }
+    return any;
+}
+
+QString adapterLogText(const QString& text) {
+    QStringList kept;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.contains(QStringLiteral("BTKEY"), Qt::CaseInsensitive)) {
+            kept << line;
+        }
+    }
+    return kept.join(QLatin1Char('\n'));
 }
 
 namespace {
@@ -72,8 +102,8 @@ AdapterReplyEffects dispatchAdapterReply(const AdapterReply& reply, AdapterFlags
     if (flags.inquiryFlag == 1) {
         readSearchReply(reply.reply, flags, effects);
     }
-    effects.inquiryEntry = flags.step == kAdapterInquiryStep && !reply.reply.isEmpty() &&
-                           reply.reply != QStringLiteral("OK");
+    effects.inquiryEntry = flags.step == kAdapterInquiryStep && !effects.infoAnswered &&
+                           adapterInquiryAnswer(reply.reply);
     effects.connected = reply.reply == QStringLiteral("CONNECT ") + flags.deviceAddress;
     return effects;
 }

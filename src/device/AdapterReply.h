@@ -56,6 +56,14 @@ struct AdapterReplyEffects {
     bool connected = false;  // the chosen device's "CONNECT" line
 };
 
+// Whether a reply is an inquiry answer: every line a device's 12-character address and a comma,
+// as the device-list click takes it apart. A late reply of another command is none.
+bool adapterInquiryAnswer(const QString& reply);
+
+// A text for the pairing log and the reply label: every line that carries the pairing key
+// command ("AT+BTKEY=" and the PIN, as an echoing adapter sends it back) left out.
+QString adapterLogText(const QString& text);
+
 // Reads one reply: the information reply when one is pending, the "OK" that ends a list lock,
 // the "DISCONNECT" handling of a search or disconnect, an inquiry answer, and the chosen
 // device's connect line.

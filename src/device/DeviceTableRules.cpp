@@ -1,5 +1,6 @@
 #include "device/DeviceTableRules.h"
 
+#include "device/ReceiveRule.h"
 #include "shell/Globals.h"
 #include "store/Cp932.h"
 #include "store/TimeText.h"
@@ -38,25 +39,24 @@ QStringList baudItems() {
 }
 
 std::optional<CommSettings> makerDefaults(const QString& maker) {
-    const QString name = store::trimBlanks(maker);
-    if (name == QLatin1String("Ubix")) {
+    if (sameDeviceName(maker, QLatin1String("Ubix"))) {
         return CommSettings{8, 1, QStringLiteral("N"), 115200};
     }
-    if (name == QLatin1String("Nonin")) {
+    if (sameDeviceName(maker, QLatin1String("Nonin"))) {
         return CommSettings{8, 1, QStringLiteral("N"), 9600};
     }
     return std::nullopt;
 }
 
 std::optional<CommSettings> modelDefaults(const QString& model) {
-    if (store::trimBlanks(model) == QLatin1String("LUKLA2800mac")) {
+    if (sameDeviceName(model, QLatin1String("LUKLA2800mac"))) {
         return CommSettings{8, 1, QStringLiteral("N"), 115200};
     }
     return std::nullopt;
 }
 
 bool isNonin(const QString& maker) {
-    return store::trimBlanks(maker) == QLatin1String("Nonin");
+    return sameDeviceName(maker, QLatin1String("Nonin"));
 }
 
 QString cutMemo(const QString& memo, int maxBytes) {

@@ -3,6 +3,7 @@
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
 #include "device/Form1.h"
+#include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
@@ -243,7 +244,7 @@ void Form12::PS_time_adjust_Reset() {
 void Form12::Blu_Memory_Dump() {
     const QString maker = g_Dev_Maker.trimmed();
     const QString model = g_Dev_Model.trimmed();
-    if (maker == QStringLiteral("Nonin")) {
+    if (device::sameDeviceName(maker, QLatin1String("Nonin"))) {
         if (model == QStringLiteral("1") || model == QStringLiteral("2") ||
             model == QStringLiteral("3")) {
             return;
@@ -254,7 +255,7 @@ void Form12::Blu_Memory_Dump() {
         if (PDQComm1->portOpen()) {
             PDQComm1->output(QByteArrayLiteral("MPB?\r\n"));
         }
-    } else if (maker == QStringLiteral("Ubix")) {
+    } else if (device::sameDeviceName(maker, QLatin1String("Ubix"))) {
         // A port that does not open sends nothing; the watchdog reports the missing data.
         skipOnFailure([this] {
             platform::closeIfOpen(*PDQComm1);

@@ -4,6 +4,7 @@
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "device/OpenRecording.h"
+#include "device/ReceiveRule.h"
 #include "device/RecordingDecode.h"
 #include "device/RecordingSeries.h"
 #include "device/RegistryGlobals.h"
@@ -253,9 +254,9 @@ void Form12::List1_DblClick() {
 
     const QString maker = trimBlanks(g_Dev_Maker);
     std::optional<device::SampleLayout> layout;
-    if (maker == QStringLiteral("Ubix")) {
+    if (device::sameDeviceName(maker, QLatin1String("Ubix"))) {
         layout = device::SampleLayout::Ubix;
-    } else if (maker == QStringLiteral("Nonin")) {
+    } else if (device::sameDeviceName(maker, QLatin1String("Nonin"))) {
         layout = device::SampleLayout::Nonin;
     }
     if (!layout) {

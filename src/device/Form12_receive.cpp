@@ -1,5 +1,6 @@
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
+#include "device/ReceiveRule.h"
 #include "device/RuntimeErrorNumber.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
@@ -44,9 +45,9 @@ void Form12::PDQComm1_Comm_Event(int CommEvent) {
     int lastError = 0;
     bool goOn = true;
     const QString maker = g_Dev_Maker.trimmed();
-    if (maker == QStringLiteral("Ubix")) {
+    if (device::sameDeviceName(maker, QLatin1String("Ubix"))) {
         receiveStep(lastError, [&] { goOn = receiveUbix(); });
-    } else if (maker == QStringLiteral("Nonin")) {
+    } else if (device::sameDeviceName(maker, QLatin1String("Nonin"))) {
         receiveStep(lastError, [&] { goOn = receiveNonin(); });
     }
     if (goOn) {

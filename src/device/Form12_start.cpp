@@ -3,6 +3,7 @@
 #include "device/DownloadRows.h"
 #include "device/Form12.h"
 #include "device/Module1_ComPort.h"
+#include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
 #include "device/RuntimeErrorNumber.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -137,7 +138,7 @@ void Form12::downloadPress() {
     }
     if (g_Com_Port_By_Hand == 1) {
         skipOnFailure([] { Module1::Com_Port_Open12(); });
-        if (g_Dev_Maker.trimmed() == QStringLiteral("Nonin")) {
+        if (device::sameDeviceName(g_Dev_Maker, QLatin1String("Nonin"))) {
             skipOnFailure([this] {
                 platform::closeIfOpen(*PDQComm1);
                 PDQComm1->setInBufferSize(10000);
@@ -277,7 +278,7 @@ void Form12::Timer1_Timer() {
         } else if (++Idle_Ticks >= kStartIdleTicksToGiveUp) {
             watchdogGiveUp();
         }
-    } else if (g_Dev_Maker.trimmed() == QStringLiteral("Nonin")) {
+    } else if (device::sameDeviceName(g_Dev_Maker, QLatin1String("Nonin"))) {
         Progress_Pos = VSDraw1->scaleWidth() > 60 ? 1 : Progress_Pos + 1;
     }
     for (int drawn = 0; drawn < 2; ++drawn) {

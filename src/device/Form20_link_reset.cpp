@@ -107,7 +107,7 @@ void Form20::Command5_Click(int Index) {
     if (Data_List_Continuous == 0 && List1->listCount() >= 23) {
         List1->clear();
         if (!store::trimBlanks(Rx_Buffer).isEmpty()) {
-            List1->addItem(Rx_Buffer);
+            List1->addItem(device::adapterLogText(Rx_Buffer));
         }
     }
     Search_Ticks = 0;
@@ -158,7 +158,9 @@ void Form20::Command5_Action(int Index) {
                                                 QStringLiteral("\r\n")};
             const QString text = Text2->text() + kLineEnds[qBound(0, Line_End_Mode, 2)];
             PDQComm1->output(text.toLatin1());
-            List1->addItem(text);
+            if (const QString logged = device::adapterLogText(text); !logged.trimmed().isEmpty()) {
+                List1->addItem(logged);
+            }
             break;
         }
         case 6:

@@ -107,7 +107,9 @@ void Form20::collectContinua(int startSecond) {
 
 QString Form20::dispatch(const QString& collected) {
     const device::AdapterReply r = device::extractAdapterReply(collected);
-    Label4->setCaption(r.raw);
+    // What the adapter sent back never shows the pairing key.
+    const QString logged = device::adapterLogText(r.reply);
+    Label4->setCaption(device::adapterLogText(r.raw));
     Label5->setCaption(QString::number(r.raw.size()));
 
     device::AdapterFlags flags{g_BT_Pending_Query == device::kAdapterInfoQuery,
@@ -125,8 +127,8 @@ QString Form20::dispatch(const QString& collected) {
     g_BT_Operation = flags.operation;
     g_BT_List_Lock = flags.listLock;
 
-    if (effects.showInDataList && SSTab1->tab() == 1) {
-        List1->addItem(r.reply);
+    if (effects.showInDataList && SSTab1->tab() == 1 && !logged.trimmed().isEmpty()) {
+        List1->addItem(logged);
     }
     if (effects.infoAnswered) {
         Adapter_Address = effects.adapterAddress;
@@ -146,7 +148,7 @@ QString Form20::dispatch(const QString& collected) {
     }
     if (Data_List_Continuous == 0 && List1->listCount() >= kAutoClearLines) {
         List1->clear();
-        List1->addItem(r.reply);
+        List1->addItem(logged);
     }
     return r.reply;
 }

@@ -1,5 +1,6 @@
 #include <QScopeGuard>
 
+#include "device/LapRestMarks.h"
 #include "device/LiveControl.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
@@ -162,7 +163,9 @@ void Form2::Live_Auto_Remainder() {
     shell::skipOnFailure([this] {
         const double lapLength =
             mainwindow::readNumber(trimBlanks(Forms::Form10().Combo1[0].text())).value_or(0);
-        const int laps = g_Lap_Count - 1;
+        const int laps =
+            device::completedLaps(g_Lap_Count, g_Test_Lap_Form_Word,
+                                  SSCommand30[1].caption() != QStringLiteral("スタート"));
         platform::Beep();
         Live_Remainder_Ask(laps, mainwindow::decimalText(lapLength * laps), 50);
     });

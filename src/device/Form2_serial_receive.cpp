@@ -2,6 +2,7 @@
 
 #include "device/ContinuaStream.h"
 #include "device/LiveFrameDecoder.h"
+#include "device/ReceiveRule.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
@@ -74,7 +75,7 @@ void Form2::PDQComm2_OnComm(int CommEvent) {
                              : -1;
         if (form == 0) {
             Rx_Continua(startSecond);
-        } else if (form == 1 && g_Dev_Maker.trimmed() == QStringLiteral("Nonin")) {
+        } else if (form == 1 && device::sameDeviceName(g_Dev_Maker, QLatin1String("Nonin"))) {
             Rx_Nonin();
         }
     }

@@ -211,16 +211,19 @@ QString Form4::rowAndPort(const QString& portWord) const {
            QString::number(g_Com_Port);
 }
 
-void Form4::startDeviceClock() {
+void Form4::startDeviceClock(const QDateTime& takenAt) {
     m_clockTaken = QDateTime(QDate::fromString(Clock_Date, QStringLiteral("yyyy/MM/dd")),
                              QTime(0, 0).addSecs(std::max(Clock_Sec, 0)));
-    m_clockTakenAt = platform::Clock::current().now();
+    m_clockTakenAt = takenAt;
+}
+
+QDateTime Form4::deviceClockNow() const {
+    return m_clockTaken.addSecs(m_clockTakenAt.secsTo(platform::Clock::current().now()));
 }
 
 void Form4::Timer2_Timer() {
     if (m_clockTaken.isValid()) {
-        const QDateTime shown =
-            m_clockTaken.addSecs(m_clockTakenAt.secsTo(platform::Clock::current().now()));
+        const QDateTime shown = deviceClockNow();
         Clock_Date = shown.date().toString(QStringLiteral("yyyy/MM/dd"));
         Clock_Sec = shown.time().msecsSinceStartOfDay() / 1000;
         Label5[0].setCaption(platform::dora::Num2Time(Clock_Sec));
@@ -241,7 +244,8 @@ void Form4::Command2_Click() {
     Label5[0].setCaption(now.toString(QStringLiteral("hh:mm:ss")));
     Clock_Date = Label4[0].caption().trimmed();
     Clock_Sec = platform::dora::Time2Num(Label5[0].caption());
-    startDeviceClock();
+    // The shown second began when the PC's did.
+    startDeviceClock(now.addMSecs(-now.time().msec()));
     Timer2->restart(100);
 }
 

@@ -103,8 +103,10 @@ private:
     void readFailed();
     void readError(bool portRefused);
     // The device clock runs from the time it was taken (read or PC sync) plus the clock's
-    // elapsed time, so that ticks that come late or early never make it drift.
-    void startDeviceClock();
+    // elapsed time since `takenAt`, so that ticks that come late or early never make it drift.
+    void startDeviceClock(const QDateTime& takenAt);
+    // The device clock at this moment, whole seconds.
+    QDateTime deviceClockNow() const;
     void commandWrite();
     void commandMemoryClear();
     void commandDataFormat();

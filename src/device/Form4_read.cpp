@@ -4,6 +4,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
+#include "platform/Clock.h"
 #include "platform/Dora.h"
 #include "shell/Globals.h"
 
@@ -29,6 +30,9 @@ void Form4::Conect_Chk() {
         }
         m_link.open(g_Com_Port);
 
+        // The device tells its clock as it is asked, not when the reply is read after the
+        // pause or the configuration; half of the told second had passed, on average.
+        const QDateTime clockAsked = platform::Clock::current().now().addMSecs(-500);
         const Reply clock = m_link.readClock();
         if (clock.timedOut || isClockRefused(clock.bytes)) {
             readFailed();
@@ -53,7 +57,7 @@ void Form4::Conect_Chk() {
         Label4[0].setCaption(Clock_Date);
         Clock_Sec = shown.seconds;
         Label5[0].setCaption(Clock_Sec >= 0 ? platform::dora::Num2Time(Clock_Sec) : QString());
-        startDeviceClock();
+        startDeviceClock(clockAsked);
 
         if (Model_No == 3100) {
             // A 3100 has no settings to read: the window is done with the port.

@@ -74,8 +74,16 @@ void Form4::Send_3150() {
         }
         m_link.open(g_Com_Port);
 
-        const Reply clock =
-            m_link.exchange({clockWrite(Label4[0].caption(), Label5[0].caption())}, 3);
+        // The clock written is the device clock at the moment of the write, not the last
+        // second the panel showed.
+        QString clockDate = Label4[0].caption();
+        QString clockTime = Label5[0].caption();
+        if (m_clockTaken.isValid() && !clockDate.trimmed().isEmpty()) {
+            const QDateTime now = deviceClockNow();
+            clockDate = now.toString(QStringLiteral("yyyy/MM/dd"));
+            clockTime = now.toString(QStringLiteral("hh:mm:ss"));
+        }
+        const Reply clock = m_link.exchange({clockWrite(clockDate, clockTime)}, 3);
         if (clock.timedOut) {
             timeoutEnding();
             return;

@@ -34,6 +34,11 @@ QString lapCaption(int lapNumber) {
     return signedNumber(lapNumber) + QStringLiteral(" 周目");
 }
 
+int completedLaps(int lapCount, const QString& lapForm, bool lapRunning) {
+    const bool singleRunning = lapForm.trimmed() == QStringLiteral("単回") && lapRunning;
+    return singleRunning && lapCount > 0 ? lapCount - 1 : lapCount;
+}
+
 QString lapFrameCaption(int lapCount, const QString& lapLength, const QString& lapForm) {
     return QStringLiteral("ラップタイム ［ ") + QString::number(lapCount) + QStringLiteral(" ］ ") +
            lapLength.trimmed() + QStringLiteral(" m") + QStringLiteral(" ") + lapForm;

@@ -15,6 +15,10 @@ QString minutesSecondsField(const QString& clockText);
 // The lap button's caption while lap n runs in continuous mode: " n 周目".
 QString lapCaption(int lapNumber);
 
+// The laps completed at the end of a walk: in continuous mode the count itself (the lap
+// running then is not counted yet); in single mode the count less a lap still running.
+int completedLaps(int lapCount, const QString& lapForm, bool lapRunning);
+
 // The lap frame's caption: "ラップタイム ［ n ］ 100 m 連続".
 QString lapFrameCaption(int lapCount, const QString& lapLength, const QString& lapForm);
 

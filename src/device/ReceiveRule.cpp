@@ -1,12 +1,18 @@
 #include "device/ReceiveRule.h"
 
+#include "store/TimeText.h"
+
 namespace device {
 
+bool sameDeviceName(const QString& text, QLatin1String name) {
+    return store::trimBlanks(text).compare(name, Qt::CaseInsensitive) == 0;
+}
+
 std::optional<int> receiveMakerKind(const QString& maker) {
-    if (maker == QLatin1String("Ubix")) {
+    if (sameDeviceName(maker, QLatin1String("Ubix"))) {
         return kMakerKindUbix;
     }
-    if (maker == QLatin1String("Nonin")) {
+    if (sameDeviceName(maker, QLatin1String("Nonin"))) {
         return kMakerKindNonin;
     }
     return std::nullopt;

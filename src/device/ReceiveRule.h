@@ -16,7 +16,11 @@ constexpr int kMakerKindNonin = 1;
 constexpr int kRxFormContinua = 0;
 constexpr int kRxFormMaker = 1;
 
-// The maker kind of a registry maker name, compared exactly as written; none for any other.
+// Whether a registry maker or model name is `name`: without outer blanks and in any case, as
+// the default catalogue spells its first maker "NONIN".
+bool sameDeviceName(const QString& text, QLatin1String name);
+
+// The maker kind of a registry maker name; none for any other.
 std::optional<int> receiveMakerKind(const QString& maker);
 
 // The threshold of a reception form and maker kind; none where the rule leaves it as it was.

@@ -1,5 +1,6 @@
 #include "device/WristOxScan.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "device/DigitText.h"
@@ -148,7 +149,8 @@ void correctLastRecording(RecordingScan& scan, int n) {
         scan.rows.removeLast();
         scan.rowSession[rows] = 0;
     }
-    const qint64 seconds = qint64(g_Sample_Interval) * g_DL_Count;
+    // n samples span n - 1 intervals, as every other recording's length counts them.
+    const qint64 seconds = qint64(g_Sample_Interval) * std::max(g_DL_Count - 1, 0);
     g_Rec_Length_Text = durationText(seconds);
     g_DL_Session_Length[n] = g_Rec_Length_Text;
 

@@ -1,5 +1,6 @@
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
+#include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
 #include "graphs/EachSave.h"
 #include "mainwindow/Form2.h"
@@ -21,10 +22,10 @@ using store::trimBlanks;
 
 std::optional<device::SampleLayout> eachSaveLayout() {
     const QString maker = trimBlanks(g_Dev_Maker);
-    if (maker == QStringLiteral("Ubix")) {
+    if (device::sameDeviceName(maker, QLatin1String("Ubix"))) {
         return device::SampleLayout::Ubix;
     }
-    if (maker == QStringLiteral("Nonin")) {
+    if (device::sameDeviceName(maker, QLatin1String("Nonin"))) {
         return device::SampleLayout::Nonin;
     }
     return std::nullopt;

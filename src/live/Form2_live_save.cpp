@@ -21,7 +21,7 @@ using store::trimBlanks;
 
 const QString kLiveCaption = QStringLiteral("〔 Blu_ File 〕");
 
-// The window's fields as the record takes them; empty Borg boxes show "0" from now on.
+// The window's fields as the record takes them.
 store::ShownTestFields liveFields(Form2& f) {
     store::ShownTestFields out;
     out.patientId = f.Text2[0].text();
@@ -61,12 +61,8 @@ store::ShownTestFields liveFields(Form2& f) {
         out.items[std::size_t(k - 1)] = f.Text12[k <= 4 ? k + 5 : k + 8].text();
     }
     out.bloodGas = {f.Text12[10].text(), f.Text12[11].text(), f.Text12[12].text()};
+    // A minute without a rating stays empty on the screen, out of the Borg results.
     for (int i = 0; i < 75; ++i) {
-        for (auto* box : {&f.Text10[i], &f.Text14[i]}) {
-            if (trimBlanks(box->text()).isEmpty()) {
-                box->setText(QStringLiteral("0"));
-            }
-        }
         out.borgChest[std::size_t(i)] = f.Text10[i].text();
         out.borgLegs[std::size_t(i)] = f.Text14[i].text();
     }
@@ -149,6 +145,17 @@ bool Form2::Blu_Data_PUT() {
                                 g_Comm_Interval_Sec, generatedStart);
     g_Window_Samples = span;
 
+    // Timed laps give the walking distance the record and the reports keep.
+    skipOnFailure([&] {
+        std::array<QString, 30> laps;
+        for (int i = 0; i < 30; ++i) {
+            laps[std::size_t(i)] = Combo13[i].text();
+        }
+        if (const std::optional<QString> distance =
+                live::liveWalkDistance(Text9[3].text(), laps, g_Lap_Length, g_Walk_Remainder)) {
+            Text9[3].setText(*distance);
+        }
+    });
     store::Test_Record record;
     live::LiveRecordTexts texts;
     texts.patientName = patientName;

@@ -2,8 +2,10 @@
 
 #include <QFileInfo>
 
+#include "graphs/LapClosingTexts.h"
 #include "platform/Dora.h"
 #include "shell/Globals.h"
+#include "store/Cp932.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
@@ -66,6 +68,21 @@ std::vector<store::Sample_Record> liveSampleRecords(const LiveSeriesRef& series,
         records.push_back(r);
     }
     return records;
+}
+
+std::optional<QString> liveWalkDistance(const QString& box, const std::array<QString, 30>& laps,
+                                        const QString& lapLength, const QString& remainder) {
+    if (!store::trimBlanks(box).isEmpty()) {
+        return std::nullopt;
+    }
+    graphs::LapPassInput in;
+    // Read as the record's 10-byte lap fields keep them, which the lap analysis reads later.
+    for (std::size_t i = 0; i < laps.size(); ++i) {
+        in.entries[i] = store::cp932::fitText(laps[i], 10);
+    }
+    in.lapLength = lapLength;
+    in.walkRemainder = remainder;
+    return graphs::lapPassTable(in).distanceBox;
 }
 
 LiveFileName freeLiveFileName(const QString& folder, const QString& patientName,

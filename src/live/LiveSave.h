@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,12 @@ struct LiveFileName {
 };
 LiveFileName freeLiveFileName(const QString& folder, const QString& patientName,
                               const QDateTime& when);
+
+// The walking distance a live test saves: the distance box as typed, or without one the laps
+// timed as the lap analysis counts them (position of the last lap x lap length + remainder);
+// nothing when neither gives one.
+std::optional<QString> liveWalkDistance(const QString& box, const std::array<QString, 30>& laps,
+                                        const QString& lapLength, const QString& remainder);
 
 // The window's texts the record takes besides the shown test fields.
 struct LiveRecordTexts {

@@ -215,12 +215,7 @@ void form5::Yosoku_Walk_distance() {
     if (!refdist::knownFormula(g_Distance_Formula)) {
         return;
     }
-    const bool man = m_Sex == 0;
-    // Unlike the main window's, this window's formula II for women weighs the age by 2.29 and
-    // the weight by 5.78: the two values change places in the shared formula.
-    const bool swapped = g_Distance_Formula == refdist::BySex && !man;
-    const refdist::Patient patient{Text2[7].text(), swapped ? Text3->text() : Text2[8].text(),
-                                   swapped ? Text2[8].text() : Text3->text(), man};
+    const refdist::Patient patient{Text2[7].text(), Text2[8].text(), Text3->text(), m_Sex == 0};
     const refdist::Settings settings{g_Distance_Formula, g_Show_Ref_Distance, g_Walk_Minutes,
                                      g_Ref_Dist_Formula_Male, g_Ref_Dist_Formula_Female};
     const QString walked = Text9[3].text().trimmed();

@@ -227,7 +227,7 @@ void form5::vsFlexGrid3_KeyDown(int KeyCode) {
 
 void form5::patientChoiceConfirm() {
     g_Ms_Result = 0;
-    const int answer = storemessages::askThree(
+    const int answer = storemessages::askYesNoThree(
         QStringLiteral("  患者名選択"),
         {m_Condition_Lines[0],
          QStringLiteral("ID   [  ") + Text2[patient::Id].text() + QStringLiteral("  ]"),

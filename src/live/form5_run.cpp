@@ -229,9 +229,8 @@ void form5::runPostRest(int t) {
 bool form5::runOver(int t) {
     const live::RtBounds b = live::rtBounds(m_Pre_Rest_Min, m_Walk_Min, m_Post_Rest_Min);
     if (g_RT_Walk_End_Time.isEmpty()) {
-        // A clock time: past midnight it reads as the next day's, never "24:..".
-        g_RT_Walk_End_Time = store::clockTimeText(platform::dora::Time2Num(Label1[1].caption()) +
-                                                  (m_Walk_Min + m_Post_Rest_Min) * 60);
+        // The time of day the test time ran out: waiting and a skipped rest move it.
+        g_RT_Walk_End_Time = platform::clockText();
     }
     switch (m_End_State) {
         case 0:

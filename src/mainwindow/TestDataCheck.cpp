@@ -46,12 +46,11 @@ bool scanBorg(ChangeScan& scan, const QString& prefix, std::array<QString, kBorg
               const std::array<double, kBorgSlots>& values, const BorgSlots& protocol,
               QString& unreadable) {
     for (int i = 0; i < kBorgSlots; ++i) {
-        if (trimBlanks(boxes[i]).isEmpty()) {
-            boxes[i] = QStringLiteral("0");
-        }
+        // A minute without a rating stays empty: the record keeps it as 0, so it is no change.
+        const bool unrated = trimBlanks(boxes[i]).isEmpty();
         if (protocol.inUse(i)) {
-            bool ok = false;
-            const double value = trimBlanks(boxes[i]).toDouble(&ok);
+            bool ok = unrated;
+            const double value = unrated ? 0.0 : trimBlanks(boxes[i]).toDouble(&ok);
             if (!ok) {
                 unreadable = prefix + protocol.minuteName(i);
                 return false;

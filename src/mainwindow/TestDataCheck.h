@@ -45,8 +45,9 @@ struct BorgSlots {
     QString minuteName(int slot) const;
 };
 
-// Scans one Borg table: a blank box becomes "0"; a box outside the protocol holding "0"
-// becomes blank; a box in use whose number differs from its value is a change. Returns false
+// Scans one Borg table: a blank box stays blank and counts as the stored 0; a box outside the
+// protocol holding "0" becomes blank; a box in use whose number differs from its value is a
+// change. Returns false
 // at the first box in use that holds no number, with that box's name (prefix and minute) in
 // unreadable; the boxes before it keep their changes.
 bool scanBorg(ChangeScan& scan, const QString& prefix, std::array<QString, kBorgSlots>& boxes,

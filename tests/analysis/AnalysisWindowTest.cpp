@@ -98,7 +98,7 @@ TEST_F(AnalysisWindow, TheShownTestFillsTheResultTableAndTheStores) {
         {8, "( 02:00 )"}, {9, "130"},          {15, "( 02:00 )"}, {25, "97"},
         {19, "01分00秒"}, {34, "( 97 - 97 )"}, {20, "01分00秒"},  {35, "( 70 - 70 )"},
         {42, "97"},       {45, "70"},          {17, "5"},         {97, "( 02:00 )"},
-        {21, "03分00秒"}, {39, "( 1 - 1 )"},   {115, "0"},        {110, "00分00秒"}};
+        {21, "03分00秒"}, {39, "( 1 - 1 )"},   {115, "---"},      {110, "---"}};
     for (const auto& [i, text] : cells) {
         EXPECT_EQ(f.Label17[i].caption(), text) << i;
     }
@@ -115,9 +115,10 @@ TEST_F(AnalysisWindow, TheShownTestFillsTheResultTableAndTheStores) {
     EXPECT_EQ(launcher.Label17[40].caption(), "400");
     EXPECT_EQ(launcher.Label17[85].caption(), "497.5");
     EXPECT_EQ(launcher.Label17[86].caption(), "80.4");
-    // Empty boxes that took part show the 0 they counted as; the past column is hidden.
-    EXPECT_EQ(f.Text14[0].text(), "0");
-    EXPECT_EQ(f.Text14[25].text(), "0");
+    // Leg boxes without a rating stay empty and give no leg Borg results; the past column is
+    // hidden.
+    EXPECT_EQ(f.Text14[0].text(), "");
+    EXPECT_EQ(f.Text14[25].text(), "");
     EXPECT_FALSE(f.Label17[79].visible());
 }
 
@@ -210,7 +211,7 @@ TEST_F(AnalysisWindow, TheLivePassWaitsForTheLinkCheck) {
     f.Label46[12].setCaption(QStringLiteral("earlier"));
     f.Blu_6mw_Analysis();
     EXPECT_EQ(g_Pre_Rest_Samples, 180);
-    EXPECT_EQ(f.Text10[1].text(), "0");
+    EXPECT_EQ(f.Text10[1].text(), "") << "a minute without a rating stays empty";
     EXPECT_EQ(f.Label17[0].caption(), "99") << "the highest of samples 0 to 99";
     EXPECT_EQ(g_Base_Spo2, 99) << "the rest's running maximum";
     EXPECT_EQ(f.Label46[12].caption(), "earlier");

@@ -68,17 +68,29 @@ TEST(BorgPhases, ExtremesAndRecovery) {
          "( 00:00 )",
          "-----",
          "2"},
-        // An empty walk box becomes 0 and can be the minimum.
+        // A walk minute without a rating is no 0: the minimum is the 2 of minute 0.
         {"an empty walk box",
          {"1", "1", "1", "1"},
          {"2", "", "4", "4", "3", "3"},
          {"1"},
          4,
-         0,
+         2,
          "( 02:00 )",
-         "( 01:00 )",
+         "( 00:00 )",
          "01分00秒",
          "1"},
+        // The test ended before the second recovery prompt: 3 is not back at the rest's 2, and
+        // the unanswered minute is no recovery at 02分00秒 with 0.
+        {"an unanswered last prompt",
+         {"2", "2", "2", "2"},
+         {"3", "4", "5", "5", "4", "3"},
+         {"3", ""},
+         5,
+         3,
+         "( 02:00 )",
+         "( 00:00 )",
+         "-----",
+         "3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,7 +109,7 @@ TEST(BorgPhases, ExtremesAndRecovery) {
 }
 
 // Minutes before the start of the recording and after its end take no part in the extremes;
-// the recovery boxes are still tested.
+// the recovery boxes with a rating are still tested.
 TEST(BorgPhases, MinutesOutsideTheRecording) {
     BorgBoxTexts boxes;
     fillBorg(boxes, 0, {"9", "9", "2", "3"});
@@ -111,18 +123,18 @@ TEST(BorgPhases, MinutesOutsideTheRecording) {
     EXPECT_EQ(v.rest.maxMinute, "( 03:00 )");
     EXPECT_EQ(v.recovery.max, 4.0);
     EXPECT_EQ(v.recovery.min, 4.0);
-    // Only the boxes that took part get "0"; the empty one after the recording counts as 0.
+    // The empty boxes after the recording have no rating: 4 is not back at the rest's 2.
     EXPECT_EQ(boxes[51], "");
-    EXPECT_EQ(v.recoveryTime, "02分00秒");
-    EXPECT_EQ(v.valueAtRecovery, "");
+    EXPECT_EQ(v.recoveryTime, "-----");
+    EXPECT_EQ(v.valueAtRecovery, "4");
 
-    // A 5-minute rest beside a 3-minute recovery: the rest plays no part in the recovery's.
+    // Without any rating no phase has extremes and no box is written.
     BorgPhaseLayout longRest{5, 6, 3, 1, 300, 0, 180, 60};
     BorgBoxTexts empty;
-    borgValues(empty, longRest);
-    EXPECT_EQ(empty[50], "0");
-    EXPECT_EQ(empty[51], "0");
-    EXPECT_EQ(empty[52], "");
+    const BorgValues none = borgValues(empty, longRest);
+    EXPECT_TRUE(none.rest.untouched() && none.walk.untouched() && none.recovery.untouched());
+    EXPECT_EQ(empty[50], "");
+    EXPECT_TRUE(none.recoveryTime.isEmpty());
 }
 
 TEST(BorgPhases, TextsOfStoredValues) {

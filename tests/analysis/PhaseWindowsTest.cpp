@@ -149,17 +149,20 @@ TEST(PhaseWindows, APhaseWithoutReadingsKeepsItsStartingValues) {
     EXPECT_TRUE(s.walk.pulseMaxTime.isEmpty());
 }
 
-// A cut window whose recovery runs on by the window's samples; past the recording's end the
-// samples count without readings.
+// A cut window whose range runs on by the window's samples, past the recording's end: the
+// recovery column keeps the protocol's 180 samples (661 to 840); the 80 at sample 1199 counts
+// for the whole range only.
 TEST(PhaseWindows, TheExtensionRunsPastTheRecording) {
     PhaseRecording rec(1200);
     rec.set(1199, 80, 70);
+    rec.set(700, 90, 70);
     const PhaseLengths lengths{180, 360, 180, 720};
     const auto s = phaseStatistics(rec.series(), 120, lengths, 1);
     EXPECT_EQ(lengths.last(120), 1560);
-    EXPECT_EQ(s.recoverySamples, 900);
-    EXPECT_EQ(s.recovery.spo2Min, 80);
-    EXPECT_EQ(s.recovery.spo2MinTime, "00:08:59");
+    EXPECT_EQ(s.recoverySamples, 180);
+    EXPECT_EQ(s.recovery.spo2Min, 90);
+    EXPECT_EQ(s.recovery.spo2MinTime, "00:00:40");
+    EXPECT_EQ(s.whole.spo2Min, 80);
 }
 
 TEST(PhaseWindows, PositionsPastSample32767AreCounted) {

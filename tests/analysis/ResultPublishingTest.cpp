@@ -152,7 +152,7 @@ TEST(ResultPublishing, NoValueTexts) {
         EXPECT_EQ(l.cell(1), "---");
     }
     {
-        SCOPED_TRACE("chest Borg hidden, empty leg boxes show 0");
+        SCOPED_TRACE("chest Borg hidden, leg boxes without a rating give no leg results");
         PublishTestRun run;
         run.out.chestShown = false;
         run.legs = {};
@@ -160,8 +160,9 @@ TEST(ResultPublishing, NoValueTexts) {
         for (const int i : {33, 32, 95, 96, 17, 18, 97, 98, 31, 30, 99, 100, 21, 39}) {
             EXPECT_EQ(l.cell(i), "---") << i;
         }
-        EXPECT_EQ(l.cell(115), "0");
-        EXPECT_EQ(l.cell(110), "00分00秒");
+        for (const int i : {115, 117, 110, 109}) {
+            EXPECT_EQ(l.cell(i), "---") << i;
+        }
     }
     {
         SCOPED_TRACE("blank oxygen and distance");

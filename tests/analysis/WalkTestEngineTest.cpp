@@ -223,27 +223,28 @@ TEST(WalkTestEngine, LiveResultsFollowThePerSampleOrder) {
         EXPECT_EQ(r.base.spo2, 99);
         EXPECT_EQ(r.base.pulse, 61);
         EXPECT_EQ(r.stats.rest.spo2MaxTime, "00:01:00") << "counted back from index 100";
-        // Walk boxes are read from the first walk sample on only.
-        EXPECT_EQ(e.chest[0], "0");
-        EXPECT_EQ(e.chest[50], "0");
+        // Boxes without a rating take no part and stay empty.
+        EXPECT_EQ(e.chest[0], "");
+        EXPECT_EQ(e.chest[50], "");
         EXPECT_EQ(e.chest[25], "");
+        EXPECT_TRUE(r.chest.rest.untouched());
     }
     {
-        SCOPED_TRACE("empty Borg boxes come back in the first recovery minute");
+        SCOPED_TRACE("Borg boxes without a rating give no Borg recovery");
         EngineCaseRun e(1, 0);
         live(e, 700, false);
         EngineCaseRun shown(1, 0);
         const EngineResult r = e.run();
-        EXPECT_EQ(r.chest.recoveryTime, "01分00秒");
-        EXPECT_EQ(r.chest.valueAtRecovery, "0");
-        EXPECT_EQ(shown.run().chest.recoveryTime, "00分00秒");
+        EXPECT_EQ(r.chest.recoveryTime, "");
+        EXPECT_EQ(r.chest.valueAtRecovery, "");
+        EXPECT_EQ(shown.run().chest.recoveryTime, "");
     }
     {
-        SCOPED_TRACE("after the planned time the recovery reaches the end of the range");
+        SCOPED_TRACE("after the planned time the range runs on; the recovery keeps its minutes");
         EngineCaseRun e(1, 0);
         live(e, 900, true);
         const EngineResult r = e.run();
         EXPECT_EQ(r.lengths.extension, 180);
-        EXPECT_EQ(r.stats.recoverySamples, 360);
+        EXPECT_EQ(r.stats.recoverySamples, 180);
     }
 }

@@ -117,10 +117,16 @@ TEST(AdapterReply, InquiryEntriesConnectLinesAndHiddenEchoes) {
         {"\r\n0001950A1B2C,WristOx,1F00\r\n", true, false, true},
         {"\r\nOK\r\n", false, false, true},
         {"\r\n\r\n", false, false, true},
-        {"\r\nERROR\r\n", true, false, true},
-        {"\r\nCONNECT 0001950A1B2C \r\n", true, true, true},
-        {"\r\nCONNECT 0001950a1b2c\r\n", true, false, true},
-        {"ATR0\r\n", true, false, false},
+        // Two devices in one event are one entry.
+        {"\r\n0001950A1B2C,WristOx,1F00\r\n0001950A1B2D,Other,1F00\r\n", true, false, true},
+        // Late replies of other commands are no devices found.
+        {"\r\nERROR\r\n", false, false, true},
+        {"\r\nCONNECT 0001950A1B2C \r\n", false, true, true},
+        {"\r\nCONNECT 0001950a1b2c\r\n", false, false, true},
+        {"\r\nDISCONNECT\r\n", false, false, true},
+        {"\r\n0001950A1B2C,WristOx,1F00\r\n\r\nOK\r\n", true, false, true},
+        {"\r\n0001950A1B2C,WristOx,1F00\r\nERROR\r\n", false, false, true},
+        {"ATR0\r\n", false, false, false},
     };
     for (const Case& c : cases) {
         const auto effects =
@@ -129,6 +135,14 @@ TEST(AdapterReply, InquiryEntriesConnectLinesAndHiddenEchoes) {
         EXPECT_EQ(effects.connected, c.connected) << c.collected;
         EXPECT_EQ(effects.showInDataList, c.shown) << c.collected;
     }
+}
+
+// An adapter that echoes the commands sends the key command back with the PIN: no line that
+// carries it reaches the log.
+TEST(AdapterReply, TheLogLeavesOutEveryLineWithTheKey) {
+    EXPECT_EQ(device::adapterLogText(QStringLiteral("AT+BTKEY=4711\r\nOK")), QStringLiteral("OK"));
+    EXPECT_EQ(device::adapterLogText(QStringLiteral("at+btkey=4711")), QString());
+    EXPECT_EQ(device::adapterLogText(QStringLiteral("ATZ\r\nOK")), QStringLiteral("ATZ\r\nOK"));
 }
 
 TEST(AdapterCommands, FramesAndParameterisedCommands) {

@@ -16,20 +16,15 @@ struct DefaultsCase {
 
 }  // namespace
 
-TEST(DeviceTableRules, MakersAndModelsBringTheirSettingsByExactTrimmedName) {
+TEST(DeviceTableRules, MakersAndModelsBringTheirSettingsByTrimmedNameInAnyCase) {
     const CommSettings ubix{8, 1, QStringLiteral("N"), 115200};
     const CommSettings nonin{8, 1, QStringLiteral("N"), 9600};
     const DefaultsCase cases[] = {
-        {"Ubix", false, ubix},
-        {"Nonin", false, nonin},
-        {"  Nonin  ", false, nonin},
-        {"NONIN", false, std::nullopt},
-        {"Masimo", false, std::nullopt},
-        {"", false, std::nullopt},
-        {"LUKLA2800mac", true, ubix},
-        {" LUKLA2800mac ", true, ubix},
-        {"LUKLA2800MAC", true, std::nullopt},
-        {"Nonin", true, std::nullopt},
+        {"Ubix", false, ubix},           {"Nonin", false, nonin},
+        {"  Nonin  ", false, nonin},     {"NONIN", false, nonin},
+        {"Masimo", false, std::nullopt}, {"", false, std::nullopt},
+        {"LUKLA2800mac", true, ubix},    {" LUKLA2800mac ", true, ubix},
+        {"LUKLA2800MAC", true, ubix},    {"Nonin", true, std::nullopt},
     };
     for (const DefaultsCase& c : cases) {
         const QString name = QString::fromUtf8(c.name);
@@ -71,7 +66,7 @@ TEST(DeviceTableRules, OnlyNoninDevicesOtherThanModelsOneToThreeHaveAWristOxWind
     const Case cases[] = {
         {"Nonin", "3150", true},   {" Nonin ", " 3150 ", true}, {"Nonin", "1", false},
         {"Nonin", "2", false},     {"Nonin", " 3 ", false},     {"Nonin", "", true},
-        {"Masimo", "3150", false}, {"nonin", "3150", false},
+        {"Masimo", "3150", false}, {"NONIN", "3150", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(device::tables::hasWristOxWindow(QString::fromUtf8(c.maker),

@@ -236,8 +236,11 @@ TEST(Form1ByHandTable, SettingsButtonChecksTheDeviceAndThePort) {
         const char* model;
         bool message;
     };
-    const Case cases[] = {
-        {"Nonin", "2", false}, {"Masimo", "3150", false}, {"Nonin", "3150", true}};
+    const Case cases[] = {{"Nonin", "2", false},
+                          {"Masimo", "3150", false},
+                          {"Nonin", "3150", true},
+                          // The default catalogue's spelling of the maker.
+                          {"NONIN", "3150", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maker + std::string("/") + c.model);
         Form1& f = byHandWindow(tabletest::kNoninSlot, QStringLiteral("3150"));

@@ -105,7 +105,7 @@ TEST(Form1Registry, TheReceiveThresholdFollowsMakerAndReceptionForm) {
         int makerKind;
     };
     const Case cases[] = {
-        {"NONIN", 1, 99, 7}, {"Nonin", 1, 18, 1}, {"Nonin", 0, 3, 1},
+        {"NONIN", 1, 18, 1}, {"Nonin", 1, 18, 1}, {"Nonin", 0, 3, 1},  {"Masimo", 1, 99, 7},
         {"Ubix", 1, 10, 0},  {"Ubix", 0, 3, 0},   {"Nonin", 2, 99, 7},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include "DemoDevices.h"
 #include "LiveTestSupport.h"
 #include "ScreenPress.h"
+#include "platform/Twips.h"
 
 namespace {
 
@@ -67,6 +68,38 @@ TEST_F(Form20Pairing, TheSimulatedAdaptersOximeterIsFound) {
     EXPECT_TRUE(boxes.shown.isEmpty());
     ASSERT_EQ(form.List2[0].listCount(), 1);
     EXPECT_TRUE(form.List2[0].list(0).startsWith(QStringLiteral("00A096112233,WristOx2,")));
+}
+
+// During the inquiry, a late reply of another command ("ERROR") is no device found; an adapter
+// that echoes the key command sends back "AT+BTKEY=" with the PIN, which neither the reply label
+// nor the communication log shows.
+TEST_F(Form20Pairing, LateRepliesAreNoDevicesAndTheKeyEchoIsNeverShown) {
+    adapter.setDevices({});
+    serialtest::BoxAnswerer boxes;
+    ASSERT_TRUE(testsupport::click(form.Command5[0]));
+    runFor(7500);
+    ASSERT_EQ(g_BT_Step, device::kAdapterInquiryStep);
+    ASSERT_TRUE(adapter.sendNow("\r\nERROR\r\n"));
+    runFor(300);
+    EXPECT_EQ(form.List2[0].listCount(), 0);
+    EXPECT_EQ(form.Label4->caption().trimmed(), QStringLiteral("ERROR"));
+
+    // The communication log's tab, pressed at its middle.
+    platform::SSTab& tabs = *form.SSTab1;
+    const int width = tabs.width() / tabs.tabsPerRow();
+    ASSERT_TRUE(testsupport::clickAt(
+        tabs, QPoint(width + width / 2, platform::twipsToPixels(tabs.tabHeight()) / 2)));
+    ASSERT_EQ(tabs.tab(), 1);
+    const int logged = form.List1->listCount();
+    ASSERT_TRUE(adapter.sendNow("\r\nAT+BTKEY=4711\r\n\r\nOK\r\n"));
+    runFor(300);
+    EXPECT_FALSE(form.Label4->caption().contains(QStringLiteral("4711")))
+        << form.Label4->caption().toStdString();
+    ASSERT_GT(form.List1->listCount(), logged);
+    for (int i = 0; i < form.List1->listCount(); ++i) {
+        EXPECT_FALSE(form.List1->list(i).contains(QStringLiteral("4711"))) << i;
+    }
+    EXPECT_EQ(form.List1->list(form.List1->listCount() - 1).trimmed(), QStringLiteral("OK"));
 }
 
 }  // namespace

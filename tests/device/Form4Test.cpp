@@ -199,6 +199,31 @@ TEST_F(Form4Test, TheWriteSendsTheShownClockAndTheChangedConfiguration) {
     EXPECT_EQ(lastBox()->line0, "正しく送信を完了しました。 ");
 }
 
+// A device whose configuration comes slowly (16 bytes every 200 virtual ms), asked its clock
+// when it shows 09:05:30, and written without the PC's clock 20 s after it was asked: the clock
+// written is the device's at the write, 09:05:30 + 20 s = 09:05:50, within a second.
+TEST_F(Form4Test, TheClockWrittenIsTheDeviceClockAtTheWrite) {
+    device.setPieces(16, 10);
+    QDateTime asked;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!asked.isValid() && device.commands().contains(Device::Command::Clock)) {
+            asked = clock.now();
+        }
+    });
+    watch.start(1);
+    Form4& f = load();
+    ASSERT_EQ(f.Model_No, 3150);
+    ASSERT_TRUE(asked.isValid());
+    ASSERT_LT(asked.msecsTo(clock.now()), 20000);
+    clock.advance(20000 - asked.msecsTo(clock.now()));
+    ASSERT_TRUE(testsupport::click(f.Command1[0]));
+    const QDateTime expected(QDate(2025, 3, 7), QTime(9, 5, 50));
+    EXPECT_LE(std::abs(device.clock().secsTo(expected)), 1)
+        << device.clock().toString("hh:mm:ss").toStdString();
+    EXPECT_EQ(f.Send_Result, 3);
+}
+
 TEST_F(Form4Test, AWriteOnlyPartlyAcknowledgedOrUnansweredIsAFailure) {
     const struct {
         Device::Command command;

@@ -38,3 +38,21 @@ TEST(LapRestMarks, RestFieldChosenByContents) {
     }
     EXPECT_EQ(restFieldToWrite(fields), -1);
 }
+
+// Laps completed at the end: a continuous count is already the completed laps; a single lap
+// still running is not complete.
+TEST(LapRestMarks, CompletedLapsAtTheEnd) {
+    const struct {
+        int count;
+        const char* form;
+        bool running;
+        int completed;
+    } cases[] = {
+        {3, "連続", true, 3},  {3, "連続", false, 3}, {4, "単回", true, 3},
+        {3, "単回", false, 3}, {0, "単回", false, 0}, {0, "連続", true, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(device::completedLaps(c.count, QString::fromUtf8(c.form), c.running), c.completed)
+            << c.count << c.form << c.running;
+    }
+}

@@ -486,6 +486,53 @@ TEST_F(LiveMeasure, TheAutomaticEndWaitsForSecondThirtyOneThenSaves) {
     EXPECT_FALSE(form.isVisible());
 }
 
+// Three 40-s laps of 30 m timed on the lap button, a fourth running when the test ends by
+// itself, 15 m of remainder: the question counts the three laps, 3 x 30 = 90 m, and the saved
+// record keeps 3 x 30 + 15 = 105 m for the reports.
+TEST_F(LiveMeasure, TheAutomaticEndCountsEveryTimedLapAndSavesTheDistance) {
+    params.Lap_Timing_Off = 0;
+    params.Lap_Length = QStringLiteral("30");
+    params.Lap_Measure_Form = 0;
+    measure();
+    form.show();
+    Forms::Form10().Combo1[0].setText(QStringLiteral("30"));
+    g_Lap_Length = QStringLiteral("30");
+    g_Test_Lap_Form_Word = QStringLiteral("連続");
+    g_Lap_Auto_Start = 0;
+    walking(10);
+    platform::SSCommand& lap = form.SSCommand30[1];
+    // The test screen is narrower than the window: the window is dragged left until the lap
+    // panel lies on it.
+    form.move(-300, 0);
+    for (int press = 0; press < 4; ++press) {
+        if (press > 0) {
+            clock.advance(40 * 1000);
+        }
+        // The live graph routine enables the button again during the walk.
+        lap.setEnabled(true);
+        ASSERT_TRUE(testsupport::click(lap)) << press;
+    }
+    EXPECT_EQ(lap.caption(), QStringLiteral(" 4 周目"));
+    EXPECT_EQ(form.Combo13[2].text(), QStringLiteral("00分40秒"));
+    dialogs.remainder = QStringLiteral(" 15");
+    plannedTimeOver(QStringLiteral("00:12:31"));
+    form.Live_Auto_End_Check();
+    ASSERT_EQ(dialogs.count(QStringLiteral("Form6")), 1);
+    for (const livetest::Shown& s : dialogs.shown) {
+        if (s.window == QStringLiteral("Form6")) {
+            EXPECT_TRUE(
+                s.text.startsWith(QStringLiteral("周回数 = 3回　  歩行距離 = 90 (m) を完了。")))
+                << s.text.toStdString();
+        }
+    }
+    const QStringList saved = QDir(g_Data_Folder).entryList({"山田-*.KPF"});
+    ASSERT_EQ(saved.size(), 1);
+    store::Test_Record record;
+    ASSERT_TRUE(store::readTestRecordFile(g_Data_Folder + saved[0], record));
+    EXPECT_EQ(record.Walk_Distance.trimmed(), QStringLiteral("105"));
+    EXPECT_EQ(Test_Record.Walk_Distance.trimmed(), QStringLiteral("105"));
+}
+
 TEST_F(LiveMeasure, AContinuousMeasurementEndsWithItsLength) {
     params.Run_Mode = 2;
     params.Walk_Start_Mode = 2;

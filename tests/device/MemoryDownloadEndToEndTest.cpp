@@ -139,16 +139,14 @@ TEST_F(MemoryDownloadEndToEnd, AModel2500MemoryIsListedAndARecordingOpensWithExa
     download(oxisim::model2500Dump({first, second}), oxisim::MemoryDevice::Trigger::Nonin);
 
     // 301 samples at 4 s span 20 minutes. The memory's last recording is timed back from its
-    // end by its count of 4-second steps, which takes in the byte FC that closes it: it is
-    // listed from one interval before its first sample and opens with one sample without a
-    // value there.
+    // end: 150 samples from 08:30:20 span 149 x 4 s = 09:56, to 08:40:16.
     EXPECT_EQ(rows(),
               "   1  2026/04/28  14:00:00 ～ 14:20:00  00:20:00  4 Sec\n"
-              "   2  2026/04/29  08:30:16 ～ 08:40:16  00:10:00  4 Sec");
+              "   2  2026/04/29  08:30:20 ～ 08:40:16  00:09:56  4 Sec");
     EXPECT_EQ(form.Label14->caption().trimmed(), "2500");
 
     open(1);
-    expectShown(second.samples, QTime(8, 30, 20), 4, 1);
+    expectShown(second.samples, QTime(8, 30, 20), 4);
     open(0);
     expectShown(first.samples, QTime(14, 0, 0), 4);
 }
@@ -171,4 +169,32 @@ TEST_F(MemoryDownloadEndToEnd, AUbixMemoryIsListedNewestFirstAndARecordingOpensW
     expectShown(older, QTime(10, 0, 0), 2);
     open(0);
     expectShown(newer, QTime(6, 48, 0), 6);
+}
+
+// A downloaded 30-minute recording at 2 s (900 samples from 09:15:00), the walk-test graph made
+// at 09:22:30 (sample 225) under the 3/6/3 setting: 90 rest samples from 135, the walk to 405,
+// the 3-minute recovery the 90 samples 406 to 495. SpO2 90 but 98 at sample 412 (00:14 into the
+// recovery) and 100 at sample 502 (03:14, after it): the recovery column shows 98 at 00:14.
+TEST_F(MemoryDownloadEndToEnd, AGraphOfATwoSecondRecordingKeepsTheProtocolsRecovery) {
+    g_Dev_Maker = QStringLiteral("Nonin");
+    g_Dev_Model = QStringLiteral("3150");
+    QList<oxisim::DumpSample> samples = countingSamples(900, 80, 60);
+    for (oxisim::DumpSample& sample : samples) {
+        sample.spo2 = 90;
+    }
+    samples[412].spo2 = 98;
+    samples[502].spo2 = 100;
+    download(oxisim::wristOxDump({{2, QDateTime(QDate(2026, 4, 30), QTime(9, 15, 0)), samples}}),
+             oxisim::MemoryDevice::Trigger::Nonin);
+    open(0);
+    ASSERT_EQ(g_Sample_Interval, 2);
+    main.SSCommand11_Click();
+    ASSERT_EQ(main.SSCommand11->caption(), "選 択");
+    main.Graph_Mouse_Down(225);
+    EXPECT_EQ(g_Window_First, 135);
+    EXPECT_EQ(g_Window_Samples, 360);
+    EXPECT_EQ(g_Post_Rest_Samples, 90);
+    EXPECT_EQ(main.Label17[25].caption(), "98");
+    EXPECT_EQ(main.Label17[26].caption(), "( 00:14 )");
+    EXPECT_EQ(main.Label17[34].caption(), "( 90 - 98 )");
 }

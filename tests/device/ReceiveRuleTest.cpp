@@ -20,10 +20,18 @@ TEST(ReceiveRule, ThresholdByReceptionFormAndMakerKind) {
     }
 }
 
-TEST(ReceiveRule, MakerNamesCountOnlyAsWritten) {
-    EXPECT_EQ(device::receiveMakerKind(QStringLiteral("Ubix")), device::kMakerKindUbix);
-    EXPECT_EQ(device::receiveMakerKind(QStringLiteral("Nonin")), device::kMakerKindNonin);
-    for (const char* other : {"NONIN", "ubix", " Nonin", "Masimo", ""}) {
+// The default catalogue spells its first maker "NONIN": a maker is known in any case and
+// without its outer blanks.
+TEST(ReceiveRule, MakerNamesCountInAnyCase) {
+    for (const char* ubix : {"Ubix", "ubix", "UBIX "}) {
+        EXPECT_EQ(device::receiveMakerKind(QString::fromUtf8(ubix)), device::kMakerKindUbix)
+            << ubix;
+    }
+    for (const char* nonin : {"Nonin", "NONIN", " Nonin"}) {
+        EXPECT_EQ(device::receiveMakerKind(QString::fromUtf8(nonin)), device::kMakerKindNonin)
+            << nonin;
+    }
+    for (const char* other : {"Masimo", "Non in", ""}) {
         EXPECT_EQ(device::receiveMakerKind(QString::fromUtf8(other)), std::nullopt) << other;
     }
 }

@@ -157,7 +157,7 @@ TEST(WristOxScan, The2500LastRecordingIsTimedBackFromItsEnd) {
     EXPECT_EQ(scan.rows,
               QStringList({
                   QStringLiteral("   1  2016/05/09  20:00:00 ～ 20:00:08  00:00:08  4 Sec"),
-                  QStringLiteral("   2  2016/05/10  09:59:56 ～ 10:00:12  00:00:16  4 Sec"),
+                  QStringLiteral("   2  2016/05/10  10:00:00 ～ 10:00:12  00:00:12  4 Sec"),
               }));
     EXPECT_EQ(scan.rowSession[1], 1);
     EXPECT_EQ(scan.rowSession[2], 2);
@@ -169,9 +169,10 @@ TEST(WristOxScan, The2500LastRecordingIsTimedBackFromItsEnd) {
     EXPECT_EQ(g_DL_Session_Start_Pos[2], 199);
     EXPECT_EQ(g_DL_Session_End_Pos[2], 237);
     EXPECT_EQ(g_DL_Session_Samples[2], 4);
-    EXPECT_EQ(g_DL_Session_Start_Time[2], QStringLiteral("09:59:56"));
+    // Four samples 4 s apart from 10:00:00 span 3 x 4 = 12 s: 10:00:00 to 10:00:12.
+    EXPECT_EQ(g_DL_Session_Start_Time[2], QStringLiteral("10:00:00"));
     EXPECT_EQ(g_DL_Session_Start_Date[2], QStringLiteral("2016/05/10"));
-    EXPECT_EQ(g_DL_Session_Length[2], QStringLiteral("00:00:16"));
+    EXPECT_EQ(g_DL_Session_Length[2], QStringLiteral("00:00:12"));
     EXPECT_EQ(g_DL_Session_Count, 2);
 }
 
@@ -180,8 +181,9 @@ TEST(WristOxScan, The2500LastRecordingOfADayAndMoreStartsOnTheDayBefore) {
     const int samples = 22500;
     scanDump(oxisim::model2500Dump({scanRecording(4, end.addSecs(-4 * (samples - 1)), samples)}),
              false);
-    EXPECT_EQ(g_DL_Session_Length[1], QStringLiteral("25:00:00"));
-    EXPECT_EQ(g_DL_Session_Start_Time[1], QStringLiteral("00:00:00"));
+    // 22500 samples span 22499 x 4 = 89996 s: from 00:00:04 of the day before.
+    EXPECT_EQ(g_DL_Session_Length[1], QStringLiteral("24:59:56"));
+    EXPECT_EQ(g_DL_Session_Start_Time[1], QStringLiteral("00:00:04"));
     EXPECT_EQ(g_DL_Session_Start_Date[1], QStringLiteral("2016/05/10"));
     EXPECT_EQ(g_DL_Session_End_Date[1], QStringLiteral("2016/05/11"));
 }
@@ -199,7 +201,14 @@ TEST(WristOxScan, The2500LastRecordingFixNeverTakesAnotherRecordingsRow) {
         QStringList({QStringLiteral("   1  2016/05/09  20:00:00 ～ 20:00:08  00:00:08  4 Sec")}));
     EXPECT_EQ(scan.rowSession[1], 1);
     EXPECT_EQ(scan.rowSession[2], 0);
-    EXPECT_EQ(g_DL_Session_Start_Time[2], QStringLiteral("09:59:56"));
+    EXPECT_EQ(g_DL_Session_Start_Time[2], QStringLiteral("10:00:00"));
+}
+
+// The recording: from 09:00:00 for 5 minutes at 4 s, 76 samples, listed as it was.
+TEST(WristOxScan, The2500LastRecordingOfFiveMinutesIsListedAsRecorded) {
+    scanDump(oxisim::model2500Dump({scanRecording(4, scanAt(2016, 5, 10, 9, 0, 0), 76)}), false);
+    EXPECT_EQ(g_DL_Session_Start_Time[1], QStringLiteral("09:00:00"));
+    EXPECT_EQ(g_DL_Session_Length[1], QStringLiteral("00:05:00"));
 }
 
 TEST(WristOxScan, ADumpWithoutHeadersListsNothing) {

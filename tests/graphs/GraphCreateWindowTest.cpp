@@ -483,3 +483,31 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     // The record keeps the texts in fixed-length fields.
     EXPECT_EQ(f.Label38[0].caption().trimmed() + f.Label38[1].caption().trimmed(), restTexts);
 }
+
+// A 30-minute recording at 2 s (900 samples from 10:00:00) under a 3/6/2 protocol, the graph
+// made at 10:07:30 (sample 225): the window starts 90 samples before, the walk ends at sample
+// 405 and the 2-minute recovery is the 60 samples 406 to 465, 330 samples in all. The SpO2 is 90
+// but 98 at sample 412 (the 7th recovery sample: 00:14) and 100 at sample 502 (03:14 after the
+// walk, outside the recovery): the recovery column shows 98 at 00:14.
+TEST_F(GraphCreateWindow, ATwoSecondRecordingKeepsTheProtocolsRecovery) {
+    testsupport::writeStoredPair(
+        "two-20200501100000", 900, [](int i) { return i == 412 ? 98 : (i == 502 ? 100 : 90); },
+        [](int) { return 70; }, 2);
+    testsupport::openStoredPair("two-20200501100000", QString());
+    g_Post_Rest_Minutes = "2";
+    f.Opened_Post_Rest_Minutes = "2";
+    g_Window_First = 0;
+    g_Window_Samples = g_Sample_Count;
+    Module1::Trend_Graph_Draw();
+    QTest::mouseClick(f.SSCommand11, Qt::LeftButton);
+    ASSERT_EQ(f.SSCommand11->caption(), "選 択");
+    ASSERT_EQ(clickGraphAt(225), 225);
+    EXPECT_EQ(g_Window_First, 135);
+    EXPECT_EQ(g_Window_Samples, 330);
+    EXPECT_EQ(g_Post_Rest_Samples, 60);
+    EXPECT_EQ((std::array{g_Band_Rest_Start, g_Band_Walk_Start, g_Band_Walk_End, g_Band_Rest_End}),
+              (std::array{0, 90, 270, 330}));
+    EXPECT_EQ(f.Label17[25].caption(), "98");
+    EXPECT_EQ(f.Label17[26].caption(), "( 00:14 )");
+    EXPECT_EQ(f.Label17[27].caption(), "90");
+}

@@ -13,6 +13,7 @@
 #include "TestFolder.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
+#include "platform/Dora.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form3.h"
@@ -470,7 +471,9 @@ TEST_F(LiveSaveWindow, SaveWritesThePairAndRebuildsTheHistoryList) {
     EXPECT_EQ(r.Borg_Chest[1], 2.0);
     EXPECT_EQ(r.Graph_Kind, 1);
     EXPECT_EQ(r.Graph_Date.trimmed(), "2024/05/01");
-    EXPECT_EQ(form->Text10[0].text(), "0");
+    // A minute without a rating stays empty on the screen; the record's number field holds 0.
+    EXPECT_EQ(form->Text10[0].text(), "");
+    EXPECT_EQ(r.Borg_Chest[0], 0.0);
     EXPECT_EQ(g_Sample_Count, 10);
     EXPECT_EQ(g_Test_File, "山田-20240501100025");
 
@@ -479,6 +482,40 @@ TEST_F(LiveSaveWindow, SaveWritesThePairAndRebuildsTheHistoryList) {
     EXPECT_TRUE(g_Prereg_File.isEmpty());
     ASSERT_EQ(form->vsFlexGrid2->rows(), 2);
     EXPECT_EQ(form->vsFlexGrid2->textMatrix(1, 11).trimmed(), "20240501100025");
+}
+
+// The test ended before the second and third recovery prompts: chest Borg 2 at rest, 3 to 5 on
+// the walk and 3 in the first recovery minute. The unanswered minutes are no 0: the Borg has
+// not come back to the rest's 2 ("-----", 2 and the 3 last rated), where a 0 in their place
+// read "02分00秒" and "( 2 - 0 )".
+TEST_F(LiveSaveWindow, UnansweredBorgPromptsTakeNoPartInTheSavedTestsResults) {
+    const std::pair<int, const char*> rated[] = {{0, "2"},  {1, "2"},  {2, "2"},  {3, "2"},
+                                                 {25, "3"}, {26, "4"}, {27, "5"}, {28, "5"},
+                                                 {29, "4"}, {30, "4"}, {31, "3"}, {50, "3"}};
+    // The whole 3/6/3 protocol recorded: 361 samples 2 s apart from 10:00:00 to 10:12:00.
+    for (int k = 0; k <= 360; ++k) {
+        g_Sample_Spo2[k] = 95;
+        g_Sample_Pulse[k] = 70;
+        g_Sample_Time[k] = platform::dora::Num2Time(36000 + 2 * k);
+    }
+    g_Live_Sample_No = 361;
+    // As the live pass leaves them for 3/6/3 minutes at 2 s.
+    g_Sample_Interval = 2;
+    g_Post_Rest_Samples = 90;
+    form->Label30[8].setCaption("10:12:00");
+    clock->setNow(QDateTime(QDate(2024, 5, 1), QTime(10, 12, 5)));
+    g_Borg_Chest_Display = 100;
+    for (int i = 0; i < 75; ++i) {
+        form->Text10[i].setText(QString());
+    }
+    for (const auto& [box, value] : rated) {
+        form->Text10[box].setText(QString::fromLatin1(value));
+    }
+    ASSERT_TRUE(form->Blu_Data_PUT());
+    EXPECT_EQ(form->Text10[51].text(), "");
+    EXPECT_EQ(form->Label17[21].caption(), "-----");
+    EXPECT_EQ(form->Label17[39].caption(), "( 2 - 3 )");
+    EXPECT_EQ(form->Label17[18].caption(), "3");
 }
 
 TEST_F(LiveSaveWindow, NewTestIsSelectedAndHighlightedInTheList) {

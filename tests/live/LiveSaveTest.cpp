@@ -139,4 +139,18 @@ TEST(LiveSave, RecordFieldsOfTheMeasurement) {
     EXPECT_EQ(r.File_Key, 20240501101200.0);
 }
 
+// The distance a live save keeps: a typed box stays; timed laps of 25 m, the last at position
+// 4 (an empty lap 3 counted, as the lap analysis counts it), and 12 m of remainder give
+// 4 x 25 + 12 = 112; the untouched design texts of the lap fields are no laps.
+TEST(LiveSave, WalkDistanceFromTheTimedLaps) {
+    std::array<QString, 30> laps;
+    laps.fill(QStringLiteral("００分００秒"));
+    EXPECT_EQ(live::liveWalkDistance(QString(), laps, "25", "12"), std::nullopt);
+    laps[0] = laps[1] = laps[3] = QStringLiteral("00分50秒");
+    laps[2] = QString();
+    EXPECT_EQ(live::liveWalkDistance(QString(), laps, "25", "12"), QStringLiteral("112"));
+    EXPECT_EQ(live::liveWalkDistance(QString(), laps, "25", QString()), QStringLiteral("100"));
+    EXPECT_EQ(live::liveWalkDistance(QStringLiteral(" 300 "), laps, "25", "12"), std::nullopt);
+}
+
 }  // namespace

@@ -99,6 +99,33 @@ TEST_F(form5End, EndOfTheWalkAsksToSave) {
     EXPECT_TRUE(g_RT_Walk_End_Time.isEmpty());
 }
 
+// A run held 100 s at the walk start: the saved summary's walk end is the time of day the
+// walk-test time ran out, 10:00:01 + 720 s of test time + 100 s of waiting = 10:13:41, not the
+// run start plus the phase minutes.
+TEST_F(form5End, SavedWalkEndIsWhenTheTestTimeRanOut) {
+    setRunMode(1);
+    startRun();
+    runTo(180);
+    ASSERT_EQ(form->SSPanel9[0].caption(), QStringLiteral("歩行開始"));
+    advanceSec(100);
+    press(form->SSPanel9[0]);
+    ASSERT_EQ(form->SSPanel9[0].caption(), QStringLiteral("測定中"));
+    runTo(720);
+    advanceSec(30);
+    EXPECT_EQ(g_RT_Walk_End_Time, QStringLiteral("10:13:41"));
+    press(form->SSPanel9[0]);
+    ASSERT_EQ(question(), QStringLiteral("歩行テストを終了します。"));
+    press(form->Command1[kEndYes]);
+    ASSERT_EQ(question(), QStringLiteral("歩行履歴を保存します。"));
+    {
+        testsupport::QuestionAnswerer yes(kEndYes);
+        testsupport::NoticeAnswerer ok;
+        press(form->Command1[kEndYes]);
+    }
+    const QByteArray summary = testsupport::readProgramFile(QStringLiteral("HK_DATA.TEXT"));
+    EXPECT_TRUE(summary.contains(QByteArrayLiteral("\r\n 10:13:41\r\n"))) << summary.constData();
+}
+
 TEST_F(form5End, DecliningToSaveEndsWithoutSaving) {
     startRun();
     runTo(300);

@@ -1,5 +1,6 @@
 #include <QTimer>
 
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "form5FrameFixture.h"
 #include "platform/Beep.h"
@@ -107,8 +108,9 @@ struct PredictionCase {
 };
 
 // Hand-computed references: formula I (454 − (0.66·60 + 0.87·70))·160/100 = 565.65,
-// formula II 7.57·170 − 5.02·65 − 1.76·70 − 309 = 528.4 and 2.11·155 − 2.29·70 − 5.78·50 + 667
-// = 544.75 (cut, not rounded); formula III the man's formula II written out.
+// formula II 7.57·170 − 5.02·65 − 1.76·70 − 309 = 528.4 and for a woman of 155 cm, 70 kg and
+// 50 years 2.11·155 − 2.29·70 − 5.78·50 + 667 = 544.75 (cut, not rounded); formula III the
+// man's formula II written out.
 TEST_F(Form5Entry, PredictedDistanceAndRate) {
     g_Show_Ref_Distance = 1;
     g_Walk_Minutes = QStringLiteral("6");
@@ -117,7 +119,7 @@ TEST_F(Form5Entry, PredictedDistanceAndRate) {
     const PredictionCase cases[] = {
         {1, "160", "70", "60", true, "450", "565.6±82", "79.5"},
         {0, "170", "65", "70", true, "450", "528.4", "85.1"},
-        {0, "155", "70", "50", false, "450", "544.7", "82.6"},
+        {0, "155", "50", "70", false, "450", "544.7", "82.6"},
         {2, "170", "65", "70", true, "450", "528.4", "85.1"},
         {2, "160", "70", "60", false, "400", "80.0", "500"},
         {0, "", "65", "70", true, "450", "********", "****"},
@@ -133,6 +135,37 @@ TEST_F(Form5Entry, PredictedDistanceAndRate) {
         EXPECT_EQ(w->Label40[2].caption(), QString::fromUtf8(c.reference)) << c.formula;
         EXPECT_EQ(w->Label40[3].caption(), QString::fromUtf8(c.rate)) << c.formula;
     }
+}
+
+// A woman typed into the shown patient area: born 1 June 1953, 70 years on 15 January 2024,
+// 160 cm, 55 kg. Formula II: 2.11·160 − 2.29·55 − 5.78·70 + 667 = 474.05, shown 474.0; 450 m
+// walked is 450 / 474.05 = 94.9 %.
+TEST_F(Form5Entry, WomansReferenceFromTheTypedPatient) {
+    g_Show_Ref_Distance = 1;
+    g_Distance_Formula = 0;
+    g_Walk_Minutes = QStringLiteral("6");
+    // The maximum display fits the test screen, so every field lies on it.
+    g_RT_Screen_Size = 0;
+    w = &fresh();
+    w->showForm(false);
+    platform::DoEvents();
+    activate(*w);
+    ASSERT_TRUE(w->Frame7->isVisible());
+    const auto typeAndEnter = [](QWidget& box, const char* text) {
+        ASSERT_TRUE(testsupport::typeInto(box, QString::fromUtf8(text)));
+        testsupport::pressKey(Qt::Key_Return);
+    };
+    typeAndEnter(w->Text2[2], "1953");
+    typeAndEnter(w->Text2[3], "6");
+    typeAndEnter(w->Text2[4], "1");
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("70"));
+    typeAndEnter(w->Text2[7], "160");
+    typeAndEnter(w->Text2[8], "55");
+    ASSERT_TRUE(testsupport::click(w->SSOption2[1]));
+    typeAndEnter(w->Text9[3], "450");
+    EXPECT_EQ(w->Label40[2].caption(), QStringLiteral("474.0"));
+    EXPECT_EQ(w->Label40[3].caption(), QStringLiteral("94.9"));
+    w->hideForm();
 }
 
 TEST_F(Form5Entry, OtherWalkLengthsAndASwitchedOffDisplay) {

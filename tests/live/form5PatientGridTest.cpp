@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "GridPress.h"
 #include "TestFolder.h"
 #include "form5FrameFixture.h"
 #include "live/RtLogGlobals.h"
@@ -160,4 +161,62 @@ TEST_F(Form5PatientGrid, VanishedFileOrEmptyRowChangesNothing) {
     w->vsFlexGrid3->setRow(2);
     w->vsFlexGrid3_Click();
     EXPECT_TRUE(g_RT_Patient_File.isEmpty());
+}
+
+// The confirmation of a file chosen on the shown list offers "はい" and "いいえ" only; the
+// clinician's "いいえ" drops the choice, "はい" takes the patient in.
+TEST_F(Form5PatientGrid, ConfirmationOffersYesAndNo) {
+    for (const char* answer : {"いいえ", "はい"}) {
+        SCOPED_TRACE(answer);
+        QDir(g_Data_Folder).removeRecursively();
+        QDir().mkpath(g_Data_Folder);
+        g_Pre_Rest_Minutes = "3";
+        g_Walk_Minutes = "6";
+        g_Post_Rest_Minutes = "3";
+        patients::PatientEntry e;
+        e.name = "ABC";
+        e.id = "ID1";
+        ASSERT_TRUE(patients::registerPatient(g_Data_Folder, e,
+                                              QDateTime(QDate(2024, 1, 10), QTime(9, 0, 0)), 0)
+                        .written);
+        w = &fresh();
+        w->showForm(false);
+        platform::DoEvents();
+        activate(*w);
+        ASSERT_TRUE(w->Frame10->isVisible());
+        ASSERT_EQ(w->vsFlexGrid3->textMatrix(1, 2), QStringLiteral("ABC"));
+        QStringList shownButtons;
+        QString caption;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            if (!Forms::MS_Form5_Loaded() || !Forms::MS_Form5().isModalShown()) {
+                return;
+            }
+            MS_Form5& box = Forms::MS_Form5();
+            caption = box.caption();
+            shownButtons.clear();
+            platform::SSCommand* chosen = nullptr;
+            for (platform::SSCommand* button : {box.はい, box.いいえ, box.キャンセル}) {
+                if (button->isVisible()) {
+                    shownButtons << button->caption();
+                    if (button->caption() == QString::fromUtf8(answer)) {
+                        chosen = button;
+                    }
+                }
+            }
+            if (!chosen || !testsupport::click(*chosen)) {
+                box.キャンセル_Click();  // no shown button to press: leave the box
+            }
+        });
+        answerer.start(5);
+        ASSERT_TRUE(testsupport::pressGridRow(*w->vsFlexGrid3, 1));
+        answerer.stop();
+        EXPECT_EQ(caption, QStringLiteral("  患者名選択"));
+        EXPECT_EQ(shownButtons, (QStringList{QStringLiteral("はい"), QStringLiteral("いいえ")}));
+        const bool taken = QString::fromUtf8(answer) == QStringLiteral("はい");
+        EXPECT_EQ(g_RT_Patient_File.isEmpty(), !taken);
+        EXPECT_EQ(w->Text2[1].text().isEmpty(), !taken);
+        EXPECT_EQ(w->SSPanel1->caption() == QStringLiteral("開始ボタンを押します"), taken);
+        w->hideForm();
+    }
 }

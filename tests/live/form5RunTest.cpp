@@ -47,7 +47,8 @@ TEST_F(form5Run, WholeRunWithoutWaiting) {
     advanceSec(10);
     EXPECT_EQ(form->rtTime(), 721);
     EXPECT_EQ(form->m_End_State, 1);
-    EXPECT_EQ(g_RT_Walk_End_Time, QStringLiteral("10:09:01"));
+    // The walk end is the time of day t reached E: 10:00:01 + 720 s.
+    EXPECT_EQ(g_RT_Walk_End_Time, QStringLiteral("10:12:01"));
     sounds.clear();
     form->m_End_State = 2;  // the last Borg value has been entered
     advanceSec(3);
@@ -104,7 +105,8 @@ TEST_F(form5Run, RunAcrossMidnight) {
     EXPECT_EQ(g_Walk_Start_Time_Text, QStringLiteral("00:01:01"));
     g_Auto_Stop_Off = 1;
     runTo(720);
-    EXPECT_EQ(g_RT_Walk_End_Time, QStringLiteral("00:07:01"));
+    // 23:58:01 + 720 s.
+    EXPECT_EQ(g_RT_Walk_End_Time, QStringLiteral("00:10:01"));
 }
 
 // Run mode 1: the walk start is awaited at P, with the SKIP button taking the run there early.

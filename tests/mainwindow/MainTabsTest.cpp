@@ -193,7 +193,9 @@ TEST(MainTabSwitch, LiveTestKeepsTheGraphPageAndNoTestSendsToTheList) {
     EXPECT_EQ(f.Tab1_Click_Skip, 0);
 }
 
-TEST(MainTabSwitch, UnchangedTestAsksNothingButFillsBorgBoxes) {
+// A minute without a rating stays empty (no 0 the Borg results would count); a 0 outside the
+// protocol is cleared.
+TEST(MainTabSwitch, UnchangedTestAsksNothingAndKeepsUnratedBorgBoxesEmpty) {
     Form2& f = openTest();
     f.Text10[1].setText("");
     f.Text10[1].setText("");
@@ -202,7 +204,7 @@ TEST(MainTabSwitch, UnchangedTestAsksNothingButFillsBorgBoxes) {
     BoxAnswerer seen(0);
     f.SSTab1->setTab(2);
     EXPECT_EQ(seen.questions, 0);
-    EXPECT_EQ(f.Text10[1].text(), "0");
+    EXPECT_EQ(f.Text10[1].text(), "");
     EXPECT_EQ(f.Text14[40].text(), "");
     EXPECT_EQ(g_Field_Changed, 0);
 }

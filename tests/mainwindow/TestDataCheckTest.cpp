@@ -60,7 +60,8 @@ TEST(TestDataCheck, BorgScanNormalisesBoxesAndNamesTheChangedMinute) {
     ASSERT_TRUE(scanBorg(scan, QStringLiteral("下肢部_修正 Borg データ　"), boxes, values,
                          BorgSlots{3, 6, 3}, unreadable));
     EXPECT_EQ(scan.label(), QStringLiteral("下肢部_修正 Borg データ　歩行テスト 2分目"));
-    EXPECT_EQ(boxes[0], "0");
+    // A minute without a rating stays empty, and is no change against the stored 0.
+    EXPECT_EQ(boxes[0], "");
     EXPECT_EQ(boxes[10], "");
     EXPECT_EQ(boxes[40], "");
 
