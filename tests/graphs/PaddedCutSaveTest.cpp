@@ -32,12 +32,18 @@ int padPulse(int i) {
     return 60 + i % 30;
 }
 
+// An opened test leaves the program's "test shown" flag behind; the next test starts with none.
+class PaddedCutSave : public testing::Test {
+protected:
+    void TearDown() override { g_Test_File_Loaded = 0; }
+};
+
 }  // namespace
 
 // A walk started five minutes into a recording of 11 min 40 s leaves the recovery short: the
 // cut pads it with empty samples behind the last recorded one, which keeps its values, and the
 // save that follows writes the recording as it was recorded.
-TEST(PaddedCutSave, ThePaddingStartsBehindTheLastRecordedSampleAndTheSaveKeepsIt) {
+TEST_F(PaddedCutSave, ThePaddingStartsBehindTheLastRecordedSampleAndTheSaveKeepsIt) {
     g_Data_Folder = QDir::currentPath() + QStringLiteral("/data/");
     QDir().mkpath(g_Data_Folder);
     const QString base = QStringLiteral("Pad-20200501100000");

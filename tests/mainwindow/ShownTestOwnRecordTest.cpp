@@ -172,12 +172,18 @@ OwnOpening openUnderAnotherMethod(int saved, int today) {
             testsupport::changedFiles(before, testsupport::folderBytes(g_Data_Folder))};
 }
 
+// An opened test leaves the program's "test shown" flag behind; the next test starts with none.
+class ShownTestOwnRecord : public testing::Test {
+protected:
+    void TearDown() override { g_Test_File_Loaded = 0; }
+};
+
 }  // namespace
 
 // A stored test is analysed again by the rest reference saved with it, whatever the setting
 // of today; the opening writes nothing. The whole-rest mean 94/83 has the SpO2 back at the
 // first recovery sample (94 >= 94) and the pulse at its tenth (70 <= 83).
-TEST(ShownTestOwnRecord, ATestSavedWithTheRestMeanIsAnalysedByIt) {
+TEST_F(ShownTestOwnRecord, ATestSavedWithTheRestMeanIsAnalysedByIt) {
     const OwnOpening o = openUnderAnotherMethod(1, 0);
     EXPECT_EQ(o.recovery.toStdString(), "00分01秒|( 94 - 94 )|00分10秒|( 83 - 70 )");
     EXPECT_EQ(o.spo2Ref, QStringLiteral("94"));
@@ -186,7 +192,7 @@ TEST(ShownTestOwnRecord, ATestSavedWithTheRestMeanIsAnalysedByIt) {
 }
 
 // The minute's mean 97/70 has both back at the tenth recovery sample.
-TEST(ShownTestOwnRecord, ATestSavedWithTheMinuteMeanIsAnalysedByIt) {
+TEST_F(ShownTestOwnRecord, ATestSavedWithTheMinuteMeanIsAnalysedByIt) {
     const OwnOpening o = openUnderAnotherMethod(0, 1);
     EXPECT_EQ(o.recovery.toStdString(), "00分10秒|( 97 - 97 )|00分10秒|( 70 - 70 )");
     EXPECT_EQ(o.spo2Ref, QStringLiteral("97"));
@@ -196,7 +202,7 @@ TEST(ShownTestOwnRecord, ATestSavedWithTheMinuteMeanIsAnalysedByIt) {
 
 // A refresh of the history list reads the other tests' records beside the shown one: a lap
 // chosen afterwards recomputes the reference distance by the shown test's own formula.
-TEST(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
+TEST_F(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
     // Formula I (by height): (454 - 0.87 * 50 - 0.66 * 60) * 170 / 100 = 630.53 -> "630.5", and
     // 400 / 630.5 = 63.44 % -> "63.4". Formula II of the other test would give 621.3 and 64.3.
     const OwnTest shown{QStringLiteral("Aoki"), QStringLiteral("2020/05/01"), 20200501100000, 0, 1};
@@ -240,7 +246,7 @@ TEST(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
 // takes the value just before its walk start (93/75) as its reference, so its SpO2 is back at
 // the first recovery sample (94 >= 93) and its pulse at the tenth (70 <= 75), while the shown
 // test of 2020 takes the minute's mean 97/70.
-TEST(ShownTestOwnRecord, APastTestTickedInTheListIsAnalysedByItsOwnDate) {
+TEST_F(ShownTestOwnRecord, APastTestTickedInTheListIsAnalysedByItsOwnDate) {
     const OwnTest shown{QStringLiteral("Sato"), QStringLiteral("2020/05/01"), 20200501100000};
     const OwnTest past{QStringLiteral("Sato"), QStringLiteral("2010/03/01"), 20100301100000};
     Form2& f = ownWindow({shown, past}, 0);
