@@ -216,7 +216,7 @@ TEST_F(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
     // The sort switch lists the folder again.
     testsupport::showHistoryPage(f);
     ASSERT_TRUE(testsupport::click(f.Label59[2]));
-    ASSERT_EQ(Test_Record.Patient_Name.trimmed(), QStringLiteral("Aoki"));
+    EXPECT_EQ(Test_Record.Patient_Name.trimmed(), QStringLiteral("Aoki"));
 
     // The evaluation screen's lap page, and a lap chosen from the first box's list.
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
@@ -228,7 +228,10 @@ TEST_F(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
     testsupport::pressKey(Qt::Key_F4);
     QAbstractItemView* list = lap.view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-    // The next lap of the open list, taken with the arrow and Enter keys.
+    // The next lap of the open list, taken with the arrow and Enter keys; the labels are
+    // emptied first, so that what they show after is the choice's own computation.
+    f.Label40[2].setCaption(QString());
+    f.Label40[3].setCaption(QString());
     testsupport::pressKey(Qt::Key_Down);
     testsupport::pressKey(Qt::Key_Return);
     ASSERT_EQ(lap.listIndex(), pick);
