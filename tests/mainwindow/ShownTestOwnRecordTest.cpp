@@ -213,9 +213,12 @@ TEST_F(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
     ASSERT_EQ(f.Label40[3].caption(), QStringLiteral("63.4"));
     const auto before = testsupport::folderBytes(g_Data_Folder);
 
-    // The sort switch lists the folder again.
+    // The sort switch, turned on and off again, lists the folder again.
     testsupport::showHistoryPage(f);
     ASSERT_TRUE(testsupport::click(f.Label59[2]));
+    ASSERT_EQ(f.Label59[2].caption().trimmed(), QStringLiteral("Sort on"));
+    ASSERT_TRUE(testsupport::click(f.Label59[2]));
+    ASSERT_EQ(f.Label59[2].caption().trimmed(), QStringLiteral("Sort off"));
     EXPECT_EQ(Test_Record.Patient_Name.trimmed(), QStringLiteral("Aoki"));
 
     // The evaluation screen's lap page, and a lap chosen from the first box's list.
