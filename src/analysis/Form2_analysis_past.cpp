@@ -1,10 +1,12 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/AnalysisSources.h"
 #include "analysis/ResultLabelApplier.h"
+#include "mainwindow/CompareHeader.h"
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/TestPairFile.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -32,25 +34,33 @@ void pastEditState(const analysis::SavedRecoveryEdit& edit, int& ref, int& value
 
 }  // namespace
 
-// A past test loaded into Test_Record and the comparison series, analysed by its own interval,
-// phase minutes and date, into the past-test column and its history slot. The whole-window
-// labels keep the open test's extremes, which the reports print as the open test's.
+// The chosen past test's comparison series, analysed by the interval, phase minutes and date of
+// its own record (read from its file: the program-wide record stays the open test's), into the
+// past-test column and its history slot. The whole-window labels keep the open test's extremes,
+// which the reports print as the open test's.
 void Form2::Compare_6mw_Analysis() {
     using namespace analysis;
     g_Spo2_Ref_Edited = 0;
     g_Pulse_Ref_Edited = 0;
-    const QString pre = pastMinutes(Test_Record.Pre_Rest_Minutes, QStringLiteral("3"));
-    const QString walk = pastMinutes(Test_Record.Walk_Minutes, QStringLiteral("6"));
-    const QString post = pastMinutes(Test_Record.Post_Rest_Minutes, QStringLiteral("3"));
+    store::Test_Record past;
+    if (!store::readTestRecordFile(
+            mainwindow::cmpheader::pastRecordPath(g_Data_Folder, g_Past_File_Name, g_Past_File_Key),
+            past)) {
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    const QString pre = pastMinutes(past.Pre_Rest_Minutes, QStringLiteral("3"));
+    const QString walk = pastMinutes(past.Walk_Minutes, QStringLiteral("6"));
+    const QString post = pastMinutes(past.Post_Rest_Minutes, QStringLiteral("3"));
     EngineInput in;
     in.pass = AnalysisPass::Past;
     in.series = {g_Cmp_Spo2, g_Cmp_Pulse};
     in.first = g_Cmp_Window_First;
-    in.interval = Test_Record.Interval_Sec > 0 ? Test_Record.Interval_Sec : g_Sample_Interval;
+    in.interval = past.Interval_Sec > 0 ? past.Interval_Sec : g_Sample_Interval;
     in.lengths = phaseLengths({pre, walk, in.interval, g_Pre_Rest_Shortfall, g_Post_Rest_Samples,
                                g_Cmp_Samples_Copy, 0, post});
     in.rangeLast = in.lengths.last(in.first);
-    in.testDate = store::trimBlanks(Test_Record.Test_Date);
+    in.testDate = store::trimBlanks(past.Test_Date);
     in.method = g_Baseline_Method;
     in.borg = programBorgLayout();
     BorgBoxTexts chest = pastBorgTexts(g_Cmp_Borg_Chest);

@@ -305,7 +305,8 @@ CutResult cutWalkWindow(const CutInputs& in, CutSeries& series, CutSeriesCopies&
         }
         out.postRestSamples = cutRound(ph.post);
         cutResize(series, 2 * (ph.n + count));
-        for (qint64 d = count; d <= ph.n + count; ++d) {
+        // `count` is the last recorded index: the padding starts behind it.
+        for (qint64 d = count + 1; d <= ph.n + count; ++d) {
             cutWrite(series, d, kEmptySample, kEmptySample,
                      Num2Time(cutSeconds(series.time, d - 1) + interval));
         }

@@ -7,6 +7,7 @@
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
 #include "shell/Globals.h"
+#include "store/PairingPinStore.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 const QString kPairingRetry =
     QStringLiteral("機器情報の登録をやり直して下さい。　　　　　　　　　");
+const QString kPinNotKept =
+    QStringLiteral("PIN を 保存できませんでした。機器情報の登録をやり直して下さい。");
 
 }  // namespace
 
@@ -102,6 +105,7 @@ void Form20::pairingStep() {
 // Only a pairing the adapter reported as connected is stored; a failed one leaves the stored
 // registration as it was and the window shows it again.
 void Form20::pairingCheck() {
+    const QString pin = store::trimBlanks(Text1->text());
     Timer27->restart(20);
     QString result;
     bool connected = false;
@@ -148,6 +152,11 @@ void Form20::pairingCheck() {
         Module1::Settings_File_Put();
     }
     Module1::Settings_File_Get();
+    // Success is the PIN read back from where it was kept, the credential store or the file.
+    if (connected && !store::isNoPairingPin(pin) &&
+        store::trimBlanks(g_BT_Pin[0]) != pin.left(store::kPairingPinLength)) {
+        result = kPinNotKept;
+    }
     if (Pairing_Requested == 1) {
         storemessages::notify(QStringLiteral(" ペアリング"), result);
         platform::DoEvents();

@@ -76,7 +76,11 @@ void writeRunBlock(store::Test_Record& r, const RtLogValues& v, double key) {
     r.Post_Rest_Minutes = signedNumberText(v.postRestMin);
     r.RT_Patient_File = v.preRegisteredFile;
     writeMarkers(r, v);
-    r.RT_Test_Date = v.saveDate.toString(QStringLiteral("yyyy/MM/dd"));
+    // The run's own date: a run saved after midnight keeps the day its rest began, which the
+    // merge looks for in the recording.
+    const QString runDate = trimBlanks(v.runDate);
+    r.RT_Test_Date =
+        runDate.isEmpty() ? v.saveDate.toString(QStringLiteral("yyyy/MM/dd")) : runDate;
     r.RT_Rest_Start_Time = trimBlanks(v.restStartTime);
     r.RT_Walk_Start_Time = trimBlanks(v.walkStartTime);
     r.RT_Walk_End_Time = trimBlanks(v.walkEndTime);

@@ -31,6 +31,8 @@ struct RtLogValues {
     QString stopRemaining;
     std::array<QString, 75> borgChest;
     std::array<QString, 75> borgLegs;
+    // The date "yyyy/mm/dd" the run began on, which its clock times belong to.
+    QString runDate;
     QString restStartTime;
     QString walkStartTime;
     QString walkEndTime;

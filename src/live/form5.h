@@ -245,6 +245,9 @@ public:
     int rtTime() const;
     // The waiting seconds since the last tick are still to be added (t held at the test end).
     int m_Hold_Wait = 0;
+    // The part of m_Wait_Sec held at the test end for the last Borg value: it follows every
+    // event of the run, so the saved waiting leaves it out.
+    int m_End_Hold_Sec = 0;
     // The steps the run's handlers share.
     bool connectRun();
     void showClockPanel(int t, const live::RtBounds& b, bool withSinceCaption);

@@ -82,6 +82,7 @@ void form5::runStart() {
     m_Skip_Rest_Sec = 0;
     m_Wait_Sec = 0;
     m_Hold_Wait = 0;
+    m_End_Hold_Sec = 0;
     m_Elapsed_Sec = 0;
     m_Graph_Minute_Sec = 0;
     m_End_State = 0;

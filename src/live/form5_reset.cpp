@@ -28,11 +28,10 @@ void form5::Run_Log_Clear() {
     g_RT_Lap_Text.fill(QString());
     g_RT_Borg_Chest.fill(QString());
     g_RT_Borg_Legs.fill(QString());
-    for (QString* text :
-         {&g_RT_Patient_File, &g_RT_Stop_After_Walk_Start, &g_RT_Walk_Time_Code,
-          &g_RT_Stop_Remaining, &g_RT_Test_Date, &g_RT_Rest_Start_Time, &g_Walk_Start_Time_Text,
-          &g_RT_Walk_End_Time, &g_RT_Continued_End_Time, &g_RT_Last_Tick_Time, &g_RT_Comment,
-          &g_RT_O2_Flow, &g_Walk_Remainder, &g_RT_Walk_Distance}) {
+    for (QString* text : {&g_RT_Stop_After_Walk_Start, &g_RT_Walk_Time_Code, &g_RT_Stop_Remaining,
+                          &g_RT_Test_Date, &g_RT_Rest_Start_Time, &g_Walk_Start_Time_Text,
+                          &g_RT_Walk_End_Time, &g_RT_Continued_End_Time, &g_RT_Last_Tick_Time,
+                          &g_RT_Comment, &g_RT_O2_Flow, &g_Walk_Remainder, &g_RT_Walk_Distance}) {
         text->clear();
     }
     m_Rest_Start_X.fill(0);
@@ -103,7 +102,9 @@ void form5::All_Riset() {
     m_Borg_Confirmed = 0;
     SSPanel9[1].setEnabled(false);
 
+    // A patient chosen before the start stays with the run, its pre-registered file with it.
     if (store::trimBlanks(Label7->caption()).isEmpty() && m_Keep_Patient_Fields == 0) {
+        g_RT_Patient_File.clear();
         for (platform::TextBox* box : {&Text2[0], &Text2[1], &Text2[2], &Text2[3], &Text2[4],
                                        &Text2[7], &Text2[8], Text3, &Text9[3], &Text11[1]}) {
             box->setText(QString());
@@ -145,9 +146,9 @@ void form5::All_Riset() {
     m_Time_Scale = 1;
     for (int* member :
          {&m_Pre_Rest_Done, &m_Lap_Count, &m_Rest_Count, &m_Borg_Panel_Locked, &m_Borg_Confirmed,
-          &m_Skip_Rest_Sec, &m_Skip_Walk_Sec, &m_Elapsed_Sec, &m_Wait_Sec, &m_Graph_Minute_Sec,
-          &m_Stop_Marker_X, &m_End_State, &m_Minute_Count, &m_Borg_Step_Pending,
-          &m_Walk_Start_Minute_Sec, &m_Walk_Start_Done}) {
+          &m_Skip_Rest_Sec, &m_Skip_Walk_Sec, &m_Elapsed_Sec, &m_Wait_Sec, &m_End_Hold_Sec,
+          &m_Graph_Minute_Sec, &m_Stop_Marker_X, &m_End_State, &m_Minute_Count,
+          &m_Borg_Step_Pending, &m_Walk_Start_Minute_Sec, &m_Walk_Start_Done}) {
         *member = 0;
     }
     m_Graph_Width = live::rt::graphWidth(totalMin);

@@ -42,6 +42,9 @@ void form5::Timer2_Timer() {
     m_Elapsed_Sec = elapsed;
     if (Timer7->enabled() || m_Hold_Wait == 1) {
         m_Wait_Sec += passed;
+        if (!Timer7->enabled()) {
+            m_End_Hold_Sec += passed;
+        }
     }
     m_Hold_Wait = 0;
     if (!Timer7->enabled()) {

@@ -131,13 +131,14 @@ live::RtLogValues form5::rtLogValues(const QDate& saveDate, const QString& keyTe
     v.stopRemaining = g_RT_Stop_Remaining;
     v.borgChest = g_RT_Borg_Chest;
     v.borgLegs = g_RT_Borg_Legs;
+    v.runDate = g_RT_Test_Date;
     v.restStartTime = g_RT_Rest_Start_Time;
     v.walkStartTime = g_Walk_Start_Time_Text;
     v.walkEndTime = g_RT_Walk_End_Time;
     v.continuedEndTime = g_RT_Continued_End_Time;
     v.lastTickTime = g_RT_Last_Tick_Time;
     v.elapsedSec = m_Elapsed_Sec;
-    v.waitSec = m_Wait_Sec;
+    v.waitSec = m_Wait_Sec - m_End_Hold_Sec;
     v.comment = Text1->text();
     v.o2Flow = Text11[1].text();
     v.o2Use = m_O2_Use;

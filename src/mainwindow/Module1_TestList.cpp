@@ -119,11 +119,8 @@ bool History_List_Show(const HistoryListView& view) {
     }
     view.countCaption.setCaption(store::fileCountCaption(list.filesFound));
     History_Grid_Fill(view, list.rows, list.filesFound);
+    // The scan reads each record into its own buffer: the shown test's record stays as it is.
     view.form.setMousePointer(platform::Form::DefaultPointer);
-    if (list.lastRecord) {
-        Test_Record = store::decodeTestRecord(*list.lastRecord);
-        Test_Record.Patient_Name = QString(24, u' ');
-    }
     return true;
 }
 

@@ -11,7 +11,8 @@ namespace platform {
 namespace {
 
 const QString kService = QStringLiteral("pedion");
-// A keychain that asks the user to unlock it may take a while; past this the call fails.
+// A keychain that asks the user to unlock it may take a while; past this the call fails. The
+// program's calls wait as long, with the window's events going on.
 constexpr int kJobTimeoutMs = 60000;
 
 struct Outcome {
@@ -61,6 +62,11 @@ std::shared_ptr<Outcome> runJob(const std::function<QKeychain::Job*()>& makeJob)
     return outcome;
 }
 
+// Every answer but a done job or a missing entry means the keychain cannot be used.
+bool keychainAnswered(QKeychain::Error error) {
+    return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
+}
+
 }  // namespace
 
 std::optional<QString> KeychainCredentialStore::read(const QString& key) {
@@ -69,6 +75,7 @@ std::optional<QString> KeychainCredentialStore::read(const QString& key) {
         job->setKey(key);
         return job;
     });
+    m_reachable = m_reachable && keychainAnswered(outcome->error);
     if (outcome->error != QKeychain::NoError) {
         return std::nullopt;
     }
@@ -82,6 +89,7 @@ bool KeychainCredentialStore::write(const QString& key, const QString& secret) {
         job->setTextData(secret);
         return job;
     });
+    m_reachable = m_reachable && keychainAnswered(outcome->error);
     return outcome->error == QKeychain::NoError;
 }
 
@@ -91,7 +99,8 @@ bool KeychainCredentialStore::remove(const QString& key) {
         job->setKey(key);
         return job;
     });
-    return outcome->error == QKeychain::NoError || outcome->error == QKeychain::EntryNotFound;
+    m_reachable = m_reachable && keychainAnswered(outcome->error);
+    return keychainAnswered(outcome->error);
 }
 
 }  // namespace platform

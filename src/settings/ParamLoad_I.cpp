@@ -7,6 +7,7 @@
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoad_I_II.h"
+#include "settings/PinKeptNotice.h"
 #include "shell/Globals.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamFile.h"
@@ -31,10 +32,21 @@ using settings::trimmed;
 
 // A PIN that an older file still holds moves into the credential store, and its field becomes
 // blanks in System_data.FIL, so that neither the file nor a backup copied from it keeps it. A
-// restore leaves the backup it reads as it is.
+// restore leaves the backup it reads as it is. Without a store that takes it the PIN stays in
+// the file, which becomes its owner's only.
 void movePinOutOfFile() {
     const QString pin = trimmed(Param_Record.BT_Pin[0]);
-    if (pin.isEmpty() || !store::adoptPinFromFile(pin) || store::isRestoreLoad()) {
+    if (pin.isEmpty()) {
+        return;
+    }
+    if (!store::adoptPinFromFile(pin)) {
+        if (!store::isRestoreLoad()) {
+            store::keepPinFieldPrivate(g_Program_Folder + store::kParamFileName);
+        }
+        settings::tellPinKeptInFile();
+        return;
+    }
+    if (store::isRestoreLoad()) {
         return;
     }
     if (store::blankPinFieldInFile(g_Program_Folder + store::kParamFileName)) {

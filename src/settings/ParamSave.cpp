@@ -10,6 +10,7 @@
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "settings/ParamSaveRules.h"
+#include "settings/PinKeptNotice.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
@@ -60,9 +61,16 @@ void savePairing(Record& r) {
         r.BT_Device_Address[0] = settings::fixedText(address, 60);
         skipOnFailure([&] { f20.Label1[27].setCaption(name); });
         skipOnFailure([&] { f20.Label1[31].setCaption(address); });
-        store::storePairingPin(store::trimBlanks(f20.Text1->text()));
+        const QString pin = store::trimBlanks(f20.Text1->text());
+        const bool stored = store::storePairingPin(pin);
         skipOnFailure([&] { f20.Label1[17].setCaption(QStringLiteral("******")); });
-        r.BT_Pin[0] = settings::fixedText(QString(), store::kPairingPinLength);
+        // A PIN no credential store took stays in the file, which is then its owner's only.
+        const bool keptInFile = !stored && !store::isNoPairingPin(pin);
+        r.BT_Pin[0] = settings::fixedText(
+            keptInFile ? pin.left(store::kPairingPinLength) : QString(), store::kPairingPinLength);
+        if (keptInFile) {
+            settings::tellPinKeptInFile();
+        }
     } else if (g_BT_Link_Mode == 1 || g_BT_Link_Mode == 2) {
         constexpr int kSlotLabels[4][2] = {{13, 12}, {14, 10}, {15, 1}, {16, 7}};
         for (int slot = 1; slot <= 4; ++slot) {

@@ -5,7 +5,7 @@
 namespace store {
 
 std::optional<QString> readPairingPin() {
-    return platform::credentialStore().read(kPairingPinKey);
+    return platform::readCredential(kPairingPinKey);
 }
 
 bool isNoPairingPin(const QString& trimmedPin) {
@@ -13,11 +13,10 @@ bool isNoPairingPin(const QString& trimmedPin) {
 }
 
 bool storePairingPin(const QString& trimmedPin) {
-    platform::CredentialStore& store = platform::credentialStore();
     if (isNoPairingPin(trimmedPin)) {
-        return store.remove(kPairingPinKey);
+        return platform::removeCredential(kPairingPinKey);
     }
-    return store.write(kPairingPinKey, trimmedPin.left(kPairingPinLength));
+    return platform::writeCredential(kPairingPinKey, trimmedPin.left(kPairingPinLength));
 }
 
 bool adoptPinFromFile(const QString& trimmedFieldPin) {

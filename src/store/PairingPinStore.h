@@ -4,9 +4,10 @@
 #include <optional>
 
 // The PIN of pairing slot 0 (the adapter's single connection). It lives in the per-user
-// credential store, never in the parameter file: the saver writes the file's PIN field of slot 0
-// as blanks, and a PIN that an older file still holds there is moved into the store by the
-// loader, which blanks the field.
+// credential store: the saver writes the file's PIN field of slot 0 as blanks, and a PIN that an
+// older file still holds there is moved into the store by the loader, which blanks the field.
+// Without a store that takes it, the PIN stays in that field, the file readable by its owner
+// only.
 namespace store {
 
 inline const QString kPairingPinKey = QStringLiteral("BT_Pin/0");

@@ -1,5 +1,6 @@
 #include "store/ParamFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -24,6 +25,12 @@ bool readExisting(const QString& path, QByteArray& bytes) {
     return ok;
 }
 
+// A PIN kept in the file (no credential store took it) makes it its owner's only.
+bool holdsPin(const QByteArray& bytes) {
+    const QByteArray field = bytes.mid(kPinFieldOffset, kPinFieldLength);
+    return !std::all_of(field.cbegin(), field.cend(), [](char c) { return c == '\0' || c == ' '; });
+}
+
 }  // namespace
 
 bool readParamFile(const QString& path, Param_Record& record) {
@@ -42,16 +49,16 @@ bool writeParamFile(const QString& path, const Param_Record& record) {
     }
     QByteArray bytes = encodeParamRecord(record);
     bytes.append(existing.mid(kParamRecordLength));
-    return writeFileAtomically(path, bytes);
+    return writeFileAtomically(path, bytes, holdsPin(bytes));
 }
 
 void blankPinField(QByteArray& bytes) {
-    const QByteArray field = bytes.mid(kPinFieldOffset, kPinFieldLength);
     // A field that holds nothing stays as it is, zero bytes included.
-    if (std::all_of(field.cbegin(), field.cend(), [](char c) { return c == '\0' || c == ' '; })) {
+    if (!holdsPin(bytes)) {
         return;
     }
-    bytes.replace(kPinFieldOffset, field.size(), QByteArray(field.size(), ' '));
+    const qsizetype length = bytes.mid(kPinFieldOffset, kPinFieldLength).size();
+    bytes.replace(kPinFieldOffset, length, QByteArray(length, ' '));
 }
 
 bool editParamFile(const QString& path, const std::function<bool(QByteArray&)>& edit) {
@@ -69,7 +76,16 @@ bool editParamFile(const QString& path, const std::function<bool(QByteArray&)>& 
     if (!edit(bytes)) {
         return false;
     }
-    return writeFileAtomically(path, bytes);
+    return writeFileAtomically(path, bytes, holdsPin(bytes));
+}
+
+bool keepPinFieldPrivate(const QString& path) {
+    bool ok = false;
+    const QByteArray bytes = readWholeFile(path, &ok);
+    if (!ok || !holdsPin(bytes)) {
+        return ok;
+    }
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 bool blankPinFieldInFile(const QString& path) {

@@ -39,4 +39,8 @@ void blankPinField(QByteArray& bytes);
 // the file cannot be read or written; a file too short to reach the field is left alone.
 bool blankPinFieldInFile(const QString& path);
 
+// A file whose PIN field holds a PIN becomes readable and writable by its owner only; true when
+// it holds none or is made so, false when it cannot be read or changed.
+bool keepPinFieldPrivate(const QString& path);
+
 }  // namespace store

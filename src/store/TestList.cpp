@@ -318,7 +318,6 @@ TestListing listTestFiles(const QString& folder, TestListCache* cache) {
     QStringList paths;
     std::vector<QByteArray> localNames;
     paths.reserve(scan.records.size());
-    QString lastRead;
     for (const auto& [name, localName] : scan.records) {
         const QString path = folder + name;
         paths.append(path);
@@ -332,19 +331,12 @@ TestListing listTestFiles(const QString& folder, TestListCache* cache) {
         if (row) {
             row->baseName = name.left(name.size() - 4);
             listing.rows.push_back(std::move(*row));
-            lastRead = path;
         }
     }
     std::stable_sort(listing.rows.begin(), listing.rows.end(),
                      [](const TestListRow& a, const TestListRow& b) { return a.key > b.key; });
     for (size_t i = 0; i < listing.rows.size(); ++i) {
         listing.rows[i].cells[0] = u' ' + QString::number(i + 1);
-    }
-    if (!lastRead.isEmpty()) {
-        const QByteArray bytes = readRecordBytes(lastRead);
-        if (!bytes.isEmpty()) {
-            listing.lastRecord = bytes;
-        }
     }
     if (folderFd >= 0) {
         cache->keepOnly(paths);

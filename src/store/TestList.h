@@ -43,9 +43,6 @@ struct TestListing {
     int filesFound = 0;
     // One row per readable file, sorted by key, the newest first, numbered " 1", " 2", ...
     std::vector<TestListRow> rows;
-    // Record 1 of the last file in name order that gave a row, as the file holds it; none
-    // without rows.
-    std::optional<QByteArray> lastRecord;
 };
 
 // Rows of files that have not changed since they were last read, so that a repeated listing

@@ -74,6 +74,8 @@ TestRestore restoreTestState(const Test_Record& r) {
 
     g_Base_Line_Offset = r.Std_Line_Offset;
     g_Base_Line_Mode = r.Std_Line_Mode;
+    // The test is analysed again by the rest reference it was saved with.
+    g_Baseline_Method = r.Baseline_Method;
     g_Saved_Spo2_Recovery_Ref = r.Spo2_Recovery_Ref;
     g_Saved_Pulse_Recovery_Ref = r.Pulse_Recovery_Ref;
     g_Saved_Spo2_Recovery_Value = r.Spo2_Recovery_Value;

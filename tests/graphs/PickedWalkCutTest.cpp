@@ -189,8 +189,10 @@ TEST(PickedWalkCut, PaddingContinuesTheClockWithEmptySamples) {
     analysis::CutSeries series = rec.series();
     analysis::CutSeriesCopies copies = rec.copies();
     analysis::cutWalkWindow(in, series, copies);
-    EXPECT_EQ(rec.spo2[639], 80 + 639 % 19) << "the last recorded sample stays";
-    for (const int i : {640, 641, 720, 1360}) {
+    // The recording holds samples 0 to 640, as the loader leaves it: the last one stays.
+    EXPECT_EQ(rec.spo2[640], 80 + 640 % 19) << "the last recorded sample stays";
+    EXPECT_EQ(rec.pulse[640], 60 + 640 % 41);
+    for (const int i : {641, 642, 720, 1360}) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rec.spo2[i], analysis::kEmptySample);
         EXPECT_EQ(rec.pulse[i], analysis::kEmptySample);

@@ -128,6 +128,8 @@ TEST(StoreWindow, HistoryGridRows) {
     writeTest("r-20160501101010", "R", "2016-05-01", 20160501101010.0);
     QFile("data/empty-1.KPF").open(QIODevice::WriteOnly);
     mainWindow();
+    Test_Record.Patient_Name = "Shown";
+    Test_Record.Patient_ID = "7";
     for (const int mode : {0, 1}) {
         g_Screen_Mode = mode;
         Module1::kensa_File_Show();
@@ -148,8 +150,9 @@ TEST(StoreWindow, HistoryGridRows) {
         EXPECT_EQ(mainWindow().Label59[0].caption(), QString::fromUtf8("ファイル数 〔　3  〕"));
         EXPECT_TRUE(
             mainWindow().Label59[1].caption().contains(QString::fromUtf8("Drive_残容量 ：")));
-        EXPECT_EQ(Test_Record.Patient_Name.trimmed(), "");
-        EXPECT_EQ(Test_Record.Patient_ID.trimmed(), "42");
+        // The listed files' records do not replace the shown test's.
+        EXPECT_EQ(Test_Record.Patient_Name, "Shown");
+        EXPECT_EQ(Test_Record.Patient_ID, "7");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "NoticeAnswerer.h"
 #include "OptionGroups.h"
 #include "TestFolder.h"
 #include "device/Form20.h"
@@ -645,12 +646,24 @@ TEST_F(ParamLoadI_II, APinInTheFileMovesIntoTheCredentialStoreAndLeavesBlanks) {
     EXPECT_EQ(store::readPairingPin(), QStringLiteral("9876"));
     expectBlanked("store first");
 
-    // While the store cannot take it, the file keeps the only copy.
+    // While the store cannot take it, the file keeps the only copy, readable by its owner
+    // only, and the operator is told once.
     platform::CredentialStore::install(std::make_unique<UnreachablePinStore>());
     writeFile(before);
+    testsupport::NoticeAnswerer notices;
     Module1::Settings_File_Get();
     EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234"));
-    EXPECT_EQ(testsupport::readProgramFile(QStringLiteral("System_data.FIL")), before);
+    const QString path = testsupport::pathInProgramFolder(QStringLiteral("System_data.FIL"));
+    EXPECT_EQ(testsupport::readFile(path), before);
+    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                          QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    Module1::Settings_File_Get();
+    EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234"));
+    EXPECT_EQ(notices.lines,
+              QStringList{QStringLiteral("PIN の 保存先 （キーリング） が 使えません。\r"
+                                         "PIN は パラメータ ファイル （System_data.FIL） に "
+                                         "保存します。")});
 }
 
 TEST_F(ParamLoadI_II, SwitchedHistoryListKeepsItsFolder) {

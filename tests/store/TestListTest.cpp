@@ -68,9 +68,6 @@ TEST(TestList, RowsAsTheGridShowsThem) {
     EXPECT_EQ(list.rows[0].kind, TestFileKind::RtCapture);
     EXPECT_EQ(list.rows[1].kind, TestFileKind::PreRegistered);
     EXPECT_EQ(list.rows[2].kind, TestFileKind::Measured);
-    // The shared record ends as the last file read in name order.
-    ASSERT_TRUE(list.lastRecord.has_value());
-    EXPECT_EQ(store::decodeTestRecord(*list.lastRecord).Patient_Name.trimmed(), "RT");
 }
 
 // The row finds its file by the file's own name: the record's name may be cut to its field,
@@ -109,7 +106,6 @@ TEST(TestList, EmptyFolder) {
     const store::TestListing list = store::listTestFiles("data/");
     EXPECT_EQ(list.filesFound, 0);
     EXPECT_TRUE(list.rows.empty());
-    EXPECT_FALSE(list.lastRecord.has_value());
 }
 
 TEST(TestList, LegacyFilesAreRenamedAndListed) {
@@ -166,7 +162,6 @@ TEST(TestList, CacheGivesWhatARereadWould) {
         const store::TestListing cached = store::listTestFiles("data/", &cache);
         const store::TestListing fresh = store::listTestFiles("data/");
         EXPECT_EQ(cached.filesFound, fresh.filesFound);
-        EXPECT_EQ(cached.lastRecord, fresh.lastRecord);
         EXPECT_EQ(cached.rows.size(), fresh.rows.size());
         for (size_t i = 0; i < std::min(cached.rows.size(), fresh.rows.size()); ++i) {
             EXPECT_EQ(cells(cached.rows[i]), cells(fresh.rows[i]));

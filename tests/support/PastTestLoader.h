@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 
 #include "analysis/AnalysisGlobals.h"
+#include "mainwindow/CompareHeader.h"
 #include "platform/Dora.h"
 #include "store/Globals.h"
+#include "store/TestPairFile.h"
 
 namespace testsupport {
 
@@ -17,7 +20,8 @@ struct PastPair {
     int startSeconds = 36000;
 };
 
-// The least a past-test loader does before the comparison: the record, the series with their
+// The least a past-test loader does before the comparison: the record, written as the past
+// test's file of the data folder and named as the chosen past test, the series with their
 // times, the window. Rest 97/70 with 95/75 just before the walk, walk 93/100 with the dip at its
 // tenth sample and 120 bpm, recovery 94/90 back at 97/70 after `slot` samples.
 inline void loadPastPair(const PastPair& t, int slot) {
@@ -69,6 +73,14 @@ inline void loadPastPair(const PastPair& t, int slot) {
     g_Cmp_Saved_Spo2_Time.clear();
     g_Cmp_Saved_Pulse_Time.clear();
     g_Cmp_Load_Index = slot;
+    g_Past_File_Name = QStringLiteral("Past");
+    g_Past_File_Key = 20100101100000.0 + slot;
+    if (!g_Data_Folder.isEmpty()) {
+        QDir().mkpath(g_Data_Folder);
+    }
+    store::writeTestRecordFile(
+        mainwindow::cmpheader::pastRecordPath(g_Data_Folder, g_Past_File_Name, g_Past_File_Key),
+        Test_Record);
 }
 
 }  // namespace testsupport

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSemaphore>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "AdapterLinkSupport.h"
+#include "FolderBytes.h"
+#include "LiveTestSupport.h"
+#include "ScreenPress.h"
+#include "platform/CredentialStore.h"
+#include "settings/ParamLoad.h"
+#include "store/PairingPinStore.h"
+#include "store/ParamFile.h"
+#include "store/TimeText.h"
+
+namespace {
+
+using adaptertest::kOximeterAddress;
+
+const QString kPinKeepSlaveResult = QStringLiteral("接続機器 を スレーブ として 設定しました。");
+const QString kPinKeepNotice = QStringLiteral(
+    "PIN の 保存先 （キーリング） が 使えません。\r"
+    "PIN は パラメータ ファイル （System_data.FIL） に 保存します。");
+
+// A credential store that is not there (no keyring, or its prompt cancelled): every call fails,
+// and each is counted.
+class PinKeepAbsentStore : public platform::CredentialStore {
+public:
+    explicit PinKeepAbsentStore(std::atomic<int>& calls) : m_calls(calls) {}
+    std::optional<QString> read(const QString&) override {
+        ++m_calls;
+        return std::nullopt;
+    }
+    bool write(const QString&, const QString&) override {
+        ++m_calls;
+        return false;
+    }
+    bool remove(const QString&) override {
+        ++m_calls;
+        return false;
+    }
+    bool reachable() const override { return false; }
+
+private:
+    std::atomic<int>& m_calls;
+};
+
+// A store whose calls wait until the test lets them go on, as a keyring waiting on its unlock
+// prompt does; it keeps what it is given.
+class PinKeepBlockingStore : public platform::MemoryCredentialStore {
+public:
+    explicit PinKeepBlockingStore(QSemaphore& gate, std::atomic<int>& waiting)
+        : m_gate(gate), m_waiting(waiting) {}
+    bool write(const QString& key, const QString& secret) override {
+        ++m_waiting;
+        m_gate.acquire();
+        --m_waiting;
+        return MemoryCredentialStore::write(key, secret);
+    }
+
+private:
+    QSemaphore& m_gate;
+    std::atomic<int>& m_waiting;
+};
+
+// The shown pairing window over a parameter file without a registration; the oximeter takes
+// only the key "1234".
+class Form20PinKeep : public adaptertest::AdapterLink {
+protected:
+    void SetUp() override {
+        AdapterLink::SetUp();
+        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
+        g_BT_Master_Choice = 0;
+        livetest::writeParams(store::Param_Record{});
+        form.show();
+        settle();
+    }
+    void TearDown() override { platform::CredentialStore::install(nullptr); }
+
+    QString paramPath() const { return g_Program_Folder + store::kParamFileName; }
+
+    // The search pressed, the found oximeter pressed in its list, the PIN typed, and "登 録"
+    // pressed; the sequence runs to its check 28 s after its first step.
+    void pairWithTypedPin(const QString& pin) {
+        ASSERT_TRUE(testsupport::click(form.Command5[0]));
+        runFor(8000);
+        ASSERT_EQ(form.List2[0].listCount(), 1);
+        platform::ListBox& found = form.List2[0];
+        ASSERT_TRUE(
+            testsupport::clickAt(*found.viewport(), found.visualItemRect(found.item(0)).center()));
+        // The PIN box shows the mask: it is emptied before the PIN is typed.
+        ASSERT_TRUE(testsupport::click(*form.Text1));
+        testsupport::pressKey(Qt::Key_A, Qt::ControlModifier);
+        testsupport::pressKey(Qt::Key_Delete);
+        testsupport::typeText(pin);
+        ASSERT_EQ(form.Text1->text(), pin);
+        ASSERT_EQ(found.listIndex(), 0);
+        clock.setAdvanceOnDoEvents(false);
+        ASSERT_TRUE(testsupport::click(form.Command1[0]));
+        runFor(2000 + 28000 - 100);
+        clock.setAdvanceOnDoEvents(true);
+        runFor(1000);
+    }
+
+    serialtest::BoxAnswerer boxes;
+};
+
+}  // namespace
+
+// With no credential store the pairing keeps the PIN where it was kept before the store, in
+// the parameter file, which only its owner may read; the operator is told once, the success is
+// the truth (the PIN reads back), and the missing store is asked only once. Nothing else in
+// the program folder changes.
+TEST_F(Form20PinKeep, WithoutAKeyringThePinStaysInTheOwnersParameterFile) {
+    std::atomic<int> calls{0};
+    platform::CredentialStore::install(std::make_unique<PinKeepAbsentStore>(calls));
+    const auto before = testsupport::folderBytes(testsupport::programFolder());
+    pairWithTypedPin(QStringLiteral("1234"));
+
+    QStringList lines;
+    for (const auto& box : boxes.shown) {
+        lines << box.line0;
+    }
+    EXPECT_EQ(lines, (QStringList{kPinKeepNotice, kPinKeepSlaveResult}));
+    store::Param_Record r;
+    ASSERT_TRUE(store::readParamFile(paramPath(), r));
+    EXPECT_EQ(store::trimBlanks(r.BT_Pin[0]), QStringLiteral("1234"));
+    EXPECT_EQ(store::trimBlanks(r.BT_Device_Address[0]), kOximeterAddress);
+    EXPECT_EQ(QFile::permissions(paramPath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234"));
+    EXPECT_EQ(calls.load(), 1);
+    EXPECT_EQ(
+        testsupport::changedFiles(before, testsupport::folderBytes(testsupport::programFolder()))
+            .join(u' ')
+            .toStdString(),
+        "System_data.FIL");
+
+    // A later load finds the PIN in the file again without asking the missing store.
+    Module1::Settings_File_Get();
+    EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234"));
+    EXPECT_EQ(calls.load(), 1);
+    EXPECT_EQ(boxes.shown.size(), 2);
+}
+
+// A store that keeps its caller waiting (a keyring's unlock prompt) leaves the window's events
+// going on: the window's own timer ticks and a press reaches the window meanwhile; once the
+// store answers, the PIN is kept there and never in the file.
+TEST_F(Form20PinKeep, AWaitingKeyringLeavesTheWindowAlive) {
+    QSemaphore gate;
+    std::atomic<int> waiting{0};
+    platform::CredentialStore::install(std::make_unique<PinKeepBlockingStore>(gate, waiting));
+    bool aliveWhileWaiting = false;
+    std::atomic<bool> released{false};
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (waiting.load() == 1) {
+            // The window takes a press while the store still waits.
+            aliveWhileWaiting = form.isVisible() && testsupport::hover(*form.Text1);
+            watcher.stop();
+            released = true;
+            gate.release();
+        }
+    });
+    watcher.start(20);
+    // Should the window's events stand still, the store is let go after 10 s so that the test
+    // ends, and fails.
+    std::thread safety([&gate, &waiting, &released] {
+        for (int i = 0; i < 1000 && !released.load(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!released.load() && waiting.load() == 1) {
+            gate.release();
+        }
+    });
+    pairWithTypedPin(QStringLiteral("1234"));
+    safety.join();
+
+    EXPECT_TRUE(aliveWhileWaiting);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].line0, kPinKeepSlaveResult);
+    store::Param_Record r;
+    ASSERT_TRUE(store::readParamFile(paramPath(), r));
+    EXPECT_TRUE(store::trimBlanks(r.BT_Pin[0]).isEmpty());
+    EXPECT_EQ(store::readPairingPin(), QStringLiteral("1234"));
+}
