@@ -1,6 +1,7 @@
 #include "platform/ComboBox.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <memory>
 
 #include "platform/KeyEvents.h"
 #include "platform/ThreedInput.h"
@@ -21,6 +23,16 @@ ComboBox::ComboBox(QWidget* parent) : Control<QComboBox>(parent) {
     setMaxVisibleItems(8);  // the rows a drop-down list shows at once
     setStyle(DropDownCombo);
     connect(this, &QComboBox::activated, this, &ComboBox::userChose);
+}
+
+// The list is built when it is first needed; it scrolls only while it is shown, with the scroll
+// bar it has whenever its entries overflow.
+void ComboBox::readyList() {
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (m_scrollWatched) {
+        return;
+    }
+    m_scrollWatched = true;
     connect(view()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (view()->isVisible()) {
             emit Scroll();
@@ -33,7 +45,11 @@ void ComboBox::setStyle(int style) {
     const QString kept = text();
     m_style = style == DropDownList ? DropDownList : DropDownCombo;
     const QSignalBlocker blocker(this);
-    setEditable(m_style == DropDownCombo);
+    if (m_style == DropDownCombo) {
+        makeEditable();
+    } else {
+        setEditable(false);
+    }
     if (QLineEdit* edit = lineEdit()) {
         edit->setReadOnly(m_locked);
         edit->setCompleter(nullptr);
@@ -45,6 +61,20 @@ void ComboBox::setStyle(int style) {
     }
     m_typed = m_style == DropDownCombo && index < 0 && !kept.isEmpty();
     restore(index, m_style == DropDownCombo ? kept : QString());
+}
+
+// Qt gives the editor it makes a completer over the list, which the box drops at once; an editor
+// that comes with a completer keeps it, so the costly one is never built. The list itself is
+// left to be built when it is first needed.
+void ComboBox::makeEditable() {
+    if (isEditable()) {
+        return;
+    }
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    const std::unique_ptr<QCompleter> none = std::make_unique<QCompleter>();
+    edit->setCompleter(none.get());
+    setLineEdit(edit);
 }
 
 void ComboBox::addItem(const QString& item, int index) {
@@ -175,7 +205,19 @@ void ComboBox::setLocked(bool on) {
     }
 }
 
+// Qt passes the box's colours on to its editor only once the list is built; the editor shows
+// them from the start.
+void ComboBox::changeEvent(QEvent* event) {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        if (QLineEdit* edit = lineEdit()) {
+            edit->setPalette(palette());
+        }
+    }
+}
+
 void ComboBox::showPopup() {
+    readyList();
     emit DropDown();
     if (!m_locked) {
         QComboBox::showPopup();

@@ -66,8 +66,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void makeEditable();
+    void readyList();
     // Puts the widget's own current entry and edit text back as this control has them.
     void restore(int index, const QString& editText);
     void userChose(int index);
@@ -77,6 +80,7 @@ private:
     // The typed text of a drop-down combo is chosen from no entry.
     bool m_typed = false;
     bool m_locked = false;
+    bool m_scrollWatched = false;
 };
 
 }  // namespace platform

@@ -15,10 +15,6 @@ namespace platform {
 
 namespace {
 
-// Item roles of a cell's own colours, set only where code gave the cell a colour.
-constexpr int kOwnBack = Qt::UserRole + 1;
-constexpr int kOwnFore = Qt::UserRole + 2;
-
 Qt::Alignment toQt(int alignment) {
     switch (alignment) {
         case VSFlexGrid::AlignLeftCenter:
@@ -96,7 +92,10 @@ void VSFlexGrid::setHighLight(int mode) {
     viewport()->update();
 }
 
-VSFlexGrid::VSFlexGrid(QWidget* parent) : Control<QTableWidget>(parent) {
+VSFlexGrid::VSFlexGrid(QWidget* parent)
+    : Control<QTableView>(parent), m_cells(new GridCells(this)) {
+    setModel(m_cells);
+    takeLook(0, syscolor::kButtonFace, 1, 1);
     setBackColor(syscolor::kWindowBackground);
     setForeColor(syscolor::kWindowText);
     verticalHeader()->hide();
@@ -113,101 +112,80 @@ VSFlexGrid::VSFlexGrid(QWidget* parent) : Control<QTableWidget>(parent) {
     horizontalHeader()->viewport()->installEventFilter(this);
     setRows(2);
     setCols(2);
-    connect(this, &QTableWidget::currentCellChanged, this,
-            [this](int row, int col) { currentMoved(row, col); });
-    connect(this, &QTableWidget::itemSelectionChanged, this, &VSFlexGrid::SelChange);
-    connect(this, &QTableWidget::cellClicked, this, [this] { emit Click(); });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this] { emit DblClick(); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { currentMoved(current.row(), current.column()); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &VSFlexGrid::SelChange);
+    connect(this, &QTableView::clicked, this, [this] { emit Click(); });
+    connect(this, &QTableView::doubleClicked, this, [this] { emit DblClick(); });
 }
 
-QTableWidgetItem* VSFlexGrid::cell(int row, int col) const {
-    return (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) ? nullptr
-                                                                             : item(row, col);
+void VSFlexGrid::takeLook(std::uint32_t alternate, std::uint32_t fixedBack, int fixedRows,
+                          int fixedCols) {
+    GridCells::Look look;
+    look.back = backColor();
+    look.fore = foreColor();
+    look.alternate = alternate;
+    look.fixedBack = fixedBack;
+    look.fixedFore = syscolor::kButtonText;
+    look.fixedRows = fixedRows;
+    look.fixedCols = fixedCols;
+    m_cells->setLook(look);
 }
 
-void VSFlexGrid::fillCells() {
-    for (int r = 0; r < rowCount(); ++r) {
-        for (int c = 0; c < columnCount(); ++c) {
-            if (!item(r, c)) {
-                auto* fresh = new QTableWidgetItem();
-                fresh->setTextAlignment(toQt(colAlignment(c)));
-                setItem(r, c, fresh);
-                refreshLook(r, c);
-            }
-        }
-    }
-    refreshHeader();
+void VSFlexGrid::setRedraw(bool on) {
+    m_cells->hold(!on);
+    setUpdatesEnabled(on);
 }
 
 void VSFlexGrid::setRows(int rows) {
-    setRowCount(std::max(rows, 0));
-    fillCells();
-    if (m_fixedRows > 0 && rowCount() > 0) {
+    m_cells->setRows(std::max(rows, 0));
+    if (fixedRows() > 0 && this->rows() > 0) {
         setRowHidden(0, true);
     }
-    if (m_row >= rowCount()) {
-        setRow(std::max(rowCount() - 1, 0));
+    if (m_row >= this->rows()) {
+        setRow(std::max(this->rows() - 1, 0));
     }
 }
 
 void VSFlexGrid::setCols(int cols) {
-    setColumnCount(std::max(cols, 0));
-    fillCells();
-    if (m_col >= columnCount()) {
-        setCol(std::max(columnCount() - 1, 0));
+    m_cells->setCols(std::max(cols, 0));
+    if (m_col >= this->cols()) {
+        setCol(std::max(this->cols() - 1, 0));
     }
 }
 
 void VSFlexGrid::setFixedRows(int rows) {
-    if (m_fixedRows > 0 && rowCount() > 0) {
+    if (fixedRows() > 0 && this->rows() > 0) {
         setRowHidden(0, false);
     }
-    m_fixedRows = std::clamp(rows, 0, 1);
-    if (m_fixedRows > 0 && rowCount() > 0) {
+    const int fixed = std::clamp(rows, 0, 1);
+    takeLook(backColorAlt(), backColorFixed(), fixed, fixedCols());
+    if (fixed > 0 && this->rows() > 0) {
         setRowHidden(0, true);
     }
-    horizontalHeader()->setVisible(m_fixedRows > 0);
-    refreshAllLooks();
-    refreshHeader();
+    horizontalHeader()->setVisible(fixed > 0);
 }
 
 void VSFlexGrid::setFixedCols(int cols) {
-    m_fixedCols = std::max(cols, 0);
-    refreshAllLooks();
+    takeLook(backColorAlt(), backColorFixed(), fixedRows(), std::max(cols, 0));
 }
 
 QString VSFlexGrid::textMatrix(int row, int col) const {
-    const QTableWidgetItem* c = cell(row, col);
-    return c ? c->text() : QString();
+    return m_cells->text(row, col);
 }
 
 void VSFlexGrid::setTextMatrix(int row, int col, const QString& text) {
-    if (QTableWidgetItem* c = cell(row, col)) {
-        c->setText(text);
-        if (row == 0 && m_fixedRows > 0) {
-            refreshHeader();
-        }
-    }
+    m_cells->setText(row, col, text);
 }
 
 void VSFlexGrid::clearCells() {
-    for (int r = 0; r < rowCount(); ++r) {
-        for (int c = 0; c < columnCount(); ++c) {
-            QTableWidgetItem* it = item(r, c);
-            it->setText(QString());
-            it->setData(kOwnBack, QVariant());
-            it->setData(kOwnFore, QVariant());
-            it->setTextAlignment(toQt(AlignGeneral));
-            refreshLook(r, c);
-        }
-    }
+    m_cells->clear();
     m_colAlignment.clear();
     m_formatString.clear();
-    refreshHeader();
 }
 
 void VSFlexGrid::setRow(int row) {
-    if (row < 0 || row >= rowCount() || row == m_row) {
+    if (row < 0 || row >= rows() || row == m_row) {
         return;
     }
     m_row = row;
@@ -218,7 +196,7 @@ void VSFlexGrid::setRow(int row) {
 }
 
 void VSFlexGrid::setCol(int col) {
-    if (col < 0 || col >= columnCount() || col == m_col) {
+    if (col < 0 || col >= cols() || col == m_col) {
         return;
     }
     m_col = col;
@@ -234,7 +212,7 @@ void VSFlexGrid::moveCurrentInPlace(int row, int col) {
     const bool scrolls = hasAutoScroll();
     setAutoScroll(false);
     m_moving = true;
-    setCurrentCell(row, col);
+    setCurrentIndex(m_cells->index(row, col));
     m_moving = false;
     setAutoScroll(scrolls);
 }
@@ -250,100 +228,26 @@ void VSFlexGrid::currentMoved(int row, int col) {
 
 int VSFlexGrid::topRow() const {
     const int r = rowAt(0);
-    return r < 0 ? m_fixedRows : r;
+    return r < 0 ? fixedRows() : r;
 }
 
 void VSFlexGrid::setTopRow(int row) {
-    if (QTableWidgetItem* c = cell(row, 0)) {
-        scrollToItem(c, QAbstractItemView::PositionAtTop);
-    }
-}
-
-std::uint32_t VSFlexGrid::cellBackColorAt(int row, int col) const {
-    const QTableWidgetItem* c = cell(row, col);
-    if (c && c->data(kOwnBack).isValid()) {
-        return c->data(kOwnBack).toUInt();
-    }
-    if (isFixed(row, col)) {
-        return m_backColorFixed;
-    }
-    const bool alternate = m_backColorAlt != 0 && (row - m_fixedRows) % 2 == 1;
-    return alternate ? m_backColorAlt : backColor();
-}
-
-void VSFlexGrid::setCellBackColorAt(int row, int col, std::uint32_t colour) {
-    if (QTableWidgetItem* c = cell(row, col)) {
-        c->setData(kOwnBack, colour);
-        refreshLook(row, col);
-    }
-}
-
-std::uint32_t VSFlexGrid::cellForeColorAt(int row, int col) const {
-    const QTableWidgetItem* c = cell(row, col);
-    if (c && c->data(kOwnFore).isValid()) {
-        return c->data(kOwnFore).toUInt();
-    }
-    return isFixed(row, col) ? syscolor::kButtonText : foreColor();
-}
-
-void VSFlexGrid::setCellForeColorAt(int row, int col, std::uint32_t colour) {
-    if (QTableWidgetItem* c = cell(row, col)) {
-        c->setData(kOwnFore, colour);
-        refreshLook(row, col);
+    if (row >= 0 && row < rows() && cols() > 0) {
+        scrollTo(m_cells->index(row, 0), QAbstractItemView::PositionAtTop);
     }
 }
 
 void VSFlexGrid::setBackColorAlt(std::uint32_t colour) {
-    m_backColorAlt = colour;
-    refreshAllLooks();
+    takeLook(colour, backColorFixed(), fixedRows(), fixedCols());
 }
 
 void VSFlexGrid::setBackColorFixed(std::uint32_t colour) {
-    m_backColorFixed = colour;
-    refreshAllLooks();
-}
-
-bool VSFlexGrid::isFixed(int row, int col) const {
-    return row < m_fixedRows || col < m_fixedCols;
-}
-
-void VSFlexGrid::refreshLook(int row, int col) {
-    if (QTableWidgetItem* c = cell(row, col)) {
-        c->setBackground(toQColor(cellBackColorAt(row, col)));
-        c->setForeground(toQColor(cellForeColorAt(row, col)));
-    }
-    QTableWidgetItem* header = horizontalHeaderItem(col);
-    if (row == 0 && m_fixedRows > 0 && header) {
-        header->setBackground(toQColor(cellBackColorAt(0, col)));
-        header->setForeground(toQColor(cellForeColorAt(0, col)));
-    }
-}
-
-void VSFlexGrid::refreshAllLooks() {
-    for (int r = 0; r < rowCount(); ++r) {
-        for (int c = 0; c < columnCount(); ++c) {
-            refreshLook(r, c);
-        }
-    }
+    takeLook(backColorAlt(), colour, fixedRows(), fixedCols());
 }
 
 void VSFlexGrid::applyColours() {
-    Control<QTableWidget>::applyColours();
-    refreshAllLooks();
-}
-
-// The fixed first row is shown by the header, which stays in view while the rows scroll.
-void VSFlexGrid::refreshHeader() {
-    for (int c = 0; c < columnCount(); ++c) {
-        QTableWidgetItem* header = horizontalHeaderItem(c);
-        if (!header) {
-            header = new QTableWidgetItem();
-            setHorizontalHeaderItem(c, header);
-        }
-        header->setText(m_fixedRows > 0 ? textMatrix(0, c) : QString());
-        header->setTextAlignment(toQt(colAlignment(c)));
-        refreshLook(0, c);
-    }
+    Control<QTableView>::applyColours();
+    takeLook(backColorAlt(), backColorFixed(), fixedRows(), fixedCols());
 }
 
 int VSFlexGrid::colWidth(int col) const {
@@ -355,18 +259,18 @@ void VSFlexGrid::setColWidth(int col, int twips) {
 }
 
 int VSFlexGrid::rowHeight(int row) const {
-    if (row == 0 && m_fixedRows > 0) {
+    if (row == 0 && fixedRows() > 0) {
         return pixelsToTwips(horizontalHeader()->height());
     }
-    return pixelsToTwips(QTableWidget::rowHeight(row));
+    return pixelsToTwips(QTableView::rowHeight(row));
 }
 
 void VSFlexGrid::setRowHeight(int row, int twips) {
-    if (row == 0 && m_fixedRows > 0) {
+    if (row == 0 && fixedRows() > 0) {
         horizontalHeader()->setFixedHeight(twipsToPixels(twips));
         return;
     }
-    QTableWidget::setRowHeight(row, twipsToPixels(twips));
+    QTableView::setRowHeight(row, twipsToPixels(twips));
 }
 
 int VSFlexGrid::colAlignment(int col) const {
@@ -375,12 +279,7 @@ int VSFlexGrid::colAlignment(int col) const {
 
 void VSFlexGrid::setColAlignment(int col, int alignment) {
     m_colAlignment.insert(col, alignment);
-    for (int r = 0; r < rowCount(); ++r) {
-        if (QTableWidgetItem* c = cell(r, col)) {
-            c->setTextAlignment(toQt(alignment));
-        }
-    }
-    refreshHeader();
+    m_cells->setAlignment(col, toQt(alignment));
 }
 
 void VSFlexGrid::setFormatString(const QString& format) {
@@ -401,7 +300,7 @@ void VSFlexGrid::setFormatString(const QString& format) {
             text.remove(0, 1);
         }
         setColAlignment(c, alignment);
-        if (m_fixedRows > 0 && rowCount() > 0) {
+        if (fixedRows() > 0 && rows() > 0) {
             setTextMatrix(0, c, text);
         }
         setColumnWidth(c, fontMetrics().horizontalAdvance(text) + fontMetrics().averageCharWidth());
@@ -409,57 +308,36 @@ void VSFlexGrid::setFormatString(const QString& format) {
 }
 
 std::vector<int> VSFlexGrid::sort(int order, int col) {
-    const int first = m_fixedRows;
-    std::vector<int> from;
-    for (int r = first; r < rowCount(); ++r) {
-        from.push_back(r);
-    }
-    if (order == SortNone || col < 0 || col >= columnCount() || rowCount() <= m_fixedRows) {
+    if (order == SortNone || col < 0 || col >= cols() || rows() <= fixedRows()) {
+        std::vector<int> from;
+        for (int r = fixedRows(); r < rows(); ++r) {
+            from.push_back(r);
+        }
         return from;
     }
-    const int count = rowCount() - first;
-    std::vector<std::vector<QTableWidgetItem*>> rowsTaken(count);
-    for (int r = 0; r < count; ++r) {
-        for (int c = 0; c < columnCount(); ++c) {
-            rowsTaken[r].push_back(takeItem(first + r, c));
-        }
-    }
-    std::vector<int> moved(static_cast<std::size_t>(count));
-    for (int r = 0; r < count; ++r) {
-        moved[std::size_t(r)] = r;
-    }
     const bool down = descending(order);
-    std::stable_sort(moved.begin(), moved.end(), [&](int a, int b) {
-        const int cmp = compareTexts(rowsTaken[a][col]->text(), rowsTaken[b][col]->text(), order);
+    return m_cells->sortRows(fixedRows(), col, [&](const QString& a, const QString& b) {
+        const int cmp = compareTexts(a, b, order);
         return down ? cmp > 0 : cmp < 0;
     });
-    for (int r = 0; r < count; ++r) {
-        const int source = moved[std::size_t(r)];
-        for (int c = 0; c < columnCount(); ++c) {
-            setItem(first + r, c, rowsTaken[source][c]);
-        }
-        from[std::size_t(r)] = first + source;
-    }
-    refreshAllLooks();
-    return from;
 }
 
 void VSFlexGrid::keyPressEvent(QKeyEvent* event) {
     keys::route(
         this, event, [this](int& code, int shift) { emit KeyDown(code, shift); },
         [this](int& ascii) { emit KeyPress(ascii); },
-        [this](QKeyEvent* key) { QTableWidget::keyPressEvent(key); });
+        [this](QKeyEvent* key) { QTableView::keyPressEvent(key); });
 }
 
 void VSFlexGrid::focusInEvent(QFocusEvent* event) {
-    QTableWidget::focusInEvent(event);
+    QTableView::focusInEvent(event);
     if (!threed::isWindowSwitch(event)) {
         emit GotFocus();
     }
 }
 
 void VSFlexGrid::focusOutEvent(QFocusEvent* event) {
-    QTableWidget::focusOutEvent(event);
+    QTableView::focusOutEvent(event);
     if (!threed::isWindowSwitch(event)) {
         emit LostFocus();
     }
@@ -474,7 +352,7 @@ void VSFlexGrid::mousePressEvent(QMouseEvent* event) {
     // grid's lower edge, so the second press of a double click meets the same row.
     const bool scrolls = hasAutoScroll();
     setAutoScroll(false);
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
     setAutoScroll(scrolls);
     const QPointF at = twipsAt(viewport(), event);
     emit MouseDown(threed::mouseButtonCode(event->button()), threed::shiftCode(event->modifiers()),
@@ -482,14 +360,14 @@ void VSFlexGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void VSFlexGrid::mouseMoveEvent(QMouseEvent* event) {
-    QTableWidget::mouseMoveEvent(event);
+    QTableView::mouseMoveEvent(event);
     const QPointF at = twipsAt(viewport(), event);
     emit MouseMove(threed::mouseButtonCode(event->buttons()), threed::shiftCode(event->modifiers()),
                    at.x(), at.y());
 }
 
 void VSFlexGrid::mouseReleaseEvent(QMouseEvent* event) {
-    QTableWidget::mouseReleaseEvent(event);
+    QTableView::mouseReleaseEvent(event);
     const QPointF at = twipsAt(viewport(), event);
     emit MouseUp(threed::mouseButtonCode(event->button()), threed::shiftCode(event->modifiers()),
                  at.x(), at.y());
@@ -514,7 +392,7 @@ bool VSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
                 break;
         }
     }
-    return Control<QTableWidget>::eventFilter(watched, event);
+    return Control<QTableView>::eventFilter(watched, event);
 }
 
 void VSFlexGrid::headerMouse(const QMouseEvent* event) {

@@ -2,11 +2,12 @@
 
 #include <QHash>
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 #include <cstdint>
 #include <vector>
 
 #include "platform/Control.h"
+#include "platform/GridCells.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ namespace platform {
 // a header raises MouseDown or MouseMove within the header band (y below rowHeight(0)), a press
 // after making the header's column current, and a double click there raises DblClick. Sizes are in
 // twips, colours BGR numbers.
-class VSFlexGrid : public Control<QTableWidget> {
+class VSFlexGrid : public Control<QTableView> {
     Q_OBJECT
 public:
     enum Alignment {
@@ -49,13 +50,13 @@ public:
     int highLight() const { return m_highLight; }
     void setHighLight(int mode);
 
-    int rows() const { return rowCount(); }
+    int rows() const { return m_cells->rowCount(); }
     void setRows(int rows);
-    int cols() const { return columnCount(); }
+    int cols() const { return m_cells->columnCount(); }
     void setCols(int cols);
-    int fixedRows() const { return m_fixedRows; }
+    int fixedRows() const { return m_cells->look().fixedRows; }
     void setFixedRows(int rows);
-    int fixedCols() const { return m_fixedCols; }
+    int fixedCols() const { return m_cells->look().fixedCols; }
     void setFixedCols(int cols);
 
     QString textMatrix(int row, int col) const;
@@ -76,14 +77,18 @@ public:
     void setCellBackColor(std::uint32_t colour) { setCellBackColorAt(m_row, m_col, colour); }
     std::uint32_t cellForeColor() const { return cellForeColorAt(m_row, m_col); }
     void setCellForeColor(std::uint32_t colour) { setCellForeColorAt(m_row, m_col, colour); }
-    std::uint32_t cellBackColorAt(int row, int col) const;
-    void setCellBackColorAt(int row, int col, std::uint32_t colour);
-    std::uint32_t cellForeColorAt(int row, int col) const;
-    void setCellForeColorAt(int row, int col, std::uint32_t colour);
+    std::uint32_t cellBackColorAt(int row, int col) const { return m_cells->backAt(row, col); }
+    void setCellBackColorAt(int row, int col, std::uint32_t colour) {
+        m_cells->setBack(row, col, colour);
+    }
+    std::uint32_t cellForeColorAt(int row, int col) const { return m_cells->foreAt(row, col); }
+    void setCellForeColorAt(int row, int col, std::uint32_t colour) {
+        m_cells->setFore(row, col, colour);
+    }
     // Every second scrolling row (the second, fourth, ... below the fixed rows); 0 for none.
-    std::uint32_t backColorAlt() const { return m_backColorAlt; }
+    std::uint32_t backColorAlt() const { return m_cells->look().alternate; }
     void setBackColorAlt(std::uint32_t colour);
-    std::uint32_t backColorFixed() const { return m_backColorFixed; }
+    std::uint32_t backColorFixed() const { return m_cells->look().fixedBack; }
     void setBackColorFixed(std::uint32_t colour);
 
     int colWidth(int col) const;
@@ -104,8 +109,9 @@ public:
     // first, the row it came from, so that what the caller keeps per row can follow it.
     std::vector<int> sort(int order, int col);
 
+    // While off, cell changes are drawn only when it is turned on again.
     bool redraw() const { return updatesEnabled(); }
-    void setRedraw(bool on) { setUpdatesEnabled(on); }
+    void setRedraw(bool on);
 
 signals:
     void Click();
@@ -132,24 +138,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTableWidgetItem* cell(int row, int col) const;
-    void fillCells();
-    bool isFixed(int row, int col) const;
-    void refreshLook(int row, int col);
-    void refreshAllLooks();
-    void refreshHeader();
+    void takeLook(std::uint32_t alternate, std::uint32_t fixedBack, int fixedRows, int fixedCols);
     void currentMoved(int row, int col);
     void moveCurrentInPlace(int row, int col);
     void headerMouse(const QMouseEvent* event);
     QPointF twipsAt(const QWidget* from, const QMouseEvent* event) const;
 
+    GridCells* m_cells;
     int m_highLight = HighlightAlways;
-    int m_fixedRows = 1;
-    int m_fixedCols = 1;
     int m_row = 0;
     int m_col = 0;
-    std::uint32_t m_backColorAlt = 0;
-    std::uint32_t m_backColorFixed = syscolor::kButtonFace;
     QString m_formatString;
     QHash<int, int> m_colAlignment;
     bool m_moving = false;

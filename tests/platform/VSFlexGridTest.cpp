@@ -21,7 +21,7 @@ TEST(VSFlexGrid, FormatStringSetsHeadersAlignmentAndWidths) {
     EXPECT_EQ(grid.colAlignment(2), VSFlexGrid::AlignCenterCenter);
     EXPECT_EQ(grid.colAlignment(3), VSFlexGrid::AlignRightCenter);
     EXPECT_GT(grid.colWidth(2), grid.colWidth(1));
-    EXPECT_EQ(grid.horizontalHeaderItem(2)->text(), grid.textMatrix(0, 2));
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), grid.textMatrix(0, 2));
     grid.clearCells();
     EXPECT_EQ(grid.textMatrix(0, 1), "");
     EXPECT_EQ(grid.cols(), 4);
@@ -65,7 +65,8 @@ TEST(VSFlexGrid, CurrentCellColoursAndAlternateRows) {
     grid.setCellForeColor(255);
     EXPECT_EQ(grid.cellBackColorAt(3, 2), 12640511u);
     EXPECT_EQ(grid.cellForeColor(), 255u);
-    EXPECT_EQ(grid.item(3, 2)->background().color(), QColor(255, 224, 192));
+    EXPECT_EQ(grid.model()->index(3, 2).data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(255, 224, 192));
     grid.setRowHeight(0, 800);
     grid.setRowHeight(3, 900);
     EXPECT_EQ(grid.rowHeight(0), 795);
@@ -101,7 +102,7 @@ TEST(VSFlexGrid, UserEvents) {
     QSignalSpy clicks(&grid, &VSFlexGrid::Click);
     QSignalSpy moved(&grid, &VSFlexGrid::RowColChange);
     QSignalSpy downs(&grid, &VSFlexGrid::MouseDown);
-    const QRect cell = grid.visualItemRect(grid.item(2, 1));
+    const QRect cell = grid.visualRect(grid.model()->index(2, 1));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(downs.count(), 1);
