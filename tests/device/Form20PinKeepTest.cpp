@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "AdapterLinkSupport.h"
-#include "FolderBytes.h"
+#include "FolderSnapshot.h"
 #include "LiveTestSupport.h"
 #include "ScreenPress.h"
 #include "platform/CredentialStore.h"
@@ -118,7 +118,7 @@ protected:
 TEST_F(Form20PinKeep, WithoutAKeyringThePinStaysInTheOwnersParameterFile) {
     std::atomic<int> calls{0};
     platform::CredentialStore::install(std::make_unique<PinKeepAbsentStore>(calls));
-    const auto before = testsupport::folderBytes(testsupport::programFolder());
+    const auto before = testsupport::folderFiles(testsupport::programFolder());
     pairWithTypedPin(QStringLiteral("1234"));
 
     QStringList lines;
@@ -135,7 +135,7 @@ TEST_F(Form20PinKeep, WithoutAKeyringThePinStaysInTheOwnersParameterFile) {
     EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234"));
     EXPECT_EQ(calls.load(), 1);
     EXPECT_EQ(
-        testsupport::changedFiles(before, testsupport::folderBytes(testsupport::programFolder()))
+        testsupport::changedFiles(before, testsupport::folderFiles(testsupport::programFolder()))
             .join(u' ')
             .toStdString(),
         "System_data.FIL");

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <cmath>
 
-#include "FolderBytes.h"
+#include "FolderSnapshot.h"
 #include "GridPress.h"
 #include "HistoryFolder.h"
 #include "NoticeAnswerer.h"
@@ -65,7 +65,7 @@ TEST_F(PaddedCutSave, ThePaddingStartsBehindTheLastRecordedSampleAndTheSaveKeeps
     testsupport::openListedTest(f, row);
     ASSERT_EQ(g_Opened_Test_File, base);
     ASSERT_EQ(g_Sample_Count, kPadLast);
-    const auto before = testsupport::folderBytes(g_Data_Folder);
+    const auto before = testsupport::folderFiles(g_Data_Folder);
 
     // The walk start picked on the graph, five minutes in; the short recovery is taken.
     ASSERT_TRUE(testsupport::click(f.Option1[0]));
@@ -91,7 +91,7 @@ TEST_F(PaddedCutSave, ThePaddingStartsBehindTheLastRecordedSampleAndTheSaveKeeps
 
     // "保存" overwrites the opened test: its record takes the graph, its samples stay as recorded.
     ASSERT_TRUE(testsupport::click(*f.Command6));
-    const auto after = testsupport::folderBytes(g_Data_Folder);
+    const auto after = testsupport::folderFiles(g_Data_Folder);
     EXPECT_EQ(testsupport::changedFiles(before, after).join(u' ').toStdString(),
               "Pad-20200501100000.KPF");
     const store::SampleFileContent saved =

@@ -2,7 +2,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "FolderBytes.h"
+#include "FolderSnapshot.h"
 #include "Form5RunFixture.h"
 #include "GraphCreateSupport.h"
 #include "GridPress.h"
@@ -217,12 +217,12 @@ MergeResult mergeOnRecording(const QString& rtBase, const QString& date, int fir
 // the folder changes.
 TEST_F(RtRunOwnClock, APreRegisteredPatientChosenBeforeTheStartTakesTheRun) {
     choosePreRegisteredAbc();
-    const auto before = testsupport::folderBytes(g_Data_Folder);
+    const auto before = testsupport::folderFiles(g_Data_Folder);
     startRun();
     runTo(300);
     const QString saved = endAndSave();
     const QString savedName = saved + QStringLiteral(".KPF");
-    EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderBytes(g_Data_Folder))
+    EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(g_Data_Folder))
                   .join(u' ')
                   .toStdString(),
               (QStringList{kPreRegisteredBase + QStringLiteral(".KPF"), savedName}.join(u' '))
@@ -254,7 +254,7 @@ TEST_F(RtRunOwnClock, ARunSavedAfterMidnightMergesOnTheRecordingOfItsEvening) {
     EXPECT_EQ(trimBlanks(r.RT_Rest_Start_Time), QStringLiteral("23:58:01"));
     EXPECT_TRUE(saved.startsWith(QStringLiteral("ABC-20240502")));
 
-    const auto before = testsupport::folderBytes(g_Data_Folder);
+    const auto before = testsupport::folderFiles(g_Data_Folder);
     const MergeResult m =
         mergeOnRecording(saved, QStringLiteral("2024/05/01"), 23 * 3600 + 57 * 60, 600);
     EXPECT_TRUE(m.refusals.isEmpty()) << m.refusals.join('|').toStdString();
@@ -262,7 +262,7 @@ TEST_F(RtRunOwnClock, ARunSavedAfterMidnightMergesOnTheRecordingOfItsEvening) {
     EXPECT_EQ(m.restEnd, 180);
     EXPECT_EQ(m.stop, 210);
     // The merge reads the files and writes none.
-    const auto after = testsupport::folderBytes(g_Data_Folder);
+    const auto after = testsupport::folderFiles(g_Data_Folder);
     QStringList changed = testsupport::changedFiles(before, after);
     changed.removeAll(QStringLiteral("rec-20240501000000.KDF"));
     changed.removeAll(QStringLiteral("rec-20240501000000.KPF"));

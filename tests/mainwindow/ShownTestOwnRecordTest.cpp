@@ -5,7 +5,7 @@
 #include <QTest>
 #include <functional>
 
-#include "FolderBytes.h"
+#include "FolderSnapshot.h"
 #include "GridPress.h"
 #include "HistoryFolder.h"
 #include "MainWindowSupport.h"
@@ -166,10 +166,10 @@ OwnOpening openUnderAnotherMethod(int saved, int today) {
     const OwnTest other{QStringLiteral("Other"), QStringLiteral("2020/05/02"), 20200502100000,
                         today};
     Form2& f = ownWindow({own, other}, today);
-    const auto before = testsupport::folderBytes(g_Data_Folder);
+    const auto before = testsupport::folderFiles(g_Data_Folder);
     openOwnTest(f, own);
     return {recoveryRow(f, {19, 34, 20, 35}), f.Label46[12].caption(), f.Label46[13].caption(),
-            testsupport::changedFiles(before, testsupport::folderBytes(g_Data_Folder))};
+            testsupport::changedFiles(before, testsupport::folderFiles(g_Data_Folder))};
 }
 
 // An opened test leaves the program's "test shown" flag behind; the next test starts with none.
@@ -211,7 +211,7 @@ TEST_F(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
     openOwnTest(f, shown);
     ASSERT_EQ(f.Label40[2].caption(), QStringLiteral("630.5±82"));
     ASSERT_EQ(f.Label40[3].caption(), QStringLiteral("63.4"));
-    const auto before = testsupport::folderBytes(g_Data_Folder);
+    const auto before = testsupport::folderFiles(g_Data_Folder);
 
     // The sort switch, turned on and off again, lists the folder again.
     testsupport::showHistoryPage(f);
@@ -242,7 +242,7 @@ TEST_F(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
     EXPECT_EQ(f.Label40[2].caption(), QStringLiteral("630.5±82"));
     EXPECT_EQ(f.Label40[3].caption(), QStringLiteral("63.4"));
     EXPECT_EQ(Test_Record.Ref_Distance_Formula, 1);
-    EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderBytes(g_Data_Folder))
+    EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(g_Data_Folder))
                   .join(u' ')
                   .toStdString(),
               "");
@@ -259,7 +259,7 @@ TEST_F(ShownTestOwnRecord, APastTestTickedInTheListIsAnalysedByItsOwnDate) {
     openOwnTest(f, shown);
     ASSERT_EQ(recoveryRow(f, {19, 34, 20, 35}).toStdString(),
               "00分10秒|( 97 - 97 )|00分10秒|( 70 - 70 )");
-    const auto before = testsupport::folderBytes(g_Data_Folder);
+    const auto before = testsupport::folderFiles(g_Data_Folder);
 
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
     ASSERT_TRUE(testsupport::pressTab(*f.SSTab2, 2));
@@ -281,7 +281,7 @@ TEST_F(ShownTestOwnRecord, APastTestTickedInTheListIsAnalysedByItsOwnDate) {
     EXPECT_EQ(recoveryRow(f, {19, 34, 20, 35}).toStdString(),
               "00分10秒|( 97 - 97 )|00分10秒|( 70 - 70 )");
     EXPECT_EQ(Test_Record.Test_Date.trimmed(), QStringLiteral("2020/05/01"));
-    EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderBytes(g_Data_Folder))
+    EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(g_Data_Folder))
                   .join(u' ')
                   .toStdString(),
               "");
