@@ -50,8 +50,8 @@ void passThroughParameterWindow(Form2& main, std::initializer_list<int> buttons)
     ASSERT_FALSE(Forms::Form10().isModalShown());
 }
 
-// The newest walk of the history lies on a 30 m course; the parameter file keeps no lap length
-// (the default). Saving or closing the parameter window reads the parameters again; the open
+// The newest walk of the history lies on a 30 m course; the parameter file keeps the default lap
+// length of 100 m. Saving or closing the parameter window reads the parameters again; the open
 // test's laps stay on its own course, on the lap page, in the lap report and in its next save.
 TEST(LapReportAfterParameters, TheOpenTestKeepsItsOwnCourse) {
     const struct {
@@ -65,7 +65,7 @@ TEST(LapReportAfterParameters, TheOpenTestKeepsItsOwnCourse) {
         ASSERT_EQ(g_Lap_Length.trimmed(), QStringLiteral("30"));
         passThroughParameterWindow(main, c.buttons);
 
-        EXPECT_EQ(Forms::Form10().Combo1[0].text(), QString()) << "the setting stays empty";
+        EXPECT_EQ(Forms::Form10().Combo1[0].text(), QStringLiteral("100")) << "the setting stays";
         EXPECT_EQ(main.Label76[0].caption(), QStringLiteral("/   30 m"));
         EXPECT_EQ(main.Label76[11].caption(), QStringLiteral("/   30 m"));
         const QString text = testsupport::printedByJob(g_Report_Flag_Lap).simplified();

@@ -87,8 +87,9 @@ int pressGraph(double p) {
             px = other;
         }
     }
-    // The press cuts the window and so rescales the graph.
-    const int sample = int(std::nearbyint(userX(px)));
+    // The press cuts the window and so rescales the graph. The read-out names the whole sample
+    // the pointer has reached.
+    const int sample = int(std::floor(userX(px)));
     EXPECT_TRUE(testsupport::clickAt(g, QPoint(px, g.height() / 2)));
     return sample;
 }
