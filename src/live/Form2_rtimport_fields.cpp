@@ -23,13 +23,7 @@ void Form2::Import_Test_Fields() {
     saved.Label14 = r.Device_Model;
     Text2[5].setText(r.Device_Serial);
     saved.Text2[5] = r.Device_Serial;
-    const QString* birth[] = {&r.Birth_Year, &r.Birth_Month, &r.Birth_Day};
-    for (int i = 0; i < 3; ++i) {
-        Text2[2 + i].setText(trimBlanks(*birth[i]));
-        saved.Text2[2 + i] = *birth[i];
-    }
-    Text8->setText(trimBlanks(r.Age));
-    saved.Text8 = trimBlanks(r.Age);
+    Birth_Age_Boxes_From_Record(r);
     Label24[0].setCaption(trimBlanks(r.Reception_Date));
     Combo3->setText(trimBlanks(r.Test_Date));
     saved.Combo3 = trimBlanks(r.Test_Date);

@@ -1396,4 +1396,6 @@ private:
     void Import_Result_Notice();
     void Import_Clear_Shown();
     void Patient_Boxes_From_Record(const store::Test_Record& r);
+    // The birth date and age boxes of a record, kept as the change check's saved texts.
+    void Birth_Age_Boxes_From_Record(const store::Test_Record& r);
 };

@@ -55,13 +55,7 @@ void Form2::Open_Patient_Fields() {
     Text2[5].setText(r.Device_Serial);
     saved.Text2[5] = r.Device_Serial;
     Text2[6].setText(trimBlanks(r.Order_No));
-    const QString* birth[] = {&r.Birth_Year, &r.Birth_Month, &r.Birth_Day};
-    for (int i = 0; i < 3; ++i) {
-        Text2[2 + i].setText(trimBlanks(*birth[i]));
-        saved.Text2[2 + i] = *birth[i];
-    }
-    Text8->setText(trimBlanks(r.Age));
-    saved.Text8 = trimBlanks(r.Age);
+    Birth_Age_Boxes_From_Record(r);
 
     Label24[0].setCaption(trimBlanks(r.Reception_Date));
     Combo3->setText(trimBlanks(g_Rec_Start_Date));
@@ -127,9 +121,8 @@ void Form2::Patient_Boxes_From_Record(const store::Test_Record& r) {
     g_Check_Era = g_Birth_Era;
 }
 
-void Form2::Patient_Fields_Follow(const store::Test_Record& r) {
+void Form2::Birth_Age_Boxes_From_Record(const store::Test_Record& r) {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
-    Patient_Boxes_From_Record(r);
     const QString* birth[] = {&r.Birth_Year, &r.Birth_Month, &r.Birth_Day};
     for (int i = 0; i < 3; ++i) {
         Text2[2 + i].setText(trimBlanks(*birth[i]));
@@ -137,6 +130,12 @@ void Form2::Patient_Fields_Follow(const store::Test_Record& r) {
     }
     Text8->setText(trimBlanks(r.Age));
     saved.Text8 = trimBlanks(r.Age);
+}
+
+void Form2::Patient_Fields_Follow(const store::Test_Record& r) {
+    Saved_Test_Fields& saved = g_Saved_Test_Fields;
+    Patient_Boxes_From_Record(r);
+    Birth_Age_Boxes_From_Record(r);
     Text3[0].setText(trimBlanks(r.Comment));
     saved.Text3[0] = trimBlanks(r.Comment);
 }
