@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "ByHandOximeter.h"
 #include "Frames.h"
 #include "LiveTestSupport.h"
 #include "MemoryDevice.h"
@@ -33,18 +34,8 @@ QList<oxisim::DumpSample> memorySamples() {
 
 // The oximeter registry's first row: a WristOx 3150 on COM3, chosen by hand.
 void registerMemoryOximeter() {
-    Device_Record = {};
-    Device_Record.Com_Port = 3;
-    Device_Record.Device_Com_Port[0] = 3;
-    Device_Record.Maker[0] = store::deviceFixed(QStringLiteral("Nonin"), store::kDeviceNameBytes);
-    Device_Record.Model[0] = store::deviceFixed(QStringLiteral("3150"), store::kDeviceNameBytes);
-    Device_Record.Data_Bits[0] = 8;
-    Device_Record.Stop_Bits[0] = 1;
-    Device_Record.Baud[0] = 9600;
-    Device_Record.Parity[0] = "N";
-    Device_Record.Interval_Sec[0] = 2;
-    Device_Record.Com_Port_By_Hand = 1;
-    ASSERT_TRUE(store::writeDeviceRecord(g_Program_Folder + QStringLiteral("Pulse_Model.FIL")));
+    ASSERT_TRUE(testsupport::writeByHandOximeter(g_Program_Folder, QStringLiteral("Nonin"),
+                                                 QStringLiteral("3150")));
 }
 
 const QString kListedRow =

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "ByHandOximeter.h"
 #include "MemoryDevice.h"
 #include "NoninDump.h"
 #include "ProgramStart.h"
@@ -24,20 +25,8 @@ constexpr int kDownloadComPort = 3;
 
 // The registry's first by-hand row: a WristOx 3150 on COM3 at 9600,N,8,1.
 void registerWristOx() {
-    Device_Record = {};
-    Device_Record.Com_Port = kDownloadComPort;
-    Device_Record.Device_Com_Port[0] = kDownloadComPort;
-    Device_Record.Maker[0] = store::deviceFixed(QStringLiteral("Nonin"), store::kDeviceNameBytes);
-    Device_Record.Model[0] = store::deviceFixed(QStringLiteral("3150"), store::kDeviceNameBytes);
-    Device_Record.Memo[0] = store::deviceFixed(QStringLiteral("外来 1"), store::kDeviceMemoBytes);
-    Device_Record.Data_Bits[0] = 8;
-    Device_Record.Stop_Bits[0] = 1;
-    Device_Record.Baud[0] = 9600;
-    Device_Record.Parity[0] = "N";
-    Device_Record.Interval_Sec[0] = 2;
-    Device_Record.Com_Port_By_Hand = 1;
-    Device_Record.Clock_Valid_Days = 30;
-    store::writeDeviceRecord(g_Program_Folder + QStringLiteral("Pulse_Model.FIL"));
+    testsupport::writeByHandOximeter(g_Program_Folder, QStringLiteral("Nonin"),
+                                     QStringLiteral("3150"), QStringLiteral("外来 1"));
 }
 
 // A night, a walk test and a spot check of the last days, with gently wandering values.
