@@ -128,7 +128,7 @@ private:
 
     void later(std::function<void()> act) {
         m_pending = true;
-        QTimer::singleShot(0, [this, act] {
+        QTimer::singleShot(0, &m_turns, [this, act] {
             m_pending = false;
             act();
         });
@@ -191,6 +191,8 @@ private:
 
     platform::VirtualClock& m_clock;
     QTimer m_timer;
+    // The context of the pending presses: they end with the clinician.
+    QObject m_turns;
     bool m_advancing = false;
     bool m_pending = false;
     QPointer<QWidget> m_answering;
@@ -283,7 +285,7 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
     hand.holdClock = [&] { return awaiting; };
     platform::Timer player(nullptr, 1000, false);
     // The main window, once the launcher has loaded it.
-    Form2* mainWindow = nullptr;
+    QPointer<Form2> mainWindow;
     QObject::connect(&player, &platform::Timer::Tick, [&] {
         Form2& main = *mainWindow;
         if (!device.isOpen() || !main.PDQComm2->portOpen() || main.PDQComm2->rThreshold() == 0 ||
@@ -308,7 +310,7 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
              player.setEnabled(true);
              testsupport::click(*mainWindow->SSCommand2);
          }});
-    Form2*& m = mainWindow;
+    QPointer<Form2>& m = mainWindow;
     hand.steps.push_back({"measure start",
                           [&] { return m->SSCommand2->caption() == QStringLiteral("測定開始"); },
                           [&] { testsupport::click(*m->SSCommand2); }});
@@ -350,7 +352,7 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
              m->close();
          }});
     hand.steps.push_back(
-        {"launcher at the end", [&] { return !m->isVisible(); }, [&] { done = true; }});
+        {"launcher at the end", [&] { return !m || !m->isVisible(); }, [&] { done = true; }});
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, Clinician::kGiveUpMs + 30000))
         << hand.stuckAt().toStdString() << hand.seen.join("\n").toStdString();
     EXPECT_GT(listedRow, 0) << "the history list shows the test";

@@ -118,7 +118,7 @@ void Driver::tick() {
     if (!m_running) {
         return;
     }
-    QTimer::singleShot(1, [this] { tick(); });
+    QTimer::singleShot(1, &m_turns, [this] { tick(); });
     if (!m_gaveUp && QDateTime::currentMSecsSinceEpoch() > m_deadline) {
         // A step that waits in vain: the windows are put away so that the test can end.
         m_gaveUp = true;
@@ -159,7 +159,7 @@ void Driver::tick() {
 bool Driver::run(int realMs) {
     m_running = true;
     m_deadline = QDateTime::currentMSecsSinceEpoch() + realMs;
-    QTimer::singleShot(0, [this] { tick(); });
+    QTimer::singleShot(0, &m_turns, [this] { tick(); });
     const bool done = QTest::qWaitFor(
         [this] {
             if (m_next < m_steps.size()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -74,6 +75,8 @@ private:
     bool m_gaveUp = false;
     qint64 m_deadline = 0;
     bool m_answering = false;
+    // The context of the pending turns: they end with the driver.
+    QObject m_turns;
 };
 
 // The program's own start-up in the current folder as the program folder, on a virtual clock
