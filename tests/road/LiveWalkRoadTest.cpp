@@ -287,6 +287,10 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
     // The main window, once the launcher has loaded it.
     QPointer<Form2> mainWindow;
     QObject::connect(&player, &platform::Timer::Tick, [&] {
+        // The main window is gone once the clinician has closed it at the end.
+        if (!mainWindow) {
+            return;
+        }
         Form2& main = *mainWindow;
         if (!device.isOpen() || !main.PDQComm2->portOpen() || main.PDQComm2->rThreshold() == 0 ||
             main.Live_End_Running == 1) {
