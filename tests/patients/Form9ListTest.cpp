@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PatientWindowSupport.h"
+#include "ScreenPress.h"
 #include "platform/Beep.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(PatientListWindow, ADeleteAsksAndRemovesBothFiles) {
     form.vsFlexGrid3->setRow(1);
     {
         BoxAnswerer answers({1});
-        form.Command16_Click(5);
+        ASSERT_TRUE(testsupport::click(form.Command16[5]));
     }
     EXPECT_EQ(listedNames(form).size(), 3);
     EXPECT_EQ(main.Text2[0].text(), QStringLiteral("077"));

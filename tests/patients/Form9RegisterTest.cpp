@@ -3,6 +3,7 @@
 #include "FolderSnapshot.h"
 #include "GridPress.h"
 #include "PatientWindowSupport.h"
+#include "ScreenPress.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST_F(PatientRegistrationWindow, ANameTypedOverAPastTestKeepsTheFieldsAndDropsT
     r.Weight = QStringLiteral("61.00");
     writePatientFile(QStringLiteral("鈴木-20260301090000"), r);
     Form9& form = openRegistration();
-    form.Command16_Click(3);
+    ASSERT_TRUE(testsupport::click(form.Command16[3]));
     ASSERT_TRUE(testsupport::pressGridRow(*form.vsFlexGrid3, 1));
     ASSERT_EQ(store::trimBlanks(form.Text2[0].text()), QStringLiteral("P2"));
     ASSERT_FALSE(g_RT_Patient_File.isEmpty());
