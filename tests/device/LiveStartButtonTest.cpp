@@ -2,6 +2,7 @@
 
 #include "LiveTestSupport.h"
 #include "PtyPair.h"
+#include "ScreenPress.h"
 #include "device/ComPortSearch.h"
 #include "device/Form20.h"
 #include "device/LiveControl.h"
@@ -99,7 +100,8 @@ TEST_F(LiveStart, TheAutomaticChoiceTakesTheMappedPortAndWarnsOnlyWhenItIsGone) 
     g_Com_Port_By_Hand = 0;
     g_Dev_Slot_Auto = 0;
     confirmDataAfter(500);
-    form.SSCommand2_Click();
+    form.show();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     for (const livetest::Shown& s : dialogs.shown) {
         EXPECT_NE(s.text, notFound);
     }
@@ -111,7 +113,7 @@ TEST_F(LiveStart, TheAutomaticChoiceTakesTheMappedPortAndWarnsOnlyWhenItIsGone) 
     g_Connecting = 0;
     serialtest::mapPorts({{3, testsupport::pathInProgramFolder("no-such-tty")}});
     dialogs.shown.clear();
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     ASSERT_GE(dialogs.shown.size(), 1) << "the operator is told";
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
 }

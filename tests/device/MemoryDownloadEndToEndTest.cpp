@@ -6,6 +6,7 @@
 #include "MemoryDevice.h"
 #include "NoninDump.h"
 #include "PtyPair.h"
+#include "ScreenPress.h"
 #include "SerialTestSupport.h"
 #include "UbixDump.h"
 #include "device/Form12.h"
@@ -188,7 +189,11 @@ TEST_F(MemoryDownloadEndToEnd, AGraphOfATwoSecondRecordingKeepsTheProtocolsRecov
              oxisim::MemoryDevice::Trigger::Nonin);
     open(0);
     ASSERT_EQ(g_Sample_Interval, 2);
-    main.SSCommand11_Click();
+    // The test screen is narrower than the main window: the clinician drags it left until the
+    // graph-creation frame is on the screen.
+    main.show();
+    main.move(-300, 0);
+    ASSERT_TRUE(testsupport::click(*main.SSCommand11));
     ASSERT_EQ(main.SSCommand11->caption(), "選 択");
     main.Graph_Mouse_Down(225);
     EXPECT_EQ(g_Window_First, 135);
