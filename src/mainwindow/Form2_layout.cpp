@@ -68,9 +68,10 @@ void Form2::layoutFrame() {
     Label65[0].setGeometryTwips(6180, 11070, 3000, 270);
     Label65[0].setCaption("過去検査データリスト");
     Label65[0].setVisible(false);
-    // The chosen file's name stays in sight beside the kind of the file shown, before the
-    // past-test counts that share the bottom line.
-    Label59[8].setGeometryTwips(4320, 11070, 4860, 270);
+    // The chosen file's name stays in sight beside the kind of the file shown, as far as the
+    // past-test selection count that shares the bottom line: a downloaded recording's line
+    // (number, date, span, length and interval) needs the room in the standard window size.
+    Label59[8].setGeometryTwips(4320, 11070, 6780, 270);
     Label59[8].setVisible(true);
     Label33[18].setCaption("[  検査履歴 リスト  ]");
     // The lap times of the second fifteen laps show a zero time until a test fills them.

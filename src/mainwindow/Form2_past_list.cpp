@@ -73,8 +73,11 @@ void Form2::Compare_Patient_Old_data() {
                 Past_Row_Colour(r, true);
             }
         }
+        // The counts sit over the far end of the chosen file's line, which is short then.
         Label65[2].setVisible(true);
+        Label65[2].raise();
         Label65[5].setVisible(true);
+        Label65[5].raise();
         Command9[2].setEnabled(true);
     } else {
         grid.setRows(1);

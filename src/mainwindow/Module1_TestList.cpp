@@ -98,6 +98,11 @@ void History_Grid_Fill(const HistoryListView& view, const std::vector<store::Tes
             grid.setCellForeColorAt(r + 1, 10, look.graphDate);
         }
     }
+    // The date, time and key columns are as wide as their captions, which this font's digits
+    // outgrow: widen them to their texts so that every date and time shows whole.
+    for (int c = 5; c < store::kTestListColumns; ++c) {
+        grid.widenToTexts(c);
+    }
     grid.setBackColorAlt(kAlternateRow);
     grid.setRowHeight(0, g_Screen_Mode == 0 ? 800 : 400);
     grid.setRedraw(true);

@@ -258,6 +258,16 @@ void VSFlexGrid::setColWidth(int col, int twips) {
     setColumnWidth(col, twipsToPixels(twips));
 }
 
+void VSFlexGrid::widenToTexts(int col) {
+    const QFontMetrics metrics = fontMetrics();
+    int widest = columnWidth(col);
+    for (int r = 0; r < rows(); ++r) {
+        widest = std::max(
+            widest, metrics.horizontalAdvance(textMatrix(r, col)) + 2 * metrics.averageCharWidth());
+    }
+    setColumnWidth(col, widest);
+}
+
 int VSFlexGrid::rowHeight(int row) const {
     if (row == 0 && fixedRows() > 0) {
         return pixelsToTwips(horizontalHeader()->height());

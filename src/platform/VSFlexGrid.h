@@ -93,6 +93,9 @@ public:
 
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
+    // Widens a column to its longest text, so that a caption narrower than the texts below it
+    // in this font cuts none of them; never narrows it.
+    void widenToTexts(int col);
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);
     int colAlignment(int col) const;

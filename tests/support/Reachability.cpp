@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QRadioButton>
@@ -196,6 +197,48 @@ bool captionFits(const QWidget& w, QString* needed) {
     return room.contains(ink);
 }
 
+// A grid cuts a cell when its text is wider than its column: the view elides it. The first
+// cut cell names the grid's fault; hidden and zero-width columns show nothing.
+QString cutCell(const QWidget& w) {
+    const auto* grid = qobject_cast<const platform::VSFlexGrid*>(&w);
+    if (!grid || !grid->model()) {
+        return QString();
+    }
+    const QAbstractItemModel& model = *grid->model();
+    const int margin =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int c = 0; c < model.columnCount(); ++c) {
+        const int width = grid->columnWidth(c);
+        if (grid->isColumnHidden(c) || width <= 0) {
+            continue;
+        }
+        const auto fits = [&](const QString& text, const QVariant& font) {
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : grid->font());
+            return metrics.horizontalAdvance(text) + margin <= width + 1;
+        };
+        const QString header = model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (!grid->horizontalHeader()->isHidden() && !header.trimmed().isEmpty() &&
+            !fits(header, model.headerData(c, Qt::Horizontal, Qt::FontRole))) {
+            return QStringLiteral("header \"%1\" in %2 px").arg(header.trimmed()).arg(width);
+        }
+        for (int r = 0; r < model.rowCount(); ++r) {
+            if (grid->isRowHidden(r) || grid->rowHeight(r) <= 0) {
+                continue;
+            }
+            const QModelIndex at = model.index(r, c);
+            const QString text = model.data(at, Qt::DisplayRole).toString();
+            if (!text.trimmed().isEmpty() && !fits(text, model.data(at, Qt::FontRole))) {
+                return QStringLiteral("row %1 column %2 \"%3\" in %4 px")
+                    .arg(r)
+                    .arg(c)
+                    .arg(text.trimmed())
+                    .arg(width);
+            }
+        }
+    }
+    return QString();
+}
+
 QString kindOf(const QWidget& w) {
     QString name = QString::fromLatin1(w.metaObject()->className());
     name.remove(QStringLiteral("platform::"));
@@ -313,6 +356,9 @@ private:
         QString needed;
         if (!captionFits(w, &needed)) {
             add(w, QStringLiteral("cuts its caption (%1)").arg(needed));
+        }
+        if (const QString cell = cutCell(w); !cell.isEmpty()) {
+            add(w, QStringLiteral("cuts a cell (%1)").arg(cell));
         }
     }
 
