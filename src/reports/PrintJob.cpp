@@ -40,19 +40,13 @@ void jobPresent(PrintJobHost& host, Report report) {
 
 enum class JobPass { Before, After };
 
-// Whether the walk graphs are redrawn in full, the compared test taken in again among them.
-bool jobWalkGraphsInFull(PrintJobHost& host) {
-    return g_Full_Span_View != 1 &&
-           store::trimBlanks(host.walkGraphButtonCaption()) == QStringLiteral("作 成");
-}
-
 // The walk graphs before (A, B) or after (C, D) the walk-test reports.
 void jobWalkGraphs(PrintJobHost& host, JobPass pass) {
     if (g_Full_Span_View == 1) {
         jobRun(host, {Redraw::Trend_Graph_Draw, Redraw::All_Spn_6mw_Show});
         return;
     }
-    if (!jobWalkGraphsInFull(host)) {
+    if (store::trimBlanks(host.walkGraphButtonCaption()) != QStringLiteral("作 成")) {
         host.redraw(Redraw::Trend_Graph_Draw);
         return;
     }
@@ -102,11 +96,6 @@ void jobWalkReports(PrintJobHost& host) {
     } else {
         g_Print_Mono = 0;
         g_Cmp_Graph_Black = 0;
-    }
-    // The reports print the compared test the lap page chose: where the walk graphs are not
-    // redrawn in full, it is taken in again on its own.
-    if (g_Cmp_Count != 0 && g_Past_Test_State == 1 && !jobWalkGraphsInFull(host)) {
-        host.redraw(Redraw::WDSP);
     }
     jobWalkGraphs(host, JobPass::Before);
 

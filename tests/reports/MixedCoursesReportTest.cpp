@@ -252,4 +252,21 @@ TEST_F(MixedCoursesReports, WalkReportTwoWithoutAChoiceComparesTheTestLoadedLast
     EXPECT_EQ(greyValueUnder(walkTwo, QStringLiteral("ﾗｯﾌﾟﾀｲﾑ Ave：")), "00分34秒/40m");
 }
 
+// On No_1, the shown test itself, the lap report's grey rows are all the shown test's: its laps
+// and its date and times under its own, not those of the past test loaded last (2026/05/18).
+TEST_F(MixedCoursesReports, LapReportOnTheShownTestPrintsItsOwnGreyRows) {
+    Form2& main = testsupport::mixedCoursesOnScreen(2);
+    for (const int next : {2, 0}) {
+        pressRefOne(main);
+        ASSERT_EQ(g_Lap_Cmp_Index, next);
+    }
+    const QString lap = testsupport::printedByJob(g_Report_Flag_Lap);
+    EXPECT_TRUE(lap.simplified().contains(QStringLiteral("薄色 = No_1 比較データ")))
+        << lap.toStdString();
+    EXPECT_EQ(greyValueUnder(lap, QStringLiteral("測定日：")), "2026年11月30日");
+    EXPECT_FALSE(lap.contains(QStringLiteral("2026年05月18日")));
+    EXPECT_EQ(lap.simplified().count(QStringLiteral("00分28秒 / 30 m 64.3 m 3.86 km")), 4)
+        << "laps 1 and 3, 30 m in 28 s, in both rows";
+}
+
 }  // namespace
