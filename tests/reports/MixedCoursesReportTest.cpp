@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 #include "ItemReportFixture.h"
 #include "MixedCourses.h"
@@ -125,12 +126,16 @@ std::string greyValueUnder(const QString& text, const QString& heading) {
     return {};
 }
 
-// One press of the lap page's "REF / 個", which steps the compared test the page names.
-void pressRefOne(Form2& main) {
+// Presses of the lap page's "REF / 個", each stepping the compared test the page names to the
+// next of `indexes`.
+void pressRefOne(Form2& main, std::initializer_list<int> indexes) {
     if (main.SSTab2->tab() != kLapPage) {
         ASSERT_TRUE(testsupport::pressTab(*main.SSTab2, kLapPage));
     }
-    ASSERT_TRUE(testsupport::click(main.Command17[kNextComparedTest]));
+    for (const int next : indexes) {
+        ASSERT_TRUE(testsupport::click(main.Command17[kNextComparedTest]));
+        ASSERT_EQ(g_Lap_Cmp_Index, next);
+    }
 }
 
 struct ComparedFigures {
@@ -221,14 +226,10 @@ TEST_F(MixedCoursesReports, ReportsPrintTheTestTheLapPageChoosesOnItsOwnCourse) 
     ASSERT_EQ(g_Hist_Test_Date[1], QStringLiteral("2026/08/24"));
     ASSERT_EQ(g_Hist_Test_Date[2], QStringLiteral("2026/05/18"));
     ASSERT_EQ(g_Lap_Cmp_Index, 1);
-    for (const int next : {2, 0, 1}) {
-        pressRefOne(main);
-        ASSERT_EQ(g_Lap_Cmp_Index, next);
-    }
+    ASSERT_NO_FATAL_FAILURE(pressRefOne(main, {2, 0, 1}));
     expectComparedTest(main, kSecond);
 
-    pressRefOne(main);
-    ASSERT_EQ(g_Lap_Cmp_Index, 2);
+    ASSERT_NO_FATAL_FAILURE(pressRefOne(main, {2}));
     expectComparedTest(main, kThird);
 }
 
@@ -239,10 +240,7 @@ TEST_F(MixedCoursesReports, WalkReportTwoWithoutAChoiceComparesTheTestLoadedLast
     Form2& main = testsupport::mixedCoursesOnScreen(2);
     ASSERT_EQ(g_Lap_Cmp_Index, 1);
     testsupport::printedByJob(g_Report_Flag_Lap);
-    for (const int next : {2, 0}) {
-        pressRefOne(main);
-        ASSERT_EQ(g_Lap_Cmp_Index, next);
-    }
+    ASSERT_NO_FATAL_FAILURE(pressRefOne(main, {2, 0}));
     const QString walkTwo = testsupport::printedByJob(g_Report_Flag_Walk_II);
     EXPECT_TRUE(walkTwo.simplified().contains(QStringLiteral("薄色 = No_3 比較データ")))
         << walkTwo.toStdString();
@@ -256,10 +254,7 @@ TEST_F(MixedCoursesReports, WalkReportTwoWithoutAChoiceComparesTheTestLoadedLast
 // and its date and times under its own, not those of the past test loaded last (2026/05/18).
 TEST_F(MixedCoursesReports, LapReportOnTheShownTestPrintsItsOwnGreyRows) {
     Form2& main = testsupport::mixedCoursesOnScreen(2);
-    for (const int next : {2, 0}) {
-        pressRefOne(main);
-        ASSERT_EQ(g_Lap_Cmp_Index, next);
-    }
+    ASSERT_NO_FATAL_FAILURE(pressRefOne(main, {2, 0}));
     const QString lap = testsupport::printedByJob(g_Report_Flag_Lap);
     EXPECT_TRUE(lap.simplified().contains(QStringLiteral("薄色 = No_1 比較データ")))
         << lap.toStdString();
