@@ -1,4 +1,5 @@
 #include <QString>
+#include <array>
 
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/LapClosingTexts.h"
@@ -8,6 +9,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/PastTestFile.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
 #include "shell/Globals.h"
@@ -57,6 +59,20 @@ void closingMinuteAxis(Form2& f, const graphs::LapRun& run) {
             strip.setText(caption.text);
         }
     });
+}
+
+// The compared test's own averages, on the course it was walked on: the entries, and so the
+// pass, keep the shown test's laps.
+void closingComparedAverages(Form2& f, int slot) {
+    std::array<QString, 30> laps;
+    for (int i = 0; i < 30; ++i) {
+        laps[std::size_t(i)] = g_Lap_Time_Table[std::size_t(slot)][std::size_t(i + 1)];
+    }
+    const mainwindow::LapAverageCaptions averages =
+        mainwindow::lapAverageCaptionsOnCourse(laps, g_Lap_Length_Table[std::size_t(slot)]);
+    closingSetCaption(f.Label25, 0, averages.lapTime);
+    closingSetCaption(f.Label25, 4, g_Lap_Speed_Unit != 0 ? averages.perMinute : averages.perHour);
+    f.Label39->setCaption(averages.perHour);
 }
 
 }  // namespace
@@ -159,6 +175,8 @@ void graphs::lapTitles(Form2& f, LapRun& run) {
         closingSetCaption(f.Label25, 0, QString());
         closingSetCaption(f.Label25, 4, QString());
         f.Label39->setCaption(QString());
+    } else if (g_Cmp_Count != 0 && t.cmpIndex >= 1 && t.cmpIndex <= 10) {
+        shell::skipOnFailure([&] { closingComparedAverages(f, t.cmpIndex); });
     }
     // Without the patient header's date line there is no line to extend.
     if (header && t.dateLine) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareGlobals.h"
@@ -14,21 +16,24 @@
 void Form2::WDSP() {
     setMousePointer(Hourglass);
     platform::VSFlexGrid& grid = *vsFlexGrid1;
+    int ticked = 0;
     if (g_Cmp_Count != 0) {
-        int k = 0;
         for (int r = 1; r < grid.rows(); ++r) {
             grid.setRow(r);
             grid.setCol(1);
-            if (grid.cellBackColor() == mainwindow::kPastRowTickColour && ++k <= 10) {
-                Cmp_Row_Keys[std::size_t(k)] = store::trimBlanks(grid.textMatrix(r, 7));
-                Cmp_Row_Names[std::size_t(k)] = store::trimBlanks(grid.textMatrix(r, 2));
+            if (grid.cellBackColor() == mainwindow::kPastRowTickColour && ++ticked <= 10) {
+                Cmp_Row_Keys[std::size_t(ticked)] = store::trimBlanks(grid.textMatrix(r, 7));
+                Cmp_Row_Names[std::size_t(ticked)] = store::trimBlanks(grid.textMatrix(r, 2));
             }
         }
     }
-    // Index 0 (the opened test on the lap page) names no highlighted row: the test already
-    // named stays, as for 11, rather than an empty name.
-    if (g_Lap_Cmp_Index >= 1 && g_Lap_Cmp_Index <= 10) {
-        const std::size_t i = std::size_t(g_Lap_Cmp_Index);
+    // Without a choice among the ticked rows the test loaded last is taken in again rather than
+    // whichever test an earlier print run named, so that the report's legend names what it
+    // prints. With no row ticked the test already named stays.
+    const int slot =
+        mainwindow::reloadedPastSlot(g_Lap_Cmp_Index, std::min(ticked, 10), g_Cmp_Load_Index);
+    if (slot >= 1) {
+        const std::size_t i = std::size_t(slot);
         bool number = false;
         const double key = Cmp_Row_Keys[i].toDouble(&number);
         if (number) {
@@ -48,16 +53,11 @@ void Form2::WDSP() {
 
     // The compared test's averages on its own course.
     std::array<QString, 30> laps;
-    std::array<QString, 30> lengths;
-    const QString ownLength =
-        QStringLiteral("/ ") +
-        (QStringLiteral("  ") + store::trimBlanks(record.Lap_Length)).right(4) +
-        QStringLiteral(" m");
     for (int i = 0; i < 30; ++i) {
         laps[std::size_t(i)] = g_Cmp_Lap_Time[std::size_t(i + 1)];
-        lengths[std::size_t(i)] = ownLength;
     }
-    const mainwindow::LapAverageCaptions averages = mainwindow::lapAverageCaptions(laps, lengths);
+    const mainwindow::LapAverageCaptions averages =
+        mainwindow::lapAverageCaptionsOnCourse(laps, record.Lap_Length);
     Label25[9].setCaption(averages.lapTime);
     Label25[8].setCaption(averages.perMinute);
     Label25[7].setCaption(averages.perHour);

@@ -61,4 +61,13 @@ LapAverageCaptions lapAverageCaptions(const std::array<QString, 30>& laps,
     return out;
 }
 
+LapAverageCaptions lapAverageCaptionsOnCourse(const std::array<QString, 30>& laps,
+                                              const QString& lapLength) {
+    std::array<QString, 30> captions;
+    captions.fill(QStringLiteral("/ ") +
+                  (QStringLiteral("  ") + store::trimBlanks(lapLength)).right(4) +
+                  QStringLiteral(" m"));
+    return lapAverageCaptions(laps, captions);
+}
+
 }  // namespace mainwindow

@@ -31,5 +31,8 @@ struct LapAverageCaptions {
 };
 LapAverageCaptions lapAverageCaptions(const std::array<QString, 30>& laps,
                                       const std::array<QString, 30>& lengthCaptions);
+// The same for a test walked on one course of `lapLength` metres (a text, blanks allowed).
+LapAverageCaptions lapAverageCaptionsOnCourse(const std::array<QString, 30>& laps,
+                                              const QString& lapLength);
 
 }  // namespace mainwindow

@@ -70,6 +70,13 @@ QString pastSelectionCaption(int compared) {
            QStringLiteral(" / 10　]");
 }
 
+int reloadedPastSlot(int lapCmpIndex, int ticked, int loadIndex) {
+    if (lapCmpIndex >= 1 && lapCmpIndex <= ticked) {
+        return lapCmpIndex;
+    }
+    return std::clamp(loadIndex, 0, ticked);
+}
+
 QString pastRowToken(int row) {
     return u'@' + QStringLiteral("%1").arg(row, 4, 10, QLatin1Char('0')).right(4);
 }

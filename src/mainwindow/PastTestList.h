@@ -50,6 +50,11 @@ QString pastRowToken(int row);
 // "3 分 - 6 分 - 3 分" from the phase lengths.
 QString pastWalkTimeText(const QString& pre, const QString& walk, const QString& post);
 
+// Which of `ticked` compared tests (from 1, in loading order) the print run takes in again:
+// the lap page's choice, or, where it names none of them (the shown test, none, a number beyond
+// them), the test loaded last (`loadIndex`). 0 when no test is ticked.
+int reloadedPastSlot(int lapCmpIndex, int ticked, int loadIndex);
+
 // Every occurrence of token taken out of the selection run.
 QString pastSelectionWithout(const QString& selection, const QString& token);
 

@@ -1,5 +1,6 @@
 #include "reports/ActiveReport12.h"
 
+#include "analysis/AnalysisGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ReportSources.h"
@@ -35,7 +36,8 @@ void ActiveReport12::ActiveReport_ReportStart() {
     fillShownSummary();
     if (lapComparisonChosen()) {
         fillComparedSummary();
-        fillComparedRows();
+        // No_1 of the lap page is the shown test: its grey rows are its own, as its lap rows.
+        fillComparedRows(g_Lap_Cmp_Index == 0 ? shownTestSources() : loadedPastSources());
         showComparedLapCells(true);
         fillComparedLaps();
     } else {

@@ -51,12 +51,8 @@ void ActiveReport12::fillShownLaps() {
 // laps are measured on the course it was walked on, as its slot keeps it.
 void ActiveReport12::fillComparedLaps() {
     const int index = g_Lap_Cmp_Index;
-    QString length = g_Lap_Length;
-    if (index != 0) {
-        const std::size_t slot = std::size_t(reports::lapComparedSlot(index));
-        length = slot < g_Lap_Length_Table.size() ? g_Lap_Length_Table[slot] : QString();
-    }
-    fillLapRowCells(2300, 8600, length, reports::lapComparedSlot(index), false);
+    fillLapRowCells(2300, 8600, reports::lapComparedLength(index, g_Lap_Length, g_Lap_Length_Table),
+                    reports::lapComparedSlot(index), false);
 }
 
 void ActiveReport12::showComparedLapCells(bool shown) {

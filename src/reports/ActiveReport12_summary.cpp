@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "analysis/AnalysisGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/ActiveReport12.h"
@@ -114,17 +115,18 @@ void ActiveReport12::fillComparedSummary() {
     step([&] {
         label(QStringLiteral("Label8695")).setCaption(trimBlanks(f.Label25[17].caption()));
     });
-    // The compared test's own averages on its own course, as its reload worked them out.
+    // The lap page's averages of the compared test, on the course it was walked on.
     step([&] {
         label(QStringLiteral("Label8690"))
-            .setCaption(QStringLiteral("選択 ") +
-                        reports::lapTimeLine(trimBlanks(f.Label25[9].caption()),
-                                             trimBlanks(g_Cmp_Lap_Length)));
+            .setCaption(
+                QStringLiteral("選択 ") +
+                reports::lapTimeLine(trimBlanks(f.Label25[0].caption()),
+                                     reports::lapComparedLength(g_Lap_Cmp_Index, r12SumLapLength(),
+                                                                g_Lap_Length_Table)));
     });
     step(
-        [&] { label(QStringLiteral("Label8691")).setCaption(trimBlanks(f.Label25[8].caption())); });
-    step(
-        [&] { label(QStringLiteral("Label8698")).setCaption(trimBlanks(f.Label25[7].caption())); });
+        [&] { label(QStringLiteral("Label8691")).setCaption(trimBlanks(f.Label25[4].caption())); });
+    step([&] { label(QStringLiteral("Label8698")).setCaption(trimBlanks(f.Label39->caption())); });
 }
 
 void ActiveReport12::fillWithoutComparison() {

@@ -1,6 +1,9 @@
 #include "ActiveReport16Fields.h"
+#include "LapReportRules.h"
 #include "ReportFieldText.h"
 #include "ReportSources.h"
+#include "analysis/AnalysisGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Form11.h"
@@ -120,7 +123,9 @@ void report16FillResults(ReportPage& p, const Report16Fields& f, Form2& f2) {
         p.setText(f.compared[3], QStringLiteral("平均 時速 ：------"));
     } else {
         p.setText(f.compared[0], comparedDate);
-        p.setText(f.compared[1], lapTimeLine(sourceCaption(f2.Label25, 0), lapLength));
+        p.setText(f.compared[1],
+                  lapTimeLine(sourceCaption(f2.Label25, 0),
+                              lapComparedLength(g_Lap_Cmp_Index, lapLength, g_Lap_Length_Table)));
         p.setText(f.compared[2], sourceCaption(f2.Label25, 4).trimmed());
         p.setText(f.compared[3], f2.Label39->caption().trimmed());
     }

@@ -2,6 +2,7 @@
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/PastTestList.h"
 #include "reports/ActiveReport7.h"
 #include "reports/CompareValues.h"
 #include "reports/ItemReportRules.h"
@@ -9,6 +10,7 @@
 #include "reports/ReportTwoText.h"
 #include "shell/Form11.h"
 #include "shell/SkipOnFailure.h"
+#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
@@ -256,12 +258,13 @@ void ActiveReport7::hideComparedTest() {
     }
 }
 
-// The legend names the compared test while its grey values print.
+// The legend names the compared test while its grey values print: the one the print run took
+// in again.
 void ActiveReport7::fillComparedLegend() {
     step([&] {
         platform::ReportLabel& legend = label(QStringLiteral("Label496"));
         legend.setCaption(reports::comparedNoteText(
-            reports::comparedTestNumber(g_Lap_Cmp_Index, g_Cmp_Load_Index)));
+            mainwindow::reloadedPastSlot(g_Lap_Cmp_Index, g_Cmp_Count, g_Cmp_Load_Index) + 1));
         bool shown = true;
         shell::skipOnFailure([&] { shown = label(QStringLiteral("Label221")).visible(); });
         legend.setVisible(shown);

@@ -65,30 +65,49 @@ void ItemReport::fillStandardHeader() {
     copy(508, [&] { return trimBlanks(f.Label17[24].caption()); });
 }
 
-void ItemReport::fillComparedRows() {
+ComparedRowSources ItemReport::loadedPastSources() {
+    ComparedRowSources in;
+    step([&] { in.oxygenFlow = trimBlanks(Forms::Form11().Label17[46].caption()); });
+    step([&] { in.walkStop = Forms::Form2().Label42[0].caption(); });
+    step([&] { in.date = textAfterColon(Forms::Form11().Label15[12].caption(), 12); });
+    in.start = g_Cmp_Start_Time;
+    in.end = g_Cmp_End_Time;
+    in.measure = g_Cmp_Measure_Time;
+    in.analysis = g_Cmp_Analysis_Time;
+    return in;
+}
+
+ComparedRowSources ItemReport::shownTestSources() {
+    Form2& f = Forms::Form2();
+    ComparedRowSources in;
+    step([&] { in.oxygenFlow = Forms::Form11().Label17[22].caption(); });
+    step([&] { in.walkStop = f.Label42[1].caption(); });
+    step([&] { in.date = textAfterColon(f.Label11[4].caption(), 12); });
+    step([&] { in.start = textAfterColon(f.Label11[5].caption(), 10); });
+    step([&] { in.end = textAfterColon(f.Label11[6].caption(), 10); });
+    step([&] { in.measure = f.Label17[6].caption(); });
+    step([&] { in.analysis = f.Label17[23].caption(); });
+    return in;
+}
+
+void ItemReport::fillComparedRows(const ComparedRowSources& in) {
     for (const int n : kComparedConditions) {
         step([&] { label(labelName(n)).setVisible(true); });
     }
     step([&] {
-        const OxygenTexts oxygen = oxygenTexts(trimBlanks(Forms::Form11().Label17[46].caption()));
+        const OxygenTexts oxygen = oxygenTexts(trimBlanks(in.oxygenFlow));
         label(QStringLiteral("Label389")).setCaption(oxygen.caption);
         label(QStringLiteral("Label390")).setCaption(oxygen.flow);
     });
-    step([&] {
-        label(QStringLiteral("Label512"))
-            .setCaption(walkStopText(Forms::Form2().Label42[0].caption()));
-    });
+    step([&] { label(QStringLiteral("Label512")).setCaption(walkStopText(in.walkStop)); });
     for (const int n : kComparedTimes) {
         step([&] { label(labelName(n)).setVisible(true); });
     }
-    step([&] {
-        label(QStringLiteral("Label221"))
-            .setCaption(reportDateText(textAfterColon(Forms::Form11().Label15[12].caption(), 12)));
-    });
-    step([&] { label(QStringLiteral("Label483")).setCaption(reportTimeText(g_Cmp_Start_Time)); });
-    step([&] { label(QStringLiteral("Label484")).setCaption(reportTimeText(g_Cmp_End_Time)); });
-    step([&] { label(QStringLiteral("Label488")).setCaption(trimBlanks(g_Cmp_Measure_Time)); });
-    step([&] { label(QStringLiteral("Label486")).setCaption(trimBlanks(g_Cmp_Analysis_Time)); });
+    step([&] { label(QStringLiteral("Label221")).setCaption(reportDateText(in.date)); });
+    step([&] { label(QStringLiteral("Label483")).setCaption(reportTimeText(in.start)); });
+    step([&] { label(QStringLiteral("Label484")).setCaption(reportTimeText(in.end)); });
+    step([&] { label(QStringLiteral("Label488")).setCaption(trimBlanks(in.measure)); });
+    step([&] { label(QStringLiteral("Label486")).setCaption(trimBlanks(in.analysis)); });
 }
 
 void ItemReport::hideComparedRows() {
@@ -131,7 +150,7 @@ void ItemReport::fillLoadedComparedTest(const QString& noteName) {
     bool loaded = true;
     step([&] { loaded = Forms::Form11().Label15[12].visible(); });
     if (loaded) {
-        fillComparedRows();
+        fillComparedRows(loadedPastSources());
     } else {
         hideComparedRows();
     }

@@ -24,6 +24,19 @@ struct ItemReportSetup {
     int pageHeight = 0;     // of the page section, which holds every control
 };
 
+// What the grey rows print of a test, before their formats: its oxygen flow, the caption of its
+// walk stop, its date as text after the heading, its start and end times, its measuring and
+// analysis times.
+struct ComparedRowSources {
+    QString oxygenFlow;
+    QString walkStop;
+    QString date;
+    QString start;
+    QString end;
+    QString measure;
+    QString analysis;
+};
+
 class ItemReport : public LayoutReport {
     Q_OBJECT
 public:
@@ -35,8 +48,11 @@ protected:
     void itemOpening();
     // The patient and test rows, conditions, comment and facility of the shown test.
     void fillStandardHeader();
-    // The grey rows of the past test loaded for comparison: shown and filled, or hidden.
-    void fillComparedRows();
+    // The grey rows of a compared test (the past test loaded for comparison, or the shown test
+    // itself where the lap page compares with it): shown and filled, or hidden.
+    ComparedRowSources loadedPastSources();
+    ComparedRowSources shownTestSources();
+    void fillComparedRows(const ComparedRowSources& in);
     void hideComparedRows();
     // The note naming the compared test beside the grey rows, shown while they are.
     void fillComparedNote(const QString& noteName);

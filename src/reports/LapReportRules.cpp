@@ -40,4 +40,15 @@ int lapComparedSlot(int lapCmpIndex) {
     return lapCmpIndex == 0 ? kLapShownSlot : lapCmpIndex;
 }
 
+QString lapComparedLength(int lapCmpIndex, const QString& shownLength,
+                          const std::array<QString, 12>& slotLengths) {
+    if (lapCmpIndex == 0) {
+        return store::trimBlanks(shownLength);
+    }
+    const int slot = lapComparedSlot(lapCmpIndex);
+    return slot >= 1 && slot < int(slotLengths.size())
+               ? store::trimBlanks(slotLengths[std::size_t(slot)])
+               : QString();
+}
+
 }  // namespace reports

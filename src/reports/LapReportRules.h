@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 // What the lap report works out for itself: the length and the two speeds of a lap row.
 namespace reports {
@@ -29,5 +30,10 @@ QString lapLengthWhole(const QString& caption);
 // The slot of the lap-time table that holds the compared test of the lap page. No_1 (index 0)
 // is the shown test, whose laps the table keeps in slot 11.
 int lapComparedSlot(int lapCmpIndex);
+
+// The course (metres) the lap page's compared test was walked on: the shown test's own for No_1,
+// else the one its slot keeps; none for an index without a slot.
+QString lapComparedLength(int lapCmpIndex, const QString& shownLength,
+                          const std::array<QString, 12>& slotLengths);
 
 }  // namespace reports

@@ -458,10 +458,11 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
     EXPECT_EQ(g_Past_Test_State, 1);
     EXPECT_EQ(Test_Record.File_Key, 20200601100000.0);
 
-    // With 11 the test already named stays.
+    // Without a choice among the ticked tests (11) the test loaded last, of 2020/03/10 without
+    // laps, is taken in again, not the one the reload before named.
     g_Lap_Cmp_Index = 11;
-    g_Past_File_Key = 20200310100000.0;
     f.WDSP();
+    EXPECT_EQ(g_Past_File_Key, 20200310100000.0);
     EXPECT_EQ(f.Label25[9].caption(), "平均ラップタイム：");
 }
 

@@ -125,6 +125,34 @@ TEST(PastTestList, ALengthCaptionWithoutANumberKeepsThePreviousLapsSpeed) {
     EXPECT_EQ(got.perMinute, "平均 分速 ：100.0(m)");
 }
 
+// A test walked on one course: three laps of 01分00秒, 01分15秒 and 00分50秒 on 25 m are 25.0,
+// 20.0 and 30.0 m/min, a mean 25.0 m/min and 1.50 km/h, and 185 s / 3 = 61.7 s, 01分02秒, a
+// lap; blanks around the length do not count.
+TEST(PastTestList, LapAveragesOnTheTestsOwnCourse) {
+    std::array<QString, 30> laps;
+    laps[0] = "01分00秒";
+    laps[1] = "01分15秒";
+    laps[2] = "00分50秒";
+    const auto got = mainwindow::lapAverageCaptionsOnCourse(laps, " 25       ");
+    EXPECT_EQ(got.lapTime, "平均ラップタイム：01分02秒");
+    EXPECT_EQ(got.perMinute, "平均 分速 ：25.0(m)");
+    EXPECT_EQ(got.perHour, "平均 時速 ：1.50(km)");
+}
+
+// The print run takes in the lap page's choice among the ticked tests, else the test loaded
+// last; with none ticked, none.
+TEST(PastTestList, ReloadedTestFollowsTheLapPagesChoice) {
+    const struct {
+        int lapCmpIndex, ticked, loadIndex, slot;
+    } cases[] = {
+        {1, 3, 3, 1}, {3, 3, 3, 3}, {0, 3, 3, 3}, {11, 2, 2, 2}, {4, 3, 3, 3}, {1, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mainwindow::reloadedPastSlot(c.lapCmpIndex, c.ticked, c.loadIndex), c.slot)
+            << c.lapCmpIndex << " of " << c.ticked;
+    }
+}
+
 TEST(PastTestList, PastFilesAreReadOnlyInsideTheirFolder) {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/data/";

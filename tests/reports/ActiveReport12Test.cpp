@@ -236,7 +236,9 @@ TEST(LapReport, ComparedTestPrintsGreyRowsAndLegend) {
     }
     EXPECT_TRUE(cell(8695).caption().contains(QStringLiteral("No_3")));
     EXPECT_TRUE(cell(8690).caption().startsWith(QStringLiteral("選択 平均ラップタイム：")));
-    EXPECT_TRUE(cell(8690).caption().endsWith(QStringLiteral(" / 30m")));
+    // Its average line names the course its slot keeps, not the shown test's 30 m.
+    EXPECT_TRUE(cell(8690).caption().endsWith(QStringLiteral(" / 100m")))
+        << cell(8690).caption().toStdString();
 }
 
 // A compared test whose record keeps no lap length has no course of its own: its timed laps

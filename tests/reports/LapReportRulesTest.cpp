@@ -63,3 +63,16 @@ TEST(LapReportRules, ComparedSlotOfTheLapPage) {
     EXPECT_EQ(lapComparedSlot(1), 1);
     EXPECT_EQ(lapComparedSlot(10), 10);
 }
+
+// No_1 is the shown test on its own course; a past test on the course its slot keeps; an index
+// without a slot on none.
+TEST(LapReportRules, ComparedTestsCourse) {
+    std::array<QString, 12> lengths;
+    lengths[1] = QStringLiteral("25");
+    lengths[2] = QStringLiteral(" 40 ");
+    EXPECT_EQ(lapComparedLength(0, QStringLiteral("30 "), lengths), "30");
+    EXPECT_EQ(lapComparedLength(1, QStringLiteral("30"), lengths), "25");
+    EXPECT_EQ(lapComparedLength(2, QStringLiteral("30"), lengths), "40");
+    EXPECT_EQ(lapComparedLength(12, QStringLiteral("30"), lengths), "");
+    EXPECT_EQ(lapComparedLength(-1, QStringLiteral("30"), lengths), "");
+}

@@ -2,13 +2,16 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
+#include <initializer_list>
 
 #include "ItemReportFixture.h"
 #include "MixedCourses.h"
 #include "PdfProbe.h"
 #include "ScreenPress.h"
+#include "TabPress.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
-#include "reports/ActiveReport7.h"
 #include "reports/ReportGlobals.h"
 #include "store/Globals.h"
 
@@ -91,7 +94,7 @@ void chooseFirstComparedTest(Form2& main) {
 // 25 m test. Its laps last 30 + lap / 3 + lap % 2 seconds: 30, 31, 30, 32, 31, 32, 32, 33, 32,
 // 34, 33, 34 (384 s, 32 s a lap, "00分32秒"). Lap 1: 25 / 30 x 60 = 50.0 m/min, 3.00 km/h;
 // lap 2: 48.39 m/min, 2.903 km/h. Its average speed is the mean of 1500 / s over the laps:
-// 563.42 / 12 = 46.95 m/min, "47.0", and 2.817 km/h, "2.82".
+// 563.42 / 12 = 46.95 m/min, and 2.817 km/h, "2.82".
 TEST_F(MixedCoursesReports, LapReportMeasuresTheComparedTestOnItsOwnCourse) {
     Form2& main = testsupport::mixedCoursesWindow(2);
     main.show();
@@ -106,28 +109,159 @@ TEST_F(MixedCoursesReports, LapReportMeasuresTheComparedTestOnItsOwnCourse) {
     // The grey header rows and the averages are the 25 m test's, not those of the test loaded
     // last nor the shown test's (00分30秒, 3.61 km/h).
     EXPECT_TRUE(text.contains(QStringLiteral("2026年08月24日")));
-    EXPECT_TRUE(text.contains(QStringLiteral("選択 平均ラップタイム：00分32秒 / 25m")));
-    EXPECT_TRUE(text.contains(QStringLiteral("平均 分速 ：47.0(m)")));
-    EXPECT_TRUE(text.contains(QStringLiteral("平均 時速 ：2.82(km)")));
+    // The speed beside it is in the lap page's unit, km/h, as the shown test's line.
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("選択 平均ラップタイム：00分32秒 / 25m 平均 時速 ：2.82(km)")));
 }
 
-// Report II prints the compared test's distance beside the speeds of that same test: 250 m in
-// 6 minutes is 41.7 m/min and 2.5 km/h, 200 m is 33.3 m/min and 2.0 km/h.
-TEST_F(MixedCoursesReports, ComparedWalkReportPairsTheDistanceWithItsOwnSpeeds) {
-    Form2& main = testsupport::mixedCoursesWindow(2);
-    main.show();
-    chooseFirstComparedTest(main);
-    testsupport::printedByJob(g_Report_Flag_Walk_II);
-    const auto cell = [](int n) {
-        return Forms::ActiveReport7().label(QStringLiteral("Label%1").arg(n)).caption().trimmed();
-    };
-    const QString distance = cell(388);
-    ASSERT_TRUE(distance.startsWith(QStringLiteral("250")) ||
-                distance.startsWith(QStringLiteral("200")))
-        << distance.toStdString();
-    const bool first = distance.startsWith(QStringLiteral("250"));
-    EXPECT_EQ(cell(1138), first ? QStringLiteral("41.7") : QStringLiteral("33.3"));
-    EXPECT_EQ(cell(1142), first ? QStringLiteral("2.5") : QStringLiteral("2.0"));
+// The grey value a reader finds under a heading of walk-test report II: the compared test's line
+// stands below the shown test's, so it is the first word of the line after the heading's.
+std::string greyValueUnder(const QString& text, const QString& heading) {
+    const QStringList lines = text.split(u'\n');
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].contains(heading)) {
+            return lines[i + 1].simplified().section(u' ', 0, 0).toStdString();
+        }
+    }
+    return {};
+}
+
+// Presses of the lap page's "REF / 個", each stepping the compared test the page names to the
+// next of `indexes`.
+void pressRefOne(Form2& main, std::initializer_list<int> indexes) {
+    if (main.SSTab2->tab() != kLapPage) {
+        ASSERT_TRUE(testsupport::pressTab(*main.SSTab2, kLapPage));
+    }
+    for (const int next : indexes) {
+        ASSERT_TRUE(testsupport::click(main.Command17[kNextComparedTest]));
+        ASSERT_EQ(g_Lap_Cmp_Index, next);
+    }
+}
+
+struct ComparedFigures {
+    const char* date;    // the lap page's line naming the test
+    const char* number;  // the legend's "No_n"
+    const char* distance;
+    const char* perMinute;
+    const char* perHour;
+    const char* lapTime;  // average lap time with its course, as report II prints it
+    const char* lapPerMinute;
+    const char* lapPerHour;
+    const char* firstLap;  // lap 1 with its course
+};
+
+// Worked out by hand from the laps the fixture wrote (lap k of 0..11 lasts 24 + drop + k / 3 +
+// k % 2 seconds) and the stored distances, over the 6 walk minutes:
+// No_2, 2026/08/24, 25 m, 250 m: laps 30 31 30 32 31 32 32 33 32 34 33 34 s, 384 s / 12 = 32 s;
+//   the mean of 25 / s x 60 over the laps is 563.42 / 12 = 46.95 m/min, "47.0", and x 0.06
+//   2.817 km/h, "2.82"; 250 / 6 = 41.67 m/min, "41.7", and 2.5 km/h.
+// No_3, 2026/05/18, 40 m, 200 m: laps 32 33 32 34 33 34 34 35 34 36 35 36 s, 408 s / 12 = 34 s;
+//   the mean of 40 / s x 60 is 848.28 / 12 = 70.69 m/min, "70.7", and 4.241 km/h, "4.24";
+//   200 / 6 = 33.33 m/min, "33.3", and 2.0 km/h.
+const ComparedFigures kSecond = {"検査日 ： 2026年08月24日 ( No_2 選択データ)",
+                                 "No_2",
+                                 "250",
+                                 "41.7",
+                                 "2.5",
+                                 "00分32秒/25m",
+                                 "47.0(m)",
+                                 "2.82(km)",
+                                 "00分30秒 / 25 m"};
+const ComparedFigures kThird = {"検査日 ： 2026年05月18日 ( No_3 選択データ)",
+                                "No_3",
+                                "200",
+                                "33.3",
+                                "2.0",
+                                "00分34秒/40m",
+                                "70.7(m)",
+                                "4.24(km)",
+                                "00分32秒 / 40 m"};
+
+// The lap page (in km/h) and the three reports name the compared test `c` with its own laps on
+// its own course; the shown test, 30 m in 360 s / 12 = 30 s a lap at a mean 3.607 km/h, keeps
+// its own lines.
+void expectComparedTest(Form2& main, const ComparedFigures& c) {
+    const QString lapTime = QString::fromUtf8(c.lapTime);
+    const QString averageLap = QStringLiteral("平均ラップタイム：") + lapTime.section(u'/', 0, 0);
+    const QString course = lapTime.section(u'/', 1);
+    const QString perHour = QStringLiteral("平均 時速 ：") + QString::fromUtf8(c.lapPerHour);
+    EXPECT_EQ(main.Label25[17].caption().toStdString(), c.date);
+    EXPECT_EQ(main.Label25[0].caption().toStdString(), averageLap.toStdString());
+    EXPECT_EQ(main.Label25[4].caption().toStdString(), perHour.toStdString());
+    EXPECT_EQ(main.Label39->caption().toStdString(), perHour.toStdString());
+    EXPECT_EQ(main.Label25[11].caption().toStdString(), "平均ラップタイム：00分30秒");
+    EXPECT_EQ(main.Label25[10].caption().toStdString(), "平均 時速 ：3.61(km)");
+
+    const QString walkOne = testsupport::printedByJob(g_Report_Flag_Walk_I).simplified();
+    EXPECT_TRUE(walkOne.contains(QString::fromUtf8(c.date))) << walkOne.toStdString();
+    EXPECT_TRUE(walkOne.contains(averageLap + QStringLiteral(" / ") + course));
+    EXPECT_EQ(walkOne.count(perHour), 2) << "the compared line's two speeds in km/h";
+    EXPECT_TRUE(walkOne.contains(QStringLiteral("平均ラップタイム：00分30秒 / 30m")));
+
+    const QString walkTwo = testsupport::printedByJob(g_Report_Flag_Walk_II);
+    EXPECT_TRUE(walkTwo.simplified().contains(
+        QStringLiteral("薄色 = ") + QString::fromUtf8(c.number) + QStringLiteral(" 比較データ")))
+        << walkTwo.toStdString();
+    EXPECT_EQ(greyValueUnder(walkTwo, QStringLiteral("歩行距離（m）：")), c.distance);
+    EXPECT_EQ(greyValueUnder(walkTwo, QStringLiteral("分速(m)：")), c.perMinute);
+    EXPECT_EQ(greyValueUnder(walkTwo, QStringLiteral("時速(Km)：")), c.perHour);
+    EXPECT_EQ(greyValueUnder(walkTwo, QStringLiteral("ﾗｯﾌﾟﾀｲﾑ Ave：")), c.lapTime);
+    EXPECT_EQ(greyValueUnder(walkTwo, QStringLiteral("ﾗｯﾌﾟ・Ave 分速：")), c.lapPerMinute);
+    EXPECT_EQ(greyValueUnder(walkTwo, QStringLiteral("ﾗｯﾌﾟ・Ave 時速：")), c.lapPerHour);
+    EXPECT_TRUE(walkTwo.simplified().contains(QString::fromUtf8(c.firstLap)));
+
+    const QString lap = testsupport::printedByJob(g_Report_Flag_Lap).simplified();
+    EXPECT_TRUE(lap.contains(QStringLiteral("選択 ") + averageLap + QStringLiteral(" / ") + course +
+                             QStringLiteral(" ") + perHour))
+        << lap.toStdString();
+}
+
+// Two earlier tests of other courses, dates and distances ticked in the past-test list: the
+// list's press names No_2 on the lap page, "REF / 個" steps to No_3 (loaded last), to none,
+// which the speed page shows as No_1, and back to No_2. Every line of the compared test, on the
+// lap page and in walk-test reports I and II and the lap report, is No_2's own; then No_3's.
+TEST_F(MixedCoursesReports, ReportsPrintTheTestTheLapPageChoosesOnItsOwnCourse) {
+    Form2& main = testsupport::mixedCoursesOnScreen(2);
+    ASSERT_EQ(g_Cmp_Count, 2);
+    ASSERT_EQ(g_Hist_Test_Date[1], QStringLiteral("2026/08/24"));
+    ASSERT_EQ(g_Hist_Test_Date[2], QStringLiteral("2026/05/18"));
+    ASSERT_EQ(g_Lap_Cmp_Index, 1);
+    ASSERT_NO_FATAL_FAILURE(pressRefOne(main, {2, 0, 1}));
+    expectComparedTest(main, kSecond);
+
+    ASSERT_NO_FATAL_FAILURE(pressRefOne(main, {2}));
+    expectComparedTest(main, kThird);
+}
+
+// With no past test named on the lap page (its speed page shows No_1), report II compares the
+// test loaded last, No_3, and its legend names that test, even after a lap report of No_2 took
+// No_2 in again for its own print.
+TEST_F(MixedCoursesReports, WalkReportTwoWithoutAChoiceComparesTheTestLoadedLast) {
+    Form2& main = testsupport::mixedCoursesOnScreen(2);
+    ASSERT_EQ(g_Lap_Cmp_Index, 1);
+    testsupport::printedByJob(g_Report_Flag_Lap);
+    ASSERT_NO_FATAL_FAILURE(pressRefOne(main, {2, 0}));
+    const QString walkTwo = testsupport::printedByJob(g_Report_Flag_Walk_II);
+    EXPECT_TRUE(walkTwo.simplified().contains(QStringLiteral("薄色 = No_3 比較データ")))
+        << walkTwo.toStdString();
+    EXPECT_EQ(greyValueUnder(walkTwo, QStringLiteral("歩行距離（m）：")), "200");
+    EXPECT_EQ(greyValueUnder(walkTwo, QStringLiteral("分速(m)：")), "33.3");
+    EXPECT_EQ(greyValueUnder(walkTwo, QStringLiteral("時速(Km)：")), "2.0");
+    EXPECT_EQ(greyValueUnder(walkTwo, QStringLiteral("ﾗｯﾌﾟﾀｲﾑ Ave：")), "00分34秒/40m");
+}
+
+// On No_1, the shown test itself, the lap report's grey rows are all the shown test's: its laps
+// and its date and times under its own, not those of the past test loaded last (2026/05/18).
+TEST_F(MixedCoursesReports, LapReportOnTheShownTestPrintsItsOwnGreyRows) {
+    Form2& main = testsupport::mixedCoursesOnScreen(2);
+    ASSERT_NO_FATAL_FAILURE(pressRefOne(main, {2, 0}));
+    const QString lap = testsupport::printedByJob(g_Report_Flag_Lap);
+    EXPECT_TRUE(lap.simplified().contains(QStringLiteral("薄色 = No_1 比較データ")))
+        << lap.toStdString();
+    EXPECT_EQ(greyValueUnder(lap, QStringLiteral("測定日：")), "2026年11月30日");
+    EXPECT_FALSE(lap.contains(QStringLiteral("2026年05月18日")));
+    EXPECT_EQ(lap.simplified().count(QStringLiteral("00分28秒 / 30 m 64.3 m 3.86 km")), 4)
+        << "laps 1 and 3, 30 m in 28 s, in both rows";
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "GridPress.h"
 #include "HistoryFolder.h"
+#include "ScreenPress.h"
+#include "TabPress.h"
 #include "WalkHistory.h"
 #include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
@@ -42,6 +45,41 @@ inline Form2& mixedCoursesWindow(int compared, bool references = true,
     openNewestWalk(main);
     if (compared > 0) {
         compareEarlierWalks(main, compared);
+    }
+    return main;
+}
+
+// The three tests written and the newest opened by a double click on its graph-date cell in the
+// history list, then the first `ticked` earlier tests pressed in the evaluation screen's
+// past-test list in multiple selection, all on the screen. The list's press leaves the lap page
+// on the first ticked test.
+inline Form2& mixedCoursesOnScreen(int ticked) {
+    constexpr int kGraphDateColumn = 10;
+    constexpr int kEvaluationScreen = 0;
+    constexpr int kPastListPage = 2;
+    constexpr int kMultipleButton = 1;
+    Form2& main = historyWindow();
+    QDir().mkpath(g_Data_Folder);
+    for (const MixedCourseTest& t : kMixedCourses) {
+        writeWalkHistoryTest(t.test, {t.lapLength});
+    }
+    walkHistorySettings(main);
+    Module1::kensa_File_Show();
+    showHistoryPage(main);
+    const int newest = historyRow(main, walkHistoryBase(kMixedCourses[0].test));
+    EXPECT_GT(newest, 0);
+    EXPECT_TRUE(openGridRow(*main.vsFlexGrid2, newest, kGraphDateColumn));
+    EXPECT_TRUE(click(main.SSPanel10[kEvaluationScreen]));
+    EXPECT_TRUE(pressTab(*main.SSTab2, kPastListPage));
+    if (!main.vsFlexGrid1->visible()) {
+        EXPECT_TRUE(click(main.Label65[0]));
+    }
+    if (main.Command9[kMultipleButton].caption() != QStringLiteral("複数選択")) {
+        EXPECT_TRUE(click(main.Command9[kMultipleButton]));
+    }
+    for (int row = 1; row <= ticked; ++row) {
+        EXPECT_TRUE(scrollGridToRow(*main.vsFlexGrid1, row)) << "row " << row;
+        EXPECT_TRUE(pressGridRow(*main.vsFlexGrid1, row)) << "row " << row;
     }
     return main;
 }
