@@ -5,18 +5,19 @@ namespace {
 const QString kPanelFont = QStringLiteral("ＭＳ Ｐゴシック");
 
 // A marking frame of the monitoring panel with its button and running time.
-void layoutMarkFrame(platform::Frame& frame, const QString& caption, int left,
+void layoutMarkFrame(platform::Frame& frame, const QString& caption, int left, int width,
                      platform::SSCommand& button, platform::Label& time) {
-    frame.setGeometryTwips(left, 2100, 1820, 1140);
+    frame.setGeometryTwips(left, 2100, width, 1140);
     frame.setCaption(caption);
-    // The rest count's full-width brackets fit the frame's width only in the smaller type.
-    frame.setFontSize(8);
+    // The captions' full-width brackets, and the lap frame's length and form behind them, fit
+    // the panel's width only in the smaller type.
+    frame.setFontSize(7);
     frame.setVisible(true);
     button.setParent(&frame);
-    button.setGeometryTwips(60, 240, 1700, 420);
+    button.setGeometryTwips(60, 240, width - 120, 420);
     button.setVisible(true);
     time.setParent(&frame);
-    time.setGeometryTwips(60, 720, 1700, 360);
+    time.setGeometryTwips(60, 720, width - 120, 360);
     time.setFontAll(kPanelFont, 14, true);
     time.setAlignment(platform::Label::AlignCenter);
     time.setCaption(QStringLiteral("00:00"));
@@ -31,9 +32,10 @@ void Form2::layoutMarks() {
     for (const int i : {7, 8}) {
         Frame1[i].setParent(Frame15);
     }
-    layoutMarkFrame(Frame1[7], QStringLiteral("休憩マーカー ［ 0 ］"), 120, SSCommand30[0],
+    // The lap frame's caption ("ラップタイム ［ 0 ］ 100 m 連続") is the longer one.
+    layoutMarkFrame(Frame1[7], QStringLiteral("休憩マーカー ［ 0 ］"), 120, 1560, SSCommand30[0],
                     Label26[1]);
-    layoutMarkFrame(Frame1[8], QStringLiteral("ラップタイム［ 1 ］"), 2060, SSCommand30[1],
+    layoutMarkFrame(Frame1[8], QStringLiteral("ラップタイム［ 1 ］"), 1740, 2200, SSCommand30[1],
                     Label26[0]);
     Label50[9].setParent(Frame15);
     Label50[9].setGeometryTwips(120, 7440, 3760, 330);
