@@ -416,7 +416,9 @@ void Form2::Live_Panel_Show() {
         Frame15->setVisible(false);
         return;
     }
+    // The monitor lies over the graph page's cursor read-outs, which the live Borg marks show.
     Frame15->setVisible(true);
+    Frame15->raise();
     layoutLiveControl();
     Label71[1].setCaption(trimBlanks(QString::number(g_Pre_Rest_Step * 60)) +
                           QStringLiteral(" 秒"));
