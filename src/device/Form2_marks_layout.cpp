@@ -33,9 +33,9 @@ void Form2::layoutMarks() {
         Frame1[i].setParent(Frame15);
     }
     // The lap frame's caption ("ラップタイム ［ 0 ］ 100 m 連続") is the longer one.
-    layoutMarkFrame(Frame1[7], QStringLiteral("休憩マーカー ［ 0 ］"), 90, 1470, SSCommand30[0],
+    layoutMarkFrame(Frame1[7], QStringLiteral("休憩マーカー ［ 0 ］"), 60, 1530, SSCommand30[0],
                     Label26[1]);
-    layoutMarkFrame(Frame1[8], QStringLiteral("ラップタイム［ 1 ］"), 1590, 2330, SSCommand30[1],
+    layoutMarkFrame(Frame1[8], QStringLiteral("ラップタイム［ 1 ］"), 1620, 2320, SSCommand30[1],
                     Label26[0]);
     Label50[9].setParent(Frame15);
     Label50[9].setGeometryTwips(120, 7440, 3760, 330);
