@@ -134,6 +134,7 @@ TEST(RoadLongRecordingDownload, ARecordingDownloadedThereIsSavedUnderThePatientT
     testsupport::FolderFiles beforeDownload;
     testsupport::FolderFiles afterOpening;
     testsupport::FolderFiles afterSave;
+    testsupport::FolderFiles afterSecondSave;
     QStringList fieldsShown;
     QStringList statistics;
     QStringList header;
@@ -246,7 +247,12 @@ TEST(RoadLongRecordingDownload, ARecordingDownloadedThereIsSavedUnderThePatientT
         road::press(window().get().Command4[kSave]);
     });
     road.pause(1000);
-    road.then("saved", [&] { afterSave = dataFolders(); });
+    road.then("saved again", [&] {
+        afterSave = dataFolders();
+        road::press(window().get().Command4[kSave]);
+    });
+    road.pause(1000);
+    road.then("saved twice", [&] { afterSecondSave = dataFolders(); });
     ASSERT_TRUE(road.run(60000)) << road.stuckAt().toStdString();
 
     // Both windows held the previous patient before the download.
@@ -318,8 +324,12 @@ TEST(RoadLongRecordingDownload, ARecordingDownloadedThereIsSavedUnderThePatientT
         ASSERT_EQ(s.Time.trimmed(), kStart.addSecs(i * kInterval).toString("hh:mm:ss")) << i;
     }
 
+    // A second save rewrites that pair: its record in place, its samples as they were.
+    EXPECT_EQ(testsupport::changedFiles(beforeDownload, afterSecondSave), changed);
+    EXPECT_EQ(afterSecondSave.at(changed[0]), afterSave.at(changed[0]));
+
     // The boxes the clinician met: the download's question about the shown recording, then the
-    // save's question naming the typed patient.
+    // save's question naming the typed patient, and the second save's naming the file saved.
     QStringList texts;
     for (const road::Seen& s : road.seen) {
         texts << s.caption + u':' + s.text;
@@ -328,7 +338,9 @@ TEST(RoadLongRecordingDownload, ARecordingDownloadedThereIsSavedUnderThePatientT
         texts,
         (QStringList{
             QStringLiteral("患者情報:現在表示中のグラフデータがクリアされます。続行しますか？|"),
-            QStringLiteral(" 保存・登録:新規に 　名前 ：　新井　　を 保存、登録します。|")}));
+            QStringLiteral(" 保存・登録:新規に 　名前 ：　新井　　を 保存、登録します。|"),
+            QStringLiteral(" 保存・登録:患者情報 ・測定データ保存 File 　名前［新井］を "
+                           "上書き、保存します。|")}));
     EXPECT_TRUE(road.systemBoxes().empty());
 }
 
