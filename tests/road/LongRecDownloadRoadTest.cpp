@@ -14,6 +14,7 @@
 #include "ScreenPress.h"
 #include "StoredPair.h"
 #include "TestFolder.h"
+#include "UbixDump.h"
 #include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -42,6 +43,7 @@ constexpr int kSave = 1;
 // pulse run that the statistics must find.
 constexpr int kSamples = 900;
 constexpr int kInterval = 2;
+const QDate kDay(2026, 4, 30);
 const QTime kStart(9, 0, 0);
 
 int sentSpo2(int i) {
@@ -110,19 +112,30 @@ QStringList longRecPatientFields() {
             f.Label58->caption(), f.Combo4->text(),  f.Combo15->text()};
 }
 
+// One memory format: the oximeter, its memory holding the recording, the download list's row
+// of it, and what follows from the format's end of a recording: the measuring time the window
+// shows (the listed length), and the end and length the save stores (at the last sample).
+struct Format {
+    QString maker;
+    QString model;
+    QByteArray memory;
+    oxisim::MemoryDevice::Trigger trigger;
+    QString listedRow;
+    QString measuringCaption;
+};
+
 // From a fresh program folder: a previous patient's test opened in the walk-test window and in
 // the long-recording window, then the oximeter's memory downloaded from the long-recording
 // window's menu, a recording opened, given a new patient there and saved.
-TEST(RoadLongRecordingDownload, ARecordingDownloadedThereIsSavedUnderThePatientTypedThere) {
+void downloadIntoLongRecording(const Format& format) {
     oxisim::PtyPair link;
     testsupport::writeProgramFile("ComPorts.ini", ("COM3=" + link.devicePath() + "\n").toUtf8());
+    // The clinic chose its oximeter before this session: the start-up reads the registry.
+    road::chooseOximeter(format.maker, format.model);
     platform::VirtualClock& clock =
         road::startProgram(QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)));
-    road::chooseOximeter(QStringLiteral("Nonin"), QStringLiteral("3150"));
     writePreviousPatient();
-    const QDateTime start(QDate(2026, 4, 30), kStart);
-    oxisim::MemoryDevice device(link, oxisim::wristOxDump({{kInterval, start, sentSamples()}}),
-                                oxisim::MemoryDevice::Trigger::Nonin);
+    oxisim::MemoryDevice device(link, format.memory, format.trigger);
     device.setChunks(2048, 0);
 
     Form11& launcher = Forms::Form11();
@@ -203,8 +216,7 @@ TEST(RoadLongRecordingDownload, ARecordingDownloadedThereIsSavedUnderThePatientT
         },
         [&] {
             platform::ListBox& list = *Forms::Form12().List1;
-            EXPECT_EQ(list.list(0),
-                      QStringLiteral("   1  2026/04/30  09:00:00 ～ 09:29:58  00:29:58  2 Sec"));
+            EXPECT_EQ(list.list(0), format.listedRow);
             EXPECT_TRUE(testsupport::doubleClickAt(*list.viewport(),
                                                    list.visualItemRect(list.item(0)).center()));
         });
@@ -273,8 +285,11 @@ TEST(RoadLongRecordingDownload, ARecordingDownloadedThereIsSavedUnderThePatientT
                                    QStringLiteral("検査日  ：  2026年04月30日"),
                                    QStringLiteral("開始時刻 ：  09時00分00秒"),
                                    QStringLiteral("終了時刻 ：  09時29分58秒")}));
-    EXPECT_EQ(statistics,
-              road::handLongRecStatistics(sentSpo2, sentPulse, kSamples, kStart, kInterval));
+    const QStringList hand =
+        road::handLongRecStatistics(sentSpo2, sentPulse, kSamples, kStart, kInterval);
+    ASSERT_EQ(statistics.size(), hand.size());
+    EXPECT_EQ(statistics[0], format.measuringCaption);
+    EXPECT_EQ(statistics.mid(1), hand.mid(1));
     for (int i = 0; i < kSamples; ++i) {
         ASSERT_EQ(shownSpo2[std::size_t(i)], sentSpo2(i)) << i;
         ASSERT_EQ(shownPulse[std::size_t(i)], sentPulse(i)) << i;
@@ -342,6 +357,24 @@ TEST(RoadLongRecordingDownload, ARecordingDownloadedThereIsSavedUnderThePatientT
             QStringLiteral(" 保存・登録:患者情報 ・測定データ保存 File 　名前［新井］を "
                            "上書き、保存します。|")}));
     EXPECT_TRUE(road.systemBoxes().empty());
+}
+
+TEST(RoadLongRecordingDownload, AWristOxRecordingDownloadedThereIsSavedUnderThePatientTypedThere) {
+    downloadIntoLongRecording(
+        {"Nonin", "3150",
+         oxisim::wristOxDump({{kInterval, QDateTime(kDay, kStart), sentSamples()}}),
+         oxisim::MemoryDevice::Trigger::Nonin,
+         "   1  2026/04/30  09:00:00 ～ 09:29:58  00:29:58  2 Sec", "00時間29分58秒"});
+}
+
+// A Ubix header holds the end of the recording, one interval after its last sample.
+TEST(RoadLongRecordingDownload, AUbixRecordingDownloadedThereIsSavedUnderThePatientTypedThere) {
+    downloadIntoLongRecording(
+        {"Ubix", "UB-1",
+         oxisim::ubixImage(
+             {{0, QDateTime(kDay, kStart).addSecs(kSamples * kInterval), sentSamples()}}),
+         oxisim::MemoryDevice::Trigger::Ubix,
+         "   1  2026/04/30  09:00:00 ～ 09:30:00  00:30:00  2 Sec", "00時間30分00秒"});
 }
 
 }  // namespace longrec_download_road
