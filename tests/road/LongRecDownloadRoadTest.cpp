@@ -124,8 +124,9 @@ struct Format {
     QString measuringCaption;
 };
 
-// From a fresh program folder: a previous patient's test opened in the walk-test window and in
-// the long-recording window, then the oximeter's memory downloaded from the long-recording
+// One suite per format: each runs in a process of its own, as the program runs once per
+// session. From a fresh program folder: a previous patient's test opened in the walk-test window
+// and in the long-recording window, then the oximeter's memory downloaded from the long-recording
 // window's menu, a recording opened, given a new patient there and saved.
 void downloadIntoLongRecording(const Format& format) {
     oxisim::PtyPair link;
@@ -359,7 +360,7 @@ void downloadIntoLongRecording(const Format& format) {
     EXPECT_TRUE(road.systemBoxes().empty());
 }
 
-TEST(RoadLongRecordingDownload, AWristOxRecordingDownloadedThereIsSavedUnderThePatientTypedThere) {
+TEST(RoadLongRecordingDownloadWristOx, ARecordingDownloadedThereIsSavedUnderThePatientTypedThere) {
     downloadIntoLongRecording(
         {"Nonin", "3150",
          oxisim::wristOxDump({{kInterval, QDateTime(kDay, kStart), sentSamples()}}),
@@ -368,7 +369,7 @@ TEST(RoadLongRecordingDownload, AWristOxRecordingDownloadedThereIsSavedUnderTheP
 }
 
 // A Ubix header holds the end of the recording, one interval after its last sample.
-TEST(RoadLongRecordingDownload, AUbixRecordingDownloadedThereIsSavedUnderThePatientTypedThere) {
+TEST(RoadLongRecordingDownloadUbix, ARecordingDownloadedThereIsSavedUnderThePatientTypedThere) {
     downloadIntoLongRecording(
         {"Ubix", "UB-1",
          oxisim::ubixImage(
