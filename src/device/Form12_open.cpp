@@ -202,6 +202,16 @@ int device::openChosenRecording(Form12& window, OpenedRecording& opened) {
     return s;
 }
 
+int device::askToClearShown(Form12& window) {
+    const int answer = storemessages::ask(
+        QStringLiteral("患者情報"),
+        QStringLiteral("現在表示中のグラフデータがクリアされます。続行しますか？"), QString());
+    if (answer == 0) {
+        window.setMousePointer(platform::Form::DefaultPointer);
+    }
+    return answer;
+}
+
 void device::openReload() {
     skipOnFailure([] { settings::readParamRecord(QStringLiteral("System_data.FIL")); });
     skipOnFailure(Module1::Result_Labels_Clear);
@@ -314,11 +324,8 @@ void Form12::List1_DblClick() {
     device::openChosenRecording(*this, opened);
 
     if (rowOpenShowsStoredTest(f)) {
-        const int answer = storemessages::ask(
-            QStringLiteral("患者情報"),
-            QStringLiteral("現在表示中のグラフデータがクリアされます。続行しますか？"), QString());
+        const int answer = device::askToClearShown(*this);
         if (answer == 0) {
-            setMousePointer(DefaultPointer);
             return;
         }
         if (answer == 1) {

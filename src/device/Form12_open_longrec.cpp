@@ -2,7 +2,6 @@
 #include "device/Form12.h"
 #include "device/OpenRecording.h"
 #include "longrec/Form22.h"
-#include "mainwindow/StoreMessages.h"
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
@@ -23,14 +22,8 @@ void Form12::openForLongRecording() {
         return;
     }
     device::openChosenRecording(*this, opened);
-    if (f.Shows_Recording()) {
-        const int answer = storemessages::ask(
-            QStringLiteral("患者情報"),
-            QStringLiteral("現在表示中のグラフデータがクリアされます。続行しますか？"), QString());
-        if (answer == 0) {
-            setMousePointer(DefaultPointer);
-            return;
-        }
+    if (f.Shows_Recording() && device::askToClearShown(*this) == 0) {
+        return;
     }
     device::openReload();
     const device::OpenDecoded decoded = device::openDecode(*this, opened);

@@ -35,6 +35,8 @@ void openMarkStateReset();
 bool openRowRefused(Form12& window, const QString& row);
 // The chosen row's recording number, with its interval, dump positions and sample count.
 int openChosenRecording(Form12& window, OpenedRecording& opened);
+// The question before a shown recording is replaced: 1 はい, 0 いいえ (the pointer restored).
+int askToClearShown(Form12& window);
 // The parameters read afresh from their file and the result labels cleared.
 void openReload();
 // The recording's dates and times shifted by the device clock correction, its samples decoded

@@ -6,10 +6,10 @@
 
 #include "GridPress.h"
 #include "MemoryDevice.h"
+#include "MemoryDownload.h"
 #include "NoninDump.h"
 #include "PtyPair.h"
 #include "RoadDriver.h"
-#include "RoadOximeter.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
 #include "UbixDump.h"
@@ -152,24 +152,7 @@ protected:
         road.pause(500);
         road.then("ダウンロード",
                   [&] { road::press(main().get().SSPanel2[kMenuHistoryDownload]); });
-        road.then(
-            "download window",
-            [] { return Forms::Form12_Loaded() && Forms::Form12().isModalShown(); }, [] {});
-        road.pause(1000);
-        road.then("press download", [] { road::press(*Forms::Form12().SSCommand10); });
-        road.then(
-            "memory listed",
-            [&] {
-                return device.dumpSent() &&
-                       Forms::Form12().SSCommand10->caption() == QStringLiteral("ダウンロード") &&
-                       Forms::Form12().List1->listCount() > format.row;
-            },
-            [&] {
-                platform::ListBox& list = *Forms::Form12().List1;
-                EXPECT_EQ(list.list(format.row), format.listedRow);
-                EXPECT_TRUE(testsupport::doubleClickAt(
-                    *list.viewport(), list.visualItemRect(list.item(format.row)).center()));
-            });
+        road::downloadAndOpen(road, device, format.row, format.listedRow);
         road.pause(1000);
         road.then("close download", [] { road::press(Forms::Form12().Command1[1]); });
         road.pause(1000);

@@ -7,10 +7,10 @@
 #include "GridPress.h"
 #include "LongRecFigures.h"
 #include "MemoryDevice.h"
+#include "MemoryDownload.h"
 #include "NoninDump.h"
 #include "PtyPair.h"
 #include "RoadDriver.h"
-#include "RoadOximeter.h"
 #include "ScreenPress.h"
 #include "StoredPair.h"
 #include "TestFolder.h"
@@ -188,39 +188,17 @@ void downloadIntoLongRecording(const Format& format) {
     road.pause(1000);
     road.then("list page", [&] {
         previousShown = longRecPatientFields();
-        testsupport::dragIntoView(window().get().SSPanel10[kViewList]);
-        road::press(window().get().SSPanel10[kViewList]);
+        road::pressInView(window().get().SSPanel10[kViewList]);
     });
     road.pause(500);
-    road.then("その他項目", [&] {
-        testsupport::dragIntoView(window().get().SSPanel2[kMenuOtherItems]);
-        road::press(window().get().SSPanel2[kMenuOtherItems]);
-    });
+    road.then("その他項目", [&] { road::pressInView(window().get().SSPanel2[kMenuOtherItems]); });
     road.pause(500);
     road.then("ダウンロード", [&] {
         beforeDownload = dataFolders();
         walkCaptionBefore = walkWindow().get().Label23[5].caption();
-        testsupport::dragIntoView(window().get().SSPanel2[kLongRecListDownload]);
-        road::press(window().get().SSPanel2[kLongRecListDownload]);
+        road::pressInView(window().get().SSPanel2[kLongRecListDownload]);
     });
-    road.then(
-        "download window", [] { return Forms::Form12_Loaded() && Forms::Form12().isModalShown(); },
-        [] {});
-    road.pause(1000);
-    road.then("press download", [] { road::press(*Forms::Form12().SSCommand10); });
-    road.then(
-        "memory listed",
-        [&] {
-            return device.dumpSent() &&
-                   Forms::Form12().SSCommand10->caption() == QStringLiteral("ダウンロード") &&
-                   Forms::Form12().List1->listCount() > 0;
-        },
-        [&] {
-            platform::ListBox& list = *Forms::Form12().List1;
-            EXPECT_EQ(list.list(0), format.listedRow);
-            EXPECT_TRUE(testsupport::doubleClickAt(*list.viewport(),
-                                                   list.visualItemRect(list.item(0)).center()));
-        });
+    road::downloadAndOpen(road, device, 0, format.listedRow);
     road.pause(1000);
     road.then("recording shown", [&] {
         Form22& f = window().get();
@@ -239,10 +217,7 @@ void downloadIntoLongRecording(const Format& format) {
         road::press(Forms::Form12().Command1[1]);
     });
     road.pause(1000);
-    road.then("検査データ", [&] {
-        testsupport::dragIntoView(window().get().SSPanel10[kViewTestData]);
-        road::press(window().get().SSPanel10[kViewTestData]);
-    });
+    road.then("検査データ", [&] { road::pressInView(window().get().SSPanel10[kViewTestData]); });
     road.pause(500);
     road.then("ID", [&] {
         // Closing the download window gives the keyboard back to the window under it, as the
@@ -255,10 +230,7 @@ void downloadIntoLongRecording(const Format& format) {
         testsupport::typeByInputMethod(window().get().Text2[1], QStringLiteral("新井"));
     });
     road.pause(300);
-    road.then("保 存", [&] {
-        testsupport::dragIntoView(window().get().Command4[kSave]);
-        road::press(window().get().Command4[kSave]);
-    });
+    road.then("保 存", [&] { road::pressInView(window().get().Command4[kSave]); });
     road.pause(1000);
     road.then("saved again", [&] {
         afterSave = dataFolders();

@@ -141,14 +141,11 @@ TEST(RoadLongRecording, TheStatisticsOfA24HourRecordingStayThroughTheHourlyPageI
     road.then("statistics", [&] {
         opened = road::shownLongRecStatistics();
         pageBefore = window().get().SSTab2->tab();
-        testsupport::dragIntoView(window().get().SSPanel2[kLongRecOtherItems]);
-        road::press(window().get().SSPanel2[kLongRecOtherItems]);
+        road::pressInView(window().get().SSPanel2[kLongRecOtherItems]);
     });
     road.pause(500);
-    road.then("グラフ(1時間レンジ)", [&] {
-        testsupport::dragIntoView(window().get().SSPanel3[kHourRangeSwitch]);
-        road::press(window().get().SSPanel3[kHourRangeSwitch]);
-    });
+    road.then("グラフ(1時間レンジ)",
+              [&] { road::pressInView(window().get().SSPanel3[kHourRangeSwitch]); });
     road.pause(1000);
     road.then("hourly page", [&] {
         pageHourly = window().get().SSTab2->tab();
@@ -165,17 +162,13 @@ TEST(RoadLongRecording, TheStatisticsOfA24HourRecordingStayThroughTheHourlyPageI
             }
             if (menuPressed < 0 || clock.monotonicMs() - menuPressed > 1000) {
                 menuPressed = clock.monotonicMs();
-                testsupport::dragIntoView(f.SSPanel2[kLongRecOtherItems]);
-                road::press(f.SSPanel2[kLongRecOtherItems]);
+                road::pressInView(f.SSPanel2[kLongRecOtherItems]);
             }
             return false;
         },
         [] {});
     road.pause(500);
-    road.then("報告書", [&] {
-        testsupport::dragIntoView(window().get().SSPanel2[kMenuGraphReport]);
-        road::press(window().get().SSPanel2[kMenuGraphReport]);
-    });
+    road.then("報告書", [&] { road::pressInView(window().get().SSPanel2[kMenuGraphReport]); });
     road.then(
         "report choice", [] { return Forms::Form14_Loaded() && Forms::Form14().isModalShown(); },
         [] {});
