@@ -29,8 +29,6 @@
 namespace longrec_download_road {
 
 constexpr int kNavigatorHistory = 4;
-constexpr int kNavigatorBack = 15;
-constexpr int kPageOneLongRecording = 10;
 constexpr int kMenuOtherItems = 2;
 // "メインメニュー" in the menu group of each page of the walk-test window.
 constexpr int kWalkMainMenu[] = {0, 10, 16};
@@ -113,8 +111,7 @@ QStringList longRecPatientFields() {
 }
 
 // One memory format: the oximeter, its memory holding the recording, the download list's row
-// of it, and what follows from the format's end of a recording: the measuring time the window
-// shows (the listed length), and the end and length the save stores (at the last sample).
+// of it, and the measuring time the window shows, the length the list gives.
 struct Format {
     QString maker;
     QString model;
@@ -175,15 +172,7 @@ void downloadIntoLongRecording(const Format& format) {
         Form2& f = walkWindow().get();
         road::press(f.SSPanel2[kWalkMainMenu[f.SSTab1->tab()]]);
     });
-    road.then(
-        "launcher", [] { return !Forms::Form2().isVisible(); },
-        [&] { road::press(launcher.SSPanel11[kNavigatorBack]); });
-    road.pause(500);
-    road.then("SpO2・PRデータグラフ",
-              [&] { road::press(launcher.SSPanel1[kPageOneLongRecording]); });
-    road.then(
-        "long-recording window", [] { return Forms::Form22().isModalShown(); }, [] {});
-    road.pause(1000);
+    road::longRecordingFromNavigator(road, [] { return !Forms::Form2().isVisible(); });
     road.then("open the previous recording", [&] { openListRow(*window().get().vsFlexGrid2); });
     road.pause(1000);
     road.then("list page", [&] {

@@ -5,9 +5,26 @@
 #include <QTime>
 #include <functional>
 
+#include "RoadDriver.h"
 #include "longrec/Form22.h"
+#include "shell/Form11.h"
 
 namespace road {
+
+// From the launcher's navigator, once `ready` holds: its way back to page 1, and there
+// "SpO2・PRデータグラフ", until the long-recording window shows.
+inline void longRecordingFromNavigator(Driver& road, std::function<bool()> ready) {
+    constexpr int kNavigatorBack = 15;
+    constexpr int kPageOneLongRecording = 10;
+    road.then("navigator", std::move(ready),
+              [] { press(Forms::Form11().SSPanel11[kNavigatorBack]); });
+    road.pause(500);
+    road.then("SpO2・PRデータグラフ",
+              [] { press(Forms::Form11().SSPanel1[kPageOneLongRecording]); });
+    road.then(
+        "long-recording window", [] { return Forms::Form22().isModalShown(); }, [] {});
+    road.pause(1000);
+}
 
 // The long-recording window's statistics of the shown recording: the measuring time, and the
 // mean, maximum, minimum and their clock times of SpO2 and of the pulse rate.

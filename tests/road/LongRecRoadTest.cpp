@@ -93,8 +93,6 @@ QWidget* previewTool(platform::ReportComponent& report, const QString& caption) 
     return nullptr;
 }
 
-constexpr int kNavigatorBack = 15;
-constexpr int kPageOneLongRecording = 10;
 constexpr int kLongRecOtherItems = 2;
 constexpr int kMenuGraphReport = 9;
 constexpr int kHourRangeSwitch = 2;
@@ -120,15 +118,7 @@ TEST(RoadLongRecording, TheStatisticsOfA24HourRecordingStayThroughTheHourlyPageI
     int pageHourly = -1;
     bool previewShown = false;
 
-    road.then(
-        "navigator", [&] { return launcher.Label2->caption() == "4"; },
-        [&] { road::press(launcher.SSPanel11[kNavigatorBack]); });
-    road.pause(500);
-    road.then("SpO2・PRデータグラフ",
-              [&] { road::press(launcher.SSPanel1[kPageOneLongRecording]); });
-    road.then(
-        "long-recording window", [] { return Forms::Form22().isModalShown(); }, [] {});
-    road.pause(1000);
+    road::longRecordingFromNavigator(road, [&] { return launcher.Label2->caption() == "4"; });
     road.then("open the recording", [&] {
         platform::VSFlexGrid& grid = *window().get().vsFlexGrid2;
         ASSERT_EQ(grid.textMatrix(1, 2).trimmed(), QStringLiteral("夜間"));
