@@ -30,15 +30,21 @@ void Form12::openForLongRecording() {
     if (decoded.ended) {
         return;
     }
-    if (decoded.layout) {
-        if (opened.Open_Invalid) {
-            device::markInvalid(f.Label23[5]);
-            device::notifyInvalid(*this, *decoded.layout);
-        }
-        device::openSeries(*decoded.layout, opened);
+    // Nothing decoded: the series still holds the recording shown before, which must not be
+    // shown, nor saved, as this one.
+    if (!decoded.layout) {
+        setMousePointer(DefaultPointer);
+        return;
     }
-    // A capped recording's series ends at its cap.
+    if (opened.Open_Invalid) {
+        device::markInvalid(f.Label23[5]);
+        device::notifyInvalid(*this, *decoded.layout);
+    }
+    device::openSeries(*decoded.layout, opened);
+    // A capped recording's series ends at its cap, and its length is that of what is shown.
     g_Sample_Count = opened.Open_Capped ? g_DL_Count : opened.Open_Samples;
+    skipOnFailure(
+        [&] { g_Rec_Length_Text = g_DL_Session_Length.at(std::size_t(opened.recording)); });
     const QString row = trimBlanks(opened.row);
     skipOnFailure([&] { f.Downloaded_Show(row, opened.Open_Invalid); });
 
