@@ -142,6 +142,9 @@ void downloadIntoLongRecording(const Format& format) {
     road::Driver road(clock);
     QString walkName;
     QStringList previousShown;
+    QStringList keptFields;
+    QString keptCaption;
+    testsupport::FolderFiles afterDeclining;
     testsupport::FolderFiles beforeDownload;
     testsupport::FolderFiles afterOpening;
     testsupport::FolderFiles afterSave;
@@ -187,7 +190,22 @@ void downloadIntoLongRecording(const Format& format) {
         walkCaptionBefore = walkWindow().get().Label23[5].caption();
         road::pressInView(window().get().SSPanel2[kLongRecListDownload]);
     });
+    // The first time the clinician keeps the recording shown; the second time lets it go.
+    int clearQuestions = 0;
+    road.answerYes = [&clearQuestions](const road::Seen& s) {
+        return !s.text.startsWith(QStringLiteral("現在表示中のグラフデータ")) ||
+               ++clearQuestions > 1;
+    };
     road::downloadAndOpen(road, device, 0, format.listedRow);
+    road.pause(1000);
+    road.then("kept", [&] {
+        keptFields = longRecPatientFields();
+        keptCaption = window().get().Label23[5].caption();
+        afterDeclining = dataFolders();
+        platform::ListBox& list = *Forms::Form12().List1;
+        EXPECT_TRUE(testsupport::doubleClickAt(*list.viewport(),
+                                               list.visualItemRect(list.item(0)).center()));
+    });
     road.pause(1000);
     road.then("recording shown", [&] {
         Form22& f = window().get();
@@ -233,6 +251,10 @@ void downloadIntoLongRecording(const Format& format) {
     EXPECT_EQ(walkName, QStringLiteral("前回"));
     ASSERT_GE(previousShown.size(), 2);
     EXPECT_EQ(previousShown[1], QStringLiteral("前回"));
+    // "いいえ" kept the recording shown, with its patient, and changed no file.
+    EXPECT_EQ(keptFields, previousShown);
+    EXPECT_EQ(keptCaption, QStringLiteral("〔 患者情報 ・ 測定データ保存 File 〕"));
+    EXPECT_TRUE(testsupport::changedFiles(beforeDownload, afterDeclining).isEmpty());
 
     // The recording shows in the long-recording window, as no patient's yet; the walk-test
     // window has not taken it (its fields are emptied by the download's start), and no file
@@ -305,8 +327,9 @@ void downloadIntoLongRecording(const Format& format) {
     EXPECT_EQ(testsupport::changedFiles(beforeDownload, afterSecondSave), changed);
     EXPECT_EQ(afterSecondSave.at(changed[0]), afterSave.at(changed[0]));
 
-    // The boxes the clinician met: the download's question about the shown recording, then the
-    // save's question naming the typed patient, and the second save's naming the file saved.
+    // The boxes the clinician met: the download's question about the shown recording, declined
+    // and then accepted, the save's question naming the typed patient, and the second save's
+    // naming the file saved.
     QStringList texts;
     for (const road::Seen& s : road.seen) {
         texts << s.caption + u':' + s.text;
@@ -314,6 +337,7 @@ void downloadIntoLongRecording(const Format& format) {
     EXPECT_EQ(
         texts,
         (QStringList{
+            QStringLiteral("患者情報:現在表示中のグラフデータがクリアされます。続行しますか？|"),
             QStringLiteral("患者情報:現在表示中のグラフデータがクリアされます。続行しますか？|"),
             QStringLiteral(" 保存・登録:新規に 　名前 ：　新井　　を 保存、登録します。|"),
             QStringLiteral(" 保存・登録:患者情報 ・測定データ保存 File 　名前［新井］を "
