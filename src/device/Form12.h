@@ -58,6 +58,13 @@ public:
     platform::Timer* Timer6 = new platform::Timer(this, 500, false);
     platform::Timer* Timer27 = new platform::Timer(this, 1000, false);
 
+    // The window a recording opened from the list is shown in: the walk-test window, or the
+    // long-recording window whose menu showed this window.
+    enum class Destination { WalkTest, LongRecording };
+    Destination Shown_For = Destination::WalkTest;
+    // Shows this window modally for the window that asks for it.
+    void showFor(Destination destination);
+
     // Row r of List1 (counted from 1) shows recording Row_Session[r].
     std::array<int, 252> Row_Session{};
     // 1 = the last trigger found no maker chosen.
@@ -112,6 +119,9 @@ protected:
     void Form_QueryUnload(int& cancel, int mode) override;
 
 private:
+    // The opening of a listed recording into the long-recording window.
+    void openForLongRecording();
+
     // The two readings of a dump, each with its listing; false when the reception ended the
     // event itself (a silent reset, or the clock correction).
     bool receiveNonin();

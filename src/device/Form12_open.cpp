@@ -44,20 +44,10 @@ void rowOpenFirstResets(Form2& f) {
     skipOnFailure([&] { f.Label35[1].setVisible(false); });
     skipOnFailure([&] { f.VSDraw7[3].setVisible(false); });
     skipOnFailure([&] { f.VSDraw7[4].setVisible(false); });
-    g_Band_Rest_Start = 0;
-    g_Band_Walk_Start = 0;
-    g_Band_Walk_End = 0;
-    g_Band_Rest_End = 0;
+    device::openMarkStateReset();
     skipOnFailure([&] { f.Label46[12].setCaption(QString()); });
     skipOnFailure([&] { f.Label46[13].setCaption(QString()); });
-    g_Orig_Copied = 0;
     skipOnFailure([&] { f.SSCommand6[4].setEnabled(false); });
-    g_Pre_Rest_Shortfall = 0;
-    g_Pre_Rest_Shortfall_Keep = 0;
-    g_Rest_Marker_Count = 0;
-    g_Run_Mode = 0;
-    g_Walk_Graph_Made = 0;
-    g_Walk_Start_Clock.clear();
     f.Combo2->setEnabled(true);
 }
 
@@ -85,11 +75,7 @@ bool rowOpenShowsStoredTest(Form2& f) {
     return caption != device::kPretestFileCaption && caption != device::kRtCaptureFileCaption;
 }
 
-void rowOpenRecordingTexts(Form2& f, int s) {
-    skipOnFailure([&] {
-        f.Label17[24].setCaption(QLatin1Char(' ') + QString::number(g_Sample_Interval) +
-                                 QStringLiteral("秒"));
-    });
+void rowOpenRecordingTexts(int s) {
     skipOnFailure([&] {
         g_Rec_Start_Date = store::formatDateText(rowOpenSlot(g_DL_Session_Start_Date, s));
         g_Rec_End_Date = store::formatDateText(rowOpenSlot(g_DL_Session_End_Date, s));
@@ -121,17 +107,8 @@ void rowOpenClockCorrection() {
 void rowOpenMarkInvalid(Form2& f, Form12& window, const device::OpenedRecording& opened,
                         device::SampleLayout layout) {
     skipOnFailure([&] { f.Label27->setCaption(trimBlanks(opened.row)); });
-    skipOnFailure([&] { f.Label23[5].setVisible(true); });
-    platform::Beep();
-    skipOnFailure([&] {
-        f.Label23[5].setForeColor(platform::colour::kRed);
-        f.Label23[5].setCaption(QStringLiteral("〔 無効 File 〕"));
-    });
-    storemessages::notify(kRowOpenMemoryCaption,
-                          layout == device::SampleLayout::Ubix
-                              ? QStringLiteral("非測定データ > 90%    [2]  ")
-                              : QStringLiteral("非測定データ > 90%    [3]  "));
-    window.List1->setEnabled(true);
+    device::markInvalid(f.Label23[5]);
+    device::notifyInvalid(window, layout);
 }
 
 void rowOpenFileCaptionColour(Form2& f, device::SampleLayout layout) {
@@ -148,8 +125,10 @@ void rowOpenFileCaptionColour(Form2& f, device::SampleLayout layout) {
     });
 }
 
+}  // namespace
+
 // The decoded recording as the shown series; a capped one is shown as its last 36 hours.
-void rowOpenSeries(device::SampleLayout layout, device::OpenedRecording& opened) {
+void device::openSeries(SampleLayout layout, OpenedRecording& opened) {
     device::SeriesBuild build =
         device::buildSeries(layout, {g_DL_Spo2, g_DL_Pulse, g_DL_Flag, g_DL_Time}, g_DL_Count,
                             opened.Open_Samples, !opened.Open_Invalid);
@@ -177,44 +156,39 @@ void rowOpenSeries(device::SampleLayout layout, device::OpenedRecording& opened)
     });
 }
 
-}  // namespace
+void device::openMarkStateReset() {
+    g_Band_Rest_Start = 0;
+    g_Band_Walk_Start = 0;
+    g_Band_Walk_End = 0;
+    g_Band_Rest_End = 0;
+    g_Orig_Copied = 0;
+    g_Pre_Rest_Shortfall = 0;
+    g_Pre_Rest_Shortfall_Keep = 0;
+    g_Rest_Marker_Count = 0;
+    g_Run_Mode = 0;
+    g_Walk_Graph_Made = 0;
+    g_Walk_Start_Clock.clear();
+}
 
-void Form12::List1_DblClick() {
-    platform::DoEvents();
-    if (g_Dl_List_Quiet == 1) {
-        return;
-    }
-    setMousePointer(Hourglass);
-    Form2& f = Forms::Form2();
-    if (g_Show_Download_Pending == 1 && !f.isVisible()) {
-        hideForm();
-        f.showForm(true);
-    }
-    rowOpenFirstResets(f);
-
-    device::OpenedRecording opened;
-    opened.row = List1->list(List1->listIndex());
-    if (device::rowShowsNoDuration(opened.row)) {
+bool device::openRowRefused(Form12& window, const QString& row) {
+    if (device::rowShowsNoDuration(row)) {
         platform::Beep();
-        setMousePointer(DefaultPointer);
+        window.setMousePointer(platform::Form::DefaultPointer);
         storemessages::notify(kRowOpenMemoryCaption, QStringLiteral("非測定データ > 90%    [1]  "));
-        return;
+        return true;
     }
     if (g_Data_File_Invalid == 1) {
         g_Data_File_Invalid = 0;
-        setMousePointer(DefaultPointer);
-        return;
+        window.setMousePointer(platform::Form::DefaultPointer);
+        return true;
     }
     g_Rest_Marker_Count = 0;
-    rowOpenSecondResets(f);
-    setMousePointer(Hourglass);
-    f.SSCommand11->setCaption(QStringLiteral("開 始"));
-    f.SSCommand11->setEnabled(true);
-    f.VSDraw1->setBackColor(platform::colour::kWhite);
-    f.VSDraw2->setBackColor(platform::colour::kWhite);
+    return false;
+}
 
-    int s = List1->listIndex() + 1;
-    skipOnFailure([&] { s = Row_Session.at(std::size_t(s)); });
+int device::openChosenRecording(Form12& window, OpenedRecording& opened) {
+    int s = window.List1->listIndex() + 1;
+    skipOnFailure([&] { s = window.Row_Session.at(std::size_t(s)); });
     opened.recording = s;
     skipOnFailure([&] {
         g_Sample_Interval = rowOpenSlot(g_DL_Session_Interval, s);
@@ -225,24 +199,28 @@ void Form12::List1_DblClick() {
         g_DL_End_Pos = rowOpenSlot(g_DL_Session_End_Pos, s);
         opened.Open_Samples = rowOpenSlot(g_DL_Session_Samples, s);
     });
+    return s;
+}
 
-    if (rowOpenShowsStoredTest(f)) {
-        const int answer = storemessages::ask(
-            QStringLiteral("患者情報"),
-            QStringLiteral("現在表示中のグラフデータがクリアされます。続行しますか？"), QString());
-        if (answer == 0) {
-            setMousePointer(DefaultPointer);
-            return;
-        }
-        if (answer == 1) {
-            skipOnFailure(Module1::Analysis_Screen_Reset);
-            skipOnFailure([] { Module1::Patient_Header_Reset(); });
-        }
+int device::askToClearShown(Form12& window) {
+    const int answer = storemessages::ask(
+        QStringLiteral("患者情報"),
+        QStringLiteral("現在表示中のグラフデータがクリアされます。続行しますか？"), QString());
+    if (answer == 0) {
+        window.setMousePointer(platform::Form::DefaultPointer);
     }
+    return answer;
+}
+
+void device::openReload() {
     skipOnFailure([] { settings::readParamRecord(QStringLiteral("System_data.FIL")); });
     skipOnFailure(Module1::Result_Labels_Clear);
-    rowOpenRecordingTexts(f, s);
-    Label14->setCaption(g_Download_Model);
+}
+
+device::OpenDecoded device::openDecode(Form12& window, OpenedRecording& opened) {
+    const int s = opened.recording;
+    rowOpenRecordingTexts(s);
+    window.Label14->setCaption(g_Download_Model);
 
     const std::size_t capacity = std::size_t(std::max(opened.Open_Samples, 0)) + 301;
     g_DL_Spo2.assign(capacity, 0);
@@ -253,29 +231,30 @@ void Form12::List1_DblClick() {
     rowOpenClockCorrection();
 
     const QString maker = trimBlanks(g_Dev_Maker);
-    std::optional<device::SampleLayout> layout;
+    OpenDecoded out;
     if (device::sameDeviceName(maker, QLatin1String("Ubix"))) {
-        layout = device::SampleLayout::Ubix;
+        out.layout = SampleLayout::Ubix;
     } else if (device::sameDeviceName(maker, QLatin1String("Nonin"))) {
-        layout = device::SampleLayout::Nonin;
+        out.layout = SampleLayout::Nonin;
     }
-    if (!layout) {
-        device::showOpenedRecording(*this, opened);
-        return;
+    if (!out.layout) {
+        return out;
     }
-    if (*layout == device::SampleLayout::Nonin &&
+    const SampleLayout layout = *out.layout;
+    if (layout == SampleLayout::Nonin &&
         device::recordingStartMissing(g_DL_Dump_Text, g_DL_Start_Pos)) {
         platform::Beep();
-        setMousePointer(DefaultPointer);
-        return;
+        window.setMousePointer(platform::Form::DefaultPointer);
+        out.ended = true;
+        return out;
     }
-    const device::DecodeResult decoded =
-        device::decodeSamples(g_DL_Dump_Text, g_DL_Start_Pos, g_DL_End_Pos, *layout,
+    const DecodeResult decoded =
+        device::decodeSamples(g_DL_Dump_Text, g_DL_Start_Pos, g_DL_End_Pos, layout,
                               platform::dora::Time2Num(g_Rec_Start_Time), g_Sample_Interval,
                               {g_DL_Spo2, g_DL_Pulse, g_DL_Time});
     g_DL_Count = decoded.lastIndex;
     // A Ubix recording ends at its last sample, on the day its clock has reached by then.
-    if (*layout == device::SampleLayout::Ubix) {
+    if (layout == SampleLayout::Ubix) {
         skipOnFailure([&] {
             g_Rec_End_Time = g_DL_Time.at(std::size_t(g_DL_Count));
             g_Rec_End_Date = device::movedDate(g_Rec_Start_Date, decoded.daysPassed);
@@ -287,17 +266,95 @@ void Form12::List1_DblClick() {
     g_Sample_Count = g_Window_Samples;
     skipOnFailure([&] { rowOpenSlot(g_DL_Session_Samples, s) = g_Window_Samples; });
     opened.Open_Samples = g_Window_Samples;
+    opened.Open_Invalid =
+        device::recordingInvalid(g_DL_Count, device::unmeasuredCount(g_DL_Spo2, g_DL_Count));
+    return out;
+}
 
-    if (device::recordingInvalid(g_DL_Count, device::unmeasuredCount(g_DL_Spo2, g_DL_Count))) {
-        rowOpenMarkInvalid(f, *this, opened, *layout);
-        opened.Open_Invalid = true;
+void device::markInvalid(platform::Label& fileCaption) {
+    skipOnFailure([&] { fileCaption.setVisible(true); });
+    platform::Beep();
+    skipOnFailure([&] {
+        fileCaption.setForeColor(platform::colour::kRed);
+        fileCaption.setCaption(QStringLiteral("〔 無効 File 〕"));
+    });
+}
+
+void device::notifyInvalid(Form12& window, SampleLayout layout) {
+    storemessages::notify(kRowOpenMemoryCaption,
+                          layout == SampleLayout::Ubix
+                              ? QStringLiteral("非測定データ > 90%    [2]  ")
+                              : QStringLiteral("非測定データ > 90%    [3]  "));
+    window.List1->setEnabled(true);
+}
+
+void Form12::showFor(Destination destination) {
+    Shown_For = destination;
+    showForm(true);
+}
+
+void Form12::List1_DblClick() {
+    platform::DoEvents();
+    if (g_Dl_List_Quiet == 1) {
+        return;
     }
-    rowOpenFileCaptionColour(f, *layout);
+    setMousePointer(Hourglass);
+    if (Shown_For == Destination::LongRecording) {
+        openForLongRecording();
+        return;
+    }
+    Form2& f = Forms::Form2();
+    if (g_Show_Download_Pending == 1 && !f.isVisible()) {
+        hideForm();
+        f.showForm(true);
+    }
+    rowOpenFirstResets(f);
+
+    device::OpenedRecording opened;
+    opened.row = List1->list(List1->listIndex());
+    if (device::openRowRefused(*this, opened.row)) {
+        return;
+    }
+    rowOpenSecondResets(f);
+    setMousePointer(Hourglass);
+    f.SSCommand11->setCaption(QStringLiteral("開 始"));
+    f.SSCommand11->setEnabled(true);
+    f.VSDraw1->setBackColor(platform::colour::kWhite);
+    f.VSDraw2->setBackColor(platform::colour::kWhite);
+    device::openChosenRecording(*this, opened);
+
+    if (rowOpenShowsStoredTest(f)) {
+        const int answer = device::askToClearShown(*this);
+        if (answer == 0) {
+            return;
+        }
+        if (answer == 1) {
+            skipOnFailure(Module1::Analysis_Screen_Reset);
+            skipOnFailure([] { Module1::Patient_Header_Reset(); });
+        }
+    }
+    device::openReload();
+    skipOnFailure([&] {
+        f.Label17[24].setCaption(QLatin1Char(' ') + QString::number(g_Sample_Interval) +
+                                 QStringLiteral("秒"));
+    });
+    const device::OpenDecoded decoded = device::openDecode(*this, opened);
+    if (decoded.ended) {
+        return;
+    }
+    if (!decoded.layout) {
+        device::showOpenedRecording(*this, opened);
+        return;
+    }
+    if (opened.Open_Invalid) {
+        rowOpenMarkInvalid(f, *this, opened, *decoded.layout);
+    }
+    rowOpenFileCaptionColour(f, *decoded.layout);
     f.SSPanel4->setEnabled(true);
     f.SSPanel7->setEnabled(true);
     skipOnFailure([&] { Command1[0].setEnabled(true); });
 
-    rowOpenSeries(*layout, opened);
+    device::openSeries(*decoded.layout, opened);
     device::showOpenedRecording(*this, opened);
 }
 

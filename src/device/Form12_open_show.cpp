@@ -208,13 +208,12 @@ void rowShowListAndTabs(Form2& f, Form12& w) {
     rowShowPage(*f.SSTab3, 1, QStringLiteral("    歩行テストグラフ作成    "));
 }
 
-// The download window goes to the lower edge of the screen, clear of the graphs.
-void rowShowMoveDown(Form12& w) {
+}  // namespace
+
+void device::moveOutOfTheWay(Form12& w) {
     w.moveTwips((platform::screenWidthTwips() - w.widthTwips()) / 50,
                 platform::screenHeightTwips() - w.heightTwips());
 }
-
-}  // namespace
 
 void device::showOpenedRecording(Form12& w, const OpenedRecording& opened) {
     Form2& f = Forms::Form2();
@@ -283,7 +282,7 @@ void device::showOpenedRecording(Form12& w, const OpenedRecording& opened) {
     f.Command6->setEnabled(!opened.Open_Invalid);
     f.SSCommand11->setEnabled(!opened.Open_Invalid);
     if (!opened.Open_Invalid) {
-        rowShowMoveDown(w);
+        device::moveOutOfTheWay(w);
     }
     w.setMousePointer(platform::Form::DefaultPointer);
 }

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "device/RecordingDecode.h"
 
 class Form12;
+namespace platform {
+class Label;
+}
 
 // What the opening of a downloaded recording carries from its decoding to its display.
 namespace device {
@@ -21,8 +27,37 @@ struct OpenedRecording {
     bool Open_Capped = false;
 };
 
+// The steps of an opening that are the same whichever window shows the recording.
+// The walk-test marks of the recording shown before.
+void openMarkStateReset();
+// True when the row ends the opening: a recording without duration (with its notice), or a
+// pending mark of data without a usable sample (cleared, so the next opening goes on).
+bool openRowRefused(Form12& window, const QString& row);
+// The chosen row's recording number, with its interval, dump positions and sample count.
+int openChosenRecording(Form12& window, OpenedRecording& opened);
+// The question before a shown recording is replaced: 1 はい, 0 いいえ (the pointer restored).
+int askToClearShown(Form12& window);
+// The parameters read afresh from their file and the result labels cleared.
+void openReload();
+// The recording's dates and times shifted by the device clock correction, its samples decoded
+// and counted, and whether almost none was measured. No layout for a maker that is neither
+// Ubix nor Nonin (nothing decoded); ended for a WristOx recording past the end of the dump.
+struct OpenDecoded {
+    bool ended = false;
+    std::optional<SampleLayout> layout;
+};
+OpenDecoded openDecode(Form12& window, OpenedRecording& opened);
+// The decoded recording as the shown series; a capped one is shown as its last 36 hours.
+void openSeries(SampleLayout layout, OpenedRecording& opened);
+// A recording that holds almost no measured samples: the file caption of the window showing
+// it, then the notice.
+void markInvalid(platform::Label& fileCaption);
+void notifyInvalid(Form12& window, SampleLayout layout);
+
 // The recording in the main window's graphs, captions and tabs, its data-linking mark in the
 // download list, and the download window moved out of the way.
 void showOpenedRecording(Form12& window, const OpenedRecording& opened);
+// The download window goes to the lower edge of the screen, clear of the graphs.
+void moveOutOfTheWay(Form12& window);
 
 }  // namespace device

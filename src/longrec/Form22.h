@@ -304,6 +304,7 @@ public:
 private:
     longrec::LongRecFields Shown_Fields() const;
     void Test_Save();
+    void Downloaded_File_Current(const longrec::LongRecTarget& target);
     void Saved_Row_Mark();
     bool Test_Data_Changed(QString& label);
     bool Test_Data_Change_Check();
@@ -399,6 +400,12 @@ public:
     void Patient_Header_Show(const store::Test_Record& r);
     // The patient panel and the comment of a record, with their saved copies.
     void Patient_Fields_Show(const store::Test_Record& r);
+    // A recording of the download window, the row that lists it, in the window's graphs and
+    // statistics with empty patient and test fields; an invalid one keeps its invalid caption,
+    // which no save accepts.
+    void Downloaded_Show(const QString& row, bool invalid);
+    // A stored or downloaded recording is on show, which an opening would replace.
+    bool Shows_Recording() const;
 
 private:
     bool connectFileOperations();
@@ -412,6 +419,10 @@ private:
     void fileOpsRowSelect(int row);
     bool openReadRecording(const QString& recordPath, const QString& samplePath);
     void openRefuse();
+    void Previous_Recording_Reset();
+    // Everything an opening does once the recording is in the series and its record in
+    // Test_Record: parameters, scales, statistics, graphs and pages.
+    void Recording_Show();
     // The code-260 time of the opened recording, empty without one.
     QString Open_Code260_Time;
     const bool m_File_Operations_Connected = connectFileOperations();

@@ -119,9 +119,10 @@ void Form22::Form_Activate() {
     setMousePointer(Hourglass);
     shell::skipOnFailure([this] { Message_Windows_Unload(); });
     platform::DoEvents();
+    // The pending request is the launcher's download entry, whose recordings are walk tests.
     if (g_Show_Download_Pending == 1) {
         g_Show_Download_Pending = 0;
-        shell::skipOnFailure([] { Forms::Form12().showForm(true); });
+        shell::skipOnFailure([] { Forms::Form12().showFor(Form12::Destination::WalkTest); });
     }
     g_Help_Sub_Page = longrec::currentView({SSPanel10[0].foreColor(), SSPanel10[1].foreColor(),
                                             SSPanel10[2].foreColor(), SSPanel10[3].foreColor()});

@@ -143,11 +143,12 @@ void Form22::Menu_Parameters() {
     platform::DoEvents();
 }
 
-// The download window; the next automatic port search starts from the first USB serial port.
+// The download window, whose recordings open in this window; the next automatic port search
+// starts from the first USB serial port.
 void Form22::Menu_Download() {
     setMousePointer(DefaultPointer);
     g_Usb_Port_Ordinal = 0;
-    Forms::Form12().showForm(true);
+    Forms::Form12().showFor(Form12::Destination::LongRecording);
 }
 
 // The report selection for an opened recording with samples; the menu groups close either way.

@@ -38,16 +38,13 @@ namespace {
 
 constexpr std::uint32_t kOpenViewMarked = 0x8080FF;
 
-// What a test shown before leaves behind is cleared before the row is read, so that an opening
-// that stops early never mixes two tests.
-void openResetPrevious(Form22& f) {
+}  // namespace
+
+// What a test shown before leaves behind is cleared before a recording is read, so that an
+// opening that stops early never mixes two tests.
+void Form22::Previous_Recording_Reset() {
     g_After_Test_Phase = 0;
     g_Window_First_Kept = 0;
-    skipOnFailure([] {
-        g_Dl_List_Quiet = 1;
-        Forms::Form12().List1->setListIndex(-1);
-    });
-    g_Dl_List_Quiet = 0;
     g_Diagnosis_Text.clear();
     g_Trend_X_Extent = 0;
     g_Window_Pad_Kind = 0;
@@ -60,8 +57,8 @@ void openResetPrevious(Form22& f) {
     g_Pre_Rest_Shortfall_Keep = 0;
     g_Walk_Graph_Made = 0;
     g_Code260_Found = 0;
-    f.Text9[3].setText(QString());
-    f.Text3[0].setText(QString());
+    Text9[3].setText(QString());
+    Text3[0].setText(QString());
     g_Cmp_Load_Index = 0;
     g_Cmp_Load_Index_Graph = 0;
     g_Cmp_Count = 0;
@@ -71,6 +68,8 @@ void openResetPrevious(Form22& f) {
     g_Run_Mode = 0;
     g_Live_Stopped = 0;
 }
+
+namespace {
 
 // The walk-start clock "hh:mm:ss" of a record's walk-start caption, empty for a blank one.
 QString openWalkStartHms(const QString& caption) {
@@ -169,7 +168,12 @@ void Form22::vsFlexGrid2_Row_Open() {
         platform::Beep();
         return;
     }
-    openResetPrevious(*this);
+    Previous_Recording_Reset();
+    skipOnFailure([] {
+        g_Dl_List_Quiet = 1;
+        Forms::Form12().List1->setListIndex(-1);
+    });
+    g_Dl_List_Quiet = 0;
     if (grid.rows() <= 1) {
         return;
     }
@@ -235,8 +239,17 @@ void Form22::vsFlexGrid2_Row_Open() {
     g_Walk_Start_Time_Text.clear();
     g_RT_Stop_Sec = 0;
 
-    g_Test_File_Loaded = 1;
     g_List_Saved_Row = row;
+    Label59[7].setForeColor(platform::syscolor::kButtonText);
+    Label59[7].setCaption(longrec::openedFileCaption(row, g_File_Patient_Name));
+    g_Test_Opened_From_List = 1;
+    Recording_Show();
+    grid.setEnabled(true);
+    setMousePointer(DefaultPointer);
+}
+
+void Form22::Recording_Show() {
+    g_Test_File_Loaded = 1;
     g_Opened_Window_First = 0;
     g_Window_First = 0;
     g_Window_Samples = 0;
@@ -269,9 +282,6 @@ void Form22::vsFlexGrid2_Row_Open() {
     skipOnFailure([this] { openReportMirror(*this); });
 
     g_Cmp_Selection.clear();
-    Label59[7].setForeColor(platform::syscolor::kButtonText);
-    Label59[7].setCaption(longrec::openedFileCaption(row, g_File_Patient_Name));
-    g_Test_Opened_From_List = 1;
     Tab_Koumoku_Code = QStringLiteral("1011");
     Tab_Koumoku_On_Off();
     if (g_Long_Rec_Entry == 1) {
@@ -315,6 +325,4 @@ void Form22::vsFlexGrid2_Row_Open() {
     g_Hour_Spo2_Min = g_Spo2_Min;
     g_Hour_Pulse_Max = g_Pulse_Max;
     g_Hour_Pulse_Min = g_Pulse_Min;
-    grid.setEnabled(true);
-    setMousePointer(DefaultPointer);
 }

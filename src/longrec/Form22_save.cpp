@@ -2,6 +2,7 @@
 
 #include "longrec/Form22.h"
 #include "longrec/LongRecDiagnosis.h"
+#include "longrec/LongRecOpen.h"
 #include "longrec/LongRecSave.h"
 #include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/StoreMessages.h"
@@ -12,6 +13,7 @@
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
+#include "store/TestFileNames.h"
 #include "store/TestSave.h"
 #include "store/TimeText.h"
 
@@ -79,7 +81,7 @@ void Form22::Test_Save() {
     const QString name = trimBlanks(Text2[1].text());
     const LongRecSaveCase saveCase = longrec::longRecSaveCase(Label23[5].caption(), name);
     int answer = 0;
-    if (saveCase == LongRecSaveCase::NewFile) {
+    if (longrec::savesNewFile(saveCase)) {
         g_List_Reselect_Mode = 5;
         g_Refresh_Row = 1;
         if (name.isEmpty()) {
@@ -100,6 +102,9 @@ void Form22::Test_Save() {
             Label23[5].setCaption(store::shownKindCaption(store::ShownKind::Stored));
             Label23[5].setForeColor(platform::colour::kBlack);
             if (saved.written) {
+                if (saveCase == LongRecSaveCase::Download) {
+                    Downloaded_File_Current(target);
+                }
                 // Only a name that went into a file stops counting as an unsaved change.
                 g_Saved_Test_Fields.Text2[1] = name;
                 // The reports print the header: it shows what was written.
@@ -124,6 +129,17 @@ void Form22::Test_Save() {
     }
     g_Start_Time_Changed = 0;
     setMousePointer(DefaultPointer);
+}
+
+// A downloaded recording's first pair is its file from now on: a further save rewrites it in
+// place, and the patient change, copy and reports act on it.
+void Form22::Downloaded_File_Current(const longrec::LongRecTarget& target) {
+    g_File_Patient_Name = trimBlanks(Text2[1].text());
+    g_File_Key = store::fileKeyNumber(target.newKey);
+    g_File_Base_Name = target.baseName;
+    g_Test_File = target.baseName;
+    Label270->setCaption(target.baseName);
+    Label59[7].setCaption(longrec::openedFileCaption(g_Refresh_Row, g_File_Patient_Name));
 }
 
 // The list's fixed cells are shaded afresh, an earlier mark is taken off and the saved test's

@@ -5,11 +5,14 @@
 #include "device/DownloadGlobals.h"
 #include "graphs/EachSave.h"
 #include "patients/PatientFileChange.h"
+#include "platform/Clock.h"
 #include "platform/Dora.h"
 #include "shell/Globals.h"
 #include "store/AtomicFile.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/SampleFile.h"
+#include "store/SampleSeries.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"
@@ -56,8 +59,7 @@ void saveSetFields(store::Test_Record& r, const LongRecTarget& target, const Lon
     r.Walk_Graph_Source = qint16(g_Walk_Graph_Source);
     r.Baseline_Method = qint16(g_Baseline_Method);
     r.Rest_Marker_Count = qint16(g_Rest_Marker_Count);
-    r.File_Key = target.saveCase == LongRecSaveCase::NewFile ? store::fileKeyNumber(target.newKey)
-                                                             : g_File_Key;
+    r.File_Key = savesNewFile(target.saveCase) ? store::fileKeyNumber(target.newKey) : g_File_Key;
     if (g_Start_Time_Changed == 0) {
         saveEndFromSamples();
         r.Start_Time = g_Rec_Start_Time;
@@ -75,10 +77,30 @@ void saveSetFields(store::Test_Record& r, const LongRecTarget& target, const Lon
     r.Comment = trimBlanks(f.comment);
 }
 
+// The record and samples of a recording straight from the download: its dates, the day it is
+// received (saved), and the series as shown.
+bool saveDownloadSource(store::Test_Record& record, QByteArray& samples) {
+    record = store::Test_Record{};
+    record.Test_Date = store::formatDateText(g_Rec_Start_Date);
+    record.End_Date = store::formatDateText(g_Rec_End_Date);
+    record.Reception_Date = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
+    const std::vector<store::Sample_Record> rows = store::mainSaveRecords(-1);
+    samples = store::encodeSampleFile(rows);
+    return !rows.empty();
+}
+
 }  // namespace
 
+bool savesNewFile(LongRecSaveCase saveCase) {
+    return saveCase == LongRecSaveCase::NewFile || saveCase == LongRecSaveCase::Download;
+}
+
 LongRecSaveCase longRecSaveCase(const QString& fileCaption, const QString& nameBox) {
-    if (store::shownKind(fileCaption) != store::ShownKind::Stored) {
+    const store::ShownKind kind = store::shownKind(fileCaption);
+    if (kind == store::ShownKind::Download) {
+        return LongRecSaveCase::Download;
+    }
+    if (kind != store::ShownKind::Stored) {
         return LongRecSaveCase::NotOpened;
     }
     return trimBlanks(nameBox) == trimBlanks(g_File_Patient_Name) ? LongRecSaveCase::Overwrite
@@ -90,7 +112,7 @@ LongRecTarget longRecTarget(LongRecSaveCase saveCase, const QString& nameBox,
     LongRecTarget target{saveCase, {}, {}};
     if (saveCase == LongRecSaveCase::Overwrite) {
         target.baseName = saveOpenedBaseName();
-    } else if (saveCase == LongRecSaveCase::NewFile) {
+    } else if (savesNewFile(saveCase)) {
         const QString name = trimBlanks(nameBox);
         target.newKey = graphs::eachSaveFreeKey(g_Data_Folder, name, now);
         target.baseName = store::testBaseName(name, target.newKey);
@@ -132,19 +154,21 @@ LongRecSaved writeLongRecTest(const LongRecTarget& target, const LongRecFields& 
     if (target.saveCase == LongRecSaveCase::NotOpened) {
         return {};
     }
-    const bool newFile = target.saveCase == LongRecSaveCase::NewFile;
+    const bool newFile = savesNewFile(target.saveCase);
     // A test without a name would have a file name without one.
     if (newFile && trimBlanks(fields.name).isEmpty()) {
         return {false, kNameNotice};
     }
-    const QString source = newFile ? saveOpenedBaseName() : target.baseName;
-    const QString sourceRecord = store::recordFilePath(g_Data_Folder, source);
     store::Test_Record record;
-    if (!store::readTestRecordFile(sourceRecord, record)) {
-        return {false, saveUnreadable(source + QStringLiteral(".KPF"))};
-    }
     QByteArray samples;
-    if (newFile) {
+    const QString source = newFile ? saveOpenedBaseName() : target.baseName;
+    if (target.saveCase == LongRecSaveCase::Download) {
+        if (!saveDownloadSource(record, samples)) {
+            return {false, kNoSamplesNotice};
+        }
+    } else if (!store::readTestRecordFile(store::recordFilePath(g_Data_Folder, source), record)) {
+        return {false, saveUnreadable(source + QStringLiteral(".KPF"))};
+    } else if (newFile) {
         bool ok = false;
         samples = store::readWholeFile(store::sampleFilePath(g_Data_Folder, source), &ok);
         if (!ok) {

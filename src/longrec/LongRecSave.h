@@ -22,7 +22,12 @@ enum class LongRecSaveCase {
     Overwrite,
     // Another name: a new test of that name with the recording's samples.
     NewFile,
+    // A recording of the download window, which has no file yet: a new test of the name given.
+    Download,
 };
+
+// A new test is written under the name box's name, with a key of its own.
+bool savesNewFile(LongRecSaveCase saveCase);
 
 // The case from the caption beside the selected file name and the name box.
 LongRecSaveCase longRecSaveCase(const QString& fileCaption, const QString& nameBox);
@@ -60,9 +65,10 @@ struct LongRecSaved {
 
 // Writes the fields over record 1 of the target, read from the opened recording's record file,
 // with the recording's start, end, length and sample count; Test_Record then holds it. A new
-// test gets the recording's sample file under its own name, both written together. A record or
-// sample file that cannot be read, a new test without a name, or a write that fails, leaves
-// every file as it was.
+// test gets the recording's sample file under its own name, both written together; a
+// downloaded recording's record starts empty with its dates, and its sample file is written
+// from the shown series. A record or sample file that cannot be read, a new test without a
+// name, or a write that fails, leaves every file as it was.
 LongRecSaved writeLongRecTest(const LongRecTarget& target, const LongRecFields& fields);
 
 }  // namespace longrec

@@ -47,7 +47,7 @@ void Form2::Form_Activate() {
     // open it again.
     if (g_Show_Download_Pending == 1) {
         g_Show_Download_Pending = 0;
-        skipOnFailure([] { Forms::Form12().showForm(true); });
+        skipOnFailure([] { Forms::Form12().showFor(Form12::Destination::WalkTest); });
     }
     for (const int i : {1, 0, 2, 3}) {
         if (SSPanel10[i].foreColor() == kChosenTab) {

@@ -55,7 +55,7 @@ void Form2::Menu_Download() {
     g_Usb_Port_Ordinal = 0;
     // This opening serves a pending request of the launcher's download entry as well.
     g_Show_Download_Pending = 0;
-    Forms::Form12().showForm(true);
+    Forms::Form12().showFor(Form12::Destination::WalkTest);
 }
 
 // "報告書": the report selection for a loaded test; the menu frames close either way.

@@ -185,7 +185,8 @@ TEST_F(Form22Save, NoToANewNameWritesNothingAndKeepsTheNameUnsaved) {
 }
 
 // The save refuses without samples, without a name for a new test, and asks nothing while no
-// recording was opened from the list; in each case no file changes.
+// recording was opened from the list or the download showed an invalid one; in each case no
+// file changes.
 TEST_F(Form22Save, RefusalsWriteNothing) {
     struct Case {
         const char* name;
@@ -204,6 +205,17 @@ TEST_F(Form22Save, RefusalsWriteNothing) {
          0},
         {"nothing opened",
          [this] { f->Label23[5].setCaption(QStringLiteral("〔  選択　File 　〕")); },
+         {},
+         0},
+        {"a downloaded recording without a name",
+         [this] {
+             f->Label23[5].setCaption(QStringLiteral("〔 ダウンロード ・ データ File 〕"));
+             f->Text2[1].setText(QString());
+         },
+         {QStringLiteral("[　名前を入力して下さい。 ] ")},
+         0},
+        {"a downloaded recording almost nothing of which was measured",
+         [this] { f->Label23[5].setCaption(QStringLiteral("〔 無効 File 〕")); },
          {},
          0},
     };

@@ -6,6 +6,7 @@
 
 #include "GridPress.h"
 #include "MemoryDevice.h"
+#include "MemoryDownload.h"
 #include "NoninDump.h"
 #include "PtyPair.h"
 #include "RoadDriver.h"
@@ -17,7 +18,6 @@
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "store/DeviceRecord.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
@@ -56,24 +56,6 @@ struct Format {
     int restTo;
     int walkStop;
 };
-
-// The oximeter registry as the oximeter window leaves it with the clinic's device on COM3,
-// chosen by hand.
-void chooseOximeter(const QString& maker, const QString& model) {
-    Device_Record = {};
-    Device_Record.Com_Port = 3;
-    Device_Record.Device_Com_Port[0] = 3;
-    Device_Record.Maker[0] = store::deviceFixed(maker, store::kDeviceNameBytes);
-    Device_Record.Model[0] = store::deviceFixed(model, store::kDeviceNameBytes);
-    Device_Record.Data_Bits[0] = 8;
-    Device_Record.Stop_Bits[0] = 1;
-    Device_Record.Baud[0] = 9600;
-    Device_Record.Parity[0] = "N";
-    Device_Record.Interval_Sec[0] = 2;
-    Device_Record.Com_Port_By_Hand = 1;
-    Device_Record.Clock_Valid_Days = 30;
-    ASSERT_TRUE(store::writeDeviceRecord(testsupport::pathInProgramFolder("Pulse_Model.FIL")));
-}
 
 // A press on the graph at the pixel nearest to sample `p` of the shown span; the sample that
 // pixel stands for, as the graph's read-out names it.
@@ -137,7 +119,7 @@ protected:
                                       ("COM3=" + link.devicePath() + "\n").toUtf8());
         platform::VirtualClock& clock =
             road::startProgram(QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)));
-        chooseOximeter(format.maker, format.model);
+        road::chooseOximeter(format.maker, format.model);
         oxisim::MemoryDevice device(link, format.memory, format.trigger);
         device.setChunks(2048, 0);
 
@@ -170,24 +152,7 @@ protected:
         road.pause(500);
         road.then("ダウンロード",
                   [&] { road::press(main().get().SSPanel2[kMenuHistoryDownload]); });
-        road.then(
-            "download window",
-            [] { return Forms::Form12_Loaded() && Forms::Form12().isModalShown(); }, [] {});
-        road.pause(1000);
-        road.then("press download", [] { road::press(*Forms::Form12().SSCommand10); });
-        road.then(
-            "memory listed",
-            [&] {
-                return device.dumpSent() &&
-                       Forms::Form12().SSCommand10->caption() == QStringLiteral("ダウンロード") &&
-                       Forms::Form12().List1->listCount() > format.row;
-            },
-            [&] {
-                platform::ListBox& list = *Forms::Form12().List1;
-                EXPECT_EQ(list.list(format.row), format.listedRow);
-                EXPECT_TRUE(testsupport::doubleClickAt(
-                    *list.viewport(), list.visualItemRect(list.item(format.row)).center()));
-            });
+        road::downloadAndOpen(road, device, format.row, format.listedRow);
         road.pause(1000);
         road.then("close download", [] { road::press(Forms::Form12().Command1[1]); });
         road.pause(1000);

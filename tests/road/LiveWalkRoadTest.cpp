@@ -36,16 +36,6 @@
 
 namespace {
 
-// Japanese text comes into a field as an input method commits it.
-void typeJapanese(QWidget& field, const QString& text) {
-    ASSERT_TRUE(testsupport::click(field));
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr);
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(focused, &commit);
-}
-
 // A double click on the graph-date cell of a history row, which reopens the test with its saved
 // walk-test graph. The offscreen screen stacks windows by their first showing, not by raise(), so
 // the main window shown over the launcher is found under it by the pointer: the pointer's move
@@ -230,7 +220,7 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
                           [name] {
                               Form9& f = Forms::Form9();
                               testsupport::typeInto(f.Text2[0], QStringLiteral("R-57"));
-                              typeJapanese(f.Text2[1], name);
+                              testsupport::typeByInputMethod(f.Text2[1], name);
                               testsupport::click(f.SSCommand4[0]);
                           }});
     bool done = false;

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "../longrec/Form22ListSupport.h"
+#include "LongRecFigures.h"
 #include "PdfProbe.h"
 #include "RoadDriver.h"
 #include "ScreenPress.h"
@@ -78,68 +79,6 @@ void writeNightRecording() {
         store::recordFilePath(QStringLiteral("data/"), base), store::encodeTestRecord(record)));
 }
 
-// The program's statistics of the opened recording: the measuring time, and the mean, maximum,
-// minimum and their clock times of SpO2 and of the pulse rate.
-QStringList shownStatistics() {
-    Form22& f = Forms::Form22();
-    QStringList shown;
-    for (const int i : {15, 25, 26, 28, 27, 31, 29, 33, 30, 34, 32}) {
-        shown << f.Label44[i].caption();
-    }
-    return shown;
-}
-
-// The same figures by hand from the samples the test wrote. The means take every sample but
-// the last, as the recording's end holds no span of its own.
-QStringList handStatistics() {
-    const QTime start(22, 0, 0);
-    const auto clockAt = [&](int i) {
-        return start.addSecs(i * kInterval).toString(QStringLiteral("hh:mm:ss"));
-    };
-    qint64 spo2Sum = 0;
-    qint64 pulseSum = 0;
-    int spo2Max = 0;
-    int spo2Min = 1000;
-    int pulseMax = 0;
-    int pulseMin = 1000;
-    int spo2MaxAt = 0;
-    int spo2MinAt = 0;
-    int pulseMaxAt = 0;
-    int pulseMinAt = 0;
-    for (int i = 0; i < kSamples - 1; ++i) {
-        spo2Sum += spo2At(i);
-        pulseSum += pulseAt(i);
-        if (spo2At(i) > spo2Max) {
-            spo2Max = spo2At(i);
-            spo2MaxAt = i;
-        }
-        if (spo2At(i) < spo2Min) {
-            spo2Min = spo2At(i);
-            spo2MinAt = i;
-        }
-        if (pulseAt(i) > pulseMax) {
-            pulseMax = pulseAt(i);
-            pulseMaxAt = i;
-        }
-        if (pulseAt(i) < pulseMin) {
-            pulseMin = pulseAt(i);
-            pulseMinAt = i;
-        }
-    }
-    const double samples = kSamples - 1;
-    return {QStringLiteral("24時間00分00秒"),
-            QString::number(double(spo2Sum) / samples, 'f', 2),
-            QString::number(spo2Max),
-            clockAt(spo2MaxAt),
-            QString::number(spo2Min),
-            clockAt(spo2MinAt),
-            QString::number(double(pulseSum) / samples, 'f', 2),
-            QString::number(pulseMax),
-            clockAt(pulseMaxAt),
-            QString::number(pulseMin),
-            clockAt(pulseMinAt)};
-}
-
 // The preview's tool with the caption, as its toolbar shows it.
 QWidget* previewTool(platform::ReportComponent& report, const QString& caption) {
     auto* bar = report.findChild<QToolBar*>();
@@ -154,8 +93,6 @@ QWidget* previewTool(platform::ReportComponent& report, const QString& caption) 
     return nullptr;
 }
 
-constexpr int kNavigatorBack = 15;
-constexpr int kPageOneLongRecording = 10;
 constexpr int kLongRecOtherItems = 2;
 constexpr int kMenuGraphReport = 9;
 constexpr int kHourRangeSwitch = 2;
@@ -181,15 +118,7 @@ TEST(RoadLongRecording, TheStatisticsOfA24HourRecordingStayThroughTheHourlyPageI
     int pageHourly = -1;
     bool previewShown = false;
 
-    road.then(
-        "navigator", [&] { return launcher.Label2->caption() == "4"; },
-        [&] { road::press(launcher.SSPanel11[kNavigatorBack]); });
-    road.pause(500);
-    road.then("SpO2・PRデータグラフ",
-              [&] { road::press(launcher.SSPanel1[kPageOneLongRecording]); });
-    road.then(
-        "long-recording window", [] { return Forms::Form22().isModalShown(); }, [] {});
-    road.pause(1000);
+    road::longRecordingFromNavigator(road, [&] { return launcher.Label2->caption() == "4"; });
     road.then("open the recording", [&] {
         platform::VSFlexGrid& grid = *window().get().vsFlexGrid2;
         ASSERT_EQ(grid.textMatrix(1, 2).trimmed(), QStringLiteral("夜間"));
@@ -200,20 +129,17 @@ TEST(RoadLongRecording, TheStatisticsOfA24HourRecordingStayThroughTheHourlyPageI
     });
     road.pause(2000);
     road.then("statistics", [&] {
-        opened = shownStatistics();
+        opened = road::shownLongRecStatistics();
         pageBefore = window().get().SSTab2->tab();
-        testsupport::dragIntoView(window().get().SSPanel2[kLongRecOtherItems]);
-        road::press(window().get().SSPanel2[kLongRecOtherItems]);
+        road::pressInView(window().get().SSPanel2[kLongRecOtherItems]);
     });
     road.pause(500);
-    road.then("グラフ(1時間レンジ)", [&] {
-        testsupport::dragIntoView(window().get().SSPanel3[kHourRangeSwitch]);
-        road::press(window().get().SSPanel3[kHourRangeSwitch]);
-    });
+    road.then("グラフ(1時間レンジ)",
+              [&] { road::pressInView(window().get().SSPanel3[kHourRangeSwitch]); });
     road.pause(1000);
     road.then("hourly page", [&] {
         pageHourly = window().get().SSTab2->tab();
-        hourly = shownStatistics();
+        hourly = road::shownLongRecStatistics();
     });
     // The clinician presses "その他項目" until the menu shows.
     qint64 menuPressed = -1;
@@ -226,17 +152,13 @@ TEST(RoadLongRecording, TheStatisticsOfA24HourRecordingStayThroughTheHourlyPageI
             }
             if (menuPressed < 0 || clock.monotonicMs() - menuPressed > 1000) {
                 menuPressed = clock.monotonicMs();
-                testsupport::dragIntoView(f.SSPanel2[kLongRecOtherItems]);
-                road::press(f.SSPanel2[kLongRecOtherItems]);
+                road::pressInView(f.SSPanel2[kLongRecOtherItems]);
             }
             return false;
         },
         [] {});
     road.pause(500);
-    road.then("報告書", [&] {
-        testsupport::dragIntoView(window().get().SSPanel2[kMenuGraphReport]);
-        road::press(window().get().SSPanel2[kMenuGraphReport]);
-    });
+    road.then("報告書", [&] { road::pressInView(window().get().SSPanel2[kMenuGraphReport]); });
     road.then(
         "report choice", [] { return Forms::Form14_Loaded() && Forms::Form14().isModalShown(); },
         [] {});
@@ -260,7 +182,8 @@ TEST(RoadLongRecording, TheStatisticsOfA24HourRecordingStayThroughTheHourlyPageI
     road.pause(1000);
     ASSERT_TRUE(road.run(60000)) << road.stuckAt().toStdString();
 
-    const QStringList hand = handStatistics();
+    const QStringList hand =
+        road::handLongRecStatistics(spo2At, pulseAt, kSamples, QTime(22, 0, 0), kInterval);
     EXPECT_EQ(opened, hand);
     EXPECT_NE(pageHourly, pageBefore) << "the one-hour page is shown";
     EXPECT_EQ(hourly, hand) << "the one-hour page leaves the statistics as they were";

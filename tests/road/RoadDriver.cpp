@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "../longrec/Form22Screen.h"
 #include "Reachability.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
@@ -200,6 +201,11 @@ void press(QWidget& control) {
     const QPoint at = found->mapFromGlobal(control.mapToGlobal(centre));
     held = {found, at};
     QTest::mousePress(found, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void pressInView(QWidget& control) {
+    testsupport::dragIntoView(control);
+    press(control);
 }
 
 bool pointAt(QWidget& control, QPoint local) {

@@ -85,6 +85,9 @@ platform::VirtualClock& startProgram(const QDateTime& start);
 
 // A press at the control's visible centre, failing the test when the control cannot be pressed.
 void press(QWidget& control);
+// The same press on a control of a window larger than the test screen, the window dragged first
+// so that the control's centre lies on the screen.
+void pressInView(QWidget& control);
 // The pointer comes onto the widget the screen shows at the control's point. The move goes to
 // that widget itself: the test platform hands a pointer move to the window it thinks lies on top,
 // which with the launcher under a modal window is not always the one shown there.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -137,6 +138,15 @@ bool typeInto(QWidget& control, const QString& text) {
     }
     typeText(text);
     return true;
+}
+
+void typeByInputMethod(QWidget& control, const QString& text) {
+    ASSERT_TRUE(click(control));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(focused, &commit);
 }
 
 }  // namespace testsupport

@@ -29,5 +29,7 @@ void typeText(const QString& text);
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Clicks the control to give it the focus, then types.
 bool typeInto(QWidget& control, const QString& text);
+// Clicks the control, then the input method commits the text, as Japanese comes into a field.
+void typeByInputMethod(QWidget& control, const QString& text);
 
 }  // namespace testsupport

@@ -1,0 +1,70 @@
+#include "device/OpenRecording.h"
+#include "longrec/Form22.h"
+#include "longrec/LongRecGlobals.h"
+#include "platform/Colors.h"
+#include "shell/Globals.h"
+#include "store/Globals.h"
+#include "store/TestLoad.h"
+#include "store/TestSave.h"
+#include "store/TimeText.h"
+
+namespace {
+
+// The record a downloaded recording has before any patient is given to it: the recording's
+// own dates, times, length and device, every patient and test field empty.
+store::Test_Record downloadedRecord() {
+    store::Test_Record r;
+    r.Test_Date = store::formatDateText(g_Rec_Start_Date);
+    r.End_Date = store::formatDateText(g_Rec_End_Date);
+    r.Start_Time = store::formatTimeText(store::trimBlanks(g_Rec_Start_Time));
+    r.End_Time = store::formatTimeText(store::trimBlanks(g_Rec_End_Time));
+    r.Measure_Time = store::trimBlanks(g_Rec_Length_Text);
+    r.Sample_Count = g_Sample_Count;
+    r.Interval_Sec = qint16(g_Sample_Interval);
+    r.Device_Model = g_Download_Model;
+    r.Walk_Minutes = g_Walk_Minutes;
+    r.Lap_Form = qint16(g_Test_Lap_Form);
+    return r;
+}
+
+}  // namespace
+
+bool Form22::Shows_Recording() const {
+    const store::ShownKind kind = store::shownKind(Label23[5].caption());
+    return kind == store::ShownKind::Stored || kind == store::ShownKind::Download;
+}
+
+// No file is current until a save names one, so nothing that acts on the current file (patient
+// change, reports, copy) reaches the file opened before.
+void Form22::Downloaded_Show(const QString& row, bool invalid) {
+    Previous_Recording_Reset();
+    g_File_Patient_Name.clear();
+    g_File_Key = 0;
+    g_File_Base_Name.clear();
+    g_Test_File.clear();
+    g_Walk_Start_Hms.clear();
+    g_Pre_Rest_Shortfall = 0;
+    if (!invalid) {
+        Label23[5].setForeColor(platform::colour::kBlack);
+        Label23[5].setVisible(true);
+        Label23[5].setCaption(device::kDownloadFileCaption);
+    }
+    Label270->setVisible(false);
+    Label270->setCaption(QStringLiteral("No_") + row);
+
+    Test_Record = downloadedRecord();
+    Opened_Data_Show();
+    Text2[6].setText(QString());
+    for (const int i : {0, 1, 2, 3}) {
+        Label40[i].setCaption(QString());
+    }
+    Label17[24].setCaption(u' ' + QString::number(g_Sample_Interval) + QStringLiteral(" 秒"));
+    store::restorePastAndRecovery(Test_Record);
+    g_Walk_Start_Time_Text.clear();
+    g_RT_Stop_Sec = 0;
+
+    Label59[7].setForeColor(platform::syscolor::kButtonText);
+    Label59[7].setCaption(QString(26, QLatin1Char('*')));
+    Recording_Show();
+    setMousePointer(DefaultPointer);
+}
