@@ -34,7 +34,7 @@ void hourlyGrid(platform::VSDraw& strip, int height, int step) {
     strip.setPenColor(kHourlyGrid);
     strip.setPenStyle(kHourlyDotted);
     for (int y = step;; y += step) {
-        platform::DoEvents();
+        platform::YieldEvents();
         strip.drawLine(0, y, 3600, y);
         if (y + 5 >= height) {
             break;
@@ -47,7 +47,7 @@ void hourlyTenMinuteLines(platform::VSDraw& strip, int height) {
     strip.setPenStyle(kHourlySolid);
     int x = 0;
     do {
-        platform::DoEvents();
+        platform::YieldEvents();
         x = static_cast<int>(strip.scaleWidth() / 6 + x);
         strip.drawLine(x, height, x, 0);
     } while (strip.scaleWidth() > x);
