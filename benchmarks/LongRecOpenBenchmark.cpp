@@ -99,12 +99,17 @@ private:
     QTimer m_timer;
 };
 
+// The recording opened as a double click on its row opens it.
+void openTheDay(Form22& f) {
+    f.vsFlexGrid2->setRow(1);
+    f.vsFlexGrid2_Row_Open();
+}
+
 void BM_LongRecOpenFromList(benchmark::State& state) {
     Form22& f = longRecWindow();
     LongRecBoxCloser boxes;
     for (auto _ : state) {
-        f.vsFlexGrid2->setRow(1);
-        f.vsFlexGrid2_Row_Open();
+        openTheDay(f);
     }
     if (boxes.seen || g_Sample_Count != kLongRecSamples - 1 ||
         g_Sample_Time[std::size_t(kLongRecSamples - 1)] != QStringLiteral("23:59:59")) {
@@ -131,8 +136,7 @@ BENCHMARK(BM_LongRecReadSampleFile)->Unit(benchmark::kMillisecond);
 void BM_LongRecRangeStep(benchmark::State& state) {
     Form22& f = longRecWindow();
     LongRecBoxCloser boxes;
-    f.vsFlexGrid2->setRow(1);
-    f.vsFlexGrid2_Row_Open();
+    openTheDay(f);
     for (auto _ : state) {
         state.PauseTiming();
         g_F22_View_Start = 1;
@@ -149,8 +153,7 @@ BENCHMARK(BM_LongRecRangeStep)->Unit(benchmark::kMillisecond);
 void BM_LongRecRangeReset(benchmark::State& state) {
     Form22& f = longRecWindow();
     LongRecBoxCloser boxes;
-    f.vsFlexGrid2->setRow(1);
-    f.vsFlexGrid2_Row_Open();
+    openTheDay(f);
     for (auto _ : state) {
         f.SSPanel5_Click(4);
     }
@@ -164,8 +167,7 @@ BENCHMARK(BM_LongRecRangeReset)->Unit(benchmark::kMillisecond);
 void BM_LongRecHourlyPage(benchmark::State& state) {
     Form22& f = longRecWindow();
     LongRecBoxCloser boxes;
-    f.vsFlexGrid2->setRow(1);
-    f.vsFlexGrid2_Row_Open();
+    openTheDay(f);
     for (auto _ : state) {
         state.PauseTiming();
         f.SSTab2->setTab(0);
