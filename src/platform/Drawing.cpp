@@ -358,7 +358,7 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale,
         DrawShape line = trace->pen;
         line.kind = DrawShape::Kind::Line;
         QPointF from = points.front();
-        const auto lineTo = [&](std::size_t k) {
+        const auto paintTo = [&](std::size_t k) {
             const QPointF& to = points[k];
             if (to.x() == from.x() && to.y() == from.y()) {
                 return;
@@ -372,10 +372,10 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale,
         };
         // A pen widened with the picture draws every point.
         if (pixelScale <= 1) {
-            thinnedPoints(points, columnsPerUnit, offset, lineTo);
+            thinnedPoints(points, columnsPerUnit, offset, paintTo);
         } else {
             for (std::size_t k = 1; k < points.size(); ++k) {
-                lineTo(k);
+                paintTo(k);
             }
         }
         i = std::max(trace->endShape, i + 1);
