@@ -1,10 +1,12 @@
 // Opening a 24-hour recording (86,400 samples at 1 s) from the long-recording window's list, as
 // a double click gives it, against a plain read of the same recording's sample file: the opening
 // should stay within three times the read. Then, on the opened day, one press of a range button
-// (an hour's view moved on, analysed and redrawn) and the whole day again by "Reset".
+// (an hour's view moved on, analysed and redrawn), the whole day again by "Reset", and the
+// hourly page.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "WidgetBenchmarkMain.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecHourly.h"
 #include "platform/Dora.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
@@ -96,12 +99,17 @@ private:
     QTimer m_timer;
 };
 
+// The recording opened as a double click on its row opens it.
+void openTheDay(Form22& f) {
+    f.vsFlexGrid2->setRow(1);
+    f.vsFlexGrid2_Row_Open();
+}
+
 void BM_LongRecOpenFromList(benchmark::State& state) {
     Form22& f = longRecWindow();
     LongRecBoxCloser boxes;
     for (auto _ : state) {
-        f.vsFlexGrid2->setRow(1);
-        f.vsFlexGrid2_Row_Open();
+        openTheDay(f);
     }
     if (boxes.seen || g_Sample_Count != kLongRecSamples - 1 ||
         g_Sample_Time[std::size_t(kLongRecSamples - 1)] != QStringLiteral("23:59:59")) {
@@ -128,8 +136,7 @@ BENCHMARK(BM_LongRecReadSampleFile)->Unit(benchmark::kMillisecond);
 void BM_LongRecRangeStep(benchmark::State& state) {
     Form22& f = longRecWindow();
     LongRecBoxCloser boxes;
-    f.vsFlexGrid2->setRow(1);
-    f.vsFlexGrid2_Row_Open();
+    openTheDay(f);
     for (auto _ : state) {
         state.PauseTiming();
         g_F22_View_Start = 1;
@@ -146,8 +153,7 @@ BENCHMARK(BM_LongRecRangeStep)->Unit(benchmark::kMillisecond);
 void BM_LongRecRangeReset(benchmark::State& state) {
     Form22& f = longRecWindow();
     LongRecBoxCloser boxes;
-    f.vsFlexGrid2->setRow(1);
-    f.vsFlexGrid2_Row_Open();
+    openTheDay(f);
     for (auto _ : state) {
         f.SSPanel5_Click(4);
     }
@@ -156,5 +162,28 @@ void BM_LongRecRangeReset(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LongRecRangeReset)->Unit(benchmark::kMillisecond);
+
+// The hourly page of the opened day, as the hours switch shows it: its strips drawn and painted.
+void BM_LongRecHourlyPage(benchmark::State& state) {
+    Form22& f = longRecWindow();
+    LongRecBoxCloser boxes;
+    openTheDay(f);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.SSTab2->setTab(0);
+        state.ResumeTiming();
+        f.SSPanel3_Click(2);
+        for (int i = 0; i <= g_Hour_Panel_Last; ++i) {
+            for (platform::VSDraw* d : {&f.VSDraw10[i], &f.VSDraw11[i], &f.VSDraw12[i]}) {
+                const QImage image = d->picture();
+                benchmark::DoNotOptimize(image.constBits());
+            }
+        }
+    }
+    if (boxes.seen || f.SSTab2->tab() != 1 || g_Hour_Panel_Last < 23) {
+        state.SkipWithError("the hourly page does not show the day");
+    }
+}
+BENCHMARK(BM_LongRecHourlyPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -97,6 +97,7 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
     bool timeGap = false;
     int run = 0;
     int since = 0;
+    std::optional<int> nextSeconds;
     const double hatchEvery = s.windowSamples / 100.0;
     const double stopX = static_cast<double>(s.windowSamples) * s.interval;
     const long long last = static_cast<long long>(s.firstSample) + s.windowSamples;
@@ -146,8 +147,10 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
         }
         trendRecord(arrays, series, i, pulse, x, s.buildMaps);
         if (s.interval != 0) {
-            const int t1 = live::sampleSeconds(series.time[i]);
+            // The next sample's clock is read once, here and as the next t1.
+            const int t1 = nextSeconds ? *nextSeconds : live::sampleSeconds(series.time[i]);
             int t2 = live::sampleSeconds(trendTimeAt(series.time, i + 1));
+            nextSeconds = t2;
             if (t1 > t2) {
                 t2 += kTrendDaySeconds;
             }

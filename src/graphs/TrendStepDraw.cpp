@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
+
+#include <QPointF>
 
 #include "live/LiveGraphScale.h"
 #include "platform/Colors.h"
@@ -44,12 +47,30 @@ void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurf
         lines += step.kind == TrendPlotStep::Kind::Join || step.kind == TrendPlotStep::Kind::Hatch;
         marks += step.kind == TrendPlotStep::Kind::Strip;
     }
-    g1.reserveShapes(lines);
-    g2.reserveShapes(lines);
     surfaces.strip.reserveShapes(marks);
     std::uint32_t spo2Colour = pens.spo2;
     std::uint32_t pulseColour = pens.pulse;
+    // The joined points of both curves, drawn as one trace each when the curves lift, restart
+    // or end.
+    std::vector<QPointF> spo2Trace;
+    std::vector<QPointF> pulseTrace;
+    spo2Trace.reserve(lines);
+    pulseTrace.reserve(lines);
+    const auto drawTraces = [&] {
+        if (spo2Trace.empty()) {
+            return;
+        }
+        g1.setPenColor(spo2Colour);
+        g2.setPenColor(pulseColour);
+        g1.drawTrace(spo2Trace);
+        g2.drawTrace(pulseTrace);
+        spo2Trace.clear();
+        pulseTrace.clear();
+    };
     for (const TrendPlotStep& step : steps) {
+        if (step.kind != TrendPlotStep::Kind::Join && step.kind != TrendPlotStep::Kind::Strip) {
+            drawTraces();
+        }
         switch (step.kind) {
             case TrendPlotStep::Kind::Start:
                 g1.setPenColor(spo2Colour);
@@ -58,10 +79,8 @@ void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurf
                 g2.drawLine(step.x, step.pulseY, step.x, step.pulseY);
                 break;
             case TrendPlotStep::Kind::Join:
-                g1.setPenColor(spo2Colour);
-                g2.setPenColor(pulseColour);
-                g1.lineTo(step.x, step.spo2Y);
-                g2.lineTo(step.x, step.pulseY);
+                spo2Trace.emplace_back(step.x, step.spo2Y);
+                pulseTrace.emplace_back(step.x, step.pulseY);
                 break;
             case TrendPlotStep::Kind::Lift:
                 g1.setPenColor(platform::colour::kWhite);
@@ -92,6 +111,7 @@ void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurf
                 break;
         }
     }
+    drawTraces();
 }
 
 }  // namespace graphs

@@ -1,3 +1,4 @@
+#include <QPointF>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -33,7 +34,7 @@ void hourlyGrid(platform::VSDraw& strip, int height, int step) {
     strip.setPenColor(kHourlyGrid);
     strip.setPenStyle(kHourlyDotted);
     for (int y = step;; y += step) {
-        platform::DoEvents();
+        platform::YieldEvents();
         strip.drawLine(0, y, 3600, y);
         if (y + 5 >= height) {
             break;
@@ -46,7 +47,7 @@ void hourlyTenMinuteLines(platform::VSDraw& strip, int height) {
     strip.setPenStyle(kHourlySolid);
     int x = 0;
     do {
-        platform::DoEvents();
+        platform::YieldEvents();
         x = static_cast<int>(strip.scaleWidth() / 6 + x);
         strip.drawLine(x, height, x, 0);
     } while (strip.scaleWidth() > x);
@@ -119,6 +120,21 @@ void Form22::Time_3600_GF() {
     const std::uint32_t bothColour = live::paletteColour(g_Graph_Color_04);
     bool firstPoint = true;
     int joined = 0;
+    // The joined points of the panel being drawn, drawn as one trace on each strip when the
+    // traces start again, lift, or go on in another panel.
+    int tracePanel = -1;
+    std::vector<QPointF> spo2Trace;
+    std::vector<QPointF> pulseTrace;
+    const auto drawTraces = [&] {
+        if (tracePanel >= 0 && !spo2Trace.empty()) {
+            shell::skipOnFailure([&] {
+                VSDraw11[tracePanel].drawTrace(spo2Trace);
+                VSDraw12[tracePanel].drawTrace(pulseTrace);
+            });
+        }
+        spo2Trace.clear();
+        pulseTrace.clear();
+    };
     for (const longrec::HourPlace& place : pass.places) {
         shell::skipOnFailure([&] {
             const int k = place.sample;
@@ -162,14 +178,21 @@ void Form22::Time_3600_GF() {
             if (drawable && pulse >= 255) {
                 return;
             }
-            if (drawable && firstPoint) {
+            if (drawable && !firstPoint) {
+                if (tracePanel != place.panel) {
+                    drawTraces();
+                    tracePanel = place.panel;
+                }
+                spo2Trace.emplace_back(x, ys);
+                pulseTrace.emplace_back(x, yp);
+                joined = k;
+                return;
+            }
+            drawTraces();
+            if (drawable) {
                 firstPoint = false;
                 spo2Strip.drawLine(x, ys, x, ys);
                 pulseStrip.drawLine(x, yp, x, yp);
-            } else if (drawable) {
-                spo2Strip.lineTo(x, ys);
-                pulseStrip.lineTo(x, yp);
-                joined = k;
             } else {
                 const double joinedS = 10.0 * (bounds.spo2Top - hourlyValue(g_Sample_Spo2, joined));
                 const double joinedP = bounds.pulseTop - hourlyValue(g_Sample_Pulse, joined);
@@ -183,6 +206,7 @@ void Form22::Time_3600_GF() {
         });
     }
 
+    drawTraces();
     g_Hour_Panel_Last = pass.lastPanel;
     shell::skipOnFailure([&] {
         platform::Label& number = Label31[g_Hour_Panel_Last];

@@ -129,9 +129,10 @@ bool Form22::openReadRecording(const QString& recordPath, const QString& sampleP
 
     const store::SampleFileContent samples = store::readTestSamples(samplePath, first);
     g_Sample_Count = std::max(samples.lastIndex, 0);
-    openSeriesFresh(g_Sample_Count);
+    // A recording that is shown fills the series below; a refused one leaves them empty.
     if (!recordRead || first.Interval_Sec < 0 ||
         !mainwindow::opening::enoughSamples(g_Sample_Count)) {
+        openSeriesFresh(g_Sample_Count);
         openRefuse();
         return false;
     }
@@ -294,9 +295,9 @@ void Form22::Recording_Show() {
             g_F22_Sel_Start = 0;
             g_F22_Sel_End = 0;
         }
+        // "Reset" analyses and draws the whole recording, its trend graphs too.
         SSPanel5_Click(4);
         skipOnFailure(Module1::F22_Time_Axis_Labels);
-        skipOnFailure(Module1::F22_Trend_Graph);
         SSTab2->setTab(0);
     }
     g_Walk_Graph_Made = 0;

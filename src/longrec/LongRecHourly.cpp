@@ -43,6 +43,13 @@ int hourlyDownFrom(int extreme) {
 }  // namespace
 
 int hourSecond(const QString& time) {
+    // A plain "hh:mm:ss" is read at once; any other text as written.
+    const auto digit = [&](qsizetype i) { return time[i] >= u'0' && time[i] <= u'9'; };
+    if (time.size() == 8 && time[2] == u':' && time[5] == u':' && digit(3) && digit(4) &&
+        digit(6) && digit(7)) {
+        const auto value = [&](qsizetype i) { return int(time[i].unicode() - u'0'); };
+        return (value(3) * 10 + value(4)) * 60 + value(6) * 10 + value(7);
+    }
     return platform::dora::Time2Num(QStringLiteral("00") + time.mid(2, 6));
 }
 
@@ -57,33 +64,47 @@ HourBounds hourFallbackBounds(int spo2Max, int spo2Min, int pulseMax, int pulseM
 
 HourPass hourPass(const std::vector<QString>& times, int count, int rangeEnd) {
     HourPass pass;
-    QString prefix = hourlyPrefix(hourlyClockAt(times, 0));
+    // What follows from the hour prefix and from the sample before is worked out once for each.
+    QString prefix;
+    int lastSecond = 0;
+    QString endMark;
+    const auto takePrefix = [&](const QString& time) {
+        prefix = hourlyPrefix(time);
+        lastSecond = platform::dora::Time2Num(prefix + QStringLiteral("59:59"));
+        endMark = QStringLiteral("%1:00").arg(prefix.left(2).toInt() + 1, 2, 10, QLatin1Char('0'));
+    };
+    takePrefix(hourlyClockAt(times, 0));
     int panel = 0;
     pass.marks.resize(1);
+    if (count > 0) {
+        pass.places.reserve(std::size_t(count));
+    }
+    QString previous = hourlyClockAt(times, 0);
+    int before = platform::dora::Time2Num(previous);
     for (int k = 1; k <= count; ++k) {
         const QString time = hourlyClockAt(times, k);
         if (panel == kHourPanelLast || time.isEmpty() || k == rangeEnd) {
             break;
         }
-        const QString previous = hourlyClockAt(times, k - 1);
-        const int before = platform::dora::Time2Num(previous);
+        const int seconds = platform::dora::Time2Num(time);
         bool opens = true;
         int x = 0;
-        if (before < platform::dora::Time2Num(prefix + QStringLiteral("59:59"))) {
+        if (before < lastSecond) {
             x = hourSecond(previous);
             pass.marks[panel].prefix = prefix;
-            pass.marks[panel].endMark =
-                QStringLiteral("%1:00").arg(prefix.left(2).toInt() + 1, 2, 10, QLatin1Char('0'));
-            opens = platform::dora::Time2Num(time) < before;
+            pass.marks[panel].endMark = endMark;
+            opens = seconds < before;
         }
         if (opens) {
-            prefix = hourlyPrefix(time);
+            takePrefix(time);
             pass.marks[panel].endMark = prefix + QStringLiteral("00");
             ++panel;
             pass.marks.resize(panel + 1);
             x = hourSecond(time);
         }
         pass.places.push_back({k, panel, x, opens});
+        previous = time;
+        before = seconds;
     }
     pass.lastPanel = panel;
     return pass;

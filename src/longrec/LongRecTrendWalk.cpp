@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "live/LiveGraphScale.h"
 
@@ -30,7 +31,16 @@ std::vector<TrendWalkStep> trendWalk(const TrendWalkSeries& series, int lastSamp
     // A sample count beyond the series (a damaged file) walks no further than the series.
     const std::size_t samples =
         std::min(static_cast<std::size_t>(std::max(lastSample, 0)), series.time.size());
-    xTime.assign(samples * 10 + 1, QString());
+    // Kept at its size, the read-out holds a text at few positions: only those are emptied.
+    if (xTime.size() != samples * 10 + 1) {
+        xTime.assign(samples * 10 + 1, QString());
+    } else {
+        for (QString& text : xTime) {
+            if (!text.isNull()) {
+                text = QString();
+            }
+        }
+    }
     std::vector<TrendWalkStep> steps;
     steps.reserve(samples + 1);
     double x = 0;
@@ -38,6 +48,7 @@ std::vector<TrendWalkStep> trendWalk(const TrendWalkSeries& series, int lastSamp
     bool gap = false;
     bool first = true;
     int last = 0;
+    std::optional<int> nextSeconds;
     for (int i = 0; i <= lastSample; ++i) {
         const QString time = walkTime(series.time, i);
         if (time.isEmpty() || invalid) {
@@ -62,8 +73,10 @@ std::vector<TrendWalkStep> trendWalk(const TrendWalkSeries& series, int lastSamp
         if (walkValue(series.spo2, i + 1) == 0 && walkValue(series.pulse, i + 1) == 0) {
             break;
         }
-        const int t1 = live::sampleSeconds(time);
+        // The next sample's clock is read once, here and as the next t1.
+        const int t1 = nextSeconds ? *nextSeconds : live::sampleSeconds(time);
         int t2 = live::sampleSeconds(walkTime(series.time, i + 1));
+        nextSeconds = t2;
         if (t1 > t2) {
             t2 += kWalkDaySeconds;
         }

@@ -1,6 +1,7 @@
 #include "live/LiveGraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecGraphGlobals.h"
 #include "longrec/LongRecRange.h"
 #include "longrec/LongRecStatsText.h"
 #include "longrec/Module1_F22Stats.h"
@@ -13,9 +14,13 @@ namespace {
 
 constexpr std::uint32_t kRefreshWarningRed = 0x0000FF;
 
+// Over a selection preview the range graphs are drawn a second time onto the first; a fresh
+// drawing would only come out the same again.
 void refreshGraphsAndStatistics() {
     shell::skipOnFailure(Module1::F22_Range_Graph);
-    shell::skipOnFailure(Module1::F22_Range_Graph);
+    if (g_F22_Sel_Preview == 1) {
+        shell::skipOnFailure(Module1::F22_Range_Graph);
+    }
     shell::skipOnFailure(Module1::F22_Drop_Rise_Stats);
     shell::skipOnFailure(Module1::F22_Threshold_Stats);
 }

@@ -1,4 +1,6 @@
+#include <QPointF>
 #include <optional>
+#include <vector>
 
 #include "graphs/FirstDrawFlags.h"
 #include "live/LiveGraphScale.h"
@@ -87,28 +89,39 @@ void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VS
     const std::vector<longrec::TrendWalkStep> steps =
         longrec::trendWalk({g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time}, g_Sample_Count,
                            g_Sample_Interval, g_Data_File_Invalid == 1, g_Plot_X_Time);
+    // The joined points of both traces, drawn as one trace each when the traces lift or end.
+    std::vector<QPointF> spo2Trace;
+    std::vector<QPointF> pulseTrace;
+    spo2Trace.reserve(steps.size());
+    pulseTrace.reserve(steps.size());
+    const auto drawTraces = [&] {
+        spo2.drawTrace(spo2Trace);
+        pulse.drawTrace(pulseTrace);
+        spo2Trace.clear();
+        pulseTrace.clear();
+    };
     for (const longrec::TrendWalkStep& step : steps) {
         const double y1 = l1.level(step.spo2);
         const double y2 = l2.level(step.pulse);
-        switch (step.kind) {
-            case longrec::TrendWalkStep::Kind::Start:
-                spo2.drawLine(step.x, y1, step.x, y1);
-                pulse.drawLine(step.x, y2, step.x, y2);
-                break;
-            case longrec::TrendWalkStep::Kind::Join:
-                spo2.lineTo(step.x, y1);
-                pulse.lineTo(step.x, y2);
-                break;
-            case longrec::TrendWalkStep::Kind::Lift:
-                spo2.setPenColor(platform::colour::kWhite);
-                pulse.setPenColor(platform::colour::kWhite);
-                spo2.drawLine(step.x, y1, step.x, y1);
-                pulse.drawLine(step.x, y2, step.x, y2);
-                spo2.setPenColor(spo2Colour);
-                pulse.setPenColor(pulseColour);
-                break;
+        if (step.kind == longrec::TrendWalkStep::Kind::Join) {
+            spo2Trace.emplace_back(step.x, y1);
+            pulseTrace.emplace_back(step.x, y2);
+            continue;
+        }
+        drawTraces();
+        if (step.kind == longrec::TrendWalkStep::Kind::Start) {
+            spo2.drawLine(step.x, y1, step.x, y1);
+            pulse.drawLine(step.x, y2, step.x, y2);
+        } else {
+            spo2.setPenColor(platform::colour::kWhite);
+            pulse.setPenColor(platform::colour::kWhite);
+            spo2.drawLine(step.x, y1, step.x, y1);
+            pulse.drawLine(step.x, y2, step.x, y2);
+            spo2.setPenColor(spo2Colour);
+            pulse.setPenColor(pulseColour);
         }
     }
+    drawTraces();
 }
 
 }  // namespace

@@ -38,6 +38,10 @@ void DoEvents() {
     Clock::current().doEvents();
 }
 
+void YieldEvents() {
+    Clock::current().yieldEvents();
+}
+
 // ---- real clock
 
 QDateTime RealClock::now() const {
@@ -57,6 +61,10 @@ void RealClock::doEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     // Wait loops call this back to back; a short yield keeps them from eating a whole core.
     QThread::usleep(200);
+}
+
+void RealClock::yieldEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void RealClock::startTimer(Timer* timer) {

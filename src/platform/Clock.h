@@ -29,6 +29,9 @@ public:
     // Lets pending events run once. On the virtual clock it also moves time on to the next
     // due timer, so a loop waiting for a timer always ends.
     virtual void doEvents() = 0;
+    // The same inside a piece of work that goes on at once, such as a drawing: on the real clock
+    // without the pause that keeps a wait loop from taking a whole core.
+    virtual void yieldEvents() { doEvents(); }
 
     static Clock& current();
     // Installs a clock for the whole program (tests); nullptr restores the real clock.
@@ -46,6 +49,7 @@ public:
     QDateTime now() const override;
     qint64 monotonicMs() const override;
     void doEvents() override;
+    void yieldEvents() override;
 
 protected:
     void startTimer(Timer* timer) override;
@@ -100,5 +104,6 @@ inline Clock& clock() {
 // The time of day as "hh:mm:ss".
 QString clockText();
 void DoEvents();
+void YieldEvents();
 
 }  // namespace platform

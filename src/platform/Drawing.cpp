@@ -16,6 +16,41 @@ bool finite(double a, double b, double c = 0, double d = 0) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
 
+// Calls `keep` with the indexes of the points a thinned trace goes through: of each run of points
+// in one column, where a point's column is floor(offset + x * columnsPerUnit), the first, the
+// lowest, the highest and the last, in order.
+template <typename Keep>
+void thinnedPoints(const std::vector<QPointF>& points, double columnsPerUnit, double offset,
+                   Keep keep) {
+    const auto column = [&](std::size_t i) {
+        return std::floor(offset + points[i].x() * columnsPerUnit);
+    };
+    std::size_t first = 0;
+    while (first < points.size()) {
+        const double c = column(first);
+        std::size_t low = first;
+        std::size_t high = first;
+        std::size_t end = first + 1;
+        for (; end < points.size() && column(end) == c; ++end) {
+            if (points[end].y() < points[low].y()) {
+                low = end;
+            }
+            if (points[end].y() > points[high].y()) {
+                high = end;
+            }
+        }
+        const std::size_t kept[] = {first, std::min(low, high), std::max(low, high), end - 1};
+        std::size_t previous = points.size();
+        for (const std::size_t i : kept) {
+            if (i != previous) {
+                keep(i);
+                previous = i;
+            }
+        }
+        first = end;
+    }
+}
+
 Qt::PenStyle qtPenStyle(int style) {
     switch (style) {
         case Drawing::Dash:
@@ -208,6 +243,40 @@ void Drawing::lineTo(double x, double y) {
     drawLine(m_currentX, m_currentY, x, y);
 }
 
+void Drawing::drawTrace(const std::vector<QPointF>& points) {
+    if (points.empty()) {
+        return;
+    }
+    const double columnsPerUnit = deviceColumns() / m_scaleWidth;
+    const bool thin = m_pen.penStyle == Solid && m_pen.penWidth <= 1 &&
+                      std::isfinite(columnsPerUnit) && columnsPerUnit > 0;
+    if (!thin) {
+        for (const QPointF& p : points) {
+            lineTo(p.x(), p.y());
+        }
+        return;
+    }
+    Trace trace;
+    trace.firstShape = m_shapes.size();
+    trace.columnsPerUnit = columnsPerUnit;
+    trace.pen = m_pen;
+    trace.points.reserve(points.size() + 1);
+    trace.points.emplace_back(m_currentX, m_currentY);
+    for (const QPointF& p : points) {
+        // Points that lineTo would pass over are left out.
+        if (finite(p.x(), p.y())) {
+            trace.points.push_back(p);
+        }
+    }
+    thinnedPoints(trace.points, columnsPerUnit, 0, [&](std::size_t i) {
+        if (i > 0) {
+            lineTo(trace.points[i].x(), trace.points[i].y());
+        }
+    });
+    trace.endShape = m_shapes.size();
+    m_traces.push_back(std::move(trace));
+}
+
 void Drawing::drawRectangle(double x1, double y1, double x2, double y2) {
     drawRoundedRectangle(x1, y1, x2, y2, 0, 0);
 }
@@ -244,6 +313,7 @@ void Drawing::drawEllipse(double x1, double y1, double x2, double y2) {
 
 void Drawing::clear() {
     m_shapes.clear();
+    m_traces.clear();
     bumpLayout();
 }
 
@@ -267,8 +337,48 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale,
     painter.setClipRect(target, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     ShapePainter shapes(painter, target, m_scaleWidth, m_scaleHeight, pixelScale);
-    for (std::size_t i = first; i < m_shapes.size(); ++i) {
-        shapes.paint(m_shapes[i]);
+    // A trace is painted from its lines where the picture has the columns it was thinned for,
+    // otherwise thinned again for the picture's own.
+    const double devicePerPixel = painter.deviceTransform().m11();
+    const double columnsPerUnit = target.width() * devicePerPixel / m_scaleWidth;
+    const double offset = target.left() * devicePerPixel;
+    const bool asThinned = offset == std::floor(offset) && pixelScale <= 1;
+    auto trace = m_traces.begin();
+    for (std::size_t i = first; i < m_shapes.size();) {
+        while (trace != m_traces.end() && trace->endShape <= i) {
+            ++trace;
+        }
+        if (trace == m_traces.end() || trace->firstShape != i ||
+            (asThinned && trace->columnsPerUnit == columnsPerUnit)) {
+            shapes.paint(m_shapes[i]);
+            ++i;
+            continue;
+        }
+        const std::vector<QPointF>& points = trace->points;
+        DrawShape line = trace->pen;
+        line.kind = DrawShape::Kind::Line;
+        QPointF from = points.front();
+        const auto paintTo = [&](std::size_t k) {
+            const QPointF& to = points[k];
+            if (to.x() == from.x() && to.y() == from.y()) {
+                return;
+            }
+            line.x1 = from.x();
+            line.y1 = from.y();
+            line.x2 = to.x();
+            line.y2 = to.y();
+            shapes.paint(line);
+            from = to;
+        };
+        // A pen widened with the picture draws every point.
+        if (pixelScale <= 1) {
+            thinnedPoints(points, columnsPerUnit, offset, paintTo);
+        } else {
+            for (std::size_t k = 1; k < points.size(); ++k) {
+                paintTo(k);
+            }
+        }
+        i = std::max(trace->endShape, i + 1);
     }
     painter.restore();
 }

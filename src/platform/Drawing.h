@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <cstddef>
@@ -105,6 +106,12 @@ public:
     // A line with equal end points draws nothing and only moves the current point.
     void drawLine(double x1, double y1, double x2, double y2);
     void lineTo(double x, double y);
+    // A trace from the current point through `points`, as lineTo to each would draw it, kept to
+    // what the surface shows: of the points that fall into one device pixel column only the
+    // first, the lowest, the highest and the last are drawn, in their order. A thin solid pen
+    // only; any other pen draws every point. The whole trace is kept, so that a picture at
+    // another resolution is thinned for that resolution instead.
+    void drawTrace(const std::vector<QPointF>& points);
     void drawRectangle(double x1, double y1, double x2, double y2);
     void drawRoundedRectangle(double x1, double y1, double x2, double y2, double radiusX,
                               double radiusY);
@@ -133,8 +140,20 @@ public:
 protected:
     // Called after every change that alters the picture.
     virtual void drawingChanged() {}
+    // The device pixels across the drawing as it is shown; 0 where that is not known, and traces
+    // then keep every point.
+    virtual double deviceColumns() const { return 0; }
 
 private:
+    // A thinned trace: its lines in the list and the points it was thinned from.
+    struct Trace {
+        std::size_t firstShape = 0;
+        std::size_t endShape = 0;
+        double columnsPerUnit = 0;
+        DrawShape pen;
+        std::vector<QPointF> points;
+    };
+
     static DrawShape initialSettings();
     void append(DrawShape shape);
     void bumpLayout();
@@ -151,6 +170,7 @@ private:
     double m_currentY = 0;
     int m_action = 0;
     std::vector<DrawShape> m_shapes;
+    std::vector<Trace> m_traces;
     std::uint64_t m_layoutRevision = 0;
 };
 

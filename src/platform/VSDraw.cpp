@@ -92,6 +92,10 @@ void VSDraw::drawingChanged() {
     scheduleRepaint();
 }
 
+double VSDraw::deviceColumns() const {
+    return drawingArea().width() * devicePixelRatioF();
+}
+
 void VSDraw::applyColours() {
     invalidateCache();
 }

@@ -62,6 +62,7 @@ signals:
 
 protected:
     void drawingChanged() override;
+    double deviceColumns() const override;
     void applyColours() override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

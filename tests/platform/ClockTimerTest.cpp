@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <vector>
 
 #include "TestFolder.h"
@@ -122,4 +123,28 @@ TEST(RealClock, TimerTicksThroughTheEventLoop) {
         platform::DoEvents();
     }
     EXPECT_EQ(ticks, 3);
+}
+
+// Inside a piece of work pending events run at once; on the virtual clock time moves on to the
+// next due timer as with DoEvents, and on the real clock a thousand yields take no pause.
+TEST(VirtualClock, YieldingInsideWorkMovesTimeOnAsDoEventsDoes) {
+    auto& clock = testsupport::useVirtualClock(kBeforeMidnight);
+    Timer timer(nullptr, 250, true);
+    int ticks = 0;
+    QObject::connect(&timer, &Timer::Tick, [&] { ++ticks; });
+    platform::YieldEvents();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(kBeforeMidnight.msecsTo(clock.now()), 250);
+}
+
+TEST(RealClock, YieldingInsideWorkRunsPendingEventsWithoutAPause) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    QElapsedTimer wall;
+    wall.start();
+    for (int i = 0; i < 1000; ++i) {
+        platform::YieldEvents();
+    }
+    EXPECT_TRUE(ran);
+    EXPECT_LT(wall.elapsed(), 150);
 }

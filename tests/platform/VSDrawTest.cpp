@@ -9,7 +9,9 @@
 #include <QPalette>
 #include <QTest>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -218,4 +220,103 @@ TEST(VSDraw, RepaintingAfterOneMoreLineDoesNotGrowWithTheDrawing) {
     const double few = medianRepaintMs(small, 0);
     const double many = medianRepaintMs(large, 100);
     EXPECT_LT(many, 5 * few + 0.5) << "few " << few << " ms, many " << many << " ms";
+}
+
+namespace {
+
+// A day-long trace on a 400-pixel surface: 20,000 points of a random walk in whole units.
+std::vector<QPointF> denseTrace() {
+    std::vector<QPointF> points;
+    std::uint32_t seed = 7;
+    double y = 100;
+    for (int i = 1; i <= 20000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        y = std::clamp(y + double(int(seed >> 16) % 7 - 3), 0.0, 200.0);
+        points.emplace_back(i, y);
+    }
+    return points;
+}
+
+void traceSurface(VSDraw& surface, int width, const std::vector<QPointF>& points, bool asTrace) {
+    surface.resize(width, 150);
+    surface.setBackColor(rgb(255, 255, 255));
+    surface.setAction(1);
+    surface.setScaleWidth(20000);
+    surface.setScaleHeight(200);
+    surface.setPenColor(rgb(255, 0, 0));
+    surface.drawLine(0, 100, 0, 100);
+    if (asTrace) {
+        surface.drawTrace(points);
+    } else {
+        for (const QPointF& p : points) {
+            surface.lineTo(p.x(), p.y());
+        }
+    }
+    surface.setAction(2);
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            n += a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+// A dense trace keeps a few lines a pixel column and shows what every line would show, apart
+// from single pixels at column edges; at another size it is thinned for that size, and a
+// picture that widens the pen draws every line.
+TEST(VSDraw, DenseTraceIsThinnedToThePixelColumnsAndLooksTheSameAtAnySize) {
+    const std::vector<QPointF> points = denseTrace();
+    VSDraw thinned;
+    VSDraw full;
+    traceSurface(thinned, 400, points, true);
+    traceSurface(full, 400, points, false);
+    EXPECT_EQ(full.displayList().size(), points.size());
+    EXPECT_LE(thinned.displayList().size(), 4u * 400);
+    EXPECT_EQ(thinned.currentX(), 20000);
+    EXPECT_EQ(thinned.currentY(), points.back().y());
+    EXPECT_EQ(thinned.displayList().back().penColor, rgb(255, 0, 0));
+
+    const int ink = countPixels(full.picture(), kRed);
+    ASSERT_GT(ink, 400 * 5);
+    EXPECT_LT(differingPixels(thinned.picture(), full.picture()), ink / 100);
+
+    // Enlarged after drawing, as a screen-mode change does, and rendered three times larger.
+    thinned.resize(960, 150);
+    full.resize(960, 150);
+    const int largeInk = countPixels(full.picture(), kRed);
+    EXPECT_LT(differingPixels(thinned.picture(), full.picture()), largeInk / 100);
+    QImage thinnedLarge(1200, 450, QImage::Format_RGB32);
+    QImage fullLarge(1200, 450, QImage::Format_RGB32);
+    for (auto [surface, image] :
+         {std::pair{&thinned, &thinnedLarge}, std::pair{&full, &fullLarge}}) {
+        QPainter painter(image);
+        surface->renderTo(painter, QRectF(0, 0, 1200, 450));
+    }
+    EXPECT_LT(differingPixels(thinnedLarge, fullLarge), countPixels(fullLarge, kRed) / 100);
+}
+
+// Where the points lie wider apart than the pixels, a trace draws every line, as lineTo does,
+// and passes over points that are no number.
+TEST(VSDraw, SparseTraceDrawsEveryLine) {
+    const std::vector<QPointF> points{
+        {10, 20},  {500, 180}, {std::numeric_limits<double>::quiet_NaN(), 5},
+        {900, 40}, {900, 40},  {1000, 100}};
+    VSDraw traced;
+    traced.resize(200, 100);
+    traced.setScaleWidth(1000);
+    traced.setScaleHeight(200);
+    traced.drawTrace(points);
+    ASSERT_EQ(traced.displayList().size(), 4u);
+    const std::vector<std::tuple<double, double, double, double>> expected{
+        {0, 0, 10, 20}, {10, 20, 500, 180}, {500, 180, 900, 40}, {900, 40, 1000, 100}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const platform::DrawShape& s = traced.displayList()[i];
+        EXPECT_EQ(std::make_tuple(s.x1, s.y1, s.x2, s.y2), expected[i]) << i;
+    }
 }
