@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -14,10 +13,10 @@
 #include <functional>
 
 #include "Frames.h"
-#include "GridPress.h"
 #include "Oximeter.h"
 #include "PdfProbe.h"
 #include "PtyPair.h"
+#include "RoadDriver.h"
 #include "ScreenPress.h"
 #include "TabPress.h"
 #include "TestFolder.h"
@@ -42,29 +41,6 @@
 #include "store/SampleFile.h"
 
 namespace {
-
-// Japanese text comes into a field as an input method commits it.
-void typeJapanese(QWidget& field, const QString& text) {
-    ASSERT_TRUE(testsupport::click(field));
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr);
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(focused, &commit);
-}
-
-// A double click on the graph-date cell of a history row, which reopens the test with its saved
-// walk-test graph. The offscreen screen stacks windows by their first showing, not by raise(), so
-// the main window shown over the launcher is found under it by the pointer: the pointer's move
-// and the clicks go to the list itself.
-void openGraphCell(platform::VSFlexGrid& grid, int row) {
-    const QPoint at = testsupport::gridCellCentre(grid, row, 10);
-    QMouseEvent move(QEvent::MouseMove, at, grid.viewport()->mapToGlobal(at), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(grid.viewport(), &move);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
-}
 
 constexpr int kNavigatorOximeter = 5;
 constexpr int kByHandPage = 1;
@@ -334,7 +310,7 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
                           [name] {
                               Form9& f = Forms::Form9();
                               testsupport::typeInto(f.Text2[0], QStringLiteral("R57"));
-                              typeJapanese(f.Text2[1], name);
+                              road::typeJapanese(f.Text2[1], name);
                               testsupport::click(f.SSCommand4[0]);
                           }});
     bool done = false;
@@ -355,18 +331,7 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
     hand.steps.push_back(
         {"patient list",
          [] { return Forms::Form9().isVisible() && Forms::Form9().vsFlexGrid3->rows() > 1; },
-         [] {
-             // The offscreen screen stacks windows by their first showing,
-             // not by raise(), so this list, shown modally over the main
-             // window, is found under it: the double click goes to the row.
-             platform::VSFlexGrid& grid = *Forms::Form9().vsFlexGrid3;
-             const QPoint at = grid.visualRect(grid.model()->index(1, 2)).center();
-             QMouseEvent move(QEvent::MouseMove, at, grid.viewport()->mapToGlobal(at), Qt::NoButton,
-                              Qt::NoButton, Qt::NoModifier);
-             QApplication::sendEvent(grid.viewport(), &move);
-             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
-             QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
-         }});
+         [] { road::doubleClickCell(*Forms::Form9().vsFlexGrid3, 1, 2); }});
 
     // The simulated oximeter: one Continua frame a second once the program listens; the clock
     // waits until the program has taken it.
@@ -459,7 +424,8 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
                  listedName = m->vsFlexGrid2->textMatrix(listedRow, 2);
                  graphDate = m->vsFlexGrid2->textMatrix(listedRow, 10);
              }
-             openGraphCell(*m->vsFlexGrid2, listedRow);
+             // A double click on the graph-date cell reopens the test with its saved graph.
+             road::doubleClickCell(*m->vsFlexGrid2, listedRow, 10);
              openedCaption = m->Label59[7].caption();
              table = {m->Label17[0].caption(), m->Label17[5].caption(), m->Label17[9].caption()};
              testsupport::click(m->SSPanel2[kMainMenuOtherItems]);

@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <memory>
 
+#include <QInputMethodEvent>
+
+#include "GridPress.h"
 #include "Reachability.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
@@ -212,6 +215,24 @@ bool pointAt(QWidget& control, QPoint local) {
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(found, &move);
     return true;
+}
+
+void typeJapanese(QWidget& field, const QString& text) {
+    ASSERT_TRUE(testsupport::click(field));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(focused, &commit);
+}
+
+void doubleClickCell(platform::VSFlexGrid& grid, int row, int col) {
+    const QPoint at = testsupport::gridCellCentre(grid, row, col);
+    QMouseEvent move(QEvent::MouseMove, at, grid.viewport()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
 }
 
 }  // namespace road
