@@ -3,26 +3,31 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QInputMethodEvent>
-#include <QMap>
-#include <QMouseEvent>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <deque>
 #include <functional>
 
 #include "Frames.h"
-#include "GridPress.h"
 #include "Oximeter.h"
+#include "PdfProbe.h"
 #include "PtyPair.h"
+#include "RoadDriver.h"
 #include "ScreenPress.h"
+#include "TabPress.h"
 #include "TestFolder.h"
+#include "device/Form1.h"
 #include "live/Form6.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
+#include "platform/FileDialog.h"
+#include "platform/MsgBox.h"
 #include "platform/Timer.h"
+#include "reports/Form14.h"
 #include "shell/Form11.h"
 #include "shell/Form16.h"
 #include "shell/Globals.h"
@@ -36,17 +41,54 @@
 
 namespace {
 
-// A double click on the graph-date cell of a history row, which reopens the test with its saved
-// walk-test graph. The offscreen screen stacks windows by their first showing, not by raise(), so
-// the main window shown over the launcher is found under it by the pointer: the pointer's move
-// and the clicks go to the list itself.
-void openGraphCell(platform::VSFlexGrid& grid, int row) {
-    const QPoint at = testsupport::gridCellCentre(grid, row, 10);
-    QMouseEvent move(QEvent::MouseMove, at, grid.viewport()->mapToGlobal(at), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(grid.viewport(), &move);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+constexpr int kNavigatorOximeter = 5;
+constexpr int kByHandPage = 1;
+constexpr int kMakerForm = 1;
+constexpr int kOximeterSave = 1;
+constexpr int kMainMenuOtherItems = 2;
+constexpr int kReportPreview = 1;
+constexpr int kCloseChoice = 0;
+constexpr int kWalkReportI = 2;
+
+// The item of the main window's open menu with this caption, while it shows.
+platform::SSPanel* shownMenuItem(Form2& f, const QString& caption) {
+    for (const auto& [i, item] : f.SSPanel2) {
+        if (item->isVisible() && item->caption().trimmed() == caption) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// A box of the first report group that does not yet read as wanted: walk-test report I ticked,
+// every other report of the group not.
+platform::CheckBox* nextReportTick() {
+    for (const auto& [kind, box] : Forms::Form14().Check2) {
+        const bool wanted = kind == kWalkReportI;
+        if (box->isVisible() && box->isEnabled() &&
+            (box->value() == platform::CheckBox::Checked) != wanted) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+bool reportTicksAsWanted() {
+    return Forms::Form14().Check2[kWalkReportI].value() == platform::CheckBox::Checked &&
+           nextReportTick() == nullptr;
+}
+
+// The tool with this caption on a shown report preview's toolbar.
+QWidget* previewTool(const QString& caption) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* bar = window->isVisible() ? window->findChild<QToolBar*>() : nullptr;
+        for (QAction* action : bar != nullptr ? bar->actions() : QList<QAction*>{}) {
+            if (action->text().trimmed() == caption) {
+                return bar->widgetForAction(action);
+            }
+        }
+    }
+    return nullptr;
 }
 
 // A step of the road: done once its window is there, from the event loop, as a clinician acts
@@ -62,8 +104,7 @@ struct Step {
 class Clinician {
 public:
     explicit Clinician(platform::VirtualClock& clock) : m_clock(clock) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_timer.start(1);
+        QTimer::singleShot(1, &m_turns, [this] { tick(); });
         m_started.start();
     }
 
@@ -85,9 +126,10 @@ public:
 private:
     // A press may open a modal window, whose own event loop runs the next ticks inside it; only
     // the clock is never moved from inside its own move.
-    // Qt never runs a timer's slot inside itself, so every press is made from a call of its own:
-    // a modal window it opens leaves this timer running.
     void tick() {
+        // Each turn comes from a timer of its own: a window that a timer of the program opens
+        // while the clock moves on holds that turn, not the turns inside the window.
+        QTimer::singleShot(1, &m_turns, [this] { tick(); });
         if (m_started.elapsed() > kGiveUpMs) {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (window->isVisible() && window->isModal()) {
@@ -180,7 +222,6 @@ private:
     }
 
     platform::VirtualClock& m_clock;
-    QTimer m_timer;
     // The context of the pending presses: they end with the clinician.
     QObject m_turns;
     bool m_advancing = false;
@@ -189,7 +230,14 @@ private:
     QElapsedTimer m_started;
 };
 
-class LiveWalkRoad : public testing::Test {
+// How the oximeter streams its values: Continua frames, the default row of a fresh folder, or
+// the maker's text lines, which the clinician chooses in the oximeter window.
+struct StreamCase {
+    const char* name;
+    bool textLines;
+};
+
+class LiveWalkRoad : public testing::TestWithParam<StreamCase> {
 protected:
     void SetUp() override {
         platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
@@ -204,22 +252,63 @@ protected:
     oxisim::Oximeter oximeter{device};
 };
 
-TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
+TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
+    const StreamCase stream = GetParam();
     Clinician hand(clock);
+    platform::MsgBoxResponder systemBoxes{[](const platform::MsgBoxRequest& request) {
+        return (request.buttons & 7) == platform::vbYesNo ? platform::vbYes : platform::vbOK;
+    }};
+    const QString pdf = testsupport::pathInProgramFolder(QStringLiteral("walk.pdf"));
+    platform::FileDialogResponder saveAs(pdf);
     Forms::Form16();
     const QString name = QStringLiteral("道野花子");
+    const auto launcherReady = [] {
+        return Forms::Form11_Loaded() && Forms::Form11().isVisible() &&
+               Forms::Form11().Frame1->isEnabled() && Forms::Form11().SSPanel13->isVisible();
+    };
+    if (stream.textLines) {
+        // The oximeter window from the launcher: the by-hand page, the registered row's
+        // receive form "機種別対応", saved.
+        hand.steps.push_back({"oximeter window", launcherReady, [] {
+                                  testsupport::click(Forms::Form11().SSPanel11[kNavigatorOximeter]);
+                              }});
+        // The clinician presses the by-hand page's tab until the page shows: the window's
+        // activation, which the test screen brings with the first press, shows the first page.
+        auto tabPresses = std::make_shared<int>(0);
+        hand.steps.push_back({"by-hand page",
+                              [tabPresses] {
+                                  if (!Forms::Form1_Loaded() || !Forms::Form1().isVisible()) {
+                                      return false;
+                                  }
+                                  Form1& f = Forms::Form1();
+                                  if (f.SSTab1->tab() == kByHandPage && f.Frame4->isEnabled() &&
+                                      *tabPresses > 0) {
+                                      return true;
+                                  }
+                                  if ((*tabPresses)++ % 200 == 0) {
+                                      testsupport::pressTab(*f.SSTab1, kByHandPage);
+                                  }
+                                  return false;
+                              },
+                              [] {}});
+        hand.steps.push_back({"text lines",
+                              [] { return Forms::Form1().Option1[kMakerForm].isVisible(); },
+                              [] { testsupport::click(Forms::Form1().Option1[kMakerForm]); }});
+        hand.steps.push_back({"save the oximeter",
+                              [] { return Forms::Form1().Option1[kMakerForm].value(); },
+                              [] { testsupport::click(Forms::Form1().Command1[kOximeterSave]); }});
+    }
     hand.steps.push_back({"launcher",
-                          [] {
-                              return Forms::Form11_Loaded() && Forms::Form11().isVisible() &&
-                                     Forms::Form11().Frame1->isEnabled() &&
-                                     Forms::Form11().SSPanel13->isVisible();
+                          [launcherReady] {
+                              return launcherReady() &&
+                                     !(Forms::Form1_Loaded() && Forms::Form1().isVisible());
                           },
                           [] { testsupport::click(Forms::Form11().SSPanel11[0]); }});
     hand.steps.push_back({"registration",
                           [] { return Forms::Form9_Loaded() && Forms::Form9().isVisible(); },
                           [name] {
                               Form9& f = Forms::Form9();
-                              testsupport::typeInto(f.Text2[0], QStringLiteral("R-57"));
+                              testsupport::typeInto(f.Text2[0], QStringLiteral("R57"));
                               testsupport::typeByInputMethod(f.Text2[1], name);
                               testsupport::click(f.SSCommand4[0]);
                           }});
@@ -241,18 +330,7 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
     hand.steps.push_back(
         {"patient list",
          [] { return Forms::Form9().isVisible() && Forms::Form9().vsFlexGrid3->rows() > 1; },
-         [] {
-             // The offscreen screen stacks windows by their first showing,
-             // not by raise(), so this list, shown modally over the main
-             // window, is found under it: the double click goes to the row.
-             platform::VSFlexGrid& grid = *Forms::Form9().vsFlexGrid3;
-             const QPoint at = grid.visualRect(grid.model()->index(1, 2)).center();
-             QMouseEvent move(QEvent::MouseMove, at, grid.viewport()->mapToGlobal(at), Qt::NoButton,
-                              Qt::NoButton, Qt::NoModifier);
-             QApplication::sendEvent(grid.viewport(), &move);
-             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
-             QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
-         }});
+         [] { road::doubleClickCell(*Forms::Form9().vsFlexGrid3, 1, 2); }});
 
     // The simulated oximeter: one Continua frame a second once the program listens; the clock
     // waits until the program has taken it.
@@ -289,7 +367,8 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
         const auto [spo2, pulse] = shape(g_Run_Mode == 3 ? g_Live_Sample_No : -1);
         const Frame f{platform::clock().timeOfDay().toString(QStringLiteral("hh:mm:ss")), spo2,
                       pulse};
-        if (oximeter.send(oxisim::continuaValue(f.spo2, f.pulse))) {
+        if (oximeter.send(stream.textLines ? oxisim::noninLine(f.spo2, f.pulse)
+                                           : oxisim::continuaValue(f.spo2, f.pulse))) {
             sent.append(f);
             awaiting = true;
         }
@@ -307,13 +386,19 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
     QPointer<Form2>& m = mainWindow;
     hand.steps.push_back({"measure start",
                           [&] { return m->SSCommand2->caption() == QStringLiteral("測定開始"); },
-                          [&] { testsupport::click(*m->SSCommand2); }});
+                          [&] {
+                              // While the walk is measured, time goes on only as the clinician's
+                              // clock moves: the reading's own event turns take none.
+                              clock.setAdvanceOnDoEvents(false);
+                              testsupport::click(*m->SSCommand2);
+                          }});
     // The walk starts by itself, or by the operator where the settings wait for the start.
     hand.rules.push_back(
         {"walk start", [&] { return m && m->SSCommand2->caption() == QStringLiteral("歩行開始"); },
          [&] { testsupport::click(*m->SSCommand2); }});
     hand.steps.push_back({"walking", [&] { return g_Run_Mode == 3 && g_Live_Sample_No >= 240; },
                           [&] {
+                              clock.setAdvanceOnDoEvents(true);
                               hand.endAnswers = {true, true};
                               testsupport::click(*m->SSCommand2);
                           }});
@@ -338,13 +423,40 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
                  listedName = m->vsFlexGrid2->textMatrix(listedRow, 2);
                  graphDate = m->vsFlexGrid2->textMatrix(listedRow, 10);
              }
-             openGraphCell(*m->vsFlexGrid2, listedRow);
+             // A double click on the graph-date cell reopens the test with its saved graph.
+             road::doubleClickCell(*m->vsFlexGrid2, listedRow, 10);
              openedCaption = m->Label59[7].caption();
              table = {m->Label17[0].caption(), m->Label17[5].caption(), m->Label17[9].caption()};
-             // Back to the launcher by the window frame's close button,
-             // which the window manager draws, not the window.
-             m->close();
+             testsupport::click(m->SSPanel2[kMainMenuOtherItems]);
          }});
+    // Walk-test report I of the reopened test, previewed from the menu's "報告書" and written
+    // by the preview's PDF tool.
+    hand.steps.push_back(
+        {"報告書", [&] { return shownMenuItem(*m, QStringLiteral("報告書")); },
+         [&] { testsupport::click(*shownMenuItem(*m, QStringLiteral("報告書"))); }});
+    hand.steps.push_back({"report choice",
+                          [] { return Forms::Form14_Loaded() && Forms::Form14().isVisible(); },
+                          [] { testsupport::click(Forms::Form14().Option1[0]); }});
+    hand.steps.push_back({"only report I", [] { return nextReportTick() != nullptr; },
+                          [] { testsupport::click(*nextReportTick()); }});
+    hand.steps.push_back({"preview", [] { return reportTicksAsWanted(); },
+                          [] { testsupport::click(Forms::Form14().Command5[kReportPreview]); }});
+    hand.steps.push_back({"PDF", [] { return previewTool(QStringLiteral("★ PDFﾌｧｲﾙ")) != nullptr; },
+                          [] { testsupport::click(*previewTool(QStringLiteral("★ PDFﾌｧｲﾙ"))); }});
+    // The preview closes once its file is written, and the report choice shows again.
+    hand.steps.push_back({"close the report choice",
+                          [&] {
+                              return QFileInfo::exists(pdf) &&
+                                     previewTool(QStringLiteral("★ PDFﾌｧｲﾙ")) == nullptr &&
+                                     Forms::Form14().isVisible();
+                          },
+                          [] { testsupport::click(Forms::Form14().Command5[kCloseChoice]); }});
+    hand.steps.push_back({"back to the launcher", [] { return !Forms::Form14().isVisible(); },
+                          [&] {
+                              // By the window frame's close button, which the window manager
+                              // draws, not the window.
+                              m->close();
+                          }});
     hand.steps.push_back(
         {"launcher at the end", [&] { return !m || !m->isVisible(); }, [&] { done = true; }});
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, Clinician::kGiveUpMs + 30000))
@@ -356,7 +468,19 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
         << "reopened from the list";
     // The result table of the reopened test, by hand from the frames sent: the rest's highest
     // SpO2, the walk's lowest SpO2 and highest pulse rate.
-    EXPECT_EQ(table, (QStringList{"99", "88", "125"}));
+    const QStringList handTable{"99", "88", "125"};
+    EXPECT_EQ(table, handTable);
+    // Walk-test report I holds the patient and the same figures.
+    const QString report = testsupport::pdfText(pdf);
+    EXPECT_TRUE(report.contains(name)) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("R57")));
+    for (const QString& figure : handTable) {
+        EXPECT_TRUE(report.contains(figure)) << figure.toStdString();
+    }
+    // The preview's PDF tool asks, writes the file the clinician names and says it is done.
+    ASSERT_EQ(systemBoxes.requests().size(), 2u);
+    EXPECT_EQ(systemBoxes.requests()[0].title, QStringLiteral(" 保存"));
+    EXPECT_EQ(systemBoxes.requests()[1].title, QStringLiteral("PDFファイル"));
     EXPECT_FALSE(hand.seen.join(u'|').contains(QStringLiteral("Error_No"))) << "no port error";
     EXPECT_TRUE(
         hand.seen.contains(QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 ")));
@@ -373,10 +497,6 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
     ASSERT_FALSE(samples.samples.empty());
     // Every stored sample is the frame sent in its second; the frames from the first stored one
     // on are all there, and nothing follows the last.
-    QMap<QString, Frame> bySecond;
-    for (const Frame& f : sent) {
-        bySecond.insert(f.time, f);
-    }
     qsizetype first = 0;
     while (first < sent.size() && sent[first].time != samples.samples[0].Time) {
         ++first;
@@ -391,5 +511,12 @@ TEST_F(LiveWalkRoad, RegisterChooseMeasureSave) {
         EXPECT_EQ(samples.samples[i].Pulse, f.pulse);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Streams, LiveWalkRoad,
+                         testing::Values(StreamCase{"ContinuaFrames", false},
+                                         StreamCase{"TextLines", true}),
+                         [](const testing::TestParamInfo<StreamCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -19,6 +20,8 @@
 #include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ParamDefaults.h"
+#include "store/ParamFile.h"
 #include "store/SampleFile.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
@@ -34,7 +37,7 @@ struct Dip {
     int count;
     int value;
 };
-const Dip kDesaturations[] = {{3000, 60, 88}, {9000, 30, 90}, {15000, 45, 84}};
+const Dip kDesaturations[] = {{3000, 60, 88}, {9000, 33, 90}, {15000, 45, 84}};
 const Dip kPulseRun{12000, 150, 95};
 
 int spo2At(int i) {
@@ -79,6 +82,59 @@ void writeNightRecording() {
         store::recordFilePath(QStringLiteral("data/"), base), store::encodeTestRecord(record)));
 }
 
+// The clinic's references, set in its parameter file: SpO2 at or below 90 % and 85 %, the pulse
+// rate at or above 90 bpm, the width of one counted block chosen by the interval (12 s at 4 s).
+constexpr int kSpo2Reference1 = 90;
+constexpr int kSpo2Reference2 = 85;
+constexpr int kPulseReference = 90;
+constexpr int kAutomaticWidthSec = 12;
+
+void writeClinicReferences() {
+    store::Param_Record p = store::defaultParamRecord();
+    p.Spo2_Ref_1 = kSpo2Reference1;
+    p.Spo2_Ref_2 = kSpo2Reference2;
+    p.Pulse_Ref_1 = kPulseReference;
+    p.Desat_Width_Auto = 1;
+    ASSERT_TRUE(store::writeParamFile(testsupport::pathInProgramFolder(store::kParamFileName), p));
+}
+
+// The threshold rows as shown: each reference's caption, time and share of the recording.
+QStringList shownThresholdRows() {
+    Form22& f = Forms::Form22();
+    return {f.Label44[0].caption(), f.Label44[35].caption(), f.Label44[36].caption(),
+            f.Label3[0].caption(),  f.Label3[1].caption(),   f.Label3[2].caption(),
+            f.Label44[5].caption(), f.Label44[50].caption(), f.Label44[51].caption()};
+}
+
+// The same rows by hand: whole blocks of kAutomaticWidthSec / kInterval consecutive samples
+// beyond the reference, every sample but the last, the time under an hour as minutes and
+// seconds, its share of the 24 hours.
+QStringList handThresholdRows() {
+    const auto row = [](const QString& literal, int reference, auto beyond) {
+        int run = 0;
+        int blocks = 0;
+        for (int i = 0; i < kSamples - 1; ++i) {
+            run = beyond(i, reference) ? run + 1 : 0;
+            if (run == kAutomaticWidthSec / kInterval) {
+                ++blocks;
+                run = 0;
+            }
+        }
+        const int seconds = blocks * kAutomaticWidthSec;
+        return QStringList{literal + QStringLiteral(" %1").arg(reference, 3),
+                           QStringLiteral("%1分%2秒")
+                               .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+                               .arg(seconds % 60, 2, 10, QLatin1Char('0')),
+                           QString::number(100.0 * seconds / ((kSamples - 1) * kInterval), 'f', 2) +
+                               QStringLiteral(" %")};
+    };
+    const auto spo2Below = [](int i, int r) { return spo2At(i) <= r; };
+    const auto pulseAbove = [](int i, int r) { return pulseAt(i) >= r; };
+    return row(QStringLiteral("SpO2 ≦"), kSpo2Reference1, spo2Below) +
+           row(QStringLiteral("SpO2 ≦"), kSpo2Reference2, spo2Below) +
+           row(QStringLiteral("PR ≧"), kPulseReference, pulseAbove);
+}
+
 // The preview's tool with the caption, as its toolbar shows it.
 QWidget* previewTool(platform::ReportComponent& report, const QString& caption) {
     auto* bar = report.findChild<QToolBar*>();
@@ -100,10 +156,12 @@ constexpr int kSpo2PrGroup = 2;
 constexpr int kSpo2PrReport = 8;
 constexpr int kPreview = 1;
 
-// From a fresh program folder: the start-up, the long-recording window from the launcher, a
-// 24-hour recording opened from its list, its statistics, the one-hour page, and its SpO2 and
-// pulse-rate report written as a PDF from the preview.
+// From a fresh program folder that holds the clinic's references: the start-up, the
+// long-recording window from the launcher, a 24-hour recording opened from its list, its
+// statistics and threshold rows, the one-hour page, and its SpO2 and pulse-rate report written
+// as a PDF from the preview.
 TEST(RoadLongRecording, TheStatisticsOfA24HourRecordingStayThroughTheHourlyPageIntoItsReport) {
+    writeClinicReferences();
     platform::VirtualClock& clock =
         road::startProgram(QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)));
     writeNightRecording();
@@ -114,6 +172,8 @@ TEST(RoadLongRecording, TheStatisticsOfA24HourRecordingStayThroughTheHourlyPageI
     road::Driver road(clock);
     QStringList opened;
     QStringList hourly;
+    QStringList openedRows;
+    QStringList hourlyRows;
     int pageBefore = -1;
     int pageHourly = -1;
     bool previewShown = false;
@@ -130,6 +190,7 @@ TEST(RoadLongRecording, TheStatisticsOfA24HourRecordingStayThroughTheHourlyPageI
     road.pause(2000);
     road.then("statistics", [&] {
         opened = road::shownLongRecStatistics();
+        openedRows = shownThresholdRows();
         pageBefore = window().get().SSTab2->tab();
         road::pressInView(window().get().SSPanel2[kLongRecOtherItems]);
     });
@@ -140,6 +201,7 @@ TEST(RoadLongRecording, TheStatisticsOfA24HourRecordingStayThroughTheHourlyPageI
     road.then("hourly page", [&] {
         pageHourly = window().get().SSTab2->tab();
         hourly = road::shownLongRecStatistics();
+        hourlyRows = shownThresholdRows();
     });
     // The clinician presses "その他項目" until the menu shows.
     qint64 menuPressed = -1;
@@ -197,6 +259,18 @@ TEST(RoadLongRecording, TheStatisticsOfA24HourRecordingStayThroughTheHourlyPageI
     ASSERT_FALSE(text.isEmpty()) << "the report is written";
     for (const QString& figure : hand) {
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
+    }
+    const QStringList rows = handThresholdRows();
+    EXPECT_EQ(openedRows, rows);
+    EXPECT_EQ(hourlyRows, rows) << "the one-hour page leaves the threshold rows as they were";
+    // The report prints each row as its reference, its time and its share.
+    const int references[] = {kSpo2Reference1, kSpo2Reference2, kPulseReference};
+    for (int r = 0; r < 3; ++r) {
+        const QRegularExpression printed(QStringLiteral("%1：\\s+%2\\s+%3")
+                                             .arg(references[r])
+                                             .arg(rows[3 * r + 1])
+                                             .arg(QRegularExpression::escape(rows[3 * r + 2])));
+        EXPECT_TRUE(text.contains(printed)) << printed.pattern().toStdString();
     }
 }
 

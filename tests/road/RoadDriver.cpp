@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "../longrec/Form22Screen.h"
+#include "GridPress.h"
 #include "Reachability.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
@@ -218,6 +219,15 @@ bool pointAt(QWidget& control, QPoint local) {
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(found, &move);
     return true;
+}
+
+void doubleClickCell(platform::VSFlexGrid& grid, int row, int col) {
+    const QPoint at = testsupport::gridCellCentre(grid, row, col);
+    QMouseEvent move(QEvent::MouseMove, at, grid.viewport()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
 }
 
 }  // namespace road

@@ -12,6 +12,10 @@
 
 class QWidget;
 
+namespace platform {
+class VSFlexGrid;
+}
+
 namespace road {
 
 // A message box the road met, as the clinician read it.
@@ -92,5 +96,10 @@ void pressInView(QWidget& control);
 // that widget itself: the test platform hands a pointer move to the window it thinks lies on top,
 // which with the launcher under a modal window is not always the one shown there.
 bool pointAt(QWidget& control, QPoint local);
+
+// A double click on a cell of a list shown modally over another window. The offscreen screen
+// stacks windows by their first showing, not by raise(), so such a list is found under the
+// window it covers: the pointer's move and the clicks go to the list itself.
+void doubleClickCell(platform::VSFlexGrid& grid, int row, int col);
 
 }  // namespace road
