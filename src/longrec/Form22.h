@@ -304,7 +304,7 @@ public:
 private:
     longrec::LongRecFields Shown_Fields() const;
     void Test_Save();
-    void Downloaded_File_Current(const longrec::LongRecTarget& target);
+    void New_File_Current(const longrec::LongRecTarget& target);
     void Saved_Row_Mark();
     bool Test_Data_Changed(QString& label);
     bool Test_Data_Change_Check();

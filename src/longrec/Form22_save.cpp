@@ -102,8 +102,8 @@ void Form22::Test_Save() {
             Label23[5].setCaption(store::shownKindCaption(store::ShownKind::Stored));
             Label23[5].setForeColor(platform::colour::kBlack);
             if (saved.written) {
-                if (saveCase == LongRecSaveCase::Download) {
-                    Downloaded_File_Current(target);
+                if (longrec::savesNewFile(saveCase)) {
+                    New_File_Current(target);
                 }
                 // Only a name that went into a file stops counting as an unsaved change.
                 g_Saved_Test_Fields.Text2[1] = name;
@@ -131,9 +131,10 @@ void Form22::Test_Save() {
     setMousePointer(DefaultPointer);
 }
 
-// A downloaded recording's first pair is its file from now on: a further save rewrites it in
-// place, and the patient change, copy and reports act on it.
-void Form22::Downloaded_File_Current(const longrec::LongRecTarget& target) {
+// A new pair (a downloaded recording's first, or a recording saved under another name) is the
+// window's file from now on: a further save rewrites it in place instead of writing yet another
+// pair, and the patient change, copy and reports act on it.
+void Form22::New_File_Current(const longrec::LongRecTarget& target) {
     g_File_Patient_Name = trimBlanks(Text2[1].text());
     g_File_Key = store::fileKeyNumber(target.newKey);
     g_File_Base_Name = target.baseName;

@@ -140,14 +140,15 @@ TEST_F(Form22Save, UnchangedNameRewritesTheOpenedRecordInPlace) {
     EXPECT_EQ(f->mousePointer(), platform::Form::DefaultPointer);
 }
 
-TEST_F(Form22Save, NewNameWritesANewPairBesideTheOpenedOne) {
+TEST_F(Form22Save, NewNameWritesANewPairBesideTheOpenedOneAndTheNextSaveRewritesIt) {
     typeAll();
     f->Text2[1].setText(QStringLiteral(" 佐藤 "));
-    testsupport::QuestionAnswerer yes(1);
-    pressSheetButton(1);
-
-    EXPECT_EQ(yes.firstLines,
-              QStringList{QStringLiteral("新規に 　名前 ：　佐藤　　を 保存、登録します。")});
+    {
+        testsupport::QuestionAnswerer yes(1);
+        pressSheetButton(1);
+        EXPECT_EQ(yes.firstLines,
+                  QStringList{QStringLiteral("新規に 　名前 ：　佐藤　　を 保存、登録します。")});
+    }
     EXPECT_EQ(saveDataFiles(), (QStringList{kSaveNewBase + ".KDF", kSaveNewBase + ".KPF",
                                             kOpenedBase + ".KDF", kOpenedBase + ".KPF"}));
     const store::Test_Record r = savedRecord(kSaveNewBase);
@@ -156,11 +157,22 @@ TEST_F(Form22Save, NewNameWritesANewPairBesideTheOpenedOne) {
     EXPECT_EQ(r.File_Key, 20261218093000.0);
     EXPECT_EQ(testsupport::readFile(openedPath(kSaveNewBase, ".KDF")), samples);
     EXPECT_EQ(testsupport::readFile(openedPath(kOpenedBase, ".KPF")), opened);
-    // The window still names the opened recording.
-    EXPECT_EQ(g_File_Patient_Name, QStringLiteral("山田"));
     EXPECT_EQ(g_Saved_Test_Fields.Text2[1], QStringLiteral("佐藤"));
     EXPECT_EQ(g_List_Reselect_Mode, 5);
     EXPECT_EQ(g_Refresh_Row, 1);
+
+    // The new pair is the window's file now: a second save rewrites it and writes no third.
+    const QByteArray firstSave = testsupport::readFile(openedPath(kSaveNewBase, ".KPF"));
+    testsupport::QuestionAnswerer again(1);
+    pressSheetButton(1);
+    EXPECT_EQ(again.firstLines,
+              QStringList{QStringLiteral(
+                  "患者情報 ・測定データ保存 File 　名前［佐藤］を 上書き、保存します。")});
+    EXPECT_EQ(saveDataFiles(), (QStringList{kSaveNewBase + ".KDF", kSaveNewBase + ".KPF",
+                                            kOpenedBase + ".KDF", kOpenedBase + ".KPF"}));
+    EXPECT_EQ(savedRecord(kSaveNewBase).File_Key, 20261218093000.0);
+    EXPECT_EQ(testsupport::readFile(openedPath(kOpenedBase, ".KPF")), opened);
+    EXPECT_EQ(firstSave.size(), testsupport::readFile(openedPath(kSaveNewBase, ".KPF")).size());
 }
 
 // "いいえ" writes nothing, and the typed name stays an unsaved change the next page change asks
