@@ -15,12 +15,13 @@ constexpr int kDaySeconds = 86400;
 constexpr int kClockTextLength = 8;
 
 // Every "hh:mm:ss" of a day side by side, made once and never freed: a stored clock time reads
-// as a text that points into it, so a day of samples makes no text of its own.
-const char16_t* clockTexts() {
+// as a text that points into it, so a day of samples makes no text of its own and copying them
+// counts no references.
+const char16_t* clockCharacters() {
     static const char16_t* const table = [] {
-        auto* texts = new char16_t[std::size_t(kDaySeconds) * kClockTextLength];
+        auto* characters = new char16_t[std::size_t(kDaySeconds) * kClockTextLength];
         for (int s = 0; s < kDaySeconds; ++s) {
-            char16_t* t = texts + std::size_t(s) * kClockTextLength;
+            char16_t* t = characters + std::size_t(s) * kClockTextLength;
             const int parts[] = {s / 3600, s / 60 % 60, s % 60};
             for (int k = 0; k < 3; ++k) {
                 t[3 * k] = char16_t(u'0' + parts[k] / 10);
@@ -30,7 +31,7 @@ const char16_t* clockTexts() {
                 }
             }
         }
-        return texts;
+        return characters;
     }();
     return table;
 }
@@ -59,9 +60,11 @@ int clockSeconds(const char* p) {
 // The time field as RecordReader::rawText reads it, without its cost for the usual forms.
 QString timeField(const char* p) {
     if (const int seconds = clockSeconds(p); seconds >= 0) {
-        return QString::fromRawData(
-            reinterpret_cast<const QChar*>(clockTexts() + std::size_t(seconds) * kClockTextLength),
-            kClockTextLength);
+        // What QString::fromRawData makes, without its call for every sample.
+        return QString(QString::DataPointer(
+            nullptr,
+            const_cast<char16_t*>(clockCharacters()) + std::size_t(seconds) * kClockTextLength,
+            kClockTextLength));
     }
     const void* zero = std::memchr(p, '\0', kClockTextLength);
     const qsizetype length = zero ? static_cast<const char*>(zero) - p : kClockTextLength;
@@ -76,12 +79,8 @@ QString timeField(const char* p) {
 }  // namespace
 
 Sample_Record decodeSampleRecord(const char* record) {
-    Sample_Record r;
-    r.Spo2 = qFromLittleEndian<qint16>(record);
-    r.Pulse = qFromLittleEndian<qint16>(record + 2);
-    r.Time = timeField(record + 4);
-    r.Last_Index = qFromLittleEndian<qint32>(record + 12);
-    return r;
+    return {qFromLittleEndian<qint16>(record), qFromLittleEndian<qint16>(record + 2),
+            timeField(record + 4), qFromLittleEndian<qint32>(record + 12)};
 }
 
 Sample_Record decodeSampleRecord(const QByteArray& bytes) {
