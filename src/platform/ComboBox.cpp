@@ -164,15 +164,20 @@ QString ComboBox::text() const {
 }
 
 bool ComboBox::setText(const QString& text) {
-    const int match = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // The list is searched only when the text changes: a long list costs a scan of its items.
+    const auto match = [this, &text] {
+        return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    };
     if (m_style == DropDownList) {
-        return match >= 0 && setListIndex(match);
+        const int index = match();
+        return index >= 0 && setListIndex(index);
     }
     if (text == this->text()) {
         return true;
     }
-    m_typed = match < 0;
-    restore(match, text);
+    const int index = match();
+    m_typed = index < 0;
+    restore(index, text);
     emit Change();
     return true;
 }

@@ -213,12 +213,11 @@ void Drawing::setText(const QString& text) {
     if (text.isEmpty() || !finite(m_textX, m_textY)) {
         return;
     }
-    DrawShape shape = m_pen;
-    shape.kind = DrawShape::Kind::Text;
+    DrawShape& shape = append(DrawShape::Kind::Text);
     shape.x1 = shape.x2 = m_textX;
     shape.y1 = shape.y2 = m_textY;
     shape.text = text;
-    append(std::move(shape));
+    drawingChanged();
 }
 
 void Drawing::drawLine(double x1, double y1, double x2, double y2) {
@@ -230,13 +229,12 @@ void Drawing::drawLine(double x1, double y1, double x2, double y2) {
     if (x1 == x2 && y1 == y2) {
         return;
     }
-    DrawShape shape = m_pen;
-    shape.kind = DrawShape::Kind::Line;
+    DrawShape& shape = append(DrawShape::Kind::Line);
     shape.x1 = x1;
     shape.y1 = y1;
     shape.x2 = x2;
     shape.y2 = y2;
-    append(std::move(shape));
+    drawingChanged();
 }
 
 void Drawing::lineTo(double x, double y) {
@@ -286,29 +284,27 @@ void Drawing::drawRoundedRectangle(double x1, double y1, double x2, double y2, d
     if (!finite(x1, y1, x2, y2) || !finite(radiusX, radiusY)) {
         return;
     }
-    DrawShape shape = m_pen;
-    shape.kind = radiusX == 0 && radiusY == 0 ? DrawShape::Kind::Rectangle
-                                              : DrawShape::Kind::RoundedRectangle;
+    DrawShape& shape = append(radiusX == 0 && radiusY == 0 ? DrawShape::Kind::Rectangle
+                                                           : DrawShape::Kind::RoundedRectangle);
     shape.x1 = x1;
     shape.y1 = y1;
     shape.x2 = x2;
     shape.y2 = y2;
     shape.radiusX = radiusX;
     shape.radiusY = radiusY;
-    append(std::move(shape));
+    drawingChanged();
 }
 
 void Drawing::drawEllipse(double x1, double y1, double x2, double y2) {
     if (!finite(x1, y1, x2, y2)) {
         return;
     }
-    DrawShape shape = m_pen;
-    shape.kind = DrawShape::Kind::Ellipse;
+    DrawShape& shape = append(DrawShape::Kind::Ellipse);
     shape.x1 = x1;
     shape.y1 = y1;
     shape.x2 = x2;
     shape.y2 = y2;
-    append(std::move(shape));
+    drawingChanged();
 }
 
 void Drawing::clear() {
@@ -383,9 +379,10 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale,
     painter.restore();
 }
 
-void Drawing::append(DrawShape shape) {
-    m_shapes.push_back(std::move(shape));
-    drawingChanged();
+DrawShape& Drawing::append(DrawShape::Kind kind) {
+    DrawShape& shape = m_shapes.emplace_back(m_pen);
+    shape.kind = kind;
+    return shape;
 }
 
 void Drawing::bumpLayout() {

@@ -155,7 +155,9 @@ private:
     };
 
     static DrawShape initialSettings();
-    void append(DrawShape shape);
+    // A new shape with the settings in force, made in its place in the list; the caller sets
+    // its place and then reports the change.
+    DrawShape& append(DrawShape::Kind kind);
     void bumpLayout();
 
     double m_scaleWidth = 1000;

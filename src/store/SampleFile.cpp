@@ -16,7 +16,7 @@ SampleFileContent decodeSampleFile(const QByteArray& bytes) {
         return content;
     }
     const auto recordAt = [&bytes](qsizetype k) {
-        return decodeSampleRecord(bytes.mid(k * kSampleRecordLength, kSampleRecordLength));
+        return decodeSampleRecord(bytes.constData() + k * kSampleRecordLength);
     };
     content.lastIndex = recordAt(wholeRecords - 1).Last_Index;
     if (content.lastIndex < 0) {
@@ -40,7 +40,8 @@ SampleFileContent readSampleFile(const QString& path, qint32 mostIndex) {
     }
     const qint64 wanted =
         (qint64(std::clamp(mostIndex, 0, kSampleIndexLimit)) + 1) * kSampleRecordLength;
-    const QByteArray bytes = file.read(wanted);
+    // Sized by what the file holds, not by the most a reading may take.
+    const QByteArray bytes = file.read(std::min(wanted, file.size()));
     if (file.error() != QFileDevice::NoError) {
         return {};
     }

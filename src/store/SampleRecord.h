@@ -17,6 +17,9 @@ struct Sample_Record {
 
 // A record shorter than 16 bytes reads as far as it goes.
 Sample_Record decodeSampleRecord(const QByteArray& bytes);
+// A whole record at `record`. A clock time "hh:mm:ss" reads as a shared text that the program
+// never frees, so a long file's times cost no allocation.
+Sample_Record decodeSampleRecord(const char* record);
 QByteArray encodeSampleRecord(const Sample_Record& r);
 
 }  // namespace store

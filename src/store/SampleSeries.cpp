@@ -23,9 +23,12 @@ int fill(const SampleFileContent& file, qsizetype extraRoom, bool stopAtBlankTim
     const qsizetype size = 10 * last + std::max<qsizetype>(extraRoom, 0) + 1;
     series.spo2.assign(size, 0);
     series.pulse.assign(size, 0);
-    series.time.assign(size, QString());
     series.marked.assign(size, 0);
-    for (qsizetype k = 0; k <= last; ++k) {
+    // The texts are kept where they stand and each is set once: the room behind the samples is
+    // mostly empty already, and emptying a text costs more than looking at it.
+    series.time.resize(size);
+    qsizetype k = 0;
+    for (; k <= last; ++k) {
         const Sample_Record& r = file.samples[k];
         if (stopAtBlankTime && trimBlanks(r.Time).isEmpty()) {
             break;
@@ -34,6 +37,11 @@ int fill(const SampleFileContent& file, qsizetype extraRoom, bool stopAtBlankTim
         series.pulse[k] = r.Pulse;
         series.time[k] = r.Time;
         series.marked[k] = r.Spo2;
+    }
+    for (; k < size; ++k) {
+        if (!series.time[k].isNull()) {
+            series.time[k] = QString();
+        }
     }
     return int(last);
 }

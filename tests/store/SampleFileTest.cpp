@@ -32,6 +32,35 @@ TEST(SampleFile, RecordLayout) {
     EXPECT_EQ(back.Last_Index, 600);
 }
 
+// The time field reads as its bytes say, the usual clock times and every other form alike.
+TEST(SampleFile, TimeFieldsReadAsTheirBytes) {
+    struct Case {
+        QByteArray field;
+        QString time;
+    };
+    const Case cases[] = {
+        {"00:00:00", "00:00:00"},  {"23:59:59", "23:59:59"},
+        {"24:00:00", "24:00:00"},  {"12:60:00", "12:60:00"},
+        {"9:05:03 ", "9:05:03 "},  {QByteArray("10:00\0\0\0", 8), "10:00"},
+        {QByteArray(8, '\0'), ""}, {"\x82\x50\x82\x4f:00 ", QString::fromUtf8("１０:00 ")},
+    };
+    QByteArray file;
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.field.size(), 8) << c.time.toStdString();
+        file += QByteArray::fromHex("61004800") + c.field + QByteArray::fromHex("07000000");
+    }
+    writeFile("t.KDF", file);
+    const store::SampleFileContent content = store::readSampleFile("t.KDF");
+    ASSERT_EQ(content.samples.size(), std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(content.samples[k].Time, cases[k].time) << k;
+        EXPECT_EQ(content.samples[k].Spo2, 97) << k;
+        EXPECT_EQ(content.samples[k].Pulse, 72) << k;
+        EXPECT_EQ(store::decodeSampleRecord(file.mid(16 * qsizetype(k), 16)).Time, cases[k].time)
+            << k;
+    }
+}
+
 TEST(SampleFile, CountComesFromTheLastRecord) {
     ASSERT_TRUE(store::writeSampleFile("t.KDF", records(601, 600)));
     EXPECT_EQ(QFile("t.KDF").size(), 9616);
@@ -126,6 +155,21 @@ TEST(SampleSeries, HistoryLoadStopsAtFirstBlankTime) {
     EXPECT_EQ(g_Sample_Time[4], "10:00:00");
     EXPECT_EQ(g_Sample_Time[6], "");
     EXPECT_EQ(g_Sample_Spo2[6], 0);
+}
+
+// A shorter test opened over a longer one leaves no time of the earlier one behind its samples,
+// nor one a live run wrote into the room.
+TEST(SampleSeries, ReloadEmptiesTheTimesBehindTheNewSamples) {
+    writeFile("long.KDF", store::encodeSampleFile(records(12, 11)));
+    ASSERT_TRUE(store::loadSampleSeries(store::readSampleFile("long.KDF"), 0, false));
+    g_Sample_Time[60] = "10:00:05";
+    writeFile("short.KDF", store::encodeSampleFile(records(4, 3)));
+    ASSERT_TRUE(store::loadSampleSeries(store::readSampleFile("short.KDF"), 100, false));
+    ASSERT_EQ(g_Sample_Time.size(), size_t(10 * 3 + 100 + 1));
+    EXPECT_EQ(g_Sample_Time[3], "10:00:00");
+    for (std::size_t k = 4; k < g_Sample_Time.size(); ++k) {
+        EXPECT_TRUE(g_Sample_Time[k].isNull()) << k;
+    }
 }
 
 TEST(SampleSeries, MainSaveWritesEveryIndexWithTheCount) {
