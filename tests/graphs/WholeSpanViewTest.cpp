@@ -65,6 +65,8 @@ protected:
         g_Pulse_Recovery_Index = 0;
         g_Range_State = 0;
         g_Data_File_Invalid = 0;
+        // No opened test whose fields a page change would offer to save.
+        g_Test_File_Loaded = 0;
         g_Print_Mono = 0;
         g_Past_List_Redraw = 0;
         g_Borg_Scale_Max = 0;
