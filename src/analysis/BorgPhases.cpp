@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Dora.h"
+#include "store/BorgUnrated.h"
 
 namespace analysis {
 
@@ -50,6 +51,10 @@ QString borgRecoveryTimeText(int minute, int step) {
 
 QString borgValueText(double value) {
     return QString::number(value, 'g', 15);
+}
+
+QString storedBorgBoxText(const std::array<double, 90>& table, int slot) {
+    return store::unratedBorg(table, slot) ? QString() : borgValueText(table[std::size_t(slot)]);
 }
 
 QString storedBorgText(double value) {

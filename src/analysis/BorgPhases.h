@@ -49,6 +49,8 @@ struct BorgValues {
 
 // The shortest decimal text of a Borg value: 0.5 and 3.
 QString borgValueText(double value);
+// A stored Borg table's slot as its box shows it: empty for a minute without a rating.
+QString storedBorgBoxText(const std::array<double, 90>& table, int slot);
 // A stored value as the past-test column shows it at the recovery point: ".25" without a leading
 // zero, but 0.5 as "0.5".
 QString storedBorgText(double value);

@@ -55,8 +55,8 @@ void borgOverlayMinuteLine(Form2& f, double x) {
 double borgOverlayMark(Form2& f, const BorgOverlaySide& side, const live::BorgSlot& slot,
                        const live::BorgLayout& layout, const graphs::BorgOverlayStyle& style) {
     platform::TextBox& box = side.boxes[slot.slot];
+    // A minute without a rating is marked as 0 but its box stays empty, out of the Borg results.
     const analysis::BorgBoxReading reading = analysis::readBorgBox(box.text());
-    box.setText(reading.text);
     const double x = slot.position + style.shift;
     const bool lastPen = side.legs && style.lines == graphs::BorgMinuteLines::BetweenMarks;
     borgOverlayPens(f, lastPen ? platform::syscolor::kWindowText : style.chestOutline,

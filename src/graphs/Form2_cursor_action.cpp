@@ -116,8 +116,10 @@ void Form2::Cursor_Action_Reload() {
         for (int i = 0; i <= 74; ++i) {
             const double chest = shown.Borg_Chest[std::size_t(i)];
             const double legs = shown.Borg_Legs[std::size_t(i)];
-            shell::skipOnFailure([&] { Text10[i].setText(analysis::borgValueText(chest)); });
-            shell::skipOnFailure([&] { Text14[i].setText(analysis::borgValueText(legs)); });
+            shell::skipOnFailure(
+                [&] { Text10[i].setText(analysis::storedBorgBoxText(shown.Borg_Chest, i)); });
+            shell::skipOnFailure(
+                [&] { Text14[i].setText(analysis::storedBorgBoxText(shown.Borg_Legs, i)); });
             g_Borg_Chest_Values[std::size_t(i)] = chest;
             g_Borg_Leg_Values[std::size_t(i)] = legs;
         }

@@ -181,8 +181,8 @@ void Form2::Break_Data_Get() {
         Label38[i].setCaption(*texts[std::size_t(i)]);
     }
     for (int i = 0; i <= 74; ++i) {
-        Text10[i].setText(analysis::borgValueText(Test_Record.Borg_Chest[std::size_t(i)]));
-        Text14[i].setText(analysis::borgValueText(Test_Record.Borg_Legs[std::size_t(i)]));
+        Text10[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
+        Text14[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
     }
     graphs::rest::Ranges ranges;
     ranges.count = g_Rest_Marker_Count;

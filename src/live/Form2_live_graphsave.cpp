@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "shell/Globals.h"
 #include "store/BorgLayout.h"
+#include "store/BorgUnrated.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"
@@ -88,10 +89,16 @@ void graphSaveFields(const Form2& f, store::Test_Record& r) {
     text(r.Blood_Gas_PaO2, f.Text12[11].text());
     text(r.Blood_Gas_PaCO2, f.Text12[12].text());
     r.Walk_Start_Clock = g_Walk_Start_Clock;
+    store::BorgUnratedSlots chestUnrated{};
+    store::BorgUnratedSlots legsUnrated{};
     for (std::size_t i = 0; i < 75; ++i) {
         graphSaveBorg(r.Borg_Chest[i], f.Text10[int(i)]);
         graphSaveBorg(r.Borg_Legs[i], f.Text14[int(i)]);
+        chestUnrated[i] = trimBlanks(f.Text10[int(i)].text()).isEmpty();
+        legsUnrated[i] = trimBlanks(f.Text14[int(i)].text()).isEmpty();
     }
+    store::markUnratedBorg(r.Borg_Chest, chestUnrated);
+    store::markUnratedBorg(r.Borg_Legs, legsUnrated);
     store::markBorgSlotLayout(r);
 }
 

@@ -44,7 +44,7 @@ void Form2::Open_Borg_Tables() {
     }
     for (int i = 0; i <= 74; ++i) {
         const double chest = Test_Record.Borg_Chest[std::size_t(i)];
-        Text10[i].setText(analysis::borgValueText(chest));
+        Text10[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
         g_Borg_Chest_Values[std::size_t(i)] = chest;
         if (older) {
             // The older layout holds no leg values: the kept ones belong to the test shown before.
@@ -52,7 +52,7 @@ void Form2::Open_Borg_Tables() {
             continue;
         }
         const double legs = Test_Record.Borg_Legs[std::size_t(i)];
-        Text14[i].setText(analysis::borgValueText(legs));
+        Text14[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
         g_Borg_Leg_Values[std::size_t(i)] = legs;
         const QString shown = trimBlanks(Text14[i].text());
         if (!shown.isEmpty() && shown.toDouble() != 0) {

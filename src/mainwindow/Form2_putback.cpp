@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
@@ -94,15 +96,15 @@ void Form2::Check_Set() {
     }
 
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
-        for (auto [table, values] :
-             {std::pair{&Text10, &g_Borg_Chest_Values}, std::pair{&Text14, &g_Borg_Leg_Values}}) {
-            platform::TextBox& box = (*table)[i];
-            if (trimBlanks(box.text()).isEmpty()) {
-                box.setText(QStringLiteral("0"));
-            }
-            // A box that holds no number keeps the value it had.
-            bool number = false;
-            const double value = trimBlanks(box.text()).toDouble(&number);
+        for (auto [table, values, unrated] :
+             {std::tuple{&Text10, &g_Borg_Chest_Values, &saved.Borg_Chest_Unrated},
+              std::tuple{&Text14, &g_Borg_Leg_Values, &saved.Borg_Legs_Unrated}}) {
+            const QString text = trimBlanks((*table)[i].text());
+            (*unrated)[std::size_t(i)] = text.isEmpty();
+            // A minute without a rating stays empty and is kept as 0; a box that holds no number
+            // keeps the value it had.
+            bool number = text.isEmpty();
+            const double value = number ? 0.0 : text.toDouble(&number);
             if (number) {
                 (*values)[i] = value;
             }
@@ -193,8 +195,11 @@ bool Form2::Test_Data_Put_Back() {
         Option7[i].setForeColor(platform::syscolor::kButtonText);
     }
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
-        Text10[i].setText(borgText(g_Borg_Chest_Values[i]));
-        Text14[i].setText(borgText(g_Borg_Leg_Values[i]));
+        Text10[i].setText(saved.Borg_Chest_Unrated[std::size_t(i)]
+                              ? QString()
+                              : borgText(g_Borg_Chest_Values[i]));
+        Text14[i].setText(saved.Borg_Legs_Unrated[std::size_t(i)] ? QString()
+                                                                  : borgText(g_Borg_Leg_Values[i]));
     }
     return true;
 }

@@ -263,13 +263,8 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
     }
     f.walkStopText = Label42[1].caption();
     f.walkStartText = Label50[45].caption();
+    // A minute without a rating stays empty, out of the Borg results.
     for (int i = 0; i < 75; ++i) {
-        if (trimBlanks(Text10[i].text()).isEmpty()) {
-            Text10[i].setText(QStringLiteral("0"));
-        }
-        if (trimBlanks(Text14[i].text()).isEmpty()) {
-            Text14[i].setText(QStringLiteral("0"));
-        }
         f.borgChest[i] = Text10[i].text();
         f.borgLegs[i] = Text14[i].text();
     }

@@ -161,6 +161,9 @@ struct Saved_Test_Fields {
     std::array<QString, 29> Text12;
     std::array<QString, 30> Combo13;
     QString Text11;
+    // The Borg minutes without a rating, which the kept values hold as 0.
+    std::array<bool, 75> Borg_Chest_Unrated{};
+    std::array<bool, 75> Borg_Legs_Unrated{};
 };
 extern Saved_Test_Fields g_Saved_Test_Fields;
 extern int g_Check_Sex;

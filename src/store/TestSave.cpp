@@ -6,6 +6,7 @@
 #include "platform/Dora.h"
 #include "shell/Globals.h"
 #include "store/BorgLayout.h"
+#include "store/BorgUnrated.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleSeries.h"
@@ -170,10 +171,16 @@ void writeEnteredFields(Test_Record& r, const ShownTestFields& f) {
         setText(*laps[std::size_t(i)], f.lapTimes[i]);
     }
     setText(r.Walk_Stop_Text, f.walkStopText);
+    BorgUnratedSlots chestUnrated{};
+    BorgUnratedSlots legsUnrated{};
     for (int i = 0; i < 75; ++i) {
         setBorg(r.Borg_Chest[i], f.borgChest[i]);
         setBorg(r.Borg_Legs[i], f.borgLegs[i]);
+        chestUnrated[std::size_t(i)] = trimBlanks(f.borgChest[i]).isEmpty();
+        legsUnrated[std::size_t(i)] = trimBlanks(f.borgLegs[i]).isEmpty();
     }
+    markUnratedBorg(r.Borg_Chest, chestUnrated);
+    markUnratedBorg(r.Borg_Legs, legsUnrated);
     markBorgSlotLayout(r);
 }
 

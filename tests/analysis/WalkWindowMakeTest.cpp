@@ -135,8 +135,9 @@ TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
     EXPECT_TRUE(f.Text10[52].enabled());
     EXPECT_FALSE(f.Text10[40].enabled());
     EXPECT_EQ(f.Text10[40].text(), "");
-    EXPECT_EQ(f.Text10[26].text(), "0");
-    EXPECT_EQ(f.Text14[26].text(), "0");
+    // A minute without a rating is marked as 0 but keeps its empty box, out of the Borg results.
+    EXPECT_EQ(f.Text10[26].text(), "");
+    EXPECT_EQ(f.Text14[26].text(), "");
 
     // The chest curve holds each slot's value over its minute; the legs are not shown.
     EXPECT_EQ(g_Plot_Borg_Chest[240], 4);

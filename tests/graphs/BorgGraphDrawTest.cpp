@@ -97,8 +97,9 @@ TEST_F(BorgGraphDraw, LegMarkSitsInsideAnEqualChestMark) {
         EXPECT_NEAR(legs.x2 - legs.x1, 2 * c.legsHalfWidth, 1e-9) << c.legs.toStdString();
         EXPECT_DOUBLE_EQ(chest.y1, 700) << "3 of 10 stands 30 % up";
     }
-    // An empty box of a drawn minute reads "0" and hangs from the bottom edge in white.
-    EXPECT_EQ(form->Text10[0].text(), "0");
+    // An empty box of a drawn minute hangs from the bottom edge in white and stays empty: a
+    // minute without a rating takes no part in the Borg results.
+    EXPECT_EQ(form->Text10[0].text(), "");
     const DrawShape first = marks(form->VSDraw1).front();
     EXPECT_EQ(first.y1, 1000);
     EXPECT_EQ(first.brushColor, platform::colour::kWhite);

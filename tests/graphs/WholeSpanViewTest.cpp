@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <vector>
 
 #include "MainWindowSupport.h"
+#include "TabPress.h"
 #include "analysis/AnalysisGlobals.h"
+#include "analysis/Module1_Analysis.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "platform/Dora.h"
@@ -62,6 +65,8 @@ protected:
         g_Pulse_Recovery_Index = 0;
         g_Range_State = 0;
         g_Data_File_Invalid = 0;
+        // No opened test whose fields a page change would offer to save.
+        g_Test_File_Loaded = 0;
         g_Print_Mono = 0;
         g_Past_List_Redraw = 0;
         g_Borg_Scale_Max = 0;
@@ -108,6 +113,32 @@ protected:
         g_Rec_End_Time = platform::dora::Num2Time(36000 + samples);
     }
     void pressSpan() { QTest::mouseClick(&form->SSCommand6[4], Qt::LeftButton); }
+    // The graph page on the screen, the walk data beside the graph.
+    void showGraphPage() {
+        form->Tab1_Click_Skip = 1;
+        form->SSTab1->setTab(1);
+        backToWalkData();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    }
+    void backToWalkData() {
+        if (form->SSTab3->tab() != 0) {
+            g_Tab_Click_Skip = 1;
+            form->SSTab3->setTab(0);
+        }
+    }
+    // The two ways back to the walk-test window: the span button, and the recovery page beside
+    // the graph, whose page change leaves the whole span first.
+    struct WayBack {
+        const char* name;
+        std::function<void()> press;
+    };
+    std::vector<WayBack> waysBack() {
+        constexpr int kRecoveryPage = 3;
+        return {{"span button", [this] { pressSpan(); }},
+                {"recovery page",
+                 [this] { ASSERT_TRUE(testsupport::pressTab(*form->SSTab3, kRecoveryPage)); }}};
+    }
     QStringList timeAxis() const {
         QStringList captions;
         for (int k = 0; k <= 8; ++k) {
@@ -149,51 +180,74 @@ protected:
     Form2* form = nullptr;
 };
 
+// Both ways back to the walk-test window, the span button and the recovery page beside the
+// graph, redraw its time axis and its header. A dip outside the window, at samples 5 (93/120)
+// and 800 (88/110), is in the whole recording's header only.
 TEST_F(SpanView, SwitchToTheWholeRecordingAndBack) {
-    Module1::Trend_Graph_Draw();
-    Module1::Borg_Graph_Draw();
-    ASSERT_EQ(markCentres(form->VSDraw1), std::vector<double>{300});
+    g_Sample_Spo2[5] = 93;
+    g_Sample_Pulse[5] = 120;
+    g_Sample_Spo2[800] = 88;
+    g_Sample_Pulse[800] = 110;
+    showGraphPage();
+    // The extremes (SpO2 high and low, pulse high and low) and the length of the window shown.
+    const auto header = [this] {
+        return QStringList{form->Label30[0].caption(), form->Label30[1].caption(),
+                           form->Label30[2].caption(), form->Label30[3].caption(),
+                           form->Label17[23].caption()};
+    };
+    for (const WayBack& way : waysBack()) {
+        SCOPED_TRACE(way.name);
+        Module1::MinMax_Header_Show();
+        Module1::Trend_Graph_Draw();
+        Module1::Borg_Graph_Draw();
+        ASSERT_EQ(markCentres(form->VSDraw1), std::vector<double>{300});
 
-    pressSpan();
-    EXPECT_EQ(form->SSCommand6[4].caption(), "全スパン グラフ");
-    EXPECT_EQ(g_Full_Span_View, 1);
-    EXPECT_FALSE(form->SSCommand11->enabled());
-    EXPECT_FALSE(form->SSCommand4->enabled());
-    EXPECT_EQ(g_Window_First, 0);
-    EXPECT_EQ(g_Window_Samples, 900);
-    EXPECT_EQ(g_Span_Samples, 900);
-    for (const platform::VSDraw* graph : {form->VSDraw1, form->VSDraw2}) {
-        EXPECT_EQ(graph->scaleWidth(), 900);
-        EXPECT_EQ(fullLines(graph, kSpanGrey), (std::vector<double>{200, 560}));
+        pressSpan();
+        EXPECT_EQ(form->SSCommand6[4].caption(), "全スパン グラフ");
+        EXPECT_EQ(g_Full_Span_View, 1);
+        EXPECT_FALSE(form->SSCommand11->enabled());
+        EXPECT_FALSE(form->SSCommand4->enabled());
+        EXPECT_EQ(g_Window_First, 0);
+        EXPECT_EQ(g_Window_Samples, 900);
+        EXPECT_EQ(g_Span_Samples, 900);
+        for (const platform::VSDraw* graph : {form->VSDraw1, form->VSDraw2}) {
+            EXPECT_EQ(graph->scaleWidth(), 900);
+            EXPECT_EQ(fullLines(graph, kSpanGrey), (std::vector<double>{200, 560}));
+        }
+        EXPECT_EQ(g_Band_Rest_Start, 20);
+        EXPECT_EQ(g_Band_Walk_Start, 200);
+        EXPECT_EQ(g_Band_Walk_End, 560);
+        EXPECT_EQ(g_Band_Rest_End, 740);
+        // The Borg mark moves with the test inside the recording.
+        EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{320});
+        EXPECT_EQ(g_Plot_Borg_Chest[330], 5);
+
+        // The scale button draws the whole span again.
+        QTest::mouseClick(&form->SSCommand6[0], Qt::LeftButton);
+        EXPECT_EQ(form->SSCommand6[0].caption(), "自動 スケール");
+        EXPECT_EQ(form->VSDraw1->scaleWidth(), 900);
+        EXPECT_EQ(fullLines(form->VSDraw1, kSpanGrey), (std::vector<double>{200, 560}));
+        QTest::mouseClick(&form->SSCommand6[0], Qt::LeftButton);
+
+        EXPECT_EQ(timeAxis(), wholeAxis());
+        EXPECT_EQ(header(), (QStringList{"96", "88", "120", "80", "15分00秒"}));
+        way.press();
+        EXPECT_EQ(form->SSCommand6[4].caption(), "歩行テスト グラフ");
+        EXPECT_EQ(g_Full_Span_View, 0);
+        // The walk start (180 s into the window) stands under 03:00 again.
+        EXPECT_EQ(timeAxis(), walkAxis());
+        // The analysis, which the whole span has widened by its 900 samples, takes in the
+        // recording after the recovery (sample 800), not the one before the window (sample 5).
+        EXPECT_EQ(header(), (QStringList{"96", "88", "110", "80", "12分00秒"}));
+        EXPECT_TRUE(form->SSCommand11->enabled());
+        EXPECT_TRUE(form->SSCommand7->enabled());
+        EXPECT_EQ(g_Window_First, 20);
+        EXPECT_EQ(g_Window_Samples, 720);
+        EXPECT_EQ(form->VSDraw1->scaleWidth(), 720);
+        EXPECT_EQ(fullLines(form->VSDraw2, kSpanGrey), (std::vector<double>{180, 540}));
+        EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{300});
+        backToWalkData();
     }
-    EXPECT_EQ(g_Band_Rest_Start, 20);
-    EXPECT_EQ(g_Band_Walk_Start, 200);
-    EXPECT_EQ(g_Band_Walk_End, 560);
-    EXPECT_EQ(g_Band_Rest_End, 740);
-    // The Borg mark moves with the test inside the recording.
-    EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{320});
-    EXPECT_EQ(g_Plot_Borg_Chest[330], 5);
-
-    // The scale button draws the whole span again.
-    QTest::mouseClick(&form->SSCommand6[0], Qt::LeftButton);
-    EXPECT_EQ(form->SSCommand6[0].caption(), "自動 スケール");
-    EXPECT_EQ(form->VSDraw1->scaleWidth(), 900);
-    EXPECT_EQ(fullLines(form->VSDraw1, kSpanGrey), (std::vector<double>{200, 560}));
-    QTest::mouseClick(&form->SSCommand6[0], Qt::LeftButton);
-
-    EXPECT_EQ(timeAxis(), wholeAxis());
-    pressSpan();
-    EXPECT_EQ(form->SSCommand6[4].caption(), "歩行テスト グラフ");
-    EXPECT_EQ(g_Full_Span_View, 0);
-    // The walk start (180 s into the window) stands under 03:00 again.
-    EXPECT_EQ(timeAxis(), walkAxis());
-    EXPECT_TRUE(form->SSCommand11->enabled());
-    EXPECT_TRUE(form->SSCommand7->enabled());
-    EXPECT_EQ(g_Window_First, 20);
-    EXPECT_EQ(g_Window_Samples, 720);
-    EXPECT_EQ(form->VSDraw1->scaleWidth(), 720);
-    EXPECT_EQ(fullLines(form->VSDraw2, kSpanGrey), (std::vector<double>{180, 540}));
-    EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{300});
 }
 
 TEST_F(SpanView, AStoredTestComesBackFromItsFile) {
@@ -214,17 +268,28 @@ TEST_F(SpanView, AStoredTestComesBackFromItsFile) {
     ASSERT_TRUE(
         store::writeTestRecordFile(store::recordFilePath(g_Data_Folder, "span-test"), stored));
     g_Test_File = "span-test";
-    Module1::Trend_Graph_Draw();
+    showGraphPage();
+    for (const WayBack& way : waysBack()) {
+        SCOPED_TRACE(way.name);
+        g_Window_First = 20;
+        g_Window_Samples = 720;
+        Module1::Trend_Graph_Draw();
 
-    pressSpan();
-    ASSERT_EQ(g_Full_Span_View, 1);
-    ASSERT_EQ(timeAxis(), wholeAxis());
-    pressSpan();
-    // The window as the test was saved, not as it was shown before, under its own time axis.
-    EXPECT_EQ(g_Window_First, 40);
-    EXPECT_EQ(g_Window_Samples, 720);
-    EXPECT_EQ(timeAxis(), walkAxis());
-    EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{300});
+        pressSpan();
+        ASSERT_EQ(g_Full_Span_View, 1);
+        ASSERT_EQ(timeAxis(), wholeAxis());
+        EXPECT_EQ(form->Label17[23].caption(), "15分00秒");
+        way.press();
+        // The window as the test was saved, not as it was shown before, under its own time axis
+        // and header.
+        EXPECT_EQ(g_Full_Span_View, 0);
+        EXPECT_EQ(g_Window_First, 40);
+        EXPECT_EQ(g_Window_Samples, 720);
+        EXPECT_EQ(timeAxis(), walkAxis());
+        EXPECT_EQ(form->Label17[23].caption(), "12分00秒");
+        EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{300});
+        backToWalkData();
+    }
 }
 
 // The view's reload takes the comparison state from the reloaded record, whatever was shown.

@@ -17,14 +17,15 @@
 namespace {
 
 // Byte ranges [offset, offset + length) of record 1 that the graph-state save owns; 3102 is the
-// Borg layout marker after the 75 chest slots.
+// Borg layout marker after the 75 chest slots, 3110 and 10314 the marks of the unrated minutes
+// after the chest and leg slots.
 const std::vector<std::pair<int, int>> kGraphStateFields = {
     {1256, 8},  {1268, 40}, {1312, 40}, {6074, 40},  {2292, 4},  {2296, 2},   {1352, 8},
     {1360, 8},  {1792, 6},  {2046, 2},  {1790, 2},   {1472, 70}, {1572, 70},  {1666, 20},
     {9584, 20}, {2330, 40}, {2442, 60}, {5370, 200}, {2370, 2},  {1986, 60},  {2300, 30},
     {2162, 30}, {2402, 40}, {9544, 40}, {9604, 100}, {5330, 30}, {2502, 600}, {9706, 600},
     {1392, 2},  {1368, 16}, {2298, 2},  {3322, 4},   {2110, 30}, {1384, 8},   {1400, 10},
-    {1394, 6},  {3102, 8}};
+    {1394, 6},  {3102, 8},  {3110, 24}, {10314, 24}};
 
 bool graphStateOwns(int offset) {
     for (const auto& [from, length] : kGraphStateFields) {

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTimer>
 
+#include "HistoryFolder.h"
 #include "LinkRecordText.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
@@ -15,6 +17,8 @@
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
 #include "settings/Form10.h"
+#include "settings/ParamSave.h"
+#include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "shell/MS_Form3.h"
 #include "shell/MS_form.h"
@@ -23,6 +27,7 @@
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/TestPairFile.h"
+#include "store/TimeText.h"
 
 using testsupport::NoticeAnswerer;
 
@@ -492,6 +497,10 @@ TEST_F(LiveSaveWindow, UnansweredBorgPromptsTakeNoPartInTheSavedTestsResults) {
     const std::pair<int, const char*> rated[] = {{0, "2"},  {1, "2"},  {2, "2"},  {3, "2"},
                                                  {25, "3"}, {26, "4"}, {27, "5"}, {28, "5"},
                                                  {29, "4"}, {30, "4"}, {31, "3"}, {50, "3"}};
+    // The launcher, loaded at the program's start: its first load reads the parameters and
+    // resets the interval, which the live link then sets.
+    Forms::Form11();
+    g_Comm_Interval_Sec = 2;
     // The whole 3/6/3 protocol recorded: 361 samples 2 s apart from 10:00:00 to 10:12:00.
     for (int k = 0; k <= 360; ++k) {
         g_Sample_Spo2[k] = 95;
@@ -504,7 +513,10 @@ TEST_F(LiveSaveWindow, UnansweredBorgPromptsTakeNoPartInTheSavedTestsResults) {
     g_Post_Rest_Samples = 90;
     form->Label30[8].setCaption("10:12:00");
     clock->setNow(QDateTime(QDate(2024, 5, 1), QTime(10, 12, 5)));
+    // Kept in the parameter file, which an opening reads again.
     g_Borg_Chest_Display = 100;
+    g_Borg_Chest_Check = 1;
+    Module1::Settings_File_Put();
     for (int i = 0; i < 75; ++i) {
         form->Text10[i].setText(QString());
     }
@@ -516,6 +528,33 @@ TEST_F(LiveSaveWindow, UnansweredBorgPromptsTakeNoPartInTheSavedTestsResults) {
     EXPECT_EQ(form->Label17[21].caption(), "-----");
     EXPECT_EQ(form->Label17[39].caption(), "( 2 - 3 )");
     EXPECT_EQ(form->Label17[18].caption(), "3");
+
+    // Reopened from the history list, with the live patient panel gone as the return to the
+    // launcher leaves it (the launcher opens this window modally, so it is not run here): the
+    // unrated minutes come back without a rating.
+    form->Frame4->setVisible(false);
+    const int row = testsupport::historyRow(*form, g_Test_File.trimmed());
+    ASSERT_GT(row, 0);
+    // On its walk-test graph, by a double click on the row's graph date.
+    testsupport::showHistoryPage(*form);
+    // The test screen is narrower than the window: the window is moved left, as the clinician
+    // drags it, until the graph-date column is on the screen.
+    form->move(form->screen()->geometry().width() - form->frameGeometry().width(), 0);
+    ASSERT_FALSE(form->vsFlexGrid2->textMatrix(row, 10).trimmed().isEmpty());
+    ASSERT_TRUE(testsupport::openGridRow(*form->vsFlexGrid2, row, 10));
+    ASSERT_EQ(store::trimBlanks(form->Label23[5].caption()),
+              "〔 患者情報 ・ 測定データ保存 File 〕");
+    // The unrated minutes come back empty, not as a rated 0, and the Borg results are the
+    // live ones: the recovery's lowest is its one rating, 3.
+    EXPECT_EQ(form->Text10[50].text(), "3");
+    EXPECT_EQ(form->Text10[51].text(), "");
+    EXPECT_EQ(form->Text10[52].text(), "");
+    EXPECT_EQ(form->Label17[21].caption(), "-----");
+    EXPECT_EQ(form->Label17[39].caption(), "( 2 - 3 )");
+    EXPECT_EQ(form->Label17[18].caption(), "3");
+    EXPECT_EQ(form->Label17[30].caption(), "3");
+    // The launcher that the opening loaded waits on its timers as it is unloaded.
+    clock->setAdvanceOnDoEvents(true);
 }
 
 TEST_F(LiveSaveWindow, NewTestIsSelectedAndHighlightedInTheList) {

@@ -231,7 +231,8 @@ TEST(MainTabSwitch, CancelPutsTheFieldsBackAndNamesTheLastChange) {
     EXPECT_EQ(f.Text8->text(), "");
     EXPECT_EQ(f.Label40[1].caption(), "80.0");
     EXPECT_EQ(f.Text10[26].text(), "2");
-    EXPECT_EQ(f.Text10[70].text(), "0");
+    // A minute left without a rating comes back without one, not as a rated 0.
+    EXPECT_EQ(f.Text10[70].text(), "");
 }
 
 TEST(MainTabSwitch, YesRenewsTheCopiesAndRunsTheSave) {
