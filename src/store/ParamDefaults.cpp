@@ -45,6 +45,25 @@ Param_Record defaultParamRecord() {
     p.Retry_Window_Sec = 30;
     p.Sensor_Setting = 10;
     p.List_Thinning = 4;
+    // The long-recording statistics count against references a clinic reads at once: falls of
+    // 3, 4 and 5 % and rises of 10, 20 and 30 bpm, blocks of 10 s, SpO2 at or below 90 and 85 %,
+    // pulse rates at or above 100 and 120 bpm; each value is an item of its list.
+    p.Spo2_Drop_1 = 3;
+    p.Spo2_Drop_2 = 4;
+    p.Spo2_Drop_3 = 5;
+    p.Pulse_Rise_1 = 10;
+    p.Pulse_Rise_2 = 20;
+    p.Pulse_Rise_3 = 30;
+    p.Desat_Width = 10;
+    p.Desat_Count1_Limit = 5;
+    p.Desat_Count2_Limit = 5;
+    p.Desat_Graph_Scale_Max = 120;
+    p.Spo2_Ref_1 = 90;
+    p.Spo2_Ref_2 = 85;
+    p.Pulse_Ref_1 = 100;
+    p.Pulse_Ref_2 = 120;
+    p.Area_Drop_Range_1 = 3;
+    p.Area_Drop_Range_2 = 5;
     return p;
 }
 

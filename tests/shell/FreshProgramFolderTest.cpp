@@ -34,7 +34,8 @@ QStringList listed(platform::ComboBox& combo, int count) {
 // A folder with nothing in it: the start-up writes the parameters and the registry, and every
 // figure a window needs is set. The table holds the figures as chosen for a fresh folder: the
 // walk-test graph scales 100-80 % and 150-50 bpm, no SpO2 upper line ("OFF" at 101), one
-// sample a second, the list thinned by 4, the walk test waiting for the walk start. The receive
+// sample a second, the list thinned by 4, the walk test waiting for the walk start, the
+// long-recording references 90 / 85 % and 100 / 120 bpm with falls from 3 %. The receive
 // threshold is the registry's for Continua frames of a Nonin device (3 bytes).
 TEST_F(FreshProgramFolder, StartsWithWorkingParametersAndTheSimulatedOximeterRow) {
     Form11& launcher = startLauncher();
@@ -63,6 +64,13 @@ TEST_F(FreshProgramFolder, StartsWithWorkingParametersAndTheSimulatedOximeterRow
         {"walk-start mode", g_Walk_Start_Mode, 0},
         {"receive threshold", g_Rx_Threshold, 3},
         {"retry window", g_Retry_Window_Sec, 30},
+        {"SpO2 fall I", g_Spo2_Drop_1, 3},
+        {"pulse rise I", g_Pulse_Rise_1, 10},
+        {"block width", g_Desat_Width_Sec, 10},
+        {"SpO2 reference I", g_Spo2_Ref_1, 90},
+        {"SpO2 reference II", g_Spo2_Ref_2, 85},
+        {"pulse reference I", g_Pulse_Ref_1, 100},
+        {"pulse reference II", g_Pulse_Ref_2, 120},
     };
     for (const auto& f : figures) {
         EXPECT_EQ(f.value, f.expected) << f.name;
