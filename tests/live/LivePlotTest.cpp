@@ -238,6 +238,8 @@ TEST(PlotWindow, APlotGoingOnEqualsTheWholePlotAtEveryStep) {
             live.time[i] = platform::dora::Num2Time((86375 + i + (i >= 45 ? 5 : 0)) % 86400);
             live::PlotSettings settings = window(growing ? n + 3 : 80);
             settings.buildMaps = n == 1;
+            // The whole plot reads the series as the steps before left it.
+            Series whole = live;
             live::PlotArrays refs = arrays.refs();
             const live::PlotStepResult step =
                 live::plotWindowOn({live.spo2, live.pulse, live.time}, settings, refs,
@@ -248,7 +250,6 @@ TEST(PlotWindow, APlotGoingOnEqualsTheWholePlotAtEveryStep) {
             resumed += step.resumed;
             steps.insert(steps.end(), step.plot.steps.begin(), step.plot.steps.end());
 
-            Series whole = live;
             Arrays wholeArrays = arrays;
             live::PlotArrays wholeRefs = wholeArrays.refs();
             live::dimensionPlotArrays(wholeRefs, live::plotArrayBound(settings.windowSamples, 0),
