@@ -1,9 +1,11 @@
 // Plotting one received sample of a live walk test with a long protocol (10-40-10 minutes, one
-// sample a second): the 10th sample against the 2,000th. The whole graph is redrawn at every
-// sample, so the cost of a sample is what the operator waits for while the test runs.
+// sample a second), the 10th sample against the 2,000th, and of a 24-hour continuous measurement
+// up to its last sample, 86,400. The graph shows every sample at every step, so the cost of a
+// sample is what the operator waits for while the measurement runs; it must not grow with it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 
 #include "MainWindowFixture.h"
 #include "mainwindow/Form2.h"
@@ -44,15 +46,25 @@ Form2& liveForm() {
     return *form;
 }
 
+// The walk test of the fixture, or a 24-hour continuous measurement, whose graph spans the
+// samples received so far.
+void setRun(bool continuous) {
+    g_Run_Mode = continuous ? 2 : 3;
+    g_Continuous_Hours = 3;
+    g_Test_Samples = continuous ? 86400 : 3600;
+    g_Continuous_Samples = g_Test_Samples;
+}
+
 // A live series of `samples` readings with a few alarms and gaps, and one rest in it.
 void liveSeries(int samples) {
-    g_Sample_Spo2.assign(3600 + 3600, 0);
-    g_Sample_Pulse.assign(3600 + 3600, 0);
-    g_Sample_Time.assign(3600 + 3600, QString());
+    const std::size_t size = static_cast<std::size_t>(std::max(g_Test_Samples, samples) + 3600);
+    g_Sample_Spo2.assign(size, 0);
+    g_Sample_Pulse.assign(size, 0);
+    g_Sample_Time.assign(size, QString());
     for (int i = 0; i < samples; ++i) {
         g_Sample_Spo2[i] = i % 97 == 0 ? 255 : 88 + i % 10;
         g_Sample_Pulse[i] = i % 97 == 0 ? 255 : 70 + i % 50;
-        g_Sample_Time[i] = platform::dora::Num2Time(kStart + i);
+        g_Sample_Time[i] = platform::dora::Num2Time((kStart + i) % 86400);
     }
     g_Rest_Marker_Count = 1;
     g_Rest_Marker_Start[1] = samples / 2;
@@ -63,12 +75,14 @@ void liveSeries(int samples) {
 }
 
 // One live step: the record of sample `n` is taken, stored and the graph redrawn.
-void BM_LiveSample(benchmark::State& state) {
+void liveStep(benchmark::State& state, bool continuous) {
     Form2& form = liveForm();
-    const int n = static_cast<int>(state.range(0));
+    setRun(continuous);
+    // The continuous measurement's n-th sample: its last one, the 86,400th, ends it at 24 hours.
+    const int n = static_cast<int>(state.range(0)) - (continuous ? 1 : 0);
     liveSeries(n);
     const QString record = QStringLiteral("LINK#001\n\nSpO2=095 HR=088  \n\n");
-    const QString time = platform::dora::Num2Time(kStart + n);
+    const QString time = platform::dora::Num2Time((kStart + n) % 86400);
     for (auto _ : state) {
         g_Live_Sample_No = n;
         g_Rx_Time = time;
@@ -76,11 +90,22 @@ void BM_LiveSample(benchmark::State& state) {
         form.Blu_Data_Show();
     }
 }
+
+void BM_LiveSample(benchmark::State& state) {
+    liveStep(state, false);
+}
 BENCHMARK(BM_LiveSample)->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The continuous graph shows nothing before its 24th sample, so its first step is the 30th.
+void BM_LiveContinuousSample(benchmark::State& state) {
+    liveStep(state, true);
+}
+BENCHMARK(BM_LiveContinuousSample)->Arg(30)->Arg(2000)->Arg(86400)->Unit(benchmark::kMicrosecond);
 
 // The live graph alone for the newest sample `n`.
 void BM_MakeGraph(benchmark::State& state) {
     Form2& form = liveForm();
+    setRun(false);
     const int n = static_cast<int>(state.range(0));
     liveSeries(n + 1);
     g_Live_Sample_No = n;

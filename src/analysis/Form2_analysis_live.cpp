@@ -42,6 +42,13 @@ void Form2::Blu_6mw_Analysis() {
     in.testDate = g_Test_Date;
     in.method = g_Baseline_Method;
     in.borg = programBorgLayout();
+    // The samples the live plot has gone past keep their values: it repairs a sample only when
+    // it reaches it.
+    const live::PlotProgress& plotted = m_Live_Plot.progress;
+    if (plotted.valid && plotted.settings.firstSample <= in.first) {
+        in.settled = static_cast<qint32>(plotted.checkSample + 1);
+    }
+    in.scan = &m_Live_Phases;
 
     const EngineResult r = analyseOverBorgBoxes(in, Text10, Text14);
 

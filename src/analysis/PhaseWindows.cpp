@@ -10,14 +10,6 @@ namespace analysis {
 
 namespace {
 
-// The sample counts at which each extreme was last replaced; 0 when never.
-struct ExtremePositions {
-    qint32 spo2Max = 0;
-    qint32 spo2Min = 0;
-    qint32 pulseMax = 0;
-    qint32 pulseMin = 0;
-};
-
 // Only a strictly greater or smaller value replaces an extreme, so the earliest one stays.
 void updateExtremes(Extremes& e, ExtremePositions& at, qint32 count, int spo2, int pulse) {
     if (spo2 > e.spo2Max) {
@@ -107,51 +99,114 @@ PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
     return phaseStatistics(series, first, lengths, interval, lengths.last(first));
 }
 
-PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
-                                const PhaseLengths& lengths, int interval, qint32 rangeLast) {
-    PhaseStatistics s;
-    ExtremePositions restAt;
-    ExtremePositions walkAt;
-    ExtremePositions recoveryAt;
-    // The whole range shows no times.
-    ExtremePositions wholeAt;
-    // Each phase is a stretch of the range; a sample belongs to the first phase whose end it
-    // does not pass, so an empty phase takes nothing from the next.
-    const qint32 restEnd = std::max(first - 1, std::min(lengths.walkStart(first), rangeLast));
-    const qint32 walkEnd = std::max(restEnd, std::min(lengths.walkEnd(first), rangeLast));
+namespace {
+
+// The last samples of the phases of the range first .. rangeLast. Each phase is a stretch of the
+// range; a sample belongs to the first phase whose end it does not pass, so an empty phase takes
+// nothing from the next. A sample keeps its phase as the range grows past it.
+struct PhaseEnds {
+    qint32 rest = 0;
+    qint32 walk = 0;
+    qint32 recovery = 0;
+    qint32 range = 0;
+};
+
+PhaseEnds phaseEnds(qint32 first, const PhaseLengths& lengths, qint32 rangeLast) {
+    PhaseEnds e;
+    e.rest = std::max(first - 1, std::min(lengths.walkStart(first), rangeLast));
+    e.walk = std::max(e.rest, std::min(lengths.walkEnd(first), rangeLast));
     // The recovery extremes follow the protocol's recovery minutes at every interval; the
     // samples the range takes in after them count for the whole range only.
     const qint32 column = lengths.recoveryColumn >= 0 ? lengths.recoveryColumn : lengths.recovery;
-    const qint32 recoveryEnd =
-        std::max(walkEnd, std::min(lengths.walkEnd(first) + column, rangeLast));
-    const qint32 rangeEnd = std::max(recoveryEnd, rangeLast);
-    s.restSamples = restEnd - first + 1;
-    s.walkSamples = walkEnd - restEnd;
-    s.recoverySamples = recoveryEnd - walkEnd;
-    const auto whole = [&](int spo2, int pulse) {
+    e.recovery = std::max(e.walk, std::min(lengths.walkEnd(first) + column, rangeLast));
+    e.range = std::max(e.recovery, rangeLast);
+    return e;
+}
+
+// Takes the readings from..to (inside the series) into the scan's statistics.
+void readPhases(const SampleSeries& series, qint32 first, const PhaseEnds& ends, qint32 from,
+                qint32 to, PhaseScan& scan) {
+    PhaseStatistics& s = scan.stats;
+    phaseEachReading(series, from, to, [&](qint32 i, int spo2, int pulse) {
+        if (i <= ends.rest) {
+            s.restSpo2Sum += spo2;
+            s.restPulseSum += pulse;
+            ++s.restValid;
+            updateExtremes(s.rest, scan.restAt, i - first + 1, spo2, pulse);
+        } else if (i <= ends.walk) {
+            updateExtremes(s.walk, scan.walkAt, i - ends.rest, spo2, pulse);
+        } else if (i <= ends.recovery) {
+            updateExtremes(s.recovery, scan.recoveryAt, i - ends.walk, spo2, pulse);
+        }
+        // The whole range shows no times.
+        ExtremePositions wholeAt;
         updateExtremes(s.whole, wholeAt, 0, spo2, pulse);
-    };
-    phaseEachReading(series, first, restEnd, [&](qint32 i, int spo2, int pulse) {
-        s.restSpo2Sum += spo2;
-        s.restPulseSum += pulse;
-        ++s.restValid;
-        updateExtremes(s.rest, restAt, i - first + 1, spo2, pulse);
-        whole(spo2, pulse);
     });
-    phaseEachReading(series, restEnd + 1, walkEnd, [&](qint32 i, int spo2, int pulse) {
-        updateExtremes(s.walk, walkAt, i - restEnd, spo2, pulse);
-        whole(spo2, pulse);
-    });
-    phaseEachReading(series, walkEnd + 1, recoveryEnd, [&](qint32 i, int spo2, int pulse) {
-        updateExtremes(s.recovery, recoveryAt, i - walkEnd, spo2, pulse);
-        whole(spo2, pulse);
-    });
-    phaseEachReading(series, recoveryEnd + 1, rangeEnd,
-                     [&](qint32, int spo2, int pulse) { whole(spo2, pulse); });
-    setRestTimes(s.rest, restAt, s.restSamples, interval);
-    setCountedTimes(s.walk, walkAt, interval);
-    setCountedTimes(s.recovery, recoveryAt, interval);
+}
+
+PhaseStatistics finished(PhaseScan scan, qint32 first, const PhaseEnds& ends, int interval) {
+    PhaseStatistics& s = scan.stats;
+    s.restSamples = ends.rest - first + 1;
+    s.walkSamples = ends.walk - ends.rest;
+    s.recoverySamples = ends.recovery - ends.walk;
+    setRestTimes(s.rest, scan.restAt, s.restSamples, interval);
+    setCountedTimes(s.walk, scan.walkAt, interval);
+    setCountedTimes(s.recovery, scan.recoveryAt, interval);
     return s;
+}
+
+bool scanHolds(const PhaseScan& scan, const SampleSeries& series, qint32 first,
+               const PhaseLengths& lengths, qint32 from, qint32 settledEnd) {
+    const qint32 column = lengths.recoveryColumn >= 0 ? lengths.recoveryColumn : lengths.recovery;
+    if (!scan.valid || scan.first != first || scan.rest != lengths.rest ||
+        scan.walk != lengths.walk || scan.column != column || scan.end > settledEnd) {
+        return false;
+    }
+    if (scan.end <= from) {
+        return true;
+    }
+    const auto a = std::size_t(from);
+    const auto b = std::size_t(scan.end - 1);
+    return series.spo2[a] == scan.firstSpo2 && series.spo2[b] == scan.lastSpo2 &&
+           series.pulse[b] == scan.lastPulse;
+}
+
+}  // namespace
+
+PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
+                                const PhaseLengths& lengths, int interval, qint32 rangeLast) {
+    const PhaseEnds ends = phaseEnds(first, lengths, rangeLast);
+    PhaseScan scan;
+    readPhases(series, first, ends, first, ends.range, scan);
+    return finished(scan, first, ends, interval);
+}
+
+PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
+                                const PhaseLengths& lengths, int interval, qint32 rangeLast,
+                                qint32 settled, PhaseScan& scan) {
+    const PhaseEnds ends = phaseEnds(first, lengths, rangeLast);
+    const qint32 size = qint32(std::min(series.spo2.size(), series.pulse.size()));
+    const qint32 from = std::max(first, 0);
+    const qint32 settledEnd = std::max(from, std::min({settled, ends.range + 1, size}));
+    if (!scanHolds(scan, series, first, lengths, from, settledEnd)) {
+        scan = PhaseScan();
+        scan.valid = true;
+        scan.first = first;
+        scan.rest = lengths.rest;
+        scan.walk = lengths.walk;
+        scan.column = lengths.recoveryColumn >= 0 ? lengths.recoveryColumn : lengths.recovery;
+        scan.end = from;
+    }
+    readPhases(series, first, ends, scan.end, settledEnd - 1, scan);
+    scan.end = settledEnd;
+    if (settledEnd > from) {
+        scan.firstSpo2 = series.spo2[std::size_t(from)];
+        scan.lastSpo2 = series.spo2[std::size_t(settledEnd - 1)];
+        scan.lastPulse = series.pulse[std::size_t(settledEnd - 1)];
+    }
+    PhaseScan rest = scan;
+    readPhases(series, first, ends, settledEnd, ends.range, rest);
+    return finished(rest, first, ends, interval);
 }
 
 }  // namespace analysis

@@ -57,6 +57,8 @@ struct Extremes {
     int spo2Min = 100;
     int pulseMax = 0;
     int pulseMin = 330;
+
+    bool operator==(const Extremes&) const = default;
 };
 
 // Extremes of one phase with the times at which they first occurred, "hh:mm:ss".
@@ -65,6 +67,8 @@ struct TimedExtremes : Extremes {
     QString spo2MinTime;
     QString pulseMaxTime;
     QString pulseMinTime;
+
+    bool operator==(const TimedExtremes&) const = default;
 };
 
 struct PhaseStatistics {
@@ -80,6 +84,8 @@ struct PhaseStatistics {
     qint32 restPulseSum = 0;
     qint32 walkSamples = 0;
     qint32 recoverySamples = 0;
+
+    bool operator==(const PhaseStatistics&) const = default;
 };
 
 PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
@@ -88,5 +94,37 @@ PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
 // whole range alone.
 PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
                                 const PhaseLengths& lengths, int interval, qint32 rangeLast);
+
+// The sample counts at which each extreme was last replaced; 0 when never.
+struct ExtremePositions {
+    qint32 spo2Max = 0;
+    qint32 spo2Min = 0;
+    qint32 pulseMax = 0;
+    qint32 pulseMin = 0;
+};
+
+// The phases' running statistics over the samples first .. end - 1 of a growing series, read at
+// an earlier call, with the first and the last of them as they were read.
+struct PhaseScan {
+    bool valid = false;
+    qint32 first = 0;
+    qint32 rest = 0;
+    qint32 walk = 0;
+    qint32 column = 0;
+    qint32 end = 0;
+    PhaseStatistics stats;
+    ExtremePositions restAt;
+    ExtremePositions walkAt;
+    ExtremePositions recoveryAt;
+    int firstSpo2 = 0;
+    int lastSpo2 = 0;
+    int lastPulse = 0;
+};
+
+// The same for a series whose samples before `settled` no longer change: those are read once,
+// kept in `scan` and not read again at the next call.
+PhaseStatistics phaseStatistics(const SampleSeries& series, qint32 first,
+                                const PhaseLengths& lengths, int interval, qint32 rangeLast,
+                                qint32 settled, PhaseScan& scan);
 
 }  // namespace analysis

@@ -57,7 +57,10 @@ BorgValues engineLiveBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout,
 EngineResult analyseWalkTest(const EngineInput& in, BorgBoxTexts& chest, BorgBoxTexts& legs) {
     EngineResult r;
     r.lengths = in.lengths;
-    r.stats = phaseStatistics(in.series, in.first, in.lengths, in.interval, in.rangeLast);
+    r.stats = in.scan != nullptr
+                  ? phaseStatistics(in.series, in.first, in.lengths, in.interval, in.rangeLast,
+                                    in.settled, *in.scan)
+                  : phaseStatistics(in.series, in.first, in.lengths, in.interval, in.rangeLast);
     r.reference = engineMethodReference(in, r.stats, in.lengths);
     if (in.pass == AnalysisPass::Live) {
         r.baseShown = r.walkReached();

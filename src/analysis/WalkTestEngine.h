@@ -32,6 +32,10 @@ struct EngineInput {
     QString testDate;
     int method = 0;
     BorgPhaseLayout borg;
+    // A growing series whose samples before `settled` no longer change: their statistics are
+    // kept in `scan` and read only once.
+    PhaseScan* scan = nullptr;
+    qint32 settled = 0;
 };
 
 struct EngineResult {

@@ -374,6 +374,10 @@ void Form2::Live_Start_Buffers() {
     g_Sample_Spo2.assign(g_Test_Samples + 181, 0);
     g_Sample_Pulse.assign(g_Test_Samples + 181, 0);
     g_Sample_Time.assign(g_Test_Samples + 181, QString());
+    // A new series: nothing of the last measurement's plot goes on.
+    m_Live_Plot = live::KeptPlot();
+    m_Live_Extremes = live::ExtremesScan();
+    m_Live_Phases = analysis::PhaseScan();
     Module1::Settings_File_Get();
     const QString head = QStringLiteral("〔  ");
     const QString tail = QStringLiteral(" 分  〕");

@@ -22,8 +22,10 @@ live::PlotArrays plotArrays() {
 
 }  // namespace
 
-// The live graph, redrawn whole from the live series at every received sample: the frame, the
-// phase display, the traces with the alarm strip, the now-line, and the marks over the traces.
+// The live graph at every received sample: the frame, the phase display, the traces with the
+// alarm strip, the now-line, and the marks over the traces. The traces drawn at the step before
+// are kept, so a step draws only the samples that came since, unless what they are drawn with
+// changed (scale levels, colours, window start, limits); then they are drawn whole.
 void Form2::Blu_Make_Graph() {
     switch (g_Run_Mode) {
         case 1:
@@ -42,9 +44,6 @@ void Form2::Blu_Make_Graph() {
         shell::skipOnFailure([&] { Live_Check_Wait(); });
         return;
     }
-    live::PlotArrays arrays = plotArrays();
-    live::dimensionPlotArrays(arrays, live::plotArrayBound(g_Window_Samples, g_Sample_Count),
-                              g_Plot_X_Built == 0);
     Module1::Graph_Colour_Set();
     shell::skipOnFailure([&] { Live_Graph_Frame(); });
     shell::skipOnFailure([&] { Live_Phase_Show(); });
@@ -90,16 +89,36 @@ void Form2::Live_Graph_Plot() {
     settings.pulseUpper = g_Pulse_Upper_Line;
     settings.pulseLower = g_Pulse_Lower_Line;
     settings.buildMaps = g_Plot_X_Built == 0;
-    live::PlotArrays arrays = plotArrays();
-    const live::PlotResult plot =
-        live::plotWindow({g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time}, settings, arrays);
 
     const live::AxisScales scales = live::axisScales(Label2->caption(), Label1->caption(),
                                                      Label9->caption(), Label10->caption());
-    const std::uint32_t spo2Colour = live::paletteColour(g_Graph_Color_02);
-    const std::uint32_t pulseColour = live::paletteColour(g_Graph_Color_03);
-    const double spo2Top = scales.spo2Top.value_or(0);
-    const double pulseTop = scales.pulseTop.value_or(0);
+    live::TraceLook look;
+    look.spo2Colour = live::paletteColour(g_Graph_Color_02);
+    look.pulseColour = live::paletteColour(g_Graph_Color_03);
+    look.spo2Top = scales.spo2Top.value_or(0);
+    look.pulseTop = scales.pulseTop.value_or(0);
+    look.spo2Height = VSDraw1->scaleHeight();
+    look.pulseHeight = VSDraw2->scaleHeight();
+    const std::uint32_t spo2Colour = look.spo2Colour;
+    const std::uint32_t pulseColour = look.pulseColour;
+    const double spo2Top = look.spo2Top;
+    const double pulseTop = look.pulseTop;
+
+    const bool traced = VSDraw1->resumeRun() & VSDraw2->resumeRun() & VSDraw3->resumeRun();
+    if (!traced || !(look == m_Live_Plot.look)) {
+        m_Live_Plot.progress.valid = false;
+    }
+    m_Live_Plot.look = look;
+    live::PlotArrays arrays = plotArrays();
+    const live::PlotStepResult step = live::plotWindowOn(
+        {g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time}, settings, arrays,
+        live::plotArrayBound(g_Window_Samples, g_Sample_Count), m_Live_Plot.progress);
+    if (!step.resumed) {
+        for (platform::VSDraw* graph : {VSDraw1, VSDraw2, VSDraw3}) {
+            graph->dropRun();
+        }
+    }
+    const live::PlotResult& plot = step.plot;
     const auto traceTo = [&](const live::PlotStep& step, bool join) {
         const double px = step.x + g_Pre_Rest_Shortfall;
         const double y1 = (spo2Top - step.spo2) * 10;
@@ -140,6 +159,9 @@ void Form2::Live_Graph_Plot() {
                 }
                 break;
         }
+    }
+    for (platform::VSDraw* graph : {VSDraw1, VSDraw2, VSDraw3}) {
+        graph->endRun();
     }
     for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
         graph->setPenColor(kGrey);

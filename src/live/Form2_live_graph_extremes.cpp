@@ -36,8 +36,14 @@ void Form2::Blu_Analysis_Data() {
     if (g_Window_Samples == 0) {
         g_Window_Samples = g_Sample_Count;
     }
-    const live::ExtremesResult result =
-        live::windowExtremes(g_Sample_Spo2, g_Sample_Pulse, g_Window_First, g_Window_Samples);
+    // The samples the live plot has gone past keep their values (it repairs a sample only when it
+    // reaches it), so they are read once.
+    const live::PlotProgress& plotted = m_Live_Plot.progress;
+    const long long settled = plotted.valid && plotted.settings.firstSample <= g_Window_First
+                                  ? plotted.checkSample + 1
+                                  : 0;
+    const live::ExtremesResult result = live::windowExtremesOn(
+        g_Sample_Spo2, g_Sample_Pulse, g_Window_First, g_Window_Samples, settled, m_Live_Extremes);
     if (!result.complete) {
         return;
     }

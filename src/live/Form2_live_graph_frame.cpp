@@ -131,11 +131,11 @@ void Form2::Live_Graph_Frame() {
                                                      Label9->caption(), Label10->caption());
     const bool borgColumns = Label35.at(0) != nullptr && Label35[0].visible();
 
-    VSDraw3->setAction(platform::Drawing::BeginDrawing);
+    VSDraw3->beginKeepingRun();
     VSDraw3->setScaleWidth(W);
     VSDraw3->setScaleHeight(100);
 
-    VSDraw1->setAction(platform::Drawing::BeginDrawing);
+    VSDraw1->beginKeepingRun();
     VSDraw1->setPenColor(kGrey);
     VSDraw1->setPenWidth(0);
     VSDraw2->setPenWidth(0);
@@ -165,7 +165,7 @@ void Form2::Live_Graph_Frame() {
         }
     }
 
-    VSDraw2->setAction(platform::Drawing::BeginDrawing);
+    VSDraw2->beginKeepingRun();
     VSDraw2->setPenColor(kGrey);
     if (scales.pulseHeight) {
         VSDraw2->setScaleHeight(*scales.pulseHeight);

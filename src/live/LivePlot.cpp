@@ -48,13 +48,6 @@ long long roundLong(double value) {
     return static_cast<long long>(std::nearbyint(value));
 }
 
-template <class T>
-void setAt(std::vector<T>& array, long long index, const T& value) {
-    if (index >= 0 && index < static_cast<long long>(array.size())) {
-        array[static_cast<std::size_t>(index)] = value;
-    }
-}
-
 }  // namespace
 
 int plotArrayBound(int windowSamples, int sampleCount) {
@@ -91,16 +84,21 @@ void dimensionPlotArrays(PlotArrays& arrays, int bound, bool maps) {
     }
 }
 
-PlotResult plotWindow(PlotSeries series, const PlotSettings& s, PlotArrays& arrays) {
+namespace {
+
+template <class T>
+bool setAt(std::vector<T>& array, long long index, const T& value) {
+    if (index >= 0 && index < static_cast<long long>(array.size())) {
+        array[static_cast<std::size_t>(index)] = value;
+        return true;
+    }
+    return false;
+}
+
+// The plot loop from the state in `at` on; `at` ends in the state the loop stopped in.
+PlotResult plotLoop(PlotSeries series, const PlotSettings& s, PlotArrays& arrays,
+                    PlotProgress& at) {
     PlotResult result;
-    double x = 0;
-    bool newTrace = true;
-    long long lastJoined = 0;
-    bool gap = false;
-    int hatchRun = 0;
-    int hatchSpacing = 0;
-    std::optional<qint32> nextSeconds;
-    long long nextIndex = -1;
     const auto inSeries = [&](long long i) {
         return i >= 0 && i < static_cast<long long>(series.time.size()) &&
                i < static_cast<long long>(series.spo2.size()) &&
@@ -108,90 +106,167 @@ PlotResult plotWindow(PlotSeries series, const PlotSettings& s, PlotArrays& arra
     };
     const long long last = static_cast<long long>(s.windowSamples) + s.windowFirst;
     const long long plotted =
-        std::min(last, static_cast<long long>(series.time.size()) - 1) - s.firstSample + 1;
+        std::min(last, static_cast<long long>(series.time.size()) - 1) - at.sample + 1;
     // A trace step and a strip mark at most per sample.
     result.steps.reserve(static_cast<std::size_t>(std::max(0LL, plotted) * 2));
-    for (long long i = s.firstSample; i <= last; ++i) {
-        if (!inSeries(i) || series.time[i].isEmpty() ||
-            (s.rangeState == 2 && i == s.rangeEndSample) || s.dataInvalid) {
-            break;
-        }
-        const int spo2 = series.spo2[i];
-        const int pulse = series.pulse[i];
-        if (s.walkStopSample != 0 && s.walkStopMode == 1 &&
-            x == static_cast<double>(s.walkStopSample) - s.windowFirst) {
-            x = s.walkEnd;
-        }
-        if (valuesValid(spo2, pulse) && !gap) {
-            hatchRun = 0;
-            result.steps.push_back(
-                {newTrace ? PlotStep::Kind::Start : PlotStep::Kind::Join, x, spo2, pulse, 0});
-            newTrace = false;
-            lastJoined = i;
-            const std::uint32_t strip = alarmColour(spo2, pulse, s);
-            if (strip != 0xFFFFFFFF) {
-                result.steps.push_back({PlotStep::Kind::Strip, x, 0, 0, strip});
+    // Once the loop ends past the window's positions, a later plot must start over.
+    bool ended = false;
+    long long i = at.sample;
+    for (; i <= last; ++i) {
+        if (!(at.beforeStep && i == at.sample)) {
+            at.beforeStep = false;
+            if (!inSeries(i) || series.time[i].isEmpty() ||
+                (s.rangeState == 2 && i == s.rangeEndSample) || s.dataInvalid) {
+                break;
             }
-        } else {
-            if (inSeries(lastJoined)) {
-                result.steps.push_back({PlotStep::Kind::Lift, x, series.spo2[lastJoined],
-                                        series.pulse[lastJoined], 0});
+            const int spo2 = series.spo2[i];
+            const int pulse = series.pulse[i];
+            if (s.walkStopSample != 0 && s.walkStopMode == 1 &&
+                at.x == static_cast<double>(s.walkStopSample) - s.windowFirst) {
+                at.x = s.walkEnd;
             }
-            if (spo2 != kRestCode && spo2 != kHatchCode) {
-                // A reading cut off only by a reception gap keeps its values: they were measured.
-                if (!valuesValid(spo2, pulse)) {
-                    series.spo2[i] = kNoPlotValue;
-                    series.pulse[i] = kNoPlotValue;
-                }
-                result.steps.push_back({PlotStep::Kind::Strip, x, 0, 0, kStripNoValue});
-            }
-            if (spo2 == kHatchCode) {
-                ++hatchRun;
-                ++hatchSpacing;
-                if (hatchRun == 1 || hatchSpacing >= s.windowSamples / 100.0) {
-                    hatchSpacing = 0;
-                    result.steps.push_back({PlotStep::Kind::Hatch, x, 0, 0, 0});
-                    newTrace = true;
+            if (valuesValid(spo2, pulse) && !at.gap) {
+                at.hatchRun = 0;
+                result.steps.push_back({at.newTrace ? PlotStep::Kind::Start : PlotStep::Kind::Join,
+                                        at.x, spo2, pulse, 0});
+                at.newTrace = false;
+                at.lastJoined = i;
+                const std::uint32_t strip = alarmColour(spo2, pulse, s);
+                if (strip != 0xFFFFFFFF) {
+                    result.steps.push_back({PlotStep::Kind::Strip, at.x, 0, 0, strip});
                 }
             } else {
-                hatchRun = 0;
+                if (inSeries(at.lastJoined)) {
+                    result.steps.push_back({PlotStep::Kind::Lift, at.x, series.spo2[at.lastJoined],
+                                            series.pulse[at.lastJoined], 0});
+                }
+                if (spo2 != kRestCode && spo2 != kHatchCode) {
+                    // A reading cut off only by a reception gap keeps its values: they were
+                    // measured.
+                    if (!valuesValid(spo2, pulse)) {
+                        series.spo2[i] = kNoPlotValue;
+                        series.pulse[i] = kNoPlotValue;
+                    }
+                    result.steps.push_back({PlotStep::Kind::Strip, at.x, 0, 0, kStripNoValue});
+                }
+                if (spo2 == kHatchCode) {
+                    at.hatchSeen = true;
+                    ++at.hatchRun;
+                    ++at.hatchSpacing;
+                    if (at.hatchRun == 1 || at.hatchSpacing >= s.windowSamples / 100.0) {
+                        at.hatchSpacing = 0;
+                        result.steps.push_back({PlotStep::Kind::Hatch, at.x, 0, 0, 0});
+                        at.newTrace = true;
+                    }
+                } else {
+                    at.hatchRun = 0;
+                }
             }
-        }
 
-        if (!(static_cast<double>(s.commInterval) * s.windowSamples >= x)) {
-            break;
-        }
-        const long long p = roundLong(x + s.preRestShortfall);
-        setAt(arrays.sampleNo, p, static_cast<int>(i));
-        setAt(arrays.time, p, series.time[i]);
-        setAt(arrays.spo2, p, series.spo2[i]);
-        setAt(arrays.pulse, p, series.pulse[i]);
-        if (s.buildMaps) {
-            const long long q = roundLong(x);
-            setAt(arrays.sampleX, i, static_cast<int>(q));
-            setAt(arrays.xSample, q, static_cast<int>(i));
-            setAt(arrays.xTime, q, series.time[i]);
+            if (!(static_cast<double>(s.commInterval) * s.windowSamples >= at.x)) {
+                ended = true;
+                break;
+            }
+            const long long p = roundLong(at.x + s.preRestShortfall);
+            bool inside = setAt(arrays.sampleNo, p, static_cast<int>(i));
+            inside = setAt(arrays.time, p, series.time[i]) && inside;
+            inside = setAt(arrays.spo2, p, series.spo2[i]) && inside;
+            inside = setAt(arrays.pulse, p, series.pulse[i]) && inside;
+            if (s.buildMaps) {
+                const long long q = roundLong(at.x);
+                inside = setAt(arrays.sampleX, i, static_cast<int>(q)) && inside;
+                inside = setAt(arrays.xSample, q, static_cast<int>(i)) && inside;
+                inside = setAt(arrays.xTime, q, series.time[i]) && inside;
+            }
+            at.outside = at.outside || !inside;
+            if (at.checkSample < 0) {
+                at.firstTime = series.time[i];
+            }
+            at.checkSample = i;
+            at.checkSpo2 = series.spo2[i];
+            at.checkPulse = series.pulse[i];
+            at.checkTime = series.time[i];
         }
         if (!inSeries(i + 1) || (series.spo2[i + 1] == 0 && series.pulse[i + 1] == 0) ||
             s.commInterval == 0) {
+            at.beforeStep = true;
             break;
         }
         // The time of sample i was read as the later one of the step before.
-        const qint32 t1 =
-            nextSeconds && nextIndex == i ? *nextSeconds : live::sampleSeconds(series.time[i]);
+        const qint32 t1 = at.nextSeconds && at.nextIndex == i ? *at.nextSeconds
+                                                              : live::sampleSeconds(series.time[i]);
         const qint32 later = live::sampleSeconds(series.time[i + 1]);
-        nextSeconds = later;
-        nextIndex = i + 1;
+        at.nextSeconds = later;
+        at.nextIndex = i + 1;
         qint32 t2 = later;
         if (t2 < t1) {
             t2 += 86400;
         }
         const double dx = static_cast<double>(t2 - t1) / s.commInterval;
-        gap = dx > 3;
-        x += dx;
+        at.gap = dx > 3;
+        at.x += dx;
     }
-    result.lastX = x;
+    at.sample = i;
+    at.valid = !ended;
+    at.settings = s;
+    result.lastX = at.x;
     return result;
+}
+
+// Whether the plot stopped at `at` goes on under `s`: the samples it plotted and the positions
+// they took are the same under the new settings, and the series still holds them.
+bool continues(const PlotProgress& at, PlotSeries series, const PlotSettings& s,
+               const PlotArrays& arrays, std::size_t size) {
+    if (!at.valid || arrays.sampleNo.size() != at.bound || arrays.time.size() != at.bound ||
+        arrays.spo2.size() != at.bound || arrays.pulse.size() != at.bound || size < at.bound ||
+        (size != at.bound && at.outside)) {
+        return false;
+    }
+    PlotSettings same = s;
+    same.windowSamples = at.settings.windowSamples;
+    if (!(same == at.settings) || s.windowSamples < at.settings.windowSamples ||
+        (s.windowSamples != at.settings.windowSamples && at.hatchSeen)) {
+        return false;
+    }
+    const long long c = at.checkSample;
+    if (c < 0) {
+        return false;
+    }
+    const auto n = static_cast<std::size_t>(c);
+    const auto f = static_cast<std::size_t>(std::max(s.firstSample, 0));
+    return n < series.spo2.size() && n < series.pulse.size() && n < series.time.size() &&
+           series.spo2[n] == at.checkSpo2 && series.pulse[n] == at.checkPulse &&
+           series.time[n] == at.checkTime && series.time[f] == at.firstTime;
+}
+
+}  // namespace
+
+PlotResult plotWindow(PlotSeries series, const PlotSettings& s, PlotArrays& arrays) {
+    PlotProgress at;
+    at.sample = s.firstSample;
+    return plotLoop(series, s, arrays, at);
+}
+
+PlotStepResult plotWindowOn(PlotSeries series, const PlotSettings& s, PlotArrays& arrays, int bound,
+                            PlotProgress& progress) {
+    const std::size_t size = bound < 0 ? 0 : static_cast<std::size_t>(bound) + 1;
+    PlotStepResult out;
+    out.resumed = continues(progress, series, s, arrays, size);
+    if (out.resumed) {
+        // Positions past the old bound were never reached, so they stay empty as a new
+        // dimensioning leaves them.
+        arrays.sampleNo.resize(size, 0);
+        arrays.time.resize(size);
+        arrays.spo2.resize(size, 0);
+        arrays.pulse.resize(size, 0);
+    } else {
+        dimensionPlotArrays(arrays, bound, s.buildMaps);
+        progress = PlotProgress();
+        progress.sample = s.firstSample;
+    }
+    progress.bound = size;
+    out.plot = plotLoop(series, s, arrays, progress);
+    return out;
 }
 
 }  // namespace live

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The plot loop of the live graph: where each sample of the window lies, whether the traces
@@ -35,6 +36,8 @@ struct PlotSettings {
     int pulseLower = 0;
     // The sample/position maps are filled only while they are not built yet.
     bool buildMaps = false;
+
+    bool operator==(const PlotSettings&) const = default;
 };
 
 // The per-position arrays, all dimensioned 0..bound at every draw; the maps only while they are
@@ -81,5 +84,62 @@ int plotArrayBound(int windowSamples, int sampleCount);
 void dimensionPlotArrays(PlotArrays& arrays, int bound, bool maps);
 
 PlotResult plotWindow(PlotSeries series, const PlotSettings& settings, PlotArrays& arrays);
+
+// Where the plot loop of a window stopped, and the state it stopped in.
+struct PlotProgress {
+    bool valid = false;
+    PlotSettings settings;
+    std::size_t bound = 0;
+    long long sample = 0;
+    // The loop stopped before stepping on from `sample`, not before plotting it.
+    bool beforeStep = false;
+    double x = 0;
+    bool newTrace = true;
+    long long lastJoined = 0;
+    bool gap = false;
+    int hatchRun = 0;
+    int hatchSpacing = 0;
+    std::optional<qint32> nextSeconds;
+    long long nextIndex = -1;
+    // A hatched sample's spacing and a position outside the arrays depend on the window's size.
+    bool hatchSeen = false;
+    bool outside = false;
+    // The first and the last plotted sample as they were plotted.
+    QString firstTime;
+    long long checkSample = -1;
+    int checkSpo2 = 0;
+    int checkPulse = 0;
+    QString checkTime;
+};
+
+// The plot of a live window at one step: its steps from `progress` on when the samples before it
+// were plotted under the same settings into the same arrays (only the window may have grown),
+// else the whole window into arrays dimensioned 0..bound. The earlier steps are then left out of
+// the result, which says so; `progress` holds where this plot stopped.
+struct PlotStepResult {
+    PlotResult plot;
+    bool resumed = false;
+};
+// How a window's traces were drawn: a plot goes on onto the kept traces only when it draws them
+// with the same levels, colours and graph heights.
+struct TraceLook {
+    double spo2Top = 0;
+    double pulseTop = 0;
+    std::uint32_t spo2Colour = 0;
+    std::uint32_t pulseColour = 0;
+    double spo2Height = 0;
+    double pulseHeight = 0;
+
+    bool operator==(const TraceLook&) const = default;
+};
+
+// What the live graph keeps of its last plot for the next step.
+struct KeptPlot {
+    PlotProgress progress;
+    TraceLook look;
+};
+
+PlotStepResult plotWindowOn(PlotSeries series, const PlotSettings& settings, PlotArrays& arrays,
+                            int bound, PlotProgress& progress);
 
 }  // namespace live

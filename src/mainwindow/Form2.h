@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include "analysis/PhaseWindows.h"
 #include "device/ContinuaStream.h"
+#include "live/LiveExtremes.h"
+#include "live/LivePlot.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/FileDialog.h"
@@ -759,6 +762,11 @@ private:
     void Live_Graph_Frame();
     void Live_Graph_Plot();
     void Live_Graph_Marks();
+    // The live traces stay drawn between steps; each step draws only their new samples, and the
+    // window's extremes and the phases' statistics read only theirs.
+    live::KeptPlot m_Live_Plot;
+    live::ExtremesScan m_Live_Extremes;
+    analysis::PhaseScan m_Live_Phases;
     void Live_Borg_Show(bool legs);
     void layoutLiveGraph();
     bool connectLiveGraph();

@@ -246,7 +246,8 @@ void Drawing::drawTrace(const std::vector<QPointF>& points) {
         return;
     }
     const double columnsPerUnit = deviceColumns() / m_scaleWidth;
-    const bool thin = m_pen.penStyle == Solid && m_pen.penWidth <= 1 &&
+    // A kept run's shapes move between steps, so its drawing keeps no thinned traces.
+    const bool thin = !m_hasRun && m_pen.penStyle == Solid && m_pen.penWidth <= 1 &&
                       std::isfinite(columnsPerUnit) && columnsPerUnit > 0;
     if (!thin) {
         for (const QPointF& p : points) {
@@ -310,6 +311,78 @@ void Drawing::drawEllipse(double x1, double y1, double x2, double y2) {
 void Drawing::clear() {
     m_shapes.clear();
     m_traces.clear();
+    forgetRun();
+    bumpLayout();
+}
+
+void Drawing::forgetRun() {
+    m_hasRun = false;
+    m_framing = false;
+    m_frame.clear();
+}
+
+void Drawing::beginKeepingRun() {
+    m_action = BeginDrawing;
+    if (!m_hasRun) {
+        clear();
+        return;
+    }
+    m_framing = true;
+    m_frame.clear();
+}
+
+bool Drawing::resumeRun() {
+    if (!m_framing) {
+        startRun();
+        return false;
+    }
+    m_framing = false;
+    m_shapes.resize(m_runEnd);
+    if (m_frame.size() == m_runBegin) {
+        // The same frame keeps the picture painted so far.
+        if (!std::equal(m_frame.begin(), m_frame.end(), m_shapes.begin())) {
+            std::move(m_frame.begin(), m_frame.end(), m_shapes.begin());
+            ++m_layoutRevision;
+        }
+    } else {
+        m_shapes.erase(m_shapes.begin(), m_shapes.begin() + static_cast<long>(m_runBegin));
+        m_shapes.insert(m_shapes.begin(), std::make_move_iterator(m_frame.begin()),
+                        std::make_move_iterator(m_frame.end()));
+        m_runEnd = m_runEnd - m_runBegin + m_frame.size();
+        m_runBegin = m_frame.size();
+        ++m_layoutRevision;
+    }
+    m_frame.clear();
+    drawingChanged();
+    // A run sets its pen colour before it draws, so the colour it starts with does not matter.
+    DrawShape frameEnd = m_pen;
+    frameEnd.penColor = m_runStartPen.penColor;
+    if (!(frameEnd == m_runStartPen)) {
+        dropRun();
+        return false;
+    }
+    m_pen = m_runEndPen;
+    m_currentX = m_runEndX;
+    m_currentY = m_runEndY;
+    return true;
+}
+
+void Drawing::startRun() {
+    m_runBegin = m_runEnd = m_shapes.size();
+    m_runStartPen = m_pen;
+    m_hasRun = true;
+}
+
+void Drawing::endRun() {
+    m_runEnd = m_shapes.size();
+    m_runEndPen = m_pen;
+    m_runEndX = m_currentX;
+    m_runEndY = m_currentY;
+}
+
+void Drawing::dropRun() {
+    m_shapes.resize(m_runBegin);
+    startRun();
     bumpLayout();
 }
 
@@ -322,11 +395,12 @@ void Drawing::setAction(int action) {
     }
 }
 
-void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale,
-                    std::size_t first) const {
+void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale, std::size_t first,
+                    std::size_t end) const {
+    end = std::min(end, m_shapes.size());
     // A zero or broken scale places nothing anywhere.
     if (m_scaleWidth == 0 || m_scaleHeight == 0 || !finite(m_scaleWidth, m_scaleHeight) ||
-        target.isEmpty() || first >= m_shapes.size()) {
+        target.isEmpty() || first >= end) {
         return;
     }
     painter.save();
@@ -340,11 +414,11 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale,
     const double offset = target.left() * devicePerPixel;
     const bool asThinned = offset == std::floor(offset) && pixelScale <= 1;
     auto trace = m_traces.begin();
-    for (std::size_t i = first; i < m_shapes.size();) {
+    for (std::size_t i = first; i < end;) {
         while (trace != m_traces.end() && trace->endShape <= i) {
             ++trace;
         }
-        if (trace == m_traces.end() || trace->firstShape != i ||
+        if (trace == m_traces.end() || trace->firstShape != i || trace->endShape > end ||
             (asThinned && trace->columnsPerUnit == columnsPerUnit)) {
             shapes.paint(m_shapes[i]);
             ++i;
@@ -380,7 +454,7 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale,
 }
 
 DrawShape& Drawing::append(DrawShape::Kind kind) {
-    DrawShape& shape = m_shapes.emplace_back(m_pen);
+    DrawShape& shape = (m_framing ? m_frame : m_shapes).emplace_back(m_pen);
     shape.kind = kind;
     return shape;
 }

@@ -39,6 +39,8 @@ struct DrawShape {
     bool fontBold = false;
     std::uint32_t textColor = 0;
     double textAngle = 0;
+
+    bool operator==(const DrawShape&) const = default;
 };
 
 // The retained drawing of a drawing surface: the user scale, the pen, brush and font settings,
@@ -125,17 +127,34 @@ public:
     // BeginDrawing starts a new, empty drawing; EndDrawing shows what has been drawn.
     void setAction(int action);
 
+    // A drawing redone at every step whose middle run of shapes only grows (a live trace between
+    // its frame and the marks over it) keeps that run instead of making it again:
+    // beginKeepingRun() starts the step like BeginDrawing, the frame is drawn anew, and
+    // resumeRun() puts the kept run back after it with the pen and the current point of its end,
+    // so that only the run's new shapes are drawn before endRun(). It returns false when there is
+    // no run to keep or the frame ends with other settings than the run began with (the pen
+    // colour aside, which a run sets before it draws); the run is then drawn whole up to endRun().
+    void beginKeepingRun();
+    bool resumeRun();
+    void endRun();
+    // Drops the kept run's shapes, so that the run is drawn whole after all.
+    void dropRun();
+
     const std::vector<DrawShape>& displayList() const { return m_shapes; }
     // Makes room for `shapes` more shapes at once, for a drawing that knows its size ahead.
     void reserveShapes(std::size_t shapes) { m_shapes.reserve(m_shapes.size() + shapes); }
-    // Changes whenever the list is wiped or the scale changes, so that a painter holding an
-    // incremental copy knows it must start over.
+    // Changes whenever the list is wiped, the scale changes or shapes before lastingShapes() are
+    // replaced, so that a painter holding an incremental copy knows it must start over.
     std::uint64_t layoutRevision() const { return m_layoutRevision; }
+    // The shapes at the start of the list that a later step only adds to: all of them, or those
+    // up to the end of a kept run, after which a step draws its marks anew.
+    std::size_t lastingShapes() const { return m_hasRun ? m_runEnd : m_shapes.size(); }
 
-    // Paints the display list from index `first` on, scaled into `target`; `pixelScale` is the
-    // number of device pixels per surface pixel (for pen widths). Painting is clipped to `target`.
-    void paint(QPainter& painter, const QRectF& target, double pixelScale,
-               std::size_t first = 0) const;
+    // Paints the display list from index `first` up to `end`, scaled into `target`; `pixelScale`
+    // is the number of device pixels per surface pixel (for pen widths). Painting is clipped to
+    // `target`.
+    void paint(QPainter& painter, const QRectF& target, double pixelScale, std::size_t first = 0,
+               std::size_t end = SIZE_MAX) const;
 
 protected:
     // Called after every change that alters the picture.
@@ -159,6 +178,8 @@ private:
     // its place and then reports the change.
     DrawShape& append(DrawShape::Kind kind);
     void bumpLayout();
+    void forgetRun();
+    void startRun();
 
     double m_scaleWidth = 1000;
     double m_scaleHeight = 1000;
@@ -174,6 +195,17 @@ private:
     std::vector<DrawShape> m_shapes;
     std::vector<Trace> m_traces;
     std::uint64_t m_layoutRevision = 0;
+    // The kept run [m_runBegin, m_runEnd) with the settings it began with and the pen and current
+    // point at its end; while a step redraws the frame, its shapes wait in m_frame.
+    bool m_hasRun = false;
+    bool m_framing = false;
+    std::size_t m_runBegin = 0;
+    std::size_t m_runEnd = 0;
+    DrawShape m_runStartPen;
+    DrawShape m_runEndPen;
+    double m_runEndX = 0;
+    double m_runEndY = 0;
+    std::vector<DrawShape> m_frame;
 };
 
 }  // namespace platform

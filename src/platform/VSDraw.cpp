@@ -117,8 +117,9 @@ void VSDraw::bringCacheUpToDate() {
     const QSize size = drawingArea().size();
     const qreal ratio = devicePixelRatioF();
     const QSize deviceSize = size * ratio;
+    const std::size_t lasting = std::min(lastingShapes(), displayList().size());
     if (!m_cacheValid || m_cache.size() != deviceSize || m_cache.devicePixelRatio() != ratio ||
-        m_cachedRevision != layoutRevision() || m_cachedShapes > displayList().size()) {
+        m_cachedRevision != layoutRevision() || m_cachedShapes > lasting) {
         m_cache = QImage(deviceSize, QImage::Format_RGB32);
         m_cache.setDevicePixelRatio(ratio);
         m_cache.fill(toQColor(backColor()));
@@ -126,11 +127,11 @@ void VSDraw::bringCacheUpToDate() {
         m_cachedRevision = layoutRevision();
         m_cacheValid = true;
     }
-    if (m_cachedShapes < displayList().size() && !m_cache.isNull()) {
+    if (m_cachedShapes < lasting && !m_cache.isNull()) {
         QPainter painter(&m_cache);
-        paint(painter, QRectF(QPointF(0, 0), size), 1.0, m_cachedShapes);
+        paint(painter, QRectF(QPointF(0, 0), size), 1.0, m_cachedShapes, lasting);
     }
-    m_cachedShapes = displayList().size();
+    m_cachedShapes = lasting;
 }
 
 void VSDraw::paintEvent(QPaintEvent*) {
@@ -140,6 +141,8 @@ void VSDraw::paintEvent(QPaintEvent*) {
     const QRect area = drawingArea();
     if (!m_cache.isNull()) {
         painter.drawImage(area.topLeft(), m_cache);
+        // What a later step draws anew lies over the lasting picture.
+        paint(painter, QRectF(area), 1.0, m_cachedShapes);
     }
     if (m_borderStyle == FixedSingle) {
         if (m_appearance == ThreeD) {

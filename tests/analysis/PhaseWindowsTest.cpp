@@ -175,3 +175,33 @@ TEST(PhaseWindows, PositionsPastSample32767AreCounted) {
     EXPECT_EQ(s.recovery.spo2Min, 84);
     EXPECT_EQ(s.recovery.spo2MinTime, "00:01:00");
 }
+
+// A recording growing sample by sample through rest, walk, recovery and on, read at every count
+// with the statistics of the samples read before kept: the same as reading it whole each time,
+// also while the settled samples lag behind the range and when the phases change.
+TEST(PhaseWindows, AGrowingSeriesReadOnceGivesTheWholeReadingAtEveryCount) {
+    const qint32 f = 5;
+    const PhaseLengths lengths{20, 30, 15, 0, 10};
+    for (const qint32 lag : {0, 3}) {
+        SCOPED_TRACE(lag);
+        PhaseRecording rec(120);
+        PhaseScan scan;
+        for (qint32 n = 1; n <= 110; ++n) {
+            const qint32 i = n - 1;
+            rec.set(i, i % 17 == 0 ? 255 : 80 + (i * 7) % 21, 50 + (i * 11) % 90);
+            const qint32 last = i;
+            const PhaseStatistics kept =
+                phaseStatistics(rec.series(), f, lengths, 2, last, n - lag, scan);
+            ASSERT_EQ(kept, phaseStatistics(rec.series(), f, lengths, 2, last)) << n;
+        }
+        const PhaseLengths longer{25, 30, 15, 0, 10};
+        EXPECT_EQ(phaseStatistics(rec.series(), f, longer, 2, 109, 110, scan),
+                  phaseStatistics(rec.series(), f, longer, 2, 109));
+        EXPECT_EQ(phaseStatistics(rec.series(), f + 1, longer, 2, 109, 110, scan),
+                  phaseStatistics(rec.series(), f + 1, longer, 2, 109));
+        // Another recording in the same place is read anew.
+        rec.set(f + 1, 99, 99);
+        EXPECT_EQ(phaseStatistics(rec.series(), f + 1, longer, 2, 109, 110, scan),
+                  phaseStatistics(rec.series(), f + 1, longer, 2, 109));
+    }
+}

@@ -50,6 +50,35 @@ TEST(WindowExtremes, WindowFromItsFirstSampleBothEndsIncluded) {
     EXPECT_FALSE(live::windowExtremes(spo2, pulse, 2, 5).complete);
 }
 
+// A series received sample by sample, its settled samples read once: the extremes of a window
+// of fixed size and of one that grows with the series are those of reading it whole.
+TEST(WindowExtremes, ReadingOnlyTheNewSamplesGivesTheWholeWindowsExtremes) {
+    for (const bool growing : {false, true}) {
+        SCOPED_TRACE(growing);
+        std::vector<int> spo2(80, 0);
+        std::vector<int> pulse(80, 0);
+        live::ExtremesScan scan;
+        for (int n = 1; n <= 70; ++n) {
+            spo2[n - 1] = n % 9 == 0 ? 255 : 85 + (n * 7) % 16;
+            pulse[n - 1] = n % 5 == 0 ? 254 : 60 + (n * 13) % 70;
+            const int count = growing ? n : 75;
+            const live::ExtremesResult kept =
+                live::windowExtremesOn(spo2, pulse, 2, count, n, scan);
+            const live::ExtremesResult whole = live::windowExtremes(spo2, pulse, 2, count);
+            ASSERT_EQ(kept.complete, whole.complete) << n;
+            ASSERT_EQ(kept.extremes.spo2Max, whole.extremes.spo2Max) << n;
+            ASSERT_EQ(kept.extremes.spo2Min, whole.extremes.spo2Min) << n;
+            ASSERT_EQ(kept.extremes.pulseMax, whole.extremes.pulseMax) << n;
+            ASSERT_EQ(kept.extremes.pulseMin, whole.extremes.pulseMin) << n;
+        }
+        // Another series in the same place, and a window moved on, are read anew.
+        spo2[2] = 21;
+        EXPECT_EQ(live::windowExtremesOn(spo2, pulse, 2, 75, 70, scan).extremes.spo2Min, 21);
+        EXPECT_EQ(live::windowExtremesOn(spo2, pulse, 3, 75, 70, scan).extremes.spo2Min,
+                  live::windowExtremes(spo2, pulse, 3, 75).extremes.spo2Min);
+    }
+}
+
 TEST(StandardLine, ByMode) {
     EXPECT_EQ(live::standardLine(0, 90, 95, 93, -3), 90);
     EXPECT_EQ(live::standardLine(1, 90, 95, 93, -3), 92);

@@ -421,4 +421,90 @@ TEST_F(LiveGraph, LiveSampleStepRedrawsTheWalk) {
     EXPECT_TRUE(form->VSDraw2->enabled());
 }
 
+// The graphs as a step draws them onto the traces kept from the step before: at each count the
+// display lists are those of the whole step redrawn on empty graphs, and the screen shows the
+// whole picture; in a walk test, after a change of the SpO2 scale, in a continuous measurement
+// whose graph widens with every sample, and in the walk-start wait, whose window moves on.
+TEST_F(LiveGraph, StepByStepGraphsAreTheWholeRedrawAtEveryCount) {
+    struct Case {
+        const char* what;
+        int runMode;
+        std::vector<int> counts;
+        int scaleChangeAt;
+    };
+    const std::vector<Case> cases = {
+        {"walk test", 3, {30, 31, 120, 250}, 0},
+        {"SpO2 scale changed", 3, {101, 102, 160}, 100},
+        {"continuous measurement", 2, {30, 90, 200}, 0},
+        {"walk-start wait", 1, {170, 185, 200}, 0},
+    };
+    const std::vector<platform::VSDraw*> graphs = {form->VSDraw1, form->VSDraw2, form->VSDraw3};
+    for (platform::VSDraw* graph : graphs) {
+        graph->resize(360, 150);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        g_Run_Mode = c.runMode;
+        live::programSampleClock().reset(platform::clock().secondsOfDay());
+        g_Link_Active.fill(0);
+        g_Link_Active[1] = 1;
+        g_Rx_Link_No = 0;
+        g_Spo2_100_Count = 0;
+        g_Rx_Watchdog = 0;
+        g_Show_Spo2_Lower_Line = 1;
+        g_Continuous_Samples = 3600;
+        const int last = c.counts.back();
+        for (int n = 1; n <= last; ++n) {
+            if (n == c.scaleChangeAt) {
+                form->Label2->setCaption("98");
+            }
+            clock->advance(1000);
+            const int spo2 = n % 37 == 0 ? 255 : 84 + (n * 7) % 15;
+            g_Rx_Record = QStringLiteral("LINK#001\n\nSpO2=%1 HR=%2  \n\n")
+                              .arg(spo2, 3, 10, QLatin1Char('0'))
+                              .arg(60 + (n * 11) % 100, 3, 10, QLatin1Char('0'));
+            form->System_Timer();
+            form->Blu_Data_Show();
+            // The screen is repainted after every step, as the event loop does.
+            for (platform::VSDraw* graph : graphs) {
+                graph->grab();
+            }
+            if (std::find(c.counts.begin(), c.counts.end(), n) == c.counts.end()) {
+                continue;
+            }
+            SCOPED_TRACE(n);
+            std::vector<std::vector<Shape>> stepped;
+            for (platform::VSDraw* graph : graphs) {
+                stepped.push_back(graph->displayList());
+                EXPECT_EQ(graph->grab()
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32)
+                              .copy(graph->drawingArea()),
+                          graph->picture());
+            }
+            const std::vector<int> plotted = g_Plot_Spo2;
+            // The same step once more on empty graphs.
+            for (platform::VSDraw* graph : graphs) {
+                graph->clear();
+            }
+            g_Live_Sample_No -= 1;
+            form->Blu_Break_Show();
+            form->Blu_Make_Graph();
+            g_Live_Sample_No += 1;
+            form->Blu_Break_Show();
+            if (g_Run_Mode == 1 || g_Run_Mode == 3) {
+                form->Blu_Borg_Show1();
+                form->Blu_Borg_Show2();
+                form->Range_Rest();
+            }
+            for (std::size_t k = 0; k < graphs.size(); ++k) {
+                EXPECT_EQ(stepped[k], graphs[k]->displayList()) << "graph " << k + 1;
+            }
+            EXPECT_EQ(plotted, g_Plot_Spo2);
+        }
+        EXPECT_GT(shapes(*form->VSDraw1, ShapeKind::Line, kSpo2Trace).size(), 20u);
+    }
+}
+
 }  // namespace

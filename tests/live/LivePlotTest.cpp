@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "live/LivePlot.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
@@ -197,6 +200,105 @@ TEST(PlotWindow, EndTests) {
     settings.windowFirst = settings.firstSample = 1;
     settings.windowSamples = 2;
     EXPECT_EQ(plot(series, settings, arrays).steps.size(), 3u);
+}
+
+bool sameSteps(const std::vector<live::PlotStep>& a, const std::vector<live::PlotStep>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.kind == y.kind && x.x == y.x && x.spo2 == y.spo2 && x.pulse == y.pulse &&
+               x.colour == y.colour;
+    });
+}
+
+// A series received sample by sample and plotted at every step from where the step before
+// stopped: the steps so far, the repaired series and the arrays are those of plotting the whole
+// window at that step, in a window of fixed size and in one that grows with the series.
+TEST(PlotWindow, APlotGoingOnEqualsTheWholePlotAtEveryStep) {
+    std::vector<std::pair<int, int>> readings;
+    for (int i = 0; i < 60; ++i) {
+        readings.emplace_back(i % 11 == 0 ? 255 : 85 + i % 10, i % 13 == 0 ? 254 : 60 + i % 40);
+    }
+    readings[30] = {450, 450};
+    readings[31] = {450, 450};
+    const Series all(readings);
+    for (const bool growing : {false, true}) {
+        SCOPED_TRACE(growing ? "growing window" : "fixed window");
+        Series live({}, 0);
+        live.spo2.assign(70, 0);
+        live.pulse.assign(70, 0);
+        live.time.assign(70, QString());
+        Arrays arrays;
+        live::PlotProgress progress;
+        std::vector<live::PlotStep> steps;
+        int resumed = 0;
+        for (int n = 1; n <= 60; ++n) {
+            live.spo2[n - 1] = all.spo2[n - 1];
+            live.pulse[n - 1] = all.pulse[n - 1];
+            // Midnight after sample 24, a reception gap of five seconds before sample 45.
+            const int i = n - 1;
+            live.time[i] = platform::dora::Num2Time((86375 + i + (i >= 45 ? 5 : 0)) % 86400);
+            live::PlotSettings settings = window(growing ? n + 3 : 80);
+            settings.buildMaps = n == 1;
+            // The whole plot reads the series as the steps before left it.
+            Series whole = live;
+            live::PlotArrays refs = arrays.refs();
+            const live::PlotStepResult step =
+                live::plotWindowOn({live.spo2, live.pulse, live.time}, settings, refs,
+                                   live::plotArrayBound(settings.windowSamples, 0), progress);
+            if (!step.resumed) {
+                steps.clear();
+            }
+            resumed += step.resumed;
+            steps.insert(steps.end(), step.plot.steps.begin(), step.plot.steps.end());
+
+            Arrays wholeArrays = arrays;
+            live::PlotArrays wholeRefs = wholeArrays.refs();
+            live::dimensionPlotArrays(wholeRefs, live::plotArrayBound(settings.windowSamples, 0),
+                                      settings.buildMaps);
+            const live::PlotResult full =
+                live::plotWindow({whole.spo2, whole.pulse, whole.time}, settings, wholeRefs);
+            ASSERT_TRUE(sameSteps(steps, full.steps)) << "at sample " << n;
+            ASSERT_EQ(step.plot.lastX, full.lastX) << "at sample " << n;
+            ASSERT_EQ(live.spo2, whole.spo2) << "at sample " << n;
+            ASSERT_EQ(arrays.sampleNo, wholeArrays.sampleNo) << "at sample " << n;
+            ASSERT_EQ(arrays.time, wholeArrays.time) << "at sample " << n;
+            ASSERT_EQ(arrays.spo2, wholeArrays.spo2) << "at sample " << n;
+            ASSERT_EQ(arrays.pulse, wholeArrays.pulse) << "at sample " << n;
+        }
+        // Only the first step, the one building the maps after it, and in the growing window
+        // the steps after the hatched samples plot the whole window.
+        EXPECT_GE(resumed, growing ? 25 : 57);
+    }
+}
+
+// What the kept plot no longer holds for: the settings, a window that shrinks, and another
+// series in the same place.
+TEST(PlotWindow, APlotStartsOverWhenItsEarlierSamplesMayHaveChanged) {
+    Series series({{97, 70}, {96, 71}, {95, 72}, {94, 73}});
+    const auto step = [&](const live::PlotSettings& settings, Arrays& arrays,
+                          live::PlotProgress& progress) {
+        live::PlotArrays refs = arrays.refs();
+        return live::plotWindowOn({series.spo2, series.pulse, series.time}, settings, refs,
+                                  live::plotArrayBound(settings.windowSamples, 0), progress)
+            .resumed;
+    };
+    const std::vector<std::pair<const char*, std::function<void(live::PlotSettings&)>>> changes = {
+        {"lower SpO2 limit", [](live::PlotSettings& s) { s.spo2Lower = 95; }},
+        {"window moved on", [](live::PlotSettings& s) { s.windowFirst = 1; }},
+        {"window shrunk", [](live::PlotSettings& s) { s.windowSamples = 20; }},
+        {"another series", [&](live::PlotSettings&) { series.time[0] = "09:00:00"; }},
+        {"a newest sample changed", [&](live::PlotSettings&) { series.spo2[3] = 90; }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Arrays arrays;
+        live::PlotProgress progress;
+        live::PlotSettings settings = window(30);
+        EXPECT_FALSE(step(settings, arrays, progress));
+        EXPECT_TRUE(step(settings, arrays, progress));
+        change(settings);
+        EXPECT_FALSE(step(settings, arrays, progress));
+        series = Series({{97, 70}, {96, 71}, {95, 72}, {94, 73}});
+    }
 }
 
 TEST(PlotArrays, BoundFromTheLargerOfWindowAndSeries) {

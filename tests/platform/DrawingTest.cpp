@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "platform/Colors.h"
 
@@ -361,4 +363,86 @@ TEST(Drawing, SystemColourPensReadBackAsSetAndPaintInThePalettesColours) {
         EXPECT_EQ(image.pixelColor(50, 50), QGuiApplication::palette().color(c.role)) << c.colour;
         EXPECT_EQ(image.pixelColor(50, 10), QColor(1, 2, 3));
     }
+}
+
+namespace {
+
+// One step of a drawing with a growing run: a frame of `bars` boxes, the run's lines from sample
+// `from` to `to` (or all of them when the run is not kept), and a mark at the newest sample.
+void runStep(Drawing& d, bool keeping, int bars, int from, int to) {
+    if (keeping) {
+        d.beginKeepingRun();
+    } else {
+        d.setAction(Drawing::BeginDrawing);
+    }
+    d.setScaleWidth(100);
+    d.setPenWidth(1);
+    d.setBrushColor(rgb(255, 255, 192));
+    for (int b = 0; b < bars; ++b) {
+        d.drawRectangle(b * 10, 0, b * 10 + 5, 1000);
+    }
+    const bool kept = keeping && d.resumeRun();
+    for (int i = kept ? from : 0; i <= to; ++i) {
+        d.setPenColor(i % 7 == 0 ? rgb(255, 0, 0) : rgb(0, 0, 255));
+        if (i == 0) {
+            d.drawLine(0, 500, 0, 500);
+        } else {
+            d.lineTo(i, 500 + (i % 5) * 40);
+        }
+    }
+    if (keeping) {
+        d.endRun();
+    }
+    d.setPenColor(rgb(128, 128, 128));
+    d.drawLine(to, 0, to, 1000);
+}
+
+}  // namespace
+
+// Each step draws only the run's new lines onto the run kept from the step before; the list is
+// the one the whole step would draw, through changed frames, widths and a wiped drawing.
+TEST(Drawing, AKeptRunGoesOnAsTheWholeDrawingWouldBe) {
+    Drawing kept;
+    runStep(kept, true, 2, 0, 10);
+    struct Case {
+        const char* what;
+        int bars;
+        int to;
+        std::function<void(Drawing&)> before;
+    };
+    const std::vector<Case> cases = {
+        {"same frame", 2, 11, nullptr},
+        {"several new lines", 2, 20, nullptr},
+        {"no new line", 2, 20, nullptr},
+        {"frame with another box", 3, 25, nullptr},
+        {"frame with fewer boxes", 1, 30, nullptr},
+        {"marks drawn between steps", 1, 31, [](Drawing& d) { d.drawLine(5, 5, 50, 50); }},
+        {"wiped between steps", 1, 35, [](Drawing& d) { d.clear(); }},
+    };
+    int from = 11;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.before) {
+            c.before(kept);
+        }
+        // The same step on the same drawing, wiped first.
+        Drawing whole = kept;
+        runStep(kept, true, c.bars, from, c.to);
+        runStep(whole, false, c.bars, 0, c.to);
+        EXPECT_EQ(kept.displayList(), whole.displayList());
+        EXPECT_EQ(render(kept, 100, 50), render(whole, 100, 50));
+        from = c.to + 1;
+    }
+}
+
+TEST(Drawing, AFrameEndingWithAnotherPenDrawsTheRunWhole) {
+    Drawing d;
+    runStep(d, true, 2, 0, 10);
+    d.beginKeepingRun();
+    d.setPenWidth(3);
+    EXPECT_FALSE(d.resumeRun());
+    EXPECT_TRUE(d.displayList().empty());
+    d.beginKeepingRun();
+    d.setPenWidth(3);
+    EXPECT_TRUE(d.resumeRun());
 }

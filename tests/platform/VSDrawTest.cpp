@@ -56,6 +56,23 @@ void drawSample(VSDraw& surface) {
     surface.setAction(2);
 }
 
+// A step of a live trace kept between steps: a frame line at `frameX`, the run's lines from
+// `from` to `to` (all of them when the run is new) and a mark at the newest one.
+void runStep(VSDraw& surface, double frameX, int from, int to) {
+    surface.beginKeepingRun();
+    surface.setPenColor(rgb(0, 160, 0));
+    surface.drawLine(frameX, 0, frameX, 200);
+    const bool kept = surface.resumeRun();
+    for (int i = kept ? from : 0; i <= to; ++i) {
+        surface.setPenColor(rgb(0, 0, 255));
+        surface.lineTo(i * 8, 20 + (i % 6) * 30);
+    }
+    surface.endRun();
+    surface.setPenColor(rgb(128, 128, 128));
+    surface.drawLine(to * 8, 0, to * 8, 200);
+    surface.setAction(2);
+}
+
 QImage shownDrawing(VSDraw& surface) {
     return surface.grab()
         .toImage()
@@ -127,6 +144,10 @@ TEST(VSDraw, ScreenShowsTheSameAsThePictureThroughEveryKindOfChange) {
          }},
         {"text added", [&] { surface.setText("SpO2"); }},
         {"scale widened", [&] { surface.setScaleWidth(1440); }},
+        {"run started", [&] { runStep(surface, 100, 0, 30); }},
+        {"run kept, its new lines painted and the marks drawn anew",
+         [&] { runStep(surface, 100, 31, 60); }},
+        {"run kept under a changed frame", [&] { runStep(surface, 300, 61, 90); }},
         {"cleared and redrawn",
          [&] {
              surface.clear();
