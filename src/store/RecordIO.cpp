@@ -2,7 +2,9 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "store/Cp932.h"
 
@@ -35,12 +37,15 @@ QString RecordReader::text(int offset, int n) const {
 }
 
 QString RecordReader::rawText(int offset, int n) const {
-    QByteArray field = bytes(offset, n);
-    const qsizetype zero = field.indexOf('\0');
-    if (zero >= 0) {
-        field.truncate(zero);
+    if (offset < 0 || n <= 0 || offset >= m_record.size()) {
+        return cp932::decode({});
     }
-    return cp932::decode(field);
+    // The field is decoded where it lies, without a copy of its bytes.
+    const char* field = m_record.constData() + offset;
+    const qsizetype present = std::min<qsizetype>(n, m_record.size() - offset);
+    const void* zero = std::memchr(field, '\0', size_t(present));
+    const qsizetype length = zero ? static_cast<const char*>(zero) - field : present;
+    return cp932::decode(QByteArray::fromRawData(field, length));
 }
 
 QByteArray RecordReader::bytes(int offset, int n) const {

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <numeric>
 
 #include "store/Cp932.h"
 #include "store/RecordIO.h"
@@ -21,14 +23,59 @@ namespace store {
 
 namespace {
 
-// Record 1 of the file as far as it goes; empty when the file is empty or unreadable.
-QByteArray readRecordBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
+// The row reads no field past this byte of record 1.
+constexpr qsizetype kListedBytes = 2300;
+static_assert(kListedBytes <= kTestRecordLength);
+
+// Opens a file of the folder for reading; a file swapped for a pipe never blocks the listing.
+int openListed(int folder, const QByteArray& localName) {
+    return ::openat(folder, localName.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+// The row of the open file from the bytes of record 1 it reads, as far as the file goes; none
+// when the file is empty or cannot be read.
+std::optional<TestListRow> rowOfOpenFile(int fd) {
+    char buffer[kListedBytes];
+    qsizetype got = 0;
+    while (got < kListedBytes) {
+        const ssize_t n = ::read(fd, buffer + got, size_t(kListedBytes - got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += n;
     }
-    const QByteArray bytes = file.read(kTestRecordLength);
-    return file.error() == QFileDevice::NoError ? bytes : QByteArray();
+    if (got == 0) {
+        return std::nullopt;
+    }
+    return testListRow(QByteArray::fromRawData(buffer, got));
+}
+
+// The row of the folder's file, read without a cache.
+std::optional<TestListRow> readRow(int folder, const QByteArray& localName) {
+    const int fd = openListed(folder, localName);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::optional<TestListRow> row = rowOfOpenFile(fd);
+    ::close(fd);
+    return row;
+}
+
+template <typename Stamp>
+Stamp stampFromStat(const struct stat& st) {
+    Stamp s;
+    s.size = st.st_size;
+    s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    s.inode = st.st_ino;
+    s.device = st.st_dev;
+    return s;
 }
 
 // Calls take(name, localName) for each of the folder's files (a link to a file included),
@@ -231,34 +278,48 @@ std::optional<TestListCache::Stamp> TestListCache::stampOf(int folder, const QBy
     if (::fstatat(folder, name.constData(), &st, 0) != 0) {
         return std::nullopt;
     }
-    Stamp s;
-    s.size = st.st_size;
-    s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    s.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    s.inode = st.st_ino;
-    s.device = st.st_dev;
-    return s;
+    return stampFromStat<Stamp>(st);
 }
 
-std::optional<TestListRow> TestListCache::row(int folder, const QByteArray& localName,
-                                              const QString& path) {
-    const std::optional<Stamp> stamp = stampOf(folder, localName);
+std::optional<TestListCache::Stamp> TestListCache::stampOfOpenFile(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return std::nullopt;
+    }
+    return stampFromStat<Stamp>(st);
+}
+
+std::optional<TestListCache::Entry> TestListCache::entry(int folder, const QByteArray& localName,
+                                                         const QString& path) {
+    if (const auto it = m_entries.constFind(path); it != m_entries.cend()) {
+        const std::optional<Stamp> stamp = stampOf(folder, localName);
+        if (!stamp) {
+            m_entries.erase(it);
+            return std::nullopt;
+        }
+        if (it->stamp == *stamp) {
+            return *it;
+        }
+    }
+    // The stamp is the opened file's own, taken before its bytes are read: a file changed while it
+    // is read, or renamed over meanwhile, no longer has it and is read again next time.
+    const int fd = openListed(folder, localName);
+    const std::optional<Stamp> stamp = fd >= 0 ? stampOfOpenFile(fd) : stampOf(folder, localName);
     if (!stamp) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         m_entries.remove(path);
         return std::nullopt;
     }
-    const auto it = m_entries.constFind(path);
-    if (it != m_entries.cend() && it->stamp == *stamp) {
-        return it->row;
-    }
-    const QByteArray bytes = readRecordBytes(path);
-    Entry entry{*stamp, bytes.isEmpty() ? std::nullopt : std::optional(testListRow(bytes))};
-    // A file that changed while it was read is read again next time.
-    if (stampOf(folder, localName) != stamp) {
-        entry.stamp = Stamp{};
+    // A file that cannot be opened stays unlisted until it changes.
+    Entry entry{*stamp, std::nullopt};
+    if (fd >= 0) {
+        entry.row = rowOfOpenFile(fd);
+        ::close(fd);
     }
     m_entries.insert(path, entry);
-    return entry.row;
+    return entry;
 }
 
 std::optional<TestListing> TestListCache::unchangedListing(const QString& folder,
@@ -275,13 +336,9 @@ std::optional<TestListing> TestListCache::unchangedListing(const QString& folder
 }
 
 void TestListCache::keepListing(const QString& folder, QList<QByteArray> entries,
-                                const std::vector<QByteArray>& localNames, const QStringList& paths,
+                                std::vector<std::pair<QByteArray, Stamp>> files,
                                 const TestListing& listing) {
-    Listed listed{folder, std::move(entries), {}, listing};
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        listed.files.emplace_back(localNames[i], m_entries.value(paths[i]).stamp);
-    }
-    m_listed = std::move(listed);
+    m_listed = Listed{folder, std::move(entries), std::move(files), listing};
 }
 
 void TestListCache::keepOnly(const QStringList& paths) {
@@ -291,12 +348,13 @@ void TestListCache::keepOnly(const QStringList& paths) {
 
 TestListing listTestFiles(const QString& folder, TestListCache* cache) {
     const int folderFd =
-        cache
-            ? ::open(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
-                     O_RDONLY | O_DIRECTORY)
-            : -1;
+        ::open(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
+               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        return {};
+    }
     QList<QByteArray> entries;
-    if (folderFd >= 0) {
+    if (cache) {
         if (std::optional<TestListing> same = cache->unchangedListing(folder, folderFd)) {
             ::close(folderFd);
             return *same;
@@ -308,7 +366,7 @@ TestListing listTestFiles(const QString& folder, TestListCache* cache) {
     if (scan.legacy || scan.foreignNames) {
         renameForeignTestFiles(folder);
         renameLegacyTestFiles(folder);
-        if (folderFd >= 0) {
+        if (cache) {
             entries = folderEntries(folderFd);
         }
         scan = scanTestFolder(folder);
@@ -316,33 +374,51 @@ TestListing listTestFiles(const QString& folder, TestListCache* cache) {
     TestListing listing;
     listing.filesFound = int(scan.records.size());
     QStringList paths;
-    std::vector<QByteArray> localNames;
+    std::vector<std::pair<QByteArray, TestListCache::Stamp>> files;
+    std::vector<TestListRow> rows;
     paths.reserve(scan.records.size());
+    files.reserve(scan.records.size());
+    rows.reserve(scan.records.size());
+    // A cache that held nothing holds no file that is gone.
+    const bool freshCache = cache && cache->m_entries.isEmpty();
+    if (freshCache) {
+        cache->m_entries.reserve(qsizetype(scan.records.size()));
+    }
     for (const auto& [name, localName] : scan.records) {
-        const QString path = folder + name;
-        paths.append(path);
-        localNames.push_back(localName);
         std::optional<TestListRow> row;
-        if (folderFd >= 0) {
-            row = cache->row(folderFd, localName, path);
-        } else if (const QByteArray bytes = readRecordBytes(path); !bytes.isEmpty()) {
-            row = testListRow(bytes);
+        if (cache) {
+            const QString path = folder + name;
+            paths.append(path);
+            std::optional<TestListCache::Entry> entry = cache->entry(folderFd, localName, path);
+            files.emplace_back(localName, entry ? entry->stamp : TestListCache::Stamp{});
+            if (entry) {
+                row = std::move(entry->row);
+            }
+        } else {
+            row = readRow(folderFd, localName);
         }
         if (row) {
             row->baseName = name.left(name.size() - 4);
-            listing.rows.push_back(std::move(*row));
+            rows.push_back(std::move(*row));
         }
     }
-    std::stable_sort(listing.rows.begin(), listing.rows.end(),
-                     [](const TestListRow& a, const TestListRow& b) { return a.key > b.key; });
-    for (size_t i = 0; i < listing.rows.size(); ++i) {
-        listing.rows[i].cells[0] = u' ' + QString::number(i + 1);
+    // The rows are ordered through their places, so that each moves once.
+    std::vector<size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&rows](size_t a, size_t b) { return rows[a].key > rows[b].key; });
+    listing.rows.reserve(rows.size());
+    for (size_t i : order) {
+        listing.rows.push_back(std::move(rows[i]));
+        listing.rows.back().cells[0] = u' ' + QString::number(listing.rows.size());
     }
-    if (folderFd >= 0) {
-        cache->keepOnly(paths);
-        cache->keepListing(folder, std::move(entries), localNames, paths, listing);
-        ::close(folderFd);
+    if (cache) {
+        if (!freshCache) {
+            cache->keepOnly(paths);
+        }
+        cache->keepListing(folder, std::move(entries), std::move(files), listing);
     }
+    ::close(folderFd);
     return listing;
 }
 
