@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "store/Cp932.h"
 
@@ -37,15 +36,20 @@ QString RecordReader::text(int offset, int n) const {
 }
 
 QString RecordReader::rawText(int offset, int n) const {
-    if (offset < 0 || n <= 0 || offset >= m_record.size()) {
-        return cp932::decode({});
+    QByteArrayView field = view(offset, n);
+    const qsizetype zero = field.indexOf('\0');
+    if (zero >= 0) {
+        field.truncate(zero);
     }
-    // The field is decoded where it lies, without a copy of its bytes.
-    const char* field = m_record.constData() + offset;
-    const qsizetype present = std::min<qsizetype>(n, m_record.size() - offset);
-    const void* zero = std::memchr(field, '\0', size_t(present));
-    const qsizetype length = zero ? static_cast<const char*>(zero) - field : present;
-    return cp932::decode(QByteArray::fromRawData(field, length));
+    return cp932::decode(QByteArray::fromRawData(field.data(), field.size()));
+}
+
+QByteArrayView RecordReader::view(int offset, int n) const {
+    if (offset < 0 || n <= 0 || offset >= m_record.size()) {
+        return {};
+    }
+    return QByteArrayView(m_record).sliced(offset,
+                                           std::min<qsizetype>(n, m_record.size() - offset));
 }
 
 QByteArray RecordReader::bytes(int offset, int n) const {

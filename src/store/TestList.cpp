@@ -14,6 +14,7 @@
 #include <numeric>
 
 #include "store/Cp932.h"
+#include "store/ParallelEach.h"
 #include "store/RecordIO.h"
 #include "store/TestFileNames.h"
 #include "store/TestRecord.h"
@@ -22,6 +23,9 @@
 namespace store {
 
 namespace {
+
+// Files read on each thread of a listing, at the least: fewer are read on one.
+constexpr std::size_t kFilesPerThread = 256;
 
 // The row reads no field past this byte of record 1.
 constexpr qsizetype kListedBytes = 2300;
@@ -220,9 +224,20 @@ FolderScan scanTestFolder(const QString& folder) {
     return scan;
 }
 
-// A text field as the list shows it: up to its first NUL, without outer blanks.
+// A text field as the list shows it: up to its first NUL, without outer blanks. No double-byte
+// character of the code page holds a blank byte, so the bytes are trimmed before they are decoded.
 QString cell(const RecordReader& in, int offset, int n) {
-    return trimBlanks(in.rawText(offset, n));
+    QByteArrayView field = in.view(offset, n);
+    if (const qsizetype zero = field.indexOf('\0'); zero >= 0) {
+        field.truncate(zero);
+    }
+    while (field.startsWith(' ')) {
+        field = field.sliced(1);
+    }
+    while (field.endsWith(' ')) {
+        field.chop(1);
+    }
+    return cp932::decode(QByteArray::fromRawData(field.data(), field.size()));
 }
 
 }  // namespace
@@ -289,37 +304,30 @@ std::optional<TestListCache::Stamp> TestListCache::stampOfOpenFile(int fd) {
     return stampFromStat<Stamp>(st);
 }
 
-std::optional<TestListCache::Entry> TestListCache::entry(int folder, const QByteArray& localName,
-                                                         const QString& path) {
-    if (const auto it = m_entries.constFind(path); it != m_entries.cend()) {
+TestListCache::Found TestListCache::find(int folder, const QByteArray& localName,
+                                         const Entry* held) {
+    if (held) {
         const std::optional<Stamp> stamp = stampOf(folder, localName);
         if (!stamp) {
-            m_entries.erase(it);
-            return std::nullopt;
+            return {};
         }
-        if (it->stamp == *stamp) {
-            return *it;
+        if (held->stamp == *stamp) {
+            return {Found::Held, *stamp, held->row};
         }
     }
     // The stamp is the opened file's own, taken before its bytes are read: a file changed while it
     // is read, or renamed over meanwhile, no longer has it and is read again next time.
     const int fd = openListed(folder, localName);
     const std::optional<Stamp> stamp = fd >= 0 ? stampOfOpenFile(fd) : stampOf(folder, localName);
-    if (!stamp) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        m_entries.remove(path);
-        return std::nullopt;
-    }
     // A file that cannot be opened stays unlisted until it changes.
-    Entry entry{*stamp, std::nullopt};
+    Found found{stamp ? Found::Read : Found::Gone, stamp.value_or(Stamp{}), std::nullopt};
     if (fd >= 0) {
-        entry.row = rowOfOpenFile(fd);
+        if (stamp) {
+            found.row = rowOfOpenFile(fd);
+        }
         ::close(fd);
     }
-    m_entries.insert(path, entry);
-    return entry;
+    return found;
 }
 
 std::optional<TestListing> TestListCache::unchangedListing(const QString& folder,
@@ -373,44 +381,58 @@ TestListing listTestFiles(const QString& folder, TestListCache* cache) {
     }
     TestListing listing;
     listing.filesFound = int(scan.records.size());
+    const std::size_t count = scan.records.size();
     QStringList paths;
-    std::vector<std::pair<QByteArray, TestListCache::Stamp>> files;
-    std::vector<TestListRow> rows;
-    paths.reserve(scan.records.size());
-    files.reserve(scan.records.size());
-    rows.reserve(scan.records.size());
+    std::vector<const TestListCache::Entry*> held(count, nullptr);
     // A cache that held nothing holds no file that is gone.
     const bool freshCache = cache && cache->m_entries.isEmpty();
-    if (freshCache) {
-        cache->m_entries.reserve(qsizetype(scan.records.size()));
-    }
-    for (const auto& [name, localName] : scan.records) {
-        std::optional<TestListRow> row;
-        if (cache) {
-            const QString path = folder + name;
-            paths.append(path);
-            std::optional<TestListCache::Entry> entry = cache->entry(folderFd, localName, path);
-            files.emplace_back(localName, entry ? entry->stamp : TestListCache::Stamp{});
-            if (entry) {
-                row = std::move(entry->row);
-            }
-        } else {
-            row = readRow(folderFd, localName);
+    if (cache) {
+        paths.reserve(qsizetype(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            paths.append(folder + scan.records[i].name);
+            const auto it = cache->m_entries.constFind(paths.back());
+            held[i] = it != cache->m_entries.cend() ? &*it : nullptr;
         }
-        if (row) {
-            row->baseName = name.left(name.size() - 4);
-            rows.push_back(std::move(*row));
+    }
+    // The cache is not changed until every file is found.
+    std::vector<TestListCache::Found> found(count);
+    forEachIndexInParallel(count, kFilesPerThread, [&](std::size_t i) {
+        const QByteArray& localName = scan.records[i].localName;
+        found[i] = cache ? TestListCache::find(folderFd, localName, held[i])
+                         : TestListCache::Found{
+                               TestListCache::Found::Read, {}, readRow(folderFd, localName)};
+    });
+    std::vector<std::pair<QByteArray, TestListCache::Stamp>> files;
+    std::vector<std::size_t> order;
+    files.reserve(cache ? count : 0);
+    order.reserve(count);
+    if (freshCache) {
+        cache->m_entries.reserve(qsizetype(count));
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        TestListCache::Found& file = found[i];
+        if (cache) {
+            files.emplace_back(scan.records[i].localName, file.stamp);
+            if (file.kind == TestListCache::Found::Gone) {
+                cache->m_entries.remove(paths[qsizetype(i)]);
+            } else if (file.kind == TestListCache::Found::Read) {
+                cache->m_entries.insert(paths[qsizetype(i)], {file.stamp, file.row});
+            }
+        }
+        if (file.row) {
+            order.push_back(i);
         }
     }
     // The rows are ordered through their places, so that each moves once.
-    std::vector<size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&rows](size_t a, size_t b) { return rows[a].key > rows[b].key; });
-    listing.rows.reserve(rows.size());
-    for (size_t i : order) {
-        listing.rows.push_back(std::move(rows[i]));
-        listing.rows.back().cells[0] = u' ' + QString::number(listing.rows.size());
+    std::stable_sort(order.begin(), order.end(), [&found](std::size_t a, std::size_t b) {
+        return found[a].row->key > found[b].row->key;
+    });
+    listing.rows.reserve(order.size());
+    for (std::size_t i : order) {
+        listing.rows.push_back(std::move(*found[i].row));
+        TestListRow& row = listing.rows.back();
+        row.baseName = scan.records[i].name.left(scan.records[i].name.size() - 4);
+        row.cells[0] = u' ' + QString::number(listing.rows.size());
     }
     if (cache) {
         if (!freshCache) {

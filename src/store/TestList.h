@@ -78,11 +78,17 @@ private:
     };
     static std::optional<Stamp> stampOf(int folder, const QByteArray& name);
     static std::optional<Stamp> stampOfOpenFile(int fd);
-    // The stamp and row of the file at path (no row when it is empty or cannot be read), none
-    // when the file is gone; the file is read only when it is new to the cache or has changed.
-    // folder is an open descriptor of the file's folder and localName its name there as the
-    // file system spells it, so that checking it walks no path.
-    std::optional<Entry> entry(int folder, const QByteArray& localName, const QString& path);
+    // What a listing finds of one record file: gone, as the cache holds it, or read afresh (no
+    // row when it is empty or cannot be read).
+    struct Found {
+        enum Kind { Gone, Held, Read } kind = Gone;
+        Stamp stamp;
+        std::optional<TestListRow> row;
+    };
+    // The file localName of the open folder, given the entry the cache holds for it or nullptr;
+    // the file is read only when it is new to the cache or has changed. Checking it walks no
+    // path. Safe to run for several files at once while the cache is not changed.
+    static Found find(int folder, const QByteArray& localName, const Entry* held);
     // The listing last kept for folder, when the folder (open as folderFd) holds the entries
     // it held then and each record file has the stamp it had.
     std::optional<TestListing> unchangedListing(const QString& folder, int folderFd) const;

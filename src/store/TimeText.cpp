@@ -28,7 +28,8 @@ QString formatTimeText(const QString& text) {
             return text;
         }
     }
-    static const QRegularExpression form(
+    // One expression per thread: the lists read their records on several.
+    static thread_local const QRegularExpression form(
         QStringLiteral(R"(^ *([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2}))? *$)"));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch()) {
