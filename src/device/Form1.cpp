@@ -46,23 +46,23 @@ void Form1::Form_Load() {
 
 void Form1::fillLists() {
     Combo12[1].clear();
-    device::addListItems(Combo12[1], device::manualOffsetItems());
+    Combo12[1].addItems(device::manualOffsetItems());
     Combo12[1].setText(QStringLiteral("±00:00:00"));
     Combo12[0].clear();
     for (int d = 1; d <= 30; ++d) {
         Combo12[0].addItem(QLatin1Char(' ') + QString::number(d));
     }
     for (int r = 0; r < kListRows; ++r) {
-        device::addListItems(Combo1[r], device::tables::intervalItems());
-        device::addListItems(Combo11[r], device::tables::intervalItems());
-        device::addListItems(Combo3[r], device::tables::portItems());
+        Combo1[r].addItems(device::tables::intervalItems());
+        Combo11[r].addItems(device::tables::intervalItems());
+        Combo3[r].addItems(device::tables::portItems());
     }
     const QStringList settings[] = {device::tables::dataBitsItems(),
                                     device::tables::stopBitsItems(), device::tables::parityItems(),
                                     device::tables::baudItems()};
     for (int k = 0; k < 4; ++k) {
-        device::addListItems(Combo6[k], settings[k]);
-        device::addListItems(Combo16[k], settings[k]);
+        Combo6[k].addItems(settings[k]);
+        Combo16[k].addItems(settings[k]);
     }
 }
 

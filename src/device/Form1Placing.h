@@ -26,11 +26,4 @@ inline platform::Label* placeLabel(QWidget* parent, const QString& caption, int 
     return label;
 }
 
-// The items of a fixed list, in order.
-inline void addListItems(platform::ComboBox& combo, const QStringList& items) {
-    for (const QString& item : items) {
-        combo.addItem(item);
-    }
-}
-
 }  // namespace device

@@ -91,6 +91,19 @@ void ComboBox::addItem(const QString& item, int index) {
     restore(chosen >= position ? chosen + 1 : chosen, kept);
 }
 
+void ComboBox::addItems(const QStringList& items) {
+    if (items.isEmpty()) {
+        return;
+    }
+    const int chosen = currentIndex();
+    const QString kept = text();
+    {
+        const QSignalBlocker blocker(this);
+        insertItems(count(), items);
+    }
+    restore(chosen, kept);
+}
+
 void ComboBox::removeItem(int index) {
     if (index < 0 || index >= count()) {
         return;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QString>
+#include <QStringList>
 
 #include "platform/Control.h"
 
@@ -24,6 +25,8 @@ public:
 
     // Inserts at index (0 to listCount); without one, appends.
     void addItem(const QString& item, int index = -1);
+    // Appends the items in order, as addItem for each would, in one insertion.
+    void addItems(const QStringList& items);
     void removeItem(int index);
     // Empties the list and the text.
     void clear();

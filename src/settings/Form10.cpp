@@ -23,12 +23,6 @@ const QString kTitle = QStringLiteral("測定パラメータ設定");
 constexpr int kDesignWidth = 14895;
 constexpr int kDesignHeight = 8070;
 
-void fill(platform::ComboBox& box, const QStringList& items) {
-    for (const QString& item : items) {
-        box.addItem(item);
-    }
-}
-
 }  // namespace
 
 Form10::Form10() {
@@ -72,44 +66,44 @@ void Form10::connectHandlers() {
 
 void Form10::fillLists() {
     namespace lists = settings::lists;
-    fill(Combo10[0], lists::stdSpeedKmh());
-    fill(Combo10[2], lists::stdSpeedKmh());
-    fill(Combo10[1], lists::stdSpeedMmin());
-    fill(Combo10[3], lists::stdSpeedMmin());
-    fill(*Combo6, lists::promptStartTimes());
-    fill(*Combo4, lists::clockCorrection());
-    fill(Combo7[0], lists::areaDropRange());
-    fill(Combo7[1], lists::areaDropRange());
-    fill(*Combo5, lists::captureInterval());
-    fill(*Combo13, lists::walkStartOffset());
+    Combo10[0].addItems(lists::stdSpeedKmh());
+    Combo10[2].addItems(lists::stdSpeedKmh());
+    Combo10[1].addItems(lists::stdSpeedMmin());
+    Combo10[3].addItems(lists::stdSpeedMmin());
+    Combo6->addItems(lists::promptStartTimes());
+    Combo4->addItems(lists::clockCorrection());
+    Combo7[0].addItems(lists::areaDropRange());
+    Combo7[1].addItems(lists::areaDropRange());
+    Combo5->addItems(lists::captureInterval());
+    Combo13->addItems(lists::walkStartOffset());
     for (platform::ComboBox* box : {Combo22, Combo23, Combo24}) {
-        fill(*box, lists::phaseMinutes());
+        box->addItems(lists::phaseMinutes());
     }
-    fill(*Combo14, lists::sensorSetting());
+    Combo14->addItems(lists::sensorSetting());
     Combo14->setText(QStringLiteral("10"));
-    fill(Combo1[0], lists::lapLength());
+    Combo1[0].addItems(lists::lapLength());
     Combo1[0].setText(QStringLiteral("100"));
-    fill(Combo9[1], lists::printLineWidth());
+    Combo9[1].addItems(lists::printLineWidth());
     for (int i = 2; i <= 4; ++i) {
-        fill(Combo9[i], lists::graphLineWidth());
+        Combo9[i].addItems(lists::graphLineWidth());
     }
-    fill(Combo2[0], lists::stdLapTime());
-    fill(Combo2[1], lists::stdLapTime());
+    Combo2[0].addItems(lists::stdLapTime());
+    Combo2[1].addItems(lists::stdLapTime());
     for (int i = 0; i <= 3; ++i) {
-        fill(Combo3[i], lists::stdDistance());
+        Combo3[i].addItems(lists::stdDistance());
     }
     for (int i : {12, 1, 2, 3, 0, 5, 6, 4, 7, 8, 9, 10, 13, 11, 14}) {
-        fill(Combo8[i], lists::longRecordingStatistic(i));
+        Combo8[i].addItems(lists::longRecordingStatistic(i));
     }
-    fill(*Combo18, lists::listThinning());
+    Combo18->addItems(lists::listThinning());
     Combo18->setText(QStringLiteral("4"));
-    fill(*Combo104, lists::alarmSoundFiles());
-    fill(*Combo105, lists::alarmSoundFiles());
-    fill(*Combo106, lists::pulseSoundFiles());
-    fill(*Combo101, lists::matBaudRates());
-    fill(*Combo102, lists::retryWindow());
-    fill(*Combo107, lists::borgChimes());
-    fill(*Combo108, lists::borgChimes());
+    Combo104->addItems(lists::alarmSoundFiles());
+    Combo105->addItems(lists::alarmSoundFiles());
+    Combo106->addItems(lists::pulseSoundFiles());
+    Combo101->addItems(lists::matBaudRates());
+    Combo102->addItems(lists::retryWindow());
+    Combo107->addItems(lists::borgChimes());
+    Combo108->addItems(lists::borgChimes());
 }
 
 // Every loading reads System_data.FIL again, so the window always shows the stored values.

@@ -64,9 +64,7 @@ void fillEditor() {
     skipOnFailure([] {
         Form10& f10 = Forms::Form10();
         f10.List3->clear();
-        for (const QString& row : offeredRows(g_Pick_Lists.at(g_Pick_List_Shown))) {
-            f10.List3->addItem(row);
-        }
+        f10.List3->addItems(offeredRows(g_Pick_Lists.at(g_Pick_List_Shown)));
     });
     skipOnFailure([] { selectOption(Forms::Form10().Option2, g_Pick_List_Shown); });
 }
@@ -74,10 +72,10 @@ void fillEditor() {
 // The staff and comment lists of the other windows, emptied and rebuilt row by row; a window
 // that cannot be had is left out and the others are still filled.
 void refillOtherWindows() {
-    using AddRow = std::function<void(const QString&)>;
-    std::array<std::vector<AddRow>, 5> columns;
+    using AddRows = std::function<void(const QStringList&)>;
+    std::array<std::vector<AddRows>, 5> columns;
     const auto offer = [&columns](int column, auto* list) {
-        columns[column].push_back([list](const QString& row) { list->addItem(row); });
+        columns[column].push_back([list](const QStringList& rows) { list->addItems(rows); });
     };
     skipOnFailure([&] {
         Form2& f2 = Forms::Form2();
@@ -126,15 +124,16 @@ void refillOtherWindows() {
         emptyKeepingText(*f22.Combo15);
         offer(3, f22.Combo15);
     });
-    for (int row = 1; row <= 30; ++row) {
-        for (int column = 0; column <= 4; ++column) {
+    for (int column = 0; column <= 4; ++column) {
+        QStringList rows;
+        for (int row = 1; row <= 30; ++row) {
             const QString& text = g_Pick_Lists[column][row];
-            if (trimmed(text).isEmpty()) {
-                continue;
+            if (!trimmed(text).isEmpty()) {
+                rows.append(text);
             }
-            for (const AddRow& add : columns[column]) {
-                add(text);
-            }
+        }
+        for (const AddRows& add : columns[column]) {
+            add(rows);
         }
     }
 }

@@ -56,9 +56,9 @@ public:
         return output;
     }
 
-private:
     bool isOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
 
+private:
     iconv_t m_cd;
 };
 
@@ -98,6 +98,12 @@ QByteArray encode(const QString& text) {
 }
 
 QString decode(const QByteArray& bytes) {
+    // The code page keeps every ASCII byte as it is, and most fields hold nothing else.
+    if (!bytes.isEmpty() && fromCp932().isOpen() &&
+        std::all_of(bytes.cbegin(), bytes.cend(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return QString::fromLatin1(bytes);
+    }
     const QByteArray utf8 = fromCp932().convert(bytes, QByteArrayLiteral("\xEF\xBF\xBD"),
                                                 [](const char*, size_t) { return size_t{1}; });
     return QString::fromUtf8(utf8);

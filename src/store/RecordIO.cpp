@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 
 #include "store/Cp932.h"
@@ -35,12 +36,20 @@ QString RecordReader::text(int offset, int n) const {
 }
 
 QString RecordReader::rawText(int offset, int n) const {
-    QByteArray field = bytes(offset, n);
+    QByteArrayView field = view(offset, n);
     const qsizetype zero = field.indexOf('\0');
     if (zero >= 0) {
         field.truncate(zero);
     }
-    return cp932::decode(field);
+    return cp932::decode(QByteArray::fromRawData(field.data(), field.size()));
+}
+
+QByteArrayView RecordReader::view(int offset, int n) const {
+    if (offset < 0 || n <= 0 || offset >= m_record.size()) {
+        return {};
+    }
+    return QByteArrayView(m_record).sliced(offset,
+                                           std::min<qsizetype>(n, m_record.size() - offset));
 }
 
 QByteArray RecordReader::bytes(int offset, int n) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -23,6 +24,8 @@ public:
     QString rawText(int offset, int n) const;
     // The present part of the n bytes at offset.
     QByteArray bytes(int offset, int n) const;
+    // The same bytes where they lie in the record, without a copy.
+    QByteArrayView view(int offset, int n) const;
 
 private:
     // The n bytes at offset, or nullptr when they are not all in the record.

@@ -9,9 +9,12 @@
 #include <QFile>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <numeric>
 
 #include "store/Cp932.h"
+#include "store/ParallelEach.h"
 #include "store/RecordIO.h"
 #include "store/TestFileNames.h"
 #include "store/TestRecord.h"
@@ -21,14 +24,62 @@ namespace store {
 
 namespace {
 
-// Record 1 of the file as far as it goes; empty when the file is empty or unreadable.
-QByteArray readRecordBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
+// Files read on each thread of a listing, at the least: fewer are read on one.
+constexpr std::size_t kFilesPerThread = 256;
+
+// The row reads no field past this byte of record 1.
+constexpr qsizetype kListedBytes = 2300;
+static_assert(kListedBytes <= kTestRecordLength);
+
+// Opens a file of the folder for reading; a file swapped for a pipe never blocks the listing.
+int openListed(int folder, const QByteArray& localName) {
+    return ::openat(folder, localName.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+// The row of the open file from the bytes of record 1 it reads, as far as the file goes; none
+// when the file is empty or cannot be read.
+std::optional<TestListRow> rowOfOpenFile(int fd) {
+    char buffer[kListedBytes];
+    qsizetype got = 0;
+    while (got < kListedBytes) {
+        const ssize_t n = ::read(fd, buffer + got, size_t(kListedBytes - got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += n;
     }
-    const QByteArray bytes = file.read(kTestRecordLength);
-    return file.error() == QFileDevice::NoError ? bytes : QByteArray();
+    if (got == 0) {
+        return std::nullopt;
+    }
+    return testListRow(QByteArray::fromRawData(buffer, got));
+}
+
+// The row of the folder's file, read without a cache.
+std::optional<TestListRow> readRow(int folder, const QByteArray& localName) {
+    const int fd = openListed(folder, localName);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::optional<TestListRow> row = rowOfOpenFile(fd);
+    ::close(fd);
+    return row;
+}
+
+template <typename Stamp>
+Stamp stampFromStat(const struct stat& st) {
+    Stamp s;
+    s.size = st.st_size;
+    s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    s.inode = st.st_ino;
+    s.device = st.st_dev;
+    return s;
 }
 
 // Calls take(name, localName) for each of the folder's files (a link to a file included),
@@ -173,9 +224,20 @@ FolderScan scanTestFolder(const QString& folder) {
     return scan;
 }
 
-// A text field as the list shows it: up to its first NUL, without outer blanks.
+// A text field as the list shows it: up to its first NUL, without outer blanks. No double-byte
+// character of the code page holds a blank byte, so the bytes are trimmed before they are decoded.
 QString cell(const RecordReader& in, int offset, int n) {
-    return trimBlanks(in.rawText(offset, n));
+    QByteArrayView field = in.view(offset, n);
+    if (const qsizetype zero = field.indexOf('\0'); zero >= 0) {
+        field.truncate(zero);
+    }
+    while (field.startsWith(' ')) {
+        field = field.sliced(1);
+    }
+    while (field.endsWith(' ')) {
+        field.chop(1);
+    }
+    return cp932::decode(QByteArray::fromRawData(field.data(), field.size()));
 }
 
 }  // namespace
@@ -231,34 +293,41 @@ std::optional<TestListCache::Stamp> TestListCache::stampOf(int folder, const QBy
     if (::fstatat(folder, name.constData(), &st, 0) != 0) {
         return std::nullopt;
     }
-    Stamp s;
-    s.size = st.st_size;
-    s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    s.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    s.inode = st.st_ino;
-    s.device = st.st_dev;
-    return s;
+    return stampFromStat<Stamp>(st);
 }
 
-std::optional<TestListRow> TestListCache::row(int folder, const QByteArray& localName,
-                                              const QString& path) {
-    const std::optional<Stamp> stamp = stampOf(folder, localName);
-    if (!stamp) {
-        m_entries.remove(path);
+std::optional<TestListCache::Stamp> TestListCache::stampOfOpenFile(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
         return std::nullopt;
     }
-    const auto it = m_entries.constFind(path);
-    if (it != m_entries.cend() && it->stamp == *stamp) {
-        return it->row;
+    return stampFromStat<Stamp>(st);
+}
+
+TestListCache::Found TestListCache::find(int folder, const QByteArray& localName,
+                                         const Entry* held) {
+    if (held) {
+        const std::optional<Stamp> stamp = stampOf(folder, localName);
+        if (!stamp) {
+            return {};
+        }
+        if (held->stamp == *stamp) {
+            return {Found::Held, *stamp, held->row};
+        }
     }
-    const QByteArray bytes = readRecordBytes(path);
-    Entry entry{*stamp, bytes.isEmpty() ? std::nullopt : std::optional(testListRow(bytes))};
-    // A file that changed while it was read is read again next time.
-    if (stampOf(folder, localName) != stamp) {
-        entry.stamp = Stamp{};
+    // The stamp is the opened file's own, taken before its bytes are read: a file changed while it
+    // is read, or renamed over meanwhile, no longer has it and is read again next time.
+    const int fd = openListed(folder, localName);
+    const std::optional<Stamp> stamp = fd >= 0 ? stampOfOpenFile(fd) : stampOf(folder, localName);
+    // A file that cannot be opened stays unlisted until it changes.
+    Found found{stamp ? Found::Read : Found::Gone, stamp.value_or(Stamp{}), std::nullopt};
+    if (fd >= 0) {
+        if (stamp) {
+            found.row = rowOfOpenFile(fd);
+        }
+        ::close(fd);
     }
-    m_entries.insert(path, entry);
-    return entry.row;
+    return found;
 }
 
 std::optional<TestListing> TestListCache::unchangedListing(const QString& folder,
@@ -275,13 +344,9 @@ std::optional<TestListing> TestListCache::unchangedListing(const QString& folder
 }
 
 void TestListCache::keepListing(const QString& folder, QList<QByteArray> entries,
-                                const std::vector<QByteArray>& localNames, const QStringList& paths,
+                                std::vector<std::pair<QByteArray, Stamp>> files,
                                 const TestListing& listing) {
-    Listed listed{folder, std::move(entries), {}, listing};
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        listed.files.emplace_back(localNames[i], m_entries.value(paths[i]).stamp);
-    }
-    m_listed = std::move(listed);
+    m_listed = Listed{folder, std::move(entries), std::move(files), listing};
 }
 
 void TestListCache::keepOnly(const QStringList& paths) {
@@ -291,12 +356,13 @@ void TestListCache::keepOnly(const QStringList& paths) {
 
 TestListing listTestFiles(const QString& folder, TestListCache* cache) {
     const int folderFd =
-        cache
-            ? ::open(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
-                     O_RDONLY | O_DIRECTORY)
-            : -1;
+        ::open(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
+               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        return {};
+    }
     QList<QByteArray> entries;
-    if (folderFd >= 0) {
+    if (cache) {
         if (std::optional<TestListing> same = cache->unchangedListing(folder, folderFd)) {
             ::close(folderFd);
             return *same;
@@ -308,41 +374,73 @@ TestListing listTestFiles(const QString& folder, TestListCache* cache) {
     if (scan.legacy || scan.foreignNames) {
         renameForeignTestFiles(folder);
         renameLegacyTestFiles(folder);
-        if (folderFd >= 0) {
+        if (cache) {
             entries = folderEntries(folderFd);
         }
         scan = scanTestFolder(folder);
     }
     TestListing listing;
     listing.filesFound = int(scan.records.size());
+    const std::size_t count = scan.records.size();
     QStringList paths;
-    std::vector<QByteArray> localNames;
-    paths.reserve(scan.records.size());
-    for (const auto& [name, localName] : scan.records) {
-        const QString path = folder + name;
-        paths.append(path);
-        localNames.push_back(localName);
-        std::optional<TestListRow> row;
-        if (folderFd >= 0) {
-            row = cache->row(folderFd, localName, path);
-        } else if (const QByteArray bytes = readRecordBytes(path); !bytes.isEmpty()) {
-            row = testListRow(bytes);
-        }
-        if (row) {
-            row->baseName = name.left(name.size() - 4);
-            listing.rows.push_back(std::move(*row));
+    std::vector<const TestListCache::Entry*> held(count, nullptr);
+    // A cache that held nothing holds no file that is gone.
+    const bool freshCache = cache && cache->m_entries.isEmpty();
+    if (cache) {
+        paths.reserve(qsizetype(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            paths.append(folder + scan.records[i].name);
+            const auto it = cache->m_entries.constFind(paths.back());
+            held[i] = it != cache->m_entries.cend() ? &*it : nullptr;
         }
     }
-    std::stable_sort(listing.rows.begin(), listing.rows.end(),
-                     [](const TestListRow& a, const TestListRow& b) { return a.key > b.key; });
-    for (size_t i = 0; i < listing.rows.size(); ++i) {
-        listing.rows[i].cells[0] = u' ' + QString::number(i + 1);
+    // The cache is not changed until every file is found.
+    std::vector<TestListCache::Found> found(count);
+    forEachIndexInParallel(count, kFilesPerThread, [&](std::size_t i) {
+        const QByteArray& localName = scan.records[i].localName;
+        found[i] = cache ? TestListCache::find(folderFd, localName, held[i])
+                         : TestListCache::Found{
+                               TestListCache::Found::Read, {}, readRow(folderFd, localName)};
+    });
+    std::vector<std::pair<QByteArray, TestListCache::Stamp>> files;
+    std::vector<std::size_t> order;
+    files.reserve(cache ? count : 0);
+    order.reserve(count);
+    if (freshCache) {
+        cache->m_entries.reserve(qsizetype(count));
     }
-    if (folderFd >= 0) {
-        cache->keepOnly(paths);
-        cache->keepListing(folder, std::move(entries), localNames, paths, listing);
-        ::close(folderFd);
+    for (std::size_t i = 0; i < count; ++i) {
+        TestListCache::Found& file = found[i];
+        if (cache) {
+            files.emplace_back(scan.records[i].localName, file.stamp);
+            if (file.kind == TestListCache::Found::Gone) {
+                cache->m_entries.remove(paths[qsizetype(i)]);
+            } else if (file.kind == TestListCache::Found::Read) {
+                cache->m_entries.insert(paths[qsizetype(i)], {file.stamp, file.row});
+            }
+        }
+        if (file.row) {
+            order.push_back(i);
+        }
     }
+    // The rows are ordered through their places, so that each moves once.
+    std::stable_sort(order.begin(), order.end(), [&found](std::size_t a, std::size_t b) {
+        return found[a].row->key > found[b].row->key;
+    });
+    listing.rows.reserve(order.size());
+    for (std::size_t i : order) {
+        listing.rows.push_back(std::move(*found[i].row));
+        TestListRow& row = listing.rows.back();
+        row.baseName = scan.records[i].name.left(scan.records[i].name.size() - 4);
+        row.cells[0] = u' ' + QString::number(listing.rows.size());
+    }
+    if (cache) {
+        if (!freshCache) {
+            cache->keepOnly(paths);
+        }
+        cache->keepListing(folder, std::move(entries), std::move(files), listing);
+    }
+    ::close(folderFd);
     return listing;
 }
 

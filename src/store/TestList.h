@@ -53,11 +53,6 @@ struct TestListing {
 // however soon it is saved again.
 class TestListCache {
 public:
-    // The row of the file at path, or none when it is empty or cannot be read; the file is
-    // read only when it is new to the cache or has changed. folder is an open descriptor of
-    // the file's folder and localName its name there as the file system spells it, so that
-    // checking it walks no path.
-    std::optional<TestListRow> row(int folder, const QByteArray& localName, const QString& path);
     // Forgets every file not in paths.
     void keepOnly(const QStringList& paths);
     qsizetype size() const { return m_entries.size(); }
@@ -82,14 +77,25 @@ private:
         TestListing listing;
     };
     static std::optional<Stamp> stampOf(int folder, const QByteArray& name);
+    static std::optional<Stamp> stampOfOpenFile(int fd);
+    // What a listing finds of one record file: gone, as the cache holds it, or read afresh (no
+    // row when it is empty or cannot be read).
+    struct Found {
+        enum Kind { Gone, Held, Read } kind = Gone;
+        Stamp stamp;
+        std::optional<TestListRow> row;
+    };
+    // The file localName of the open folder, given the entry the cache holds for it or nullptr;
+    // the file is read only when it is new to the cache or has changed. Checking it walks no
+    // path. Safe to run for several files at once while the cache is not changed.
+    static Found find(int folder, const QByteArray& localName, const Entry* held);
     // The listing last kept for folder, when the folder (open as folderFd) holds the entries
     // it held then and each record file has the stamp it had.
     std::optional<TestListing> unchangedListing(const QString& folder, int folderFd) const;
-    // Keeps listing, made from the record files localNames at paths, of folder whose entries
-    // were read as entries before the listing began.
+    // Keeps listing, made from the record files with their stamps as read, of folder whose
+    // entries were read as entries before the listing began.
     void keepListing(const QString& folder, QList<QByteArray> entries,
-                     const std::vector<QByteArray>& localNames, const QStringList& paths,
-                     const TestListing& listing);
+                     std::vector<std::pair<QByteArray, Stamp>> files, const TestListing& listing);
     friend TestListing listTestFiles(const QString& folder, TestListCache* cache);
 
     QHash<QString, Entry> m_entries;

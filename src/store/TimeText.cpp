@@ -9,7 +9,27 @@
 namespace store {
 
 QString formatTimeText(const QString& text) {
-    static const QRegularExpression form(
+    // A text already in the form, or one without a colon, comes back as it is without parsing:
+    // the lists pass two times of every stored test through here.
+    if (!text.contains(u':')) {
+        return text;
+    }
+    const auto number = [&text](int i) {
+        const auto digit = [&text](int k) { return text[k] >= u'0' && text[k] <= u'9'; };
+        return digit(i) && digit(i + 1)
+                   ? (text[i].unicode() - u'0') * 10 + (text[i + 1].unicode() - u'0')
+                   : -1;
+    };
+    if (text.size() == 8 && text[2] == u':' && text[5] == u':') {
+        const int h = number(0);
+        const int m = number(3);
+        const int s = number(6);
+        if (h >= 0 && h <= 23 && m >= 0 && m <= 59 && s >= 0 && s <= 59) {
+            return text;
+        }
+    }
+    // One expression per thread: the lists read their records on several.
+    static thread_local const QRegularExpression form(
         QStringLiteral(R"(^ *([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2}))? *$)"));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch()) {

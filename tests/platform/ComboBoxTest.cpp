@@ -134,6 +134,32 @@ TEST_F(ComboBoxTest, InsertingAndRemovingKeepTheChosenEntry) {
     EXPECT_EQ(log.str(), "");
 }
 
+// A list appended at once leaves the box as appending its entries one by one does: the chosen
+// entry, a typed text and no event.
+TEST_F(ComboBoxTest, AppendingAListKeepsTheChosenEntryAndTheTypedText) {
+    ComboBox* chosen = makeCombo(ComboBox::DropDownList);
+    chosen->setListIndex(1);
+    ComboBox* typed = makeCombo(ComboBox::DropDownCombo, {});
+    typed->setText("typed");
+    ComboBox* empty = makeCombo(ComboBox::DropDownList, {});
+    log.clear();
+    chosen->addItems({"Grade 4", "Grade 5"});
+    typed->addItems({"Grade 1", "typed"});
+    empty->addItems({"Grade 1", "Grade 2"});
+    empty->addItems({});
+    EXPECT_EQ(chosen->listCount(), 5);
+    EXPECT_EQ(chosen->list(4), "Grade 5");
+    EXPECT_EQ(chosen->listIndex(), 1);
+    EXPECT_EQ(chosen->text(), "Grade 2");
+    EXPECT_EQ(typed->listCount(), 2);
+    EXPECT_EQ(typed->listIndex(), -1);
+    EXPECT_EQ(typed->text(), "typed");
+    EXPECT_EQ(empty->listCount(), 2);
+    EXPECT_EQ(empty->listIndex(), -1);
+    EXPECT_EQ(empty->text(), "");
+    EXPECT_EQ(log.str(), "");
+}
+
 TEST_F(ComboBoxTest, RenamingTheChosenEntryKeepsTheEditText) {
     ComboBox* combo = makeCombo(ComboBox::DropDownCombo);
     combo->setListIndex(0);

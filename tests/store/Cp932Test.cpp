@@ -44,6 +44,21 @@ TEST(Cp932, EncodesAndDecodesTheCodePageRows) {
     }
 }
 
+// A field of ASCII alone reads as the same characters as when a double-byte one follows them.
+TEST(Cp932, EveryAsciiByteDecodesToItselfAloneOrBesideDoubleBytes) {
+    QByteArray ascii;
+    for (int b = 1; b < 0x80; ++b) {
+        ascii.append(char(b));
+    }
+    QString expected;
+    for (int b = 1; b < 0x80; ++b) {
+        expected.append(QChar(b));
+    }
+    EXPECT_EQ(cp932::decode(ascii), expected);
+    EXPECT_EQ(cp932::decode(ascii + "\x83\x79"), expected + QString::fromUtf8("ペ"));
+    EXPECT_EQ(cp932::decode(QByteArray("\0A", 2)), QString(QChar(0)) + u'A');
+}
+
 TEST(Cp932, JisFormsOfTheDifferingCharactersEncodeToTheirCodePageBytes) {
     // Text typed on Linux often holds these forms; they must not turn into "?".
     EXPECT_EQ(cp932::encode(QString::fromUtf8("〜−¬‖")), bytes("\x81\x60\x81\x7C\x81\xCA\x81\x61"));

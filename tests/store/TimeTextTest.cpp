@@ -21,6 +21,26 @@ TEST(TimeText, DatesTakeTheForm) {
     }
 }
 
+// A time already in the form is given back as it is; one that is no time of day, unchanged.
+TEST(TimeText, TimesTakeTheForm) {
+    const struct {
+        const char* text;
+        const char* formatted;
+    } cases[] = {
+        {"9:5", "09:05:00"},        {"9:05:03", "09:05:03"},
+        {" 09:05:03 ", "09:05:03"}, {"09:05:03", "09:05:03"},
+        {"23:59:59", "23:59:59"},   {"00:00:00", "00:00:00"},
+        {"24:00:00", "24:00:00"},   {"12:60:00", "12:60:00"},
+        {"12:00:60", "12:00:60"},   {"hh:mm:ss", "hh:mm:ss"},
+        {"１2:00:00", "１2:00:00"}, {"12-00-00", "12-00-00"},
+        {"123:00:00", "123:00:00"}, {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(store::formatTimeText(QString::fromUtf8(c.text)), QString::fromUtf8(c.formatted))
+            << c.text;
+    }
+}
+
 TEST(TimeText, TrimsOrdinaryBlanksOrBothKinds) {
     struct Case {
         QString text;
