@@ -259,11 +259,23 @@ void VSFlexGrid::setColWidth(int col, int twips) {
 }
 
 void VSFlexGrid::widenToTexts(int col) {
+    // Measuring every row costs more than the fill of a long list: the texts of the greatest
+    // length are the widest but for the odd narrower glyph, so a few of them are measured.
+    constexpr int kMeasured = 16;
+    qsizetype longest = 0;
+    for (int r = 0; r < rows(); ++r) {
+        longest = std::max(longest, textMatrix(r, col).size());
+    }
     const QFontMetrics metrics = fontMetrics();
     int widest = columnWidth(col);
-    for (int r = 0; r < rows(); ++r) {
-        widest = std::max(
-            widest, metrics.horizontalAdvance(textMatrix(r, col)) + 2 * metrics.averageCharWidth());
+    int measured = 0;
+    for (int r = 0; r < rows() && measured < kMeasured; ++r) {
+        const QString text = textMatrix(r, col);
+        if (text.size() == longest) {
+            widest =
+                std::max(widest, metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth());
+            ++measured;
+        }
     }
     setColumnWidth(col, widest);
 }
