@@ -106,10 +106,7 @@ protected:
         g_Data_Folder += u'/';
         testsupport::writeStoredPair(
             "rec-20200501100000", 700, [](int) { return 96; }, [](int) { return 80; }, 2);
-        testsupport::openStoredPair("rec-20200501100000", QString());
-        g_Window_First = 0;
-        g_Window_Samples = g_Sample_Count;
-        Module1::Trend_Graph_Draw();
+        testsupport::showStoredPairWhole("rec-20200501100000");
         writeCapture(mergeLog());
 
         // What the import of the patient file leaves behind.
@@ -222,14 +219,7 @@ TEST_F(RtMergeWindow, CaptureAfterMidnightOnARecordingFromBeforeIt) {
     record.Test_Date = "2020/05/01";
     record.Start_Time = "23:50:00";
     record.Interval_Sec = 2;
-    const QString base = QStringLiteral("night-20200501235000");
-    ASSERT_TRUE(store::writeTestPair(
-        store::sampleFilePath(g_Data_Folder, base), store::encodeSampleFile(rows),
-        store::recordFilePath(g_Data_Folder, base), store::encodeTestRecord(record)));
-    testsupport::openStoredPair(base, QString());
-    g_Window_First = 0;
-    g_Window_Samples = g_Sample_Count;
-    Module1::Trend_Graph_Draw();
+    testsupport::showRecordingWhole(QStringLiteral("night-20200501235000"), rows, record);
     f.Option1[3].setValue(true);
     f.Option1_Click(3);
     live::RtLogValues v = mergeLog();

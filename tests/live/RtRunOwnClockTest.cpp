@@ -172,14 +172,7 @@ MergeResult mergeOnRecording(const QString& rtBase, const QString& date, int fir
     record.Test_Date = date;
     record.Start_Time = platform::dora::Num2Time(first);
     record.Interval_Sec = 2;
-    const QString recording = QStringLiteral("rec-20240501000000");
-    EXPECT_TRUE(store::writeTestPair(
-        store::sampleFilePath(g_Data_Folder, recording), store::encodeSampleFile(rows),
-        store::recordFilePath(g_Data_Folder, recording), store::encodeTestRecord(record)));
-    testsupport::openStoredPair(recording, QString());
-    g_Window_First = 0;
-    g_Window_Samples = g_Sample_Count;
-    Module1::Trend_Graph_Draw();
+    testsupport::showRecordingWhole(QStringLiteral("rec-20240501000000"), rows, record);
     g_File_Patient_Name = trimBlanks(rt.Patient_Name);
     g_File_Key = rt.File_Key;
     g_Test_File = rtBase;

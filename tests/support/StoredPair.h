@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "platform/Dora.h"
 #include "shell/Globals.h"
@@ -63,6 +64,24 @@ inline void openStoredPair(const QString& baseName, const QString& walkStart) {
     g_Window_Pad_Kind = 0;
     g_Walk_Start_Sample = 0;
     g_Walk_Start_Time = walkStart;
+}
+
+// A stored recording opened and shown whole, as a download opened from the list shows it.
+inline void showStoredPairWhole(const QString& baseName) {
+    openStoredPair(baseName, QString());
+    g_Window_First = 0;
+    g_Window_Samples = g_Sample_Count;
+    Module1::Trend_Graph_Draw();
+}
+
+// The same for a recording of these samples and record, written as its pair first.
+inline void showRecordingWhole(const QString& baseName,
+                               const std::vector<store::Sample_Record>& rows,
+                               const store::Test_Record& record) {
+    ASSERT_TRUE(store::writeTestPair(
+        store::sampleFilePath(g_Data_Folder, baseName), store::encodeSampleFile(rows),
+        store::recordFilePath(g_Data_Folder, baseName), store::encodeTestRecord(record)));
+    showStoredPairWhole(baseName);
 }
 
 // The stored 3-6-3 test opened on its walk start at 10:03:00, its 720-sample window from the
