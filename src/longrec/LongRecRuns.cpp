@@ -125,6 +125,9 @@ RunPass declineRuns(const std::vector<int>& spo2, const std::vector<QString>& ti
     RunPass pass;
     pass.runs = RunTable(runsTableSize(last, startRef));
     RunsTracker run(pass, startRef, 100, RunDirection::Decline);
+    // How many samples in a row, up to the one before, hold that sample's value: the look-back
+    // over `window` samples becomes one comparison.
+    int equalRun = 0;
     int n = 0;
     for (int i = first; i <= last; ++i) {
         ++n;
@@ -132,24 +135,16 @@ RunPass declineRuns(const std::vector<int>& spo2, const std::vector<QString>& ti
             break;
         }
         const int value = runsValueAt(spo2, i);
-        if (value < 20 || value > 100 || n <= window) {
-            continue;
-        }
-        bool ends = value > runsValueAt(spo2, i - 1);
-        if (!ends) {
-            ends = true;
-            for (int back = 1; back <= window; ++back) {
-                if (runsValueAt(spo2, i - back) != value) {
-                    ends = false;
-                    break;
-                }
+        const int before = runsValueAt(spo2, i - 1);
+        if (value >= 20 && value <= 100 && n > window) {
+            const bool plateau = window <= 0 || (before == value && equalRun >= window);
+            if (value > before || plateau) {
+                run.restart(i);
+            } else {
+                run.extend(i, value);
             }
         }
-        if (ends) {
-            run.restart(i);
-        } else {
-            run.extend(i, value);
-        }
+        equalRun = equalRun > 0 && value == before ? equalRun + 1 : 1;
     }
     return pass;
 }
@@ -187,12 +182,15 @@ bool declineQualifies(const RunTable& runs, int index, int interval, int widthSe
 QualifiedDeclines qualifyDeclines(const RunTable& runs, int longest, int first, int last,
                                   int interval, int widthSec, int minFall) {
     QualifiedDeclines result;
-    for (int i = first; i <= last; ++i) {
-        if (i < 0 || i >= int(runs.length.size()) ||
+    const int from = std::max(first, 0);
+    const int to = std::min(last, int(runs.length.size()) - 1);
+    for (int i = from; i <= to; ++i) {
+        const int length = runs.length[size_t(i)];
+        // An index without a run qualifies only for a width of no time.
+        if ((length == 0 && widthSec > 0) ||
             !declineQualifies(runs, i, interval, widthSec, minFall)) {
             continue;
         }
-        const int length = runs.length[size_t(i)];
         result.bars.push_back({i, length, length == longest});
         if (length > result.longestLength) {
             result.longestLength = length;
@@ -206,12 +204,26 @@ QualifiedDeclines qualifyDeclines(const RunTable& runs, int longest, int first, 
 RunTotals countRuns(const RunTable& runs, int first, int last, int interval, int widthSec,
                     int threshold, RunDirection direction) {
     RunTotals totals;
-    for (int i = first; i <= last; ++i) {
+    const auto take = [&](int i) {
         const int length = runs.lengthAt(i);
         const int moved = direction == RunDirection::Decline ? runs.fallAt(i) : runs.climbAt(i);
         if (qint64(length) * interval >= widthSec && moved >= threshold) {
             ++totals.count;
             totals.samples += length;
+        }
+    };
+    if (widthSec <= 0) {
+        for (int i = first; i <= last; ++i) {
+            take(i);
+        }
+        return totals;
+    }
+    // A width of some time passes over the indexes without a run, in the table or beyond it.
+    const int from = std::max(first, 0);
+    const int to = std::min(last, int(runs.length.size()) - 1);
+    for (int i = from; i <= to; ++i) {
+        if (runs.length[size_t(i)] != 0) {
+            take(i);
         }
     }
     return totals;
