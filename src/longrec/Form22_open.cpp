@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "device/Form12.h"
@@ -76,6 +78,11 @@ QString openWalkStartHms(const QString& caption) {
     return trimBlanks(caption).isEmpty() ? QString() : mainwindow::opening::walkStartClock(caption);
 }
 
+// Whether a sample's clock text trims to nothing: read for every sample, so it is tested in place.
+bool openBlankTime(const QString& time) {
+    return std::all_of(time.begin(), time.end(), [](QChar c) { return c == u' '; });
+}
+
 void openSeriesFresh(int lastIndex) {
     const std::size_t size = std::size_t(std::max(lastIndex, 0)) * 10 + g_Test_Samples + 1;
     g_Sample_Spo2.assign(size, 0);
@@ -143,7 +150,7 @@ bool Form22::openReadRecording(const QString& recordPath, const QString& sampleP
     store::loadSampleSeries(samples, g_Test_Samples, true);
     Open_Code260_Time.clear();
     for (const store::Sample_Record& s : samples.samples) {
-        if (trimBlanks(s.Time).isEmpty()) {
+        if (openBlankTime(s.Time)) {
             break;
         }
         if (s.Spo2 == 260) {

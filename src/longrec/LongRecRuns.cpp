@@ -204,26 +204,30 @@ QualifiedDeclines qualifyDeclines(const RunTable& runs, int longest, int first, 
 RunTotals countRuns(const RunTable& runs, int first, int last, int interval, int widthSec,
                     int threshold, RunDirection direction) {
     RunTotals totals;
-    const auto take = [&](int i) {
-        const int length = runs.lengthAt(i);
-        const int moved = direction == RunDirection::Decline ? runs.fallAt(i) : runs.climbAt(i);
+    const auto take = [&](int length, int moved) {
         if (qint64(length) * interval >= widthSec && moved >= threshold) {
             ++totals.count;
             totals.samples += length;
         }
     };
-    if (widthSec <= 0) {
+    const std::size_t size = runs.length.size();
+    const bool whole =
+        runs.first.size() == size && runs.last.size() == size && runs.climb.size() == size;
+    if (widthSec <= 0 || !whole) {
         for (int i = first; i <= last; ++i) {
-            take(i);
+            take(runs.lengthAt(i),
+                 direction == RunDirection::Decline ? runs.fallAt(i) : runs.climbAt(i));
         }
         return totals;
     }
     // A width of some time passes over the indexes without a run, in the table or beyond it.
     const int from = std::max(first, 0);
-    const int to = std::min(last, int(runs.length.size()) - 1);
+    const int to = std::min(last, int(size) - 1);
+    const bool decline = direction == RunDirection::Decline;
     for (int i = from; i <= to; ++i) {
-        if (runs.length[size_t(i)] != 0) {
-            take(i);
+        const std::size_t k = std::size_t(i);
+        if (const int length = runs.length[k]; length != 0) {
+            take(length, decline ? runs.first[k] - runs.last[k] : runs.climb[k]);
         }
     }
     return totals;

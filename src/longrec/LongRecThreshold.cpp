@@ -31,6 +31,12 @@ void thresholdTakeMin(Extreme& extreme, int value, int index) {
     }
 }
 
+// The indexes of first..last inside the series: past its end a sample reads as 0, which no
+// pass takes.
+int thresholdLastHeld(const std::vector<int>& values, int last) {
+    return int(std::min<qint64>(last, qint64(values.size()) - 1));
+}
+
 }  // namespace
 
 int statisticsLast(int last, int sampleCount) {
@@ -43,11 +49,12 @@ int thresholdBlocks(const std::vector<int>& values, int first, int last, BlockMo
         return 0;
     }
     const double perBlock = double(widthSec) / interval;
+    const bool spo2 = mode == BlockMode::Spo2;
     int blocks = 0;
     int run = 0;
-    for (int i = std::max(first, 0); i <= last; ++i) {
-        const int value = thresholdValueAt(values, i);
-        const bool spo2 = mode == BlockMode::Spo2;
+    const int held = thresholdLastHeld(values, last);
+    for (int i = std::max(first, 0); i <= held; ++i) {
+        const int value = values[size_t(i)];
         const bool valid = spo2 ? thresholdSpo2Valid(value)
                                 : value >= 20 && value <= 500 && !thresholdPulseCode(value);
         if (!valid) {
@@ -69,8 +76,9 @@ int thresholdBlocks(const std::vector<int>& values, int first, int last, BlockMo
 
 MeanPass spo2MeanPass(const std::vector<int>& spo2, int first, int last) {
     MeanPass pass;
-    for (int i = std::max(first, 0); i <= last; ++i) {
-        const int value = thresholdValueAt(spo2, i);
+    const int held = thresholdLastHeld(spo2, last);
+    for (int i = std::max(first, 0); i <= held; ++i) {
+        const int value = spo2[size_t(i)];
         if (thresholdSpo2Valid(value)) {
             ++pass.count;
             pass.sum += value;

@@ -20,8 +20,9 @@ int walkValue(const std::vector<int>& values, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < values.size() ? values[i] : 0;
 }
 
-QString walkTime(const std::vector<QString>& times, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : QString();
+const QString& walkTime(const std::vector<QString>& times, int i) {
+    static const QString none;
+    return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : none;
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ std::vector<TrendWalkStep> trendWalk(const TrendWalkSeries& series, int lastSamp
     int last = 0;
     std::optional<int> nextSeconds;
     for (int i = 0; i <= lastSample; ++i) {
-        const QString time = walkTime(series.time, i);
+        const QString& time = walkTime(series.time, i);
         if (time.isEmpty() || invalid) {
             break;
         }
