@@ -1,6 +1,7 @@
 #include "longrec/LongRecRuns.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace longrec {
@@ -201,13 +202,21 @@ QualifiedDeclines qualifyDeclines(const RunTable& runs, int longest, int first, 
     return result;
 }
 
-RunTotals countRuns(const RunTable& runs, int first, int last, int interval, int widthSec,
-                    int threshold, RunDirection direction) {
-    RunTotals totals;
+namespace {
+
+// The totals of each threshold, in one pass over the table.
+void countRunsInto(const RunTable& runs, int first, int last, int interval, int widthSec,
+                   std::span<const int> thresholds, RunDirection direction,
+                   std::span<RunTotals> totals) {
     const auto take = [&](int length, int moved) {
-        if (qint64(length) * interval >= widthSec && moved >= threshold) {
-            ++totals.count;
-            totals.samples += length;
+        if (qint64(length) * interval < widthSec) {
+            return;
+        }
+        for (std::size_t t = 0; t < thresholds.size(); ++t) {
+            if (moved >= thresholds[t]) {
+                ++totals[t].count;
+                totals[t].samples += length;
+            }
         }
     };
     const std::size_t size = runs.length.size();
@@ -218,7 +227,7 @@ RunTotals countRuns(const RunTable& runs, int first, int last, int interval, int
             take(runs.lengthAt(i),
                  direction == RunDirection::Decline ? runs.fallAt(i) : runs.climbAt(i));
         }
-        return totals;
+        return;
     }
     // A width of some time passes over the indexes without a run, in the table or beyond it.
     const int from = std::max(first, 0);
@@ -230,6 +239,22 @@ RunTotals countRuns(const RunTable& runs, int first, int last, int interval, int
             take(length, decline ? runs.first[k] - runs.last[k] : runs.climb[k]);
         }
     }
+}
+
+}  // namespace
+
+RunTotals countRuns(const RunTable& runs, int first, int last, int interval, int widthSec,
+                    int threshold, RunDirection direction) {
+    RunTotals totals;
+    countRunsInto(runs, first, last, interval, widthSec, {&threshold, 1}, direction, {&totals, 1});
+    return totals;
+}
+
+std::array<RunTotals, 3> countRunRows(const RunTable& runs, int first, int last, int interval,
+                                      int widthSec, const std::array<int, 3>& thresholds,
+                                      RunDirection direction) {
+    std::array<RunTotals, 3> totals;
+    countRunsInto(runs, first, last, interval, widthSec, thresholds, direction, totals);
     return totals;
 }
 

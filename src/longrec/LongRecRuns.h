@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace longrec {
@@ -87,5 +88,9 @@ struct RunTotals {
 enum class RunDirection { Decline, Rise };
 RunTotals countRuns(const RunTable& runs, int first, int last, int interval, int widthSec,
                     int threshold, RunDirection direction);
+// countRuns for the three rows of a table at once.
+std::array<RunTotals, 3> countRunRows(const RunTable& runs, int first, int last, int interval,
+                                      int widthSec, const std::array<int, 3>& thresholds,
+                                      RunDirection direction);
 
 }  // namespace longrec

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "live/LiveGraphScale.h"
@@ -166,11 +167,12 @@ void Module1::F22_Drop_Rise_Stats() {
     const int drops[] = {g_Spo2_Drop_1, g_Spo2_Drop_2, g_Spo2_Drop_3};
     const int declineCells[][5] = {{2, 38, 39, 40, 47}, {3, 41, 42, 43, 48}, {4, 44, 45, 46, 49}};
     const std::uint32_t normals[] = {kRunsButtonFace, kRunsButtonFace, kRunsRowThreeFace};
+    const std::array<longrec::RunTotals, 3> declineTotals =
+        longrec::countRunRows(decline.runs, range.first, range.last, interval, g_Desat_Width_Sec,
+                              {drops[0], drops[1], drops[2]}, longrec::RunDirection::Decline);
     for (int row = 0; row <= 2; ++row) {
         const int* cells = declineCells[row];
-        const longrec::RunTotals totals =
-            longrec::countRuns(decline.runs, range.first, range.last, interval, g_Desat_Width_Sec,
-                               drops[row], longrec::RunDirection::Decline);
+        const longrec::RunTotals& totals = declineTotals[size_t(row)];
         const QString caption = longrec::declineCaption(row, drops[row]);
         f.Label44[cells[0]].setCaption(caption);
         if (row == 0) {
@@ -207,11 +209,12 @@ void Module1::F22_Drop_Rise_Stats() {
     f.Label44[74].setCaption(runsClock(rise.depthIndex));
     const int rises[] = {g_Pulse_Rise_1, g_Pulse_Rise_2, g_Pulse_Rise_3};
     const int riseCells[][4] = {{7, 53, 54, 55}, {8, 56, 57, 58}, {9, 59, 60, 61}};
+    const std::array<longrec::RunTotals, 3> riseTotals =
+        longrec::countRunRows(rise.runs, range.first, range.last, interval, g_Desat_Width_Sec,
+                              {rises[0], rises[1], rises[2]}, longrec::RunDirection::Rise);
     for (int row = 0; row <= 2; ++row) {
         const int* cells = riseCells[row];
-        const longrec::RunTotals totals =
-            longrec::countRuns(rise.runs, range.first, range.last, interval, g_Desat_Width_Sec,
-                               rises[row], longrec::RunDirection::Rise);
+        const longrec::RunTotals& totals = riseTotals[size_t(row)];
         f.Label44[cells[0]].setCaption(longrec::riseCaption(row, rises[row]));
         const qint64 seconds = totals.samples * interval;
         f.Label44[cells[1]].setCaption(longrec::longDuration(seconds));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTime>
+#include <array>
 #include <vector>
 
 #include "longrec/LongRecRuns.h"
@@ -102,6 +103,29 @@ TEST(LongRecRuns, SixtySampleNightHasOneDesaturation) {
             longrec::countRuns(pass.runs, 0, 59, 1, r.width, r.threshold, RunDirection::Decline);
         EXPECT_EQ(totals.count, r.count) << r.width << " " << r.threshold;
         EXPECT_EQ(totals.samples, r.samples) << r.width << " " << r.threshold;
+    }
+}
+
+// The three rows of a table counted in one pass, on the sixty-sample night (runs at 19: 15
+// samples falling 14; at 35: 8 samples without a fall). At a width of 0 s every index of 0..59
+// counts for a threshold of 0, a run or not: 60 counts over 15 + 8 samples.
+TEST(LongRecRuns, ThreeRowsAreCountedTogether) {
+    const std::vector<int> s = runsPadded(sixtySamples());
+    const auto pass = longrec::declineRuns(s, runsTimes(60), 0, 59, 1, 9);
+    const struct {
+        int width;
+        std::array<int, 3> thresholds;
+        std::array<int, 3> counts;
+        std::array<qint64, 3> samples;
+    } cases[] = {{10, {4, 14, 15}, {1, 1, 0}, {15, 15, 0}},
+                 {0, {0, 14, 15}, {60, 1, 0}, {23, 15, 0}}};
+    for (const auto& c : cases) {
+        const auto rows = longrec::countRunRows(pass.runs, 0, 59, 1, c.width, c.thresholds,
+                                                RunDirection::Decline);
+        for (size_t r = 0; r < 3; ++r) {
+            EXPECT_EQ(rows[r].count, c.counts[r]) << c.width << " " << r;
+            EXPECT_EQ(rows[r].samples, c.samples[r]) << c.width << " " << r;
+        }
     }
 }
 
