@@ -7,6 +7,7 @@
 #include "longrec/F22GraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecHourPanels.h"
 #include "longrec/LongRecHourly.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -135,13 +136,16 @@ void Form22::Time_3600_GF() {
         spo2Trace.clear();
         pulseTrace.clear();
     };
+    const longrec::HourPanels<platform::VSDraw> eventStrips(VSDraw10);
+    const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);
+    const longrec::HourPanels<platform::VSDraw> pulseStrips(VSDraw12);
     for (const longrec::HourPlace& place : pass.places) {
         shell::skipOnFailure([&] {
             const int k = place.sample;
             const double x = place.x;
-            platform::VSDraw& events = VSDraw10[place.panel];
-            platform::VSDraw& spo2Strip = VSDraw11[place.panel];
-            platform::VSDraw& pulseStrip = VSDraw12[place.panel];
+            platform::VSDraw& events = eventStrips[place.panel];
+            platform::VSDraw& spo2Strip = spo2Strips[place.panel];
+            platform::VSDraw& pulseStrip = pulseStrips[place.panel];
             spo2Strip.setPenWidth(0);
             pulseStrip.setPenWidth(0);
             if (place.opens) {

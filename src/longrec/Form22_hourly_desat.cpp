@@ -4,6 +4,7 @@
 #include "live/LiveGraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecHourPanels.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/LongRecRuns.h"
 #include "platform/Clock.h"
@@ -106,20 +107,22 @@ void Form22::Time_3600_Apnoea_GF() {
                                                      g_Range_State == 2 ? g_Range_End_Sample : -1);
     const std::uint32_t longestCap = live::paletteColour(g_Graph_Color_12);
     const std::uint32_t ordinaryCap = live::paletteColour(g_Graph_Color_05);
+    const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);
+    const longrec::HourPanels<platform::VSDraw> pulseStrips(VSDraw12);
     for (const longrec::HourPlace& place : pass.places) {
         shell::skipOnFailure([&] {
             const int k = place.sample;
-            VSDraw11[place.panel].setPenWidth(0);
-            VSDraw12[place.panel].setPenWidth(0);
+            spo2Strips[place.panel].setPenWidth(0);
+            pulseStrips[place.panel].setPenWidth(0);
             if (!longrec::declineQualifies(decline.runs, k, g_Sample_Interval, g_Desat_Width_Sec,
                                            g_Spo2_Drop_1)) {
                 return;
             }
             const int length = decline.runs.lengthAt(k);
             const std::uint32_t cap = length == decline.longest ? longestCap : ordinaryCap;
-            hourDesatBar(VSDraw11[place.panel], VSDraw11[0], place.x, spo2Rounded, length,
+            hourDesatBar(spo2Strips[place.panel], spo2Strips[0], place.x, spo2Rounded, length,
                          markColour, cap);
-            hourDesatBar(VSDraw12[place.panel], VSDraw12[0], place.x, pulseRounded, length,
+            hourDesatBar(pulseStrips[place.panel], pulseStrips[0], place.x, pulseRounded, length,
                          markColour, cap);
         });
     }

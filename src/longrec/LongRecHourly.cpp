@@ -9,15 +9,18 @@ namespace longrec {
 
 namespace {
 
-QString hourlyTimeAt(const std::vector<QString>& times, int k) {
-    return k >= 0 && k < static_cast<int>(times.size()) ? times[k] : QString();
+const QString& hourlyTimeAt(const std::vector<QString>& times, int k) {
+    static const QString none;
+    return k >= 0 && k < static_cast<int>(times.size()) ? times[k] : none;
 }
 
 // A clock that wrote midnight as "24:00:00" is read as the first second of hour 00; the
 // recording itself keeps the text it was given.
-QString hourlyClockAt(const std::vector<QString>& times, int k) {
-    const QString time = hourlyTimeAt(times, k);
-    return time == QLatin1String("24:00:00") ? QStringLiteral("00:00:00") : time;
+const QString& hourlyClockAt(const std::vector<QString>& times, int k) {
+    static const QString midnight = QStringLiteral("00:00:00");
+    const QString& time = hourlyTimeAt(times, k);
+    const bool late = time.size() == 8 && time[0] == u'2' && time[1] == u'4';
+    return late && time == QLatin1String("24:00:00") ? midnight : time;
 }
 
 QString hourlyPrefix(const QString& time) {
@@ -79,10 +82,11 @@ HourPass hourPass(const std::vector<QString>& times, int count, int rangeEnd) {
     if (count > 0) {
         pass.places.reserve(std::size_t(count));
     }
-    QString previous = hourlyClockAt(times, 0);
-    int before = platform::dora::Time2Num(previous);
+    // The texts are read in place: the pass changes no time.
+    const QString* previous = &hourlyClockAt(times, 0);
+    int before = platform::dora::Time2Num(*previous);
     for (int k = 1; k <= count; ++k) {
-        const QString time = hourlyClockAt(times, k);
+        const QString& time = hourlyClockAt(times, k);
         if (panel == kHourPanelLast || time.isEmpty() || k == rangeEnd) {
             break;
         }
@@ -90,7 +94,7 @@ HourPass hourPass(const std::vector<QString>& times, int count, int rangeEnd) {
         bool opens = true;
         int x = 0;
         if (before < lastSecond) {
-            x = hourSecond(previous);
+            x = hourSecond(*previous);
             pass.marks[panel].prefix = prefix;
             pass.marks[panel].endMark = endMark;
             opens = seconds < before;
@@ -103,7 +107,7 @@ HourPass hourPass(const std::vector<QString>& times, int count, int rangeEnd) {
             x = hourSecond(time);
         }
         pass.places.push_back({k, panel, x, opens});
-        previous = time;
+        previous = &time;
         before = seconds;
     }
     pass.lastPanel = panel;
