@@ -23,24 +23,28 @@ int runsTableSize(int last, int startRef) {
 }
 
 // The current run of a pass and the pass's records, as each new sample joins the run.
+template <RunDirection direction>
 struct RunsTracker {
-    RunsTracker(RunPass& pass, int startRef, int lowStart, RunDirection direction)
-        : pass(pass), ref(startRef), lowStart(lowStart), low(lowStart), direction(direction) {}
+    RunsTracker(RunPass& pass, int startRef, int lowStart)
+        : pass(pass), lowStart(lowStart), low(lowStart) {
+        point(startRef);
+    }
+
+    // The table keeps its size through the pass: whether a run is stored is known at its start.
+    void point(int index) {
+        ref = index;
+        stored = ref >= 0 && ref < int(pass.runs.length.size());
+    }
 
     void restart(int index) {
         length = 0;
-        ref = index;
+        point(index);
         high = 0;
         low = lowStart;
     }
 
     void extend(int index, int value) {
         ++length;
-        RunTable& runs = pass.runs;
-        const bool stored = ref >= 0 && ref < int(runs.length.size());
-        if (stored) {
-            runs.length[size_t(ref)] = length;
-        }
         pass.longest = std::max(pass.longest, length);
         const auto [amount, span] =
             direction == RunDirection::Decline ? spread(value) : climb(value);
@@ -50,11 +54,14 @@ struct RunsTracker {
             pass.depthIndex = index - span;
         }
         if (stored) {
+            RunTable& runs = pass.runs;
+            const std::size_t at = std::size_t(ref);
+            runs.length[at] = length;
             if (length == 1) {
-                runs.first[size_t(ref)] = value;
+                runs.first[at] = value;
             }
-            runs.last[size_t(ref)] = value;
-            runs.climb[size_t(ref)] = std::max(runs.climb[size_t(ref)], amount);
+            runs.last[at] = value;
+            runs.climb[at] = std::max(runs.climb[at], amount);
         }
     }
 
@@ -75,13 +82,13 @@ struct RunsTracker {
     }
 
     RunPass& pass;
-    int ref;
+    int ref = 0;
+    bool stored = false;
     int lowStart;
     int length = 0;
     int high = 0;
     int low;
     int lowLength = 0;
-    RunDirection direction;
 };
 
 }  // namespace
@@ -125,7 +132,7 @@ RunPass declineRuns(const std::vector<int>& spo2, const std::vector<QString>& ti
                     int last, int startRef, int window) {
     RunPass pass;
     pass.runs = RunTable(runsTableSize(last, startRef));
-    RunsTracker run(pass, startRef, 100, RunDirection::Decline);
+    RunsTracker<RunDirection::Decline> run(pass, startRef, 100);
     // How many samples in a row, up to the one before, hold that sample's value: the look-back
     // over `window` samples becomes one comparison.
     int equalRun = 0;
@@ -154,7 +161,7 @@ RunPass riseRuns(const std::vector<int>& pulse, const std::vector<QString>& time
                  int last, int startRef) {
     RunPass pass;
     pass.runs = RunTable(runsTableSize(last, startRef));
-    RunsTracker run(pass, startRef, 500, RunDirection::Rise);
+    RunsTracker<RunDirection::Rise> run(pass, startRef, 500);
     int n = 0;
     for (int i = first; i <= last; ++i) {
         ++n;
