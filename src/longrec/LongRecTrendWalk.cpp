@@ -27,8 +27,8 @@ const QString& walkTime(const std::vector<QString>& times, int i) {
 
 }  // namespace
 
-std::vector<TrendWalkStep> trendWalk(const TrendWalkSeries& series, int lastSample, int interval,
-                                     bool invalid, std::vector<QString>& xTime) {
+void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool invalid,
+               std::vector<QString>& xTime, const std::function<void(const TrendWalkStep&)>& take) {
     // A sample count beyond the series (a damaged file) walks no further than the series.
     const std::size_t samples =
         std::min(static_cast<std::size_t>(std::max(lastSample, 0)), series.time.size());
@@ -42,8 +42,6 @@ std::vector<TrendWalkStep> trendWalk(const TrendWalkSeries& series, int lastSamp
             }
         }
     }
-    std::vector<TrendWalkStep> steps;
-    steps.reserve(samples + 1);
     double x = 0;
     double step = 0;
     bool gap = false;
@@ -58,13 +56,12 @@ std::vector<TrendWalkStep> trendWalk(const TrendWalkSeries& series, int lastSamp
         const int spo2 = walkValue(series.spo2, i);
         const int pulse = walkValue(series.pulse, i);
         if (spo2 >= 20 && spo2 <= 100 && pulse != kWalkNoValue && !gap) {
-            steps.push_back(
-                {first ? TrendWalkStep::Kind::Start : TrendWalkStep::Kind::Join, x, spo2, pulse});
+            take({first ? TrendWalkStep::Kind::Start : TrendWalkStep::Kind::Join, x, spo2, pulse});
             first = false;
             last = i;
         } else {
-            steps.push_back({TrendWalkStep::Kind::Lift, x, walkValue(series.spo2, last),
-                             walkValue(series.pulse, last)});
+            take({TrendWalkStep::Kind::Lift, x, walkValue(series.spo2, last),
+                  walkValue(series.pulse, last)});
         }
         const double p = std::nearbyint(x);
         if (p >= 0 && p < static_cast<double>(xTime.size())) {
@@ -87,7 +84,6 @@ std::vector<TrendWalkStep> trendWalk(const TrendWalkSeries& series, int lastSamp
         gap = step > kWalkGapIntervals;
         x += step;
     }
-    return steps;
 }
 
 }  // namespace longrec

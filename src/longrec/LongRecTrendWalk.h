@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 // The walk of the whole-recording trend graphs: where each sample lies by its clock time, where
@@ -30,9 +31,10 @@ struct TrendWalkSeries {
     const std::vector<QString>& time;
 };
 
-// Samples 0 to `lastSample` every `interval` seconds; nothing while the data are invalid.
-// `xTime` is made afresh with the positions 0 to 10 x `lastSample`.
-std::vector<TrendWalkStep> trendWalk(const TrendWalkSeries& series, int lastSample, int interval,
-                                     bool invalid, std::vector<QString>& xTime);
+// Samples 0 to `lastSample` every `interval` seconds, each step handed to `take` in turn;
+// nothing while the data are invalid. `xTime` is made afresh with the positions 0 to
+// 10 x `lastSample`.
+void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool invalid,
+               std::vector<QString>& xTime, const std::function<void(const TrendWalkStep&)>& take);
 
 }  // namespace longrec

@@ -1,4 +1,5 @@
 #include <QPointF>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -86,27 +87,27 @@ void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VS
     const std::uint32_t pulseColour = live::paletteColour(g_Graph_Color_03);
     const TrendGraphScale l1{s1.top.value_or(0), s1.bottom, s1.units};
     const TrendGraphScale l2{s2.top.value_or(0), s2.bottom, s2.units};
-    const std::vector<longrec::TrendWalkStep> steps =
-        longrec::trendWalk({g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time}, g_Sample_Count,
-                           g_Sample_Interval, g_Data_File_Invalid == 1, g_Plot_X_Time);
-    // The joined points of both traces, drawn as one trace each when the traces lift or end.
+    // The joined points of both traces, drawn as one trace each when the traces lift or end;
+    // a walk takes a step at most for each sample of the series.
     std::vector<QPointF> spo2Trace;
     std::vector<QPointF> pulseTrace;
-    spo2Trace.reserve(steps.size());
-    pulseTrace.reserve(steps.size());
+    const std::size_t most =
+        std::min(std::size_t(std::max(g_Sample_Count, 0)) + 1, g_Sample_Time.size());
+    spo2Trace.reserve(most);
+    pulseTrace.reserve(most);
     const auto drawTraces = [&] {
         spo2.drawTrace(spo2Trace);
         pulse.drawTrace(pulseTrace);
         spo2Trace.clear();
         pulseTrace.clear();
     };
-    for (const longrec::TrendWalkStep& step : steps) {
+    const auto take = [&](const longrec::TrendWalkStep& step) {
         const double y1 = l1.level(step.spo2);
         const double y2 = l2.level(step.pulse);
         if (step.kind == longrec::TrendWalkStep::Kind::Join) {
             spo2Trace.emplace_back(step.x, y1);
             pulseTrace.emplace_back(step.x, y2);
-            continue;
+            return;
         }
         drawTraces();
         if (step.kind == longrec::TrendWalkStep::Kind::Start) {
@@ -120,7 +121,9 @@ void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VS
             spo2.setPenColor(spo2Colour);
             pulse.setPenColor(pulseColour);
         }
-    }
+    };
+    longrec::trendWalk({g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time}, g_Sample_Count,
+                       g_Sample_Interval, g_Data_File_Invalid == 1, g_Plot_X_Time, take);
     drawTraces();
 }
 
