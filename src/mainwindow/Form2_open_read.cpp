@@ -70,12 +70,13 @@ bool Form2::Open_Read_Files() {
         storemessages::notify(mainwindow::opening::kSamplesCutCaption,
                               mainwindow::opening::kSamplesCutText);
     }
-    store::loadSampleSeries(samples, g_Test_Samples, true);
+    // Looked for while the samples just read are still in the cache, before the series fill.
     Open_Code260_Time.clear();
     if (const int code = mainwindow::opening::endCodeSample(samples.samples); code >= 0) {
         Open_Code260_Time = samples.samples[std::size_t(code)].Time;
         g_Code260_Found = 1;
     }
+    store::loadSampleSeries(samples, g_Test_Samples, true);
     g_Pre_Rest_Shortfall = 0;
 
     Test_Record = stored;
