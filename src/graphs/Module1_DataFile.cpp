@@ -23,7 +23,7 @@ void dataFileKeep(const platform::Label& caption, int& axis, int& view) {
 
 // A freshly loaded recording over its whole length in the standard scale; a recording without
 // a valid sample is refused and the graphs stay as they were.
-void Module1::Data_File_Show() {
+bool Module1::Data_File_Show() {
     Form2& form = Forms::Form2();
     form.setMousePointer(platform::Form::Hourglass);
     if (g_Data_File_Invalid == 1) {
@@ -32,7 +32,7 @@ void Module1::Data_File_Show() {
                          platform::vbCritical | platform::vbOKOnly,
                          QStringLiteral(" 選択データファイル"));
         form.setMousePointer(platform::Form::DefaultPointer);
-        return;
+        return false;
     }
     g_Plot_X_Built = 0;
     for (platform::VSDraw* graph : {form.VSDraw1, form.VSDraw2, form.VSDraw3}) {
@@ -57,4 +57,5 @@ void Module1::Data_File_Show() {
     g_View_Window_First = g_Window_First;
     g_View_Sample_Count = g_Window_Samples;
     form.setMousePointer(platform::Form::DefaultPointer);
+    return true;
 }

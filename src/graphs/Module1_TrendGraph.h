@@ -9,7 +9,8 @@ void Trend_Graph_Draw();
 void Trend_Marker_Draw();
 void Time_Axis_Labels();
 void Graph_Make_Reset();
-void Data_File_Show();
+// Whether the recording was shown, its header with it; false when it was refused.
+bool Data_File_Show();
 void Sample_List_Show();
 // The per-minute chest and leg Borg marks over both trend graphs.
 void Borg_Graph_Draw();

@@ -119,8 +119,13 @@ void Form2::Open_Show_Data() {
     skipOnFailure([] { Module1::Settings_File_Get(); });
     skipOnFailure([] { Module1::Yosoku_Walk_distance(); });
     SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
-    skipOnFailure([] { Module1::Data_File_Show(); });
+    bool headerShown = false;
+    skipOnFailure([&headerShown] { headerShown = Module1::Data_File_Show(); });
     g_Data_File_Invalid = 0;
     setMousePointer(Hourglass);
-    skipOnFailure([] { Module1::MinMax_Header_Show(); });
+    // The shown recording's header passed its whole day once already; a refused or broken
+    // showing leaves it to be written here.
+    if (!headerShown) {
+        skipOnFailure([] { Module1::MinMax_Header_Show(); });
+    }
 }

@@ -77,8 +77,9 @@ void Form2::Open_Pages(bool savedGraph) {
     Test_Record.Walk_Distance = g_Saved_Test_Fields.Text9[3];
     Open_Evaluation_Graphs();
     skipOnFailure([this] { Borg_Table_For_Protocol(); });
-    platform::DoEvents();
-    platform::DoEvents();
+    // The window catches up inside the opening; no wait loop, so no pause.
+    platform::YieldEvents();
+    platform::YieldEvents();
     Open_Final_Page();
 }
 

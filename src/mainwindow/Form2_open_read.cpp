@@ -49,6 +49,8 @@ bool Form2::Open_Read_Files() {
 
     Test_Record = store::Test_Record{};
     const bool recordRead = store::readTestRecordFile(recordPath, Test_Record);
+    // The record as stored, taken again once the samples are in without a second read.
+    const store::Test_Record stored = Test_Record;
     g_Walk_Start_Time_Text = trimBlanks(Test_Record.RT_Walk_Start_Time);
     Label14->setCaption(trimBlanks(Test_Record.Device_Model));
     g_Sample_Interval = Test_Record.Interval_Sec;
@@ -68,22 +70,16 @@ bool Form2::Open_Read_Files() {
         storemessages::notify(mainwindow::opening::kSamplesCutCaption,
                               mainwindow::opening::kSamplesCutText);
     }
-    store::loadSampleSeries(samples, g_Test_Samples, true);
+    // Looked for while the samples just read are still in the cache, before the series fill.
     Open_Code260_Time.clear();
-    for (const store::Sample_Record& s : samples.samples) {
-        if (trimBlanks(s.Time).isEmpty()) {
-            break;
-        }
-        if (s.Spo2 == 260) {
-            Open_Code260_Time = s.Time;
-            g_Code260_Found = 1;
-            break;
-        }
+    if (const int code = mainwindow::opening::endCodeSample(samples.samples); code >= 0) {
+        Open_Code260_Time = samples.samples[std::size_t(code)].Time;
+        g_Code260_Found = 1;
     }
+    store::loadSampleSeries(samples, g_Test_Samples, true);
     g_Pre_Rest_Shortfall = 0;
 
-    Test_Record = store::Test_Record{};
-    store::readTestRecordFile(recordPath, Test_Record);
+    Test_Record = stored;
     g_Walk_Start_Time_Text = trimBlanks(Test_Record.RT_Walk_Start_Time);
     g_Rec_Start_Date = Test_Record.Test_Date;
     g_Rec_End_Date = Test_Record.End_Date;

@@ -109,7 +109,8 @@ void Form2::SSTab1_Click(int PreviousTab) {
     }
 
     Legs_Borg_Panels_Show();
-    platform::DoEvents();
+    // The page catches up inside the switch; no wait loop, so no pause.
+    platform::YieldEvents();
 
     switch (SSTab1->tab()) {
         case 0:

@@ -8,6 +8,7 @@
 #include "mainwindow/Form2.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
+#include "platform/Clock.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
@@ -144,7 +145,8 @@ void loadPickListsIntoWindows() {
     emptyMainWindowCombos();
     emptyRtCaptureCombos();
     fillEditor();
-    platform::DoEvents();
+    // The windows catch up inside the load; no wait loop, so no pause.
+    platform::YieldEvents();
     refillOtherWindows();
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "analysis/WindowExtremes.h"
 #include "mainwindow/OpenedTestText.h"
 #include "platform/Colors.h"
@@ -80,6 +83,36 @@ TEST(OpenedTestText, RowNumbersStripesAndArrowTargets) {
     EXPECT_EQ(arrowTarget(3, 1, 5), 4);
     EXPECT_FALSE(enoughSamples(10));
     EXPECT_TRUE(enoughSamples(11));
+}
+
+// The recording ends at its first blank time: a code behind it, or on that very sample, is not
+// the recording's.
+TEST(OpenedTestText, EndCodeAheadOfTheFirstBlankTime) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> samples;  // SpO2, time
+        int index;
+    } const cases[] = {
+        {"none", {{97, "10:00:00"}, {96, "10:00:01"}}, -1},
+        {"empty", {}, -1},
+        {"first code", {{97, "10:00:00"}, {260, "10:00:01"}, {260, "10:00:02"}}, 1},
+        {"code on sample 0", {{260, "10:00:00"}}, 0},
+        {"blank ahead", {{97, "10:00:00"}, {97, "        "}, {260, "10:00:02"}}, -1},
+        {"empty time ahead", {{97, ""}, {260, "10:00:01"}}, -1},
+        {"blank on the code", {{97, "10:00:00"}, {260, "  "}}, -1},
+        {"blank behind", {{260, "10:00:00"}, {97, " "}}, 0},
+        {"time with blanks", {{97, " 10:00:00 "}, {260, "10:00:01"}}, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<store::Sample_Record> samples;
+        for (const auto& [spo2, time] : c.samples) {
+            store::Sample_Record s;
+            s.Spo2 = qint16(spo2);
+            s.Time = QString::fromLatin1(time);
+            samples.push_back(s);
+        }
+        EXPECT_EQ(mainwindow::opening::endCodeSample(samples), c.index) << c.name;
+    }
 }
 
 }  // namespace
