@@ -23,8 +23,24 @@ bool trendHas(const std::vector<int>& values, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < values.size();
 }
 
-QString trendTimeAt(const std::vector<QString>& times, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : QString();
+const QString& trendTimeAt(const std::vector<QString>& times, int i) {
+    static const QString none;
+    return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : none;
+}
+
+// The seconds of a sample's clock: an "hh:mm:ss" text read in place, any other as the live
+// plot reads it.
+int trendSeconds(const QString& time) {
+    if (time.size() == 8) {
+        const QChar* c = time.constData();
+        const auto digit = [&](int at) { return unsigned(c[at].unicode()) - u'0'; };
+        if (c[2] == u':' && c[5] == u':' && digit(0) <= 9 && digit(1) <= 9 && digit(3) <= 9 &&
+            digit(4) <= 9 && digit(6) <= 9 && digit(7) <= 9) {
+            return int((digit(0) * 10 + digit(1)) * 3600 + (digit(3) * 10 + digit(4)) * 60 +
+                       digit(6) * 10 + digit(7));
+        }
+    }
+    return live::sampleSeconds(time);
 }
 
 bool trendValid(const TrendSeries& series, int i) {
@@ -88,11 +104,18 @@ void trendRecord(live::PlotArrays& a, const TrendSeries& series, int i, int puls
 std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotSettings& s,
                                      live::PlotArrays& arrays) {
     std::vector<TrendPlotStep> steps;
-    // About one join and one strip mark per sample: a day's recording grows the list otherwise
-    // through many reallocations.
+    plotTrend(series, s, arrays, steps);
+    return steps;
+}
+
+void plotTrend(const TrendSeries& series, const TrendPlotSettings& s, live::PlotArrays& arrays,
+               std::vector<TrendPlotStep>& steps) {
+    steps.clear();
+    // At most a lift and a hatch per sample; only what is written is ever touched.
     steps.reserve(2 * (std::size_t(std::max(s.windowSamples, 0)) + 1));
     double x = s.originX;
-    int lastValid = 0;
+    // The point of the last valid sample, where a lift holds the curves.
+    TrendPoint held = trendPointOf(series, 0, s);
     bool restart = true;
     bool timeGap = false;
     int run = 0;
@@ -112,22 +135,25 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
         int pulse = trendHas(series.pulse, i) ? series.pulse[i] : 0;
         if (!timeGap && trendValid(series, i)) {
             run = 0;
-            const TrendPoint pt = trendPointOf(series, i, s);
-            steps.push_back({restart ? TrendPlotStep::Kind::Start : TrendPlotStep::Kind::Join, x,
-                             pt.spo2Y, pt.pulseY});
+            held = trendPointOf(series, i, s);
+            TrendPlotStep& step =
+                steps.emplace_back(restart ? TrendPlotStep::Kind::Start : TrendPlotStep::Kind::Join,
+                                   x, held.spo2Y, held.pulseY);
             restart = false;
-            lastValid = i;
             if (const std::optional<StripMark> mark = trendValidMark(spo2, pulse, s)) {
-                steps.push_back({TrendPlotStep::Kind::Strip, x, 0, 0, *mark});
+                step.marked = true;
+                step.mark = *mark;
             }
         } else {
-            const TrendPoint held = trendPointOf(series, lastValid, s);
-            steps.push_back({TrendPlotStep::Kind::Lift, x, held.spo2Y, held.pulseY});
+            TrendPlotStep& lift =
+                steps.emplace_back(TrendPlotStep::Kind::Lift, x, held.spo2Y, held.pulseY);
             if (spo2 == kTrendNoValue) {
                 pulse = kTrendNoValue;
-                steps.push_back({TrendPlotStep::Kind::Strip, x, 0, 0, StripMark::NoValue});
+                lift.marked = true;
+                lift.mark = StripMark::NoValue;
             } else if (spo2 == kTrendCode259) {
-                steps.push_back({TrendPlotStep::Kind::Strip, x, 0, 0, StripMark::Code259});
+                lift.marked = true;
+                lift.mark = StripMark::Code259;
             }
             if (spo2 == kTrendHatched) {
                 ++run;
@@ -135,7 +161,7 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
             }
             if (hatchEvery <= since || run == 1) {
                 since = 0;
-                steps.push_back({TrendPlotStep::Kind::Hatch, x});
+                steps.emplace_back(TrendPlotStep::Kind::Hatch, x);
                 restart = true;
             }
             if (spo2 != kTrendHatched) {
@@ -148,8 +174,13 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
         trendRecord(arrays, series, i, pulse, x, s.buildMaps);
         if (s.interval != 0) {
             // The next sample's clock is read once, here and as the next t1.
-            const int t1 = nextSeconds ? *nextSeconds : live::sampleSeconds(series.time[i]);
-            int t2 = live::sampleSeconds(trendTimeAt(series.time, i + 1));
+            const QString& next = trendTimeAt(series.time, i + 1);
+            const int t1 = nextSeconds ? *nextSeconds : trendSeconds(series.time[i]);
+            // Samples that share one text share its clock.
+            int t2 = next.constData() == series.time[i].constData() &&
+                             next.size() == series.time[i].size()
+                         ? t1
+                         : trendSeconds(next);
             nextSeconds = t2;
             if (t1 > t2) {
                 t2 += kTrendDaySeconds;
@@ -159,7 +190,6 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
             x += step;
         }
     }
-    return steps;
 }
 
 int protocolSamples(const QString& preMinutes, const QString& walkMinutes,
