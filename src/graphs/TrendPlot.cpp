@@ -23,9 +23,10 @@ bool trendHas(const std::vector<int>& values, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < values.size();
 }
 
+const QString kTrendNoTime;
+
 const QString& trendTimeAt(const std::vector<QString>& times, int i) {
-    static const QString none;
-    return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : none;
+    return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : kTrendNoTime;
 }
 
 // The seconds of a sample's clock: an "hh:mm:ss" text read in place, any other as the live
@@ -51,20 +52,13 @@ bool trendValid(const TrendSeries& series, int i) {
     return spo2 >= 20 && spo2 <= 100 && series.pulse[i] != kTrendNoValue;
 }
 
-std::optional<StripMark> trendValidMark(int spo2, int pulse, const TrendPlotSettings& s) {
-    const int cls =
-        (spo2 < s.spo2Lower ? 1 : 0) + (pulse < s.pulseLower || pulse > s.pulseUpper ? 2 : 0);
-    switch (cls) {
-        case 1:
-            return StripMark::Spo2Low;
-        case 2:
-            return StripMark::PulseOut;
-        case 3:
-            return StripMark::Both;
-        default:
-            return std::nullopt;
-    }
+// The strip mark of a valid sample by its class: SpO2 below its lower line adds 1, the pulse
+// rate outside its lines 2; class 0 has none.
+int trendMarkClass(int spo2, int pulse, const TrendPlotSettings& s) {
+    return int(spo2 < s.spo2Lower) + 2 * int((pulse < s.pulseLower) | (pulse > s.pulseUpper));
 }
+constexpr StripMark kTrendClassMarks[] = {StripMark::NoValue, StripMark::Spo2Low,
+                                          StripMark::PulseOut, StripMark::Both};
 
 // The curves' points of sample i; an element that is not there lies at the bottom value.
 struct TrendPoint {
@@ -78,9 +72,16 @@ TrendPoint trendPointOf(const TrendSeries& series, int i, const TrendPlotSetting
     return {s.spo2Height - (10 * spo2 - s.spo2Bottom10), s.pulseHeight - (pulse - s.pulseBottom)};
 }
 
+// std::nearbyint under the default rounding, without a library call for the positions of a
+// plot: adding 2^52 leaves no fraction to a number below it, rounded to the nearest even.
+double trendNearest(double x) {
+    constexpr double kNoFraction = 4503599627370496.0;
+    return x >= 0 && x < kNoFraction ? (x + kNoFraction) - kNoFraction : std::nearbyint(x);
+}
+
 void trendRecord(live::PlotArrays& a, const TrendSeries& series, int i, int pulse, double x,
                  bool maps) {
-    const double p = std::nearbyint(x);
+    const double p = trendNearest(x);
     if (p < 0 || p >= static_cast<double>(a.sampleNo.size())) {
         return;
     }
@@ -140,10 +141,10 @@ void plotTrend(const TrendSeries& series, const TrendPlotSettings& s, live::Plot
                 steps.emplace_back(restart ? TrendPlotStep::Kind::Start : TrendPlotStep::Kind::Join,
                                    x, held.spo2Y, held.pulseY);
             restart = false;
-            if (const std::optional<StripMark> mark = trendValidMark(spo2, pulse, s)) {
-                step.marked = true;
-                step.mark = *mark;
-            }
+            // Set without a branch: which samples lie outside their lines is anyone's guess.
+            const int markClass = trendMarkClass(spo2, pulse, s);
+            step.marked = markClass != 0;
+            step.mark = kTrendClassMarks[markClass];
         } else {
             TrendPlotStep& lift =
                 steps.emplace_back(TrendPlotStep::Kind::Lift, x, held.spo2Y, held.pulseY);
