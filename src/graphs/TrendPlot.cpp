@@ -122,6 +122,8 @@ void plotTrend(const TrendSeries& series, const TrendPlotSettings& s, live::Plot
     int run = 0;
     int since = 0;
     std::optional<int> nextSeconds;
+    std::optional<int> lastDelta;
+    double lastStep = 0;
     const double hatchEvery = s.windowSamples / 100.0;
     const double stopX = static_cast<double>(s.windowSamples) * s.interval;
     const long long last = static_cast<long long>(s.firstSample) + s.windowSamples;
@@ -186,7 +188,12 @@ void plotTrend(const TrendSeries& series, const TrendPlotSettings& s, live::Plot
             if (t1 > t2) {
                 t2 += kTrendDaySeconds;
             }
-            const double step = static_cast<double>(t2 - t1) / s.interval;
+            // Consecutive samples mostly lie one interval apart: the quotient is kept.
+            if (t2 - t1 != lastDelta) {
+                lastDelta = t2 - t1;
+                lastStep = static_cast<double>(t2 - t1) / s.interval;
+            }
+            const double step = lastStep;
             timeGap = step > kTrendGapIntervals;
             x += step;
         }

@@ -23,21 +23,33 @@ bool finite(double a, double b, double c = 0, double d = 0) {
 template <typename Keep>
 void thinnedPoints(const std::vector<QPointF>& points, double columnsPerUnit, double offset,
                    Keep keep) {
-    const auto column = [&](std::size_t i) {
-        return std::floor(offset + points[i].x() * columnsPerUnit);
-    };
+    const auto place = [&](std::size_t i) { return offset + points[i].x() * columnsPerUnit; };
     std::size_t first = 0;
     while (first < points.size()) {
-        const double c = column(first);
+        const double c = std::floor(place(first));
+        // Below 2^52 a column is the whole numbers from c up to c + 1, which two comparisons
+        // find without rounding each point.
+        const bool plain = std::abs(c) < 4503599627370496.0;
+        const double next = c + 1;
+        const auto inColumn = [&](std::size_t i) {
+            const double p = place(i);
+            return plain ? p >= c && p < next : std::floor(p) == c;
+        };
         std::size_t low = first;
         std::size_t high = first;
+        // Held apart from the points, so that a comparison need not wait for a load.
+        double lowY = points[first].y();
+        double highY = lowY;
         std::size_t end = first + 1;
-        for (; end < points.size() && column(end) == c; ++end) {
-            if (points[end].y() < points[low].y()) {
+        for (; end < points.size() && inColumn(end); ++end) {
+            const double y = points[end].y();
+            if (y < lowY) {
                 low = end;
+                lowY = y;
             }
-            if (points[end].y() > points[high].y()) {
+            if (y > highY) {
                 high = end;
+                highY = y;
             }
         }
         const std::size_t kept[] = {first, std::min(low, high), std::max(low, high), end - 1};
@@ -107,7 +119,9 @@ std::vector<T> takeSpare(std::vector<std::vector<T>>& spare, std::size_t size) {
         }
     }
     std::vector<T> storage = std::move(*best);
-    *best = std::move(spare.back());
+    if (best != spare.end() - 1) {
+        *best = std::move(spare.back());
+    }
     spare.pop_back();
     storage.reserve(size);
     return storage;
