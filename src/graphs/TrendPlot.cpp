@@ -29,21 +29,6 @@ const QString& trendTimeAt(const std::vector<QString>& times, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : kTrendNoTime;
 }
 
-// The seconds of a sample's clock: an "hh:mm:ss" text read in place, any other as the live
-// plot reads it.
-int trendSeconds(const QString& time) {
-    if (time.size() == 8) {
-        const QChar* c = time.constData();
-        const auto digit = [&](int at) { return unsigned(c[at].unicode()) - u'0'; };
-        if (c[2] == u':' && c[5] == u':' && digit(0) <= 9 && digit(1) <= 9 && digit(3) <= 9 &&
-            digit(4) <= 9 && digit(6) <= 9 && digit(7) <= 9) {
-            return int((digit(0) * 10 + digit(1)) * 3600 + (digit(3) * 10 + digit(4)) * 60 +
-                       digit(6) * 10 + digit(7));
-        }
-    }
-    return live::sampleSeconds(time);
-}
-
 bool trendValid(const TrendSeries& series, int i) {
     if (!trendHas(series.spo2, i) || !trendHas(series.pulse, i)) {
         return false;
@@ -178,12 +163,12 @@ void plotTrend(const TrendSeries& series, const TrendPlotSettings& s, live::Plot
         if (s.interval != 0) {
             // The next sample's clock is read once, here and as the next t1.
             const QString& next = trendTimeAt(series.time, i + 1);
-            const int t1 = nextSeconds ? *nextSeconds : trendSeconds(series.time[i]);
+            const int t1 = nextSeconds ? *nextSeconds : live::sampleSeconds(series.time[i]);
             // Samples that share one text share its clock.
             int t2 = next.constData() == series.time[i].constData() &&
                              next.size() == series.time[i].size()
                          ? t1
-                         : trendSeconds(next);
+                         : live::sampleSeconds(next);
             nextSeconds = t2;
             if (t1 > t2) {
                 t2 += kTrendDaySeconds;
