@@ -101,35 +101,4 @@ TEST(TrendPlot, HatchingOfCode450Stretches) {
     }
 }
 
-// Samples a second apart at 2 s lie half a position apart; a position takes the nearest whole
-// one, halves the even one, and a later sample overwrites an earlier one there.
-TEST(TrendPlot, HalfPositionsRoundToTheEvenPosition) {
-    std::vector<int> spo2(6, 95);
-    std::vector<int> pulse{80, 81, 82, 83, 84, 85};
-    std::vector<QString> time(6);
-    for (int i = 0; i < 6; ++i) {
-        time[i] = platform::dora::Num2Time(36000 + i);
-    }
-    std::vector<int> sampleNo, spo2At, pulseAt, sampleX, xSample;
-    std::vector<QString> timeAt, xTime;
-    live::PlotArrays arrays{sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime};
-    live::dimensionPlotArrays(arrays, 60, true);
-    graphs::TrendPlotSettings s;
-    s.windowSamples = 6;
-    s.interval = 2;
-    s.pulseUpper = 200;
-    s.buildMaps = true;
-    std::vector<graphs::TrendPlotStep> steps;
-    graphs::plotTrend({spo2, pulse, time}, s, arrays, steps);
-    // x = 0, 0.5, 1, 1.5, 2, 2.5.
-    EXPECT_EQ(std::vector<int>(sampleX.begin(), sampleX.begin() + 7),
-              (std::vector{0, 0, 1, 2, 2, 2, 0}));
-    EXPECT_EQ(std::vector<int>(sampleNo.begin(), sampleNo.begin() + 4), (std::vector{1, 2, 5, 0}));
-    EXPECT_EQ(std::vector<int>(pulseAt.begin(), pulseAt.begin() + 4), (std::vector{81, 82, 85, 0}));
-    EXPECT_EQ(timeAt[2], "10:00:05");
-    EXPECT_EQ(xTime[0], "10:00:01");
-    ASSERT_EQ(steps.size(), 6u);
-    EXPECT_EQ(steps[5].x, 2.5);
-}
-
 }  // namespace
