@@ -29,15 +29,6 @@ struct StripColours {
     }
 };
 
-// The joins from `from` on, which one trace draws.
-std::size_t joinsFrom(const std::vector<TrendPlotStep>& steps, std::size_t from) {
-    std::size_t end = from;
-    while (end < steps.size() && steps[end].kind == TrendPlotStep::Kind::Join) {
-        ++end;
-    }
-    return end - from;
-}
-
 }  // namespace
 
 void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurfaces& surfaces,
@@ -45,10 +36,23 @@ void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurf
     platform::VSDraw& g1 = surfaces.spo2;
     platform::VSDraw& g2 = surfaces.pulse;
     const StripColours stripColour;
+    // The marks, and the joins of each trace in turn, counted ahead for the room they take.
     std::size_t marks = 0;
+    std::vector<std::size_t> traceJoins;
+    std::size_t joins = 0;
     for (const TrendPlotStep& step : steps) {
         marks += step.marked;
+        if (step.kind == TrendPlotStep::Kind::Join) {
+            ++joins;
+        } else if (joins != 0) {
+            traceJoins.push_back(joins);
+            joins = 0;
+        }
     }
+    if (joins != 0) {
+        traceJoins.push_back(joins);
+    }
+    auto nextTraceJoins = traceJoins.begin();
     // Nothing else is drawn on the strip here, so its marks are given as one run.
     if (marks != 0) {
         surfaces.strip.beginMarks(kStepStripHeight, -10, marks);
@@ -68,8 +72,7 @@ void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurf
         g1.endTrace();
         g2.endTrace();
     };
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        const TrendPlotStep& step = steps[k];
+    for (const TrendPlotStep& step : steps) {
         if (step.kind != TrendPlotStep::Kind::Join) {
             drawTraces();
         }
@@ -82,9 +85,9 @@ void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurf
                 break;
             case TrendPlotStep::Kind::Join:
                 if (!tracing) {
-                    const std::size_t joins = joinsFrom(steps, k);
-                    g1.beginTrace(joins);
-                    g2.beginTrace(joins);
+                    g1.beginTrace(*nextTraceJoins);
+                    g2.beginTrace(*nextTraceJoins);
+                    ++nextTraceJoins;
                     tracing = true;
                 }
                 g1.traceTo(step.x, step.spo2Y);
