@@ -74,8 +74,6 @@ void pastReplay(Form2& f, const std::vector<graphs::TrendPlotStep>& steps) {
                 }
                 pastPens(f);
                 break;
-            case graphs::TrendPlotStep::Kind::Strip:
-                break;
         }
     }
 }

@@ -23,8 +23,10 @@ bool trendHas(const std::vector<int>& values, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < values.size();
 }
 
-QString trendTimeAt(const std::vector<QString>& times, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : QString();
+const QString kTrendNoTime;
+
+const QString& trendTimeAt(const std::vector<QString>& times, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : kTrendNoTime;
 }
 
 bool trendValid(const TrendSeries& series, int i) {
@@ -35,20 +37,13 @@ bool trendValid(const TrendSeries& series, int i) {
     return spo2 >= 20 && spo2 <= 100 && series.pulse[i] != kTrendNoValue;
 }
 
-std::optional<StripMark> trendValidMark(int spo2, int pulse, const TrendPlotSettings& s) {
-    const int cls =
-        (spo2 < s.spo2Lower ? 1 : 0) + (pulse < s.pulseLower || pulse > s.pulseUpper ? 2 : 0);
-    switch (cls) {
-        case 1:
-            return StripMark::Spo2Low;
-        case 2:
-            return StripMark::PulseOut;
-        case 3:
-            return StripMark::Both;
-        default:
-            return std::nullopt;
-    }
+// The strip mark of a valid sample by its class: SpO2 below its lower line adds 1, the pulse
+// rate outside its lines 2; class 0 has none.
+int trendMarkClass(int spo2, int pulse, const TrendPlotSettings& s) {
+    return int(spo2 < s.spo2Lower) + 2 * int((pulse < s.pulseLower) | (pulse > s.pulseUpper));
 }
+constexpr StripMark kTrendClassMarks[] = {StripMark::NoValue, StripMark::Spo2Low,
+                                          StripMark::PulseOut, StripMark::Both};
 
 // The curves' points of sample i; an element that is not there lies at the bottom value.
 struct TrendPoint {
@@ -62,9 +57,16 @@ TrendPoint trendPointOf(const TrendSeries& series, int i, const TrendPlotSetting
     return {s.spo2Height - (10 * spo2 - s.spo2Bottom10), s.pulseHeight - (pulse - s.pulseBottom)};
 }
 
+// std::nearbyint under the default rounding, without a library call for the positions of a
+// plot: adding 2^52 leaves no fraction to a number below it, rounded to the nearest even.
+double trendNearest(double x) {
+    constexpr double kNoFraction = 4503599627370496.0;
+    return x >= 0 && x < kNoFraction ? (x + kNoFraction) - kNoFraction : std::nearbyint(x);
+}
+
 void trendRecord(live::PlotArrays& a, const TrendSeries& series, int i, int pulse, double x,
                  bool maps) {
-    const double p = std::nearbyint(x);
+    const double p = trendNearest(x);
     if (p < 0 || p >= static_cast<double>(a.sampleNo.size())) {
         return;
     }
@@ -88,16 +90,25 @@ void trendRecord(live::PlotArrays& a, const TrendSeries& series, int i, int puls
 std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotSettings& s,
                                      live::PlotArrays& arrays) {
     std::vector<TrendPlotStep> steps;
-    // About one join and one strip mark per sample: a day's recording grows the list otherwise
-    // through many reallocations.
+    plotTrend(series, s, arrays, steps);
+    return steps;
+}
+
+void plotTrend(const TrendSeries& series, const TrendPlotSettings& s, live::PlotArrays& arrays,
+               std::vector<TrendPlotStep>& steps) {
+    steps.clear();
+    // At most a lift and a hatch per sample; only what is written is ever touched.
     steps.reserve(2 * (std::size_t(std::max(s.windowSamples, 0)) + 1));
     double x = s.originX;
-    int lastValid = 0;
+    // The point of the last valid sample, where a lift holds the curves.
+    TrendPoint held = trendPointOf(series, 0, s);
     bool restart = true;
     bool timeGap = false;
     int run = 0;
     int since = 0;
     std::optional<int> nextSeconds;
+    std::optional<int> lastDelta;
+    double lastStep = 0;
     const double hatchEvery = s.windowSamples / 100.0;
     const double stopX = static_cast<double>(s.windowSamples) * s.interval;
     const long long last = static_cast<long long>(s.firstSample) + s.windowSamples;
@@ -112,22 +123,25 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
         int pulse = trendHas(series.pulse, i) ? series.pulse[i] : 0;
         if (!timeGap && trendValid(series, i)) {
             run = 0;
-            const TrendPoint pt = trendPointOf(series, i, s);
-            steps.push_back({restart ? TrendPlotStep::Kind::Start : TrendPlotStep::Kind::Join, x,
-                             pt.spo2Y, pt.pulseY});
+            held = trendPointOf(series, i, s);
+            TrendPlotStep& step =
+                steps.emplace_back(restart ? TrendPlotStep::Kind::Start : TrendPlotStep::Kind::Join,
+                                   x, held.spo2Y, held.pulseY);
             restart = false;
-            lastValid = i;
-            if (const std::optional<StripMark> mark = trendValidMark(spo2, pulse, s)) {
-                steps.push_back({TrendPlotStep::Kind::Strip, x, 0, 0, *mark});
-            }
+            // Set without a branch: which samples lie outside their lines is anyone's guess.
+            const int markClass = trendMarkClass(spo2, pulse, s);
+            step.marked = markClass != 0;
+            step.mark = kTrendClassMarks[markClass];
         } else {
-            const TrendPoint held = trendPointOf(series, lastValid, s);
-            steps.push_back({TrendPlotStep::Kind::Lift, x, held.spo2Y, held.pulseY});
+            TrendPlotStep& lift =
+                steps.emplace_back(TrendPlotStep::Kind::Lift, x, held.spo2Y, held.pulseY);
             if (spo2 == kTrendNoValue) {
                 pulse = kTrendNoValue;
-                steps.push_back({TrendPlotStep::Kind::Strip, x, 0, 0, StripMark::NoValue});
+                lift.marked = true;
+                lift.mark = StripMark::NoValue;
             } else if (spo2 == kTrendCode259) {
-                steps.push_back({TrendPlotStep::Kind::Strip, x, 0, 0, StripMark::Code259});
+                lift.marked = true;
+                lift.mark = StripMark::Code259;
             }
             if (spo2 == kTrendHatched) {
                 ++run;
@@ -135,7 +149,7 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
             }
             if (hatchEvery <= since || run == 1) {
                 since = 0;
-                steps.push_back({TrendPlotStep::Kind::Hatch, x});
+                steps.emplace_back(TrendPlotStep::Kind::Hatch, x);
                 restart = true;
             }
             if (spo2 != kTrendHatched) {
@@ -148,18 +162,27 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
         trendRecord(arrays, series, i, pulse, x, s.buildMaps);
         if (s.interval != 0) {
             // The next sample's clock is read once, here and as the next t1.
+            const QString& next = trendTimeAt(series.time, i + 1);
             const int t1 = nextSeconds ? *nextSeconds : live::sampleSeconds(series.time[i]);
-            int t2 = live::sampleSeconds(trendTimeAt(series.time, i + 1));
+            // Samples that share one text share its clock.
+            int t2 = next.constData() == series.time[i].constData() &&
+                             next.size() == series.time[i].size()
+                         ? t1
+                         : live::sampleSeconds(next);
             nextSeconds = t2;
             if (t1 > t2) {
                 t2 += kTrendDaySeconds;
             }
-            const double step = static_cast<double>(t2 - t1) / s.interval;
+            // Consecutive samples mostly lie one interval apart: the quotient is kept.
+            if (t2 - t1 != lastDelta) {
+                lastDelta = t2 - t1;
+                lastStep = static_cast<double>(t2 - t1) / s.interval;
+            }
+            const double step = lastStep;
             timeGap = step > kTrendGapIntervals;
             x += step;
         }
     }
-    return steps;
 }
 
 int protocolSamples(const QString& preMinutes, const QString& walkMinutes,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "live/LivePlot.h"
@@ -36,7 +37,7 @@ struct TrendPlotSettings {
     bool buildMaps = false;
 };
 
-enum class StripMark {
+enum class StripMark : std::uint8_t {
     // SpO2 254: no value.
     NoValue,
     // SpO2 259.
@@ -49,15 +50,13 @@ enum class StripMark {
 };
 
 struct TrendPlotStep {
-    enum class Kind {
+    enum class Kind : std::uint8_t {
         // Both curves start a new line at the point without drawing.
         Start,
         // Both curves run on to the point.
         Join,
         // Both curves' current points move to x at the last valid sample's level, unseen.
         Lift,
-        // A full-height mark on the alarm strip.
-        Strip,
         // A grey full-height line on both graphs; the curves restart after it.
         Hatch,
     };
@@ -65,11 +64,17 @@ struct TrendPlotStep {
     double x = 0;
     int spo2Y = 0;
     int pulseY = 0;
+    // A full-height mark on the alarm strip at x, drawn with the step: the strip is a surface
+    // of its own, so a mark needs no step of its own.
+    bool marked = false;
     StripMark mark = StripMark::NoValue;
 };
 
 std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotSettings& settings,
                                      live::PlotArrays& arrays);
+// The same into `steps`, which a drawing that comes back keeps: a day's list is megabytes.
+void plotTrend(const TrendSeries& series, const TrendPlotSettings& settings,
+               live::PlotArrays& arrays, std::vector<TrendPlotStep>& steps);
 
 // Samples of the protocol's three phases at `interval` seconds; 0 when a phase text is no
 // number.

@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <vector>
 
-#include <QPointF>
-
 #include "live/LiveGraphScale.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
@@ -19,21 +17,17 @@ constexpr double kStepStripHeight = 100;
 constexpr std::uint32_t kStepNoValue = 0x404040;
 constexpr std::uint32_t kStepCode259 = 0xC0C0C0;
 
-std::uint32_t stepStripColour(StripMark mark) {
-    switch (mark) {
-        case StripMark::NoValue:
-            return kStepNoValue;
-        case StripMark::Code259:
-            return kStepCode259;
-        case StripMark::Spo2Low:
-            return live::paletteColour(g_Graph_Color_02);
-        case StripMark::PulseOut:
-            return live::paletteColour(g_Graph_Color_03);
-        case StripMark::Both:
-            return live::paletteColour(g_Graph_Color_04);
+// The strip's colours by StripMark, read from the palette once a drawing.
+struct StripColours {
+    std::uint32_t byMark[5];
+
+    StripColours()
+        : byMark{kStepNoValue, kStepCode259, live::paletteColour(g_Graph_Color_02),
+                 live::paletteColour(g_Graph_Color_03), live::paletteColour(g_Graph_Color_04)} {}
+    std::uint32_t operator()(StripMark mark) const {
+        return byMark[static_cast<std::size_t>(mark)];
     }
-    return 0;
-}
+};
 
 }  // namespace
 
@@ -41,34 +35,45 @@ void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurf
                     const TrendStepPens& pens) {
     platform::VSDraw& g1 = surfaces.spo2;
     platform::VSDraw& g2 = surfaces.pulse;
-    std::size_t lines = 0;
+    const StripColours stripColour;
+    // The marks, and the joins of each trace in turn, counted ahead for the room they take.
     std::size_t marks = 0;
+    std::vector<std::size_t> traceJoins;
+    std::size_t joins = 0;
     for (const TrendPlotStep& step : steps) {
-        lines += step.kind == TrendPlotStep::Kind::Join || step.kind == TrendPlotStep::Kind::Hatch;
-        marks += step.kind == TrendPlotStep::Kind::Strip;
+        marks += step.marked;
+        if (step.kind == TrendPlotStep::Kind::Join) {
+            ++joins;
+        } else if (joins != 0) {
+            traceJoins.push_back(joins);
+            joins = 0;
+        }
     }
-    surfaces.strip.reserveShapes(marks);
+    if (joins != 0) {
+        traceJoins.push_back(joins);
+    }
+    auto nextTraceJoins = traceJoins.begin();
+    // Nothing else is drawn on the strip here, so its marks are given as one run.
+    if (marks != 0) {
+        surfaces.strip.beginMarks(kStepStripHeight, -10, marks);
+    }
     std::uint32_t spo2Colour = pens.spo2;
     std::uint32_t pulseColour = pens.pulse;
     // The joined points of both curves, drawn as one trace each when the curves lift, restart
     // or end.
-    std::vector<QPointF> spo2Trace;
-    std::vector<QPointF> pulseTrace;
-    spo2Trace.reserve(lines);
-    pulseTrace.reserve(lines);
+    bool tracing = false;
     const auto drawTraces = [&] {
-        if (spo2Trace.empty()) {
+        if (!tracing) {
             return;
         }
+        tracing = false;
         g1.setPenColor(spo2Colour);
         g2.setPenColor(pulseColour);
-        g1.drawTrace(spo2Trace);
-        g2.drawTrace(pulseTrace);
-        spo2Trace.clear();
-        pulseTrace.clear();
+        g1.endTrace();
+        g2.endTrace();
     };
     for (const TrendPlotStep& step : steps) {
-        if (step.kind != TrendPlotStep::Kind::Join && step.kind != TrendPlotStep::Kind::Strip) {
+        if (step.kind != TrendPlotStep::Kind::Join) {
             drawTraces();
         }
         switch (step.kind) {
@@ -79,8 +84,14 @@ void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurf
                 g2.drawLine(step.x, step.pulseY, step.x, step.pulseY);
                 break;
             case TrendPlotStep::Kind::Join:
-                spo2Trace.emplace_back(step.x, step.spo2Y);
-                pulseTrace.emplace_back(step.x, step.pulseY);
+                if (!tracing) {
+                    g1.beginTrace(*nextTraceJoins);
+                    g2.beginTrace(*nextTraceJoins);
+                    ++nextTraceJoins;
+                    tracing = true;
+                }
+                g1.traceTo(step.x, step.spo2Y);
+                g2.traceTo(step.x, step.pulseY);
                 break;
             case TrendPlotStep::Kind::Lift:
                 g1.setPenColor(platform::colour::kWhite);
@@ -91,10 +102,6 @@ void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurf
                 pulseColour = pens.pulse;
                 g1.setPenColor(spo2Colour);
                 g2.setPenColor(pulseColour);
-                break;
-            case TrendPlotStep::Kind::Strip:
-                surfaces.strip.setPenColor(stepStripColour(step.mark));
-                surfaces.strip.drawLine(step.x, kStepStripHeight, step.x, -10);
                 break;
             case TrendPlotStep::Kind::Hatch:
                 for (platform::VSDraw* g : {&g1, &g2}) {
@@ -110,8 +117,14 @@ void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurf
                 g2.setPenColor(pulseColour);
                 break;
         }
+        if (step.marked) {
+            surfaces.strip.markAt(step.x, stripColour(step.mark));
+        }
     }
     drawTraces();
+    if (marks != 0) {
+        surfaces.strip.endMarks();
+    }
 }
 
 }  // namespace graphs

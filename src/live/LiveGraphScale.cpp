@@ -58,15 +58,14 @@ AxisScales axisScales(const QString& spo2Top, const QString& spo2Bottom, const Q
 }
 
 int sampleSeconds(const QString& time) {
-    if (time.size() == 8 && time[2] == u':' && time[5] == u':') {
-        const auto digit = [&](int at) { return time[at].unicode() - u'0'; };
-        bool digits = true;
-        for (const int at : {0, 1, 3, 4, 6, 7}) {
-            digits = digits && time[at].unicode() >= u'0' && time[at].unicode() <= u'9';
-        }
-        if (digits) {
-            return (digit(0) * 10 + digit(1)) * 3600 + (digit(3) * 10 + digit(4)) * 60 +
-                   digit(6) * 10 + digit(7);
+    if (time.size() == 8) {
+        // Read in place: a day's plot reads 86,400 clocks at every drawing.
+        const QChar* c = time.constData();
+        const auto digit = [&](int at) { return unsigned(c[at].unicode()) - u'0'; };
+        if (c[2] == u':' && c[5] == u':' && digit(0) <= 9 && digit(1) <= 9 && digit(3) <= 9 &&
+            digit(4) <= 9 && digit(6) <= 9 && digit(7) <= 9) {
+            return int((digit(0) * 10 + digit(1)) * 3600 + (digit(3) * 10 + digit(4)) * 60 +
+                       digit(6) * 10 + digit(7));
         }
     }
     return platform::dora::Time2Num(time);

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -22,21 +23,33 @@ bool finite(double a, double b, double c = 0, double d = 0) {
 template <typename Keep>
 void thinnedPoints(const std::vector<QPointF>& points, double columnsPerUnit, double offset,
                    Keep keep) {
-    const auto column = [&](std::size_t i) {
-        return std::floor(offset + points[i].x() * columnsPerUnit);
-    };
+    const auto place = [&](std::size_t i) { return offset + points[i].x() * columnsPerUnit; };
     std::size_t first = 0;
     while (first < points.size()) {
-        const double c = column(first);
+        const double c = std::floor(place(first));
+        // Below 2^52 a column is the whole numbers from c up to c + 1, which two comparisons
+        // find without rounding each point.
+        const bool plain = std::abs(c) < 4503599627370496.0;
+        const double next = c + 1;
+        const auto inColumn = [&](std::size_t i) {
+            const double p = place(i);
+            return plain ? p >= c && p < next : std::floor(p) == c;
+        };
         std::size_t low = first;
         std::size_t high = first;
+        // Held apart from the points, so that a comparison need not wait for a load.
+        double lowY = points[first].y();
+        double highY = lowY;
         std::size_t end = first + 1;
-        for (; end < points.size() && column(end) == c; ++end) {
-            if (points[end].y() < points[low].y()) {
+        for (; end < points.size() && inColumn(end); ++end) {
+            const double y = points[end].y();
+            if (y < lowY) {
                 low = end;
+                lowY = y;
             }
-            if (points[end].y() > points[high].y()) {
+            if (y > highY) {
                 high = end;
+                highY = y;
             }
         }
         const std::size_t kept[] = {first, std::min(low, high), std::max(low, high), end - 1};
@@ -49,6 +62,69 @@ void thinnedPoints(const std::vector<QPointF>& points, double columnsPerUnit, do
         }
         first = end;
     }
+}
+
+// A mark this close to a device column's edge may be painted on either side of it, so it
+// neither covers another mark nor is left out for one.
+constexpr double kColumnEdge = 1e-6;
+
+// Calls `keep` with the index of each mark of a run of full-height vertical lines that the next
+// mark does not paint over: where `deviceX` of both lies in one device pixel column.
+template <typename Mark, typename DeviceX, typename Keep>
+void uncoveredMarks(const std::vector<Mark>& marks, DeviceX deviceX, Keep keep) {
+    // The column of mark i, or NaN where it is not certain.
+    const auto column = [&](std::size_t i) {
+        const double x = deviceX(marks[i].x);
+        const double c = std::floor(x);
+        return x - c > kColumnEdge && c + 1 - x > kColumnEdge ? c : std::nan("");
+    };
+    double next = marks.empty() ? 0 : column(0);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const double here = next;
+        if (i + 1 < marks.size()) {
+            next = column(i + 1);
+            if (here == next) {
+                continue;
+            }
+        }
+        keep(i);
+    }
+}
+
+template <typename T>
+void recycle(std::vector<std::vector<T>>& spare, std::vector<T>& storage) {
+    if (storage.capacity() != 0) {
+        storage.clear();
+        spare.push_back(std::move(storage));
+    }
+    storage = {};
+}
+
+// Storage for `size` elements from the spare ones: the smallest that holds them, else the
+// largest.
+template <typename T>
+std::vector<T> takeSpare(std::vector<std::vector<T>>& spare, std::size_t size) {
+    if (spare.empty()) {
+        std::vector<T> fresh;
+        fresh.reserve(size);
+        return fresh;
+    }
+    auto best = spare.begin();
+    for (auto it = spare.begin(); it != spare.end(); ++it) {
+        const bool fits = it->capacity() >= size;
+        const bool bestFits = best->capacity() >= size;
+        if (fits ? !bestFits || it->capacity() < best->capacity()
+                 : !bestFits && it->capacity() > best->capacity()) {
+            best = it;
+        }
+    }
+    std::vector<T> storage = std::move(*best);
+    if (best != spare.end() - 1) {
+        *best = std::move(spare.back());
+    }
+    spare.pop_back();
+    storage.reserve(size);
+    return storage;
 }
 
 Qt::PenStyle qtPenStyle(int style) {
@@ -245,28 +321,40 @@ void Drawing::drawTrace(const std::vector<QPointF>& points) {
     if (points.empty()) {
         return;
     }
+    beginTrace(points.size());
+    m_tracePoints.insert(m_tracePoints.end(), points.begin(), points.end());
+    endTrace();
+}
+
+void Drawing::beginTrace(std::size_t points) {
+    recycle(m_sparePoints, m_tracePoints);
+    m_tracePoints = takeSpare(m_sparePoints, points + 1);
+    m_tracePoints.emplace_back(m_currentX, m_currentY);
+}
+
+void Drawing::endTrace() {
+    std::vector<QPointF> points = std::move(m_tracePoints);
+    m_tracePoints = {};
     const double columnsPerUnit = deviceColumns() / m_scaleWidth;
     // A kept run's shapes move between steps, so its drawing keeps no thinned traces.
     const bool thin = !m_hasRun && m_pen.penStyle == Solid && m_pen.penWidth <= 1 &&
                       std::isfinite(columnsPerUnit) && columnsPerUnit > 0;
-    if (!thin) {
-        for (const QPointF& p : points) {
-            lineTo(p.x(), p.y());
+    if (points.size() <= 1 || !thin) {
+        for (std::size_t k = 1; k < points.size(); ++k) {
+            lineTo(points[k].x(), points[k].y());
         }
+        recycle(m_sparePoints, points);
         return;
     }
+    // Points that lineTo would pass over are left out.
+    points.erase(std::remove_if(points.begin() + 1, points.end(),
+                                [](const QPointF& p) { return !finite(p.x(), p.y()); }),
+                 points.end());
     Trace trace;
     trace.firstShape = m_shapes.size();
     trace.columnsPerUnit = columnsPerUnit;
     trace.pen = m_pen;
-    trace.points.reserve(points.size() + 1);
-    trace.points.emplace_back(m_currentX, m_currentY);
-    for (const QPointF& p : points) {
-        // Points that lineTo would pass over are left out.
-        if (finite(p.x(), p.y())) {
-            trace.points.push_back(p);
-        }
-    }
+    trace.points = std::move(points);
     thinnedPoints(trace.points, columnsPerUnit, 0, [&](std::size_t i) {
         if (i > 0) {
             lineTo(trace.points[i].x(), trace.points[i].y());
@@ -274,6 +362,58 @@ void Drawing::drawTrace(const std::vector<QPointF>& points) {
     });
     trace.endShape = m_shapes.size();
     m_traces.push_back(std::move(trace));
+}
+
+void Drawing::beginMarks(double y1, double y2, std::size_t marks) {
+    recycle(m_spareMarks, m_marks);
+    m_marks = takeSpare(m_spareMarks, marks);
+    m_marksY1 = y1;
+    m_marksY2 = y2;
+}
+
+void Drawing::endMarks() {
+    std::vector<Mark> marks = std::move(m_marks);
+    m_marks = {};
+    const double y1 = m_marksY1;
+    const double y2 = m_marksY2;
+    const double columnsPerUnit = deviceColumns() / m_scaleWidth;
+    // A kept run's shapes move between steps, so its drawing keeps no thinned marks.
+    const bool thin = !m_hasRun && m_pen.penStyle == Solid && m_pen.penWidth <= 1 &&
+                      std::isfinite(columnsPerUnit) && columnsPerUnit > 0 && finite(y1, y2) &&
+                      y1 != y2;
+    if (marks.empty() || !thin) {
+        for (const Mark& m : marks) {
+            setPenColor(m.colour);
+            drawLine(m.x, y1, m.x, y2);
+        }
+        recycle(m_spareMarks, marks);
+        return;
+    }
+    const std::uint32_t lastColour = marks.back().colour;
+    // Marks that drawLine would pass over are left out.
+    marks.erase(std::remove_if(marks.begin(), marks.end(),
+                               [](const Mark& m) { return !std::isfinite(m.x); }),
+                marks.end());
+    MarkRun run;
+    run.firstShape = m_shapes.size();
+    run.columnsPerUnit = columnsPerUnit;
+    run.pen = m_pen;
+    run.y1 = y1;
+    run.y2 = y2;
+    uncoveredMarks(
+        marks, [&](double x) { return x * columnsPerUnit; },
+        [&](std::size_t i) {
+            m_pen.penColor = marks[i].colour;
+            drawLine(marks[i].x, y1, marks[i].x, y2);
+        });
+    m_pen.penColor = lastColour;
+    run.endShape = m_shapes.size();
+    run.marks = std::move(marks);
+    if (run.endShape == run.firstShape) {
+        recycle(m_spareMarks, run.marks);
+        return;
+    }
+    m_markRuns.push_back(std::move(run));
 }
 
 void Drawing::drawRectangle(double x1, double y1, double x2, double y2) {
@@ -310,7 +450,14 @@ void Drawing::drawEllipse(double x1, double y1, double x2, double y2) {
 
 void Drawing::clear() {
     m_shapes.clear();
+    for (Trace& trace : m_traces) {
+        recycle(m_sparePoints, trace.points);
+    }
     m_traces.clear();
+    for (MarkRun& run : m_markRuns) {
+        recycle(m_spareMarks, run.marks);
+    }
+    m_markRuns.clear();
     forgetRun();
     bumpLayout();
 }
@@ -413,10 +560,51 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale, 
     const double columnsPerUnit = target.width() * devicePerPixel / m_scaleWidth;
     const double offset = target.left() * devicePerPixel;
     const bool asThinned = offset == std::floor(offset) && pixelScale <= 1;
+    // Marks are thinned where each paints one whole device pixel column, on a picture that is
+    // not turned.
+    const QTransform& device = painter.deviceTransform();
+    const bool thinMarks = device.type() <= QTransform::TxScale && device.m11() > 0;
+    const double markLeft = target.left() * device.m11() + device.dx();
+    const double markScale = target.width() / m_scaleWidth;
     auto trace = m_traces.begin();
+    auto marks = m_markRuns.begin();
     for (std::size_t i = first; i < end;) {
         while (trace != m_traces.end() && trace->endShape <= i) {
             ++trace;
+        }
+        while (marks != m_markRuns.end() && marks->endShape <= i) {
+            ++marks;
+        }
+        if (marks != m_markRuns.end() && marks->firstShape == i && marks->endShape <= end) {
+            // A pen thinner than a pixel lets the marks under it shine through.
+            const bool thinPen =
+                thinMarks && std::max(1.0, marks->pen.penWidth) * pixelScale * device.m11() == 1;
+            if (!(thinPen && markLeft == std::floor(markLeft) &&
+                  marks->columnsPerUnit == columnsPerUnit)) {
+                DrawShape line = marks->pen;
+                line.kind = DrawShape::Kind::Line;
+                line.y1 = marks->y1;
+                line.y2 = marks->y2;
+                const auto paintMark = [&](std::size_t k) {
+                    line.x1 = line.x2 = marks->marks[k].x;
+                    line.penColor = marks->marks[k].colour;
+                    shapes.paint(line);
+                };
+                if (thinPen) {
+                    uncoveredMarks(
+                        marks->marks,
+                        [&](double x) {
+                            return (target.left() + x * markScale) * device.m11() + device.dx();
+                        },
+                        paintMark);
+                } else {
+                    for (std::size_t k = 0; k < marks->marks.size(); ++k) {
+                        paintMark(k);
+                    }
+                }
+                i = marks->endShape;
+                continue;
+            }
         }
         if (trace == m_traces.end() || trace->firstShape != i || trace->endShape > end ||
             (asThinned && trace->columnsPerUnit == columnsPerUnit)) {

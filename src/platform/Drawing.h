@@ -114,6 +114,21 @@ public:
     // only; any other pen draws every point. The whole trace is kept, so that a picture at
     // another resolution is thinned for that resolution instead.
     void drawTrace(const std::vector<QPointF>& points);
+    // The same trace given point by point: beginTrace() starts it at the current point (with
+    // room for `points` points), traceTo() adds a point, endTrace() draws it as drawTrace draws
+    // its points. Nothing else is drawn on the surface in between.
+    void beginTrace(std::size_t points = 0);
+    void traceTo(double x, double y) { m_tracePoints.emplace_back(x, y); }
+    void endTrace();
+    // Vertical lines from y1 to y2 at the x of each mark, each in its mark's colour, as
+    // setPenColor and drawLine for each mark would draw them: beginMarks() (with room for
+    // `marks` marks), markAt() for each, endMarks(). With a thin solid pen a mark that the next
+    // mark covers in its device pixel column is left out of the list; the whole run is kept, so
+    // that a picture at another resolution is thinned for that resolution instead. Nothing else
+    // is drawn on the surface in between.
+    void beginMarks(double y1, double y2, std::size_t marks = 0);
+    void markAt(double x, std::uint32_t colour) { m_marks.push_back({x, colour}); }
+    void endMarks();
     void drawRectangle(double x1, double y1, double x2, double y2);
     void drawRoundedRectangle(double x1, double y1, double x2, double y2, double radiusX,
                               double radiusY);
@@ -172,6 +187,20 @@ private:
         DrawShape pen;
         std::vector<QPointF> points;
     };
+    struct Mark {
+        double x;
+        std::uint32_t colour;
+    };
+    // A thinned run of marks: its lines in the list and the marks it was thinned from.
+    struct MarkRun {
+        std::size_t firstShape = 0;
+        std::size_t endShape = 0;
+        double columnsPerUnit = 0;
+        DrawShape pen;
+        double y1 = 0;
+        double y2 = 0;
+        std::vector<Mark> marks;
+    };
 
     static DrawShape initialSettings();
     // A new shape with the settings in force, made in its place in the list; the caller sets
@@ -194,6 +223,15 @@ private:
     int m_action = 0;
     std::vector<DrawShape> m_shapes;
     std::vector<Trace> m_traces;
+    std::vector<MarkRun> m_markRuns;
+    // The trace and the marks being given, and the storage of wiped ones, kept so that a drawing
+    // made again fills memory it already has.
+    std::vector<QPointF> m_tracePoints;
+    std::vector<Mark> m_marks;
+    double m_marksY1 = 0;
+    double m_marksY2 = 0;
+    std::vector<std::vector<QPointF>> m_sparePoints;
+    std::vector<std::vector<Mark>> m_spareMarks;
     std::uint64_t m_layoutRevision = 0;
     // The kept run [m_runBegin, m_runEnd) with the settings it began with and the pen and current
     // point at its end; while a step redraws the frame, its shapes wait in m_frame.

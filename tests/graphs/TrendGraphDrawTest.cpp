@@ -258,6 +258,30 @@ TEST_F(TrendGraphDraw, AlarmStripMarksValuesOutsideTheLimitLinesAndMissingValues
                                                                     {7, kDrawCode259}}));
 }
 
+// Samples a second apart at 2 s lie half a position apart; a position takes the nearest whole
+// one, a half the even one, and a later sample overwrites an earlier one there; a redraw
+// plots the same.
+TEST_F(TrendGraphDraw, HalfPositionsRoundToTheEvenPosition) {
+    g_Sample_Interval = 2;
+    series({{0, 95, 80}, {1, 95, 81}, {2, 95, 82}, {3, 95, 83}, {4, 95, 84}, {5, 95, 85}}, 6);
+    for (int draw = 0; draw < 2; ++draw) {
+        Module1::Trend_Graph_Draw();
+        const auto firstOf = [](const auto& plotted, int n) {
+            std::vector<int> values;
+            for (int i = 0; i < n; ++i) {
+                values.push_back(plotted[i]);
+            }
+            return values;
+        };
+        // x = 0, 0.5, 1, 1.5, 2, 2.5.
+        EXPECT_EQ(firstOf(g_Plot_Sample_X, 6), (std::vector{0, 0, 1, 2, 2, 2}));
+        EXPECT_EQ(firstOf(g_Plot_Sample_No, 4), (std::vector{1, 2, 5, 0}));
+        EXPECT_EQ(firstOf(g_Plot_Pulse, 3), (std::vector{81, 82, 85}));
+        EXPECT_EQ(g_Plot_Time[2], "10:00:05");
+        EXPECT_EQ(g_Plot_X_Time[0], "10:00:01");
+    }
+}
+
 TEST_F(TrendGraphDraw, ASampleWithoutSpo2KeepsItsStoredPulseRate) {
     series({{0, 95, 80}, {1, 254, 77}, {2, 96, 81}});
     const std::vector<int> stored = g_Sample_Pulse;

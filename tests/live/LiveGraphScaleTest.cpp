@@ -47,7 +47,7 @@ TEST(AxisScales, FromTheCaptions) {
 
 TEST(SampleSeconds, ReadsAsTime2NumDoes) {
     for (const char* time : {"00:00:00", "10:00:05", "23:59:59", "24:00:01", "9:05:03", " 10:00:05",
-                             "10:0a:05", "", "98"}) {
+                             "10:0a:05", "1/:00:05", "", "98"}) {
         EXPECT_EQ(live::sampleSeconds(QString::fromLatin1(time)),
                   platform::dora::Time2Num(QString::fromLatin1(time)))
             << time;

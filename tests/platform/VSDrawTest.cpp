@@ -341,3 +341,72 @@ TEST(VSDraw, SparseTraceDrawsEveryLine) {
         EXPECT_EQ(std::make_tuple(s.x1, s.y1, s.x2, s.y2), expected[i]) << i;
     }
 }
+
+namespace {
+
+// 20,000 alarm-strip marks in three colours, some on column edges and some no number, drawn as
+// one run or mark by mark.
+void markSurface(VSDraw& surface, int width, bool asRun) {
+    surface.resize(width, 40);
+    surface.setBackColor(rgb(255, 255, 255));
+    surface.setAction(1);
+    surface.setScaleWidth(20000);
+    surface.setScaleHeight(100);
+    const std::uint32_t colours[] = {rgb(255, 0, 0), rgb(0, 0, 255), rgb(0, 160, 0)};
+    std::vector<std::pair<double, std::uint32_t>> marks;
+    std::uint32_t seed = 11;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const double x = i % 50 == 0 ? i : i + (seed >> 20) / 4096.0;
+        marks.emplace_back(i == 777 ? std::numeric_limits<double>::quiet_NaN() : x,
+                           colours[(seed >> 8) % 3]);
+    }
+    if (asRun) {
+        surface.beginMarks(100, -10, marks.size());
+        for (const auto& [x, colour] : marks) {
+            surface.markAt(x, colour);
+        }
+        surface.endMarks();
+    } else {
+        for (const auto& [x, colour] : marks) {
+            surface.setPenColor(colour);
+            surface.drawLine(x, 100, x, -10);
+        }
+    }
+    surface.setAction(2);
+}
+
+}  // namespace
+
+// Marks that later marks paint over in their pixel column are left out of the list; the
+// picture is the one every mark paints, at the size drawn, enlarged, wider at the same pen and
+// shifted by part of a pixel, with the pen widened by a larger rendering and with a pen thinner
+// than a pixel, whose marks shine through each other.
+TEST(VSDraw, DenseMarksKeepWhatEveryMarkShowsAtAnySize) {
+    VSDraw run;
+    VSDraw each;
+    markSurface(run, 400, true);
+    markSurface(each, 400, false);
+    EXPECT_LE(run.displayList().size(), 2u * 400);
+    EXPECT_EQ(run.currentX(), each.currentX());
+    EXPECT_EQ(run.currentY(), each.currentY());
+    EXPECT_EQ(run.penColor(), each.penColor());
+    ASSERT_GT(countPixels(each.picture(), kRed), 400);
+    EXPECT_EQ(run.picture(), each.picture());
+
+    run.resize(960, 40);
+    each.resize(960, 40);
+    EXPECT_EQ(run.picture(), each.picture());
+    for (const QRectF target : {QRectF(0, 0, 3000, 120), QRectF(0, 0, 150, 20),
+                                QRectF(0.37, 0, 1200, 40), QRectF(0, 0, 1500.5, 40)}) {
+        QImage runImage(3010, 120, QImage::Format_RGB32);
+        QImage eachImage(3010, 120, QImage::Format_RGB32);
+        for (auto [surface, image] : {std::pair{&run, &runImage}, std::pair{&each, &eachImage}}) {
+            image->fill(Qt::white);
+            QPainter painter(image);
+            painter.translate(0.25, 0);
+            surface->renderTo(painter, target);
+        }
+        EXPECT_EQ(runImage, eachImage) << target.width();
+    }
+}
