@@ -27,20 +27,11 @@ QString walkTime(const std::vector<QString>& times, int i) {
 }  // namespace
 
 std::vector<TrendWalkStep> trendWalk(const TrendWalkSeries& series, int lastSample, int interval,
-                                     bool invalid, std::vector<QString>& xTime) {
+                                     bool invalid, store::PlotArray<QString>& xTime) {
     // A sample count beyond the series (a damaged file) walks no further than the series.
     const std::size_t samples =
         std::min(static_cast<std::size_t>(std::max(lastSample, 0)), series.time.size());
-    // Kept at its size, the read-out holds a text at few positions: only those are emptied.
-    if (xTime.size() != samples * 10 + 1) {
-        xTime.assign(samples * 10 + 1, QString());
-    } else {
-        for (QString& text : xTime) {
-            if (!text.isNull()) {
-                text = QString();
-            }
-        }
-    }
+    xTime.assign(samples * 10 + 1, QString());
     std::vector<TrendWalkStep> steps;
     steps.reserve(samples + 1);
     double x = 0;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+#include "store/PlotArray.h"
+
 // The walk of the whole-recording trend graphs: where each sample lies by its clock time, where
 // the traces join or lift over a gap, and the clock time at each horizontal position for the
 // pointer read-out.
@@ -33,6 +35,6 @@ struct TrendWalkSeries {
 // Samples 0 to `lastSample` every `interval` seconds; nothing while the data are invalid.
 // `xTime` is made afresh with the positions 0 to 10 x `lastSample`.
 std::vector<TrendWalkStep> trendWalk(const TrendWalkSeries& series, int lastSample, int interval,
-                                     bool invalid, std::vector<QString>& xTime);
+                                     bool invalid, store::PlotArray<QString>& xTime);
 
 }  // namespace longrec
