@@ -161,13 +161,18 @@ private:
     // Every buffer element from m_written on is empty, so holding more only moves the mark.
     void hold(std::size_t count) {
         if (count > m_buffer.size()) {
-            if (count > m_buffer.capacity()) {
-                // Reserved once for the whole size: its pages are touched only where written.
-                m_buffer.reserve(std::max({count, m_size, 2 * m_buffer.capacity()}));
-            }
-            m_buffer.resize(count);
+            grow(count);
         }
-        m_written = std::max(m_written, count);
+        m_written = count;
+    }
+    // Reserved once for the whole size, the buffer's pages are touched only a little ahead of
+    // the positions written.
+    [[gnu::noinline]] void grow(std::size_t count) {
+        constexpr std::size_t kAhead = 4096;
+        if (count > m_buffer.capacity()) {
+            m_buffer.reserve(std::max({count, m_size, 2 * m_buffer.capacity()}));
+        }
+        m_buffer.resize(std::max(count, std::min(m_buffer.size() + kAhead, m_buffer.capacity())));
     }
     void emptyFrom(std::size_t first) {
         if (first < m_written) {
