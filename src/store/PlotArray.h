@@ -116,6 +116,7 @@ public:
     // Dimensions the array to `count` positions that all hold `value`.
     void assign(std::size_t count, const T& value) {
         emptyFrom(0);
+        room(count);
         m_size = count;
         if (!(value == T{})) {
             hold(count);
@@ -127,10 +128,12 @@ public:
         if (count < m_written) {
             emptyFrom(count);
         }
+        room(count);
         m_size = count;
     }
     void clear() { resize(0); }
     void push_back(const T& value) {
+        room(m_size + 1);
         ++m_size;
         if (!(value == T{})) {
             (*this)[m_size - 1] = value;
@@ -165,13 +168,17 @@ private:
         }
         m_written = count;
     }
-    // Reserved once for the whole size, the buffer's pages are touched only a little ahead of
-    // the positions written.
+    // The buffer is reserved for the whole size whenever the size grows, so that a write inside
+    // it never moves the elements (a reference to one stays valid as a vector's would); only its
+    // pages that are written, and a few ahead, are touched.
+    void room(std::size_t count) {
+        if (count > m_buffer.capacity()) {
+            m_buffer.reserve(std::max(count, 2 * m_buffer.capacity()));
+        }
+    }
     [[gnu::noinline]] void grow(std::size_t count) {
         constexpr std::size_t kAhead = 4096;
-        if (count > m_buffer.capacity()) {
-            m_buffer.reserve(std::max({count, m_size, 2 * m_buffer.capacity()}));
-        }
+        room(count);
         m_buffer.resize(std::max(count, std::min(m_buffer.size() + kAhead, m_buffer.capacity())));
     }
     void emptyFrom(std::size_t first) {

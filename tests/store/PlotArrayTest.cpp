@@ -128,6 +128,12 @@ TEST(PlotArray, AnotherDrawingOfTheSameOrASmallerSizeKeepsTheBuffer) {
     a.assign(801, QString());
     a[700] = QStringLiteral("10:11:42");
     EXPECT_EQ(&a[700], slot);
+    // A write far inside a size grown since moves nothing written before it.
+    a.resize(900000);
+    const QString* kept = &std::as_const(a)[700];
+    a[899999] = QStringLiteral("10:11:43");
+    EXPECT_EQ(&std::as_const(a)[700], kept);
+    EXPECT_EQ(*kept, "10:11:42");
 }
 
 TEST(PlotArray, ReadViewSeesTheArrayAndAVectorAsTheyAreAtEachRead) {
