@@ -20,10 +20,14 @@ namespace {
 constexpr int kDayLast = 86399;
 
 struct DaySeries {
-    std::vector<int> spo2, pulse, plotNo, marked;
-    std::vector<QString> time, plotTime;
-    std::vector<int> origSpo2, origPulse, origPlotNo;
-    std::vector<QString> origTime, origPlotTime;
+    std::vector<int> spo2, pulse, marked;
+    std::vector<QString> time;
+    store::PlotArray<int> plotNo;
+    store::PlotArray<QString> plotTime;
+    std::vector<int> origSpo2, origPulse;
+    std::vector<QString> origTime;
+    store::PlotArray<int> origPlotNo;
+    store::PlotArray<QString> origPlotTime;
 
     DaySeries() {
         const std::size_t size = std::size_t(kDayLast) + 1;

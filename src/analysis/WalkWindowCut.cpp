@@ -1,6 +1,7 @@
 #include "analysis/WalkWindowCut.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "live/LiveTimeAxis.h"
 #include "platform/Dora.h"
@@ -11,13 +12,13 @@ namespace {
 
 constexpr qint32 kCutDay = 86400;
 
-template <class T>
-T cutAt(const std::vector<T>& v, qint64 i) {
-    return i >= 0 && i < qint64(v.size()) ? v[std::size_t(i)] : T{};
+template <class Array>
+auto cutAt(const Array& v, qint64 i) -> std::decay_t<decltype(v[0])> {
+    return i >= 0 && i < qint64(v.size()) ? v[std::size_t(i)] : std::decay_t<decltype(v[0])>{};
 }
 
-template <class T>
-void cutPut(std::vector<T>& v, qint64 i, const T& value) {
+template <class Array, class T>
+void cutPut(Array& v, qint64 i, const T& value) {
     if (i >= 0 && i < qint64(v.size())) {
         v[std::size_t(i)] = value;
     }
@@ -67,16 +68,17 @@ qint32 cutRound(double value) {
 
 void cutResize(CutSeries& s, qint64 last) {
     const std::size_t size = std::size_t(last + 1);
-    for (std::vector<int>* v : {&s.spo2, &s.pulse, &s.plotSampleNo, &s.spo2Marked}) {
-        if (v->size() < size) {
-            v->resize(size);
+    const auto grow = [size](auto& v) {
+        if (v.size() < size) {
+            v.resize(size);
         }
-    }
-    for (std::vector<QString>* v : {&s.time, &s.plotTime}) {
-        if (v->size() < size) {
-            v->resize(size);
-        }
-    }
+    };
+    grow(s.spo2);
+    grow(s.pulse);
+    grow(s.plotSampleNo);
+    grow(s.spo2Marked);
+    grow(s.time);
+    grow(s.plotTime);
 }
 
 // An empty or moved sample: its values, its time, and its plot number and time at its index.

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "store/PlotArray.h"
+
 // Cutting the walk-test window out of a recording around a known walk-start clock time: the
 // pre-walk rest before the walk start, the walk and the recovery after it, padded with empty
 // samples where the recording ends too early, and the walk-stop fill that ends the walk area at
@@ -21,8 +23,8 @@ struct CutSeries {
     std::vector<int>& spo2;
     std::vector<int>& pulse;
     std::vector<QString>& time;
-    std::vector<int>& plotSampleNo;
-    std::vector<QString>& plotTime;
+    store::PlotArray<int>& plotSampleNo;
+    store::PlotArray<QString>& plotTime;
     std::vector<int>& spo2Marked;
 };
 
@@ -31,8 +33,8 @@ struct CutSeriesCopies {
     std::vector<int>& spo2;
     std::vector<int>& pulse;
     std::vector<QString>& time;
-    std::vector<int>& plotSampleNo;
-    std::vector<QString>& plotTime;
+    store::PlotArray<int>& plotSampleNo;
+    store::PlotArray<QString>& plotTime;
 };
 
 // Puts copy elements 1 to `last` back into the five copied series (a cut undone before the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <type_traits>
 
 #include "platform/Dora.h"
 
@@ -13,8 +14,8 @@ constexpr int kReadoutMark = 450;
 constexpr int kReadoutNoValue = 254;
 constexpr int kReadoutBorgLimit = 1000;
 
-template <class T>
-std::optional<T> readoutAt(const std::vector<T>& v, long long i) {
+template <class Series>
+auto readoutAt(const Series& v, long long i) -> std::optional<std::decay_t<decltype(v[0])>> {
     if (i < 0 || i >= static_cast<long long>(v.size())) {
         return std::nullopt;
     }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+#include "store/PlotArray.h"
+
 // The texts under the trend graphs' cursor: the clock time, the phase with the time in it, the
 // values, the Borg values, a marked range's length and a compared test's values. Pure text work
 // on the plotted series, so one mouse move costs the same on any length of recording.
@@ -34,9 +36,9 @@ struct CursorTexts {
 enum class CursorSetting { WalkTest, LiveContinuous, Elapsed };
 
 struct CursorSeries {
-    const std::vector<QString>& time;
-    const std::vector<int>& spo2;
-    const std::vector<int>& pulse;
+    store::PlotRead<QString> time;
+    store::PlotRead<int> spo2;
+    store::PlotRead<int> pulse;
     const std::vector<double>& borgChest;
     const std::vector<double>& borgLegs;
 };

@@ -29,7 +29,7 @@ constexpr std::uint32_t kActionRtColour = 0x008000;
 const QString kActionPreregKind = QStringLiteral("〔 検査前登録 ・ 患者情報 File 〕");
 const QString kActionRtKind = QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕");
 
-int actionSampleAt(const std::vector<int>& series, int p) {
+int actionSampleAt(const store::PlotArray<int>& series, int p) {
     return p >= 0 && p < int(series.size()) ? series[std::size_t(p)] : 0;
 }
 

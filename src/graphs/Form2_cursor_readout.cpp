@@ -171,8 +171,8 @@ void Form2::VSDraw3_MouseMove(int, int, double X, double) {
         p >= static_cast<long long>(g_Plot_Pulse.size())) {
         return;
     }
-    const int spo2 = g_Plot_Spo2[std::size_t(p)];
-    const int pulse = g_Plot_Pulse[std::size_t(p)];
+    const int spo2 = std::as_const(g_Plot_Spo2)[std::size_t(p)];
+    const int pulse = std::as_const(g_Plot_Pulse)[std::size_t(p)];
     if (spo2 == 0 || pulse == 0) {
         return;
     }

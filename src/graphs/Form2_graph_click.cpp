@@ -208,7 +208,7 @@ void Form2::MUS_Down_GF_sakusei() {
             setMousePointer(platform::Form::DefaultPointer);
             return;
         }
-        const auto at = [p](const std::vector<int>& v) {
+        const auto at = [p](const store::PlotArray<int>& v) {
             return p >= 0 && p < int(v.size()) ? v[std::size_t(p)] : 0;
         };
         if (at(g_Plot_Spo2) == analysis::kEmptySample ||

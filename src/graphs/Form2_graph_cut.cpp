@@ -81,7 +81,7 @@ void Form2::WT_6mw_Graph() {
     in.walkStartTime = g_RT_Capture_Source == 2
                            ? g_Walk_Start_Time
                            : (position >= 0 && position < qint32(g_Plot_Time.size())
-                                  ? g_Plot_Time[std::size_t(position)]
+                                  ? std::as_const(g_Plot_Time)[std::size_t(position)]
                                   : QString());
     in.confirmShort = graphCutConfirm;
     const analysis::CutResult r = analysis::cutShownWindow(in);

@@ -18,13 +18,14 @@ namespace {
 constexpr std::uint32_t kRestTint = 0xC0E0FF;
 
 QString restPlotTime(int pos) {
-    return pos >= 0 && std::size_t(pos) < g_Plot_Time.size() ? g_Plot_Time[std::size_t(pos)]
-                                                             : QString();
+    return pos >= 0 && std::size_t(pos) < g_Plot_Time.size()
+               ? std::as_const(g_Plot_Time)[std::size_t(pos)]
+               : QString();
 }
 
 int restPlotSample(int pos) {
     return pos >= 0 && std::size_t(pos) < g_Plot_Sample_No.size()
-               ? g_Plot_Sample_No[std::size_t(pos)]
+               ? std::as_const(g_Plot_Sample_No)[std::size_t(pos)]
                : 0;
 }
 

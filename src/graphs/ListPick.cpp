@@ -41,7 +41,7 @@ std::optional<int> walkStartRowSeconds(const QString& row) {
     return listPickClockSeconds(row.mid(8, 8));
 }
 
-int walkStartPosition(int chosenSeconds, const std::vector<QString>& plotTimes, int windowSamples) {
+int walkStartPosition(int chosenSeconds, store::PlotRead<QString> plotTimes, int windowSamples) {
     std::optional<int> first;
     int previous = 0;
     int day = 0;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "store/PlotArray.h"
+
 // Rows of the sample list and the walk-start list read back into plot positions.
 namespace graphs {
 
@@ -20,6 +22,6 @@ std::optional<int> walkStartRowSeconds(const QString& row);
 // time, plotTimes holding "hh:mm:ss" by plot position (empty where nothing was recorded);
 // windowSamples + 1 when there is none. The plotted times run on past midnight, so a time
 // earlier in the day than the first plotted one belongs to the next day.
-int walkStartPosition(int chosenSeconds, const std::vector<QString>& plotTimes, int windowSamples);
+int walkStartPosition(int chosenSeconds, store::PlotRead<QString> plotTimes, int windowSamples);
 
 }  // namespace graphs

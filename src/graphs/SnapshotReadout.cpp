@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <type_traits>
 
 #include "platform/Dora.h"
 
@@ -18,8 +19,8 @@ constexpr int kSnapDay = 86400;
 const QString kSnapTimeWord = QStringLiteral("測定時刻 _ ");
 const QString kSnapAfter = QStringLiteral("   歩行後 _ ");
 
-template <class T>
-std::optional<T> snapAt(const std::vector<T>& v, long long i) {
+template <class Series>
+auto snapAt(const Series& v, long long i) -> std::optional<std::decay_t<decltype(v[0])>> {
     if (i < 0 || i >= static_cast<long long>(v.size())) {
         return std::nullopt;
     }

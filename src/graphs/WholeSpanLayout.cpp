@@ -38,7 +38,7 @@ int spanScaleWidth(int protocolSamples, int windowSamples) {
     return protocolSamples < windowSamples ? windowSamples : protocolSamples;
 }
 
-int spanWalkStartSeconds(const SpanWalkStart& start, const std::vector<QString>& plotTime) {
+int spanWalkStartSeconds(const SpanWalkStart& start, store::PlotRead<QString> plotTime) {
     const QString clock = start.clock.trimmed();
     if (!clock.isEmpty()) {
         return live::sampleSeconds(clock);
@@ -48,7 +48,7 @@ int spanWalkStartSeconds(const SpanWalkStart& start, const std::vector<QString>&
     return live::sampleSeconds(origin) + live::sampleSeconds(start.offset.trimmed());
 }
 
-int spanRestStart(int walkStartSeconds, const std::vector<QString>& plotTime, int windowSamples,
+int spanRestStart(int walkStartSeconds, store::PlotRead<QString> plotTime, int windowSamples,
                   const QString& preMinutes, int interval) {
     const double preRest =
         interval == 0 ? 0 : live::phaseSeconds(preMinutes).value_or(0) / double(interval);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "store/PlotArray.h"
+
 // Where the walk test lies inside a whole recording: the protocol's sample counts, the x scale
 // that fits both the protocol and the recording, the plot position at which the test's rest
 // starts, and the rest breaks marked in the SpO2 series.
@@ -34,11 +36,11 @@ struct SpanWalkStart {
 };
 
 // Seconds of the day at which the walk started.
-int spanWalkStartSeconds(const SpanWalkStart& start, const std::vector<QString>& plotTime);
+int spanWalkStartSeconds(const SpanWalkStart& start, store::PlotRead<QString> plotTime);
 
 // Plot position of the test's rest start: the first position whose time is at or after the walk
 // start, less the pre-walk rest; one past the recording when no position gets there.
-int spanRestStart(int walkStartSeconds, const std::vector<QString>& plotTime, int windowSamples,
+int spanRestStart(int walkStartSeconds, store::PlotRead<QString> plotTime, int windowSamples,
                   const QString& preMinutes, int interval);
 
 struct SpanBands {

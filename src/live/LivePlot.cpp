@@ -54,40 +54,23 @@ int plotArrayBound(int windowSamples, int sampleCount) {
     return 10 * (sampleCount < windowSamples ? windowSamples : sampleCount);
 }
 
-namespace {
-
-// Most positions of a draw stay empty, so only the texts that hold something are emptied.
-void clearTexts(std::vector<QString>& texts, std::size_t size) {
-    if (texts.size() != size) {
-        texts.assign(size, QString());
-        return;
-    }
-    for (QString& text : texts) {
-        if (!text.isNull()) {
-            text = QString();
-        }
-    }
-}
-
-}  // namespace
-
 void dimensionPlotArrays(PlotArrays& arrays, int bound, bool maps) {
     const std::size_t size = bound < 0 ? 0 : static_cast<std::size_t>(bound) + 1;
     arrays.sampleNo.assign(size, 0);
-    clearTexts(arrays.time, size);
+    arrays.time.assign(size, QString());
     arrays.spo2.assign(size, 0);
     arrays.pulse.assign(size, 0);
     if (maps) {
         arrays.sampleX.assign(size, 0);
         arrays.xSample.assign(size, 0);
-        clearTexts(arrays.xTime, size);
+        arrays.xTime.assign(size, QString());
     }
 }
 
 namespace {
 
 template <class T>
-bool setAt(std::vector<T>& array, long long index, const T& value) {
+bool setAt(store::PlotArray<T>& array, long long index, const T& value) {
     if (index >= 0 && index < static_cast<long long>(array.size())) {
         array[static_cast<std::size_t>(index)] = value;
         return true;
@@ -255,10 +238,10 @@ PlotStepResult plotWindowOn(PlotSeries series, const PlotSettings& s, PlotArrays
     if (out.resumed) {
         // Positions past the old bound were never reached, so they stay empty as a new
         // dimensioning leaves them.
-        arrays.sampleNo.resize(size, 0);
+        arrays.sampleNo.resize(size);
         arrays.time.resize(size);
-        arrays.spo2.resize(size, 0);
-        arrays.pulse.resize(size, 0);
+        arrays.spo2.resize(size);
+        arrays.pulse.resize(size);
     } else {
         dimensionPlotArrays(arrays, bound, s.buildMaps);
         progress = PlotProgress();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "store/PlotArray.h"
+
 // The plot loop of the live graph: where each sample of the window lies, whether the traces
 // join it, lift at it or restart after it, which alarm-strip marks it gets, and the per-position
 // arrays the graph cursor reads. The window replays the steps onto its drawing surfaces.
@@ -43,13 +45,13 @@ struct PlotSettings {
 // The per-position arrays, all dimensioned 0..bound at every draw; the maps only while they are
 // being built.
 struct PlotArrays {
-    std::vector<int>& sampleNo;
-    std::vector<QString>& time;
-    std::vector<int>& spo2;
-    std::vector<int>& pulse;
-    std::vector<int>& sampleX;
-    std::vector<int>& xSample;
-    std::vector<QString>& xTime;
+    store::PlotArray<int>& sampleNo;
+    store::PlotArray<QString>& time;
+    store::PlotArray<int>& spo2;
+    store::PlotArray<int>& pulse;
+    store::PlotArray<int>& sampleX;
+    store::PlotArray<int>& xSample;
+    store::PlotArray<QString>& xTime;
 };
 
 struct PlotStep {

@@ -230,7 +230,7 @@ std::optional<Moment> walkStartMoment(Moment restStart, const QString& walkStart
     return restStart + ((walk - restTime) % kDay + kDay) % kDay;
 }
 
-std::optional<int> walkStartPoint(const std::vector<QString>& plotTimes, int windowSamples,
+std::optional<int> walkStartPoint(store::PlotRead<QString> plotTimes, int windowSamples,
                                   const MatchResult& match, const Recording& recording,
                                   Moment walkStart) {
     const Moment first = match.restStart - match.offset;

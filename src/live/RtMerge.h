@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/PlotArray.h"
 #include "store/TestRecord.h"
 
 // Placing an RT-capture log, kept on the PC clock, on a recording downloaded from the oximeter,
@@ -99,7 +100,7 @@ std::optional<Moment> walkStartMoment(Moment restStart, const QString& walkStart
 // The plotted point at the walk start: the first of points 2..windowSamples + 1 whose moment is
 // at or after walkStart, the points counted on from the day of the recording's first valid
 // sample.
-std::optional<int> walkStartPoint(const std::vector<QString>& plotTimes, int windowSamples,
+std::optional<int> walkStartPoint(store::PlotRead<QString> plotTimes, int windowSamples,
                                   const MatchResult& match, const Recording& recording,
                                   Moment walkStart);
 

@@ -50,16 +50,30 @@ qint64 clockSpanSeconds(const QString& left, const QString& right) {
     return tl > tr ? tr - tl + 86400 : tr - tl;
 }
 
-QString plotTimeAt(const std::vector<QString>& times, qint64 p) {
+QString plotTimeAt(const store::PlotArray<QString>& times, qint64 p) {
     return p >= 0 && p < qint64(times.size()) ? times[std::size_t(p)] : QString();
 }
 
-int eventClassAt(const std::vector<int>& spo2, const std::vector<int>& pulse, qint64 p,
+namespace {
+
+int eventClassOf(store::PlotRead<int> spo2, store::PlotRead<int> pulse, qint64 p,
                  const graphs::AlarmLines& limits) {
     if (p < 0 || p >= qint64(spo2.size()) || p >= qint64(pulse.size())) {
         return graphs::kAlarmArtefact;
     }
     return graphs::alarmClass(spo2[std::size_t(p)], pulse[std::size_t(p)], limits);
+}
+
+}  // namespace
+
+int eventClassAt(const std::vector<int>& spo2, const std::vector<int>& pulse, qint64 p,
+                 const graphs::AlarmLines& limits) {
+    return eventClassOf(spo2, pulse, p, limits);
+}
+
+int eventClassAt(const store::PlotArray<int>& spo2, const store::PlotArray<int>& pulse, qint64 p,
+                 const graphs::AlarmLines& limits) {
+    return eventClassOf(spo2, pulse, p, limits);
 }
 
 }  // namespace longrec

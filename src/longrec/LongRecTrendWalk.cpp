@@ -28,20 +28,12 @@ const QString& walkTime(const std::vector<QString>& times, int i) {
 }  // namespace
 
 void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool invalid,
-               std::vector<QString>& xTime, const std::function<void(const TrendWalkStep&)>& take) {
+               store::PlotArray<QString>& xTime,
+               const std::function<void(const TrendWalkStep&)>& take) {
     // A sample count beyond the series (a damaged file) walks no further than the series.
     const std::size_t samples =
         std::min(static_cast<std::size_t>(std::max(lastSample, 0)), series.time.size());
-    // Kept at its size, the read-out holds a text at few positions: only those are emptied.
-    if (xTime.size() != samples * 10 + 1) {
-        xTime.assign(samples * 10 + 1, QString());
-    } else {
-        for (QString& text : xTime) {
-            if (!text.isNull()) {
-                text = QString();
-            }
-        }
-    }
+    xTime.assign(samples * 10 + 1, QString());
     double x = 0;
     double step = 0;
     bool gap = false;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "store/PlotArray.h"
+
 // The walk of the whole-recording trend graphs: where each sample lies by its clock time, where
 // the traces join or lift over a gap, and the clock time at each horizontal position for the
 // pointer read-out.
@@ -35,6 +37,7 @@ struct TrendWalkSeries {
 // nothing while the data are invalid. `xTime` is made afresh with the positions 0 to
 // 10 x `lastSample`.
 void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool invalid,
-               std::vector<QString>& xTime, const std::function<void(const TrendWalkStep&)>& take);
+               store::PlotArray<QString>& xTime,
+               const std::function<void(const TrendWalkStep&)>& take);
 
 }  // namespace longrec

@@ -175,11 +175,11 @@ QString g_Rest_Start_Walk_Text;
 int g_Standby_Blink_Count = 0;
 
 // The live graph: plot arrays, bands, rest bars, extremes and Borg marks.
-std::vector<int> g_Plot_Spo2;
-std::vector<int> g_Plot_Pulse;
-std::vector<int> g_Plot_Sample_X;
-std::vector<int> g_Plot_X_Sample;
-std::vector<QString> g_Plot_X_Time;
+store::PlotArray<int> g_Plot_Spo2;
+store::PlotArray<int> g_Plot_Pulse;
+store::PlotArray<int> g_Plot_Sample_X;
+store::PlotArray<int> g_Plot_X_Sample;
+store::PlotArray<QString> g_Plot_X_Time;
 int g_Plot_First_Sample = 0;
 int g_Plot_X_Built = 0;
 int g_Band_Rest_Start = 0;

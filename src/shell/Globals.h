@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "store/PlotArray.h"
+
 // Program-wide state shared by the windows. Integers of the windows' language (16 and 32 bit)
 // are int here; texts are QString.
 
@@ -237,11 +239,11 @@ extern int g_Standby_Blink_Count;
 // button records next; the live extremes and the SpO2 standard line; the Borg value per plot
 // position and whether a mark was drawn; the range selection, the invalid-data flag and the
 // report drawing mode; the live analysis' rest references, recovery indexes and SpO2 means.
-extern std::vector<int> g_Plot_Spo2;
-extern std::vector<int> g_Plot_Pulse;
-extern std::vector<int> g_Plot_Sample_X;
-extern std::vector<int> g_Plot_X_Sample;
-extern std::vector<QString> g_Plot_X_Time;
+extern store::PlotArray<int> g_Plot_Spo2;
+extern store::PlotArray<int> g_Plot_Pulse;
+extern store::PlotArray<int> g_Plot_Sample_X;
+extern store::PlotArray<int> g_Plot_X_Sample;
+extern store::PlotArray<QString> g_Plot_X_Time;
 extern int g_Plot_First_Sample;
 extern int g_Plot_X_Built;
 extern int g_Band_Rest_Start;

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "store/PlotArray.h"
 #include "store/TestRecord.h"
 
 // Program-wide state of the stored tests: the record of the current test, the sample series of
@@ -27,14 +28,14 @@ extern int g_Window_First;
 // Planned length of a live test in samples, the room a loader adds behind a series.
 extern int g_Test_Samples;
 // Per-point arrays of the trend drawing, enlarged with the series.
-extern std::vector<int> g_Plot_Sample_No;
-extern std::vector<QString> g_Plot_Time;
+extern store::PlotArray<int> g_Plot_Sample_No;
+extern store::PlotArray<QString> g_Plot_Time;
 // The series as they were before a walk-stop fill (valid when g_Orig_Copied is 1).
 extern std::vector<int> g_Orig_Spo2;
 extern std::vector<int> g_Orig_Pulse;
 extern std::vector<QString> g_Orig_Sample_Time;
-extern std::vector<int> g_Orig_Plot_Sample_No;
-extern std::vector<QString> g_Orig_Plot_Time;
+extern store::PlotArray<int> g_Orig_Plot_Sample_No;
+extern store::PlotArray<QString> g_Orig_Plot_Time;
 extern int g_Orig_Copied;
 
 // The past test shown in comparison, coded as the series above.

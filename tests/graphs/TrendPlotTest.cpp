@@ -72,8 +72,8 @@ TEST(TrendPlot, HatchingOfCode450Stretches) {
         for (int i = 0; i < 23; ++i) {
             time[i] = platform::dora::Num2Time(36000 + i);
         }
-        std::vector<int> sampleNo, spo2At, pulseAt, sampleX, xSample;
-        std::vector<QString> timeAt, xTime;
+        store::PlotArray<int> sampleNo, spo2At, pulseAt, sampleX, xSample;
+        store::PlotArray<QString> timeAt, xTime;
         live::PlotArrays arrays{sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime};
         live::dimensionPlotArrays(arrays, 10 * c.window, true);
         graphs::TrendPlotSettings s;

@@ -483,7 +483,7 @@ TEST_F(LiveGraph, StepByStepGraphsAreTheWholeRedrawAtEveryCount) {
                               .copy(graph->drawingArea()),
                           graph->picture());
             }
-            const std::vector<int> plotted = g_Plot_Spo2;
+            const store::PlotArray<int> plotted = g_Plot_Spo2;
             // The same step once more on empty graphs.
             for (platform::VSDraw* graph : graphs) {
                 graph->clear();

@@ -32,8 +32,8 @@ struct Series {
 };
 
 struct Arrays {
-    std::vector<int> sampleNo, spo2, pulse, sampleX, xSample;
-    std::vector<QString> time, xTime;
+    store::PlotArray<int> sampleNo, spo2, pulse, sampleX, xSample;
+    store::PlotArray<QString> time, xTime;
     live::PlotArrays refs() { return {sampleNo, time, spo2, pulse, sampleX, xSample, xTime}; }
 };
 

@@ -5,6 +5,7 @@
 
 #include "analysis/WalkWindowCut.h"
 #include "platform/Dora.h"
+#include "store/PlotArray.h"
 
 namespace testsupport {
 
@@ -13,10 +14,14 @@ namespace testsupport {
 // and empty times behind; the clock turns at midnight. From `jumpAt` on the clock runs `jumpBy`
 // seconds ahead.
 struct CutRecording {
-    std::vector<int> spo2, pulse, plotNo, marked;
-    std::vector<QString> time, plotTime;
-    std::vector<int> origSpo2, origPulse, origPlotNo;
-    std::vector<QString> origTime, origPlotTime;
+    std::vector<int> spo2, pulse, marked;
+    std::vector<QString> time;
+    store::PlotArray<int> plotNo;
+    store::PlotArray<QString> plotTime;
+    std::vector<int> origSpo2, origPulse;
+    std::vector<QString> origTime;
+    store::PlotArray<int> origPlotNo;
+    store::PlotArray<QString> origPlotTime;
 
     CutRecording(int count, int interval, const QString& start, int jumpAt = -1, int jumpBy = 0) {
         const int size = count + 11;

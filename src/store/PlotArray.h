@@ -1,0 +1,213 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace store {
+
+// A per-position array of the drawings. Its size covers every position a drawing may reach
+// (ten per sample, more after a gap in the recording), but a drawing writes about one position
+// per shown sample: only the positions up to the last one written since the array was last
+// dimensioned are held, every other one reads as the empty value. Dimensioning empties only
+// that prefix and keeps the buffer, so a drawing costs what it writes. Reading an index at or
+// beyond size() is as for a vector: operator[] must not, at() throws.
+template <class T>
+class PlotArray {
+public:
+    using value_type = T;
+    using size_type = std::size_t;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = const T&;
+
+        const_iterator() = default;
+        const_iterator(const PlotArray* array, std::size_t index)
+            : m_array(array), m_index(index) {}
+        const T& operator*() const { return (*m_array)[m_index]; }
+        const T* operator->() const { return &(*m_array)[m_index]; }
+        const_iterator& operator++() {
+            ++m_index;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
+
+    private:
+        const PlotArray* m_array = nullptr;
+        std::size_t m_index = 0;
+    };
+
+    PlotArray() = default;
+    PlotArray(const PlotArray& other)
+        : m_buffer(other.m_buffer.begin(),
+                   other.m_buffer.begin() + static_cast<std::ptrdiff_t>(other.m_written)),
+          m_written(other.m_written),
+          m_size(other.m_size) {}
+    // Keeps this array's buffer: a copy into the plot arrays of a later drawing allocates
+    // nothing when the buffer already holds the other's written prefix.
+    PlotArray& operator=(const PlotArray& other) {
+        if (this != &other) {
+            const auto held = static_cast<std::ptrdiff_t>(other.m_written);
+            if (m_buffer.size() < other.m_written) {
+                m_buffer.resize(other.m_written);
+            }
+            std::copy(other.m_buffer.begin(), other.m_buffer.begin() + held, m_buffer.begin());
+            if (m_written > other.m_written) {
+                std::fill(m_buffer.begin() + held,
+                          m_buffer.begin() + static_cast<std::ptrdiff_t>(m_written), T{});
+            }
+            m_written = other.m_written;
+            m_size = other.m_size;
+        }
+        return *this;
+    }
+    PlotArray(PlotArray&& other) noexcept
+        : m_buffer(std::move(other.m_buffer)),
+          m_written(std::exchange(other.m_written, 0)),
+          m_size(std::exchange(other.m_size, 0)) {
+        other.m_buffer.clear();
+    }
+    PlotArray& operator=(PlotArray&& other) noexcept {
+        if (this != &other) {
+            m_buffer = std::move(other.m_buffer);
+            other.m_buffer.clear();
+            m_written = std::exchange(other.m_written, 0);
+            m_size = std::exchange(other.m_size, 0);
+        }
+        return *this;
+    }
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+
+    const T& operator[](std::size_t i) const { return i < m_written ? m_buffer[i] : kEmpty; }
+    // A write reaches the buffer; the positions before it that were never written are empty.
+    T& operator[](std::size_t i) {
+        if (i >= m_written) {
+            hold(i + 1);
+        }
+        return m_buffer[i];
+    }
+    const T& at(std::size_t i) const {
+        checkIndex(i);
+        return (*this)[i];
+    }
+    T& at(std::size_t i) {
+        checkIndex(i);
+        return (*this)[i];
+    }
+
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, m_size}; }
+
+    // Dimensions the array to `count` positions that all hold `value`.
+    void assign(std::size_t count, const T& value) {
+        emptyFrom(0);
+        room(count);
+        m_size = count;
+        if (!(value == T{})) {
+            hold(count);
+            std::fill_n(m_buffer.begin(), count, value);
+        }
+    }
+    // Positions added read as the empty value, as a vector's new elements.
+    void resize(std::size_t count) {
+        if (count < m_written) {
+            emptyFrom(count);
+        }
+        room(count);
+        m_size = count;
+    }
+    void clear() { resize(0); }
+    void push_back(const T& value) {
+        room(m_size + 1);
+        ++m_size;
+        if (!(value == T{})) {
+            (*this)[m_size - 1] = value;
+        }
+    }
+
+    friend bool operator==(const PlotArray& a, const PlotArray& b) {
+        if (a.m_size != b.m_size) {
+            return false;
+        }
+        const std::size_t held = std::max(a.m_written, b.m_written);
+        for (std::size_t i = 0; i < held; ++i) {
+            if (!(a[i] == b[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static inline const T kEmpty{};
+
+    void checkIndex(std::size_t i) const {
+        if (i >= m_size) {
+            throw std::out_of_range("PlotArray::at");
+        }
+    }
+    // Every buffer element from m_written on is empty, so holding more only moves the mark.
+    void hold(std::size_t count) {
+        if (count > m_buffer.size()) {
+            grow(count);
+        }
+        m_written = count;
+    }
+    // The buffer is reserved for the whole size whenever the size grows, so that a write inside
+    // it never moves the elements (a reference to one stays valid as a vector's would); only its
+    // pages that are written, and a few ahead, are touched.
+    void room(std::size_t count) {
+        if (count > m_buffer.capacity()) {
+            m_buffer.reserve(std::max(count, 2 * m_buffer.capacity()));
+        }
+    }
+    [[gnu::noinline]] void grow(std::size_t count) {
+        constexpr std::size_t kAhead = 4096;
+        room(count);
+        m_buffer.resize(std::max(count, std::min(m_buffer.size() + kAhead, m_buffer.capacity())));
+    }
+    void emptyFrom(std::size_t first) {
+        if (first < m_written) {
+            std::fill(m_buffer.begin() + static_cast<std::ptrdiff_t>(first),
+                      m_buffer.begin() + static_cast<std::ptrdiff_t>(m_written), T{});
+            m_written = first;
+        }
+    }
+
+    std::vector<T> m_buffer;
+    std::size_t m_written = 0;
+    std::size_t m_size = 0;
+};
+
+// A reader's reference to a plot array or to a plain vector, for the readers that take both:
+// like a const reference, it sees the array as it is at each read.
+template <class T>
+class PlotRead {
+public:
+    PlotRead(const std::vector<T>& v) : m_vector(&v) {}
+    PlotRead(const PlotArray<T>& a) : m_array(&a) {}
+
+    std::size_t size() const { return m_array ? m_array->size() : m_vector->size(); }
+    const T& operator[](std::size_t i) const { return m_array ? (*m_array)[i] : (*m_vector)[i]; }
+
+private:
+    const std::vector<T>* m_vector = nullptr;
+    const PlotArray<T>* m_array = nullptr;
+};
+
+}  // namespace store

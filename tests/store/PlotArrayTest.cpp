@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "store/PlotArray.h"
+
+namespace {
+
+using Texts = store::PlotArray<QString>;
+
+// What a first drawing leaves: 1001 positions, texts at 3 and 700.
+Texts drawn() {
+    Texts a;
+    a.assign(1001, QString());
+    a[3] = QStringLiteral("10:00:03");
+    a[700] = QStringLiteral("10:11:40");
+    return a;
+}
+
+TEST(PlotArray, ReadsWhatWasWrittenAndEmptyElsewhereThroughEveryChange) {
+    struct Case {
+        const char* what;
+        std::function<void(Texts&)> then;
+        std::size_t size;
+        // Position and the text read there; every other position reads as null.
+        std::vector<std::pair<std::size_t, QString>> texts;
+    };
+    const std::vector<Case> cases = {
+        {"as drawn", [](Texts&) {}, 1001, {{3, "10:00:03"}, {700, "10:11:40"}}},
+        {"dimensioned smaller", [](Texts& a) { a.assign(500, QString()); }, 500, {}},
+        {"dimensioned larger and written beyond the old size",
+         [](Texts& a) {
+             a.assign(2001, QString());
+             a[1500] = QStringLiteral("x");
+         },
+         2001,
+         {{1500, "x"}}},
+        {"cut below the second text and grown again",
+         [](Texts& a) {
+             a.resize(500);
+             a.resize(1001);
+         },
+         1001,
+         {{3, "10:00:03"}}},
+        {"copied over from a shorter drawing, then grown",
+         [](Texts& a) {
+             Texts shorter;
+             shorter.assign(101, QString());
+             shorter[50] = QStringLiteral("y");
+             a = shorter;
+             a.resize(1001);
+         },
+         1001,
+         {{50, "y"}}},
+        {"copied out, redrawn empty and copied back",
+         [](Texts& a) {
+             const Texts kept = a;
+             a.assign(1001, QString());
+             a[900] = QStringLiteral("z");
+             a = kept;
+         },
+         1001,
+         {{3, "10:00:03"}, {700, "10:11:40"}}},
+        {"filled with a text",
+         [](Texts& a) { a.assign(4, QStringLiteral("f")); },
+         4,
+         {{0, "f"}, {1, "f"}, {2, "f"}, {3, "f"}}},
+        {"emptied and appended to",
+         [](Texts& a) {
+             a.clear();
+             a.push_back(QStringLiteral("p"));
+             a.push_back(QString());
+             a.push_back(QStringLiteral("q"));
+         },
+         3,
+         {{0, "p"}, {2, "q"}}},
+    };
+    for (const Case& c : cases) {
+        Texts a = drawn();
+        c.then(a);
+        ASSERT_EQ(a.size(), c.size) << c.what;
+        const Texts& read = a;
+        std::vector<QString> expected(c.size);
+        for (const auto& [p, text] : c.texts) {
+            expected[p] = text;
+        }
+        for (std::size_t p = 0; p < c.size; ++p) {
+            EXPECT_EQ(read[p], expected[p]) << c.what << " at " << p;
+            EXPECT_EQ(read[p].isNull(), expected[p].isNull()) << c.what << " at " << p;
+            EXPECT_EQ(read.at(p), expected[p]) << c.what << " at " << p;
+        }
+        EXPECT_EQ(std::vector<QString>(read.begin(), read.end()), expected) << c.what;
+        EXPECT_THROW(static_cast<void>(read.at(c.size)), std::out_of_range) << c.what;
+        EXPECT_THROW(static_cast<void>(a.at(c.size)), std::out_of_range) << c.what;
+    }
+}
+
+TEST(PlotArray, NumbersReadZeroWhereNothingWasWrittenAndCompareByWhatTheyRead) {
+    store::PlotArray<int> a;
+    a.assign(11, 0);
+    a[2] = 95;
+    store::PlotArray<int> b;
+    b.assign(11, 0);
+    b[2] = 95;
+    b[9] = 0;
+    EXPECT_EQ(std::as_const(a)[9], 0);
+    EXPECT_EQ(a, b) << "a written 0 reads as the empty value";
+    b[9] = 80;
+    EXPECT_NE(a, b);
+    b.resize(9);
+    a.resize(9);
+    EXPECT_EQ(a, b);
+    b.resize(10);
+    EXPECT_NE(a, b) << "sizes differ";
+}
+
+TEST(PlotArray, AnotherDrawingOfTheSameOrASmallerSizeKeepsTheBuffer) {
+    Texts a = drawn();
+    const QString* slot = &a[700];
+    a.assign(1001, QString());
+    a[700] = QStringLiteral("10:11:41");
+    EXPECT_EQ(&a[700], slot);
+    a.assign(801, QString());
+    a[700] = QStringLiteral("10:11:42");
+    EXPECT_EQ(&a[700], slot);
+    // A write far inside a size grown since moves nothing written before it.
+    a.resize(900000);
+    const QString* kept = &std::as_const(a)[700];
+    a[899999] = QStringLiteral("10:11:43");
+    EXPECT_EQ(&std::as_const(a)[700], kept);
+    EXPECT_EQ(*kept, "10:11:42");
+}
+
+TEST(PlotArray, ReadViewSeesTheArrayAndAVectorAsTheyAreAtEachRead) {
+    Texts a = drawn();
+    std::vector<QString> v = {QStringLiteral("a"), QString()};
+    const store::PlotRead<QString> fromArray(a);
+    const store::PlotRead<QString> fromVector(v);
+    EXPECT_EQ(fromArray.size(), 1001u);
+    EXPECT_EQ(fromArray[3], "10:00:03");
+    EXPECT_TRUE(fromArray[701].isNull());
+    a[900] = QStringLiteral("later");
+    EXPECT_EQ(fromArray[900], "later");
+    EXPECT_TRUE(fromArray[899].isNull());
+    v.push_back(QStringLiteral("c"));
+    EXPECT_EQ(fromVector.size(), 3u);
+    EXPECT_EQ(fromVector[2], "c");
+}
+
+}  // namespace
