@@ -45,6 +45,12 @@ public:
         m_foreColor = colour;
         applyColours();
     }
+    // Both colours at once, with one palette change.
+    void setColours(std::uint32_t back, std::uint32_t fore) {
+        m_backColor = back;
+        m_foreColor = fore;
+        applyColours();
+    }
 
     QString fontName() const { return Base::font().family(); }
     void setFontName(const QString& name) {
