@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -12,7 +13,6 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
-#include <memory>
 
 #include "platform/KeyEvents.h"
 #include "platform/ThreedInput.h"
@@ -64,6 +64,20 @@ void ComboBox::setStyle(int style) {
     restore(index, m_style == DropDownCombo ? kept : QString());
 }
 
+namespace {
+
+// The completer every new editor comes with while Qt takes it: one made for the process, as
+// making one per box costs more than the box's editor itself.
+QCompleter* passingCompleter() {
+    static QPointer<QCompleter> completer;
+    if (!completer) {
+        completer = new QCompleter(QCoreApplication::instance());
+    }
+    return completer;
+}
+
+}  // namespace
+
 // Qt gives the editor it makes a completer over the list, which the box drops at once; an editor
 // that comes with a completer keeps it, so the costly one is never built. The list itself is
 // left to be built when it is first needed.
@@ -73,9 +87,9 @@ void ComboBox::makeEditable() {
     }
     auto* edit = new QLineEdit(this);
     edit->setPalette(palette());
-    const std::unique_ptr<QCompleter> none = std::make_unique<QCompleter>();
-    edit->setCompleter(none.get());
+    edit->setCompleter(passingCompleter());
     setLineEdit(edit);
+    edit->setCompleter(nullptr);
 }
 
 void ComboBox::addItem(const QString& item, int index) {
