@@ -49,9 +49,11 @@ void Form1::fillLists() {
     Combo12[1].addItems(device::manualOffsetItems());
     Combo12[1].setText(QStringLiteral("±00:00:00"));
     Combo12[0].clear();
+    QStringList days;
     for (int d = 1; d <= 30; ++d) {
-        Combo12[0].addItem(QLatin1Char(' ') + QString::number(d));
+        days << QLatin1Char(' ') + QString::number(d);
     }
+    Combo12[0].addItems(days);
     for (int r = 0; r < kListRows; ++r) {
         Combo1[r].addItems(device::tables::intervalItems());
         Combo11[r].addItems(device::tables::intervalItems());

@@ -135,9 +135,11 @@ void Form1::Combo3_Click(int i) {
 
 void Form1::fillStoredModels(platform::ComboBox& models, int k) {
     models.clear();
+    QStringList names;
     for (int m = 0; m < 15; ++m) {
-        models.addItem(store::deviceText(device::catalogueModel(Device_Record, k, m)));
+        names << store::deviceText(device::catalogueModel(Device_Record, k, m));
     }
+    models.addItems(names);
     models.setText(store::deviceText(device::catalogueModel(Device_Record, k, 0)));
 }
 

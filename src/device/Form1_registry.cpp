@@ -56,11 +56,13 @@ qint16 registryInterval(const QString& text) {
 
 void registryFillMakers(platform::ControlArray<platform::ComboBox>& combos,
                         const DeviceRegistryRecord& record) {
+    QStringList makers;
+    for (int k = 0; k < kCatalogueEntries; ++k) {
+        makers << store::deviceText(record.Maker_Names[k]);
+    }
     for (int r = 0; r < kRegistryRows; ++r) {
         combos[r].clear();
-        for (int k = 0; k < kCatalogueEntries; ++k) {
-            combos[r].addItem(store::deviceText(record.Maker_Names[k]));
-        }
+        combos[r].addItems(makers);
     }
 }
 
@@ -69,9 +71,11 @@ void registryFillModels(platform::ComboBox& combo, const DeviceRegistryRecord& r
     if (maker < 0 || maker >= kCatalogueEntries) {
         return;
     }
+    QStringList models;
     for (int k = 0; k < kCatalogueEntries; ++k) {
-        combo.addItem(store::deviceText(device::catalogueModel(record, maker, k)));
+        models << store::deviceText(device::catalogueModel(record, maker, k));
     }
+    combo.addItems(models);
 }
 
 }  // namespace

@@ -171,10 +171,8 @@ void layoutCommunication(Form20& f) {
     platform::Frame& link = f.Frame6[4];
     frame(link, page, 120, 60, 4500, 1260, "通信接続");
     place(*f.Combo1, &link, 120, 300, 2040, 300);
-    for (const QString& mode :
-         {QStringLiteral("シングル"), QStringLiteral("マルチ_M1"), QStringLiteral("マルチ_M2")}) {
-        f.Combo1->addItem(mode);
-    }
+    f.Combo1->addItems(
+        {QStringLiteral("シングル"), QStringLiteral("マルチ_M1"), QStringLiteral("マルチ_M2")});
     button(f.Command5[6], &link, 2280, 270, 1080, "再送信");
     button(*f.Command2, &link, 3480, 270, 900, "OFF");
     f.Command2->hide();
@@ -195,9 +193,7 @@ void layoutCommunication(Form20& f) {
     platform::Frame& at = f.Frame6[5];
     frame(at, page, 120, 1380, 4500, 1260, "ATコマンド");
     place(*f.Combo2, &at, 120, 300, 2880, 300);
-    for (const QString& command : device::adapterCommandList()) {
-        f.Combo2->addItem(command);
-    }
+    f.Combo2->addItems(device::adapterCommandList());
     f.Combo2->setText(QStringLiteral("ATZ"));
     button(f.Command5[3], &at, 3120, 270, 1200, "送信");
     place(*f.Label2, &at, 120, 780, 4260, 300);

@@ -27,12 +27,6 @@ namespace {
 constexpr int kForm22GraphPage = 1;
 constexpr int kForm22ListPage = 2;
 
-void form22AppendAll(platform::ComboBox& box, const QStringList& items) {
-    for (const QString& item : items) {
-        box.addItem(item);
-    }
-}
-
 }  // namespace
 
 bool Form22::connectFrame() {
@@ -70,9 +64,9 @@ void Form22::Form_Load() {
     vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
     step([this] {
         const QDate today = platform::clock().today();
-        form22AppendAll(Combo7[0], mainwindow::searchYears(today));
+        Combo7[0].addItems(mainwindow::searchYears(today));
         Combo7[0].setText(QString::number(today.year()));
-        form22AppendAll(Combo7[1], mainwindow::searchMonths());
+        Combo7[1].addItems(mainwindow::searchMonths());
         Combo7[1].setText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
     });
     step([this] { List_Height_Fit(); });
@@ -86,10 +80,10 @@ void Form22::Form_Load() {
     SSPanel7->setEnabled(false);
     SSOption2[0].setValue(true);
     step([this] {
-        form22AppendAll(Combo11[0], mainwindow::counts(200));
-        form22AppendAll(Combo11[1], mainwindow::counts(100));
+        Combo11[0].addItems(mainwindow::counts(200));
+        Combo11[1].addItems(mainwindow::counts(100));
     });
-    step([this] { form22AppendAll(*Combo6, mainwindow::historySearchFields()); });
+    step([this] { Combo6->addItems(mainwindow::historySearchFields()); });
     g_Lap_Length_Trimmed = store::trimBlanks(g_Lap_Length);
     g_Skip_Next_Event = 1;
     g_Live_Start_Flag = 0;

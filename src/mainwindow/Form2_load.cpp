@@ -32,12 +32,6 @@
 
 namespace {
 
-void appendAll(platform::ComboBox& box, const QStringList& items) {
-    for (const QString& item : items) {
-        box.addItem(item);
-    }
-}
-
 void makeFolder(const QString& startDir, const QString& name) {
     if (!shell::startup::ensureFolder(startDir, name)) {
         throw std::runtime_error("the folder " + name.toStdString() + " cannot be made");
@@ -77,9 +71,9 @@ void Form2::Load_Steps() {
     vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
 
     const QDate today = platform::clock().today();
-    appendAll(Combo7[0], mainwindow::searchYears(today));
+    Combo7[0].addItems(mainwindow::searchYears(today));
     Combo7[0].setText(QString::number(today.year()));
-    appendAll(Combo7[1], mainwindow::searchMonths());
+    Combo7[1].addItems(mainwindow::searchMonths());
     Combo7[1].setText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
     History_Grid_Fit(false);
     g_Sample_Interval = 4;
@@ -119,23 +113,23 @@ void Form2::Load_Steps() {
     Combo2->setEnabled(false);
     Combo3->setEnabled(false);
     SSPanel7->setEnabled(false);
-    appendAll(*Combo2, mainwindow::startTimes());
-    appendAll(*Combo3, mainwindow::testDates(today));
+    Combo2->addItems(mainwindow::startTimes());
+    Combo3->addItems(mainwindow::testDates(today));
     SSOption2[0].setValue(true);
     List2->setHeightTwips(0);
     List2->setVisible(false);
-    appendAll(Combo11[0], mainwindow::counts(200));
-    appendAll(Combo11[1], mainwindow::counts(100));
+    Combo11[0].addItems(mainwindow::counts(200));
+    Combo11[1].addItems(mainwindow::counts(100));
     const QStringList laps = mainwindow::lapTimes();
     for (int i = 0; i <= 29; ++i) {
-        appendAll(Combo13[i], laps);
+        Combo13[i].addItems(laps);
     }
     for (int i = 0; i <= 14; ++i) {
         Combo13[i].setText(QString());
     }
-    appendAll(Combo12[0], {"Grade 1", "Grade 2", "Grade 3", "Grade 4", "Grade 5"});
-    appendAll(Combo12[1], {"Ⅰ期", "Ⅱ期", "Ⅲ期", "Ⅳ期"});
-    appendAll(*Combo6, mainwindow::historySearchFields());
+    Combo12[0].addItems({"Grade 1", "Grade 2", "Grade 3", "Grade 4", "Grade 5"});
+    Combo12[1].addItems({"Ⅰ期", "Ⅱ期", "Ⅲ期", "Ⅳ期"});
+    Combo6->addItems(mainwindow::historySearchFields());
 
     // The standard limits go through the axis captions into every saved copy of the scale.
     Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));

@@ -180,24 +180,25 @@ void PatientPanel::setInputModes() {
 }
 
 void PatientPanel::Lists_Fill() {
-    for (int month = 1; month <= 12; ++month) {
-        Combo1[1].addItem(QString::number(month));
-    }
-    for (int day = 1; day <= 31; ++day) {
-        Combo1[2].addItem(QString::number(day));
-    }
-    for (const QString& year : birth::loadedYearList(platform::clock().today().year())) {
-        Combo1[0].addItem(year);
-    }
+    const auto numbers = [](int first, int last, const auto& text) {
+        QStringList items;
+        items.reserve(last - first + 1);
+        for (int value = first; value <= last; ++value) {
+            items << text(value);
+        }
+        return items;
+    };
+    const auto plain = [](int value) { return QString::number(value); };
+    Combo1[1].addItems(numbers(1, 12, plain));
+    Combo1[2].addItems(numbers(1, 31, plain));
+    Combo1[0].addItems(birth::loadedYearList(platform::clock().today().year()));
     // The whole values of each measure's bounds, as they are offered since ever.
     for (const auto& [index, bounds] : {std::pair{3, body::kHeight}, std::pair{4, body::kWeight}}) {
-        for (int value = int(bounds.low); value <= int(bounds.high); ++value) {
-            Combo1[index].addItem(QStringLiteral(" %1.00").arg(value));
-        }
+        Combo1[index].addItems(numbers(int(bounds.low), int(bounds.high), [](int value) {
+            return QStringLiteral(" %1.00").arg(value);
+        }));
     }
-    for (const QString& era : birth::eraNames()) {
-        Combo1[5].addItem(era);
-    }
+    Combo1[5].addItems(birth::eraNames());
 }
 
 }  // namespace patients

@@ -2,15 +2,17 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
-#include <memory>
+#include <algorithm>
 
 #include "platform/KeyEvents.h"
 #include "platform/ThreedInput.h"
@@ -18,8 +20,7 @@
 namespace platform {
 
 ComboBox::ComboBox(QWidget* parent) : Control<QComboBox>(parent) {
-    setBackColor(syscolor::kWindowBackground);
-    setForeColor(syscolor::kWindowText);
+    setColours(syscolor::kWindowBackground, syscolor::kWindowText);
     setMaxVisibleItems(8);  // the rows a drop-down list shows at once
     setStyle(DropDownCombo);
     connect(this, &QComboBox::activated, this, &ComboBox::userChose);
@@ -63,6 +64,20 @@ void ComboBox::setStyle(int style) {
     restore(index, m_style == DropDownCombo ? kept : QString());
 }
 
+namespace {
+
+// The completer every new editor comes with while Qt takes it: one made for the process, as
+// making one per box costs more than the box's editor itself.
+QCompleter* passingCompleter() {
+    static QPointer<QCompleter> completer;
+    if (!completer) {
+        completer = new QCompleter(QCoreApplication::instance());
+    }
+    return completer;
+}
+
+}  // namespace
+
 // Qt gives the editor it makes a completer over the list, which the box drops at once; an editor
 // that comes with a completer keeps it, so the costly one is never built. The list itself is
 // left to be built when it is first needed.
@@ -72,9 +87,9 @@ void ComboBox::makeEditable() {
     }
     auto* edit = new QLineEdit(this);
     edit->setPalette(palette());
-    const std::unique_ptr<QCompleter> none = std::make_unique<QCompleter>();
-    edit->setCompleter(none.get());
+    edit->setCompleter(passingCompleter());
     setLineEdit(edit);
+    edit->setCompleter(nullptr);
 }
 
 void ComboBox::addItem(const QString& item, int index) {
@@ -223,9 +238,35 @@ void ComboBox::setLocked(bool on) {
     }
 }
 
+QSize ComboBox::sizeHint() const {
+    m_sizeTaken = true;
+    return QComboBox::sizeHint();
+}
+
+QSize ComboBox::minimumSizeHint() const {
+    m_sizeTaken = true;
+    return QComboBox::minimumSizeHint();
+}
+
+// The list's frame is a window of its own among the box's children.
+bool ComboBox::listBuilt() const {
+    const QObjectList& kids = children();
+    return std::any_of(kids.cbegin(), kids.cend(), [](const QObject* child) {
+        return child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow();
+    });
+}
+
 // Qt passes the box's colours on to its editor only once the list is built; the editor shows
-// them from the start.
+// them from the start. A font change before then leaves the list to be built when it is first
+// needed, when it takes the box's font as it is then; Qt would build it at once only to give it
+// the font. The edit field is placed again for the new font as Qt places it.
 void ComboBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && !m_sizeTaken && !listBuilt()) {
+        QResizeEvent same(size(), size());
+        QComboBox::resizeEvent(&same);
+        QWidget::changeEvent(event);
+        return;
+    }
     QComboBox::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         if (QLineEdit* edit = lineEdit()) {

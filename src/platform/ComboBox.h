@@ -46,6 +46,8 @@ public:
     // A locked combo shows its text and raises its events but takes no choice or edit.
     bool locked() const { return m_locked; }
     void setLocked(bool on);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void Click();
@@ -74,6 +76,7 @@ protected:
 private:
     void makeEditable();
     void readyList();
+    bool listBuilt() const;
     // Puts the widget's own current entry and edit text back as this control has them.
     void restore(int index, const QString& editText);
     void userChose(int index);
@@ -84,6 +87,8 @@ private:
     bool m_typed = false;
     bool m_locked = false;
     bool m_scrollWatched = false;
+    // Qt keeps the size it first works out until the font changes.
+    mutable bool m_sizeTaken = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
@@ -45,6 +46,12 @@ public:
         m_foreColor = colour;
         applyColours();
     }
+    // Both colours at once, with one palette change.
+    void setColours(std::uint32_t back, std::uint32_t fore) {
+        m_backColor = back;
+        m_foreColor = fore;
+        applyColours();
+    }
 
     QString fontName() const { return Base::font().family(); }
     void setFontName(const QString& name) {
@@ -80,15 +87,17 @@ public:
 protected:
     // Controls that paint themselves read the colours; the rest get them through the palette.
     virtual void applyColours() {
+        // One brush serves each colour's roles: every control is made with its palette.
         QPalette p = Base::palette();
-        const QColor back = toQColor(m_backColor);
-        const QColor fore = toQColor(m_foreColor);
-        p.setColor(QPalette::Window, back);
-        p.setColor(QPalette::Base, back);
-        p.setColor(QPalette::Button, back);
-        p.setColor(QPalette::WindowText, fore);
-        p.setColor(QPalette::Text, fore);
-        p.setColor(QPalette::ButtonText, fore);
+        const QBrush back(toQColor(m_backColor));
+        const QBrush fore(toQColor(m_foreColor));
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+            p.setBrush(role, back);
+        }
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            p.setBrush(role, fore);
+        }
         // A disabled control shows its text greyed, whatever its own fore colour.
         const QPalette system = QGuiApplication::palette();
         for (QPalette::ColorRole role :

@@ -10,8 +10,7 @@
 namespace platform {
 
 ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
-    setBackColor(syscolor::kWindowBackground);
-    setForeColor(syscolor::kWindowText);
+    setColours(syscolor::kWindowBackground, syscolor::kWindowText);
     setMouseTracking(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setMultiSelect(SingleSelect);

@@ -221,8 +221,7 @@ private:
 };
 
 TextBox::TextBox(QWidget* parent) : Control<QWidget>(parent) {
-    setBackColor(syscolor::kWindowBackground);
-    setForeColor(syscolor::kWindowText);
+    setColours(syscolor::kWindowBackground, syscolor::kWindowText);
     buildEditor();
 }
 

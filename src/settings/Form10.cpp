@@ -66,44 +66,53 @@ void Form10::connectHandlers() {
 
 void Form10::fillLists() {
     namespace lists = settings::lists;
-    Combo10[0].addItems(lists::stdSpeedKmh());
-    Combo10[2].addItems(lists::stdSpeedKmh());
-    Combo10[1].addItems(lists::stdSpeedMmin());
-    Combo10[3].addItems(lists::stdSpeedMmin());
+    const QStringList speedKmh = lists::stdSpeedKmh();
+    const QStringList speedMmin = lists::stdSpeedMmin();
+    Combo10[0].addItems(speedKmh);
+    Combo10[2].addItems(speedKmh);
+    Combo10[1].addItems(speedMmin);
+    Combo10[3].addItems(speedMmin);
     Combo6->addItems(lists::promptStartTimes());
     Combo4->addItems(lists::clockCorrection());
-    Combo7[0].addItems(lists::areaDropRange());
-    Combo7[1].addItems(lists::areaDropRange());
+    const QStringList areaDrops = lists::areaDropRange();
+    Combo7[0].addItems(areaDrops);
+    Combo7[1].addItems(areaDrops);
     Combo5->addItems(lists::captureInterval());
     Combo13->addItems(lists::walkStartOffset());
+    const QStringList phases = lists::phaseMinutes();
     for (platform::ComboBox* box : {Combo22, Combo23, Combo24}) {
-        box->addItems(lists::phaseMinutes());
+        box->addItems(phases);
     }
     Combo14->addItems(lists::sensorSetting());
     Combo14->setText(QStringLiteral("10"));
     Combo1[0].addItems(lists::lapLength());
     Combo1[0].setText(QStringLiteral("100"));
     Combo9[1].addItems(lists::printLineWidth());
+    const QStringList graphWidths = lists::graphLineWidth();
     for (int i = 2; i <= 4; ++i) {
-        Combo9[i].addItems(lists::graphLineWidth());
+        Combo9[i].addItems(graphWidths);
     }
-    Combo2[0].addItems(lists::stdLapTime());
-    Combo2[1].addItems(lists::stdLapTime());
+    const QStringList lapTimes = lists::stdLapTime();
+    Combo2[0].addItems(lapTimes);
+    Combo2[1].addItems(lapTimes);
+    const QStringList distances = lists::stdDistance();
     for (int i = 0; i <= 3; ++i) {
-        Combo3[i].addItems(lists::stdDistance());
+        Combo3[i].addItems(distances);
     }
     for (int i : {12, 1, 2, 3, 0, 5, 6, 4, 7, 8, 9, 10, 13, 11, 14}) {
         Combo8[i].addItems(lists::longRecordingStatistic(i));
     }
     Combo18->addItems(lists::listThinning());
     Combo18->setText(QStringLiteral("4"));
-    Combo104->addItems(lists::alarmSoundFiles());
-    Combo105->addItems(lists::alarmSoundFiles());
+    const QStringList alarms = lists::alarmSoundFiles();
+    Combo104->addItems(alarms);
+    Combo105->addItems(alarms);
     Combo106->addItems(lists::pulseSoundFiles());
     Combo101->addItems(lists::matBaudRates());
     Combo102->addItems(lists::retryWindow());
-    Combo107->addItems(lists::borgChimes());
-    Combo108->addItems(lists::borgChimes());
+    const QStringList chimes = lists::borgChimes();
+    Combo107->addItems(chimes);
+    Combo108->addItems(chimes);
 }
 
 // Every loading reads System_data.FIL again, so the window always shows the stored values.

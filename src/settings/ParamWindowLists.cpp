@@ -1,6 +1,8 @@
 #include "settings/ParamWindowLists.h"
 
 #include <QString>
+#include <QStringView>
+#include <algorithm>
 
 #include "settings/ParamLoadRules.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 QStringList plainRange(int first, int last, int step = 1) {
     QStringList items;
+    items.reserve((last - first) / step + 1);
     for (int v = first; v <= last; v += step) {
         items << QString::number(v);
     }
@@ -18,28 +21,46 @@ QStringList plainRange(int first, int last, int step = 1) {
 
 QStringList signedRange(int first, int last, int step = 1) {
     QStringList items;
+    items.reserve((last - first) / step + 1);
     for (int v = first; v <= last; v += step) {
         items << signedNumberText(v);
     }
     return items;
 }
 
-QString twoDigits(int v) {
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+// Two digits written straight into the text: the thousands of entries of the time lists are
+// built on every loading of the window.
+QChar* putTwoDigits(QChar* at, int v) {
+    at[0] = QLatin1Char(char('0' + v / 10));
+    at[1] = QLatin1Char(char('0' + v % 10));
+    return at + 2;
 }
 
-QString clockText(int seconds) {
-    return twoDigits(seconds / 3600) + u':' + twoDigits(seconds / 60 % 60) + u':' +
-           twoDigits(seconds % 60);
+// "hh:mm:ss" after the given prefix.
+QString clockText(QStringView prefix, int seconds) {
+    QString text(prefix.size() + 8, Qt::Uninitialized);
+    QChar* at = std::copy(prefix.begin(), prefix.end(), text.data());
+    at = putTwoDigits(at, seconds / 3600);
+    *at++ = u':';
+    at = putTwoDigits(at, seconds / 60 % 60);
+    *at++ = u':';
+    putTwoDigits(at, seconds % 60);
+    return text;
 }
 
+// "mm分ss秒".
 QString minutesSecondsText(int seconds) {
-    return twoDigits(seconds / 60 % 60) + QStringLiteral("分") + twoDigits(seconds % 60) +
-           QStringLiteral("秒");
+    QString text(6, Qt::Uninitialized);
+    QChar* at = putTwoDigits(text.data(), seconds / 60 % 60);
+    *at++ = u'分';
+    at = putTwoDigits(at, seconds % 60);
+    *at = u'秒';
+    return text;
 }
 
 QStringList minutesSeconds(int last, int step) {
     QStringList items;
+    items.reserve(last / step + 1);
     for (int v = 0; v <= last; v += step) {
         items << minutesSecondsText(v);
     }
@@ -59,11 +80,12 @@ QStringList retryWindow() {
 
 QStringList clockCorrection() {
     QStringList items;
+    items.reserve(2 * 1800 + 1);
     for (int v = 1800; v >= 1; --v) {
-        items << QStringLiteral("- ") + clockText(v);
+        items << clockText(u"- ", v);
     }
     for (int v = 0; v <= 1800; ++v) {
-        items << QStringLiteral("+ ") + clockText(v);
+        items << clockText(u"+ ", v);
     }
     return items;
 }
@@ -78,8 +100,9 @@ QStringList captureInterval() {
 
 QStringList walkStartOffset() {
     QStringList items;
+    items.reserve(1800 / 10 + 1);
     for (int v = 0; v <= 1800; v += 10) {
-        items << clockText(v);
+        items << clockText(u"", v);
     }
     return items;
 }

@@ -267,6 +267,36 @@ TEST_F(ComboBoxTest, ChoosingFromTheOpenListRaisesDropDownThenClickEvenForTheSam
     EXPECT_EQ(log.str(), "GotFocus, Down 115, DropDown, Click, Down 115, DropDown, Click");
 }
 
+// A box moved into a frame of another font and filled while empty, both before its list is
+// first needed: the list opens with every entry in the box's font and a click chooses one.
+TEST_F(ComboBoxTest, ListMadeAfterAFontChangeAndAFillShowsEveryEntryInTheBoxFont) {
+    showWindow();
+    auto* frame = new QWidget(window.get());
+    QFont larger = frame->font();
+    larger.setPointSize(larger.pointSize() + 6);
+    frame->setFont(larger);
+    frame->setGeometry(0, 0, 400, 200);
+    frame->show();
+    for (const int style : {ComboBox::DropDownCombo, ComboBox::DropDownList}) {
+        ComboBox* combo = makeCombo(style, {});
+        combo->setParent(frame);
+        combo->show();
+        combo->addItems({"Grade 1", "Grade 2", "Grade 3"});
+        EXPECT_EQ(combo->listIndex(), -1);
+        EXPECT_EQ(combo->text(), "");
+        pressKey(combo, Qt::Key_F4);
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        EXPECT_EQ(list->model()->rowCount(), 3);
+        EXPECT_EQ(list->font().pointSize(), larger.pointSize());
+        EXPECT_EQ(list->window()->font().pointSize(), larger.pointSize());
+        const QPoint row = list->visualRect(list->model()->index(2, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+        EXPECT_EQ(combo->listIndex(), 2);
+        EXPECT_EQ(combo->text(), "Grade 3");
+    }
+}
+
 TEST_F(ComboBoxTest, WheelChangesOnlyTheComboThatHasTheFocus) {
     showWindow();
     ComboBox* combo = makeCombo(ComboBox::DropDownList);
