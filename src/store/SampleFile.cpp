@@ -1,52 +1,58 @@
 #include "store/SampleFile.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
+#include <memory>
 
 #include "store/AtomicFile.h"
 
 namespace store {
 
-SampleFileContent decodeSampleFile(const QByteArray& bytes) {
+namespace {
+
+SampleFileContent decodeSamples(const char* bytes, qsizetype size) {
     SampleFileContent content;
     // A trailing part record cannot carry a whole count, so the last whole record is taken.
-    const qsizetype wholeRecords = bytes.size() / kSampleRecordLength;
+    const qsizetype wholeRecords = size / kSampleRecordLength;
     if (wholeRecords == 0) {
         return content;
     }
-    const auto recordAt = [&bytes](qsizetype k) {
-        return decodeSampleRecord(bytes.constData() + k * kSampleRecordLength);
-    };
-    content.lastIndex = recordAt(wholeRecords - 1).Last_Index;
+    content.lastIndex = qFromLittleEndian<qint32>(bytes + wholeRecords * kSampleRecordLength - 4);
     if (content.lastIndex < 0) {
         return content;
     }
     // A count beyond the records the file holds is read as far as the file goes, so a corrupt
     // count never sizes a series the file cannot fill.
     content.lastIndex = qint32(std::min<qsizetype>(content.lastIndex, wholeRecords - 1));
-    const qsizetype count = qsizetype(content.lastIndex) + 1;
-    content.samples.reserve(count);
-    for (qsizetype k = 0; k < count; ++k) {
-        content.samples.push_back(recordAt(k));
-    }
+    decodeSampleRecords(bytes, qsizetype(content.lastIndex) + 1, content.samples);
     return content;
+}
+
+}  // namespace
+
+SampleFileContent decodeSampleFile(const QByteArray& bytes) {
+    return decodeSamples(bytes.constData(), bytes.size());
 }
 
 SampleFileContent readSampleFile(const QString& path, qint32 mostIndex) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return {};
     }
     const qint64 wanted =
         (qint64(std::clamp(mostIndex, 0, kSampleIndexLimit)) + 1) * kSampleRecordLength;
     // Sized by what the file holds, not by the most a reading may take.
-    const QByteArray bytes = file.read(std::min(wanted, file.size()));
-    if (file.error() != QFileDevice::NoError) {
+    const qint64 size = file.size();
+    const qint64 asked = std::min(wanted, size);
+    const auto bytes = std::make_unique_for_overwrite<char[]>(std::size_t(asked));
+    const qint64 read = file.read(bytes.get(), asked);
+    if (read < 0 || file.error() != QFileDevice::NoError) {
         return {};
     }
-    SampleFileContent content = decodeSampleFile(bytes);
-    content.cut = file.size() > wanted;
+    SampleFileContent content = decodeSamples(bytes.get(), read);
+    content.cut = size > wanted;
     return content;
 }
 

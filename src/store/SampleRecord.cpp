@@ -57,15 +57,13 @@ int clockSeconds(const char* p) {
     return h * 3600 + m * 60 + s;
 }
 
-// The time field as RecordReader::rawText reads it, without its cost for the usual forms.
-QString timeField(const char* p) {
-    if (const int seconds = clockSeconds(p); seconds >= 0) {
-        // What QString::fromRawData makes, without its call for every sample.
-        return QString(QString::DataPointer(
-            nullptr,
-            const_cast<char16_t*>(clockCharacters()) + std::size_t(seconds) * kClockTextLength,
-            kClockTextLength));
-    }
+// The shared text of a clock time, as QString::fromRawData makes it without its call.
+QString clockText(const char16_t* text) {
+    return QString(QString::DataPointer(nullptr, const_cast<char16_t*>(text), kClockTextLength));
+}
+
+// A time field that is no clock time, as RecordReader::rawText reads it.
+QString otherTimeField(const char* p) {
     const void* zero = std::memchr(p, '\0', kClockTextLength);
     const qsizetype length = zero ? static_cast<const char*>(zero) - p : kClockTextLength;
     bool ascii = length > 0;
@@ -76,11 +74,78 @@ QString timeField(const char* p) {
     return ascii ? QString::fromLatin1(p, length) : cp932::decode(QByteArray(p, length));
 }
 
+quint64 fieldBits(const char* p) {
+    quint64 bits;
+    std::memcpy(&bits, p, sizeof bits);
+    return qFromLittleEndian(bits);
+}
+
+// The field bits of the clock time a second after the one `bits` holds, 00:00:00 after
+// 23:59:59: each digit from the last steps on or, at its highest, turns to 0 and carries.
+quint64 nextClockBits(quint64 bits) {
+    constexpr int kDigitPlaces[] = {7, 6, 4, 3, 1, 0};
+    for (const int place : kDigitPlaces) {
+        const int shift = 8 * place;
+        const auto digit = char((bits >> shift) & 0xff);
+        char highest = place == 6 || place == 3 ? '5' : '9';
+        if (place == 1) {
+            highest = char((bits & 0xff) == '2' ? '3' : '9');
+        } else if (place == 0) {
+            highest = '2';
+        }
+        if (digit < highest) {
+            return bits + (quint64(1) << shift);
+        }
+        bits -= quint64(digit - '0') << shift;
+    }
+    return bits;
+}
+
+// The characters of the clock time `seconds` in the table, or nullptr for a field that is none.
+const char16_t* sharedClockText(const char16_t* clocks, int seconds) {
+    return seconds >= 0 ? clocks + std::size_t(seconds) * kClockTextLength : nullptr;
+}
+
+// A record made where the vector puts it: a text moved in would cost more than the rest of it.
+struct RecordInPlace {
+    const char* record;
+    const char16_t* clock;  // the shared text of its clock time, or nullptr
+
+    operator Sample_Record() const {
+        return {qFromLittleEndian<qint16>(record), qFromLittleEndian<qint16>(record + 2),
+                clock ? clockText(clock) : otherTimeField(record + 4),
+                qFromLittleEndian<qint32>(record + 12)};
+    }
+};
+
 }  // namespace
 
 Sample_Record decodeSampleRecord(const char* record) {
-    return {qFromLittleEndian<qint16>(record), qFromLittleEndian<qint16>(record + 2),
-            timeField(record + 4), qFromLittleEndian<qint32>(record + 12)};
+    const int seconds = clockSeconds(record + 4);
+    return RecordInPlace{record, sharedClockText(clockCharacters(), seconds)};
+}
+
+void decodeSampleRecords(const char* records, qsizetype count, std::vector<Sample_Record>& out) {
+    out.reserve(out.size() + std::size_t(count));
+    const char16_t* const clocks = clockCharacters();
+    // A test's times mostly run a second apart: a field that is the clock time after the last
+    // one is known by one comparison. Any clock time will do to start.
+    int nextSeconds = 0;
+    quint64 nextBits = fieldBits("00:00:00");
+    const char* const end = records + count * kSampleRecordLength;
+    for (const char* r = records; r != end; r += kSampleRecordLength) {
+        const quint64 bits = fieldBits(r + 4);
+        const int seconds = bits == nextBits ? nextSeconds : clockSeconds(r + 4);
+        out.emplace_back(RecordInPlace{r, sharedClockText(clocks, seconds)});
+        if (seconds < 0) {
+            continue;
+        }
+        // The last digit steps on without a carry nine times out of ten.
+        constexpr int kLastDigitShift = 8 * (kClockTextLength - 1);
+        nextBits = (bits >> kLastDigitShift) < quint64('9') ? bits + (quint64(1) << kLastDigitShift)
+                                                            : nextClockBits(bits);
+        nextSeconds = seconds + 1 == kDaySeconds ? 0 : seconds + 1;
+    }
 }
 
 Sample_Record decodeSampleRecord(const QByteArray& bytes) {

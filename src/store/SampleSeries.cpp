@@ -17,20 +17,44 @@ struct Series {
     std::vector<int>& marked;
 };
 
+// Blanks only, or empty: what trimBlanks leaves nothing of, without making its text. A clock
+// time is known by its first character.
+bool isBlankText(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
+}
+
+// Nulls the texts from `from` on. They are mostly null already, and looking at a text costs less
+// than emptying it: a block is looked at as a whole first.
+void emptyTexts(std::vector<QString>& texts, std::size_t from) {
+    constexpr std::size_t kBlock = 16;
+    for (std::size_t k = from; k < texts.size(); k += kBlock) {
+        const std::size_t end = std::min(texts.size(), k + kBlock);
+        bool anyText = false;
+        for (std::size_t j = k; j < end; ++j) {
+            anyText |= !texts[j].isNull();
+        }
+        for (std::size_t j = k; anyText && j < end; ++j) {
+            if (!texts[j].isNull()) {
+                texts[j] = QString();
+            }
+        }
+    }
+}
+
 int fill(const SampleFileContent& file, qsizetype extraRoom, bool stopAtBlankTime, Series series) {
     // The room behind the samples is bounded by what the file holds, never by its count.
     const qsizetype last = qsizetype(file.samples.size()) - 1;
-    const qsizetype size = 10 * last + std::max<qsizetype>(extraRoom, 0) + 1;
-    series.spo2.assign(size, 0);
-    series.pulse.assign(size, 0);
-    series.marked.assign(size, 0);
-    // The texts are kept where they stand and each is set once: the room behind the samples is
-    // mostly empty already, and emptying a text costs more than looking at it.
+    const std::size_t size = std::size_t(10 * last + std::max<qsizetype>(extraRoom, 0) + 1);
+    // Each element is set once: the samples, then the room. The texts in the room are kept
+    // where they stand until looked at.
+    series.spo2.resize(size);
+    series.pulse.resize(size);
+    series.marked.resize(size);
     series.time.resize(size);
-    qsizetype k = 0;
-    for (; k <= last; ++k) {
+    std::size_t k = 0;
+    for (; k < file.samples.size(); ++k) {
         const Sample_Record& r = file.samples[k];
-        if (stopAtBlankTime && trimBlanks(r.Time).isEmpty()) {
+        if (stopAtBlankTime && isBlankText(r.Time)) {
             break;
         }
         series.spo2[k] = r.Spo2;
@@ -38,11 +62,10 @@ int fill(const SampleFileContent& file, qsizetype extraRoom, bool stopAtBlankTim
         series.time[k] = r.Time;
         series.marked[k] = r.Spo2;
     }
-    for (; k < size; ++k) {
-        if (!series.time[k].isNull()) {
-            series.time[k] = QString();
-        }
+    for (std::vector<int>* values : {&series.spo2, &series.pulse, &series.marked}) {
+        std::fill(values->begin() + qsizetype(k), values->end(), 0);
     }
+    emptyTexts(series.time, k);
     return int(last);
 }
 

@@ -61,6 +61,59 @@ TEST(SampleFile, TimeFieldsReadAsTheirBytes) {
     }
 }
 
+// A time reads as its own bytes say, whatever the record before it held: the next second, a
+// carry into the minute, hour or day, a repeat, a jump, a field one past "9", a time after a
+// field that is none.
+// Clock times share one text for each time of day. The count beyond the file and the trailing
+// part record leave every whole record to be read.
+TEST(SampleFile, TimesReadAsTheirBytesWhateverComesBefore) {
+    struct Case {
+        QByteArray field;
+        QString time;
+        bool clock;
+    };
+    const Case cases[] = {
+        {"09:59:58", "09:59:58", true},
+        {"09:59:59", "09:59:59", true},
+        {"10:00:00", "10:00:00", true},
+        {"10:00:00", "10:00:00", true},
+        {"10:00:09", "10:00:09", true},
+        {"10:00:0:", "10:00:0:", false},
+        {"10:00:10", "10:00:10", true},
+        {"12:34:56", "12:34:56", true},
+        {"12:34:57", "12:34:57", true},
+        {QByteArray("12:3\0"
+                    "4:58",
+                    8),
+         "12:3", false},
+        {"19:59:59", "19:59:59", true},
+        {"20:00:00", "20:00:00", true},
+        {"23:59:59", "23:59:59", true},
+        {"00:00:00", "00:00:00", true},
+        {"00:00:01", "00:00:01", true},
+    };
+    QByteArray file;
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        ASSERT_EQ(cases[k].field.size(), 8) << k;
+        file += char(80 + k) + QByteArray(1, '\0') + char(60 + k) + QByteArray(1, '\0') +
+                cases[k].field + QByteArray::fromHex("0f270000");
+    }
+    writeFile("t.KDF", file + "part rec");
+    const store::SampleFileContent content = store::readSampleFile("t.KDF");
+    EXPECT_EQ(content.lastIndex, qint32(std::size(cases)) - 1);
+    EXPECT_FALSE(content.cut);
+    ASSERT_EQ(content.samples.size(), std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Sample_Record& r = content.samples[k];
+        EXPECT_EQ(r.Time, cases[k].time) << k;
+        EXPECT_EQ(r.Spo2, 80 + int(k)) << k;
+        EXPECT_EQ(r.Pulse, 60 + int(k)) << k;
+        EXPECT_EQ(r.Last_Index, 9999) << k;
+        const QString alone = store::decodeSampleRecord(file.mid(16 * qsizetype(k), 16)).Time;
+        EXPECT_EQ(r.Time.constData() == alone.constData(), cases[k].clock) << k;
+    }
+}
+
 TEST(SampleFile, CountComesFromTheLastRecord) {
     ASSERT_TRUE(store::writeSampleFile("t.KDF", records(601, 600)));
     EXPECT_EQ(QFile("t.KDF").size(), 9616);
