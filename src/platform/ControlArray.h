@@ -46,9 +46,7 @@ public:
         const auto found = m_controls.find(index);
         return found == m_controls.end() ? nullptr : found->second;
     }
-    bool contains(int index) const {
-        return at(index) != nullptr || m_controls.count(index) != 0;
-    }
+    bool contains(int index) const { return at(index) != nullptr || m_controls.count(index) != 0; }
 
     std::vector<int> indices() const {
         std::vector<int> result;
