@@ -1,6 +1,7 @@
 #include "mainwindow/FieldNumbers.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "store/TimeText.h"
@@ -55,7 +56,8 @@ QString incremented(QString digits) {
 }
 
 QString withSign(bool negative, const QString& text) {
-    const bool zero = !text.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool zero =
+        std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     return negative && !zero ? u'-' + text : text;
 }
 

@@ -151,10 +151,10 @@ void Form2::Borg_Table_For_Protocol() {
         if (borg::inBlock(i, blocks)) {
             continue;
         }
-        Text10[i].setForeColor(0);
+        // The grey comes below, before anything can paint: a black text in between would only
+        // rebuild the box's palette twice.
         Text10[i].setText(QStringLiteral("0"));
         g_Borg_Chest_Values[i] = 0;
-        Text14[i].setForeColor(0);
         Text14[i].setText(QStringLiteral("0"));
         g_Borg_Leg_Values[i] = 0;
     }

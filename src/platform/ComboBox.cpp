@@ -24,6 +24,16 @@ ComboBox::ComboBox(QWidget* parent) : Control<QComboBox>(parent) {
     setMaxVisibleItems(8);  // the rows a drop-down list shows at once
     setStyle(DropDownCombo);
     connect(this, &QComboBox::activated, this, &ComboBox::userChose);
+    const auto changed = [this] { m_searchesSinceChange = 0; };
+    QAbstractItemModel* entries = model();
+    connect(entries, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(entries, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(entries, &QAbstractItemModel::rowsMoved, this, changed);
+    connect(entries, &QAbstractItemModel::columnsInserted, this, changed);
+    connect(entries, &QAbstractItemModel::columnsRemoved, this, changed);
+    connect(entries, &QAbstractItemModel::dataChanged, this, changed);
+    connect(entries, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(entries, &QAbstractItemModel::modelReset, this, changed);
 }
 
 // The list is built when it is first needed; it scrolls only while it is shown, with the scroll
@@ -193,9 +203,7 @@ QString ComboBox::text() const {
 
 bool ComboBox::setText(const QString& text) {
     // The list is searched only when the text changes: a long list costs a scan of its items.
-    const auto match = [this, &text] {
-        return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    };
+    const auto match = [this, &text] { return findEntry(text); };
     if (m_style == DropDownList) {
         const int index = match();
         return index >= 0 && setListIndex(index);
@@ -219,6 +227,44 @@ void ComboBox::restore(int index, const QString& editText) {
         edit->setText(editText);
         edit->setCursorPosition(0);
     }
+}
+
+// A list filled and searched once is scanned; one searched again before it changes is searched
+// through the rows of its texts, the first row of each as the scan finds it.
+int ComboBox::findEntry(const QString& text) {
+    if (m_searchesSinceChange == 0) {
+        m_searchesSinceChange = 1;
+        return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    }
+    if (m_searchesSinceChange == 1) {
+        m_searchesSinceChange = 2;
+        m_entriesIndexed = indexEntries();
+    }
+    if (!m_entriesIndexed) {
+        return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    }
+    return m_entryRows.value(text, -1);
+}
+
+// The scan compares whole values: an entry that holds no text leaves the list to it.
+bool ComboBox::indexEntries() {
+    m_entryRows.clear();
+    const QAbstractItemModel* entries = model();
+    const QModelIndex root = rootModelIndex();
+    const int rows = entries->rowCount(root);
+    m_entryRows.reserve(rows);
+    for (int row = 0; row < rows; ++row) {
+        const QVariant value = entries->index(row, modelColumn(), root).data(Qt::DisplayRole);
+        if (value.metaType().id() != QMetaType::QString) {
+            m_entryRows.clear();
+            return false;
+        }
+        const QString entry = value.toString();
+        if (!m_entryRows.contains(entry)) {
+            m_entryRows.insert(entry, row);
+        }
+    }
+    return true;
 }
 
 void ComboBox::userChose(int) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -81,6 +82,8 @@ private:
     void restore(int index, const QString& editText);
     void userChose(int index);
     void userTyped();
+    int findEntry(const QString& text);
+    bool indexEntries();
 
     int m_style = DropDownCombo;
     // The typed text of a drop-down combo is chosen from no entry.
@@ -89,6 +92,10 @@ private:
     bool m_scrollWatched = false;
     // Qt keeps the size it first works out until the font changes.
     mutable bool m_sizeTaken = false;
+    // Searches of the list since it last changed, and the row of each text once searched again.
+    int m_searchesSinceChange = 0;
+    bool m_entriesIndexed = false;
+    QHash<QString, int> m_entryRows;
 };
 
 }  // namespace platform

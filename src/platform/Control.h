@@ -37,20 +37,19 @@ public:
     bool enabled() const { return !Base::testAttribute(Qt::WA_ForceDisabled); }
 
     std::uint32_t backColor() const { return m_backColor; }
-    void setBackColor(std::uint32_t colour) {
-        m_backColor = colour;
-        applyColours();
-    }
+    void setBackColor(std::uint32_t colour) { setColours(colour, m_foreColor); }
     std::uint32_t foreColor() const { return m_foreColor; }
-    void setForeColor(std::uint32_t colour) {
-        m_foreColor = colour;
-        applyColours();
-    }
-    // Both colours at once, with one palette change.
+    void setForeColor(std::uint32_t colour) { setColours(m_backColor, colour); }
+    // Both colours at once, with one palette change. Colours a setter already gave are kept as
+    // they are: rebuilding the same palette costs much and shows nothing new.
     void setColours(std::uint32_t back, std::uint32_t fore) {
+        if (m_coloursSet && back == m_backColor && fore == m_foreColor) {
+            return;
+        }
         m_backColor = back;
         m_foreColor = fore;
         applyColours();
+        m_coloursSet = true;
     }
 
     QString fontName() const { return Base::font().family(); }
@@ -118,6 +117,8 @@ private:
 
     std::uint32_t m_backColor = syscolor::kButtonFace;
     std::uint32_t m_foreColor = syscolor::kButtonText;
+    // False until a colour setter has run: a control's first setting always applies.
+    bool m_coloursSet = false;
     QString m_tag;
 };
 

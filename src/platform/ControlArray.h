@@ -19,7 +19,15 @@ public:
     using Map = std::map<int, T*>;
     using const_iterator = typename Map::const_iterator;
 
-    void add(int index, T* control) { m_controls[index] = control; }
+    void add(int index, T* control) {
+        m_controls[index] = control;
+        if (index >= 0 && index < kDirectIndexes) {
+            if (index >= static_cast<int>(m_direct.size())) {
+                m_direct.resize(static_cast<std::size_t>(index) + 1, nullptr);
+            }
+            m_direct[static_cast<std::size_t>(index)] = control;
+        }
+    }
 
     T& operator[](int index) const {
         T* control = at(index);
@@ -30,10 +38,15 @@ public:
         return *control;
     }
     T* at(int index) const {
+        if (index >= 0 && index < kDirectIndexes) {
+            return index < static_cast<int>(m_direct.size())
+                       ? m_direct[static_cast<std::size_t>(index)]
+                       : nullptr;
+        }
         const auto found = m_controls.find(index);
         return found == m_controls.end() ? nullptr : found->second;
     }
-    bool contains(int index) const { return m_controls.count(index) != 0; }
+    bool contains(int index) const { return at(index) != nullptr || m_controls.count(index) != 0; }
 
     std::vector<int> indices() const {
         std::vector<int> result;
@@ -67,7 +80,12 @@ public:
     }
 
 private:
+    // Windows look their elements up by index far more often than they add them: the usual
+    // small indexes are found by position, the map keeps the order and any other index.
+    static constexpr int kDirectIndexes = 4096;
+
     Map m_controls;
+    std::vector<T*> m_direct;
 };
 
 }  // namespace platform

@@ -136,7 +136,8 @@ QString registeredFolder(const QString& stored) {
     const bool control = std::any_of(folder.cbegin(), folder.cend(), [](QChar c) {
         return c.unicode() < 0x20 || c.unicode() == 0x7F;
     });
-    const QStringList steps = folder.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    static const QRegularExpression separator(QStringLiteral("[/\\\\]"));
+    const QStringList steps = folder.split(separator);
     if (control || steps.contains(QStringLiteral(".."))) {
         return QString();
     }

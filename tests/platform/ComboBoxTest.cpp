@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QInputMethodEvent>
 #include <QWheelEvent>
+#include <functional>
 
 #include "StandardControlsSupport.h"
 
@@ -114,6 +115,43 @@ TEST_F(ComboBoxTest, DropDownListTakesOnlyTextsOfItsEntries) {
     EXPECT_EQ(combo->text(), "Grade 2");
     EXPECT_TRUE(combo->setText("Grade 2"));
     EXPECT_EQ(log.str(), "Click");
+}
+
+// A list searched many times between changes must still find each text where it now is.
+TEST_F(ComboBoxTest, RepeatedSearchesFollowEveryChangeOfTheList) {
+    ComboBox* combo = makeCombo(ComboBox::DropDownList, {"A", "B", "A", "C"});
+    const auto chosenFor = [combo](const QString& text) {
+        combo->setListIndex(-1);
+        combo->setText(text);
+        return combo->listIndex();
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        EXPECT_EQ(chosenFor("A"), 0) << pass;
+        EXPECT_EQ(chosenFor("C"), 3) << pass;
+        EXPECT_EQ(chosenFor("D"), -1) << pass;
+    }
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* text;
+        int row;
+    };
+    const Step steps[] = {
+        {"rename", [combo] { combo->setList(0, "D"); }, "D", 0},
+        {"first of two goes", [combo] { combo->setList(0, "Z"); }, "A", 2},
+        {"remove", [combo] { combo->removeItem(0); }, "A", 1},
+        {"insert before", [combo] { combo->addItem("C", 0); }, "C", 0},
+        {"append", [combo] { combo->addItems({"E"}); }, "E", 4},
+        {"clear", [combo] { combo->clear(); }, "E", -1},
+    };
+    for (const Step& step : steps) {
+        chosenFor(step.text);
+        chosenFor(step.text);
+        step.change();
+        for (int pass = 0; pass < 3; ++pass) {
+            EXPECT_EQ(chosenFor(step.text), step.row) << step.what << " " << pass;
+        }
+    }
 }
 
 TEST_F(ComboBoxTest, InsertingAndRemovingKeepTheChosenEntry) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/ControlArray.h"
@@ -52,6 +53,32 @@ TEST_F(ControlArrayTest, IndicesWithGaps) {
         EXPECT_EQ(panel, panels.at(index));
     }
     EXPECT_EQ(visited, std::vector<int>({0, 3, 7}));
+}
+
+// Negative and very large indexes, one past the last and an element put in again.
+TEST_F(ControlArrayTest, EveryIndexIsFoundOrMissingAlike) {
+    auto* low = new SSPanel(window.get());
+    auto* high = new SSPanel(window.get());
+    auto* again = new SSPanel(window.get());
+    panels.add(-2, low);
+    panels.add(100000, high);
+    panels.add(3, again);
+    EXPECT_EQ(panels.indices(), std::vector<int>({-2, 0, 3, 7, 100000}));
+    EXPECT_EQ(panels.lbound(), -2);
+    EXPECT_EQ(panels.ubound(), 100000);
+    const std::pair<int, SSPanel*> cases[] = {
+        {-2, low},       {-1, nullptr},    {3, again},     {8, nullptr},      {4095, nullptr},
+        {4096, nullptr}, {99999, nullptr}, {100000, high}, {100001, nullptr},
+    };
+    for (const auto& [index, control] : cases) {
+        EXPECT_EQ(panels.at(index), control) << index;
+        EXPECT_EQ(panels.contains(index), control != nullptr) << index;
+        if (control == nullptr) {
+            EXPECT_THROW(panels[index], std::out_of_range) << index;
+        } else {
+            EXPECT_EQ(&panels[index], control) << index;
+        }
+    }
 }
 
 TEST_F(ControlArrayTest, EmptyArrayLoopsNoTurn) {
