@@ -151,8 +151,10 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
     return steps;
 }
 
-void plotTrend(const TrendSeries& series, const TrendPlotSettings& s, live::PlotArrays& arrays,
-               std::vector<TrendPlotStep>& steps) {
+void plotTrend(const TrendSeries& series, const TrendPlotSettings& settings,
+               live::PlotArrays& arrays, std::vector<TrendPlotStep>& steps) {
+    // Held apart, so that no write into the arrays makes the loop read the settings again.
+    const TrendPlotSettings s = settings;
     steps.clear();
     // At most a lift and a hatch per sample; only what is written is ever touched.
     steps.reserve(2 * (std::size_t(std::max(s.windowSamples, 0)) + 1));
@@ -196,17 +198,20 @@ void plotTrend(const TrendSeries& series, const TrendPlotSettings& s, live::Plot
             run = 0;
             held = {s.spo2Height - (10 * spo2 - s.spo2Bottom10),
                     s.pulseHeight - (pulse - s.pulseBottom)};
-            TrendPlotStep& step =
-                steps.emplace_back(restart ? TrendPlotStep::Kind::Start : TrendPlotStep::Kind::Join,
-                                   x, held.spo2Y, held.pulseY);
-            restart = false;
             // Set without a branch: which samples lie outside their lines is anyone's guess.
             const int markClass = trendMarkClass(spo2, pulse, s);
-            step.marked = markClass != 0;
-            step.mark = kTrendClassMarks[markClass];
+            // Given as a whole step: an appended copy needs no call.
+            const TrendPlotStep step{
+                restart ? TrendPlotStep::Kind::Start : TrendPlotStep::Kind::Join,
+                x,
+                held.spo2Y,
+                held.pulseY,
+                markClass != 0,
+                kTrendClassMarks[markClass]};
+            steps.push_back(step);
+            restart = false;
         } else {
-            TrendPlotStep& lift =
-                steps.emplace_back(TrendPlotStep::Kind::Lift, x, held.spo2Y, held.pulseY);
+            TrendPlotStep lift{TrendPlotStep::Kind::Lift, x, held.spo2Y, held.pulseY};
             if (spo2 == kTrendNoValue) {
                 pulse = kTrendNoValue;
                 lift.marked = true;
@@ -215,13 +220,15 @@ void plotTrend(const TrendSeries& series, const TrendPlotSettings& s, live::Plot
                 lift.marked = true;
                 lift.mark = StripMark::Code259;
             }
+            steps.push_back(lift);
             if (spo2 == kTrendHatched) {
                 ++run;
                 ++since;
             }
             if (hatchEvery <= since || run == 1) {
                 since = 0;
-                steps.emplace_back(TrendPlotStep::Kind::Hatch, x);
+                const TrendPlotStep hatch{TrendPlotStep::Kind::Hatch, x};
+                steps.push_back(hatch);
                 restart = true;
             }
             if (spo2 != kTrendHatched) {
