@@ -151,8 +151,9 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
     return steps;
 }
 
-void plotTrend(const TrendSeries& series, const TrendPlotSettings& settings,
-               live::PlotArrays& arrays, std::vector<TrendPlotStep>& steps) {
+// Flattened: the appends and the clock reads are too many for calls.
+[[gnu::flatten]] void plotTrend(const TrendSeries& series, const TrendPlotSettings& settings,
+                                live::PlotArrays& arrays, std::vector<TrendPlotStep>& steps) {
     // Held apart, so that no write into the arrays makes the loop read the settings again.
     const TrendPlotSettings s = settings;
     steps.clear();
