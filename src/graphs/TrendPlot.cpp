@@ -25,18 +25,6 @@ bool trendHas(const std::vector<int>& values, int i) {
 
 const QString kTrendNoTime;
 
-const QString& trendTimeAt(const std::vector<QString>& times, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : kTrendNoTime;
-}
-
-bool trendValid(const TrendSeries& series, int i) {
-    if (!trendHas(series.spo2, i) || !trendHas(series.pulse, i)) {
-        return false;
-    }
-    const int spo2 = series.spo2[i];
-    return spo2 >= 20 && spo2 <= 100 && series.pulse[i] != kTrendNoValue;
-}
-
 // The strip mark of a valid sample by its class: SpO2 below its lower line adds 1, the pulse
 // rate outside its lines 2; class 0 has none.
 int trendMarkClass(int spo2, int pulse, const TrendPlotSettings& s) {
@@ -64,26 +52,95 @@ double trendNearest(double x) {
     return x >= 0 && x < kNoFraction ? (x + kNoFraction) - kNoFraction : std::nearbyint(x);
 }
 
-void trendRecord(live::PlotArrays& a, const TrendSeries& series, int i, int pulse, double x,
-                 bool maps) {
-    const double p = trendNearest(x);
-    if (p < 0 || p >= static_cast<double>(a.sampleNo.size())) {
-        return;
-    }
-    const auto at = static_cast<std::size_t>(p);
-    const QString& time = series.time[i];
-    a.sampleNo[at] = i;
-    a.time[at] = time;
-    a.spo2[at] = trendHas(series.spo2, i) ? series.spo2[i] : 0;
-    a.pulse[at] = pulse;
-    if (maps) {
-        if (static_cast<std::size_t>(i) < a.sampleX.size()) {
-            a.sampleX[i] = static_cast<int>(p);
-        }
-        a.xSample[at] = i;
-        a.xTime[at] = time;
-    }
+// A text copied as QString's copy does it, inline: a day's plot copies 172,800 of them.
+void trendCopyText(QString& to, const QString& from) {
+    to.data_ptr() = from.data_ptr();
 }
+
+// The plot arrays written through their buffers, as their operator[] would write them, for the
+// positions a plot may reach: below the arrays' size and no further than the window's end.
+class TrendRecorder {
+public:
+    // `samplesEnd` is past the last sample the plot may reach.
+    TrendRecorder(live::PlotArrays& a, double stopX, long long samplesEnd, bool maps)
+        : m_a(a),
+          m_end(reach(stopX, a.sampleNo.size())),
+          m_maps(maps),
+          m_sampleXSize(maps ? a.sampleX.size() : 0),
+          m_sampleNo(a.sampleNo.beginWrite(m_end)),
+          m_time(a.time.beginWrite(m_end)),
+          m_spo2(a.spo2.beginWrite(m_end)),
+          m_pulse(a.pulse.beginWrite(m_end)),
+          m_xSample(maps ? a.xSample.beginWrite(m_end) : nullptr),
+          m_xTime(maps ? a.xTime.beginWrite(m_end) : nullptr),
+          m_sampleX(maps ? a.sampleX.beginWrite(std::min<std::size_t>(
+                               m_sampleXSize, static_cast<std::size_t>(std::max(samplesEnd, 0LL))))
+                         : nullptr) {}
+    TrendRecorder(const TrendRecorder&) = delete;
+    TrendRecorder& operator=(const TrendRecorder&) = delete;
+    ~TrendRecorder() {
+        if (m_positions == 0) {
+            return;
+        }
+        m_a.sampleNo.endWrite(m_positions);
+        m_a.time.endWrite(m_positions);
+        m_a.spo2.endWrite(m_positions);
+        m_a.pulse.endWrite(m_positions);
+        if (m_maps) {
+            m_a.xSample.endWrite(m_positions);
+            m_a.xTime.endWrite(m_positions);
+            if (m_samples != 0) {
+                m_a.sampleX.endWrite(m_samples);
+            }
+        }
+    }
+
+    void record(int i, const QString& time, int spo2, int pulse, double x) {
+        const double p = trendNearest(x);
+        if (!(p >= 0 && p < static_cast<double>(m_end))) {
+            return;
+        }
+        const auto at = static_cast<std::size_t>(p);
+        m_positions = std::max(m_positions, at + 1);
+        m_sampleNo[at] = i;
+        trendCopyText(m_time[at], time);
+        m_spo2[at] = spo2;
+        m_pulse[at] = pulse;
+        if (m_maps) {
+            const auto sample = static_cast<std::size_t>(i);
+            if (sample < m_sampleXSize) {
+                m_sampleX[sample] = static_cast<int>(p);
+                m_samples = std::max(m_samples, sample + 1);
+            }
+            m_xSample[at] = i;
+            trendCopyText(m_xTime[at], time);
+        }
+    }
+
+private:
+    // A recorded sample lies at x <= stopX, so at no position past its nearest.
+    static std::size_t reach(double stopX, std::size_t size) {
+        const double last = trendNearest(stopX);
+        if (!(last >= 0)) {
+            return 0;
+        }
+        return last < static_cast<double>(size) ? static_cast<std::size_t>(last) + 1 : size;
+    }
+
+    live::PlotArrays& m_a;
+    std::size_t m_end;
+    bool m_maps;
+    std::size_t m_sampleXSize;
+    int* m_sampleNo;
+    QString* m_time;
+    int* m_spo2;
+    int* m_pulse;
+    int* m_xSample;
+    QString* m_xTime;
+    int* m_sampleX;
+    std::size_t m_positions = 0;
+    std::size_t m_samples = 0;
+};
 
 }  // namespace
 
@@ -94,8 +151,11 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
     return steps;
 }
 
-void plotTrend(const TrendSeries& series, const TrendPlotSettings& s, live::PlotArrays& arrays,
-               std::vector<TrendPlotStep>& steps) {
+// Flattened: the appends and the clock reads are too many for calls.
+[[gnu::flatten]] void plotTrend(const TrendSeries& series, const TrendPlotSettings& settings,
+                                live::PlotArrays& arrays, std::vector<TrendPlotStep>& steps) {
+    // Held apart, so that no write into the arrays makes the loop read the settings again.
+    const TrendPlotSettings s = settings;
     steps.clear();
     // At most a lift and a hatch per sample; only what is written is ever touched.
     steps.reserve(2 * (std::size_t(std::max(s.windowSamples, 0)) + 1));
@@ -112,29 +172,47 @@ void plotTrend(const TrendSeries& series, const TrendPlotSettings& s, live::Plot
     const double hatchEvery = s.windowSamples / 100.0;
     const double stopX = static_cast<double>(s.windowSamples) * s.interval;
     const long long last = static_cast<long long>(s.firstSample) + s.windowSamples;
+    if (s.noValidData) {
+        return;
+    }
+    // Read through their buffers: a sample outside a series reads as there.
+    const int* const spo2Of = series.spo2.data();
+    const int* const pulseOf = series.pulse.data();
+    const QString* const timeOf = series.time.data();
+    const std::size_t spo2Count = series.spo2.size();
+    const std::size_t pulseCount = series.pulse.size();
+    const std::size_t timeCount = series.time.size();
+    TrendRecorder recorder(arrays, stopX, last + 1, s.buildMaps);
     for (long long n = s.firstSample; n <= last; ++n) {
         const int i = static_cast<int>(n);
-        if (s.noValidData || trendTimeAt(series.time, i).isEmpty()) {
+        // A sample before the first is past every series too.
+        const auto at = static_cast<std::size_t>(i);
+        if (at >= timeCount || timeOf[at].isEmpty()) {
             break;
         }
-        const int spo2 = trendHas(series.spo2, i) ? series.spo2[i] : 0;
+        const bool both = at < spo2Count && at < pulseCount;
+        const int spo2 = at < spo2Count ? spo2Of[at] : 0;
         // A sample without SpO2 has no pulse rate either, on the graph only: the stored series
         // keeps what the oximeter sent.
-        int pulse = trendHas(series.pulse, i) ? series.pulse[i] : 0;
-        if (!timeGap && trendValid(series, i)) {
+        int pulse = at < pulseCount ? pulseOf[at] : 0;
+        if (!timeGap && both && spo2 >= 20 && spo2 <= 100 && pulse != kTrendNoValue) {
             run = 0;
-            held = trendPointOf(series, i, s);
-            TrendPlotStep& step =
-                steps.emplace_back(restart ? TrendPlotStep::Kind::Start : TrendPlotStep::Kind::Join,
-                                   x, held.spo2Y, held.pulseY);
-            restart = false;
+            held = {s.spo2Height - (10 * spo2 - s.spo2Bottom10),
+                    s.pulseHeight - (pulse - s.pulseBottom)};
             // Set without a branch: which samples lie outside their lines is anyone's guess.
             const int markClass = trendMarkClass(spo2, pulse, s);
-            step.marked = markClass != 0;
-            step.mark = kTrendClassMarks[markClass];
+            // Given as a whole step: an appended copy needs no call.
+            const TrendPlotStep step{
+                restart ? TrendPlotStep::Kind::Start : TrendPlotStep::Kind::Join,
+                x,
+                held.spo2Y,
+                held.pulseY,
+                markClass != 0,
+                kTrendClassMarks[markClass]};
+            steps.push_back(step);
+            restart = false;
         } else {
-            TrendPlotStep& lift =
-                steps.emplace_back(TrendPlotStep::Kind::Lift, x, held.spo2Y, held.pulseY);
+            TrendPlotStep lift{TrendPlotStep::Kind::Lift, x, held.spo2Y, held.pulseY};
             if (spo2 == kTrendNoValue) {
                 pulse = kTrendNoValue;
                 lift.marked = true;
@@ -143,13 +221,15 @@ void plotTrend(const TrendSeries& series, const TrendPlotSettings& s, live::Plot
                 lift.marked = true;
                 lift.mark = StripMark::Code259;
             }
+            steps.push_back(lift);
             if (spo2 == kTrendHatched) {
                 ++run;
                 ++since;
             }
             if (hatchEvery <= since || run == 1) {
                 since = 0;
-                steps.emplace_back(TrendPlotStep::Kind::Hatch, x);
+                const TrendPlotStep hatch{TrendPlotStep::Kind::Hatch, x};
+                steps.push_back(hatch);
                 restart = true;
             }
             if (spo2 != kTrendHatched) {
@@ -159,14 +239,14 @@ void plotTrend(const TrendSeries& series, const TrendPlotSettings& s, live::Plot
         if (stopX < x) {
             break;
         }
-        trendRecord(arrays, series, i, pulse, x, s.buildMaps);
+        const QString& time = timeOf[at];
+        recorder.record(i, time, spo2, pulse, x);
         if (s.interval != 0) {
             // The next sample's clock is read once, here and as the next t1.
-            const QString& next = trendTimeAt(series.time, i + 1);
-            const int t1 = nextSeconds ? *nextSeconds : live::sampleSeconds(series.time[i]);
+            const QString& next = at + 1 < timeCount ? timeOf[at + 1] : kTrendNoTime;
+            const int t1 = nextSeconds ? *nextSeconds : live::sampleSeconds(time);
             // Samples that share one text share its clock.
-            int t2 = next.constData() == series.time[i].constData() &&
-                             next.size() == series.time[i].size()
+            int t2 = next.constData() == time.constData() && next.size() == time.size()
                          ? t1
                          : live::sampleSeconds(next);
             nextSeconds = t2;

@@ -72,7 +72,8 @@ void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurf
         g1.endTrace();
         g2.endTrace();
     };
-    for (const TrendPlotStep& step : steps) {
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const TrendPlotStep& step = steps[k];
         if (step.kind != TrendPlotStep::Kind::Join) {
             drawTraces();
         }
@@ -83,16 +84,27 @@ void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurf
                 g1.drawLine(step.x, step.spo2Y, step.x, step.spo2Y);
                 g2.drawLine(step.x, step.pulseY, step.x, step.pulseY);
                 break;
-            case TrendPlotStep::Kind::Join:
-                if (!tracing) {
-                    g1.beginTrace(*nextTraceJoins);
-                    g2.beginTrace(*nextTraceJoins);
-                    ++nextTraceJoins;
-                    tracing = true;
+            case TrendPlotStep::Kind::Join: {
+                // A trace's joins are given at once, as one run each.
+                const std::size_t joins = *nextTraceJoins;
+                ++nextTraceJoins;
+                const TrendPlotStep* const run = &step;
+                g1.beginTrace(joins);
+                g2.beginTrace(joins);
+                g1.traceThrough(joins,
+                                [run](std::size_t j) { return QPointF(run[j].x, run[j].spo2Y); });
+                g2.traceThrough(joins,
+                                [run](std::size_t j) { return QPointF(run[j].x, run[j].pulseY); });
+                tracing = true;
+                for (std::size_t j = 0; j + 1 < joins; ++j) {
+                    if (run[j].marked) {
+                        surfaces.strip.markAt(run[j].x, stripColour(run[j].mark));
+                    }
                 }
-                g1.traceTo(step.x, step.spo2Y);
-                g2.traceTo(step.x, step.pulseY);
+                // The run's last step goes on as any step below.
+                k += joins - 1;
                 break;
+            }
             case TrendPlotStep::Kind::Lift:
                 g1.setPenColor(platform::colour::kWhite);
                 g2.setPenColor(platform::colour::kWhite);
@@ -117,8 +129,9 @@ void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurf
                 g2.setPenColor(pulseColour);
                 break;
         }
-        if (step.marked) {
-            surfaces.strip.markAt(step.x, stripColour(step.mark));
+        const TrendPlotStep& end = steps[k];
+        if (end.marked) {
+            surfaces.strip.markAt(end.x, stripColour(end.mark));
         }
     }
     drawTraces();

@@ -57,17 +57,7 @@ AxisScales axisScales(const QString& spo2Top, const QString& spo2Bottom, const Q
     return scales;
 }
 
-int sampleSeconds(const QString& time) {
-    if (time.size() == 8) {
-        // Read in place: a day's plot reads 86,400 clocks at every drawing.
-        const QChar* c = time.constData();
-        const auto digit = [&](int at) { return unsigned(c[at].unicode()) - u'0'; };
-        if (c[2] == u':' && c[5] == u':' && digit(0) <= 9 && digit(1) <= 9 && digit(3) <= 9 &&
-            digit(4) <= 9 && digit(6) <= 9 && digit(7) <= 9) {
-            return int((digit(0) * 10 + digit(1)) * 3600 + (digit(3) * 10 + digit(4)) * 60 +
-                       digit(6) * 10 + digit(7));
-        }
-    }
+int otherSampleSeconds(const QString& time) {
     return platform::dora::Time2Num(time);
 }
 

@@ -39,9 +39,23 @@ struct AxisScales {
 AxisScales axisScales(const QString& spo2Top, const QString& spo2Bottom, const QString& pulseTop,
                       const QString& pulseBottom);
 
-// Seconds of the day of a sample time: "hh:mm:ss" read directly, any other text as Time2Num
-// reads it. The live graph reads every sample's time at every draw.
-int sampleSeconds(const QString& time);
+// Seconds of a sample time in a form other than "hh:mm:ss", as Time2Num reads it.
+int otherSampleSeconds(const QString& time);
+
+// Seconds of the day of a sample time: "hh:mm:ss" read directly, in place where it is called, any
+// other text as Time2Num reads it. The graphs read every sample's time at every draw.
+inline int sampleSeconds(const QString& time) {
+    if (time.size() == 8) {
+        const QChar* c = time.constData();
+        const auto digit = [&](int at) { return unsigned(c[at].unicode()) - u'0'; };
+        if (c[2] == u':' && c[5] == u':' && digit(0) <= 9 && digit(1) <= 9 && digit(3) <= 9 &&
+            digit(4) <= 9 && digit(6) <= 9 && digit(7) <= 9) {
+            return int((digit(0) * 10 + digit(1)) * 3600 + (digit(3) * 10 + digit(4)) * 60 +
+                       digit(6) * 10 + digit(7));
+        }
+    }
+    return otherSampleSeconds(time);
+}
 
 // A palette entry (the decimal text of a colour number) as a colour number; 0 for no number.
 std::uint32_t paletteColour(const QString& entry);

@@ -119,6 +119,15 @@ public:
     // its points. Nothing else is drawn on the surface in between.
     void beginTrace(std::size_t points = 0);
     void traceTo(double x, double y) { m_tracePoints.emplace_back(x, y); }
+    // Adds `count` points at once, point k at pointAt(k), as traceTo for each would.
+    template <class PointAt>
+    void traceThrough(std::size_t count, PointAt pointAt) {
+        std::vector<QPointF>& points = m_tracePoints;
+        points.reserve(points.size() + count);
+        for (std::size_t k = 0; k < count; ++k) {
+            points.push_back(pointAt(k));
+        }
+    }
     void endTrace();
     // Vertical lines from y1 to y2 at the x of each mark, each in its mark's colour, as
     // setPenColor and drawLine for each mark would draw them: beginMarks() (with room for

@@ -140,6 +140,18 @@ public:
         }
     }
 
+    // A writer of many positions at once, as operator[] writes them without its check at each:
+    // beginWrite() makes the buffer hold the positions below `end` and gives it, endWrite() holds
+    // the positions up to the last one written (below `end` too). Nothing else touches the array
+    // in between.
+    T* beginWrite(std::size_t end) {
+        if (end > m_buffer.size()) {
+            grow(end);
+        }
+        return m_buffer.data();
+    }
+    void endWrite(std::size_t end) { m_written = std::max(m_written, end); }
+
     friend bool operator==(const PlotArray& a, const PlotArray& b) {
         if (a.m_size != b.m_size) {
             return false;
@@ -183,8 +195,10 @@ private:
     }
     void emptyFrom(std::size_t first) {
         if (first < m_written) {
-            std::fill(m_buffer.begin() + static_cast<std::ptrdiff_t>(first),
-                      m_buffer.begin() + static_cast<std::ptrdiff_t>(m_written), T{});
+            // Moved in, not copied: a text's copy is a call for every position.
+            for (std::size_t i = first; i < m_written; ++i) {
+                m_buffer[i] = T{};
+            }
             m_written = first;
         }
     }
