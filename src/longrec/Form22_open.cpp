@@ -78,11 +78,6 @@ QString openWalkStartHms(const QString& caption) {
     return trimBlanks(caption).isEmpty() ? QString() : mainwindow::opening::walkStartClock(caption);
 }
 
-// Whether a sample's clock text trims to nothing: read for every sample, so it is tested in place.
-bool openBlankTime(const QString& time) {
-    return std::all_of(time.begin(), time.end(), [](QChar c) { return c == u' '; });
-}
-
 void openSeriesFresh(int lastIndex) {
     const std::size_t size = std::size_t(std::max(lastIndex, 0)) * 10 + g_Test_Samples + 1;
     g_Sample_Spo2.assign(size, 0);
@@ -149,15 +144,9 @@ bool Form22::openReadRecording(const QString& recordPath, const QString& sampleP
     }
     store::loadSampleSeries(samples, g_Test_Samples, true);
     Open_Code260_Time.clear();
-    for (const store::Sample_Record& s : samples.samples) {
-        if (openBlankTime(s.Time)) {
-            break;
-        }
-        if (s.Spo2 == 260) {
-            Open_Code260_Time = s.Time;
-            g_Code260_Found = 1;
-            break;
-        }
+    if (const int code = store::endCodeSample(samples.samples); code >= 0) {
+        Open_Code260_Time = samples.samples[std::size_t(code)].Time;
+        g_Code260_Found = 1;
     }
     g_Pre_Rest_Shortfall = 0;
     return true;

@@ -72,7 +72,7 @@ bool Form2::Open_Read_Files() {
     }
     // Looked for while the samples just read are still in the cache, before the series fill.
     Open_Code260_Time.clear();
-    if (const int code = mainwindow::opening::endCodeSample(samples.samples); code >= 0) {
+    if (const int code = store::endCodeSample(samples.samples); code >= 0) {
         Open_Code260_Time = samples.samples[std::size_t(code)].Time;
         g_Code260_Found = 1;
     }

@@ -1,7 +1,5 @@
 #include "mainwindow/OpenedTestText.h"
 
-#include <algorithm>
-
 #include "analysis/WalkWindowCut.h"
 #include "platform/Colors.h"
 #include "store/TestFileKind.h"
@@ -41,20 +39,6 @@ int arrowTarget(int current, int step, int lastRow) {
 
 bool enoughSamples(qint32 lastIndex) {
     return lastIndex >= 11;
-}
-
-int endCodeSample(const std::vector<store::Sample_Record>& samples) {
-    // The codes are looked for first: a day's times are texts apart from the records, and
-    // reading each of them would cost more than the whole search.
-    const auto code = std::find_if(samples.cbegin(), samples.cend(),
-                                   [](const store::Sample_Record& s) { return s.Spo2 == 260; });
-    if (code == samples.cend()) {
-        return -1;
-    }
-    const auto blank = [](const store::Sample_Record& s) {
-        return std::all_of(s.Time.cbegin(), s.Time.cend(), [](QChar c) { return c == u' '; });
-    };
-    return std::any_of(samples.cbegin(), code + 1, blank) ? -1 : int(code - samples.cbegin());
 }
 
 namespace {

@@ -28,9 +28,6 @@ int arrowTarget(int current, int step, int lastRow);
 
 // A sample file whose last index is this small holds no usable test.
 bool enoughSamples(qint32 lastIndex);
-// The index of the first sample holding the end code 260 ahead of any sample whose time is
-// blank (the recording's end), or -1 when the recording has none.
-int endCodeSample(const std::vector<store::Sample_Record>& samples);
 // The notice of a sample file longer than its record or the program's sample limit: the
 // samples behind are not read.
 inline const QString kSamplesCutCaption = QStringLiteral(" 選択データファイル");

@@ -17,12 +17,6 @@ struct Series {
     std::vector<int>& marked;
 };
 
-// Blanks only, or empty: what trimBlanks leaves nothing of, without making its text. A clock
-// time is known by its first character.
-bool isBlankText(const QString& text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
-}
-
 // Nulls the texts from `from` on. They are mostly null already, and looking at a text costs less
 // than emptying it: a block is looked at as a whole first.
 void emptyTexts(std::vector<QString>& texts, std::size_t from) {
@@ -87,6 +81,18 @@ bool loadComparisonSeries(const SampleFileContent& file) {
     g_Cmp_Sample_Count =
         fill(file, 0, false, {g_Cmp_Spo2, g_Cmp_Pulse, g_Cmp_Sample_Time, g_Cmp_Spo2_Marked});
     return true;
+}
+
+int endCodeSample(const std::vector<Sample_Record>& samples) {
+    // The codes are looked for first: a day's times are texts apart from the records, and
+    // reading each of them would cost more than the whole search.
+    const auto code = std::find_if(samples.cbegin(), samples.cend(),
+                                   [](const Sample_Record& s) { return s.Spo2 == 260; });
+    if (code == samples.cend()) {
+        return -1;
+    }
+    const auto blank = [](const Sample_Record& s) { return isBlankText(s.Time); };
+    return std::any_of(samples.cbegin(), code + 1, blank) ? -1 : int(code - samples.cbegin());
 }
 
 std::vector<Sample_Record> mainSaveRecords(int startSeconds) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QTime>
+#include <algorithm>
 
 #include "platform/Dora.h"
 
@@ -79,6 +80,10 @@ QString trimWhere(const QString& text, bool (*blank)(QChar)) {
 
 QString trimBlanks(const QString& text) {
     return trimWhere(text, [](QChar c) { return c == u' '; });
+}
+
+bool isBlankText(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
 }
 
 QString trimWideBlanks(const QString& text) {

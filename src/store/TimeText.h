@@ -18,6 +18,8 @@ QString clockTimeText(int seconds);
 
 // Trims only the ordinary blank U+0020 at both ends; full-width blanks are text.
 QString trimBlanks(const QString& text);
+// Whether trimBlanks leaves nothing of the text, without making the trimmed copy.
+bool isBlankText(const QString& text);
 
 // Trims the ordinary blank and the ideographic space U+3000 alike at both ends.
 QString trimWideBlanks(const QString& text);

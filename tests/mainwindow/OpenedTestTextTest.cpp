@@ -6,6 +6,7 @@
 #include "analysis/WindowExtremes.h"
 #include "mainwindow/OpenedTestText.h"
 #include "platform/Colors.h"
+#include "store/SampleSeries.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST(OpenedTestText, EndCodeAheadOfTheFirstBlankTime) {
             s.Time = QString::fromLatin1(time);
             samples.push_back(s);
         }
-        EXPECT_EQ(mainwindow::opening::endCodeSample(samples), c.index) << c.name;
+        EXPECT_EQ(store::endCodeSample(samples), c.index) << c.name;
     }
 }
 
