@@ -87,7 +87,7 @@ void BM_EngineWholeSpan(benchmark::State& state) {
     dayRecording(kDay);
     analysisSettings();
     analysis::EngineInput in;
-    in.series = {g_Sample_Spo2, g_Sample_Pulse};
+    in.series = {g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector()};
     in.lengths =
         analysis::phaseLengths({QStringLiteral("3"), QStringLiteral("6"), 1, 0, 180, kDay, kDay});
     in.rangeLast = in.lengths.last(0);
@@ -118,7 +118,8 @@ void BM_LivePass(benchmark::State& state) {
     Form2& form = analysisForm();
     const int n = static_cast<int>(state.range(0));
     dayRecording(n);
-    std::fill(g_Sample_Spo2.begin() + n, g_Sample_Spo2.end(), 0);
+    std::vector<int>& spo2 = g_Sample_Spo2.asWritableVector();
+    std::fill(spo2.begin() + n, spo2.end(), 0);
     analysisSettings();
     g_Live_Sample_No = n;
     g_After_Test_Phase = 1;

@@ -103,8 +103,9 @@ void BM_LongRecAnalysisOnly(benchmark::State& state) {
     const int last = longrec::statisticsLast(range.last, kRefreshDay);
     int counted = 0;
     for (auto _ : state) {
-        const longrec::RunPass decline = longrec::declineRuns(
-            g_Sample_Spo2, g_Sample_Time, range.first, range.last, 1, longrec::declineWindow(1));
+        const longrec::RunPass decline =
+            longrec::declineRuns(g_Sample_Spo2.asVector(), g_Sample_Time.asVector(), range.first,
+                                 range.last, 1, longrec::declineWindow(1));
         benchmark::DoNotOptimize(longrec::qualifyDeclines(
             decline.runs, decline.longest, range.viewFirst, range.viewLast, 1, 10, 4));
         counted = 0;
@@ -113,21 +114,22 @@ void BM_LongRecAnalysisOnly(benchmark::State& state) {
                                           longrec::RunDirection::Decline)
                            .count;
         }
-        const longrec::RunPass rise =
-            longrec::riseRuns(g_Sample_Pulse, g_Sample_Time, range.first, range.last, 1);
+        const longrec::RunPass rise = longrec::riseRuns(
+            g_Sample_Pulse.asVector(), g_Sample_Time.asVector(), range.first, range.last, 1);
         for (const int climb : {10, 20, 30}) {
             benchmark::DoNotOptimize(longrec::countRuns(rise.runs, range.first, range.last, 1, 10,
                                                         climb, longrec::RunDirection::Rise));
         }
-        benchmark::DoNotOptimize(longrec::spo2MeanPass(g_Sample_Spo2, range.first, last));
         benchmark::DoNotOptimize(
-            longrec::extremesPass(g_Sample_Spo2, g_Sample_Pulse, range.first, last));
+            longrec::spo2MeanPass(g_Sample_Spo2.asVector(), range.first, last));
+        benchmark::DoNotOptimize(longrec::extremesPass(
+            g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), range.first, last));
         for (const auto& [values, mode, reference] :
              {std::tuple{&g_Sample_Spo2, longrec::BlockMode::Spo2, 90},
               std::tuple{&g_Sample_Spo2, longrec::BlockMode::Spo2, 85},
               std::tuple{&g_Sample_Pulse, longrec::BlockMode::Pulse, 100}}) {
-            benchmark::DoNotOptimize(
-                longrec::thresholdBlocks(*values, range.first, last, mode, reference, 10, 1));
+            benchmark::DoNotOptimize(longrec::thresholdBlocks(values->asVector(), range.first, last,
+                                                              mode, reference, 10, 1));
         }
     }
     if (counted == 0) {

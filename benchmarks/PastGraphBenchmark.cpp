@@ -48,7 +48,8 @@ void pastBenchSeries(std::vector<int>& spo2, std::vector<int>& pulse, std::vecto
 }
 
 void pastBenchShownTest() {
-    pastBenchSeries(g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time, 36000, 0);
+    pastBenchSeries(g_Sample_Spo2.asWritableVector(), g_Sample_Pulse.asWritableVector(),
+                    g_Sample_Time.asWritableVector(), 36000, 0);
     g_Sample_Spo2_Marked = g_Sample_Spo2;
     g_Sample_Count = kPastSamples - 1;
     g_Sample_Interval = 1;

@@ -51,8 +51,9 @@ BENCHMARK(BM_SampleListShow)->Unit(benchmark::kMillisecond);
 // The same rows, made beforehand, added at once to an emptied list box.
 void BM_SameRowsAtOnce(benchmark::State& state) {
     Form2& form = listForm();
-    const QStringList rows = graphs::sampleListRows(g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time,
-                                                    g_Window_First, g_Window_Samples);
+    const QStringList rows =
+        graphs::sampleListRows(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(),
+                               g_Sample_Time.asVector(), g_Window_First, g_Window_Samples);
     for (auto _ : state) {
         form.List2->clear();
         form.List2->QListWidget::addItems(rows);

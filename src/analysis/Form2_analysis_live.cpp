@@ -32,9 +32,10 @@ void Form2::Blu_6mw_Analysis() {
     in.rangeLast = g_Window_First + g_Live_Sample_No;
     // Sample F + N is not stored yet: it reads as no sample, whatever the series held before.
     const auto stored = static_cast<std::size_t>(std::max(in.rangeLast, 0));
-    in.series = {
-        std::span<const int>(g_Sample_Spo2).first(std::min(stored, g_Sample_Spo2.size())),
-        std::span<const int>(g_Sample_Pulse).first(std::min(stored, g_Sample_Pulse.size()))};
+    in.series = {std::span<const int>(g_Sample_Spo2.asVector())
+                     .first(std::min(stored, g_Sample_Spo2.size())),
+                 std::span<const int>(g_Sample_Pulse.asVector())
+                     .first(std::min(stored, g_Sample_Pulse.size()))};
     in.lengths = livePhaseLengths({g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes,
                                    g_Sample_Interval, g_Pre_Rest_Shortfall, g_Post_Rest_Samples,
                                    g_Window_First, g_Live_Sample_No, g_After_Test_Phase == 1});

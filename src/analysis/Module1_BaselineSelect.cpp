@@ -74,7 +74,7 @@ void Module1::Baseline_Select() {
     const analysis::PhaseLengths lengths = analysis::phaseLengths(
         {g_Pre_Rest_Minutes, g_Walk_Minutes, interval, g_Pre_Rest_Shortfall, g_Post_Rest_Samples,
          g_Span_Samples, g_Window_Samples, g_Post_Rest_Minutes});
-    const analysis::SampleSeries series{g_Sample_Spo2, g_Sample_Pulse};
+    const analysis::SampleSeries series{g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector()};
     const analysis::PhaseStatistics stats =
         analysis::phaseStatistics(series, g_Window_First, lengths, interval);
     const baselineQuantity quantities[] = {

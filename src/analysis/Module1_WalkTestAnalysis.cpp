@@ -30,7 +30,7 @@ void Module1::Walk_Test_Analysis() {
     }
     EngineInput in;
     in.pass = AnalysisPass::Shown;
-    in.series = {g_Sample_Spo2, g_Sample_Pulse};
+    in.series = {g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector()};
     in.first = g_Window_First;
     in.lengths =
         phaseLengths({g_Pre_Rest_Minutes, g_Walk_Minutes, g_Sample_Interval, g_Pre_Rest_Shortfall,

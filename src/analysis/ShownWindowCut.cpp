@@ -22,8 +22,12 @@ CutInputs shownCutInputs() {
 }
 
 CutResult cutShownWindow(const CutInputs& in) {
-    CutSeries series{g_Sample_Spo2,    g_Sample_Pulse, g_Sample_Time,
-                     g_Plot_Sample_No, g_Plot_Time,    g_Sample_Spo2_Marked};
+    CutSeries series{g_Sample_Spo2.asWritableVector(),
+                     g_Sample_Pulse.asWritableVector(),
+                     g_Sample_Time.asWritableVector(),
+                     g_Plot_Sample_No,
+                     g_Plot_Time,
+                     g_Sample_Spo2_Marked.asWritableVector()};
     CutSeriesCopies copies{g_Orig_Spo2, g_Orig_Pulse, g_Orig_Sample_Time, g_Orig_Plot_Sample_No,
                            g_Orig_Plot_Time};
     return cutWalkWindow(in, series, copies);

@@ -17,7 +17,7 @@ namespace {
 
 // The pass over the shown samples, from the program-wide series, protocol and reference.
 AreaPassResult samplePassOverShown(const AreaRun& run) {
-    AreaPassInput in{g_Sample_Time, g_Sample_Spo2, g_Sample_Pulse};
+    AreaPassInput in{g_Sample_Time.asVector(), g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector()};
     in.interval = g_Sample_Interval;
     in.bounds =
         areaPassBounds(g_Pre_Rest_Minutes, g_Walk_Minutes, g_Sample_Interval, run.Third_Samples,

@@ -186,7 +186,8 @@ void Form2::graphCreateBegin() {
         List4->clear();
         List4->setHeightTwips(int(VSDraw2->heightTwips() * 2.46));
         for (const QString& row : graphs::walkStartListRows(
-                 g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time, g_Window_First, g_Window_Samples)) {
+                 g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Sample_Time.asVector(),
+                 g_Window_First, g_Window_Samples)) {
             List4->addItem(row);
         }
         setMousePointer(platform::Form::DefaultPointer);

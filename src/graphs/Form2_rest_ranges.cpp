@@ -129,8 +129,8 @@ bool Form2::Rest_Point_Second(int pos) {
     g_Rest_Draw_Count = count + 1;
     const int length =
         graphs::rest::lengthSamples(first, restPlotTime(g_Range_End_Index), g_Sample_Interval);
-    const int start =
-        graphs::rest::startSample(g_Sample_Time, first, g_Window_First + g_Window_Samples);
+    const int start = graphs::rest::startSample(g_Sample_Time.asVector(), first,
+                                                g_Window_First + g_Window_Samples);
     if (length == 0) {
         return false;
     }
@@ -144,7 +144,8 @@ bool Form2::Rest_Point_Second(int pos) {
     if (start == 0) {
         SSCommand5[1].setEnabled(false);
     }
-    graphs::rest::markRange(g_Sample_Spo2_Marked, start, start + length, g_Sample_Count);
+    graphs::rest::markRange(g_Sample_Spo2_Marked.asWritableVector(), start, start + length,
+                            g_Sample_Count);
     g_Range_State = 0;
     Module1::Trend_Graph_Draw();
     Module1::Trend_Marker_Draw();
@@ -189,6 +190,6 @@ void Form2::Break_Data_Get() {
     ranges.count = g_Rest_Marker_Count;
     ranges.start = g_Rest_Marker_Start;
     ranges.end = g_Rest_Marker_End;
-    graphs::rest::loadMarks(g_Sample_Spo2_Marked, g_Sample_Spo2, ranges,
-                            g_Window_First + g_Window_Samples, g_Sample_Count);
+    graphs::rest::loadMarks(g_Sample_Spo2_Marked.asWritableVector(), g_Sample_Spo2.asVector(),
+                            ranges, g_Window_First + g_Window_Samples, g_Sample_Count);
 }

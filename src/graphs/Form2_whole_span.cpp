@@ -74,9 +74,9 @@ void Form2::All_Spn_6mw_Show() {
     }
 
     skipOnFailure([] {
-        graphs::spanMarkRests(g_Sample_Spo2_Marked, g_Sample_Spo2, g_Window_First, g_Window_Samples,
-                              g_Sample_Count, g_Rest_Marker_Count, g_Rest_Marker_Start,
-                              g_Rest_Marker_End);
+        graphs::spanMarkRests(g_Sample_Spo2_Marked.asWritableVector(), g_Sample_Spo2.asVector(),
+                              g_Window_First, g_Window_Samples, g_Sample_Count, g_Rest_Marker_Count,
+                              g_Rest_Marker_Start, g_Rest_Marker_End);
     });
 
     // The markers of the whole recording, from its first sample; the rest breaks and the walk

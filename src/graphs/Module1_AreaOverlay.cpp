@@ -77,17 +77,19 @@ void Module1::Area_HR_Graph_Draw() {
 
     const int last = g_Window_Samples + g_Window_First;
     g_Sample_Spo2_Marked.resize(static_cast<std::size_t>(std::max(last + g_Sample_Count + 1, 0)));
-    const std::size_t copied = std::min({g_Sample_Spo2.size(), g_Sample_Spo2_Marked.size(),
-                                         static_cast<std::size_t>(std::max(last + 1, 0))});
-    std::copy_n(g_Sample_Spo2.begin(), copied, g_Sample_Spo2_Marked.begin());
-    graphs::markRestIntervals(g_Sample_Spo2_Marked, g_Rest_Marker_Start, g_Rest_Marker_End,
-                              g_Rest_Marker_Count);
+    std::vector<int>& marked = g_Sample_Spo2_Marked.asWritableVector();
+    const std::vector<int>& spo2Values = g_Sample_Spo2.asVector();
+    const std::size_t copied = std::min(
+        {spo2Values.size(), marked.size(), static_cast<std::size_t>(std::max(last + 1, 0))});
+    std::copy_n(spo2Values.begin(), copied, marked.begin());
+    graphs::markRestIntervals(marked, g_Rest_Marker_Start, g_Rest_Marker_End, g_Rest_Marker_Count);
     if (spo2 == nullptr || pulse == nullptr) {
         return;
     }
 
     if (g_Show_Recovery_Markers == 1) {
-        graphs::AreaMarkerInput in{g_Sample_Time, g_Sample_Spo2, g_Sample_Pulse};
+        graphs::AreaMarkerInput in{g_Sample_Time.asVector(), g_Sample_Spo2.asVector(),
+                                   g_Sample_Pulse.asVector()};
         in.interval = g_Sample_Interval;
         in.first = g_Opened_Window_First;
         in.last = g_Opened_Window_First + g_Window_Samples + phases.preRest;

@@ -7,7 +7,8 @@
 // The rows go into the list in one go: a recording of a day lists 32,000 rows.
 void Module1::Sample_List_Show() {
     Form2& form = Forms::Form2();
-    form.List2->addItems(graphs::sampleListRows(g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time,
-                                                g_Window_First, g_Window_Samples));
+    form.List2->addItems(graphs::sampleListRows(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(),
+                                                g_Sample_Time.asVector(), g_Window_First,
+                                                g_Window_Samples));
     form.setMousePointer(platform::Form::DefaultPointer);
 }

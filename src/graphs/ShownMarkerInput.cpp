@@ -8,10 +8,10 @@ namespace graphs {
 
 MarkerPassInput shownMarkerInput() {
     return {
-        .times = g_Sample_Time,
-        .spo2 = g_Sample_Spo2,
-        .pulse = g_Sample_Pulse,
-        .marked = g_Sample_Spo2_Marked,
+        .times = g_Sample_Time.asVector(),
+        .spo2 = g_Sample_Spo2.asVector(),
+        .pulse = g_Sample_Pulse.asVector(),
+        .marked = g_Sample_Spo2_Marked.asVector(),
         .windowFirst = g_Window_First,
         .windowSamples = g_Window_Samples,
         .interval = g_Sample_Interval,

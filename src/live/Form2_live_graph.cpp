@@ -110,9 +110,11 @@ void Form2::Live_Graph_Plot() {
     }
     m_Live_Plot.look = look;
     live::PlotArrays arrays = plotArrays();
-    const live::PlotStepResult step = live::plotWindowOn(
-        {g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time}, settings, arrays,
-        live::plotArrayBound(g_Window_Samples, g_Sample_Count), m_Live_Plot.progress);
+    const live::PlotStepResult step =
+        live::plotWindowOn({g_Sample_Spo2.asWritableVector(), g_Sample_Pulse.asWritableVector(),
+                            g_Sample_Time.asVector()},
+                           settings, arrays, live::plotArrayBound(g_Window_Samples, g_Sample_Count),
+                           m_Live_Plot.progress);
     if (!step.resumed) {
         for (platform::VSDraw* graph : {VSDraw1, VSDraw2, VSDraw3}) {
             graph->dropRun();

@@ -42,8 +42,9 @@ void Form2::Blu_Analysis_Data() {
     const long long settled = plotted.valid && plotted.settings.firstSample <= g_Window_First
                                   ? plotted.checkSample + 1
                                   : 0;
-    const live::ExtremesResult result = live::windowExtremesOn(
-        g_Sample_Spo2, g_Sample_Pulse, g_Window_First, g_Window_Samples, settled, m_Live_Extremes);
+    const live::ExtremesResult result =
+        live::windowExtremesOn(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Window_First,
+                               g_Window_Samples, settled, m_Live_Extremes);
     if (!result.complete) {
         return;
     }

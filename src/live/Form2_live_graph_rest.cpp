@@ -54,7 +54,8 @@ void Form2::Blu_Break_Show() {
     settings.spo2RecoveryIndex = g_Spo2_Recovery_Index;
     settings.pulseRecoveryIndex = g_Pulse_Recovery_Index;
     const live::RestOverlay overlay = live::restOverlay(
-        g_Sample_Spo2, g_Sample_Time, g_Sample_Pulse, restTable(), g_Sample_Spo2_Marked, settings);
+        g_Sample_Spo2.asVector(), g_Sample_Time.asVector(), g_Sample_Pulse.asVector(), restTable(),
+        g_Sample_Spo2_Marked.asWritableVector(), settings);
     Module1::Graph_Colour_Set();
     g_Break_Start_Pos = overlay.barStart;
     g_Break_End_Pos = overlay.barEnd;

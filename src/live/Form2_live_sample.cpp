@@ -18,7 +18,8 @@ constexpr std::uint32_t kBlinkGreen = platform::rgb(192, 255, 192);
 constexpr int kClickSound = 8;
 
 live::LiveSeries liveSeries() {
-    return {g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time, g_Live_Sample_No};
+    return {g_Sample_Spo2.asWritableVector(), g_Sample_Pulse.asWritableVector(),
+            g_Sample_Time.asWritableVector(), g_Live_Sample_No};
 }
 
 }  // namespace

@@ -140,9 +140,9 @@ bool Form2::Blu_Data_PUT() {
     if (g_Start_Time_Changed != 0) {
         generatedStart = platform::dora::Time2Num(formatTimeText(trimBlanks(Label30[6].caption())));
     }
-    const std::vector<store::Sample_Record> samples =
-        live::liveSampleRecords({g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time}, lastIndex,
-                                g_Comm_Interval_Sec, generatedStart);
+    const std::vector<store::Sample_Record> samples = live::liveSampleRecords(
+        {g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Sample_Time.asVector()}, lastIndex,
+        g_Comm_Interval_Sec, generatedStart);
     g_Window_Samples = span;
 
     // Timed laps give the walking distance the record and the reports keep.

@@ -10,7 +10,7 @@
 namespace live::rtmergewin {
 
 rtmerge::Recording shownRecording() {
-    return {g_Rec_Start_Date, &g_Sample_Time, g_Window_Samples, g_Sample_Interval};
+    return {g_Rec_Start_Date, &g_Sample_Time.asVector(), g_Window_Samples, g_Sample_Interval};
 }
 
 void resetCreation(Form2& f) {

@@ -41,7 +41,7 @@ void markersRests(Form2& f, const rtmerge::Placement& placement) {
         g_Rest_Marker_Count = marks.count;
         g_Rest_Draw_Count = marks.count;
     }
-    rtmerge::markRests(g_Sample_Spo2_Marked, marks);
+    rtmerge::markRests(g_Sample_Spo2_Marked.asWritableVector(), marks);
     const std::array<QString, 10> captions = rtmerge::restListCaptions(marks);
     for (int i = 0; i < 10; ++i) {
         f.Label38[i].setCaption(captions[std::size_t(i)]);

@@ -94,7 +94,7 @@ void Form22::Time_3600_GF() {
     const int shownRows = (setUp <= longrec::kHourPanelLast ? setUp : 37) + 1;
     VSViewPort1->setScrollHeight(shownRows * panelHeight + panelHeight / 2);
 
-    const longrec::HourPass pass = longrec::hourPass(g_Sample_Time, g_Sample_Count,
+    const longrec::HourPass pass = longrec::hourPass(g_Sample_Time.asVector(), g_Sample_Count,
                                                      g_Range_State == 2 ? g_Range_End_Sample : -1);
     for (std::size_t p = 0; p < pass.marks.size(); ++p) {
         const int i = static_cast<int>(p);
@@ -151,8 +151,8 @@ void Form22::Time_3600_GF() {
             if (place.opens) {
                 firstPoint = true;
             }
-            const int spo2 = hourlyValue(g_Sample_Spo2, k);
-            const int pulse = hourlyValue(g_Sample_Pulse, k);
+            const int spo2 = hourlyValue(g_Sample_Spo2.asVector(), k);
+            const int pulse = hourlyValue(g_Sample_Pulse.asVector(), k);
             int eventClass = 0;
             events.setPenColor(kHourlyWhite);
             if (spo2 < g_Spo2_Lower_Line) {
@@ -198,8 +198,10 @@ void Form22::Time_3600_GF() {
                 spo2Strip.drawLine(x, ys, x, ys);
                 pulseStrip.drawLine(x, yp, x, yp);
             } else {
-                const double joinedS = 10.0 * (bounds.spo2Top - hourlyValue(g_Sample_Spo2, joined));
-                const double joinedP = bounds.pulseTop - hourlyValue(g_Sample_Pulse, joined);
+                const double joinedS =
+                    10.0 * (bounds.spo2Top - hourlyValue(g_Sample_Spo2.asVector(), joined));
+                const double joinedP =
+                    bounds.pulseTop - hourlyValue(g_Sample_Pulse.asVector(), joined);
                 spo2Strip.setPenColor(kHourlyWhite);
                 pulseStrip.setPenColor(kHourlyWhite);
                 spo2Strip.drawLine(x, joinedS, x, joinedS);

@@ -38,8 +38,8 @@ void thresholdRow(const ThresholdRow& row, const longrec::AnalysedRange& range, 
     row.caption.setCaption(
         longrec::referenceCaption(QString::fromUtf8(row.literal), row.reference));
     const int blocks = longrec::thresholdBlocks(
-        row.mode == longrec::BlockMode::Spo2 ? g_Sample_Spo2 : g_Sample_Pulse, range.first, last,
-        row.mode, row.reference, g_Desat_Width_Sec, g_Sample_Interval);
+        row.mode == longrec::BlockMode::Spo2 ? g_Sample_Spo2.asVector() : g_Sample_Pulse.asVector(),
+        range.first, last, row.mode, row.reference, g_Desat_Width_Sec, g_Sample_Interval);
     const qint64 seconds = qint64(g_Desat_Width_Sec) * blocks;
     row.time.setCaption(longrec::longDuration(seconds));
     if (const auto share = longrec::shareText(seconds, range.seconds)) {
@@ -80,7 +80,8 @@ void Module1::F22_Threshold_Stats() {
         std::max(g_F22_View_Start, 1), g_F22_View_Count, g_F22_View_Mask, g_Sample_Interval);
     const int last = longrec::statisticsLast(range.last, g_Sample_Count);
 
-    const longrec::MeanPass mean = longrec::spo2MeanPass(g_Sample_Spo2, range.first, last);
+    const longrec::MeanPass mean =
+        longrec::spo2MeanPass(g_Sample_Spo2.asVector(), range.first, last);
     if (mean.count < 2) {
         g_Data_File_Invalid = 0;
         g_Spo2_Mean = int(mean.sum);
@@ -93,8 +94,8 @@ void Module1::F22_Threshold_Stats() {
     }
     g_Std_Line_Spo2 = g_Spo2_Ref_1;
 
-    const longrec::ExtremesPass pass =
-        longrec::extremesPass(g_Sample_Spo2, g_Sample_Pulse, range.first, last);
+    const longrec::ExtremesPass pass = longrec::extremesPass(
+        g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), range.first, last);
     if (pass.spo2Count == 0) {
         g_Data_File_Invalid = 1;
         thresholdClear(f);

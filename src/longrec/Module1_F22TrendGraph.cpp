@@ -122,8 +122,9 @@ void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VS
             pulse.setPenColor(pulseColour);
         }
     };
-    longrec::trendWalk({g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time}, g_Sample_Count,
-                       g_Sample_Interval, g_Data_File_Invalid == 1, g_Plot_X_Time, take);
+    longrec::trendWalk(
+        {g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Sample_Time.asVector()},
+        g_Sample_Count, g_Sample_Interval, g_Data_File_Invalid == 1, g_Plot_X_Time, take);
     drawTraces();
 }
 

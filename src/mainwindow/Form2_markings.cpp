@@ -135,8 +135,8 @@ void Form2::SSCommand9_Click() {
         control->setEnabled(true);
     }
     Marker_Graphs_Tint(kWhite);
-    graphs::rest::unmarkRange(g_Sample_Spo2_Marked, g_Sample_Spo2, g_Window_First,
-                              g_Window_First + g_Window_Samples);
+    graphs::rest::unmarkRange(g_Sample_Spo2_Marked.asWritableVector(), g_Sample_Spo2.asVector(),
+                              g_Window_First, g_Window_First + g_Window_Samples);
     g_Rest_Marker_Pos = 0;
     g_Rest_Marker_Count = 0;
     g_Rest_Marker_Start.fill(0);
@@ -165,8 +165,10 @@ void Form2::SSCommand5_Click(int Index) {
 void Form2::Rest_Step(bool forward) {
     graphs::rest::Ranges ranges = markingRanges();
     const graphs::rest::StepOutcome out =
-        forward ? graphs::rest::stepForward(ranges, g_Sample_Spo2_Marked, g_Sample_Count)
-                : graphs::rest::stepBack(ranges, g_Sample_Spo2_Marked, g_Sample_Spo2);
+        forward ? graphs::rest::stepForward(ranges, g_Sample_Spo2_Marked.asWritableVector(),
+                                            g_Sample_Count)
+                : graphs::rest::stepBack(ranges, g_Sample_Spo2_Marked.asWritableVector(),
+                                         g_Sample_Spo2.asVector());
     g_Rest_Marker_Count = ranges.count;
     if (out.redraw) {
         Rest_Ranges_Redraw();

@@ -9,8 +9,8 @@
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
-#include "store/TimeText.h"
 #include "store/ParamGlobals.h"
+#include "store/TimeText.h"
 
 namespace {
 
@@ -88,8 +88,12 @@ void Form2::Walk_Stop_Reset() {
     g_Walk_Stop_Sample = 0;
     Label42[1].setVisible(false);
     if (g_Orig_Copied == 1) {
-        analysis::CutSeries series{g_Sample_Spo2,    g_Sample_Pulse, g_Sample_Time,
-                                   g_Plot_Sample_No, g_Plot_Time,    g_Sample_Spo2_Marked};
+        analysis::CutSeries series{g_Sample_Spo2.asWritableVector(),
+                                   g_Sample_Pulse.asWritableVector(),
+                                   g_Sample_Time.asWritableVector(),
+                                   g_Plot_Sample_No,
+                                   g_Plot_Time,
+                                   g_Sample_Spo2_Marked.asWritableVector()};
         const analysis::CutSeriesCopies copies{g_Orig_Spo2, g_Orig_Pulse, g_Orig_Sample_Time,
                                                g_Orig_Plot_Sample_No, g_Orig_Plot_Time};
         analysis::restoreCutSeries(series, copies, std::max(g_Sample_Count, g_Window_Samples));

@@ -1,10 +1,10 @@
 #include "store/Globals.h"
 
 store::Test_Record Test_Record;
-std::vector<int> g_Sample_Spo2;
-std::vector<int> g_Sample_Pulse;
-std::vector<QString> g_Sample_Time;
-std::vector<int> g_Sample_Spo2_Marked;
+store::PlotArray<int> g_Sample_Spo2;
+store::PlotArray<int> g_Sample_Pulse;
+store::PlotArray<QString> g_Sample_Time;
+store::PlotArray<int> g_Sample_Spo2_Marked;
 int g_Sample_Count = 0;
 int g_Window_First = 0;
 int g_Test_Samples = 0;

@@ -15,12 +15,13 @@
 extern store::Test_Record Test_Record;
 
 // Sample series of the shown recording, indexed from 0; g_Sample_Count is the index of the last
-// sample, so a series holds g_Sample_Count + 1 samples. The arrays are sized larger than that.
-extern std::vector<int> g_Sample_Spo2;
-extern std::vector<int> g_Sample_Pulse;
-extern std::vector<QString> g_Sample_Time;
+// sample, so a series holds g_Sample_Count + 1 samples. The arrays are sized larger than that
+// (the room a live test or a drawing may reach), holding only what was written.
+extern store::PlotArray<int> g_Sample_Spo2;
+extern store::PlotArray<int> g_Sample_Pulse;
+extern store::PlotArray<QString> g_Sample_Time;
 // The SpO2 series with 355 in every sample inside a rest.
-extern std::vector<int> g_Sample_Spo2_Marked;
+extern store::PlotArray<int> g_Sample_Spo2_Marked;
 extern int g_Sample_Count;
 // The first sample of the walk-test window; its number of samples, g_Window_Samples, and the
 // clock values of the recording, g_Rec_..., are shared with the time helpers (shell/Globals.h).

@@ -9,12 +9,12 @@
 
 namespace store {
 
-// A per-position array of the drawings. Its size covers every position a drawing may reach
-// (ten per sample, more after a gap in the recording), but a drawing writes about one position
-// per shown sample: only the positions up to the last one written since the array was last
-// dimensioned are held, every other one reads as the empty value. Dimensioning empties only
-// that prefix and keeps the buffer, so a drawing costs what it writes. Reading an index at or
-// beyond size() is as for a vector: operator[] must not, at() throws.
+// A per-position array of the drawings and of the shown series. Its size covers every position a
+// drawing or a live test may reach (ten per sample, more after a gap in the recording), but one
+// writes about one position per sample: only the positions up to the last one written since the
+// array was last dimensioned are held, every other one reads as the empty value. Dimensioning
+// empties only that prefix and keeps the buffer, so a drawing costs what it writes. Reading an
+// index at or beyond size() is as for a vector: operator[] must not, at() throws.
 template <class T>
 class PlotArray {
 public:
@@ -53,24 +53,26 @@ public:
     PlotArray() = default;
     PlotArray(const PlotArray& other)
         : m_buffer(other.m_buffer.begin(),
-                   other.m_buffer.begin() + static_cast<std::ptrdiff_t>(other.m_written)),
-          m_written(other.m_written),
-          m_size(other.m_size) {}
+                   other.m_buffer.begin() + static_cast<std::ptrdiff_t>(other.held())),
+          m_written(other.held()),
+          m_size(other.size()) {}
     // Keeps this array's buffer: a copy into the plot arrays of a later drawing allocates
     // nothing when the buffer already holds the other's written prefix.
     PlotArray& operator=(const PlotArray& other) {
         if (this != &other) {
-            const auto held = static_cast<std::ptrdiff_t>(other.m_written);
-            if (m_buffer.size() < other.m_written) {
-                m_buffer.resize(other.m_written);
+            settle();
+            const std::size_t written = other.held();
+            const auto held = static_cast<std::ptrdiff_t>(written);
+            if (m_buffer.size() < written) {
+                m_buffer.resize(written);
             }
             std::copy(other.m_buffer.begin(), other.m_buffer.begin() + held, m_buffer.begin());
-            if (m_written > other.m_written) {
+            if (m_written > written) {
                 std::fill(m_buffer.begin() + held,
                           m_buffer.begin() + static_cast<std::ptrdiff_t>(m_written), T{});
             }
-            m_written = other.m_written;
-            m_size = other.m_size;
+            m_written = written;
+            m_size = other.size();
         }
         return *this;
     }
@@ -90,8 +92,8 @@ public:
         return *this;
     }
 
-    std::size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
+    std::size_t size() const { return m_written == kLent ? m_buffer.size() : m_size; }
+    bool empty() const { return size() == 0; }
 
     const T& operator[](std::size_t i) const { return i < m_written ? m_buffer[i] : kEmpty; }
     // A write reaches the buffer; the positions before it that were never written are empty.
@@ -111,10 +113,11 @@ public:
     }
 
     const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, m_size}; }
+    const_iterator end() const { return {this, size()}; }
 
     // Dimensions the array to `count` positions that all hold `value`.
     void assign(std::size_t count, const T& value) {
+        settle();
         emptyFrom(0);
         room(count);
         m_size = count;
@@ -125,6 +128,7 @@ public:
     }
     // Positions added read as the empty value, as a vector's new elements.
     void resize(std::size_t count) {
+        settle();
         if (count < m_written) {
             emptyFrom(count);
         }
@@ -133,6 +137,7 @@ public:
     }
     void clear() { resize(0); }
     void push_back(const T& value) {
+        settle();
         room(m_size + 1);
         ++m_size;
         if (!(value == T{})) {
@@ -145,6 +150,7 @@ public:
     // the positions up to the last one written (below `end` too). Nothing else touches the array
     // in between.
     T* beginWrite(std::size_t end) {
+        settle();
         if (end > m_buffer.size()) {
             grow(end);
         }
@@ -152,11 +158,34 @@ public:
     }
     void endWrite(std::size_t end) { m_written = std::max(m_written, end); }
 
+    // The whole array as a vector, for the readers that take one. The buffer is made to hold
+    // every position once and kept so: later dimensionings still empty only what was written.
+    const std::vector<T>& asVector() {
+        if (m_written != kLent && m_buffer.size() != m_size) {
+            m_written = std::min(m_written, m_size);
+            m_buffer.resize(m_size);
+        }
+        return m_buffer;
+    }
+    // The same for a writer, which may also resize it: the vector is then the whole array until
+    // the array is next dimensioned, every position of it counting as written.
+    std::vector<T>& asWritableVector() {
+        asVector();
+        m_written = kLent;
+        return m_buffer;
+    }
+    // Takes the values as its own, all of them written.
+    PlotArray& operator=(std::vector<T> values) {
+        m_buffer = std::move(values);
+        m_written = m_size = m_buffer.size();
+        return *this;
+    }
+
     friend bool operator==(const PlotArray& a, const PlotArray& b) {
-        if (a.m_size != b.m_size) {
+        if (a.size() != b.size()) {
             return false;
         }
-        const std::size_t held = std::max(a.m_written, b.m_written);
+        const std::size_t held = std::max(a.held(), b.held());
         for (std::size_t i = 0; i < held; ++i) {
             if (!(a[i] == b[i])) {
                 return false;
@@ -167,9 +196,18 @@ public:
 
 private:
     static inline const T kEmpty{};
+    // The written mark while the buffer is lent out as a vector: every position is read from it.
+    static constexpr std::size_t kLent = static_cast<std::size_t>(-1);
 
+    std::size_t held() const { return std::min(m_written, m_buffer.size()); }
+    // Takes the buffer back from a writer it was lent to, as it left it.
+    void settle() {
+        if (m_written == kLent) {
+            m_written = m_size = m_buffer.size();
+        }
+    }
     void checkIndex(std::size_t i) const {
-        if (i >= m_size) {
+        if (i >= size()) {
             throw std::out_of_range("PlotArray::at");
         }
     }

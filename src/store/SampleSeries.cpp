@@ -10,13 +10,6 @@ namespace store {
 
 namespace {
 
-struct Series {
-    std::vector<int>& spo2;
-    std::vector<int>& pulse;
-    std::vector<QString>& time;
-    std::vector<int>& marked;
-};
-
 // Nulls the texts from `from` on. They are mostly null already, and looking at a text costs less
 // than emptying it: a block is looked at as a whole first.
 void emptyTexts(std::vector<QString>& texts, std::size_t from) {
@@ -35,31 +28,83 @@ void emptyTexts(std::vector<QString>& texts, std::size_t from) {
     }
 }
 
+// Where a fill writes the samples.
+struct SeriesRoom {
+    int* spo2;
+    int* pulse;
+    QString* time;
+    int* marked;
+};
+
+// The shown series keep only what is written, the comparison series are plain vectors: both are
+// filled the same way, the room behind the samples empty.
+struct ShownSeries {
+    PlotArray<int>& spo2;
+    PlotArray<int>& pulse;
+    PlotArray<QString>& time;
+    PlotArray<int>& marked;
+
+    SeriesRoom dimension(std::size_t size, std::size_t count) {
+        for (PlotArray<int>* a : {&spo2, &pulse, &marked}) {
+            a->resize(size);
+        }
+        time.resize(size);
+        return {spo2.beginWrite(count), pulse.beginWrite(count), time.beginWrite(count),
+                marked.beginWrite(count)};
+    }
+    // What an earlier series held past the samples written is emptied.
+    void finish(std::size_t size, std::size_t written) {
+        for (PlotArray<int>* a : {&spo2, &pulse, &marked}) {
+            a->endWrite(written);
+            a->resize(written);
+            a->resize(size);
+        }
+        time.endWrite(written);
+        time.resize(written);
+        time.resize(size);
+    }
+};
+
+struct ComparedSeries {
+    std::vector<int>& spo2;
+    std::vector<int>& pulse;
+    std::vector<QString>& time;
+    std::vector<int>& marked;
+
+    SeriesRoom dimension(std::size_t size, std::size_t) {
+        for (std::vector<int>* values : {&spo2, &pulse, &marked}) {
+            values->resize(size);
+        }
+        time.resize(size);
+        return {spo2.data(), pulse.data(), time.data(), marked.data()};
+    }
+    void finish(std::size_t, std::size_t written) {
+        for (std::vector<int>* values : {&spo2, &pulse, &marked}) {
+            std::fill(values->begin() + qsizetype(written), values->end(), 0);
+        }
+        emptyTexts(time, written);
+    }
+};
+
+template <class Series>
 int fill(const SampleFileContent& file, qsizetype extraRoom, bool stopAtBlankTime, Series series) {
     // The room behind the samples is bounded by what the file holds, never by its count.
     const qsizetype last = qsizetype(file.samples.size()) - 1;
     const std::size_t size = std::size_t(10 * last + std::max<qsizetype>(extraRoom, 0) + 1);
-    // Each element is set once: the samples, then the room. The texts in the room are kept
-    // where they stand until looked at.
-    series.spo2.resize(size);
-    series.pulse.resize(size);
-    series.marked.resize(size);
-    series.time.resize(size);
+    // Each element is set once: the samples, then the room.
+    const SeriesRoom room = series.dimension(size, file.samples.size());
     std::size_t k = 0;
     for (; k < file.samples.size(); ++k) {
         const Sample_Record& r = file.samples[k];
         if (stopAtBlankTime && isBlankText(r.Time)) {
             break;
         }
-        series.spo2[k] = r.Spo2;
-        series.pulse[k] = r.Pulse;
-        series.time[k] = r.Time;
-        series.marked[k] = r.Spo2;
+        room.spo2[k] = r.Spo2;
+        room.pulse[k] = r.Pulse;
+        room.time[k] = r.Time;
+        room.marked[k] = r.Spo2;
     }
-    for (std::vector<int>* values : {&series.spo2, &series.pulse, &series.marked}) {
-        std::fill(values->begin() + qsizetype(k), values->end(), 0);
-    }
-    emptyTexts(series.time, k);
+    series.finish(size, k);
     return int(last);
 }
 
@@ -69,8 +114,9 @@ bool loadSampleSeries(const SampleFileContent& file, int extraRoom, bool stopAtB
     if (file.samples.empty()) {
         return false;
     }
-    g_Sample_Count = fill(file, extraRoom, stopAtBlankTime,
-                          {g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time, g_Sample_Spo2_Marked});
+    g_Sample_Count =
+        fill(file, extraRoom, stopAtBlankTime,
+             ShownSeries{g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time, g_Sample_Spo2_Marked});
     return true;
 }
 
@@ -79,7 +125,8 @@ bool loadComparisonSeries(const SampleFileContent& file) {
         return false;
     }
     g_Cmp_Sample_Count =
-        fill(file, 0, false, {g_Cmp_Spo2, g_Cmp_Pulse, g_Cmp_Sample_Time, g_Cmp_Spo2_Marked});
+        fill(file, 0, false,
+             ComparedSeries{g_Cmp_Spo2, g_Cmp_Pulse, g_Cmp_Sample_Time, g_Cmp_Spo2_Marked});
     return true;
 }
 

@@ -174,8 +174,8 @@ TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
 TEST(WalkWindowMake, ARecordingShorterThanTheRestIsRefusedUnchanged) {
     windowMakeForm();
     windowMakeRecording(60, 2, {});
-    const std::vector<int> spo2 = g_Sample_Spo2;
-    const std::vector<QString> times = g_Sample_Time;
+    const std::vector<int> spo2 = g_Sample_Spo2.asVector();
+    const std::vector<QString> times = g_Sample_Time.asVector();
     g_Walk_Start_Time = "10:01:40";
     testsupport::NoticeAnswerer answerer;
 
@@ -186,8 +186,8 @@ TEST(WalkWindowMake, ARecordingShorterThanTheRestIsRefusedUnchanged) {
               QStringList{
                   "歩行前安静時間幅より データ測定時間幅 が小さいため、グラフ作成ができません。"});
     EXPECT_EQ(g_Window_Abandoned, 1);
-    EXPECT_EQ(g_Sample_Spo2, spo2);
-    EXPECT_EQ(g_Sample_Time, times);
+    EXPECT_EQ(g_Sample_Spo2.asVector(), spo2);
+    EXPECT_EQ(g_Sample_Time.asVector(), times);
     EXPECT_EQ(g_Window_Samples, 60);
     EXPECT_FALSE(Forms::Form2().SSCommand7->isEnabled());
 }
@@ -198,7 +198,7 @@ TEST(WalkWindowMake, LeavingTheWalkStopMarkingCutsTheFilledWindowOnceOnly) {
     for (int i = 0; i <= 1200; ++i) {
         g_Sample_Spo2[i] = 80 + i % 19;
     }
-    const std::vector<int> spo2 = g_Sample_Spo2;
+    const std::vector<int> spo2 = g_Sample_Spo2.asVector();
     g_Walk_Stop_Mode = 1;
     g_Walk_Stop_Sample = 540;
     g_Window_Samples = 1200;

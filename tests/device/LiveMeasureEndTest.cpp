@@ -314,7 +314,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
             g_Live_Sample_No = end == End::TimeOver ? g_Continuous_Samples + 1 : 5;
         }
         const int samples = g_Live_Sample_No;
-        const std::vector<int> series = g_Sample_Spo2;
+        const std::vector<int> series = g_Sample_Spo2.asVector();
         g_Data_Folder = testsupport::pathInProgramFolder("blocked") + QStringLiteral("/");
         dialogs.shown.clear();
         switch (end) {
@@ -337,7 +337,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         EXPECT_EQ(form.Text10[5].text(), QStringLiteral("3"));
         EXPECT_EQ(form.Text14[5].text(), QStringLiteral("4"));
         EXPECT_EQ(g_Live_Sample_No, samples);
-        EXPECT_EQ(g_Sample_Spo2, series);
+        EXPECT_EQ(g_Sample_Spo2.asVector(), series);
 
         g_Data_Folder = goodFolder;
         dialogs.endAnswers = {1, 1};

@@ -284,9 +284,9 @@ TEST_F(TrendGraphDraw, HalfPositionsRoundToTheEvenPosition) {
 
 TEST_F(TrendGraphDraw, ASampleWithoutSpo2KeepsItsStoredPulseRate) {
     series({{0, 95, 80}, {1, 254, 77}, {2, 96, 81}});
-    const std::vector<int> stored = g_Sample_Pulse;
+    const std::vector<int> stored = g_Sample_Pulse.asVector();
     Module1::Trend_Graph_Draw();
-    EXPECT_EQ(g_Sample_Pulse, stored);
+    EXPECT_EQ(g_Sample_Pulse.asVector(), stored);
     EXPECT_EQ(g_Plot_Pulse[1], 254);
     EXPECT_EQ(g_Plot_Pulse[2], 81);
     // A redraw finds the same stored rate and plots the same.

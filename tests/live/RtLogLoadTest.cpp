@@ -177,7 +177,8 @@ TEST(RtLogLoad, ResetClearsRestsAndTheWindowsMarks) {
     EXPECT_EQ(g_Walk_Stop_Sample, 0);
     EXPECT_EQ(g_Rest_Marker_Count, 0);
     EXPECT_EQ(g_Rest_Draw_Count, 0);
-    EXPECT_EQ(g_Sample_Spo2_Marked, std::vector<int>({0, 0, 0, 0, 0, 0, 0, 355, 355, 355}));
+    EXPECT_EQ(g_Sample_Spo2_Marked.asVector(),
+              std::vector<int>({0, 0, 0, 0, 0, 0, 0, 355, 355, 355}));
     EXPECT_EQ(g_RT_Lap_Text[1], QStringLiteral("old"));
     EXPECT_EQ(g_RT_Stop_Sec, 415);
     EXPECT_EQ(g_RT_Borg_Chest[3], QStringLiteral("2"));
@@ -186,7 +187,7 @@ TEST(RtLogLoad, ResetClearsRestsAndTheWindowsMarks) {
     g_Window_Samples = 40000;
     g_Sample_Spo2_Marked.assign(3, 355);
     live::resetRtMarkers();
-    EXPECT_EQ(g_Sample_Spo2_Marked, std::vector<int>({0, 0, 0}));
+    EXPECT_EQ(g_Sample_Spo2_Marked.asVector(), std::vector<int>({0, 0, 0}));
     g_Sample_Spo2_Marked.clear();
     live::resetRtMarkers();
     EXPECT_TRUE(g_Sample_Spo2_Marked.empty());

@@ -252,7 +252,8 @@ TEST_F(Form22Stats, TooFewValidSamplesClearTheFrame) {
     const int figures[] = {25, 26, 28, 27, 31, 29, 33, 30, 34, 32, 35, 36, 50, 51};
     Module1::F22_Threshold_Stats();
     ASSERT_EQ(label(25), statsU("94.97"));
-    std::fill(g_Sample_Spo2.begin(), g_Sample_Spo2.begin() + 60, 255);
+    std::vector<int>& spo2 = g_Sample_Spo2.asWritableVector();
+    std::fill(spo2.begin(), spo2.begin() + 60, 255);
     g_Sample_Spo2[10] = 90;
     Module1::F22_Threshold_Stats();
     EXPECT_EQ(g_Data_File_Invalid, 0);
@@ -334,9 +335,9 @@ TEST_F(Form22Stats, ShowingTheHourlyPageChangesNoStatistic) {
     g_Hour_Pulse_Max = 80;
     g_Hour_Pulse_Min = 70;
     g_Window_Samples = 60;
-    const std::vector<int> spo2 = g_Sample_Spo2;
-    const std::vector<int> pulse = g_Sample_Pulse;
-    const std::vector<QString> times = g_Sample_Time;
+    const std::vector<int> spo2 = g_Sample_Spo2.asVector();
+    const std::vector<int> pulse = g_Sample_Pulse.asVector();
+    const std::vector<QString> times = g_Sample_Time.asVector();
     f->SSTab1->setTab(1);
     f->SSTab2->setTab(0);
     Module1::F22_Analysis_Refresh();
@@ -363,16 +364,16 @@ TEST_F(Form22Stats, ShowingTheHourlyPageChangesNoStatistic) {
     ASSERT_EQ(f->SSTab2->tab(), 1);
     EXPECT_FALSE(f->SSPanel12[0].isHidden());
     EXPECT_EQ(f->Label60[0].caption(), QStringLiteral("01:00"));
-    EXPECT_EQ(g_Sample_Spo2, spo2);
-    EXPECT_EQ(g_Sample_Pulse, pulse);
-    EXPECT_EQ(g_Sample_Time, times);
+    EXPECT_EQ(g_Sample_Spo2.asVector(), spo2);
+    EXPECT_EQ(g_Sample_Pulse.asVector(), pulse);
+    EXPECT_EQ(g_Sample_Time.asVector(), times);
 
     // "閉じる" closes the page and works the statistics out again.
     ASSERT_TRUE(testsupport::pressInView(f->SSPanel2[2]));
     EXPECT_EQ(f->SSTab2->tab(), 0);
     EXPECT_EQ(frame(), before);
-    EXPECT_EQ(g_Sample_Spo2, spo2);
-    EXPECT_EQ(g_Sample_Pulse, pulse);
+    EXPECT_EQ(g_Sample_Spo2.asVector(), spo2);
+    EXPECT_EQ(g_Sample_Pulse.asVector(), pulse);
     f->hide();
 }
 

@@ -79,6 +79,43 @@ TEST(PlotArray, ReadsWhatWasWrittenAndEmptyElsewhereThroughEveryChange) {
          },
          3,
          {{0, "p"}, {2, "q"}}},
+        {"read whole as a vector, then cut",
+         [](Texts& a) {
+             static_cast<void>(a.asVector());
+             a.resize(500);
+         },
+         500,
+         {{3, "10:00:03"}}},
+        {"lent to a writer that writes and grows it",
+         [](Texts& a) {
+             std::vector<QString>& v = a.asWritableVector();
+             v[5] = QStringLiteral("w");
+             v.resize(1200);
+             v[1100] = QStringLiteral("v");
+         },
+         1200,
+         {{3, "10:00:03"}, {5, "w"}, {700, "10:11:40"}, {1100, "v"}}},
+        {"lent to a writer, then cut",
+         [](Texts& a) {
+             a.asWritableVector()[5] = QStringLiteral("w");
+             a.resize(600);
+         },
+         600,
+         {{3, "10:00:03"}, {5, "w"}}},
+        {"lent to a writer, then dimensioned anew",
+         [](Texts& a) {
+             a.asWritableVector()[900] = QStringLiteral("w");
+             a.assign(1001, QString());
+             a[2] = QStringLiteral("n");
+         },
+         1001,
+         {{2, "n"}}},
+        {"taken from a vector",
+         [](Texts& a) {
+             a = std::vector<QString>{QString(), QStringLiteral("t")};
+         },
+         2,
+         {{1, "t"}}},
     };
     for (const Case& c : cases) {
         Texts a = drawn();
@@ -97,6 +134,7 @@ TEST(PlotArray, ReadsWhatWasWrittenAndEmptyElsewhereThroughEveryChange) {
         EXPECT_EQ(std::vector<QString>(read.begin(), read.end()), expected) << c.what;
         EXPECT_THROW(static_cast<void>(read.at(c.size)), std::out_of_range) << c.what;
         EXPECT_THROW(static_cast<void>(a.at(c.size)), std::out_of_range) << c.what;
+        EXPECT_EQ(a.asVector(), expected) << c.what;
     }
 }
 
