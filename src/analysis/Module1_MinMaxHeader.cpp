@@ -17,8 +17,10 @@ void Module1::MinMax_Header_Show() {
     if (g_Window_Samples == 0) {
         g_Window_Samples = g_Sample_Count;
     }
+    // A sample past the SpO2 values held is no reading, as an empty one.
+    const std::span<const int> spo2 = g_Sample_Spo2.heldSpan();
     const analysis::Extremes e = analysis::windowExtremes(
-        {g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector()}, g_Window_First, g_Window_Samples);
+        {spo2, g_Sample_Pulse.prefix(spo2.size())}, g_Window_First, g_Window_Samples);
     g_Spo2_Max = e.spo2Max;
     g_Spo2_Min = e.spo2Min;
     g_Pulse_Max = e.pulseMax;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "graphs/ShownTrendSeries.h"
 #include "graphs/TrendGlobals.h"
 #include "graphs/TrendGraphFrame.h"
 #include "graphs/TrendPlot.h"
@@ -85,9 +86,7 @@ void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse) {
     live::PlotArrays arrays = trendArrays();
     // Kept between drawings, which refill it: a day's steps are megabytes of fresh memory else.
     static std::vector<graphs::TrendPlotStep> steps;
-    graphs::plotTrend(
-        {g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Sample_Time.asVector()}, s, arrays,
-        steps);
+    graphs::plotTrend(graphs::shownTrendSeries(), s, arrays, steps);
 
     const std::uint32_t spo2Colour = trendColour(g_Graph_Color_02);
     const std::uint32_t pulseColour = trendColour(g_Graph_Color_03);

@@ -19,7 +19,7 @@ constexpr int kTrendDaySeconds = 86400;
 // A step of more than this many intervals is a hole in the recording.
 constexpr double kTrendGapIntervals = 3.0;
 
-bool trendHas(const std::vector<int>& values, int i) {
+bool trendHas(std::span<const int> values, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < values.size();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "live/LivePlot.h"
@@ -14,9 +15,9 @@ namespace graphs {
 
 // The shown series; only read, so a drawing never changes what a save writes.
 struct TrendSeries {
-    const std::vector<int>& spo2;
-    const std::vector<int>& pulse;
-    const std::vector<QString>& time;
+    std::span<const int> spo2;
+    std::span<const int> pulse;
+    std::span<const QString> time;
 };
 
 struct TrendPlotSettings {

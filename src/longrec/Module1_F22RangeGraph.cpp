@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "graphs/FirstDrawFlags.h"
+#include "graphs/ShownTrendSeries.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
 #include "live/LiveGraphScale.h"
@@ -120,8 +121,8 @@ void rangeTraces(platform::VSDraw& g1, platform::VSDraw& g2, platform::VSDraw& s
     // A count beyond the series (a damaged file) sizes the arrays by the series.
     const qint64 count = std::min<qint64>(g_F22_View_Count, qint64(g_Sample_Time.size()));
     live::dimensionPlotArrays(arrays, count > 0 ? int(10 * count) : 0, s.buildMaps);
-    const std::vector<graphs::TrendPlotStep> steps = graphs::plotTrend(
-        {g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Sample_Time.asVector()}, s, arrays);
+    const std::vector<graphs::TrendPlotStep> steps =
+        graphs::plotTrend(graphs::shownTrendSeries(), s, arrays);
 
     // The stretch after a marked pause is drawn apart until the next interruption.
     graphs::drawTrendSteps(

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -157,6 +158,19 @@ public:
         return m_buffer.data();
     }
     void endWrite(std::size_t end) { m_written = std::max(m_written, end); }
+
+    // The positions held, for a reader to whom a position past them is as an empty one: every
+    // position from there on is empty. Valid until the array changes.
+    std::span<const T> heldSpan() const { return {m_buffer.data(), held()}; }
+    // The first `count` positions (no more than the size) as one run, for a reader of another
+    // array's held positions that reads this one beside it.
+    std::span<const T> prefix(std::size_t count) {
+        count = std::min(count, size());
+        if (count > m_buffer.size()) {
+            m_buffer.resize(count);
+        }
+        return {m_buffer.data(), count};
+    }
 
     // The whole array as a vector, for the readers that take one. The buffer is made to hold
     // every position once and kept so: later dimensionings still empty only what was written.

@@ -295,6 +295,28 @@ TEST_F(TrendGraphDraw, ASampleWithoutSpo2KeepsItsStoredPulseRate) {
     EXPECT_EQ(g_Plot_Pulse[1], 254);
 }
 
+// The series hold only what was written; a pulse rate never written past the last one reads as
+// 0 beside a valid SpO2, whether or not the series were made to hold their whole room.
+TEST_F(TrendGraphDraw, APulseRateNeverWrittenReadsAsZeroBesideAValidSpo2) {
+    const auto drawnCurves = [this] {
+        g_Plot_X_Built = 0;
+        Module1::Trend_Graph_Draw();
+        return std::pair{drawLines(*form->VSDraw1, kDrawSpo2),
+                         drawLines(*form->VSDraw2, kDrawPulse)};
+    };
+    series({{0, 95, 80}, {1, 96, 81}, {2, 97, 82}});
+    g_Sample_Pulse.resize(2);
+    g_Sample_Pulse.resize(13);
+    const auto held = drawnCurves();
+    EXPECT_EQ(held.second, (std::vector<DrawSegment>{{0, drawPulseY(80), 1, drawPulseY(81)},
+                                                     {1, drawPulseY(81), 2, drawPulseY(0)}}));
+    EXPECT_EQ(g_Plot_Pulse[2], 0);
+    static_cast<void>(g_Sample_Spo2.asVector());
+    static_cast<void>(g_Sample_Pulse.asVector());
+    static_cast<void>(g_Sample_Time.asVector());
+    EXPECT_EQ(drawnCurves(), held);
+}
+
 TEST_F(TrendGraphDraw, WindowsPastSample32767ArePlottedAndMapped) {
     const int first = 40000;
     std::vector<std::tuple<int, int, int>> samples;
