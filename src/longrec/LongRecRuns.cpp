@@ -17,9 +17,13 @@ bool runsTimeMissing(const std::vector<QString>& times, int index) {
     return index < 0 || index >= int(times.size()) || times[size_t(index)].isEmpty();
 }
 
-// Room for every reference index a pass over first..last can use.
-int runsTableSize(int last, int startRef) {
-    return std::max({last, startRef, 0}) + 101;
+// A pass begins empty, with room for every reference index a pass over first..last can use.
+void runsReset(RunPass& pass, int last, int startRef) {
+    pass.runs.reset(std::max({last, startRef, 0}) + 101);
+    pass.longest = 0;
+    pass.depth = 0;
+    pass.depthLength = 0;
+    pass.depthIndex = -1;
 }
 
 // The current run of a pass and the pass's records, as each new sample joins the run.
@@ -99,6 +103,13 @@ RunTable::RunTable(int size)
       last(size_t(std::max(size, 0))),
       climb(size_t(std::max(size, 0))) {}
 
+void RunTable::reset(int size) {
+    const std::size_t n = std::size_t(std::max(size, 0));
+    for (std::vector<int>* column : {&length, &first, &last, &climb}) {
+        column->assign(n, 0);
+    }
+}
+
 int RunTable::lengthAt(int index) const {
     return runsValueAt(length, index);
 }
@@ -131,7 +142,13 @@ int declineWindow(int interval) {
 RunPass declineRuns(const std::vector<int>& spo2, const std::vector<QString>& times, int first,
                     int last, int startRef, int window) {
     RunPass pass;
-    pass.runs = RunTable(runsTableSize(last, startRef));
+    declineRunsInto(pass, spo2, times, first, last, startRef, window);
+    return pass;
+}
+
+void declineRunsInto(RunPass& pass, const std::vector<int>& spo2, const std::vector<QString>& times,
+                     int first, int last, int startRef, int window) {
+    runsReset(pass, last, startRef);
     RunsTracker<RunDirection::Decline> run(pass, startRef, 100);
     // How many samples in a row, up to the one before, hold that sample's value: the look-back
     // over `window` samples becomes one comparison.
@@ -154,13 +171,18 @@ RunPass declineRuns(const std::vector<int>& spo2, const std::vector<QString>& ti
         }
         equalRun = equalRun > 0 && value == before ? equalRun + 1 : 1;
     }
-    return pass;
 }
 
 RunPass riseRuns(const std::vector<int>& pulse, const std::vector<QString>& times, int first,
                  int last, int startRef) {
     RunPass pass;
-    pass.runs = RunTable(runsTableSize(last, startRef));
+    riseRunsInto(pass, pulse, times, first, last, startRef);
+    return pass;
+}
+
+void riseRunsInto(RunPass& pass, const std::vector<int>& pulse, const std::vector<QString>& times,
+                  int first, int last, int startRef) {
+    runsReset(pass, last, startRef);
     RunsTracker<RunDirection::Rise> run(pass, startRef, 500);
     int n = 0;
     for (int i = first; i <= last; ++i) {
@@ -180,7 +202,6 @@ RunPass riseRuns(const std::vector<int>& pulse, const std::vector<QString>& time
         }
         run.extend(i, value);
     }
-    return pass;
 }
 
 bool declineQualifies(const RunTable& runs, int index, int interval, int widthSec, int minFall) {

@@ -134,8 +134,10 @@ void Module1::F22_Drop_Rise_Stats() {
 
     // Without a look-back window no decline run can form: its figures are not measured.
     const int window = longrec::declineWindow(interval);
-    const longrec::RunPass decline =
-        longrec::declineRuns(g_Sample_Spo2, g_Sample_Time, range.first, range.last, start, window);
+    // The tables of a day are kept between refreshes: only their contents are made afresh.
+    static longrec::RunPass decline;
+    longrec::declineRunsInto(decline, g_Sample_Spo2, g_Sample_Time, range.first, range.last, start,
+                             window);
     const longrec::QualifiedDeclines qualified =
         longrec::qualifyDeclines(decline.runs, decline.longest, range.viewFirst, range.viewLast,
                                  interval, g_Desat_Width_Sec, g_Spo2_Drop_1);
@@ -202,8 +204,8 @@ void Module1::F22_Drop_Rise_Stats() {
         }
     }
 
-    const longrec::RunPass rise =
-        longrec::riseRuns(g_Sample_Pulse, g_Sample_Time, range.first, range.last, start);
+    static longrec::RunPass rise;
+    longrec::riseRunsInto(rise, g_Sample_Pulse, g_Sample_Time, range.first, range.last, start);
     f.Label44[73].setCaption(QString::number(rise.depth));
     f.Label44[75].setCaption(longrec::shortDuration(qint64(rise.depthLength) * interval));
     f.Label44[74].setCaption(runsClock(rise.depthIndex));
