@@ -17,27 +17,32 @@ bool runsTimeMissing(const std::vector<QString>& times, int index) {
     return index < 0 || index >= int(times.size()) || times[size_t(index)].isEmpty();
 }
 
-// A pass begins empty, with room for every reference index a pass over first..last can use.
+// A pass's table begins empty, with room for every reference index a pass over first..last can use.
 void runsReset(RunPass& pass, int last, int startRef) {
     pass.runs.reset(std::max({last, startRef, 0}) + 101);
-    pass.longest = 0;
-    pass.depth = 0;
-    pass.depthLength = 0;
-    pass.depthIndex = -1;
 }
 
-// The current run of a pass and the pass's records, as each new sample joins the run.
+// The current run of a pass and the pass's records, as each new sample joins the run. The
+// records are kept here and handed to the pass at the end, so that the table's writes never
+// make them be read again.
 template <RunDirection direction>
 struct RunsTracker {
     RunsTracker(RunPass& pass, int startRef, int lowStart)
-        : pass(pass), lowStart(lowStart), low(lowStart) {
+        : pass(pass),
+          lengths(pass.runs.length.data()),
+          firsts(pass.runs.first.data()),
+          lasts(pass.runs.last.data()),
+          climbs(pass.runs.climb.data()),
+          size(int(pass.runs.length.size())),
+          lowStart(lowStart),
+          low(lowStart) {
         point(startRef);
     }
 
     // The table keeps its size through the pass: whether a run is stored is known at its start.
     void point(int index) {
         ref = index;
-        stored = ref >= 0 && ref < int(pass.runs.length.size());
+        stored = ref >= 0 && ref < size;
     }
 
     void restart(int index) {
@@ -49,23 +54,22 @@ struct RunsTracker {
 
     void extend(int index, int value) {
         ++length;
-        pass.longest = std::max(pass.longest, length);
+        longest = std::max(longest, length);
         const auto [amount, span] =
             direction == RunDirection::Decline ? spread(value) : climb(value);
-        if (amount >= pass.depth) {
-            pass.depth = amount;
-            pass.depthLength = span;
-            pass.depthIndex = index - span;
+        if (amount >= depth) {
+            depth = amount;
+            depthLength = span;
+            depthIndex = index - span;
         }
         if (stored) {
-            RunTable& runs = pass.runs;
             const std::size_t at = std::size_t(ref);
-            runs.length[at] = length;
+            lengths[at] = length;
             if (length == 1) {
-                runs.first[at] = value;
+                firsts[at] = value;
             }
-            runs.last[at] = value;
-            runs.climb[at] = std::max(runs.climb[at], amount);
+            lasts[at] = value;
+            climbs[at] = std::max(climbs[at], amount);
         }
     }
 
@@ -85,7 +89,19 @@ struct RunsTracker {
         return {value - low, length - lowLength + 1};
     }
 
+    void finish() {
+        pass.longest = longest;
+        pass.depth = depth;
+        pass.depthLength = depthLength;
+        pass.depthIndex = depthIndex;
+    }
+
     RunPass& pass;
+    int* lengths;
+    int* firsts;
+    int* lasts;
+    int* climbs;
+    int size;
     int ref = 0;
     bool stored = false;
     int lowStart;
@@ -93,6 +109,10 @@ struct RunsTracker {
     int high = 0;
     int low;
     int lowLength = 0;
+    int longest = 0;
+    int depth = 0;
+    int depthLength = 0;
+    int depthIndex = -1;
 };
 
 }  // namespace
@@ -171,6 +191,7 @@ void declineRunsInto(RunPass& pass, const std::vector<int>& spo2, const std::vec
         }
         equalRun = equalRun > 0 && value == before ? equalRun + 1 : 1;
     }
+    run.finish();
 }
 
 RunPass riseRuns(const std::vector<int>& pulse, const std::vector<QString>& times, int first,
@@ -202,6 +223,7 @@ void riseRunsInto(RunPass& pass, const std::vector<int>& pulse, const std::vecto
         }
         run.extend(i, value);
     }
+    run.finish();
 }
 
 bool declineQualifies(const RunTable& runs, int index, int interval, int widthSec, int minFall) {
