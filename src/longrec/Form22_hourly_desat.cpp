@@ -104,9 +104,8 @@ void Form22::Time_3600_Apnoea_GF() {
     static longrec::RunPass decline;
     longrec::declineRunsInto(decline, g_Sample_Spo2, g_Sample_Time, 1, g_Sample_Count,
                              g_F22_View_Start, longrec::declineWindow(g_Sample_Interval));
-    static longrec::HourPass pass;
-    longrec::hourPassInto(pass, g_Sample_Time, g_Sample_Count,
-                          g_Range_State == 2 ? g_Range_End_Sample : -1);
+    const longrec::HourPass& pass = Hour_Places.again(g_Sample_Time, g_Sample_Count,
+                                                      g_Range_State == 2 ? g_Range_End_Sample : -1);
     const std::uint32_t longestCap = live::paletteColour(g_Graph_Color_12);
     const std::uint32_t ordinaryCap = live::paletteColour(g_Graph_Color_05);
     const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);
@@ -147,4 +146,5 @@ void Form22::Time_3600_Apnoea_GF() {
             SSPanel12[pass.lastPanel].setVisible(true);
         }
     });
+    Hour_Places.release();
 }

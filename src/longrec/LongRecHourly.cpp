@@ -148,4 +148,23 @@ void hourPassInto(HourPass& pass, const std::vector<QString>& times, int count, 
     pass.lastPanel = panel;
 }
 
+const HourPass& HourPlaces::find(const std::vector<QString>& times, int count, int rangeEnd) {
+    hourPassInto(m_pass, times, count, rangeEnd);
+    m_held = true;
+    m_times = times.data();
+    m_size = times.size();
+    m_count = count;
+    m_rangeEnd = rangeEnd;
+    return m_pass;
+}
+
+const HourPass& HourPlaces::again(const std::vector<QString>& times, int count, int rangeEnd) {
+    return from(times, count, rangeEnd) ? m_pass : find(times, count, rangeEnd);
+}
+
+bool HourPlaces::from(const std::vector<QString>& times, int count, int rangeEnd) const {
+    return m_held && m_times == times.data() && m_size == times.size() && m_count == count &&
+           m_rangeEnd == rangeEnd;
+}
+
 }  // namespace longrec

@@ -57,4 +57,25 @@ HourPass hourPass(const std::vector<QString>& times, int count, int rangeEnd);
 // hourPass into a pass whose storage is kept from an earlier pass.
 void hourPassInto(HourPass& pass, const std::vector<QString>& times, int count, int rangeEnd);
 
+// The places of the strips' latest drawing, kept for the drawing that goes on the same strips
+// right after: it takes them again while the series, its count and the range end are the ones
+// they were found from, and finds them afresh otherwise.
+class HourPlaces {
+public:
+    const HourPass& find(const std::vector<QString>& times, int count, int rangeEnd);
+    const HourPass& again(const std::vector<QString>& times, int count, int rangeEnd);
+    // The next drawing finds its places afresh.
+    void release() { m_held = false; }
+
+private:
+    bool from(const std::vector<QString>& times, int count, int rangeEnd) const;
+
+    HourPass m_pass;
+    bool m_held = false;
+    const QString* m_times = nullptr;
+    std::size_t m_size = 0;
+    int m_count = 0;
+    int m_rangeEnd = 0;
+};
+
 }  // namespace longrec

@@ -107,4 +107,32 @@ TEST(LongRecHourlyTest, ThePassEndsAtAMissingTimeTheRangeEndAndTheLastPanel) {
     EXPECT_EQ(empty.lastPanel, 0);
 }
 
+// The drop-value bars take the places the strips were drawn at while the series, its count and
+// the range end are the same; otherwise, and after a release, the places are found afresh. The
+// places of a longer series never linger in a shorter one's.
+TEST(LongRecHourlyTest, PlacesAreTakenAgainOnlyFromTheirOwnSource) {
+    std::vector<QString> times =
+        hourlyTimes({"10:59:52", "10:59:56", "11:00:00", "11:00:04", "11:00:08"});
+    longrec::HourPlaces places;
+    expectPlaces(places.find(times, 4, -1),
+                 {{0, 3592, false}, {0, 3596, false}, {1, 4, true}, {1, 4, false}});
+    EXPECT_EQ(places.again(times, 4, -1).places.size(), 4u);
+    EXPECT_EQ(places.again(times, 2, -1).places.size(), 2u);
+    EXPECT_EQ(places.again(times, 4, 3).places.size(), 2u);
+
+    std::vector<QString> other = hourlyTimes({"23:59:52", "23:59:56", "00:00:00", "00:00:04"});
+    expectPlaces(places.again(other, 3, -1), {{0, 3592, false}, {1, 0, true}, {1, 0, false}});
+    EXPECT_EQ(places.again(other, 3, -1).marks[1].prefix, "00:");
+
+    // A clock written anew at 09:59:52 puts the first sample in hour 9: 10:59:56 still lies
+    // there, 11:00:00 opens the next panel.
+    places.find(times, 4, -1);
+    times[0] = QStringLiteral("09:59:52");
+    places.release();
+    const longrec::HourPass& afresh = places.again(times, 4, -1);
+    expectPlaces(afresh, {{0, 3592, false}, {1, 0, true}, {1, 0, false}, {1, 4, false}});
+    EXPECT_EQ(afresh.marks[0].prefix, "09:");
+    EXPECT_EQ(afresh.marks[0].endMark, "11:00");
+}
+
 }  // namespace
