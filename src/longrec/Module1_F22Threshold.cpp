@@ -4,6 +4,7 @@
 
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecPassInputs.h"
 #include "longrec/LongRecRange.h"
 #include "longrec/LongRecStatsText.h"
 #include "longrec/LongRecThreshold.h"
@@ -74,7 +75,22 @@ void Module1::F22_Threshold_Stats() {
         std::max(g_F22_View_Start, 1), g_F22_View_Count, g_F22_View_Mask, g_Sample_Interval);
     const int last = longrec::statisticsLast(range.last, g_Sample_Count);
 
-    const longrec::MeanPass mean = longrec::spo2MeanPass(g_Sample_Spo2, range.first, last);
+    // The passes are made again only when the samples, the range or the thresholds changed.
+    static longrec::PassInputs inputs;
+    static longrec::MeanPass mean;
+    static longrec::ExtremesPass pass;
+    static std::array<int, 3> blocks{};
+    const std::array<ThresholdRow, 3> rows = thresholdRows(f);
+    const std::array<int, 3> references{rows[0].reference, rows[1].reference, rows[2].reference};
+    if (!inputs.same(
+            g_Sample_Spo2, g_Sample_Pulse, nullptr, range.first, last,
+            {references[0], references[1], references[2], g_Desat_Width_Sec, g_Sample_Interval})) {
+        mean = longrec::spo2MeanPass(g_Sample_Spo2, range.first, last);
+        pass = longrec::extremesPass(g_Sample_Spo2, g_Sample_Pulse, range.first, last);
+        blocks = longrec::thresholdBlockRows(g_Sample_Spo2, g_Sample_Pulse, range.first, last,
+                                             references, g_Desat_Width_Sec, g_Sample_Interval);
+        inputs.passed();
+    }
     if (mean.count < 2) {
         g_Data_File_Invalid = 0;
         g_Spo2_Mean = int(mean.sum);
@@ -87,8 +103,6 @@ void Module1::F22_Threshold_Stats() {
     }
     g_Std_Line_Spo2 = g_Spo2_Ref_1;
 
-    const longrec::ExtremesPass pass =
-        longrec::extremesPass(g_Sample_Spo2, g_Sample_Pulse, range.first, last);
     if (pass.spo2Count == 0) {
         g_Data_File_Invalid = 1;
         thresholdClear(f);
@@ -114,11 +128,6 @@ void Module1::F22_Threshold_Stats() {
     f.Label44[34].setCaption(pulse ? QString::number(pass.pulseMin.value) : QString());
     f.Label44[32].setCaption(thresholdSampleTime(pass.pulseMin.index));
 
-    const std::array<ThresholdRow, 3> rows = thresholdRows(f);
-    const std::array<int, 3> blocks =
-        longrec::thresholdBlockRows(g_Sample_Spo2, g_Sample_Pulse, range.first, last,
-                                    {rows[0].reference, rows[1].reference, rows[2].reference},
-                                    g_Desat_Width_Sec, g_Sample_Interval);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         thresholdRow(rows[r], range, blocks[r]);
     }
