@@ -10,18 +10,19 @@ namespace {
 constexpr int kPassReachBefore = 2;
 constexpr int kPassReachAfter = 1;
 
-int inputValueAt(const std::vector<int>& values, qint64 index) {
-    return index >= 0 && index < qint64(values.size()) ? values[std::size_t(index)] : 0;
-}
-
 // The first index of first..last without a time, or last + 1 when every one has one.
 int inputTimesEnd(const std::vector<QString>& times, int first, int last) {
-    for (int i = first; i <= last; ++i) {
-        if (i < 0 || i >= int(times.size()) || times[std::size_t(i)].isEmpty()) {
+    if (first < 0) {
+        return first;
+    }
+    const int held = int(std::min<qint64>(last, qint64(times.size()) - 1));
+    const QString* time = times.data();
+    for (int i = first; i <= held; ++i) {
+        if (time[i].isEmpty()) {
             return i;
         }
     }
-    return std::max(first, last + 1);
+    return std::max(first, held + 1);
 }
 
 }  // namespace
@@ -40,13 +41,13 @@ bool PassInputs::same(const std::vector<int>& spo2, const std::vector<int>& puls
     m_taken.reserve(std::size_t(std::max<qint64>(2 * (to - from + 1), 0)));
     for (const std::vector<int>* series : {&spo2, &pulse}) {
         const std::vector<int>& values = *series;
-        if (from >= 0 && to < qint64(values.size())) {
-            m_taken.insert(m_taken.end(), values.begin() + from, values.begin() + to + 1);
-            continue;
-        }
-        for (qint64 i = from; i <= to; ++i) {
-            m_taken.push_back(inputValueAt(values, i));
-        }
+        const qint64 size = qint64(values.size());
+        const qint64 heldFrom = std::clamp<qint64>(from, 0, size);
+        const qint64 heldTo = std::clamp<qint64>(to + 1, heldFrom, size);
+        m_taken.insert(m_taken.end(), std::size_t(std::clamp<qint64>(-from, 0, to - from + 1)), 0);
+        m_taken.insert(m_taken.end(), values.begin() + heldFrom, values.begin() + heldTo);
+        m_taken.insert(m_taken.end(),
+                       std::size_t(std::max<qint64>(to + 1 - std::max(heldTo, from), 0)), 0);
     }
     if (m_held && key == m_key && m_taken == m_values) {
         return true;

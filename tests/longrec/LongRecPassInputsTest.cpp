@@ -60,13 +60,20 @@ TEST(LongRecPassInputs, OnlyTheSameSamplesRangeAndSettingsAreTheSame) {
         EXPECT_EQ(fresh.same(s, p, &t, c.first, c.last, {c.setting, 9}), c.same) << c.change;
     }
 
-    // Past the end of a series a value reads as 0: a series grown by a sample is another.
+    // Before the start and past the end of a series a value reads as 0: a series grown by a
+    // sample is another, and so is one whose first sample changed.
     std::vector<int> longer = spo2;
     longer.push_back(96);
     inputs.same(spo2, pulse, nullptr, 15, 25, {});
     inputs.passed();
     EXPECT_TRUE(inputs.same(spo2, pulse, nullptr, 15, 25, {}));
     EXPECT_FALSE(inputs.same(longer, pulse, nullptr, 15, 25, {}));
+    inputs.same(spo2, pulse, &times, 0, 19, {});
+    inputs.passed();
+    EXPECT_TRUE(inputs.same(spo2, pulse, &times, 0, 19, {}));
+    std::vector<int> firstChanged = pulse;
+    firstChanged[0] = 71;
+    EXPECT_FALSE(inputs.same(spo2, firstChanged, &times, 0, 19, {}));
 }
 
 }  // namespace
