@@ -6,6 +6,7 @@
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourPanels.h"
 #include "longrec/LongRecHourly.h"
+#include "longrec/LongRecPassInputs.h"
 #include "longrec/LongRecRuns.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
@@ -100,10 +101,17 @@ void Form22::Time_3600_Apnoea_GF() {
     if (g_F22_View_Start < 1) {
         g_F22_View_Start = 1;
     }
-    // The day's tables are kept between openings of the page: only their contents are new.
+    // The day's tables are kept between openings of the page, and found again only when the
+    // samples or the pass settings changed.
     static longrec::RunPass decline;
-    longrec::declineRunsInto(decline, g_Sample_Spo2, g_Sample_Time, 1, g_Sample_Count,
-                             g_F22_View_Start, longrec::declineWindow(g_Sample_Interval));
+    static longrec::PassInputs inputs;
+    const int window = longrec::declineWindow(g_Sample_Interval);
+    if (!inputs.same(g_Sample_Spo2, g_Sample_Pulse, &g_Sample_Time, 1, g_Sample_Count,
+                     {g_F22_View_Start, window})) {
+        longrec::declineRunsInto(decline, g_Sample_Spo2, g_Sample_Time, 1, g_Sample_Count,
+                                 g_F22_View_Start, window);
+        inputs.passed();
+    }
     const longrec::HourPass& pass = Hour_Places.again(g_Sample_Time, g_Sample_Count,
                                                       g_Range_State == 2 ? g_Range_End_Sample : -1);
     const std::uint32_t longestCap = live::paletteColour(g_Graph_Color_12);
