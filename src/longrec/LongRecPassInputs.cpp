@@ -37,22 +37,51 @@ bool PassInputs::same(const std::vector<int>& spo2, const std::vector<int>& puls
     // Past both series every value reads as 0: the values are taken up to their ends.
     const qint64 to = std::min(qint64(std::min(end, last)) + kPassReachAfter,
                                qint64(std::max(spo2.size(), pulse.size())));
-    m_taken.clear();
-    m_taken.reserve(std::size_t(std::max<qint64>(2 * (to - from + 1), 0)));
-    for (const std::vector<int>* series : {&spo2, &pulse}) {
-        const std::vector<int>& values = *series;
+    // Each series' stretch: zeros before its start, its values, zeros past its end.
+    struct Stretch {
+        std::size_t zerosBefore;
+        std::vector<int>::const_iterator begin;
+        std::vector<int>::const_iterator end;
+        std::size_t zerosAfter;
+    };
+    const auto stretch = [&](const std::vector<int>& values) {
         const qint64 size = qint64(values.size());
         const qint64 heldFrom = std::clamp<qint64>(from, 0, size);
         const qint64 heldTo = std::clamp<qint64>(to + 1, heldFrom, size);
-        m_taken.insert(m_taken.end(), std::size_t(std::clamp<qint64>(-from, 0, to - from + 1)), 0);
-        m_taken.insert(m_taken.end(), values.begin() + heldFrom, values.begin() + heldTo);
-        m_taken.insert(m_taken.end(),
-                       std::size_t(std::max<qint64>(to + 1 - std::max(heldTo, from), 0)), 0);
+        return Stretch{
+            std::size_t(std::clamp<qint64>(-from, 0, std::max<qint64>(to - from + 1, 0))),
+            values.begin() + heldFrom, values.begin() + heldTo,
+            std::size_t(std::max<qint64>(to + 1 - std::max(heldTo, from), 0))};
+    };
+    const Stretch stretches[] = {stretch(spo2), stretch(pulse)};
+    std::size_t length = 0;
+    for (const Stretch& s : stretches) {
+        length += s.zerosBefore + std::size_t(s.end - s.begin) + s.zerosAfter;
     }
-    if (m_held && key == m_key && m_taken == m_values) {
-        return true;
+    if (m_held && key == m_key && length == m_values.size()) {
+        auto held = m_values.cbegin();
+        bool equal = true;
+        const auto zeros = [&](std::size_t count) {
+            equal = equal &&
+                    std::all_of(held, held + std::ptrdiff_t(count), [](int v) { return v == 0; });
+            held += std::ptrdiff_t(count);
+        };
+        for (const Stretch& s : stretches) {
+            zeros(s.zerosBefore);
+            equal = equal && std::equal(s.begin, s.end, held);
+            held += s.end - s.begin;
+            zeros(s.zerosAfter);
+        }
+        if (equal) {
+            return true;
+        }
     }
-    m_values.swap(m_taken);
+    m_values.clear();
+    for (const Stretch& s : stretches) {
+        m_values.insert(m_values.end(), s.zerosBefore, 0);
+        m_values.insert(m_values.end(), s.begin, s.end);
+        m_values.insert(m_values.end(), s.zerosAfter, 0);
+    }
     m_key = key;
     m_held = false;
     return false;

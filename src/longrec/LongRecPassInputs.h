@@ -25,7 +25,6 @@ private:
     bool m_held = false;
     std::vector<int> m_key;
     std::vector<int> m_values;
-    std::vector<int> m_taken;
 };
 
 }  // namespace longrec
