@@ -6,6 +6,7 @@
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourPanels.h"
 #include "longrec/LongRecHourly.h"
+#include "longrec/LongRecPassInputs.h"
 #include "longrec/LongRecRuns.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
@@ -100,11 +101,20 @@ void Form22::Time_3600_Apnoea_GF() {
     if (g_F22_View_Start < 1) {
         g_F22_View_Start = 1;
     }
-    const longrec::RunPass decline =
-        longrec::declineRuns(g_Sample_Spo2.asVector(), g_Sample_Time.asVector(), 1, g_Sample_Count,
-                             g_F22_View_Start, longrec::declineWindow(g_Sample_Interval));
-    const longrec::HourPass pass = longrec::hourPass(g_Sample_Time.asVector(), g_Sample_Count,
-                                                     g_Range_State == 2 ? g_Range_End_Sample : -1);
+    // The day's tables are kept between openings of the page, and found again only when the
+    // samples or the pass settings changed.
+    static longrec::RunPass decline;
+    static longrec::PassInputs inputs;
+    const int window = longrec::declineWindow(g_Sample_Interval);
+    if (!inputs.same(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), &g_Sample_Time.asVector(),
+                     1, g_Sample_Count, {g_F22_View_Start, window})) {
+        longrec::declineRunsInto(decline, g_Sample_Spo2.asVector(), g_Sample_Time.asVector(), 1,
+                                 g_Sample_Count, g_F22_View_Start, window);
+        inputs.passed();
+    }
+    static longrec::HourPass pass;
+    longrec::hourPassInto(pass, g_Sample_Time.asVector(), g_Sample_Count,
+                          g_Range_State == 2 ? g_Range_End_Sample : -1);
     const std::uint32_t longestCap = live::paletteColour(g_Graph_Color_12);
     const std::uint32_t ordinaryCap = live::paletteColour(g_Graph_Color_05);
     const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);

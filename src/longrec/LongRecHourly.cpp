@@ -1,5 +1,7 @@
 #include "longrec/LongRecHourly.h"
 
+#include <algorithm>
+
 #include "platform/Dora.h"
 #include "store/TestSave.h"
 
@@ -25,6 +27,28 @@ const QString& hourlyClockAt(const std::vector<QString>& times, int k) {
 
 QString hourlyPrefix(const QString& time) {
     return time.left(3);
+}
+
+// A clock text's seconds of the day and seconds past its hour, read at once from a plain
+// "hh:mm:ss" and otherwise as each reading takes it.
+struct HourClock {
+    int seconds = 0;
+    int second = 0;
+};
+
+HourClock hourlyClock(const QString& time) {
+    if (time.size() == 8 && time[2] == u':' && time[5] == u':') {
+        const auto digit = [&](qsizetype i) {
+            const char16_t c = time[i].unicode();
+            return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+        };
+        const int d[] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7)};
+        if (std::ranges::all_of(d, [](int v) { return v >= 0; })) {
+            const int second = (d[2] * 10 + d[3]) * 60 + d[4] * 10 + d[5];
+            return {(d[0] * 10 + d[1]) * 3600 + second, second};
+        }
+    }
+    return {platform::dora::Time2Num(time), hourSecond(time)};
 }
 
 int hourlyUpFrom(int extreme, int limit) {
@@ -67,6 +91,13 @@ HourBounds hourFallbackBounds(int spo2Max, int spo2Min, int pulseMax, int pulseM
 
 HourPass hourPass(const std::vector<QString>& times, int count, int rangeEnd) {
     HourPass pass;
+    hourPassInto(pass, times, count, rangeEnd);
+    return pass;
+}
+
+void hourPassInto(HourPass& pass, const std::vector<QString>& times, int count, int rangeEnd) {
+    pass.places.clear();
+    pass.marks.clear();
     // What follows from the hour prefix and from the sample before is worked out once for each.
     QString prefix;
     int lastSecond = 0;
@@ -78,40 +109,43 @@ HourPass hourPass(const std::vector<QString>& times, int count, int rangeEnd) {
     };
     takePrefix(hourlyClockAt(times, 0));
     int panel = 0;
+    // The marks a sample gives its panel are the same for every sample of the panel.
+    bool marked = false;
     pass.marks.resize(1);
     if (count > 0) {
         pass.places.reserve(std::size_t(count));
     }
     // The texts are read in place: the pass changes no time.
-    const QString* previous = &hourlyClockAt(times, 0);
-    int before = platform::dora::Time2Num(*previous);
+    HourClock before = hourlyClock(hourlyClockAt(times, 0));
     for (int k = 1; k <= count; ++k) {
         const QString& time = hourlyClockAt(times, k);
         if (panel == kHourPanelLast || time.isEmpty() || k == rangeEnd) {
             break;
         }
-        const int seconds = platform::dora::Time2Num(time);
+        const HourClock clock = hourlyClock(time);
         bool opens = true;
         int x = 0;
-        if (before < lastSecond) {
-            x = hourSecond(*previous);
-            pass.marks[panel].prefix = prefix;
-            pass.marks[panel].endMark = endMark;
-            opens = seconds < before;
+        if (before.seconds < lastSecond) {
+            x = before.second;
+            if (!marked) {
+                pass.marks[panel].prefix = prefix;
+                pass.marks[panel].endMark = endMark;
+                marked = true;
+            }
+            opens = clock.seconds < before.seconds;
         }
         if (opens) {
             takePrefix(time);
             pass.marks[panel].endMark = prefix + QStringLiteral("00");
             ++panel;
+            marked = false;
             pass.marks.resize(panel + 1);
-            x = hourSecond(time);
+            x = clock.second;
         }
         pass.places.push_back({k, panel, x, opens});
-        previous = &time;
-        before = seconds;
+        before = clock;
     }
     pass.lastPanel = panel;
-    return pass;
 }
 
 }  // namespace longrec

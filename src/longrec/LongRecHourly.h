@@ -54,5 +54,7 @@ struct HourPass {
 // first sample without a time, and at `rangeEnd` (-1 for none). A "24:00:00" is read as
 // "00:00:00"; the times themselves are left as they are.
 HourPass hourPass(const std::vector<QString>& times, int count, int rangeEnd);
+// hourPass into a pass whose storage is kept from an earlier pass.
+void hourPassInto(HourPass& pass, const std::vector<QString>& times, int count, int rangeEnd);
 
 }  // namespace longrec

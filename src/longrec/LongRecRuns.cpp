@@ -17,23 +17,32 @@ bool runsTimeMissing(const std::vector<QString>& times, int index) {
     return index < 0 || index >= int(times.size()) || times[size_t(index)].isEmpty();
 }
 
-// Room for every reference index a pass over first..last can use.
-int runsTableSize(int last, int startRef) {
-    return std::max({last, startRef, 0}) + 101;
+// A pass's table begins empty, with room for every reference index a pass over first..last can use.
+void runsReset(RunPass& pass, int last, int startRef) {
+    pass.runs.reset(std::max({last, startRef, 0}) + 101);
 }
 
-// The current run of a pass and the pass's records, as each new sample joins the run.
+// The current run of a pass and the pass's records, as each new sample joins the run. The
+// records are kept here and handed to the pass at the end, so that the table's writes never
+// make them be read again.
 template <RunDirection direction>
 struct RunsTracker {
     RunsTracker(RunPass& pass, int startRef, int lowStart)
-        : pass(pass), lowStart(lowStart), low(lowStart) {
+        : pass(pass),
+          lengths(pass.runs.length.data()),
+          firsts(pass.runs.first.data()),
+          lasts(pass.runs.last.data()),
+          climbs(pass.runs.climb.data()),
+          size(int(pass.runs.length.size())),
+          lowStart(lowStart),
+          low(lowStart) {
         point(startRef);
     }
 
     // The table keeps its size through the pass: whether a run is stored is known at its start.
     void point(int index) {
         ref = index;
-        stored = ref >= 0 && ref < int(pass.runs.length.size());
+        stored = ref >= 0 && ref < size;
     }
 
     void restart(int index) {
@@ -45,23 +54,22 @@ struct RunsTracker {
 
     void extend(int index, int value) {
         ++length;
-        pass.longest = std::max(pass.longest, length);
+        longest = std::max(longest, length);
         const auto [amount, span] =
             direction == RunDirection::Decline ? spread(value) : climb(value);
-        if (amount >= pass.depth) {
-            pass.depth = amount;
-            pass.depthLength = span;
-            pass.depthIndex = index - span;
+        if (amount >= depth) {
+            depth = amount;
+            depthLength = span;
+            depthIndex = index - span;
         }
         if (stored) {
-            RunTable& runs = pass.runs;
             const std::size_t at = std::size_t(ref);
-            runs.length[at] = length;
+            lengths[at] = length;
             if (length == 1) {
-                runs.first[at] = value;
+                firsts[at] = value;
             }
-            runs.last[at] = value;
-            runs.climb[at] = std::max(runs.climb[at], amount);
+            lasts[at] = value;
+            climbs[at] = std::max(climbs[at], amount);
         }
     }
 
@@ -81,7 +89,19 @@ struct RunsTracker {
         return {value - low, length - lowLength + 1};
     }
 
+    void finish() {
+        pass.longest = longest;
+        pass.depth = depth;
+        pass.depthLength = depthLength;
+        pass.depthIndex = depthIndex;
+    }
+
     RunPass& pass;
+    int* lengths;
+    int* firsts;
+    int* lasts;
+    int* climbs;
+    int size;
     int ref = 0;
     bool stored = false;
     int lowStart;
@@ -89,6 +109,10 @@ struct RunsTracker {
     int high = 0;
     int low;
     int lowLength = 0;
+    int longest = 0;
+    int depth = 0;
+    int depthLength = 0;
+    int depthIndex = -1;
 };
 
 }  // namespace
@@ -98,6 +122,13 @@ RunTable::RunTable(int size)
       first(size_t(std::max(size, 0))),
       last(size_t(std::max(size, 0))),
       climb(size_t(std::max(size, 0))) {}
+
+void RunTable::reset(int size) {
+    const std::size_t n = std::size_t(std::max(size, 0));
+    for (std::vector<int>* column : {&length, &first, &last, &climb}) {
+        column->assign(n, 0);
+    }
+}
 
 int RunTable::lengthAt(int index) const {
     return runsValueAt(length, index);
@@ -131,7 +162,13 @@ int declineWindow(int interval) {
 RunPass declineRuns(const std::vector<int>& spo2, const std::vector<QString>& times, int first,
                     int last, int startRef, int window) {
     RunPass pass;
-    pass.runs = RunTable(runsTableSize(last, startRef));
+    declineRunsInto(pass, spo2, times, first, last, startRef, window);
+    return pass;
+}
+
+void declineRunsInto(RunPass& pass, const std::vector<int>& spo2, const std::vector<QString>& times,
+                     int first, int last, int startRef, int window) {
+    runsReset(pass, last, startRef);
     RunsTracker<RunDirection::Decline> run(pass, startRef, 100);
     // How many samples in a row, up to the one before, hold that sample's value: the look-back
     // over `window` samples becomes one comparison.
@@ -154,13 +191,19 @@ RunPass declineRuns(const std::vector<int>& spo2, const std::vector<QString>& ti
         }
         equalRun = equalRun > 0 && value == before ? equalRun + 1 : 1;
     }
-    return pass;
+    run.finish();
 }
 
 RunPass riseRuns(const std::vector<int>& pulse, const std::vector<QString>& times, int first,
                  int last, int startRef) {
     RunPass pass;
-    pass.runs = RunTable(runsTableSize(last, startRef));
+    riseRunsInto(pass, pulse, times, first, last, startRef);
+    return pass;
+}
+
+void riseRunsInto(RunPass& pass, const std::vector<int>& pulse, const std::vector<QString>& times,
+                  int first, int last, int startRef) {
+    runsReset(pass, last, startRef);
     RunsTracker<RunDirection::Rise> run(pass, startRef, 500);
     int n = 0;
     for (int i = first; i <= last; ++i) {
@@ -180,7 +223,7 @@ RunPass riseRuns(const std::vector<int>& pulse, const std::vector<QString>& time
         }
         run.extend(i, value);
     }
-    return pass;
+    run.finish();
 }
 
 bool declineQualifies(const RunTable& runs, int index, int interval, int widthSec, int minFall) {

@@ -10,6 +10,8 @@ namespace longrec {
 // it. Indexes that hold no run keep length 0.
 struct RunTable {
     explicit RunTable(int size = 0);
+    // Empties the table to `size` indexes in the storage it holds.
+    void reset(int size);
     int lengthAt(int index) const;
     // First value minus last value: how far a decline run fell.
     int fallAt(int index) const;
@@ -45,6 +47,9 @@ int declineWindow(int interval);
 // on; the pass ends at the first sample without a time. The first run is stored at startRef.
 RunPass declineRuns(const std::vector<int>& spo2, const std::vector<QString>& times, int first,
                     int last, int startRef, int window);
+// declineRuns into a pass whose table storage is kept from an earlier pass.
+void declineRunsInto(RunPass& pass, const std::vector<int>& spo2, const std::vector<QString>& times,
+                     int first, int last, int startRef, int window);
 
 // Runs of pulse-rate rise over the indexes first..last. A valid pulse rate (above 20, not 254 or
 // 255) begins a new run when the next sample falls below it or when it ends a three-sample
@@ -52,6 +57,9 @@ RunPass declineRuns(const std::vector<int>& spo2, const std::vector<QString>& ti
 // back on. A run begins at a top before a fall, so its climb is taken from its lowest point on.
 RunPass riseRuns(const std::vector<int>& pulse, const std::vector<QString>& times, int first,
                  int last, int startRef);
+// riseRuns into a pass whose table storage is kept from an earlier pass.
+void riseRunsInto(RunPass& pass, const std::vector<int>& pulse, const std::vector<QString>& times,
+                  int first, int last, int startRef);
 
 // Whether the run at `index` lasts at least widthSec seconds and fell by at least minFall.
 bool declineQualifies(const RunTable& runs, int index, int interval, int widthSec, int minFall);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <array>
 #include <vector>
 
 namespace longrec {
@@ -18,6 +19,11 @@ int statisticsLast(int last, int sampleCount);
 enum class BlockMode { Spo2 = 0, Pulse = 1 };
 int thresholdBlocks(const std::vector<int>& values, int first, int last, BlockMode mode,
                     int threshold, int widthSec, int interval);
+// thresholdBlocks for the three rows of the statistics at once, in one pass over the day: two
+// SpO2 thresholds and one pulse-rate threshold.
+std::array<int, 3> thresholdBlockRows(const std::vector<int>& spo2, const std::vector<int>& pulse,
+                                      int first, int last, const std::array<int, 3>& thresholds,
+                                      int widthSec, int interval);
 
 // The valid SpO2 samples (20..100) over first..last: their number and sum.
 struct MeanPass {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <functional>
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
+#include "live/LiveGraphScale.h"
 #include "store/PlotArray.h"
 
 // The walk of the whole-recording trend graphs: where each sample lies by its clock time, where
@@ -33,11 +36,80 @@ struct TrendWalkSeries {
     const std::vector<QString>& time;
 };
 
+namespace walk {
+
+inline int value(const std::vector<int>& values, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < values.size() ? values[i] : 0;
+}
+
+inline const QString& time(const std::vector<QString>& times, int i) {
+    static const QString none;
+    return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : none;
+}
+
+}  // namespace walk
+
 // Samples 0 to `lastSample` every `interval` seconds, each step handed to `take` in turn;
 // nothing while the data are invalid. `xTime` is made afresh with the positions 0 to
-// 10 x `lastSample`.
+// 10 x `lastSample`. The step is a template so that a walk of a day costs no call per sample.
+template <class Take>
 void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool invalid,
-               store::PlotArray<QString>& xTime,
-               const std::function<void(const TrendWalkStep&)>& take);
+               store::PlotArray<QString>& xTime, Take&& take) {
+    constexpr int kNoValue = 254;
+    constexpr int kDaySeconds = 86400;
+    // A step of more than this many intervals is a pause in the recording.
+    constexpr double kGapIntervals = 3.0;
+    // A sample count beyond the series (a damaged file) walks no further than the series.
+    const std::size_t samples =
+        std::min(static_cast<std::size_t>(std::max(lastSample, 0)), series.time.size());
+    xTime.assign(samples * 10 + 1, QString());
+    if (invalid) {
+        return;
+    }
+    const double positions = static_cast<double>(xTime.size());
+    double x = 0;
+    double step = 0;
+    bool gap = false;
+    bool first = true;
+    int last = 0;
+    // The next sample's clock is read once, as that sample's t1.
+    int nextSeconds = 0;
+    for (int i = 0; i <= lastSample; ++i) {
+        const QString& time = walk::time(series.time, i);
+        if (time.isEmpty()) {
+            break;
+        }
+        const int spo2 = walk::value(series.spo2, i);
+        const int pulse = walk::value(series.pulse, i);
+        if (spo2 >= 20 && spo2 <= 100 && pulse != kNoValue && !gap) {
+            take(TrendWalkStep{first ? TrendWalkStep::Kind::Start : TrendWalkStep::Kind::Join, x,
+                               spo2, pulse});
+            first = false;
+            last = i;
+        } else {
+            take(TrendWalkStep{TrendWalkStep::Kind::Lift, x, walk::value(series.spo2, last),
+                               walk::value(series.pulse, last)});
+        }
+        const double p = std::nearbyint(x);
+        if (p >= 0 && p < positions) {
+            xTime[static_cast<std::size_t>(p)] = time;
+        }
+        // The samples after the recording hold 0 in both values.
+        if (walk::value(series.spo2, i + 1) == 0 && walk::value(series.pulse, i + 1) == 0) {
+            break;
+        }
+        const int t1 = i == 0 ? live::sampleSeconds(time) : nextSeconds;
+        int t2 = live::sampleSeconds(walk::time(series.time, i + 1));
+        nextSeconds = t2;
+        if (t1 > t2) {
+            t2 += kDaySeconds;
+        }
+        if (interval != 0) {
+            step = static_cast<double>(t2 - t1) / interval;
+        }
+        gap = step > kGapIntervals;
+        x += step;
+    }
+}
 
 }  // namespace longrec

@@ -4,6 +4,7 @@
 #include "live/LiveGraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecPassInputs.h"
 #include "longrec/LongRecRange.h"
 #include "longrec/LongRecRuns.h"
 #include "longrec/LongRecStatsText.h"
@@ -134,8 +135,19 @@ void Module1::F22_Drop_Rise_Stats() {
 
     // Without a look-back window no decline run can form: its figures are not measured.
     const int window = longrec::declineWindow(interval);
-    const longrec::RunPass decline = longrec::declineRuns(
-        g_Sample_Spo2.asVector(), g_Sample_Time.asVector(), range.first, range.last, start, window);
+    // The tables of a day are kept between refreshes, and found again only when the samples or
+    // the range they are found from changed.
+    static longrec::RunPass decline;
+    static longrec::RunPass rise;
+    static longrec::PassInputs inputs;
+    if (!inputs.same(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), &g_Sample_Time.asVector(),
+                     range.first, range.last, {start, window})) {
+        longrec::declineRunsInto(decline, g_Sample_Spo2.asVector(), g_Sample_Time.asVector(),
+                                 range.first, range.last, start, window);
+        longrec::riseRunsInto(rise, g_Sample_Pulse.asVector(), g_Sample_Time.asVector(),
+                              range.first, range.last, start);
+        inputs.passed();
+    }
     const longrec::QualifiedDeclines qualified =
         longrec::qualifyDeclines(decline.runs, decline.longest, range.viewFirst, range.viewLast,
                                  interval, g_Desat_Width_Sec, g_Spo2_Drop_1);
@@ -202,8 +214,6 @@ void Module1::F22_Drop_Rise_Stats() {
         }
     }
 
-    const longrec::RunPass rise = longrec::riseRuns(
-        g_Sample_Pulse.asVector(), g_Sample_Time.asVector(), range.first, range.last, start);
     f.Label44[73].setCaption(QString::number(rise.depth));
     f.Label44[75].setCaption(longrec::shortDuration(qint64(rise.depthLength) * interval));
     f.Label44[74].setCaption(runsClock(rise.depthIndex));

@@ -4,6 +4,7 @@
 
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecPassInputs.h"
 #include "longrec/LongRecRange.h"
 #include "longrec/LongRecStatsText.h"
 #include "longrec/LongRecThreshold.h"
@@ -14,32 +15,26 @@
 
 namespace {
 
-// A threshold row: its literal, its reference, how the block counter reads it, and its three
-// labels. The literals say "at or below" and "at or above", as the counts include the reference.
+// A threshold row: its literal, its reference and its three labels, in the order the block
+// counter takes them (two SpO2 rows, then the pulse rate). The literals say "at or below" and
+// "at or above", as the counts include the reference.
 struct ThresholdRow {
     const char* literal;
     int reference;
-    longrec::BlockMode mode;
     platform::Label& caption;
     platform::Label& time;
     platform::Label& share;
 };
 
 std::array<ThresholdRow, 3> thresholdRows(Form22& f) {
-    return {
-        {{"SpO2 ≦ ", g_Spo2_Ref_1, longrec::BlockMode::Spo2, f.Label44[0], f.Label44[35],
-          f.Label44[36]},
-         {"SpO2 ≦ ", g_Spo2_Ref_2, longrec::BlockMode::Spo2, f.Label3[0], f.Label3[1], f.Label3[2]},
-         {"PR ≧ ", g_Pulse_Ref_1, longrec::BlockMode::Pulse, f.Label44[5], f.Label44[50],
-          f.Label44[51]}}};
+    return {{{"SpO2 ≦ ", g_Spo2_Ref_1, f.Label44[0], f.Label44[35], f.Label44[36]},
+             {"SpO2 ≦ ", g_Spo2_Ref_2, f.Label3[0], f.Label3[1], f.Label3[2]},
+             {"PR ≧ ", g_Pulse_Ref_1, f.Label44[5], f.Label44[50], f.Label44[51]}}};
 }
 
-void thresholdRow(const ThresholdRow& row, const longrec::AnalysedRange& range, int last) {
+void thresholdRow(const ThresholdRow& row, const longrec::AnalysedRange& range, int blocks) {
     row.caption.setCaption(
         longrec::referenceCaption(QString::fromUtf8(row.literal), row.reference));
-    const int blocks = longrec::thresholdBlocks(
-        row.mode == longrec::BlockMode::Spo2 ? g_Sample_Spo2.asVector() : g_Sample_Pulse.asVector(),
-        range.first, last, row.mode, row.reference, g_Desat_Width_Sec, g_Sample_Interval);
     const qint64 seconds = qint64(g_Desat_Width_Sec) * blocks;
     row.time.setCaption(longrec::longDuration(seconds));
     if (const auto share = longrec::shareText(seconds, range.seconds)) {
@@ -80,8 +75,24 @@ void Module1::F22_Threshold_Stats() {
         std::max(g_F22_View_Start, 1), g_F22_View_Count, g_F22_View_Mask, g_Sample_Interval);
     const int last = longrec::statisticsLast(range.last, g_Sample_Count);
 
-    const longrec::MeanPass mean =
-        longrec::spo2MeanPass(g_Sample_Spo2.asVector(), range.first, last);
+    // The passes are made again only when the samples, the range or the thresholds changed.
+    static longrec::PassInputs inputs;
+    static longrec::MeanPass mean;
+    static longrec::ExtremesPass pass;
+    static std::array<int, 3> blocks{};
+    const std::array<ThresholdRow, 3> rows = thresholdRows(f);
+    const std::array<int, 3> references{rows[0].reference, rows[1].reference, rows[2].reference};
+    if (!inputs.same(
+            g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), nullptr, range.first, last,
+            {references[0], references[1], references[2], g_Desat_Width_Sec, g_Sample_Interval})) {
+        mean = longrec::spo2MeanPass(g_Sample_Spo2.asVector(), range.first, last);
+        pass = longrec::extremesPass(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(),
+                                     range.first, last);
+        blocks = longrec::thresholdBlockRows(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(),
+                                             range.first, last, references, g_Desat_Width_Sec,
+                                             g_Sample_Interval);
+        inputs.passed();
+    }
     if (mean.count < 2) {
         g_Data_File_Invalid = 0;
         g_Spo2_Mean = int(mean.sum);
@@ -94,8 +105,6 @@ void Module1::F22_Threshold_Stats() {
     }
     g_Std_Line_Spo2 = g_Spo2_Ref_1;
 
-    const longrec::ExtremesPass pass = longrec::extremesPass(
-        g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), range.first, last);
     if (pass.spo2Count == 0) {
         g_Data_File_Invalid = 1;
         thresholdClear(f);
@@ -121,8 +130,8 @@ void Module1::F22_Threshold_Stats() {
     f.Label44[34].setCaption(pulse ? QString::number(pass.pulseMin.value) : QString());
     f.Label44[32].setCaption(thresholdSampleTime(pass.pulseMin.index));
 
-    for (const ThresholdRow& row : thresholdRows(f)) {
-        thresholdRow(row, range, last);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        thresholdRow(rows[r], range, blocks[r]);
     }
 
     f.Label44[15].setCaption(longrec::lengthCaption(g_Rec_Length_Text));

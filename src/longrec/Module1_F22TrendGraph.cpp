@@ -88,9 +88,12 @@ void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VS
     const TrendGraphScale l1{s1.top.value_or(0), s1.bottom, s1.units};
     const TrendGraphScale l2{s2.top.value_or(0), s2.bottom, s2.units};
     // The joined points of both traces, drawn as one trace each when the traces lift or end;
-    // a walk takes a step at most for each sample of the series.
-    std::vector<QPointF> spo2Trace;
-    std::vector<QPointF> pulseTrace;
+    // a walk takes a step at most for each sample of the series. The buffers are kept between
+    // drawings.
+    static std::vector<QPointF> spo2Trace;
+    static std::vector<QPointF> pulseTrace;
+    spo2Trace.clear();
+    pulseTrace.clear();
     const std::size_t most =
         std::min(std::size_t(std::max(g_Sample_Count, 0)) + 1, g_Sample_Time.size());
     spo2Trace.reserve(most);

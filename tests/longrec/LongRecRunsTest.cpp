@@ -279,4 +279,46 @@ TEST(LongRecRuns, AFallIsNoRise) {
     EXPECT_EQ(longrec::countRuns(pass.runs, 0, int(n) - 1, 1, 17, 16, RunDirection::Rise).count, 1);
 }
 
+// A pass into the tables of an earlier, longer pass finds only its own runs: the sixty-sample
+// night's runs at 19 and 35 and its deepest fall of 14 are gone once the fall of nine over
+// 12..21 (a run of 10 at 11) is passed; a rise pass likewise drops the 16 bpm climb at 2 for the
+// 10 bpm climb of the shorter series.
+TEST(LongRecRuns, APassIntoKeptTablesFindsOnlyItsOwnRuns) {
+    longrec::RunPass decline;
+    const std::vector<int> night = runsPadded(sixtySamples());
+    longrec::declineRunsInto(decline, night, runsTimes(60), 0, 59, 1, 9);
+    ASSERT_EQ(decline.runs.lengthAt(19), 15);
+    const std::vector<int> fall = runsPadded(fallOfNine());
+    longrec::declineRunsInto(decline, fall, runsTimes(23), 0, 22, 1, 9);
+    EXPECT_EQ(decline.runs.length.size(),
+              longrec::declineRuns(fall, runsTimes(23), 0, 22, 1, 9).runs.length.size());
+    for (const int i : {19, 35}) {
+        EXPECT_EQ(decline.runs.lengthAt(i), 0) << i;
+        EXPECT_EQ(decline.runs.fallAt(i), 0) << i;
+    }
+    EXPECT_EQ(decline.runs.lengthAt(11), 10);
+    EXPECT_EQ(decline.runs.fallAt(11), 9);
+    EXPECT_EQ(decline.longest, 10);
+    EXPECT_EQ(decline.depth, 9);
+    EXPECT_EQ(decline.depthIndex, 11);
+
+    std::vector<int> climb = {70, 70, 70};
+    for (int v = 71; v <= 86; ++v) {
+        climb.push_back(v);
+    }
+    climb.insert(climb.end(), {100, 70, 70, 70, 70});
+    longrec::RunPass rise;
+    longrec::riseRunsInto(rise, runsPadded(climb), runsTimes(climb.size()), 0,
+                          int(climb.size()) - 1, 1);
+    ASSERT_EQ(rise.depth, 16);
+    const std::vector<int> shorter = runsPadded({70, 70, 70, 72, 75, 80, 85, 80, 79, 79, 79});
+    longrec::riseRunsInto(rise, shorter, runsTimes(11), 0, 10, 1);
+    EXPECT_EQ(rise.runs.lengthAt(2), 4);
+    EXPECT_EQ(rise.runs.climbAt(2), 10);
+    EXPECT_EQ(rise.runs.lengthAt(19), 0);
+    EXPECT_EQ(rise.depth, 10);
+    EXPECT_EQ(rise.depthLength, 4);
+    EXPECT_EQ(rise.depthIndex, 1);
+}
+
 }  // namespace

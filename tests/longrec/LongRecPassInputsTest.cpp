@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <vector>
+
+#include "longrec/LongRecPassInputs.h"
+
+namespace {
+
+// Inputs are the same only after passes over them ended, and only while every value a pass
+// reads, the first sample without a time, the range and the settings are as they were: a value
+// two samples before the range and one after it counts, one further out does not.
+TEST(LongRecPassInputs, OnlyTheSameSamplesRangeAndSettingsAreTheSame) {
+    std::vector<int> spo2(20, 96);
+    std::vector<int> pulse(20, 70);
+    std::vector<QString> times(20, QStringLiteral("00:00:00"));
+    longrec::PassInputs inputs;
+    EXPECT_FALSE(inputs.same(spo2, pulse, &times, 5, 10, {1, 9}));
+    EXPECT_FALSE(inputs.same(spo2, pulse, &times, 5, 10, {1, 9})) << "the passes never ended";
+    inputs.passed();
+    EXPECT_TRUE(inputs.same(spo2, pulse, &times, 5, 10, {1, 9}));
+
+    const struct {
+        const char* change;
+        int first;
+        int last;
+        int setting;
+        int spo2At;
+        int pulseAt;
+        int timeAt;
+        bool same;
+    } cases[] = {
+        {"another range start", 4, 10, 1, -1, -1, -1, false},
+        {"another range end", 5, 11, 1, -1, -1, -1, false},
+        {"another setting", 5, 10, 2, -1, -1, -1, false},
+        {"SpO2 inside", 5, 10, 1, 7, -1, -1, false},
+        {"SpO2 two before", 5, 10, 1, 3, -1, -1, false},
+        {"pulse one after", 5, 10, 1, -1, 11, -1, false},
+        {"a time gone", 5, 10, 1, -1, -1, 8, false},
+        {"SpO2 three before", 5, 10, 1, 2, -1, -1, true},
+        {"pulse two after", 5, 10, 1, -1, 12, -1, true},
+        {"a time gone after", 5, 10, 1, -1, -1, 12, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> s = spo2;
+        std::vector<int> p = pulse;
+        std::vector<QString> t = times;
+        if (c.spo2At >= 0) {
+            s[std::size_t(c.spo2At)] = 90;
+        }
+        if (c.pulseAt >= 0) {
+            p[std::size_t(c.pulseAt)] = 99;
+        }
+        if (c.timeAt >= 0) {
+            t[std::size_t(c.timeAt)].clear();
+        }
+        longrec::PassInputs fresh;
+        fresh.same(spo2, pulse, &times, 5, 10, {1, 9});
+        fresh.passed();
+        EXPECT_EQ(fresh.same(s, p, &t, c.first, c.last, {c.setting, 9}), c.same) << c.change;
+    }
+
+    // Before the start and past the end of a series a value reads as 0: a series grown by a
+    // sample is another, and so is one whose first sample changed.
+    std::vector<int> longer = spo2;
+    longer.push_back(96);
+    inputs.same(spo2, pulse, nullptr, 15, 25, {});
+    inputs.passed();
+    EXPECT_TRUE(inputs.same(spo2, pulse, nullptr, 15, 25, {}));
+    EXPECT_FALSE(inputs.same(longer, pulse, nullptr, 15, 25, {}));
+    inputs.same(spo2, pulse, &times, 0, 19, {});
+    inputs.passed();
+    EXPECT_TRUE(inputs.same(spo2, pulse, &times, 0, 19, {}));
+    std::vector<int> firstChanged = pulse;
+    firstChanged[0] = 71;
+    EXPECT_FALSE(inputs.same(spo2, firstChanged, &times, 0, 19, {}));
+}
+
+}  // namespace
