@@ -6,6 +6,8 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "platform/Colors.h"
 
@@ -20,8 +22,8 @@ bool finite(double a, double b, double c = 0, double d = 0) {
 // Calls `keep` with the indexes of the points a thinned trace goes through: of each run of points
 // in one column, where a point's column is floor(offset + x * columnsPerUnit), the first, the
 // lowest, the highest and the last, in order.
-template <typename Keep>
-void thinnedPoints(const QPointF* points, std::size_t count, double columnsPerUnit, double offset,
+template <typename Points, typename Keep>
+void thinnedPoints(const Points& points, std::size_t count, double columnsPerUnit, double offset,
                    Keep keep) {
     const auto place = [&](std::size_t i) { return offset + points[i].x() * columnsPerUnit; };
     std::size_t first = 0;
@@ -31,26 +33,30 @@ void thinnedPoints(const QPointF* points, std::size_t count, double columnsPerUn
         // find without rounding each point.
         const bool plain = std::abs(c) < 4503599627370496.0;
         const double next = c + 1;
-        const auto inColumn = [&](std::size_t i) {
-            const double p = place(i);
-            return plain ? p >= c && p < next : std::floor(p) == c;
-        };
         std::size_t low = first;
         std::size_t high = first;
         // Held apart from the points, so that a comparison need not wait for a load.
         double lowY = points[first].y();
         double highY = lowY;
         std::size_t end = first + 1;
-        for (; end < count && inColumn(end); ++end) {
-            const double y = points[end].y();
-            if (y < lowY) {
-                low = end;
-                lowY = y;
+        // The test of a column is chosen once a column, not at each point.
+        const auto scan = [&](auto inColumn) {
+            for (; end < count && inColumn(place(end)); ++end) {
+                const double y = points[end].y();
+                if (y < lowY) {
+                    low = end;
+                    lowY = y;
+                }
+                if (y > highY) {
+                    high = end;
+                    highY = y;
+                }
             }
-            if (y > highY) {
-                high = end;
-                highY = y;
-            }
+        };
+        if (plain) {
+            scan([&](double p) { return p >= c && p < next; });
+        } else {
+            scan([&](double p) { return std::floor(p) == c; });
         }
         const std::size_t kept[] = {first, std::min(low, high), std::max(low, high), end - 1};
         std::size_t previous = count;
@@ -62,6 +68,24 @@ void thinnedPoints(const QPointF* points, std::size_t count, double columnsPerUn
         }
         first = end;
     }
+}
+
+// A number as a float, or 0 where no float holds it.
+float asFloat(double v) {
+    return std::abs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0.0F;
+}
+
+// Whether none of `count` numbers, each `stride` numbers after the last, is infinite or NaN:
+// without a branch at each, as the compiler can do many at once.
+bool allFinite(const double* numbers, std::size_t count, std::size_t stride) {
+    constexpr std::uint64_t kExponent = 0x7ff0000000000000;
+    std::uint64_t special = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        std::uint64_t bits;
+        std::memcpy(&bits, numbers + k * stride, sizeof bits);
+        special |= std::uint64_t((bits & kExponent) == kExponent);
+    }
+    return special == 0;
 }
 
 // A mark this close to a device column's edge may be painted on either side of it, so it
@@ -319,19 +343,38 @@ void Drawing::endTrace() {
         m_points.resize(first);
         return;
     }
-    // Points that lineTo would pass over are left out.
-    const auto from = m_points.begin() + static_cast<std::ptrdiff_t>(first);
-    end = static_cast<std::size_t>(
-        std::remove_if(from + 1, m_points.end(),
-                       [](const QPointF& p) { return !finite(p.x(), p.y()); }) -
-        m_points.begin());
-    m_points.resize(end);
+    // Kept as floats where each point is one exactly (a trace of whole samples is): half the
+    // memory of a day's points. The points being given stay where they are for the thinning.
+    const std::size_t compactFirst = m_compactPoints.size();
+    roomFor(m_compactPoints, end - first);
+    bool exact = true;
+    for (std::size_t k = first; k < end; ++k) {
+        const QPointF& p = m_points[k];
+        const CompactPoint c{asFloat(p.x()), asFloat(p.y())};
+        exact &= (double(c.x) == p.x()) & (double(c.y) == p.y());
+        m_compactPoints.push_back(c);
+    }
     Trace trace;
+    trace.compact = exact;
+    if (exact) {
+        trace.firstPoint = compactFirst;
+        trace.endPoint = m_compactPoints.size();
+    } else {
+        m_compactPoints.resize(compactFirst);
+        // Points that lineTo would pass over are left out.
+        const auto from = m_points.begin() + static_cast<std::ptrdiff_t>(first);
+        end = static_cast<std::size_t>(
+            std::remove_if(from + 1, m_points.end(),
+                           [](const QPointF& p) { return !finite(p.x(), p.y()); }) -
+            m_points.begin());
+        m_points.resize(end);
+        trace.firstPoint = first;
+        trace.endPoint = end;
+        m_traceStart = end;
+    }
     trace.firstShape = m_shapes.size();
     trace.columnsPerUnit = columnsPerUnit;
     trace.pen = m_pen;
-    trace.firstPoint = first;
-    trace.endPoint = end;
     const QPointF* const points = m_points.data() + first;
     thinnedPoints(points, end - first, columnsPerUnit, 0, [&](std::size_t i) {
         if (i > 0) {
@@ -340,11 +383,12 @@ void Drawing::endTrace() {
     });
     trace.endShape = m_shapes.size();
     m_traces.push_back(trace);
-    m_traceStart = end;
+    m_points.resize(m_traceStart);
 }
 
 void Drawing::reserveTraces(std::size_t points, double width) {
     roomFor(m_points, points + 1);
+    roomFor(m_compactPoints, points + 1);
     const double columns = std::abs(width) * deviceColumns() / m_scaleWidth;
     if (std::isfinite(columns) && columns > 0 && columns < double(points)) {
         // A thinned trace draws at most four lines a device column, a few more where it starts.
@@ -384,11 +428,13 @@ void Drawing::endMarks() {
     }
     const std::uint32_t lastColour = m_marks.back().colour;
     // Marks that drawLine would pass over are left out.
-    const auto from = m_marks.begin() + static_cast<std::ptrdiff_t>(first);
-    end = static_cast<std::size_t>(
-        std::remove_if(from, m_marks.end(), [](const Mark& m) { return !std::isfinite(m.x); }) -
-        m_marks.begin());
-    m_marks.resize(end);
+    if (!allFinite(&m_marks[first].x, end - first, sizeof(Mark) / sizeof(double))) {
+        const auto from = m_marks.begin() + static_cast<std::ptrdiff_t>(first);
+        end = static_cast<std::size_t>(
+            std::remove_if(from, m_marks.end(), [](const Mark& m) { return !std::isfinite(m.x); }) -
+            m_marks.begin());
+        m_marks.resize(end);
+    }
     MarkRun run;
     run.firstShape = m_shapes.size();
     run.columnsPerUnit = columnsPerUnit;
@@ -450,6 +496,7 @@ void Drawing::clear() {
     m_shapes.clear();
     m_traces.clear();
     m_points.clear();
+    m_compactPoints.clear();
     m_traceStart = 0;
     m_markRuns.clear();
     m_marks.clear();
@@ -610,30 +657,36 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale, 
             ++i;
             continue;
         }
-        const QPointF* const points = m_points.data() + trace->firstPoint;
         const std::size_t count = trace->endPoint - trace->firstPoint;
         DrawShape line = trace->pen;
         line.kind = DrawShape::Kind::Line;
-        QPointF from = points[0];
-        const auto paintTo = [&](std::size_t k) {
-            const QPointF& to = points[k];
-            if (to.x() == from.x() && to.y() == from.y()) {
-                return;
+        const auto paintTrace = [&](const auto& points) {
+            QPointF from = points[0];
+            const auto paintTo = [&](std::size_t k) {
+                const QPointF to = points[k];
+                if (to.x() == from.x() && to.y() == from.y()) {
+                    return;
+                }
+                line.x1 = from.x();
+                line.y1 = from.y();
+                line.x2 = to.x();
+                line.y2 = to.y();
+                shapes.paint(line);
+                from = to;
+            };
+            // A pen widened with the picture draws every point.
+            if (pixelScale <= 1) {
+                thinnedPoints(points, count, columnsPerUnit, offset, paintTo);
+            } else {
+                for (std::size_t k = 1; k < count; ++k) {
+                    paintTo(k);
+                }
             }
-            line.x1 = from.x();
-            line.y1 = from.y();
-            line.x2 = to.x();
-            line.y2 = to.y();
-            shapes.paint(line);
-            from = to;
         };
-        // A pen widened with the picture draws every point.
-        if (pixelScale <= 1) {
-            thinnedPoints(points, count, columnsPerUnit, offset, paintTo);
+        if (trace->compact) {
+            paintTrace(CompactPoints{m_compactPoints.data() + trace->firstPoint});
         } else {
-            for (std::size_t k = 1; k < count; ++k) {
-                paintTo(k);
-            }
+            paintTrace(m_points.data() + trace->firstPoint);
         }
         i = std::max(trace->endShape, i + 1);
     }

@@ -119,14 +119,6 @@ public:
     // its points. Nothing else is drawn on the surface in between.
     void beginTrace(std::size_t points = 0);
     void traceTo(double x, double y) { m_points.emplace_back(x, y); }
-    // Adds `count` points at once, point k at pointAt(k), as traceTo for each would.
-    template <class PointAt>
-    void traceThrough(std::size_t count, PointAt pointAt) {
-        m_points.reserve(m_points.size() + count);
-        for (std::size_t k = 0; k < count; ++k) {
-            m_points.push_back(pointAt(k));
-        }
-    }
     void endTrace();
     // Makes room at once for traces of about `points` points in all across `width` user units
     // and for the lines they are thinned to, for a drawing that knows its size ahead.
@@ -196,8 +188,18 @@ private:
         std::size_t endShape = 0;
         double columnsPerUnit = 0;
         DrawShape pen;
+        // Its points in m_compactPoints, else in m_points.
+        bool compact = false;
         std::size_t firstPoint = 0;
         std::size_t endPoint = 0;
+    };
+    struct CompactPoint {
+        float x;
+        float y;
+    };
+    struct CompactPoints {
+        const CompactPoint* points;
+        QPointF operator[](std::size_t k) const { return {points[k].x, points[k].y}; }
     };
     struct Mark {
         double x;
@@ -241,6 +243,7 @@ private:
     // on; the same for the marks. Their storage is kept when the drawing is wiped, so that a
     // drawing made again fills memory it already has.
     std::vector<QPointF> m_points;
+    std::vector<CompactPoint> m_compactPoints;
     std::size_t m_traceStart = 0;
     std::vector<Mark> m_marks;
     std::size_t m_marksStart = 0;
