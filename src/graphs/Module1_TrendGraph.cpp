@@ -1,7 +1,6 @@
 #include "graphs/Module1_TrendGraph.h"
 
 #include <cstdint>
-#include <vector>
 
 #include "graphs/ShownTrendSeries.h"
 #include "graphs/TrendGlobals.h"
@@ -84,14 +83,11 @@ void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse) {
     s.pulseBottom = pulse.bottom;
     s.buildMaps = g_Plot_X_Built == 0;
     live::PlotArrays arrays = trendArrays();
-    // Kept between drawings, which refill it: a day's steps are megabytes of fresh memory else.
-    static std::vector<graphs::TrendPlotStep> steps;
-    graphs::plotTrend(graphs::shownTrendSeries(), s, arrays, steps);
-
     const std::uint32_t spo2Colour = trendColour(g_Graph_Color_02);
     const std::uint32_t pulseColour = trendColour(g_Graph_Color_03);
-    graphs::drawTrendSteps(steps, {*f.VSDraw1, *f.VSDraw2, *f.VSDraw3},
-                           {spo2Colour, pulseColour, spo2Colour, pulseColour});
+    // Drawn as plotted: a day's steps would be megabytes.
+    graphs::drawTrend(graphs::shownTrendSeries(), s, arrays, {*f.VSDraw1, *f.VSDraw2, *f.VSDraw3},
+                      {spo2Colour, pulseColour, spo2Colour, pulseColour});
 }
 
 void trendClose(Form2& f) {

@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <optional>
 
+#include "graphs/TrendStepDraw.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
+#include "store/SharedClock.h"
 
 namespace graphs {
 
@@ -57,6 +59,37 @@ void trendCopyText(QString& to, const QString& from) {
     to.data_ptr() = from.data_ptr();
 }
 
+// The seconds of the day of a sample's clock text, as live::sampleSeconds reads them, and the
+// shared text equal to it, if any: the plot arrays hold that one, so that neither copying nor
+// wiping them counts references in the samples' own texts.
+struct TrendClock {
+    int seconds;
+    const char16_t* shared;
+};
+
+TrendClock trendClock(const char16_t* clocks, const QString& time) {
+    const int shared = store::sharedClockSeconds(time, clocks);
+    if (shared >= 0) {
+        return {shared, clocks + std::size_t(shared) * store::kSharedClockLength};
+    }
+    if (const std::optional<live::ClockParts> parts = live::clockParts(time)) {
+        const int seconds = parts->ofDay();
+        const bool plain = parts->hours < 24 && parts->minutes < 60 && parts->seconds < 60;
+        return {seconds,
+                plain ? clocks + std::size_t(seconds) * store::kSharedClockLength : nullptr};
+    }
+    return {live::otherSampleSeconds(time), nullptr};
+}
+
+void trendStoreText(QString& to, const QString& time, const char16_t* shared) {
+    if (shared != nullptr) {
+        to.data_ptr() =
+            QString::DataPointer(nullptr, const_cast<char16_t*>(shared), store::kSharedClockLength);
+    } else {
+        trendCopyText(to, time);
+    }
+}
+
 // The plot arrays written through their buffers, as their operator[] would write them, for the
 // positions a plot may reach: below the arrays' size and no further than the window's end.
 class TrendRecorder {
@@ -95,7 +128,8 @@ public:
         }
     }
 
-    void record(int i, const QString& time, int spo2, int pulse, double x) {
+    // `shared`: the shared text equal to `time`, or nullptr.
+    void record(int i, const QString& time, const char16_t* shared, int spo2, int pulse, double x) {
         const double p = trendNearest(x);
         if (!(p >= 0 && p < static_cast<double>(m_end))) {
             return;
@@ -103,7 +137,7 @@ public:
         const auto at = static_cast<std::size_t>(p);
         m_positions = std::max(m_positions, at + 1);
         m_sampleNo[at] = i;
-        trendCopyText(m_time[at], time);
+        trendStoreText(m_time[at], time, shared);
         m_spo2[at] = spo2;
         m_pulse[at] = pulse;
         if (m_maps) {
@@ -113,7 +147,7 @@ public:
                 m_samples = std::max(m_samples, sample + 1);
             }
             m_xSample[at] = i;
-            trendCopyText(m_xTime[at], time);
+            trendStoreText(m_xTime[at], time, shared);
         }
     }
 
@@ -144,21 +178,15 @@ private:
 
 }  // namespace
 
-std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotSettings& s,
-                                     live::PlotArrays& arrays) {
-    std::vector<TrendPlotStep> steps;
-    plotTrend(series, s, arrays, steps);
-    return steps;
-}
+namespace {
 
-// Flattened: the appends and the clock reads are too many for calls.
-[[gnu::flatten]] void plotTrend(const TrendSeries& series, const TrendPlotSettings& settings,
-                                live::PlotArrays& arrays, std::vector<TrendPlotStep>& steps) {
+// The plot loop, giving each step to `sink` in turn. Flattened: the steps and the clock reads
+// are too many for calls.
+template <class Sink>
+[[gnu::flatten]] void plotTrendTo(const TrendSeries& series, const TrendPlotSettings& settings,
+                                  live::PlotArrays& arrays, Sink& sink) {
     // Held apart, so that no write into the arrays makes the loop read the settings again.
     const TrendPlotSettings s = settings;
-    steps.clear();
-    // At most a lift and a hatch per sample; only what is written is ever touched.
-    steps.reserve(2 * (std::size_t(std::max(s.windowSamples, 0)) + 1));
     double x = s.originX;
     // The point of the last valid sample, where a lift holds the curves.
     TrendPoint held = trendPointOf(series, 0, s);
@@ -166,7 +194,7 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
     bool timeGap = false;
     int run = 0;
     int since = 0;
-    std::optional<int> nextSeconds;
+    std::optional<TrendClock> nextClock;
     std::optional<int> lastDelta;
     double lastStep = 0;
     const double hatchEvery = s.windowSamples / 100.0;
@@ -182,6 +210,7 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
     const std::size_t spo2Count = series.spo2.size();
     const std::size_t pulseCount = series.pulse.size();
     const std::size_t timeCount = series.time.size();
+    const char16_t* const clocks = store::clockCharacters();
     TrendRecorder recorder(arrays, stopX, last + 1, s.buildMaps);
     for (long long n = s.firstSample; n <= last; ++n) {
         const int i = static_cast<int>(n);
@@ -209,7 +238,7 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
                 held.pulseY,
                 markClass != 0,
                 kTrendClassMarks[markClass]};
-            steps.push_back(step);
+            sink(step);
             restart = false;
         } else {
             TrendPlotStep lift{TrendPlotStep::Kind::Lift, x, held.spo2Y, held.pulseY};
@@ -221,7 +250,7 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
                 lift.marked = true;
                 lift.mark = StripMark::Code259;
             }
-            steps.push_back(lift);
+            sink(lift);
             if (spo2 == kTrendHatched) {
                 ++run;
                 ++since;
@@ -229,7 +258,7 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
             if (hatchEvery <= since || run == 1) {
                 since = 0;
                 const TrendPlotStep hatch{TrendPlotStep::Kind::Hatch, x};
-                steps.push_back(hatch);
+                sink(hatch);
                 restart = true;
             }
             if (spo2 != kTrendHatched) {
@@ -240,16 +269,19 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
             break;
         }
         const QString& time = timeOf[at];
-        recorder.record(i, time, spo2, pulse, x);
+        const TrendClock now = nextClock ? *nextClock : trendClock(clocks, time);
+        recorder.record(i, time, now.shared, spo2, pulse, x);
         if (s.interval != 0) {
-            // The next sample's clock is read once, here and as the next t1.
+            // The next sample's clock is read once, here and as the next one's own.
             const QString& next = at + 1 < timeCount ? timeOf[at + 1] : kTrendNoTime;
-            const int t1 = nextSeconds ? *nextSeconds : live::sampleSeconds(time);
             // Samples that share one text share its clock.
-            int t2 = next.constData() == time.constData() && next.size() == time.size()
-                         ? t1
-                         : live::sampleSeconds(next);
-            nextSeconds = t2;
+            const TrendClock after =
+                next.constData() == time.constData() && next.size() == time.size()
+                    ? now
+                    : trendClock(clocks, next);
+            nextClock = after;
+            const int t1 = now.seconds;
+            int t2 = after.seconds;
             if (t1 > t2) {
                 t2 += kTrendDaySeconds;
             }
@@ -263,6 +295,34 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
             x += step;
         }
     }
+}
+
+}  // namespace
+
+std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotSettings& s,
+                                     live::PlotArrays& arrays) {
+    std::vector<TrendPlotStep> steps;
+    plotTrend(series, s, arrays, steps);
+    return steps;
+}
+
+void plotTrend(const TrendSeries& series, const TrendPlotSettings& settings,
+               live::PlotArrays& arrays, std::vector<TrendPlotStep>& steps) {
+    steps.clear();
+    // At most a lift and a hatch per sample; only what is written is ever touched.
+    steps.reserve(2 * (std::size_t(std::max(settings.windowSamples, 0)) + 1));
+    const auto append = [&steps](const TrendPlotStep& step) { steps.push_back(step); };
+    plotTrendTo(series, settings, arrays, append);
+}
+
+void drawTrend(const TrendSeries& series, const TrendPlotSettings& settings,
+               live::PlotArrays& arrays, const TrendStepSurfaces& surfaces,
+               const TrendStepPens& pens) {
+    const int samples = std::max(settings.windowSamples, 0);
+    TrendStepDrawer draw(surfaces, pens, std::size_t(samples) + 1,
+                         static_cast<double>(samples) * settings.interval);
+    plotTrendTo(series, settings, arrays, draw);
+    draw.finish();
 }
 
 int protocolSamples(const QString& preMinutes, const QString& walkMinutes,

@@ -1,13 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "graphs/TrendPlot.h"
-
-namespace platform {
-class VSDraw;
-}  // namespace platform
+#include "platform/VSDraw.h"
 
 // Draws the plotting steps of a trend walk onto an SpO2 graph, a pulse-rate graph and their alarm
 // strip: the main window's trend graphs and the long-recording window's range graphs alike.
@@ -29,5 +27,53 @@ struct TrendStepPens {
 
 void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurfaces& surfaces,
                     const TrendStepPens& pens);
+
+// The plot and its drawing at once, as plotTrend and drawTrendSteps make them: no list of steps
+// is kept.
+void drawTrend(const TrendSeries& series, const TrendPlotSettings& settings,
+               live::PlotArrays& arrays, const TrendStepSurfaces& surfaces,
+               const TrendStepPens& pens);
+
+// Draws the steps as they are given, in order; finish() ends the drawing.
+class TrendStepDrawer {
+public:
+    // `points` and `width`: about how many steps, across how many user units, are to come.
+    TrendStepDrawer(const TrendStepSurfaces& surfaces, const TrendStepPens& pens,
+                    std::size_t points, double width);
+    TrendStepDrawer(const TrendStepDrawer&) = delete;
+    TrendStepDrawer& operator=(const TrendStepDrawer&) = delete;
+
+    // Inline for the joins, nearly every step of a day.
+    void operator()(const TrendPlotStep& step) {
+        if (step.kind == TrendPlotStep::Kind::Join) {
+            if (!m_tracing) {
+                beginTraces();
+            }
+            m_s.spo2.traceTo(step.x, step.spo2Y);
+            m_s.pulse.traceTo(step.x, step.pulseY);
+        } else {
+            otherStep(step);
+        }
+        if (step.marked) {
+            mark(step);
+        }
+    }
+    void finish();
+
+private:
+    void beginTraces();
+    void drawTraces();
+    void otherStep(const TrendPlotStep& step);
+    void mark(const TrendPlotStep& step);
+
+    TrendStepSurfaces m_s;
+    TrendStepPens m_pens;
+    std::uint32_t m_byMark[5];
+    std::uint32_t m_spo2Colour;
+    std::uint32_t m_pulseColour;
+    std::size_t m_points;
+    bool m_tracing = false;
+    bool m_marking = false;
+};
 
 }  // namespace graphs

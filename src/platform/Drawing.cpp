@@ -6,6 +6,8 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "platform/Colors.h"
 
@@ -20,40 +22,44 @@ bool finite(double a, double b, double c = 0, double d = 0) {
 // Calls `keep` with the indexes of the points a thinned trace goes through: of each run of points
 // in one column, where a point's column is floor(offset + x * columnsPerUnit), the first, the
 // lowest, the highest and the last, in order.
-template <typename Keep>
-void thinnedPoints(const std::vector<QPointF>& points, double columnsPerUnit, double offset,
+template <typename Points, typename Keep>
+void thinnedPoints(const Points& points, std::size_t count, double columnsPerUnit, double offset,
                    Keep keep) {
     const auto place = [&](std::size_t i) { return offset + points[i].x() * columnsPerUnit; };
     std::size_t first = 0;
-    while (first < points.size()) {
+    while (first < count) {
         const double c = std::floor(place(first));
         // Below 2^52 a column is the whole numbers from c up to c + 1, which two comparisons
         // find without rounding each point.
         const bool plain = std::abs(c) < 4503599627370496.0;
         const double next = c + 1;
-        const auto inColumn = [&](std::size_t i) {
-            const double p = place(i);
-            return plain ? p >= c && p < next : std::floor(p) == c;
-        };
         std::size_t low = first;
         std::size_t high = first;
         // Held apart from the points, so that a comparison need not wait for a load.
         double lowY = points[first].y();
         double highY = lowY;
         std::size_t end = first + 1;
-        for (; end < points.size() && inColumn(end); ++end) {
-            const double y = points[end].y();
-            if (y < lowY) {
-                low = end;
-                lowY = y;
+        // The test of a column is chosen once a column, not at each point.
+        const auto scan = [&](auto inColumn) {
+            for (; end < count && inColumn(place(end)); ++end) {
+                const double y = points[end].y();
+                if (y < lowY) {
+                    low = end;
+                    lowY = y;
+                }
+                if (y > highY) {
+                    high = end;
+                    highY = y;
+                }
             }
-            if (y > highY) {
-                high = end;
-                highY = y;
-            }
+        };
+        if (plain) {
+            scan([&](double p) { return p >= c && p < next; });
+        } else {
+            scan([&](double p) { return std::floor(p) == c; });
         }
         const std::size_t kept[] = {first, std::min(low, high), std::max(low, high), end - 1};
-        std::size_t previous = points.size();
+        std::size_t previous = count;
         for (const std::size_t i : kept) {
             if (i != previous) {
                 keep(i);
@@ -64,6 +70,24 @@ void thinnedPoints(const std::vector<QPointF>& points, double columnsPerUnit, do
     }
 }
 
+// A number as a float, or 0 where no float holds it.
+float asFloat(double v) {
+    return std::abs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0.0F;
+}
+
+// Whether none of `count` numbers, each `stride` numbers after the last, is infinite or NaN:
+// without a branch at each, as the compiler can do many at once.
+bool allFinite(const double* numbers, std::size_t count, std::size_t stride) {
+    constexpr std::uint64_t kExponent = 0x7ff0000000000000;
+    std::uint64_t special = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        std::uint64_t bits;
+        std::memcpy(&bits, numbers + k * stride, sizeof bits);
+        special |= std::uint64_t((bits & kExponent) == kExponent);
+    }
+    return special == 0;
+}
+
 // A mark this close to a device column's edge may be painted on either side of it, so it
 // neither covers another mark nor is left out for one.
 constexpr double kColumnEdge = 1e-6;
@@ -71,17 +95,17 @@ constexpr double kColumnEdge = 1e-6;
 // Calls `keep` with the index of each mark of a run of full-height vertical lines that the next
 // mark does not paint over: where `deviceX` of both lies in one device pixel column.
 template <typename Mark, typename DeviceX, typename Keep>
-void uncoveredMarks(const std::vector<Mark>& marks, DeviceX deviceX, Keep keep) {
+void uncoveredMarks(const Mark* marks, std::size_t count, DeviceX deviceX, Keep keep) {
     // The column of mark i, or NaN where it is not certain.
     const auto column = [&](std::size_t i) {
         const double x = deviceX(marks[i].x);
         const double c = std::floor(x);
         return x - c > kColumnEdge && c + 1 - x > kColumnEdge ? c : std::nan("");
     };
-    double next = marks.empty() ? 0 : column(0);
-    for (std::size_t i = 0; i < marks.size(); ++i) {
+    double next = count == 0 ? 0 : column(0);
+    for (std::size_t i = 0; i < count; ++i) {
         const double here = next;
-        if (i + 1 < marks.size()) {
+        if (i + 1 < count) {
             next = column(i + 1);
             if (here == next) {
                 continue;
@@ -91,40 +115,13 @@ void uncoveredMarks(const std::vector<Mark>& marks, DeviceX deviceX, Keep keep) 
     }
 }
 
+// Room for `more` elements after those there, growing as a vector grows.
 template <typename T>
-void recycle(std::vector<std::vector<T>>& spare, std::vector<T>& storage) {
-    if (storage.capacity() != 0) {
-        storage.clear();
-        spare.push_back(std::move(storage));
+void roomFor(std::vector<T>& v, std::size_t more) {
+    const std::size_t wanted = v.size() + more;
+    if (wanted > v.capacity()) {
+        v.reserve(std::max(wanted, 2 * v.capacity()));
     }
-    storage = {};
-}
-
-// Storage for `size` elements from the spare ones: the smallest that holds them, else the
-// largest.
-template <typename T>
-std::vector<T> takeSpare(std::vector<std::vector<T>>& spare, std::size_t size) {
-    if (spare.empty()) {
-        std::vector<T> fresh;
-        fresh.reserve(size);
-        return fresh;
-    }
-    auto best = spare.begin();
-    for (auto it = spare.begin(); it != spare.end(); ++it) {
-        const bool fits = it->capacity() >= size;
-        const bool bestFits = best->capacity() >= size;
-        if (fits ? !bestFits || it->capacity() < best->capacity()
-                 : !bestFits && it->capacity() > best->capacity()) {
-            best = it;
-        }
-    }
-    std::vector<T> storage = std::move(*best);
-    if (best != spare.end() - 1) {
-        *best = std::move(spare.back());
-    }
-    spare.pop_back();
-    storage.reserve(size);
-    return storage;
 }
 
 Qt::PenStyle qtPenStyle(int style) {
@@ -322,58 +319,98 @@ void Drawing::drawTrace(const std::vector<QPointF>& points) {
         return;
     }
     beginTrace(points.size());
-    m_tracePoints.insert(m_tracePoints.end(), points.begin(), points.end());
+    m_points.insert(m_points.end(), points.begin(), points.end());
     endTrace();
 }
 
 void Drawing::beginTrace(std::size_t points) {
-    recycle(m_sparePoints, m_tracePoints);
-    m_tracePoints = takeSpare(m_sparePoints, points + 1);
-    m_tracePoints.emplace_back(m_currentX, m_currentY);
+    m_points.resize(m_traceStart);
+    roomFor(m_points, points + 1);
+    m_points.emplace_back(m_currentX, m_currentY);
 }
 
 void Drawing::endTrace() {
-    std::vector<QPointF> points = std::move(m_tracePoints);
-    m_tracePoints = {};
+    const std::size_t first = m_traceStart;
+    std::size_t end = m_points.size();
     const double columnsPerUnit = deviceColumns() / m_scaleWidth;
     // A kept run's shapes move between steps, so its drawing keeps no thinned traces.
     const bool thin = !m_hasRun && m_pen.penStyle == Solid && m_pen.penWidth <= 1 &&
                       std::isfinite(columnsPerUnit) && columnsPerUnit > 0;
-    if (points.size() <= 1 || !thin) {
-        for (std::size_t k = 1; k < points.size(); ++k) {
-            lineTo(points[k].x(), points[k].y());
+    if (end - first <= 1 || !thin) {
+        for (std::size_t k = first + 1; k < end; ++k) {
+            lineTo(m_points[k].x(), m_points[k].y());
         }
-        recycle(m_sparePoints, points);
+        m_points.resize(first);
         return;
     }
-    // Points that lineTo would pass over are left out.
-    points.erase(std::remove_if(points.begin() + 1, points.end(),
-                                [](const QPointF& p) { return !finite(p.x(), p.y()); }),
-                 points.end());
+    // Kept as floats where each point is one exactly (a trace of whole samples is): half the
+    // memory of a day's points. The points being given stay where they are for the thinning.
+    const std::size_t compactFirst = m_compactPoints.size();
+    roomFor(m_compactPoints, end - first);
+    bool exact = true;
+    for (std::size_t k = first; k < end; ++k) {
+        const QPointF& p = m_points[k];
+        const CompactPoint c{asFloat(p.x()), asFloat(p.y())};
+        exact &= (double(c.x) == p.x()) & (double(c.y) == p.y());
+        m_compactPoints.push_back(c);
+    }
     Trace trace;
+    trace.compact = exact;
+    if (exact) {
+        trace.firstPoint = compactFirst;
+        trace.endPoint = m_compactPoints.size();
+    } else {
+        m_compactPoints.resize(compactFirst);
+        // Points that lineTo would pass over are left out.
+        const auto from = m_points.begin() + static_cast<std::ptrdiff_t>(first);
+        end = static_cast<std::size_t>(
+            std::remove_if(from + 1, m_points.end(),
+                           [](const QPointF& p) { return !finite(p.x(), p.y()); }) -
+            m_points.begin());
+        m_points.resize(end);
+        trace.firstPoint = first;
+        trace.endPoint = end;
+        m_traceStart = end;
+    }
     trace.firstShape = m_shapes.size();
     trace.columnsPerUnit = columnsPerUnit;
     trace.pen = m_pen;
-    trace.points = std::move(points);
-    thinnedPoints(trace.points, columnsPerUnit, 0, [&](std::size_t i) {
+    const QPointF* const points = m_points.data() + first;
+    thinnedPoints(points, end - first, columnsPerUnit, 0, [&](std::size_t i) {
         if (i > 0) {
-            lineTo(trace.points[i].x(), trace.points[i].y());
+            lineTo(points[i].x(), points[i].y());
         }
     });
     trace.endShape = m_shapes.size();
-    m_traces.push_back(std::move(trace));
+    m_traces.push_back(trace);
+    m_points.resize(m_traceStart);
+}
+
+void Drawing::reserveTraces(std::size_t points, double width) {
+    roomFor(m_points, points + 1);
+    roomFor(m_compactPoints, points + 1);
+    const double columns = std::abs(width) * deviceColumns() / m_scaleWidth;
+    if (std::isfinite(columns) && columns > 0 && columns < double(points)) {
+        // A thinned trace draws at most four lines a device column, a few more where it starts.
+        roomFor(m_shapes, 4 * (static_cast<std::size_t>(columns) + 16));
+    }
 }
 
 void Drawing::beginMarks(double y1, double y2, std::size_t marks) {
-    recycle(m_spareMarks, m_marks);
-    m_marks = takeSpare(m_spareMarks, marks);
+    m_marks.resize(m_marksStart);
+    roomFor(m_marks, marks);
     m_marksY1 = y1;
     m_marksY2 = y2;
+    const double columns = deviceColumns();
+    if (std::isfinite(columns) && columns > 0 && columns < double(marks)) {
+        // Thinned, at most a mark a device column is drawn.
+        roomFor(m_shapes, static_cast<std::size_t>(columns) + 16);
+    }
 }
 
 void Drawing::endMarks() {
-    std::vector<Mark> marks = std::move(m_marks);
-    m_marks = {};
+    const std::size_t first = m_marksStart;
+    std::size_t end = m_marks.size();
     const double y1 = m_marksY1;
     const double y2 = m_marksY2;
     const double columnsPerUnit = deviceColumns() / m_scaleWidth;
@@ -381,39 +418,46 @@ void Drawing::endMarks() {
     const bool thin = !m_hasRun && m_pen.penStyle == Solid && m_pen.penWidth <= 1 &&
                       std::isfinite(columnsPerUnit) && columnsPerUnit > 0 && finite(y1, y2) &&
                       y1 != y2;
-    if (marks.empty() || !thin) {
-        for (const Mark& m : marks) {
-            setPenColor(m.colour);
-            drawLine(m.x, y1, m.x, y2);
+    if (end == first || !thin) {
+        for (std::size_t k = first; k < end; ++k) {
+            setPenColor(m_marks[k].colour);
+            drawLine(m_marks[k].x, y1, m_marks[k].x, y2);
         }
-        recycle(m_spareMarks, marks);
+        m_marks.resize(first);
         return;
     }
-    const std::uint32_t lastColour = marks.back().colour;
+    const std::uint32_t lastColour = m_marks.back().colour;
     // Marks that drawLine would pass over are left out.
-    marks.erase(std::remove_if(marks.begin(), marks.end(),
-                               [](const Mark& m) { return !std::isfinite(m.x); }),
-                marks.end());
+    if (!allFinite(&m_marks[first].x, end - first, sizeof(Mark) / sizeof(double))) {
+        const auto from = m_marks.begin() + static_cast<std::ptrdiff_t>(first);
+        end = static_cast<std::size_t>(
+            std::remove_if(from, m_marks.end(), [](const Mark& m) { return !std::isfinite(m.x); }) -
+            m_marks.begin());
+        m_marks.resize(end);
+    }
     MarkRun run;
     run.firstShape = m_shapes.size();
     run.columnsPerUnit = columnsPerUnit;
     run.pen = m_pen;
     run.y1 = y1;
     run.y2 = y2;
+    const Mark* const marks = m_marks.data() + first;
     uncoveredMarks(
-        marks, [&](double x) { return x * columnsPerUnit; },
+        marks, end - first, [&](double x) { return x * columnsPerUnit; },
         [&](std::size_t i) {
             m_pen.penColor = marks[i].colour;
             drawLine(marks[i].x, y1, marks[i].x, y2);
         });
     m_pen.penColor = lastColour;
     run.endShape = m_shapes.size();
-    run.marks = std::move(marks);
+    run.firstMark = first;
+    run.endMark = end;
     if (run.endShape == run.firstShape) {
-        recycle(m_spareMarks, run.marks);
+        m_marks.resize(first);
         return;
     }
-    m_markRuns.push_back(std::move(run));
+    m_markRuns.push_back(run);
+    m_marksStart = end;
 }
 
 void Drawing::drawRectangle(double x1, double y1, double x2, double y2) {
@@ -450,14 +494,13 @@ void Drawing::drawEllipse(double x1, double y1, double x2, double y2) {
 
 void Drawing::clear() {
     m_shapes.clear();
-    for (Trace& trace : m_traces) {
-        recycle(m_sparePoints, trace.points);
-    }
     m_traces.clear();
-    for (MarkRun& run : m_markRuns) {
-        recycle(m_spareMarks, run.marks);
-    }
+    m_points.clear();
+    m_compactPoints.clear();
+    m_traceStart = 0;
     m_markRuns.clear();
+    m_marks.clear();
+    m_marksStart = 0;
     forgetRun();
     bumpLayout();
 }
@@ -585,20 +628,22 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale, 
                 line.kind = DrawShape::Kind::Line;
                 line.y1 = marks->y1;
                 line.y2 = marks->y2;
+                const Mark* const run = m_marks.data() + marks->firstMark;
+                const std::size_t count = marks->endMark - marks->firstMark;
                 const auto paintMark = [&](std::size_t k) {
-                    line.x1 = line.x2 = marks->marks[k].x;
-                    line.penColor = marks->marks[k].colour;
+                    line.x1 = line.x2 = run[k].x;
+                    line.penColor = run[k].colour;
                     shapes.paint(line);
                 };
                 if (thinPen) {
                     uncoveredMarks(
-                        marks->marks,
+                        run, count,
                         [&](double x) {
                             return (target.left() + x * markScale) * device.m11() + device.dx();
                         },
                         paintMark);
                 } else {
-                    for (std::size_t k = 0; k < marks->marks.size(); ++k) {
+                    for (std::size_t k = 0; k < count; ++k) {
                         paintMark(k);
                     }
                 }
@@ -612,29 +657,36 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale, 
             ++i;
             continue;
         }
-        const std::vector<QPointF>& points = trace->points;
+        const std::size_t count = trace->endPoint - trace->firstPoint;
         DrawShape line = trace->pen;
         line.kind = DrawShape::Kind::Line;
-        QPointF from = points.front();
-        const auto paintTo = [&](std::size_t k) {
-            const QPointF& to = points[k];
-            if (to.x() == from.x() && to.y() == from.y()) {
-                return;
+        const auto paintTrace = [&](const auto& points) {
+            QPointF from = points[0];
+            const auto paintTo = [&](std::size_t k) {
+                const QPointF to = points[k];
+                if (to.x() == from.x() && to.y() == from.y()) {
+                    return;
+                }
+                line.x1 = from.x();
+                line.y1 = from.y();
+                line.x2 = to.x();
+                line.y2 = to.y();
+                shapes.paint(line);
+                from = to;
+            };
+            // A pen widened with the picture draws every point.
+            if (pixelScale <= 1) {
+                thinnedPoints(points, count, columnsPerUnit, offset, paintTo);
+            } else {
+                for (std::size_t k = 1; k < count; ++k) {
+                    paintTo(k);
+                }
             }
-            line.x1 = from.x();
-            line.y1 = from.y();
-            line.x2 = to.x();
-            line.y2 = to.y();
-            shapes.paint(line);
-            from = to;
         };
-        // A pen widened with the picture draws every point.
-        if (pixelScale <= 1) {
-            thinnedPoints(points, columnsPerUnit, offset, paintTo);
+        if (trace->compact) {
+            paintTrace(CompactPoints{m_compactPoints.data() + trace->firstPoint});
         } else {
-            for (std::size_t k = 1; k < points.size(); ++k) {
-                paintTo(k);
-            }
+            paintTrace(m_points.data() + trace->firstPoint);
         }
         i = std::max(trace->endShape, i + 1);
     }

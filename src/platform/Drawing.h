@@ -118,17 +118,11 @@ public:
     // room for `points` points), traceTo() adds a point, endTrace() draws it as drawTrace draws
     // its points. Nothing else is drawn on the surface in between.
     void beginTrace(std::size_t points = 0);
-    void traceTo(double x, double y) { m_tracePoints.emplace_back(x, y); }
-    // Adds `count` points at once, point k at pointAt(k), as traceTo for each would.
-    template <class PointAt>
-    void traceThrough(std::size_t count, PointAt pointAt) {
-        std::vector<QPointF>& points = m_tracePoints;
-        points.reserve(points.size() + count);
-        for (std::size_t k = 0; k < count; ++k) {
-            points.push_back(pointAt(k));
-        }
-    }
+    void traceTo(double x, double y) { m_points.emplace_back(x, y); }
     void endTrace();
+    // Makes room at once for traces of about `points` points in all across `width` user units
+    // and for the lines they are thinned to, for a drawing that knows its size ahead.
+    void reserveTraces(std::size_t points, double width);
     // Vertical lines from y1 to y2 at the x of each mark, each in its mark's colour, as
     // setPenColor and drawLine for each mark would draw them: beginMarks() (with room for
     // `marks` marks), markAt() for each, endMarks(). With a thin solid pen a mark that the next
@@ -194,7 +188,18 @@ private:
         std::size_t endShape = 0;
         double columnsPerUnit = 0;
         DrawShape pen;
-        std::vector<QPointF> points;
+        // Its points in m_compactPoints, else in m_points.
+        bool compact = false;
+        std::size_t firstPoint = 0;
+        std::size_t endPoint = 0;
+    };
+    struct CompactPoint {
+        float x;
+        float y;
+    };
+    struct CompactPoints {
+        const CompactPoint* points;
+        QPointF operator[](std::size_t k) const { return {points[k].x, points[k].y}; }
     };
     struct Mark {
         double x;
@@ -208,7 +213,8 @@ private:
         DrawShape pen;
         double y1 = 0;
         double y2 = 0;
-        std::vector<Mark> marks;
+        std::size_t firstMark = 0;
+        std::size_t endMark = 0;
     };
 
     static DrawShape initialSettings();
@@ -233,14 +239,16 @@ private:
     std::vector<DrawShape> m_shapes;
     std::vector<Trace> m_traces;
     std::vector<MarkRun> m_markRuns;
-    // The trace and the marks being given, and the storage of wiped ones, kept so that a drawing
-    // made again fills memory it already has.
-    std::vector<QPointF> m_tracePoints;
+    // The points of the kept traces and then those of the trace being given from m_traceStart
+    // on; the same for the marks. Their storage is kept when the drawing is wiped, so that a
+    // drawing made again fills memory it already has.
+    std::vector<QPointF> m_points;
+    std::vector<CompactPoint> m_compactPoints;
+    std::size_t m_traceStart = 0;
     std::vector<Mark> m_marks;
+    std::size_t m_marksStart = 0;
     double m_marksY1 = 0;
     double m_marksY2 = 0;
-    std::vector<std::vector<QPointF>> m_sparePoints;
-    std::vector<std::vector<Mark>> m_spareMarks;
     std::uint64_t m_layoutRevision = 0;
     // The kept run [m_runBegin, m_runEnd) with the settings it began with and the pen and current
     // point at its end; while a step redraws the frame, its shapes wait in m_frame.

@@ -6,6 +6,7 @@
 
 #include "store/Cp932.h"
 #include "store/RecordIO.h"
+#include "store/SharedClock.h"
 
 namespace store {
 
@@ -13,28 +14,6 @@ namespace {
 
 constexpr int kDaySeconds = 86400;
 constexpr int kClockTextLength = 8;
-
-// Every "hh:mm:ss" of a day side by side, made once and never freed: a stored clock time reads
-// as a text that points into it, so a day of samples makes no text of its own and copying them
-// counts no references.
-const char16_t* clockCharacters() {
-    static const char16_t* const table = [] {
-        auto* characters = new char16_t[std::size_t(kDaySeconds) * kClockTextLength];
-        for (int s = 0; s < kDaySeconds; ++s) {
-            char16_t* t = characters + std::size_t(s) * kClockTextLength;
-            const int parts[] = {s / 3600, s / 60 % 60, s % 60};
-            for (int k = 0; k < 3; ++k) {
-                t[3 * k] = char16_t(u'0' + parts[k] / 10);
-                t[3 * k + 1] = char16_t(u'0' + parts[k] % 10);
-                if (k < 2) {
-                    t[3 * k + 2] = u':';
-                }
-            }
-        }
-        return characters;
-    }();
-    return table;
-}
 
 // The value of two decimal digits, or -1.
 int twoDigits(const char* p) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Dora.h"
+#include "store/SampleRecord.h"
 
 namespace {
 
@@ -98,6 +99,34 @@ TEST(TrendPlot, HatchingOfCode450Stretches) {
             << c.window;
         EXPECT_EQ(xSample[10], 10);
         EXPECT_EQ(spo2At[10], 450);
+    }
+}
+
+// The per-position arrays hold each sample's time text as it is, whatever form it has: one
+// of the digits past its range reads as seconds all the same but is no other clock time.
+TEST(TrendPlot, PositionsHoldTheSamplesTimeTexts) {
+    const QString decoded =
+        store::decodeSampleRecord(store::encodeSampleRecord({95, 70, "10:00:01", 0})).Time;
+    const std::vector<QString> time = {platform::dora::Num2Time(36000), decoded, "10:00:02",
+                                       "09:59:63", "10:00:04"};
+    const std::vector<int> spo2(time.size(), 95);
+    const std::vector<int> pulse(time.size(), 70);
+    for (const bool maps : {true, false}) {
+        store::PlotArray<int> sampleNo, spo2At, pulseAt, sampleX, xSample;
+        store::PlotArray<QString> timeAt, xTime;
+        live::PlotArrays arrays{sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime};
+        live::dimensionPlotArrays(arrays, 50, maps);
+        graphs::TrendPlotSettings s;
+        s.windowSamples = 4;
+        s.pulseUpper = 200;
+        s.buildMaps = maps;
+        graphs::plotTrend({spo2, pulse, time}, s, arrays);
+        for (std::size_t k = 0; k < time.size(); ++k) {
+            EXPECT_EQ(sampleNo[k], int(k)) << k;
+            EXPECT_EQ(timeAt[k], time[k]) << k;
+            EXPECT_EQ(xTime[k], maps ? time[k] : QString()) << k;
+        }
+        EXPECT_EQ(timeAt[5], QString());
     }
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The clock times of the day as texts shared by the whole program: a sample file's "hh:mm:ss"
+// reads as a text that points into one table of them, so that a day of samples makes no text of
+// its own and its times are known without reading their characters.
+namespace store {
+
+constexpr int kSharedClockLength = 8;
+constexpr int kSharedClockCount = 86400;
+
+// Every "hh:mm:ss" of the day side by side, in the order of their seconds; never freed.
+const char16_t* clockCharacters();
+
+// The seconds of the day of a text that points into `clocks` (the table), or -1 for any other.
+inline int sharedClockSeconds(const QString& text, const char16_t* clocks) {
+    const auto offset = reinterpret_cast<std::uintptr_t>(text.constData()) -
+                        reinterpret_cast<std::uintptr_t>(clocks);
+    constexpr std::uintptr_t kTextBytes = kSharedClockLength * sizeof(char16_t);
+    return text.size() == kSharedClockLength && offset % kTextBytes == 0 &&
+                   offset / kTextBytes < std::uintptr_t(kSharedClockCount)
+               ? int(offset / kTextBytes)
+               : -1;
+}
+inline int sharedClockSeconds(const QString& text) {
+    return sharedClockSeconds(text, clockCharacters());
+}
+
+}  // namespace store
