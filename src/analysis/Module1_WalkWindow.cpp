@@ -98,13 +98,5 @@ void Module1::Walk_Stop_Fill_Undo() {
     if (g_Orig_Copied != 1) {
         return;
     }
-    analysis::CutSeries series{g_Sample_Spo2.asWritableVector(),
-                               g_Sample_Pulse.asWritableVector(),
-                               g_Sample_Time.asWritableVector(),
-                               g_Plot_Sample_No,
-                               g_Plot_Time,
-                               g_Sample_Spo2_Marked.asWritableVector()};
-    const analysis::CutSeriesCopies copies{g_Orig_Spo2, g_Orig_Pulse, g_Orig_Sample_Time,
-                                           g_Orig_Plot_Sample_No, g_Orig_Plot_Time};
-    analysis::restoreCutSeries(series, copies, g_Sample_Count);
+    analysis::restoreShownSeries(g_Sample_Count);
 }

@@ -21,16 +21,32 @@ CutInputs shownCutInputs() {
     return in;
 }
 
+namespace {
+
+CutSeries shownCutSeries() {
+    return {g_Sample_Spo2.asWritableVector(),
+            g_Sample_Pulse.asWritableVector(),
+            g_Sample_Time.asWritableVector(),
+            g_Plot_Sample_No,
+            g_Plot_Time,
+            g_Sample_Spo2_Marked.asWritableVector()};
+}
+
+CutSeriesCopies shownCutCopies() {
+    return {g_Orig_Spo2, g_Orig_Pulse, g_Orig_Sample_Time, g_Orig_Plot_Sample_No, g_Orig_Plot_Time};
+}
+
+}  // namespace
+
 CutResult cutShownWindow(const CutInputs& in) {
-    CutSeries series{g_Sample_Spo2.asWritableVector(),
-                     g_Sample_Pulse.asWritableVector(),
-                     g_Sample_Time.asWritableVector(),
-                     g_Plot_Sample_No,
-                     g_Plot_Time,
-                     g_Sample_Spo2_Marked.asWritableVector()};
-    CutSeriesCopies copies{g_Orig_Spo2, g_Orig_Pulse, g_Orig_Sample_Time, g_Orig_Plot_Sample_No,
-                           g_Orig_Plot_Time};
+    CutSeries series = shownCutSeries();
+    CutSeriesCopies copies = shownCutCopies();
     return cutWalkWindow(in, series, copies);
+}
+
+void restoreShownSeries(int last) {
+    CutSeries series = shownCutSeries();
+    restoreCutSeries(series, shownCutCopies(), last);
 }
 
 void keepWalkStopFill(const CutResult& r) {

@@ -13,6 +13,8 @@ namespace analysis {
 CutInputs shownCutInputs();
 // The cut over the shown recording's series, keeping the copies a walk-stop fill needs.
 CutResult cutShownWindow(const CutInputs& in);
+// Puts the series as they were before a walk-stop fill back over samples 0 .. last.
+void restoreShownSeries(int last);
 // What a walk-stop fill of the cut leaves for the undo and the read-outs.
 void keepWalkStopFill(const CutResult& r);
 // The cut window and its range into the program-wide window values.

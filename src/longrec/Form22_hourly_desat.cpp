@@ -106,10 +106,12 @@ void Form22::Time_3600_Apnoea_GF() {
     static longrec::RunPass decline;
     static longrec::PassInputs inputs;
     const int window = longrec::declineWindow(g_Sample_Interval);
-    if (!inputs.same(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), &g_Sample_Time.asVector(),
-                     1, g_Sample_Count, {g_F22_View_Start, window})) {
-        longrec::declineRunsInto(decline, g_Sample_Spo2.asVector(), g_Sample_Time.asVector(), 1,
-                                 g_Sample_Count, g_F22_View_Start, window);
+    // A time past those the series holds is as an empty one: the passes stop at either.
+    const std::span<const QString> times = g_Sample_Time.heldSpan();
+    if (!inputs.same(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), &times, 1, g_Sample_Count,
+                     {g_F22_View_Start, window})) {
+        longrec::declineRunsInto(decline, g_Sample_Spo2.asVector(), times, 1, g_Sample_Count,
+                                 g_F22_View_Start, window);
         inputs.passed();
     }
     static longrec::HourPass pass;

@@ -11,7 +11,7 @@ constexpr int kPassReachBefore = 2;
 constexpr int kPassReachAfter = 1;
 
 // The first index of first..last without a time, or last + 1 when every one has one.
-int inputTimesEnd(const std::vector<QString>& times, int first, int last) {
+int inputTimesEnd(std::span<const QString> times, int first, int last) {
     if (first < 0) {
         return first;
     }
@@ -28,7 +28,7 @@ int inputTimesEnd(const std::vector<QString>& times, int first, int last) {
 }  // namespace
 
 bool PassInputs::same(const std::vector<int>& spo2, const std::vector<int>& pulse,
-                      const std::vector<QString>* times, int first, int last,
+                      const std::span<const QString>* times, int first, int last,
                       std::initializer_list<int> settings) {
     const int end = times ? inputTimesEnd(*times, first, last) : std::max(first, last + 1);
     std::vector<int> key{first, last, end};

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace longrec {
@@ -16,7 +17,7 @@ public:
     // Takes the inputs of passes over first..last (stopping at the first sample without a time
     // when `times` is given); true when they are those of the last passes that ended.
     bool same(const std::vector<int>& spo2, const std::vector<int>& pulse,
-              const std::vector<QString>* times, int first, int last,
+              const std::span<const QString>* times, int first, int last,
               std::initializer_list<int> settings);
     // The passes over the inputs just taken have ended.
     void passed() { m_held = true; }

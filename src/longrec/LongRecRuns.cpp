@@ -13,7 +13,7 @@ int runsValueAt(const std::vector<int>& values, int index) {
     return index >= 0 && index < int(values.size()) ? values[size_t(index)] : 0;
 }
 
-bool runsTimeMissing(const std::vector<QString>& times, int index) {
+bool runsTimeMissing(std::span<const QString> times, int index) {
     return index < 0 || index >= int(times.size()) || times[size_t(index)].isEmpty();
 }
 
@@ -159,14 +159,14 @@ int declineWindow(int interval) {
     }
 }
 
-RunPass declineRuns(const std::vector<int>& spo2, const std::vector<QString>& times, int first,
+RunPass declineRuns(const std::vector<int>& spo2, std::span<const QString> times, int first,
                     int last, int startRef, int window) {
     RunPass pass;
     declineRunsInto(pass, spo2, times, first, last, startRef, window);
     return pass;
 }
 
-void declineRunsInto(RunPass& pass, const std::vector<int>& spo2, const std::vector<QString>& times,
+void declineRunsInto(RunPass& pass, const std::vector<int>& spo2, std::span<const QString> times,
                      int first, int last, int startRef, int window) {
     runsReset(pass, last, startRef);
     RunsTracker<RunDirection::Decline> run(pass, startRef, 100);
@@ -194,14 +194,14 @@ void declineRunsInto(RunPass& pass, const std::vector<int>& spo2, const std::vec
     run.finish();
 }
 
-RunPass riseRuns(const std::vector<int>& pulse, const std::vector<QString>& times, int first,
-                 int last, int startRef) {
+RunPass riseRuns(const std::vector<int>& pulse, std::span<const QString> times, int first, int last,
+                 int startRef) {
     RunPass pass;
     riseRunsInto(pass, pulse, times, first, last, startRef);
     return pass;
 }
 
-void riseRunsInto(RunPass& pass, const std::vector<int>& pulse, const std::vector<QString>& times,
+void riseRunsInto(RunPass& pass, const std::vector<int>& pulse, std::span<const QString> times,
                   int first, int last, int startRef) {
     runsReset(pass, last, startRef);
     RunsTracker<RunDirection::Rise> run(pass, startRef, 500);

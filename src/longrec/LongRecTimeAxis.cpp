@@ -30,7 +30,7 @@ QString timeAxisText(qint32 seconds) {
 
 // A sample's time of day on the 24-hour clock; empty for an element that is not there or not a
 // time of day.
-QString timeAxisClock(const std::vector<QString>& times, qint64 index) {
+QString timeAxisClock(std::span<const QString> times, qint64 index) {
     if (index < 0 || static_cast<std::size_t>(index) >= times.size()) {
         return {};
     }
@@ -42,7 +42,7 @@ QString timeAxisClock(const std::vector<QString>& times, qint64 index) {
 }  // namespace
 
 std::optional<std::array<QString, 18>> timeAxisLabels(qint32 interval, int start, qint32 count,
-                                                      const std::vector<QString>& times) {
+                                                      std::span<const QString> times) {
     if (interval < 1 || interval > 119) {
         return std::nullopt;
     }

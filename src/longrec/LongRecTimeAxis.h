@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 // The two caption rows under the range graphs: the time elapsed since the start of the analysed
@@ -13,6 +14,6 @@ namespace longrec {
 // `times`, taken every `interval` seconds; nothing outside intervals of 1 to 119 seconds, where
 // a minute would hold no whole sample.
 std::optional<std::array<QString, 18>> timeAxisLabels(qint32 interval, int start, qint32 count,
-                                                      const std::vector<QString>& times);
+                                                      std::span<const QString> times);
 
 }  // namespace longrec

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "live/LiveGraphScale.h"
@@ -31,18 +32,18 @@ struct TrendWalkStep {
 };
 
 struct TrendWalkSeries {
-    const std::vector<int>& spo2;
-    const std::vector<int>& pulse;
-    const std::vector<QString>& time;
+    std::span<const int> spo2;
+    std::span<const int> pulse;
+    std::span<const QString> time;
 };
 
 namespace walk {
 
-inline int value(const std::vector<int>& values, int i) {
+inline int value(std::span<const int> values, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < values.size() ? values[i] : 0;
 }
 
-inline const QString& time(const std::vector<QString>& times, int i) {
+inline const QString& time(std::span<const QString> times, int i) {
     static const QString none;
     return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : none;
 }

@@ -140,12 +140,14 @@ void Module1::F22_Drop_Rise_Stats() {
     static longrec::RunPass decline;
     static longrec::RunPass rise;
     static longrec::PassInputs inputs;
-    if (!inputs.same(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), &g_Sample_Time.asVector(),
-                     range.first, range.last, {start, window})) {
-        longrec::declineRunsInto(decline, g_Sample_Spo2.asVector(), g_Sample_Time.asVector(),
-                                 range.first, range.last, start, window);
-        longrec::riseRunsInto(rise, g_Sample_Pulse.asVector(), g_Sample_Time.asVector(),
-                              range.first, range.last, start);
+    // A time past those the series holds is as an empty one: the passes stop at either.
+    const std::span<const QString> times = g_Sample_Time.heldSpan();
+    if (!inputs.same(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), &times, range.first,
+                     range.last, {start, window})) {
+        longrec::declineRunsInto(decline, g_Sample_Spo2.asVector(), times, range.first, range.last,
+                                 start, window);
+        longrec::riseRunsInto(rise, g_Sample_Pulse.asVector(), times, range.first, range.last,
+                              start);
         inputs.passed();
     }
     const longrec::QualifiedDeclines qualified =

@@ -11,7 +11,7 @@
 
 void Module1::F22_Time_Axis_Labels() {
     const std::optional<std::array<QString, 18>> labels = longrec::timeAxisLabels(
-        g_Sample_Interval, g_F22_View_Start, g_F22_View_Count, g_Sample_Time.asVector());
+        g_Sample_Interval, g_F22_View_Start, g_F22_View_Count, g_Sample_Time.heldSpan());
     if (!labels) {
         return;
     }

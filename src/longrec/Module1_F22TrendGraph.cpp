@@ -125,8 +125,10 @@ void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VS
             pulse.setPenColor(pulseColour);
         }
     };
+    // The walk reads values past those held as 0 and no time past the one after the last sample.
+    const std::size_t timesRead = static_cast<std::size_t>(std::max(g_Sample_Count, 0)) + 2;
     longrec::trendWalk(
-        {g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Sample_Time.asVector()},
+        {g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), g_Sample_Time.prefix(timesRead)},
         g_Sample_Count, g_Sample_Interval, g_Data_File_Invalid == 1, g_Plot_X_Time, take);
     drawTraces();
 }

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "analysis/Module1_Analysis.h"
-#include "analysis/WalkWindowCut.h"
+#include "analysis/ShownWindowCut.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -88,15 +88,7 @@ void Form2::Walk_Stop_Reset() {
     g_Walk_Stop_Sample = 0;
     Label42[1].setVisible(false);
     if (g_Orig_Copied == 1) {
-        analysis::CutSeries series{g_Sample_Spo2.asWritableVector(),
-                                   g_Sample_Pulse.asWritableVector(),
-                                   g_Sample_Time.asWritableVector(),
-                                   g_Plot_Sample_No,
-                                   g_Plot_Time,
-                                   g_Sample_Spo2_Marked.asWritableVector()};
-        const analysis::CutSeriesCopies copies{g_Orig_Spo2, g_Orig_Pulse, g_Orig_Sample_Time,
-                                               g_Orig_Plot_Sample_No, g_Orig_Plot_Time};
-        analysis::restoreCutSeries(series, copies, std::max(g_Sample_Count, g_Window_Samples));
+        analysis::restoreShownSeries(std::max(g_Sample_Count, g_Window_Samples));
     }
     Module1::Trend_Graph_Draw();
     Module1::Walk_Test_Analysis();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <span>
 #include <vector>
 
 #include "longrec/LongRecPassInputs.h"
@@ -13,7 +14,8 @@ namespace {
 TEST(LongRecPassInputs, OnlyTheSameSamplesRangeAndSettingsAreTheSame) {
     std::vector<int> spo2(20, 96);
     std::vector<int> pulse(20, 70);
-    std::vector<QString> times(20, QStringLiteral("00:00:00"));
+    const std::vector<QString> timeTexts(20, QStringLiteral("00:00:00"));
+    const std::span<const QString> times(timeTexts);
     longrec::PassInputs inputs;
     EXPECT_FALSE(inputs.same(spo2, pulse, &times, 5, 10, {1, 9}));
     EXPECT_FALSE(inputs.same(spo2, pulse, &times, 5, 10, {1, 9})) << "the passes never ended";
@@ -44,7 +46,7 @@ TEST(LongRecPassInputs, OnlyTheSameSamplesRangeAndSettingsAreTheSame) {
     for (const auto& c : cases) {
         std::vector<int> s = spo2;
         std::vector<int> p = pulse;
-        std::vector<QString> t = times;
+        std::vector<QString> t = timeTexts;
         if (c.spo2At >= 0) {
             s[std::size_t(c.spo2At)] = 90;
         }
@@ -54,10 +56,12 @@ TEST(LongRecPassInputs, OnlyTheSameSamplesRangeAndSettingsAreTheSame) {
         if (c.timeAt >= 0) {
             t[std::size_t(c.timeAt)].clear();
         }
+        const std::span<const QString> changedTimes(t);
         longrec::PassInputs fresh;
         fresh.same(spo2, pulse, &times, 5, 10, {1, 9});
         fresh.passed();
-        EXPECT_EQ(fresh.same(s, p, &t, c.first, c.last, {c.setting, 9}), c.same) << c.change;
+        EXPECT_EQ(fresh.same(s, p, &changedTimes, c.first, c.last, {c.setting, 9}), c.same)
+            << c.change;
     }
 
     // Before the start and past the end of a series a value reads as 0: a series grown by a
