@@ -72,7 +72,7 @@ TrendClock trendClock(const char16_t* clocks, const QString& time) {
     if (shared >= 0) {
         return {shared, clocks + std::size_t(shared) * store::kSharedClockLength};
     }
-    if (const std::optional<live::ClockParts> parts = live::clockParts(time)) {
+    if (const std::optional<platform::dora::ClockParts> parts = platform::dora::clockParts(time)) {
         const int seconds = parts->ofDay();
         const bool plain = parts->hours < 24 && parts->minutes < 60 && parts->seconds < 60;
         return {seconds,

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Dora.h"
+
 // The scales of the live graph: the grid lines of each graph and the labels of the axis strips
 // beside them.
 namespace live {
@@ -42,32 +44,10 @@ AxisScales axisScales(const QString& spo2Top, const QString& spo2Bottom, const Q
 // Seconds of a sample time in a form other than "hh:mm:ss", as Time2Num reads it.
 int otherSampleSeconds(const QString& time);
 
-// The parts of an "hh:mm:ss" text of digits, read directly and not held to their ranges;
-// nothing for any other text.
-struct ClockParts {
-    int hours;
-    int minutes;
-    int seconds;
-
-    int ofDay() const { return hours * 3600 + minutes * 60 + seconds; }
-};
-inline std::optional<ClockParts> clockParts(const QString& time) {
-    if (time.size() == 8) {
-        const QChar* c = time.constData();
-        const auto digit = [&](int at) { return unsigned(c[at].unicode()) - u'0'; };
-        if (c[2] == u':' && c[5] == u':' && digit(0) <= 9 && digit(1) <= 9 && digit(3) <= 9 &&
-            digit(4) <= 9 && digit(6) <= 9 && digit(7) <= 9) {
-            return ClockParts{int(digit(0) * 10 + digit(1)), int(digit(3) * 10 + digit(4)),
-                              int(digit(6) * 10 + digit(7))};
-        }
-    }
-    return std::nullopt;
-}
-
 // Seconds of the day of a sample time: "hh:mm:ss" read directly, in place where it is called, any
 // other text as Time2Num reads it. The graphs read every sample's time at every draw.
 inline int sampleSeconds(const QString& time) {
-    if (const std::optional<ClockParts> parts = clockParts(time)) {
+    if (const std::optional<platform::dora::ClockParts> parts = platform::dora::clockParts(time)) {
         return parts->ofDay();
     }
     return otherSampleSeconds(time);

@@ -37,16 +37,8 @@ struct HourClock {
 };
 
 HourClock hourlyClock(const QString& time) {
-    if (time.size() == 8 && time[2] == u':' && time[5] == u':') {
-        const auto digit = [&](qsizetype i) {
-            const char16_t c = time[i].unicode();
-            return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
-        };
-        const int d[] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7)};
-        if (std::ranges::all_of(d, [](int v) { return v >= 0; })) {
-            const int second = (d[2] * 10 + d[3]) * 60 + d[4] * 10 + d[5];
-            return {(d[0] * 10 + d[1]) * 3600 + second, second};
-        }
+    if (const std::optional<platform::dora::ClockParts> parts = platform::dora::clockParts(time)) {
+        return {parts->ofDay(), parts->minutes * 60 + parts->seconds};
     }
     return {platform::dora::Time2Num(time), hourSecond(time)};
 }

@@ -129,15 +129,8 @@ std::filesystem::path nativePath(const QString& path) {
 
 qint32 Time2Num(const QString& text) {
     // "hh:mm:ss", the form every sample time has, read without taking the text apart.
-    if (text.size() == 8 && text[2] == u':' && text[5] == u':') {
-        const auto digit = [&](qsizetype i) {
-            const char16_t c = text[i].unicode();
-            return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
-        };
-        const int d[] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7)};
-        if (std::ranges::all_of(d, [](int v) { return v >= 0; })) {
-            return (d[0] * 10 + d[1]) * 3600 + (d[2] * 10 + d[3]) * 60 + d[4] * 10 + d[5];
-        }
+    if (const std::optional<ClockParts> parts = clockParts(text)) {
+        return parts->ofDay();
     }
     QString normalised = text;
     normalised.replace(kFullWidthColon, u':');

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 // File, drive, time and date utilities the windows call by name.
@@ -41,6 +42,28 @@
 // folder) stands for it; any other text is a folder. Sizes are 64-bit, so free space of
 // 2 GB and more is not cut to a negative count; -1 means the size could not be read.
 namespace platform::dora {
+
+// The parts of an "hh:mm:ss" text of digits, read directly and not held to their ranges;
+// nothing for any other text.
+struct ClockParts {
+    int hours;
+    int minutes;
+    int seconds;
+
+    int ofDay() const { return hours * 3600 + minutes * 60 + seconds; }
+};
+inline std::optional<ClockParts> clockParts(const QString& time) {
+    if (time.size() == 8) {
+        const QChar* c = time.constData();
+        const auto digit = [&](int at) { return unsigned(c[at].unicode()) - u'0'; };
+        if (c[2] == u':' && c[5] == u':' && digit(0) <= 9 && digit(1) <= 9 && digit(3) <= 9 &&
+            digit(4) <= 9 && digit(6) <= 9 && digit(7) <= 9) {
+            return ClockParts{int(digit(0) * 10 + digit(1)), int(digit(3) * 10 + digit(4)),
+                              int(digit(6) * 10 + digit(7))};
+        }
+    }
+    return std::nullopt;
+}
 
 qint32 Time2Num(const QString& text);
 QString Num2Time(qint32 seconds);
