@@ -158,6 +158,13 @@ public:
         return m_buffer.data();
     }
     void endWrite(std::size_t end) { m_written = std::max(m_written, end); }
+    // The same for a writer that wrote every position below `written`: what was held past them
+    // is emptied, the size stays.
+    void endWriteAll(std::size_t written) {
+        settle();
+        emptyFrom(written);
+        m_written = written;
+    }
 
     // The positions held, for a reader to whom a position past them is as an empty one: every
     // position from there on is empty. Valid until the array changes.

@@ -36,6 +36,13 @@ struct SeriesRoom {
     int* marked;
 };
 
+// Where a fill writes the samples of a shown series: `count` positions of a `size`.
+template <class T>
+T* seriesRun(PlotArray<T>& a, std::size_t size, std::size_t count) {
+    a.resize(size);
+    return a.beginWrite(count);
+}
+
 // The shown series keep only what is written, the comparison series are plain vectors: both are
 // filled the same way, the room behind the samples empty.
 struct ShownSeries {
@@ -45,23 +52,14 @@ struct ShownSeries {
     PlotArray<int>& marked;
 
     SeriesRoom dimension(std::size_t size, std::size_t count) {
-        for (PlotArray<int>* a : {&spo2, &pulse, &marked}) {
-            a->resize(size);
-        }
-        time.resize(size);
-        return {spo2.beginWrite(count), pulse.beginWrite(count), time.beginWrite(count),
-                marked.beginWrite(count)};
+        return {seriesRun(spo2, size, count), seriesRun(pulse, size, count),
+                seriesRun(time, size, count), seriesRun(marked, size, count)};
     }
-    // What an earlier series held past the samples written is emptied.
-    void finish(std::size_t size, std::size_t written) {
-        for (PlotArray<int>* a : {&spo2, &pulse, &marked}) {
-            a->endWrite(written);
-            a->resize(written);
-            a->resize(size);
-        }
-        time.endWrite(written);
-        time.resize(written);
-        time.resize(size);
+    void finish(std::size_t, std::size_t written) {
+        spo2.endWriteAll(written);
+        pulse.endWriteAll(written);
+        time.endWriteAll(written);
+        marked.endWriteAll(written);
     }
 };
 

@@ -110,6 +110,15 @@ TEST(PlotArray, ReadsWhatWasWrittenAndEmptyElsewhereThroughEveryChange) {
          },
          1001,
          {{2, "n"}}},
+        {"written anew below what it held",
+         [](Texts& a) {
+             QString* run = a.beginWrite(2);
+             run[0] = QStringLiteral("a");
+             run[1] = QStringLiteral("b");
+             a.endWriteAll(2);
+         },
+         1001,
+         {{0, "a"}, {1, "b"}}},
         {"taken from a vector",
          [](Texts& a) {
              a = std::vector<QString>{QString(), QStringLiteral("t")};
