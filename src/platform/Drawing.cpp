@@ -70,11 +70,6 @@ void thinnedPoints(const Points& points, std::size_t count, double columnsPerUni
     }
 }
 
-// A number as a float, or 0 where no float holds it.
-float asFloat(double v) {
-    return std::abs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0.0F;
-}
-
 // Whether none of `count` numbers, each `stride` numbers after the last, is infinite or NaN:
 // without a branch at each, as the compiler can do many at once.
 bool allFinite(const double* numbers, std::size_t count, std::size_t stride) {
@@ -319,48 +314,60 @@ void Drawing::drawTrace(const std::vector<QPointF>& points) {
         return;
     }
     beginTrace(points.size());
-    m_points.insert(m_points.end(), points.begin(), points.end());
+    for (const QPointF& p : points) {
+        traceTo(p.x(), p.y());
+    }
     endTrace();
 }
 
 void Drawing::beginTrace(std::size_t points) {
     m_points.resize(m_traceStart);
-    roomFor(m_points, points + 1);
-    m_points.emplace_back(m_currentX, m_currentY);
+    m_compactTraceStart = m_compactPoints.size();
+    m_tracePoints = points + 1;
+    roomFor(m_compactPoints, m_tracePoints);
+    m_traceCompact = true;
+    traceTo(m_currentX, m_currentY);
+}
+
+void Drawing::traceToWide(double x, double y) {
+    if (m_traceCompact) {
+        m_traceCompact = false;
+        roomFor(m_points, m_tracePoints);
+        for (std::size_t k = m_compactTraceStart; k < m_compactPoints.size(); ++k) {
+            m_points.emplace_back(m_compactPoints[k].x, m_compactPoints[k].y);
+        }
+        m_compactPoints.resize(m_compactTraceStart);
+    }
+    m_points.emplace_back(x, y);
 }
 
 void Drawing::endTrace() {
-    const std::size_t first = m_traceStart;
-    std::size_t end = m_points.size();
     const double columnsPerUnit = deviceColumns() / m_scaleWidth;
     // A kept run's shapes move between steps, so its drawing keeps no thinned traces.
     const bool thin = !m_hasRun && m_pen.penStyle == Solid && m_pen.penWidth <= 1 &&
                       std::isfinite(columnsPerUnit) && columnsPerUnit > 0;
-    if (end - first <= 1 || !thin) {
-        for (std::size_t k = first + 1; k < end; ++k) {
-            lineTo(m_points[k].x(), m_points[k].y());
+    const bool compact = m_traceCompact;
+    m_traceCompact = false;
+    const std::size_t first = compact ? m_compactTraceStart : m_traceStart;
+    std::size_t end = compact ? m_compactPoints.size() : m_points.size();
+    const auto drawEach = [&](const auto& points) {
+        for (std::size_t k = 1; k < end - first; ++k) {
+            lineTo(points[k].x(), points[k].y());
         }
-        m_points.resize(first);
+    };
+    if (end - first <= 1 || !thin) {
+        if (compact) {
+            drawEach(CompactPoints{m_compactPoints.data() + first});
+            m_compactPoints.resize(first);
+        } else {
+            drawEach(m_points.data() + first);
+            m_points.resize(first);
+        }
         return;
     }
-    // Kept as floats where each point is one exactly (a trace of whole samples is): half the
-    // memory of a day's points. The points being given stay where they are for the thinning.
-    const std::size_t compactFirst = m_compactPoints.size();
-    roomFor(m_compactPoints, end - first);
-    bool exact = true;
-    for (std::size_t k = first; k < end; ++k) {
-        const QPointF& p = m_points[k];
-        const CompactPoint c{asFloat(p.x()), asFloat(p.y())};
-        exact &= (double(c.x) == p.x()) & (double(c.y) == p.y());
-        m_compactPoints.push_back(c);
-    }
     Trace trace;
-    trace.compact = exact;
-    if (exact) {
-        trace.firstPoint = compactFirst;
-        trace.endPoint = m_compactPoints.size();
-    } else {
-        m_compactPoints.resize(compactFirst);
+    trace.compact = compact;
+    if (!compact) {
         // Points that lineTo would pass over are left out.
         const auto from = m_points.begin() + static_cast<std::ptrdiff_t>(first);
         end = static_cast<std::size_t>(
@@ -368,19 +375,25 @@ void Drawing::endTrace() {
                            [](const QPointF& p) { return !finite(p.x(), p.y()); }) -
             m_points.begin());
         m_points.resize(end);
-        trace.firstPoint = first;
-        trace.endPoint = end;
         m_traceStart = end;
     }
+    trace.firstPoint = first;
+    trace.endPoint = end;
     trace.firstShape = m_shapes.size();
     trace.columnsPerUnit = columnsPerUnit;
     trace.pen = m_pen;
-    const QPointF* const points = m_points.data() + first;
-    thinnedPoints(points, end - first, columnsPerUnit, 0, [&](std::size_t i) {
-        if (i > 0) {
-            lineTo(points[i].x(), points[i].y());
-        }
-    });
+    const auto thinTo = [&](const auto& points) {
+        thinnedPoints(points, end - first, columnsPerUnit, 0, [&](std::size_t i) {
+            if (i > 0) {
+                lineTo(points[i].x(), points[i].y());
+            }
+        });
+    };
+    if (compact) {
+        thinTo(CompactPoints{m_compactPoints.data() + first});
+    } else {
+        thinTo(m_points.data() + first);
+    }
     trace.endShape = m_shapes.size();
     m_traces.push_back(trace);
     m_points.resize(m_traceStart);
@@ -498,6 +511,8 @@ void Drawing::clear() {
     m_points.clear();
     m_compactPoints.clear();
     m_traceStart = 0;
+    m_traceCompact = false;
+    m_compactTraceStart = 0;
     m_markRuns.clear();
     m_marks.clear();
     m_marksStart = 0;

@@ -3,8 +3,10 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class QPainter;
@@ -118,7 +120,18 @@ public:
     // room for `points` points), traceTo() adds a point, endTrace() draws it as drawTrace draws
     // its points. Nothing else is drawn on the surface in between.
     void beginTrace(std::size_t points = 0);
-    void traceTo(double x, double y) { m_points.emplace_back(x, y); }
+    // A point that a float holds exactly (as a trace of whole samples has them) is kept as one:
+    // half the memory of a day's points, written once.
+    void traceTo(double x, double y) {
+        if (m_traceCompact) {
+            const CompactPoint c{compactOf(x), compactOf(y)};
+            if (double(c.x) == x && double(c.y) == y) {
+                m_compactPoints.push_back(c);
+                return;
+            }
+        }
+        traceToWide(x, y);
+    }
     void endTrace();
     // Makes room at once for traces of about `points` points in all across `width` user units
     // and for the lines they are thinned to, for a drawing that knows its size ahead.
@@ -217,6 +230,11 @@ private:
         std::size_t endMark = 0;
     };
 
+    // A number as a float, or 0 where no float holds it.
+    static float compactOf(double v) {
+        return std::abs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0.0F;
+    }
+    void traceToWide(double x, double y);
     static DrawShape initialSettings();
     // A new shape with the settings in force, made in its place in the list; the caller sets
     // its place and then reports the change.
@@ -245,6 +263,11 @@ private:
     std::vector<QPointF> m_points;
     std::vector<CompactPoint> m_compactPoints;
     std::size_t m_traceStart = 0;
+    // The trace being given keeps its points in m_compactPoints from m_compactTraceStart on
+    // while each of them is exact there; at the first that is not, they move to m_points.
+    bool m_traceCompact = false;
+    std::size_t m_compactTraceStart = 0;
+    std::size_t m_tracePoints = 0;
     std::vector<Mark> m_marks;
     std::size_t m_marksStart = 0;
     double m_marksY1 = 0;

@@ -288,11 +288,9 @@ int differingPixels(const QImage& a, const QImage& b) {
 
 }  // namespace
 
-// A dense trace keeps a few lines a pixel column and shows what every line would show, apart
-// from single pixels at column edges; at another size it is thinned for that size, and a
-// picture that widens the pen draws every line.
-TEST(VSDraw, DenseTraceIsThinnedToThePixelColumnsAndLooksTheSameAtAnySize) {
-    const std::vector<QPointF> points = denseTrace();
+namespace {
+
+void expectThinnedLikeEveryLine(const std::vector<QPointF>& points) {
     VSDraw thinned;
     VSDraw full;
     traceSurface(thinned, 400, points, true);
@@ -320,6 +318,21 @@ TEST(VSDraw, DenseTraceIsThinnedToThePixelColumnsAndLooksTheSameAtAnySize) {
         surface->renderTo(painter, QRectF(0, 0, 1200, 450));
     }
     EXPECT_LT(differingPixels(thinnedLarge, fullLarge), countPixels(fullLarge, kRed) / 100);
+}
+
+}  // namespace
+
+// A dense trace keeps a few lines a pixel column and shows what every line would show, apart
+// from single pixels at column edges; at another size it is thinned for that size, and a
+// picture that widens the pen draws every line. So too where a point halfway is no whole
+// number, which a trace of whole ones keeps apart from the others.
+TEST(VSDraw, DenseTraceIsThinnedToThePixelColumnsAndLooksTheSameAtAnySize) {
+    for (const double halfwayFraction : {0.0, 1.0 / 3}) {
+        SCOPED_TRACE(halfwayFraction);
+        std::vector<QPointF> points = denseTrace();
+        points[points.size() / 2].rx() += halfwayFraction;
+        expectThinnedLikeEveryLine(points);
+    }
 }
 
 // Where the points lie wider apart than the pixels, a trace draws every line, as lineTo does,
