@@ -299,20 +299,14 @@ template <class Sink>
 
 }  // namespace
 
-std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotSettings& s,
+std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotSettings& settings,
                                      live::PlotArrays& arrays) {
     std::vector<TrendPlotStep> steps;
-    plotTrend(series, s, arrays, steps);
-    return steps;
-}
-
-void plotTrend(const TrendSeries& series, const TrendPlotSettings& settings,
-               live::PlotArrays& arrays, std::vector<TrendPlotStep>& steps) {
-    steps.clear();
-    // At most a lift and a hatch per sample; only what is written is ever touched.
+    // At most a lift and a hatch per sample.
     steps.reserve(2 * (std::size_t(std::max(settings.windowSamples, 0)) + 1));
     const auto append = [&steps](const TrendPlotStep& step) { steps.push_back(step); };
     plotTrendTo(series, settings, arrays, append);
+    return steps;
 }
 
 void drawTrend(const TrendSeries& series, const TrendPlotSettings& settings,

@@ -73,9 +73,6 @@ struct TrendPlotStep {
 
 std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotSettings& settings,
                                      live::PlotArrays& arrays);
-// The same into `steps`, which a drawing that comes back keeps: a day's list is megabytes.
-void plotTrend(const TrendSeries& series, const TrendPlotSettings& settings,
-               live::PlotArrays& arrays, std::vector<TrendPlotStep>& steps);
 
 // Samples of the protocol's three phases at `interval` seconds; 0 when a phase text is no
 // number.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <vector>
 
 #include "live/LiveGraphScale.h"
 #include "platform/Colors.h"
@@ -106,16 +105,6 @@ void TrendStepDrawer::finish() {
         m_marking = false;
         m_s.strip.endMarks();
     }
-}
-
-void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurfaces& surfaces,
-                    const TrendStepPens& pens) {
-    const double width = steps.empty() ? 0 : steps.back().x - steps.front().x;
-    TrendStepDrawer draw(surfaces, pens, steps.size(), width);
-    for (const TrendPlotStep& step : steps) {
-        draw(step);
-    }
-    draw.finish();
 }
 
 }  // namespace graphs

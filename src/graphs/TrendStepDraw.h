@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "graphs/TrendPlot.h"
 #include "platform/VSDraw.h"
@@ -25,11 +24,8 @@ struct TrendStepPens {
     std::uint32_t pulseAfterPause = 0;
 };
 
-void drawTrendSteps(const std::vector<TrendPlotStep>& steps, const TrendStepSurfaces& surfaces,
-                    const TrendStepPens& pens);
-
-// The plot and its drawing at once, as plotTrend and drawTrendSteps make them: no list of steps
-// is kept.
+// The plot and its drawing at once: each step of plotTrend drawn as it is made, no list of steps
+// kept.
 void drawTrend(const TrendSeries& series, const TrendPlotSettings& settings,
                live::PlotArrays& arrays, const TrendStepSurfaces& surfaces,
                const TrendStepPens& pens);

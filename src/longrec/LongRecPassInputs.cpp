@@ -27,7 +27,7 @@ int inputTimesEnd(std::span<const QString> times, int first, int last) {
 
 }  // namespace
 
-bool PassInputs::same(const std::vector<int>& spo2, const std::vector<int>& pulse,
+bool PassInputs::same(std::span<const int> spo2, std::span<const int> pulse,
                       const std::span<const QString>* times, int first, int last,
                       std::initializer_list<int> settings) {
     const int end = times ? inputTimesEnd(*times, first, last) : std::max(first, last + 1);
@@ -40,17 +40,17 @@ bool PassInputs::same(const std::vector<int>& spo2, const std::vector<int>& puls
     // Each series' stretch: zeros before its start, its values, zeros past its end.
     struct Stretch {
         std::size_t zerosBefore;
-        std::vector<int>::const_iterator begin;
-        std::vector<int>::const_iterator end;
+        const int* begin;
+        const int* end;
         std::size_t zerosAfter;
     };
-    const auto stretch = [&](const std::vector<int>& values) {
+    const auto stretch = [&](std::span<const int> values) {
         const qint64 size = qint64(values.size());
         const qint64 heldFrom = std::clamp<qint64>(from, 0, size);
         const qint64 heldTo = std::clamp<qint64>(to + 1, heldFrom, size);
         return Stretch{
             std::size_t(std::clamp<qint64>(-from, 0, std::max<qint64>(to - from + 1, 0))),
-            values.begin() + heldFrom, values.begin() + heldTo,
+            values.data() + heldFrom, values.data() + heldTo,
             std::size_t(std::max<qint64>(to + 1 - std::max(heldTo, from), 0))};
     };
     const Stretch stretches[] = {stretch(spo2), stretch(pulse)};

@@ -16,7 +16,7 @@ class PassInputs {
 public:
     // Takes the inputs of passes over first..last (stopping at the first sample without a time
     // when `times` is given); true when they are those of the last passes that ended.
-    bool same(const std::vector<int>& spo2, const std::vector<int>& pulse,
+    bool same(std::span<const int> spo2, std::span<const int> pulse,
               const std::span<const QString>* times, int first, int last,
               std::initializer_list<int> settings);
     // The passes over the inputs just taken have ended.

@@ -9,7 +9,7 @@ namespace longrec {
 namespace {
 
 // Past the end of the series a sample reads as the empty elements a loader leaves there.
-int runsValueAt(const std::vector<int>& values, int index) {
+int runsValueAt(std::span<const int> values, int index) {
     return index >= 0 && index < int(values.size()) ? values[size_t(index)] : 0;
 }
 
@@ -159,14 +159,14 @@ int declineWindow(int interval) {
     }
 }
 
-RunPass declineRuns(const std::vector<int>& spo2, std::span<const QString> times, int first,
-                    int last, int startRef, int window) {
+RunPass declineRuns(std::span<const int> spo2, std::span<const QString> times, int first, int last,
+                    int startRef, int window) {
     RunPass pass;
     declineRunsInto(pass, spo2, times, first, last, startRef, window);
     return pass;
 }
 
-void declineRunsInto(RunPass& pass, const std::vector<int>& spo2, std::span<const QString> times,
+void declineRunsInto(RunPass& pass, std::span<const int> spo2, std::span<const QString> times,
                      int first, int last, int startRef, int window) {
     runsReset(pass, last, startRef);
     RunsTracker<RunDirection::Decline> run(pass, startRef, 100);
@@ -194,14 +194,14 @@ void declineRunsInto(RunPass& pass, const std::vector<int>& spo2, std::span<cons
     run.finish();
 }
 
-RunPass riseRuns(const std::vector<int>& pulse, std::span<const QString> times, int first, int last,
+RunPass riseRuns(std::span<const int> pulse, std::span<const QString> times, int first, int last,
                  int startRef) {
     RunPass pass;
     riseRunsInto(pass, pulse, times, first, last, startRef);
     return pass;
 }
 
-void riseRunsInto(RunPass& pass, const std::vector<int>& pulse, std::span<const QString> times,
+void riseRunsInto(RunPass& pass, std::span<const int> pulse, std::span<const QString> times,
                   int first, int last, int startRef) {
     runsReset(pass, last, startRef);
     RunsTracker<RunDirection::Rise> run(pass, startRef, 500);

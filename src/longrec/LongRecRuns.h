@@ -46,20 +46,20 @@ int declineWindow(int interval);
 // (taken as stored, so a missing 254 or 255 counts as higher); otherwise it extends the run.
 // Invalid samples neither end nor extend a run; the first `window` indexes are only looked back
 // on; the pass ends at the first sample without a time. The first run is stored at startRef.
-RunPass declineRuns(const std::vector<int>& spo2, std::span<const QString> times, int first,
-                    int last, int startRef, int window);
+RunPass declineRuns(std::span<const int> spo2, std::span<const QString> times, int first, int last,
+                    int startRef, int window);
 // declineRuns into a pass whose table storage is kept from an earlier pass.
-void declineRunsInto(RunPass& pass, const std::vector<int>& spo2, std::span<const QString> times,
+void declineRunsInto(RunPass& pass, std::span<const int> spo2, std::span<const QString> times,
                      int first, int last, int startRef, int window);
 
 // Runs of pulse-rate rise over the indexes first..last. A valid pulse rate (above 20, not 254 or
 // 255) begins a new run when the next sample falls below it or when it ends a three-sample
 // plateau; either way it belongs to the current run. The first two indexes are only looked
 // back on. A run begins at a top before a fall, so its climb is taken from its lowest point on.
-RunPass riseRuns(const std::vector<int>& pulse, std::span<const QString> times, int first, int last,
+RunPass riseRuns(std::span<const int> pulse, std::span<const QString> times, int first, int last,
                  int startRef);
 // riseRuns into a pass whose table storage is kept from an earlier pass.
-void riseRunsInto(RunPass& pass, const std::vector<int>& pulse, std::span<const QString> times,
+void riseRunsInto(RunPass& pass, std::span<const int> pulse, std::span<const QString> times,
                   int first, int last, int startRef);
 
 // Whether the run at `index` lasts at least widthSec seconds and fell by at least minFall.

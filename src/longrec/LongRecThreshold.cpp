@@ -30,7 +30,7 @@ void thresholdTakeMin(Extreme& extreme, int value, int index) {
 
 // The indexes of first..last inside the series: past its end a sample reads as 0, which no
 // pass takes.
-int thresholdLastHeld(const std::vector<int>& values, int last) {
+int thresholdLastHeld(std::span<const int> values, int last) {
     return int(std::min<qint64>(last, qint64(values.size()) - 1));
 }
 
@@ -77,8 +77,8 @@ private:
 
 }  // namespace
 
-int thresholdBlocks(const std::vector<int>& values, int first, int last, BlockMode mode,
-                    int threshold, int widthSec, int interval) {
+int thresholdBlocks(std::span<const int> values, int first, int last, BlockMode mode, int threshold,
+                    int widthSec, int interval) {
     if (interval == 0) {
         return 0;
     }
@@ -90,7 +90,7 @@ int thresholdBlocks(const std::vector<int>& values, int first, int last, BlockMo
     return counter.blocks;
 }
 
-std::array<int, 3> thresholdBlockRows(const std::vector<int>& spo2, const std::vector<int>& pulse,
+std::array<int, 3> thresholdBlockRows(std::span<const int> spo2, std::span<const int> pulse,
                                       int first, int last, const std::array<int, 3>& thresholds,
                                       int widthSec, int interval) {
     if (interval == 0) {
@@ -119,7 +119,7 @@ std::array<int, 3> thresholdBlockRows(const std::vector<int>& spo2, const std::v
     return {low.blocks, lower.blocks, high.blocks};
 }
 
-MeanPass spo2MeanPass(const std::vector<int>& spo2, int first, int last) {
+MeanPass spo2MeanPass(std::span<const int> spo2, int first, int last) {
     MeanPass pass;
     const int held = thresholdLastHeld(spo2, last);
     for (int i = std::max(first, 0); i <= held; ++i) {
@@ -132,7 +132,7 @@ MeanPass spo2MeanPass(const std::vector<int>& spo2, int first, int last) {
     return pass;
 }
 
-ExtremesPass extremesPass(const std::vector<int>& spo2, const std::vector<int>& pulse, int first,
+ExtremesPass extremesPass(std::span<const int> spo2, std::span<const int> pulse, int first,
                           int last) {
     ExtremesPass pass;
     // The pass stops before the last SpO2 sample at the latest: the one after it reads as 0.

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 #include <array>
-#include <vector>
+#include <span>
 
 namespace longrec {
 
@@ -17,11 +17,11 @@ int statisticsLast(int last, int sampleCount);
 // valid one on the other side of the threshold starts the count again. None without a sampling
 // interval.
 enum class BlockMode { Spo2 = 0, Pulse = 1 };
-int thresholdBlocks(const std::vector<int>& values, int first, int last, BlockMode mode,
-                    int threshold, int widthSec, int interval);
+int thresholdBlocks(std::span<const int> values, int first, int last, BlockMode mode, int threshold,
+                    int widthSec, int interval);
 // thresholdBlocks for the three rows of the statistics at once, in one pass over the day: two
 // SpO2 thresholds and one pulse-rate threshold.
-std::array<int, 3> thresholdBlockRows(const std::vector<int>& spo2, const std::vector<int>& pulse,
+std::array<int, 3> thresholdBlockRows(std::span<const int> spo2, std::span<const int> pulse,
                                       int first, int last, const std::array<int, 3>& thresholds,
                                       int widthSec, int interval);
 
@@ -30,7 +30,7 @@ struct MeanPass {
     int count = 0;
     qint64 sum = 0;
 };
-MeanPass spo2MeanPass(const std::vector<int>& spo2, int first, int last);
+MeanPass spo2MeanPass(std::span<const int> spo2, int first, int last);
 
 // A highest or lowest value and the element index it was first met at (-1 while none).
 struct Extreme {
@@ -50,7 +50,7 @@ struct ExtremesPass {
     Extreme pulseMax{0};
     Extreme pulseMin{500};
 };
-ExtremesPass extremesPass(const std::vector<int>& spo2, const std::vector<int>& pulse, int first,
+ExtremesPass extremesPass(std::span<const int> spo2, std::span<const int> pulse, int first,
                           int last);
 
 }  // namespace longrec

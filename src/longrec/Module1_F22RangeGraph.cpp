@@ -121,12 +121,10 @@ void rangeTraces(platform::VSDraw& g1, platform::VSDraw& g2, platform::VSDraw& s
     // A count beyond the series (a damaged file) sizes the arrays by the series.
     const qint64 count = std::min<qint64>(g_F22_View_Count, qint64(g_Sample_Time.size()));
     live::dimensionPlotArrays(arrays, count > 0 ? int(10 * count) : 0, s.buildMaps);
-    const std::vector<graphs::TrendPlotStep> steps =
-        graphs::plotTrend(graphs::shownTrendSeries(), s, arrays);
-
-    // The stretch after a marked pause is drawn apart until the next interruption.
-    graphs::drawTrendSteps(
-        steps, {g1, g2, strip},
+    // Drawn as plotted: a day's steps would be megabytes. The stretch after a marked pause is
+    // drawn apart until the next interruption.
+    graphs::drawTrend(
+        graphs::shownTrendSeries(), s, arrays, {g1, g2, strip},
         {live::paletteColour(g_Graph_Color_02), live::paletteColour(g_Graph_Color_03),
          live::paletteColour(g_Graph_Color_01), live::paletteColour(g_Graph_Color_02)});
 }

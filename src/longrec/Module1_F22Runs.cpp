@@ -142,11 +142,11 @@ void Module1::F22_Drop_Rise_Stats() {
     static longrec::PassInputs inputs;
     // A time past those the series holds is as an empty one: the passes stop at either.
     const std::span<const QString> times = g_Sample_Time.heldSpan();
-    if (!inputs.same(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), &times, range.first,
+    if (!inputs.same(g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), &times, range.first,
                      range.last, {start, window})) {
-        longrec::declineRunsInto(decline, g_Sample_Spo2.asVector(), times, range.first, range.last,
+        longrec::declineRunsInto(decline, g_Sample_Spo2.heldSpan(), times, range.first, range.last,
                                  start, window);
-        longrec::riseRunsInto(rise, g_Sample_Pulse.asVector(), times, range.first, range.last,
+        longrec::riseRunsInto(rise, g_Sample_Pulse.heldSpan(), times, range.first, range.last,
                               start);
         inputs.passed();
     }

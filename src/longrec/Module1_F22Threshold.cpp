@@ -83,12 +83,12 @@ void Module1::F22_Threshold_Stats() {
     const std::array<ThresholdRow, 3> rows = thresholdRows(f);
     const std::array<int, 3> references{rows[0].reference, rows[1].reference, rows[2].reference};
     if (!inputs.same(
-            g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), nullptr, range.first, last,
+            g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), nullptr, range.first, last,
             {references[0], references[1], references[2], g_Desat_Width_Sec, g_Sample_Interval})) {
-        mean = longrec::spo2MeanPass(g_Sample_Spo2.asVector(), range.first, last);
-        pass = longrec::extremesPass(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(),
+        mean = longrec::spo2MeanPass(g_Sample_Spo2.heldSpan(), range.first, last);
+        pass = longrec::extremesPass(g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(),
                                      range.first, last);
-        blocks = longrec::thresholdBlockRows(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(),
+        blocks = longrec::thresholdBlockRows(g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(),
                                              range.first, last, references, g_Desat_Width_Sec,
                                              g_Sample_Interval);
         inputs.passed();

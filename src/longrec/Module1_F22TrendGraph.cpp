@@ -1,7 +1,5 @@
-#include <QPointF>
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "graphs/FirstDrawFlags.h"
 #include "live/LiveGraphScale.h"
@@ -87,29 +85,29 @@ void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VS
     const std::uint32_t pulseColour = live::paletteColour(g_Graph_Color_03);
     const TrendGraphScale l1{s1.top.value_or(0), s1.bottom, s1.units};
     const TrendGraphScale l2{s2.top.value_or(0), s2.bottom, s2.units};
-    // The joined points of both traces, drawn as one trace each when the traces lift or end;
-    // a walk takes a step at most for each sample of the series. The buffers are kept between
-    // drawings.
-    static std::vector<QPointF> spo2Trace;
-    static std::vector<QPointF> pulseTrace;
-    spo2Trace.clear();
-    pulseTrace.clear();
-    const std::size_t most =
-        std::min(std::size_t(std::max(g_Sample_Count, 0)) + 1, g_Sample_Time.size());
-    spo2Trace.reserve(most);
-    pulseTrace.reserve(most);
+    // The joined points of both traces go into the drawings as one trace each, ended when the
+    // traces lift or end; a walk takes a step at most for each sample of the series.
+    std::size_t room = std::min(std::size_t(std::max(g_Sample_Count, 0)) + 1, g_Sample_Time.size());
+    bool tracing = false;
     const auto drawTraces = [&] {
-        spo2.drawTrace(spo2Trace);
-        pulse.drawTrace(pulseTrace);
-        spo2Trace.clear();
-        pulseTrace.clear();
+        if (tracing) {
+            tracing = false;
+            spo2.endTrace();
+            pulse.endTrace();
+        }
     };
     const auto take = [&](const longrec::TrendWalkStep& step) {
         const double y1 = l1.level(step.spo2);
         const double y2 = l2.level(step.pulse);
         if (step.kind == longrec::TrendWalkStep::Kind::Join) {
-            spo2Trace.emplace_back(step.x, y1);
-            pulseTrace.emplace_back(step.x, y2);
+            if (!tracing) {
+                tracing = true;
+                spo2.beginTrace(room);
+                pulse.beginTrace(room);
+                room = 0;
+            }
+            spo2.traceTo(step.x, y1);
+            pulse.traceTo(step.x, y2);
             return;
         }
         drawTraces();
