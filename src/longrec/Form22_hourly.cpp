@@ -94,10 +94,8 @@ void Form22::Time_3600_GF() {
     const int shownRows = (setUp <= longrec::kHourPanelLast ? setUp : 37) + 1;
     VSViewPort1->setScrollHeight(shownRows * panelHeight + panelHeight / 2);
 
-    // The places of a day are kept between drawings: only their contents are made afresh.
-    static longrec::HourPass pass;
-    longrec::hourPassInto(pass, g_Sample_Time.asVector(), g_Sample_Count,
-                          g_Range_State == 2 ? g_Range_End_Sample : -1);
+    const longrec::HourPass& pass = m_Hour_Pass.passFor(
+        g_Sample_Time.asVector(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1);
     for (std::size_t p = 0; p < pass.marks.size(); ++p) {
         const int i = static_cast<int>(p);
         const longrec::HourMarks& marks = pass.marks[p];

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Dora.h"
+#include "store/SharedClock.h"
 #include "store/TestSave.h"
 
 int g_Hour_Panel_Last = 0;
@@ -41,6 +42,12 @@ HourClock hourlyClock(const QString& time) {
         return {parts->ofDay(), parts->minutes * 60 + parts->seconds};
     }
     return {platform::dora::Time2Num(time), hourSecond(time)};
+}
+
+// Whether a text's letters stay as they are while a copy of it is held: shared storage is never
+// written in place, and the day's clock table never changes.
+bool lastingStorage(const QString& text) {
+    return text.data_ptr().isMutable() || store::sharedClockSeconds(text) >= 0;
 }
 
 int hourlyUpFrom(int extreme, int limit) {
@@ -138,6 +145,42 @@ void hourPassInto(HourPass& pass, const std::vector<QString>& times, int count, 
         before = clock;
     }
     pass.lastPanel = panel;
+}
+
+const HourPass& HourPassKeeper::passFor(const std::vector<QString>& times, int count,
+                                        int rangeEnd) {
+    if (!sameInputs(times, count, rangeEnd)) {
+        hourPassInto(m_pass, times, count, rangeEnd);
+        const std::size_t read = std::min(times.size(), std::size_t(std::max(count, 0)) + 1);
+        m_times.resize(read);
+        for (std::size_t k = 0; k < read; ++k) {
+            const QString& time = times[k];
+            // A text over outside storage that may be rewritten is kept as its letters.
+            m_times[k] = lastingStorage(time) ? time : QString(time.constData(), time.size());
+        }
+        m_count = count;
+        m_rangeEnd = rangeEnd;
+        m_held = true;
+    }
+    return m_pass;
+}
+
+bool HourPassKeeper::sameInputs(const std::vector<QString>& times, int count,
+                                int rangeEnd) const {
+    const std::size_t read = std::min(times.size(), std::size_t(std::max(count, 0)) + 1);
+    if (!m_held || count != m_count || rangeEnd != m_rangeEnd || read != m_times.size()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < read; ++k) {
+        const QString& now = times[k];
+        const QString& kept = m_times[k];
+        const bool sameStorage = now.constData() == kept.constData() &&
+                                 now.size() == kept.size() && lastingStorage(kept);
+        if (!sameStorage && now != kept) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace longrec

@@ -57,4 +57,22 @@ HourPass hourPass(const std::vector<QString>& times, int count, int rangeEnd);
 // hourPass into a pass whose storage is kept from an earlier pass.
 void hourPassInto(HourPass& pass, const std::vector<QString>& times, int count, int rangeEnd);
 
+// The hour pass of the latest inputs, made again only when the times up to `count`, the count
+// or the range end differ from those of the pass it holds: the strips and their drop bars read
+// a day's clocks once.
+class HourPassKeeper {
+public:
+    const HourPass& passFor(const std::vector<QString>& times, int count, int rangeEnd);
+
+private:
+    bool sameInputs(const std::vector<QString>& times, int count, int rangeEnd) const;
+
+    bool m_held = false;
+    int m_count = 0;
+    int m_rangeEnd = 0;
+    // Copies of the texts read: one found again at the same place of its storage is unchanged.
+    std::vector<QString> m_times;
+    HourPass m_pass;
+};
+
 }  // namespace longrec
