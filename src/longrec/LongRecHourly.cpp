@@ -1,6 +1,7 @@
 #include "longrec/LongRecHourly.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Dora.h"
 #include "store/SharedClock.h"
@@ -46,8 +47,8 @@ HourClock hourlyClock(const QString& time) {
 
 // Whether a text's letters stay as they are while a copy of it is held: shared storage is never
 // written in place, and the day's clock table never changes.
-bool lastingStorage(const QString& text) {
-    return text.data_ptr().isMutable() || store::sharedClockSeconds(text) >= 0;
+bool lastingStorage(const QString& text, const char16_t* clocks) {
+    return text.data_ptr().isMutable() || store::sharedClockSeconds(text, clocks) >= 0;
 }
 
 int hourlyUpFrom(int extreme, int limit) {
@@ -153,10 +154,12 @@ const HourPass& HourPassKeeper::passFor(const std::vector<QString>& times, int c
         hourPassInto(m_pass, times, count, rangeEnd);
         const std::size_t read = std::min(times.size(), std::size_t(std::max(count, 0)) + 1);
         m_times.resize(read);
+        const char16_t* const clocks = store::clockCharacters();
         for (std::size_t k = 0; k < read; ++k) {
             const QString& time = times[k];
             // A text over outside storage that may be rewritten is kept as its letters.
-            m_times[k] = lastingStorage(time) ? time : QString(time.constData(), time.size());
+            m_times[k] =
+                lastingStorage(time, clocks) ? time : QString(time.constData(), time.size());
         }
         m_count = count;
         m_rangeEnd = rangeEnd;
@@ -165,17 +168,23 @@ const HourPass& HourPassKeeper::passFor(const std::vector<QString>& times, int c
     return m_pass;
 }
 
-bool HourPassKeeper::sameInputs(const std::vector<QString>& times, int count,
-                                int rangeEnd) const {
+bool HourPassKeeper::sameInputs(const std::vector<QString>& times, int count, int rangeEnd) const {
     const std::size_t read = std::min(times.size(), std::size_t(std::max(count, 0)) + 1);
     if (!m_held || count != m_count || rangeEnd != m_rangeEnd || read != m_times.size()) {
         return false;
     }
+    // A kept text is the same one in the same storage as the one it copied, or a copy of its
+    // letters in storage of its own: texts alike to the byte all lie in storage that lasts.
+    if (std::memcmp(static_cast<const void*>(times.data()),
+                    static_cast<const void*>(m_times.data()), read * sizeof(QString)) == 0) {
+        return true;
+    }
+    const char16_t* const clocks = store::clockCharacters();
     for (std::size_t k = 0; k < read; ++k) {
         const QString& now = times[k];
         const QString& kept = m_times[k];
-        const bool sameStorage = now.constData() == kept.constData() &&
-                                 now.size() == kept.size() && lastingStorage(kept);
+        const bool sameStorage = now.constData() == kept.constData() && now.size() == kept.size() &&
+                                 lastingStorage(kept, clocks);
         if (!sameStorage && now != kept) {
             return false;
         }

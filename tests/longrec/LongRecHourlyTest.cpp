@@ -148,8 +148,7 @@ TEST(LongRecHourlyTest, AKeptPassFollowsTheTimesTheCountAndTheRangeEnd) {
     };
     for (const auto& c : cases) {
         outside[3] = u'5';
-        Inputs in{hourlyTimes({"10:59:57", "10:59:58", "11:00:00", "11:00:01", "11:00:02"}), 3,
-                  -1};
+        Inputs in{hourlyTimes({"10:59:57", "10:59:58", "11:00:00", "11:00:01", "11:00:02"}), 3, -1};
         in.times[1] = QString::fromRawData(reinterpret_cast<const QChar*>(outside), 8);
         longrec::HourPassKeeper keeper;
         keeper.passFor(in.times, in.count, in.rangeEnd);
