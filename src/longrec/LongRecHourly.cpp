@@ -152,15 +152,7 @@ const HourPass& HourPassKeeper::passFor(const std::vector<QString>& times, int c
                                         int rangeEnd) {
     if (!sameInputs(times, count, rangeEnd)) {
         hourPassInto(m_pass, times, count, rangeEnd);
-        const std::size_t read = std::min(times.size(), std::size_t(std::max(count, 0)) + 1);
-        m_times.resize(read);
-        const char16_t* const clocks = store::clockCharacters();
-        for (std::size_t k = 0; k < read; ++k) {
-            const QString& time = times[k];
-            // A text over outside storage that may be rewritten is kept as its letters.
-            m_times[k] =
-                lastingStorage(time, clocks) ? time : QString(time.constData(), time.size());
-        }
+        keepTimes(times, readTimes(times, count));
         m_count = count;
         m_rangeEnd = rangeEnd;
         m_held = true;
@@ -168,10 +160,46 @@ const HourPass& HourPassKeeper::passFor(const std::vector<QString>& times, int c
     return m_pass;
 }
 
+std::size_t HourPassKeeper::readTimes(const std::vector<QString>& times, int count) {
+    return std::min(times.size(), std::size_t(std::max(count, 0)) + 1);
+}
+
+void HourPassKeeper::keepTimes(const std::vector<QString>& times, std::size_t read) {
+    const char16_t* const clocks = store::clockCharacters();
+    m_times.clear();
+    m_clockSeconds.resize(read);
+    m_byClock = true;
+    for (std::size_t k = 0; k < read && m_byClock; ++k) {
+        m_clockSeconds[k] = store::sharedClockSeconds(times[k], clocks);
+        m_byClock = m_clockSeconds[k] >= 0;
+    }
+    if (m_byClock) {
+        return;
+    }
+    m_clockSeconds.clear();
+    m_times.resize(read);
+    for (std::size_t k = 0; k < read; ++k) {
+        const QString& time = times[k];
+        // A text over outside storage that may be rewritten is kept as its letters.
+        m_times[k] = lastingStorage(time, clocks) ? time : QString(time.constData(), time.size());
+    }
+}
+
 bool HourPassKeeper::sameInputs(const std::vector<QString>& times, int count, int rangeEnd) const {
-    const std::size_t read = std::min(times.size(), std::size_t(std::max(count, 0)) + 1);
-    if (!m_held || count != m_count || rangeEnd != m_rangeEnd || read != m_times.size()) {
+    const std::size_t read = readTimes(times, count);
+    if (!m_held || count != m_count || rangeEnd != m_rangeEnd ||
+        read != (m_byClock ? m_clockSeconds.size() : m_times.size())) {
         return false;
+    }
+    const char16_t* const clocks = store::clockCharacters();
+    if (m_byClock) {
+        // A shared clock text is known by its place in the table alone.
+        for (std::size_t k = 0; k < read; ++k) {
+            if (store::sharedClockSeconds(times[k], clocks) != m_clockSeconds[k]) {
+                return false;
+            }
+        }
+        return true;
     }
     // A kept text is the same one in the same storage as the one it copied, or a copy of its
     // letters in storage of its own: texts alike to the byte all lie in storage that lasts.
@@ -179,7 +207,6 @@ bool HourPassKeeper::sameInputs(const std::vector<QString>& times, int count, in
                     static_cast<const void*>(m_times.data()), read * sizeof(QString)) == 0) {
         return true;
     }
-    const char16_t* const clocks = store::clockCharacters();
     for (std::size_t k = 0; k < read; ++k) {
         const QString& now = times[k];
         const QString& kept = m_times[k];
