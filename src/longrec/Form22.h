@@ -463,6 +463,8 @@ private:
     // The hourly port's size the panels' design twips are laid out for.
     QSize Hour_Port_Design;
     void hourPanelSetUp(int i, const longrec::HourBounds& fallback);
+    // Where the samples fall in the hour panels, shared by the strips and their drop bars.
+    longrec::HourPassKeeper m_Hour_Pass;
 
     // The range graphs' selection and zoom, their hover read-out, the cursor with its step
     // buttons and read-out panel, the trend graphs' press and pointer line, and the range buttons

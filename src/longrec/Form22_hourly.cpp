@@ -1,4 +1,3 @@
-#include <QPointF>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -94,10 +93,8 @@ void Form22::Time_3600_GF() {
     const int shownRows = (setUp <= longrec::kHourPanelLast ? setUp : 37) + 1;
     VSViewPort1->setScrollHeight(shownRows * panelHeight + panelHeight / 2);
 
-    // The places of a day are kept between drawings: only their contents are made afresh.
-    static longrec::HourPass pass;
-    longrec::hourPassInto(pass, g_Sample_Time.asVector(), g_Sample_Count,
-                          g_Range_State == 2 ? g_Range_End_Sample : -1);
+    const longrec::HourPass& pass = m_Hour_Pass.passFor(
+        g_Sample_Time.asVector(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1);
     for (std::size_t p = 0; p < pass.marks.size(); ++p) {
         const int i = static_cast<int>(p);
         const longrec::HourMarks& marks = pass.marks[p];
@@ -123,21 +120,22 @@ void Form22::Time_3600_GF() {
     const std::uint32_t bothColour = live::paletteColour(g_Graph_Color_04);
     bool firstPoint = true;
     int joined = 0;
-    // The joined points of the panel being drawn, drawn as one trace on each strip when the
-    // traces start again, lift, or go on in another panel.
+    // The joined points of the panel being drawn, given to each strip as one trace that is drawn
+    // when the traces start again, lift, or go on in another panel.
     int tracePanel = -1;
-    std::vector<QPointF> spo2Trace;
-    std::vector<QPointF> pulseTrace;
+    bool tracing = false;
     const auto drawTraces = [&] {
-        if (tracePanel >= 0 && !spo2Trace.empty()) {
+        if (tracing) {
+            tracing = false;
             shell::skipOnFailure([&] {
-                VSDraw11[tracePanel].drawTrace(spo2Trace);
-                VSDraw12[tracePanel].drawTrace(pulseTrace);
+                VSDraw11[tracePanel].endTrace();
+                VSDraw12[tracePanel].endTrace();
             });
         }
-        spo2Trace.clear();
-        pulseTrace.clear();
     };
+    // The pass writes no sample, so the series stay where they are.
+    const std::vector<int>& spo2Values = g_Sample_Spo2.asVector();
+    const std::vector<int>& pulseValues = g_Sample_Pulse.asVector();
     const longrec::HourPanels<platform::VSDraw> eventStrips(VSDraw10);
     const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);
     const longrec::HourPanels<platform::VSDraw> pulseStrips(VSDraw12);
@@ -153,8 +151,8 @@ void Form22::Time_3600_GF() {
             if (place.opens) {
                 firstPoint = true;
             }
-            const int spo2 = hourlyValue(g_Sample_Spo2.asVector(), k);
-            const int pulse = hourlyValue(g_Sample_Pulse.asVector(), k);
+            const int spo2 = hourlyValue(spo2Values, k);
+            const int pulse = hourlyValue(pulseValues, k);
             int eventClass = 0;
             events.setPenColor(kHourlyWhite);
             if (spo2 < g_Spo2_Lower_Line) {
@@ -189,8 +187,13 @@ void Form22::Time_3600_GF() {
                     drawTraces();
                     tracePanel = place.panel;
                 }
-                spo2Trace.emplace_back(x, ys);
-                pulseTrace.emplace_back(x, yp);
+                if (!tracing) {
+                    spo2Strip.beginTrace();
+                    pulseStrip.beginTrace();
+                    tracing = true;
+                }
+                spo2Strip.traceTo(x, ys);
+                pulseStrip.traceTo(x, yp);
                 joined = k;
                 return;
             }
@@ -200,10 +203,8 @@ void Form22::Time_3600_GF() {
                 spo2Strip.drawLine(x, ys, x, ys);
                 pulseStrip.drawLine(x, yp, x, yp);
             } else {
-                const double joinedS =
-                    10.0 * (bounds.spo2Top - hourlyValue(g_Sample_Spo2.asVector(), joined));
-                const double joinedP =
-                    bounds.pulseTop - hourlyValue(g_Sample_Pulse.asVector(), joined);
+                const double joinedS = 10.0 * (bounds.spo2Top - hourlyValue(spo2Values, joined));
+                const double joinedP = bounds.pulseTop - hourlyValue(pulseValues, joined);
                 spo2Strip.setPenColor(kHourlyWhite);
                 pulseStrip.setPenColor(kHourlyWhite);
                 spo2Strip.drawLine(x, joinedS, x, joinedS);

@@ -114,9 +114,8 @@ void Form22::Time_3600_Apnoea_GF() {
                                  g_F22_View_Start, window);
         inputs.passed();
     }
-    static longrec::HourPass pass;
-    longrec::hourPassInto(pass, g_Sample_Time.asVector(), g_Sample_Count,
-                          g_Range_State == 2 ? g_Range_End_Sample : -1);
+    const longrec::HourPass& pass = m_Hour_Pass.passFor(
+        g_Sample_Time.asVector(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1);
     const std::uint32_t longestCap = live::paletteColour(g_Graph_Color_12);
     const std::uint32_t ordinaryCap = live::paletteColour(g_Graph_Color_05);
     const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);

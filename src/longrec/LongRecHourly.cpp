@@ -1,8 +1,10 @@
 #include "longrec/LongRecHourly.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Dora.h"
+#include "store/SharedClock.h"
 #include "store/TestSave.h"
 
 int g_Hour_Panel_Last = 0;
@@ -41,6 +43,12 @@ HourClock hourlyClock(const QString& time) {
         return {parts->ofDay(), parts->minutes * 60 + parts->seconds};
     }
     return {platform::dora::Time2Num(time), hourSecond(time)};
+}
+
+// Whether a text's letters stay as they are while a copy of it is held: shared storage is never
+// written in place, and the day's clock table never changes.
+bool lastingStorage(const QString& text, const char16_t* clocks) {
+    return text.data_ptr().isMutable() || store::sharedClockSeconds(text, clocks) >= 0;
 }
 
 int hourlyUpFrom(int extreme, int limit) {
@@ -138,6 +146,77 @@ void hourPassInto(HourPass& pass, const std::vector<QString>& times, int count, 
         before = clock;
     }
     pass.lastPanel = panel;
+}
+
+const HourPass& HourPassKeeper::passFor(const std::vector<QString>& times, int count,
+                                        int rangeEnd) {
+    if (!sameInputs(times, count, rangeEnd)) {
+        hourPassInto(m_pass, times, count, rangeEnd);
+        keepTimes(times, readTimes(times, count));
+        m_count = count;
+        m_rangeEnd = rangeEnd;
+        m_held = true;
+    }
+    return m_pass;
+}
+
+std::size_t HourPassKeeper::readTimes(const std::vector<QString>& times, int count) {
+    return std::min(times.size(), std::size_t(std::max(count, 0)) + 1);
+}
+
+void HourPassKeeper::keepTimes(const std::vector<QString>& times, std::size_t read) {
+    const char16_t* const clocks = store::clockCharacters();
+    m_times.clear();
+    m_clockSeconds.resize(read);
+    m_byClock = true;
+    for (std::size_t k = 0; k < read && m_byClock; ++k) {
+        m_clockSeconds[k] = store::sharedClockSeconds(times[k], clocks);
+        m_byClock = m_clockSeconds[k] >= 0;
+    }
+    if (m_byClock) {
+        return;
+    }
+    m_clockSeconds.clear();
+    m_times.resize(read);
+    for (std::size_t k = 0; k < read; ++k) {
+        const QString& time = times[k];
+        // A text over outside storage that may be rewritten is kept as its letters.
+        m_times[k] = lastingStorage(time, clocks) ? time : QString(time.constData(), time.size());
+    }
+}
+
+bool HourPassKeeper::sameInputs(const std::vector<QString>& times, int count, int rangeEnd) const {
+    const std::size_t read = readTimes(times, count);
+    if (!m_held || count != m_count || rangeEnd != m_rangeEnd ||
+        read != (m_byClock ? m_clockSeconds.size() : m_times.size())) {
+        return false;
+    }
+    const char16_t* const clocks = store::clockCharacters();
+    if (m_byClock) {
+        // A shared clock text is known by its place in the table alone.
+        for (std::size_t k = 0; k < read; ++k) {
+            if (store::sharedClockSeconds(times[k], clocks) != m_clockSeconds[k]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // A kept text is the same one in the same storage as the one it copied, or a copy of its
+    // letters in storage of its own: texts alike to the byte all lie in storage that lasts.
+    if (std::memcmp(static_cast<const void*>(times.data()),
+                    static_cast<const void*>(m_times.data()), read * sizeof(QString)) == 0) {
+        return true;
+    }
+    for (std::size_t k = 0; k < read; ++k) {
+        const QString& now = times[k];
+        const QString& kept = m_times[k];
+        const bool sameStorage = now.constData() == kept.constData() && now.size() == kept.size() &&
+                                 lastingStorage(kept, clocks);
+        if (!sameStorage && now != kept) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace longrec

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 // The index of the last hour panel that received a sample in the latest drawing of the strips.
@@ -56,5 +57,28 @@ struct HourPass {
 HourPass hourPass(const std::vector<QString>& times, int count, int rangeEnd);
 // hourPass into a pass whose storage is kept from an earlier pass.
 void hourPassInto(HourPass& pass, const std::vector<QString>& times, int count, int rangeEnd);
+
+// The hour pass of the latest inputs, made again only when the times up to `count`, the count
+// or the range end differ from those of the pass it holds: the strips and their drop bars read
+// a day's clocks once.
+class HourPassKeeper {
+public:
+    const HourPass& passFor(const std::vector<QString>& times, int count, int rangeEnd);
+
+private:
+    static std::size_t readTimes(const std::vector<QString>& times, int count);
+    void keepTimes(const std::vector<QString>& times, std::size_t read);
+    bool sameInputs(const std::vector<QString>& times, int count, int rangeEnd) const;
+
+    bool m_held = false;
+    int m_count = 0;
+    int m_rangeEnd = 0;
+    // The texts read: where each is a shared clock text its seconds (m_byClock), otherwise
+    // copies of them, one found again at the same place of its storage being unchanged.
+    bool m_byClock = false;
+    std::vector<int> m_clockSeconds;
+    std::vector<QString> m_times;
+    HourPass m_pass;
+};
 
 }  // namespace longrec

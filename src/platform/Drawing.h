@@ -16,9 +16,13 @@ namespace platform {
 // One retained drawing operation, in the user coordinates it was given in, with the pen, brush
 // and font that were in force when it was drawn.
 struct DrawShape {
-    enum class Kind { Line, Rectangle, RoundedRectangle, Ellipse, Text };
+    enum class Kind : std::uint8_t { Line, Rectangle, RoundedRectangle, Ellipse, Text };
 
-    Kind kind = Kind::Line;
+    // The texts lead, so that wiping a list of many shapes reads only the start of each; the
+    // fields follow by size, so that none is padded.
+    QString text;
+    QString fontName;
+
     // Line: from (x1, y1) to (x2, y2). Boxes: two opposite corners. Text: its top-left corner at
     // (x1, y1) = (x2, y2).
     double x1 = 0;
@@ -29,18 +33,17 @@ struct DrawShape {
     double radiusX = 0;
     double radiusY = 0;
 
-    std::uint32_t penColor = 0;
     double penWidth = 0;
+    double fontSize = 0;
+    double textAngle = 0;
+    std::uint32_t penColor = 0;
     int penStyle = 0;
     std::uint32_t brushColor = 0;
     int brushStyle = 0;
-
-    QString text;
-    QString fontName;
-    double fontSize = 0;
-    bool fontBold = false;
     std::uint32_t textColor = 0;
-    double textAngle = 0;
+
+    Kind kind = Kind::Line;
+    bool fontBold = false;
 
     bool operator==(const DrawShape&) const = default;
 };

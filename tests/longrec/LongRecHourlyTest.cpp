@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "longrec/LongRecHourly.h"
+#include "store/SharedClock.h"
 
 namespace {
 
@@ -105,6 +107,74 @@ TEST(LongRecHourlyTest, ThePassEndsAtAMissingTimeTheRangeEndAndTheLastPanel) {
     const longrec::HourPass empty = longrec::hourPass(none, 0, -1);
     EXPECT_TRUE(empty.places.empty());
     EXPECT_EQ(empty.lastPanel, 0);
+}
+
+void expectSamePass(const longrec::HourPass& got, const longrec::HourPass& want, const char* what) {
+    ASSERT_EQ(got.places.size(), want.places.size()) << what;
+    for (std::size_t i = 0; i < want.places.size(); ++i) {
+        EXPECT_EQ(got.places[i].sample, want.places[i].sample) << what << " " << i;
+        EXPECT_EQ(got.places[i].panel, want.places[i].panel) << what << " " << i;
+        EXPECT_EQ(got.places[i].x, want.places[i].x) << what << " " << i;
+        EXPECT_EQ(got.places[i].opens, want.places[i].opens) << what << " " << i;
+    }
+    ASSERT_EQ(got.marks.size(), want.marks.size()) << what;
+    for (std::size_t i = 0; i < want.marks.size(); ++i) {
+        EXPECT_EQ(got.marks[i].prefix, want.marks[i].prefix) << what << " " << i;
+        EXPECT_EQ(got.marks[i].endMark, want.marks[i].endMark) << what << " " << i;
+    }
+    EXPECT_EQ(got.lastPanel, want.lastPanel) << what;
+}
+
+// A kept pass follows every change of what it was made from: a text edited in its own storage,
+// outside storage rewritten, another text of the shared clock table.
+TEST(LongRecHourlyTest, AKeptPassFollowsTheTimesTheCountAndTheRangeEnd) {
+    struct Inputs {
+        std::vector<QString> times;
+        int count;
+        int rangeEnd;
+    };
+    // Outside storage that a text reads without a copy of its own.
+    static char16_t outside[] = u"10:59:59";
+    const auto shared = [](int seconds) {
+        return QString::fromRawData(reinterpret_cast<const QChar*>(store::clockCharacters()) +
+                                        seconds * store::kSharedClockLength,
+                                    store::kSharedClockLength);
+    };
+    const struct {
+        const char* what;
+        bool sharedClocks;
+        std::function<void(Inputs&)> change;
+    } cases[] = {
+        {"unchanged", false, [](Inputs&) {}},
+        {"a text edited in place", false, [](Inputs& in) { in.times[2][1] = u'0'; }},
+        {"a text replaced", false, [](Inputs& in) { in.times[3] = QStringLiteral("11:00:09"); }},
+        {"a shorter count", false, [](Inputs& in) { in.count = 2; }},
+        {"a longer count", false, [](Inputs& in) { in.count = 4; }},
+        {"a range end", false, [](Inputs& in) { in.rangeEnd = 3; }},
+        {"outside storage rewritten", false, [](Inputs&) { outside[3] = u'0'; }},
+        {"shared clocks unchanged", true, [](Inputs&) {}},
+        {"another shared clock", true, [&](Inputs& in) { in.times[2] = shared(10 * 3600 + 5); }},
+        {"a shared clock's letters of their own", true,
+         [](Inputs& in) { in.times[3] = QString(in.times[3].constData(), 8); }},
+        {"a shared clock among others", true,
+         [](Inputs& in) { in.times[1] = QStringLiteral("10:00:00"); }},
+    };
+    for (const auto& c : cases) {
+        outside[3] = u'5';
+        Inputs in{hourlyTimes({"10:59:57", "10:59:58", "11:00:00", "11:00:01", "11:00:02"}), 3, -1};
+        if (c.sharedClocks) {
+            for (int k = 0; k < 5; ++k) {
+                in.times[std::size_t(k)] = shared(10 * 3600 + 3597 + k);
+            }
+        } else {
+            in.times[1] = QString::fromRawData(reinterpret_cast<const QChar*>(outside), 8);
+        }
+        longrec::HourPassKeeper keeper;
+        keeper.passFor(in.times, in.count, in.rangeEnd);
+        c.change(in);
+        expectSamePass(keeper.passFor(in.times, in.count, in.rangeEnd),
+                       longrec::hourPass(in.times, in.count, in.rangeEnd), c.what);
+    }
 }
 
 }  // namespace
