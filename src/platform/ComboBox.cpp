@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "platform/ComboEntries.h"
 #include "platform/KeyEvents.h"
 #include "platform/ThreedInput.h"
 
@@ -24,6 +25,11 @@ ComboBox::ComboBox(QWidget* parent) : Control<QComboBox>(parent) {
     setMaxVisibleItems(8);  // the rows a drop-down list shows at once
     setStyle(DropDownCombo);
     connect(this, &QComboBox::activated, this, &ComboBox::userChose);
+    watchEntries();
+}
+
+// A search of the list is answered afresh after any change of its entries.
+void ComboBox::watchEntries() {
     const auto changed = [this] { m_searchesSinceChange = 0; };
     QAbstractItemModel* entries = model();
     connect(entries, &QAbstractItemModel::rowsInserted, this, changed);
@@ -124,7 +130,18 @@ void ComboBox::addItems(const QStringList& items) {
     const QString kept = text();
     {
         const QSignalBlocker blocker(this);
-        insertItems(count(), items);
+        // A long list goes into entries of its own, which take it without an item per entry;
+        // the box changes its entries only while they are empty and unseen.
+        if (m_entries == nullptr && count() == 0 && items.size() >= kLongList && !listBuilt()) {
+            m_entries = new ComboEntries(this);
+            setModel(m_entries);
+            watchEntries();
+        }
+        if (m_entries != nullptr) {
+            m_entries->appendTexts(items, maxCount());
+        } else {
+            insertItems(count(), items);
+        }
     }
     restore(chosen, kept);
 }

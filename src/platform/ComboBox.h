@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class ComboEntries;
+
 // The combo box: a drop-down combo with an editable text (style 0) or a drop-down list
 // (style 2). listIndex is the chosen entry, -1 for none; in a drop-down combo typing a text makes
 // it -1. Click is raised when the user chooses an entry (even the one already chosen) and when
@@ -75,6 +77,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Lists from this length on are held in ComboEntries.
+    static constexpr int kLongList = 64;
+
+    void watchEntries();
     void makeEditable();
     void readyList();
     bool listBuilt() const;
@@ -96,6 +102,7 @@ private:
     int m_searchesSinceChange = 0;
     bool m_entriesIndexed = false;
     QHash<QString, int> m_entryRows;
+    ComboEntries* m_entries = nullptr;
 };
 
 }  // namespace platform

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QBrush>
 #include <QFont>
-#include <QGuiApplication>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 
 #include "platform/Colors.h"
+#include "platform/ControlPalette.h"
 #include "platform/Twips.h"
 
 namespace platform {
@@ -86,24 +85,7 @@ public:
 protected:
     // Controls that paint themselves read the colours; the rest get them through the palette.
     virtual void applyColours() {
-        // One brush serves each colour's roles: every control is made with its palette.
-        QPalette p = Base::palette();
-        const QBrush back(toQColor(m_backColor));
-        const QBrush fore(toQColor(m_foreColor));
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-            p.setBrush(role, back);
-        }
-        for (QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            p.setBrush(role, fore);
-        }
-        // A disabled control shows its text greyed, whatever its own fore colour.
-        const QPalette system = QGuiApplication::palette();
-        for (QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            p.setColor(QPalette::Disabled, role, system.color(QPalette::Disabled, role));
-        }
-        Base::setPalette(p);
+        Base::setPalette(controlPalette(Base::palette(), m_backColor, m_foreColor));
         Base::setAutoFillBackground(true);
     }
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -15,6 +16,12 @@ namespace {
 
 constexpr qint64 kSecondsPerDay = 86400;
 constexpr QChar kFullWidthColon(0xFF1A);
+
+QChar* putTwoDigits(QChar* at, int v) {
+    at[0] = QLatin1Char(char('0' + v / 10));
+    at[1] = QLatin1Char(char('0' + v % 10));
+    return at + 2;
+}
 
 bool isAsciiNumber(QStringView text, qsizetype maxDigits) {
     if (text.isEmpty() || text.size() > maxDigits) {
@@ -157,11 +164,20 @@ QString Num2Time(qint32 seconds) {
     if (count < 0) {
         count = (count % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
     }
-    const QChar zero(u'0');
-    return QStringLiteral("%1:%2:%3")
-        .arg(count / 3600, 2, 10, zero)
-        .arg(count / 60 % 60, 2, 10, zero)
-        .arg(count % 60, 2, 10, zero);
+    // Written digit by digit: the windows' time lists make thousands of these in one loading.
+    const qint64 hours = count / 3600;
+    const bool twoDigits = hours < 100;
+    const QString longHours = twoDigits ? QString() : QString::number(hours);
+    QString text(longHours.size() + (twoDigits ? 8 : 6), Qt::Uninitialized);
+    QChar* at = std::copy(longHours.begin(), longHours.end(), text.data());
+    if (twoDigits) {
+        at = putTwoDigits(at, static_cast<int>(hours));
+    }
+    *at++ = u':';
+    at = putTwoDigits(at, static_cast<int>(count / 60 % 60));
+    *at++ = u':';
+    putTwoDigits(at, static_cast<int>(count % 60));
+    return text;
 }
 
 qint32 JDate2Num(const QString& text) {

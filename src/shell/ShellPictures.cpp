@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace shell::pictures {
 
@@ -10,6 +11,35 @@ namespace {
 QPixmap blank(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// The windows show the same few icons at the same sizes many times over; each is drawn once and
+// kept in the application's picture cache, which lets it go with the application.
+template <class Draw>
+QPixmap cached(QLatin1StringView name, int size, Draw draw) {
+    const QString key = name + QString::number(size);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = draw(size);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+QPixmap drawHelpIcon(int size) {
+    QPixmap pixmap = blank(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1E, 0x5A, 0xA8));
+    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    QFont font(QStringLiteral("Sans"));
+    font.setBold(true);
+    font.setPixelSize(size * 2 / 3);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("?"));
     return pixmap;
 }
 }  // namespace
@@ -37,19 +67,7 @@ QPixmap emblem(int size) {
 }
 
 QPixmap helpIcon(int size) {
-    QPixmap pixmap = blank(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x1E, 0x5A, 0xA8));
-    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    QFont font(QStringLiteral("Sans"));
-    font.setBold(true);
-    font.setPixelSize(size * 2 / 3);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("?"));
-    return pixmap;
+    return cached(QLatin1StringView("pedion-help-icon-"), size, drawHelpIcon);
 }
 
 QPixmap adapterIcon(int size) {

@@ -390,3 +390,84 @@ TEST_F(ComboBoxTest, LockedComboTakesNoTypingArrowOrList) {
 }
 
 }  // namespace
+
+// A long list added at once and the same list added entry by entry: every step a window takes
+// on its box reads back alike and raises the same events.
+TEST_F(ComboBoxTest, LongListAddedAtOnceActsAsOneAddedEntryByEntry) {
+    QStringList entries;
+    for (int i = 0; i < 300; ++i) {
+        entries << QString("entry %1").arg(i);
+    }
+    for (const int style : {ComboBox::DropDownCombo, ComboBox::DropDownList}) {
+        ComboBox* whole = makeCombo(style, {});
+        ComboBox* single = makeCombo(style, entries);
+        whole->setText("typed");
+        whole->addItems(entries);
+        whole->setText("");
+        log.clear();
+        const auto trace = [this](ComboBox* box) {
+            QStringList seen;
+            const auto look = [&] {
+                seen << QString("%1 %2 [%3] %4")
+                            .arg(box->listCount())
+                            .arg(box->listIndex())
+                            .arg(box->text())
+                            .arg(box->listCount() > 11 ? box->list(11) : QString());
+            };
+            look();
+            box->setText("entry 150");
+            look();
+            box->setText("entry 150");
+            box->setText("no such entry");
+            look();
+            box->setText("entry 20");
+            look();
+            box->setListIndex(10);
+            box->setItemData(10, 7);
+            box->addItem("first", 0);
+            seen << QString::number(box->itemData(11)) << QString::number(box->itemData(12));
+            look();
+            box->setList(11, "renamed");
+            look();
+            box->removeItem(11);
+            look();
+            box->setListIndex(299);
+            look();
+            box->clear();
+            look();
+            box->addItems({"again"});
+            look();
+            seen << log.str().c_str();
+            log.clear();
+            return seen.join(" | ").toStdString();
+        };
+        const std::string wholeTrace = trace(whole);
+        EXPECT_EQ(wholeTrace, trace(single)) << style;
+        EXPECT_NE(wholeTrace.find("301 11 [entry 10] entry 10"), std::string::npos) << wholeTrace;
+    }
+}
+
+// The open long list shows its entries, and a click on one chooses it.
+TEST_F(ComboBoxTest, OpenLongListChoosesTheClickedEntry) {
+    showWindow();
+    QStringList entries;
+    for (int i = 0; i < 300; ++i) {
+        entries << QString("entry %1").arg(i);
+    }
+    ComboBox* combo = makeCombo(ComboBox::DropDownList, {});
+    combo->addItems(entries);
+    combo->setListIndex(150);
+    log.clear();
+    pressKey(combo, Qt::Key_F4);
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    EXPECT_EQ(list->model()->rowCount(), 300);
+    const QModelIndex next = list->model()->index(151, 0);
+    EXPECT_EQ(next.data().toString(), "entry 151");
+    const QPoint row = list->visualRect(next).center();
+    ASSERT_TRUE(list->viewport()->rect().contains(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+    EXPECT_EQ(combo->listIndex(), 151);
+    EXPECT_EQ(combo->text(), "entry 151");
+    EXPECT_EQ(log.str(), "GotFocus, Down 115, DropDown, Click");
+}
