@@ -350,24 +350,8 @@ void Drawing::endTrace() {
     m_traceCompact = false;
     const std::size_t first = compact ? m_compactTraceStart : m_traceStart;
     std::size_t end = compact ? m_compactPoints.size() : m_points.size();
-    const auto drawEach = [&](const auto& points) {
-        for (std::size_t k = 1; k < end - first; ++k) {
-            lineTo(points[k].x(), points[k].y());
-        }
-    };
-    if (end - first <= 1 || !thin) {
-        if (compact) {
-            drawEach(CompactPoints{m_compactPoints.data() + first});
-            m_compactPoints.resize(first);
-        } else {
-            drawEach(m_points.data() + first);
-            m_points.resize(first);
-        }
-        return;
-    }
-    Trace trace;
-    trace.compact = compact;
-    if (!compact) {
+    const bool kept = thin && end - first > 1;
+    if (kept && !compact) {
         // Points that lineTo would pass over are left out.
         const auto from = m_points.begin() + static_cast<std::ptrdiff_t>(first);
         end = static_cast<std::size_t>(
@@ -377,26 +361,42 @@ void Drawing::endTrace() {
         m_points.resize(end);
         m_traceStart = end;
     }
-    trace.firstPoint = first;
-    trace.endPoint = end;
-    trace.firstShape = m_shapes.size();
-    trace.columnsPerUnit = columnsPerUnit;
-    trace.pen = m_pen;
-    const auto thinTo = [&](const auto& points) {
-        thinnedPoints(points, end - first, columnsPerUnit, 0, [&](std::size_t i) {
+    const std::size_t firstShape = m_shapes.size();
+    const auto drawPoints = [&](const auto& points) {
+        const std::size_t count = end - first;
+        if (!kept) {
+            for (std::size_t k = 1; k < count; ++k) {
+                lineTo(points[k].x(), points[k].y());
+            }
+            return;
+        }
+        thinnedPoints(points, count, columnsPerUnit, 0, [&](std::size_t i) {
             if (i > 0) {
                 lineTo(points[i].x(), points[i].y());
             }
         });
     };
     if (compact) {
-        thinTo(CompactPoints{m_compactPoints.data() + first});
+        drawPoints(CompactPoints{m_compactPoints.data() + first});
     } else {
-        thinTo(m_points.data() + first);
+        drawPoints(m_points.data() + first);
     }
-    trace.endShape = m_shapes.size();
-    m_traces.push_back(trace);
     m_points.resize(m_traceStart);
+    if (!kept) {
+        if (compact) {
+            m_compactPoints.resize(first);
+        }
+        return;
+    }
+    Trace trace;
+    trace.compact = compact;
+    trace.firstPoint = first;
+    trace.endPoint = end;
+    trace.firstShape = firstShape;
+    trace.endShape = m_shapes.size();
+    trace.columnsPerUnit = columnsPerUnit;
+    trace.pen = m_pen;
+    m_traces.push_back(trace);
 }
 
 void Drawing::reserveTraces(std::size_t points, double width) {
