@@ -1,6 +1,6 @@
 #include <cstdint>
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "live/LiveGraphScale.h"
 #include "longrec/F22GraphScale.h"
@@ -25,7 +25,7 @@ constexpr int kHourlySolid = 0;
 constexpr int kHourlyDashed = 1;
 constexpr int kHourlyDotted = 2;
 
-int hourlyValue(const std::vector<int>& values, int k) {
+int hourlyValue(std::span<const int> values, int k) {
     return k >= 0 && k < static_cast<int>(values.size()) ? values[k] : 0;
 }
 
@@ -94,7 +94,7 @@ void Form22::Time_3600_GF() {
     VSViewPort1->setScrollHeight(shownRows * panelHeight + panelHeight / 2);
 
     const longrec::HourPass& pass = m_Hour_Pass.passFor(
-        g_Sample_Time.asVector(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1);
+        g_Sample_Time.heldSpan(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1);
     for (std::size_t p = 0; p < pass.marks.size(); ++p) {
         const int i = static_cast<int>(p);
         const longrec::HourMarks& marks = pass.marks[p];
@@ -133,9 +133,10 @@ void Form22::Time_3600_GF() {
             });
         }
     };
-    // The pass writes no sample, so the series stay where they are.
-    const std::vector<int>& spo2Values = g_Sample_Spo2.asVector();
-    const std::vector<int>& pulseValues = g_Sample_Pulse.asVector();
+    // A sample past those the series hold reads as an empty one. The pass writes no sample, so
+    // the series stay where they are.
+    const std::span<const int> spo2Values = g_Sample_Spo2.heldSpan();
+    const std::span<const int> pulseValues = g_Sample_Pulse.heldSpan();
     const longrec::HourPanels<platform::VSDraw> eventStrips(VSDraw10);
     const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);
     const longrec::HourPanels<platform::VSDraw> pulseStrips(VSDraw12);

@@ -13,14 +13,14 @@ namespace longrec {
 
 namespace {
 
-const QString& hourlyTimeAt(const std::vector<QString>& times, int k) {
+const QString& hourlyTimeAt(std::span<const QString> times, int k) {
     static const QString none;
     return k >= 0 && k < static_cast<int>(times.size()) ? times[k] : none;
 }
 
 // A clock that wrote midnight as "24:00:00" is read as the first second of hour 00; the
 // recording itself keeps the text it was given.
-const QString& hourlyClockAt(const std::vector<QString>& times, int k) {
+const QString& hourlyClockAt(std::span<const QString> times, int k) {
     static const QString midnight = QStringLiteral("00:00:00");
     const QString& time = hourlyTimeAt(times, k);
     const bool late = time.size() == 8 && time[0] == u'2' && time[1] == u'4';
@@ -89,13 +89,13 @@ HourBounds hourFallbackBounds(int spo2Max, int spo2Min, int pulseMax, int pulseM
             hourlyDownFrom(pulseMin)};
 }
 
-HourPass hourPass(const std::vector<QString>& times, int count, int rangeEnd) {
+HourPass hourPass(std::span<const QString> times, int count, int rangeEnd) {
     HourPass pass;
     hourPassInto(pass, times, count, rangeEnd);
     return pass;
 }
 
-void hourPassInto(HourPass& pass, const std::vector<QString>& times, int count, int rangeEnd) {
+void hourPassInto(HourPass& pass, std::span<const QString> times, int count, int rangeEnd) {
     pass.places.clear();
     pass.marks.clear();
     // What follows from the hour prefix and from the sample before is worked out once for each.
@@ -148,8 +148,7 @@ void hourPassInto(HourPass& pass, const std::vector<QString>& times, int count, 
     pass.lastPanel = panel;
 }
 
-const HourPass& HourPassKeeper::passFor(const std::vector<QString>& times, int count,
-                                        int rangeEnd) {
+const HourPass& HourPassKeeper::passFor(std::span<const QString> times, int count, int rangeEnd) {
     if (!sameInputs(times, count, rangeEnd)) {
         hourPassInto(m_pass, times, count, rangeEnd);
         keepTimes(times, readTimes(times, count));
@@ -160,11 +159,11 @@ const HourPass& HourPassKeeper::passFor(const std::vector<QString>& times, int c
     return m_pass;
 }
 
-std::size_t HourPassKeeper::readTimes(const std::vector<QString>& times, int count) {
+std::size_t HourPassKeeper::readTimes(std::span<const QString> times, int count) {
     return std::min(times.size(), std::size_t(std::max(count, 0)) + 1);
 }
 
-void HourPassKeeper::keepTimes(const std::vector<QString>& times, std::size_t read) {
+void HourPassKeeper::keepTimes(std::span<const QString> times, std::size_t read) {
     const char16_t* const clocks = store::clockCharacters();
     m_times.clear();
     m_clockSeconds.resize(read);
@@ -185,7 +184,7 @@ void HourPassKeeper::keepTimes(const std::vector<QString>& times, std::size_t re
     }
 }
 
-bool HourPassKeeper::sameInputs(const std::vector<QString>& times, int count, int rangeEnd) const {
+bool HourPassKeeper::sameInputs(std::span<const QString> times, int count, int rangeEnd) const {
     const std::size_t read = readTimes(times, count);
     if (!m_held || count != m_count || rangeEnd != m_rangeEnd ||
         read != (m_byClock ? m_clockSeconds.size() : m_times.size())) {

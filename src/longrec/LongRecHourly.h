@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 // The index of the last hour panel that received a sample in the latest drawing of the strips.
@@ -54,21 +55,21 @@ struct HourPass {
 // second of the current hour or when the clock went back. The pass ends at panel 36, at the
 // first sample without a time, and at `rangeEnd` (-1 for none). A "24:00:00" is read as
 // "00:00:00"; the times themselves are left as they are.
-HourPass hourPass(const std::vector<QString>& times, int count, int rangeEnd);
+HourPass hourPass(std::span<const QString> times, int count, int rangeEnd);
 // hourPass into a pass whose storage is kept from an earlier pass.
-void hourPassInto(HourPass& pass, const std::vector<QString>& times, int count, int rangeEnd);
+void hourPassInto(HourPass& pass, std::span<const QString> times, int count, int rangeEnd);
 
 // The hour pass of the latest inputs, made again only when the times up to `count`, the count
 // or the range end differ from those of the pass it holds: the strips and their drop bars read
 // a day's clocks once.
 class HourPassKeeper {
 public:
-    const HourPass& passFor(const std::vector<QString>& times, int count, int rangeEnd);
+    const HourPass& passFor(std::span<const QString> times, int count, int rangeEnd);
 
 private:
-    static std::size_t readTimes(const std::vector<QString>& times, int count);
-    void keepTimes(const std::vector<QString>& times, std::size_t read);
-    bool sameInputs(const std::vector<QString>& times, int count, int rangeEnd) const;
+    static std::size_t readTimes(std::span<const QString> times, int count);
+    void keepTimes(std::span<const QString> times, std::size_t read);
+    bool sameInputs(std::span<const QString> times, int count, int rangeEnd) const;
 
     bool m_held = false;
     int m_count = 0;
