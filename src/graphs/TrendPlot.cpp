@@ -8,6 +8,7 @@
 #include "graphs/TrendStepDraw.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
+#include "platform/NearestWhole.h"
 #include "store/SharedClock.h"
 
 namespace graphs {
@@ -45,13 +46,6 @@ TrendPoint trendPointOf(const TrendSeries& series, int i, const TrendPlotSetting
     const int spo2 = trendHas(series.spo2, i) ? series.spo2[i] : 0;
     const int pulse = trendHas(series.pulse, i) ? series.pulse[i] : 0;
     return {s.spo2Height - (10 * spo2 - s.spo2Bottom10), s.pulseHeight - (pulse - s.pulseBottom)};
-}
-
-// std::nearbyint under the default rounding, without a library call for the positions of a
-// plot: adding 2^52 leaves no fraction to a number below it, rounded to the nearest even.
-double trendNearest(double x) {
-    constexpr double kNoFraction = 4503599627370496.0;
-    return x >= 0 && x < kNoFraction ? (x + kNoFraction) - kNoFraction : std::nearbyint(x);
 }
 
 // A text copied as QString's copy does it, inline: a day's plot copies 172,800 of them.
@@ -130,7 +124,7 @@ public:
 
     // `shared`: the shared text equal to `time`, or nullptr.
     void record(int i, const QString& time, const char16_t* shared, int spo2, int pulse, double x) {
-        const double p = trendNearest(x);
+        const double p = platform::nearestWhole(x);
         if (!(p >= 0 && p < static_cast<double>(m_end))) {
             return;
         }
@@ -154,7 +148,7 @@ public:
 private:
     // A recorded sample lies at x <= stopX, so at no position past its nearest.
     static std::size_t reach(double stopX, std::size_t size) {
-        const double last = trendNearest(stopX);
+        const double last = platform::nearestWhole(stopX);
         if (!(last >= 0)) {
             return 0;
         }

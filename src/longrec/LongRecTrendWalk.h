@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "live/LiveGraphScale.h"
+#include "platform/NearestWhole.h"
 #include "store/PlotArray.h"
+#include "store/SharedClock.h"
 
 // The walk of the whole-recording trend graphs: where each sample lies by its clock time, where
 // the traces join or lift over a gap, and the clock time at each horizontal position for the
@@ -43,9 +46,11 @@ inline int value(std::span<const int> values, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < values.size() ? values[i] : 0;
 }
 
+// Made at the program's start, so that a read past the series needs no check of it being made.
+inline const QString kNoTime;
+
 inline const QString& time(std::span<const QString> times, int i) {
-    static const QString none;
-    return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : none;
+    return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : kNoTime;
 }
 
 }  // namespace walk
@@ -75,6 +80,13 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
     int last = 0;
     // The next sample's clock is read once, as that sample's t1.
     int nextSeconds = 0;
+    std::optional<int> lastDelta;
+    const char16_t* const clocks = store::clockCharacters();
+    // A shared clock text gives its seconds by its place in the table, without a parse.
+    const auto clockSeconds = [clocks](const QString& text) {
+        const int shared = store::sharedClockSeconds(text, clocks);
+        return shared >= 0 ? shared : live::sampleSeconds(text);
+    };
     for (int i = 0; i <= lastSample; ++i) {
         const QString& time = walk::time(series.time, i);
         if (time.isEmpty()) {
@@ -91,21 +103,24 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
             take(TrendWalkStep{TrendWalkStep::Kind::Lift, x, walk::value(series.spo2, last),
                                walk::value(series.pulse, last)});
         }
-        const double p = std::nearbyint(x);
+        const double p = platform::nearestWhole(x);
         if (p >= 0 && p < positions) {
-            xTime[static_cast<std::size_t>(p)] = time;
+            // QString's copy, inline: a day's walk copies 86,400 of them.
+            xTime[static_cast<std::size_t>(p)].data_ptr() = time.data_ptr();
         }
         // The samples after the recording hold 0 in both values.
         if (walk::value(series.spo2, i + 1) == 0 && walk::value(series.pulse, i + 1) == 0) {
             break;
         }
-        const int t1 = i == 0 ? live::sampleSeconds(time) : nextSeconds;
-        int t2 = live::sampleSeconds(walk::time(series.time, i + 1));
+        const int t1 = i == 0 ? clockSeconds(time) : nextSeconds;
+        int t2 = clockSeconds(walk::time(series.time, i + 1));
         nextSeconds = t2;
         if (t1 > t2) {
             t2 += kDaySeconds;
         }
-        if (interval != 0) {
+        // Consecutive samples mostly lie one interval apart: the quotient is kept.
+        if (interval != 0 && t2 - t1 != lastDelta) {
+            lastDelta = t2 - t1;
             step = static_cast<double>(t2 - t1) / interval;
         }
         gap = step > kGapIntervals;

@@ -79,8 +79,9 @@ void trendLimitLines(platform::VSDraw& d, const TrendGraphScale& s, std::uint32_
     }
 }
 
-void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VSDraw& pulse,
-                 const TrendGraphScale& s2) {
+// Flattened: the walk's steps and their points are too many for calls.
+[[gnu::flatten]] void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1,
+                                  platform::VSDraw& pulse, const TrendGraphScale& s2) {
     const std::uint32_t spo2Colour = live::paletteColour(g_Graph_Color_02);
     const std::uint32_t pulseColour = live::paletteColour(g_Graph_Color_03);
     const TrendGraphScale l1{s1.top.value_or(0), s1.bottom, s1.units};
