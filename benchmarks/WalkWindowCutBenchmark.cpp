@@ -23,11 +23,11 @@ struct DaySeries {
     std::vector<int> spo2, pulse, marked;
     std::vector<QString> time;
     store::PlotArray<int> plotNo;
-    store::PlotArray<QString> plotTime;
+    store::PlotTimes plotTime;
     std::vector<int> origSpo2, origPulse;
     std::vector<QString> origTime;
     store::PlotArray<int> origPlotNo;
-    store::PlotArray<QString> origPlotTime;
+    store::PlotTimes origPlotTime;
 
     DaySeries() {
         const std::size_t size = std::size_t(kDayLast) + 1;

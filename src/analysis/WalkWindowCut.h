@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/PlotArray.h"
+#include "store/PlotTimes.h"
 
 // Cutting the walk-test window out of a recording around a known walk-start clock time: the
 // pre-walk rest before the walk start, the walk and the recovery after it, padded with empty
@@ -24,7 +25,7 @@ struct CutSeries {
     std::vector<int>& pulse;
     std::vector<QString>& time;
     store::PlotArray<int>& plotSampleNo;
-    store::PlotArray<QString>& plotTime;
+    store::PlotTimes& plotTime;
     std::vector<int>& spo2Marked;
 };
 
@@ -34,7 +35,7 @@ struct CutSeriesCopies {
     std::vector<int>& pulse;
     std::vector<QString>& time;
     store::PlotArray<int>& plotSampleNo;
-    store::PlotArray<QString>& plotTime;
+    store::PlotTimes& plotTime;
 };
 
 // Puts copy elements 1 to `last` back into the five copied series (a cut undone before the

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "store/PlotArray.h"
+#include "store/PlotRead.h"
 
 // The texts under the trend graphs' cursor: the clock time, the phase with the time in it, the
 // values, the Borg values, a marked range's length and a compared test's values. Pure text work

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "store/PlotArray.h"
+#include "store/PlotRead.h"
 
 // Rows of the sample list and the walk-start list read back into plot positions.
 namespace graphs {

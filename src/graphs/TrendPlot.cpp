@@ -48,40 +48,22 @@ TrendPoint trendPointOf(const TrendSeries& series, int i, const TrendPlotSetting
     return {s.spo2Height - (10 * spo2 - s.spo2Bottom10), s.pulseHeight - (pulse - s.pulseBottom)};
 }
 
-// A text copied as QString's copy does it, inline: a day's plot copies 172,800 of them.
-void trendCopyText(QString& to, const QString& from) {
-    to.data_ptr() = from.data_ptr();
-}
-
-// The seconds of the day of a sample's clock text, as live::sampleSeconds reads them, and the
-// shared text equal to it, if any: the plot arrays hold that one, so that neither copying nor
-// wiping them counts references in the samples' own texts.
+// The seconds of the day of a sample's clock text, as live::sampleSeconds reads them, and
+// whether it is a clock time of the day, which the plot's time texts keep as its number.
 struct TrendClock {
     int seconds;
-    const char16_t* shared;
+    bool clock;
 };
 
 TrendClock trendClock(const char16_t* clocks, const QString& time) {
     const int shared = store::sharedClockSeconds(time, clocks);
     if (shared >= 0) {
-        return {shared, clocks + std::size_t(shared) * store::kSharedClockLength};
+        return {shared, true};
     }
     if (const std::optional<platform::dora::ClockParts> parts = platform::dora::clockParts(time)) {
-        const int seconds = parts->ofDay();
-        const bool plain = parts->hours < 24 && parts->minutes < 60 && parts->seconds < 60;
-        return {seconds,
-                plain ? clocks + std::size_t(seconds) * store::kSharedClockLength : nullptr};
+        return {parts->ofDay(), parts->hours < 24 && parts->minutes < 60 && parts->seconds < 60};
     }
-    return {live::otherSampleSeconds(time), nullptr};
-}
-
-void trendStoreText(QString& to, const QString& time, const char16_t* shared) {
-    if (shared != nullptr) {
-        to.data_ptr() =
-            QString::DataPointer(nullptr, const_cast<char16_t*>(shared), store::kSharedClockLength);
-    } else {
-        trendCopyText(to, time);
-    }
+    return {live::otherSampleSeconds(time), false};
 }
 
 // The plot arrays written through their buffers, as their operator[] would write them, for the
@@ -105,10 +87,8 @@ public:
                          : nullptr) {}
     TrendRecorder(const TrendRecorder&) = delete;
     TrendRecorder& operator=(const TrendRecorder&) = delete;
+    // Ending a write of no position leaves an array as it was.
     ~TrendRecorder() {
-        if (m_positions == 0) {
-            return;
-        }
         m_a.sampleNo.endWrite(m_positions);
         m_a.time.endWrite(m_positions);
         m_a.spo2.endWrite(m_positions);
@@ -122,8 +102,8 @@ public:
         }
     }
 
-    // `shared`: the shared text equal to `time`, or nullptr.
-    void record(int i, const QString& time, const char16_t* shared, int spo2, int pulse, double x) {
+    void record(int i, const QString& time, const TrendClock& clock, int spo2, int pulse,
+                double x) {
         const double p = platform::nearestWhole(x);
         if (!(p >= 0 && p < static_cast<double>(m_end))) {
             return;
@@ -131,7 +111,9 @@ public:
         const auto at = static_cast<std::size_t>(p);
         m_positions = std::max(m_positions, at + 1);
         m_sampleNo[at] = i;
-        trendStoreText(m_time[at], time, shared);
+        const store::PlotTimes::Code code =
+            clock.clock ? store::PlotTimes::clockCode(clock.seconds) : m_a.time.codeOf(time);
+        m_time[at] = code;
         m_spo2[at] = spo2;
         m_pulse[at] = pulse;
         if (m_maps) {
@@ -141,7 +123,7 @@ public:
                 m_samples = std::max(m_samples, sample + 1);
             }
             m_xSample[at] = i;
-            trendStoreText(m_xTime[at], time, shared);
+            m_xTime[at] = clock.clock ? code : m_a.xTime.codeOf(time);
         }
     }
 
@@ -160,11 +142,11 @@ private:
     bool m_maps;
     std::size_t m_sampleXSize;
     int* m_sampleNo;
-    QString* m_time;
+    store::PlotTimes::Code* m_time;
     int* m_spo2;
     int* m_pulse;
     int* m_xSample;
-    QString* m_xTime;
+    store::PlotTimes::Code* m_xTime;
     int* m_sampleX;
     std::size_t m_positions = 0;
     std::size_t m_samples = 0;
@@ -264,7 +246,7 @@ template <class Sink>
         }
         const QString& time = timeOf[at];
         const TrendClock now = nextClock ? *nextClock : trendClock(clocks, time);
-        recorder.record(i, time, now.shared, spo2, pulse, x);
+        recorder.record(i, time, now, spo2, pulse, x);
         if (s.interval != 0) {
             // The next sample's clock is read once, here and as the next one's own.
             const QString& next = at + 1 < timeCount ? timeOf[at + 1] : kTrendNoTime;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "store/PlotArray.h"
+#include "store/PlotRead.h"
 
 // Where the walk test lies inside a whole recording: the protocol's sample counts, the x scale
 // that fits both the protocol and the recording, the plot position at which the test's rest

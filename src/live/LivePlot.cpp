@@ -69,8 +69,8 @@ void dimensionPlotArrays(PlotArrays& arrays, int bound, bool maps) {
 
 namespace {
 
-template <class T>
-bool setAt(store::PlotArray<T>& array, long long index, const T& value) {
+template <class Array, class T>
+bool setAt(Array& array, long long index, const T& value) {
     if (index >= 0 && index < static_cast<long long>(array.size())) {
         array[static_cast<std::size_t>(index)] = value;
         return true;

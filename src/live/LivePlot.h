@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/PlotArray.h"
+#include "store/PlotTimes.h"
 
 // The plot loop of the live graph: where each sample of the window lies, whether the traces
 // join it, lift at it or restart after it, which alarm-strip marks it gets, and the per-position
@@ -46,12 +47,12 @@ struct PlotSettings {
 // being built.
 struct PlotArrays {
     store::PlotArray<int>& sampleNo;
-    store::PlotArray<QString>& time;
+    store::PlotTimes& time;
     store::PlotArray<int>& spo2;
     store::PlotArray<int>& pulse;
     store::PlotArray<int>& sampleX;
     store::PlotArray<int>& xSample;
-    store::PlotArray<QString>& xTime;
+    store::PlotTimes& xTime;
 };
 
 struct PlotStep {

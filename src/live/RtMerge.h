@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "store/PlotArray.h"
+#include "store/PlotRead.h"
 #include "store/TestRecord.h"
 
 // Placing an RT-capture log, kept on the PC clock, on a recording downloaded from the oximeter,

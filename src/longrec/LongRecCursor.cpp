@@ -50,7 +50,7 @@ qint64 clockSpanSeconds(const QString& left, const QString& right) {
     return tl > tr ? tr - tl + 86400 : tr - tl;
 }
 
-QString plotTimeAt(const store::PlotArray<QString>& times, qint64 p) {
+QString plotTimeAt(const store::PlotTimes& times, qint64 p) {
     return p >= 0 && p < qint64(times.size()) ? times[std::size_t(p)] : QString();
 }
 

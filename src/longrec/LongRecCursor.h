@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graphs/AlarmClass.h"
-#include "store/PlotArray.h"
+#include "store/PlotRead.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -34,7 +34,7 @@ qint64 clockSpanSeconds(const QString& left, const QString& right);
 
 // The clock text of a plot table at position p; empty outside the table, as where no sample
 // was drawn.
-QString plotTimeAt(const store::PlotArray<QString>& times, qint64 p);
+QString plotTimeAt(const store::PlotTimes& times, qint64 p);
 
 // The class at position p of the plot tables; outside them every condition counts as met.
 int eventClassAt(const std::vector<int>& spo2, const std::vector<int>& pulse, qint64 p,

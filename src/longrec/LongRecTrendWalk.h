@@ -10,7 +10,7 @@
 
 #include "live/LiveGraphScale.h"
 #include "platform/NearestWhole.h"
-#include "store/PlotArray.h"
+#include "store/PlotTimes.h"
 #include "store/SharedClock.h"
 
 // The walk of the whole-recording trend graphs: where each sample lies by its clock time, where
@@ -60,7 +60,7 @@ inline const QString& time(std::span<const QString> times, int i) {
 // 10 x `lastSample`. The step is a template so that a walk of a day costs no call per sample.
 template <class Take>
 void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool invalid,
-               store::PlotArray<QString>& xTime, Take&& take) {
+               store::PlotTimes& xTime, Take&& take) {
     constexpr int kNoValue = 254;
     constexpr int kDaySeconds = 86400;
     // A step of more than this many intervals is a pause in the recording.
@@ -105,8 +105,7 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
         }
         const double p = platform::nearestWhole(x);
         if (p >= 0 && p < positions) {
-            // QString's copy, inline: a day's walk copies 86,400 of them.
-            xTime[static_cast<std::size_t>(p)].data_ptr() = time.data_ptr();
+            xTime.set(static_cast<std::size_t>(p), time);
         }
         // The samples after the recording hold 0 in both values.
         if (walk::value(series.spo2, i + 1) == 0 && walk::value(series.pulse, i + 1) == 0) {

@@ -179,7 +179,7 @@ store::PlotArray<int> g_Plot_Spo2;
 store::PlotArray<int> g_Plot_Pulse;
 store::PlotArray<int> g_Plot_Sample_X;
 store::PlotArray<int> g_Plot_X_Sample;
-store::PlotArray<QString> g_Plot_X_Time;
+store::PlotTimes g_Plot_X_Time;
 int g_Plot_First_Sample = 0;
 int g_Plot_X_Built = 0;
 int g_Band_Rest_Start = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/PlotArray.h"
+#include "store/PlotTimes.h"
 
 // Program-wide state shared by the windows. Integers of the windows' language (16 and 32 bit)
 // are int here; texts are QString.
@@ -243,7 +244,7 @@ extern store::PlotArray<int> g_Plot_Spo2;
 extern store::PlotArray<int> g_Plot_Pulse;
 extern store::PlotArray<int> g_Plot_Sample_X;
 extern store::PlotArray<int> g_Plot_X_Sample;
-extern store::PlotArray<QString> g_Plot_X_Time;
+extern store::PlotTimes g_Plot_X_Time;
 extern int g_Plot_First_Sample;
 extern int g_Plot_X_Built;
 extern int g_Band_Rest_Start;

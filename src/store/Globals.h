@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/PlotArray.h"
+#include "store/PlotTimes.h"
 #include "store/TestRecord.h"
 
 // Program-wide state of the stored tests: the record of the current test, the sample series of
@@ -30,13 +31,13 @@ extern int g_Window_First;
 extern int g_Test_Samples;
 // Per-point arrays of the trend drawing, enlarged with the series.
 extern store::PlotArray<int> g_Plot_Sample_No;
-extern store::PlotArray<QString> g_Plot_Time;
+extern store::PlotTimes g_Plot_Time;
 // The series as they were before a walk-stop fill (valid when g_Orig_Copied is 1).
 extern std::vector<int> g_Orig_Spo2;
 extern std::vector<int> g_Orig_Pulse;
 extern std::vector<QString> g_Orig_Sample_Time;
 extern store::PlotArray<int> g_Orig_Plot_Sample_No;
-extern store::PlotArray<QString> g_Orig_Plot_Time;
+extern store::PlotTimes g_Orig_Plot_Time;
 extern int g_Orig_Copied;
 
 // The past test shown in comparison, coded as the series above.

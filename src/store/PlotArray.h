@@ -267,20 +267,4 @@ private:
     std::size_t m_size = 0;
 };
 
-// A reader's reference to a plot array or to a plain vector, for the readers that take both:
-// like a const reference, it sees the array as it is at each read.
-template <class T>
-class PlotRead {
-public:
-    PlotRead(const std::vector<T>& v) : m_vector(&v) {}
-    PlotRead(const PlotArray<T>& a) : m_array(&a) {}
-
-    std::size_t size() const { return m_array ? m_array->size() : m_vector->size(); }
-    const T& operator[](std::size_t i) const { return m_array ? (*m_array)[i] : (*m_vector)[i]; }
-
-private:
-    const std::vector<T>* m_vector = nullptr;
-    const PlotArray<T>* m_array = nullptr;
-};
-
 }  // namespace store

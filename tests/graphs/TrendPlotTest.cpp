@@ -74,7 +74,7 @@ TEST(TrendPlot, HatchingOfCode450Stretches) {
             time[i] = platform::dora::Num2Time(36000 + i);
         }
         store::PlotArray<int> sampleNo, spo2At, pulseAt, sampleX, xSample;
-        store::PlotArray<QString> timeAt, xTime;
+        store::PlotTimes timeAt, xTime;
         live::PlotArrays arrays{sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime};
         live::dimensionPlotArrays(arrays, 10 * c.window, true);
         graphs::TrendPlotSettings s;
@@ -113,7 +113,7 @@ TEST(TrendPlot, PositionsHoldTheSamplesTimeTexts) {
     const std::vector<int> pulse(time.size(), 70);
     for (const bool maps : {true, false}) {
         store::PlotArray<int> sampleNo, spo2At, pulseAt, sampleX, xSample;
-        store::PlotArray<QString> timeAt, xTime;
+        store::PlotTimes timeAt, xTime;
         live::PlotArrays arrays{sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime};
         live::dimensionPlotArrays(arrays, 50, maps);
         graphs::TrendPlotSettings s;

@@ -33,7 +33,7 @@ struct Series {
 
 struct Arrays {
     store::PlotArray<int> sampleNo, spo2, pulse, sampleX, xSample;
-    store::PlotArray<QString> time, xTime;
+    store::PlotTimes time, xTime;
     live::PlotArrays refs() { return {sampleNo, time, spo2, pulse, sampleX, xSample, xTime}; }
 };
 

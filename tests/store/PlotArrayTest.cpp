@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "store/PlotArray.h"
+#include "store/PlotRead.h"
 
 namespace {
 

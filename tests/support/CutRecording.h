@@ -17,11 +17,11 @@ struct CutRecording {
     std::vector<int> spo2, pulse, marked;
     std::vector<QString> time;
     store::PlotArray<int> plotNo;
-    store::PlotArray<QString> plotTime;
+    store::PlotTimes plotTime;
     std::vector<int> origSpo2, origPulse;
     std::vector<QString> origTime;
     store::PlotArray<int> origPlotNo;
-    store::PlotArray<QString> origPlotTime;
+    store::PlotTimes origPlotTime;
 
     CutRecording(int count, int interval, const QString& start, int jumpAt = -1, int jumpBy = 0) {
         const int size = count + 11;
