@@ -370,11 +370,29 @@ void Drawing::endTrace() {
             }
             return;
         }
+        // The kept points are numbers, so each line is made as drawLine makes it, without its
+        // checks, and the change is reported once for the whole trace.
+        auto& list = m_framing ? m_frame : m_shapes;
+        const std::size_t before = list.size();
+        DrawShape line = m_pen;
+        line.kind = DrawShape::Kind::Line;
         thinnedPoints(points, count, columnsPerUnit, 0, [&](std::size_t i) {
-            if (i > 0) {
-                lineTo(points[i].x(), points[i].y());
+            const double x = points[i].x();
+            const double y = points[i].y();
+            if (i == 0 || (x == m_currentX && y == m_currentY)) {
+                return;
             }
+            line.x1 = m_currentX;
+            line.y1 = m_currentY;
+            line.x2 = x;
+            line.y2 = y;
+            list.push_back(line);
+            m_currentX = x;
+            m_currentY = y;
         });
+        if (list.size() != before) {
+            drawingChanged();
+        }
     };
     if (compact) {
         drawPoints(CompactPoints{m_compactPoints.data() + first});
