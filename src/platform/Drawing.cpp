@@ -418,16 +418,18 @@ void Drawing::endTrace() {
         DrawShape line = m_pen;
         line.kind = DrawShape::Kind::Line;
         thinnedPoints(points, count, columnsPerUnit, 0, [&](std::size_t i) {
-            const double x = points[i].x();
-            const double y = points[i].y();
-            if (i == 0 || (x == m_currentX && y == m_currentY)) {
+            if (i == 0) {
                 return;
             }
-            line.x1 = m_currentX;
-            line.y1 = m_currentY;
-            line.x2 = x;
-            line.y2 = y;
-            list.push_back(line);
+            const double x = points[i].x();
+            const double y = points[i].y();
+            if (x != m_currentX || y != m_currentY) {
+                line.x1 = m_currentX;
+                line.y1 = m_currentY;
+                line.x2 = x;
+                line.y2 = y;
+                list.push_back(line);
+            }
             m_currentX = x;
             m_currentY = y;
         });
