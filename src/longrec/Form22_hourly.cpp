@@ -59,7 +59,7 @@ void hourlyTenMinuteLines(platform::VSDraw& strip, int height) {
 // get their scales, then one pass draws each sample into the panel of its clock hour, and the
 // panels that received samples are shown together at the end.
 void Form22::Time_3600_GF() {
-    platform::DoEvents();
+    platform::YieldEvents();
     Module1::Graph_Colour_Set();
     for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
         shell::skipOnFailure([&] {
@@ -71,7 +71,7 @@ void Form22::Time_3600_GF() {
         });
     }
     for (int step = 0; step < 4; ++step) {
-        platform::DoEvents();
+        platform::YieldEvents();
     }
     longrec::HourBounds bounds = longrec::hourFallbackBounds(g_Hour_Spo2_Max, g_Hour_Spo2_Min,
                                                              g_Hour_Pulse_Max, g_Hour_Pulse_Min);

@@ -71,7 +71,7 @@ void Form22::Time_3600_Apnoea_GF() {
     if (g_Spo2_Drop_Hidden == 1) {
         return;
     }
-    platform::DoEvents();
+    platform::YieldEvents();
     Module1::Graph_Colour_Set();
     VSViewPort1->setScrollTop(0);
     const std::uint32_t markColour = live::paletteColour(g_Graph_Color_29);
