@@ -59,7 +59,7 @@ void hourlyTenMinuteLines(platform::VSDraw& strip, int height) {
 // get their scales, then one pass draws each sample into the panel of its clock hour, and the
 // panels that received samples are shown together at the end.
 void Form22::Time_3600_GF() {
-    platform::DoEvents();
+    platform::YieldEvents();
     Module1::Graph_Colour_Set();
     for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
         shell::skipOnFailure([&] {
@@ -71,7 +71,7 @@ void Form22::Time_3600_GF() {
         });
     }
     for (int step = 0; step < 4; ++step) {
-        platform::DoEvents();
+        platform::YieldEvents();
     }
     longrec::HourBounds bounds = longrec::hourFallbackBounds(g_Hour_Spo2_Max, g_Hour_Spo2_Min,
                                                              g_Hour_Pulse_Max, g_Hour_Pulse_Min);
@@ -140,15 +140,27 @@ void Form22::Time_3600_GF() {
     const longrec::HourPanels<platform::VSDraw> eventStrips(VSDraw10);
     const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);
     const longrec::HourPanels<platform::VSDraw> pulseStrips(VSDraw12);
+    // The strips of the panel being drawn, found at its first sample; nothing in the pass sets
+    // their pen width again.
+    int stripsPanel = -1;
+    platform::VSDraw* eventsOf = nullptr;
+    platform::VSDraw* spo2Of = nullptr;
+    platform::VSDraw* pulseOf = nullptr;
     for (const longrec::HourPlace& place : pass.places) {
         shell::skipOnFailure([&] {
+            if (place.panel != stripsPanel) {
+                eventsOf = &eventStrips[place.panel];
+                spo2Of = &spo2Strips[place.panel];
+                pulseOf = &pulseStrips[place.panel];
+                spo2Of->setPenWidth(0);
+                pulseOf->setPenWidth(0);
+                stripsPanel = place.panel;
+            }
             const int k = place.sample;
             const double x = place.x;
-            platform::VSDraw& events = eventStrips[place.panel];
-            platform::VSDraw& spo2Strip = spo2Strips[place.panel];
-            platform::VSDraw& pulseStrip = pulseStrips[place.panel];
-            spo2Strip.setPenWidth(0);
-            pulseStrip.setPenWidth(0);
+            platform::VSDraw& events = *eventsOf;
+            platform::VSDraw& spo2Strip = *spo2Of;
+            platform::VSDraw& pulseStrip = *pulseOf;
             if (place.opens) {
                 firstPoint = true;
             }

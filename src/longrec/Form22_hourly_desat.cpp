@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "live/LiveGraphScale.h"
 #include "longrec/Form22.h"
@@ -70,7 +71,7 @@ void Form22::Time_3600_Apnoea_GF() {
     if (g_Spo2_Drop_Hidden == 1) {
         return;
     }
-    platform::DoEvents();
+    platform::YieldEvents();
     Module1::Graph_Colour_Set();
     VSViewPort1->setScrollTop(0);
     const std::uint32_t markColour = live::paletteColour(g_Graph_Color_29);
@@ -120,11 +121,23 @@ void Form22::Time_3600_Apnoea_GF() {
     const std::uint32_t ordinaryCap = live::paletteColour(g_Graph_Color_05);
     const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);
     const longrec::HourPanels<platform::VSDraw> pulseStrips(VSDraw12);
+    // Bars set no pen width, so each panel's strips take theirs at its first sample. An index
+    // without a run lasts no time, which a width of some time passes over at once.
+    int stripsPanel = -1;
+    const bool widthTakesTime = g_Desat_Width_Sec > 0;
+    const std::vector<int>& runLengths = decline.runs.length;
     for (const longrec::HourPlace& place : pass.places) {
         shell::skipOnFailure([&] {
             const int k = place.sample;
-            spo2Strips[place.panel].setPenWidth(0);
-            pulseStrips[place.panel].setPenWidth(0);
+            if (place.panel != stripsPanel) {
+                spo2Strips[place.panel].setPenWidth(0);
+                pulseStrips[place.panel].setPenWidth(0);
+                stripsPanel = place.panel;
+            }
+            if (widthTakesTime &&
+                (k < 0 || std::size_t(k) >= runLengths.size() || runLengths[std::size_t(k)] == 0)) {
+                return;
+            }
             if (!longrec::declineQualifies(decline.runs, k, g_Sample_Interval, g_Desat_Width_Sec,
                                            g_Spo2_Drop_1)) {
                 return;

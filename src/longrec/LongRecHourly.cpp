@@ -192,9 +192,16 @@ bool HourPassKeeper::sameInputs(std::span<const QString> times, int count, int r
     }
     const char16_t* const clocks = store::clockCharacters();
     if (m_byClock) {
-        // A shared clock text is known by its place in the table alone.
-        for (std::size_t k = 0; k < read; ++k) {
-            if (store::sharedClockSeconds(times[k], clocks) != m_clockSeconds[k]) {
+        // A shared clock text is known by its place in the table alone. Blocks are compared
+        // whole, without a branch at each text.
+        constexpr std::size_t kBlock = 256;
+        for (std::size_t k = 0; k < read;) {
+            const std::size_t blockEnd = std::min(read, k + kBlock);
+            bool differs = false;
+            for (; k < blockEnd; ++k) {
+                differs |= store::sharedClockSeconds(times[k], clocks) != m_clockSeconds[k];
+            }
+            if (differs) {
                 return false;
             }
         }

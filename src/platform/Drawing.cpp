@@ -2,9 +2,11 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -146,7 +148,10 @@ public:
           m_target(target),
           m_sx(target.width() / scaleWidth),
           m_sy(target.height() / scaleHeight),
-          m_pixelScale(pixelScale) {}
+          m_pixelScale(pixelScale),
+          m_gathers(painter.paintEngine() != nullptr &&
+                    painter.paintEngine()->type() == QPaintEngine::Raster &&
+                    painter.deviceTransform().type() <= QTransform::TxTranslate) {}
 
     QPointF map(double x, double y) const {
         return {m_target.left() + x * m_sx, m_target.top() + y * m_sy};
@@ -156,6 +161,19 @@ public:
     }
 
     void paint(const DrawShape& s) {
+        if (s.kind == DrawShape::Kind::Line && gathered(s)) {
+            if (m_lineCount > 0 && !penIs(s)) {
+                finish();
+            }
+            usePen(s);
+            setSmooth(false);
+            m_lines[m_lineCount++] = QLineF(map(s.x1, s.y1), map(s.x2, s.y2));
+            if (m_lineCount == m_lines.size()) {
+                finish();
+            }
+            return;
+        }
+        finish();
         switch (s.kind) {
             case DrawShape::Kind::Line:
                 usePen(s);
@@ -191,10 +209,30 @@ public:
         }
     }
 
+    // Paints the lines gathered so far.
+    void finish() {
+        if (m_lineCount > 0) {
+            m_painter.drawLines(m_lines.data(), static_cast<int>(m_lineCount));
+            m_lineCount = 0;
+        }
+    }
+
 private:
+    // Thin lines on a raster picture that is not scaled are drawn one by one whether they come
+    // one to a call or many, so lines in one pen are gathered: a call costs far more than a
+    // short line.
+    bool gathered(const DrawShape& s) const {
+        return m_gathers && s.penStyle != Drawing::Invisible &&
+               std::max(1.0, s.penWidth) * m_pixelScale == 1.0;
+    }
+
+    bool penIs(const DrawShape& s) const {
+        return m_penSet && s.penColor == m_applied.penColor && s.penWidth == m_applied.penWidth &&
+               s.penStyle == m_applied.penStyle;
+    }
+
     void usePen(const DrawShape& s) {
-        if (m_penSet && s.penColor == m_applied.penColor && s.penWidth == m_applied.penWidth &&
-            s.penStyle == m_applied.penStyle) {
+        if (penIs(s)) {
             return;
         }
         m_penSet = true;
@@ -251,6 +289,9 @@ private:
     bool m_penSet = false;
     bool m_brushSet = false;
     bool m_smooth = false;
+    bool m_gathers;
+    std::array<QLineF, 256> m_lines;
+    std::size_t m_lineCount = 0;
 };
 
 }  // namespace
@@ -370,11 +411,31 @@ void Drawing::endTrace() {
             }
             return;
         }
+        // The kept points are numbers, so each line is made as drawLine makes it, without its
+        // checks, and the change is reported once for the whole trace.
+        auto& list = m_framing ? m_frame : m_shapes;
+        const std::size_t before = list.size();
+        DrawShape line = m_pen;
+        line.kind = DrawShape::Kind::Line;
         thinnedPoints(points, count, columnsPerUnit, 0, [&](std::size_t i) {
-            if (i > 0) {
-                lineTo(points[i].x(), points[i].y());
+            if (i == 0) {
+                return;
             }
+            const double x = points[i].x();
+            const double y = points[i].y();
+            if (x != m_currentX || y != m_currentY) {
+                line.x1 = m_currentX;
+                line.y1 = m_currentY;
+                line.x2 = x;
+                line.y2 = y;
+                list.push_back(line);
+            }
+            m_currentX = x;
+            m_currentY = y;
         });
+        if (list.size() != before) {
+            drawingChanged();
+        }
     };
     if (compact) {
         drawPoints(CompactPoints{m_compactPoints.data() + first});
@@ -705,6 +766,7 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale, 
         }
         i = std::max(trace->endShape, i + 1);
     }
+    shapes.finish();
     painter.restore();
 }
 

@@ -123,6 +123,39 @@ TEST(VSDraw, RendersAtAnySizeWithPensWidenedInProportion) {
     EXPECT_EQ(large.pixel(599, 299), kYellow);
 }
 
+// Many thin lines in changing pens with boxes between them, on a 1:1 scale, against the same
+// lines and boxes painted one call each: each line keeps its own pen, every line before a box
+// lies under it and every line after it over it, and the last lines are painted too.
+TEST(VSDraw, ManyThinLinesPaintAsEachOnItsOwnInTheirOrder) {
+    VSDraw surface;
+    surface.resize(200, 100);
+    surface.setBackColor(rgb(255, 255, 255));
+    surface.setScaleWidth(200);
+    surface.setScaleHeight(100);
+    QImage expected(200, 100, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    const std::uint32_t colours[] = {rgb(255, 0, 0), rgb(0, 0, 255), rgb(0, 160, 0)};
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint32_t colour = colours[i / 7 % 3];
+        const QLineF line(i % 200, i % 97, (i * 13) % 200, (i * 31) % 100);
+        surface.setPenColor(colour);
+        surface.drawLine(line.x1(), line.y1(), line.x2(), line.y2());
+        painter.setPen(QPen(QBrush(platform::toQColor(colour)), 1, Qt::SolidLine, Qt::RoundCap,
+                            Qt::MiterJoin));
+        painter.drawLine(line);
+        if (i % 300 == 299) {
+            surface.setBrushColor(rgb(255, 255, 0));
+            surface.setBrushStyle(0);
+            surface.drawRectangle(20, 20, 120, 70);
+            painter.setBrush(platform::toQColor(rgb(255, 255, 0)));
+            painter.drawRect(QRectF(QPointF(20, 20), QPointF(120, 70)).normalized());
+        }
+    }
+    painter.end();
+    EXPECT_EQ(surface.picture(), expected);
+}
+
 TEST(VSDraw, SystemColourBackgroundFollowsThePalette) {
     VSDraw surface;
     surface.resize(20, 20);
