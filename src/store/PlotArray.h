@@ -10,6 +10,36 @@
 
 namespace store {
 
+// A forward iterator over an array read by index, giving what the array's const operator[] gives
+// (a reference, or a value the array makes on reading).
+template <class Array, class Value, class Reference>
+class IndexIterator {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Value;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Reference;
+
+    IndexIterator() = default;
+    IndexIterator(const Array* array, std::size_t index) : m_array(array), m_index(index) {}
+    Reference operator*() const { return (*m_array)[m_index]; }
+    IndexIterator& operator++() {
+        ++m_index;
+        return *this;
+    }
+    IndexIterator operator++(int) {
+        IndexIterator before = *this;
+        ++m_index;
+        return before;
+    }
+    bool operator==(const IndexIterator& other) const { return m_index == other.m_index; }
+
+private:
+    const Array* m_array = nullptr;
+    std::size_t m_index = 0;
+};
+
 // A per-position array of the drawings and of the shown series. Its size covers every position a
 // drawing or a live test may reach (ten per sample, more after a gap in the recording), but one
 // writes about one position per sample: only the positions up to the last one written since the
@@ -22,34 +52,7 @@ public:
     using value_type = T;
     using size_type = std::size_t;
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const T*;
-        using reference = const T&;
-
-        const_iterator() = default;
-        const_iterator(const PlotArray* array, std::size_t index)
-            : m_array(array), m_index(index) {}
-        const T& operator*() const { return (*m_array)[m_index]; }
-        const T* operator->() const { return &(*m_array)[m_index]; }
-        const_iterator& operator++() {
-            ++m_index;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator before = *this;
-            ++m_index;
-            return before;
-        }
-        bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
-
-    private:
-        const PlotArray* m_array = nullptr;
-        std::size_t m_index = 0;
-    };
+    using const_iterator = IndexIterator<PlotArray, T, const T&>;
 
     PlotArray() = default;
     PlotArray(const PlotArray& other)

@@ -3,7 +3,6 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -46,33 +45,7 @@ public:
         std::size_t m_index;
     };
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = QString;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = QString;
-
-        const_iterator() = default;
-        const_iterator(const PlotTimes* times, std::size_t index)
-            : m_times(times), m_index(index) {}
-        QString operator*() const { return (*m_times)[m_index]; }
-        const_iterator& operator++() {
-            ++m_index;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator before = *this;
-            ++m_index;
-            return before;
-        }
-        bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
-
-    private:
-        const PlotTimes* m_times = nullptr;
-        std::size_t m_index = 0;
-    };
+    using const_iterator = IndexIterator<PlotTimes, QString, QString>;
 
     std::size_t size() const { return m_codes.size(); }
     bool empty() const { return m_codes.empty(); }
