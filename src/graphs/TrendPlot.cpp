@@ -61,7 +61,7 @@ TrendClock trendClock(const char16_t* clocks, const QString& time) {
         return {shared, true};
     }
     if (const std::optional<platform::dora::ClockParts> parts = platform::dora::clockParts(time)) {
-        return {parts->ofDay(), parts->hours < 24 && parts->minutes < 60 && parts->seconds < 60};
+        return {parts->ofDay(), parts->withinDay()};
     }
     return {live::otherSampleSeconds(time), false};
 }

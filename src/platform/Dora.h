@@ -51,6 +51,8 @@ struct ClockParts {
     int seconds;
 
     int ofDay() const { return hours * 3600 + minutes * 60 + seconds; }
+    // A clock time of the day: each part within its range.
+    bool withinDay() const { return hours < 24 && minutes < 60 && seconds < 60; }
 };
 inline std::optional<ClockParts> clockParts(const QString& time) {
     if (time.size() == 8) {

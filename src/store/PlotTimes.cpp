@@ -1,44 +1,19 @@
 #include "store/PlotTimes.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/Dora.h"
 #include "store/SharedClock.h"
 
 namespace store {
-
-namespace {
-
-// The seconds of a plain "hh:mm:ss" of the day, or -1.
-int plainClockSeconds(const QString& text) {
-    if (text.size() != kSharedClockLength) {
-        return -1;
-    }
-    const QChar* c = text.constData();
-    const auto digit = [c](int at) { return unsigned(c[at].unicode()) - u'0'; };
-    if (c[2] != u':' || c[5] != u':') {
-        return -1;
-    }
-    for (const int at : {0, 1, 3, 4, 6, 7}) {
-        if (digit(at) > 9) {
-            return -1;
-        }
-    }
-    const unsigned h = digit(0) * 10 + digit(1);
-    const unsigned m = digit(3) * 10 + digit(4);
-    const unsigned s = digit(6) * 10 + digit(7);
-    return h < 24 && m < 60 && s < 60 ? int(h * 3600 + m * 60 + s) : -1;
-}
-
-}  // namespace
 
 QString PlotTimes::textOf(Code code) const {
     if (code == kEmptyCode) {
         return {};
     }
     if (code < kFirstOther) {
-        const char16_t* text = clockCharacters() + std::size_t(code - 1) * kSharedClockLength;
-        return QString(
-            QString::DataPointer(nullptr, const_cast<char16_t*>(text), kSharedClockLength));
+        return clockTextOf(int(code - 1));
     }
     return m_others[code - kFirstOther];
 }
@@ -51,8 +26,8 @@ PlotTimes::Code PlotTimes::codeOf(const QString& text) {
     if (text.isNull()) {
         return kEmptyCode;
     }
-    const int plain = plainClockSeconds(text);
-    return plain >= 0 ? clockCode(plain) : otherCode(text);
+    const std::optional<platform::dora::ClockParts> parts = platform::dora::clockParts(text);
+    return parts && parts->withinDay() ? clockCode(parts->ofDay()) : otherCode(text);
 }
 
 PlotTimes::Code PlotTimes::otherCode(const QString& text) {

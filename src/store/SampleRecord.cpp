@@ -36,11 +36,6 @@ int clockSeconds(const char* p) {
     return h * 3600 + m * 60 + s;
 }
 
-// The shared text of a clock time, as QString::fromRawData makes it without its call.
-QString clockText(const char16_t* text) {
-    return QString(QString::DataPointer(nullptr, const_cast<char16_t*>(text), kClockTextLength));
-}
-
 // A time field that is no clock time, as RecordReader::rawText reads it.
 QString otherTimeField(const char* p) {
     const void* zero = std::memchr(p, '\0', kClockTextLength);
@@ -80,19 +75,15 @@ quint64 nextClockBits(quint64 bits) {
     return bits;
 }
 
-// The characters of the clock time `seconds` in the table, or nullptr for a field that is none.
-const char16_t* sharedClockText(const char16_t* clocks, int seconds) {
-    return seconds >= 0 ? clocks + std::size_t(seconds) * kClockTextLength : nullptr;
-}
-
 // A record made where the vector puts it: a text moved in would cost more than the rest of it.
 struct RecordInPlace {
     const char* record;
-    const char16_t* clock;  // the shared text of its clock time, or nullptr
+    int seconds;  // of its clock time, or -1 for a field that is none
+    const char16_t* clocks;
 
     operator Sample_Record() const {
         return {qFromLittleEndian<qint16>(record), qFromLittleEndian<qint16>(record + 2),
-                clock ? clockText(clock) : otherTimeField(record + 4),
+                seconds >= 0 ? clockTextOf(seconds, clocks) : otherTimeField(record + 4),
                 qFromLittleEndian<qint32>(record + 12)};
     }
 };
@@ -100,8 +91,7 @@ struct RecordInPlace {
 }  // namespace
 
 Sample_Record decodeSampleRecord(const char* record) {
-    const int seconds = clockSeconds(record + 4);
-    return RecordInPlace{record, sharedClockText(clockCharacters(), seconds)};
+    return RecordInPlace{record, clockSeconds(record + 4), clockCharacters()};
 }
 
 void decodeSampleRecords(const char* records, qsizetype count, std::vector<Sample_Record>& out) {
@@ -115,7 +105,7 @@ void decodeSampleRecords(const char* records, qsizetype count, std::vector<Sampl
     for (const char* r = records; r != end; r += kSampleRecordLength) {
         const quint64 bits = fieldBits(r + 4);
         const int seconds = bits == nextBits ? nextSeconds : clockSeconds(r + 4);
-        out.emplace_back(RecordInPlace{r, sharedClockText(clocks, seconds)});
+        out.emplace_back(RecordInPlace{r, seconds, clocks});
         if (seconds < 0) {
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 // The clock times of the day as texts shared by the whole program: a sample file's "hh:mm:ss"
@@ -26,6 +27,13 @@ inline int sharedClockSeconds(const QString& text, const char16_t* clocks) {
 }
 inline int sharedClockSeconds(const QString& text) {
     return sharedClockSeconds(text, clockCharacters());
+}
+
+// The shared text of the clock time `seconds` of the day (0 to 86,399): no text of its own, as
+// QString::fromRawData makes it without its call.
+inline QString clockTextOf(int seconds, const char16_t* clocks = clockCharacters()) {
+    const char16_t* text = clocks + std::size_t(seconds) * kSharedClockLength;
+    return QString(QString::DataPointer(nullptr, const_cast<char16_t*>(text), kSharedClockLength));
 }
 
 }  // namespace store
