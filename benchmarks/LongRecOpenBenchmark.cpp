@@ -123,7 +123,7 @@ void BM_LongRecReadSampleFile(benchmark::State& state) {
     const QString path = store::sampleFilePath(g_Data_Folder, longRecBase());
     for (auto _ : state) {
         const store::SampleFileContent content = store::readSampleFile(path);
-        benchmark::DoNotOptimize(content.samples.data());
+        benchmark::DoNotOptimize(content.samples.size());
     }
     if (store::readSampleFile(path).samples.size() != std::size_t(kLongRecSamples)) {
         state.SkipWithError("the sample file does not hold the day");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/SampleRecord.h"
+#include "store/SampleRecords.h"
 
 // The .KDF file of a test: record k + 1 holds sample k, for k = 0 to N, and every record
 // carries N. There is no header; readers take N from the last record.
@@ -21,7 +22,7 @@ struct SampleFileContent {
     // Sample k in element k: records 1 .. N + 1, or fewer when the file ends sooner (a count
     // that disagrees with the length never makes the reader go past the file's end, nor
     // allocate more than the file holds).
-    std::vector<Sample_Record> samples;
+    SampleRecords samples;
     // The file holds records beyond those a bounded reading took.
     bool cut = false;
 };

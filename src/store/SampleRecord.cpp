@@ -6,6 +6,7 @@
 
 #include "store/Cp932.h"
 #include "store/RecordIO.h"
+#include "store/SampleRecords.h"
 #include "store/SharedClock.h"
 
 namespace store {
@@ -75,44 +76,48 @@ quint64 nextClockBits(quint64 bits) {
     return bits;
 }
 
-// A record made where the vector puts it: a text moved in would cost more than the rest of it.
-struct RecordInPlace {
-    const char* record;
-    int seconds;  // of its clock time, or -1 for a field that is none
-    const char16_t* clocks;
-
-    operator Sample_Record() const {
-        return {qFromLittleEndian<qint16>(record), qFromLittleEndian<qint16>(record + 2),
-                seconds >= 0 ? clockTextOf(seconds, clocks) : otherTimeField(record + 4),
-                qFromLittleEndian<qint32>(record + 12)};
-    }
-};
-
 }  // namespace
 
 Sample_Record decodeSampleRecord(const char* record) {
-    return RecordInPlace{record, clockSeconds(record + 4), clockCharacters()};
+    const int seconds = clockSeconds(record + 4);
+    return {qFromLittleEndian<qint16>(record), qFromLittleEndian<qint16>(record + 2),
+            seconds >= 0 ? clockTextOf(seconds) : otherTimeField(record + 4),
+            qFromLittleEndian<qint32>(record + 12)};
 }
 
-void decodeSampleRecords(const char* records, qsizetype count, std::vector<Sample_Record>& out) {
-    out.reserve(out.size() + std::size_t(count));
-    const char16_t* const clocks = clockCharacters();
+void decodeSampleRecords(const char* records, qsizetype count, SampleRecords& out) {
+    const std::size_t first = out.m_records.size();
+    out.m_records.resize(first + std::size_t(count));
+    SampleRecords::Packed* to = out.m_records.data() + first;
     // A test's times mostly run a second apart: a field that is the clock time after the last
     // one is known by one comparison. Any clock time will do to start.
     int nextSeconds = 0;
     quint64 nextBits = fieldBits("00:00:00");
     const char* const end = records + count * kSampleRecordLength;
-    for (const char* r = records; r != end; r += kSampleRecordLength) {
+    for (const char* r = records; r != end; r += kSampleRecordLength, ++to) {
         const quint64 bits = fieldBits(r + 4);
         const int seconds = bits == nextBits ? nextSeconds : clockSeconds(r + 4);
-        out.emplace_back(RecordInPlace{r, seconds, clocks});
+        const std::uint32_t time =
+            seconds >= 0 ? std::uint32_t(seconds) : out.otherCode(otherTimeField(r + 4));
+        *to = {qFromLittleEndian<qint16>(r), qFromLittleEndian<qint16>(r + 2), time,
+               qFromLittleEndian<qint32>(r + 12)};
         if (seconds < 0) {
             continue;
         }
-        // The last digit steps on without a carry nine times out of ten.
+        // The last digit steps on without a carry nine times out of ten, and carries only into
+        // the tens of seconds 59 times out of 60.
         constexpr int kLastDigitShift = 8 * (kClockTextLength - 1);
-        nextBits = (bits >> kLastDigitShift) < quint64('9') ? bits + (quint64(1) << kLastDigitShift)
-                                                            : nextClockBits(bits);
+        constexpr int kTensShift = kLastDigitShift - 8;
+        const bool lastSteps = (bits >> kLastDigitShift) < quint64('9');
+        if (lastSteps || ((bits >> kTensShift) & 0xff) < quint64('5')) {
+            // Chosen without a jump: the last digit's wrap comes too often to be foreseen.
+            const quint64 stepped = bits + (quint64(1) << kLastDigitShift);
+            const quint64 carried =
+                bits + (quint64(1) << kTensShift) - (quint64(9) << kLastDigitShift);
+            nextBits = lastSteps ? stepped : carried;
+        } else {
+            nextBits = nextClockBits(bits);
+        }
         nextSeconds = seconds + 1 == kDaySeconds ? 0 : seconds + 1;
     }
 }

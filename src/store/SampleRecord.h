@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <vector>
 
 // One sample of a .KDF file: 16 bytes, little-endian, no padding.
 namespace store {
@@ -21,8 +20,6 @@ Sample_Record decodeSampleRecord(const QByteArray& bytes);
 // A whole record at `record`. A clock time "hh:mm:ss" reads as a shared text that the program
 // never frees, so a long file's times cost no allocation.
 Sample_Record decodeSampleRecord(const char* record);
-// Appends the `count` whole records at `records` to out, each as decodeSampleRecord reads it.
-void decodeSampleRecords(const char* records, qsizetype count, std::vector<Sample_Record>& out);
 QByteArray encodeSampleRecord(const Sample_Record& r);
 
 }  // namespace store

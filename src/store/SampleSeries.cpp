@@ -92,15 +92,15 @@ int fill(const SampleFileContent& file, qsizetype extraRoom, bool stopAtBlankTim
     // Each element is set once: the samples, then the room.
     const SeriesRoom room = series.dimension(size, file.samples.size());
     std::size_t k = 0;
-    for (; k < file.samples.size(); ++k) {
-        const Sample_Record& r = file.samples[k];
-        if (stopAtBlankTime && isBlankText(r.Time)) {
+    const SampleRecords& samples = file.samples;
+    for (; k < samples.size(); ++k) {
+        if (stopAtBlankTime && !samples.hasClockTime(k) && isBlankText(samples.time(k))) {
             break;
         }
-        room.spo2[k] = r.Spo2;
-        room.pulse[k] = r.Pulse;
-        room.time[k] = r.Time;
-        room.marked[k] = r.Spo2;
+        room.spo2[k] = samples.spo2(k);
+        room.pulse[k] = samples.pulse(k);
+        room.time[k] = samples.time(k);
+        room.marked[k] = samples.spo2(k);
     }
     series.finish(size, k);
     return int(last);
@@ -128,16 +128,21 @@ bool loadComparisonSeries(const SampleFileContent& file) {
     return true;
 }
 
-int endCodeSample(const std::vector<Sample_Record>& samples) {
-    // The codes are looked for first: a day's times are texts apart from the records, and
-    // reading each of them would cost more than the whole search.
-    const auto code = std::find_if(samples.cbegin(), samples.cend(),
-                                   [](const Sample_Record& s) { return s.Spo2 == 260; });
-    if (code == samples.cend()) {
+int endCodeSample(const SampleRecords& samples) {
+    // The codes are looked for first: reading every time would cost more than the whole search.
+    std::size_t code = 0;
+    while (code < samples.size() && samples.spo2(code) != 260) {
+        ++code;
+    }
+    if (code == samples.size()) {
         return -1;
     }
-    const auto blank = [](const Sample_Record& s) { return isBlankText(s.Time); };
-    return std::any_of(samples.cbegin(), code + 1, blank) ? -1 : int(code - samples.cbegin());
+    for (std::size_t k = 0; k <= code; ++k) {
+        if (!samples.hasClockTime(k) && isBlankText(samples.time(k))) {
+            return -1;
+        }
+    }
+    return int(code);
 }
 
 std::vector<Sample_Record> mainSaveRecords(int startSeconds) {

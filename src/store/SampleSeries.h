@@ -17,7 +17,7 @@ bool loadComparisonSeries(const SampleFileContent& file);
 
 // The index of the first sample holding the end code 260 ahead of any sample whose time is
 // blank (the recording's end), or -1 when the recording has none.
-int endCodeSample(const std::vector<Sample_Record>& samples);
+int endCodeSample(const SampleRecords& samples);
 
 // The records of the main save: samples 0 .. g_Sample_Count of the shown series, each carrying
 // N = g_Sample_Count. Times are the stored ones formatted "hh:mm:ss" or, with startSeconds of 0

@@ -22,20 +22,22 @@ constexpr std::uint32_t kWindowMakeGrey = 8421504;
 // pulse 70, with the low SpO2 and high pulse the test sets; drawn once whole, so that plot
 // position i holds sample i.
 void windowMakeRecording(int count, int interval, const std::vector<std::array<int, 3>>& marks) {
-    store::SampleFileContent file;
-    file.lastIndex = count;
+    std::vector<store::Sample_Record> records;
     for (int i = 0; i <= count; ++i) {
         store::Sample_Record r;
         r.Spo2 = 97;
         r.Pulse = 70;
         r.Time = platform::dora::Num2Time(36000 + i * interval);
         r.Last_Index = count;
-        file.samples.push_back(r);
+        records.push_back(r);
     }
     for (const auto& [i, spo2, pulse] : marks) {
-        file.samples[i].Spo2 = qint16(spo2);
-        file.samples[i].Pulse = qint16(pulse);
+        records[i].Spo2 = qint16(spo2);
+        records[i].Pulse = qint16(pulse);
     }
+    store::SampleFileContent file;
+    file.lastIndex = count;
+    file.samples = store::SampleRecords(records);
     ASSERT_TRUE(store::loadSampleSeries(file, 0, false));
     g_Plot_Sample_No.assign(g_Sample_Spo2.size(), 0);
     g_Plot_Time.assign(g_Sample_Spo2.size(), QString());

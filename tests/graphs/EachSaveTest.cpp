@@ -134,7 +134,7 @@ TEST_F(EachSaveWindow, ThreeMarkedRecordingsBecomeThreeTestsWithTheirOwnSamplesA
 
     // The night recording in time order across midnight; SpO2 as downloaded. Pulse byte 227
     // reads 254, no value, and empties the start of the run before it; 228 is 256 bpm.
-    const std::vector<store::Sample_Record> s = pair("ABC-1-" + kEachSaveKey).samples.samples;
+    const store::SampleRecords s = pair("ABC-1-" + kEachSaveKey).samples.samples;
     struct Row {
         int k, spo2, pulse;
         const char* time;
@@ -202,7 +202,7 @@ TEST_F(EachSaveWindow, PulsesAbove200AreExpandedAndKeptUpTo300) {
     mark({1});
     main.Each_Save();
 
-    const std::vector<store::Sample_Record> saved = pair("ABC-1-" + kEachSaveKey).samples.samples;
+    const store::SampleRecords saved = pair("ABC-1-" + kEachSaveKey).samples.samples;
     // Byte 227 is 254 bpm, the code of no value: it reads as a gap, as on opening, and empties
     // the first sample of the run before it.
     const std::pair<int, int> pulses[] = {{0, 254},  {10, 200}, {11, 202}, {12, 254},

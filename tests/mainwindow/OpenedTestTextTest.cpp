@@ -112,7 +112,7 @@ TEST(OpenedTestText, EndCodeAheadOfTheFirstBlankTime) {
             s.Time = QString::fromLatin1(time);
             samples.push_back(s);
         }
-        EXPECT_EQ(store::endCodeSample(samples), c.index) << c.name;
+        EXPECT_EQ(store::endCodeSample(store::SampleRecords(samples)), c.index) << c.name;
     }
 }
 

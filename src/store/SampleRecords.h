@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "store/IndexIterator.h"
+#include "store/SampleRecord.h"
+#include "store/SharedClock.h"
+
+// The samples of a sample file as read, each given as its Sample_Record. A record is kept in 12
+// bytes: a clock time "hh:mm:ss" of the day as its seconds, read as the program's shared text of
+// it, and any other time field as the text it read, kept aside. A day of samples so makes a third
+// of the memory its records would, and the readers that fill the series take the values without
+// making the records.
+namespace store {
+
+class SampleRecords {
+public:
+    using value_type = Sample_Record;
+    using size_type = std::size_t;
+    using const_iterator = IndexIterator<SampleRecords, Sample_Record, Sample_Record>;
+
+    SampleRecords() = default;
+    explicit SampleRecords(const std::vector<Sample_Record>& records);
+
+    std::size_t size() const { return m_records.size(); }
+    bool empty() const { return m_records.empty(); }
+    void reserve(std::size_t count) { m_records.reserve(count); }
+
+    Sample_Record operator[](std::size_t k) const {
+        const Packed& p = m_records[k];
+        return {p.spo2, p.pulse, timeOf(p.time), p.lastIndex};
+    }
+    Sample_Record at(std::size_t k) const { return (*this)[checked(k)]; }
+    Sample_Record front() const { return (*this)[0]; }
+    Sample_Record back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    qint16 spo2(std::size_t k) const { return m_records[k].spo2; }
+    qint16 pulse(std::size_t k) const { return m_records[k].pulse; }
+    QString time(std::size_t k) const { return timeOf(m_records[k].time); }
+    // Whether sample k's time is a clock time of the day, which is never blank.
+    bool hasClockTime(std::size_t k) const {
+        return m_records[k].time < std::uint32_t(kSharedClockCount);
+    }
+
+    // A record as it is given: a shared clock text is kept as its seconds, any other text aside.
+    void push_back(const Sample_Record& r);
+
+private:
+    struct Packed {
+        // Left unwritten, so that room made for a file's records is written once, by the read.
+        Packed() {}
+        Packed(qint16 s, qint16 p, std::uint32_t t, qint32 n)
+            : spo2(s), pulse(p), time(t), lastIndex(n) {}
+        qint16 spo2;
+        qint16 pulse;
+        // The seconds of a clock time; from kSharedClockCount on, the texts kept aside.
+        std::uint32_t time;
+        qint32 lastIndex;
+    };
+    friend void decodeSampleRecords(const char* records, qsizetype count, SampleRecords& out);
+
+    QString timeOf(std::uint32_t time) const {
+        return time < std::uint32_t(kSharedClockCount) ? clockTextOf(int(time))
+                                                       : m_others[time - kSharedClockCount];
+    }
+    std::uint32_t otherCode(const QString& time);
+    std::size_t checked(std::size_t k) const;
+
+    std::vector<Packed> m_records;
+    std::vector<QString> m_others;
+};
+
+// Appends the `count` whole records at `records` to out, each as decodeSampleRecord reads it.
+void decodeSampleRecords(const char* records, qsizetype count, SampleRecords& out);
+
+}  // namespace store
