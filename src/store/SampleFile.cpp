@@ -4,7 +4,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <memory>
 
 #include "store/AtomicFile.h"
 
@@ -12,21 +11,24 @@ namespace store {
 
 namespace {
 
+// N as the last of `wholeRecords` records carries it, as far as they go; -1 for no record.
+qint32 lastIndexOf(const char* bytes, qsizetype wholeRecords) {
+    if (wholeRecords == 0) {
+        return -1;
+    }
+    const auto last = qFromLittleEndian<qint32>(bytes + wholeRecords * kSampleRecordLength - 4);
+    // A count beyond the records the file holds is read as far as the file goes, so a corrupt
+    // count never sizes a series the file cannot fill.
+    return last < 0 ? last : qint32(std::min<qsizetype>(last, wholeRecords - 1));
+}
+
 SampleFileContent decodeSamples(const char* bytes, qsizetype size) {
     SampleFileContent content;
     // A trailing part record cannot carry a whole count, so the last whole record is taken.
-    const qsizetype wholeRecords = size / kSampleRecordLength;
-    if (wholeRecords == 0) {
-        return content;
+    content.lastIndex = lastIndexOf(bytes, size / kSampleRecordLength);
+    if (content.lastIndex >= 0) {
+        decodeSampleRecords(bytes, qsizetype(content.lastIndex) + 1, content.samples);
     }
-    content.lastIndex = qFromLittleEndian<qint32>(bytes + wholeRecords * kSampleRecordLength - 4);
-    if (content.lastIndex < 0) {
-        return content;
-    }
-    // A count beyond the records the file holds is read as far as the file goes, so a corrupt
-    // count never sizes a series the file cannot fill.
-    content.lastIndex = qint32(std::min<qsizetype>(content.lastIndex, wholeRecords - 1));
-    decodeSampleRecords(bytes, qsizetype(content.lastIndex) + 1, content.samples);
     return content;
 }
 
@@ -46,12 +48,16 @@ SampleFileContent readSampleFile(const QString& path, qint32 mostIndex) {
     // Sized by what the file holds, not by the most a reading may take.
     const qint64 size = file.size();
     const qint64 asked = std::min(wanted, size);
-    const auto bytes = std::make_unique_for_overwrite<char[]>(std::size_t(asked));
-    const qint64 read = file.read(bytes.get(), asked);
+    SampleFileContent content;
+    // Read into the records' own storage and decoded there, so that a day's file is not held
+    // twice.
+    char* const room = content.samples.makeRecordRoom(std::size_t(asked));
+    const qint64 read = file.read(room, asked);
     if (read < 0 || file.error() != QFileDevice::NoError) {
         return {};
     }
-    SampleFileContent content = decodeSamples(bytes.get(), read);
+    content.lastIndex = lastIndexOf(room, read / kSampleRecordLength);
+    decodeRecordRoom(content.samples, std::max<qsizetype>(content.lastIndex, -1) + 1);
     content.cut = size > wanted;
     return content;
 }

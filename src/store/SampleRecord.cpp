@@ -85,10 +85,10 @@ Sample_Record decodeSampleRecord(const char* record) {
             qFromLittleEndian<qint32>(record + 12)};
 }
 
-void decodeSampleRecords(const char* records, qsizetype count, SampleRecords& out) {
-    const std::size_t first = out.m_records.size();
-    out.m_records.resize(first + std::size_t(count));
-    SampleRecords::Packed* to = out.m_records.data() + first;
+// Decodes `count` records at `records` into `to` on, which may be where they lie themselves: each
+// record is read whole before its 12 bytes are written, never past its own start.
+void decodeRecordsTo(const char* records, qsizetype count, SampleRecords::Packed* to,
+                     SampleRecords& out) {
     // A test's times mostly run a second apart: a field that is the clock time after the last
     // one is known by one comparison. Any clock time will do to start.
     int nextSeconds = 0;
@@ -120,6 +120,17 @@ void decodeSampleRecords(const char* records, qsizetype count, SampleRecords& ou
         }
         nextSeconds = seconds + 1 == kDaySeconds ? 0 : seconds + 1;
     }
+}
+
+void decodeSampleRecords(const char* records, qsizetype count, SampleRecords& out) {
+    const std::size_t first = out.m_records.size();
+    out.m_records.resize(first + std::size_t(count));
+    decodeRecordsTo(records, count, out.m_records.data() + first, out);
+}
+
+void decodeRecordRoom(SampleRecords& out, qsizetype count) {
+    decodeRecordsTo(out.recordRoom(), count, out.m_records.data(), out);
+    out.m_records.resize(std::size_t(count));
 }
 
 Sample_Record decodeSampleRecord(const QByteArray& bytes) {

@@ -22,6 +22,13 @@ std::uint32_t SampleRecords::otherCode(const QString& time) {
     return std::uint32_t(kSharedClockCount) + std::uint32_t(m_others.size() - 1);
 }
 
+char* SampleRecords::makeRecordRoom(std::size_t bytes) {
+    m_records.clear();
+    m_others.clear();
+    m_records.resize((bytes + sizeof(Packed) - 1) / sizeof(Packed));
+    return recordRoom();
+}
+
 std::size_t SampleRecords::checked(std::size_t k) const {
     if (k >= size()) {
         throw std::out_of_range("SampleRecords::at");

@@ -49,6 +49,10 @@ public:
 
     // A record as it is given: a shared clock text is kept as its seconds, any other text aside.
     void push_back(const Sample_Record& r);
+    // Room for `bytes` bytes of a file's records, held by the records' own storage, so that a
+    // file read into it is decoded where it lies (decodeRecordRoom) instead of in a copy. Until
+    // then the records read as nothing useful.
+    char* makeRecordRoom(std::size_t bytes);
 
 private:
     struct Packed {
@@ -63,6 +67,10 @@ private:
         qint32 lastIndex;
     };
     friend void decodeSampleRecords(const char* records, qsizetype count, SampleRecords& out);
+    friend void decodeRecordRoom(SampleRecords& out, qsizetype count);
+    friend void decodeRecordsTo(const char* records, qsizetype count, Packed* to,
+                                SampleRecords& out);
+    char* recordRoom() { return reinterpret_cast<char*>(m_records.data()); }
 
     QString timeOf(std::uint32_t time) const {
         return time < std::uint32_t(kSharedClockCount) ? clockTextOf(int(time))
@@ -77,5 +85,8 @@ private:
 
 // Appends the `count` whole records at `records` to out, each as decodeSampleRecord reads it.
 void decodeSampleRecords(const char* records, qsizetype count, SampleRecords& out);
+// Makes out the first `count` whole records of its record room, each decoded as
+// decodeSampleRecord reads it.
+void decodeRecordRoom(SampleRecords& out, qsizetype count);
 
 }  // namespace store
