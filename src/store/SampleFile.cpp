@@ -11,7 +11,8 @@ namespace store {
 
 namespace {
 
-// N as the last of `wholeRecords` records carries it, as far as they go; -1 for no record.
+// N as the last of `wholeRecords` records carries it, as far as they go; -1 for no record. A
+// negative N is kept as read and leaves no sample to read.
 qint32 lastIndexOf(const char* bytes, qsizetype wholeRecords) {
     if (wholeRecords == 0) {
         return -1;
@@ -22,13 +23,15 @@ qint32 lastIndexOf(const char* bytes, qsizetype wholeRecords) {
     return last < 0 ? last : qint32(std::min<qsizetype>(last, wholeRecords - 1));
 }
 
+qsizetype samplesUpTo(qint32 lastIndex) {
+    return lastIndex < 0 ? 0 : qsizetype(lastIndex) + 1;
+}
+
 SampleFileContent decodeSamples(const char* bytes, qsizetype size) {
     SampleFileContent content;
     // A trailing part record cannot carry a whole count, so the last whole record is taken.
     content.lastIndex = lastIndexOf(bytes, size / kSampleRecordLength);
-    if (content.lastIndex >= 0) {
-        decodeSampleRecords(bytes, qsizetype(content.lastIndex) + 1, content.samples);
-    }
+    decodeSampleRecords(bytes, samplesUpTo(content.lastIndex), content.samples);
     return content;
 }
 
@@ -57,7 +60,7 @@ SampleFileContent readSampleFile(const QString& path, qint32 mostIndex) {
         return {};
     }
     content.lastIndex = lastIndexOf(room, read / kSampleRecordLength);
-    decodeRecordRoom(content.samples, std::max<qsizetype>(content.lastIndex, -1) + 1);
+    decodeRecordRoom(content.samples, samplesUpTo(content.lastIndex));
     content.cut = size > wanted;
     return content;
 }

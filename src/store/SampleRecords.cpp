@@ -1,6 +1,6 @@
 #include "store/SampleRecords.h"
 
-#include <stdexcept>
+#include "store/TimeText.h"
 
 namespace store {
 
@@ -29,11 +29,8 @@ char* SampleRecords::makeRecordRoom(std::size_t bytes) {
     return recordRoom();
 }
 
-std::size_t SampleRecords::checked(std::size_t k) const {
-    if (k >= size()) {
-        throw std::out_of_range("SampleRecords::at");
-    }
-    return k;
+bool SampleRecords::hasBlankTime(std::size_t k) const {
+    return !hasClockTime(k) && isBlankText(time(k));
 }
 
 }  // namespace store

@@ -27,14 +27,11 @@ public:
 
     std::size_t size() const { return m_records.size(); }
     bool empty() const { return m_records.empty(); }
-    void reserve(std::size_t count) { m_records.reserve(count); }
 
     Sample_Record operator[](std::size_t k) const {
         const Packed& p = m_records[k];
         return {p.spo2, p.pulse, timeOf(p.time), p.lastIndex};
     }
-    Sample_Record at(std::size_t k) const { return (*this)[checked(k)]; }
-    Sample_Record front() const { return (*this)[0]; }
     Sample_Record back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
@@ -46,6 +43,8 @@ public:
     bool hasClockTime(std::size_t k) const {
         return m_records[k].time < std::uint32_t(kSharedClockCount);
     }
+    // Whether sample k's time is empty or blanks only, as isBlankText reads it.
+    bool hasBlankTime(std::size_t k) const;
 
     // A record as it is given: a shared clock text is kept as its seconds, any other text aside.
     void push_back(const Sample_Record& r);
@@ -77,7 +76,6 @@ private:
                                                        : m_others[time - kSharedClockCount];
     }
     std::uint32_t otherCode(const QString& time);
-    std::size_t checked(std::size_t k) const;
 
     std::vector<Packed> m_records;
     std::vector<QString> m_others;

@@ -94,7 +94,7 @@ int fill(const SampleFileContent& file, qsizetype extraRoom, bool stopAtBlankTim
     std::size_t k = 0;
     const SampleRecords& samples = file.samples;
     for (; k < samples.size(); ++k) {
-        if (stopAtBlankTime && !samples.hasClockTime(k) && isBlankText(samples.time(k))) {
+        if (stopAtBlankTime && samples.hasBlankTime(k)) {
             break;
         }
         room.spo2[k] = samples.spo2(k);
@@ -138,7 +138,7 @@ int endCodeSample(const SampleRecords& samples) {
         return -1;
     }
     for (std::size_t k = 0; k <= code; ++k) {
-        if (!samples.hasClockTime(k) && isBlankText(samples.time(k))) {
+        if (samples.hasBlankTime(k)) {
             return -1;
         }
     }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 #include "store/SampleFile.h"
@@ -14,7 +13,8 @@ QString clockText(int seconds) {
 }
 
 // Every record given reads back field for field, its time as the very text it was given: a
-// shared clock time, a clock time of its own, an empty, a null and a blank text.
+// shared clock time, a clock time of its own, an empty, a null and a blank text; the last three
+// are blank.
 TEST(SampleRecords, GivenRecordsReadBackAsGiven) {
     const QString shared = store::clockTextOf(36001);
     const std::vector<store::Sample_Record> given = {
@@ -38,13 +38,16 @@ TEST(SampleRecords, GivenRecordsReadBackAsGiven) {
     EXPECT_EQ(records[0].Time.constData(), shared.constData());
     EXPECT_TRUE(records.hasClockTime(0));
     EXPECT_FALSE(records.hasClockTime(1));
+    EXPECT_EQ(records.hasBlankTime(1), false);
+    EXPECT_EQ(records.hasBlankTime(2), true);
+    EXPECT_EQ(records.hasBlankTime(3), true);
+    EXPECT_EQ(records.hasBlankTime(4), true);
     EXPECT_EQ(records.back().Spo2, 355);
     std::vector<qint16> walked;
     for (const store::Sample_Record& r : records) {
         walked.push_back(r.Spo2);
     }
     EXPECT_EQ(walked, (std::vector<qint16>{97, 96, 95, 254, 355}));
-    EXPECT_THROW(records.at(given.size()), std::out_of_range);
 }
 
 // A day of samples a second apart, as a continuous recording stores it: every time reads as its
