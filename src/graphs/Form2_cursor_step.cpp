@@ -18,9 +18,9 @@ constexpr int kStepBevelOver = 1;
 constexpr int kStepBevelRest = 2;
 constexpr int kStepGraphPage = 1;
 constexpr int kStepRowLeft = 11100;
-constexpr int kStepRowTop = 5040;
-constexpr int kStepPitch = 1320;
-constexpr int kStepWidth = 1240;
+constexpr int kStepRowTop = 5820;
+constexpr int kStepPitch = 790;
+constexpr int kStepWidth = 720;
 constexpr int kStepHeight = 420;
 
 // Form2 previews the keys: whichever of its controls has the focus, the key also reaches the
@@ -140,18 +140,24 @@ void Form2::Form_KeyDown(int KeyCode, int /*Shift*/) {
 }
 
 bool Form2::wireCursorStep() {
-    // One row over the held step buttons, in the right-hand column of the graph page; above
-    // the labels of the page, which would otherwise hide them.
+    // One row under the cursor read-out in the right-hand column of the graph page, the held
+    // buttons between the single steps and the action; above the labels of the page, which would
+    // otherwise hide them.
     const std::pair<int, const char*> captions[] = {{0, "<<"}, {1, "*"}, {2, ">>"}};
     for (const auto& [i, caption] : captions) {
         Command12[i].setCaption(QString::fromLatin1(caption));
-        Command12[i].setGeometryTwips(kStepRowLeft + i * kStepPitch, kStepRowTop, kStepWidth,
+        Command12[i].setGeometryTwips(kStepRowLeft + 2 * i * kStepPitch, kStepRowTop, kStepWidth,
                                       kStepHeight);
         Command12[i].setVisible(true);
         Command12[i].raise();
     }
     SSPanel9[0].setCaption(QStringLiteral("←"));
     SSPanel9[2].setCaption(QStringLiteral("→"));
+    for (const int i : {0, 2}) {
+        SSPanel9[i].setGeometryTwips(kStepRowLeft + (i + 1) * kStepPitch, kStepRowTop, kStepWidth,
+                                     kStepHeight);
+        SSPanel9[i].raise();
+    }
     Command12.connectEach(&platform::CommandButton::Click, [this](int i) { Command12_Click(i); });
     SSPanel9.connectEach(&platform::SSPanel::MouseDown,
                          [this](int i, int, int, double, double) { SSPanel9_MouseDown(i); });

@@ -1,5 +1,6 @@
 #include <QEvent>
 #include <QPointer>
+#include <algorithm>
 
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -38,11 +39,13 @@ private:
 };
 
 // The monitoring panel of a live measurement takes the right-hand column of the graph page:
-// the graph-creation, step, scale and read-out controls of that column step aside while it is
-// shown and come back when it is hidden.
+// the graph-creation controls and the walk marks of that column step aside while it is shown
+// and come back when it is hidden. The cursor read-out and the step and scale buttons stay in
+// front of it, in the band its own controls leave open.
 class MonitorColumnAside : public QObject {
 public:
-    explicit MonitorColumnAside(QWidget* panel) : QObject(panel), m_panel(panel) {
+    MonitorColumnAside(QWidget* panel, std::vector<QWidget*> inFront)
+        : QObject(panel), m_panel(panel), m_inFront(std::move(inFront)) {
         panel->installEventFilter(this);
     }
 
@@ -50,21 +53,35 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::ShowToParent) {
             stepAside();
+            keepInFront();
         } else if (event->type() == QEvent::HideToParent) {
             comeBack();
+        } else if (event->type() == QEvent::ZOrderChange && m_panel->isVisible()) {
+            keepInFront();
         }
         return false;
     }
 
 private:
+    bool staysInFront(const QWidget* control) const {
+        return std::find(m_inFront.begin(), m_inFront.end(), control) != m_inFront.end();
+    }
+
     void stepAside() {
         for (QObject* child : m_panel->parentWidget()->children()) {
             auto* control = qobject_cast<QWidget*>(child);
             if (control != nullptr && control != m_panel && !control->isHidden() &&
+                !staysInFront(control) &&
                 m_panel->geometry().contains(control->geometry().center())) {
                 control->setVisible(false);
                 m_aside.emplace_back(control);
             }
+        }
+    }
+
+    void keepInFront() {
+        for (QWidget* control : m_inFront) {
+            control->raise();
         }
     }
 
@@ -78,13 +95,27 @@ private:
     }
 
     QWidget* m_panel;
+    std::vector<QWidget*> m_inFront;
     std::vector<QPointer<QWidget>> m_aside;
 };
 
 }  // namespace
 
 bool Form2::wireGraphPanel() {
-    new MonitorColumnAside(Frame15);
+    std::vector<QWidget*> inFront = {SSPanel13, SSPanel14, &SSCommand6[0], &SSCommand6[4]};
+    // The live status line and the lap-mat indicator stand over the graphs, not in the column.
+    for (const auto& [index, label] : Label19) {
+        if (label->parentWidget() == SSTab1->page(1) && index != 12 && index != 15) {
+            inFront.push_back(label);
+        }
+    }
+    for (const auto& [index, button] : Command12) {
+        inFront.push_back(button);
+    }
+    for (const auto& [index, panel] : SSPanel9) {
+        inFront.push_back(panel);
+    }
+    new MonitorColumnAside(Frame15, std::move(inFront));
     SSPanel1->setBevelOuter(platform::SSPanel::BevelNone);
     SSPanel1->setBackStyle(platform::SSPanel::Transparent);
     for (QWidget* graph : std::initializer_list<QWidget*>{VSDraw1, VSDraw2, VSDraw3}) {

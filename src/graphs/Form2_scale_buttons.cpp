@@ -29,7 +29,7 @@ void buttonsKeepLimit(const platform::Label& caption, int& axisCopy, int& scaleC
 }  // namespace
 
 bool Form2::connectScaleButtons() {
-    SSCommand6[0].setGeometryTwips(11100, 6000, 1900, 420);
+    SSCommand6[0].setGeometryTwips(11100, 6270, 1900, 420);
     SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
     // The walk-test graph's save stands at the foot of the graph column, clear of the captions
     // and the lists that open above it.

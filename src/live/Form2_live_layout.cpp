@@ -40,7 +40,8 @@ void Form2::layoutLiveMonitor() {
     Label50[1].setBackStyle(platform::Label::Transparent);
     Label50[1].setVisible(true);
 
-    Label19[12].setGeometryTwips(120, 60, 8400, 300);
+    // The status line shares its row with the waiting and saving captions beside it.
+    Label19[12].setGeometryTwips(120, 60, 3600, 300);
     Label19[12].setCaption("歩行開始 ：");
     Label19[12].setBackColor(kStatusGrey);
     Label19[12].setVisible(false);
@@ -70,7 +71,9 @@ void Form2::layoutLiveIndicators() {
         label.setBorderStyle(platform::Label::FixedSingle);
         label.setVisible(true);
     }
-    const std::pair<int, int> readOuts[] = {{8, 4260}, {10, 7080}};
+    // The elapsed time stands close under the indicators: the band below belongs to the cursor
+    // read-out and the step and scale buttons of the graph page, which stay in front.
+    const std::pair<int, int> readOuts[] = {{8, 4110}, {10, 7080}};
     for (const auto& [index, top] : readOuts) {
         platform::Label& label = Label50[index];
         label.setParent(Frame15);
@@ -86,15 +89,9 @@ void Form2::layoutLiveIndicators() {
     moveInto(Label71[1], Frame15);
     Label71[1].setGeometryTwips(3060, 6750, 820, 270);
     Label50[10].setCaption("00:00:00");
-    Label50[46].setGeometryTwips(120, 60, 8400, 300);
+    Label50[46].setGeometryTwips(3780, 60, 4740, 300);
     Label50[46].setVisible(false);
     Label35[1].setVisible(false);
-    // The sampling interval sits at the right end of the live frame; the two rest captions the
-    // start empties stay hidden.
-    Label17[24].setGeometryTwips(6600, 210, 720, 240);
-    for (const int i : {6, 23}) {
-        Label17[i].setVisible(false);
-    }
 }
 
 // The step and its display are called by the receive handler and the measurement clock; only

@@ -87,6 +87,7 @@ protected:
 
 private:
     void layoutFrame();
+    void layoutHeader();
 
 public:
     // Captions the parameter loader sets: limit levels, free-item frames, rest reference, lap

@@ -52,9 +52,11 @@ struct LapNote {
     int row;
     int column;
 };
-constexpr LapNote kLapNotes[] = {{11, 0, 0}, {82, 0, 1}, {10, 1, 0}, {3, 1, 1},  {-1, 2, 0},
+// The shown test's average speeds close the notes beside the standard speeds of the settings.
+constexpr LapNote kLapNotes[] = {{11, 0, 0}, {82, 0, 1}, {10, 1, 0}, {3, 1, 1}, {-1, 2, 0},
                                  {29, 2, 1}, {0, 3, 0},  {4, 3, 1},  {12, 4, 0}, {13, 5, 0},
-                                 {7, 6, 0},  {8, 6, 1},  {9, 7, 0}};
+                                 {7, 6, 0},  {8, 6, 1},  {9, 7, 0},  {5, 8, 0},  {2, 8, 1},
+                                 {6, 9, 0},  {1, 9, 1}};
 constexpr int kLapRefLabelWidth = 900;
 
 platform::Label& lapPageLabel(platform::ControlArray<platform::Label>& labels, int index,
@@ -169,10 +171,6 @@ bool Form2::makeLapPage() {
         moveInto(line, page);
         line.setGeometryTwips(kLapTableLeft + kLapRefLabelWidth, Label25[heading].topTwips(),
                               2 * kLapBlockPitch - kLapRefLabelWidth, kLapCaptionHeight);
-    }
-    // Working captions the averages are taken from; the page shows their results elsewhere.
-    for (const int index : {5, 6}) {
-        lapPageLabel(Label25, index, page).setVisible(false);
     }
     Label36->setVisible(false);
     return true;

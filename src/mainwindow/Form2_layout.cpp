@@ -56,13 +56,13 @@ void Form2::layoutFrame() {
 
     // The graph-creation frame reaches to the page's edge, so its caption shows whole.
     Frame23[0].setGeometryTwips(11050, 0, 4170, 3900);
-    SSPanel9[0].setGeometryTwips(11100, 5520, 1900, 420);
-    SSPanel9[2].setGeometryTwips(13080, 5520, 1900, 420);
-    SSCommand6[4].setGeometryTwips(13080, 6000, 1900, 420);
+    // The view button beside the scale button under the step row; the walk start and stop
+    // times under them, below the band the monitoring panel of a live test leaves open.
+    SSCommand6[4].setGeometryTwips(13080, 6270, 1900, 420);
     SSCommand6[4].setCaption("歩行テスト グラフ");
-    Label50[45].setGeometryTwips(11100, 6480, 3880, 270);
-    Label42[0].setGeometryTwips(11100, 6780, 1900, 270);
-    Label42[1].setGeometryTwips(13080, 6780, 1900, 270);
+    Label50[45].setGeometryTwips(11100, 6750, 3880, 270);
+    Label42[0].setGeometryTwips(11100, 7050, 1900, 270);
+    Label42[1].setGeometryTwips(13080, 7050, 1900, 270);
 
     Label23[5].setGeometryTwips(60, 11070, 4200, 270);
     Label65[0].setGeometryTwips(6180, 11070, 3000, 270);
@@ -80,6 +80,7 @@ void Form2::layoutFrame() {
     }
     layoutPages();
     layoutLiveIndicators();
+    layoutHeader();
 }
 
 // The lap-time frame on the second evaluation page, the walking-distance frame on the first.
@@ -158,6 +159,10 @@ void Form2::layoutGraphPage() {
         Option1[i].setGeometryTwips(240 + i % 2 * 1860, 540 + i / 2 * 360, 1740, 300);
         Option1[i].setCaption(QString::fromUtf8(sources[i]));
     }
+    // How the walk start is found stands over the sources it goes with.
+    moveInto(Label46[7], &Frame23[0]);
+    Label46[7].setGeometryTwips(240, 270, 3690, 240);
+    Label46[7].setVisible(true);
     moveInto(*SSCommand11, &Frame23[0]);
     SSCommand11->setGeometryTwips(120, 3120, 3760, 420);
     SSCommand11->setCaption(QStringLiteral("開 始"));
@@ -261,16 +266,9 @@ void Form2::layoutDateFrame() {
     }
 }
 
-// Captions the parameter loader fills for evaluation pages whose contents are laid out with
-// those pages; until then they stay out of sight instead of piling up at the window's corner.
+// Scratch captions the loaders pass texts through, and the hidden name of the chosen file.
 void Form2::layoutUnbuiltPages() {
-    std::vector<QWidget*> held = {&Label25[1], &Label25[2],    &Label46[7],    &Label46[14],
-                                  &Label59[4], &SSPanel15[21], &SSPanel15[49], &Label15[0],
-                                  &Label15[1], &Label15[3],    Label14,        Label27};
-    for (const auto& [index, label] : Label11) {
-        held.push_back(label);
-    }
-    for (QWidget* control : held) {
+    for (QWidget* control : std::initializer_list<QWidget*>{&Label46[14], &Label59[4], Label27}) {
         control->setVisible(false);
     }
 }

@@ -5,30 +5,31 @@
 namespace {
 
 // Places in twips (left, top, width, height) of the cursor read-out in the right-hand column of
-// the graph page, between the graph-creation frame and the step buttons: the own test's values
-// on the left, the compared test's on the right of each row.
+// the graph page, between the graph-creation frame and the step buttons, where the monitoring
+// panel of a live test leaves its band open: the own test's values on the left, the compared
+// test's on the right of each row.
 struct ReadoutPlace {
     int index;
     std::array<int, 4> place;
 };
 
 constexpr ReadoutPlace kReadoutPlaces[] = {
-    {0, {11100, 3960, 2160, 270}},   // measuring time
-    {7, {13320, 3960, 1660, 270}},   // compared test: measuring time
-    {1, {11100, 4230, 3880, 270}},   // phase and time in it, or the marked range
-    {8, {11100, 4500, 390, 270}},    // "SpO"
-    {9, {11490, 4590, 150, 180}},    // its small "2"
-    {2, {11640, 4500, 780, 270}},    // SpO2
-    {3, {12420, 4500, 900, 270}},    // pulse rate
-    {6, {13740, 4500, 600, 270}},    // compared test: SpO2
-    {5, {14340, 4500, 640, 270}},    // compared test: pulse rate
-    {13, {11100, 4770, 1020, 270}},  // chest Borg value
-    {10, {12120, 4770, 480, 270}},   // "胸部"
-    {14, {13740, 4770, 600, 270}},   // compared test: chest Borg value
+    {0, {11100, 4440, 2160, 270}},   // measuring time
+    {7, {13320, 4440, 1660, 270}},   // compared test: measuring time
+    {1, {11100, 4710, 3880, 270}},   // phase and time in it, or the marked range
+    {8, {11100, 4980, 390, 270}},    // "SpO"
+    {9, {11490, 5070, 150, 180}},    // its small "2"
+    {2, {11640, 4980, 780, 270}},    // SpO2
+    {3, {12420, 4980, 900, 270}},    // pulse rate
+    {6, {13740, 4980, 600, 270}},    // compared test: SpO2
+    {5, {14340, 4980, 640, 270}},    // compared test: pulse rate
+    {13, {11100, 5250, 1020, 270}},  // chest Borg value
+    {10, {12120, 5250, 480, 270}},   // "胸部"
+    {14, {13740, 5250, 600, 270}},   // compared test: chest Borg value
 };
 
 // The compared test's leg Borg value stands at the right end of the leg Borg panel.
-constexpr std::array<int, 4> kComparedLegsPlace = {1320, 15, 540, 270};
+constexpr std::array<int, 4> kComparedLegsPlace = {1320, 0, 540, 270};
 constexpr double kSubscriptPoints = 6.75;
 
 }  // namespace

@@ -86,11 +86,19 @@ void Form2::layoutResultTable() {
     const int timeWidth = phaseWidth / 2 - valueWidth;
     const int left = 60 + kHeadingWidth;
 
+    // Each phase heading has the phase's length in minutes beside it.
     const char* phases[] = {"歩行前", "歩行中", "歩行後"};
+    const int phaseLengths[] = {0, 1, 3};
     for (int p = 0; p <= 2; ++p) {
-        resultCell(ResultHeading[p], left + p * phaseWidth, 30, phaseWidth, kHeaderHeight - 30,
+        const int headingLeft = left + p * phaseWidth;
+        resultCell(ResultHeading[p], headingLeft, 30, phaseWidth / 2, kHeaderHeight - 30,
                    QString::fromUtf8(phases[p]), true);
         ResultHeading[p].setBorderStyle(platform::Label::FixedSingle);
+        platform::Label& length = Label15[phaseLengths[p]];
+        moveInto(length, SSPanel8);
+        resultCell(length, headingLeft + phaseWidth / 2, 30, phaseWidth - phaseWidth / 2,
+                   kHeaderHeight - 30, length.caption(), true);
+        length.setBorderStyle(platform::Label::FixedSingle);
     }
     for (int r = 0; r < rows; ++r) {
         const int top = kHeaderHeight + r * line;

@@ -176,6 +176,13 @@ void Form2::layoutSubTabs() {
     SSTab5->setTabsPerRow(2);
     SSTab5->setTabCaption(0, QStringLiteral("ラップ 1 ～ 15"));
     SSTab5->setTabCaption(1, QStringLiteral("ラップ 16 ～ 30"));
+    // Each page is titled with the lap form of the shown test.
+    for (const auto& [page, title] : {std::pair{0, 21}, std::pair{1, 49}}) {
+        platform::SSPanel& panel = SSPanel15[title];
+        moveInto(panel, SSTab5->page(page));
+        panel.setGeometryTwips(120, 150, 6900, 300);
+        panel.setVisible(true);
+    }
     // The lap-time boxes: fifteen a page, in three columns of five, numbered by their lap.
     const int tabRow = SSTab5->tabHeight();
     for (int lap = 0; lap <= 29; ++lap) {

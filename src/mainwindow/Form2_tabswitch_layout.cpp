@@ -15,8 +15,8 @@ bool Form2::connectTabSwitch() {
     for (const auto& [page, frame] : Frame8) {
         frame->setVisible(false);
     }
-    // The seconds the last reopening of the live port took; shown only on request, beside the
-    // sampling interval at the frame's right end rather than over it.
+    // The seconds the last reopening of the live port took; shown only on request, at the
+    // frame's right end.
     Label31->setGeometryTwips(5820, 210, 720, 240);
     Label31->setForeColor(platform::syscolor::kButtonFace);
 
@@ -28,11 +28,12 @@ bool Form2::connectTabSwitch() {
     }
     Frame9[3].setCaption(QStringLiteral("ファイル操作"));
 
-    SSPanel13->setGeometryTwips(11100, 7080, 1900, 300);
-    SSPanel14->setGeometryTwips(13080, 7080, 1900, 300);
+    // The leg Borg read-out closes the cursor read-out above the step row.
+    SSPanel13->setGeometryTwips(11100, 5520, 1900, 270);
+    SSPanel14->setGeometryTwips(13080, 5520, 1900, 270);
     SSPanel13->setVisible(false);
     SSPanel14->setVisible(false);
-    List4->setGeometryTwips(11100, 7440, 3880, 1000);
+    List4->setGeometryTwips(11100, 7380, 3880, 1080);
     List4->setVisible(false);
 
     // The rest marking's own buttons show while a marking is open.

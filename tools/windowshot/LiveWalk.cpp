@@ -2,7 +2,9 @@
 
 #include "ProgramStart.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cmath>
@@ -31,6 +33,8 @@ constexpr int kShotSample = 360;
 constexpr int kRestFrom = 250;
 constexpr int kRestTo = 275;
 constexpr int kLiveEntry = 12;
+// Samples of a measurement that still waits for the check's samples.
+constexpr int kWaitingShotSample = 8;
 
 QString record(int spo2, int pulse) {
     return QStringLiteral("LINK#001\n\nSpO2=%1 HR=%2  \n\n")
@@ -113,8 +117,18 @@ void chooseWalkPatient(Form2& form) {
     form.SSPanel16_Click(1);
 }
 
-// What the start of a live walk test leaves for the sample step.
-void prepareWalk(Form2& form) {
+// The pointer rests over the SpO2 graph at two fifths of its width.
+void pointAtSpo2Graph(Form2& form) {
+    platform::VSDraw& graph = *form.VSDraw1;
+    const QPointF at(graph.width() * 0.4, graph.height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, at, graph.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&graph, &move);
+}
+
+// What the start of a live walk test leaves for the sample step; a measurement that waits for
+// its check's samples runs without a planned length.
+void prepareWalk(Form2& form, bool waiting) {
     g_Comm_Interval_Sec = 1;
     g_Sample_Interval = 1;
     g_Pre_Rest_Minutes = "3";
@@ -122,7 +136,8 @@ void prepareWalk(Form2& form) {
     g_Post_Rest_Minutes = "3";
     Module1::Borg_Input_Enable();
     g_Test_Samples = kTestSamples;
-    g_Run_Mode = 3;
+    g_Continuous_Samples = kTestSamples;
+    g_Run_Mode = waiting ? 4 : 3;
     g_After_Test_Phase = 0;
     g_Window_First = 0;
     g_Live_Sample_No = 0;
@@ -176,7 +191,7 @@ void enterBorgValues(Form2& form, int sample) {
 
 }  // namespace
 
-bool shootLiveWalk(const QString& pngPath, int screenMode) {
+bool shootLiveWalk(const QString& pngPath, int screenMode, bool waiting) {
     platform::VirtualClock& clock = windowshot::startProgram(screenMode);
     registerWalkPatient();
     Form2& form = Forms::Form2();
@@ -185,8 +200,8 @@ bool shootLiveWalk(const QString& pngPath, int screenMode) {
         chooseWalkPatient(form);
         // The sample steps below are the only passing of time.
         clock.setAdvanceOnDoEvents(false);
-        prepareWalk(form);
-        for (int i = 0; i <= kShotSample; ++i) {
+        prepareWalk(form, waiting);
+        for (int i = 0; i <= (waiting ? kWaitingShotSample : kShotSample); ++i) {
             clock.advance(1000);
             if (i == kRestFrom || i == kRestTo) {
                 g_Walk_Stop_Disabled = 0;
@@ -201,6 +216,9 @@ bool shootLiveWalk(const QString& pngPath, int screenMode) {
             g_Rx_Record = record(spo2, pulse);
             form.System_Timer();
             form.Blu_Data_Show();
+        }
+        if (!waiting) {
+            pointAtSpo2Graph(form);
         }
         saved = windowshot::saveScreen(pngPath);
     });

@@ -1,7 +1,7 @@
 // Starts the program on the current display in a chosen screen mode, opens the main window from
 // the launcher's menu as the operator does, and saves a picture of the screen, so the layout can
 // be reviewed by eye. PAGE "live" shows the graph page halfway through a simulated live walk
-// test instead; "form9" and "form15" the registration window over a few patient files and the
+// test instead, "livewait" the same measurement while it waits for its first samples; "form9" and "form15" the registration window over a few patient files and the
 // patient change window on one of them; "results" and "recovery" the graph page with the result
 // table or the recovery-edit panel over an analysed recording; "scale0", "scale1" and
 // "scalelist" the graph page with a recording in the standard scale, in the automatic scale and
@@ -41,8 +41,8 @@
 // A path ending in ".reach" instead of ".png" receives, one a line, the shown controls that a
 // clinician cannot reach or read, and the run fails when there is one.
 // The current folder is the program folder; its parameter file takes the mode.
-// Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, form9,
-// form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
+// Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, livewait,
+// form9, form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
 // spanwalk, span, report4, report7, report8, report10, report11, report12, report13, report15,
 // report16, report17, report22, history, deletebox, comparelist, lap, eval0, eval1, eval3, eval4,
 // eval5, form1tab0..form1tab2 or form10tab0..form10tab15, form4, form20tab0..form20tab2, form5,
@@ -146,8 +146,8 @@ int main(int argc, char** argv) {
     bool saved = false;
     if (page.startsWith(QStringLiteral("menu")) || page == QStringLiteral("navi")) {
         saved = shootLauncher(out, mode, page);
-    } else if (page == QStringLiteral("live")) {
-        saved = shootLiveWalk(out, mode);
+    } else if (page == QStringLiteral("live") || page == QStringLiteral("livewait")) {
+        saved = shootLiveWalk(out, mode, page == QStringLiteral("livewait"));
     } else if (page == QStringLiteral("history") || page == QStringLiteral("deletebox") ||
                page == QStringLiteral("comparelist") || page == QStringLiteral("lap") ||
                page.startsWith(QStringLiteral("eval"))) {
