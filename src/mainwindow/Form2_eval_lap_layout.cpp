@@ -53,7 +53,7 @@ struct LapNote {
     int column;
 };
 // The shown test's average speeds close the notes beside the standard speeds of the settings.
-constexpr LapNote kLapNotes[] = {{11, 0, 0}, {82, 0, 1}, {10, 1, 0}, {3, 1, 1}, {-1, 2, 0},
+constexpr LapNote kLapNotes[] = {{11, 0, 0}, {82, 0, 1}, {10, 1, 0}, {3, 1, 1},  {-1, 2, 0},
                                  {29, 2, 1}, {0, 3, 0},  {4, 3, 1},  {12, 4, 0}, {13, 5, 0},
                                  {7, 6, 0},  {8, 6, 1},  {9, 7, 0},  {5, 8, 0},  {2, 8, 1},
                                  {6, 9, 0},  {1, 9, 1}};

@@ -136,9 +136,11 @@ bool shootComparePage(const QString& pngPath, int screenMode, const QString& pag
     launcher.SSPanel1_Click(kPageOneToPageTwo);
     Form2& main = Forms::Form2();
     const bool panel = page == QStringLiteral("comparepanel");
+    // The page stays open through the resize of a window fitted to a small screen only while a
+    // file is chosen; the test shown below is that file.
+    main.Label59[7].setCaption(QStringLiteral("sample.KPF"));
     if (panel) {
-        // The evaluation pages open only on a chosen test.
-        main.Label59[7].setCaption(QStringLiteral("sample.KPF"));
+        // The evaluation pages open only on a loaded test.
         g_Test_File_Loaded = 1;
         main.Check_Set();
     }

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QMouseEvent>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTimer>
 #include <cmath>
 

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "Reachability.h"
+#include "ShownControls.h"
 #include "platform/Form.h"
 #include "shell/Form11.h"
 #include "shell/Form16.h"
@@ -24,6 +25,11 @@ namespace {
 constexpr qint64 kStartUpMs = 11000;
 constexpr qint64 kStepMs = 100;
 
+QString& shownState() {
+    static QString state;
+    return state;
+}
+
 void pumpEvents() {
     for (int i = 0; i < 20; ++i) {
         QApplication::processEvents();
@@ -31,9 +37,12 @@ void pumpEvents() {
 }
 
 // Instead of a picture, the controls that a clinician cannot reach or read on the screen as it
-// stands, one a line; true when there are none.
+// stands and those the state shows that are hidden, one a line; true when there are none.
 bool writeReachability(const QString& path) {
-    const std::vector<reach::Finding> findings = reach::checkShownWindows();
+    std::vector<reach::Finding> findings = reach::checkShownWindows();
+    for (reach::Finding& f : reach::checkShownControls(shownState())) {
+        findings.push_back(std::move(f));
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return false;
@@ -85,6 +94,10 @@ void whenShown(platform::Form& window, std::function<void()> action) {
         window.hideForm();
     });
     poll->start(50);
+}
+
+void nameState(const QString& state) {
+    shownState() = state;
 }
 
 bool saveScreen(const QString& pngPath) {

@@ -21,6 +21,10 @@ platform::VirtualClock& startProgram(int screenMode);
 // window so that the modal show returns.
 void whenShown(platform::Form& window, std::function<void()> action);
 
+// The state about to be shown, by its name in tools/windowshot/pages.txt: a check of the screen
+// also requires the controls that the state shows.
+void nameState(const QString& state);
+
 // Saves what the screen shows, every window on it as the user sees them.
 bool saveScreen(const QString& pngPath);
 

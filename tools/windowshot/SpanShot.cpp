@@ -91,6 +91,9 @@ bool shootSpanPage(const QString& pngPath, int screenMode, const QString& page) 
     Form11& launcher = Forms::Form11();
     launcher.SSPanel1_Click(kSpanPageOneToPageTwo);
     Form2& main = Forms::Form2();
+    // The page stays open through the resize of a window fitted to a small screen only while a
+    // file is chosen; the recording shown below is that file.
+    main.Label59[7].setCaption(QStringLiteral("sample.KDF"));
     bool saved = false;
     windowshot::whenShown(main, [&] {
         spanShotRecording();

@@ -1,19 +1,19 @@
 // Starts the program on the current display in a chosen screen mode, opens the main window from
 // the launcher's menu as the operator does, and saves a picture of the screen, so the layout can
 // be reviewed by eye. PAGE "live" shows the graph page halfway through a simulated live walk
-// test instead, "livewait" the same measurement while it waits for its first samples; "form9" and "form15" the registration window over a few patient files and the
-// patient change window on one of them; "results" and "recovery" the graph page with the result
-// table or the recovery-edit panel over an analysed recording; "scale0", "scale1" and
-// "scalelist" the graph page with a recording in the standard scale, in the automatic scale and
-// with its sample list open; "compare" and "comparepanel" a stored test with two past tests drawn
-// over it, on the graph page and copied into the past-test page; "spanwalk" and "span" a walk
-// test inside a longer recording in the walk-test view with its Borg marks and in the whole-span
-// view; "form12" the download window with a downloaded memory listed; "form14" the report
-// selection window over the graph page; "report16" and "report17"
-// the previews of walk-test report I and of the patient's report over the analysed recording;
-// "report4" the preview of the measurement data list of that recording;
-// "report11", "report12", "report13", "report15" and "report7" the previews of the item reports
-// and of walk-test report II over a stored walk with two earlier walks compared, "report8" that of
+// test instead, "livewait" the same measurement while it waits for its first samples; "form9" and
+// "form15" the registration window over a few patient files and the patient change window on one of
+// them; "results" and "recovery" the graph page with the result table or the recovery-edit panel
+// over an analysed recording; "scale0", "scale1" and "scalelist" the graph page with a recording in
+// the standard scale, in the automatic scale and with its sample list open; "compare" and
+// "comparepanel" a stored test with two past tests drawn over it, on the graph page and copied into
+// the past-test page; "spanwalk" and "span" a walk test inside a longer recording in the walk-test
+// view with its Borg marks and in the whole-span view; "form12" the download window with a
+// downloaded memory listed; "form14" the report selection window over the graph page; "report16"
+// and "report17" the previews of walk-test report I and of the patient's report over the analysed
+// recording; "report4" the preview of the measurement data list of that recording; "report11",
+// "report12", "report13", "report15" and "report7" the previews of the item reports and of
+// walk-test report II over a stored walk with two earlier walks compared, "report8" that of
 // walk-test report II over the stored walk alone; "report10" and "report22" the previews of the
 // long-recording window's SpO2 and pulse-rate report and of its one-hour graph report;
 // "history" the history page with a stored test opened and its search and file frames shown,
@@ -42,13 +42,13 @@
 // clinician cannot reach or read, and the run fails when there is one.
 // The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, livewait,
-// form9, form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare, comparepanel,
-// spanwalk, span, report4, report7, report8, report10, report11, report12, report13, report15,
-// report16, report17, report22, history, deletebox, comparelist, lap, eval0, eval1, eval3, eval4,
-// eval5, form1tab0..form1tab2 or form10tab0..form10tab15, form4, form20tab0..form20tab2, form5,
-// form5patient, form5walk, form5summary, form22tab0..form22tab2, form22list, form22files,
-// form22hours, form22zoom, help, helpindex, helpform1, helpform12, helpform20, helpform5,
-// helplive, menu1, menu2, menu3, navi)
+// form9, form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare,
+// comparepanel, spanwalk, span, report4, report7, report8, report10, report11, report12, report13,
+// report15, report16, report17, report22, history, deletebox, comparelist, lap, eval0, eval1,
+// eval3, eval4, eval5, form1tab0..form1tab2 or form10tab0..form10tab15, form4,
+// form20tab0..form20tab2, form5, form5patient, form5walk, form5summary, form22tab0..form22tab2,
+// form22list, form22files, form22hours, form22zoom, help, helpindex, helpform1, helpform12,
+// helpform20, helpform5, helplive, menu1, menu2, menu3, navi)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -143,6 +143,7 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[1]);
     const int mode = QString::fromLocal8Bit(argv[2]).toInt();
     const QString page = QString::fromLocal8Bit(argv[3]);
+    windowshot::nameState(page);
     bool saved = false;
     if (page.startsWith(QStringLiteral("menu")) || page == QStringLiteral("navi")) {
         saved = shootLauncher(out, mode, page);
