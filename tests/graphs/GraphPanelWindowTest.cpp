@@ -153,3 +153,38 @@ TEST(GraphPanelWindow, AxisSpinnersCoverNoNumberOrCaption) {
         EXPECT_TRUE(QRect(graph->mapTo(page, QPoint(0, 0)), graph->size()).contains(spin)) << i;
     }
 }
+
+// The monitoring panel of a live test takes the right-hand column, raised over it as the live
+// start raises it: the graph-creation frame steps aside until the panel goes, while the cursor
+// read-out, the step buttons and the scale buttons stay in front, in reach.
+TEST(GraphPanelWindow, TheMonitoringPanelLeavesTheReadoutAndItsButtonsInReach) {
+    Form2& f = testsupport::loadMainWindow();
+    readoutBShowRecording(f);
+    f.Step_Width = 1;
+    f.SSCommand11->setCaption(QStringLiteral("作 成"));
+    f.Frame15->setVisible(true);
+    f.Frame15->raise();
+    EXPECT_FALSE(f.Frame23[0].isVisible());
+
+    ASSERT_TRUE(testsupport::hoverAt(*f.VSDraw1, {f.VSDraw1->width() / 2, 10}));
+    for (const int i : {0, 1, 2, 3}) {
+        ASSERT_TRUE(f.Label19[i].isVisible()) << i;
+        const QPoint centre = f.Label19[i].mapToGlobal(f.Label19[i].rect().center());
+        EXPECT_EQ(QApplication::widgetAt(centre), &f.Label19[i]) << i;
+    }
+    g_Mouse_Plot_Pos = 29;
+    ASSERT_TRUE(testsupport::click(f.Command12[2]));
+    EXPECT_EQ(g_Mouse_Plot_Pos, 30);
+    ASSERT_TRUE(testsupport::click(f.Command12[0]));
+    EXPECT_EQ(g_Mouse_Plot_Pos, 29);
+    ASSERT_TRUE(testsupport::pressDown(f.SSPanel9[2]));
+    ASSERT_TRUE(testsupport::releaseUp(f.SSPanel9[2]));
+    EXPECT_EQ(g_Mouse_Plot_Pos, 30);
+    for (platform::SSCommand* button : {&f.SSCommand6[0], &f.SSCommand6[4]}) {
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_EQ(QApplication::widgetAt(button->mapToGlobal(button->rect().center())), button);
+    }
+
+    f.Frame15->setVisible(false);
+    EXPECT_TRUE(f.Frame23[0].isVisible());
+}
