@@ -1,4 +1,5 @@
 #include <QString>
+#include <tuple>
 
 #include "platform/Colors.h"
 #include "platform/ReportComponent.h"
@@ -327,8 +328,15 @@ void ActiveReport7::layOutShownTest() {
         addLabel(l.number, l.left, l.top, l.width, l.height, QString::fromUtf8(l.caption),
                  l.points);
     }
-    // At the page's right edge the Borg heading breaks into two lines.
-    addLabel(339, 11339, 9000, 567, 400, QStringLiteral("Borg ｽｹｰﾙ")).setWordWrap(true);
+    for (const auto& [two, base, after] :
+         {std::tuple{579, 570, "PaO"}, std::tuple{578, 571, "PaCO"}, std::tuple{385, 153, "SpO"},
+          std::tuple{386, 155, "SpO"}, std::tuple{387, 97, "SpO"}}) {
+        label(reports::labelName(two))
+            .setSubscriptOf(reports::labelName(base), QString::fromLatin1(after));
+    }
+    // At the page's right edge the Borg heading breaks into two lines, "Borg" over "ｽｹｰﾙ", small
+    // enough to stay above the Borg scale under it.
+    addLabel(339, 11339, 9000, 430, 283, QStringLiteral("Borg ｽｹｰﾙ"), 7).setWordWrap(true);
     for (const R7aLabel& l : r7aValues) {
         addLabel(l.number, l.left, l.top, l.width, l.height, QString(), l.points);
     }
