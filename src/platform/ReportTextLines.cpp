@@ -59,14 +59,16 @@ QStringList reportTextLines(const QString& text, double width,
             line.clear();
         };
         for (const QString& unit : breakUnits(paragraph)) {
-            if (line.isEmpty() || isBlank(unit[0]) || advance(line + unit) <= width) {
+            if (isBlank(unit[0]) || advance(line + unit) <= width) {
                 line += unit;
                 continue;
             }
-            flush(false);
+            if (!line.isEmpty()) {
+                flush(false);
+            }
             // A single-byte run wider than a whole line is broken where the line is full.
             QString rest = unit;
-            while (rest.size() > 1 && advance(rest) > width) {
+            while (isSingleByte(rest[0]) && rest.size() > 1 && advance(rest) > width) {
                 qsizetype fits = 1;
                 while (fits < rest.size() && advance(rest.left(fits + 1)) <= width) {
                     ++fits;
