@@ -15,8 +15,16 @@ bool isSingleByte(QChar c) {
     return c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F);
 }
 
+// Closing marks and the like that never begin a line: they stay with what they close.
+bool neverStartsALine(QChar c) {
+    static const QString kMarks =
+        QStringLiteral("、。，．・：；？！ー）］｝」』】〕〉》”’々ゝゞヽヾ｡｣､･");
+    return kMarks.contains(c);
+}
+
 // The pieces between which a line may break: a blank, a double-byte character, or a run of
-// single-byte characters that are not blanks.
+// single-byte characters that are not blanks; a mark that never begins a line joins the piece
+// before it.
 QStringList breakUnits(const QString& paragraph) {
     QStringList units;
     for (qsizetype i = 0; i < paragraph.size();) {
@@ -29,7 +37,12 @@ QStringList breakUnits(const QString& paragraph) {
         } else if (paragraph[i].isHighSurrogate() && end < paragraph.size()) {
             ++end;
         }
-        units << paragraph.mid(i, end - i);
+        const QString unit = paragraph.mid(i, end - i);
+        if (!units.isEmpty() && !isBlank(units.back().back()) && neverStartsALine(unit[0])) {
+            units.back() += unit;
+        } else {
+            units << unit;
+        }
         i = end;
     }
     return units;

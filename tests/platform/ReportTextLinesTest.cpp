@@ -23,6 +23,7 @@ TEST(ReportTextLines, BreakAtBlanksAndBesideDoubleByteCharactersOnly) {
         {"half-width kana stay one word", "Borg ｽｹｰﾙ", 6, {"Borg", "ｽｹｰﾙ"}},
         {"a text that fits is one line", "Borg ｽｹｰﾙ", 9, {"Borg ｽｹｰﾙ"}},
         {"kanji break anywhere", "今日は良い天気", 6, {"今日は", "良い天", "気"}},
+        {"a closing mark never begins a line", "良い天気。明日", 8, {"良い天", "気。明日"}},
         {"a word goes whole beside kanji", "体重 62kg測定", 8, {"体重", "62kg測定"}},
         {"blanks at a break are dropped", "ab   cd", 3, {"ab", "cd"}},
         {"a run wider than a line is cut", "ABCDEFGHIJ", 4, {"ABCD", "EFGH", "IJ"}},
