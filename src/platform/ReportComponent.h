@@ -120,7 +120,6 @@ public:
     // "2" of "SpO" or "PaCO": it prints right after the first `after` in that label's caption,
     // which makes room for it there, whatever widths the font gives the letters.
     ReportLabel& setSubscriptOf(const QString& baseName, const QString& after);
-    const QString& subscriptBase() const { return m_subscriptBase; }
 
     void paint(QPainter& painter) const override;
     std::unique_ptr<ReportControl> snapshot() const override;

@@ -334,9 +334,6 @@ void ActiveReport7::layOutShownTest() {
         label(reports::labelName(two))
             .setSubscriptOf(reports::labelName(base), QString::fromLatin1(after));
     }
-    // At the page's right edge the Borg heading breaks into two lines, "Borg" over "ｽｹｰﾙ", small
-    // enough to stay above the Borg scale under it.
-    addLabel(339, 11339, 9000, 430, 283, QStringLiteral("Borg ｽｹｰﾙ"), 7).setWordWrap(true);
     for (const R7aLabel& l : r7aValues) {
         addLabel(l.number, l.left, l.top, l.width, l.height, QString(), l.points);
     }
@@ -352,6 +349,12 @@ void ActiveReport7::layOutShownTest() {
     for (const R7aRule& r : r7aRules) {
         s.addLine(QString::fromUtf8(r.name), r.x1, r.y1, r.x2, r.y2).setLineWeight(r.weight);
     }
+    // At the page's right edge the Borg heading breaks into two lines, "Borg" over "ｽｹｰﾙ", small
+    // enough to stay above the Borg scale under it; on white over the end of the graph block's
+    // rule, which ends at the heading as on the single-test page.
+    addLabel(339, 11339, 9000, 430, 283, QStringLiteral("Borg ｽｹｰﾙ"), 7)
+        .setWordWrap(true)
+        .setBackStyle(platform::ReportLabel::Opaque);
     for (const R7aImage& i : r7aImages) {
         s.add<platform::ReportImage>(QString::fromUtf8(i.name), i.left, i.top, i.width, i.height);
     }
