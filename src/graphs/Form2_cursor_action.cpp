@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/BorgPhases.h"
 #include "analysis/Module1_Analysis.h"
@@ -16,8 +18,6 @@
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
-#include "store/TestFileNames.h"
-#include "store/TestPairFile.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -90,45 +90,43 @@ void Form2::Cursor_Action() {
     setMousePointer(platform::Form::DefaultPointer);
 }
 
-// A cursor inside a walk-stop fill is refused before anything changes, so the walk stop shown
-// and the one stored stay the same; otherwise the cursor is handled as a press there.
+// The graphs are drawn again without a walk-stop marker and the cursor's sample taken as the
+// walk stop before the read-out is tested: a cursor inside a walk-stop fill places no marker and
+// changes no caption.
 void Form2::Cursor_Action_Walk_Stop() {
+    g_Walk_Stop_Sample = 0;
+    Module1::Trend_Graph_Draw();
+    shell::skipOnFailure(Module1::Borg_Graph_Draw);
+    g_Walk_Stop_Sample = int(std::nearbyint(g_Walk_Start_Sample + g_Window_First));
     const QString time = store::trimBlanks(Label19[0].caption());
     const QString phase = store::trimBlanks(Label19[1].caption());
+    MUS_Down_Time_Text = time;
+    MUS_Down_Phase_Text = phase;
     if (time.endsWith(QStringLiteral("---")) || phase.endsWith(QStringLiteral("---"))) {
         return;
     }
-    MUS_Down_Time_Text = time;
-    MUS_Down_Phase_Text = phase;
     MUS_Down_X = g_Walk_Start_Sample;
     MUS_Down_GF_sakusei();
+    Module1::Trend_Marker_Draw();
 }
 
 void Form2::Cursor_Action_Reload() {
     List4->setVisible(false);
     List4->setHeightTwips(10);
-    // The Borg values and markers come from the shown test's own file: the record in memory may
-    // have been left by another file.
-    store::Test_Record shown;
-    if (!store::trimBlanks(g_Test_File).isEmpty() &&
-        store::readTestRecordFile(
-            store::recordFilePath(g_Data_Folder, store::trimBlanks(g_Test_File)), shown)) {
-        for (int i = 0; i <= 74; ++i) {
-            const double chest = shown.Borg_Chest[std::size_t(i)];
-            const double legs = shown.Borg_Legs[std::size_t(i)];
-            shell::skipOnFailure(
-                [&] { Text10[i].setText(analysis::storedBorgBoxText(shown.Borg_Chest, i)); });
-            shell::skipOnFailure(
-                [&] { Text14[i].setText(analysis::storedBorgBoxText(shown.Borg_Legs, i)); });
-            g_Borg_Chest_Values[std::size_t(i)] = chest;
-            g_Borg_Leg_Values[std::size_t(i)] = legs;
-        }
-        for (std::size_t n = 1; n <= 10; ++n) {
-            g_Rest_Marker_Start[n] = shown.Rest_Marker_Start[n];
-            g_Rest_Marker_End[n] = shown.Rest_Marker_End[n];
-        }
-        g_Walk_Stop_Sample = shown.Walk_Stop_Sample;
+    // The Borg values and markers of the shown test as it stands in memory, edits included.
+    for (int i = 0; i <= 74; ++i) {
+        shell::skipOnFailure(
+            [&] { Text10[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i)); });
+        shell::skipOnFailure(
+            [&] { Text14[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i)); });
+        g_Borg_Chest_Values[std::size_t(i)] = Test_Record.Borg_Chest[std::size_t(i)];
+        g_Borg_Leg_Values[std::size_t(i)] = Test_Record.Borg_Legs[std::size_t(i)];
     }
+    for (std::size_t n = 1; n <= 10; ++n) {
+        g_Rest_Marker_Start[n] = Test_Record.Rest_Marker_Start[n];
+        g_Rest_Marker_End[n] = Test_Record.Rest_Marker_End[n];
+    }
+    g_Walk_Stop_Sample = Test_Record.Walk_Stop_Sample;
     const auto rtReset = [this] {
         if (!g_Walk_Start_Time_Text.simplified().remove(QLatin1Char(' ')).isEmpty() &&
             g_RT_Capture_Source != 2) {

@@ -16,6 +16,8 @@ namespace graphs {
 namespace {
 
 constexpr int kTrendNoValue = 254;
+// A live record's SpO2 without a pulse rate.
+constexpr int kTrendNoPulse = 255;
 constexpr int kTrendCode259 = 259;
 constexpr int kTrendHatched = 450;
 constexpr int kTrendDaySeconds = 86400;
@@ -200,7 +202,8 @@ template <class Sink>
         // A sample without SpO2 has no pulse rate either, on the graph only: the stored series
         // keeps what the oximeter sent.
         int pulse = at < pulseCount ? pulseOf[at] : 0;
-        if (!timeGap && both && spo2 >= 20 && spo2 <= 100 && pulse != kTrendNoValue) {
+        if (!timeGap && both && spo2 >= 20 && spo2 <= 100 && pulse != kTrendNoValue &&
+            pulse != kTrendNoPulse) {
             run = 0;
             held = {s.spo2Height - (10 * spo2 - s.spo2Bottom10),
                     s.pulseHeight - (pulse - s.pulseBottom)};

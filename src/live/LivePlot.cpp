@@ -19,9 +19,15 @@ constexpr std::uint32_t kStripNoValue = platform::rgb(64, 64, 64);
 // A hatched sample; a sample inside a walk interruption has kRestCode.
 constexpr int kHatchCode = 450;
 constexpr int kNoPlotValue = 254;
+// A record with an SpO2 and no pulse rate: the live series keeps the code beside the SpO2.
+constexpr int kNoPulseValue = 255;
+
+bool spo2Valid(int spo2) {
+    return spo2 >= 20 && spo2 <= 100;
+}
 
 bool valuesValid(int spo2, int pulse) {
-    return spo2 >= 20 && spo2 <= 100 && pulse != kNoPlotValue;
+    return spo2Valid(spo2) && pulse != kNoPlotValue && pulse != kNoPulseValue;
 }
 
 std::uint32_t alarmColour(int spo2, int pulse, const PlotSettings& s) {
@@ -123,10 +129,13 @@ PlotResult plotLoop(PlotSeries series, const PlotSettings& s, PlotArrays& arrays
                     result.steps.push_back({PlotStep::Kind::Lift, at.x, series.spo2[at.lastJoined],
                                             series.pulse[at.lastJoined], 0});
                 }
-                if (spo2 != kRestCode && spo2 != kHatchCode) {
+                // A measured SpO2 whose record had no pulse rate is neither drawn nor marked,
+                // and keeps what it stored.
+                const bool pulseMissing = spo2Valid(spo2) && pulse == kNoPulseValue && !at.gap;
+                if (spo2 != kRestCode && spo2 != kHatchCode && !pulseMissing) {
                     // A reading cut off only by a reception gap keeps its values: they were
                     // measured.
-                    if (!valuesValid(spo2, pulse)) {
+                    if (!spo2Valid(spo2) || pulse == kNoPlotValue) {
                         series.spo2[i] = kNoPlotValue;
                         series.pulse[i] = kNoPlotValue;
                     }

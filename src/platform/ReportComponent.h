@@ -83,6 +83,9 @@ protected:
     bool m_visible = true;
 };
 
+// Places the subscripts among a section's frozen copies beside the letters they follow.
+void placeSubscripts(const std::vector<std::unique_ptr<ReportControl>>& controls);
+
 // A text field. Its back colour is drawn only when the back style is opaque; Enabled is kept for
 // the handlers that read it and does not change the print.
 class ReportLabel : public ReportControl {
@@ -113,6 +116,10 @@ public:
     ReportLabel& setFont(const QString& family, double points, bool bold = false);
     int summary() const { return m_summary; }
     ReportLabel& setSummary(int summary);
+    // The small figure of a formula whose letters stand in another label of the section, as the
+    // "2" of "SpO" or "PaCO": it prints right after the first `after` in that label's caption,
+    // which makes room for it there, whatever widths the font gives the letters.
+    ReportLabel& setSubscriptOf(const QString& baseName, const QString& after);
 
     void paint(QPainter& painter) const override;
     std::unique_ptr<ReportControl> snapshot() const override;
@@ -130,6 +137,14 @@ private:
     bool m_border = false;
     QFont m_font;
     int m_summary = NoSummary;
+    QString m_subscriptBase;
+    QString m_subscriptAfter;
+    // On a page's frozen copies: where a subscript's text starts, and the room its base leaves
+    // at a place of its caption.
+    double m_textLeft = -1;
+    qsizetype m_roomAt = -1;
+    double m_room = 0;
+    friend void placeSubscripts(const std::vector<std::unique_ptr<ReportControl>>& controls);
 };
 
 // A straight rule from (x1, y1) to (x2, y2); its weight is the pen width in pixels at 96 dpi

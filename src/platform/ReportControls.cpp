@@ -4,6 +4,7 @@
 
 #include "platform/Colors.h"
 #include "platform/ReportComponent.h"
+#include "platform/ReportTextLines.h"
 #include "platform/VSDraw.h"
 #include "platform/VSFlexGrid.h"
 
@@ -20,6 +21,25 @@ QFont reportTwipsFont(const QFont& font) {
     const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
     scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 20))));
     return scaled;
+}
+
+// Between a subscript and the letters that go on after it.
+constexpr double kSubscriptGap = kReportPixelTwips;
+
+bool reportBlank(QChar c) {
+    return c == u' ' || c == QChar(0x3000);
+}
+
+// Where a text line of the width starts in the box by the alignment.
+double alignedTextLeft(const QRectF& box, int alignment, double width) {
+    switch (alignment) {
+        case ReportLabel::AlignRight:
+            return box.right() - width;
+        case ReportLabel::AlignCenter:
+            return box.left() + (box.width() - width) / 2;
+        default:
+            return box.left();
+    }
 }
 
 QPen reportPen(std::uint32_t colour, int weight) {
@@ -89,12 +109,21 @@ ReportLabel& ReportLabel::setSummary(int summary) {
     return *this;
 }
 
+ReportLabel& ReportLabel::setSubscriptOf(const QString& baseName, const QString& after) {
+    m_subscriptBase = baseName;
+    m_subscriptAfter = after;
+    return *this;
+}
+
 void ReportLabel::paint(QPainter& painter) const {
     paintText(painter, m_caption);
 }
 
 void ReportLabel::paintText(QPainter& painter, const QString& text) const {
-    const QRectF rect(m_left, m_top, m_width, m_height);
+    QRectF rect(m_left, m_top, m_width, m_height);
+    if (m_textLeft >= 0) {
+        rect.moveLeft(m_textLeft);
+    }
     if (m_backStyle == Opaque) {
         painter.fillRect(rect, toQColor(m_back));
     }
@@ -103,16 +132,88 @@ void ReportLabel::paintText(QPainter& painter, const QString& text) const {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect);
     }
-    int flags = Qt::AlignTop;
-    flags |= m_alignment == AlignRight    ? Qt::AlignRight
-             : m_alignment == AlignCenter ? Qt::AlignHCenter
-                                          : Qt::AlignLeft;
-    if (m_wordWrap) {
-        flags |= Qt::TextWordWrap;
-    }
-    painter.setFont(reportTwipsFont(m_font));
+    const int alignment = m_textLeft >= 0 ? AlignLeft : m_alignment;
+    const int horizontal = alignment == AlignRight    ? Qt::AlignRight
+                           : alignment == AlignCenter ? Qt::AlignHCenter
+                                                      : Qt::AlignLeft;
+    const QFont font = reportTwipsFont(m_font);
+    painter.setFont(font);
     painter.setPen(toQColor(m_fore));
-    painter.drawText(rect, flags, text);
+    if (!m_wordWrap && m_room <= 0) {
+        painter.drawText(rect, Qt::AlignTop | horizontal, text);
+        return;
+    }
+    const QFontMetricsF metrics(font);
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    if (m_wordWrap) {
+        const double step = metrics.lineSpacing();
+        double y = rect.top();
+        const auto advance = [&metrics](const QString& s) { return metrics.horizontalAdvance(s); };
+        for (const QString& line : reportTextLines(text, rect.width(), advance)) {
+            if (y >= rect.bottom()) {
+                break;
+            }
+            painter.drawText(QRectF(rect.left(), y, rect.width(), step),
+                             Qt::AlignTop | horizontal | Qt::TextDontClip, line);
+            y += step;
+        }
+    } else {
+        // The letters before the room, the room for a subscript, the rest.
+        const QString head = text.left(m_roomAt);
+        const QString tail = text.mid(m_roomAt);
+        const double headWidth = metrics.horizontalAdvance(head);
+        const double left = alignedTextLeft(rect, m_alignment,
+                                            headWidth + m_room + metrics.horizontalAdvance(tail));
+        const double baseline = rect.top() + metrics.ascent();
+        painter.drawText(QPointF(left, baseline), head);
+        painter.drawText(QPointF(left + headWidth + m_room, baseline), tail);
+    }
+    painter.restore();
+}
+
+void placeSubscripts(const std::vector<std::unique_ptr<ReportControl>>& controls) {
+    const auto baseNamed = [&controls](const QString& name) -> ReportLabel* {
+        for (const auto& control : controls) {
+            if (control->name() == name) {
+                return dynamic_cast<ReportLabel*>(control.get());
+            }
+        }
+        return nullptr;
+    };
+    for (const auto& control : controls) {
+        auto* sub = dynamic_cast<ReportLabel*>(control.get());
+        if (sub == nullptr || sub->m_subscriptBase.isEmpty() || sub->m_subscriptAfter.isEmpty()) {
+            continue;
+        }
+        ReportLabel* base = baseNamed(sub->m_subscriptBase);
+        const qsizetype at = base ? base->m_caption.indexOf(sub->m_subscriptAfter) : -1;
+        if (at < 0 || base->m_wordWrap) {
+            continue;
+        }
+        const qsizetype cut = at + sub->m_subscriptAfter.size();
+        const QString head = base->m_caption.left(cut);
+        const QString tail = base->m_caption.mid(cut);
+        qsizetype blanks = 0;
+        while (blanks < tail.size() && reportBlank(tail[blanks])) {
+            ++blanks;
+        }
+        const QFontMetricsF baseMetrics(reportTwipsFont(base->m_font));
+        const QFontMetricsF subMetrics(reportTwipsFont(sub->m_font));
+        // The letters after the blanks start clear of the subscript.
+        const double needed = subMetrics.horizontalAdvance(sub->m_caption) + kSubscriptGap;
+        const double room =
+            blanks < tail.size()
+                ? std::max(0.0, needed - baseMetrics.horizontalAdvance(tail.left(blanks)))
+                : 0.0;
+        const double headWidth = baseMetrics.horizontalAdvance(head);
+        const QRectF box(base->m_left, base->m_top, base->m_width, base->m_height);
+        const double left = alignedTextLeft(box, base->m_alignment,
+                                            headWidth + room + baseMetrics.horizontalAdvance(tail));
+        sub->m_textLeft = left + headWidth;
+        base->m_roomAt = cut;
+        base->m_room = room;
+    }
 }
 
 std::unique_ptr<ReportControl> ReportLabel::snapshot() const {

@@ -58,10 +58,15 @@ void ReportLayouter::output(const ReportSection& section, double top) {
     band.width = static_cast<int>(settings.paperWidth - settings.leftMargin - settings.rightMargin);
     band.back = section.backColour();
     band.kind = section.kind();
+    std::vector<std::unique_ptr<ReportControl>> copies;
     for (const auto& control : section.m_controls) {
         if (control->visible()) {
-            band.controls.push_back(control->snapshot());
+            copies.push_back(control->snapshot());
         }
+    }
+    placeSubscripts(copies);
+    for (auto& copy : copies) {
+        band.controls.push_back(std::move(copy));
     }
     m_pages.back().m_bands.push_back(std::move(band));
 }

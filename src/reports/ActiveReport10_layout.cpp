@@ -49,8 +49,10 @@ constexpr R10Caption kR10Captions[] = {
      "SpO  (%)              合計時間               時間率        回数Ⅰ      回数Ⅱ"
      "                    PR (bpm)             合計時間                時間率         回数",
      8},
-    {888, 567, 4819, 567, 284, "SpO  <", 9},
-    {974, 567, 5102, 567, 284, "SpO  <", 9},
+    // At or below the reference, as the window counts them and says; a point smaller than the
+    // rows beside them, so that the wide sign stays inside the caption's box.
+    {888, 567, 4819, 567, 284, "SpO  ≦", 8},
+    {974, 567, 5102, 567, 284, "SpO  ≦", 8},
     {872, 2693, 3402, 567, 284, "---", 9},
     {875, 5102, 3402, 567, 284, "---", 9},
     {897, 4394, 4819, 520, 284, "---", 9},
@@ -89,10 +91,12 @@ constexpr R10Caption kR10Captions[] = {
 struct R10Subscript {
     const char* name;
     int left, top;
+    int base;
 };
 constexpr R10Subscript kR10Subscripts[] = {
-    {"Label862Two", 1657, 3218}, {"Label878Two", 6354, 3512}, {"Label887Two", 807, 4635},
-    {"Label888Two", 807, 4929},  {"Label974Two", 807, 5212},
+    {"Label862Two", 1657, 3218, 862}, {"Label878Two", 6354, 3512, 878},
+    {"Label887Two", 807, 4635, 887},  {"Label888Two", 807, 4929, 888},
+    {"Label974Two", 807, 5212, 974},
 };
 
 struct R10Rule {
@@ -123,8 +127,11 @@ void ActiveReport10::layOutCaptions() {
                  c.points);
     }
     label(QStringLiteral("Label989")).setWordWrap(true);
+    label(QStringLiteral("Label942"))
+        .setSubscriptOf(QStringLiteral("Label938"), QStringLiteral("SpO"));
     for (const R10Subscript& s : kR10Subscripts) {
-        addLabel(QString::fromUtf8(s.name), s.left, s.top, 142, 160, QStringLiteral("2"), 5);
+        addLabel(QString::fromUtf8(s.name), s.left, s.top, 142, 160, QStringLiteral("2"), 5)
+            .setSubscriptOf(reports::labelName(s.base), QStringLiteral("SpO"));
     }
     // The spare cells of the longest-decline block stay hidden.
     for (const auto& [number, left] : {std::pair{884, 8220}, {882, 9496}, {886, 10063}}) {

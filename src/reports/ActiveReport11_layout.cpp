@@ -33,6 +33,8 @@ constexpr int r11TimeAxisLefts[r11cells::kRows] = {6090, 6620, 7150, 7680,  8210
                                                    8740, 9270, 9800, 10330, 10913};
 
 const QString r11IndexTwo = QStringLiteral("2");
+// The letters each small "2" follows.
+const QString r11Spo = QStringLiteral("SpO");
 const QString r11FixedFont = QStringLiteral("ＭＳ ゴシック");
 
 }  // namespace
@@ -67,7 +69,8 @@ void ActiveReport11::layOutRecoveryBlock() {
     s.addLine(QStringLiteral("Line105"), r11RuleLeft, 3402, r11RuleRight, 3402);
     addLabel(562, r11HeadingLeft, 3685, 4677, 230,
              QStringLiteral("検査日　　　 　       　SpO  回復時間　       　PR 回復時間　　"));
-    addLabel(848, 2890, 3720, 200, 142, r11IndexTwo, 7);
+    addLabel(848, 2890, 3720, 200, 142, r11IndexTwo, 7)
+        .setSubscriptOf(reports::labelName(562), r11Spo);
     s.addLine(QStringLiteral("Line106"), r11HeadingLeft, 3900, r11HeadingRight, 3900);
     layOutTableRows({.numberFirst = 563,
                      .rowTops = r11RecoveryRowTops,
@@ -80,9 +83,11 @@ void ActiveReport11::layOutRecoveryBlock() {
 // The axis captions right-aligned against the graph's left edge; the picture is set at run time.
 void ActiveReport11::layOutRecoveryGraph() {
     addLabel(561, 8362, 3827, 2977, 284, QStringLiteral("SpO  ・PR 回復時間 比較 グラフ"));
-    addLabel(847, 8660, 3862, 150, 142, r11IndexTwo, 7);
+    addLabel(847, 8660, 3862, 150, 142, r11IndexTwo, 7)
+        .setSubscriptOf(reports::labelName(561), r11Spo);
     addLabel(852, 6260, 3873, 1418, 230, QStringLiteral("●：SpO 　■：PR"));
-    addLabel(853, 6820, 3900, 142, 142, r11IndexTwo, 7);
+    addLabel(853, 6820, 3900, 142, 142, r11IndexTwo, 7)
+        .setSubscriptOf(reports::labelName(852), r11Spo);
     addLabel(573, 5811, 3890, 425, 230);
     for (int i = 0; i < r11cells::kRows; ++i) {
         addLabel(r11cells::kRecoveryAxisFirst + i, 5740, r11RecoveryAxisTops[i], 425, 230)
@@ -102,7 +107,8 @@ void ActiveReport11::layOutDistanceTable() {
     s.addLine(QStringLiteral("Line103"), r11RuleLeft, 8787, r11RuleRight, 8787).setLineWeight(2);
     addLabel(654, r11HeadingLeft, 9213, 4819, 283,
              QStringLiteral("検査日     　    　歩行距離   基準距離 　 回復時間 SpO ・PR"));
-    addLabel(851, 5190, 9240, 142, 141, r11IndexTwo, 6);
+    addLabel(851, 5190, 9240, 142, 141, r11IndexTwo, 6)
+        .setSubscriptOf(reports::labelName(654), r11Spo);
     s.addLine(QStringLiteral("Line107"), r11HeadingLeft, 9400, r11HeadingRight, 9400);
     layOutTableRows({.numberFirst = 756,
                      .rowTops = r11DistanceRowTops,
@@ -115,12 +121,13 @@ void ActiveReport11::layOutDistanceTable() {
 }
 
 void ActiveReport11::layOutDistanceGraph() {
-    // Right-aligned, so that the small "2" falls behind "SpO".
     addLabel(640, 7654, 9354, 3543, 284, QStringLiteral("SpO  ・PR 回復時間-歩行距離 相関グラフ"))
         .setAlignment(platform::ReportLabel::AlignRight);
-    addLabel(850, 8270, 9410, 142, 142, r11IndexTwo, 6);
+    addLabel(850, 8270, 9410, 142, 142, r11IndexTwo, 6)
+        .setSubscriptOf(reports::labelName(640), r11Spo);
     addLabel(846, 6260, 9400, 1418, 230, QStringLiteral("●：SpO 　■：PR"));
-    addLabel(849, 6840, 9430, 142, 142, r11IndexTwo, 7);
+    addLabel(849, 6840, 9430, 142, 142, r11IndexTwo, 7)
+        .setSubscriptOf(reports::labelName(846), r11Spo);
     addLabel(643, 5811, 9430, 425, 230);
     for (int i = 0; i < r11cells::kRows; ++i) {
         addLabel(r11cells::kDistanceAxisFirst + i, 5740, r11DistanceAxisTops[i], 425, r11CellHeight)

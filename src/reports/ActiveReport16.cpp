@@ -74,9 +74,17 @@ void r16Static(ReportPage& p) {
     for (const auto& [at, text] : captions) {
         p.caption(at.x(), at.y(), 200, QString::fromUtf8(text), 7.5);
     }
-    for (const QPoint at : {QPoint(1360, 7820), QPoint(1360, 8010), QPoint(6860, 8830),
-                            QPoint(6960, 9110), QPoint(740, 10950)}) {
-        p.label(at.x(), at.y(), 142, 142, QStringLiteral("2"), 5);
+    const struct {
+        QPoint at;
+        const char* base;
+        const char* after;
+    } subscripts[] = {{{1360, 7820}, "最大 SpO  (%)", "SpO"},
+                      {{1360, 8010}, "最小 SpO  (%)", "SpO"},
+                      {{6860, 8830}, "PaO  (mmHg)：", "PaO"},
+                      {{6960, 9110}, "PaCO  (mmHg)：", "PaCO"},
+                      {{740, 10950}, "SpO", "SpO"}};
+    for (const auto& s : subscripts) {
+        p.subscript(s.at.x(), s.at.y(), 5, QString::fromUtf8(s.base), QString::fromUtf8(s.after));
     }
     const QColor grey(0x40, 0x40, 0x40);
     const int thick[][4] = {{567, 567, 11339, 567},

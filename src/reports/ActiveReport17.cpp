@@ -39,6 +39,23 @@ struct P17Fields {
     int distanceUnit, distanceTitle;
 };
 
+const char* const kP17ListCaptions[16][2] = {{"歩行距離　　　　　　　", "［ｍ］"},
+                                             {"歩行距離達成率　　　　　　　　　　　　　", "［％］"},
+                                             {"歩行分速", "［ｍ］"},
+                                             {"歩行時速", "［kｍ］"},
+                                             {"休憩回数", "［回］"},
+                                             {"休憩時間合計", "［秒］"},
+                                             {"SpO  最大/最小値", "［％］"},
+                                             {"PR  　最大/最小値", "［ｂｐｍ］"},
+                                             {"胸部ボルグ最大/最小値", "--"},
+                                             {"下肢部ボルグ最大/最小値", "--"},
+                                             {"SpO  回復時間", "［秒］"},
+                                             {"PR    回復時間", "［秒］"},
+                                             {"MRC(息切れスケール）", "［Grade］"},
+                                             {"GOLD(病期分類）", "［　期　］"},
+                                             {"血圧歩行前(収縮期/拡張期）", "［mmHg］"},
+                                             {"血圧歩行後(収縮期/拡張期）", "［mmHg］"}};
+
 // Returns the colour keys "1" and "2" of the distance table.
 std::array<int, 2> p17Static(ReportPage& p) {
     p.line(567, 567, 11339, 567, 4);
@@ -89,17 +106,18 @@ std::array<int, 2> p17Static(ReportPage& p) {
     for (const auto& [at, text] : captions) {
         p.caption(at.x(), at.y(), 200, QString::fromUtf8(text), 8);
     }
-    p.label(829, 12480, 142, 142, QStringLiteral("2"), 5);
+    const QString spo2 = QStringLiteral("SpO");
+    p.subscript(829, 12480, 5, spo2, spo2);
     const char* rows[] = {"最大 SpO  (%)",  "最小 SpO  (%)",  "最大 PR (bpm)",   "最小 PR (bpm)",
                           "最大 Borg 胸部", "最小 Borg.胸部", "最大 Borg下肢部", "最小 Borg下肢部"};
     const int rowY[] = {3720, 3940, 4145, 4365, 4565, 4785, 4996, 5216};
     for (int i = 0; i < 8; ++i) {
         p.label(720, rowY[i], 1200, 200, QString::fromUtf8(rows[i]), 7.5);
     }
-    p.label(1370, 3750, 142, 142, QStringLiteral("2"), 5);
-    p.label(1120, 8570, 142, 142, QStringLiteral("2"), 5);
-    p.label(1127, 9710, 142, 142, QStringLiteral("2"), 5);
-    p.label(1370, 3969, 142, 142, QStringLiteral("2"), 5);
+    p.subscript(1370, 3750, 5, QString::fromUtf8(rows[0]), spo2);
+    p.subscript(1120, 8570, 5, QString::fromUtf8(kP17ListCaptions[6][0]), spo2);
+    p.subscript(1127, 9710, 5, QString::fromUtf8(kP17ListCaptions[10][0]), spo2);
+    p.subscript(1370, 3969, 5, QString::fromUtf8(rows[1]), spo2);
     // Results grid.
     p.box(709, 3260, 6236 - 709, 5386 - 3260);
     p.line(709, 3260, 1930, 3685);
@@ -120,23 +138,6 @@ std::array<int, 2> p17Static(ReportPage& p) {
     p.box(6661, 11622, 4678, 3685);
     return keys;
 }
-
-const char* const kP17ListCaptions[16][2] = {{"歩行距離　　　　　　　", "［ｍ］"},
-                                             {"歩行距離達成率　　　　　　　　　　　　　", "［％］"},
-                                             {"歩行分速", "［ｍ］"},
-                                             {"歩行時速", "［kｍ］"},
-                                             {"休憩回数", "［回］"},
-                                             {"休憩時間合計", "［秒］"},
-                                             {"SpO  最大/最小値", "［％］"},
-                                             {"PR  　最大/最小値", "［ｂｐｍ］"},
-                                             {"胸部ボルグ最大/最小値", "--"},
-                                             {"下肢部ボルグ最大/最小値", "--"},
-                                             {"SpO  回復時間", "［秒］"},
-                                             {"PR    回復時間", "［秒］"},
-                                             {"MRC(息切れスケール）", "［Grade］"},
-                                             {"GOLD(病期分類）", "［　期　］"},
-                                             {"血圧歩行前(収縮期/拡張期）", "［mmHg］"},
-                                             {"血圧歩行後(収縮期/拡張期）", "［mmHg］"}};
 
 int p17UnitX(int row) {
     return row == 7 || row == 8 || row == 9 ? 5528 : row >= 12 ? 5386 : 5669;

@@ -29,7 +29,8 @@ void listGroupHead(ReportSection& header, const char* head, const char* two, int
     header.add<ReportLabel>(QString::fromLatin1(head), left, 2565, width, 255)
         .setCaption(QStringLiteral("No     SpO      PR         時刻"))
         .setFont(kListRowFont, kListHeadPoints);
-    listLabel(header, two, twoLeft, 2610, 210, 195, QStringLiteral("2"), kListSmallPoints);
+    listLabel(header, two, twoLeft, 2610, 210, 195, QStringLiteral("2"), kListSmallPoints)
+        .setSubscriptOf(QString::fromLatin1(head), QStringLiteral("SpO"));
 }
 
 }  // namespace
@@ -67,11 +68,13 @@ void ActiveReport4::layOutPageHeader() {
     listLabel(h, "Label337", 8300, 900, 2565, 255);
     listLabel(h, "Label340", 8300, 1200, 1455, 255);
     listLabel(h, "Label262", 8300, 1500, 1700, 255, QStringLiteral("SpO  基準値 = "));
-    listLabel(h, "Label343", 8650, 1530, 210, 195, QStringLiteral("2"), kListSmallPoints);
+    listLabel(h, "Label343", 8650, 1530, 210, 195, QStringLiteral("2"), kListSmallPoints)
+        .setSubscriptOf(QStringLiteral("Label262"), QStringLiteral("SpO"));
     listLabel(h, "Label11", 8925, 1800, 675, 240, QStringLiteral("Max値"));
     listLabel(h, "Label12", 9825, 1800, 675, 240, QStringLiteral("Min値"));
     listLabel(h, "Label16", 8390, 2025, 420, 255, QStringLiteral("SpO"));
-    listLabel(h, "Label263", 8750, 2060, 150, 150, QStringLiteral("2"), kListSmallPoints);
+    listLabel(h, "Label263", 8750, 2060, 150, 150, QStringLiteral("2"), kListSmallPoints)
+        .setSubscriptOf(QStringLiteral("Label16"), QStringLiteral("SpO"));
     listLabel(h, "Label118", 8940, 2025, 540, 255).setAlignment(ReportLabel::AlignCenter);
     listLabel(h, "Label119", 9691, 2025, 661, 260).setAlignment(ReportLabel::AlignCenter);
     listLabel(h, "Label17", 8162, 2268, 567, 260, QStringLiteral("PR"))

@@ -1,4 +1,5 @@
 #include <QString>
+#include <tuple>
 
 #include "platform/Colors.h"
 #include "platform/ReportComponent.h"
@@ -327,8 +328,12 @@ void ActiveReport7::layOutShownTest() {
         addLabel(l.number, l.left, l.top, l.width, l.height, QString::fromUtf8(l.caption),
                  l.points);
     }
-    // At the page's right edge the Borg heading breaks into two lines.
-    addLabel(339, 11339, 9000, 567, 400, QStringLiteral("Borg ｽｹｰﾙ")).setWordWrap(true);
+    for (const auto& [two, base, after] :
+         {std::tuple{579, 570, "PaO"}, std::tuple{578, 571, "PaCO"}, std::tuple{385, 153, "SpO"},
+          std::tuple{386, 155, "SpO"}, std::tuple{387, 97, "SpO"}}) {
+        label(reports::labelName(two))
+            .setSubscriptOf(reports::labelName(base), QString::fromLatin1(after));
+    }
     for (const R7aLabel& l : r7aValues) {
         addLabel(l.number, l.left, l.top, l.width, l.height, QString(), l.points);
     }
@@ -344,6 +349,12 @@ void ActiveReport7::layOutShownTest() {
     for (const R7aRule& r : r7aRules) {
         s.addLine(QString::fromUtf8(r.name), r.x1, r.y1, r.x2, r.y2).setLineWeight(r.weight);
     }
+    // At the page's right edge the Borg heading breaks into two lines, "Borg" over "ｽｹｰﾙ", small
+    // enough to stay above the Borg scale under it; on white over the end of the graph block's
+    // rule, which ends at the heading as on the single-test page.
+    addLabel(339, 11339, 9000, 430, 283, QStringLiteral("Borg ｽｹｰﾙ"), 7)
+        .setWordWrap(true)
+        .setBackStyle(platform::ReportLabel::Opaque);
     for (const R7aImage& i : r7aImages) {
         s.add<platform::ReportImage>(QString::fromUtf8(i.name), i.left, i.top, i.width, i.height);
     }

@@ -37,7 +37,8 @@ constexpr R8Edge kR8GraphEdges[] = {
 void ActiveReport8::layOutGraphBlock() {
     platform::ReportSection& s = page();
     s.addLine(QStringLiteral("Line90"), 567, 9000, 11339, 9000).setLineWeight(4);
-    addLabel(339, 11339, 9000, 430, 283, QStringLiteral("Borg ｽｹｰﾙ"), 7);
+    // Two lines, "Borg" over "ｽｹｰﾙ", inside the page.
+    addLabel(339, 11339, 9000, 430, 283, QStringLiteral("Borg ｽｹｰﾙ"), 7).setWordWrap(true);
     addLabel(558, 425, 9120, 851, 240, QStringLiteral("ATF/Limit"), 8);
     for (const R8Picture& p : kR8Pictures) {
         s.add<platform::ReportImage>(QString::fromUtf8(p.name), p.left, p.top, p.width, p.height);
@@ -47,7 +48,8 @@ void ActiveReport8::layOutGraphBlock() {
     }
     addLabel(97, 383, 10205, 360, 180, QStringLiteral("SpO"), 8)
         .setAlignment(R8GraphAlign::AlignRight);
-    addLabel(387, 694, 10250, 142, 141, QStringLiteral("2"), 4);
+    addLabel(387, 694, 10250, 142, 141, QStringLiteral("2"), 4)
+        .setSubscriptOf(reports::labelName(97), QStringLiteral("SpO"));
     addLabel(170, 425, 10488, 284, 142, QStringLiteral("(%)"), 8)
         .setAlignment(R8GraphAlign::AlignRight);
     addLabel(98, 425, 12472, 425, 200, QStringLiteral("  PR "), 8);

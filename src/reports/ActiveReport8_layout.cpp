@@ -85,8 +85,10 @@ void ActiveReport8::layOutHeaderBlocks() {
         addLabel(r.value, r.valueLeft, r.top, r.valueWidth, r.height).setAlignment(r.align);
     }
     // The subscripts of PaO2 and PaCO2.
-    addLabel(576, 6250, 4740, 141, 142, QStringLiteral("2"), 6);
-    addLabel(575, 6380, 5020, 141, 142, QStringLiteral("2"), 6);
+    addLabel(576, 6250, 4740, 141, 142, QStringLiteral("2"), 6)
+        .setSubscriptOf(reports::labelName(570), QStringLiteral("PaO"));
+    addLabel(575, 6380, 5020, 141, 142, QStringLiteral("2"), 6)
+        .setSubscriptOf(reports::labelName(571), QStringLiteral("PaCO"));
 
     addLabel(510, 709, 6094, 2551, 284);
     s.addLine(QStringLiteral("Line127"), 567, 6378, 8646, 6378).setLineWeight(4);

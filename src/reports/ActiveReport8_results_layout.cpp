@@ -117,8 +117,10 @@ void ActiveReport8::layOutResultBlocks() {
         addLabel(c.number, c.left, c.top, c.width, c.height, QString::fromUtf8(c.caption));
     }
     // The subscripts of the two SpO2 rows.
-    addLabel(385, 1440, 7000, 142, 142, QStringLiteral("2"), 5.5);
-    addLabel(386, 1440, 7270, 142, 142, QStringLiteral("2"), 5.5);
+    addLabel(385, 1440, 7000, 142, 142, QStringLiteral("2"), 5.5)
+        .setSubscriptOf(reports::labelName(153), QStringLiteral("SpO"));
+    addLabel(386, 1440, 7270, 142, 142, QStringLiteral("2"), 5.5)
+        .setSubscriptOf(reports::labelName(155), QStringLiteral("SpO"));
     for (const reports::report8::ResultRow& row : reports::report8::kResultRows) {
         for (int c = 0; c < 6; ++c) {
             addLabel(row.cells[c], kR8ResultColumns[c][0], row.top, kR8ResultColumns[c][1],

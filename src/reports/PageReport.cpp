@@ -12,8 +12,12 @@ namespace {
 // The page section reaches the foot of the sheet's printable area.
 constexpr int kPageSectionHeight = 16425;
 
+QString pageControlName(int n) {
+    return QStringLiteral("Field%1").arg(n);
+}
+
 void pageAddControl(platform::ReportSection& section, int n, const ReportPage::Item& it) {
-    const QString name = QStringLiteral("Field%1").arg(n);
+    const QString name = pageControlName(n);
     const QRect& r = it.twips;
     switch (it.kind) {
         case ReportPage::Kind::Line:
@@ -31,7 +35,18 @@ void pageAddControl(platform::ReportSection& section, int n, const ReportPage::I
     }
 }
 
-void pageFillControl(platform::ReportControl& control, const ReportPage::Item& it) {
+// The name of the label a subscript follows; none when no label has its caption.
+QString pageSubscriptBase(const std::vector<ReportPage::Item>& items, const QString& caption) {
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        if (items[n].kind == ReportPage::Kind::Label && items[n].text == caption) {
+            return pageControlName(int(n));
+        }
+    }
+    return QString();
+}
+
+void pageFillControl(platform::ReportControl& control, const ReportPage::Item& it,
+                     const std::vector<ReportPage::Item>& items) {
     if (auto* label = dynamic_cast<platform::ReportLabel*>(&control)) {
         label->setCaption(it.text);
         label->setFont(QStringLiteral("ＭＳ Ｐゴシック"), it.points);
@@ -44,6 +59,9 @@ void pageFillControl(platform::ReportControl& control, const ReportPage::Item& i
         label->setAlignment(it.align & Qt::AlignHCenter ? platform::ReportLabel::AlignCenter
                                                         : platform::ReportLabel::AlignLeft);
         label->setWordWrap(it.twips.height() > 600);
+        if (!it.subscriptAfter.isEmpty()) {
+            label->setSubscriptOf(pageSubscriptBase(items, it.subscriptBase), it.subscriptAfter);
+        }
     } else if (auto* line = dynamic_cast<platform::ReportLine*>(&control)) {
         line->setLineWeight(it.weight);
         line->setLineColour(platform::fromQColor(it.fore));
@@ -67,7 +85,7 @@ void PageReport::ActiveReport_ReportStart() {
         pageAddControl(header, n, items[std::size_t(n)]);
     }
     for (int n = 0; n < int(items.size()); ++n) {
-        pageFillControl(header.controlAt(n), items[std::size_t(n)]);
+        pageFillControl(header.controlAt(n), items[std::size_t(n)], items);
     }
 }
 

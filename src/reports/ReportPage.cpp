@@ -16,6 +16,14 @@ int ReportPage::caption(int x, int y, int h, const QString& text, double points)
     return label(x, y, int(text.size() * points * 20) + 100, h, text, points);
 }
 
+int ReportPage::subscript(int x, int y, double points, const QString& baseText,
+                          const QString& after) {
+    const int index = label(x, y, 142, 142, QStringLiteral("2"), points);
+    item(index).subscriptBase = baseText;
+    item(index).subscriptAfter = after;
+    return index;
+}
+
 int ReportPage::line(int x1, int y1, int x2, int y2, int weight, const QColor& colour) {
     Item it;
     it.kind = Kind::Line;

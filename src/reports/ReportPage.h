@@ -24,11 +24,17 @@ public:
         double points = 9;
         Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
         QImage image;
+        // A subscript: the caption of the label whose letters it follows, and those letters.
+        QString subscriptBase;
+        QString subscriptAfter;
     };
 
     int label(int x, int y, int w, int h, const QString& text, double points = 9);
     // A fixed caption as wide as its text needs at its size.
     int caption(int x, int y, int h, const QString& text, double points);
+    // The small "2" of a formula at (x, y), printed right after `after` in the label captioned
+    // `baseText`.
+    int subscript(int x, int y, double points, const QString& baseText, const QString& after);
     int line(int x1, int y1, int x2, int y2, int weight = 1, const QColor& colour = Qt::black);
     int image(int x, int y, int w, int h);
     int box(int x, int y, int w, int h);

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "FolderSnapshot.h"
 #include "GraphCreateSupport.h"
 #include "GraphPageShown.h"
 #include "MainWindowSupport.h"
@@ -31,10 +32,12 @@ const QString kActionFile = QStringLiteral("action-20200501100000");
 
 // A stored 3/6/3-minute recording of 1000 samples at 1 s whose file holds a walk stop at 500,
 // three rests and a chest Borg value of 2 in the first minute, shown whole with the walk-start
-// pick armed on the graph. The record in memory is then another file's.
+// pick armed on the graph.
 class CursorAction : public testing::Test {
 protected:
     void SetUp() override {
+        // On screen first: the window's first showing redraws its graphs.
+        ASSERT_TRUE(testsupport::showGraphPage(f));
         testsupport::restGraphCreation(f);
         f.SSCommand7->setCaption(QString());
         f.SSCommand4->setForeColor(platform::syscolor::kButtonText);
@@ -56,8 +59,6 @@ protected:
         g_Window_First = 0;
         g_Window_Samples = g_Sample_Count;
         Module1::Trend_Graph_Draw();
-        Test_Record.Walk_Stop_Sample = 0;
-        Test_Record.Borg_Chest[0] = 9;
         f.Option1[0].setValue(true);
         f.Option1_Click(0);
         f.SSCommand11->setCaption(QStringLiteral("開 始"));
@@ -66,13 +67,12 @@ protected:
         f.SSCommand11_Click();
         ASSERT_EQ(f.SSCommand11->foreColor(), 255u);
         g_Mouse_Plot_Pos = 240;
-        ASSERT_TRUE(testsupport::showGraphPage(f));
     }
 
     Form2& f = testsupport::loadMainWindow();
 };
 
-TEST_F(CursorAction, ReloadTakesTheShownFilesMarkersByDongleAndAnswer) {
+TEST_F(CursorAction, ReloadTakesTheShownTestsMarkersByDongleAndAnswer) {
     const struct {
         const char* name;
         int adapterOff, answer;
@@ -119,14 +119,76 @@ TEST_F(CursorAction, RestPointIsHandedOverOnlyInsideTheWalk) {
     }
 }
 
-// A cursor inside a walk-stop fill leaves the walk stop as it was.
-TEST_F(CursorAction, WalkStopInsideAFillChangesNothing) {
-    f.SSCommand7->setCaption(QStringLiteral("設 定"));
-    g_Walk_Stop_Sample = 400;
-    f.Label19[0].setCaption(QStringLiteral("測定時刻 _ -------"));
-    f.Label19[1].setCaption(QStringLiteral("   歩行中 _ ---"));
+// The reload refills the Borg boxes and the markers from the shown test as it stands in memory:
+// a file changed on disk behind it changes nothing shown, and the reload writes no file. A
+// download's file is not read for markers either.
+TEST_F(CursorAction, ReloadTakesTheTestInMemoryNotTheFileOnDisk) {
+    const QString path = store::recordFilePath(g_Data_Folder, kActionFile);
+    store::Test_Record behind;
+    ASSERT_TRUE(store::readTestRecordFile(path, behind));
+    behind.Walk_Stop_Sample = 0;
+    behind.Rest_Marker_Count = 0;
+    behind.Rest_Marker_Start.fill(0);
+    behind.Rest_Marker_End.fill(0);
+    behind.Borg_Chest[0] = 7;
+    ASSERT_TRUE(store::writeTestRecordFile(path, behind));
+    f.Label23[5].setCaption(QStringLiteral("〔 ダウンロード ・ データ File 〕"));
+    g_BT_Adapter_Off = 0;
+    const testsupport::FolderFiles before = testsupport::folderFiles(QDir::currentPath());
+    const ActionAnswerer answers(1);
     ASSERT_TRUE(testsupport::click(f.Command12[1]));
-    EXPECT_EQ(g_Walk_Stop_Sample, 400);
+    EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(QDir::currentPath())),
+              QStringList());
+    EXPECT_EQ(answers.asked, QStringList());
+    EXPECT_EQ(g_Window_First, 240 - 180);
+    EXPECT_EQ(f.Text10[0].text(), "2");
+    EXPECT_EQ(g_Borg_Chest_Values[0], 2);
+    EXPECT_EQ(Test_Record.Borg_Chest[0], 2);
+    EXPECT_EQ(g_Walk_Stop_Sample, 500);
+    EXPECT_EQ(g_Rest_Marker_Start[1], 340);
+    EXPECT_EQ(g_Rest_Marker_End[3], 430);
+}
+
+// "*" in the walk-stop marking with the cursor stepped into a walk-stop fill: the graphs are
+// drawn again without the walk-stop band and the cursor's sample becomes the walk stop, but no
+// press is handled there, no caption changes and no file is written.
+TEST_F(CursorAction, WalkStopInsideAFillRedrawsWithoutTheMarkerAndPlacesNone) {
+    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    f.SSCommand7->setCaption(QStringLiteral("設 定"));
+    g_Walk_Graph_Made = 1;
+    g_Band_Walk_Start = 180;
+    g_Band_Walk_End = 540;
+    g_Band_Rest_End = 720;
+    g_Walk_Stop_Mode = 1;
+    g_Walk_Stop_Sample = 400;
+    g_Stop_Fill_Count = 140;
+    Module1::Trend_Graph_Draw();
+    const auto stopBands = [this] {
+        int found = 0;
+        for (const platform::DrawShape& s : f.VSDraw1->displayList()) {
+            found += s.kind == platform::DrawShape::Kind::Rectangle && s.brushColor == 0xC0C0C0;
+        }
+        return found;
+    };
+    ASSERT_EQ(stopBands(), 1);
+    g_Mouse_Plot_Pos = 449;
+    f.Step_Width = 1;
+    ASSERT_TRUE(testsupport::click(f.Command12[2]));
+    ASSERT_EQ(g_Mouse_Plot_Pos, 450);
+    ASSERT_TRUE(f.Label19[0].caption().endsWith(QStringLiteral("---")))
+        << f.Label19[0].caption().toStdString();
+    const QString stopCaption = f.Label42[1].caption();
+    f.MUS_Down_X = -1;
+    const testsupport::FolderFiles before = testsupport::folderFiles(QDir::currentPath());
+    const platform::BeepRecorder beeps;
+    ASSERT_TRUE(testsupport::click(f.Command12[1]));
+    EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(QDir::currentPath())),
+              QStringList());
+    EXPECT_EQ(g_Walk_Stop_Sample, 450 + g_Window_First);
+    EXPECT_EQ(stopBands(), 0);
+    EXPECT_EQ(f.MUS_Down_X, -1);
+    EXPECT_EQ(f.Label42[1].caption(), stopCaption);
+    EXPECT_EQ(beeps.count(), 0);
 }
 
 }  // namespace

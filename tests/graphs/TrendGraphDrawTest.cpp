@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <ostream>
 #include <tuple>
 #include <vector>
 
 #include "MainWindowSupport.h"
+#include "StoredPair.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
@@ -256,6 +258,46 @@ TEST_F(TrendGraphDraw, AlarmStripMarksValuesOutsideTheLimitLinesAndMissingValues
                                                                     {4, kDrawBoth},
                                                                     {6, kDrawNoValue},
                                                                     {7, kDrawCode259}}));
+}
+
+// A live record with an SpO2 and no pulse rate is stored as the SpO2 beside the code 255; in a
+// recording opened from its file those seconds draw no pulse point off the scale and leave the
+// alarm strip blank, though their SpO2 lies below the lower line like their neighbours'.
+TEST_F(TrendGraphDraw, ARecordedSpo2WithoutPulseRateIsNeitherDrawnNorMarked) {
+    g_Data_Folder = QDir::currentPath() + QStringLiteral("/data");
+    QDir().mkpath(g_Data_Folder);
+    const auto coded = [](int i) { return i >= 40 && i < 50; };
+    testsupport::writeStoredPair(
+        QStringLiteral("nopulse-20200501100000"), 100, [](int i) { return i < 30 ? 96 : 85; },
+        [&](int i) { return coded(i) ? 255 : 70; });
+    testsupport::showStoredPairWhole(QStringLiteral("nopulse-20200501100000"));
+    // The opening takes the recording's own limit lines; the fixture's stand for the drawing.
+    g_Spo2_Lower_Line = 90;
+    g_Pulse_Lower_Line = 40;
+    g_Pulse_Upper_Line = 150;
+    setAxes("100", "80", "150", "50");
+    Module1::Trend_Graph_Draw();
+
+    for (const DrawSegment& s : drawLines(*form->VSDraw2, kDrawPulse)) {
+        EXPECT_GE(std::min(s.y1, s.y2), 0) << testing::PrintToString(s);
+        EXPECT_FALSE(coded(int(s.x2)) && s.x2 != s.x1) << testing::PrintToString(s);
+    }
+    for (const DrawSegment& s : drawLines(*form->VSDraw1, kDrawSpo2)) {
+        EXPECT_FALSE(coded(int(s.x2)) && s.x2 != s.x1) << testing::PrintToString(s);
+    }
+    std::vector<double> marked;
+    for (const platform::DrawShape& s : form->VSDraw3->displayList()) {
+        marked.push_back(s.x1);
+    }
+    std::vector<double> expected;
+    for (int x = 30; x < 100; ++x) {
+        if (!coded(x)) {
+            expected.push_back(x);
+        }
+    }
+    EXPECT_EQ(marked, expected);
+    EXPECT_EQ(g_Sample_Pulse[45], 255);
+    EXPECT_EQ(g_Sample_Spo2[45], 85);
 }
 
 // Samples a second apart at 2 s lie half a position apart; a position takes the nearest whole

@@ -213,6 +213,39 @@ TEST_F(LiveGraph, FrameTracesStripAndNowLine) {
     EXPECT_EQ(g_Plot_X_Sample[39], 39);
 }
 
+// Records with an SpO2 and no pulse rate are taken as the SpO2 beside the code 255: the live
+// graph draws neither trace there nor marks the strip, though the SpO2 lies below the lower line,
+// and the series keeps what it stored.
+TEST_F(LiveGraph, AnSpo2WithoutPulseRateIsNeitherDrawnNorMarked) {
+    fill(40, 85);
+    for (int i = 20; i < 25; ++i) {
+        g_Sample_Pulse[i] = 255;
+    }
+    form->Blu_Make_Graph();
+
+    for (const Shape& s : shapes(*form->VSDraw2, ShapeKind::Line, kPulseTrace)) {
+        EXPECT_GE(std::min(s.y1, s.y2), 0);
+        EXPECT_FALSE(s.x2 >= 20 && s.x2 < 25 && s.x1 != s.x2) << s.x1 << " " << s.x2;
+    }
+    for (const Shape& s : shapes(*form->VSDraw1, ShapeKind::Line, kSpo2Trace)) {
+        EXPECT_FALSE(s.x2 >= 20 && s.x2 < 25 && s.x1 != s.x2) << s.x1 << " " << s.x2;
+    }
+    std::vector<double> marked;
+    for (const Shape& s : form->VSDraw3->displayList()) {
+        marked.push_back(s.x1);
+        EXPECT_EQ(s.penColor, platform::rgb(0, 0, 255));
+    }
+    std::vector<double> expected;
+    for (int x = 0; x < 40; ++x) {
+        if (x < 20 || x >= 25) {
+            expected.push_back(x);
+        }
+    }
+    EXPECT_EQ(marked, expected);
+    EXPECT_EQ(g_Sample_Spo2[22], 85);
+    EXPECT_EQ(g_Sample_Pulse[22], 255);
+}
+
 TEST_F(LiveGraph, LimitLines) {
     fill(30);
     g_Show_Spo2_Upper_Line = g_Show_Spo2_Lower_Line = 1;

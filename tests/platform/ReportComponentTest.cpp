@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "PageInk.h"
 #include "PdfProbe.h"
 #include "TestFolder.h"
 #include "platform/VSFlexGrid.h"
@@ -198,6 +199,87 @@ TEST(ReportOutput, PdfHoldsEveryPageWithItsNumbers) {
     EXPECT_TRUE(page2.contains("行7"));
     EXPECT_FALSE(page2.contains("行8"));
     EXPECT_TRUE(page2.simplified().contains("2 - 3")) << page2.toStdString();
+}
+
+// Formula captions whose small "2" the layout puts over the letters it follows, as fonts wider
+// than the designed ones leave it: left-aligned with blanks after the letters, right-aligned
+// with nothing after them, and one blank only after "PaCO". The subscripts print red.
+class reportFormulaFixture : public ReportComponent {
+public:
+    struct Pair {
+        const char* base;
+        const char* two;
+        int top, bottom;
+        bool textAfter;
+    };
+    static constexpr Pair kPairs[] = {{"Left", "LeftTwo", 300, 584, true},
+                                      {"Right", "RightTwo", 1000, 1190, false},
+                                      {"Tight", "TightTwo", 1500, 1784, true}};
+
+    reportFormulaFixture() {
+        PageSettings().leftMargin = 0;
+        PageSettings().topMargin = 0;
+        auto& page = addSection(ReportSection::PageHeader, "PageHeader", 3000);
+        const QString font = QStringLiteral("ＭＳ Ｐゴシック");
+        page.add<ReportLabel>("Left", 567, 300, 1417, 284).setCaption("SpO  (%)").setFont(font, 9);
+        two(page, "LeftTwo", 800, 360, 6).setSubscriptOf("Left", "SpO");
+        page.add<ReportLabel>("Right", 383, 1000, 360, 180)
+            .setCaption("SpO")
+            .setFont(font, 8)
+            .setAlignment(ReportLabel::AlignRight);
+        two(page, "RightTwo", 694, 1045, 4).setSubscriptOf("Right", "SpO");
+        page.add<ReportLabel>("Tight", 567, 1500, 1417, 284)
+            .setCaption("PaCO (mmHg)：")
+            .setFont(font, 9);
+        two(page, "TightTwo", 880, 1563, 6).setSubscriptOf("Tight", "PaCO");
+        addSection(ReportSection::Detail, "Detail", 0);
+    }
+
+private:
+    static ReportLabel& two(ReportSection& page, const char* name, int left, int top,
+                            double points) {
+        return page.add<ReportLabel>(name, left, top, 142, 142)
+            .setCaption("2")
+            .setFont(QStringLiteral("ＭＳ Ｐゴシック"), points)
+            .setForeColour(0x0000FF);
+    }
+};
+
+// Exported and printed alike, each "2" stands clear of every letter of its caption, and the
+// letters after it still print beside it.
+TEST(ReportOutput, SubscriptsPrintAfterTheirLettersNotOverThem) {
+    constexpr int kDpi = 600;
+    const double k = testsupport::dotsPerTwip(kDpi);
+    const QString exported = testsupport::pathInProgramFolder("formula.pdf");
+    const QString printed = testsupport::pathInProgramFolder("formula-printed.pdf");
+    reportFormulaFixture report;
+    report.run();
+    platform::ReportPdfExport pdf;
+    pdf.setFileName(exported);
+    ASSERT_TRUE(pdf.exportPages(report));
+    report.Printer().setOutputFileName(printed);
+    ASSERT_TRUE(report.printReport());
+    for (const QString& path : {exported, printed}) {
+        SCOPED_TRACE(path.toStdString());
+        const QImage page = testsupport::renderedPdfArea(path, 1, kDpi, QRect(0, 0, 3000, 2000));
+        ASSERT_FALSE(page.isNull());
+        for (const auto& pair : reportFormulaFixture::kPairs) {
+            SCOPED_TRACE(pair.base);
+            const QRect row(0, int(pair.top * k), page.width(), int((pair.bottom - pair.top) * k));
+            const QRect two = testsupport::inkBox(page, row, testsupport::isRedInk);
+            ASSERT_FALSE(two.isEmpty());
+            EXPECT_EQ(testsupport::inkDots(page, two, testsupport::isBlackInk), 0);
+            // The letters it follows end left of it.
+            EXPECT_GT(testsupport::inkDots(page, QRect(0, row.top(), two.left(), row.height()),
+                                           testsupport::isBlackInk),
+                      0);
+            const QRect after(two.right() + 1, row.top(), page.width(), row.height());
+            EXPECT_EQ(testsupport::inkDots(page, after, testsupport::isBlackInk) > 0,
+                      pair.textAfter);
+        }
+        EXPECT_TRUE(testsupport::pdfText(path).contains(QStringLiteral("PaCO2 (mmHg)：")))
+            << testsupport::pdfText(path).toStdString();
+    }
 }
 
 TEST(ReportOutput, PdfToAFolderThatIsMissingFails) {

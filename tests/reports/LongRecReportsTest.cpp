@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ItemReportFixture.h"
+#include "PageInk.h"
 #include "PdfProbe.h"
 #include "TestFolder.h"
 #include "longrec/Form22.h"
@@ -165,6 +166,58 @@ TEST_F(LongRecReports, SpO2ReportPrintsTheHeaderOfTheWindow) {
     }
     EXPECT_FALSE(text.contains(kLongRecDesignTitle));
     EXPECT_EQ(testsupport::pdfPageCount(QDir::current().filePath("longrec-report.pdf")), 1);
+}
+
+// The SpO2 threshold rows say "at or below", as the window counts them and says; printed red
+// alone, each row caption ends inside its box, its wide sign whole. Every small "2", printed red,
+// stands clear of the letters of its "SpO".
+TEST_F(LongRecReports, SpO2ReportThresholdRowsAndSubscriptsPrintWhole) {
+    constexpr int kDpi = 400;
+    constexpr std::uint32_t kRed = 0x0000FF;
+    const double k = testsupport::dotsPerTwip(kDpi);
+    longRecReportWindow();
+    ActiveReport10& report = Forms::ActiveReport10();
+    const QStringList twos = {"Label942",    "Label862Two", "Label878Two",
+                              "Label887Two", "Label888Two", "Label974Two"};
+    for (const QString& name : twos) {
+        report.label(name).setForeColour(kRed);
+    }
+    QString pdf = printThroughLongRecJob(g_Report_Flag_Spo2_Pr, false);
+    // The row caption and its value are labels of their own: the blanks between them vary.
+    const QString text = testsupport::pdfText(pdf).remove(u' ');
+    EXPECT_TRUE(text.contains(QStringLiteral("SpO2≦90："))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("SpO2≦85：")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<")));
+    for (const QString& name : twos) {
+        SCOPED_TRACE(name.toStdString());
+        const platform::ReportLabel& two = report.label(name);
+        const QRect line(two.left() - 900, two.top() - 40, 1800, two.height() + 80);
+        const QImage area = testsupport::renderedPdfArea(pdf, 1, kDpi, line);
+        ASSERT_FALSE(area.isNull());
+        const QRect ink = testsupport::inkBox(area, area.rect(), testsupport::isRedInk);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_EQ(testsupport::inkDots(area, ink, testsupport::isBlackInk), 0);
+        EXPECT_GT(testsupport::inkDots(area, QRect(0, 0, ink.left(), area.height()),
+                                       testsupport::isBlackInk),
+                  0);
+        report.label(name).setForeColour(0);
+    }
+
+    for (const char* row : {"Label888", "Label974"}) {
+        report.label(QString::fromUtf8(row)).setForeColour(kRed);
+    }
+    pdf = printThroughLongRecJob(g_Report_Flag_Spo2_Pr, false);
+    for (const char* row : {"Label888", "Label974"}) {
+        SCOPED_TRACE(row);
+        const platform::ReportLabel& caption = report.label(QString::fromUtf8(row));
+        const QRect box(caption.left(), caption.top(), caption.width(), caption.height());
+        const QImage area = testsupport::renderedPdfArea(pdf, 1, kDpi, box.adjusted(0, 0, 300, 0));
+        const QRect ink = testsupport::inkBox(area, area.rect(), testsupport::isRedInk);
+        ASSERT_FALSE(ink.isEmpty());
+        // A sign cut at the box's edge would end its ink there.
+        EXPECT_LT(ink.right(), int((box.width() - 10) * k));
+        EXPECT_GT(ink.right(), int((box.width() - 200) * k));
+    }
 }
 
 TEST_F(LongRecReports, SpO2ReportWithoutTitleSettingPrintsNoTitle) {

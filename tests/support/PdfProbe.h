@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // Reads a written PDF back through poppler's tools, as a reader of the file would see it.
 namespace testsupport {
@@ -32,6 +33,34 @@ inline QString pdfText(const QString& path, int page = 0) {
     }
     arguments << path << QStringLiteral("-");
     return runPdfTool(QStringLiteral("pdftotext"), arguments);
+}
+
+// A word of a page as poppler finds it: its text and its box in points from the top left corner.
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+
+// The words of one page (from 1) with their boxes.
+inline std::vector<PdfWord> pdfWords(const QString& path, int page) {
+    const QString html =
+        runPdfTool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                    QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+    static const QRegularExpression kWord(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    for (auto it = kWord.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return words;
 }
 
 }  // namespace testsupport
