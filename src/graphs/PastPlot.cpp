@@ -12,6 +12,8 @@ namespace graphs {
 namespace {
 
 constexpr int kPastNoValue = 254;
+// A record's SpO2 without a pulse rate: neither trace joins it, and its table keeps the code.
+constexpr int kPastNoPulse = 255;
 constexpr int kPastRestMark = 355;
 constexpr int kPastHatched = 450;
 constexpr int kPastDaySeconds = 86400;
@@ -112,8 +114,9 @@ std::vector<TrendPlotStep> plotPastTest(const PastSeries& series, const PastPlot
         const double at = x + s.shortfall;
         const int spo2 = pastAt(series.spo2, v);
         int pulse = pastAt(series.pulse, v);
+        const bool noPulse = pulse == kPastNoPulse;
         const bool valid = !gap && pastHas(series.spo2, v) && pastHas(series.pulse, v) &&
-                           spo2 >= 20 && spo2 <= 100 && pulse != kPastNoValue;
+                           spo2 >= 20 && spo2 <= 100 && pulse != kPastNoValue && !noPulse;
         int shownSpo2 = spo2;
         if (valid) {
             run = 0;
@@ -125,7 +128,7 @@ std::vector<TrendPlotStep> plotPastTest(const PastSeries& series, const PastPlot
         } else {
             const auto [y1, y2] = pointOf(last);
             steps.push_back({TrendPlotStep::Kind::Lift, at, y1, y2});
-            if (spo2 != kPastRestMark && spo2 != kPastHatched) {
+            if (spo2 != kPastRestMark && spo2 != kPastHatched && !noPulse) {
                 shownSpo2 = kPastNoValue;
                 pulse = kPastNoValue;
             }

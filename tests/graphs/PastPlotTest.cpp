@@ -172,6 +172,21 @@ TEST(PastPlot, HolesAndMissingValuesAreMarkedInTheTablesOnly) {
     EXPECT_EQ(past.pulse[5], 60);
 }
 
+// A sample with an SpO2 and the no-pulse code is lifted like a missing value, so neither trace
+// reaches 255 bpm off the scale, and its table entry keeps what was recorded.
+TEST(PastPlot, AnSpo2WithoutPulseIsNotDrawn) {
+    PastFixture past(4, 1);
+    past.spo2[2] = 97;
+    past.pulse[2] = 255;
+    const std::vector<TrendPlotStep> steps = past.plot(PastFixture::settings(10, 1, 1));
+    EXPECT_EQ(pastKinds(steps),
+              (std::vector<PastStepKind>{PastStepKind::Start, PastStepKind::Join,
+                                         PastStepKind::Lift, PastStepKind::Join}));
+    EXPECT_EQ(steps[2].pulseY, 70) << "held at the last joined sample's 80 bpm";
+    EXPECT_EQ(past.tableSpo2[2], 97);
+    EXPECT_EQ(past.tablePulse[2], 255);
+}
+
 // A run of code 450 with N = 720: a hatch line at its first sample and then at every eighth
 // (7.2 <= since), at x without the shortfall; after the run the trace starts anew. The count
 // carries over into the next run.
