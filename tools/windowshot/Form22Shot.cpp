@@ -38,6 +38,9 @@ void writeLongRecordingTests() {
         {"高橋 次郎-20241121101500", "100545", "2024-11-21", "", "2024/11/21", {}, false},
         {"田中 三郎-20241125220000", "100990", "2024/11/25", "2024/11/26", "2024/11/22"},
         {"伊藤 美咲-20241202213000", "101120", "2024/12/02", "", "2024/11/28"},
+        // An ID and a name as long as the record holds them.
+        {"長谷川アレクサンドラ美穂-20241203220000", "P-2024-000731-0012345678", "2024/12/03", "",
+         "2024/11/29"},
     };
     for (const testsupport::F22StoredTest& t : tests) {
         testsupport::writeF22Test(dataFolder, t);
@@ -138,7 +141,7 @@ bool shootLongRecordingZoom(const QString& pngPath, int screenMode) {
     });
 }
 
-bool shootLongRecordingList(const QString& pngPath, int screenMode) {
+bool shootLongRecordingList(const QString& pngPath, int screenMode, bool sorted) {
     writeLongRecordingTests();
     windowshot::startProgram(screenMode);
     writeLongRecordingNight();
@@ -163,8 +166,17 @@ bool shootLongRecordingList(const QString& pngPath, int screenMode) {
             }
         }
         window.SSPanel10_Click(kListView);
-        window.SSPanel17_Click(0);
-        window.Text6->setText(QStringLiteral("山田"));
+        if (sorted) {
+            // The opened recording's row pressed, then the list sorted by reception date.
+            window.Grid_Mouse_Y = grid.rowHeight(0) + 1;
+            window.vsFlexGrid2_MouseDown(1, 0, 0, grid.rowHeight(0) + 1);
+            window.Label59_Click(2);
+            grid.setCol(5);
+            window.Kensa_Rireki_Sort();
+        } else {
+            window.SSPanel17_Click(0);
+            window.Text6->setText(QStringLiteral("山田"));
+        }
         saved = windowshot::saveScreen(pngPath);
     });
     launcher.SSPanel1_Click(kLongRecordingItem);

@@ -18,4 +18,4 @@ bool shootLongRecordingZoom(const QString& pngPath, int screenMode);
 
 // The long-recording window opened from the launcher on its test list over stored tests of every
 // kind, with the search frame open for a name.
-bool shootLongRecordingList(const QString& pngPath, int screenMode);
+bool shootLongRecordingList(const QString& pngPath, int screenMode, bool sorted = false);

@@ -17,7 +17,8 @@
 // walk-test report II over the stored walk alone; "report10" and "report22" the previews of the
 // long-recording window's SpO2 and pulse-rate report and of its one-hour graph report;
 // "history" the history page with a stored test opened and its search and file frames shown,
-// "deletebox" the same with the delete question of its list shown,
+// "deletebox" the same with the delete question of its list shown, "historysort" the history
+// page with the opened test's row pressed and the list sorted by reception date,
 // "comparelist" the past-test page with three earlier tests of the patient compared; "eval0",
 // "eval1" .. "eval6" the same comparison on evaluation pages 0 to 6;
 // "lap" the opened test alone on the lap page; "form1tab0", "form1tab1" and "form1tab2" the
@@ -31,7 +32,8 @@
 // Borg values on the indicator; "form5summary" the walk-data list of that walk after its save;
 // "form22tab0", "form22tab1" and "form22tab2" the long-recording window opened from the
 // launcher on each of its pages; "form22list" its test list with the search frame open;
-// "form22files" its list page with the file-operations panel open; "form22hours" its hourly
+// "form22sort" the same list with the opened recording's row pressed and sorted by reception
+// date; "form22files" its list page with the file-operations panel open; "form22hours" its hourly
 // strips of a night recording across midnight; "form22zoom" its graph page zoomed into an hour
 // of that night with the cursor over the event strip; "help" the help window opened by the main
 // window's help button, "helpindex" the same with its index open, "helpform1", "helpform12",
@@ -47,8 +49,8 @@
 // report16, report17, report22, history, deletebox, comparelist, lap, eval0, eval1, eval3, eval4,
 // eval5, form1tab0..form1tab2 or form10tab0..form10tab15, form4, form20tab0..form20tab2, form5,
 // form5patient, form5walk, form5summary, form22tab0..form22tab2, form22list, form22files,
-// form22hours, form22zoom, help, helpindex, helpform1, helpform12, helpform20, helpform5,
-// helplive, menu1, menu2, menu3, navi)
+// form22sort, form22hours, form22zoom, help, helpindex, helpform1, helpform12, helpform20,
+// helpform5, helplive, menu1, menu2, menu3, navi)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -149,8 +151,8 @@ int main(int argc, char** argv) {
     } else if (page == QStringLiteral("live")) {
         saved = shootLiveWalk(out, mode);
     } else if (page == QStringLiteral("history") || page == QStringLiteral("deletebox") ||
-               page == QStringLiteral("comparelist") || page == QStringLiteral("lap") ||
-               page.startsWith(QStringLiteral("eval"))) {
+               page == QStringLiteral("historysort") || page == QStringLiteral("comparelist") ||
+               page == QStringLiteral("lap") || page.startsWith(QStringLiteral("eval"))) {
         saved = shootHistoryPage(out, mode, page);
     } else if (page.startsWith(QStringLiteral("compare"))) {
         saved = shootComparePage(out, mode, page);
@@ -174,8 +176,8 @@ int main(int argc, char** argv) {
         saved = shootParameterWindow(out, mode, qBound(0, page.mid(9).toInt(), 15));
     } else if (page.startsWith(QStringLiteral("form20tab"))) {
         saved = shootPairingWindow(out, mode, qBound(0, page.mid(9).toInt(), 2));
-    } else if (page == QStringLiteral("form22list")) {
-        saved = shootLongRecordingList(out, mode);
+    } else if (page == QStringLiteral("form22list") || page == QStringLiteral("form22sort")) {
+        saved = shootLongRecordingList(out, mode, page == QStringLiteral("form22sort"));
     } else if (page == QStringLiteral("form22files")) {
         saved = shootLongRecordingFiles(out, mode);
     } else if (page == QStringLiteral("form22zoom")) {
