@@ -271,14 +271,15 @@ void VSFlexGrid::widenToTexts(int col) {
         }
         return cells;
     };
+    // The caption rows made the column's width already; their blanks count for little.
     qsizetype longest = 0;
-    for (int r = 0; r < rows(); ++r) {
+    for (int r = fixedRows(); r < rows(); ++r) {
         longest = std::max(longest, length(textMatrix(r, col)));
     }
     const QFontMetrics metrics = fontMetrics();
     int widest = columnWidth(col);
     int measured = 0;
-    for (int r = 0; r < rows() && measured < kMeasured; ++r) {
+    for (int r = fixedRows(); r < rows() && measured < kMeasured; ++r) {
         const QString text = textMatrix(r, col);
         if (length(text) == longest) {
             widest =
