@@ -21,23 +21,23 @@ bool Form2::listOpsMakeControls() {
     // as the long-recording window's does; the options follow under it.
     platform::Frame& frame = Frame9[3];
     auto* folders = new platform::Frame(&frame);
-    folders->setGeometryTwips(120, 120, 9000, 1020);
+    folders->setGeometryTwips(120, 240, 9000, 900);
     Frame9.add(2, folders);
     const std::pair<int, const char*> folderCaptions[] = {{9, "選択 フォルダ"},
                                                           {10, "既存 フォルダ"}};
-    int top = 300;
+    int top = 260;
     for (const auto& [index, caption] : folderCaptions) {
         auto* label = new platform::Label(folders);
         label->setGeometryTwips(120, top, 1560, 300);
         label->setCaption(QString::fromUtf8(caption));
         Label59.add(index, label);
-        top += 360;
+        top += 330;
     }
     Label55->setParent(folders);
-    Label55->setGeometryTwips(1800, 270, 7080, 300);
+    Label55->setGeometryTwips(1800, 230, 7080, 300);
     Label55->setBorderStyle(platform::Label::FixedSingle);
     auto* existing = new platform::Label(folders);
-    existing->setGeometryTwips(1800, 630, 7080, 300);
+    existing->setGeometryTwips(1800, 560, 7080, 300);
     existing->setBorderStyle(platform::Label::FixedSingle);
     Label59.add(5, existing);
     const char* options[] = {
@@ -46,7 +46,7 @@ bool Form2::listOpsMakeControls() {
     for (int i = 0; i <= 1; ++i) {
         auto* option = new platform::SSOption(&frame);
         option->setCaption(QString::fromUtf8(options[i]));
-        option->setGeometryTwips(120, 1260 + i * 400, 8000, 360);
+        option->setGeometryTwips(120, 1200 + i * 360, 8000, 360);
         SSOption3.add(i, option);
     }
     SSOption3.connectEach(&platform::SSOption::Click, [this](int i) { SSOption3_Click(i); });

@@ -10,6 +10,7 @@
 #include "LongRecList.h"
 #include "ProgramStart.h"
 
+#include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "platform/VSFlexGrid.h"
 #include "shell/Form11.h"
@@ -125,6 +126,35 @@ bool shootLongRecordingWindow(const QString& pngPath, int screenMode, int page,
             arrange(window);
         }
         saved = windowshot::saveScreen(pngPath);
+    });
+    launcher.SSPanel1_Click(kLongRecordingItem);
+    return saved;
+}
+
+// The download window opened from the menu of the window with the night's recording opened
+// from its list: its file information names that recording.
+bool shootLongRecordingDownload(const QString& pngPath, int screenMode) {
+    windowshot::startProgram(screenMode);
+    writeLongRecordingNight();
+    Form11& launcher = Forms::Form11();
+    Form22& window = Forms::Form22();
+    bool saved = false;
+    windowshot::whenShown(window, [&] {
+        window.kensa_File_Show22();
+        window.vsFlexGrid2->setRow(1);
+        window.vsFlexGrid2_Row_Open();
+        window.SSPanel10_Click(kViewOfPage[0]);
+        Form12& download = Forms::Form12();
+        windowshot::whenShown(download, [&] {
+            saved = windowshot::saveScreen(pngPath);
+            download.Command1_Click(1);
+        });
+        for (const auto& [index, item] : window.SSPanel2) {
+            if (item->caption() == QStringLiteral("ダウンロード")) {
+                window.SSPanel2_Click(index);
+                break;
+            }
+        }
     });
     launcher.SSPanel1_Click(kLongRecordingItem);
     return saved;

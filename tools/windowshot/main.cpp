@@ -8,8 +8,9 @@
 // with its sample list open; "compare" and "comparepanel" a stored test with two past tests drawn
 // over it, on the graph page and copied into the past-test page; "spanwalk" and "span" a walk
 // test inside a longer recording in the walk-test view with its Borg marks and in the whole-span
-// view; "form12" the download window with a downloaded memory listed; "form14" the report
-// selection window over the graph page; "report16" and "report17"
+// view; "form12" the download window with a downloaded memory listed; "form12longrec" the
+// download window opened from the long-recording window over a recording opened there;
+// "form14" the report selection window over the graph page; "report16" and "report17"
 // the previews of walk-test report I and of the patient's report over the analysed recording;
 // "report4" the preview of the measurement data list of that recording;
 // "report11", "report12", "report13", "report15" and "report7" the previews of the item reports
@@ -49,8 +50,8 @@
 // report16, report17, report22, history, deletebox, comparelist, lap, eval0, eval1, eval3, eval4,
 // eval5, form1tab0..form1tab2 or form10tab0..form10tab15, form4, form20tab0..form20tab2, form5,
 // form5patient, form5walk, form5summary, form22tab0..form22tab2, form22list, form22files,
-// form22sort, form22hours, form22zoom, help, helpindex, helpform1, helpform12, helpform20,
-// helpform5, helplive, menu1, menu2, menu3, navi)
+// form12longrec, form22sort, form22hours, form22zoom, help, helpindex, helpform1, helpform12,
+// helpform20, helpform5, helplive, menu1, menu2, menu3, navi)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
         saved = shootScalePage(out, mode, page);
     } else if (page == QStringLiteral("form9") || page == QStringLiteral("form15")) {
         saved = shootPatientWindow(out, mode, page);
+    } else if (page == QStringLiteral("form12longrec")) {
+        saved = shootLongRecordingDownload(out, mode);
     } else if (page == QStringLiteral("form12")) {
         saved = shootDownloadWindow(out, mode);
     } else if (page.startsWith(QStringLiteral("form1tab"))) {
