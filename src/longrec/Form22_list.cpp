@@ -3,7 +3,6 @@
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OpenedTestText.h"
 #include "platform/Clock.h"
-#include "store/Globals.h"
 #include "store/TestFileKind.h"
 #include "store/TimeText.h"
 
@@ -71,11 +70,11 @@ void Form22::kensa_File_Show22() {
 // window's list.
 void Form22::Kensa_Rireki_Sort() {
     setMousePointer(Hourglass);
-    Module1::History_Grid_Sort(*vsFlexGrid2, History_Base_Names, Label22[3]);
+    const int marked = Module1::History_Grid_Sort(*vsFlexGrid2, History_Base_Names, Label22[3]);
     // The captions that name a row by its place follow the chosen and the opened test.
-    if (!Label46[19].caption().isEmpty() && g_List_Row > 0) {
+    if (!Label46[19].caption().isEmpty() && marked > 0) {
         Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") +
-                               mainwindow::opening::rowNumberText(g_List_Row));
+                               mainwindow::opening::rowNumberText(marked));
     }
     if (const int opened = Module1::History_Row_Of(History_Base_Names, Label270->caption());
         opened > 0) {

@@ -68,10 +68,10 @@ void Form2::Search_Processing() {
 // that name a row by its place follow the chosen and the opened test to their new rows.
 void Form2::Kensa_Rireki_Sort() {
     setMousePointer(Hourglass);
-    Module1::History_Grid_Sort(*vsFlexGrid2, History_Base_Names, Label22[3]);
-    if (!Label46[19].caption().isEmpty() && g_List_Row > 0) {
+    const int marked = Module1::History_Grid_Sort(*vsFlexGrid2, History_Base_Names, Label22[3]);
+    if (!Label46[19].caption().isEmpty() && marked > 0) {
         Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") +
-                               mainwindow::opening::rowNumberText(g_List_Row));
+                               mainwindow::opening::rowNumberText(marked));
     }
     if (const int opened = Module1::History_Row_Of(History_Base_Names, Label27->caption());
         opened > 0) {

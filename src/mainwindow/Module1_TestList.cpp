@@ -139,8 +139,8 @@ void kensa_File_Show() {
     }
 }
 
-void History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseNames,
-                       platform::Label& sortCaption) {
+int History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseNames,
+                      platform::Label& sortCaption) {
     const int column = grid.col();
     sortCaption.setVisible(!(g_Hist_Sort_Toggle == 0 && column == 0));
     const bool ascending = g_Hist_Sort_Toggle == 0;
@@ -168,16 +168,14 @@ void History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseNam
     g_Hist_Sort_Toggle = ascending ? 1 : 0;
     // The grid's current row is the one marked chosen, so that its band and the chosen row's
     // colour mark the same test.
-    int current = grid.rows() > 1 ? 1 : 0;
-    for (int r = 1; r < grid.rows(); ++r) {
-        if (grid.cellBackColorAt(r, 1) == kChosenRow) {
-            current = r;
-            break;
-        }
+    int marked = 0;
+    for (int r = 1; r < grid.rows() && marked == 0; ++r) {
+        marked = grid.cellBackColorAt(r, 1) == kChosenRow ? r : 0;
     }
-    grid.setRow(current);
+    grid.setRow(marked != 0 ? marked : grid.rows() > 1 ? 1 : 0);
     grid.setCol(column);
     sortCaption.setCaption(mainwindow::sortCaption(grid.textMatrix(0, column), ascending));
+    return marked;
 }
 
 int History_Row_Of(const std::vector<QString>& baseNames, const QString& baseName) {

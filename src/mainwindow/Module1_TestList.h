@@ -57,9 +57,10 @@ void kensa_File_Show();
 // Sorts the data rows of grid by its current column, ascending and descending in turn with the
 // shared g_Hist_Sort_Toggle, carrying baseNames along, and describes the order in sortCaption,
 // which stays hidden only for an ascending sort by number (the order of a fresh list). The row
-// marked chosen becomes the grid's current row wherever it went; with none, row 1 does.
-void History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseNames,
-                       platform::Label& sortCaption);
+// marked chosen becomes the grid's current row wherever it went; with none, row 1 does. Returns
+// the row marked chosen, 0 when none is.
+int History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseNames,
+                      platform::Label& sortCaption);
 
 // The data row that lists the test of file base name `baseName`, 0 when none does.
 int History_Row_Of(const std::vector<QString>& baseNames, const QString& baseName);
