@@ -13,9 +13,11 @@
 #include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "settings/ParamLoad.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ParamRecord.h"
 
 namespace {
 
@@ -182,6 +184,32 @@ TEST(Form22DownloadFile, TheDownloadWindowShowsTheLongRecordingWindowsFile) {
     ASSERT_NE(download, nullptr);
     ASSERT_TRUE(testsupport::pressInView(*download));
     EXPECT_EQ(shown, QStringLiteral("選択ﾌｧｲﾙ名：〔  番号_1   山田  〕"));
+}
+
+// The long-recording window's item frames carry the item names of the parameters, as the main
+// window's do, also when the parameters are read again; an item without a name has no caption.
+TEST(Form22ItemNames, TheItemFramesTakeTheParametersNames) {
+    const store::Param_Record kept = Param_Record;
+    store::Param_Record named;
+    named.Free_Item_Name_1 = QStringLiteral("BNP ");
+    named.Free_Item_Names[17] = QStringLiteral("体温");
+    testsupport::writeProgramFile(QStringLiteral("System_data.FIL"),
+                                  store::encodeParamRecord(named));
+    Module1::Settings_File_Get();
+    Form22& f = Forms::Form22();
+    EXPECT_EQ(f.Frame24[3].caption(), QStringLiteral("BNP"));
+    EXPECT_EQ(f.Frame24[22].caption(), QStringLiteral("体温"));
+    EXPECT_EQ(f.Frame24[4].caption(), QString());
+
+    named.Free_Item_Name_1 = QStringLiteral("Hb");
+    testsupport::writeProgramFile(QStringLiteral("System_data.FIL"),
+                                  store::encodeParamRecord(named));
+    Module1::Settings_File_Get();
+    for (const int frame : {3, 4, 22}) {
+        EXPECT_EQ(f.Frame24[frame].caption(), Forms::Form2().Frame24[frame].caption()) << frame;
+    }
+    EXPECT_EQ(f.Frame24[3].caption(), QStringLiteral("Hb"));
+    Param_Record = kept;
 }
 
 }  // namespace
