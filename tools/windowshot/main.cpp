@@ -34,7 +34,8 @@
 // "form22tab0", "form22tab1" and "form22tab2" the long-recording window opened from the
 // launcher on each of its pages; "form22list" its test list with the search frame open;
 // "form22sort" the same list with the opened recording's row pressed and sorted by reception
-// date; "form22files" its list page with the file-operations panel open; "form22hours" its hourly
+// date; "form22files" its list page with the file-operations panel open; "form22nofolder" the
+// same with no folder registered and the chosen-folder option pressed; "form22hours" its hourly
 // strips of a night recording across midnight; "form22zoom" its graph page zoomed into an hour
 // of that night with the cursor over the event strip; "help" the help window opened by the main
 // window's help button, "helpindex" the same with its index open, "helpform1", "helpform12",
@@ -50,8 +51,8 @@
 // report16, report17, report22, history, deletebox, comparelist, lap, eval0, eval1, eval3, eval4,
 // eval5, form1tab0..form1tab2 or form10tab0..form10tab15, form4, form20tab0..form20tab2, form5,
 // form5patient, form5walk, form5summary, form22tab0..form22tab2, form22list, form22files,
-// form12longrec, form22sort, form22hours, form22zoom, help, helpindex, helpform1, helpform12,
-// helpform20, helpform5, helplive, menu1, menu2, menu3, navi)
+// form22nofolder, form12longrec, form22sort, form22hours, form22zoom, help, helpindex,
+// helpform1, helpform12, helpform20, helpform5, helplive, menu1, menu2, menu3, navi)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
@@ -181,8 +182,8 @@ int main(int argc, char** argv) {
         saved = shootPairingWindow(out, mode, qBound(0, page.mid(9).toInt(), 2));
     } else if (page == QStringLiteral("form22list") || page == QStringLiteral("form22sort")) {
         saved = shootLongRecordingList(out, mode, page == QStringLiteral("form22sort"));
-    } else if (page == QStringLiteral("form22files")) {
-        saved = shootLongRecordingFiles(out, mode);
+    } else if (page == QStringLiteral("form22files") || page == QStringLiteral("form22nofolder")) {
+        saved = shootLongRecordingFiles(out, mode, page == QStringLiteral("form22nofolder"));
     } else if (page == QStringLiteral("form22zoom")) {
         saved = shootLongRecordingZoom(out, mode);
     } else if (page == QStringLiteral("form22hours")) {
