@@ -6,6 +6,7 @@
 #include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
 #include "help/Form3.h"
+#include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
@@ -72,16 +73,20 @@ void Form12::Form_Activate() {
     centre();
     Image1->setBorderStyle(platform::Image::FixedSingle);
     Label1->setCaption(QString());
-    skipOnFailure([this] {
-        const platform::Label& kind = Forms::Form2().Label23[5];
+    // The file shown is the one of the window the download is for.
+    const bool longRecording = Shown_For == Destination::LongRecording;
+    skipOnFailure([this, longRecording] {
+        const platform::Label& kind =
+            longRecording ? Forms::Form22().Label23[5] : Forms::Form2().Label23[5];
         Label1->setCaption(kind.caption() != kForm12DefaultDataKind
                                ? kind.caption()
                                : QStringLiteral(" File属性："));
         Label1->setForeColor(kind.foreColor());
     });
     Label3->setCaption(QString());
-    skipOnFailure([this] {
-        const platform::Label& file = Forms::Form2().Label59[7];
+    skipOnFailure([this, longRecording] {
+        const platform::Label& file =
+            longRecording ? Forms::Form22().Label59[7] : Forms::Form2().Label59[7];
         Label3->setCaption(QStringLiteral("選択ﾌｧｲﾙ名：") + file.caption());
         Label3->setForeColor(file.foreColor());
     });

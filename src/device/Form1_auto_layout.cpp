@@ -8,9 +8,10 @@
 
 namespace {
 
-// Column lefts and widths: row button, maker, model, interval, memo, correction.
-constexpr int kAutoLeft[] = {150, 1140, 3030, 4920, 6030, 8100};
-constexpr int kAutoWidth[] = {930, 1830, 1830, 1050, 2010, 2730};
+// Column lefts and widths: row button, maker, model, interval, memo, correction. The interval
+// column is as wide as its heading "測定間隔（秒）", which would otherwise run into "メモ".
+constexpr int kAutoLeft[] = {150, 1140, 3030, 4920, 6270, 8100};
+constexpr int kAutoWidth[] = {930, 1830, 1830, 1290, 1770, 2730};
 constexpr int kAutoRowTop = 570;
 constexpr int kAutoRowStep = 405;
 constexpr int kAutoFrameTop = 4920;

@@ -39,8 +39,12 @@ bool Form2::wireCursorReadout() {
     Label8->setCaption(QStringLiteral("Label8"));
     Label8->setBackColor(platform::syscolor::kInfoBackground);
     Label8->setGeometryTwips(0, 60, 2400, 270);
-    // Only a focus holder, so that arrow keys reach the panel and not the last entry field.
+    // Only a focus holder, so that arrow keys reach the panel and not the last entry field: it
+    // takes no edit and shows no box of its own on the page.
     Text13->setGeometryTwips(0, 0, 135, 119);
+    Text13->setBorderStyle(platform::TextBox::NoBorder);
+    Text13->setLocked(true);
+    Text13->setBackColor(platform::syscolor::kButtonFace);
     connect(VSDraw1, &platform::VSDraw::MouseMove, this, &Form2::VSDraw1_MouseMove);
     connect(VSDraw2, &platform::VSDraw::MouseMove, this, &Form2::VSDraw2_MouseMove);
     connect(VSDraw3, &platform::VSDraw::MouseMove, this, &Form2::VSDraw3_MouseMove);

@@ -33,14 +33,19 @@ void scaleGridDraw(platform::VSDraw& graph, const graphs::StandardLines& lines) 
     }
 }
 
-// The top value at the strip's top, then one caption per grid line down the strip; the top
-// value keeps the text x the strip had.
-void scaleCaptionsDraw(platform::VSDraw& strip, const graphs::StandardLines& lines) {
+// The top value at the strip's top, then one caption per grid line down the strip, but for those
+// that the axis caption over the strip's top would half hide on a short graph; the top value
+// keeps the text x the strip had.
+void scaleCaptionsDraw(platform::VSDraw& strip, const QWidget& topCaption,
+                       const graphs::StandardLines& lines) {
     strip.clear();
     strip.setScaleHeight(1000);
     strip.setTextY(1);
     strip.setText(lines.captions.front());
-    for (std::size_t i = 1; i < lines.captions.size(); ++i) {
+    const int covered = topCaption.mapToGlobal(QPoint(0, topCaption.height())).y() -
+                        strip.mapToGlobal(QPoint()).y();
+    const int first = live::firstUncoveredLabel(lines.captionStep, covered, strip.height());
+    for (std::size_t i = std::size_t(first); i < lines.captions.size(); ++i) {
         strip.setTextX(1);
         strip.setTextY(double(lines.captionStep) * double(i));
         strip.setTextColor(kScaleBlack);
@@ -61,11 +66,11 @@ void scaleLevelDraw(platform::VSDraw& graph, double y, int style, std::uint32_t 
     graph.drawLine(0, 0, 0, 0);
 }
 
-void scaleAxisDraw(platform::VSDraw& graph, platform::VSDraw& strip,
+void scaleAxisDraw(platform::VSDraw& graph, platform::VSDraw& strip, const QWidget& topCaption,
                    const graphs::StandardLines& lines, std::uint32_t levelColour) {
     graph.setScaleHeight(lines.scaleHeight);
     scaleGridDraw(graph, lines);
-    scaleCaptionsDraw(strip, lines);
+    scaleCaptionsDraw(strip, topCaption, lines);
     for (const double y : lines.limitRows) {
         scaleLevelDraw(graph, y, platform::Drawing::Solid, levelColour);
     }
@@ -90,7 +95,7 @@ void Form2::Standard_Line() {
         {g_Show_Spo2_Lower_Line == 1, g_Spo2_Lower_Line},
         {g_Show_Spo2_Base_Line == 1, g_Std_Line_Spo2});
     if (spo2) {
-        scaleAxisDraw(*VSDraw1, VSDraw7[0], *spo2, levelColour);
+        scaleAxisDraw(*VSDraw1, VSDraw7[0], *Label2, *spo2, levelColour);
     }
     VSDraw2->setPenColor(kScaleGridGrey);
     VSDraw2->setDrawMode(1);
@@ -98,7 +103,7 @@ void Form2::Standard_Line() {
         Label9->caption(), Label10->caption(), {g_Show_Pulse_Upper_Line == 1, g_Pulse_Upper_Line},
         {g_Show_Pulse_Lower_Line == 1, g_Pulse_Lower_Line});
     if (pulse) {
-        scaleAxisDraw(*VSDraw2, VSDraw7[1], *pulse, levelColour);
+        scaleAxisDraw(*VSDraw2, VSDraw7[1], *Label9, *pulse, levelColour);
     }
     if (spo2 && spo2->baseRow) {
         scaleLevelDraw(*VSDraw1, *spo2->baseRow, platform::Drawing::Dash, levelColour);

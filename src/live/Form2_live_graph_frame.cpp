@@ -43,18 +43,26 @@ void gridWithTicks(platform::VSDraw& graph, const std::vector<int>& lines) {
     }
 }
 
-void axisStrip(platform::VSDraw& strip, const std::vector<int>& lines, double reserve, int top,
-               int step) {
+// The pixels of the strip's top that the axis caption over it hides.
+int coveredPixels(const QWidget& caption, const QWidget& strip) {
+    return caption.mapToGlobal(QPoint(0, caption.height())).y() - strip.mapToGlobal(QPoint()).y();
+}
+
+void axisStrip(platform::VSDraw& strip, const QWidget& topCaption, const std::vector<int>& lines,
+               double reserve, int top, int step) {
     strip.clear();
     strip.setScaleHeight(1000);
     const std::optional<int> spacing = live::labelSpacing(static_cast<int>(lines.size()), reserve);
     if (!spacing) {
         return;
     }
-    // The top value itself is shown by the axis caption above the strip.
+    // The top value itself is shown by the axis caption above the strip, which on a short
+    // graph hides the labels under it.
     strip.setTextX(1);
     strip.setTextY(1);
-    for (int i = 1; i <= static_cast<int>(lines.size()); ++i) {
+    const int first =
+        live::firstUncoveredLabel(*spacing, coveredPixels(topCaption, strip), strip.height());
+    for (int i = first; i <= static_cast<int>(lines.size()); ++i) {
         strip.setTextY(*spacing * i);
         strip.setText(live::axisLabel(top - step * i));
     }
@@ -148,7 +156,8 @@ void Form2::Live_Graph_Frame() {
     if (scales.spo2Height) {
         spo2Grid = live::gridLines(*scales.spo2Height, 20, 1);
         gridWithTicks(*VSDraw1, spo2Grid);
-        axisStrip(VSDraw7[0], spo2Grid, kSpo2StripReserve, static_cast<int>(*scales.spo2Top), 2);
+        axisStrip(VSDraw7[0], *Label2, spo2Grid, kSpo2StripReserve,
+                  static_cast<int>(*scales.spo2Top), 2);
     }
     if (borgColumns) {
         borgStrip(VSDraw7[3]);
@@ -175,8 +184,8 @@ void Form2::Live_Graph_Frame() {
     if (scales.pulseHeight) {
         const std::vector<int> pulseGrid = live::gridLines(*scales.pulseHeight, 10, 5);
         gridWithTicks(*VSDraw2, pulseGrid);
-        axisStrip(VSDraw7[1], pulseGrid, kPulseStripReserve, static_cast<int>(*scales.pulseTop),
-                  10);
+        axisStrip(VSDraw7[1], *Label9, pulseGrid, kPulseStripReserve,
+                  static_cast<int>(*scales.pulseTop), 10);
     }
     if (borgColumns) {
         borgStrip(VSDraw7[4]);

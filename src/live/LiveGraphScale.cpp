@@ -24,6 +24,17 @@ std::optional<int> labelSpacing(int lines, double reserve) {
     return static_cast<int>(std::nearbyint((1000 - 1000 * reserve) / lines));
 }
 
+int firstUncoveredLabel(int spacing, int coveredPixels, int stripPixels) {
+    if (spacing <= 0 || stripPixels <= 0 || coveredPixels <= 0) {
+        return 1;
+    }
+    int label = 1;
+    while (qint64(spacing) * label * stripPixels < qint64(coveredPixels) * 1000) {
+        ++label;
+    }
+    return label;
+}
+
 QString axisLabel(int value) {
     return (QStringLiteral("    ") + QString::number(value)).right(3);
 }

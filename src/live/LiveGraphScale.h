@@ -19,6 +19,11 @@ std::vector<int> gridLines(double height, int step, int margin);
 // Spacing of n labels on a strip 1000 high with a `reserve` share kept free; nothing for n = 0.
 std::optional<int> labelSpacing(int lines, double reserve);
 
+// The first label (1, 2, ...) of a strip `stripPixels` high, with labels `spacing` apart on its
+// 1000, whose top lies below the `coveredPixels` that the axis caption over the strip's top
+// hides; a label above it would show half under that caption.
+int firstUncoveredLabel(int spacing, int coveredPixels, int stripPixels);
+
 // A number right-aligned in three characters.
 QString axisLabel(int value);
 

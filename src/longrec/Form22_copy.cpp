@@ -1,6 +1,7 @@
 #include <QFileInfo>
 
 #include "longrec/Form22.h"
+#include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Beep.h"
@@ -178,6 +179,7 @@ void Form22::fileOpsFolderDialog() {
         g_Data_Folder = trimBlanks(Label55->caption());
         SSOption3[0].setEnabled(true);
         g_Other_Folder = copyDataFolder();
+        Module1::History_Sort_Reset(*vsFlexGrid2, Label59[2], Label22[3]);
         kensa_File_Show22();
     }
     platform::DoEvents();
@@ -226,6 +228,7 @@ void Form22::fileOpsClosePanel() {
     Label33[18].setForeColor(platform::colour::kBlack);
     vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
     const bool reselect = vsFlexGrid2->row() != g_List_Saved_Row || selectedListed;
+    Module1::History_Sort_Reset(*vsFlexGrid2, Label59[2], Label22[3]);
     kensa_File_Show22();
     if (!reselect) {
         return;

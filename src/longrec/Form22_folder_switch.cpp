@@ -1,4 +1,5 @@
 #include "longrec/Form22.h"
+#include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
@@ -52,8 +53,9 @@ void Form22::SSOption3_Click(int Index) {
         platform::DoEvents();
     } else {
         g_Selected_Folder_Listed = 1;
+        // With no folder chosen the list stays as it is, and the way back to the data folder
+        // stays open.
         if (trimBlanks(Label55->caption()).isEmpty()) {
-            SSOption3[0].setEnabled(false);
             setMousePointer(DefaultPointer);
             return;
         }
@@ -76,6 +78,7 @@ void Form22::SSOption3_Click(int Index) {
         platform::DoEvents();
     }
     if (g_No_List_Refresh != 1) {
+        Module1::History_Sort_Reset(*vsFlexGrid2, Label59[2], Label22[3]);
         kensa_File_Show22();
     }
     if (SSFrame2->enabled()) {

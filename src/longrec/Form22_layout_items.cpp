@@ -1,5 +1,7 @@
 #include "longrec/Form22.h"
 #include "mainwindow/TestItemRules.h"
+#include "store/ParamGlobals.h"
+#include "store/TimeText.h"
 
 namespace {
 
@@ -46,8 +48,11 @@ void Form22::layoutTestItems() {
     for (int item = 1; item <= 20; ++item) {
         platform::Frame& frame = Frame24[kForm22ItemFrames[item - 1]];
         frame.setGeometryTwips(60 + (item - 1) % 4 * 1260, 240 + (item - 1) / 4 * 760, 1200, 720);
-        const char* lead = item >= 2 && item <= 4 ? " " : "";
-        frame.setCaption(QString::fromUtf8(lead) + QStringLiteral("項目名_%1").arg(item));
+        // The item names of the parameters, as the main window's item frames show them.
+        const QString name = item == 1   ? Param_Record.Free_Item_Name_1
+                             : item == 2 ? Param_Record.Free_Item_Name_2
+                                         : Param_Record.Free_Item_Names[std::size_t(item - 3)];
+        frame.setCaption(store::trimBlanks(name));
         form22ItemPlace(Text12[testitems::boxOfFreeItem(item)], &frame, 60, 300, 1080, 300);
     }
 

@@ -1,5 +1,7 @@
 #include "longrec/Form22.h"
+#include "mainwindow/ListFileCaption.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/OpenedTestText.h"
 #include "platform/Clock.h"
 #include "store/TestFileKind.h"
 #include "store/TimeText.h"
@@ -68,6 +70,15 @@ void Form22::kensa_File_Show22() {
 // window's list.
 void Form22::Kensa_Rireki_Sort() {
     setMousePointer(Hourglass);
-    Module1::History_Grid_Sort(*vsFlexGrid2, History_Base_Names, Label22[3]);
+    const int marked = Module1::History_Grid_Sort(*vsFlexGrid2, History_Base_Names, Label22[3]);
+    // The captions that name a row by its place follow the chosen and the opened test.
+    if (!Label46[19].caption().isEmpty() && marked > 0) {
+        Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") +
+                               mainwindow::opening::rowNumberText(marked));
+    }
+    if (const int opened = Module1::History_Row_Of(History_Base_Names, Label270->caption());
+        opened > 0) {
+        Label59[7].setCaption(mainwindow::listFileCaptionWithRow(Label59[7].caption(), opened));
+    }
     setMousePointer(DefaultPointer);
 }

@@ -3,6 +3,7 @@
 
 #include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
+#include "platform/Colors.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -210,10 +211,16 @@ void Form2::layoutHistoryPage() {
          {std::pair{1, 120}, std::pair{3, 1920}, std::pair{4, 3720}, std::pair{5, 5520}}) {
         SSCommand1[index].setGeometryTwips(left, 120, 1680, 420);
     }
-    // The list number of the pressed or opened row, under the list beneath its buttons.
+    // The list number of the pressed or opened row, under the list beneath its buttons, and
+    // beside it the sort caption, white on dark as in the long-recording window's list: the
+    // captions' row above the grid has no room for it, and on the grid it hid a header cell.
     moveInto(Label46[19], &Frame9[1]);
-    Label46[19].setGeometryTwips(120, 600, 5000, 300);
+    Label46[19].setGeometryTwips(120, 600, 3000, 300);
     Label46[19].setVisible(true);
+    moveInto(Label22[3], &Frame9[1]);
+    Label22[3].setGeometryTwips(3240, 600, 4320, 300);
+    Label22[3].setForeColor(platform::colour::kWhite);
+    Label22[3].setBackColor(platform::colour::kBlack);
     const int panelTop = kGridTop + qRound(SSFrame2->heightTwips() * 0.565) + 60;
     Frame9[3].setGeometryTwips(120, panelTop, 15000, below - panelTop - 60);
     // The search panels' frame takes the search frame's place while the search is closed.

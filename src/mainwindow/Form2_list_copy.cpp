@@ -109,8 +109,9 @@ void Form2::SSOption3_Click(int Index) {
         platform::DoEvents();
     } else {
         g_Selected_Folder_Listed = 1;
+        // With no folder chosen the list stays as it is, and the way back to the data folder
+        // stays open.
         if (trimBlanks(Label55->caption()).isEmpty()) {
-            SSOption3[0].setEnabled(false);
             setMousePointer(DefaultPointer);
             return;
         }
@@ -131,6 +132,7 @@ void Form2::SSOption3_Click(int Index) {
         platform::DoEvents();
     }
     if (g_No_List_Refresh != 1) {
+        Module1::History_Sort_Reset(*vsFlexGrid2, Label59[2], Label22[3]);
         Module1::kensa_File_Show();
     }
     listOpsFrameRule();
@@ -159,6 +161,7 @@ void Form2::listOpsFolderDialog() {
         g_Data_Folder = trimBlanks(Label55->caption());
         SSOption3[0].setEnabled(true);
         g_Other_Folder = listOpsDataFolder();
+        Module1::History_Sort_Reset(*vsFlexGrid2, Label59[2], Label22[3]);
         Module1::kensa_File_Show();
     }
     platform::DoEvents();
@@ -190,6 +193,7 @@ void Form2::listOpsCloseFrame() {
     Label33[18].setForeColor(platform::colour::kBlack);
     vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
     const bool reselect = vsFlexGrid2->row() != g_List_Saved_Row || g_Selected_Folder_Listed == 1;
+    Module1::History_Sort_Reset(*vsFlexGrid2, Label59[2], Label22[3]);
     Module1::kensa_File_Show();
     if (reselect) {
         vsFlexGrid2->setCellBackColor(platform::syscolor::kWindowBackground);

@@ -17,25 +17,39 @@ bool Form2::listOpsMakeControls() {
     }
     SSCommand1.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand1_Click(i); });
 
+    // The folder frame, whose caption is the status line, shows each folder beside its caption
+    // as the long-recording window's does; the options follow under it.
     platform::Frame& frame = Frame9[3];
-    auto* status = new platform::Frame(&frame);
-    status->setGeometryTwips(120, 240, 9000, 420);
-    Frame9.add(2, status);
+    auto* folders = new platform::Frame(&frame);
+    folders->setGeometryTwips(120, 240, 9000, 900);
+    Frame9.add(2, folders);
+    const std::pair<int, const char*> folderCaptions[] = {{9, "選択 フォルダ"},
+                                                          {10, "既存 フォルダ"}};
+    int top = 260;
+    for (const auto& [index, caption] : folderCaptions) {
+        auto* label = new platform::Label(folders);
+        label->setGeometryTwips(120, top, 1560, 300);
+        label->setCaption(QString::fromUtf8(caption));
+        Label59.add(index, label);
+        top += 330;
+    }
+    Label55->setParent(folders);
+    Label55->setGeometryTwips(1800, 230, 7080, 300);
+    Label55->setBorderStyle(platform::Label::FixedSingle);
+    auto* existing = new platform::Label(folders);
+    existing->setGeometryTwips(1800, 560, 7080, 300);
+    existing->setBorderStyle(platform::Label::FixedSingle);
+    Label59.add(5, existing);
     const char* options[] = {
         " 既存 フォルダﾞ の ファイルを  選択(外部) フォルダﾞ にコピーする",
         " 選択(外部) フォルダﾞ の ファイル を グラフ表示 または 既存 フォルダ　にコピーする"};
     for (int i = 0; i <= 1; ++i) {
         auto* option = new platform::SSOption(&frame);
         option->setCaption(QString::fromUtf8(options[i]));
-        option->setGeometryTwips(120, 720 + i * 420, 8000, 360);
+        option->setGeometryTwips(120, 1200 + i * 360, 8000, 360);
         SSOption3.add(i, option);
     }
     SSOption3.connectEach(&platform::SSOption::Click, [this](int i) { SSOption3_Click(i); });
-    auto* existing = new platform::Label(&frame);
-    existing->setGeometryTwips(1800, 1620, 7000, 300);
-    Label59.add(5, existing);
-    Label55->setParent(&frame);
-    Label55->setGeometryTwips(1800, 2000, 7000, 300);
     const char* commands[] = {"閉じる", "コ ピー実行", "ダイアログ"};
     for (int i = 0; i <= 2; ++i) {
         auto* command = new platform::SSCommand(&frame);
@@ -46,7 +60,6 @@ bool Form2::listOpsMakeControls() {
     SSCommand25.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand25_Click(i); });
 
     auto* sortCaption = new platform::Label(page);
-    sortCaption->setGeometryTwips(10820, 360, 4300, 300);
     sortCaption->setVisible(false);
     Label22.add(3, sortCaption);
     connect(&Label59[2], &platform::Label::Click, this, [this] { Label59_Click(2); });

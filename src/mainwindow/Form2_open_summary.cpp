@@ -8,6 +8,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/ListFileCaption.h"
 #include "platform/VSDraw.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
@@ -86,9 +87,7 @@ bool Form2::Open_Summary() {
     SSPanel14->setVisible(false);
 
     const int row = vsFlexGrid2->row();
-    const QString fileCaption = QStringLiteral("〔  番号_") + QString::number(row) +
-                                QStringLiteral("   ") + g_File_Patient_Name +
-                                QStringLiteral("  〕");
+    const QString fileCaption = mainwindow::listFileCaption(row, g_File_Patient_Name);
     for (const int i : {7, 8}) {
         Label59[i].setForeColor(platform::syscolor::kButtonText);
         Label59[i].setCaption(fileCaption);

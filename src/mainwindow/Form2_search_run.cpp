@@ -1,5 +1,6 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistorySearch.h"
+#include "mainwindow/ListFileCaption.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
@@ -63,10 +64,21 @@ void Form2::Search_Processing() {
     vsFlexGrid2->setEnabled(true);
 }
 
-// The pressed header's column orders the rows, ascending and descending in turn.
+// The pressed header's column orders the rows, ascending and descending in turn; the captions
+// that name a row by its place follow the chosen and the opened test to their new rows.
 void Form2::Kensa_Rireki_Sort() {
     setMousePointer(Hourglass);
-    Module1::History_Grid_Sort(*vsFlexGrid2, History_Base_Names, Label22[3]);
+    const int marked = Module1::History_Grid_Sort(*vsFlexGrid2, History_Base_Names, Label22[3]);
+    if (!Label46[19].caption().isEmpty() && marked > 0) {
+        Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") +
+                               mainwindow::opening::rowNumberText(marked));
+    }
+    if (const int opened = Module1::History_Row_Of(History_Base_Names, Label27->caption());
+        opened > 0) {
+        for (const int i : {7, 8}) {
+            Label59[i].setCaption(mainwindow::listFileCaptionWithRow(Label59[i].caption(), opened));
+        }
+    }
     setMousePointer(DefaultPointer);
 }
 

@@ -1,5 +1,7 @@
 #include "mainwindow/Module1_TestList.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 
@@ -98,9 +100,9 @@ void History_Grid_Fill(const HistoryListView& view, const std::vector<store::Tes
             grid.setCellForeColorAt(r + 1, 10, look.graphDate);
         }
     }
-    // The date, time and key columns are as wide as their captions, which this font's digits
-    // outgrow: widen them to their texts so that every date and time shows whole.
-    for (int c = 5; c < store::kTestListColumns; ++c) {
+    // The columns are as wide as their captions, which this font's digits and a full-length ID
+    // or name outgrow: widen them to their texts so that every value shows whole.
+    for (int c = 1; c < store::kTestListColumns; ++c) {
         grid.widenToTexts(c);
     }
     grid.setBackColorAlt(kAlternateRow);
@@ -137,8 +139,8 @@ void kensa_File_Show() {
     }
 }
 
-void History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseNames,
-                       platform::Label& sortCaption) {
+int History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseNames,
+                      platform::Label& sortCaption) {
     const int column = grid.col();
     sortCaption.setVisible(!(g_Hist_Sort_Toggle == 0 && column == 0));
     const bool ascending = g_Hist_Sort_Toggle == 0;
@@ -164,9 +166,25 @@ void History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseNam
         g_List_Saved_Row = savedRow;
     }
     g_Hist_Sort_Toggle = ascending ? 1 : 0;
-    grid.setRow(grid.rows() > 1 ? 1 : 0);
+    // The grid's current row is the one marked chosen, so that its band and the chosen row's
+    // colour mark the same test.
+    int marked = 0;
+    for (int r = 1; r < grid.rows() && marked == 0; ++r) {
+        marked = grid.cellBackColorAt(r, 1) == kChosenRow ? r : 0;
+    }
+    grid.setRow(marked != 0 ? marked : grid.rows() > 1 ? 1 : 0);
     grid.setCol(column);
     sortCaption.setCaption(mainwindow::sortCaption(grid.textMatrix(0, column), ascending));
+    return marked;
+}
+
+int History_Row_Of(const std::vector<QString>& baseNames, const QString& baseName) {
+    const QString wanted = store::trimBlanks(baseName);
+    if (wanted.isEmpty()) {
+        return 0;
+    }
+    const auto at = std::find(baseNames.begin(), baseNames.end(), wanted);
+    return at == baseNames.end() ? 0 : int(at - baseNames.begin()) + 1;
 }
 
 void History_Row_Reselect(platform::VSFlexGrid& grid, int row, const QString& title) {
@@ -235,6 +253,14 @@ bool History_Sort_Switch(platform::VSFlexGrid& grid, platform::Label& sortSwitch
     History_Header_Look(grid, false);
     platform::DoEvents();
     return true;
+}
+
+void History_Sort_Reset(platform::VSFlexGrid& grid, platform::Label& sortSwitch,
+                        platform::Label& sortCaption) {
+    if (store::trimBlanks(sortSwitch.caption()) == QStringLiteral("Sort on")) {
+        History_Sort_Switch(grid, sortSwitch, sortCaption);
+        sortCaption.setCaption(QString());
+    }
 }
 
 void History_Fixed_Cells_Shade(std::uint32_t colour) {

@@ -56,9 +56,14 @@ void kensa_File_Show();
 
 // Sorts the data rows of grid by its current column, ascending and descending in turn with the
 // shared g_Hist_Sort_Toggle, carrying baseNames along, and describes the order in sortCaption,
-// which stays hidden only for an ascending sort by number (the order of a fresh list).
-void History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseNames,
-                       platform::Label& sortCaption);
+// which stays hidden only for an ascending sort by number (the order of a fresh list). The row
+// marked chosen becomes the grid's current row wherever it went; with none, row 1 does. Returns
+// the row marked chosen, 0 when none is.
+int History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseNames,
+                      platform::Label& sortCaption);
+
+// The data row that lists the test of file base name `baseName`, 0 when none does.
+int History_Row_Of(const std::vector<QString>& baseNames, const QString& baseName);
 
 // Selects data row `row` of grid again after a rebuild (row 1, and g_List_Saved_Row 1, when the
 // list is shorter), sets g_List_Col, g_List_Row and g_List_Number from it and marks it as the
@@ -74,6 +79,11 @@ void History_Header_Look(platform::VSFlexGrid& grid, bool sortOn);
 // list unsorted again and empties the sort caption.
 bool History_Sort_Switch(platform::VSFlexGrid& grid, platform::Label& sortSwitch,
                          platform::Label& sortCaption);
+
+// The sort switch turned off, if it is on, and the sort caption emptied: a list rebuilt in its
+// own order, newest first, is described by no sort.
+void History_Sort_Reset(platform::VSFlexGrid& grid, platform::Label& sortSwitch,
+                        platform::Label& sortCaption);
 
 // Shades the history grid's header row and number column in `colour`.
 void History_Fixed_Cells_Shade(std::uint32_t colour);

@@ -1,5 +1,6 @@
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/ListFileCaption.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/Form15.h"
@@ -17,6 +18,30 @@ using store::trimBlanks;
 
 constexpr std::uint32_t kDataFolderTitle = 0xFF0000;
 constexpr std::uint32_t kChosenFolderTitle = 0x40C0;
+
+// The captions of a renamed test opened from a list name its new patient, on the row the
+// rebuilt list shows it in.
+void openedCaptionsFollow(const QString& newBase, const QString& patientName) {
+    if (Forms::Form2_Loaded()) {
+        Form2& f = Forms::Form2();
+        if (trimBlanks(f.Label27->caption()) == newBase) {
+            const int row = Module1::History_Row_Of(f.History_Base_Names, newBase);
+            for (const int i : {7, 8}) {
+                QString caption =
+                    mainwindow::listFileCaptionWithName(f.Label59[i].caption(), patientName);
+                f.Label59[i].setCaption(row > 0 ? mainwindow::listFileCaptionWithRow(caption, row)
+                                                : caption);
+            }
+        }
+    }
+    if (Forms::Form22_Loaded()) {
+        Form22& f = Forms::Form22();
+        if (trimBlanks(f.Label270->caption()) == newBase) {
+            f.Label59[7].setCaption(
+                mainwindow::listFileCaptionWithName(f.Label59[7].caption(), patientName));
+        }
+    }
+}
 
 }  // namespace
 
@@ -117,6 +142,7 @@ void Form15::Patient_Change() {
     Shown_Tests_Follow(oldBase, changed);
     List_Buttons_Set('D');
     History_Mark_Again();
+    openedCaptionsFollow(changed.baseName, changed.patientName);
     shell::skipOnFailure([this] { Henko_data(); });
     Frame3->setVisible(false);
     setMousePointer(DefaultPointer);

@@ -112,6 +112,7 @@ VSFlexGrid::VSFlexGrid(QWidget* parent)
     horizontalHeader()->viewport()->installEventFilter(this);
     setRows(2);
     setCols(2);
+    m_fontHeight = QFontMetricsF(font()).height();
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { currentMoved(current.row(), current.column()); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &VSFlexGrid::SelChange);
@@ -260,18 +261,27 @@ void VSFlexGrid::setColWidth(int col, int twips) {
 
 void VSFlexGrid::widenToTexts(int col) {
     // Measuring every row costs more than the fill of a long list: the texts of the greatest
-    // length are the widest but for the odd narrower glyph, so a few of them are measured.
+    // length, a full-width character counted as two, are the widest but for the odd narrower
+    // glyph, so a few of them are measured.
     constexpr int kMeasured = 16;
+    const auto length = [](const QString& text) {
+        qsizetype cells = text.size();
+        for (const QChar c : text) {
+            cells += c.unicode() > 0xFF ? 1 : 0;
+        }
+        return cells;
+    };
+    // The caption rows made the column's width already; their blanks count for little.
     qsizetype longest = 0;
-    for (int r = 0; r < rows(); ++r) {
-        longest = std::max(longest, textMatrix(r, col).size());
+    for (int r = fixedRows(); r < rows(); ++r) {
+        longest = std::max(longest, length(textMatrix(r, col)));
     }
     const QFontMetrics metrics = fontMetrics();
     int widest = columnWidth(col);
     int measured = 0;
-    for (int r = 0; r < rows() && measured < kMeasured; ++r) {
+    for (int r = fixedRows(); r < rows() && measured < kMeasured; ++r) {
         const QString text = textMatrix(r, col);
-        if (text.size() == longest) {
+        if (length(text) == longest) {
             widest =
                 std::max(widest, metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth());
             ++measured;
@@ -349,6 +359,23 @@ void VSFlexGrid::keyPressEvent(QKeyEvent* event) {
         this, event, [this](int& code, int shift) { emit KeyDown(code, shift); },
         [this](int& ascii) { emit KeyPress(ascii); },
         [this](QKeyEvent* key) { QTableView::keyPressEvent(key); });
+}
+
+// The columns were made as wide as their texts in the font of the time: a window that scales its
+// fonts scales them with it, so that no text is cut.
+void VSFlexGrid::changeEvent(QEvent* event) {
+    Control<QTableView>::changeEvent(event);
+    if (event->type() != QEvent::FontChange) {
+        return;
+    }
+    const double height = QFontMetricsF(font()).height();
+    if (m_fontHeight > 0 && height > 0 && height != m_fontHeight) {
+        const double scale = height / m_fontHeight;
+        for (int c = 0; c < cols(); ++c) {
+            setColumnWidth(c, qRound(columnWidth(c) * scale));
+        }
+    }
+    m_fontHeight = height;
 }
 
 void VSFlexGrid::focusInEvent(QFocusEvent* event) {

@@ -139,6 +139,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void takeLook(std::uint32_t alternate, std::uint32_t fixedBack, int fixedRows, int fixedCols);
@@ -154,6 +155,8 @@ private:
     QString m_formatString;
     QHash<int, int> m_colAlignment;
     bool m_moving = false;
+    // The font's height the column widths were made for.
+    double m_fontHeight = 0;
 };
 
 }  // namespace platform

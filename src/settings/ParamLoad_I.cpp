@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "device/Form20.h"
+#include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
@@ -19,7 +20,12 @@ namespace settings {
 void showFreeItemName(const QString& name, int boxIndex, int frameIndex) {
     Form10& f10 = Forms::Form10();
     f10.Text14[boxIndex].setText(name);
-    Forms::Form2().Frame24[frameIndex].setCaption(trimmed(f10.Text14[boxIndex].text()));
+    const QString caption = trimmed(f10.Text14[boxIndex].text());
+    Forms::Form2().Frame24[frameIndex].setCaption(caption);
+    // The long-recording window's item frames carry the same names.
+    if (Forms::Form22_Loaded()) {
+        Forms::Form22().Frame24[frameIndex].setCaption(caption);
+    }
 }
 
 }  // namespace settings

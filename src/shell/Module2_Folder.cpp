@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "platform/FileListColumns.h"
+
 namespace Module2 {
 
 namespace {
@@ -9,8 +11,15 @@ constexpr int kPathBuffer = 256;
 }
 
 QString Folder_Select(QWidget* owner) {
-    const QString folder = QFileDialog::getExistingDirectory(owner, "フォルダの選択", QString(),
-                                                             QFileDialog::ShowDirsOnly);
+    QFileDialog dialog(owner, QStringLiteral("フォルダの選択"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new platform::FileListColumns(&dialog));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    const QString folder = dialog.selectedFiles().constFirst();
     if (folder.isEmpty()) {
         return QString();
     }

@@ -21,6 +21,30 @@ TEST(GridLines, LastLineOnOrJustPastTheBottom) {
     EXPECT_FALSE(live::labelSpacing(0, 0.08));
 }
 
+// A label whose top lies within the pixels the axis caption over the strip hides is left out;
+// a strip without a caption over it, or without a size yet, shows every label.
+TEST(AxisLabels, TheFirstLabelIsTheFirstBelowTheTopCaption) {
+    const struct {
+        int spacing;
+        int covered;
+        int strip;
+        int first;
+    } cases[] = {
+        {61, 16, 180, 2},  // 61 of 1000 is 10.98 px: " 98" would lie half under "100"
+        {61, 16, 400, 1},  // 24.4 px: room for it
+        {90, 18, 200, 1},  // exactly at the caption's foot
+        {90, 19, 200, 2},  // one pixel more hides it
+        {31, 16, 192, 3},  // the rows of a tall scale on a short graph
+        {61, 0, 180, 1},   // no caption over the strip
+        {61, 16, 0, 1},    // a strip not laid out yet
+        {0, 16, 180, 1},   // no labels to space
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(live::firstUncoveredLabel(c.spacing, c.covered, c.strip), c.first)
+            << c.spacing << " " << c.covered << " " << c.strip;
+    }
+}
+
 TEST(AxisLabels, RightAlignedInThreeCharacters) {
     EXPECT_EQ(live::axisLabel(98), " 98");
     EXPECT_EQ(live::axisLabel(100), "100");

@@ -183,10 +183,20 @@ TEST_F(LiveGraph, FrameTracesStripAndNowLine) {
     }
     ASSERT_EQ(grid.size(), 30u);
     EXPECT_EQ(grid.back().y1, 600);
+    // One label every 31 of the strip's 1000 from " 98" down to " 40", but for those that the
+    // top caption "100" over the strip would half hide.
     const std::vector<Shape> labels = shapes(form->VSDraw7[0], ShapeKind::Text, 0);
-    ASSERT_EQ(labels.size(), 30u);
-    EXPECT_EQ(labels.front().text, " 98");
-    EXPECT_EQ(labels.front().y1, 31);
+    const QWidget& spo2Strip = form->VSDraw7[0];
+    const int captionBottom = form->Label2->mapToGlobal(QPoint(0, form->Label2->height())).y() -
+                              spo2Strip.mapToGlobal(QPoint()).y();
+    ASSERT_FALSE(labels.empty());
+    const int hidden = int(labels.front().y1) / 31 - 1;
+    EXPECT_GT(hidden, 0) << "on this graph \" 98\" would lie under \"100\"";
+    EXPECT_EQ(labels.front().y1, 31 * (hidden + 1));
+    EXPECT_EQ(labels.front().text, QString::number(98 - 2 * hidden).rightJustified(3));
+    EXPECT_GE(labels.front().y1 * spo2Strip.height() / 1000, captionBottom);
+    EXPECT_LT(31 * hidden * spo2Strip.height() / 1000, captionBottom);
+    EXPECT_EQ(labels.size(), std::size_t(30 - hidden));
     EXPECT_EQ(labels.back().text, " 40");
     EXPECT_EQ(shapes(form->VSDraw7[1], ShapeKind::Text, 0).back().text, " 50");
 

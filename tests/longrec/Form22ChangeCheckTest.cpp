@@ -8,6 +8,8 @@
 #include "longrec/Form22.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/ParamRecord.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
 #include "store/TimeText.h"
@@ -23,10 +25,18 @@ QString checkQuestion(const char* field) {
 
 class Form22ChangeCheck : public ::testing::Test {
 protected:
+    // The item frames carry the item names of the parameters, which the question names.
     void SetUp() override {
         testsupport::useVirtualClock(QDateTime(QDate(2026, 12, 18), QTime(9, 30)));
+        kept = Param_Record;
+        Param_Record.Free_Item_Name_2 = QStringLiteral(" BNP  ");
+        Param_Record.Free_Item_Names[2] = QStringLiteral("Hb");
+        Param_Record.Free_Item_Names[9] = QStringLiteral("CRP");
+        Param_Record.Free_Item_Names[17] = QStringLiteral("体温");
         f = &testsupport::openLongRecording();
     }
+    void TearDown() override { Param_Record = kept; }
+    store::Param_Record kept;
     // Changes to `page`, answering every question with `answer`; the first lines asked.
     QStringList changePage(int page, int answer) {
         testsupport::QuestionAnswerer answerer(answer);
@@ -60,8 +70,8 @@ TEST_F(Form22ChangeCheck, QuestionNamesTheLastChangedField) {
          "酸素"},
         {"oxygen use alone", [](Form22&) { g_O2_Use = 1; }, "有無"},
         {"era", [](Form22&) { g_Birth_Era = 1; }, "年号"},
-        {"item 2", [](Form22& w) { w.Text12[7].setText(QStringLiteral("x")); }, " 項目名_2"},
-        {"item 20", [](Form22& w) { w.Text12[28].setText(QStringLiteral("x")); }, "項目名_20"},
+        {"item 2", [](Form22& w) { w.Text12[7].setText(QStringLiteral("x")); }, "BNP"},
+        {"item 20", [](Form22& w) { w.Text12[28].setText(QStringLiteral("x")); }, "体温"},
         {"PaCO2", [](Form22& w) { w.Text12[12].setText(QStringLiteral("40")); }, "血液ガス_3"},
         {"doctor in full width", [](Form22& w) { w.Combo4->setText(QStringLiteral("医師Ａ")); },
          "担当 医師"},
@@ -125,7 +135,7 @@ TEST_F(Form22ChangeCheck, CancelPutsTheFieldsBack) {
     EXPECT_TRUE(f->SSOption1[2].value());
     EXPECT_EQ(g_Birth_Era, 2);
 
-    EXPECT_EQ(changePage(0, 0), QStringList{checkQuestion("項目名_5")});
+    EXPECT_EQ(changePage(0, 0), QStringList{checkQuestion("Hb")});
 }
 
 // A lung value that is no 16-bit number ends the change where it fails: the panels stay as they
@@ -148,7 +158,7 @@ TEST_F(Form22ChangeCheck, YesSavesAndTheNextChangeAsksNothing) {
     testsupport::QuestionAnswerer yes(1);
     f->SSTab1->setTab(1);
     EXPECT_EQ(yes.firstLines,
-              (QStringList{checkQuestion("項目名_12"),
+              (QStringList{checkQuestion("CRP"),
                            QStringLiteral("患者情報 ・測定データ保存 File 　名前［山田］を 上書き、"
                                           "保存します。")}));
     store::Test_Record r;

@@ -225,9 +225,9 @@ TEST_F(Form22Search, TheFolderSwitchListsTheChosenFolder) {
     g_File_Patient_Name = "Yamada";
     g_Row_Kdf_Path = "x";
 
-    // Without a registered folder the switch stays where it was.
+    // Without a registered folder the list stays where it was, and the way back stays open.
     form->SSOption3_Click(1);
-    EXPECT_FALSE(form->SSOption3[0].enabled());
+    EXPECT_TRUE(form->SSOption3[0].enabled());
     EXPECT_EQ(g_Selected_Folder_Listed, 1);
     EXPECT_EQ(g_Data_Folder, QDir::currentPath() + "/data/");
     EXPECT_EQ(g_File_Key, 0);

@@ -100,4 +100,31 @@ TEST(RenameSave, ARenameThenASaveInTheMainWindowWritesTheTestOnceUnderTheNewName
     g_Test_File_Loaded = 0;
 }
 
+// The captions of the opened test name its new patient once the change is made.
+TEST(RenameSave, ARenamedOpenedTestIsCaptionedByItsNewName) {
+    g_Data_Folder = QStringLiteral("data/");
+    QDir().mkpath(g_Data_Folder);
+    testsupport::writeHistoryTest({"Yamada", "20200501100000"});
+    testsupport::writeHistoryTest({"Other", "20200502100000"});
+    Form2& f = testsupport::historyWindow();
+    testsupport::openListedTest(f, testsupport::historyRow(f, kRenameOld));
+    const int row = testsupport::historyRow(f, kRenameOld);
+    ASSERT_EQ(f.Label59[7].caption(),
+              QStringLiteral("〔  番号_") + QString::number(row) + QStringLiteral("   Yamada  〕"));
+    testsupport::NoticeAnswerer notices;
+    testsupport::QuestionAnswerer yes(1);
+    testsupport::pressListedTest(f, row);
+    ChangeWindowRename rename(QStringLiteral("Hanako"));
+    ASSERT_TRUE(testsupport::click(f.SSCommand1[4]));
+    ASSERT_TRUE(rename.done);
+    ASSERT_EQ(testsupport::historyRow(f, kRenameNew), row);
+    for (const int i : {7, 8}) {
+        EXPECT_EQ(f.Label59[i].caption(), QStringLiteral("〔  番号_") + QString::number(row) +
+                                              QStringLiteral("   Hanako  〕"))
+            << i;
+    }
+    Module1::Analysis_Screen_Reset();
+    g_Test_File_Loaded = 0;
+}
+
 }  // namespace

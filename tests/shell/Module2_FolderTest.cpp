@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include "ScreenPress.h"
 #include "TestFolder.h"
@@ -68,4 +69,39 @@ TEST(FolderSelect, ChosenFolderComesWithNulPadding) {
     const QString result = Module2::Folder_Select(nullptr);
     EXPECT_EQ(result.size(), 256);
     EXPECT_EQ(result.left(result.indexOf(QChar(0))), chosen);
+}
+
+// The dialog's file list tells a folder by the word "フォルダ" and writes its modification time
+// the Japanese way, not with English month names.
+TEST(FolderSelect, TheFileListNamesFoldersAndDatesInJapanese) {
+    QDir().mkdir("exports");
+    const QString folder = QDir(testsupport::programFolder()).absolutePath();
+    answerDialog([folder](QFileDialog& dialog) {
+        dialog.setDirectory(folder);
+        dialog.setViewMode(QFileDialog::Detail);
+        auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        QModelIndex row;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QAbstractItemModel& model = *list->model();
+                const QModelIndex root = list->rootIndex();
+                for (int r = 0; r < model.rowCount(root); ++r) {
+                    if (model.index(r, 0, root).data().toString() == "exports") {
+                        row = model.index(r, 0, root);
+                        return true;
+                    }
+                }
+                return false;
+            },
+            2000));
+        EXPECT_EQ(row.siblingAtColumn(2).data().toString(), QStringLiteral("フォルダ"));
+        const QString modified = row.siblingAtColumn(3).data().toString();
+        const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+        EXPECT_FALSE(modified.contains(english)) << modified.toStdString();
+        EXPECT_TRUE(modified.startsWith(QString::number(QDate::currentDate().year())))
+            << modified.toStdString();
+        dialog.reject();
+    });
+    EXPECT_EQ(Module2::Folder_Select(nullptr), QString());
 }

@@ -47,7 +47,7 @@ void filesShotFill(Form22& window) {
 
 }  // namespace
 
-bool shootLongRecordingFiles(const QString& pngPath, int screenMode) {
+bool shootLongRecordingFiles(const QString& pngPath, int screenMode, bool noFolder) {
     windowshot::startProgram(screenMode);
     Form11& launcher = Forms::Form11();
     Form22& window = Forms::Form22();
@@ -56,13 +56,20 @@ bool shootLongRecordingFiles(const QString& pngPath, int screenMode) {
                    QStringLiteral("000123"));
     filesShotWrite(QStringLiteral("鈴木 花子"), QStringLiteral("20240520213000"),
                    QStringLiteral("000456"));
-    g_Selected_Folder = QDir::currentPath() + QStringLiteral("/外部データ/");
-    QDir().mkpath(g_Selected_Folder);
+    if (!noFolder) {
+        g_Selected_Folder = QDir::currentPath() + QStringLiteral("/外部データ/");
+        QDir().mkpath(g_Selected_Folder);
+    }
     bool saved = false;
     windowshot::whenShown(window, [&] {
         window.SSPanel10_Click(kFilesListView);
         filesShotFill(window);
         window.SSCommand1_Click(5);
+        // With no folder chosen the chosen-folder option is pressed: the list stays on the data
+        // folder and the option back to it stays open.
+        if (noFolder) {
+            window.SSOption3[1].setValue(true);
+        }
         saved = windowshot::saveScreen(pngPath);
     });
     launcher.SSPanel1_Click(kFilesLongRecordingItem);

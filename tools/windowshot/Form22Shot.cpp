@@ -10,6 +10,7 @@
 #include "LongRecList.h"
 #include "ProgramStart.h"
 
+#include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "platform/VSFlexGrid.h"
 #include "shell/Form11.h"
@@ -38,6 +39,9 @@ void writeLongRecordingTests() {
         {"高橋 次郎-20241121101500", "100545", "2024-11-21", "", "2024/11/21", {}, false},
         {"田中 三郎-20241125220000", "100990", "2024/11/25", "2024/11/26", "2024/11/22"},
         {"伊藤 美咲-20241202213000", "101120", "2024/12/02", "", "2024/11/28"},
+        // An ID and a name as long as the record holds them.
+        {"長谷川アレクサンドラ美穂-20241203220000", "P-2024-000731-0012345678", "2024/12/03", "",
+         "2024/11/29"},
     };
     for (const testsupport::F22StoredTest& t : tests) {
         testsupport::writeF22Test(dataFolder, t);
@@ -127,6 +131,35 @@ bool shootLongRecordingWindow(const QString& pngPath, int screenMode, int page,
     return saved;
 }
 
+// The download window opened from the menu of the window with the night's recording opened
+// from its list: its file information names that recording.
+bool shootLongRecordingDownload(const QString& pngPath, int screenMode) {
+    windowshot::startProgram(screenMode);
+    writeLongRecordingNight();
+    Form11& launcher = Forms::Form11();
+    Form22& window = Forms::Form22();
+    bool saved = false;
+    windowshot::whenShown(window, [&] {
+        window.kensa_File_Show22();
+        window.vsFlexGrid2->setRow(1);
+        window.vsFlexGrid2_Row_Open();
+        window.SSPanel10_Click(kViewOfPage[0]);
+        Form12& download = Forms::Form12();
+        windowshot::whenShown(download, [&] {
+            saved = windowshot::saveScreen(pngPath);
+            download.Command1_Click(1);
+        });
+        for (const auto& [index, item] : window.SSPanel2) {
+            if (item->caption() == QStringLiteral("ダウンロード")) {
+                window.SSPanel2_Click(index);
+                break;
+            }
+        }
+    });
+    launcher.SSPanel1_Click(kLongRecordingItem);
+    return saved;
+}
+
 // Marks at positions 900 and 1800 of the whole night (4 s a sample), widened to 904 positions,
 // and a press inside; then the pointer over the event strip in a dip.
 bool shootLongRecordingZoom(const QString& pngPath, int screenMode) {
@@ -138,7 +171,7 @@ bool shootLongRecordingZoom(const QString& pngPath, int screenMode) {
     });
 }
 
-bool shootLongRecordingList(const QString& pngPath, int screenMode) {
+bool shootLongRecordingList(const QString& pngPath, int screenMode, bool sorted) {
     writeLongRecordingTests();
     windowshot::startProgram(screenMode);
     writeLongRecordingNight();
@@ -163,8 +196,17 @@ bool shootLongRecordingList(const QString& pngPath, int screenMode) {
             }
         }
         window.SSPanel10_Click(kListView);
-        window.SSPanel17_Click(0);
-        window.Text6->setText(QStringLiteral("山田"));
+        if (sorted) {
+            // The opened recording's row pressed, then the list sorted by reception date.
+            window.Grid_Mouse_Y = grid.rowHeight(0) + 1;
+            window.vsFlexGrid2_MouseDown(1, 0, 0, grid.rowHeight(0) + 1);
+            window.Label59_Click(2);
+            grid.setCol(5);
+            window.Kensa_Rireki_Sort();
+        } else {
+            window.SSPanel17_Click(0);
+            window.Text6->setText(QStringLiteral("山田"));
+        }
         saved = windowshot::saveScreen(pngPath);
     });
     launcher.SSPanel1_Click(kLongRecordingItem);

@@ -16,6 +16,10 @@ bool shootLongRecordingWindow(const QString& pngPath, int screenMode, int page,
 // strip at a low SpO2.
 bool shootLongRecordingZoom(const QString& pngPath, int screenMode);
 
+// The download window opened from the long-recording window's menu over a recording opened
+// from its list.
+bool shootLongRecordingDownload(const QString& pngPath, int screenMode);
+
 // The long-recording window opened from the launcher on its test list over stored tests of every
 // kind, with the search frame open for a name.
-bool shootLongRecordingList(const QString& pngPath, int screenMode);
+bool shootLongRecordingList(const QString& pngPath, int screenMode, bool sorted = false);

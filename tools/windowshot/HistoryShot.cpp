@@ -20,6 +20,8 @@ constexpr int kFileOperations = 5;
 constexpr int kLapPage = 1;
 constexpr int kDeleteFile = 1;
 constexpr int kPollMs = 50;
+constexpr int kSortSwitch = 2;
+constexpr int kReceptionDateColumn = 5;
 
 // Once the program's question box is shown by the window system, pictures the screen with it and
 // answers it "いいえ", so nothing is deleted.
@@ -53,6 +55,7 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
     const bool lapAlone = page == QStringLiteral("lap");
     const bool compare = page == QStringLiteral("comparelist") || evaluation;
     const bool deleteBox = page == QStringLiteral("deletebox");
+    const bool sorted = page == QStringLiteral("historysort");
     bool saved = false;
     windowshot::whenShown(main, [&] {
         testsupport::walkHistorySettings(main);
@@ -65,6 +68,16 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
             if (evaluation) {
                 main.SSTab2->setTab(page.mid(4).toInt());
             }
+        } else if (sorted) {
+            // The opened test's row pressed, then the list sorted by its reception date, oldest
+            // first, so that the chosen row moves to the foot of the list.
+            main.SSPanel10_Click(kHistoryPageItem);
+            main.Grid_Mouse_Y = main.vsFlexGrid2->rowHeight(0) + 1;
+            main.vsFlexGrid2->setRow(1);
+            main.vsFlexGrid2_Row_Press(1, 0, 0, 0);
+            main.Label59_Click(kSortSwitch);
+            main.vsFlexGrid2->setCol(kReceptionDateColumn);
+            main.Kensa_Rireki_Sort();
         } else {
             main.SSPanel10_Click(kHistoryPageItem);
             main.SSPanel17_Click(0);

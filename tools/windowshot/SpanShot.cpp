@@ -103,6 +103,8 @@ bool shootSpanPage(const QString& pngPath, int screenMode, const QString& page) 
         main.Label1->setCaption(QStringLiteral("80"));
         main.Label9->setCaption(QStringLiteral("150"));
         main.Label10->setCaption(QStringLiteral("50"));
+        // The walk window's time axis, as cutting the recording into its walk test writes it.
+        Module1::Time_Axis_Labels();
         Module1::Walk_Test_Analysis();
         Module1::Trend_Graph_Draw();
         Module1::Borg_Graph_Draw();
