@@ -45,6 +45,7 @@ public:
     platform::ControlArray<platform::CommandButton>& Command16 = Frame7->Command16;
     platform::Timer* const Timer4 = Frame7->Timer4;
     int& Era_Index = Frame7->Era_Index;
+    int& Sex_Index = Frame7->Sex_Index;
     int& Pending_Check_Index = Frame7->Pending_Check_Index;
     int& Skip_Text2_Focus = Frame7->Skip_Text2_Focus;
 
@@ -100,7 +101,7 @@ public:
     void Image1_Click();
     // A name confirmed over the chosen patient's is another patient's: a chosen pre-registered
     // file's values are emptied from the panel, another chosen file is only dropped.
-    void New_Name_Check(bool byEnter);
+    void New_Name_Check();
 
 protected:
     void Form_Load() override;
