@@ -28,6 +28,7 @@ using testsupport::folderFiles;
 using testsupport::historyBase;
 
 constexpr int kGraphDateColumn = 10;
+constexpr int kGraphScreen = 1;
 constexpr int kTestDataScreen = 2;
 constexpr int kPatientChangeButton = 4;
 
@@ -45,6 +46,8 @@ void writeWalk(const QString& name, const QString& key, int formula, int sex,
              r.Walk_Distance = QStringLiteral("400");
              r.Ref_Distance_Formula = qint16(formula);
              r.Walk_Start_Text = QStringLiteral("歩行開始時刻 ：10時03分00秒");
+             // The Borg layout of the program's own saves, which an opening keeps as it is.
+             r.Borg_Chest[75] = 21;
              if (edit) {
                  edit(r);
              }
@@ -114,6 +117,8 @@ protected:
     void SetUp() override {
         g_Data_Folder = QDir::currentPath() + QStringLiteral("/data/");
         QDir().mkpath(g_Data_Folder);
+        // No distance typed yet in this test's windows.
+        g_Distance_Entered = 0;
     }
     // The next test's windows start without this test's opened patient.
     void TearDown() override { g_Test_File_Loaded = 0; }
@@ -165,4 +170,128 @@ TEST_F(OtherFileRecord, TheChangeWindowOnAnotherRowLeavesTheShownTest) {
         }
         g_Test_File_Loaded = 0;
     }
+}
+
+// The recording starts 179 s before the walk start of a 3-minute rest, so the test keeps a rest
+// shortfall of 1 s. Renamed in the change window and saved twice without an edit, the file pair
+// is written under the new name with the shortfall and the walk start as they were: the press
+// that chose the row for the change window is no opening, and leaves the shortfall to the test.
+TEST_F(OtherFileRecord, SavesAfterARenameWriteTheShortfallTheTestHolds) {
+    const QString oldBase = historyBase("Yamada", "20200501100000");
+    const QString newBase = historyBase("Hanako", "20200501100000");
+    const QString walkStart = QStringLiteral("歩行開始時刻 ：10時02分59秒");
+    writeWalk("Yamada", "20200501100000", 1, 0, [&](store::Test_Record& r) {
+        r.Walk_Start_Text = walkStart;
+        r.Pre_Rest_Shortfall = 1;
+    });
+    writeWalk("Other", "20200502100000", 0, 0);
+    Form2& f = openedWalk(oldBase);
+    const testsupport::FolderFiles before = folderFiles(g_Data_Folder);
+    testsupport::NoticeAnswerer notices;
+    testsupport::QuestionAnswerer yes(1);
+
+    testsupport::pressListedTest(f, testsupport::historyRow(f, oldBase));
+    ChangeWindowDriver rename(QStringLiteral("Hanako"));
+    ASSERT_TRUE(testsupport::click(f.SSCommand1[kPatientChangeButton]));
+    ASSERT_TRUE(rename.done);
+    for (int save = 0; save < 2; ++save) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(testsupport::click(f.SSPanel10[kGraphScreen]));
+        ASSERT_TRUE(testsupport::click(*f.Command6));
+        const store::Test_Record r =
+            store::decodeTestRecord(folderFiles(g_Data_Folder).at(newBase + ".KPF"));
+        EXPECT_EQ(r.Pre_Rest_Shortfall, 1) << "save " << save;
+        EXPECT_EQ(store::trimBlanks(r.Walk_Start_Text), walkStart) << "save " << save;
+        EXPECT_EQ(store::trimBlanks(r.Patient_Name), QStringLiteral("Hanako"));
+    }
+    EXPECT_EQ(yes.asked, (QStringList{" 名前変更", " 保存・登録", " 保存・登録"}));
+    EXPECT_TRUE(notices.lines.isEmpty()) << notices.lines.join('|').toStdString();
+    const testsupport::FolderFiles after = folderFiles(g_Data_Folder);
+    EXPECT_EQ(changedFiles(before, after), (QStringList{newBase + ".KDF", newBase + ".KPF",
+                                                        oldBase + ".KDF", oldBase + ".KPF"}));
+    EXPECT_EQ(after.count(oldBase + ".KPF"), 0u);
+    EXPECT_EQ(after.at(newBase + ".KDF"), before.at(oldBase + ".KDF"));
+}
+
+namespace {
+
+// The row of the registration window's list that names the patient; 0 when none does.
+int registrationRow(Form9& form, const QString& name) {
+    for (int r = 1; r < form.vsFlexGrid3->rows(); ++r) {
+        if (store::trimBlanks(form.vsFlexGrid3->textMatrix(r, 2)) == name) {
+            return r;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+// The registration window beside a shown test: a press on another patient's row shows that
+// patient in the window alone, and a delete of a pre-registered patient takes the file out of
+// the main window's history list too. The shown test keeps its record and its sex (a woman's
+// test, the pressed patient a man).
+TEST_F(OtherFileRecord, TheRegistrationWindowLeavesTheShownTestAndRefreshesTheHistory) {
+    const QString shown = historyBase("Aoki", "20200501100000");
+    const QString registered = historyBase("Chiba", "20200601090000");
+    writeWalk("Aoki", "20200501100000", 1, 1);
+    writeWalk("Baba", "20200502100000", 0, 0);
+    testsupport::writeHistoryPatientFile("Chiba", "20200601090000", "yyyy/mm/dd");
+    Form2& f = openedWalk(shown);
+    ASSERT_EQ(g_Sex, 1);
+    ASSERT_GT(testsupport::historyRow(f, registered), 0);
+    const QByteArray shownRecord = store::encodeTestRecord(Test_Record);
+    const testsupport::FolderFiles before = folderFiles(g_Data_Folder);
+    testsupport::NoticeAnswerer notices;
+    testsupport::QuestionAnswerer yes(1);
+
+    // The launcher opens the window while the main window is hidden behind it.
+    f.hide();
+    Form9& form = Forms::Form9();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(testsupport::click(form.Command16[3]));
+    ASSERT_TRUE(testsupport::pressGridRow(*form.vsFlexGrid3, registrationRow(form, "Baba")));
+    EXPECT_EQ(store::trimBlanks(form.Text2[1].text()), QStringLiteral("Baba"));
+    EXPECT_TRUE(form.SSOption2[0].value());
+    ASSERT_TRUE(testsupport::click(form.Command16[2]));
+    ASSERT_TRUE(testsupport::pressGridRow(*form.vsFlexGrid3, registrationRow(form, "Chiba")));
+    ASSERT_TRUE(testsupport::click(form.Command16[5]));
+    EXPECT_EQ(yes.secondLines, QStringList{"名前　[　Chiba　] を削除します。 "});
+    ASSERT_TRUE(testsupport::click(form.Command16[4]));
+    f.show();
+
+    EXPECT_EQ(testsupport::historyRow(f, registered), 0);
+    EXPECT_GT(testsupport::historyRow(f, shown), 0);
+    EXPECT_TRUE(store::encodeTestRecord(Test_Record) == shownRecord);
+    EXPECT_EQ(g_Sex, 1);
+    EXPECT_TRUE(f.SSOption2[1].value());
+    EXPECT_EQ(changedFiles(before, folderFiles(g_Data_Folder)), QStringList{registered + ".KPF"});
+}
+
+// Deleting the shown test from the history list resets the analysis screen: the test-data page
+// keeps no walking speed of the deleted test's 400 m in 6 minutes (66.7 m, 4.0 km), as it keeps
+// no distance.
+TEST_F(OtherFileRecord, TheResetScreenShowsNoSpeedsOfTheLastTest) {
+    const QString shown = historyBase("Aoki", "20200501100000");
+    writeWalk("Aoki", "20200501100000", 1, 0);
+    writeWalk("Baba", "20200502100000", 1, 0);
+    Form2& f = openedWalk(shown);
+    ASSERT_EQ(f.Label40[6].caption(), QStringLiteral("66.7 m"));
+    ASSERT_EQ(f.Label40[7].caption(), QStringLiteral("4.0 km"));
+    const testsupport::FolderFiles before = folderFiles(g_Data_Folder);
+
+    testsupport::NoticeAnswerer notices;
+    testsupport::QuestionAnswerer yes(1);
+    testsupport::pressListedTest(f, testsupport::historyRow(f, shown));
+    ASSERT_TRUE(testsupport::click(f.SSCommand1[1]));
+    ASSERT_FALSE(yes.asked.isEmpty());
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[kTestDataScreen]));
+    EXPECT_EQ(f.Text9[3].text(), QString());
+    EXPECT_EQ(f.Label40[6].caption(), QString());
+    EXPECT_EQ(f.Label40[7].caption(), QString());
+    EXPECT_EQ(changedFiles(before, folderFiles(g_Data_Folder)),
+              (QStringList{shown + ".KDF", shown + ".KPF"}));
 }
