@@ -28,6 +28,16 @@ using testsupport::folderFiles;
 using testsupport::historyBase;
 
 constexpr int kGraphDateColumn = 10;
+
+// Every file of the program folder, the parameter files and the data folder among them.
+testsupport::FolderFiles programFiles() {
+    return folderFiles(QDir::currentPath());
+}
+
+// A test file's path in the program folder.
+QString inData(const QString& base, const char* extension) {
+    return QStringLiteral("data/") + base + QLatin1String(extension);
+}
 constexpr int kGraphScreen = 1;
 constexpr int kTestDataScreen = 2;
 constexpr int kPatientChangeButton = 4;
@@ -138,8 +148,10 @@ TEST_F(OtherFileRecord, TheChangeWindowOnAnotherRowLeavesTheShownTest) {
         const char* newName;
         QStringList changed;
     };
-    const Case cases[] = {
-        {"", {}}, {"Bando", {other + ".KDF", other + ".KPF", renamed + ".KDF", renamed + ".KPF"}}};
+    const Case cases[] = {{"", {}},
+                          {"Bando",
+                           {inData(other, ".KDF"), inData(other, ".KPF"), inData(renamed, ".KDF"),
+                            inData(renamed, ".KPF")}}};
     for (const Case& c : cases) {
         QDir(g_Data_Folder).removeRecursively();
         QDir().mkpath(g_Data_Folder);
@@ -149,7 +161,7 @@ TEST_F(OtherFileRecord, TheChangeWindowOnAnotherRowLeavesTheShownTest) {
         ASSERT_EQ(f.Label40[2].caption(), QStringLiteral("630.5±82"));
         ASSERT_EQ(f.Label40[3].caption(), QStringLiteral("63.4"));
         const QByteArray shownRecord = store::encodeTestRecord(Test_Record);
-        const testsupport::FolderFiles before = folderFiles(g_Data_Folder);
+        const testsupport::FolderFiles before = programFiles();
 
         testsupport::pressListedTest(f, testsupport::historyRow(f, other));
         testsupport::NoticeAnswerer notices;
@@ -163,10 +175,10 @@ TEST_F(OtherFileRecord, TheChangeWindowOnAnotherRowLeavesTheShownTest) {
         enterDistance(f);
         EXPECT_EQ(f.Label40[2].caption(), QStringLiteral("630.5±82")) << c.newName;
         EXPECT_EQ(f.Label40[3].caption(), QStringLiteral("63.4")) << c.newName;
-        const testsupport::FolderFiles after = folderFiles(g_Data_Folder);
+        const testsupport::FolderFiles after = programFiles();
         EXPECT_EQ(changedFiles(before, after), c.changed) << c.newName;
         if (!c.changed.isEmpty()) {
-            EXPECT_EQ(after.at(renamed + ".KDF"), before.at(other + ".KDF"));
+            EXPECT_EQ(after.at(inData(renamed, ".KDF")), before.at(inData(other, ".KDF")));
         }
         g_Test_File_Loaded = 0;
     }
@@ -186,7 +198,7 @@ TEST_F(OtherFileRecord, SavesAfterARenameWriteTheShortfallTheTestHolds) {
     });
     writeWalk("Other", "20200502100000", 0, 0);
     Form2& f = openedWalk(oldBase);
-    const testsupport::FolderFiles before = folderFiles(g_Data_Folder);
+    const testsupport::FolderFiles before = programFiles();
     testsupport::NoticeAnswerer notices;
     testsupport::QuestionAnswerer yes(1);
 
@@ -200,18 +212,19 @@ TEST_F(OtherFileRecord, SavesAfterARenameWriteTheShortfallTheTestHolds) {
         ASSERT_TRUE(testsupport::click(f.SSPanel10[kGraphScreen]));
         ASSERT_TRUE(testsupport::click(*f.Command6));
         const store::Test_Record r =
-            store::decodeTestRecord(folderFiles(g_Data_Folder).at(newBase + ".KPF"));
+            store::decodeTestRecord(programFiles().at(inData(newBase, ".KPF")));
         EXPECT_EQ(r.Pre_Rest_Shortfall, 1) << "save " << save;
         EXPECT_EQ(store::trimBlanks(r.Walk_Start_Text), walkStart) << "save " << save;
         EXPECT_EQ(store::trimBlanks(r.Patient_Name), QStringLiteral("Hanako"));
     }
     EXPECT_EQ(yes.asked, (QStringList{" 名前変更", " 保存・登録", " 保存・登録"}));
     EXPECT_TRUE(notices.lines.isEmpty()) << notices.lines.join('|').toStdString();
-    const testsupport::FolderFiles after = folderFiles(g_Data_Folder);
-    EXPECT_EQ(changedFiles(before, after), (QStringList{newBase + ".KDF", newBase + ".KPF",
-                                                        oldBase + ".KDF", oldBase + ".KPF"}));
-    EXPECT_EQ(after.count(oldBase + ".KPF"), 0u);
-    EXPECT_EQ(after.at(newBase + ".KDF"), before.at(oldBase + ".KDF"));
+    const testsupport::FolderFiles after = programFiles();
+    EXPECT_EQ(changedFiles(before, after),
+              (QStringList{inData(newBase, ".KDF"), inData(newBase, ".KPF"),
+                           inData(oldBase, ".KDF"), inData(oldBase, ".KPF")}));
+    EXPECT_EQ(after.count(inData(oldBase, ".KPF")), 0u);
+    EXPECT_EQ(after.at(inData(newBase, ".KDF")), before.at(inData(oldBase, ".KDF")));
 }
 
 namespace {
@@ -242,7 +255,7 @@ TEST_F(OtherFileRecord, TheRegistrationWindowLeavesTheShownTestAndRefreshesTheHi
     ASSERT_EQ(g_Sex, 1);
     ASSERT_GT(testsupport::historyRow(f, registered), 0);
     const QByteArray shownRecord = store::encodeTestRecord(Test_Record);
-    const testsupport::FolderFiles before = folderFiles(g_Data_Folder);
+    const testsupport::FolderFiles before = programFiles();
     testsupport::NoticeAnswerer notices;
     testsupport::QuestionAnswerer yes(1);
 
@@ -268,7 +281,7 @@ TEST_F(OtherFileRecord, TheRegistrationWindowLeavesTheShownTestAndRefreshesTheHi
     EXPECT_TRUE(store::encodeTestRecord(Test_Record) == shownRecord);
     EXPECT_EQ(g_Sex, 1);
     EXPECT_TRUE(f.SSOption2[1].value());
-    EXPECT_EQ(changedFiles(before, folderFiles(g_Data_Folder)), QStringList{registered + ".KPF"});
+    EXPECT_EQ(changedFiles(before, programFiles()), QStringList{inData(registered, ".KPF")});
 }
 
 // Deleting the shown test from the history list resets the analysis screen: the test-data page
@@ -281,7 +294,7 @@ TEST_F(OtherFileRecord, TheResetScreenShowsNoSpeedsOfTheLastTest) {
     Form2& f = openedWalk(shown);
     ASSERT_EQ(f.Label40[6].caption(), QStringLiteral("66.7 m"));
     ASSERT_EQ(f.Label40[7].caption(), QStringLiteral("4.0 km"));
-    const testsupport::FolderFiles before = folderFiles(g_Data_Folder);
+    const testsupport::FolderFiles before = programFiles();
 
     testsupport::NoticeAnswerer notices;
     testsupport::QuestionAnswerer yes(1);
@@ -292,6 +305,6 @@ TEST_F(OtherFileRecord, TheResetScreenShowsNoSpeedsOfTheLastTest) {
     EXPECT_EQ(f.Text9[3].text(), QString());
     EXPECT_EQ(f.Label40[6].caption(), QString());
     EXPECT_EQ(f.Label40[7].caption(), QString());
-    EXPECT_EQ(changedFiles(before, folderFiles(g_Data_Folder)),
-              (QStringList{shown + ".KDF", shown + ".KPF"}));
+    EXPECT_EQ(changedFiles(before, programFiles()),
+              (QStringList{inData(shown, ".KDF"), inData(shown, ".KPF")}));
 }
