@@ -16,8 +16,9 @@ PEDION_DECLARE_FORM(Form9)
 // The pre-test patient window: the patient entry panel, the registration button, and below them
 // the list of the data folder's patient files with its list, search, delete and close buttons.
 // A press on a row shows its patient; from the main window's live preparation a double click
-// chooses the patient of the coming test. Its buttons hide it, so it keeps its state between
-// openings.
+// chooses the patient of the coming test. A pressed file's patient, sex included, stays the
+// window's own, apart from the test the main window shows; only that choice hands it on. Its
+// buttons hide it, so it keeps its state between openings.
 class Form9 : public platform::Form {
     Q_OBJECT
 public:
