@@ -20,6 +20,7 @@
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
+#include "store/TimeText.h"
 
 // The lines of the compared tests never touch the lap entries: they hold the shown test's own
 // laps, which the next run reads back as its laps, its averages and its distance.
@@ -28,7 +29,10 @@ namespace {
 using platform::Drawing;
 using platform::VSDraw;
 
-// One run of the comparison: the surface, the walk and, for speeds, the scale.
+using LapLengths = std::array<std::optional<int>, 31>;
+
+// One run of the comparison: the surface, the walk and, for speeds, the scale and the shown
+// test's lap lengths.
 struct LapCmpPass {
     Form2& f;
     VSDraw& g;
@@ -37,8 +41,19 @@ struct LapCmpPass {
     bool speeds = false;
     bool metresPerMinute = true;
     double scaleTop = 0;
-    std::array<std::optional<int>, 31> lengths{};
+    LapLengths shownLengths{};
 };
+
+// Each test's laps are as long as the course it was walked on: a compared test's course is the
+// one its record holds, the shown test's the one its lap table shows.
+LapLengths lapCmpSlotLengths(const LapCmpPass& p, int slot) {
+    if (slot < 1 || slot > 10) {
+        return p.shownLengths;
+    }
+    LapLengths lengths{};
+    lengths.fill(mainwindow::wholeNumber16(store::trimBlanks(g_Lap_Length_Table.at(slot))));
+    return lengths;
+}
 
 void lapCmpShow(platform::ControlArray<platform::Label>& labels, int index, bool shown) {
     shell::skipOnFailure([&] { labels[index].setVisible(shown); });
@@ -73,8 +88,8 @@ std::array<int, 31> lapCmpSlotSeconds(int slot, std::array<bool, 31>& noTime) {
 
 // The speed of a lap in the unit shown; a lap whose length cannot be read keeps the speed of
 // the lap before, as the page has always computed it.
-double lapCmpSpeed(LapCmpPass& p, int lap, int seconds) {
-    const std::optional<int> length = p.lengths.at(lap);
+double lapCmpSpeed(LapCmpPass& p, const LapLengths& lengths, int lap, int seconds) {
+    const std::optional<int> length = lengths.at(lap);
     if (length) {
         if (const std::optional<double> mmin = graphs::lapSpeed(*length, seconds, true)) {
             p.run.Lap_Mmin = *mmin;
@@ -84,19 +99,19 @@ double lapCmpSpeed(LapCmpPass& p, int lap, int seconds) {
     return p.metresPerMinute ? p.run.Lap_Mmin : p.run.Lap_Kmh;
 }
 
-double lapCmpY(LapCmpPass& p, int lap, int seconds) {
+double lapCmpY(LapCmpPass& p, const LapLengths& lengths, int lap, int seconds) {
     const double top = p.run.Lap_Axis_Top;
     if (!p.speeds) {
         return top - p.run.Lap_Axis_Zero - seconds;
     }
-    const double height = top * lapCmpSpeed(p, lap, seconds) / p.scaleTop;
+    const double height = top * lapCmpSpeed(p, lengths, lap, seconds) / p.scaleTop;
     return top - (height + p.run.Lap_Axis_Zero);
 }
 
-void lapCmpLine(LapCmpPass& p, const std::array<int, 31>& seconds,
+void lapCmpLine(LapCmpPass& p, const LapLengths& lengths, const std::array<int, 31>& seconds,
                 const std::array<bool, 31>& breaks, double halfWidth, double halfHeight) {
     for (const graphs::LapPlotStep& step : graphs::lapPlotSteps(seconds, breaks, p.walkSeconds)) {
-        const double y = lapCmpY(p, step.lap, seconds.at(step.lap));
+        const double y = lapCmpY(p, lengths, step.lap, seconds.at(step.lap));
         if (step.startsPiece) {
             p.g.drawLine(step.x, y, step.x, y);
         } else {
@@ -168,7 +183,7 @@ void lapCmpReference(LapCmpPass& p) {
     const double top = p.run.Lap_Axis_Top;
     p.run.Marker_Half_Width = p.speeds ? 17 : 13;
     p.run.Marker_Half_Height = top * (p.speeds ? 0.023 : 0.02);
-    lapCmpLine(p, seconds, {}, p.run.Marker_Half_Width, p.run.Marker_Half_Height);
+    lapCmpLine(p, p.shownLengths, seconds, {}, p.run.Marker_Half_Width, p.run.Marker_Half_Height);
 }
 
 void lapCmpHighlight(LapCmpPass& p) {
@@ -194,7 +209,8 @@ void lapCmpSlot(LapCmpPass& p, int slot, bool highlighted) {
     g.setPenColor(pens.pen);
     p.run.Marker_Half_Width = p.speeds ? 13 : 12;
     p.run.Marker_Half_Height = p.run.Lap_Axis_Top * 0.02;
-    lapCmpLine(p, seconds, breaks, p.run.Marker_Half_Width, p.run.Marker_Half_Height);
+    lapCmpLine(p, lapCmpSlotLengths(p, slot), seconds, breaks, p.run.Marker_Half_Width,
+               p.run.Marker_Half_Height);
 }
 
 // The fastest lap over all slots, each speed rounded as the lap table shows it.
@@ -203,11 +219,12 @@ double lapCmpFastest(LapCmpPass& p) {
     for (int slot = 1; slot <= graphs::kLapSlots; ++slot) {
         std::array<bool, 31> noTime{};
         const std::array<int, 31> seconds = lapCmpSlotSeconds(slot, noTime);
+        const LapLengths lengths = lapCmpSlotLengths(p, slot);
         for (int lap = 1; lap <= graphs::kLapCount; ++lap) {
             if (seconds.at(lap) == 0) {
                 continue;
             }
-            const double speed = lapCmpSpeed(p, lap, seconds.at(lap));
+            const double speed = lapCmpSpeed(p, lengths, lap, seconds.at(lap));
             const QString shown = mainwindow::fixedText(speed, p.metresPerMinute ? 1 : 2);
             fastest = std::max(fastest, mainwindow::readNumber(shown).value_or(0));
         }
@@ -242,7 +259,7 @@ void graphs::lapCompareGraphs(Form2& f, LapRun& run) {
     if (p.speeds) {
         for (int k = 0; k < kLapCount; ++k) {
             shell::skipOnFailure(
-                [&] { p.lengths.at(k + 1) = lapCaptionLength(f.Label76[k].caption()); });
+                [&] { p.shownLengths.at(k + 1) = lapCaptionLength(f.Label76[k].caption()); });
         }
         lapCmpSpeedScale(p);
     }

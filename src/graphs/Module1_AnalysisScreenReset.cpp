@@ -132,8 +132,10 @@ void screenPatientFields(Form2& f) {
 void screenTestData(Form2& f) {
     screenTestEntries(f);
     screenEmptyTexts(f.Text9, 0, 3);
-    f.Label40[0].setCaption(QString());
-    f.Label40[1].setCaption(QString());
+    // The walking speeds go with the distance they were worked out from.
+    for (const int i : {0, 1, 6, 7}) {
+        f.Label40[i].setCaption(QString());
+    }
     f.Label17[24].setCaption(QString());
     f.Option7[0].setValue(true);
     f.Text11[0].setText(QString());

@@ -356,8 +356,6 @@ void History_Press_Clear() {
     g_Borg_Legs_Drawn = 0;
     g_File_Is_Pretest = 0;
     g_File_Is_Rt_Capture = 0;
-    g_Pre_Rest_Shortfall = 0;
-    g_Pre_Rest_Shortfall_Keep = 0;
 }
 
 void History_Range_Clear() {

@@ -113,8 +113,8 @@ HistoryRowChoice History_Row_Choose(const platform::VSFlexGrid& grid, int row,
 // number.
 int History_Chosen_Row(const platform::VSFlexGrid& grid, const std::vector<QString>& baseNames);
 
-// What a press on a history row clears first: no Borg marks drawn, no file kind, no rest
-// shortfall.
+// What a press on a history row clears first: no Borg marks drawn, no file kind. The shown
+// test's rest shortfall stays for its save; an opening clears it.
 void History_Press_Clear();
 // The interval (4 s when there is none) and no range, as a chosen row starts.
 void History_Range_Clear();

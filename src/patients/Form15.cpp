@@ -153,9 +153,9 @@ void Form15::Form_Activate() {
     }
     Text2[1].setText(QString());
     Text2[0].setText(QString());
-    Test_Record.Patient_Name = QString(24, u' ');
-    Test_Record.Patient_ID = QString(24, u' ');
-    // A file gone since its row was pressed is said so, and not made again.
+    // The chosen file is read into a record of the window's own: the chosen row need not be the
+    // test the main window shows. A file gone since its row was pressed is said so, and not made
+    // again.
     const std::optional<store::Test_Record> record = patients::readPatientFile(
         g_Data_Folder,
         patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, g_File_Base_Name));
@@ -164,7 +164,6 @@ void Form15::Form_Activate() {
                     QStringLiteral("選択したファイルが見つかりません。 "));
         return;
     }
-    Test_Record = *record;
     const store::Test_Record& r = *record;
     // The stored fixed-width texts, trailing blanks included.
     Frame7->Texts_Show(patients::storedEntryOf(r));

@@ -82,16 +82,6 @@ void Form9::Form_Load() {
     Label58->setCaption(QString());
     Text11[1].setText(QString());
     Option7[0].setValue(true);
-    Test_Record.Patient_ID = QString(24, u' ');
-    Test_Record.Birth_Year = QString(4, u' ');
-    Test_Record.Birth_Month = QString(2, u' ');
-    Test_Record.Birth_Day = QString(2, u' ');
-    Test_Record.Height = QString(6, u' ');
-    Test_Record.Weight = QString(6, u' ');
-    Test_Record.Age = QString(4, u' ');
-    Test_Record.Department = QString(24, u' ');
-    Test_Record.Doctor = QString(20, u' ');
-    Test_Record.Therapist = QString(24, u' ');
     platform::DoEvents();
 }
 

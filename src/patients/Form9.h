@@ -16,8 +16,9 @@ PEDION_DECLARE_FORM(Form9)
 // The pre-test patient window: the patient entry panel, the registration button, and below them
 // the list of the data folder's patient files with its list, search, delete and close buttons.
 // A press on a row shows its patient; from the main window's live preparation a double click
-// chooses the patient of the coming test. Its buttons hide it, so it keeps its state between
-// openings.
+// chooses the patient of the coming test. A pressed file's patient, sex included, stays the
+// window's own, apart from the test the main window shows; only that choice hands it on. Its
+// buttons hide it, so it keeps its state between openings.
 class Form9 : public platform::Form {
     Q_OBJECT
 public:
@@ -45,6 +46,7 @@ public:
     platform::ControlArray<platform::CommandButton>& Command16 = Frame7->Command16;
     platform::Timer* const Timer4 = Frame7->Timer4;
     int& Era_Index = Frame7->Era_Index;
+    int& Sex_Index = Frame7->Sex_Index;
     int& Pending_Check_Index = Frame7->Pending_Check_Index;
     int& Skip_Text2_Focus = Frame7->Skip_Text2_Focus;
 
@@ -100,7 +102,7 @@ public:
     void Image1_Click();
     // A name confirmed over the chosen patient's is another patient's: a chosen pre-registered
     // file's values are emptied from the panel, another chosen file is only dropped.
-    void New_Name_Check(bool byEnter);
+    void New_Name_Check();
 
 protected:
     void Form_Load() override;

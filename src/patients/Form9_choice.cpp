@@ -125,7 +125,6 @@ void Form9::Patient_Choose() {
     f.SSCommand6[0].setEnabled(false);
     shell::skipOnFailure(Module2::Graph_Panel_Clear);
 
-    Test_Record = *record;
     g_Prereg_File = Chosen_File;
     g_Tab_Index_Arg = 0;
     f.Label15[0].setCaption(patients::phaseCaption(pre));

@@ -135,9 +135,7 @@ void Form9::Command16_Click(int Index) {
                                            QString()));
             Command16[Index].setEnabled(false);
             Text2[0].setText(QString());
-            Test_Record.Patient_ID = QString(24, u' ');
             Text2[1].setText(QString());
-            Test_Record.Patient_Name = QString(24, u' ');
             if (Index == 2) {
                 Prereg_Only = 1;
             } else {
@@ -171,30 +169,13 @@ void Form9::Panel_Clear() {
     }
     Text3->setText(QString());
     Label58->setCaption(QString());
-    Test_Record.Doctor = QString(20, u' ');
-    Test_Record.Department = QString(24, u' ');
-    Test_Record.Therapist = QString(24, u' ');
-    Test_Record.Weight = QString(6, u' ');
-    Test_Record.Height = QString(6, u' ');
-    Test_Record.Birth_Year = QString(4, u' ');
-    Test_Record.Birth_Month = QString(2, u' ');
-    Test_Record.Birth_Day = QString(2, u' ');
-    Test_Record.Age = QString(4, u' ');
-    Test_Record.Device_Model = QString(10, u' ');
-    Test_Record.Device_Serial = QString(20, u' ');
-    g_Sex = 0;
-    Test_Record.Sex = 0;
+    Sex_Index = 0;
     Era_Index = 0;
-    Test_Record.Birth_Era = 0;
-    Test_Record.Interval_Sec = qint16(g_Sample_Interval);
 }
 
-void Form9::New_Name_Check(bool byEnter) {
+void Form9::New_Name_Check() {
     const QString chosen = trimBlanks(g_RT_Patient_File);
     if (chosen.isEmpty()) {
-        if (byEnter) {
-            Test_Record.Age = QString(4, u' ');
-        }
         return;
     }
     // The key after the last "-" never holds one; a name may.
@@ -219,7 +200,6 @@ void Form9::New_Name_Reset() {
     Chosen_File.clear();
     SSPanel5->setCaption(QString());
     Text2[0].setText(QString());
-    Test_Record.Patient_ID = QString(24, u' ');
     Combo1[5].setText(QString());
     Text11[1].setText(QString());
     Option7[0].setValue(true);
@@ -248,6 +228,8 @@ void Form9::List_Delete() {
     if (!patients::deletePatientFiles(g_Data_Folder, baseName).recordGone) {
         platform::Beep();
     }
+    // The main window's history list no longer lists what has gone.
+    History_Refresh();
     // Only a main window that shows the deleted patient's test loses its analysis screen and
     // header; another patient's results stay.
     if (Forms::Form2_Loaded() && (trimBlanks(Forms::Form2().Label27->caption()) == baseName ||

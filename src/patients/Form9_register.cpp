@@ -39,7 +39,7 @@ patients::PatientEntry Form9::Panel_Entry() const {
     e.birthMonth = Combo1[1].text();
     e.birthDay = Combo1[2].text();
     e.age = Text3->text();
-    e.sex = g_Sex;
+    e.sex = Sex_Index;
     e.era = Era_Index;
     return e;
 }
@@ -55,7 +55,7 @@ void Form9::Kanjiya_data_Put() {
     }
     Patient_Snapshot[11] = trimBlanks(Text3->text());
     Patient_Snapshot[12] = trimBlanks(Label58->caption());
-    Patient_Snapshot[14] = QString::number(g_Sex);
+    Patient_Snapshot[14] = QString::number(Sex_Index);
     Patient_Snapshot[15] = QString::number(Era_Index);
 }
 
@@ -69,7 +69,7 @@ void Form9::Kanjiya_data_Get() {
     }
     Text3->setText(Patient_Snapshot[11]);
     Label58->setCaption(Patient_Snapshot[12]);
-    g_Sex = Patient_Snapshot[14].toInt();
+    Sex_Index = Patient_Snapshot[14].toInt();
     Era_Index = Patient_Snapshot[15].toInt();
 }
 
@@ -184,7 +184,6 @@ void Form9::Overwrite_Chosen(store::TestFileKind kind, const patients::PatientEn
     const patients::PatientOverwrite done =
         patients::overwritePatientFile(g_Data_Folder, Chosen_File, entry);
     if (done.outcome == patients::OverwriteOutcome::Written) {
-        Test_Record = done.record;
         History_Refresh();
     }
     SSCommand4[0].setForeColor(platform::syscolor::kButtonText);

@@ -59,7 +59,6 @@ void Form9::vsFlexGrid3_Click() {
         setMousePointer(DefaultPointer);
         return;
     }
-    Test_Record = *record;
     const store::TestFileKind kind = store::testFileKind(record->Test_Date);
     const patients::ChosenFileCaption caption = patients::chosenFileCaption(kind);
     SSPanel5->setCaption(caption.caption);
@@ -81,9 +80,9 @@ void Form9::Patient_Show(const store::Test_Record& record) {
     const patients::PatientEntry entry = patients::patientEntryOf(record);
     Frame7->Texts_Show(entry);
     g_Sex_Set_By_Code = 1;
-    g_Sex = entry.sex;
-    if (SSOption2.contains(g_Sex)) {
-        SSOption2[g_Sex].setValue(true);
+    Sex_Index = entry.sex;
+    if (SSOption2.contains(Sex_Index)) {
+        SSOption2[Sex_Index].setValue(true);
     }
     g_Sex_Set_By_Code = 1;
     Era_Index = entry.era;

@@ -89,9 +89,18 @@ QString chosenTestBaseName(const QString& patientName, double key, const QString
     return store::testBaseName(store::trimBlanks(patientName), keyText);
 }
 
+void takeChangedPatient(store::Test_Record& shown, const store::Test_Record& written) {
+    writePatientFields(shown, storedEntryOf(written), true);
+    shown.Comment = written.Comment;
+    shown.Ref_Distance_Formula = written.Ref_Distance_Formula;
+}
+
 void followChangedFile(const QString& oldBaseName, const PatientChanged& changed) {
     if (changed.outcome != ChangeOutcome::Changed) {
         return;
+    }
+    if (store::trimBlanks(g_Test_File) == oldBaseName) {
+        takeChangedPatient(Test_Record, changed.record);
     }
     g_File_Patient_Name = changed.patientName;
     g_File_Base_Name = changed.baseName;
@@ -110,7 +119,6 @@ void followChangedFile(const QString& oldBaseName, const PatientChanged& changed
         oldBaseName) {
         g_Import_Patient_Name = changed.patientName;
     }
-    Test_Record = changed.record;
 }
 
 }  // namespace patients

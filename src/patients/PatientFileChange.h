@@ -45,9 +45,13 @@ PatientChanged changePatientFile(const QString& folder, const QString& baseName,
 // has the chosen key, else the name and key as the file names are made from them.
 QString chosenTestBaseName(const QString& patientName, double key, const QString& listedBase);
 
+// The values a change writes (the patient, the comment and the distance formula) taken from
+// the written record into the shown test's record; its other fields stay as the test holds them.
+void takeChangedPatient(store::Test_Record& shown, const store::Test_Record& written);
+
 // After a change the chosen test, the shown test, the test last opened from a list, an
 // imported patient file and the patient chosen for the coming live test follow the files to
-// their new name, and Test_Record holds the written record.
+// their new name. Test_Record takes the changed values only when it is the changed test.
 void followChangedFile(const QString& oldBaseName, const PatientChanged& changed);
 
 }  // namespace patients

@@ -44,17 +44,13 @@ const PanelConfig kRegistrationPanel{.birthCaption = QStringLiteral("生年月�
                                      .calendarTakesKeys = false,
                                      .comment = false,
                                      .searchButtons = true,
-                                     .sexInWindow = false,
                                      .variantFutureLineOnEnter = false,
                                      .emptiesCutYearOnEnter = true,
                                      .newNameCheck = true};
-// The change window edits a stored test's patient, so its sex stays its own: the program-wide
-// g_Sex belongs to the test the main window shows.
 const PanelConfig kChangePanel{.birthCaption = QStringLiteral("誕生日"),
                                .calendarTakesKeys = true,
                                .comment = true,
                                .searchButtons = false,
-                               .sexInWindow = true,
                                .variantFutureLineOnEnter = true,
                                .emptiesCutYearOnEnter = false,
                                .newNameCheck = false};
@@ -110,10 +106,6 @@ void PatientPanel::connectHandlers() {
         connect(Text1, &TextBox::KeyPress, this, &PatientPanel::Storable_KeyPress);
         connect(Text1, &TextBox::LostFocus, this, &PatientPanel::Text1_LostFocus);
     }
-}
-
-int& PatientPanel::sex() {
-    return m_config.sexInWindow ? Sex_Index : g_Sex;
 }
 
 // The Enter chain is a ring: ID, name, calendar, year, month, day, height, weight, (comment),
@@ -210,7 +202,7 @@ void PatientPanel::Combo1_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
 
 void PatientPanel::SSOption2_Click(int Index) {
     SSOption2[Index].setValue(true);
-    sex() = Index;
+    Sex_Index = Index;
 }
 
 // Any key on a sex option moves on without choosing: from "男性" to "女性", from there to the

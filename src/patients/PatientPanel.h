@@ -18,8 +18,6 @@ struct PanelConfig {
     bool comment;
     // The "□" search buttons beside the ID and the name, shown for the focused one.
     bool searchButtons;
-    // The sex is the window's own; otherwise it is the program-wide g_Sex.
-    bool sexInWindow;
     // Confirming a date after today by Enter warns with the line's variant.
     bool variantFutureLineOnEnter;
     // Enter on a Gregorian year cut to four characters empties it when those lie out of range.
@@ -72,14 +70,12 @@ public:
     int Era_Index = 0;
     // The Combo1 field the deferred check looks at.
     int Pending_Check_Index = 0;
-    // The sex (0 male, 1 female) where the window keeps its own.
+    // The sex (0 male, 1 female) of the window's patient: the program-wide g_Sex belongs to the
+    // test the main window shows.
     int Sex_Index = 0;
     // 1: the next focus on the ID or the name only clears it, so that a registration that
     // hands the focus back leaves the search buttons as they were.
     int Skip_Text2_Focus = 0;
-    // The sex the panel's options set: the window's own or g_Sex.
-    int& sex();
-
     // Fills the lists of the date, height, weight and calendar fields as a window's loading
     // does; the fields keep their texts.
     void Lists_Fill();
@@ -119,7 +115,7 @@ signals:
     // The window's store button goes off while the ID or the name is typed, on once confirmed.
     void Store_Allowed(bool on);
     // The ID or the name was confirmed, by Enter or by leaving it.
-    void Name_Confirmed(bool byEnter);
+    void Name_Confirmed();
 
 private:
     void layoutFields();

@@ -77,7 +77,7 @@ void PatientPanel::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     box.setText(trimBlanks(box.text()));
     panelFitStored(box, box.maxLength());
     if (m_config.newNameCheck) {
-        emit Name_Confirmed(true);
+        emit Name_Confirmed();
     }
     if (Index == 0) {
         const QString id = trimBlanks(box.text());
@@ -102,7 +102,7 @@ void PatientPanel::Text2_LostFocus(int Index) {
     box.setBackColor(platform::syscolor::kWindowBackground);
     box.setText(trimBlanks(box.text()));
     if (m_config.newNameCheck) {
-        emit Name_Confirmed(false);
+        emit Name_Confirmed();
     }
     emit Store_Allowed(true);
 }

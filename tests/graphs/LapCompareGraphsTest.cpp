@@ -60,6 +60,7 @@ protected:
     // Later suites of the same process open tests without a comparison.
     void TearDown() override {
         g_Cmp_Count = 0;
+        g_Lap_Length_Table.fill(QString());
         for (auto& slot : g_Lap_Time_Table) {
             slot.fill(QString());
         }
@@ -67,9 +68,13 @@ protected:
 
     platform::VSDraw& graph() const { return form->VSDraw6[3]; }
 
+    // Every test walked on one course: the shown test's lap table and the compared records.
     void setLapLength(int metres) const {
         for (int k = 0; k < 30; ++k) {
             form->Label76[k].setCaption(QStringLiteral("/ %1 m").arg(metres, 3));
+        }
+        for (int slot = 1; slot <= 10; ++slot) {
+            g_Lap_Length_Table[std::size_t(slot)] = QString::number(metres);
         }
     }
 
@@ -252,6 +257,29 @@ TEST_F(LapCompareGraphs, FastLapsStayInsideTheSpeedGraph) {
         EXPECT_GT(markers[0].y1, 0) << c.lap << c.unit;
         EXPECT_LT(markers[1].y2, 270) << c.lap << c.unit;
     }
+}
+
+// Each compared test is measured on its own course: 30 s laps on 25 m and on 40 m are 50 and
+// 80 m/min, so their markers stand 50 / 80 as high as each other above the graph's foot, while
+// the shown test's 30 s lap on its 30 m lap table is 60 m/min.
+TEST_F(LapCompareGraphs, EachComparedTestOnItsOwnCourse) {
+    setLapLength(30);
+    g_Lap_Length_Table[1] = QStringLiteral("25");
+    g_Lap_Length_Table[2] = QStringLiteral("40");
+    g_Lap_Display_Mode = 0;
+    g_Lap_Time_Table[1][1] = QStringLiteral("00分30秒");
+    g_Lap_Time_Table[2][1] = QStringLiteral("00分30秒");
+    g_Own_Lap_Sec[0] = 30;
+    g_Lap_Cmp_Index = 2;
+    graphs::lapCompareGraphs(*form, run);
+
+    // Slot 1, the shown test's reference line, slot 2.
+    const std::vector<DrawShape> markers =
+        testsupport::shapesOf(graph(), DrawShape::Kind::RoundedRectangle);
+    ASSERT_EQ(markers.size(), 3u);
+    const auto height = [](const DrawShape& m) { return 270 - (m.y1 + m.y2) / 2; };
+    EXPECT_NEAR(height(markers[0]) / height(markers[2]), 50.0 / 80.0, 1e-6);
+    EXPECT_NEAR(height(markers[1]) / height(markers[2]), 60.0 / 80.0, 1e-6);
 }
 
 }  // namespace

@@ -106,16 +106,16 @@ TEST_P(PatientPanelWindow, LoadingFillsTheListsAndLeavesTheFieldsEmpty) {
     EXPECT_EQ(panel->Text1 != nullptr, !registration());
 }
 
+// The shown test's patient stays as it is: the window's patient is its own.
 TEST(PatientPanelLoad, TheRegistrationWindowStartsItsPatientEmpty) {
     g_Sex = 1;
     Test_Record.Patient_ID = QStringLiteral("OLD");
     Test_Record.Doctor = QStringLiteral("医師 三郎");
-    Test_Record.Patient_Name = QStringLiteral("山田 太郎");
     Form9& form = Forms::Form9();
-    EXPECT_EQ(Test_Record.Patient_ID, QString(24, u' '));
-    EXPECT_EQ(Test_Record.Doctor, QString(20, u' '));
-    EXPECT_EQ(Test_Record.Patient_Name, QStringLiteral("山田 太郎")) << "the name is kept";
-    EXPECT_EQ(g_Sex, 1) << "loading leaves the sex to the patient chosen";
+    EXPECT_EQ(Test_Record.Patient_ID, QStringLiteral("OLD"));
+    EXPECT_EQ(Test_Record.Doctor, QStringLiteral("医師 三郎"));
+    EXPECT_EQ(g_Sex, 1);
+    EXPECT_EQ(form.Sex_Index, 0);
     EXPECT_EQ(form.Era_Index, 0);
     EXPECT_TRUE(form.Option7[0].value());
     EXPECT_FALSE(form.Text11[1].isEnabled());
@@ -257,8 +257,8 @@ TEST_P(PatientPanelWindow, ACalendarPickRefillsTheYearList) {
     EXPECT_EQ(beeps.count(), 0);
 }
 
-// The registration window chooses the coming test's patient and sets the program-wide sex; the
-// change window keeps its calendar and sex to itself, so the shown test keeps its own.
+// Both windows keep their calendar and sex to themselves, so the shown test keeps its own; the
+// registration window hands its patient's sex on only when the patient is chosen for a test.
 TEST_P(PatientPanelWindow, TheCalendarAndTheSexStayWithTheirWindow) {
     panel->Combo1[5].setFocus();
     panel->Combo1[5].setListIndex(2);
@@ -269,11 +269,11 @@ TEST_P(PatientPanelWindow, TheCalendarAndTheSexStayWithTheirWindow) {
     EXPECT_EQ(g_Birth_Era, 0);
     if (registration()) {
         EXPECT_EQ(Forms::Form9().Era_Index, 2);
-        EXPECT_EQ(g_Sex, 1);
+        EXPECT_EQ(Forms::Form9().Sex_Index, 1);
     } else {
         EXPECT_EQ(Forms::Form15().Sex_Index, 1);
-        EXPECT_EQ(g_Sex, 0);
     }
+    EXPECT_EQ(g_Sex, 0);
 
     // A key on an option moves on without choosing.
     panel->SSOption2[0].setFocus();
@@ -282,7 +282,7 @@ TEST_P(PatientPanelWindow, TheCalendarAndTheSexStayWithTheirWindow) {
     QTest::keyClick(focused(), 'a');
     EXPECT_TRUE(hasFocus(panel->Combo1[0]));
     EXPECT_TRUE(panel->SSOption2[1].value());
-    EXPECT_EQ(panel->sex(), 1);
+    EXPECT_EQ(panel->Sex_Index, 1);
 }
 
 // An ID or a name is no number: its points stay as typed, however many.
