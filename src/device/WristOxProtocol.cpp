@@ -1,5 +1,7 @@
 #include "device/WristOxProtocol.h"
 
+#include <algorithm>
+
 #include "platform/Dora.h"
 
 namespace device::wristox {
@@ -17,14 +19,16 @@ int codeDigit(char byte) {
     return byte >= '0' && byte <= '9' ? byte - '0' : -1;
 }
 
-// Two digits of a label at 0-based `from`, written back with two digits.
+// Two digits of a label at 0-based `from`, written back with two digits. Only digits count: a
+// number would also take a sign, or end at a zero byte that a garbled reply left in a field.
 std::optional<QByteArray> labelPair(const QString& label, int from) {
-    bool ok = false;
-    const int value = label.mid(from, 2).trimmed().toInt(&ok);
-    if (!ok || value < 0 || value > 99) {
+    const QString pair = label.mid(from, 2).trimmed();
+    if (pair.isEmpty() || !std::all_of(pair.cbegin(), pair.cend(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        })) {
         return std::nullopt;
     }
-    return QByteArray::number(value).rightJustified(2, '0');
+    return pair.toLatin1().rightJustified(2, '0');
 }
 
 // Device data goes back at its fixed width, so the block keeps its 134 bytes even when a
