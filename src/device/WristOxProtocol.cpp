@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Dora.h"
+#include "store/TimeText.h"
 
 namespace device::wristox {
 
@@ -19,10 +20,11 @@ int codeDigit(char byte) {
     return byte >= '0' && byte <= '9' ? byte - '0' : -1;
 }
 
-// Two digits of a label at 0-based `from`, written back with two digits. Only digits count: a
-// number would also take a sign, or end at a zero byte that a garbled reply left in a field.
+// Two digits of a label at 0-based `from`, written back with two digits. Only digits and blanks
+// count: a number would also take a sign, or end at a zero byte or a line end that a garbled
+// reply left in a field.
 std::optional<QByteArray> labelPair(const QString& label, int from) {
-    const QString pair = label.mid(from, 2).trimmed();
+    const QString pair = store::trimBlanks(label.mid(from, 2));
     if (pair.isEmpty() || !std::all_of(pair.cbegin(), pair.cend(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         })) {
