@@ -150,8 +150,8 @@ std::optional<QByteArray> buildConfigBlock(const ConfigValues& values) {
         block += QByteArray::number(code).left(1);
     }
     for (const ProgramLabels& program : values.programs) {
-        const QString date = program.date.trimmed();
-        const QString time = program.time.trimmed();
+        const QString date = store::trimBlanks(program.date);
+        const QString time = store::trimBlanks(program.time);
         for (const auto& [label, from] :
              {std::pair{date, 2}, {date, 5}, {date, 8}, {time, 0}, {time, 3}}) {
             const auto pair = labelPair(label, from);
