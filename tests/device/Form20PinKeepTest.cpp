@@ -176,6 +176,7 @@ TEST_F(Form20PinKeep, ACancelledKeyringPromptKeepsThePairingInTheOwnersFile) {
     QWidget prompt;
     prompt.resize(300, 100);
     bool released = false;
+    bool focusMoved = false;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         if (waiting.load() != 1) {
@@ -184,10 +185,12 @@ TEST_F(Form20PinKeep, ACancelledKeyringPromptKeepsThePairingInTheOwnersFile) {
         watcher.stop();
         prompt.show();
         prompt.activateWindow();
-        QTRY_VERIFY(QApplication::activeWindow() == &prompt);
+        const bool promptActive =
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == &prompt; });
         prompt.hide();
         form.activateWindow();
-        QTRY_VERIFY(QApplication::activeWindow() == &form);
+        focusMoved =
+            promptActive && QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; });
         released = true;
         gate.release();
     });
@@ -199,6 +202,7 @@ TEST_F(Form20PinKeep, ACancelledKeyringPromptKeepsThePairingInTheOwnersFile) {
     }
 
     EXPECT_TRUE(released) << "the save asks the keyring";
+    EXPECT_TRUE(focusMoved);
     expectPairingKeptInTheFile(QStringLiteral("1234"));
 }
 
