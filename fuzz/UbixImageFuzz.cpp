@@ -1,5 +1,9 @@
 // libFuzzer target of the Ubix memory image: the split into recordings, the listing and the
-// decoding of each listed recording.
+// decoding of each listed recording. An image is 130816 bytes of mostly erased memory, so the
+// input is an image's two used parts only, spread out over erased memory by the target: the
+// front of the recording area and the header table with the last-recording area behind it. A
+// first byte with its low bit set cuts the image after the front part, as a broken-off
+// download does.
 #include <QDateTime>
 #include <algorithm>
 
@@ -10,8 +14,44 @@
 #include "device/UbixImage.h"
 #include "device/UbixListing.h"
 
+namespace {
+
+constexpr qsizetype kTailBytes = device::kUbixImageSize - device::kUbixHeaderTable;
+constexpr char kErased = char(255);
+
+QByteArray imageOf(const QByteArray& input) {
+    if (input.isEmpty()) {
+        return {};
+    }
+    const bool cut = (input[0] & 1) != 0;
+    const QByteArray parts = input.mid(1);
+    const qsizetype tail = cut ? 0 : std::min(kTailBytes, parts.size() / 2);
+    QByteArray image =
+        parts.left(std::min<qsizetype>(parts.size() - tail, device::kUbixRecordingArea));
+    if (cut) {
+        return image;
+    }
+    image = image.leftJustified(device::kUbixImageSize - tail, kErased);
+    image += parts.right(tail);
+    return image.leftJustified(device::kUbixImageSize, kErased);
+}
+
+// An image of the simulated oximeter in the input form: its front up to the erased memory, and
+// its header table and last-recording area.
+QByteArray inputOf(const QByteArray& image) {
+    const QByteArray area = image.left(device::kUbixRecordingArea);
+    qsizetype used = area.size();
+    while (used > 0 && area[used - 1] == kErased) {
+        --used;
+    }
+    return QByteArray(1, '\0') + area.left(std::max(used, kTailBytes)) +
+           image.mid(device::kUbixHeaderTable);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray text = device::toDigitText(fuzzBytes(data, size), 1000);
+    const QByteArray text = device::toDigitText(imageOf(fuzzBytes(data, size)), 1000);
     device::UbixScan scan = device::scanUbixImage(text);
     fuzzRequire(scan.count() >= 0 && scan.count() <= device::kUbixMaxEntries);
     for (device::UbixRecording& r : scan.entries) {
@@ -39,5 +79,7 @@ std::vector<QByteArray> fuzzSeeds() {
     }
     const QByteArray one = oxisim::ubixImage({{0, end, samples}});
     const QByteArray two = oxisim::ubixImage({{0, end, samples}, {1, end.addSecs(3600), samples}});
-    return {one, two, two.left(two.size() / 3)};
+    QByteArray cut = inputOf(two).left(200);
+    cut[0] = 1;
+    return {inputOf(one), inputOf(two), cut};
 }

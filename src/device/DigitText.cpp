@@ -1,5 +1,6 @@
 #include "device/DigitText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -43,18 +44,23 @@ int groupValue(const QByteArray& text, qint64 pos) {
 QByteArray toDigitText(const QByteArray& raw, qint64 step,
                        const std::function<void(qint64 position)>& onStep) {
     QByteArray text(raw.size() * 3, Qt::Uninitialized);
+    const auto* in = reinterpret_cast<const unsigned char*>(raw.constData());
     char* out = text.data();
-    qint64 count = 0;
-    for (qint64 i = 0; i < raw.size(); ++i) {
-        const int value = static_cast<unsigned char>(raw[i]);
-        out[3 * i] = kDigits[3 * value];
-        out[3 * i + 1] = kDigits[3 * value + 1];
-        out[3 * i + 2] = kDigits[3 * value + 2];
-        if (++count > step && step > 0) {
-            count = 0;
-            if (onStep) {
-                onStep((i + 1) / step);
-            }
+    // A dump is up to a few hundred thousand bytes: converted in runs between the progress
+    // reports, the whole of it at once when no one follows the progress.
+    const bool reports = step > 0 && onStep;
+    const qint64 run = reports ? step + 1 : raw.size();
+    for (qint64 done = 0; done < raw.size();) {
+        const qint64 end = std::min<qint64>(raw.size(), done + run);
+        for (const unsigned char* byte = in + done; byte != in + end; ++byte, out += 3) {
+            const char* digits = kDigits.data() + 3 * *byte;
+            out[0] = digits[0];
+            out[1] = digits[1];
+            out[2] = digits[2];
+        }
+        done = end;
+        if (reports && end % run == 0) {
+            onStep(end / step);
         }
     }
     return text;

@@ -1,5 +1,6 @@
 #include "device/UbixImage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "device/DigitText.h"
@@ -88,22 +89,40 @@ bool setUbixStart(UbixRecording& recording) {
     return true;
 }
 
+// The next byte offset from `from` on whose group reads `digits` ("104", "254"), at an even
+// offset when `even`; -1 when there is none before `limit`.
+qint64 nextGroup(const QByteArray& digitText, const char* digits, qint64 from, qint64 limit,
+                 bool even) {
+    for (qint64 pos = 3 * from; pos >= 0 && pos < 3 * limit;) {
+        pos = digitText.indexOf(digits, pos);
+        if (pos < 0 || pos >= 3 * limit) {
+            return -1;
+        }
+        if (pos % 3 == 0 && (!even || (pos / 3) % 2 == 0)) {
+            return pos / 3;
+        }
+        ++pos;
+    }
+    return -1;
+}
+
 UbixScan scanUbixImage(const QByteArray& digitText) {
     UbixScan scan;
     std::vector<int> headerIndex(kUbixHeaderIndexes, 0);
-    bool endSeen = false;
     int next = 1;
-    for (qint64 m = 0; m < kUbixRecordingArea; ++m) {
-        const int value = ubixByte(digitText, m);
-        const bool marker = value == kUbixMarker && m % 2 == 0;
-        const bool end = value == kUbixEnd && !endSeen;
-        if (!marker && !end) {
-            continue;
-        }
-        endSeen = endSeen || end;
+    // Bytes past the text (a dump cut short) read as no byte: neither a marker nor the end. The
+    // area is searched for its markers and its first end rather than read byte by byte.
+    const qint64 bytes = digitText.size() / 3;
+    const qint64 area = std::min<qint64>(kUbixRecordingArea, bytes);
+    qint64 marker = nextGroup(digitText, "104", 0, area, true);
+    qint64 end = nextGroup(digitText, "254", 0, area, false);
+    while (marker >= 0 || end >= 0) {
+        const bool isEnd = end >= 0 && (marker < 0 || end <= marker);
+        const qint64 m = isEnd ? end : marker;
+        const bool isMarker = marker == m;
         if (next <= kUbixMaxEntries) {
             UbixRecording entry;
-            if (marker && m == 0) {
+            if (isMarker && m == 0) {
                 entry.startPos = 7;
                 entry.endPos = -2;
                 entry.samples = -1;
@@ -112,7 +131,7 @@ UbixScan scanUbixImage(const QByteArray& digitText) {
                 entry.endPos = qint32(3 * m - 2);
                 entry.samples = ubixSampleCount(entry.startPos, entry.endPos);
             }
-            if (marker) {
+            if (isMarker) {
                 headerIndex[next] = ubixByte(digitText, m + 1);
             } else {
                 scan.lastEntry = next;
@@ -120,6 +139,12 @@ UbixScan scanUbixImage(const QByteArray& digitText) {
             scan.entries.push_back(entry);
         }
         ++next;
+        if (isEnd) {
+            end = -1;
+        }
+        if (isMarker) {
+            marker = nextGroup(digitText, "104", m + 2, area, true);
+        }
     }
     for (int k = 1; k <= scan.count(); ++k) {
         const qint64 header = kUbixHeaderTable + 8 * qint64(std::max(headerIndex[k], 0));
@@ -127,7 +152,8 @@ UbixScan scanUbixImage(const QByteArray& digitText) {
     }
     if (scan.lastEntry > 0) {
         bool headerFound = false;
-        for (qint64 p = kUbixLastArea; p < kUbixImageSize && !headerFound; ++p) {
+        for (qint64 p = kUbixLastArea; p < std::min<qint64>(kUbixImageSize, bytes) && !headerFound;
+             ++p) {
             if (ubixByte(digitText, p) == kUbixEnd) {
                 const int last = scan.lastEntry;
                 readUbixHeader(digitText, p - 8, scan.entries[last - 1].interval,

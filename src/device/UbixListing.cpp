@@ -82,12 +82,16 @@ UbixListing listUbixRecordings(std::vector<UbixRecording>& table, const QByteArr
     const int kept = listing.listed;
     std::vector<UbixRecording> ordered(kept + 1);
     std::vector<bool> placed(kept + 1, false);
+    std::vector<qint64> keys(kept + 1, 0);
+    for (int i = 1; i <= kept; ++i) {
+        keys[i] = ubixListingKey(table[i]);
+    }
     for (int row = 1; row <= kept; ++row) {
         // A key of 0 (no start date) is still placed, after every dated recording.
         int best = 0;
         qint64 bestKey = -1;
         for (int i = 1; i <= kept; ++i) {
-            const qint64 key = ubixListingKey(table[i]);
+            const qint64 key = keys[i];
             if (!placed[i] && key > bestKey) {
                 best = i;
                 bestKey = key;

@@ -1,6 +1,9 @@
 #include "device/WristOxProtocol.h"
 
+#include <algorithm>
+
 #include "platform/Dora.h"
+#include "store/TimeText.h"
 
 namespace device::wristox {
 
@@ -17,14 +20,17 @@ int codeDigit(char byte) {
     return byte >= '0' && byte <= '9' ? byte - '0' : -1;
 }
 
-// Two digits of a label at 0-based `from`, written back with two digits.
+// Two digits of a label at 0-based `from`, written back with two digits. Only digits and blanks
+// count: a number would also take a sign, or end at a zero byte or a line end that a garbled
+// reply left in a field.
 std::optional<QByteArray> labelPair(const QString& label, int from) {
-    bool ok = false;
-    const int value = label.mid(from, 2).trimmed().toInt(&ok);
-    if (!ok || value < 0 || value > 99) {
+    const QString pair = store::trimBlanks(label.mid(from, 2));
+    if (pair.isEmpty() || !std::all_of(pair.cbegin(), pair.cend(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        })) {
         return std::nullopt;
     }
-    return QByteArray::number(value).rightJustified(2, '0');
+    return pair.toLatin1().rightJustified(2, '0');
 }
 
 // Device data goes back at its fixed width, so the block keeps its 134 bytes even when a
@@ -144,8 +150,8 @@ std::optional<QByteArray> buildConfigBlock(const ConfigValues& values) {
         block += QByteArray::number(code).left(1);
     }
     for (const ProgramLabels& program : values.programs) {
-        const QString date = program.date.trimmed();
-        const QString time = program.time.trimmed();
+        const QString date = store::trimBlanks(program.date);
+        const QString time = store::trimBlanks(program.time);
         for (const auto& [label, from] :
              {std::pair{date, 2}, {date, 5}, {date, 8}, {time, 0}, {time, 3}}) {
             const auto pair = labelPair(label, from);

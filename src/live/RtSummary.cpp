@@ -207,25 +207,30 @@ QString rtSummaryText(const QStringList& lines) {
     return text;
 }
 
-bool writeRtSummaryFile(const QString& path, const QStringList& lines) {
+QByteArray rtSummaryBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += store::cp932::encode(line) + "\r\n";
     }
-    return store::writeFileAtomically(path, bytes);
+    return bytes;
 }
 
-QString readRtSummaryFile(const QString& path) {
-    bool ok = false;
-    const QByteArray bytes = store::readWholeFile(path, &ok);
-    if (!ok) {
-        return QString();
-    }
+QString rtSummaryTextOf(const QByteArray& bytes) {
     QStringList lines = store::cp932::decode(bytes).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty()) {
         lines.removeLast();
     }
     return rtSummaryText(lines);
+}
+
+bool writeRtSummaryFile(const QString& path, const QStringList& lines) {
+    return store::writeFileAtomically(path, rtSummaryBytes(lines));
+}
+
+QString readRtSummaryFile(const QString& path) {
+    bool ok = false;
+    const QByteArray bytes = store::readWholeFile(path, &ok);
+    return ok ? rtSummaryTextOf(bytes) : QString();
 }
 
 }  // namespace live

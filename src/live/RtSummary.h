@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -67,8 +68,13 @@ QString rtRestText(const QString& start, const QString& length);
 // The summary as the window keeps it: every line followed by CR LF, up to the first "END".
 QString rtSummaryText(const QStringList& lines);
 
-// Replaces the file at path with the lines in code page 932, CR LF after each; nothing of an
-// earlier file remains. False when it cannot be written.
+// The lines in code page 932, CR LF after each, as the file holds them.
+QByteArray rtSummaryBytes(const QStringList& lines);
+// The summary text of the file's bytes.
+QString rtSummaryTextOf(const QByteArray& bytes);
+
+// Replaces the file at path with the lines' bytes; nothing of an earlier file remains. False
+// when it cannot be written.
 bool writeRtSummaryFile(const QString& path, const QStringList& lines);
 // The summary text read back from the file; empty when it cannot be read.
 QString readRtSummaryFile(const QString& path);

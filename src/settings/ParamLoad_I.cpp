@@ -38,18 +38,20 @@ using settings::trimmed;
 
 // A PIN that an older file still holds moves into the credential store, and its field becomes
 // blanks in System_data.FIL, so that neither the file nor a backup copied from it keeps it. A
-// restore leaves the backup it reads as it is. Without a store that takes it the PIN stays in
-// the file, which becomes its owner's only.
-void movePinOutOfFile() {
+// restore leaves the backup it reads as it is. Until a store takes it the PIN stays in the file,
+// which becomes its owner's only; the store is asked only when askStore.
+void movePinOutOfFile(bool askStore) {
     const QString pin = trimmed(Param_Record.BT_Pin[0]);
     if (pin.isEmpty()) {
         return;
     }
-    if (!store::adoptPinFromFile(pin)) {
+    if (!askStore || !store::adoptPinFromFile(pin)) {
         if (!store::isRestoreLoad()) {
             store::keepPinFieldPrivate(g_Program_Folder + store::kParamFileName);
         }
-        settings::tellPinKeptInFile();
+        if (askStore) {
+            settings::tellPinKeptInFile();
+        }
         return;
     }
     if (store::isRestoreLoad()) {
@@ -76,8 +78,12 @@ void applyPairingSlots() {
     const settings::SlotCaptions slot0 = settings::slotCaptions(name, address);
     f20.Label1[27].setCaption(slot0.name);
     f20.Label1[31].setCaption(slot0.address);
-    g_BT_Pin[0] = settings::slot0Pin(store::readPairingPin(), Param_Record.BT_Pin[0]);
-    movePinOutOfFile();
+    // A keyring may keep its caller waiting on an unlock prompt, up to a minute: it is asked
+    // only while the pairing window, the one user of the PIN, is on screen, never at the start.
+    const bool askStore = f20.isVisible();
+    g_BT_Pin[0] = settings::slot0Pin(askStore ? store::readPairingPin() : std::nullopt,
+                                     Param_Record.BT_Pin[0]);
+    movePinOutOfFile(askStore);
     f20.Label1[17].setCaption(settings::kPinMask);
 
     // Name and address labels of the multi slots 1..4.

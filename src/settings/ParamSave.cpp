@@ -44,8 +44,9 @@ void putText(QString& field, const QString& text, int n) {
 }
 
 // Link mode and the pairing slots that the link mode stores: slot 0 for the single connection,
-// slots 1 to 4 for both multi-slot modes, which the pairing window registers alike.
-void savePairing(Record& r) {
+// slots 1 to 4 for both multi-slot modes, which the pairing window registers alike. The PIN of
+// slot 0 is handed back for the credential store; its field is made blanks meanwhile.
+void savePairing(Record& r, std::optional<QString>& slot0Pin) {
     put(r.BT_Link_Mode, g_BT_Link_Mode);
     if (!Forms::Form20_Loaded()) {
         return;
@@ -61,16 +62,9 @@ void savePairing(Record& r) {
         r.BT_Device_Address[0] = settings::fixedText(address, 60);
         skipOnFailure([&] { f20.Label1[27].setCaption(name); });
         skipOnFailure([&] { f20.Label1[31].setCaption(address); });
-        const QString pin = store::trimBlanks(f20.Text1->text());
-        const bool stored = store::storePairingPin(pin);
+        slot0Pin = store::trimBlanks(f20.Text1->text());
+        r.BT_Pin[0] = settings::fixedText(QString(), store::kPairingPinLength);
         skipOnFailure([&] { f20.Label1[17].setCaption(QStringLiteral("******")); });
-        // A PIN no credential store took stays in the file, which is then its owner's only.
-        const bool keptInFile = !stored && !store::isNoPairingPin(pin);
-        r.BT_Pin[0] = settings::fixedText(
-            keptInFile ? pin.left(store::kPairingPinLength) : QString(), store::kPairingPinLength);
-        if (keptInFile) {
-            settings::tellPinKeptInFile();
-        }
     } else if (g_BT_Link_Mode == 1 || g_BT_Link_Mode == 2) {
         constexpr int kSlotLabels[4][2] = {{13, 12}, {14, 10}, {15, 1}, {16, 7}};
         for (int slot = 1; slot <= 4; ++slot) {
@@ -83,6 +77,16 @@ void savePairing(Record& r) {
             });
         }
     }
+}
+
+// The PIN goes to the credential store; one that no store took stays in the file's field, which
+// makes the file its owner's only. True when it stays in the file.
+bool keepPin(Record& r, const QString& pin) {
+    if (store::storePairingPin(pin) || store::isNoPairingPin(pin)) {
+        return false;
+    }
+    r.BT_Pin[0] = settings::fixedText(pin.left(store::kPairingPinLength), store::kPairingPinLength);
+    return true;
 }
 
 void saveLinesAndPrint(Record& r) {
@@ -346,11 +350,14 @@ namespace Module1 {
 
 void Settings_File_Put(FolderLabel folder) {
     const QString path = g_Program_Folder + store::kParamFileName;
-    const bool readable = store::readParamFile(path, Param_Record);
-    Record& r = Param_Record;
+    // The record is made apart from Param_Record and takes its place at the end: a keyring that
+    // waits on its prompt, or the notice box, lets windows reload Param_Record meanwhile.
+    Record r = Param_Record;
+    const bool readable = store::readParamFile(path, r);
     Form10* f10 = Forms::Form10_Loaded() ? &Forms::Form10() : nullptr;
 
-    savePairing(r);
+    std::optional<QString> slot0Pin;
+    savePairing(r, slot0Pin);
     saveLinesAndPrint(r);
     if (f10) {
         saveHeaders(r, *f10);
@@ -383,11 +390,19 @@ void Settings_File_Put(FolderLabel folder) {
     }
     put(r.Borg_Auto_Popup, g_Borg_Auto_Popup);
 
+    // Asked once every value is taken, so that what the windows do while it waits changes
+    // nothing of the record.
+    const bool pinInFile = slot0Pin && keepPin(r, *slot0Pin);
+
     // Once written, the record in memory is what the file holds, and the main window takes it
     // over on its next tab switch.
     if (readable && store::writeParamFile(path, r)) {
         r = store::decodeParamRecord(store::encodeParamRecord(r));
         g_Param_Changed = 1;
+    }
+    Param_Record = r;
+    if (pinInFile) {
+        settings::tellPinKeptInFile();
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "device/DigitText.h"
 #include "device/DownloadRows.h"
@@ -65,5 +66,21 @@ TEST(DownloadRows, ProgressScaleTakesTheFirstStepThatFitsTheStrip) {
         const device::ProgressScale scale = device::progressScale(c.units, c.base, c.low, c.high);
         EXPECT_EQ(scale.step, c.step) << c.units;
         EXPECT_EQ(scale.extent, c.extent) << c.units;
+    }
+}
+
+// Three digits a byte; progress after every step + 1 bytes, as the count of steps done, and
+// none for the last, partial run.
+TEST(DownloadRows, DigitTextReportsItsProgressInSteps) {
+    const QByteArray raw("\x00\x07\x2a\xff\x64\x01\x02\x03\x04\x05", 10);
+    for (const qint64 step : {qint64(0), qint64(3), qint64(1)}) {
+        std::vector<qint64> reports;
+        const QByteArray text =
+            device::toDigitText(raw, step, [&reports](qint64 at) { reports.push_back(at); });
+        EXPECT_EQ(text, QByteArray("000007042255100001002003004005")) << step;
+        const std::vector<qint64> expected = step == 0   ? std::vector<qint64>{}
+                                             : step == 3 ? std::vector<qint64>{1, 2}
+                                                         : std::vector<qint64>{2, 4, 6, 8, 10};
+        EXPECT_EQ(reports, expected) << step;
     }
 }

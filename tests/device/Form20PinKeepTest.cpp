@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSemaphore>
+#include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -67,6 +70,30 @@ private:
     std::atomic<int>& m_waiting;
 };
 
+// A keyring whose unlock prompt the operator cancels. While a write waits on it, the prompt
+// window takes the focus and, once closed, hands it back to the pairing window, as a desktop
+// does; then the keyring answers that it cannot be used. Reads find nothing, with no prompt.
+class PinKeepCancelledPromptStore : public platform::CredentialStore {
+public:
+    explicit PinKeepCancelledPromptStore(QSemaphore& gate, std::atomic<int>& waiting)
+        : m_gate(gate), m_waiting(waiting) {}
+    std::optional<QString> read(const QString&) override { return std::nullopt; }
+    bool write(const QString&, const QString&) override {
+        ++m_waiting;
+        m_gate.acquire();
+        --m_waiting;
+        m_cancelled = true;
+        return false;
+    }
+    bool remove(const QString&) override { return false; }
+    bool reachable() const override { return !m_cancelled; }
+
+private:
+    QSemaphore& m_gate;
+    std::atomic<int>& m_waiting;
+    std::atomic<bool> m_cancelled{false};
+};
+
 // The shown pairing window over a parameter file without a registration; the oximeter takes
 // only the key "1234".
 class Form20PinKeep : public adaptertest::AdapterLink {
@@ -106,10 +133,106 @@ protected:
         runFor(1000);
     }
 
+    // A closed box hands the focus back to the pairing window, as a desktop does.
+    void activateAfterBoxes() {
+        boxes.afterAnswer = [this] { form.activateWindow(); };
+    }
+
+    // The file holds the paired oximeter and its PIN, readable by its owner only, and the
+    // operator was told once that the PIN stays there.
+    void expectPairingKeptInTheFile(const QString& pin) {
+        QStringList lines;
+        for (const auto& box : boxes.shown) {
+            lines << box.line0;
+        }
+        EXPECT_EQ(lines, (QStringList{kPinKeepNotice, kPinKeepSlaveResult}));
+        store::Param_Record r;
+        ASSERT_TRUE(store::readParamFile(paramPath(), r));
+        EXPECT_EQ(store::trimBlanks(r.BT_Device_Name[0]), QStringLiteral("WristOx2"));
+        EXPECT_EQ(store::trimBlanks(r.BT_Device_Address[0]), kOximeterAddress);
+        EXPECT_EQ(store::trimBlanks(r.BT_Pin[0]), pin);
+        EXPECT_EQ(QFile::permissions(paramPath()),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                      QFileDevice::WriteUser);
+        EXPECT_EQ(form.Label1[27].caption(), QStringLiteral("WristOx2"));
+        EXPECT_EQ(g_BT_Pin[0], pin);
+    }
+
     serialtest::BoxAnswerer boxes;
 };
 
+// Set in the copy of this test program that runs without any session bus.
+const char* const kWithoutBus = "PEDION_NO_SESSION_BUS";
+
 }  // namespace
+
+// The operator cancels the keyring's prompt; the pairing window is activated again after it and
+// after the notice, and reloads the parameters each time. The registration is kept all the same.
+TEST_F(Form20PinKeep, ACancelledKeyringPromptKeepsThePairingInTheOwnersFile) {
+    QSemaphore gate;
+    std::atomic<int> waiting{0};
+    platform::CredentialStore::install(
+        std::make_unique<PinKeepCancelledPromptStore>(gate, waiting));
+    QWidget prompt;
+    prompt.resize(300, 100);
+    bool released = false;
+    bool focusMoved = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (waiting.load() != 1) {
+            return;
+        }
+        watcher.stop();
+        prompt.show();
+        prompt.activateWindow();
+        const bool promptActive =
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == &prompt; });
+        prompt.hide();
+        form.activateWindow();
+        focusMoved =
+            promptActive && QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; });
+        released = true;
+        gate.release();
+    });
+    watcher.start(20);
+    activateAfterBoxes();
+    pairWithTypedPin(QStringLiteral("1234"));
+    if (!released) {
+        gate.release();
+    }
+
+    EXPECT_TRUE(released) << "the save asks the keyring";
+    EXPECT_TRUE(focusMoved);
+    expectPairingKeptInTheFile(QStringLiteral("1234"));
+}
+
+// No session bus, so no Secret Service at all: the program's own keychain store finds none.
+// The test program runs again without a bus, so nothing can reach the user's keyring.
+TEST_F(Form20PinKeep, WithoutASecretServiceThePairingStaysInTheOwnersFile) {
+    if (!qEnvironmentVariableIsSet(kWithoutBus)) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=") +
+                       testsupport::pathInProgramFolder(QStringLiteral("no-bus")));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(QString::fromLatin1(kWithoutBus), QStringLiteral("1"));
+        QProcess copy;
+        copy.setProcessEnvironment(env);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=Form20PinKeep.WithoutASecretService*")});
+        ASSERT_TRUE(copy.waitForFinished(120000));
+        const QByteArray output = copy.readAll();
+        EXPECT_EQ(copy.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        return;
+    }
+    // The user's keychain, as the program reaches it.
+    platform::CredentialStore::install(nullptr);
+    activateAfterBoxes();
+    pairWithTypedPin(QStringLiteral("1234"));
+    expectPairingKeptInTheFile(QStringLiteral("1234"));
+}
 
 // With no credential store the pairing keeps the PIN where it was kept before the store, in
 // the parameter file, which only its owner may read; the operator is told once, the success is

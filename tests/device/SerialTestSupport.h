@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 #include "TestFolder.h"
 #include "longrec/Form22.h"
@@ -63,12 +64,19 @@ public:
                 shown.append({box.caption(), box.Ms_bun->caption(), QString(), box.はい->visible(),
                               box.はい->caption(), false});
                 box.はい_Click();
+            } else {
+                return;
+            }
+            if (afterAnswer) {
+                afterAnswer();
             }
         });
         m_timer.start(10);
     }
 
     QList<ShownBox> shown;
+    // Runs after each answer: what the desktop does once a box has closed.
+    std::function<void()> afterAnswer;
 
 private:
     QTimer m_timer;

@@ -85,6 +85,8 @@ TEST(UbixImage, OnlyEvenOffsetsHoldMarkers) {
         // A pulse of 104 is sample data.
         {{{0, {104, 0}}, {5, {104}}, {100, {254}}}, 2, 7},
         {{{0, {104, 0}}, {6, {104, 0}}, {100, {254}}}, 3, 7},
+        // Bytes 1 and 40 read "001040": no marker across their digits.
+        {{{0, {104, 0}}, {10, {1, 40}}, {100, {254}}}, 2, 7},
         // Without a marker at 0 the first recording starts behind entry 0's end.
         {{{40, {104, 0}}, {100, {254}}}, 2, 9},
         // No 254: the samples after the last marker form no entry.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "WristOxBlock.h"
 
 #include "device/WristOxProtocol.h"
@@ -149,9 +151,20 @@ TEST(WristOxProtocol, ConfigBlockFromTheWindow) {
     shortInfo.softwareRevision = " R3";
     EXPECT_EQ(buildConfigBlock(shortInfo)->size(), kBlockBytes);
 
-    ConfigValues noDate = protoValues();
-    noDate.programs[3].date.clear();
-    EXPECT_FALSE(buildConfigBlock(noDate));
+    // A schedule label that is no date and time, as a garbled reply shows it, is not sent: not
+    // an empty one, not one with a zero byte, a sign, a line end or another blank than a space
+    // where a digit belongs.
+    for (const auto& [date, time] : {std::pair{"", "08:30:00"},
+                                     {"2025/04/01", "0\0:30:00"},
+                                     {"2025/+4/01", "08:30:00"},
+                                     {"2025/04/01", "08:-3:00"},
+                                     {"2025/4\r/01", "08:30:00"},
+                                     {"2025/04/01", "08:3\xa0:00"},
+                                     {"2025/04/0\xa0", "08:30:00"}}) {
+        ConfigValues bad = protoValues();
+        bad.programs[3] = {QString::fromLatin1(date), QString::fromLatin1(time, 8)};
+        EXPECT_FALSE(buildConfigBlock(bad)) << date << " " << bad.programs[3].time.toStdString();
+    }
     ConfigValues wide = protoValues();
     wide.patientId = QStringLiteral("患者");
     EXPECT_FALSE(buildConfigBlock(wide));

@@ -601,6 +601,7 @@ TEST_F(ParamLoadI_II, RefusedValuesLeaveTheControlAndSetTheVariable) {
 }
 
 TEST_F(ParamLoadI_II, CredentialStorePinComesFirst) {
+    Forms::Form20().show();
     store::storePairingPin(QStringLiteral("9876"));
     load(fullRecordI_II());
     EXPECT_EQ(g_BT_Pin[0], QStringLiteral("9876"));
@@ -631,7 +632,24 @@ TEST_F(ParamLoadI_II, APinInTheFileMovesIntoTheCredentialStoreAndLeavesBlanks) {
         EXPECT_EQ(after.mid(19324), before.mid(19324)) << what;
     };
 
+    const QString path = testsupport::pathInProgramFolder(QStringLiteral("System_data.FIL"));
+    const auto ownerOnly = [&path] {
+        return (QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteGroup | QFileDevice::WriteOther)) ==
+               QFileDevice::Permissions();
+    };
+
+    // Without the pairing window on screen (the start) the store is not asked: the PIN stays
+    // in the file, which only its owner may read now.
     writeFile(before);
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther);
+    Module1::Settings_File_Get();
+    EXPECT_EQ(testsupport::readFile(path), before);
+    EXPECT_TRUE(ownerOnly());
+    EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234"));
+    Forms::Form20().show();
+    EXPECT_EQ(store::readPairingPin(), std::nullopt) << "not asked before";
+
     Module1::Settings_File_Get();
     EXPECT_EQ(store::readPairingPin(), QStringLiteral("1234"));
     EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234"));
@@ -653,11 +671,8 @@ TEST_F(ParamLoadI_II, APinInTheFileMovesIntoTheCredentialStoreAndLeavesBlanks) {
     testsupport::NoticeAnswerer notices;
     Module1::Settings_File_Get();
     EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234"));
-    const QString path = testsupport::pathInProgramFolder(QStringLiteral("System_data.FIL"));
     EXPECT_EQ(testsupport::readFile(path), before);
-    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
-                                          QFileDevice::WriteGroup | QFileDevice::WriteOther),
-              QFileDevice::Permissions());
+    EXPECT_TRUE(ownerOnly());
     Module1::Settings_File_Get();
     EXPECT_EQ(g_BT_Pin[0], QStringLiteral("1234"));
     EXPECT_EQ(notices.lines,

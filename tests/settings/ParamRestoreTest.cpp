@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "TestFolder.h"
+#include "device/Form20.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
@@ -108,6 +109,8 @@ TEST_F(ParamRestore, BringsBackTheMaskRangeAndTheReportHeadersAsTheBackupHoldsTh
 }
 
 TEST_F(ParamRestore, APinInAnOlderBackupComesBackIntoTheCredentialStore) {
+    // The loader asks the store only while the pairing window is on screen.
+    Forms::Form20().show();
     Module1::Settings_File_Put();
     store::Param_Record backup = fileRecord();
     backup.BT_Pin[0] = QStringLiteral("5555");

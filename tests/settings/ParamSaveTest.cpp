@@ -538,6 +538,8 @@ TEST_F(ParamSave, AFileThatCannotBeReadIsNotWritten) {
 }
 
 TEST_F(ParamSave, PinOfSlotZeroGoesThroughTheCredentialStoreAndNeverTheFile) {
+    // The loader asks the store only while the pairing window is on screen.
+    Forms::Form20().show();
     // A file written before the PIN moved to the store still gives its PIN.
     store::Param_Record old;
     old.BT_Pin[0] = QStringLiteral("9999");

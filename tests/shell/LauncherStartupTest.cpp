@@ -1,6 +1,10 @@
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSemaphore>
+#include <atomic>
 
 #include "LauncherSupport.h"
 #include "help/Form3.h"
@@ -87,6 +91,73 @@ TEST_F(LauncherStartup, TheStartFinishesASaveKilledBetweenItsRenamesAndClearsAKi
     EXPECT_EQ(testsupport::readProgramFile("data/a-1.KPF"), "new-r");
     EXPECT_EQ(QDir("data").entryList(QDir::Files), (QStringList{"a-1.KDF", "a-1.KPF"}));
     EXPECT_EQ(QDir("data2").entryList(QDir::Files), QStringList{"b-1.KDF"});
+}
+
+namespace {
+
+// A keyring whose unlock prompt nobody answers: every call waits until the test ends.
+class UnansweredKeyring : public platform::CredentialStore {
+public:
+    UnansweredKeyring(QSemaphore& gate, std::atomic<int>& calls) : m_gate(gate), m_calls(calls) {}
+    std::optional<QString> read(const QString&) override {
+        wait();
+        return std::nullopt;
+    }
+    bool write(const QString&, const QString&) override { return wait(); }
+    bool remove(const QString&) override { return wait(); }
+
+private:
+    bool wait() {
+        ++m_calls;
+        m_gate.acquire();
+        return false;
+    }
+    QSemaphore& m_gate;
+    std::atomic<int>& m_calls;
+};
+
+}  // namespace
+
+// A PIN left in the parameter file with a keyring that never answers: the start asks it
+// nothing, so the launcher is usable at its usual time; the PIN stays in the file, now readable
+// by its owner only, until the pairing window uses it.
+TEST_F(LauncherStartup, AStrayPinWithAnUnansweredKeyringDoesNotHoldTheStart) {
+    platform::MsgBoxResponder noBoxes(platform::vbOK);
+    ShownBox notice;
+    const auto answer = answerMsForm3(&notice);
+    QSemaphore gate;
+    std::atomic<int> calls{0};
+    platform::CredentialStore::install(std::make_unique<UnansweredKeyring>(gate, calls));
+    store::Param_Record record;
+    record.BT_Pin[0] = QStringLiteral("1234");
+    const QString path = testsupport::pathInProgramFolder("System_data.FIL");
+    ASSERT_TRUE(store::writeParamFile(path, record));
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther);
+    const QByteArray before = testsupport::readProgramFile("System_data.FIL");
+
+    QElapsedTimer took;
+    took.start();
+    Forms::Form16();
+    clock->advance(5000);
+    clock->advance(6000);
+    const qint64 ms = took.elapsed();
+    gate.release(100);
+
+    ASSERT_TRUE(Forms::Form11_Loaded());
+    Form11& launcher = Forms::Form11();
+    EXPECT_TRUE(launcher.Frame1->isEnabled());
+    EXPECT_TRUE(launcher.SSPanel3->isEnabled());
+    EXPECT_EQ(launcher.mousePointer(), platform::Form::DefaultPointer);
+    EXPECT_EQ(calls.load(), 0);
+    // The keyring's own wait is a minute.
+    EXPECT_LT(ms, 20000);
+    EXPECT_EQ(testsupport::readProgramFile("System_data.FIL").mid(19308, 16),
+              before.mid(19308, 16));
+    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                          QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    EXPECT_TRUE(noBoxes.requests().empty());
+    EXPECT_FALSE(answer->done()) << notice.line0.toStdString();
 }
 
 TEST_F(LauncherStartup, ClockReadsTimeUntilItsFirstTick) {
