@@ -826,6 +826,8 @@ public:
     int Prompt_Shown = 0;
     int Prompt_Tick_Count = 0;
     int Reconnect_Count = 0;
+    // 1 while a reconnect runs, its failure box included.
+    int Reconnect_Running = 0;
     // The cursor step width (0 until the first reset of a step button) and the held step
     // button's index.
     int Step_Width = 0;
