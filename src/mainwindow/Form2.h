@@ -674,6 +674,7 @@ private:
     void Live_Back_To_Waiting();
     void Live_Teardown();
     void Live_Borg_Boxes_Reset();
+    void Live_Borg_Boxes_Unrated();
     void Live_Auto_End_Run();
     void Live_Remainder_Ask(int laps, const QString& distance, int maxMetres);
     void Live_Saved_Notice(bool saved, const QString& caption, const QString& text);

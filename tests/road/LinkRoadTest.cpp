@@ -26,8 +26,11 @@
 #include "settings/Form10.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
+#include "store/BorgUnrated.h"
 #include "store/Globals.h"
 #include "store/SampleFile.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
 
 // Named: the test files of a folder are compiled together, each with its own names.
 namespace linkroad {
@@ -186,6 +189,16 @@ store::SampleRecords savedSamples(const QStringList& before) {
         }
     }
     return {};
+}
+
+// The saved test record of the patient.
+store::Test_Record savedRecord(const QString& name) {
+    store::Test_Record record;
+    const QStringList files = QDir("data").entryList({name + QStringLiteral("-*.KPF")});
+    EXPECT_EQ(files.size(), 1);
+    EXPECT_TRUE(!files.isEmpty() &&
+                store::readTestRecordFile(QStringLiteral("data/") + files[0], record));
+    return record;
 }
 
 // Every stored sample is the frame of its second, and every frame sent within the stored span
@@ -384,8 +397,10 @@ TEST_F(LinkRoad, MeasureOnAWorkingLinkChangeTheReceiveFormMeasureAgainThenDownlo
     store::SampleRecords first;
     QStringList firstAlarms;
     liveTest(QStringLiteral("繋野"), 150, {{"3", "5"}, {"4", "6"}}, firstStart, firstEnd);
+    store::Test_Record firstRecord;
     road.then("first test stored", [&] {
         first = savedSamples(before);
+        firstRecord = savedRecord(QStringLiteral("繋野"));
         before = QDir("data").entryList({QStringLiteral("*.KDF")});
         firstAlarms = watch.alarms;
         watch.alarms.clear();
@@ -486,6 +501,18 @@ TEST_F(LinkRoad, MeasureOnAWorkingLinkChangeTheReceiveFormMeasureAgainThenDownlo
         SCOPED_TRACE("text lines");
         expectSamplesAreTheFrames(second, oximeter.sent, 0);
     }
+    // The minutes rated during the walk hold their values; every other minute is unrated, so
+    // it takes no part in the Borg results.
+    for (int slot = 0; slot < 75; ++slot) {
+        SCOPED_TRACE(slot);
+        const bool rated = slot == kWalkMinuteOneCell || slot == kWalkMinuteTwoCell;
+        EXPECT_EQ(store::unratedBorg(firstRecord.Borg_Chest, slot), !rated);
+        EXPECT_EQ(store::unratedBorg(firstRecord.Borg_Legs, slot), !rated);
+    }
+    EXPECT_EQ(firstRecord.Borg_Chest[kWalkMinuteOneCell], 3);
+    EXPECT_EQ(firstRecord.Borg_Legs[kWalkMinuteOneCell], 5);
+    EXPECT_EQ(firstRecord.Borg_Chest[kWalkMinuteTwoCell], 4);
+    EXPECT_EQ(firstRecord.Borg_Legs[kWalkMinuteTwoCell], 6);
     EXPECT_GT(listed, 0) << "the memory was downloaded";
     for (const platform::MsgBoxRequest& box : road.systemBoxes()) {
         ADD_FAILURE() << box.title.toStdString() << ": " << box.prompt.toStdString();
