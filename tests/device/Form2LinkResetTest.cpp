@@ -164,6 +164,14 @@ TEST_F(LinkReset, AReconnectFailureBoxIsNeverStackedOnItself) {
     EXPECT_EQ(deepest, 1);
     EXPECT_EQ(boxes.requests().size(), 1u);
 
+    // While the end of the test asks its questions, the watchdog's reconnect shows nothing
+    // over them.
+    form.Live_End_Running = 1;
+    form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
+    form.Label50_Click(1);
+    EXPECT_EQ(boxes.requests().size(), 1u);
+    form.Live_End_Running = 0;
+
     // Plugged in again on the same path, the next reconnect of the watchdog opens it.
     mapPorts({{3, device.devicePath()}});
     clock.advance(30000);
