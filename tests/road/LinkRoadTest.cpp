@@ -55,9 +55,7 @@ constexpr int kCloseDownload = 1;
 constexpr int kWalkMinuteOneCell = 25;
 constexpr int kWalkMinuteTwoCell = 26;
 // Real time a road may take.
-const int kRoadMs = qEnvironmentVariableIntValue("LINK_ROAD_MS") > 0
-                        ? qEnvironmentVariableIntValue("LINK_ROAD_MS")
-                        : 240000;
+constexpr int kRoadMs = 240000;
 const QString kReconnect = QStringLiteral("<<<　 再接続  >>>");
 const QString kEndQuestion = QStringLiteral("歩行テストを [ 終 了 ] します。");
 
@@ -68,7 +66,7 @@ struct Frame {
 
 // The simulated oximeter on the path that ComPorts.ini names: a frame in the middle of each
 // second of the program's clock while the program listens, Continua frames or the maker's text
-// lines as the registry's first row receives them. It can be unplugged (the device side closed
+// lines once the clinician has chosen them. It can be unplugged (the device side closed
 // and the path gone) and plugged in again on the same path.
 class Oximeter {
 public:
@@ -101,6 +99,7 @@ public:
 
     // The frames sent, by the clock's second ("hh:mm:ss").
     QMap<QString, Frame> sent;
+    bool textLines = false;
 
 private:
     void tick() {
@@ -112,7 +111,6 @@ private:
             return;
         }
         const Frame f{93 + m_count % 6, 70 + m_count % 29};
-        const bool textLines = g_Dev_Rx_Mode[0] == 1;
         if (m_stream->send(textLines ? oxisim::noninLine(f.spo2, f.pulse)
                                      : oxisim::continuaValue(f.spo2, f.pulse))) {
             sent.insert(m_clock.now().time().toString(QStringLiteral("hh:mm:ss")), f);
@@ -440,7 +438,10 @@ TEST_F(LinkRoad, MeasureOnAWorkingLinkChangeTheReceiveFormMeasureAgainThenDownlo
     qsizetype boxesAfterSave = 0;
     road.then(
         "oximeter saved", [] { return !Forms::Form1().isVisible(); },
-        [&] { boxesAfterSave = qsizetype(road.systemBoxes().size()) + road.seen.size(); });
+        [&] {
+            boxesAfterSave = qsizetype(road.systemBoxes().size()) + road.seen.size();
+            oximeter.textLines = true;
+        });
 
     qsizetype secondStart = 0;
     qsizetype secondEnd = 0;
