@@ -1,4 +1,5 @@
 #include <QKeySequence>
+#include <QScopeGuard>
 #include <QShortcut>
 
 #include "device/ComPortSearch.h"
@@ -108,6 +109,10 @@ void Form1::Command1_Click(int index) {
     hideComPortList();
     if (g_Com_Port != 0) {
         shell::skipOnFailure([] { Module1::Com_Port_Open12(); });
+        // The port is opened only to test it: however the save ends, the next window to open it
+        // finds it free.
+        const auto release = qScopeGuard(
+            [] { shell::skipOnFailure([] { platform::closeIfOpen(*Forms::Form12().PDQComm1); }); });
         if (g_Port_Error != 0 && g_Port_Error != kSlowOpening) {
             shell::skipOnFailure([this] { Para_get2(); });
             shell::skipOnFailure([this] { Option2_Click(g_Dev_Slot); });
@@ -121,9 +126,7 @@ void Form1::Command1_Click(int index) {
             return;
         }
         platform::PDQComm& port = *Forms::Form12().PDQComm1;
-        if (port.portOpen()) {
-            shell::skipOnFailure([&port] { port.setPortOpen(false); });
-        }
+        platform::closeIfOpen(port);
         port.setCommPort(g_Com_Port);
     } else {
         Para_put2();

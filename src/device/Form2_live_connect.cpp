@@ -181,6 +181,7 @@ void Form2::Live_Measure_Start() {
     }
 
     SSCommand2->setCaption(QStringLiteral("測定中"));
+    Live_Borg_Boxes_Unrated();
     Borg_Input_Ichi_SET();
     Module1::Borg_Input_Enable();
     g_Live_Elapsed_Sec = 0;
@@ -352,5 +353,16 @@ void Form2::Live_Borg_Boxes_Reset() {
         g_Borg_Chest_Values[i] = trimBlanks(Text10[i].text()).toDouble();
         Text14[i].setText(QStringLiteral("0"));
         g_Borg_Leg_Values[i] = trimBlanks(Text14[i].text()).toDouble();
+    }
+}
+
+// A walk test begins with no rating: a minute stays empty until the patient rates it, so a
+// minute without one takes no part in the Borg results, in the test as in its saved files.
+void Form2::Live_Borg_Boxes_Unrated() {
+    for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
+        Text10[i].setText(QString());
+        Text14[i].setText(QString());
+        g_Borg_Chest_Values[i] = 0;
+        g_Borg_Leg_Values[i] = 0;
     }
 }

@@ -1,3 +1,5 @@
+#include <QScopeGuard>
+
 #include "device/Form12.h"
 #include "device/LinkReconnect.h"
 #include "mainwindow/Form2.h"
@@ -112,7 +114,15 @@ void Form2::Label50_Click(int Index) {
     }
 }
 
+// The watchdog goes on ticking under the failure box, and the end of a test shows its own
+// questions: a reconnect that finds either showing leaves it alone, so no box is stacked on
+// another.
 void Form2::Link_Reconnect() {
+    if (Reconnect_Running == 1 || Live_End_Running == 1) {
+        return;
+    }
+    Reconnect_Running = 1;
+    const auto done = qScopeGuard([this] { Reconnect_Running = 0; });
     platform::Label& label = Label50[1];
     int failure = 0;
     if (g_Com_Port == 0) {
@@ -123,7 +133,10 @@ void Form2::Link_Reconnect() {
         }
         try {
             setMousePointer(Hourglass);
-            PDQComm2->output(QStringLiteral("ATZ\r\n"));
+            // A port closed by a failure has no adapter to reset; reopening it is the reconnect.
+            if (PDQComm2->portOpen()) {
+                PDQComm2->output(QStringLiteral("ATZ\r\n"));
+            }
             label.setBackStyle(platform::Label::Opaque);
             label.setBorderStyle(platform::Label::FixedSingle);
             Label34[0].setCaption(QString());

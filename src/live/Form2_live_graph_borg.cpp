@@ -82,10 +82,11 @@ void Form2::Live_Borg_Show(bool legs) {
             }
             const double scale = g_Borg_Scale_Max == 0 ? 10 : 20;
             platform::TextBox& box = boxes[slot.slot];
-            if (store::trimBlanks(box.text()).isEmpty()) {
-                box.setText(QStringLiteral("0"));
+            // An unrated minute is drawn at 0 and stays unrated.
+            QString value = store::trimBlanks(box.text());
+            if (value.isEmpty()) {
+                value = QStringLiteral("0");
             }
-            const QString value = store::trimBlanks(box.text());
             const std::optional<double> v = mainwindow::readNumber(value);
             if (!v) {
                 return;
@@ -120,7 +121,9 @@ void Form2::Live_Borg_Show(bool legs) {
                     }
                 }
                 (legs ? g_Borg_Legs_Drawn : g_Borg_Chest_Drawn) = 1;
-                const bool narrow = legs && value == store::trimBlanks(Text10[slot.slot].text());
+                const QString chest = store::trimBlanks(Text10[slot.slot].text());
+                const bool narrow =
+                    legs && value == (chest.isEmpty() ? QStringLiteral("0") : chest);
                 const double w = live::borgMarkHalfWidth(layout->totalSamples, narrow);
                 const double a = std::nearbyint(h1);
                 VSDraw1->drawMark(m - w, a - t1, m + w, a - t1 + 0.05 * a);

@@ -675,6 +675,7 @@ private:
     void Live_Back_To_Waiting();
     void Live_Teardown();
     void Live_Borg_Boxes_Reset();
+    void Live_Borg_Boxes_Unrated();
     void Live_Auto_End_Run();
     void Live_Remainder_Ask(int laps, const QString& distance, int maxMetres);
     void Live_Saved_Notice(bool saved, const QString& caption, const QString& text);
@@ -827,6 +828,8 @@ public:
     int Prompt_Shown = 0;
     int Prompt_Tick_Count = 0;
     int Reconnect_Count = 0;
+    // 1 while a reconnect runs, its failure box included.
+    int Reconnect_Running = 0;
     // The cursor step width (0 until the first reset of a step button) and the held step
     // button's index.
     int Step_Width = 0;

@@ -6,11 +6,13 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSerialPort>
 
 #include "platform/ComPorts.h"
+#include "platform/Form.h"
 
 namespace platform {
 
@@ -48,6 +50,20 @@ QSerialPort::StopBits toQt(CommSettings::StopBits stopBits) {
             break;
     }
     return QSerialPort::OneStop;
+}
+
+// The program opens one port of a device at a time: another window's port on the same device
+// is closed first, so that the program's own hold is never taken for the device's fault.
+void releaseOtherHolders(const PDQComm& opening, const QString& device) {
+    const QString target = QFileInfo(device).canonicalFilePath();
+    for (Form* form : forms::loaded()) {
+        for (PDQComm* other : form->findChildren<PDQComm*>()) {
+            if (other != &opening && other->portOpen() &&
+                QFileInfo(ComPorts::devicePath(other->commPort())).canonicalFilePath() == target) {
+                other->setPortOpen(false);
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -111,6 +127,7 @@ void PDQComm::openPort() {
                         QStringLiteral("COM%1 has no serial device").arg(m_commPort));
     }
     m_isPty = isPseudoTerminal(info);
+    releaseOtherHolders(*this, device);
 
     // Open with line settings every device takes, then apply the window's own.
     m_port->setPortName(device);

@@ -56,8 +56,9 @@ public:
     void setSettings(const QString& text);
 
     bool portOpen() const { return m_open; }
-    // Opening raises errInvalidPort for a missing or invalid port, errPortBusy for a port that
-    // is in use (in this program or another), errPortUnavailable or errSettingsRefused for
+    // Opening first closes another window's port on the same device (the program opens one at
+    // a time). It raises errInvalidPort for a missing or invalid port, errPortBusy for a port
+    // that is in use elsewhere, errPortUnavailable or errSettingsRefused for
     // other failures. Opening an open port and closing a closed one do nothing. When the device
     // goes away the port stays open for the window until it closes it: what was received can
     // still be read, and output goes nowhere; opening it again then opens the port's device anew.

@@ -2,6 +2,7 @@
 
 #include "settings/ParamLoad_III_IV.h"
 #include "settings/ParamLoad_I_II.h"
+#include "settings/ParamRanges.h"
 #include "shell/Globals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
@@ -12,6 +13,7 @@ namespace settings {
 
 void readParamRecord(const QString& fileName) {
     store::readParamFile(g_Program_Folder + fileName, Param_Record);
+    clampToControlRanges(Param_Record);
 }
 
 }  // namespace settings

@@ -15,7 +15,8 @@ namespace settings {
 
 // Record 1 of the named parameter file of the program folder into Param_Record. A missing file
 // reads as zero bytes, as does every byte past the end of a short one; a file that cannot be
-// read leaves Param_Record as it was.
+// read leaves Param_Record as it was. A value outside the range its control offers is read as
+// the nearest value in range.
 void readParamRecord(const QString& fileName);
 
 }  // namespace settings

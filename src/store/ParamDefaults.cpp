@@ -31,6 +31,8 @@ Param_Record defaultParamRecord() {
     // One live sample a second, shown every second.
     p.Comm_Interval_Sec = 1;
     p.Display_Interval_Sec = 1;
+    // A lost link is reported after some 6 s without a frame, not between two frames.
+    p.Rx_Error_Wait_Sec = 10;
     // Continua frames raise a receive event every 4 bytes.
     p.Rx_Data_Format = 0;
     p.Rx_Threshold = 4;

@@ -316,6 +316,29 @@ TEST(Form1Save, SavingTestsThePortFirst) {
     }
 }
 
+// A save refused for the row's missing line settings, or after a failed port test, leaves no
+// port of the program open on the device.
+TEST(Form1Save, EverySaveLeavesThePortItTestedFree) {
+    oxisim::PtyPair device;
+    serialtest::mapPorts({{7, device.devicePath()}});
+    const struct {
+        const char* name;
+        qint32 baud;
+    } cases[] = {{"refused: no baud rate", 0}, {"saved", 9600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SaveFixture fixture = saveFixture("N", c.baud);
+        testsupport::writeProgramFile("Pulse_Model.FIL", fixture.bytes);
+        Form1& window = saveWindow(fixture);
+        serialtest::BoxAnswerer boxes;
+        window.Command1_Click(1);
+        EXPECT_FALSE(Forms::Form12().PDQComm1->portOpen());
+        platform::PDQComm next;
+        next.setCommPort(7);
+        EXPECT_NO_THROW(next.setPortOpen(true)) << "the next window opens the port";
+    }
+}
+
 TEST(Form1Save, WithoutAPortTheSaveGoesStraightToTheFile) {
     SaveFixture fixture = saveFixture("N", 9600);
     // No port for row 3.

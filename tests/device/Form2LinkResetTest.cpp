@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
 #include "platform/Beep.h"
@@ -104,17 +106,28 @@ TEST_F(LinkReset, ReconnectReopensThePort) {
     EXPECT_EQ(form.Label50[1].caption(), QStringLiteral("<<<   接続中  >>>"));
 }
 
-TEST_F(LinkReset, ReconnectFailuresShowTheirMessage) {
+TEST_F(LinkReset, ReconnectReopensAPortAFailureClosedAndNamesAMissingDevice) {
     platform::MsgBoxResponder boxes(platform::vbOK);
     form.PDQComm2->setPortOpen(false);
     form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
 
-    // A port that cannot take the reset command cannot talk.
+    // The oximeter is there: the closed port is opened again, with nothing sent to it first.
+    form.Label50_Click(1);
+    EXPECT_TRUE(boxes.requests().empty());
+    EXPECT_TRUE(form.PDQComm2->portOpen());
+    EXPECT_EQ(form.Label50[1].caption(), QStringLiteral("<<<   接続中  >>>"));
+    EXPECT_TRUE(sent().isEmpty());
+
+    // The oximeter's path is gone: the box names the port, and the reconnect stays offered.
+    form.PDQComm2->setPortOpen(false);
+    mapPorts({{3, testsupport::pathInProgramFolder(QStringLiteral("unplugged"))}});
+    form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
     form.Label50_Click(1);
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_EQ(boxes.requests()[0].title, QStringLiteral("Com Port番号"));
     EXPECT_TRUE(boxes.requests()[0].prompt.startsWith(
-        QStringLiteral("No_ 1 Com Port番号  3 は通信不能です。")));
+        QStringLiteral("No_ 1 Com Port番号  3　は 既に使用済み、又は存在しない番号です。\r\r")));
+    EXPECT_EQ(form.Label50[1].caption(), QStringLiteral("<<<　 再接続  >>>"));
 
     // Without a port number nothing is touched: the missing-port text.
     g_Com_Port = 0;
@@ -122,9 +135,49 @@ TEST_F(LinkReset, ReconnectFailuresShowTheirMessage) {
     ASSERT_EQ(boxes.requests().size(), 2u);
     EXPECT_TRUE(boxes.requests()[1].prompt.startsWith(
         QStringLiteral("No_ 1 Com Port番号  0　は 既に使用済み、又は存在しない番号です。\r\r")));
-    EXPECT_EQ(form.Label50[1].caption(), QStringLiteral("<<<　 再接続  >>>"));
     EXPECT_FALSE(form.PDQComm2->portOpen());
     EXPECT_EQ(beeps.count(), 2);
+}
+
+// The operator reads the failure box for a minute while the watchdog goes on: its reconnects
+// meanwhile show no second box over the first.
+TEST_F(LinkReset, AReconnectFailureBoxIsNeverStackedOnItself) {
+    form.PDQComm2->setPortOpen(false);
+    mapPorts({{3, testsupport::pathInProgramFolder(QStringLiteral("unplugged"))}});
+    form.SSCommand2->setCaption(QStringLiteral("測定中"));
+    form.Label34[0].setCaption(QStringLiteral("97"));
+    g_Rx_Error_Wait_Sec = 10;
+    g_Rx_Watchdog = 30;
+    form.Timer9->setEnabled(true);
+    int open = 0;
+    int deepest = 0;
+    platform::MsgBoxResponder boxes([&](const platform::MsgBoxRequest&) {
+        deepest = std::max(deepest, ++open);
+        if (open == 1) {
+            clock.advance(60000);
+        }
+        --open;
+        return platform::vbOK;
+    });
+    form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
+    form.Label50_Click(1);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(boxes.requests().size(), 1u);
+
+    // While the end of the test asks its questions, the watchdog's reconnect shows nothing
+    // over them.
+    form.Live_End_Running = 1;
+    form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
+    form.Label50_Click(1);
+    EXPECT_EQ(boxes.requests().size(), 1u);
+    form.Live_End_Running = 0;
+
+    // Plugged in again on the same path, the next reconnect of the watchdog opens it.
+    mapPorts({{3, device.devicePath()}});
+    clock.advance(30000);
+    EXPECT_TRUE(form.PDQComm2->portOpen());
+    EXPECT_EQ(boxes.requests().size(), 1u);
+    form.Timer9->setEnabled(false);
 }
 
 }  // namespace

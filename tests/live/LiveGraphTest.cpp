@@ -392,9 +392,10 @@ TEST_F(LiveGraph, BorgMarksOfTheChestAndTheLegs) {
     EXPECT_EQ(chest[0].y1, 300);
     EXPECT_EQ(chest[0].x2, 304);
     EXPECT_EQ(chest[0].y2, 330);
-    // Empty boxes of the drawn minutes read "0" and get a white mark.
-    EXPECT_EQ(form->Text10[0].text(), "0");
-    EXPECT_EQ(form->Text10[52].text(), "0");
+    // Empty boxes of the drawn minutes get a white mark at 0 and stay unrated.
+    EXPECT_FALSE(filled(*form->VSDraw1, ShapeKind::Ellipse, 0xFFFFFF).empty());
+    EXPECT_EQ(form->Text10[0].text(), "");
+    EXPECT_EQ(form->Text10[52].text(), "");
     EXPECT_EQ(form->Text10[4].text(), "");
     EXPECT_EQ(g_Plot_Borg_Chest[300], 5);
     // Position 360 starts the next minute, whose box now reads 0.

@@ -16,6 +16,7 @@
 #include "Oximeter.h"
 #include "PtyPair.h"
 #include "TestFolder.h"
+#include "platform/Form.h"
 #include "platform/PDQComm.h"
 
 using platform::CommError;
@@ -222,6 +223,25 @@ TEST_F(PDQCommTest, APortInUseFailsWith8005UntilItIsClosed) {
     PDQComm second;
     open(second);
     EXPECT_TRUE(second.portOpen());
+}
+
+// Two windows of the program on one device: the window that opens it takes it over, whatever
+// path names the device, and the other window's port reads as closed.
+TEST_F(PDQCommTest, AWindowOpeningTheDeviceTakesItFromAnotherWindowOfTheProgram) {
+    const QString link = testsupport::pathInProgramFolder("oximeter-link");
+    ASSERT_TRUE(QFile::link(device.devicePath(), link));
+    mapPorts({{kCom, device.devicePath()}, {9, link}});
+    platform::Form download;
+    platform::Form live;
+    auto* held = new PDQComm(&download);
+    auto* taking = new PDQComm(&live);
+    open(*held);
+    EXPECT_EQ(failureOf([&] { open(*taking, 9); }), 0);
+    EXPECT_TRUE(taking->portOpen());
+    EXPECT_FALSE(held->portOpen());
+    // The window that took it reads the device.
+    ASSERT_TRUE(device.write("abc"));
+    EXPECT_TRUE(waitForCount(*taking, 3));
 }
 
 TEST_F(PDQCommTest, ADeviceLockedElsewhereFailsWith8005) {

@@ -14,12 +14,14 @@
 #include "Reachability.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
+#include "live/Form6.h"
 #include "platform/Form.h"
 #include "shell/Form16.h"
 #include "shell/MS_Form2.h"
 #include "shell/MS_Form3.h"
 #include "shell/MS_Form4.h"
 #include "shell/MS_Form5.h"
+#include "shell/MS_form.h"
 
 namespace road {
 
@@ -94,6 +96,20 @@ bool Driver::answerBoxes() {
                      box.Label1[0].caption() + u'|' + box.Label1[1].caption()};
         seen.append(s);
         press(answerYes(s) || !box.キャンセル->isVisible() ? *box.はい : *box.キャンセル);
+        return true;
+    }
+    if (Forms::MS_form_Loaded() && Forms::MS_form().isModalShown()) {
+        MS_form& box = Forms::MS_form();
+        const Seen s{QStringLiteral("MS_form"), box.caption(), box.Ms_bun->caption()};
+        seen.append(s);
+        press(answerYes(s) || !box.キャンセル->isVisible() ? *box.はい : *box.キャンセル);
+        return true;
+    }
+    // The lap count at the end of a walk, taken as it stands.
+    if (Forms::Form6_Loaded() && Forms::Form6().isModalShown()) {
+        Form6& box = Forms::Form6();
+        seen.append({QStringLiteral("Form6"), box.caption(), box.Label6->caption()});
+        press(box.Command4[0]);
         return true;
     }
     if (Forms::MS_Form5_Loaded() && Forms::MS_Form5().isModalShown()) {

@@ -473,10 +473,11 @@ TEST_F(ParamLoadIIIIV, MissingFileGivesTheDefaults) {
     Form2& f2 = Forms::Form2();
     Form14& f14 = Forms::Form14();
 
-    EXPECT_EQ(f10.Label21[12].caption(), QStringLiteral(" 0"));
-    for (int i : {13, 14, 15}) {
-        EXPECT_EQ(f10.Label21[i].caption(), QStringLiteral("0"));
-    }
+    // A stepped value takes the nearest value its control offers.
+    EXPECT_EQ(f10.Label21[12].caption(), QStringLiteral(" 80"));
+    EXPECT_EQ(f10.Label21[13].caption(), QStringLiteral("40"));
+    EXPECT_EQ(f10.Label21[14].caption(), QStringLiteral("90"));
+    EXPECT_EQ(f10.Label21[15].caption(), QStringLiteral("0"));
     EXPECT_EQ(f2.SSPanel15[21].caption(), QStringLiteral("ラップタイム(連続)"));
     EXPECT_EQ(g_Test_Lap_Form_Word, QStringLiteral("連続"));
     EXPECT_EQ(f10.Combo18->text(), QStringLiteral(" 0"));
@@ -513,8 +514,8 @@ TEST_F(ParamLoadIIIIV, MissingFileGivesTheDefaults) {
          {&f10.Option104, &f10.Option111, &f10.Option116, &f10.Option112, &f10.Option107}) {
         EXPECT_EQ(selected(*group), 0);
     }
-    EXPECT_EQ(f10.Label101[12].caption(), QStringLiteral(" 0"));
-    EXPECT_EQ(f10.Label101[5].caption(), QStringLiteral("0"));
+    EXPECT_EQ(f10.Label101[12].caption(), QStringLiteral(" 2"));
+    EXPECT_EQ(f10.Label101[5].caption(), QStringLiteral("2"));
     EXPECT_EQ(f10.Combo101->text(), QStringLiteral("0"));
     EXPECT_EQ(f10.Combo102->text(), QStringLiteral("30秒"));
     EXPECT_EQ(f10.Combo107->text(), QStringLiteral("OFF"));
@@ -549,7 +550,7 @@ TEST_F(ParamLoadIIIIV, ShortFileLoadsWhatItHolds) {
     EXPECT_EQ(g_Walk_Minutes, QStringLiteral("6")) << "the part that is there";
     EXPECT_EQ(g_Post_Rest_Minutes, QStringLiteral("3"));
     EXPECT_EQ(g_Pick_Lists[2][2], QStringLiteral("医師 次郎"));
-    EXPECT_EQ(g_Std_Scale_Spo2_High, 0);
+    EXPECT_EQ(g_Std_Scale_Spo2_High, 80) << "the lowest its control offers";
     EXPECT_EQ(g_Borg_Chest_Display, 100);
     EXPECT_EQ(g_Pick_Lists[4][1], QString());
     EXPECT_EQ(g_Retry_Window_Sec, 0);

@@ -492,9 +492,11 @@ TEST_F(ParamLoadI_II, MissingFileGivesTheDefaults) {
     EXPECT_EQ(f20.Label1[17].caption(), QStringLiteral("******"));
     EXPECT_EQ(g_BT_Device_Address, QString());
     EXPECT_EQ(g_BT_Pin[0], QString());
+    // Each limit line takes the lowest value its control offers.
+    const char* const lowestLines[] = {"80", "50", "80", "30"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(f10.Label4[i + 1].caption(), QStringLiteral("0"));
-        EXPECT_EQ(f2.SSPanel5[i].caption(), QStringLiteral("0"));
+        EXPECT_EQ(f10.Label4[i + 1].caption(), QString::fromLatin1(lowestLines[i]));
+        EXPECT_EQ(f2.SSPanel5[i].caption(), QString::fromLatin1(lowestLines[i]));
     }
     for (int box : {7, 8, 9, 10}) {
         EXPECT_EQ(f10.Check5[box].value(), 0) << box;
