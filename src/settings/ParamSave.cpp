@@ -7,8 +7,10 @@
 #include "longrec/Form22.h"
 #include "longrec/Module1_F22Stats.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
+#include "settings/ParamSaveFailure.h"
 #include "settings/ParamSaveRules.h"
 #include "settings/PinKeptNotice.h"
 #include "shell/Globals.h"
@@ -344,7 +346,7 @@ void saveBorgPrompts(Record& r, Form10& f10) {
 
 namespace Module1 {
 
-void Settings_File_Put(FolderLabel folder) {
+bool Settings_File_Put(FolderLabel folder) {
     const QString path = g_Program_Folder + store::kParamFileName;
     const bool readable = store::readParamFile(path, Param_Record);
     Record& r = Param_Record;
@@ -388,7 +390,10 @@ void Settings_File_Put(FolderLabel folder) {
     if (readable && store::writeParamFile(path, r)) {
         r = store::decodeParamRecord(store::encodeParamRecord(r));
         g_Param_Changed = 1;
+        return true;
     }
+    storemessages::notify(settings::kParamSaveFailedCaption, settings::paramSaveFailedText());
+    return false;
 }
 
 }  // namespace Module1

@@ -118,8 +118,8 @@ TEST_F(LauncherStartup, TopBarCaptionBlinksUntilTheEndOfTheStartUp) {
     EXPECT_FALSE(launcher.Timer1->enabled());
 }
 
-// A file named "data" stops the main window's loading, which reports it in its one failure box;
-// the launcher still comes up and nothing present is touched.
+// A file named "data" is said to be what keeps the data folder from being made, in the one box
+// of the start; the main window loads, the launcher comes up and nothing present is touched.
 TEST_F(LauncherStartup, FoldersThatArePresentAreKeptAndAFileNamedDataIsReported) {
     platform::MsgBoxResponder boxes(platform::vbOK);
     testsupport::writeProgramFile("data", "a file, not a folder");
@@ -131,7 +131,11 @@ TEST_F(LauncherStartup, FoldersThatArePresentAreKeptAndAFileNamedDataIsReported)
     EXPECT_EQ(testsupport::readProgramFile("data0/kept.KPF"), "kept");
     EXPECT_EQ(launcher.Label2->caption(), "4");
     ASSERT_EQ(boxes.requests().size(), 1u);
-    EXPECT_TRUE(boxes.requests()[0].prompt.contains("Com Port番号"));
+    EXPECT_EQ(boxes.requests()[0].prompt,
+              QStringLiteral("データフォルダ  data  を作成できません。\r\n\r\nプログラムフォルダに"
+                             "同じ名前のファイルがないか、書き込みができるかを確認して下さい。\r\n"
+                             "このままでは 測定データを保存できません。"));
+    EXPECT_TRUE(Forms::Form2_Loaded());
 }
 
 TEST_F(LauncherStartup, ASecondCopyOnlySaysSoAndTouchesNothing) {
