@@ -291,7 +291,8 @@ void Form1::Para_put2() {
     });
     // A registry not written is said so and refused like an incomplete one: the window stays
     // open on what was entered, for the next save to write.
-    if (!store::writeDeviceRecord(registryPath())) {
+    Entries_Unsaved = !store::writeDeviceRecord(registryPath());
+    if (Entries_Unsaved) {
         Device_Record = stored;
         storemessages::notify(QStringLiteral(" 機器登録"),
                               QStringLiteral("機器の登録を保存できませんでした。　保存先 ") +

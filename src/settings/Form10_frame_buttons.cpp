@@ -55,6 +55,7 @@ void Form10::saveSettings() {
         shell::skipOnFailure([&saved] { saved = Module1::Settings_File_Put(); });
         // Reading the file back would put the old values on the screen: they stay as entered,
         // for the next save to write.
+        Entries_Unsaved = !saved;
         if (!saved) {
             setMousePointer(DefaultPointer);
             return;
@@ -130,6 +131,7 @@ void Form10::refreshMainWindowPhases() {
 // Drops every change since the last save: the stored values are read again; nothing is
 // written and nothing is asked.
 void Form10::closeSettings() {
+    Entries_Unsaved = false;
     g_Help_Sub_Page = 0;
     shell::skipOnFailure([] {
         if (Forms::Form22_Loaded() && Forms::Form22().isVisible()) {
