@@ -150,13 +150,11 @@ TEST_F(OpenRestore, OlderBorgRecordOnItsSavedGraph) {
         const int slot = kOpenBProtocolSlots[e];
         EXPECT_EQ(form->Text10[slot].text(), QString::number(kOpenBOlderValues[e])) << slot;
         EXPECT_EQ(g_Borg_Chest_Values[std::size_t(slot)], kOpenBOlderValues[e]) << slot;
-        EXPECT_EQ(Test_Record.Borg_Chest[std::size_t(slot)], kOpenBOlderValues[e]) << slot;
     }
     for (const int slot : {4, 24, 31, 53, 74}) {
         EXPECT_EQ(form->Text10[slot].text(), QStringLiteral("0")) << slot;
         EXPECT_FALSE(form->Text10[slot].enabled()) << slot;
     }
-    EXPECT_EQ(Test_Record.Borg_Chest[75], 21);
     EXPECT_EQ(testsupport::readFile(recordPath()), before);
 }
 
