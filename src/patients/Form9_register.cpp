@@ -191,7 +191,11 @@ void Form9::Overwrite_Chosen(store::TestFileKind kind, const patients::PatientEn
         History_Refresh();
     }
     SSCommand4[0].setForeColor(platform::syscolor::kButtonText);
-    F9_Patient_kako_Rireki();
+    // A list filled anew drops the chosen row and the registration with it: after a failed
+    // write the entries stay on the chosen file, for the next press to write.
+    if (done.outcome != patients::OverwriteOutcome::Failed) {
+        F9_Patient_kako_Rireki();
+    }
     const QString name = trimBlanks(Text2[1].text());
     switch (done.outcome) {
         case patients::OverwriteOutcome::Written:
