@@ -201,11 +201,11 @@ TEST_F(Form22Save, AFailedWriteSaysSoKeepsThePageAndTheNextSaveWritesIt) {
             testsupport::NoticeAnswerer notices;
             testsupport::FullDisk full;
             pressSheetButton(1);
-            EXPECT_EQ(notices.lines, QStringList{QStringLiteral("[ ") + c.written +
-                                                 QStringLiteral(" ] を 保存できませんでした。　保"
-                                                                "存先 ") +
-                                                 g_Data_Folder +
-                                                 QStringLiteral(" を確認して下さい。")});
+            EXPECT_EQ(notices.lines,
+                      QStringList{QStringLiteral("[ ") + c.written +
+                                  QStringLiteral(" ] を 保存できませんでした。　保"
+                                                 "存先 ") +
+                                  g_Data_Folder + QStringLiteral(" を確認して下さい。")});
         }
         EXPECT_TRUE(
             testsupport::changedFiles(before, testsupport::folderFiles(g_Data_Folder)).isEmpty());

@@ -124,8 +124,7 @@ TEST_F(PatientRegistrationWindow, AFailedWriteSaysSoKeepsThePanelAndTheNextPress
         QDir(kData).removeRecursively();
         QDir().mkpath(kData);
         if (c.overwrite) {
-            writePatientFile(chosen,
-                             patientRecord("P1", "佐藤", "yyyy/mm/dd", 20260401090000.0));
+            writePatientFile(chosen, patientRecord("P1", "佐藤", "yyyy/mm/dd", 20260401090000.0));
         }
         Form9& form = openRegistration();
         if (c.overwrite) {
