@@ -1,3 +1,7 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -9,6 +13,7 @@
 #include "shell/Form16.h"
 #include "shell/Globals.h"
 #include "shell/SingleInstance.h"
+#include "store/AtomicFile.h"
 #include "store/PairJournal.h"
 
 using namespace launchertest;
@@ -87,6 +92,58 @@ TEST_F(LauncherStartup, TheStartFinishesASaveKilledBetweenItsRenamesAndClearsAKi
     EXPECT_EQ(testsupport::readProgramFile("data/a-1.KPF"), "new-r");
     EXPECT_EQ(QDir("data").entryList(QDir::Files), (QStringList{"a-1.KDF", "a-1.KPF"}));
     EXPECT_EQ(QDir("data2").entryList(QDir::Files), QStringList{"b-1.KDF"});
+}
+
+namespace {
+
+// A save of its own process killed at its first byte, as a kill inside a save leaves it.
+void killedSave(const QString& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_DFL);
+        store::writeFileAtomically(path, "never whole");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+}  // namespace
+
+// Saves of the parameters, the registry and a record killed inside their write, and what an
+// earlier version's killed save left, are gone after the start; the files stay whole.
+TEST_F(LauncherStartup, TheStartRemovesWhatKilledSingleFileSavesLeft) {
+    testsupport::writeProgramFile("System_data.FIL", QByteArray(19496, '\0'));
+    testsupport::writeProgramFile("Pulse_Model.FIL", QByteArray(13090, '\0'));
+    testsupport::writeProgramFile("data/a-1.KPF", "record");
+    testsupport::writeProgramFile("data0/b-1.KPF", "record");
+    for (const char* path :
+         {"System_data.FIL", "Pulse_Model.FIL", "data/a-1.KPF", "data/a-1.KPF", "data0/b-1.KPF"}) {
+        killedSave(QString::fromLatin1(path));
+    }
+    testsupport::writeProgramFile("System_data.FIL.Xq3kP0", "");
+    testsupport::writeProgramFile("data/a-1.KPF.a0B1c2", "");
+    const auto entries = [](const char* folder) {
+        return QDir(QString::fromLatin1(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    ASSERT_EQ(entries("data").size(), 4);
+    ASSERT_EQ(entries(".").size(), 5);
+
+    Forms::Form11();
+
+    EXPECT_EQ(entries("data"), QStringList{"a-1.KPF"});
+    EXPECT_EQ(entries("data0"), QStringList{"b-1.KPF"});
+    EXPECT_FALSE(entries(".").contains(QStringLiteral("System_data.FIL.Xq3kP0")));
+    for (const QString& name : entries(".")) {
+        EXPECT_FALSE(name.contains(QStringLiteral(".FIL."))) << name.toStdString();
+    }
+    EXPECT_EQ(testsupport::readProgramFile("data/a-1.KPF"), "record");
+    EXPECT_EQ(testsupport::readProgramFile("Pulse_Model.FIL"), QByteArray(13090, '\0'));
 }
 
 TEST_F(LauncherStartup, ClockReadsTimeUntilItsFirstTick) {
