@@ -85,15 +85,16 @@ int recoveryEditSamples(const QString& minutes, int interval) {
 }
 
 // Record 1 of the shown test with the stored edit of one quantity replaced; every other byte
-// keeps what the file holds. A file that cannot be read is not written; false when the edit is
-// not in the file.
-bool recoveryEditWrite(bool spo2) {
+// keeps what the file holds. A test without a readable file has nothing to write into.
+enum class RecoveryEditStored { Written, NoFile, Failed };
+
+RecoveryEditStored recoveryEditWrite(bool spo2) {
     const QString base =
         patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, g_File_Base_Name);
     const QString path = store::recordFilePath(g_Data_Folder, base);
     store::Test_Record record;
     if (!store::readTestRecordFile(path, record)) {
-        return false;
+        return RecoveryEditStored::NoFile;
     }
     const recoveryEditQuantity q = recoveryEditOf(spo2);
     if (spo2) {
@@ -106,10 +107,10 @@ bool recoveryEditWrite(bool spo2) {
         record.Pulse_Recovery_Time = q.time.trimmed();
     }
     if (!store::writeTestRecordFile(path, record)) {
-        return false;
+        return RecoveryEditStored::Failed;
     }
     Test_Record = record;
-    return true;
+    return RecoveryEditStored::Written;
 }
 
 }  // namespace
@@ -222,11 +223,11 @@ void Form2::Command10_Click(int Index) {
     }
     Label40[10].setCaption(Combo19[0].text());
 
-    bool written = false;
-    shell::skipOnFailure([spo2, &written] { written = recoveryEditWrite(spo2); });
+    RecoveryEditStored stored = RecoveryEditStored::NoFile;
+    shell::skipOnFailure([spo2, &stored] { stored = recoveryEditWrite(spo2); });
     // Loading the test again would show what the file holds: the panel keeps what was entered,
     // for the next press to store.
-    if (!written) {
+    if (stored == RecoveryEditStored::Failed) {
         Frame23[8].setEnabled(true);
         storemessages::notify(QStringLiteral(" 回復時間"),
                               QStringLiteral("回復時間の修正を保存できませんでした。　保存先 ") +
