@@ -303,12 +303,15 @@ void Form1::Para_put2() {
 }
 
 // A new clock correction from the download is stored with the window's registry, which is then
-// read again.
+// read again once stored.
 void Form1::Timer3_Timer() {
     if (g_Clock_Offset_Changed == 1) {
         g_Clock_Offset_Changed = 0;
         shell::skipOnFailure([this] { Para_put2(); });
-        shell::skipOnFailure([this] { Para_get2(); });
+        // A correction the file did not take stays in force for the next save to write.
+        if (!Entries_Unsaved) {
+            shell::skipOnFailure([this] { Para_get2(); });
+        }
         SSTab2->setVisible(false);
         platform::DoEvents();
     }
