@@ -83,7 +83,7 @@ void Form1::Form_Activate() {
     platform::DoEvents();
     // While a clock correction is measured or waits to be saved, the registry on disk is older
     // than the correction: reading it now would undo the correction before its save.
-    if (g_Clock_Adjust_Mode != 1 && g_Clock_Offset_Changed != 1) {
+    if (g_Clock_Adjust_Mode != 1 && g_Clock_Offset_Changed != 1 && !Entries_Unsaved) {
         shell::skipOnFailure([this] { Para_get2(); });
     }
     Frame4->setEnabled(true);

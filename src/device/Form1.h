@@ -113,6 +113,8 @@ public:
     std::array<std::array<QString, 16>, 16> Model_List;
     QString Port_Choice_Text;
     int Save_Refused = 0;
+    // Entries a failed write left unsaved: the activation does not read the file over them.
+    bool Entries_Unsaved = false;
 
     void Para_put2();
 

@@ -140,6 +140,7 @@ void Form1::Command1_Click(int index) {
 }
 
 void Form1::closingEnd() {
+    Entries_Unsaved = false;
     Command3->setCaption(QStringLiteral("設定"));
     Command5->setEnabled(false);
     for (int i = 0; i < kCatalogueFields; ++i) {

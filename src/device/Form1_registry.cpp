@@ -225,8 +225,8 @@ void Form1::Para_get2() {
                                    Text4[slot].text().trimmed());
 }
 
-// Only the selected by-hand row is checked; a refused save leaves the file and every variable as
-// they were.
+// Only the selected by-hand row is checked; a refused or failed save leaves the file and every
+// variable as they were.
 void Form1::Para_put2() {
     store::readDeviceRecord(registryPath());
     const DeviceRegistryRecord stored = Device_Record;
@@ -289,18 +289,29 @@ void Form1::Para_put2() {
         Forms::Form12().PDQComm1->setSettings(registrySettings(
             Row_Baud[slot], Row_Parity[slot], Row_Data_Bits[slot], Row_Stop_Bits[slot]));
     });
-    if (!store::writeDeviceRecord(registryPath())) {
+    // A registry not written is said so and refused like an incomplete one: the window stays
+    // open on what was entered, for the next save to write.
+    Entries_Unsaved = !store::writeDeviceRecord(registryPath());
+    if (Entries_Unsaved) {
         Device_Record = stored;
+        storemessages::notify(QStringLiteral(" 機器登録"),
+                              QStringLiteral("機器の登録を保存できませんでした。　保存先 ") +
+                                  g_Program_Folder +
+                                  QStringLiteral(" を確認し、保存し直して下さい。"));
+        Save_Refused = 1;
     }
 }
 
 // A new clock correction from the download is stored with the window's registry, which is then
-// read again.
+// read again once stored.
 void Form1::Timer3_Timer() {
     if (g_Clock_Offset_Changed == 1) {
         g_Clock_Offset_Changed = 0;
         shell::skipOnFailure([this] { Para_put2(); });
-        shell::skipOnFailure([this] { Para_get2(); });
+        // A correction the file did not take stays in force for the next save to write.
+        if (!Entries_Unsaved) {
+            shell::skipOnFailure([this] { Para_get2(); });
+        }
         SSTab2->setVisible(false);
         platform::DoEvents();
     }

@@ -1,3 +1,5 @@
+#include <QStringList>
+
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "device/ReceiveRule.h"
@@ -5,6 +7,7 @@
 #include "graphs/EachSave.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
 #include "shell/Module1_Time.h"
@@ -73,12 +76,13 @@ store::Test_Record eachSaveRecord(Form2& f, const QString& namePart, int interva
 }  // namespace
 
 // The shown recording stays as it is: each marked one is decoded and written on its own, and the
-// history list is refreshed once, after the last.
+// history list is refreshed once, after the last. The recordings not written are named.
 void Form2::Each_Save() {
     setMousePointer(Hourglass);
     const std::optional<device::SampleLayout> layout = eachSaveLayout();
     Form12& window = Forms::Form12();
     const graphs::EachSaveClock clock = eachSaveClock();
+    QStringList notSaved;
     for (int i = 0; layout && i < window.List1->listCount(); ++i) {
         const QString entry = window.List1->list(i);
         if (!entry.startsWith(u'*')) {
@@ -114,12 +118,23 @@ void Form2::Each_Save() {
                 .text;
         r.Sample_Count = Module1::Sample_Count_Calc(rec->startDate, rec->endDate, rec->startTime,
                                                     rec->endTime, slot.interval);
-        store::writeTestPair(
-            store::sampleFilePath(g_Data_Folder, baseName), store::encodeSampleFile(rec->samples),
-            store::recordFilePath(g_Data_Folder, baseName), store::encodeTestRecord(r));
+        if (!store::writeTestPair(store::sampleFilePath(g_Data_Folder, baseName),
+                                  store::encodeSampleFile(rec->samples),
+                                  store::recordFilePath(g_Data_Folder, baseName),
+                                  store::encodeTestRecord(r))) {
+            notSaved << QStringLiteral("No_") + graphs::eachSaveRecordingNumber(entry);
+        }
     }
     shell::skipOnFailure(Module1::kensa_File_Show);
     setMousePointer(DefaultPointer);
+    // The marks stay in the download list, so the same save can be made again.
+    if (!notSaved.isEmpty()) {
+        storemessages::notify(QStringLiteral(" 保存・登録"),
+                              notSaved.join(QStringLiteral("、")) +
+                                  QStringLiteral(" を保存できませんでした。　保存先 ") +
+                                  g_Data_Folder +
+                                  QStringLiteral(" を確認し、保存し直して下さい。"));
+    }
 }
 
 void Form2::Time_Calculation() {

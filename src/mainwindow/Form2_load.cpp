@@ -32,10 +32,10 @@
 
 namespace {
 
+// A folder that cannot be made was told at the start; the window loads all the same, and each
+// save into it says that it failed.
 void makeFolder(const QString& startDir, const QString& name) {
-    if (!shell::startup::ensureFolder(startDir, name)) {
-        throw std::runtime_error("the folder " + name.toStdString() + " cannot be made");
-    }
+    shell::startup::ensureFolder(startDir, name);
 }
 
 }  // namespace

@@ -12,9 +12,7 @@
 #include "shell/SkipOnFailure.h"
 #include "store/BorgLayout.h"
 #include "store/Globals.h"
-#include "store/TestFileNames.h"
 #include "store/TestLoad.h"
-#include "store/TestPairFile.h"
 #include "store/TimeText.h"
 
 using shell::skipOnFailure;
@@ -34,8 +32,8 @@ void Form2::Open_Borg_Restore() {
     skipOnFailure([this] { Open_Show_Data(); });
 }
 
-// A record of the older 13-value layout is converted and written back once, as a whole file
-// replaced in one step; any other opening leaves the file untouched.
+// A record of the older 13-value layout is converted in the shown test only: opening never
+// writes a file, and the converted tables reach the file with the operator's save.
 void Form2::Open_Borg_Tables() {
     m_Open_Leg_Values = false;
     const bool older = store::isOlderBorgLayout(Test_Record);
@@ -58,10 +56,6 @@ void Form2::Open_Borg_Tables() {
         if (!shown.isEmpty() && shown.toDouble() != 0) {
             m_Open_Leg_Values = true;
         }
-    }
-    if (older) {
-        store::writeTestRecordFile(store::recordFilePath(g_Data_Folder, trimBlanks(g_Test_File)),
-                                   Test_Record);
     }
 }
 

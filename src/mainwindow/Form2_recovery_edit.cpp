@@ -85,14 +85,16 @@ int recoveryEditSamples(const QString& minutes, int interval) {
 }
 
 // Record 1 of the shown test with the stored edit of one quantity replaced; every other byte
-// keeps what the file holds. A file that cannot be read is not written.
-void recoveryEditWrite(bool spo2) {
+// keeps what the file holds. A test without a readable file has nothing to write into.
+enum class RecoveryEditStored { Written, NoFile, Failed };
+
+RecoveryEditStored recoveryEditWrite(bool spo2) {
     const QString base =
         patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, g_File_Base_Name);
     const QString path = store::recordFilePath(g_Data_Folder, base);
     store::Test_Record record;
     if (!store::readTestRecordFile(path, record)) {
-        return;
+        return RecoveryEditStored::NoFile;
     }
     const recoveryEditQuantity q = recoveryEditOf(spo2);
     if (spo2) {
@@ -104,9 +106,11 @@ void recoveryEditWrite(bool spo2) {
         record.Pulse_Recovery_Value = qint16(q.value);
         record.Pulse_Recovery_Time = q.time.trimmed();
     }
-    if (store::writeTestRecordFile(path, record)) {
-        Test_Record = record;
+    if (!store::writeTestRecordFile(path, record)) {
+        return RecoveryEditStored::Failed;
     }
+    Test_Record = record;
+    return RecoveryEditStored::Written;
 }
 
 }  // namespace
@@ -219,7 +223,18 @@ void Form2::Command10_Click(int Index) {
     }
     Label40[10].setCaption(Combo19[0].text());
 
-    shell::skipOnFailure([spo2] { recoveryEditWrite(spo2); });
+    RecoveryEditStored stored = RecoveryEditStored::NoFile;
+    shell::skipOnFailure([spo2, &stored] { stored = recoveryEditWrite(spo2); });
+    // Loading the test again would show what the file holds: the panel keeps what was entered,
+    // for the next press to store.
+    if (stored == RecoveryEditStored::Failed) {
+        Frame23[8].setEnabled(true);
+        storemessages::notify(QStringLiteral(" 回復時間"),
+                              QStringLiteral("回復時間の修正を保存できませんでした。　保存先 ") +
+                                  g_Data_Folder +
+                                  QStringLiteral(" を確認し、保存し直して下さい。"));
+        return;
+    }
     shell::skipOnFailure(Module1::Test_File_Load);
     g_Pre_Rest_Samples = recoveryEditSamples(g_Pre_Rest_Minutes, g_Sample_Interval);
     g_Post_Rest_Samples = recoveryEditSamples(g_Post_Rest_Minutes, g_Sample_Interval);

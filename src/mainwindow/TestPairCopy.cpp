@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 #include "platform/Dora.h"
+#include "store/AtomicFile.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 
@@ -16,29 +16,12 @@ namespace {
 
 const StorageQuery* listOpsStorageInUse = nullptr;
 
-// Copies one file through a temporary beside its final name.
+// Copies one file through a temporary beside its final name, which a full disk or a link
+// standing there never leaves half written.
 bool listOpsCopyFile(const QString& from, const QString& to) {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    constexpr qint64 kChunk = 1 << 20;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(kChunk);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
-            out.cancelWriting();
-            return false;
-        }
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return out.commit();
+    bool read = false;
+    const QByteArray bytes = store::readWholeFile(from, &read);
+    return read && store::writeFileAtomically(to, bytes);
 }
 
 bool listOpsPlainName(const QString& name) {

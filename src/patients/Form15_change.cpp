@@ -128,9 +128,18 @@ void Form15::Patient_Change() {
             Skip_Activate = 0;
             setMousePointer(DefaultPointer);
             return;
+        case patients::ChangeOutcome::Failed:
+            // The window stays on what was entered, for the next press to write.
+            Skip_Activate = 1;
+            storemessages::notify(QStringLiteral(" 患者情報変更"),
+                                  QStringLiteral("患者情報を変更できませんでした。　保存先 ") +
+                                      g_Data_Folder +
+                                      QStringLiteral(" を確認し、変更し直して下さい。"));
+            Skip_Activate = 0;
+            setMousePointer(DefaultPointer);
+            return;
         case patients::ChangeOutcome::Missing:
         case patients::ChangeOutcome::EmptyName:
-        case patients::ChangeOutcome::Failed:
             Notice_Hide(QStringLiteral(" 患者情報変更"),
                         changed.outcome == patients::ChangeOutcome::Missing
                             ? QStringLiteral("選択したファイルが見つかりません。 ")

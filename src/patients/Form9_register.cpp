@@ -154,8 +154,8 @@ void Form9::SSCommand4_Click(int Index) {
     Register_End(true);
 }
 
-// Writes the new patient file; a file that cannot be written is said so, and the window shows
-// the pre-registered list as it is.
+// Writes the new patient file and shows the pre-registered list; a file that cannot be written
+// is said so, and the panel keeps the entered values.
 void Form9::F9_Patient_jizen_touroku(const patients::PatientEntry& entry) {
     setMousePointer(Hourglass);
     const patients::RegisteredPatient registered =
@@ -167,9 +167,12 @@ void Form9::F9_Patient_jizen_touroku(const patients::PatientEntry& entry) {
         shell::skipOnFailure(Module1::Result_Labels_Clear);
         shell::skipOnFailure(Module1::Analysis_Screen_Reset);
     } else {
+        // The panel keeps what was entered, so that the next press registers it.
         storemessages::notify(QStringLiteral(" 検査前患者登録"),
                               QStringLiteral("名前  [  ") + trimBlanks(Text2[1].text()) +
                                   QStringLiteral(" ] の 検査前ファイル を作成できませんでした。"));
+        setMousePointer(DefaultPointer);
+        return;
     }
     SSPanel5->setCaption(QString());
     Command16_Click(2);
@@ -187,7 +190,11 @@ void Form9::Overwrite_Chosen(store::TestFileKind kind, const patients::PatientEn
         History_Refresh();
     }
     SSCommand4[0].setForeColor(platform::syscolor::kButtonText);
-    F9_Patient_kako_Rireki();
+    // A list filled anew drops the chosen row and the registration with it: after a failed
+    // write the entries stay on the chosen file, for the next press to write.
+    if (done.outcome != patients::OverwriteOutcome::Failed) {
+        F9_Patient_kako_Rireki();
+    }
     const QString name = trimBlanks(Text2[1].text());
     switch (done.outcome) {
         case patients::OverwriteOutcome::Written:

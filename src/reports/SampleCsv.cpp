@@ -1,10 +1,10 @@
 #include "reports/SampleCsv.h"
 
-#include <QSaveFile>
 #include <algorithm>
 
 #include "reports/ReportGlobals.h"
 #include "shell/Globals.h"
+#include "store/AtomicFile.h"
 #include "store/Cp932.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
@@ -97,12 +97,7 @@ QByteArray samplesCsv(const std::vector<CsvSample>& samples, const QString& inva
 
 bool writeSamplesCsv(const QString& path, const std::vector<CsvSample>& samples,
                      const QString& invalidText, int firstRow) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(samplesCsv(samples, invalidText, firstRow));
-    return file.commit();
+    return store::writeFileAtomically(path, samplesCsv(samples, invalidText, firstRow));
 }
 
 std::vector<CsvSample> shownWindowSamples() {

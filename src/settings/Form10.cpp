@@ -158,7 +158,9 @@ void Form10::Form_Load() {
 void Form10::Form_Activate() {
     Frame42[0].setVisible(false);
     Frame42[0].setVisible(true);
-    takeStoredSounds();
+    if (!Entries_Unsaved) {
+        takeStoredSounds();
+    }
     focusEachList();
     Module1::Borg_Input_Enable();
     Borg_Input_Ichi_Corror();

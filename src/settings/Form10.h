@@ -397,6 +397,9 @@ public:
     void refreshMainWindowPhases();
     void closeSettings();
     void focusEachList();
+    // Entries a failed save left unsaved: the activation does not read the stored sounds over
+    // them.
+    bool Entries_Unsaved = false;
 
 public:
     // The test protocol of the first tab and the groups it keeps without showing them.

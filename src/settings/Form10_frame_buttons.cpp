@@ -45,12 +45,21 @@ void Form10::Command1_Click(int Index) {
     }
 }
 
-// Stores every tab's values at once; the window stays open on the values just stored.
+// Stores every tab's values at once; the window stays open on the values just stored, or on
+// the values entered when they could not be stored.
 void Form10::saveSettings() {
     setMousePointer(Hourglass);
     const int tab = SSTab1->tab();
     if (tab != kScreenSizeTab || screenSizeChangeConfirmed()) {
-        shell::skipOnFailure([] { Module1::Settings_File_Put(); });
+        bool saved = true;
+        shell::skipOnFailure([&saved] { saved = Module1::Settings_File_Put(); });
+        // Reading the file back would put the old values on the screen: they stay as entered,
+        // for the next save to write.
+        Entries_Unsaved = !saved;
+        if (!saved) {
+            setMousePointer(DefaultPointer);
+            return;
+        }
     }
     if (redrawsTrendGraphs(tab)) {
         if (g_Window_Samples != 0) {
@@ -122,6 +131,7 @@ void Form10::refreshMainWindowPhases() {
 // Drops every change since the last save: the stored values are read again; nothing is
 // written and nothing is asked.
 void Form10::closeSettings() {
+    Entries_Unsaved = false;
     g_Help_Sub_Page = 0;
     shell::skipOnFailure([] {
         if (Forms::Form22_Loaded() && Forms::Form22().isVisible()) {

@@ -7,8 +7,10 @@
 #include "longrec/Form22.h"
 #include "longrec/Module1_F22Stats.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/StoreMessages.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
+#include "settings/ParamSaveFailure.h"
 #include "settings/ParamSaveRules.h"
 #include "settings/PinKeptNotice.h"
 #include "shell/Globals.h"
@@ -348,7 +350,7 @@ void saveBorgPrompts(Record& r, Form10& f10) {
 
 namespace Module1 {
 
-void Settings_File_Put(FolderLabel folder) {
+bool Settings_File_Put(FolderLabel folder) {
     const QString path = g_Program_Folder + store::kParamFileName;
     // The record is made apart from Param_Record and takes its place at the end: a keyring that
     // waits on its prompt, or the notice box, lets windows reload Param_Record meanwhile.
@@ -396,14 +398,18 @@ void Settings_File_Put(FolderLabel folder) {
 
     // Once written, the record in memory is what the file holds, and the main window takes it
     // over on its next tab switch.
-    if (readable && store::writeParamFile(path, r)) {
+    const bool written = readable && store::writeParamFile(path, r);
+    if (written) {
         r = store::decodeParamRecord(store::encodeParamRecord(r));
         g_Param_Changed = 1;
     }
     Param_Record = r;
-    if (pinInFile) {
+    if (!written) {
+        storemessages::notify(settings::kParamSaveFailedCaption, settings::paramSaveFailedText());
+    } else if (pinInFile) {
         settings::tellPinKeptInFile();
     }
+    return written;
 }
 
 }  // namespace Module1

@@ -10,8 +10,9 @@ enum class FolderLabel { Form2, Form22 };
 
 // Reads record 1, overlays every field the saver owns with the value of its variable or
 // control, and writes the record back. A window that is not loaded is not loaded for it: the
-// fields taken from its controls keep their stored values. Shows nothing; a step that fails is
-// skipped, and a file that cannot be read is not written.
-void Settings_File_Put(FolderLabel folder = FolderLabel::Form2);
+// fields taken from its controls keep their stored values. A step that fails is skipped, and a
+// file that cannot be read is not written. A file not written is said so, the old file kept
+// whole; false then.
+bool Settings_File_Put(FolderLabel folder = FolderLabel::Form2);
 
 }  // namespace Module1

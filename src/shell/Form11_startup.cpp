@@ -26,8 +26,12 @@ void Form11::Form_Load() {
     }
     setMousePointer(Hourglass);
     g_Start_Dir = QDir::currentPath();
-    shell::startup::ensureFolder(g_Start_Dir, QStringLiteral("data"));
-    shell::startup::ensureFolder(g_Start_Dir, QStringLiteral("data0"));
+    for (const QString& name : {QStringLiteral("data"), QStringLiteral("data0")}) {
+        if (!shell::startup::ensureFolder(g_Start_Dir, name)) {
+            platform::MsgBox(shell::folderNotMadeText(name), platform::vbExclamation,
+                             shell::kProgramTitle);
+        }
+    }
     const shell::startup::Paths paths = shell::startup::pathsFor(g_Start_Dir);
     g_Data_Folder = paths.dataFolder;
     g_Program_Folder = paths.programFolder;

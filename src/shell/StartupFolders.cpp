@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/Dora.h"
+#include "store/AtomicFile.h"
 #include "store/TestPairFile.h"
 
 namespace shell::startup {
@@ -19,10 +20,12 @@ bool ensureFolder(const QString& startDir, const QString& name) {
 }
 
 void finishInterruptedSaves(const QString& programFolder) {
+    store::removeInterruptedWrites(programFolder);
     for (const char* name : {"data", "data0", "data2"}) {
         const QString folder = programFolder + QLatin1String(name) + QLatin1Char('/');
         if (QFileInfo(folder).isDir()) {
             store::finishInterruptedPairWrites(folder);
+            store::removeInterruptedWrites(folder);
         }
     }
 }

@@ -20,7 +20,8 @@ Paths pathsFor(const QString& startDir);
 bool ensureFolder(const QString& startDir, const QString& name);
 
 // Completes or undoes the test saves a kill interrupted in the data folders (data, data0 and
-// data2 under the program folder, which ends in "/").
+// data2 under the program folder, which ends in "/"), and removes the temporary files that
+// killed whole-file saves left there and in the program folder.
 void finishInterruptedSaves(const QString& programFolder);
 
 }  // namespace shell::startup

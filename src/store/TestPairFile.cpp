@@ -1,5 +1,7 @@
 #include "store/TestPairFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
@@ -17,21 +19,29 @@ QByteArray native(const QString& path) {
     return QFile::encodeName(path);
 }
 
-// A complete, flushed file at path holding bytes, with the permissions of like, or the usual
-// ones when like is not there.
+// A complete, flushed file at path holding bytes, made anew (never written through a link
+// that stands there), with the permissions of like, or those the umask leaves when like is not
+// a file.
 bool writeDurably(const QString& path, const QByteArray& bytes, const QString& like) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+    const QByteArray name = native(path);
+    ::unlink(name.constData());
+    struct stat old {};
+    const bool likeFile = ::lstat(native(like).constData(), &old) == 0 && S_ISREG(old.st_mode);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+    if (fd < 0) {
         return false;
     }
+    QFile file;
+    bool written = file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                   file.write(bytes) == bytes.size() && ::fsync(fd) == 0 &&
+                   (!likeFile || ::fchmod(fd, old.st_mode & 07777) == 0);
     file.close();
-    const QFileInfo old(like);
-    file.setPermissions(old.exists() ? old.permissions()
-                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                           QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    return file.error() == QFileDevice::NoError;
+    written = ::close(fd) == 0 && written;
+    if (!written) {
+        ::unlink(name.constData());
+    }
+    return written;
 }
 
 // A second name for the file at path (a hard link, or a copy where links are not possible).

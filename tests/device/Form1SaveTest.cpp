@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 
+#include "FullDisk.h"
 #include "PtyPair.h"
+#include "ScreenPress.h"
 #include "SerialTestSupport.h"
 #include "TestFolder.h"
 #include "device/Form1.h"
@@ -351,4 +353,38 @@ TEST(Form1Save, WithoutAPortTheSaveGoesStraightToTheFile) {
     window.Command1_Click(1);
     EXPECT_TRUE(boxes.shown.isEmpty());
     EXPECT_EQ(saveFile().mid(kSaveMemo5, 6), "edited");
+}
+
+// A registry that cannot be written (a full disk) is said so; the window stays open on the
+// entries, the file keeps every byte, and the next "保 存" writes them.
+TEST(Form1Save, AFailedWriteSaysSoKeepsTheWindowAndItsEntries) {
+    SaveFixture fixture = saveFixture("N", 9600);
+    fixture.bytes[2] = 0;
+    fixture.bytes[4 + 3 * 2] = 0;
+    Form1& window = saveWindow(fixture);
+    window.show();
+    // The memo of the selected row, emptied once the window has taken the focus, and typed.
+    ASSERT_TRUE(testsupport::click(window.Text4[3]));
+    window.Text4[3].setText(QString());
+    testsupport::typeText(QStringLiteral("edited"));
+    ASSERT_EQ(window.Text4[3].text(), QStringLiteral("edited"));
+    serialtest::BoxAnswerer boxes;
+    {
+        testsupport::FullDisk full;
+        ASSERT_TRUE(testsupport::click(window.Command1[1]));
+    }
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].caption, QStringLiteral(" 機器登録"));
+    EXPECT_EQ(boxes.shown[0].line0, QStringLiteral("機器の登録を保存できませんでした。　保存先 ") +
+                                        g_Program_Folder +
+                                        QStringLiteral(" を確認し、保存し直して下さい。"));
+    EXPECT_EQ(saveFile(), fixture.bytes);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Text4[3].text(), QStringLiteral("edited"));
+
+    ASSERT_TRUE(testsupport::click(window.Command1[1]));
+    EXPECT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(saveFile().size(), fixture.bytes.size());
+    EXPECT_EQ(saveFile().mid(kSaveMemo5 - 2 * 30, 6), "edited");
+    EXPECT_FALSE(window.isVisible());
 }

@@ -2,8 +2,10 @@
 
 #include <QDir>
 
+#include "FullDisk.h"
 #include "MainWindowSupport.h"
 #include "NoninDump.h"
+#include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "device/DigitText.h"
 #include "device/DownloadGlobals.h"
@@ -261,6 +263,41 @@ TEST_F(EachSaveWindow, TheMainSaveOffersEachRecordingForSeveralLinkedOnes) {
                 "ダウンロード ・データ File  名前　：　ABC　より それぞれに 保存します。　　");
         }
     }
+}
+
+// Recordings that cannot be written (a full disk) are named in one notice and leave no file;
+// the marks stay, and the same save then writes them.
+TEST_F(EachSaveWindow, RecordingsNotWrittenAreNamedAndTheSameSaveWritesThemLater) {
+    download({{1, QDateTime(QDate(2024, 5, 18), QTime(9, 0, 0)), eachSaveSamples(10, 60)},
+              {1, QDateTime(QDate(2024, 5, 18), QTime(9, 30, 0)), eachSaveSamples(10, 70)}});
+    mark({1, 2});
+    window.Check3->setValue(1);
+    g_DL_Marked_Count = 2;
+    main.Label23[5].setCaption(QStringLiteral("〔 ダウンロード ・ データ File 〕"));
+    g_Window_Samples = 9;
+    // Each recording a test of its own, and yes to that.
+    platform::MsgBoxResponder boxes([](const platform::MsgBoxRequest& r) {
+        return r.buttons == platform::vbYesNoCancel ? platform::vbNo : platform::vbYes;
+    });
+    testsupport::NoticeAnswerer notices;
+    {
+        testsupport::FullDisk full;
+        main.Command6_Click();
+    }
+    EXPECT_EQ(notices.lines,
+              QStringList{QStringLiteral("No_1、No_2 を保存できませんでした。　保存先 "
+                                         "data/ を確認し、保存し直して下さい。")});
+    EXPECT_TRUE(QDir(QStringLiteral("data"))
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    EXPECT_TRUE(window.List1->list(0).startsWith(u'*'));
+    EXPECT_TRUE(window.List1->list(1).startsWith(u'*'));
+
+    main.Command6_Click();
+    EXPECT_EQ(notices.lines.size(), 1);
+    EXPECT_EQ(savedNames(),
+              (QStringList{"ABC-1-" + kEachSaveKey + ".KPF", "ABC-2-" + kEachSaveKey + ".KPF"}));
+    EXPECT_EQ(pair("ABC-2-" + kEachSaveKey).samples.samples.size(), 10u);
 }
 
 }  // namespace

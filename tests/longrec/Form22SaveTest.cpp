@@ -3,7 +3,9 @@
 #include <QDir>
 #include <functional>
 
+#include "FolderSnapshot.h"
 #include "Form22Screen.h"
+#include "FullDisk.h"
 #include "LongRecOpened.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
@@ -173,6 +175,50 @@ TEST_F(Form22Save, NewNameWritesANewPairBesideTheOpenedOneAndTheNextSaveRewrites
     EXPECT_EQ(savedRecord(kSaveNewBase).File_Key, 20261218093000.0);
     EXPECT_EQ(testsupport::readFile(openedPath(kOpenedBase, ".KPF")), opened);
     EXPECT_EQ(firstSave.size(), testsupport::readFile(openedPath(kSaveNewBase, ".KPF")).size());
+}
+
+// A save the folder cannot take (a full disk), in place or as a new pair, is said so; the page
+// keeps what was typed, the folder every byte, and the next save writes it.
+TEST_F(Form22Save, AFailedWriteSaysSoKeepsThePageAndTheNextSaveWritesIt) {
+    const struct {
+        const char* name;
+        QString typedName;
+        QString written;
+    } cases[] = {
+        {"in place", QStringLiteral("山田"), kOpenedBase},
+        {"new pair", QStringLiteral("佐藤"), kSaveNewBase},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::writeFile(openedPath(kOpenedBase, ".KPF"), opened);
+        QFile::remove(openedPath(kSaveNewBase, ".KPF"));
+        QFile::remove(openedPath(kSaveNewBase, ".KDF"));
+        typeAll();
+        f->Text2[1].setText(c.typedName);
+        const testsupport::FolderFiles before = testsupport::folderFiles(g_Data_Folder);
+        {
+            testsupport::QuestionAnswerer yes(1);
+            testsupport::NoticeAnswerer notices;
+            testsupport::FullDisk full;
+            pressSheetButton(1);
+            EXPECT_EQ(notices.lines,
+                      QStringList{QStringLiteral("[ ") + c.written +
+                                  QStringLiteral(" ] を 保存できませんでした。　保"
+                                                 "存先 ") +
+                                  g_Data_Folder + QStringLiteral(" を確認して下さい。")});
+        }
+        EXPECT_TRUE(
+            testsupport::changedFiles(before, testsupport::folderFiles(g_Data_Folder)).isEmpty());
+        EXPECT_EQ(f->Text2[1].text(), c.typedName);
+        EXPECT_EQ(f->Text2[8].text(), QStringLiteral("66.5"));
+        EXPECT_EQ(f->Text3[0].text(), QStringLiteral(" 眠りが浅い "));
+
+        testsupport::QuestionAnswerer yes(1);
+        pressSheetButton(1);
+        const store::Test_Record r = savedRecord(c.written);
+        expectFields(r);
+        EXPECT_EQ(store::trimBlanks(r.Patient_Name), c.typedName);
+    }
 }
 
 // "いいえ" writes nothing, and the typed name stays an unsaved change the next page change asks

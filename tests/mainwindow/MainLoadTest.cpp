@@ -120,29 +120,18 @@ TEST(MainLoad, ClockBeforeTheYear2000LeavesTheYearListEmpty) {
     EXPECT_EQ(f.Combo3->list(0), "1999/12/31");
 }
 
-TEST(MainLoad, AFailingStepEndsWithThePortNoticeAndReadsTheParametersAgain) {
-    // A file where the folder "data0" belongs: the folder cannot be made.
-    QFile("data0").open(QIODevice::WriteOnly);
+// A file where the folder "data0" belongs is no port failure: the start has said what is wrong
+// with the folder, and the window loads on without a notice of its own.
+TEST(MainLoad, AFileWhereADataFolderBelongsLeavesTheLoadToGoOn) {
+    testsupport::writeProgramFile("data0", "a file, not a folder");
     g_Data_Folder = "as it was";
-    g_Dev_Slot = 0;
-    g_Com_Port = 3;
-    platform::BeepRecorder beeps;
     platform::MsgBoxResponder answers(platform::vbOK);
     Form2& f = loadedMainWindow();
 
-    ASSERT_EQ(answers.requests().size(), 1u);
-    const platform::MsgBoxRequest& notice = answers.requests()[0];
-    EXPECT_EQ(notice.title, QStringLiteral("Com Port番号"));
-    EXPECT_EQ(notice.buttons, platform::vbOKOnly | platform::vbInformation);
-    EXPECT_EQ(notice.prompt,
-              QStringLiteral("No_ 1 Com Port番号  3 は通信不能です。\r\r"
-                             "接続機器、通信ケーブル 及び　通信設定を確認して下さい。"));
-    EXPECT_EQ(beeps.count(), 1);
-    // The steps before the failure stay done, none after it ran.
-    EXPECT_EQ(f.Combo7[1].listCount(), 12);
-    EXPECT_EQ(g_Data_Folder, "as it was");
-    EXPECT_EQ(f.Combo2->listCount(), 0);
-    EXPECT_EQ(g_Suppress_Events, 0);
+    EXPECT_TRUE(answers.requests().empty());
+    EXPECT_EQ(g_Data_Folder, QDir::currentPath() + "/data/");
+    EXPECT_GT(f.Combo2->listCount(), 0);
+    EXPECT_EQ(testsupport::readProgramFile("data0"), "a file, not a folder");
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
     EXPECT_TRUE(Forms::Form2_Loaded());
 }

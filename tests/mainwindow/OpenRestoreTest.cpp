@@ -124,14 +124,15 @@ protected:
 };
 
 // An older record opened on its saved walk-test graph whose window starts at 10:20:45: the
-// walk starts after the 3-minute rest, the 13 values stand in the protocol's slots, and the
-// record is converted in its file.
+// walk starts after the 3-minute rest and the 13 values stand in the protocol's slots of the
+// shown test; the opening leaves its file byte for byte as it was.
 TEST_F(OpenRestore, OlderBorgRecordOnItsSavedGraph) {
     writePair(2100, [](store::Test_Record& r) {
         r.Window_First = 1245;
         std::copy(std::begin(kOpenBOlderValues), std::end(kOpenBOlderValues),
                   r.Borg_Chest_Old.begin());
     });
+    const QByteArray before = testsupport::readFile(recordPath());
     open(10, kOpenBGraphDate);
 
     EXPECT_EQ(g_Walk_Start_Time, QStringLiteral("10:23:45"));
@@ -145,19 +146,16 @@ TEST_F(OpenRestore, OlderBorgRecordOnItsSavedGraph) {
 
     EXPECT_EQ(openChestSlots(),
               std::vector<int>(std::begin(kOpenBProtocolSlots), std::end(kOpenBProtocolSlots)));
-    store::Test_Record onDisk;
-    ASSERT_TRUE(store::readTestRecordFile(recordPath(), onDisk));
     for (int e = 0; e < 13; ++e) {
         const int slot = kOpenBProtocolSlots[e];
         EXPECT_EQ(form->Text10[slot].text(), QString::number(kOpenBOlderValues[e])) << slot;
         EXPECT_EQ(g_Borg_Chest_Values[std::size_t(slot)], kOpenBOlderValues[e]) << slot;
-        EXPECT_EQ(onDisk.Borg_Chest[std::size_t(slot)], kOpenBOlderValues[e]) << slot;
     }
     for (const int slot : {4, 24, 31, 53, 74}) {
         EXPECT_EQ(form->Text10[slot].text(), QStringLiteral("0")) << slot;
         EXPECT_FALSE(form->Text10[slot].enabled()) << slot;
     }
-    EXPECT_EQ(onDisk.Borg_Chest[75], 21);
+    EXPECT_EQ(testsupport::readFile(recordPath()), before);
 }
 
 // A record of 75 slots, here one saved with leg values only, is shown as it stands and its file

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "FullDisk.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "StoredPair.h"
@@ -224,4 +225,36 @@ TEST_F(RecoveryEdit, CancelStoresWhatTheResultsShowOnlyOverAStoredEdit) {
     EXPECT_EQ(after.mid(2088, 2), QByteArray("\x48\x00", 2));
     EXPECT_EQ(after.mid(2090, 10), QByteArray("02\x95\xaa"
                                               "00\x95\x62  "));
+}
+
+// An edit the record cannot take (a full disk) is said so; the panel keeps the time, reference
+// and value entered, the file every byte, and the next "保 存" stores them.
+TEST_F(RecoveryEdit, AFailedStoreSaysSoKeepsThePanelAndTheNextStoreWritesIt) {
+    testsupport::NoticeAnswerer notices;
+    const QByteArray before = testsupport::readFile(path());
+    form->Combo19[0].setText(QStringLiteral("01分10秒"));
+    form->Label40[5].setCaption(QStringLiteral("80"));
+    form->Label40[4].setCaption(QStringLiteral("78"));
+    {
+        testsupport::FullDisk full;
+        emit form->Command10[0].Click();
+    }
+    EXPECT_EQ(notices.captions, QStringList{QStringLiteral(" 回復時間")});
+    EXPECT_EQ(notices.lines,
+              QStringList{QStringLiteral("回復時間の修正を保存できませんでした。　保存先 data/ "
+                                         "を確認し、保存し直して下さい。")});
+    EXPECT_EQ(testsupport::readFile(path()), before);
+    EXPECT_EQ(form->Combo19[0].text(), QStringLiteral("01分10秒"));
+    EXPECT_EQ(form->Label40[5].caption(), QStringLiteral("80"));
+    EXPECT_EQ(form->Label40[4].caption(), QStringLiteral("78"));
+    EXPECT_TRUE(form->Frame23[8].enabled());
+
+    emit form->Command10[0].Click();
+    EXPECT_EQ(notices.lines.size(), 1);
+    const QByteArray after = testsupport::readFile(path());
+    EXPECT_EQ(after.mid(2084, 2), QByteArray("\x50\x00", 2));
+    EXPECT_EQ(after.mid(2088, 2), QByteArray("\x4e\x00", 2));
+    EXPECT_EQ(after.mid(2090, 10), QByteArray("01\x95\xaa"
+                                              "10\x95\x62  "));
+    EXPECT_EQ(form->Label17[20].caption(), QStringLiteral("01分10秒"));
 }

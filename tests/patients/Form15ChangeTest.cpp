@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "FolderSnapshot.h"
+#include "FullDisk.h"
 #include "PatientWindowSupport.h"
+#include "ScreenPress.h"
 #include "mainwindow/Module1_TestList.h"
 #include "patients/Form15.h"
 
@@ -126,6 +129,54 @@ TEST_F(PatientChangeWindow, NoWritesNothingAndAGoneFileIsNotMade) {
     EXPECT_TRUE(answers.boxes[0].lines[0].contains(QStringLiteral("見つかりません")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }));
     EXPECT_FALSE(dataFiles().contains(QStringLiteral("山田-20260301090000.KPF")));
+}
+
+}  // namespace
+
+namespace {
+
+// A change the folder cannot take (a full disk), in place or under a new name, is said so; the
+// window stays on the entries, the folder keeps every byte, and the next press writes them.
+TEST_F(PatientChangeWindow, AFailedWriteSaysSoKeepsTheWindowAndTheNextPressWritesIt) {
+    const struct {
+        const char* name;
+        QString newName;
+        QString written;
+    } cases[] = {
+        {"same name", QStringLiteral("山田"), QStringLiteral("山田-20260301090000")},
+        {"new name", QStringLiteral("山田花子"), QStringLiteral("山田花子-20260301090000")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form15& form = openChange(QStringLiteral("山田-20260301090000"));
+        form.Text2[1].setText(c.newName);
+        form.Combo1[4].setText(QStringLiteral("52.00"));
+        const testsupport::FolderFiles before = testsupport::folderFiles(kData);
+        {
+            BoxAnswerer answers({1});
+            testsupport::FullDisk full;
+            ASSERT_TRUE(testsupport::click(form.SSCommand12[0]));
+            ASSERT_EQ(answers.boxes.size(), 2u);
+            EXPECT_EQ(answers.boxes[1].caption, QStringLiteral(" 患者情報変更"));
+            EXPECT_EQ(answers.boxes[1].lines[0],
+                      QStringLiteral("患者情報を変更できませんでした。　保存先 ") + kData +
+                          QStringLiteral(" を確認し、変更し直して下さい。"));
+        }
+        EXPECT_TRUE(testsupport::changedFiles(before, testsupport::folderFiles(kData)).isEmpty());
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.Text2[1].text(), c.newName);
+        EXPECT_EQ(form.Combo1[4].text(), QStringLiteral("52.00"));
+
+        BoxAnswerer answers({1});
+        ASSERT_TRUE(testsupport::click(form.SSCommand12[0]));
+        EXPECT_EQ(answers.boxes.size(), 1u);
+        EXPECT_EQ(store::trimBlanks(readRecord(c.written).Weight), QStringLiteral("52.00"));
+        EXPECT_EQ(readFile(kData + c.written + QStringLiteral(".KDF")), kSamples);
+        EXPECT_FALSE(form.isVisible());
+        // The next case starts from the first test again.
+        QDir(kData).removeRecursively();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FolderSnapshot.h"
+#include "FullDisk.h"
 #include "GridPress.h"
 #include "PatientWindowSupport.h"
 #include "ScreenPress.h"
@@ -101,6 +102,58 @@ TEST_F(PatientRegistrationWindow, AnOverwriteConfirmsOnlyWhatItWrote) {
     EXPECT_FALSE(answers.boxes[1].lines[0].contains(QStringLiteral("上書きしました")));
     EXPECT_TRUE(answers.boxes[1].lines[0].contains(QStringLiteral("見つかりません")));
     EXPECT_TRUE(dataFiles().isEmpty());
+}
+
+// A registration the folder cannot take (a full disk), of a new patient or over the chosen one,
+// is said so; the panel keeps what was entered, the folder every byte, and the next press
+// writes the entries.
+TEST_F(PatientRegistrationWindow, AFailedWriteSaysSoKeepsThePanelAndTheNextPressWritesIt) {
+    const QString chosen = QStringLiteral("佐藤-20260401090000");
+    const struct {
+        const char* name;
+        bool overwrite;
+        QString notice;
+    } cases[] = {
+        {"new patient", false,
+         QStringLiteral("名前  [  山田 ] の 検査前ファイル を作成できませんでした。")},
+        {"chosen patient", true,
+         QStringLiteral("名前  [  佐藤 ] の ファイルに書き込めませんでした。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(kData).removeRecursively();
+        QDir().mkpath(kData);
+        if (c.overwrite) {
+            writePatientFile(chosen, patientRecord("P1", "佐藤", "yyyy/mm/dd", 20260401090000.0));
+        }
+        Form9& form = openRegistration();
+        if (c.overwrite) {
+            pressRow(form, 1);
+        } else {
+            typePatient(form, QStringLiteral("山田"));
+        }
+        form.Combo1[4].setText(QStringLiteral("58.00"));
+        const testsupport::FolderFiles before = testsupport::folderFiles(kData);
+        {
+            BoxAnswerer answers({1});
+            testsupport::FullDisk full;
+            ASSERT_TRUE(testsupport::click(form.SSCommand4[0]));
+            ASSERT_EQ(answers.boxes.size(), 2u);
+            EXPECT_EQ(answers.boxes[1].lines[0], c.notice);
+        }
+        EXPECT_TRUE(testsupport::changedFiles(before, testsupport::folderFiles(kData)).isEmpty());
+        EXPECT_EQ(form.Combo1[4].text(), QStringLiteral("58.00"));
+        EXPECT_FALSE(form.Text2[1].text().isEmpty());
+        EXPECT_TRUE(form.SSCommand4[0].enabled());
+
+        BoxAnswerer answers({1});
+        ASSERT_TRUE(testsupport::click(form.SSCommand4[0]));
+        const QStringList files = dataFiles();
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(store::trimBlanks(readRecord(files[0].chopped(4)).Weight),
+                  QStringLiteral("58.00"));
+        form.unload();
+    }
 }
 
 }  // namespace

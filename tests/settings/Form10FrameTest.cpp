@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "../shell/LauncherSupport.h"
+#include "FullDisk.h"
+#include "NoticeAnswerer.h"
 #include "OptionGroups.h"
+#include "ScreenPress.h"
 #include "StartupWindows.h"
 #include "TestFolder.h"
 #include "help/Form3.h"
@@ -447,6 +450,45 @@ TEST_F(Form10Frame, SaveOpensTheMainWindowBorgBoxesOfTheStoredPhases) {
         EXPECT_EQ(g_Walk_Steps, 6);
         f.unload();
     }
+}
+
+// A parameter file that cannot be written (a full disk) is said so; the window keeps the walk
+// time entered, the file every byte, and the next "保 存" writes the entry.
+TEST_F(Form10Frame, AFailedSaveSaysSoKeepsTheEntryAndTheNextSaveWritesIt) {
+    storeStartingRecord();
+    const QByteArray before = storedBytes();
+    ASSERT_EQ(storedRecord().Walk_Minutes.trimmed(), QStringLiteral("6"));
+    Form10& f = Forms::Form10();
+    f.show();
+    f.SSTab1->setTab(0);
+    ASSERT_EQ(f.Combo23->text().trimmed(), QStringLiteral("6"));
+    // The walk time is picked from its list; the box takes no typing.
+    int seven = -1;
+    for (int i = 0; i < f.Combo23->listCount(); ++i) {
+        if (f.Combo23->list(i).trimmed() == QStringLiteral("7")) {
+            seven = i;
+        }
+    }
+    ASSERT_GE(seven, 0);
+    ASSERT_TRUE(f.Combo23->setListIndex(seven));
+    testsupport::NoticeAnswerer notices;
+    {
+        testsupport::FullDisk full;
+        ASSERT_TRUE(testsupport::click(f.Command1[2]));
+    }
+    EXPECT_EQ(notices.captions, QStringList{QStringLiteral(" 測定パラメータ")});
+    EXPECT_EQ(notices.lines,
+              QStringList{QStringLiteral("測定パラメータを保存できませんでした。　保存先 ") +
+                          g_Program_Folder + QStringLiteral(" を確認し、保存し直して下さい。")});
+    EXPECT_EQ(storedBytes(), before);
+    EXPECT_EQ(f.Combo23->text().trimmed(), QStringLiteral("7"));
+    EXPECT_TRUE(f.isVisible());
+
+    ASSERT_TRUE(testsupport::click(f.Command1[2]));
+    EXPECT_EQ(notices.lines.size(), 1);
+    EXPECT_EQ(storedRecord().Walk_Minutes.trimmed(), QStringLiteral("7"));
+    EXPECT_EQ(storedBytes().size(), before.size());
+    EXPECT_EQ(f.Combo23->text().trimmed(), QStringLiteral("7"));
 }
 
 TEST_F(Form10Frame, CloseResetsTheMainMenuAndHidesTheWindow) {

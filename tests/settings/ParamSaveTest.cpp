@@ -8,6 +8,7 @@
 #include <set>
 
 #include "../store/ParamFieldTable.h"
+#include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "device/Form1.h"
 #include "device/Form20.h"
@@ -527,14 +528,19 @@ TEST_F(ParamSave, RegistersTheFolderOfTheWindowThatAsks) {
     EXPECT_EQ(g_Selected_Folder, QStringLiteral("main"));
 }
 
-TEST_F(ParamSave, AFileThatCannotBeReadIsNotWritten) {
+// A file that cannot be read is not written, and the save says it was not.
+TEST_F(ParamSave, AFileThatCannotBeReadIsNotWrittenAndSaidSo) {
     ASSERT_TRUE(QDir().mkdir(store::kParamFileName));
     g_Spo2_Lower_Line = 88;
+    testsupport::NoticeAnswerer notices;
 
-    Module1::Settings_File_Put();
+    EXPECT_FALSE(Module1::Settings_File_Put());
 
     EXPECT_TRUE(QFileInfo(paramPath()).isDir());
     EXPECT_EQ(Param_Record.Spo2_Lower_Line, 88);
+    EXPECT_EQ(notices.lines,
+              QStringList{QStringLiteral("測定パラメータを保存できませんでした。　保存先 ") +
+                          g_Program_Folder + QStringLiteral(" を確認し、保存し直して下さい。")});
 }
 
 TEST_F(ParamSave, PinOfSlotZeroGoesThroughTheCredentialStoreAndNeverTheFile) {

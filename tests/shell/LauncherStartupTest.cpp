@@ -1,3 +1,7 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +17,7 @@
 #include "shell/Form16.h"
 #include "shell/Globals.h"
 #include "shell/SingleInstance.h"
+#include "store/AtomicFile.h"
 #include "store/PairJournal.h"
 
 using namespace launchertest;
@@ -116,6 +121,23 @@ private:
     std::atomic<int>& m_calls;
 };
 
+// A save of its own process killed at its first byte, as a kill inside a save leaves it.
+void killedSave(const QString& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_DFL);
+        store::writeFileAtomically(path, "never whole");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
 }  // namespace
 
 // A PIN left in the parameter file with a keyring that never answers: the start asks it
@@ -160,6 +182,37 @@ TEST_F(LauncherStartup, AStrayPinWithAnUnansweredKeyringDoesNotHoldTheStart) {
     EXPECT_FALSE(answer->done()) << notice.line0.toStdString();
 }
 
+// Saves of the parameters, the registry and a record killed inside their write, and what an
+// earlier version's killed save left, are gone after the start; the files stay whole.
+TEST_F(LauncherStartup, TheStartRemovesWhatKilledSingleFileSavesLeft) {
+    testsupport::writeProgramFile("System_data.FIL", QByteArray(19496, '\0'));
+    testsupport::writeProgramFile("Pulse_Model.FIL", QByteArray(13090, '\0'));
+    testsupport::writeProgramFile("data/a-1.KPF", "record");
+    testsupport::writeProgramFile("data0/b-1.KPF", "record");
+    for (const char* path :
+         {"System_data.FIL", "Pulse_Model.FIL", "data/a-1.KPF", "data/a-1.KPF", "data0/b-1.KPF"}) {
+        killedSave(QString::fromLatin1(path));
+    }
+    testsupport::writeProgramFile("System_data.FIL.Xq3kP0", "");
+    testsupport::writeProgramFile("data/a-1.KPF.a0B1c2", "");
+    const auto entries = [](const char* folder) {
+        return QDir(QString::fromLatin1(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    ASSERT_EQ(entries("data").size(), 4);
+    ASSERT_EQ(entries(".").size(), 5);
+
+    Forms::Form11();
+
+    EXPECT_EQ(entries("data"), QStringList{"a-1.KPF"});
+    EXPECT_EQ(entries("data0"), QStringList{"b-1.KPF"});
+    EXPECT_FALSE(entries(".").contains(QStringLiteral("System_data.FIL.Xq3kP0")));
+    for (const QString& name : entries(".")) {
+        EXPECT_FALSE(name.contains(QStringLiteral(".FIL."))) << name.toStdString();
+    }
+    EXPECT_EQ(testsupport::readProgramFile("data/a-1.KPF"), "record");
+    EXPECT_EQ(testsupport::readProgramFile("Pulse_Model.FIL"), QByteArray(13090, '\0'));
+}
+
 TEST_F(LauncherStartup, ClockReadsTimeUntilItsFirstTick) {
     clock->setAdvanceOnDoEvents(false);
     Form11& launcher = Forms::Form11();
@@ -189,8 +242,8 @@ TEST_F(LauncherStartup, TopBarCaptionBlinksUntilTheEndOfTheStartUp) {
     EXPECT_FALSE(launcher.Timer1->enabled());
 }
 
-// A file named "data" stops the main window's loading, which reports it in its one failure box;
-// the launcher still comes up and nothing present is touched.
+// A file named "data" is said to be what keeps the data folder from being made, in the one box
+// of the start; the main window loads, the launcher comes up and nothing present is touched.
 TEST_F(LauncherStartup, FoldersThatArePresentAreKeptAndAFileNamedDataIsReported) {
     platform::MsgBoxResponder boxes(platform::vbOK);
     testsupport::writeProgramFile("data", "a file, not a folder");
@@ -202,7 +255,11 @@ TEST_F(LauncherStartup, FoldersThatArePresentAreKeptAndAFileNamedDataIsReported)
     EXPECT_EQ(testsupport::readProgramFile("data0/kept.KPF"), "kept");
     EXPECT_EQ(launcher.Label2->caption(), "4");
     ASSERT_EQ(boxes.requests().size(), 1u);
-    EXPECT_TRUE(boxes.requests()[0].prompt.contains("Com Port番号"));
+    EXPECT_EQ(boxes.requests()[0].prompt,
+              QStringLiteral("データフォルダ  data  を作成できません。\r\n\r\nプログラムフォルダに"
+                             "同じ名前のファイルがないか、書き込みができるかを確認して下さい。\r\n"
+                             "このままでは 測定データを保存できません。"));
+    EXPECT_TRUE(Forms::Form2_Loaded());
 }
 
 TEST_F(LauncherStartup, ASecondCopyOnlySaysSoAndTouchesNothing) {

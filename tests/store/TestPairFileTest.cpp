@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 
+#include "FullDisk.h"
 #include "StoreTestSupport.h"
 #include "store/PairJournal.h"
 #include "store/TestPairFile.h"
@@ -72,6 +74,44 @@ TEST(TestPairFile, FailedWriteChangesNothing) {
                                       QByteArray(14178, 'n')));
     EXPECT_FALSE(QFile::exists("data/b-1.KDF"));
     EXPECT_EQ(QDir("data").entryList(QDir::Files), QStringList{"a-1.KDF"});
+}
+
+// A full disk fails the pair and leaves the old one whole, with nothing staged left over.
+TEST(TestPairFile, AFullDiskLeavesTheOldPairWhole) {
+    writeFile("data/a-1.KDF", QByteArray(64, 'o'));
+    writeFile("data/a-1.KPF", QByteArray(14178, 'o'));
+    {
+        testsupport::FullDisk full;
+        EXPECT_FALSE(store::writeTestPair("data/a-1.KDF", QByteArray(32, 'n'), "data/a-1.KPF",
+                                          QByteArray(14178, 'n')));
+    }
+    EXPECT_EQ(readFile("data/a-1.KDF"), QByteArray(64, 'o'));
+    EXPECT_EQ(readFile("data/a-1.KPF"), QByteArray(14178, 'o'));
+    EXPECT_EQ(QDir("data").entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// New files take what the umask leaves, replaced ones keep their permissions; a link left
+// where a staged file goes is never written through.
+TEST(TestPairFile, PermissionsFollowTheUmaskAndStagedLinksAreNotFollowed) {
+    const mode_t old = ::umask(027);
+    ASSERT_TRUE(QDir().mkpath("data"));
+    ASSERT_TRUE(store::writeTestPair("data/a-1.KDF", "s", "data/a-1.KPF", "r"));
+    struct stat st {};
+    ASSERT_EQ(::stat("data/a-1.KDF", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode_t(0640));
+    ASSERT_EQ(::stat("data/a-1.KPF", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode_t(0640));
+
+    ASSERT_EQ(::chmod("data/a-1.KPF", 0604), 0);
+    writeFile("outside.txt", "outside");
+    ASSERT_TRUE(QFile::link(QDir::current().absoluteFilePath("outside.txt"),
+                            store::journal::stagedPath("data/a-1.KPF")));
+    ASSERT_TRUE(store::writeTestPair("data/a-1.KDF", "s2", "data/a-1.KPF", "r2"));
+    ::umask(old);
+    EXPECT_EQ(readFile("outside.txt"), QByteArray("outside"));
+    EXPECT_EQ(readFile("data/a-1.KPF"), QByteArray("r2"));
+    ASSERT_EQ(::stat("data/a-1.KPF", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode_t(0604));
 }
 
 TEST(TestPairFile, AfterAKillAtAnyStepTheNextStartLeavesTheOldOrTheNewPairWhole) {
