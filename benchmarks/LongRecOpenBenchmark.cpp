@@ -1,6 +1,8 @@
 // Opening a 24-hour recording (86,400 samples at 1 s) from the long-recording window's list, as
-// a double click gives it, against a plain read of the same recording's sample file: the opening
-// should stay within three times the read. Then, on the opened day, one press of a range button
+// a double click gives it, against a 12-minute recording opened the same way, against the plain
+// work of showing the day (PlainDayWork.h) and a plain read of the day's sample file. The first
+// opening in a process is measured apart: run it alone (--benchmark_filter=First) in a fresh
+// process. Then, on the opened day, one press of a range button
 // (an hour's view moved on, analysed and redrawn), the whole day again by "Reset", and the
 // hourly page.
 #include <benchmark/benchmark.h>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "LongRecWindowFolder.h"
+#include "PlainDayWork.h"
 #include "WidgetBenchmarkMain.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
@@ -30,52 +33,59 @@ namespace {
 constexpr int kLongRecSamples = 86400;
 const QString kLongRecName = QStringLiteral("終日");
 const QString kLongRecKey = QStringLiteral("20200501000000");
+constexpr int kShortRecSamples = 720;
+const QString kShortRecName = QStringLiteral("十二分");
+const QString kShortRecKey = QStringLiteral("20200502000000");
 
 QString longRecBase() {
     return store::testBaseName(kLongRecName, kLongRecKey);
 }
 
-// The day's samples from 00:00:00, with a dip each hour so that the series is not flat.
-void writeLongRecording() {
+// `samples` samples from 00:00:00, with a dip each hour so that the series is not flat.
+void writeRecording(const QString& name, const QString& key, int samples) {
     std::vector<store::Sample_Record> rows;
-    rows.reserve(kLongRecSamples);
-    for (int i = 0; i < kLongRecSamples; ++i) {
+    rows.reserve(std::size_t(samples));
+    for (int i = 0; i < samples; ++i) {
         store::Sample_Record s;
         const bool dip = i / 60 % 60 < 5;
         s.Spo2 = qint16(dip ? 89 : 96);
         s.Pulse = qint16(dip ? 98 : 70);
         s.Time = platform::dora::Num2Time(i);
-        s.Last_Index = kLongRecSamples - 1;
+        s.Last_Index = samples - 1;
         rows.push_back(s);
     }
     store::Test_Record r;
-    r.Patient_Name = kLongRecName;
+    r.Patient_Name = name;
     r.Test_Date = r.End_Date = QStringLiteral("2020/05/01");
     r.Start_Time = rows.front().Time;
     r.End_Time = rows.back().Time;
-    r.Measure_Time = QStringLiteral("23:59:59");
+    r.Measure_Time = rows.back().Time;
     r.Interval_Sec = 1;
     r.Walk_Minutes = QStringLiteral("6");
-    r.File_Key = store::fileKeyNumber(kLongRecKey);
-    r.Sample_Count = kLongRecSamples - 1;
-    store::writeTestPair(
-        store::sampleFilePath(g_Data_Folder, longRecBase()), store::encodeSampleFile(rows),
-        store::recordFilePath(g_Data_Folder, longRecBase()), store::encodeTestRecord(r));
+    r.File_Key = store::fileKeyNumber(key);
+    r.Sample_Count = samples - 1;
+    const QString base = store::testBaseName(name, key);
+    store::writeTestPair(store::sampleFilePath(g_Data_Folder, base), store::encodeSampleFile(rows),
+                         store::recordFilePath(g_Data_Folder, base), store::encodeTestRecord(r));
 }
 
-// The long-recording window with the recording in row 1 of its list.
+// The long-recording window with the day in row 1 of its list and the 12 minutes in row 2.
 Form22& longRecWindow() {
     static Form22& form = []() -> Form22& {
         Form22& f = benchsupport::longRecWindowInOwnFolder();
-        writeLongRecording();
+        writeRecording(kLongRecName, kLongRecKey, kLongRecSamples);
+        writeRecording(kShortRecName, kShortRecKey, kShortRecSamples);
         g_Long_Rec_Entry = 1;
         g_File_Is_Pretest = 0;
         g_File_Is_Rt_Capture = 0;
         f.vsFlexGrid2->setCols(12);
-        f.vsFlexGrid2->setRows(2);
+        f.vsFlexGrid2->setRows(3);
         f.vsFlexGrid2->setTextMatrix(1, 0, QStringLiteral(" 1"));
         f.vsFlexGrid2->setTextMatrix(1, 2, kLongRecName);
         f.vsFlexGrid2->setTextMatrix(1, 11, kLongRecKey);
+        f.vsFlexGrid2->setTextMatrix(2, 0, QStringLiteral(" 2"));
+        f.vsFlexGrid2->setTextMatrix(2, 2, kShortRecName);
+        f.vsFlexGrid2->setTextMatrix(2, 11, kShortRecKey);
         return f;
     }();
     return form;
@@ -99,24 +109,60 @@ private:
     QTimer m_timer;
 };
 
-// The recording opened as a double click on its row opens it.
-void openTheDay(Form22& f) {
-    f.vsFlexGrid2->setRow(1);
+// The recording of `row` opened as a double click on its row opens it.
+void openRow(Form22& f, int row) {
+    f.vsFlexGrid2->setRow(row);
     f.vsFlexGrid2_Row_Open();
 }
 
-void BM_LongRecOpenFromList(benchmark::State& state) {
+void openTheDay(Form22& f) {
+    openRow(f, 1);
+}
+
+void openFromList(benchmark::State& state, int row, int samples) {
     Form22& f = longRecWindow();
     LongRecBoxCloser boxes;
     for (auto _ : state) {
-        openTheDay(f);
+        openRow(f, row);
     }
-    if (boxes.seen || g_Sample_Count != kLongRecSamples - 1 ||
-        g_Sample_Time[std::size_t(kLongRecSamples - 1)] != QStringLiteral("23:59:59")) {
-        state.SkipWithError("the opening did not show the day's recording");
+    if (boxes.seen || g_Sample_Count != samples - 1 ||
+        g_Sample_Time[std::size_t(samples - 1)] != platform::dora::Num2Time(samples - 1)) {
+        state.SkipWithError("the opening did not show the recording");
     }
 }
+
+void BM_LongRecOpenFromListFirst(benchmark::State& state) {
+    openFromList(state, 1, kLongRecSamples);
+}
+BENCHMARK(BM_LongRecOpenFromListFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LongRecOpenFromList(benchmark::State& state) {
+    openFromList(state, 1, kLongRecSamples);
+}
 BENCHMARK(BM_LongRecOpenFromList)->Unit(benchmark::kMillisecond);
+
+void BM_LongRecOpenFromListTwelveMinutes(benchmark::State& state) {
+    openFromList(state, 2, kShortRecSamples);
+}
+BENCHMARK(BM_LongRecOpenFromListTwelveMinutes)->Unit(benchmark::kMillisecond);
+
+// The plain work of showing the day on graphs of the range graphs' size.
+void plainWork(benchmark::State& state) {
+    Form22& f = longRecWindow();
+    benchsupport::plainDayWork(state, store::sampleFilePath(g_Data_Folder, longRecBase()),
+                               {f.VSDraw6[8].drawingArea().size(), 50, 50},
+                               {f.VSDraw6[7].drawingArea().size(), 40, 160}, kLongRecSamples);
+}
+
+void BM_LongRecPlainDayWorkFirst(benchmark::State& state) {
+    plainWork(state);
+}
+BENCHMARK(BM_LongRecPlainDayWorkFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LongRecPlainDayWork(benchmark::State& state) {
+    plainWork(state);
+}
+BENCHMARK(BM_LongRecPlainDayWork)->Unit(benchmark::kMillisecond);
 
 void BM_LongRecReadSampleFile(benchmark::State& state) {
     longRecWindow();

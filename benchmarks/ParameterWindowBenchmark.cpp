@@ -1,6 +1,7 @@
-// Loading the measurement parameter window as a handler's touch does after an unload: the item
-// lists built from nothing and the stored parameters read and pushed into the controls; against
-// its parts, the lists alone and the parameter loader alone.
+// Loading the measurement parameter window as a handler's touch does after an unload, in a program
+// started as the launcher starts it (so the windows the start-up builds, which the loading fills,
+// are there already): the item lists built from nothing and the stored parameters read and pushed
+// into the controls; against its parts, the lists alone and the parameter loader alone.
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -9,19 +10,22 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamWindowLists.h"
+#include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 
 namespace {
 
-// A program folder with a stored parameter file, made once for the run.
+// A program folder with a stored parameter file and the program started in it, made once for
+// the run.
 void useProgramFolder() {
     static QTemporaryDir dir;
     static const bool ready = [] {
         g_Program_Folder = dir.path() + QStringLiteral("/");
         QDir::setCurrent(dir.path());
         store::writeParamFile(g_Program_Folder + store::kParamFileName, Param_Record);
+        Forms::Form11();
         return true;
     }();
     (void)ready;
