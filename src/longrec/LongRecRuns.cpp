@@ -64,6 +64,9 @@ struct RunsTracker {
         }
         if (stored) {
             const std::size_t at = std::size_t(ref);
+            if (lengths[at] == 0) {
+                pass.runs.runIndexes.push_back(ref);
+            }
             lengths[at] = length;
             if (length == 1) {
                 firsts[at] = value;
@@ -90,6 +93,12 @@ struct RunsTracker {
     }
 
     void finish() {
+        // A start reference past the pass's indexes stores its run out of order.
+        std::vector<int>& indexes = pass.runs.runIndexes;
+        if (!std::is_sorted(indexes.begin(), indexes.end())) {
+            std::sort(indexes.begin(), indexes.end());
+        }
+        pass.runs.indexed = true;
         pass.longest = longest;
         pass.depth = depth;
         pass.depthLength = depthLength;
@@ -128,6 +137,8 @@ void RunTable::reset(int size) {
     for (std::vector<int>* column : {&length, &first, &last, &climb}) {
         column->assign(n, 0);
     }
+    runIndexes.clear();
+    indexed = false;
 }
 
 int RunTable::lengthAt(int index) const {
@@ -283,6 +294,14 @@ void countRunsInto(const RunTable& runs, int first, int last, int interval, int 
     const int from = std::max(first, 0);
     const int to = std::min(last, int(size) - 1);
     const bool decline = direction == RunDirection::Decline;
+    if (runs.indexed) {
+        const auto begin = std::lower_bound(runs.runIndexes.begin(), runs.runIndexes.end(), from);
+        for (auto at = begin; at != runs.runIndexes.end() && *at <= to; ++at) {
+            const std::size_t k = std::size_t(*at);
+            take(runs.length[k], decline ? runs.first[k] - runs.last[k] : runs.climb[k]);
+        }
+        return;
+    }
     for (int i = from; i <= to; ++i) {
         const std::size_t k = std::size_t(i);
         if (const int length = runs.length[k]; length != 0) {

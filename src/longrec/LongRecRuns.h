@@ -23,6 +23,10 @@ struct RunTable {
     std::vector<int> first;
     std::vector<int> last;
     std::vector<int> climb;
+    // The indexes that hold a run, ascending, where `indexed`: a pass keeps them so that a count
+    // costs what the runs cost; a table filled otherwise is walked whole.
+    std::vector<int> runIndexes;
+    bool indexed = false;
 };
 
 // A pass over a stretch of samples: its runs, the longest run length, and its deepest movement

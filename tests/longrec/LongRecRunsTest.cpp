@@ -321,4 +321,54 @@ TEST(LongRecRuns, APassIntoKeptTablesFindsOnlyItsOwnRuns) {
     EXPECT_EQ(rise.depthIndex, 1);
 }
 
+// A count over the runs a pass found, for any stretch of it, is the count over the whole table,
+// both for a kept table and where the pass's first run lies past its others.
+TEST(LongRecRuns, CountOverAPassIsTheCountOverItsWholeTable) {
+    std::vector<int> spo2;
+    std::vector<int> pulse;
+    std::uint32_t seed = 7;
+    for (int i = 0; i < 3000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int step = int(seed >> 28) % 5;
+        spo2.push_back(i % 97 == 0 ? 254 : 85 + (i / 13 % 12) - step);
+        pulse.push_back(i % 89 == 0 ? 255 : 60 + (i / 7 % 30) + step);
+    }
+    // A first run from the start on, which the pass keeps at its start reference.
+    for (int i = 1; i < 20; ++i) {
+        spo2[std::size_t(i)] = 99 - i;
+        pulse[std::size_t(i)] = 60 + i;
+    }
+    const std::vector<int> spo2Padded = runsPadded(spo2);
+    const std::vector<int> pulsePadded = runsPadded(pulse);
+    const std::vector<QString> times = runsTimes(spo2.size());
+    longrec::RunPass decline;
+    longrec::RunPass rise;
+    for (const int startRef : {1, 2500}) {
+        SCOPED_TRACE(startRef);
+        longrec::declineRunsInto(decline, spo2Padded, times, 0, 2999, startRef, 9);
+        longrec::riseRunsInto(rise, pulsePadded, times, 0, 2999, startRef);
+        for (const auto& [pass, direction] :
+             {std::pair{&decline, RunDirection::Decline}, std::pair{&rise, RunDirection::Rise}}) {
+            longrec::RunTable whole = pass->runs;
+            whole.indexed = false;
+            whole.runIndexes.clear();
+            for (const auto& [first, last] : {std::pair{0, 2999}, std::pair{-5, 40},
+                                              std::pair{700, 1900}, std::pair{2400, 3500}}) {
+                for (const int width : {1, 3, 8}) {
+                    const std::array<int, 3> thresholds{1, 3, 6};
+                    const auto indexed = longrec::countRunRows(pass->runs, first, last, 1, width,
+                                                               thresholds, direction);
+                    const auto walked =
+                        longrec::countRunRows(whole, first, last, 1, width, thresholds, direction);
+                    for (std::size_t t = 0; t < 3; ++t) {
+                        EXPECT_EQ(indexed[t].count, walked[t].count) << first << ' ' << width;
+                        EXPECT_EQ(indexed[t].samples, walked[t].samples) << first << ' ' << width;
+                    }
+                }
+            }
+            EXPECT_GT(longrec::countRuns(pass->runs, 0, 2999, 1, 1, 1, direction).count, 20);
+        }
+    }
+}
+
 }  // namespace
