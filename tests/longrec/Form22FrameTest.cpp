@@ -13,6 +13,7 @@
 #include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
@@ -121,19 +122,26 @@ TEST_F(Form22Frame, ASecondCopyOfTheProgramUnloadsTheWindowDuringItsLoading) {
     EXPECT_EQ(g_Suppress_Events, 0);
 }
 
-TEST_F(Form22Frame, ActivationDuringALiveMeasurementDoesNothing) {
-    Form22& f = window();
-    Forms::MS_Form3();
-    g_Live_Running = 1;
-    g_Form22_List_Refresh = 1;
-    g_Activate_Request = QStringLiteral("1_12");
-    g_Help_Sub_Page = 7;
-    activate();
-    EXPECT_TRUE(Forms::MS_Form3_Loaded());
-    EXPECT_EQ(g_Form22_List_Refresh, 1);
-    EXPECT_EQ(g_Activate_Request, QStringLiteral("1_12"));
-    EXPECT_EQ(g_Help_Sub_Page, 7);
-    EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+// While the main window ends a live test the activation holds every request back; once that
+// end is over the flag of the live test stays up, and the requests are answered again.
+TEST_F(Form22Frame, ActivationWaitsOnlyForTheEndOfALiveTest) {
+    for (const bool ending : {true, false}) {
+        SCOPED_TRACE(ending);
+        Forms::Form2().Live_End_Running = ending ? 1 : 0;
+        Form22& f = window();
+        Forms::MS_Form3();
+        g_Live_Running = 1;
+        g_Form22_List_Refresh = 1;
+        g_Activate_Request = QStringLiteral("1_12");
+        g_Help_Sub_Page = 7;
+        activate();
+        Forms::Form2().Live_End_Running = 0;
+        EXPECT_EQ(Forms::MS_Form3_Loaded(), ending);
+        EXPECT_EQ(g_Form22_List_Refresh, ending ? 1 : 0);
+        EXPECT_EQ(g_Activate_Request, ending ? QStringLiteral("1_12") : QString());
+        EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+        g_Live_Running = 0;
+    }
 }
 
 TEST_F(Form22Frame, ActivationAnswersItsRequestsAndEnablesTheDataPanels) {
