@@ -122,23 +122,22 @@ TEST_F(Form22Frame, ASecondCopyOfTheProgramUnloadsTheWindowDuringItsLoading) {
     EXPECT_EQ(g_Suppress_Events, 0);
 }
 
-// While the main window ends a live test the activation holds every request back; once that
-// end is over the flag of the live test stays up, and the requests are answered again.
-TEST_F(Form22Frame, ActivationWaitsOnlyForTheEndOfALiveTest) {
-    for (const bool ending : {true, false}) {
-        SCOPED_TRACE(ending);
-        Forms::Form2().Live_End_Running = ending ? 1 : 0;
+// While the main window shows its live test the activation holds every request back; once that
+// window has gone the flag of the live test stays up, and the requests are answered again.
+TEST_F(Form22Frame, ActivationWaitsOnlyWhileTheLiveTestIsShown) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        Forms::Form2().setVisible(shown);
         Form22& f = window();
         Forms::MS_Form3();
         g_Live_Running = 1;
         g_Form22_List_Refresh = 1;
         g_Activate_Request = QStringLiteral("1_12");
-        g_Help_Sub_Page = 7;
         activate();
-        Forms::Form2().Live_End_Running = 0;
-        EXPECT_EQ(Forms::MS_Form3_Loaded(), ending);
-        EXPECT_EQ(g_Form22_List_Refresh, ending ? 1 : 0);
-        EXPECT_EQ(g_Activate_Request, ending ? QStringLiteral("1_12") : QString());
+        Forms::Form2().setVisible(false);
+        EXPECT_EQ(Forms::MS_Form3_Loaded(), shown);
+        EXPECT_EQ(g_Form22_List_Refresh, shown ? 1 : 0);
+        EXPECT_EQ(g_Activate_Request, shown ? QStringLiteral("1_12") : QString());
         EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
         g_Live_Running = 0;
     }
