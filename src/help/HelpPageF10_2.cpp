@@ -190,10 +190,10 @@ HelpSubTopic f10bScreenSize() {
         QStringLiteral(" 推奨解像度：XGA（1024 × 768）以上、Full HD（1920 × 1080）以下"),
         QStringLiteral(" ※ 報告書の表示とグラフの印刷を正しく行うため、"),
         QStringLiteral("     PCのシステムの文字サイズを 100% に設定してください。"),
-        QStringLiteral("  Windows 7 ：「コントロールパネル」→「ディスプレイ」で 100% に設定"),
-        QStringLiteral(
-            "  Windows 10 ：「コントロールパネル」→「ディスプレイ」の「カスタムの拡大を設定」で "
-            "100% に設定"),
+        QStringLiteral("  GNOME ：「設定」→「ディスプレイ」の「拡大縮小」を 100% に、"
+                       "「アクセシビリティ」の「大きな文字」をオフに設定"),
+        QStringLiteral("  KDE Plasma ：「システム設定」→「ディスプレイとモニター」の"
+                       "「全体の拡大縮小」を 100% に設定"),
         QString(),
         QStringLiteral("【 MainMenu 画面 】"),  // 15
         QStringLiteral(" 「最大表示」：PC画面の縦横サイズに合わせます。「標準表示」：XGA（1024 × "

@@ -47,9 +47,10 @@ HelpSubTopic f14ReportSelection() {
         QString(),
         QStringLiteral("※ 報告書の画面表示と印刷される報告書のグラフを正しく表示するため、"),  // 29
         QStringLiteral("　 PCの文字サイズを 100% に設定してください。"),                       // 30
-        QStringLiteral("　 Windows 7 ：「コントロールパネル → ディスプレイ」で設定します。"),  // 31
-        QStringLiteral("　 Windows 10 ：「コントロールパネル → "
-                       "ディスプレイ」の「カスタムの拡大率を設定」で設定します。"),  // 32
+        QStringLiteral("　 GNOME ：「設定 → ディスプレイ」の「拡大縮小」と「アクセシビリティ」の"
+                       "「大きな文字」で設定します。"),  // 31
+        QStringLiteral("　 KDE Plasma ：「システム設定 → ディスプレイとモニター」の"
+                       "「全体の拡大縮小」で設定します。"),  // 32
         QString(),
         QString(),
         QString(),

@@ -82,6 +82,13 @@ void form5::Form_Activate() {
     SSPanel11[3].setForeColor(0);
     SSPanel11[4].setEnabled(false);
     SSPanel11[7].setEnabled(false);
+    // A run under way keeps the patient on its panel: the return from a box during the run or
+    // its save neither covers the run with the patient list nor asks for a patient again.
+    if ((m_Elapsed_Sec != 0 || Timer2->enabled()) && !Text2[1].text().trimmed().isEmpty() &&
+        !Frame7->visible()) {
+        platform::DoEvents();
+        return;
+    }
     SSPanel11_Click(1);
     platform::DoEvents();
 }

@@ -20,7 +20,7 @@ const QString kPatientGridHeader = QStringLiteral(
 bool form5::Menu_Patient_Choice() {
     if (Frame7->visible() && Text2[1].text().trimmed().isEmpty()) {
         platform::Beep();
-        Timer1->setEnabled(false);
+        // The window's clock runs on: it shows the date and time and takes the run's start.
         Timer21->setEnabled(false);
         setMousePointer(DefaultPointer);
         return false;

@@ -123,6 +123,12 @@ void form5::RT_Patient_jizen_touroku() {
     }
     patients::makeRegisteredCurrent(registered);
     Label7->setCaption(QStringLiteral("検査前登録File"));
+    // The patient registered here is the patient of the next run: its save writes the run into
+    // this file, and the list counts it, so the window never asks for a patient it has.
+    g_RT_Patient_File = registered.baseName;
+    m_Chosen_Patient_File = registered.baseName;
+    m_List_Pretest_Only = 1;
+    Patient_kako_Rireki();
     if (Forms::Form2_Loaded()) {
         Form2& main = Forms::Form2();
         for (int m = 0; m < kPreregBorgMinutes; ++m) {

@@ -4,6 +4,7 @@
 #include "live/Form6.h"
 #include "longrec/Form22.h"
 #include "longrec/ViewButtonRules.h"
+#include "mainwindow/Form2.h"
 #include "mainwindow/MainPickLists.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -107,7 +108,9 @@ void Form22::Form_Load() {
 // Runs whenever the window comes to the front, also on the close of every modal window it
 // opened; it answers the requests that other windows left for it.
 void Form22::Form_Activate() {
-    if (g_Live_Running == 1) {
+    // The flag stays up after a live test has ended; only a live test on the shown main window
+    // holds the window's requests back, so a list asked for after that test is built.
+    if (g_Live_Running == 1 && Forms::Form2_Loaded() && Forms::Form2().isVisible()) {
         return;
     }
     setMousePointer(Hourglass);

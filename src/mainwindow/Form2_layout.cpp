@@ -181,12 +181,13 @@ void Form2::layoutGraphPage() {
 
 // The history page: its captions in one row, the grid under them, and the search and list
 // buttons under the grid; the file-operation panel takes the grid's lower part when it opens.
+// The count caption has room for a search's longer "該当ファイル数" and a count of four digits.
 void Form2::layoutHistoryPage() {
     QWidget* page = SSTab1->page(2);
     const int height = platform::pixelsToTwips(page->height());
     const std::pair<platform::Label*, std::array<int, 2>> captions[] = {
-        {&Label33[18], {120, 2200}}, {&Label59[0], {2380, 1900}}, {&Label59[1], {4340, 3820}},
-        {&Label59[2], {8240, 1000}}, {&Label59[3], {9320, 1500}}, {&Label59[7], {10820, 4300}}};
+        {&Label33[18], {120, 2200}}, {&Label59[0], {2380, 2700}}, {&Label59[1], {5140, 3220}},
+        {&Label59[2], {8420, 860}},  {&Label59[3], {9320, 1500}}, {&Label59[7], {10820, 4300}}};
     for (const auto& [label, place] : captions) {
         label->setParent(page);
         label->setGeometryTwips(place[0], 60, place[1], 300);

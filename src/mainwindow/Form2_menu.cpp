@@ -69,6 +69,13 @@ void Form2::Menu_Close_Steps(int Index) {
     if (mainwindow::menuItem(Index).closesList && List2->visible()) {
         Sample_List_Hide();
     }
+    // A choice closes the menu, which would otherwise stay over the graph.
+    const MenuAction action = mainwindow::menuItem(Index).action;
+    if (action != MenuAction::OpenClose && action != MenuAction::Blank) {
+        Menu_Frames_Hide();
+        SSPanel2[mainwindow::kMenuOpenClose].setCaption(QStringLiteral("その他項目"));
+        SSPanel2[mainwindow::kMenuOpenClose].setForeColor(platform::syscolor::kButtonText);
+    }
     // The monitoring item is only of use while a walk is being measured.
     SSPanel2[7].setEnabled(trimBlanks(SSCommand2->caption()) == QStringLiteral("測定中"));
     setMousePointer(DefaultPointer);

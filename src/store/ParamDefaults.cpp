@@ -1,12 +1,17 @@
 #include "store/ParamDefaults.h"
 
 #include <QFileInfo>
+#include <iterator>
 
 #include "store/ParamFile.h"
 
 namespace store {
 
 namespace {
+
+// The Borg prompt template holds three blocks of 25 minutes: pre-walk rest, walk, recovery.
+constexpr std::size_t kBorgBlockLength = 25;
+constexpr std::size_t kBorgWalkBlockFirst = 25;
 
 bool holdsNothing(const QString& path) {
     const QFileInfo file(path);
@@ -66,6 +71,19 @@ Param_Record defaultParamRecord() {
     p.Pulse_Ref_2 = 120;
     p.Area_Drop_Range_1 = 3;
     p.Area_Drop_Range_2 = 5;
+    // A Borg value is asked in every minute of the walk (the template's walk block), and the
+    // modified Borg scale's values 0, 0.5, 1 .. 10 carry their standard wording.
+    for (std::size_t minute = kBorgWalkBlockFirst; minute < kBorgWalkBlockFirst + kBorgBlockLength;
+         ++minute) {
+        p.Borg_Input_Minutes[minute] = 1;
+    }
+    const char* const words[] = {"なにも感じない", "ひじょうに弱い", "かなり弱い",
+                                 "弱い",           "ちょうどよい",   "ややきつい",
+                                 "きつい",         "きつい",         "かなりきつい",
+                                 "かなりきつい",   "かなりきつい",   "ひじょうに強い"};
+    for (std::size_t i = 0; i < std::size(words); ++i) {
+        p.Borg_Words[i] = QString::fromUtf8(words[i]);
+    }
     return p;
 }
 

@@ -20,6 +20,7 @@ protected:
 
 }  // namespace
 
+// The blink stops; the window's clock, which takes the run's start, runs on.
 TEST_F(Form5PatientChoice, OpenAreaWithoutNameOnlyBeeps) {
     w->Frame7->setVisible(true);
     w->Text2[1].setText(QStringLiteral("  "));
@@ -28,7 +29,7 @@ TEST_F(Form5PatientChoice, OpenAreaWithoutNameOnlyBeeps) {
     platform::BeepRecorder beeps;
     w->SSPanel11_Click(1);
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_FALSE(w->Timer1->enabled());
+    EXPECT_TRUE(w->Timer1->enabled());
     EXPECT_FALSE(w->Timer21->enabled());
     EXPECT_TRUE(w->Frame7->visible());
 }

@@ -13,6 +13,7 @@
 #include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
@@ -121,19 +122,25 @@ TEST_F(Form22Frame, ASecondCopyOfTheProgramUnloadsTheWindowDuringItsLoading) {
     EXPECT_EQ(g_Suppress_Events, 0);
 }
 
-TEST_F(Form22Frame, ActivationDuringALiveMeasurementDoesNothing) {
-    Form22& f = window();
-    Forms::MS_Form3();
-    g_Live_Running = 1;
-    g_Form22_List_Refresh = 1;
-    g_Activate_Request = QStringLiteral("1_12");
-    g_Help_Sub_Page = 7;
-    activate();
-    EXPECT_TRUE(Forms::MS_Form3_Loaded());
-    EXPECT_EQ(g_Form22_List_Refresh, 1);
-    EXPECT_EQ(g_Activate_Request, QStringLiteral("1_12"));
-    EXPECT_EQ(g_Help_Sub_Page, 7);
-    EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+// While the main window shows its live test the activation holds every request back; once that
+// window has gone the flag of the live test stays up, and the requests are answered again.
+TEST_F(Form22Frame, ActivationWaitsOnlyWhileTheLiveTestIsShown) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        Forms::Form2().setVisible(shown);
+        Form22& f = window();
+        Forms::MS_Form3();
+        g_Live_Running = 1;
+        g_Form22_List_Refresh = 1;
+        g_Activate_Request = QStringLiteral("1_12");
+        activate();
+        Forms::Form2().setVisible(false);
+        EXPECT_EQ(Forms::MS_Form3_Loaded(), shown);
+        EXPECT_EQ(g_Form22_List_Refresh, shown ? 1 : 0);
+        EXPECT_EQ(g_Activate_Request, shown ? QStringLiteral("1_12") : QString());
+        EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
+        g_Live_Running = 0;
+    }
 }
 
 TEST_F(Form22Frame, ActivationAnswersItsRequestsAndEnablesTheDataPanels) {

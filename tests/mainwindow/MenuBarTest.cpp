@@ -174,14 +174,16 @@ TEST(MenuBar, RefusalsWhileTheWalkStartIsPicked) {
     EXPECT_EQ(beeps.count(), 3);
 }
 
-TEST(MenuBar, ParametersKeepTheMenuOpen) {
+// A choice closes the menu, so that it does not stay over the graph.
+TEST(MenuBar, ParametersCloseTheMenu) {
     Form2& f = menuWindow();
     ModalResponder responder;
     f.SSPanel2_Click(2);
     f.SSPanel2[7].setEnabled(true);
     f.SSPanel2_Click(1);
     EXPECT_EQ(responder.shown, QStringList{"Form10"});
-    EXPECT_TRUE(f.Frame9[4].visible());
+    EXPECT_FALSE(f.Frame9[4].visible());
+    EXPECT_EQ(f.SSPanel2[2].caption(), QStringLiteral("その他項目"));
     EXPECT_EQ(f.SSPanel2[1].foreColor(), kChosen);
     EXPECT_FALSE(f.SSPanel2[7].enabled()) << "closing steps: no live measurement";
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);

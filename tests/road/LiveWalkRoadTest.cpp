@@ -21,6 +21,7 @@
 #include "TestFolder.h"
 #include "device/Form1.h"
 #include "live/Form6.h"
+#include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
@@ -49,6 +50,32 @@ constexpr int kMainMenuOtherItems = 2;
 constexpr int kReportPreview = 1;
 constexpr int kCloseChoice = 0;
 constexpr int kWalkReportI = 2;
+constexpr int kWalkRoadToMenu = 15;
+constexpr int kWalkRoadLongRec = 10;
+constexpr int kWalkRoadNavigator = 13;
+constexpr int kWalkRoadLongRecItems = 2;
+constexpr int kWalkRoadTestDate = 6;
+
+// The item of the long-recording window's open menu with this caption, while it shows.
+platform::SSPanel* shownLongRecItem(const QString& caption) {
+    for (const auto& [index, item] : Forms::Form22().SSPanel2) {
+        if (item->isVisible() && item->caption().trimmed() == caption) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// The long-recording window's list as it shows: each row's file and test date.
+QStringList longRecListed() {
+    Form22& f = Forms::Form22();
+    QStringList rows;
+    for (std::size_t r = 0; r < f.History_Base_Names.size(); ++r) {
+        rows << f.History_Base_Names[r] + u'|' +
+                    f.vsFlexGrid2->textMatrix(int(r) + 1, kWalkRoadTestDate).trimmed();
+    }
+    return rows;
+}
 
 // The item of the main window's open menu with this caption, while it shows.
 platform::SSPanel* shownMenuItem(Form2& f, const QString& caption) {
@@ -320,8 +347,58 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
     QStringList table;
     hand.steps.push_back({"registered", [] { return !QDir("data").entryList({"*.KPF"}).isEmpty(); },
                           [] { testsupport::click(Forms::Form9().Command16[4]); }});
+    // The long-recording window from the launcher's menu, read and left by its menu's
+    // "メインメニュー".
+    QStringList listedBefore;
+    QStringList listedAfter;
+    const auto longRecordingVisit = [&hand](QStringList& listed, bool backToNavigator) {
+        hand.steps.push_back(
+            {"launcher menu",
+             [] {
+                 return Forms::Form11().isVisible() &&
+                        Forms::Form11().SSPanel11[kWalkRoadToMenu].isVisible() &&
+                        !(Forms::Form9_Loaded() && Forms::Form9().isVisible());
+             },
+             [] { testsupport::click(Forms::Form11().SSPanel11[kWalkRoadToMenu]); }});
+        hand.steps.push_back(
+            {"SpO2・PRデータグラフ",
+             [] { return Forms::Form11().SSPanel1[kWalkRoadLongRec].isVisible(); },
+             [] { testsupport::click(Forms::Form11().SSPanel1[kWalkRoadLongRec]); }});
+        hand.steps.push_back(
+            {"long-recording list",
+             [] {
+                 return Forms::Form22_Loaded() && Forms::Form22().isVisible() &&
+                        Forms::Form22().SSPanel2[kWalkRoadLongRecItems].isVisible();
+             },
+             [&listed] {
+                 // The window system hands the focus to the window on its showing; the test
+                 // screen, whose active window stays the hidden window, does not.
+                 QEvent deactivation(QEvent::WindowDeactivate);
+                 QApplication::sendEvent(&Forms::Form22(), &deactivation);
+                 QEvent activation(QEvent::WindowActivate);
+                 QApplication::sendEvent(&Forms::Form22(), &activation);
+                 listed = longRecListed();
+                 testsupport::click(Forms::Form22().SSPanel2[kWalkRoadLongRecItems]);
+             }});
+        hand.steps.push_back(
+            {"メインメニュー", [] { return shownLongRecItem(QStringLiteral("メインメニュー")); },
+             [] { testsupport::click(*shownLongRecItem(QStringLiteral("メインメニュー"))); }});
+        if (backToNavigator) {
+            hand.steps.push_back(
+                {"navigator",
+                 [] {
+                     return !Forms::Form22().isVisible() &&
+                            Forms::Form11().SSPanel1[kWalkRoadNavigator].isVisible();
+                 },
+                 [] { testsupport::click(Forms::Form11().SSPanel1[kWalkRoadNavigator]); }});
+        }
+    };
+    longRecordingVisit(listedBefore, true);
     hand.steps.push_back({"launcher again",
-                          [] { return !Forms::Form9().isVisible() && Forms::Form11().isVisible(); },
+                          [] {
+                              return !Forms::Form9().isVisible() && Forms::Form11().isVisible() &&
+                                     Forms::Form11().SSPanel11[14].isVisible();
+                          },
                           [] { testsupport::click(Forms::Form11().SSPanel11[14]); }});
     hand.steps.push_back(
         {"live screen",
@@ -457,8 +534,11 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
                               // draws, not the window.
                               m->close();
                           }});
-    hand.steps.push_back(
-        {"launcher at the end", [&] { return !m || !m->isVisible(); }, [&] { done = true; }});
+    // After the save the long-recording window lists the test that the registration became.
+    longRecordingVisit(listedAfter, false);
+    hand.steps.push_back({"launcher at the end",
+                          [&] { return !Forms::Form22().isVisible() && (!m || !m->isVisible()); },
+                          [&] { done = true; }});
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, Clinician::kGiveUpMs + 30000))
         << hand.stuckAt().toStdString() << hand.seen.join("\n").toStdString();
     EXPECT_GT(listedRow, 0) << "the history list shows the test";
@@ -492,6 +572,13 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
     ASSERT_EQ(kdf.size(), 1);
     ASSERT_EQ(kpf[0].chopped(4), kdf[0].chopped(4));
     EXPECT_TRUE(kpf[0].startsWith(name + u'-'));
+    // The long-recording list showed the registration before the walk, and the saved test of
+    // the day after it.
+    ASSERT_EQ(listedBefore.size(), 1);
+    EXPECT_TRUE(listedBefore[0].startsWith(name + u'-')) << listedBefore[0].toStdString();
+    EXPECT_TRUE(listedBefore[0].endsWith(QStringLiteral("|yyyy/mm/dd")))
+        << listedBefore[0].toStdString();
+    EXPECT_EQ(listedAfter, QStringList{kpf[0].chopped(4) + QStringLiteral("|2026/06/01")});
     const store::SampleFileContent samples =
         store::readSampleFile(QStringLiteral("data/") + kdf[0]);
     ASSERT_FALSE(samples.samples.empty());

@@ -6,6 +6,7 @@
 #include "Oximeter.h"
 #include "PtyPair.h"
 #include "ScreenPress.h"
+#include "analysis/Module1_BorgInput.h"
 #include "device/Form1.h"
 #include "device/RegistryGlobals.h"
 #include "mainwindow/Form2.h"
@@ -205,4 +206,27 @@ TEST_F(FreshProgramFolder, TheFirstLiveStartTakesTheRegisteredOximeter) {
     EXPECT_NE(main.SSCommand2->caption(), QStringLiteral("接続中"));
     EXPECT_FALSE(box2->done()) << shown[0].line0.toStdString();
     EXPECT_FALSE(box3->done()) << shown[1].line0.toStdString();
+}
+
+// The first walk test of a fresh folder asks a Borg value in each of its six walk minutes and
+// in no rest minute, and the Borg window words the scale's values as the modified Borg scale
+// does.
+TEST_F(FreshProgramFolder, TheFirstWalkTestAsksBorgEachWalkMinuteInTheStandardWording) {
+    startLauncher();
+    // The steps the live start takes with the phase minutes of the parameters.
+    Module1::Borg_Input_Enable();
+    Forms::Form2().Borg_Input_Ichi_SET();
+    // A 3/6/3 test: minutes 0..3 up to the walk start, 4..9 the walk, 10..12 the recovery.
+    for (int minute = 0; minute <= 12; ++minute) {
+        EXPECT_EQ(g_Borg_Prompt_Minutes[std::size_t(minute)], minute >= 4 && minute <= 9 ? 1 : 0)
+            << minute;
+    }
+    const QStringList standard{"なにも感じない", "ひじょうに弱い", "かなり弱い",
+                               "弱い",           "ちょうどよい",   "ややきつい",
+                               "きつい",         "きつい",         "かなりきつい",
+                               "かなりきつい",   "かなりきつい",   "ひじょうに強い"};
+    Form10& params = Forms::Form10();
+    for (int i = 0; i < standard.size(); ++i) {
+        EXPECT_EQ(params.Text1[i].text().trimmed(), standard[i]) << i;
+    }
 }

@@ -81,6 +81,8 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
         } else {
             main.SSPanel10_Click(kHistoryPageItem);
             main.SSPanel17_Click(0);
+            // The search for the opened test's name, so that its count shows.
+            main.SSCommand17_Click(0);
             main.SSCommand1_Click(kFileOperations);
         }
         if (deleteBox) {

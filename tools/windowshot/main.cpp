@@ -39,8 +39,9 @@
 // with the cursor over the event strip; "help" the help window opened by the main window's help
 // button, "helpindex" the same with its index open, "helpform1", "helpform12", "helpform20",
 // "helpform5" and "helplive" the pages the help buttons of the oximeter selection, the download,
-// the pairing, the RT-capture window and the live panel ask for; "menu1", "menu2" and "menu3" the
-// launcher on its menu pages, "navi" the launcher's walk-test navigator.
+// the pairing, the RT-capture window and the live panel ask for, "helpform10" and "helpform14" the
+// help on the screen size and on the report choice; "menu1", "menu2" and "menu3" the launcher on
+// its menu pages, "navi" the launcher's walk-test navigator.
 // A path ending in ".reach" instead of ".png" receives, one a line, the shown controls that a
 // clinician cannot reach or read, and the run fails when there is one.
 // The current folder is the program folder; its parameter file takes the mode.
@@ -51,8 +52,8 @@
 // eval3, eval4, eval5, form1tab0..form1tab2 or form10tab0..form10tab15, form4,
 // form20tab0..form20tab2, form5, form5patient, form5walk, form5summary, form22tab0..form22tab2,
 // form22list, form22files, form22nofolder, form12longrec, form22sort, form22hours, form22zoom,
-// help, helpindex, helpform1, helpform12, helpform20, helpform5, helplive, menu1, menu2, menu3,
-// navi)
+// help, helpindex, helpform1, helpform10, helpform12, helpform14, helpform20, helpform5, helplive,
+// menu1, menu2, menu3, navi)
 #include <QApplication>
 #include <cstdio>
 #include <functional>
