@@ -47,11 +47,9 @@ constexpr int kCloseRegistration = 4;
 constexpr int kByHandTab = 1;
 constexpr int kTextLinesForm = 1;
 constexpr int kOximeterSave = 1;
-constexpr int kBorgGridTab = 12;
-constexpr int kParametersSave = 2;
-constexpr int kParametersClose = 0;
 constexpr int kCloseDownload = 1;
-// The Borg prompt cells of walk minutes 1 and 2.
+// The Borg cells of walk minutes 1 and 2, which a fresh folder prompts as it prompts every walk
+// minute.
 constexpr int kWalkMinuteOneCell = 25;
 constexpr int kWalkMinuteTwoCell = 26;
 // Real time a road may take.
@@ -249,27 +247,6 @@ protected:
                !(Forms::Form2_Loaded() && Forms::Form2().isVisible());
     }
 
-    // The Borg prompts of walk minutes 1 and 2, set in the parameter window and saved.
-    void promptBorgDuringTheWalk() {
-        road.then(
-            "navigator", [this] { return navigatorShown(); },
-            [this] { road::press(launcher.SSPanel11[kNavigatorParameters]); });
-        road.then(
-            "parameter window",
-            [] { return Forms::Form10_Loaded() && Forms::Form10().isModalShown(); },
-            [] { testsupport::pressTab(*Forms::Form10().SSTab1, kBorgGridTab); });
-        road.then(
-            "Borg grid", [] { return Forms::Form10().Text10[kWalkMinuteOneCell].isVisible(); },
-            [] { road::pressInView(Forms::Form10().Text10[kWalkMinuteOneCell]); });
-        road.pause(200);
-        road.then("minute 2",
-                  [] { road::pressInView(Forms::Form10().Text10[kWalkMinuteTwoCell]); });
-        road.pause(200);
-        road.then("save", [] { road::pressInView(Forms::Form10().Command1[kParametersSave]); });
-        road.pause(1000);
-        road.then("close", [] { road::pressInView(Forms::Form10().Command1[kParametersClose]); });
-    }
-
     void registerPatient(const QString& id, const QString& name) {
         road.then(
             "navigator", [this] { return navigatorShown(); },
@@ -385,7 +362,6 @@ protected:
 // launcher's menu right after it, all without a restart.
 TEST_F(LinkRoad, MeasureOnAWorkingLinkChangeTheReceiveFormMeasureAgainThenDownload) {
     LinkWatch watch;
-    promptBorgDuringTheWalk();
     registerPatient(QStringLiteral("L8"), QStringLiteral("繋野"));
     road.then("oximeter on", [this] { oximeter.startOnTheHalfSecond(); });
 
@@ -502,13 +478,20 @@ TEST_F(LinkRoad, MeasureOnAWorkingLinkChangeTheReceiveFormMeasureAgainThenDownlo
         SCOPED_TRACE("text lines");
         expectSamplesAreTheFrames(second, oximeter.sent, 0);
     }
-    // The minutes rated during the walk hold their values; every other minute is unrated, so
-    // it takes no part in the Borg results.
+    // The minutes rated during the walk hold their values. A later walk minute's prompt that
+    // nobody answered is closed with 0 by its time-out; every minute before and after the walk
+    // is unrated, so it takes no part in the Borg results.
     for (int slot = 0; slot < 75; ++slot) {
         SCOPED_TRACE(slot);
         const bool rated = slot == kWalkMinuteOneCell || slot == kWalkMinuteTwoCell;
-        EXPECT_EQ(store::unratedBorg(firstRecord.Borg_Chest, slot), !rated);
-        EXPECT_EQ(store::unratedBorg(firstRecord.Borg_Legs, slot), !rated);
+        const bool laterWalkMinute = slot > kWalkMinuteTwoCell && slot < 50;
+        for (const auto* table : {&firstRecord.Borg_Chest, &firstRecord.Borg_Legs}) {
+            if (laterWalkMinute && !store::unratedBorg(*table, slot)) {
+                EXPECT_EQ((*table)[slot], 0) << "answered by the time-out";
+            } else {
+                EXPECT_EQ(store::unratedBorg(*table, slot), !rated);
+            }
+        }
     }
     EXPECT_EQ(firstRecord.Borg_Chest[kWalkMinuteOneCell], 3);
     EXPECT_EQ(firstRecord.Borg_Legs[kWalkMinuteOneCell], 5);
