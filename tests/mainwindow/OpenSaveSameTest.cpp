@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kSameSamples = 721;
 constexpr int kSameGraphColumn = 10;
+constexpr int kSameNameColumn = 2;
 // The graph date's place in the record: the one field an unchanged save writes anew.
 constexpr int kSameGraphDateAt = 1400;
 constexpr int kSameGraphDateBytes = 10;
@@ -115,48 +116,63 @@ protected:
 
 }  // namespace
 
-// Opened on its saved graph from the history list and saved at once with "保存", the test is
-// written as it was stored, but for the graph date the save stamps; every later save too.
-TEST_F(OpenSaveSame, AnUnchangedSaveOfASavedGraphWritesTheStoredTest) {
+// Opened from the history list and saved at once with "保存", the test is written as it was
+// stored; opened on its saved graph (by its graph date) the save stamps the graph date, opened
+// by its name (the recording without its window) it stamps nothing. Every later save too.
+TEST_F(OpenSaveSame, AnUnchangedSaveWritesTheStoredTest) {
+    struct Case {
+        const char* opening;
+        int column;
+        int graphMade;
+        QByteArray graphDate;
+    } const cases[] = {
+        {"on its saved graph", kSameGraphColumn, 1, "2026/03/02"},
+        {"by its name", kSameNameColumn, 0, "2026/01/05"},
+    };
     platform::VirtualClock& clock =
         testsupport::useVirtualClock(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
     g_Data_Folder = QDir::currentPath() + QStringLiteral("/data/");
     QDir().mkpath(g_Data_Folder);
-    writeSameTest();
     Form2& f = testsupport::historyWindow();
     g_Walk_Stop_Mode = 0;
     g_Borg_Chest_Display = 100;
     g_Borg_Leg_Display = 100;
     Module1::Settings_File_Put();
-    const testsupport::FolderFiles stored = testsupport::folderFiles(QDir::currentPath());
     const QString record = QStringLiteral("data/") + kSameBase + QStringLiteral(".KPF");
-    QByteArray expected = stored.at(record);
-    expected.replace(kSameGraphDateAt, kSameGraphDateBytes,
-                     QByteArray("2026/03/02").leftJustified(kSameGraphDateBytes, ' '));
+    for (const Case& c : cases) {
+        writeSameTest();
+        const testsupport::FolderFiles stored = testsupport::folderFiles(QDir::currentPath());
+        QByteArray expected = stored.at(record);
+        expected.replace(kSameGraphDateAt, kSameGraphDateBytes,
+                         c.graphDate.leftJustified(kSameGraphDateBytes, ' '));
 
-    Module1::kensa_File_Show();
-    const int row = testsupport::historyRow(f, kSameBase);
-    ASSERT_GT(row, 0);
-    testsupport::showHistoryPage(f);
-    ASSERT_TRUE(testsupport::openGridRow(*f.vsFlexGrid2, row, kSameGraphColumn));
-    ASSERT_EQ(g_Opened_Test_File, kSameBase);
-    ASSERT_EQ(g_Walk_Graph_Made, 1);
-    // The clinician looks at the graph a moment before the save: what the opening left to run
-    // after it has run.
-    clock.advance(2000);
-    QApplication::processEvents();
+        Module1::kensa_File_Show();
+        const int row = testsupport::historyRow(f, kSameBase);
+        ASSERT_GT(row, 0) << c.opening;
+        testsupport::showHistoryPage(f);
+        ASSERT_TRUE(testsupport::openGridRow(*f.vsFlexGrid2, row, c.column)) << c.opening;
+        ASSERT_EQ(g_Opened_Test_File, kSameBase) << c.opening;
+        ASSERT_EQ(g_Walk_Graph_Made, c.graphMade) << c.opening;
+        // The clinician looks at the test a moment before the save: what the opening left to
+        // run after it has run.
+        clock.advance(2000);
+        QApplication::processEvents();
 
-    testsupport::QuestionAnswerer yes(1);
-    testsupport::NoticeAnswerer notices;
-    for (int save = 1; save <= 2; ++save) {
-        ASSERT_TRUE(testsupport::click(*f.Command6)) << save;
-        ASSERT_EQ(yes.firstLines.size(), save);
-        EXPECT_EQ(
-            yes.firstLines.last(),
-            QStringLiteral("患者情報 ・測定データ保存 File 　名前［Same］を 上書き、保存します。"));
-        const testsupport::FolderFiles now = testsupport::folderFiles(QDir::currentPath());
-        EXPECT_EQ(testsupport::changedFiles(stored, now), QStringList{record}) << save;
-        EXPECT_EQ(differingBytes(now.at(record), expected).toStdString(), "") << save;
+        testsupport::QuestionAnswerer yes(1);
+        testsupport::NoticeAnswerer notices;
+        for (int save = 1; save <= 2; ++save) {
+            ASSERT_TRUE(testsupport::click(*f.Command6)) << c.opening << save;
+            ASSERT_EQ(yes.firstLines.size(), save) << c.opening;
+            EXPECT_EQ(yes.firstLines.last(),
+                      QStringLiteral(
+                          "患者情報 ・測定データ保存 File 　名前［Same］を 上書き、保存します。"));
+            const testsupport::FolderFiles now = testsupport::folderFiles(QDir::currentPath());
+            EXPECT_EQ(testsupport::changedFiles(stored, now),
+                      c.graphMade == 1 ? QStringList{record} : QStringList{})
+                << c.opening << save;
+            EXPECT_EQ(differingBytes(now.at(record), expected).toStdString(), "")
+                << c.opening << save;
+        }
+        EXPECT_TRUE(notices.lines.isEmpty()) << notices.lines.join(u'|').toStdString();
     }
-    EXPECT_TRUE(notices.lines.isEmpty()) << notices.lines.join(u'|').toStdString();
 }
