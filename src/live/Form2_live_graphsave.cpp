@@ -91,14 +91,18 @@ void graphSaveFields(const Form2& f, store::Test_Record& r) {
     r.Walk_Start_Clock = g_Walk_Start_Clock;
     store::BorgUnratedSlots chestUnrated{};
     store::BorgUnratedSlots legsUnrated{};
+    store::BorgUnratedSlots chestClosed{};
+    store::BorgUnratedSlots legsClosed{};
     for (std::size_t i = 0; i < 75; ++i) {
         graphSaveBorg(r.Borg_Chest[i], f.Text10[int(i)]);
         graphSaveBorg(r.Borg_Legs[i], f.Text14[int(i)]);
         chestUnrated[i] = trimBlanks(f.Text10[int(i)].text()).isEmpty();
         legsUnrated[i] = trimBlanks(f.Text14[int(i)].text()).isEmpty();
+        chestClosed[i] = !f.Text10[int(i)].enabled();
+        legsClosed[i] = !f.Text14[int(i)].enabled();
     }
-    store::markUnratedBorg(r.Borg_Chest, chestUnrated);
-    store::markUnratedBorg(r.Borg_Legs, legsUnrated);
+    store::markUnratedBorg(r.Borg_Chest, chestUnrated, chestClosed);
+    store::markUnratedBorg(r.Borg_Legs, legsUnrated, legsClosed);
     store::markBorgSlotLayout(r);
 }
 

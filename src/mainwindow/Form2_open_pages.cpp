@@ -123,6 +123,10 @@ void Form2::Open_Plain_Path() {
         SSTab2->setTabCaption(6, QStringLiteral("    SAS データ評価     "));
     }
     g_Walk_Graph_Made = 0;
+    // Without its window the test still holds its walk start and Borg scale, which a save of it
+    // writes back.
+    Label50[45].setCaption(store::trimBlanks(Test_Record.Walk_Start_Text));
+    g_Borg_Scale_Max = Test_Record.Borg_Scale_Max;
     openPagesFrames(Frame45, false);
     g_Test_Date = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
     g_Past_Test_State = 0;

@@ -2,6 +2,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/OpenedTestText.h"
+#include "settings/ParamLoadRules.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
@@ -21,6 +22,14 @@ void Form2::Open_Rests_Laps() {
     for (int j = 0; j < 30; ++j) {
         Combo13[j].setText(*laps[j]);
         g_Saved_Test_Fields.Combo13[j] = *laps[j];
+    }
+    // The test's own course: the parameter load that follows keeps it for a stored test.
+    const QString lapLength = store::trimBlanks(Test_Record.Lap_Length);
+    if (!lapLength.isEmpty()) {
+        const QString course = settings::lapLengthCaption(lapLength);
+        for (int j = 0; j < 30; ++j) {
+            Label76[j].setCaption(course);
+        }
     }
     g_Lap_Cmp_Index = 0;
     for (int j = 0; j < 30; ++j) {

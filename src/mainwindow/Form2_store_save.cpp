@@ -267,6 +267,8 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
     for (int i = 0; i < 75; ++i) {
         f.borgChest[i] = Text10[i].text();
         f.borgLegs[i] = Text14[i].text();
+        f.borgChestClosed[std::size_t(i)] = !Text10[i].enabled();
+        f.borgLegsClosed[std::size_t(i)] = !Text14[i].enabled();
     }
     f.distanceLapComment = Text3[4].text();
     f.recoveryComment = Text3[6].text();

@@ -92,6 +92,7 @@ public:
     void F9_Patient_kako_Rireki();
     void SSCommand4_Click(int Index);
     void F9_Patient_jizen_touroku(const patients::PatientEntry& entry);
+    void Main_Save_Release();
     void Kanjiya_data_Put();
     void Kanjiya_data_Get();
     void vsFlexGrid3_Click();

@@ -10,6 +10,7 @@
 #include "shell/Globals.h"
 #include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
+#include "store/TestSave.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -166,6 +167,7 @@ void Form9::F9_Patient_jizen_touroku(const patients::PatientEntry& entry) {
         History_Refresh();
         shell::skipOnFailure(Module1::Result_Labels_Clear);
         shell::skipOnFailure(Module1::Analysis_Screen_Reset);
+        Main_Save_Release();
     } else {
         // The panel keeps what was entered, so that the next press registers it.
         storemessages::notify(QStringLiteral(" 検査前患者登録"),
@@ -176,6 +178,23 @@ void Form9::F9_Patient_jizen_touroku(const patients::PatientEntry& entry) {
     }
     SSPanel5->setCaption(QString());
     Command16_Click(2);
+}
+
+// The new patient's file is the current one now: a test the main window still shows, its
+// entries and dates reset, is no longer one to write over its own file. A download stays to be
+// saved, as a save of it makes a new pair.
+void Form9::Main_Save_Release() {
+    if (!Forms::Form2_Loaded()) {
+        return;
+    }
+    Form2& main = Forms::Form2();
+    const store::ShownKind kind = store::shownKind(main.Label23[5].caption());
+    if (kind == store::ShownKind::None || kind == store::ShownKind::Download) {
+        return;
+    }
+    main.Label23[5].setCaption(QString());
+    main.Command6->setEnabled(false);
+    main.Command4[1].setEnabled(false);
 }
 
 // The overwrite of the chosen file; the confirmation follows only what was written.

@@ -22,11 +22,15 @@ std::uint32_t blockMark(const BorgTable& table, int block) {
 
 }  // namespace
 
-void markUnratedBorg(BorgTable& table, const BorgUnratedSlots& unrated) {
+void markUnratedBorg(BorgTable& table, const BorgUnratedSlots& unrated,
+                     const BorgUnratedSlots& kept) {
     for (int block = 0; block < 3; ++block) {
+        const std::uint32_t stored = blockMark(table, block);
         std::uint32_t bits = 0;
         for (int m = 0; m < kBlockSlots; ++m) {
-            if (unrated[std::size_t(block * kBlockSlots + m)]) {
+            const std::size_t slot = std::size_t(block * kBlockSlots + m);
+            const bool mark = kept[slot] ? (stored >> m & 1U) != 0 : unrated[slot];
+            if (mark) {
                 bits |= std::uint32_t(1) << m;
             }
         }

@@ -11,8 +11,11 @@ namespace store {
 using BorgTable = std::array<double, 90>;
 using BorgUnratedSlots = std::array<bool, 75>;
 
-// Writes the marks of the table's unrated slots.
-void markUnratedBorg(BorgTable& table, const BorgUnratedSlots& unrated);
+// Writes the marks of the table's unrated slots. A slot in `kept` (a box outside the protocol,
+// whose shown "0" is no rating) keeps the mark the table holds, so a save of an unchanged test
+// writes back what it read.
+void markUnratedBorg(BorgTable& table, const BorgUnratedSlots& unrated,
+                     const BorgUnratedSlots& kept = {});
 
 // True for a slot that is marked unrated and still holds 0: a rating written over the mark by a
 // program that does not know it counts, and a file without marks has every slot rated.

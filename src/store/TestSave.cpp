@@ -179,8 +179,8 @@ void writeEnteredFields(Test_Record& r, const ShownTestFields& f) {
         chestUnrated[std::size_t(i)] = trimBlanks(f.borgChest[i]).isEmpty();
         legsUnrated[std::size_t(i)] = trimBlanks(f.borgLegs[i]).isEmpty();
     }
-    markUnratedBorg(r.Borg_Chest, chestUnrated);
-    markUnratedBorg(r.Borg_Legs, legsUnrated);
+    markUnratedBorg(r.Borg_Chest, chestUnrated, f.borgChestClosed);
+    markUnratedBorg(r.Borg_Legs, legsUnrated, f.borgLegsClosed);
     markBorgSlotLayout(r);
 }
 

@@ -46,6 +46,8 @@ struct ShownTestFields : TestEntryFields {
     QString walkStopText, walkStartText;
     // Per-minute Borg boxes; an empty box is saved (and shown) as "0".
     std::array<QString, 75> borgChest, borgLegs;
+    // The boxes closed outside the protocol: their "0" rates no minute.
+    std::array<bool, 75> borgChestClosed{}, borgLegsClosed{};
     QString distanceLapComment, recoveryComment, targetHrComment;
 };
 

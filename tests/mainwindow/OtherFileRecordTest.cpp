@@ -308,3 +308,48 @@ TEST_F(OtherFileRecord, TheResetScreenShowsNoSpeedsOfTheLastTest) {
     EXPECT_EQ(changedFiles(before, programFiles()),
               (QStringList{inData(shown, ".KDF"), inData(shown, ".KPF")}));
 }
+
+// A patient registered in the registration window while a stored test is shown: the new
+// patient's file is the current one, and the test left on the main window, its dates and
+// entries reset, is no longer saved over its own file. The save button is off, and a press on
+// it writes nothing: the stored test keeps its test date and reception date.
+TEST_F(OtherFileRecord, ARegistrationLeavesTheShownTestUnsaved) {
+    const QString shown = historyBase("Aoki", "20200501100000");
+    writeWalk("Aoki", "20200501100000", 1, 0);
+    Form2& f = openedWalk(shown);
+    ASSERT_TRUE(f.Command6->enabled());
+    testsupport::NoticeAnswerer notices;
+    testsupport::QuestionAnswerer yes(1);
+
+    // The launcher opens the window while the main window is hidden behind it.
+    f.hide();
+    Form9& form = Forms::Form9();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(testsupport::click(form.Text2[1]));
+    testsupport::typeText(QStringLiteral("Dan"));
+    testsupport::pressKey(Qt::Key_Return);
+    ASSERT_TRUE(testsupport::click(form.SSCommand4[0]));
+    const QStringList registered =
+        QDir(g_Data_Folder).entryList({QStringLiteral("Dan-*.KPF")}, QDir::Files);
+    ASSERT_EQ(registered.size(), 1) << yes.asked.join(u'|').toStdString();
+    ASSERT_EQ(g_Test_File + QStringLiteral(".KPF"), registered[0]);
+    ASSERT_TRUE(testsupport::click(form.Command16[4]));
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const testsupport::FolderFiles before = programFiles();
+    const int asked = int(yes.asked.size());
+
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[kGraphScreen]));
+    EXPECT_FALSE(f.Command6->enabled());
+    // The press reaches a button that is off.
+    testsupport::click(*f.Command6);
+    // Leaving the test-data page asks nothing to save either.
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[kTestDataScreen]));
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[kGraphScreen]));
+    EXPECT_EQ(int(yes.asked.size()), asked) << yes.firstLines.join(u'|').toStdString();
+    EXPECT_EQ(changedFiles(before, programFiles()), QStringList{});
+    EXPECT_TRUE(notices.lines.isEmpty()) << notices.lines.join(u'|').toStdString();
+}

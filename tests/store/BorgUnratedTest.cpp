@@ -31,6 +31,26 @@ TEST(BorgUnrated, MarksSurviveTheRecordAndLeaveTheStoredZeros) {
     EXPECT_EQ(back.Borg_Chest[75], 21);
 }
 
+// A box closed outside the protocol shows "0", which rates no minute: its slot keeps the mark the
+// table holds, unrated or rated, while every open slot is marked as its box says.
+TEST(BorgUnrated, ClosedSlotsKeepTheirStoredMarks) {
+    store::BorgTable table{};
+    // Stored: rest minutes 4 and 5 (slots 4, 5) unrated, walk minute 1 (slot 25) unrated.
+    table[76] = 48;
+    table[77] = 1;
+    store::BorgUnratedSlots closed{};
+    for (const int s : {4, 5, 6, 25}) {
+        closed[std::size_t(s)] = true;
+    }
+    // The boxes say: slot 2 is empty, every other one holds a rating.
+    store::BorgUnratedSlots unrated{};
+    unrated[2] = true;
+    store::markUnratedBorg(table, unrated, closed);
+    EXPECT_EQ(table[76], 4 + 16 + 32);
+    EXPECT_EQ(table[77], 1);
+    EXPECT_EQ(table[78], 0);
+}
+
 TEST(BorgUnrated, RecordsWithoutMarksOrWithARatingOverTheMarkAreRated) {
     struct Case {
         const char* what;
