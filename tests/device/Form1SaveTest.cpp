@@ -332,8 +332,9 @@ TEST(Form1Save, EverySaveLeavesThePortItTestedFree) {
         const SaveFixture fixture = saveFixture("N", c.baud);
         testsupport::writeProgramFile("Pulse_Model.FIL", fixture.bytes);
         Form1& window = saveWindow(fixture);
+        window.show();
         serialtest::BoxAnswerer boxes;
-        window.Command1_Click(1);
+        ASSERT_TRUE(testsupport::click(window.Command1[1]));
         EXPECT_FALSE(Forms::Form12().PDQComm1->portOpen());
         platform::PDQComm next;
         next.setCommPort(7);
