@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QThread>
 
 #include "AtAdapter.h"
 #include "PtyPair.h"
@@ -39,11 +38,12 @@ protected:
             {{kOximeterAddress, QStringLiteral("WristOx2"), QStringLiteral("1234")}});
     }
 
-    // Lets the link and the window's events run without moving the clock.
+    // Lets the link and the window's events run without moving the clock. Bytes written to a
+    // pseudo-terminal are readable at the other end as soon as the write returns, so each turn
+    // carries a command or an answer one hop on without any real wait.
     static void settle() {
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 12; ++i) {
             QCoreApplication::processEvents();
-            QThread::msleep(2);
         }
     }
 
