@@ -23,6 +23,12 @@ class ProgramFolderListener : public testing::EmptyTestEventListener {
         platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
     }
     void OnTestEnd(const testing::TestInfo&) override {
+        // The windows' own waits on the way out (the launcher's adapter reset pauses between its
+        // commands) run on a virtual clock rather than in real time.
+        if (dynamic_cast<platform::RealClock*>(&platform::Clock::current())) {
+            platform::Clock::install(
+                std::make_unique<platform::VirtualClock>(platform::clock().now()));
+        }
         platform::forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         platform::Clock::install(nullptr);
