@@ -97,19 +97,23 @@ RecoveryEditStored recoveryEditWrite(bool spo2) {
         return RecoveryEditStored::NoFile;
     }
     const recoveryEditQuantity q = recoveryEditOf(spo2);
-    if (spo2) {
-        record.Spo2_Recovery_Ref = qint16(q.reference);
-        record.Spo2_Recovery_Value = qint16(q.value);
-        record.Spo2_Recovery_Time = q.time.trimmed();
-    } else {
-        record.Pulse_Recovery_Ref = qint16(q.reference);
-        record.Pulse_Recovery_Value = qint16(q.value);
-        record.Pulse_Recovery_Time = q.time.trimmed();
-    }
+    const auto applyEdit = [&q, spo2](store::Test_Record& r) {
+        if (spo2) {
+            r.Spo2_Recovery_Ref = qint16(q.reference);
+            r.Spo2_Recovery_Value = qint16(q.value);
+            r.Spo2_Recovery_Time = q.time.trimmed();
+        } else {
+            r.Pulse_Recovery_Ref = qint16(q.reference);
+            r.Pulse_Recovery_Value = qint16(q.value);
+            r.Pulse_Recovery_Time = q.time.trimmed();
+        }
+    };
+    applyEdit(record);
     if (!store::writeTestRecordFile(path, record)) {
         return RecoveryEditStored::Failed;
     }
-    Test_Record = record;
+    // The shown test takes the operator's edit, and nothing else of the file it was written into.
+    applyEdit(Test_Record);
     return RecoveryEditStored::Written;
 }
 

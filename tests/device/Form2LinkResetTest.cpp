@@ -112,6 +112,8 @@ TEST_F(LinkReset, ReconnectReopensAPortAFailureClosedAndNamesAMissingDevice) {
     form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
 
     // The oximeter is there: the closed port is opened again, with nothing sent to it first.
+    // Called as the watchdog calls it: the label is on screen only inside a live test, which this
+    // fixture does not run; the re-plug road reaches the same reopen through the live screen.
     form.Label50_Click(1);
     EXPECT_TRUE(boxes.requests().empty());
     EXPECT_TRUE(form.PDQComm2->portOpen());
@@ -160,6 +162,7 @@ TEST_F(LinkReset, AReconnectFailureBoxIsNeverStackedOnItself) {
         return platform::vbOK;
     });
     form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
+    // The watchdog's own reconnect calls the label's handler itself; no press is involved.
     form.Label50_Click(1);
     EXPECT_EQ(deepest, 1);
     EXPECT_EQ(boxes.requests().size(), 1u);
@@ -168,6 +171,7 @@ TEST_F(LinkReset, AReconnectFailureBoxIsNeverStackedOnItself) {
     // over them.
     form.Live_End_Running = 1;
     form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
+    // Again the watchdog's own call.
     form.Label50_Click(1);
     EXPECT_EQ(boxes.requests().size(), 1u);
     form.Live_End_Running = 0;
