@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Frames.h"
+#include "LivePatientChoice.h"
 #include "MemoryDevice.h"
 #include "NoninDump.h"
 #include "Oximeter.h"
@@ -41,7 +42,6 @@ constexpr int kNavigatorParameters = 10;
 constexpr int kNavigatorLive = 14;
 constexpr int kNavigatorMenuPages = 15;
 constexpr int kPageOneDownload = 3;
-constexpr int kPatientList = 1;
 constexpr int kRegister = 0;
 constexpr int kCloseRegistration = 4;
 constexpr int kByHandTab = 1;
@@ -279,14 +279,7 @@ protected:
         road.then(
             "navigator", [this] { return navigatorShown(); },
             [this] { road::press(launcher.SSPanel11[kNavigatorLive]); });
-        road.then(
-            "live screen",
-            [] { return Forms::Form2().isVisible() && Forms::Form2().SSPanel16[1].isEnabled(); },
-            [] { road::press(Forms::Form2().SSPanel16[kPatientList]); });
-        road.then(
-            "patient list",
-            [] { return Forms::Form9().isVisible() && Forms::Form9().vsFlexGrid3->rows() > 1; },
-            [] { road::doubleClickCell(*Forms::Form9().vsFlexGrid3, 1, 2); });
+        road::chooseFirstLivePatient(road);
         road.then(
             "chosen",
             [name] {

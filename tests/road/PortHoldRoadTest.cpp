@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Frames.h"
+#include "LivePatientChoice.h"
 #include "MemoryDevice.h"
 #include "NoninDump.h"
 #include "Oximeter.h"
@@ -26,7 +27,6 @@ constexpr int kNavigatorMainWindow = 4;
 constexpr int kNavigatorLive = 14;
 constexpr int kMainMenu = 2;
 constexpr int kMainMenuDownload = 13;
-constexpr int kPatientList = 1;
 constexpr int kRegister = 0;
 constexpr int kCloseRegistration = 4;
 constexpr int kCloseDownload = 1;
@@ -93,14 +93,7 @@ protected:
         road.then(
             "launcher", [] { return !Forms::Form9().isVisible(); },
             [&launcher] { road::press(launcher.SSPanel11[kNavigatorLive]); });
-        road.then(
-            "live screen",
-            [] { return Forms::Form2().isVisible() && Forms::Form2().SSPanel16[1].isEnabled(); },
-            [] { road::press(Forms::Form2().SSPanel16[kPatientList]); });
-        road.then(
-            "patient list",
-            [] { return Forms::Form9().isVisible() && Forms::Form9().vsFlexGrid3->rows() > 1; },
-            [] { road::doubleClickCell(*Forms::Form9().vsFlexGrid3, 1, 2); });
+        road::chooseFirstLivePatient(road);
         road.then(
             "chosen",
             [] {
