@@ -1,9 +1,9 @@
 #include "analysis/AnalysisSources.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
 namespace analysis {

@@ -1,10 +1,10 @@
 #include "analysis/Module1_BorgInput.h"
 
 #include "analysis/BorgInputBoxes.h"
+#include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

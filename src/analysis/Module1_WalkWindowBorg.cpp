@@ -1,11 +1,11 @@
 #include "analysis/Module1_WalkWindowBorg.h"
 
 #include "analysis/BorgInputBoxes.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/BorgOverlay.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

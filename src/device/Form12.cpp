@@ -1,5 +1,7 @@
 #include "device/Form12.h"
 
+#include "common/ScreenModeWindow.h"
+#include "common/SkipOnFailure.h"
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
 #include "device/Form1.h"
@@ -11,8 +13,6 @@
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
-#include "shell/ScreenModeWindow.h"
-#include "shell/SkipOnFailure.h"
 
 PEDION_DEFINE_FORM(Form12)
 

@@ -1,3 +1,4 @@
+#include "common/Module3_Sound.h"
 #include "device/ClockCorrection.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form1.h"
@@ -7,7 +8,6 @@
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
 #include "store/DeviceRecord.h"
 
 namespace {

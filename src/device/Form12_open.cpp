@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/Module1_Time.h"
+#include "common/SkipOnFailure.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "device/OpenRecording.h"
@@ -19,8 +21,6 @@
 #include "platform/KeyCodes.h"
 #include "settings/ParamLoad.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Time.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"

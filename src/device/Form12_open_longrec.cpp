@@ -1,9 +1,9 @@
+#include "common/SkipOnFailure.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "device/OpenRecording.h"
 #include "longrec/Form22.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 

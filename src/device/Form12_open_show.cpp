@@ -1,5 +1,7 @@
 #include <array>
 
+#include "common/Module1_Time.h"
+#include "common/SkipOnFailure.h"
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
 #include "device/Form12.h"
@@ -14,8 +16,6 @@
 #include "platform/Twips.h"
 #include "settings/ParamLoad.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Time.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 

@@ -1,3 +1,5 @@
+#include "common/MS_Form2.h"
+#include "common/SkipOnFailure.h"
 #include "device/ComPortSearch.h"
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
@@ -12,8 +14,6 @@
 #include "platform/Beep.h"
 #include "platform/ComPorts.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
 using shell::skipOnFailure;

@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "device/ClockCorrection.h"
 #include "device/DeviceTableFocus.h"
 #include "device/DeviceTableRules.h"
@@ -9,7 +10,6 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/TimeText.h"
 
 namespace {

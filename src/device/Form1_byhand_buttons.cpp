@@ -1,3 +1,5 @@
+#include "common/MS_Form2.h"
+#include "common/SkipOnFailure.h"
 #include "device/DeviceTableRules.h"
 #include "device/Form1.h"
 #include "device/Form20.h"
@@ -8,8 +10,6 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/SkipOnFailure.h"
 
 // The WristOx window opens only on a port that answers; a click while the hourglass shows is a
 // click on a window still busy with the previous one.

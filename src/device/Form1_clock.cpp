@@ -1,5 +1,6 @@
 #include <QProgressBar>
 
+#include "common/Module3_Sound.h"
 #include "device/ClockCorrection.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
@@ -8,7 +9,6 @@
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <QScopeGuard>
 #include <QShortcut>
 
+#include "common/SkipOnFailure.h"
 #include "device/ComPortSearch.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
@@ -13,7 +14,6 @@
 #include "platform/Colors.h"
 #include "platform/ComPorts.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 
 namespace {
 

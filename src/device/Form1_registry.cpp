@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "common/SkipOnFailure.h"
 #include "device/CatalogueRules.h"
 #include "device/ClockCorrection.h"
 #include "device/Form1.h"
@@ -11,7 +12,6 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/DeviceRecord.h"
 #include "store/ParamGlobals.h"
 

@@ -1,3 +1,5 @@
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"
 #include "device/AdapterReply.h"
@@ -8,8 +10,6 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <QScopeGuard>
 
+#include "common/SkipOnFailure.h"
 #include "device/LapRestMarks.h"
 #include "device/LiveControl.h"
 #include "mainwindow/FieldNumbers.h"
@@ -11,7 +12,6 @@
 #include "platform/Colors.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

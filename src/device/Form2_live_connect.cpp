@@ -1,4 +1,6 @@
 #include "analysis/Module1_BorgInput.h"
+#include "common/MS_form.h"
+#include "common/SkipOnFailure.h"
 #include "device/LiveControl.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "mainwindow/Form2.h"
@@ -9,8 +11,6 @@
 #include "platform/Dora.h"
 #include "settings/ParamLoad.h"
 #include "shell/Globals.h"
-#include "shell/MS_form.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -1,5 +1,8 @@
 #include <QScopeGuard>
 
+#include "common/MS_Form3.h"
+#include "common/MS_form.h"
+#include "common/SkipOnFailure.h"
 #include "device/LiveControl.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -13,9 +16,6 @@
 #include "settings/Form10.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "shell/MS_form.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -1,10 +1,10 @@
+#include "common/MS_Form3.h"
 #include "device/LiveControl.h"
 #include "live/Form6.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
 
 // The distance remainder of the last, incomplete lap, asked at the end of a walk with laps.
 void Form2::Live_Remainder_Ask(int laps, const QString& distance, int maxMetres) {

@@ -1,4 +1,5 @@
 #include "analysis/AnalysisGlobals.h"
+#include "common/MS_Form3.h"
 #include "device/Form12.h"
 #include "device/Form20.h"
 #include "device/LiveControl.h"
@@ -15,7 +16,6 @@
 #include "platform/MsgBox.h"
 #include "settings/ParamLoad.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -1,10 +1,10 @@
+#include "common/SkipOnFailure.h"
 #include "device/BorgPickMode.h"
 #include "device/MarkClick.h"
 #include "live/Form17.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 namespace {

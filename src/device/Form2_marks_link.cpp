@@ -1,5 +1,6 @@
 #include <QScopeGuard>
 
+#include "common/SkipOnFailure.h"
 #include "device/Form12.h"
 #include "device/LinkReconnect.h"
 #include "mainwindow/Form2.h"
@@ -7,7 +8,6 @@
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
 namespace {

@@ -1,10 +1,10 @@
+#include "common/MS_Form2.h"
 #include "device/PretestPanel.h"
 #include "live/Form7.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 

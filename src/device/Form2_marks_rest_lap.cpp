@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "device/LapRestMarks.h"
 #include "device/MarkClick.h"
 #include "live/LiveBlinks.h"
@@ -5,7 +6,6 @@
 #include "platform/Beep.h"
 #include "platform/Dora.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

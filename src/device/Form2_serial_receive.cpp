@@ -1,11 +1,11 @@
 #include "mainwindow/Form2.h"
 
+#include "common/SkipOnFailure.h"
 #include "device/ContinuaStream.h"
 #include "device/LiveFrameDecoder.h"
 #include "device/ReceiveRule.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 #include <utility>

@@ -1,5 +1,6 @@
 #include "device/Form4.h"
 
+#include "common/ShellPictures.h"
 #include "device/Form12.h"
 #include "device/Form20.h"
 #include "mainwindow/Form2.h"
@@ -9,7 +10,6 @@
 #include "platform/Dora.h"
 #include "platform/Twips.h"
 #include "shell/Globals.h"
-#include "shell/ShellPictures.h"
 
 PEDION_DEFINE_FORM(Form4)
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "analysis/WindowBorgMarks.h"
+#include "common/SkipOnFailure.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

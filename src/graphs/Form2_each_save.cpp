@@ -1,5 +1,7 @@
 #include <QStringList>
 
+#include "common/Module1_Time.h"
+#include "common/SkipOnFailure.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "device/ReceiveRule.h"
@@ -10,8 +12,6 @@
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Time.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/SampleFile.h"
 #include "store/TestFileNames.h"

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/PastMarkerPass.h"
 #include "graphs/PastPlot.h"
@@ -13,8 +15,6 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

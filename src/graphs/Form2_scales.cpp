@@ -1,3 +1,4 @@
+#include "common/Module1_Palette.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScaleLimits.h"
 #include "graphs/StandardLines.h"
@@ -5,7 +6,6 @@
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"

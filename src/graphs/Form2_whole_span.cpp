@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/BorgOverlay.h"
 #include "graphs/ShownMarkerInput.h"
 #include "graphs/TrendGlobals.h"
@@ -9,8 +11,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestRecord.h"

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/LapClosingTexts.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
@@ -13,7 +14,6 @@
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"

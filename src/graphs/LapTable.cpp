@@ -2,6 +2,8 @@
 #include <optional>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapTableRules.h"
@@ -12,8 +14,6 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "common/Module1_Palette.h"
 #include "graphs/AreaOverlayRules.h"
 #include "graphs/AreaPhases.h"
 #include "graphs/EvalGraphGlobals.h"
@@ -14,7 +15,6 @@
 #include "platform/TextBox.h"
 #include "platform/VSDraw.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

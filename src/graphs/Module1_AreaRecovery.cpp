@@ -1,3 +1,5 @@
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/AreaFrames.h"
 #include "graphs/AreaRun.h"
 #include "graphs/AreaTimeAxis.h"
@@ -6,8 +8,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/CompareSlots.h"
 #include "graphs/CorrelationValues.h"
 #include "graphs/EvalGraphGlobals.h"
@@ -16,8 +18,6 @@
 #include "platform/Colors.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "common/SkipOnFailure.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapSectionPick.h"
@@ -7,7 +8,6 @@
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/CompareSlots.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_CompareGraphs.h"
@@ -16,8 +18,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 namespace {

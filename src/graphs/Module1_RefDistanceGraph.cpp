@@ -1,6 +1,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/CompareSlots.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_CompareGraphs.h"
@@ -11,8 +13,6 @@
 #include "platform/Colors.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "common/Module1_Palette.h"
+#include "common/Module1_Time.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/ShownTrendSeries.h"
 #include "graphs/TrendGlobals.h"
 #include "graphs/TrendGraphFrame.h"
@@ -11,9 +14,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/Module1_Time.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -1,3 +1,5 @@
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ShownMarkerInput.h"
 #include "graphs/TrendMarkerPass.h"
@@ -5,8 +7,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/SkipOnFailure.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
@@ -12,7 +13,6 @@
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

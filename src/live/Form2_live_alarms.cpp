@@ -1,3 +1,5 @@
+#include "common/Module3_Sound.h"
+#include "common/SkipOnFailure.h"
 #include "live/LiveAlarms.h"
 #include "live/LiveSoundRules.h"
 #include "mainwindow/Form2.h"
@@ -5,8 +7,6 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

@@ -1,8 +1,8 @@
+#include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataCheck.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
 using mainwindow::trimBlanks;

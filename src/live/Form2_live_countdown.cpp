@@ -1,11 +1,11 @@
 #include <cmath>
 
+#include "common/Module3_Sound.h"
 #include "live/CountDownSchedule.h"
 #include "live/LiveSoundRules.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

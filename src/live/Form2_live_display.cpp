@@ -1,9 +1,9 @@
+#include "common/SkipOnFailure.h"
 #include "live/LiveAlarms.h"
 #include "live/LiveReadOutColours.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 namespace {

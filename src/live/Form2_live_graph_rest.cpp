@@ -1,9 +1,9 @@
+#include "common/Module1_Palette.h"
 #include "live/LiveGraphScale.h"
 #include "live/RestOverlay.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -1,6 +1,6 @@
+#include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "help/Form3.h"
 #include "live/Form7.h"
 #include "live/LiveBorgPanel.h"
@@ -5,7 +6,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"

@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
@@ -6,7 +7,6 @@
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestLoad.h"

@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "live/RtImportFile.h"
@@ -6,7 +7,6 @@
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TestFileKind.h"
 #include "store/TestFileNames.h"

@@ -1,9 +1,9 @@
 #include "live/Form2_rtmerge.h"
 
+#include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -1,5 +1,6 @@
 #include <QFile>
 
+#include "common/SkipOnFailure.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "live/Form2_rtmerge.h"
 #include "live/RtMergeTexts.h"
@@ -9,7 +10,6 @@
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"

@@ -1,5 +1,6 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "common/SkipOnFailure.h"
 #include "device/Form12.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/Form2_rtmerge.h"
@@ -7,7 +8,6 @@
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
 namespace live::rtmergewin {

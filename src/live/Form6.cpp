@@ -1,11 +1,11 @@
 #include "live/Form6.h"
 
+#include "common/FormTop.h"
+#include "common/ShellPictures.h"
 #include "device/LapRestMarks.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/FormTop.h"
 #include "shell/Globals.h"
-#include "shell/ShellPictures.h"
 
 PEDION_DEFINE_FORM(Form6)
 

@@ -1,10 +1,10 @@
 #include "live/LiveBorgPanel.h"
 
+#include "common/SkipOnFailure.h"
 #include "live/Form17.h"
 #include "live/MeasureClock.h"
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 namespace live::borgpanel {

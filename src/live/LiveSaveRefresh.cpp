@@ -4,13 +4,13 @@
 #include <QFileInfo>
 
 #include "analysis/Module1_Analysis.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/Form7.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/Module3_Sound.h"
 #include "live/BorgPrompt.h"
 #include "live/RtBorgCaptions.h"
 #include "live/RtBorgEntry.h"
@@ -12,7 +13,6 @@
 #include "platform/SSPanel.h"
 #include "platform/VSDraw.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
 #include "store/ParamGlobals.h"
 
 namespace {

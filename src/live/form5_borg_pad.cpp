@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 
+#include "common/Module3_Sound.h"
 #include "live/BorgPrompt.h"
 #include "live/RtBorgCaptions.h"
 #include "live/RtBorgEntry.h"
@@ -12,7 +13,6 @@
 #include "platform/Form.h"
 #include "platform/SSPanel.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/MS_Form3.h"
+#include "common/Module3_Sound.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtRunPhase.h"
@@ -12,8 +14,6 @@
 #include "platform/SSPanel.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "shell/Module3_Sound.h"
 #include "store/ParamGlobals.h"
 
 namespace {

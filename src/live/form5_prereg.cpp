@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/form5.h"
@@ -11,7 +12,6 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
 namespace patient = patients::fields;

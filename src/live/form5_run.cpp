@@ -1,6 +1,7 @@
 #include <QDate>
 #include <QString>
 
+#include "common/Module3_Sound.h"
 #include "live/LivePhase.h"
 #include "live/LiveSoundRules.h"
 #include "live/RtBorgCaptions.h"
@@ -13,7 +14,6 @@
 #include "platform/Dora.h"
 #include "platform/SSPanel.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/SkipOnFailure.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtLogRecord.h"
 #include "live/RtSaveGlobals.h"
@@ -12,7 +13,6 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"

@@ -1,5 +1,6 @@
 #include <QFileInfo>
 
+#include "common/Module2_Folder.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
@@ -9,7 +10,6 @@
 #include "platform/Form.h"
 #include "settings/ParamSave.h"
 #include "shell/Globals.h"
-#include "shell/Module2_Folder.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/SkipOnFailure.h"
 #include "graphs/CursorStep.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/TrendGlobals.h"
@@ -9,7 +10,6 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TestSave.h"
 

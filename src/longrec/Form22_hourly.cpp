@@ -2,6 +2,8 @@
 #include <span>
 #include <utility>
 
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "live/LiveGraphScale.h"
 #include "longrec/F22GraphScale.h"
 #include "longrec/Form22.h"
@@ -11,8 +13,6 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "live/LiveGraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
@@ -11,8 +13,6 @@
 #include "longrec/LongRecRuns.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestSave.h"

@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
@@ -12,7 +13,6 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "common/SkipOnFailure.h"
 #include "device/Form12.h"
 #include "graphs/FirstDrawFlags.h"
 #include "graphs/GraphCreateGlobals.h"
@@ -24,7 +25,6 @@
 #include "settings/ParamLoad.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleSeries.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/SkipOnFailure.h"
 #include "graphs/CursorStep.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
@@ -10,7 +11,6 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
 using shell::skipOnFailure;

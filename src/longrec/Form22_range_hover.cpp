@@ -1,11 +1,11 @@
 #include <cmath>
 
+#include "common/SkipOnFailure.h"
 #include "graphs/AlarmClass.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecCursor.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestSave.h"

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "common/SkipOnFailure.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecCursor.h"
 #include "longrec/LongRecGlobals.h"
@@ -13,7 +14,6 @@
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TestSave.h"
 

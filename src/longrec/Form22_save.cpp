@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "common/SkipOnFailure.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecDiagnosis.h"
 #include "longrec/LongRecOpen.h"
@@ -11,7 +12,6 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TestFileNames.h"
 #include "store/TestSave.h"

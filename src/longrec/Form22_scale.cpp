@@ -1,6 +1,7 @@
 #include <QString>
 #include <optional>
 
+#include "common/SkipOnFailure.h"
 #include "graphs/AxisSpin.h"
 #include "graphs/ScaleLimits.h"
 #include "longrec/F22GraphScale.h"
@@ -10,7 +11,6 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"

@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecCursor.h"
 #include "longrec/LongRecGlobals.h"
@@ -5,7 +6,6 @@
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TestSave.h"
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/FirstDrawFlags.h"
 #include "graphs/ShownTrendSeries.h"
 #include "graphs/TrendPlot.h"
@@ -18,8 +20,6 @@
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "live/LiveGraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
@@ -6,7 +7,6 @@
 #include "longrec/LongRecStatsText.h"
 #include "longrec/Module1_F22Stats.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -1,6 +1,8 @@
 #include <array>
 #include <cmath>
 
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "live/LiveGraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
@@ -10,8 +12,6 @@
 #include "longrec/LongRecStatsText.h"
 #include "longrec/Module1_F22Stats.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

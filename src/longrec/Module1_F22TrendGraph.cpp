@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/FirstDrawFlags.h"
 #include "live/LiveGraphScale.h"
 #include "longrec/F22GraphScale.h"
@@ -12,8 +14,6 @@
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -1,4 +1,5 @@
 #include "analysis/Module1_Analysis.h"
+#include "common/SkipOnFailure.h"
 #include "device/Form12.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/BorgEntryRules.h"
@@ -8,7 +9,6 @@
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

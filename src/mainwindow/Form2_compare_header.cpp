@@ -1,5 +1,7 @@
 #include <array>
 
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/PastGraphGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
@@ -10,8 +12,6 @@
 #include "reports/CompareValues.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TestPairFile.h"
 

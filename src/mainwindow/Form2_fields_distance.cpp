@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "mainwindow/DistanceFieldRules.h"
 #include "mainwindow/FieldColours.h"
@@ -10,7 +11,6 @@
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -1,9 +1,9 @@
+#include "common/MS_Form3.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -1,4 +1,5 @@
 #include "analysis/AnalysisGlobals.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/FieldColours.h"
@@ -7,7 +8,6 @@
 #include "mainwindow/Module1_RefDistance.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 

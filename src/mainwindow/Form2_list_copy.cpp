@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/Module2_Folder.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
@@ -11,7 +12,6 @@
 #include "platform/MsgBox.h"
 #include "settings/ParamSave.h"
 #include "shell/Globals.h"
-#include "shell/Module2_Folder.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"

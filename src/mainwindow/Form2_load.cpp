@@ -1,6 +1,12 @@
 #include <QDir>
 #include <stdexcept>
 
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
+#include "common/MS_Form4.h"
+#include "common/MS_Form5.h"
+#include "common/MS_form.h"
+#include "common/SkipOnFailure.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "graphs/Module1_ResultLabels.h"
@@ -19,13 +25,7 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
-#include "shell/MS_Form4.h"
-#include "shell/MS_Form5.h"
-#include "shell/MS_form.h"
 #include "shell/SingleInstance.h"
-#include "shell/SkipOnFailure.h"
 #include "shell/StartupFolders.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"

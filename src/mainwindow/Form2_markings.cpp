@@ -1,10 +1,10 @@
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRanges.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 

@@ -1,3 +1,5 @@
+#include "common/MS_Form2.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
@@ -9,8 +11,6 @@
 #include "settings/Form10.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
 using mainwindow::trimBlanks;

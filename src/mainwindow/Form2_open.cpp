@@ -1,4 +1,5 @@
 #include "analysis/AnalysisGlobals.h"
+#include "common/SkipOnFailure.h"
 #include "device/Form12.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -10,7 +11,6 @@
 #include "platform/Beep.h"
 #include "reports/CompareValues.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"

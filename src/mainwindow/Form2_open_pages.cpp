@@ -1,6 +1,7 @@
 #include <QDate>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
@@ -9,7 +10,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"

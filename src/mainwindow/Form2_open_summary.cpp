@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/WalkWindowCut.h"
+#include "common/SkipOnFailure.h"
 #include "device/Form12.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/TrendGlobals.h"
@@ -12,7 +13,6 @@
 #include "platform/VSDraw.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"

@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/SampleFile.h"
 #include "store/SampleSeries.h"

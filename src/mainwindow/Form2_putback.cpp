@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
@@ -7,7 +8,6 @@
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
 using mainwindow::trimBlanks;

@@ -2,6 +2,7 @@
 
 #include "analysis/Module1_Analysis.h"
 #include "analysis/WalkWindowCut.h"
+#include "common/SkipOnFailure.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "graphs/Module1_CompareGraphs.h"
@@ -17,7 +18,6 @@
 #include "platform/MsgBox.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"

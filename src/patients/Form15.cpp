@@ -2,6 +2,8 @@
 
 #include <QShortcut>
 
+#include "common/ScreenModeWindow.h"
+#include "common/ShellPictures.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
@@ -11,8 +13,6 @@
 #include "platform/Twips.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
-#include "shell/ScreenModeWindow.h"
-#include "shell/ShellPictures.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"

@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/ListFileCaption.h"
@@ -6,7 +7,6 @@
 #include "patients/Form15.h"
 #include "patients/PatientFileChange.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestSave.h"

@@ -2,9 +2,9 @@
 
 #include <QMouseEvent>
 
+#include "common/ScreenModeWindow.h"
 #include "help/Form3.h"
 #include "shell/Globals.h"
-#include "shell/ScreenModeWindow.h"
 #include "store/Globals.h"
 
 PEDION_DEFINE_FORM(Form9)

@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "graphs/Module2_GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
@@ -10,7 +11,6 @@
 #include "platform/Clock.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"

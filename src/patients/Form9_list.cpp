@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
@@ -6,7 +7,6 @@
 #include "patients/PatientFileKind.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 

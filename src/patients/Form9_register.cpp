@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
@@ -8,7 +9,6 @@
 #include "patients/PatientFileRegister.h"
 #include "platform/Clock.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/TestSave.h"
 #include "store/TimeText.h"

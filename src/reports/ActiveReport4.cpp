@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "common/SkipOnFailure.h"
 #include "reports/DataListRows.h"
 #include "reports/LayoutReport.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 PEDION_DEFINE_FORM(ActiveReport4)

@@ -1,5 +1,7 @@
 #include "reports/Form14.h"
 
+#include "common/MS_Form3.h"
+#include "common/SkipOnFailure.h"
 #include "help/Form3.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -8,8 +10,6 @@
 #include "reports/ReportGlobals.h"
 #include "settings/ParamSave.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 PEDION_DEFINE_FORM(Form14)

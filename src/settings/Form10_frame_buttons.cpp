@@ -2,6 +2,8 @@
 #include <initializer_list>
 
 #include "analysis/Module1_BorgInput.h"
+#include "common/MS_Form2.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "help/Form3.h"
 #include "longrec/Form22.h"
@@ -12,8 +14,6 @@
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamSave.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"

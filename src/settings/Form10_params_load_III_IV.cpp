@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "common/MS_Form2.h"
+#include "common/SkipOnFailure.h"
 #include "device/ReceiveRule.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -11,8 +13,6 @@
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/SoundSlider.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 namespace {

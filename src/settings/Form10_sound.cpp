@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "common/Module3_Mixer.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Sound.h"
@@ -12,7 +13,6 @@
 #include "settings/SoundSettings.h"
 #include "settings/SoundSlider.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Mixer.h"
 #include "store/ParamGlobals.h"
 
 namespace {

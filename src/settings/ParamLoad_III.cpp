@@ -1,6 +1,7 @@
 #include <span>
 
 #include "analysis/Module1_BorgInput.h"
+#include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
@@ -10,7 +11,6 @@
 #include "settings/ParamLoad_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

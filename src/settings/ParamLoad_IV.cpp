@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
@@ -6,7 +7,6 @@
 #include "settings/ParamLoad_III_IV_Steps.h"
 #include "settings/SoundSlider.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 namespace Module1 {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/SkipOnFailure.h"
 #include "live/Form7.h"
 #include "live/form5.h"
 #include "longrec/Form22.h"
@@ -15,7 +16,6 @@
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 
 namespace settings {
 

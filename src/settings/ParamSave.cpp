@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "common/SkipOnFailure.h"
 #include "device/Form20.h"
 #include "longrec/Form22.h"
 #include "longrec/Module1_F22Stats.h"
@@ -14,7 +15,6 @@
 #include "settings/ParamSaveRules.h"
 #include "settings/PinKeptNotice.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/MatBaudField.h"
 #include "store/PairingPinStore.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
@@ -10,7 +11,6 @@
 #include "settings/ParamLoad.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -1,5 +1,12 @@
 #include <QScopeGuard>
 
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
+#include "common/MS_Form4.h"
+#include "common/MS_Form5.h"
+#include "common/MS_form.h"
+#include "common/ScreenModes.h"
+#include "common/SkipOnFailure.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "live/Form6.h"
@@ -14,14 +21,7 @@
 #include "settings/ParamSave.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
-#include "shell/MS_Form4.h"
-#include "shell/MS_Form5.h"
-#include "shell/MS_form.h"
 #include "shell/ProgramEnd.h"
-#include "shell/ScreenModes.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 using shell::skipOnFailure;

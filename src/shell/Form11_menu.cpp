@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "device/Form1.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "mainwindow/Form2.h"
@@ -8,7 +9,6 @@
 #include "shell/Form11.h"
 #include "shell/Globals.h"
 #include "shell/MenuPages.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
 using shell::skipOnFailure;

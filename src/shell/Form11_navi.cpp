@@ -1,3 +1,5 @@
+#include "common/MS_Form3.h"
+#include "common/SkipOnFailure.h"
 #include "device/Form1.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -7,8 +9,6 @@
 #include "settings/ParamLoad.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "shell/SkipOnFailure.h"
 #include "store/Globals.h"
 
 using shell::skipOnFailure;

@@ -1,5 +1,6 @@
 #include <QDir>
 
+#include "common/SkipOnFailure.h"
 #include "device/DefaultRegistry.h"
 #include "device/Form1.h"
 #include "help/Form3.h"
@@ -12,7 +13,6 @@
 #include "shell/MenuPages.h"
 #include "shell/ShellTexts.h"
 #include "shell/SingleInstance.h"
-#include "shell/SkipOnFailure.h"
 #include "shell/StartupFolders.h"
 #include "store/ParamDefaults.h"
 

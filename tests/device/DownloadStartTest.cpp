@@ -8,16 +8,16 @@
 
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
+#include "common/MS_Form4.h"
+#include "common/MS_Form5.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "device/RegistryGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
-#include "shell/MS_Form4.h"
-#include "shell/MS_Form5.h"
 
 namespace {
 

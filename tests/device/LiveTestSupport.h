@@ -7,13 +7,13 @@
 #include <functional>
 
 #include "SerialTestSupport.h"
+#include "common/MS_Form3.h"
+#include "common/MS_Form4.h"
+#include "common/MS_form.h"
 #include "device/Form1.h"
 #include "live/Form6.h"
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "shell/MS_Form4.h"
-#include "shell/MS_form.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 

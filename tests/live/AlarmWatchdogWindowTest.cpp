@@ -1,8 +1,8 @@
 #include <QTimer>
 
 #include "LiveSoundFixture.h"
+#include "common/MS_Form4.h"
 #include "platform/MsgBox.h"
-#include "shell/MS_Form4.h"
 
 namespace {
 

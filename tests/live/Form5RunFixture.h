@@ -11,13 +11,13 @@
 
 #include "ScreenPress.h"
 #include "TestFolder.h"
+#include "common/Module3_Mixer.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/Beep.h"
 #include "platform/Sound.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Mixer.h"
 #include "store/ParamGlobals.h"
 
 namespace rtrun {

@@ -2,8 +2,8 @@
 #include <QTimer>
 
 #include "LiveSoundFixture.h"
+#include "common/MS_Form2.h"
 #include "live/Form7.h"
-#include "shell/MS_Form2.h"
 
 namespace {
 

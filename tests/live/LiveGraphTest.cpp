@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "TestFolder.h"
+#include "common/Module1_Palette.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

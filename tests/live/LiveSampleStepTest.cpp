@@ -2,12 +2,12 @@
 
 #include "LinkRecordText.h"
 #include "TestFolder.h"
+#include "common/MS_form.h"
 #include "device/Form12.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "platform/Sound.h"
 #include "shell/Globals.h"
-#include "shell/MS_form.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

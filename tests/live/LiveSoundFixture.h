@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "TestFolder.h"
+#include "common/Module3_Mixer.h"
 #include "mainwindow/Form2.h"
 #include "platform/Sound.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Mixer.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -8,12 +8,12 @@
 
 #include "DisplayList.h"
 #include "TestFolder.h"
+#include "common/Module3_Mixer.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/Clock.h"
 #include "platform/Sound.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Mixer.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -2,9 +2,9 @@
 
 #include "ScreenPress.h"
 #include "TestFolder.h"
+#include "common/MS_Form2.h"
 #include "form5FrameFixture.h"
 #include "platform/Beep.h"
-#include "shell/MS_Form2.h"
 #include "store/ParamFile.h"
 
 using rtframe::Form5Test;

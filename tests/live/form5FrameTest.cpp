@@ -6,10 +6,10 @@
 #include "LayoutCheck.h"
 #include "Reachability.h"
 #include "ScreenPress.h"
+#include "common/Module3_Mixer.h"
 #include "form5FrameFixture.h"
 #include "help/Form3.h"
 #include "platform/Sound.h"
-#include "shell/Module3_Mixer.h"
 
 using rtframe::Form5Test;
 

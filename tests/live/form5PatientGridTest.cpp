@@ -5,10 +5,10 @@
 
 #include "GridPress.h"
 #include "TestFolder.h"
+#include "common/MS_Form5.h"
 #include "form5FrameFixture.h"
 #include "live/RtLogGlobals.h"
 #include "patients/PatientFileRegister.h"
-#include "shell/MS_Form5.h"
 #include "store/Globals.h"
 
 using rtframe::Form5Test;

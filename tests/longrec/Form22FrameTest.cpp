@@ -10,6 +10,7 @@
 #include "Form22Screen.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/MS_Form3.h"
 #include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
@@ -18,7 +19,6 @@
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
 #include "shell/SingleInstance.h"
 #include "store/Globals.h"
 

@@ -2,10 +2,10 @@
 
 #include <QTimer>
 
+#include "common/MS_Form3.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -5,11 +5,11 @@
 #include <QTimer>
 
 #include "MainWindowSupport.h"
+#include "common/MS_Form3.h"
 #include "device/Form12.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form3.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestPairFile.h"

@@ -7,11 +7,11 @@
 #include <array>
 
 #include "MainWindowSupport.h"
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestPairFile.h"

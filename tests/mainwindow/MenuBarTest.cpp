@@ -6,6 +6,8 @@
 
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
 #include "device/Form12.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form15.h"
@@ -13,8 +15,6 @@
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
 #include "store/Globals.h"
 #include "store/TestRecord.h"
 

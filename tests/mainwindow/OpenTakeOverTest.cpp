@@ -7,10 +7,10 @@
 #include "NoticeAnswerer.h"
 #include "StoredPair.h"
 
+#include "common/MS_Form5.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form5.h"
 #include "store/Globals.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"

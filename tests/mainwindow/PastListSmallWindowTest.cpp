@@ -4,9 +4,9 @@
 
 #include "HistoryFolder.h"
 #include "WalkHistory.h"
+#include "common/ScreenModeWindow.h"
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"
-#include "shell/ScreenModeWindow.h"
 #include "store/Globals.h"
 
 // With two earlier tests of the patient the past-test list keeps its small size, and that size

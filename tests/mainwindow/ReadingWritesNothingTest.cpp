@@ -11,10 +11,10 @@
 #include "NoticeAnswerer.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
+#include "common/ScreenModeWindow.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "settings/ParamSave.h"
-#include "shell/ScreenModeWindow.h"
 #include "store/Globals.h"
 #include "store/TestFileNames.h"
 

@@ -7,14 +7,14 @@
 #include <QTimer>
 
 #include "TestFolder.h"
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
 #include "platform/VSDraw.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"

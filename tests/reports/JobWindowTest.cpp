@@ -7,13 +7,13 @@
 
 #include "MainWindowSupport.h"
 #include "TestFolder.h"
+#include "common/MS_Form5.h"
 #include "platform/Dora.h"
 #include "reports/Form14.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form5.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -7,6 +7,7 @@
 #include "MainWindowSupport.h"
 #include "PdfProbe.h"
 #include "TestFolder.h"
+#include "common/Module1_Palette.h"
 #include "help/Form3.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
@@ -14,7 +15,6 @@
 #include "reports/ActiveReport2.h"
 #include "reports/ActiveReport3.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

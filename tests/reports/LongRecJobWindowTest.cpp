@@ -7,6 +7,7 @@
 
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/MS_Form5.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "platform/Dora.h"
@@ -15,7 +16,6 @@
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form5.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -11,6 +11,7 @@
 
 #include "OptionGroups.h"
 #include "TestFolder.h"
+#include "common/MS_Form2.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -18,7 +19,6 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 

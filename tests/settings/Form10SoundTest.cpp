@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "TestFolder.h"
+#include "common/Module3_Mixer.h"
 #include "platform/Beep.h"
 #include "platform/CredentialStore.h"
 #include "platform/Sound.h"
 #include "settings/Form10.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Mixer.h"
 #include "store/ParamGlobals.h"
 
 namespace {

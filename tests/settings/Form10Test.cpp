@@ -9,6 +9,7 @@
 
 #include "OptionGroups.h"
 #include "TestFolder.h"
+#include "common/MS_Form2.h"
 #include "live/Form7.h"
 #include "live/form5.h"
 #include "longrec/Form22.h"
@@ -22,7 +23,6 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 

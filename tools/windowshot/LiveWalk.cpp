@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "analysis/Module1_BorgInput.h"
+#include "common/MS_Form4.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
@@ -18,7 +19,6 @@
 #include "platform/Clock.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form4.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"

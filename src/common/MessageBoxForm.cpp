@@ -1,11 +1,11 @@
-#include "shell/MessageBoxForm.h"
+#include "common/MessageBoxForm.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
 
+#include "common/FormTop.h"
 #include "platform/Colors.h"
-#include "shell/FormTop.h"
 #include "shell/Globals.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/Module1_Time.h"
+#include "common/Module1_Time.h"
 
 #include <cmath>
 

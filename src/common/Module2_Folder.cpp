@@ -1,4 +1,4 @@
-#include "shell/Module2_Folder.h"
+#include "common/Module2_Folder.h"
 
 #include <QFileDialog>
 

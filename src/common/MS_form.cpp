@@ -1,4 +1,4 @@
-#include "shell/MS_form.h"
+#include "common/MS_form.h"
 
 #include "store/ParamGlobals.h"
 

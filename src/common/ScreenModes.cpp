@@ -1,4 +1,4 @@
-#include "shell/ScreenModes.h"
+#include "common/ScreenModes.h"
 
 #include <QtMath>
 

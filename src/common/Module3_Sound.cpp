@@ -1,8 +1,8 @@
-#include "shell/Module3_Sound.h"
+#include "common/Module3_Sound.h"
 
+#include "common/Module3_Mixer.h"
 #include "platform/Sound.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Mixer.h"
 
 namespace Module3 {
 

@@ -14,7 +14,7 @@
 
 #include "ScreenPress.h"
 #include "TestFolder.h"
-#include "shell/Module2_Folder.h"
+#include "common/Module2_Folder.h"
 
 namespace {
 // Answers the folder dialog once it is up.

@@ -1,4 +1,4 @@
-#include "shell/Module3_Mixer.h"
+#include "common/Module3_Mixer.h"
 
 #include <algorithm>
 

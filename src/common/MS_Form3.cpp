@@ -1,4 +1,4 @@
-#include "shell/MS_Form3.h"
+#include "common/MS_Form3.h"
 
 PEDION_DEFINE_FORM(MS_Form3)
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/Module1_Palette.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
 
 TEST(GraphColourSet, ColourAndMonochromeEntries) {
     struct Case {

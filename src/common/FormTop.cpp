@@ -1,4 +1,4 @@
-#include "shell/FormTop.h"
+#include "common/FormTop.h"
 
 #include <QWidget>
 

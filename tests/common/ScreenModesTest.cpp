@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "shell/ScreenModes.h"
+#include "common/ScreenModes.h"
 
 using namespace shell::screen;
 

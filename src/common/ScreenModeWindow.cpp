@@ -1,14 +1,14 @@
-#include "shell/ScreenModeWindow.h"
+#include "common/ScreenModeWindow.h"
 
 #include <QEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
+#include "common/ScreenModes.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
 #include "platform/Twips.h"
-#include "shell/ScreenModes.h"
 
 namespace shell::screen {
 

@@ -1,4 +1,4 @@
-#include "shell/Module1_Palette.h"
+#include "common/Module1_Palette.h"
 
 #include <QString>
 #include <array>

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/Module3_Mixer.h"
+#include "common/Module3_Sound.h"
 #include "platform/Sound.h"
 #include "shell/Globals.h"
-#include "shell/Module3_Mixer.h"
-#include "shell/Module3_Sound.h"
 
 namespace {
 class WaveVolume : public ::testing::Test {

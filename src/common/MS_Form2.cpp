@@ -1,4 +1,4 @@
-#include "shell/MS_Form2.h"
+#include "common/MS_Form2.h"
 
 PEDION_DEFINE_FORM(MS_Form2)
 

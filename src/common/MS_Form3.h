@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MessageBoxForm.h"
+#include "common/MessageBoxForm.h"
 
 PEDION_DECLARE_FORM(MS_Form3)
 

@@ -1,4 +1,4 @@
-#include "shell/MS_Form4.h"
+#include "common/MS_Form4.h"
 
 PEDION_DEFINE_FORM(MS_Form4)
 

@@ -1,4 +1,4 @@
-#include "shell/MS_Form5.h"
+#include "common/MS_Form5.h"
 
 PEDION_DEFINE_FORM(MS_Form5)
 

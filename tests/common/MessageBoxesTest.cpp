@@ -5,13 +5,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
+#include "common/MS_Form4.h"
+#include "common/MS_Form5.h"
+#include "common/MS_form.h"
 #include "platform/Twips.h"
 #include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
-#include "shell/MS_Form4.h"
-#include "shell/MS_Form5.h"
-#include "shell/MS_form.h"
 #include "store/ParamGlobals.h"
 
 using platform::SSCommand;

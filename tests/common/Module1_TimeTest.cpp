@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/Module1_Time.h"
 #include "shell/Globals.h"
-#include "shell/Module1_Time.h"
 
 TEST(SampleCountCalc, IntervalsBetweenStartAndEnd) {
     struct Case {

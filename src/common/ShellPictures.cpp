@@ -1,4 +1,4 @@
-#include "shell/ShellPictures.h"
+#include "common/ShellPictures.h"
 
 #include <QFont>
 #include <QPainter>
