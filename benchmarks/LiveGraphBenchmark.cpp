@@ -8,11 +8,13 @@
 #include <algorithm>
 
 #include "MainWindowFixture.h"
+#include "device/LinkGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 
 #include "LongRecWindowFolder.h"
 #include "WidgetBenchmarkMain.h"
+#include "common/Module1_Time.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecRange.h"
@@ -17,9 +19,9 @@
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Dora.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

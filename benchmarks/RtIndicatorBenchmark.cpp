@@ -9,7 +9,6 @@
 
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

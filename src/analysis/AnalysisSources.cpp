@@ -2,8 +2,8 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 
 namespace analysis {

@@ -1,11 +1,12 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/AnalysisSources.h"
 #include "analysis/ResultLabelApplier.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/CompareHeader.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"
 

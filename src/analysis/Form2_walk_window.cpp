@@ -3,7 +3,6 @@
 #include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 

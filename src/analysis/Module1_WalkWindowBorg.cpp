@@ -3,11 +3,12 @@
 #include "analysis/BorgInputBoxes.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/BorgOverlay.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

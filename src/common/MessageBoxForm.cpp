@@ -4,9 +4,10 @@
 #include <QPainter>
 #include <QShowEvent>
 
+#include "common/EventFlags.h"
 #include "common/FormTop.h"
+#include "common/ScreenModeState.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 
 namespace {
 const QString kBoxFont = QStringLiteral("ＭＳ Ｐゴシック");

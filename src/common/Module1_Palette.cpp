@@ -4,8 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/Globals.h"
-
 namespace Module1 {
 
 namespace {
@@ -66,3 +64,45 @@ void Graph_Colour_Set() {
 }
 
 }  // namespace Module1
+
+int g_Print_Mono = 0;
+
+QString g_Graph_Color_01;
+QString g_Graph_Color_02;
+QString g_Graph_Color_03;
+QString g_Graph_Color_04;
+QString g_Graph_Color_05;
+QString g_Graph_Color_06;
+QString g_Graph_Color_07;
+QString g_Graph_Color_08;
+QString g_Graph_Color_09;
+QString g_Graph_Color_10;
+QString g_Graph_Color_11;
+QString g_Graph_Color_12;
+QString g_Graph_Color_13;
+QString g_Graph_Color_14;
+QString g_Graph_Color_15;
+QString g_Graph_Color_16;
+QString g_Graph_Color_17;
+QString g_Graph_Color_18;
+QString g_Graph_Color_19;
+QString g_Graph_Color_20;
+QString g_Graph_Color_21;
+QString g_Graph_Color_22;
+QString g_Graph_Color_23;
+QString g_Graph_Color_24;
+QString g_Graph_Color_25;
+QString g_Graph_Color_26;
+QString g_Graph_Color_27;
+QString g_Graph_Color_28;
+QString g_Graph_Color_29;
+QString g_Graph_Color_30;
+QString g_Graph_Color_31;
+QString g_Graph_Color_32;
+QString g_Graph_Color_33;
+QString g_Graph_Color_34;
+QString g_Graph_Color_35;
+QString g_Graph_Color_36;
+QString g_Graph_Color_37;
+QString g_Graph_Color_38;
+QString g_Graph_Color_39;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 
@@ -15,3 +16,46 @@ std::optional<qint32> Graph_Colour(int entry, bool mono);
 void Graph_Colour_Set();
 
 }  // namespace Module1
+
+// The palette's input, and its entries: each holds a colour number as the decimal text of its
+// signed 32-bit value.
+extern int g_Print_Mono;
+extern QString g_Graph_Color_01;
+extern QString g_Graph_Color_02;
+extern QString g_Graph_Color_03;
+extern QString g_Graph_Color_04;
+extern QString g_Graph_Color_05;
+extern QString g_Graph_Color_06;
+extern QString g_Graph_Color_07;
+extern QString g_Graph_Color_08;
+extern QString g_Graph_Color_09;
+extern QString g_Graph_Color_10;
+extern QString g_Graph_Color_11;
+extern QString g_Graph_Color_12;
+extern QString g_Graph_Color_13;
+extern QString g_Graph_Color_14;
+extern QString g_Graph_Color_15;
+extern QString g_Graph_Color_16;
+extern QString g_Graph_Color_17;
+extern QString g_Graph_Color_18;
+extern QString g_Graph_Color_19;
+extern QString g_Graph_Color_20;
+extern QString g_Graph_Color_21;
+extern QString g_Graph_Color_22;
+extern QString g_Graph_Color_23;
+extern QString g_Graph_Color_24;
+extern QString g_Graph_Color_25;
+extern QString g_Graph_Color_26;
+extern QString g_Graph_Color_27;
+extern QString g_Graph_Color_28;
+extern QString g_Graph_Color_29;
+extern QString g_Graph_Color_30;
+extern QString g_Graph_Color_31;
+extern QString g_Graph_Color_32;
+extern QString g_Graph_Color_33;
+extern QString g_Graph_Color_34;
+extern QString g_Graph_Color_35;
+extern QString g_Graph_Color_36;
+extern QString g_Graph_Color_37;
+extern QString g_Graph_Color_38;
+extern QString g_Graph_Color_39;

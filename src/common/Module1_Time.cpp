@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/Dora.h"
-#include "shell/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace Module1 {
 
@@ -63,3 +63,8 @@ void Sec_To_HMS() {
 }
 
 }  // namespace Module1
+
+int g_F22_View_Count = 0;
+int g_Hms_Seconds = 0;
+int g_Time_Format_Colon = 0;
+QString g_Hms_Text;

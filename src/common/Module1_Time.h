@@ -21,3 +21,9 @@ QString Sec_To_HMS(int seconds, int timeFormatColon);
 void Sec_To_HMS();
 
 }  // namespace Module1
+
+// Inputs and results of the time routines above.
+extern int g_F22_View_Count;
+extern int g_Hms_Seconds;
+extern int g_Time_Format_Colon;
+extern QString g_Hms_Text;

@@ -73,3 +73,6 @@ bool Volume_Get(int handle, const MixerControl& control, int& value) {
 }
 
 }  // namespace Module3
+
+int g_Mixer_Handle = 0;
+std::array<MixerControl, 2> g_Mixer_Controls{};

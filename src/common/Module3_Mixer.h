@@ -1,9 +1,18 @@
 #pragma once
 
-#include "shell/Globals.h"
+#include <QString>
+#include <array>
 
 // The program's wave mixer. There is no system mixer to drive: the two volume controls, master
 // (the level every prompt plays at) and wave, are the program's own levels, 0 to 65535.
+// One volume control of the mixer.
+struct MixerControl {
+    int controlId = 0;
+    QString name;
+    int minimum = 0;
+    int maximum = 0;
+};
+
 namespace Module3 {
 
 // Line component types of the two controls.
@@ -24,3 +33,7 @@ bool Volume_Set(int handle, const MixerControl& control, int value);
 bool Volume_Get(int handle, const MixerControl& control, int& value);
 
 }  // namespace Module3
+
+// The mixer the program opened and its master (0) and wave (1) volume controls.
+extern int g_Mixer_Handle;
+extern std::array<MixerControl, 2> g_Mixer_Controls;

@@ -1,8 +1,9 @@
 #include "common/Module3_Sound.h"
 
 #include "common/Module3_Mixer.h"
+#include "common/ProgramFolders.h"
+#include "common/SoundTable.h"
 #include "platform/Sound.h"
-#include "shell/Globals.h"
 
 namespace Module3 {
 

@@ -3,11 +3,11 @@
 #include "device/DownloadGlobals.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
-#include "shell/Globals.h"
 #include "store/DeviceRecord.h"
 
 namespace {

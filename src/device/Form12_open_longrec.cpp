@@ -3,7 +3,6 @@
 #include "device/Form12.h"
 #include "device/OpenRecording.h"
 #include "longrec/Form22.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 

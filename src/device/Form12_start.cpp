@@ -1,9 +1,11 @@
+#include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/SkipOnFailure.h"
 #include "device/ComPortSearch.h"
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "device/Module1_ComPort.h"
 #include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
@@ -13,7 +15,6 @@
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/ComPorts.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 
 using shell::skipOnFailure;

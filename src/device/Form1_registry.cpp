@@ -1,17 +1,18 @@
 #include <optional>
 
+#include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "device/CatalogueRules.h"
 #include "device/ClockCorrection.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
 #include "store/DeviceRecord.h"
 #include "store/ParamGlobals.h"
 

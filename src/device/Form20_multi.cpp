@@ -1,3 +1,4 @@
+#include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"
@@ -11,7 +12,6 @@
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
 #include "settings/ParamSaveRules.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

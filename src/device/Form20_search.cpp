@@ -10,7 +10,6 @@
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
 #include "settings/ParamSaveRules.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

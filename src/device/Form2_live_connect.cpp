@@ -1,8 +1,12 @@
+#include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_BorgInput.h"
+#include "common/EventFlags.h"
 #include "common/MS_form.h"
 #include "common/SkipOnFailure.h"
+#include "device/LinkGlobals.h"
 #include "device/LiveControl.h"
 #include "graphs/Module1_ResultLabels.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
@@ -10,9 +14,9 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "settings/ParamLoad.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 using mainwindow::trimBlanks;
 

@@ -1,5 +1,6 @@
 #include <QScopeGuard>
 
+#include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "common/MS_form.h"
 #include "common/SkipOnFailure.h"
@@ -7,7 +8,9 @@
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/Form7.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
@@ -15,9 +18,9 @@
 #include "platform/Colors.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 using mainwindow::trimBlanks;
 

@@ -2,10 +2,11 @@
 #include "device/LapRestMarks.h"
 #include "device/MarkClick.h"
 #include "live/LiveBlinks.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

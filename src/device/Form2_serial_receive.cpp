@@ -2,10 +2,11 @@
 
 #include "common/SkipOnFailure.h"
 #include "device/ContinuaStream.h"
+#include "device/LinkGlobals.h"
 #include "device/LiveFrameDecoder.h"
 #include "device/ReceiveRule.h"
+#include "live/LiveGlobals.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 #include <utility>

@@ -4,13 +4,15 @@
 #include <cmath>
 
 #include "analysis/WindowBorgMarks.h"
+#include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include <QStringList>
 
 #include "common/Module1_Time.h"
+#include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
 #include "graphs/EachSave.h"
@@ -11,9 +13,9 @@
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/SampleFile.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TestSave.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/LapCompareRules.h"
 #include "graphs/LapGlobals.h"
@@ -18,7 +19,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

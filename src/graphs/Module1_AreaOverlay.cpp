@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
 #include "graphs/AreaOverlayRules.h"
 #include "graphs/AreaPhases.h"
@@ -14,9 +15,9 @@
 #include "platform/Label.h"
 #include "platform/TextBox.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/AreaFrames.h"
@@ -7,8 +8,8 @@
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 
 // Ends the graph-creation mode: the creation button offers "開 始" again, what the walk-start

@@ -7,12 +7,12 @@
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/RefDistanceTable.h"
+#include "graphs/TrendGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/Module1_Time.h"
 #include "common/SkipOnFailure.h"
@@ -10,12 +11,13 @@
 #include "graphs/TrendGraphFrame.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "live/LiveBlinks.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -1,9 +1,10 @@
 #include "common/SkipOnFailure.h"
+#include "device/LinkGlobals.h"
 #include "live/LiveAlarms.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveReadOutColours.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

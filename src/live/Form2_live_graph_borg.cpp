@@ -1,12 +1,13 @@
 #include <cmath>
 
 #include "analysis/WindowBorgMarks.h"
+#include "common/Module1_Palette.h"
 #include "live/BorgMarks.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"

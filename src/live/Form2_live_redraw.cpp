@@ -1,7 +1,6 @@
 #include "common/SkipOnFailure.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

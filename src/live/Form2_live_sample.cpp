@@ -1,13 +1,15 @@
 #include "common/Module3_Sound.h"
 #include "common/SkipOnFailure.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveRecord.h"
 #include "live/LiveSeries.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -1,17 +1,17 @@
 #include <QScopeGuard>
 
+#include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "common/MS_form.h"
 #include "common/SkipOnFailure.h"
 #include "device/LiveControl.h"
 #include "graphs/Module1_ResultLabels.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveTimeLimit.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -2,12 +2,13 @@
 #include "help/Form3.h"
 #include "live/Form7.h"
 #include "live/LiveBorgPanel.h"
+#include "live/LiveGlobals.h"
 #include "live/MeasureClock.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 #include "store/TimeText.h"
 
 namespace {

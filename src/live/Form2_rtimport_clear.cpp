@@ -2,8 +2,8 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

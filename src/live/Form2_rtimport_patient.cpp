@@ -3,9 +3,9 @@
 #include "mainwindow/Form2.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 #include "store/TestSave.h"
 #include "store/TimeText.h"
 

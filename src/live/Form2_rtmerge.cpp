@@ -3,9 +3,9 @@
 #include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace live::rtmergewin {
 

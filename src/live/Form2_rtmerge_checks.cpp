@@ -1,5 +1,6 @@
 #include <QFile>
 
+#include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "live/Form2_rtmerge.h"
@@ -9,8 +10,8 @@
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ShownSeries.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "live/CommentStamp.h"
-#include "shell/Globals.h"
+#include "live/LiveGlobals.h"
 #include "store/Globals.h"
 
 PEDION_DEFINE_FORM(Form7)

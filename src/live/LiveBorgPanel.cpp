@@ -2,9 +2,9 @@
 
 #include "common/SkipOnFailure.h"
 #include "live/Form17.h"
+#include "live/LiveGlobals.h"
 #include "live/MeasureClock.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace live::borgpanel {

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 
 #include "graphs/LapClosingTexts.h"
+#include "live/LiveGlobals.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
 #include "store/Cp932.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"

@@ -4,14 +4,16 @@
 #include <QFileInfo>
 
 #include "analysis/Module1_Analysis.h"
+#include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/Form7.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ShownSeries.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

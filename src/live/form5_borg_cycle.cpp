@@ -4,6 +4,7 @@
 
 #include "common/Module3_Sound.h"
 #include "live/BorgPrompt.h"
+#include "live/LiveGlobals.h"
 #include "live/RtBorgCaptions.h"
 #include "live/RtBorgEntry.h"
 #include "live/RtColours.h"
@@ -12,7 +13,6 @@
 #include "platform/Drawing.h"
 #include "platform/SSPanel.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "mainwindow/StoreMessages.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

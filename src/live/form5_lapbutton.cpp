@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "common/Module3_Sound.h"
+#include "device/LinkGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtRunPhase.h"
@@ -10,7 +11,6 @@
 #include "platform/Clock.h"
 #include "platform/Dora.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 // The lap button. The lap table keeps laps 1..20, so the button stops after the twentieth lap

@@ -3,6 +3,8 @@
 
 #include "common/MS_Form3.h"
 #include "common/Module3_Sound.h"
+#include "device/LinkGlobals.h"
+#include "graphs/GraphCreateGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtRunPhase.h"
@@ -13,7 +15,6 @@
 #include "platform/Dora.h"
 #include "platform/SSPanel.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "common/Module3_Sound.h"
+#include "graphs/GraphCreateGlobals.h"
 #include "live/LivePhase.h"
 #include "live/LiveSoundRules.h"
 #include "live/RtBorgCaptions.h"
@@ -13,7 +14,7 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "platform/SSPanel.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

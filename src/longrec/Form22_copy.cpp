@@ -1,6 +1,7 @@
 #include <QFileInfo>
 
 #include "common/Module2_Folder.h"
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
@@ -9,7 +10,6 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "settings/ParamSave.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"

@@ -8,8 +8,8 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace fields = patients::fields;

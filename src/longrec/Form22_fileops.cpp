@@ -1,7 +1,9 @@
 #include <QFile>
 
+#include "common/ProgramFolders.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "longrec/Form22.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/Form15.h"
@@ -9,7 +11,6 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "reports/ActiveReport3.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"

@@ -1,14 +1,16 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/WindowExtremes.h"
+#include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecDistance.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/TestDataCheck.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 using store::trimBlanks;

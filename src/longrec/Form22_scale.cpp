@@ -1,6 +1,7 @@
 #include <QString>
 #include <optional>
 
+#include "analysis/AnalysisGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/AxisSpin.h"
 #include "graphs/ScaleLimits.h"
@@ -8,11 +9,12 @@
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Stats.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <QWidget>
 
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/HistorySearch.h"
@@ -8,7 +9,7 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/Globals.h"
 #include "store/TestList.h"
 #include "store/TimeText.h"

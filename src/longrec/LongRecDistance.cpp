@@ -1,7 +1,7 @@
 #include "longrec/LongRecDistance.h"
 
 #include "mainwindow/DistanceFieldRules.h"
-#include "shell/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "common/Module1_Palette.h"
+#include "common/Module1_Time.h"
 #include "common/SkipOnFailure.h"
 #include "live/LiveGraphScale.h"
 #include "longrec/Form22.h"
@@ -11,9 +12,9 @@
 #include "longrec/LongRecRuns.h"
 #include "longrec/LongRecStatsText.h"
 #include "longrec/Module1_F22Stats.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "analysis/Module1_Analysis.h"
+#include "common/EventFlags.h"
+#include "common/ScreenModeState.h"
 #include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/BorgEntryRules.h"
@@ -8,9 +11,9 @@
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 using shell::skipOnFailure;
 

@@ -4,8 +4,8 @@
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ShownTest.h"
 
 using mainwindow::trimBlanks;
 

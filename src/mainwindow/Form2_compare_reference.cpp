@@ -4,6 +4,7 @@
 #include "analysis/WindowBorgMarks.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/PastGraphGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/CompareHeader.h"
 #include "mainwindow/ComparePastSteps.h"
@@ -15,9 +16,9 @@
 #include "platform/Form.h"
 #include "reports/CompareValues.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

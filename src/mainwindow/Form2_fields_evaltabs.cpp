@@ -1,11 +1,12 @@
+#include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 constexpr int kDistancePage = 0;

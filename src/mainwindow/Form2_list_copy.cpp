@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "common/Module2_Folder.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
@@ -11,7 +12,6 @@
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
 #include "settings/ParamSave.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"

@@ -1,5 +1,6 @@
 #include <QFile>
 
+#include "common/ProgramFolders.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
@@ -9,7 +10,6 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "reports/ActiveReport3.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"

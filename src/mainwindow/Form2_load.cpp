@@ -1,20 +1,25 @@
 #include <QDir>
 #include <stdexcept>
 
+#include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
 #include "common/MS_Form4.h"
 #include "common/MS_Form5.h"
 #include "common/MS_form.h"
+#include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LiveGlobals.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/LoadFailureText.h"
 #include "mainwindow/MainPickLists.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OsVersion.h"
 #include "mainwindow/TestDataCheck.h"
@@ -24,11 +29,11 @@
 #include "platform/MsgBox.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
-#include "shell/Globals.h"
 #include "shell/SingleInstance.h"
 #include "shell/StartupFolders.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

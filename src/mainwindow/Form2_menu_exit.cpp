@@ -1,5 +1,8 @@
+#include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
+#include "device/LinkGlobals.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
@@ -10,7 +13,6 @@
 #include "platform/Clock.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 
 using mainwindow::trimBlanks;

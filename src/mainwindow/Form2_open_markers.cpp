@@ -1,6 +1,6 @@
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/OpenedTestText.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 

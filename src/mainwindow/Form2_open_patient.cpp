@@ -2,8 +2,9 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/OpenedTestText.h"
 #include "patients/PatientFieldRules.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 using store::trimBlanks;

@@ -1,15 +1,17 @@
 #include <algorithm>
 
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/SampleFile.h"
 #include "store/SampleSeries.h"
+#include "store/ShownSeries.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"

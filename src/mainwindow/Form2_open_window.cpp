@@ -9,14 +9,15 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "graphs/TrendPlot.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "mainwindow/OpenWalkClock.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 #include "store/TimeText.h"
 
 using shell::skipOnFailure;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
@@ -8,7 +9,6 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
 #include "reports/CompareValues.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 

@@ -7,8 +7,8 @@
 #include "mainwindow/TestDataCheck.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ShownTest.h"
 
 using mainwindow::trimBlanks;
 

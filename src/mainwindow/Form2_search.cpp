@@ -6,7 +6,7 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 

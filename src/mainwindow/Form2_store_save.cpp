@@ -2,6 +2,8 @@
 
 #include "analysis/Module1_Analysis.h"
 #include "analysis/WalkWindowCut.h"
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
@@ -9,6 +11,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/Module1_TestLoad.h"
@@ -17,9 +20,9 @@
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

@@ -1,5 +1,6 @@
 #include "mainwindow/StoreMessages.h"
 
+#include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
 #include "common/MS_Form4.h"
@@ -7,7 +8,6 @@
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
 
 namespace storemessages {
 

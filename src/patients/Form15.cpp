@@ -2,8 +2,11 @@
 
 #include <QShortcut>
 
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "common/ScreenModeWindow.h"
 #include "common/ShellPictures.h"
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
@@ -12,7 +15,6 @@
 #include "patients/PatientFileRegister.h"
 #include "platform/Twips.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"

@@ -1,4 +1,7 @@
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "graphs/Module2_GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
@@ -7,12 +10,13 @@
 #include "patients/PatientFieldRules.h"
 #include "patients/PatientFileList.h"
 #include "patients/PatientFileRegister.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -1,3 +1,6 @@
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
@@ -5,8 +8,8 @@
 #include "patients/Form9.h"
 #include "patients/PatientFileDelete.h"
 #include "patients/PatientFileKind.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 

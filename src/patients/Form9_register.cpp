@@ -1,3 +1,5 @@
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -8,7 +10,6 @@
 #include "patients/PatientFileKind.h"
 #include "patients/PatientFileRegister.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/TestSave.h"
 #include "store/TimeText.h"

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "patients/PatientFileRegister.h"
-#include "shell/Globals.h"
+#include "patients/PatientGlobals.h"
 #include "store/AtomicFile.h"
 #include "store/Globals.h"
 #include "store/TestFileNames.h"

@@ -8,7 +8,6 @@
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 

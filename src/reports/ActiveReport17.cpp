@@ -9,11 +9,11 @@
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 #include "CompareValues.h"
+#include "reports/CompareValues.h"
 
 namespace reports {
 

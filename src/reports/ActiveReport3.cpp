@@ -6,7 +6,6 @@
 #include "platform/VSFlexGrid.h"
 #include "reports/ReportPlacement.h"
 #include "reports/ReportToolbarClick.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileKind.h"

@@ -1,7 +1,9 @@
 #include "reports/Form14.h"
 
+#include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -9,8 +11,8 @@
 #include "reports/ReportChoice.h"
 #include "reports/ReportGlobals.h"
 #include "settings/ParamSave.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 PEDION_DEFINE_FORM(Form14)
 

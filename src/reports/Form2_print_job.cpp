@@ -16,7 +16,6 @@
 #include "reports/Form14.h"
 #include "reports/PrintJob.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 using shell::skipOnFailure;

@@ -2,8 +2,11 @@
 #include <initializer_list>
 
 #include "analysis/Module1_BorgInput.h"
+#include "common/EventFlags.h"
 #include "common/MS_Form2.h"
+#include "common/ScreenModeState.h"
 #include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "help/Form3.h"
 #include "longrec/Form22.h"
@@ -13,10 +16,10 @@
 #include "settings/ParamLoad.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamSave.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -3,8 +3,10 @@
 #include <initializer_list>
 #include <optional>
 
+#include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/SkipOnFailure.h"
+#include "common/SoundTable.h"
 #include "device/ReceiveRule.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -12,7 +14,6 @@
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/SoundSlider.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "settings/ParamSaveRules.h"
 #include "settings/PrintIntervalRules.h"
 #include "settings/ThinningStore.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

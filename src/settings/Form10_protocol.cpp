@@ -12,7 +12,6 @@
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamSaveRules.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

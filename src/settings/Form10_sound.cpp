@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "common/Module3_Mixer.h"
+#include "common/ProgramFolders.h"
+#include "common/SoundTable.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Sound.h"
@@ -12,7 +14,6 @@
 #include "settings/ParamLoadRules.h"
 #include "settings/SoundSettings.h"
 #include "settings/SoundSlider.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

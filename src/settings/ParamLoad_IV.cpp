@@ -1,4 +1,6 @@
+#include "common/EventFlags.h"
 #include "common/SkipOnFailure.h"
+#include "common/SoundTable.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
@@ -6,7 +8,6 @@
 #include "settings/ParamLoad_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
 #include "settings/SoundSlider.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace Module1 {

@@ -7,6 +7,7 @@
 #include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "platform/Clock.h"
@@ -15,7 +16,7 @@
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace settings {
 

@@ -3,7 +3,10 @@
 #include <QString>
 #include <optional>
 
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "common/SkipOnFailure.h"
+#include "common/SoundTable.h"
 #include "device/Form20.h"
 #include "longrec/Form22.h"
 #include "longrec/Module1_F22Stats.h"
@@ -14,12 +17,12 @@
 #include "settings/ParamSaveFailure.h"
 #include "settings/ParamSaveRules.h"
 #include "settings/PinKeptNotice.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/MatBaudField.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 #include "store/TimeText.h"
 
 using shell::skipOnFailure;

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "common/EventFlags.h"
 #include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
@@ -10,9 +12,10 @@
 #include "platform/Twips.h"
 #include "settings/ParamLoad.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
+#include "shell/LauncherState.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 using shell::skipOnFailure;
 

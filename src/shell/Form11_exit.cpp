@@ -1,14 +1,17 @@
 #include <QScopeGuard>
 
+#include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
 #include "common/MS_Form4.h"
 #include "common/MS_Form5.h"
 #include "common/MS_form.h"
+#include "common/ScreenModeState.h"
 #include "common/ScreenModes.h"
 #include "common/SkipOnFailure.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "live/Form6.h"
 #include "live/Form7.h"
 #include "live/form5.h"
@@ -20,7 +23,6 @@
 #include "settings/Form10.h"
 #include "settings/ParamSave.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "shell/ProgramEnd.h"
 #include "store/ParamGlobals.h"
 

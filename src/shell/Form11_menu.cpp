@@ -1,4 +1,6 @@
+#include "common/EventFlags.h"
 #include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "mainwindow/Form2.h"
@@ -7,9 +9,9 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "shell/MenuPages.h"
 #include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 using shell::skipOnFailure;
 namespace menu = shell::menu;

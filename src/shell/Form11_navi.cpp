@@ -1,5 +1,7 @@
+#include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -8,7 +10,6 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 
 using shell::skipOnFailure;

@@ -3,13 +3,15 @@
 #include <QTime>
 #include <cmath>
 
+#include "common/ProgramFolders.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
 #include "store/BorgLayout.h"
 #include "store/BorgUnrated.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleSeries.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"

@@ -5,13 +5,14 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
 #include "common/MS_Form4.h"
 #include "common/MS_Form5.h"
 #include "common/MS_form.h"
+#include "common/ScreenModeState.h"
 #include "platform/Twips.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 using platform::SSCommand;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "common/Module1_Palette.h"
-#include "shell/Globals.h"
 
 TEST(GraphColourSet, ColourAndMonochromeEntries) {
     struct Case {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Module1_Time.h"
-#include "shell/Globals.h"
+#include "store/ShownSeries.h"
 
 TEST(SampleCountCalc, IntervalsBetweenStartAndEnd) {
     struct Case {

@@ -4,9 +4,12 @@
 #include "LiveTestSupport.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
+#include "device/AdapterGlobals.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamSaveRules.h"
 #include "store/ParamFile.h"
+#include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 
 namespace {

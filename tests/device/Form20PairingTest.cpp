@@ -4,7 +4,10 @@
 #include "DemoDevices.h"
 #include "LiveTestSupport.h"
 #include "ScreenPress.h"
+#include "common/ProgramFolders.h"
+#include "device/AdapterGlobals.h"
 #include "platform/Twips.h"
+#include "store/ParamGlobals.h"
 
 namespace {
 

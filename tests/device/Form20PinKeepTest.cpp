@@ -14,10 +14,13 @@
 #include "FolderSnapshot.h"
 #include "LiveTestSupport.h"
 #include "ScreenPress.h"
+#include "common/ProgramFolders.h"
+#include "device/AdapterGlobals.h"
 #include "platform/CredentialStore.h"
 #include "settings/ParamLoad.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamFile.h"
+#include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

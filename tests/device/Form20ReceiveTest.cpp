@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AdapterLinkSupport.h"
+#include "device/AdapterGlobals.h"
 #include "platform/Colors.h"
+#include "store/ParamGlobals.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "Oximeter.h"
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
+#include "device/LinkGlobals.h"
 #include "device/Module1_ComPort.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"

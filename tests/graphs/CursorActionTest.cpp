@@ -13,15 +13,17 @@
 #include "StoredPair.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/MS_Form2.h"
+#include "common/ProgramFolders.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 #include "store/TestPairFile.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
+#include "common/EventFlags.h"
 #include "graphs/CursorStep.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 
 namespace {

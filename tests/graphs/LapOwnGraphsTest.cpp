@@ -6,9 +6,10 @@
 #include "MainWindowSupport.h"
 #include "common/Module1_Palette.h"
 #include "graphs/LapRun.h"
+#include "graphs/TrendGlobals.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
+#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -4,15 +4,14 @@
 
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
-#include "analysis/AnalysisGlobals.h"
 #include "common/ScreenModeWindow.h"
-#include "graphs/RestRangeGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -7,13 +7,14 @@
 #include "TestFolder.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "settings/ParamSave.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -6,14 +6,15 @@
 
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
+#include "common/ProgramFolders.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 

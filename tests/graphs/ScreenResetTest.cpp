@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "MainWindowSupport.h"
+#include "analysis/AnalysisGlobals.h"
 #include "common/MS_Form2.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -10,7 +11,6 @@
 #include "mainwindow/MainPickLists.h"
 #include "mainwindow/MenuItems.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 
 namespace {

@@ -2,7 +2,11 @@
 
 #include "LiveSoundFixture.h"
 #include "common/MS_Form4.h"
+#include "common/WindowRequests.h"
+#include "device/LinkGlobals.h"
+#include "live/LiveGlobals.h"
 #include "platform/MsgBox.h"
+#include "store/ParamGlobals.h"
 
 namespace {
 

@@ -1,7 +1,10 @@
 #include "LiveSoundFixture.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

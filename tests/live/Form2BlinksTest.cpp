@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "TestFolder.h"
+#include "common/EventFlags.h"
 #include "live/LiveBlinks.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Sound.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -4,6 +4,8 @@
 #include "LiveSoundFixture.h"
 #include "common/MS_Form2.h"
 #include "live/Form7.h"
+#include "live/LiveGlobals.h"
+#include "store/Globals.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 
 #include "TestFolder.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveSave.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

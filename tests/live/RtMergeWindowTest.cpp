@@ -9,6 +9,7 @@
 #include "StoredPair.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/MS_Form5.h"
+#include "common/ProgramFolders.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/RtLogGlobals.h"

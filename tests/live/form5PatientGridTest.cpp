@@ -6,10 +6,13 @@
 #include "GridPress.h"
 #include "TestFolder.h"
 #include "common/MS_Form5.h"
+#include "common/ProgramFolders.h"
 #include "form5FrameFixture.h"
 #include "live/RtLogGlobals.h"
 #include "patients/PatientFileRegister.h"
+#include "patients/PatientGlobals.h"
 #include "store/Globals.h"
+#include "store/ParamGlobals.h"
 
 using rtframe::Form5Test;
 

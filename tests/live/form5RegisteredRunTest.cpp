@@ -6,7 +6,10 @@
 #include "ScreenPress.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
+#include "common/ProgramFolders.h"
 #include "live/Form6.h"
+#include "live/LiveGlobals.h"
+#include "store/ParamGlobals.h"
 #include "store/TestPairFile.h"
 
 namespace {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
+#include "graphs/GraphCreateGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "longrec/Form22.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

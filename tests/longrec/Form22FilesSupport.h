@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "TestFolder.h"
+#include "common/EventFlags.h"
 #include "common/MS_Form4.h"
+#include "common/ProgramFolders.h"
+#include "common/WindowRequests.h"
 #include "longrec/Form22.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Dora.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"

@@ -10,17 +10,21 @@
 #include "Form22Screen.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/EventFlags.h"
 #include "common/MS_Form3.h"
+#include "common/ScreenModeState.h"
+#include "common/WindowRequests.h"
 #include "device/Form12.h"
+#include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
-#include "shell/Globals.h"
 #include "shell/SingleInstance.h"
 #include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -1,7 +1,11 @@
 #include "Form22FieldsFixture.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "store/Cp932.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "Form22ListSupport.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/Module1_Time.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
@@ -16,7 +17,6 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

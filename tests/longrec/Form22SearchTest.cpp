@@ -5,10 +5,11 @@
 #include "Form22ListSupport.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -1,6 +1,9 @@
 #include "Form22FieldsFixture.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
+#include "store/Globals.h"
+#include "store/ParamGlobals.h"
 
 namespace {
 

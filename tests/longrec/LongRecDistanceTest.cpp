@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "longrec/LongRecDistance.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataCheck.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 using mainwindow::refdist::Patient;

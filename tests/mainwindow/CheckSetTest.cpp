@@ -2,10 +2,12 @@
 
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "common/EventFlags.h"
+#include "common/WindowRequests.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
+#include "store/Globals.h"
 
 namespace {
 

@@ -2,12 +2,13 @@
 
 #include <QTimer>
 
+#include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

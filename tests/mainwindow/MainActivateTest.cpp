@@ -5,11 +5,14 @@
 #include <QTimer>
 
 #include "MainWindowSupport.h"
+#include "common/EventFlags.h"
 #include "common/MS_Form3.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
+#include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestPairFile.h"

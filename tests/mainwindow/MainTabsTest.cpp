@@ -7,13 +7,18 @@
 #include <array>
 
 #include "MainWindowSupport.h"
+#include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
+#include "common/ProgramFolders.h"
+#include "common/WindowRequests.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
 

@@ -6,16 +6,21 @@
 
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
+#include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
+#include "common/ProgramFolders.h"
+#include "common/WindowRequests.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form15.h"
 #include "platform/Beep.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ShownSeries.h"
 #include "store/TestRecord.h"
 
 namespace {

@@ -8,10 +8,11 @@
 #include "StoredPair.h"
 
 #include "common/MS_Form5.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ShownSeries.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 

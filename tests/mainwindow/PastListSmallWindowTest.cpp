@@ -4,9 +4,10 @@
 
 #include "HistoryFolder.h"
 #include "WalkHistory.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "common/ScreenModeWindow.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 
 // With two earlier tests of the patient the past-test list keeps its small size, and that size

@@ -7,17 +7,20 @@
 #include <QTimer>
 
 #include "TestFolder.h"
+#include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
 #include "platform/VSDraw.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
+#include "store/ShownSeries.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
 

@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "MainWindowSupport.h"
+#include "common/EventFlags.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

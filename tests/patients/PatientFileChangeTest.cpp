@@ -2,7 +2,7 @@
 
 #include "PatientFileTestSupport.h"
 #include "patients/PatientFileChange.h"
-#include "shell/Globals.h"
+#include "patients/PatientGlobals.h"
 #include "store/Globals.h"
 #include "store/RecordIO.h"
 

@@ -8,13 +8,17 @@
 #include "MainWindowSupport.h"
 #include "PatientFileTestSupport.h"
 #include "TestFolder.h"
+#include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
 #include "common/MS_Form4.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "patients/Form9.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Clock.h"
 #include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 // The patient windows over a data folder of fixture files, with the program's boxes answered.

@@ -12,6 +12,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
 #include "reports/ActiveReport12.h"
+#include "reports/ReportGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

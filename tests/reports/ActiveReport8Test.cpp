@@ -11,6 +11,7 @@
 #include "ItemReportFixture.h"
 #include "PdfProbe.h"
 #include "ReportPlaces.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "platform/MsgBox.h"
 #include "reports/ActiveReport8.h"
@@ -18,7 +19,6 @@
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

@@ -10,7 +10,6 @@
 #include "reports/ActiveReport16.h"
 #include "reports/ActiveReport17.h"
 #include "reports/ReportPage.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 
 namespace {

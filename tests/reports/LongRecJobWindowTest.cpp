@@ -8,6 +8,7 @@
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "common/MS_Form5.h"
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "platform/Dora.h"
@@ -15,9 +16,9 @@
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 using reports::Report;
 

@@ -10,6 +10,7 @@
 #include "PdfProbe.h"
 #include "ScreenPress.h"
 #include "TabPress.h"
+#include "analysis/AnalysisGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/ReportGlobals.h"

@@ -13,7 +13,7 @@
 #include "reports/ActiveReport7.h"
 #include "reports/ActiveReport8.h"
 #include "reports/ReportGlobals.h"
-#include "shell/Globals.h"
+#include "store/Globals.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "common/MS_form.h"
 #include "device/Form1.h"
 #include "live/Form6.h"
+#include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
@@ -35,8 +36,6 @@
 #include "reports/Form14.h"
 #include "shell/Form11.h"
 #include "shell/Form16.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 

@@ -19,7 +19,6 @@
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/SampleFile.h"
 #include "store/TestPairFile.h"

@@ -14,7 +14,6 @@
 #include "platform/Colors.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

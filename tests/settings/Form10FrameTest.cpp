@@ -12,7 +12,10 @@
 #include "StartupWindows.h"
 #include "TestFolder.h"
 #include "common/MS_Form2.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "common/ScreenModes.h"
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -22,11 +25,11 @@
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -7,11 +7,12 @@
 
 #include "TestFolder.h"
 #include "common/Module3_Mixer.h"
+#include "common/ProgramFolders.h"
+#include "common/SoundTable.h"
 #include "platform/Beep.h"
 #include "platform/CredentialStore.h"
 #include "platform/Sound.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TestFolder.h"
+#include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "device/Form20.h"
 #include "mainwindow/Form2.h"
@@ -15,7 +16,6 @@
 #include "platform/Colors.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StartupWindows.h"
+#include "common/ProgramFolders.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamRanges.h"

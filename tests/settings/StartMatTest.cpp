@@ -14,7 +14,6 @@
 #include "platform/PDQComm.h"
 #include "settings/Form10.h"
 #include "settings/StartMat.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

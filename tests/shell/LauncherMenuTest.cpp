@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include "LauncherSupport.h"
+#include "common/ProgramFolders.h"
+#include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "live/form5.h"
@@ -10,10 +12,11 @@
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
+#include "shell/LauncherState.h"
 #include "store/Globals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 using namespace launchertest;
 

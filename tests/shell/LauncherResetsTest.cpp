@@ -1,8 +1,8 @@
 #include "LauncherSupport.h"
 #include "live/form5.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 using namespace launchertest;
 

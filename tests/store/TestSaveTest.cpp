@@ -6,10 +6,11 @@
 #include <set>
 
 #include "StoreTestSupport.h"
-#include "shell/Globals.h"
+#include "common/ProgramFolders.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
+#include "store/ShownSeries.h"
 #include "store/TestSave.h"
 
 using store::ShownKind;

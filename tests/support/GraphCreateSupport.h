@@ -2,10 +2,10 @@
 
 #include <QDir>
 
-#include "analysis/AnalysisGlobals.h"
+#include "common/ProgramFolders.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
 

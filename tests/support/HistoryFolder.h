@@ -10,6 +10,7 @@
 #include "GridPress.h"
 #include "MainWindowSupport.h"
 #include "StoredPair.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "shell/Form11.h"

@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "common/EventFlags.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 
 namespace testsupport {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/CompareHeader.h"
 #include "platform/Dora.h"
 #include "store/Globals.h"

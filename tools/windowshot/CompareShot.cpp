@@ -12,9 +12,9 @@
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

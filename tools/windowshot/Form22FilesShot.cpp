@@ -4,10 +4,9 @@
 
 #include "ProgramStart.h"
 
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"
 #include "store/TestList.h"

@@ -1,0 +1,3 @@
+#include "store/ShownTest.h"
+
+int g_Sex = 0;
