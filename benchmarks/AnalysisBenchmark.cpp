@@ -13,9 +13,10 @@
 #include "analysis/WalkTestEngine.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "MainWindowFixture.h"
 #include "live/LiveGlobals.h"
 #include "platform/Dora.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

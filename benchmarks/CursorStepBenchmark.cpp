@@ -8,7 +8,6 @@
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
 
 namespace {

@@ -19,7 +19,6 @@
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Dora.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

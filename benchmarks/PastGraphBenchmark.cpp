@@ -16,9 +16,10 @@
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
-#include "store/Globals.h"
+#include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

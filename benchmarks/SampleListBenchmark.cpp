@@ -11,7 +11,6 @@
 #include "graphs/SampleListRows.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
 
 namespace {

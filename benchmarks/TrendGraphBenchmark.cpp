@@ -13,7 +13,6 @@
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

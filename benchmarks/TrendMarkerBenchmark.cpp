@@ -15,9 +15,9 @@
 #include "graphs/TrendMarkerPass.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "analysis/WalkWindowCut.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include "common/SkipOnFailure.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "store/ShownTest.h"
 
 namespace analysis {
 

@@ -4,9 +4,10 @@
 #include "common/ProgramFolders.h"
 #include "mainwindow/CompareHeader.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
+#include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"
 

@@ -3,7 +3,7 @@
 #include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 bool Form2::makeWindowCutControls() {

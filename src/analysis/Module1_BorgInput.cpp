@@ -4,8 +4,8 @@
 #include "common/SkipOnFailure.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace Module1 {

@@ -5,9 +5,9 @@
 #include "common/SkipOnFailure.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 void Module1::MinMax_Header_Show() {
     g_Spo2_Max = 0;

@@ -3,9 +3,10 @@
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace analysis {
 

@@ -25,9 +25,9 @@
 #include "platform/Dora.h"
 #include "platform/KeyCodes.h"
 #include "settings/ParamLoad.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

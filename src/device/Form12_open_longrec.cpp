@@ -3,7 +3,8 @@
 #include "device/Form12.h"
 #include "device/OpenRecording.h"
 #include "longrec/Form22.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 using shell::skipOnFailure;

@@ -19,8 +19,8 @@
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "settings/ParamLoad.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "device/RegistryGlobals.h"
 #include "device/RuntimeErrorNumber.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/ComPorts.h"
-#include "store/Globals.h"
 
 using shell::skipOnFailure;
 

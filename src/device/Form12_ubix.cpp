@@ -13,7 +13,6 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
 
 namespace {

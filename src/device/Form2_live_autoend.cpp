@@ -15,8 +15,9 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using mainwindow::trimBlanks;
 

@@ -8,15 +8,16 @@
 #include "graphs/Module1_ResultLabels.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "settings/ParamLoad.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using mainwindow::trimBlanks;
 

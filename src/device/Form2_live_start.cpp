@@ -19,9 +19,9 @@
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "settings/ParamLoad.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using mainwindow::trimBlanks;
 

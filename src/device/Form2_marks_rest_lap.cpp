@@ -7,8 +7,9 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Dora.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -1,6 +1,6 @@
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "graphs/ListPick.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -15,9 +15,10 @@
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
+#include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using shell::skipOnFailure;
 

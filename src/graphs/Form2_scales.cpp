@@ -6,9 +6,9 @@
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

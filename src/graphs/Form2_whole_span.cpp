@@ -11,9 +11,9 @@
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestRecord.h"
 #include "store/TimeText.h"
 

@@ -15,8 +15,8 @@
 #include "mainwindow/PastTestFile.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScreenResetRules.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ShownTest.h"
 
 namespace {

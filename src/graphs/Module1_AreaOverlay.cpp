@@ -15,9 +15,9 @@
 #include "platform/Label.h"
 #include "platform/TextBox.h"
 #include "platform/VSDraw.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 // The whole lap page from the lap entries, the lap-length captions and the lap settings; a

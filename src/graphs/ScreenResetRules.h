@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
 
 struct Saved_Test_Fields;
 

@@ -2,9 +2,9 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/TrendGlobals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace graphs {
 

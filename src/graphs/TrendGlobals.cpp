@@ -17,3 +17,9 @@ int g_Data_File_Invalid = 0;
 int g_Print_Drawing = 0;
 
 double g_Trend_X_Extent = 0;
+
+int g_Range_Start_Index = 0;
+int g_Range_End_Index = 0;
+int g_Range_Start = 0;
+
+int g_Walk_Graph_Made = 0;

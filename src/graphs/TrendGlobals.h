@@ -31,3 +31,9 @@ extern int g_Print_Drawing;
 
 // The x extent of the trend-marker drawing, read by the deferred redraw of an opened test.
 extern double g_Trend_X_Extent;
+// The range selection's start and end.
+extern int g_Range_Start_Index;
+extern int g_Range_End_Index;
+extern int g_Range_Start;
+// 1 once the walk-test graph is made from the shown recording.
+extern int g_Walk_Graph_Made;

@@ -3,8 +3,8 @@
 #include "live/Form17.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "settings/Form10.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataCheck.h"
 #include "settings/Form10.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
 
 using mainwindow::trimBlanks;

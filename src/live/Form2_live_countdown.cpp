@@ -7,8 +7,8 @@
 #include "live/LiveSoundRules.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

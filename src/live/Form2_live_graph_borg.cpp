@@ -7,9 +7,10 @@
 #include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

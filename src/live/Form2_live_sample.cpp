@@ -7,7 +7,6 @@
 #include "live/LiveSeries.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/TimeText.h"

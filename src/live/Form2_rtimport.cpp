@@ -1,11 +1,12 @@
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
+#include "live/LiveGlobals.h"
 #include "live/RtImportFile.h"
 #include "live/RtImportText.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

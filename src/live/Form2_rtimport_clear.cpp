@@ -1,8 +1,8 @@
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
 
 namespace {

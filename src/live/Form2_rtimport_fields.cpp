@@ -7,9 +7,9 @@
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestLoad.h"
 #include "store/TimeText.h"
 

@@ -1,11 +1,12 @@
 #include "graphs/GraphCreateGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/RtImportText.h"
 #include "mainwindow/Form2.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestSave.h"
 #include "store/TimeText.h"
 

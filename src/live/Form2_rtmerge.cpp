@@ -2,10 +2,11 @@
 
 #include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace live::rtmergewin {
 

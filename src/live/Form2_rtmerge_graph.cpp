@@ -7,8 +7,8 @@
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace live::rtmergewin {
 

@@ -3,8 +3,9 @@
 #include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace live::rtmergewin {

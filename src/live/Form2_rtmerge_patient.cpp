@@ -5,7 +5,6 @@
 #include "patients/PatientFieldRules.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"

@@ -4,8 +4,8 @@
 #include "mainwindow/Form2.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Twips.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 

@@ -5,7 +5,9 @@
 
 #include "live/CommentStamp.h"
 #include "live/LiveGlobals.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 PEDION_DEFINE_FORM(Form7)
 

@@ -4,7 +4,7 @@
 #include "help/Form3.h"
 #include "live/Form7.h"
 #include "platform/Beep.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

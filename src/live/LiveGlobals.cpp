@@ -76,3 +76,10 @@ int g_Post_Rest_Step = 1;
 std::array<int, 75> g_Borg_Prompt_Minutes{};
 
 int g_Borg_Pick = 0;
+
+QString g_Import_File;
+QString g_Import_Test_Date;
+QString g_Import_Patient_Name;
+QString g_Import_Key_Text;
+
+int g_Live_Running = 0;

@@ -106,3 +106,13 @@ extern int g_Post_Rest_Step;
 extern std::array<int, 75> g_Borg_Prompt_Minutes;
 // The Borg window's answer as a scale-label index (12..23 a value, 26 "戻る").
 extern int g_Borg_Pick;
+
+// The pre-registered or RT-capture patient file last brought into the open test: its new base
+// name, its test date as read, and the name and key it was renamed with.
+extern QString g_Import_File;
+extern QString g_Import_Test_Date;
+extern QString g_Import_Patient_Name;
+extern QString g_Import_Key_Text;
+
+// A live measurement in progress, which the main window's activation checks.
+extern int g_Live_Running;

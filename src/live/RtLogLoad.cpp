@@ -6,8 +6,8 @@
 #include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "patients/PatientGlobals.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace live {

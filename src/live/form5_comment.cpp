@@ -10,7 +10,7 @@
 #include "mainwindow/StoreMessages.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

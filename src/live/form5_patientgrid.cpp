@@ -15,9 +15,9 @@
 #include "patients/PatientFileRegister.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/PreRegistered.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 
 namespace patient = patients::fields;

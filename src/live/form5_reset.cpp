@@ -12,8 +12,8 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/SSPanel.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 void form5::Run_Log_Clear() {

@@ -2,10 +2,11 @@
 
 #include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Form.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"

@@ -3,6 +3,7 @@
 #include "common/Module2_Folder.h"
 #include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestPairCopy.h"
@@ -10,8 +11,8 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "settings/ParamSave.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

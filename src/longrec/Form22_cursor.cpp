@@ -11,7 +11,6 @@
 #include "longrec/LongRecZoom.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
 #include "store/TestSave.h"
 

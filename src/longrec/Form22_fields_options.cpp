@@ -7,7 +7,6 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "store/Globals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 

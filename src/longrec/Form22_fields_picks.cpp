@@ -9,7 +9,6 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "store/Globals.h"
 #include "store/TimeText.h"
 
 namespace testdata = patients::testdata;

@@ -23,9 +23,9 @@
 #include "platform/KeyPreview.h"
 #include "settings/Form10.h"
 #include "shell/SingleInstance.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "longrec/LongRecPassInputs.h"
 #include "longrec/LongRecRuns.h"
 #include "platform/Clock.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/TestSave.h"

@@ -12,7 +12,6 @@
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
 
 using shell::skipOnFailure;

@@ -15,7 +15,6 @@
 #include "platform/Dora.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
 #include "store/TestSave.h"
 

@@ -3,6 +3,7 @@
 #include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
 #include "mainwindow/FieldColours.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistorySearch.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
@@ -10,7 +11,6 @@
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
 #include "settings/SettingsGlobals.h"
-#include "store/Globals.h"
 #include "store/TestList.h"
 #include "store/TimeText.h"
 

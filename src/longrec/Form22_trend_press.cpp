@@ -8,7 +8,7 @@
 #include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Beep.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 #include "store/TestSave.h"
 
 using shell::skipOnFailure;

@@ -10,7 +10,6 @@
 #include "reports/PrintArrays.h"
 #include "reports/PrintJob.h"
 #include "reports/ReportGlobals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/TimeText.h"

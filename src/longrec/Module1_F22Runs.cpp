@@ -12,7 +12,6 @@
 #include "longrec/LongRecRuns.h"
 #include "longrec/LongRecStatsText.h"
 #include "longrec/Module1_F22Stats.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

@@ -7,7 +7,6 @@
 #include "longrec/LongRecTimeAxis.h"
 #include "longrec/Module1_F22Graphs.h"
 #include "platform/Label.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
 
 void Module1::F22_Time_Axis_Labels() {

@@ -16,9 +16,9 @@
 #include "platform/Colors.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -5,15 +5,18 @@
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/BorgScaleRow.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Clock.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using shell::skipOnFailure;
 

@@ -6,7 +6,6 @@
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 using mainwindow::trimBlanks;

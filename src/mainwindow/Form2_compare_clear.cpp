@@ -12,7 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 void Form2::Command9_Click(int Index) {

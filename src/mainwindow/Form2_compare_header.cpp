@@ -13,7 +13,8 @@
 #include "mainwindow/TestDataCheck.h"
 #include "reports/CompareValues.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
+#include "store/CompareSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Form.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"

@@ -10,15 +10,17 @@
 #include "mainwindow/ComparePastSteps.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "reports/CompareValues.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
+#include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "mainwindow/EvalAxisSteps.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

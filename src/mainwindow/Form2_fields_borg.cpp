@@ -8,7 +8,6 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 using mainwindow::trimBlanks;

@@ -1,10 +1,10 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestItemRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

@@ -3,7 +3,6 @@
 #include "mainwindow/Module1_RefDistance.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "store/Globals.h"
 #include "store/ShownTest.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OpenedTestText.h"
@@ -8,7 +9,6 @@
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "platform/KeyCodes.h"
-#include "store/Globals.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"

@@ -4,6 +4,7 @@
 #include "common/Module2_Folder.h"
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestPairCopy.h"
@@ -12,8 +13,8 @@
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
 #include "settings/ParamSave.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

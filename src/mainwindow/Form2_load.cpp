@@ -31,9 +31,9 @@
 #include "settings/ParamLoad.h"
 #include "shell/SingleInstance.h"
 #include "shell/StartupFolders.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

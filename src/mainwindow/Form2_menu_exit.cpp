@@ -6,6 +6,7 @@
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
 #include "mainwindow/TestDataCheck.h"
@@ -13,7 +14,6 @@
 #include "platform/Clock.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 
 using mainwindow::trimBlanks;
 

@@ -10,8 +10,8 @@
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using mainwindow::trimBlanks;
 

@@ -11,8 +11,8 @@
 #include "platform/Colors.h"
 #include "settings/ParamLoad.h"
 #include "store/BorgLayout.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestLoad.h"
 #include "store/TimeText.h"
 

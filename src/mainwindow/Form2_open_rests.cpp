@@ -4,8 +4,8 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
 #include "settings/ParamLoadRules.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 // The rest table, the lap boxes and the opened test's row of the lap-time table, and the lap

@@ -9,7 +9,8 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
 #include "reports/CompareValues.h"
-#include "store/Globals.h"
+#include "store/CompareSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 // The one reading of a past test's files, for the list's loader and for the print run's reload.

@@ -8,7 +8,7 @@
 #include "mainwindow/PastTestFile.h"
 #include "mainwindow/PastTestList.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

@@ -1,5 +1,6 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistorySearch.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
@@ -7,7 +8,6 @@
 #include "platform/Form.h"
 #include "platform/KeyCodes.h"
 #include "settings/SettingsGlobals.h"
-#include "store/Globals.h"
 #include "store/TimeText.h"
 
 using store::trimBlanks;

@@ -1,5 +1,7 @@
 #include "common/EventFlags.h"
 #include "common/WindowRequests.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/SubTabRules.h"
@@ -7,9 +9,9 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using mainwindow::trimBlanks;
 

@@ -8,8 +8,8 @@
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace Module1 {
 

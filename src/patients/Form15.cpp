@@ -15,8 +15,8 @@
 #include "patients/PatientFileRegister.h"
 #include "platform/Twips.h"
 #include "settings/Form10.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 PEDION_DEFINE_FORM(Form15)

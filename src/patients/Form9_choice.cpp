@@ -14,7 +14,6 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "settings/Form10.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"

@@ -4,13 +4,14 @@
 #include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/Form9.h"
 #include "patients/PatientFileDelete.h"
 #include "patients/PatientFileKind.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Beep.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "patients/PatientFileKind.h"
 #include "patients/PatientFileRegister.h"
 #include "platform/Clock.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestSave.h"
 #include "store/TimeText.h"
 

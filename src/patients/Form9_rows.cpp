@@ -10,7 +10,7 @@
 #include "patients/PatientGlobals.h"
 #include "platform/Beep.h"
 #include "platform/KeyCodes.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

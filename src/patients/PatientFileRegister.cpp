@@ -3,10 +3,10 @@
 #include <QFileInfo>
 
 #include "store/AtomicFile.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/PreRegistered.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"

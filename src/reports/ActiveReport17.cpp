@@ -9,10 +9,11 @@
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 #include "CompareValues.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "reports/CompareValues.h"
 
 namespace reports {

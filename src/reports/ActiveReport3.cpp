@@ -2,11 +2,11 @@
 
 #include "common/Module1_Palette.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "platform/Clock.h"
 #include "platform/VSFlexGrid.h"
 #include "reports/ReportPlacement.h"
 #include "reports/ReportToolbarClick.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileKind.h"
 #include "store/TimeText.h"

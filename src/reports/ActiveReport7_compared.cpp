@@ -10,7 +10,6 @@
 #include "reports/ReportFieldText.h"
 #include "reports/ReportTwoText.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

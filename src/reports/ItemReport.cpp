@@ -10,7 +10,6 @@
 #include "reports/ReportSources.h"
 #include "reports/ReportToolbarClick.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/TimeText.h"
 
 namespace reports {

@@ -7,12 +7,13 @@
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "graphs/TrendPlot.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "reports/PrintArrays.h"
 #include "reports/ReportGlobals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace reports {

@@ -5,7 +5,6 @@
 #include "reports/ReportGlobals.h"
 #include "store/AtomicFile.h"
 #include "store/Cp932.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

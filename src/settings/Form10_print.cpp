@@ -9,7 +9,6 @@
 #include "settings/ParamSaveRules.h"
 #include "settings/PrintIntervalRules.h"
 #include "settings/ThinningStore.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

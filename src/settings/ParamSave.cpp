@@ -17,12 +17,12 @@
 #include "settings/ParamSaveFailure.h"
 #include "settings/ParamSaveRules.h"
 #include "settings/PinKeptNotice.h"
-#include "store/Globals.h"
 #include "store/MatBaudField.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 using shell::skipOnFailure;

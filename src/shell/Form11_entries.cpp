@@ -6,6 +6,7 @@
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
+#include "graphs/TrendGlobals.h"
 #include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -13,7 +14,6 @@
 #include "settings/ParamLoad.h"
 #include "shell/Form11.h"
 #include "shell/LauncherState.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

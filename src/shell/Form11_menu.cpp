@@ -3,6 +3,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "graphs/Module1_ResultLabels.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"
@@ -10,7 +11,6 @@
 #include "settings/ParamLoad.h"
 #include "shell/Form11.h"
 #include "shell/MenuPages.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
 
 using shell::skipOnFailure;

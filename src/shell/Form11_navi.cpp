@@ -10,7 +10,7 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 using shell::skipOnFailure;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/Globals.h"
+#include "store/CompareSeries.h"
 #include "store/ShownSeries.h"
 #include "store/TimeText.h"
 

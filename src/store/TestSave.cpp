@@ -7,7 +7,6 @@
 #include "platform/Dora.h"
 #include "store/BorgLayout.h"
 #include "store/BorgUnrated.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleSeries.h"
 #include "store/ShownSeries.h"

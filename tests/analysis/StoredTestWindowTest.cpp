@@ -10,9 +10,9 @@
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "platform/MsgBox.h"
 #include "platform/Timer.h"
 #include "settings/Form10.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 
 using livetest::Dialogs;

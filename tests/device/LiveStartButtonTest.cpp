@@ -13,8 +13,9 @@
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "platform/Timer.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using livetest::Dialogs;
 using livetest::liveParams;

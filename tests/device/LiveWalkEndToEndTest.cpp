@@ -14,9 +14,10 @@
 #include "live/LiveGlobals.h"
 #include "live/SampleClock.h"
 #include "platform/Timer.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
 

@@ -15,8 +15,8 @@
 #include "device/RegistryGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -8,10 +8,11 @@
 #include "graphs/TrendGlobals.h"
 #include "live/BorgMarks.h"
 #include "live/LiveGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

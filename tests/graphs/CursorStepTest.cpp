@@ -13,7 +13,7 @@
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

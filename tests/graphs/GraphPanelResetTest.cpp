@@ -9,7 +9,7 @@
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/MenuItems.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

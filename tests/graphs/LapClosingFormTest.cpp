@@ -10,8 +10,8 @@
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

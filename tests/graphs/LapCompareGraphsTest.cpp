@@ -13,7 +13,6 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/VSDraw.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "common/Module1_Palette.h"
 #include "graphs/LapRun.h"
 #include "graphs/TrendGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -11,11 +11,12 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "settings/ParamSave.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 
 namespace {

@@ -8,9 +8,10 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/ProgramFolders.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "settings/ParamSave.h"
-#include "store/Globals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"

@@ -17,9 +17,10 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
+#include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

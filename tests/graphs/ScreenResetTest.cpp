@@ -9,9 +9,10 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "longrec/Form22.h"
 #include "mainwindow/MainPickLists.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

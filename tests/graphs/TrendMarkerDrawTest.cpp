@@ -11,9 +11,9 @@
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "platform/Dora.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "common/ProgramFolders.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

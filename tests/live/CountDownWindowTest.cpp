@@ -1,8 +1,8 @@
 #include "LiveSoundFixture.h"
 #include "common/SoundTable.h"
 #include "live/LiveGlobals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

@@ -12,10 +12,12 @@
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 

@@ -5,7 +5,9 @@
 #include "common/MS_Form2.h"
 #include "live/Form7.h"
 #include "live/LiveGlobals.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -9,9 +9,10 @@
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
 

@@ -10,7 +10,6 @@
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "platform/Sound.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

@@ -7,8 +7,9 @@
 #include "TestFolder.h"
 #include "live/LiveGlobals.h"
 #include "live/LiveSave.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

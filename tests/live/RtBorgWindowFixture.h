@@ -16,8 +16,8 @@
 #include "live/form5.h"
 #include "platform/Clock.h"
 #include "platform/Sound.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace rtborg {
 

@@ -7,8 +7,8 @@
 #include "live/RtLogGlobals.h"
 #include "live/RtLogLoad.h"
 #include "patients/PatientGlobals.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestRecord.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "form5FrameFixture.h"
 #include "live/RtLogGlobals.h"
 #include "platform/Beep.h"
-#include "store/Globals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 using rtframe::Form5Test;
 

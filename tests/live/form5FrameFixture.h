@@ -19,8 +19,8 @@
 #include "patients/PatientGlobals.h"
 #include "platform/Sound.h"
 #include "settings/Form10.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace rtframe {
 

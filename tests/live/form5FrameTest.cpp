@@ -17,8 +17,8 @@
 #include "live/RtLogGlobals.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Sound.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 using rtframe::Form5Test;
 

@@ -9,8 +9,8 @@
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/Drawing.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "live/RtLogGlobals.h"
 #include "patients/PatientFileRegister.h"
 #include "patients/PatientGlobals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 using rtframe::Form5Test;
 

@@ -7,7 +7,7 @@
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "longrec/Form22.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 #include "store/ShownTest.h"

@@ -13,10 +13,10 @@
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "common/WindowRequests.h"
+#include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 

@@ -15,16 +15,18 @@
 #include "common/ScreenModeState.h"
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
+#include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/SingleInstance.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

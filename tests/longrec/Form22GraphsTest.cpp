@@ -16,7 +16,6 @@
 #include "platform/Drawing.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

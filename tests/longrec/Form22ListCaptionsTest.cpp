@@ -14,10 +14,11 @@
 #include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "settings/ParamLoad.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -15,8 +15,9 @@
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "longrec/Form22.h"
-#include "store/Globals.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace testsupport {
 

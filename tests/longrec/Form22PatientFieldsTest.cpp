@@ -3,7 +3,6 @@
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "store/Cp932.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 

@@ -14,9 +14,9 @@
 #include "longrec/Module1_F22Stats.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecPrint.h"
 #include "reports/ReportGlobals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

@@ -9,7 +9,6 @@
 #include "common/ProgramFolders.h"
 #include "device/DownloadGlobals.h"
 #include "longrec/LongRecSave.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

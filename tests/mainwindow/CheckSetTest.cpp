@@ -4,8 +4,9 @@
 #include "NoticeAnswerer.h"
 #include "common/EventFlags.h"
 #include "common/WindowRequests.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 

@@ -9,9 +9,9 @@
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
 

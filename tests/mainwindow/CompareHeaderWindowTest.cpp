@@ -13,9 +13,10 @@
 #include "mainwindow/Form2.h"
 #include "reports/CompareValues.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
+#include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 

@@ -9,9 +9,10 @@
 #include "ScreenPress.h"
 #include "TabPress.h"
 #include "analysis/AnalysisGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
 
 namespace {
 

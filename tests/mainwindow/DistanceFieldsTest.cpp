@@ -13,8 +13,8 @@
 #include "mainwindow/Module1_RefDistance.h"
 #include "platform/Beep.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

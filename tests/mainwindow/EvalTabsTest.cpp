@@ -4,11 +4,13 @@
 
 #include "common/EventFlags.h"
 #include "common/MS_Form3.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

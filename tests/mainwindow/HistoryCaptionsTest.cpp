@@ -8,7 +8,8 @@
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
+#include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include "platform/MsgBox.h"
 #include "settings/Form10.h"
 #include "shell/SingleInstance.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 TEST(MainLoad, FillsThePickListsOnceAndLeavesTheFirstPage) {
     testsupport::useVirtualClock(QDateTime(QDate(2016, 3, 1), QTime(9, 0)));

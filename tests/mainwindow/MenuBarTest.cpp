@@ -13,14 +13,16 @@
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
+#include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "patients/Form15.h"
 #include "platform/Beep.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestRecord.h"
 
 namespace {

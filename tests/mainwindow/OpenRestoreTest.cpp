@@ -19,10 +19,10 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/VSDraw.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/SampleFile.h"
 #include "store/SampleSeries.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 

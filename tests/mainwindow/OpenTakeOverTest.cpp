@@ -11,8 +11,8 @@
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 

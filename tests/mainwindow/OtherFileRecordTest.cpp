@@ -17,7 +17,6 @@
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "settings/ParamSave.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TestRecord.h"

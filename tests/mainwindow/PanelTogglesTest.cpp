@@ -13,7 +13,6 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
-#include "store/Globals.h"
 
 namespace {
 

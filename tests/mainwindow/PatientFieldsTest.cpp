@@ -8,8 +8,8 @@
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 

@@ -8,7 +8,6 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ShownTest.h"
 
 namespace {

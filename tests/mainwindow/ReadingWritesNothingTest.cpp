@@ -15,8 +15,9 @@
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeWindow.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "settings/ParamSave.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "common/ProgramFolders.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "patients/Form15.h"
 #include "settings/ParamSave.h"
-#include "store/Globals.h"
 #include "store/TestRecord.h"
 #include "store/TimeText.h"
 

@@ -6,9 +6,9 @@
 #include "MainWindowSupport.h"
 #include "common/EventFlags.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "PatientWindowSupport.h"
 #include "patients/PatientGlobals.h"
 #include "settings/Form10.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

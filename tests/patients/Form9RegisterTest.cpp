@@ -7,7 +7,7 @@
 #include "ScreenPress.h"
 #include "common/EventFlags.h"
 #include "patients/PatientGlobals.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

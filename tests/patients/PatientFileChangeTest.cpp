@@ -3,8 +3,8 @@
 #include "PatientFileTestSupport.h"
 #include "patients/PatientFileChange.h"
 #include "patients/PatientGlobals.h"
-#include "store/Globals.h"
 #include "store/RecordIO.h"
+#include "store/ShownTest.h"
 
 using patients::ChangeOutcome;
 using patienttest::dataFiles;

@@ -12,11 +12,11 @@
 #include "common/MS_Form3.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "patients/BirthFieldRules.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"
-#include "store/Globals.h"
 #include "store/ShownTest.h"
 
 using testsupport::NoticeAnswerer;

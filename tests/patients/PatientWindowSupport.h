@@ -14,10 +14,10 @@
 #include "common/MS_Form4.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "patients/Form9.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Clock.h"
-#include "store/Globals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 

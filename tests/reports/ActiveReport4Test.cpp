@@ -11,6 +11,7 @@
 #include "PdfProbe.h"
 #include "TestFolder.h"
 #include "common/MS_Form5.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
@@ -22,7 +23,6 @@
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
 #include "store/Cp932.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

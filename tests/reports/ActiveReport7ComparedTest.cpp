@@ -12,7 +12,7 @@
 #include "reports/ActiveReport7.h"
 #include "reports/ReportGlobals.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 
 namespace {

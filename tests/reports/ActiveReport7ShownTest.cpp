@@ -22,7 +22,6 @@
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"
 #include "store/TestRecord.h"

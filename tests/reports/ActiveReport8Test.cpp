@@ -12,14 +12,16 @@
 #include "PdfProbe.h"
 #include "ReportPlaces.h"
 #include "common/ProgramFolders.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/MsgBox.h"
 #include "reports/ActiveReport8.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -8,12 +8,13 @@
 #include "common/Module1_Palette.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "reports/PrintJob.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using reports::Redraw;
 using reports::Report;

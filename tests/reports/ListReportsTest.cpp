@@ -10,12 +10,12 @@
 #include "common/Module1_Palette.h"
 #include "common/ProgramFolders.h"
 #include "help/Form3.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/VSFlexGrid.h"
 #include "reports/ActiveReport2.h"
 #include "reports/ActiveReport3.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -11,10 +11,11 @@
 #include "ScreenPress.h"
 #include "TabPress.h"
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "reports/ReportGlobals.h"
-#include "store/Globals.h"
 
 namespace {
 

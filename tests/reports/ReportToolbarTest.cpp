@@ -12,7 +12,6 @@
 #include "reports/ReportToolbarClick.h"
 #include "reports/ReportWindow.h"
 #include "store/Cp932.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

@@ -16,8 +16,8 @@
 #include "device/Form12.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

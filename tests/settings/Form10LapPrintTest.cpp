@@ -16,7 +16,6 @@
 #include "platform/Colors.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
-#include "store/Globals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"

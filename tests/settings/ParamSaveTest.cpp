@@ -25,11 +25,11 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
-#include "store/Globals.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 using paramtable::Owner;

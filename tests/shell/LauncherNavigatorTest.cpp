@@ -7,8 +7,8 @@
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "settings/Form10.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 using namespace launchertest;
 

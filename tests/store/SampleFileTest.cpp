@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include "StoreTestSupport.h"
-#include "store/Globals.h"
 #include "store/SampleFile.h"
 #include "store/SampleSeries.h"
 #include "store/ShownSeries.h"

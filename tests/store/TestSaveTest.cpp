@@ -7,10 +7,10 @@
 
 #include "StoreTestSupport.h"
 #include "common/ProgramFolders.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestSave.h"
 
 using store::ShownKind;

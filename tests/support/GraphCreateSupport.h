@@ -6,8 +6,8 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace testsupport {
 

@@ -14,7 +14,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"

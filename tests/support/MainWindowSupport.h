@@ -7,8 +7,8 @@
 
 #include "common/EventFlags.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 
 namespace testsupport {
 

@@ -6,8 +6,10 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/ProgramFolders.h"
 #include "mainwindow/CompareHeader.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
-#include "store/Globals.h"
+#include "store/CompareSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 
 namespace testsupport {

@@ -8,7 +8,6 @@
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

@@ -21,9 +21,9 @@
 #include "patients/PatientFileRegister.h"
 #include "platform/Clock.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

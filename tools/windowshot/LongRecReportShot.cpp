@@ -12,8 +12,8 @@
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

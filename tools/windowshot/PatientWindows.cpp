@@ -11,7 +11,7 @@
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "patients/PatientPanel.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestRecord.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

@@ -13,9 +13,9 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 
