@@ -17,6 +17,7 @@
 #include "platform/Label.h"
 #include "platform/TextBox.h"
 #include "platform/VSDraw.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -18,8 +18,8 @@
 #include "longrec/LongRecThreshold.h"
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Dora.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

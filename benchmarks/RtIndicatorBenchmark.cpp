@@ -9,6 +9,7 @@
 
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 

@@ -15,6 +15,7 @@
 #include "graphs/TrendMarkerPass.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -5,6 +5,7 @@
 #include "analysis/ResultLabelApplier.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -4,6 +4,7 @@
 #include "common/ProgramFolders.h"
 #include "mainwindow/CompareHeader.h"
 #include "mainwindow/Form2.h"
+#include "settings/SettingsGlobals.h"
 #include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

@@ -3,6 +3,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "analysis/ResultLabelApplier.h"
 #include "mainwindow/Form2.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

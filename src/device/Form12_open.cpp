@@ -25,6 +25,7 @@
 #include "platform/Dora.h"
 #include "platform/KeyCodes.h"
 #include "settings/ParamLoad.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -13,8 +13,8 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
+#include "settings/SettingsGlobals.h"
 #include "store/DeviceRecord.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
 #include "settings/ParamSaveRules.h"
-#include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

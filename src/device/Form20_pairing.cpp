@@ -7,7 +7,6 @@
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
 #include "store/PairingPinStore.h"
-#include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

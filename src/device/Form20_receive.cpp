@@ -7,7 +7,6 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

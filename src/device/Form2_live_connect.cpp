@@ -15,6 +15,7 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "settings/ParamLoad.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

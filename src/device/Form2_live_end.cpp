@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

@@ -19,6 +19,7 @@
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "settings/ParamLoad.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -7,7 +7,7 @@
 #include "device/ReceiveRule.h"
 #include "live/LiveGlobals.h"
 #include "platform/Clock.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 #include <utility>
 

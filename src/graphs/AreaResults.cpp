@@ -6,7 +6,7 @@
 #include "mainwindow/Form2.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace graphs {
 

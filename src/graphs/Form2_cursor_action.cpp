@@ -17,7 +17,7 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"

@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -15,6 +15,7 @@
 #include "mainwindow/PastTestFile.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"

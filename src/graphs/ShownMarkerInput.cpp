@@ -2,7 +2,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/TrendGlobals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 

@@ -3,7 +3,7 @@
 #include "live/Form17.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "live/RestOverlay.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

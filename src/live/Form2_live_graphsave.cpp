@@ -8,6 +8,7 @@
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
+#include "settings/SettingsGlobals.h"
 #include "store/BorgLayout.h"
 #include "store/BorgUnrated.h"
 #include "store/ParamGlobals.h"

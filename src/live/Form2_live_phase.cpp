@@ -1,5 +1,6 @@
 #include "common/MS_form.h"
 #include "common/SkipOnFailure.h"
+#include "device/AdapterGlobals.h"
 #include "live/LiveGlobals.h"
 #include "live/LivePhase.h"
 #include "mainwindow/Form2.h"

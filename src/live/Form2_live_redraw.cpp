@@ -1,6 +1,7 @@
 #include "common/SkipOnFailure.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

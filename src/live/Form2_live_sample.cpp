@@ -7,7 +7,7 @@
 #include "live/LiveSeries.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/TimeText.h"
 

@@ -9,6 +9,7 @@
 #include "patients/PatientGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"

@@ -12,7 +12,7 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

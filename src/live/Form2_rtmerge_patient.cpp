@@ -5,7 +5,7 @@
 #include "patients/PatientFieldRules.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 

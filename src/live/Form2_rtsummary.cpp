@@ -4,7 +4,7 @@
 #include "mainwindow/Form2.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Twips.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"

@@ -5,7 +5,7 @@
 #include "live/LiveGlobals.h"
 #include "live/MeasureClock.h"
 #include "mainwindow/Form2.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace live::borgpanel {
 

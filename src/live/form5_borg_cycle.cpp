@@ -13,7 +13,7 @@
 #include "platform/Drawing.h"
 #include "platform/SSPanel.h"
 #include "platform/VSDraw.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Dora.h"
 #include "settings/Form10.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 // The lap button. The lap table keeps laps 1..20, so the button stops after the twentieth lap
 // rather than timing laps that no log would keep.

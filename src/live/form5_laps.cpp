@@ -15,7 +15,7 @@
 #include "platform/Dora.h"
 #include "platform/SSPanel.h"
 #include "settings/Form10.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

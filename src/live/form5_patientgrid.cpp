@@ -15,6 +15,7 @@
 #include "patients/PatientFileRegister.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Colors.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/PreRegistered.h"
 #include "store/ShownTest.h"

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/SSPanel.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"

@@ -15,7 +15,6 @@
 #include "platform/Dora.h"
 #include "platform/SSPanel.h"
 #include "settings/SettingsGlobals.h"
-#include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
 int form5::rtTime() const {

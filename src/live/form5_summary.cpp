@@ -8,7 +8,7 @@
 #include "live/RtSummary.h"
 #include "live/form5.h"
 #include "mainwindow/StoreMessages.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

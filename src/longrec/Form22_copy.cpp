@@ -11,7 +11,7 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "settings/ParamSave.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"

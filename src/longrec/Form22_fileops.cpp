@@ -12,7 +12,7 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "reports/ActiveReport3.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"

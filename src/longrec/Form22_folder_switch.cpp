@@ -4,8 +4,8 @@
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/StartupFolders.h"
-#include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 

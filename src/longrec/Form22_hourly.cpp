@@ -13,7 +13,7 @@
 #include "longrec/LongRecHourly.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

@@ -30,6 +30,7 @@
 #include "platform/Colors.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleSeries.h"

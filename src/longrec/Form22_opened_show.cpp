@@ -9,6 +9,7 @@
 #include "mainwindow/TestDataCheck.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

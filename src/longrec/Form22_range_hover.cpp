@@ -7,7 +7,7 @@
 #include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecCursor.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/TestSave.h"
 
 namespace {

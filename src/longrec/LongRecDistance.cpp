@@ -2,6 +2,7 @@
 
 #include "mainwindow/DistanceFieldRules.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

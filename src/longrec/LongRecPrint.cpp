@@ -10,7 +10,7 @@
 #include "reports/PrintArrays.h"
 #include "reports/PrintJob.h"
 #include "reports/ReportGlobals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/TimeText.h"
 

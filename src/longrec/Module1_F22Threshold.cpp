@@ -12,7 +12,7 @@
 #include "longrec/LongRecStatsText.h"
 #include "longrec/LongRecThreshold.h"
 #include "longrec/Module1_F22Stats.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

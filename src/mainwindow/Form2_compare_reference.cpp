@@ -16,6 +16,7 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "reports/CompareValues.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"

@@ -29,6 +29,7 @@
 #include "platform/MsgBox.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/SingleInstance.h"
 #include "shell/StartupFolders.h"
 #include "store/ParamGlobals.h"

@@ -13,6 +13,7 @@
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "reports/CompareValues.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

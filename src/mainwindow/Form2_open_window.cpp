@@ -16,6 +16,7 @@
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "mainwindow/OpenWalkClock.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -8,6 +8,7 @@
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 

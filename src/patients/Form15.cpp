@@ -15,7 +15,7 @@
 #include "patients/PatientFileRegister.h"
 #include "platform/Twips.h"
 #include "settings/Form10.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 

@@ -10,7 +10,7 @@
 #include "mainwindow/StoreMessages.h"
 #include "patients/Form15.h"
 #include "patients/PatientFileChange.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TestSave.h"
 #include "store/TimeText.h"

@@ -14,7 +14,7 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "settings/Form10.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 

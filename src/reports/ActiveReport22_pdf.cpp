@@ -12,7 +12,7 @@
 #include "reports/FreeSpace.h"
 #include "reports/PdfName.h"
 #include "reports/ReportToolbarClick.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

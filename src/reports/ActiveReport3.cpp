@@ -7,7 +7,7 @@
 #include "platform/VSFlexGrid.h"
 #include "reports/ReportPlacement.h"
 #include "reports/ReportToolbarClick.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/TestFileKind.h"
 #include "store/TimeText.h"
 

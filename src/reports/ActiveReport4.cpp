@@ -8,7 +8,7 @@
 #include "reports/LayoutReport.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 PEDION_DEFINE_FORM(ActiveReport4)
 

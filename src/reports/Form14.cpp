@@ -11,7 +11,7 @@
 #include "reports/ReportChoice.h"
 #include "reports/ReportGlobals.h"
 #include "settings/ParamSave.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 PEDION_DEFINE_FORM(Form14)

@@ -11,6 +11,7 @@
 #include "mainwindow/FieldNumbers.h"
 #include "reports/PrintArrays.h"
 #include "reports/ReportGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "reports/ReportGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/AtomicFile.h"
 #include "store/Cp932.h"
-#include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace reports {

@@ -13,6 +13,7 @@
 #include "settings/ParamLoad.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamWindowLists.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 

@@ -13,6 +13,7 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/SoundSlider.h"
 #include "store/ParamGlobals.h"
 

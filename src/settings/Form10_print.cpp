@@ -8,8 +8,8 @@
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamSaveRules.h"
 #include "settings/PrintIntervalRules.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/ThinningStore.h"
-#include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

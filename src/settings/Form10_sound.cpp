@@ -12,9 +12,9 @@
 #include "settings/Form10.h"
 #include "settings/Form10Marks.h"
 #include "settings/ParamLoadRules.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/SoundSettings.h"
 #include "settings/SoundSlider.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/Colors.h"
 #include "settings/Form10.h"
 #include "settings/ReferenceDistanceRule.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "common/ProgramFolders.h"
+#include "device/AdapterGlobals.h"
 #include "device/Form20.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -10,6 +11,7 @@
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoad_I_II.h"
 #include "settings/PinKeptNotice.h"
+#include "settings/SettingsGlobals.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"

@@ -8,6 +8,7 @@
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoad_I_II.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRestoreLoad.h"
 #include "store/ShownTest.h"

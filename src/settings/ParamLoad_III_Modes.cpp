@@ -6,6 +6,7 @@
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
+#include "settings/SettingsGlobals.h"
 #include "store/MatBaudField.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRestoreLoad.h"

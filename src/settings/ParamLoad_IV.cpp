@@ -7,6 +7,7 @@
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/SoundSlider.h"
 #include "store/ParamGlobals.h"
 

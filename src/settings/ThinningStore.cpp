@@ -2,6 +2,7 @@
 
 #include "common/ProgramFolders.h"
 #include "settings/ParamSaveRules.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"

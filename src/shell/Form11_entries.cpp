@@ -12,9 +12,9 @@
 #include "mainwindow/Form2.h"
 #include "platform/Twips.h"
 #include "settings/ParamLoad.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "shell/LauncherState.h"
-#include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
 using shell::skipOnFailure;

@@ -22,6 +22,7 @@
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "settings/ParamSave.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "shell/ProgramEnd.h"
 #include "store/ParamGlobals.h"

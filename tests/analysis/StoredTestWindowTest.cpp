@@ -9,6 +9,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

@@ -11,7 +11,6 @@
 #include "device/LinkGlobals.h"
 #include "live/LiveGlobals.h"
 #include "platform/Beep.h"
-#include "store/ParamGlobals.h"
 
 namespace adaptertest {
 

@@ -7,8 +7,8 @@
 #include "device/RegistryGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Form.h"
+#include "settings/SettingsGlobals.h"
 #include "store/DeviceRecord.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

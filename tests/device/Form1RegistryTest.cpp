@@ -10,8 +10,8 @@
 #include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "platform/Colors.h"
+#include "settings/SettingsGlobals.h"
 #include "store/DeviceRecord.h"
-#include "store/ParamGlobals.h"
 #include "store/RecordIO.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "settings/ParamLoad.h"
 #include "settings/ParamSaveRules.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "common/ProgramFolders.h"
 #include "device/AdapterGlobals.h"
 #include "platform/Twips.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

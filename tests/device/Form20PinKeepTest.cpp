@@ -20,7 +20,6 @@
 #include "settings/ParamLoad.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "AdapterLinkSupport.h"
 #include "device/AdapterGlobals.h"
 #include "platform/Colors.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "live/LiveGlobals.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/Timer.h"
 #include "settings/Form10.h"
 #include "settings/ParamSave.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 using livetest::liveParams;
 using livetest::writeParams;

@@ -18,6 +18,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Timer.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"

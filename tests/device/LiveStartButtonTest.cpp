@@ -13,6 +13,7 @@
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "platform/Timer.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -17,7 +17,7 @@
 #include "live/Form6.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamRecord.h"
 
 namespace livetest {

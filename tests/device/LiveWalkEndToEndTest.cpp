@@ -14,7 +14,7 @@
 #include "live/LiveGlobals.h"
 #include "live/SampleClock.h"
 #include "platform/Timer.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

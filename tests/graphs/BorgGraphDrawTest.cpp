@@ -10,6 +10,7 @@
 #include "live/LiveGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

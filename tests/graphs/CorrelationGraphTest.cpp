@@ -10,6 +10,7 @@
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 

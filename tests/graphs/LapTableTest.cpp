@@ -12,6 +12,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 

@@ -13,7 +13,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "settings/ParamSave.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

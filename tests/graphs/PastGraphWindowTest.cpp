@@ -16,6 +16,7 @@
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"

@@ -12,8 +12,8 @@
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/SampleSeries.h"

@@ -11,6 +11,7 @@
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "platform/Dora.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

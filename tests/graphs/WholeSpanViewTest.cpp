@@ -19,6 +19,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -6,7 +6,7 @@
 #include "device/LinkGlobals.h"
 #include "live/LiveGlobals.h"
 #include "platform/MsgBox.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

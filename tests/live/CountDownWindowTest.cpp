@@ -1,6 +1,7 @@
 #include "LiveSoundFixture.h"
 #include "common/SoundTable.h"
 #include "live/LiveGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

@@ -5,7 +5,7 @@
 #include "live/Form17.h"
 #include "live/LiveGlobals.h"
 #include "settings/Form10.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"

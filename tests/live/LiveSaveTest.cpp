@@ -7,6 +7,7 @@
 #include "TestFolder.h"
 #include "live/LiveGlobals.h"
 #include "live/LiveSave.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -16,6 +16,7 @@
 #include "live/form5.h"
 #include "platform/Clock.h"
 #include "platform/Sound.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 

@@ -19,6 +19,7 @@
 #include "patients/PatientFileRegister.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/ShownTest.h"

@@ -8,7 +8,7 @@
 #include "live/form5.h"
 #include "platform/SSPanel.h"
 #include "settings/Form10.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

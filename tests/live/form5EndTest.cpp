@@ -10,7 +10,7 @@
 #include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "patients/PatientGlobals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/TestPairFile.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "form5FrameFixture.h"
 #include "live/RtLogGlobals.h"
 #include "platform/Beep.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"

@@ -19,6 +19,7 @@
 #include "patients/PatientGlobals.h"
 #include "platform/Sound.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 

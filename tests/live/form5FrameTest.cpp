@@ -17,6 +17,7 @@
 #include "live/RtLogGlobals.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Sound.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 

@@ -2,7 +2,7 @@
 #include "NoticeAnswerer.h"
 #include "device/LinkGlobals.h"
 #include "live/RtLogGlobals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Form5RunFixture.h"
 #include "platform/Colors.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "common/ProgramFolders.h"
 #include "live/Form6.h"
 #include "live/LiveGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestPairFile.h"
 

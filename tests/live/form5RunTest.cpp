@@ -4,7 +4,6 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "settings/SettingsGlobals.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "longrec/Form22.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 

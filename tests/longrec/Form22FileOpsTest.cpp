@@ -16,7 +16,7 @@
 #include "platform/MsgBox.h"
 #include "reports/ActiveReport3.h"
 #include "reports/ReportWindow.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"

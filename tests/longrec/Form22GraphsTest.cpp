@@ -16,7 +16,7 @@
 #include "platform/Drawing.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "settings/ParamLoad.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 #include "store/ShownTest.h"

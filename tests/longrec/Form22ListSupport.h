@@ -16,7 +16,7 @@
 #include "common/ScreenModeState.h"
 #include "longrec/Form22.h"
 #include "mainwindow/HistoryGlobals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 
 namespace testsupport {

@@ -2,8 +2,8 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
+#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
-#include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 
 namespace {

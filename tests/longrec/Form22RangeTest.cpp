@@ -18,7 +18,7 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
 #include "settings/SettingsGlobals.h"
-#include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 
 using testsupport::f22Column;

@@ -3,6 +3,7 @@
 #include "longrec/LongRecDistance.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataCheck.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 using mainwindow::refdist::Patient;

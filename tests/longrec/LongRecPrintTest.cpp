@@ -8,7 +8,7 @@
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecPrint.h"
 #include "reports/ReportGlobals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 using longrec::LongRecReport;

@@ -12,6 +12,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "platform/Beep.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"

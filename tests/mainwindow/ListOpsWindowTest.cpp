@@ -26,7 +26,6 @@
 #include "reports/ActiveReport3.h"
 #include "reports/ReportWindow.h"
 #include "settings/SettingsGlobals.h"
-#include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"

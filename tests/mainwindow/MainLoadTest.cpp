@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/SingleInstance.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

@@ -17,7 +17,7 @@
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "settings/ParamSave.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TestRecord.h"
 #include "store/TimeText.h"

@@ -18,6 +18,7 @@
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
 #include "platform/KeyCodes.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"

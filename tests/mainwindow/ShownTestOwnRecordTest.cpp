@@ -18,6 +18,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
 #include "settings/ParamSave.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/ShownTest.h"

@@ -3,7 +3,7 @@
 #include "PatientWindowSupport.h"
 #include "patients/PatientGlobals.h"
 #include "settings/Form10.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 
 namespace {

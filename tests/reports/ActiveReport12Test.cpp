@@ -13,6 +13,7 @@
 #include "platform/Colors.h"
 #include "reports/ActiveReport12.h"
 #include "reports/ReportGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
-#include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

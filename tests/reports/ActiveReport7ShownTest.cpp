@@ -21,8 +21,8 @@
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"
 #include "store/TestRecord.h"
 

@@ -21,6 +21,7 @@
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 

@@ -13,8 +13,8 @@
 #include "reports/Form14.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "reports/PrintJob.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -16,7 +16,7 @@
 #include "platform/VSFlexGrid.h"
 #include "reports/ActiveReport2.h"
 #include "reports/ActiveReport3.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

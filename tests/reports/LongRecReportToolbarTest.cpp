@@ -16,7 +16,7 @@
 #include "reports/ActiveReport22.h"
 #include "reports/ReportWindow.h"
 #include "settings/Form10.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

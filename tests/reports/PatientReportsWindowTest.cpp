@@ -24,6 +24,7 @@
 #include "reports/ActiveReport17.h"
 #include "reports/PageReport.h"
 #include "reports/ReportEntries.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"

@@ -11,8 +11,8 @@
 #include "platform/MsgBox.h"
 #include "reports/ReportToolbarClick.h"
 #include "reports/ReportWindow.h"
+#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
-#include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

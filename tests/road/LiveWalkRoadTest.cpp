@@ -34,9 +34,9 @@
 #include "platform/MsgBox.h"
 #include "platform/Timer.h"
 #include "reports/Form14.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "shell/Form16.h"
-#include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 
 namespace {

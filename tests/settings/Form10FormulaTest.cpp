@@ -17,8 +17,8 @@
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
 #include "settings/Form10Marks.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 
 namespace {

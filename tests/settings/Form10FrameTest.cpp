@@ -25,9 +25,9 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 #include "store/ShownSeries.h"
 

@@ -20,7 +20,6 @@
 #include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 
 namespace {

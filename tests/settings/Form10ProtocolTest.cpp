@@ -20,6 +20,7 @@
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 

@@ -13,7 +13,7 @@
 #include "platform/CredentialStore.h"
 #include "platform/Sound.h"
 #include "settings/Form10.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
+#include "device/AdapterGlobals.h"
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
 #include "live/Form7.h"

@@ -5,9 +5,9 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamRanges.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamDefaults.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/CredentialStore.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace testsupport {
 

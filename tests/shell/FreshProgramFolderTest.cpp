@@ -14,8 +14,8 @@
 #include "mainwindow/Form2.h"
 #include "platform/Timer.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "store/DeviceRecord.h"
-#include "store/ParamGlobals.h"
 
 using namespace launchertest;
 

@@ -13,9 +13,9 @@
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/LauncherState.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
 using namespace launchertest;

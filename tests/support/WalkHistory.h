@@ -13,7 +13,7 @@
 #include "platform/Dora.h"
 #include "settings/Form10.h"
 #include "settings/ParamSave.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/SampleFile.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"

@@ -10,8 +10,8 @@
 #include "reports/Form14.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 constexpr int kDataListPageOneToPageTwo = 4;

@@ -6,8 +6,8 @@
 
 #include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"
 #include "store/TestList.h"
 #include "store/TestPairFile.h"

@@ -7,8 +7,8 @@
 #include "common/EventFlags.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "patients/PatientFileRegister.h"
 #include "settings/Form10.h"
 #include "settings/ParamSave.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "patients/PatientFileList.h"
 #include "patients/PatientFileRegister.h"
 #include "platform/Clock.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

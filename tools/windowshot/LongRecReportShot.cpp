@@ -11,8 +11,8 @@
 #include "reports/Form14.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {
