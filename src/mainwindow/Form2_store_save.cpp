@@ -121,6 +121,7 @@ void Form2::Command6_Click() {
     setMousePointer(Hourglass);
     store::ShownTestSave save;
     save.kind = kind;
+    save.folder = g_Data_Folder;
     bool asked = false;
     bool written = true;
     if (kind == ShownKind::Download) {
