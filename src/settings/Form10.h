@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
@@ -49,6 +50,26 @@ protected:
 
 private:
     void layoutPages();
+    void captionControls();
+    void layoutTimesPage();
+    void layoutRestReferencePage();
+    void layoutLapPage();
+    void layoutStopMarkerPage();
+    void layoutPrintPage();
+    // The received data format's frame, which stays hidden on the page.
+    platform::Frame* layoutSoundPage();
+    void layoutLimitsPage();
+    void layoutPickListPage();
+    void layoutReportHeaderPage();
+    void layoutFreeItemsPage();
+    void layoutScreenSizePage();
+    void layoutBorgPage();
+    // The third drop and rise counts' frames, which stay hidden on the page.
+    std::pair<platform::Frame*, platform::Frame*> layoutStatisticsPage();
+    // The area-graph ranges' frame, which stays hidden on the page.
+    platform::Frame* layoutTakeOverPage();
+    void layoutBluetoothPage();
+    void layoutStartStates(QWidget* rxFormat, QWidget* drop3, QWidget* rise3, QWidget* areaRanges);
     void fillLists();
     void connectHandlers();
     void takeStoredSounds();
