@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -67,7 +68,7 @@ void Form2::Scale_Toggle() {
     Module1::Trend_Marker_Draw();
     Module1::Borg_Graph_Draw();
     if (g_Past_Test_State == 1) {
-        Compare_6mw_GF2();
+        compare().Compare_6mw_GF2();
         Compare_Break_Show();
         WT_Make_Graph2();
     }

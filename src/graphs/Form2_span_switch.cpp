@@ -4,6 +4,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "platform/Colors.h"
@@ -134,7 +135,7 @@ void Form2::Span_To_Walk() {
         g_Past_Test_State = 2;
     }
     if (compared || g_Cmp_Count != 0) {
-        skipOnFailure([this] { vsFlexGrid1_Row_Open(); });
+        skipOnFailure([this] { compare().vsFlexGrid1_Row_Open(); });
     }
     if (compared) {
         skipOnFailure([this] { Label65[0].setEnabled(true); });

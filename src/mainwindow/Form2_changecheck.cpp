@@ -1,3 +1,4 @@
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
@@ -114,7 +115,7 @@ bool Form2::Test_Data_Change_Check() {
     const int answer = storemessages::askSaveChanges(label);
     if (answer == 1) {
         if (g_Cmp_Count != 0) {
-            Command9_Click(0);
+            compare().Command9_Click(0);
         }
         Check_Set();
         Command6_Click();

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
@@ -307,7 +308,7 @@ void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
     const mainwindow::PairCopyResult copied =
         mainwindow::copyTestPair(source, destination, baseName);
     if (copied.allCopied()) {
-        Compare_Flg_Chk();
+        compare().Compare_Flg_Chk();
     }
     const QString done = copied.allCopied() && copied.present > 0
                              ? QStringLiteral("[   　　終 了　    ]")

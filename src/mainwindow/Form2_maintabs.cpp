@@ -1,3 +1,4 @@
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/ResultTabItems.h"
@@ -96,7 +97,7 @@ void Form2::SSPanel10_Click(int Index) {
             break;
         case 1:
             if (g_Cmp_Count != 0) {
-                Command9_Click(0);
+                compare().Command9_Click(0);
             }
             mark(1);
             SSTab1->setTab(1);

@@ -7,6 +7,7 @@
 #include "PastTestLoader.h"
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
 #include "shell/Globals.h"
@@ -161,7 +162,7 @@ TEST_F(AnalysisWindow, ThreePastTestsFillThePastColumnAndTheirHistorySlots) {
                                           {2, "3", "6", "3", "2020/01/01", 87}};
     for (int k = 1; k <= 3; ++k) {
         testsupport::loadPastPair(past[k - 1], k);
-        f.Compare_6mw_Analysis();
+        f.compare().Compare_6mw_Analysis();
     }
 
     EXPECT_EQ(f.Label17[58].caption(), "87");

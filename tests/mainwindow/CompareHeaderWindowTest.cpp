@@ -8,6 +8,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "reports/CompareValues.h"
 #include "shell/Form11.h"
@@ -75,7 +76,7 @@ protected:
         ASSERT_TRUE(store::readTestRecordFile(path(), stored));
         past.Raw = stored.Raw;
         ASSERT_TRUE(store::writeTestRecordFile(path(), past));
-        form->Compare_6mw_GF2();
+        form->compare().Compare_6mw_GF2();
     }
 
     static QString path() { return store::recordFilePath(g_Data_Folder, kCmpHeaderBase); }

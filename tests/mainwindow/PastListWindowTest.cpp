@@ -11,6 +11,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
 #include "platform/KeyCodes.h"
@@ -192,7 +193,7 @@ TEST(PastListWindow, ListsExactlyTheShownPatientsMatchingTestsNewestFirst) {
     pastListWrite(shown);
 
     f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    f.compare().Label65_Click(0);
 
     ASSERT_EQ(f.vsFlexGrid1->rows(), 4);
     EXPECT_EQ(f.vsFlexGrid1->textMatrix(1, 5), "2020/05/20");
@@ -213,7 +214,7 @@ TEST(PastListWindow, WithoutAMatchTheConditionsAreShownAndTheListIsLeftDisabled)
     g_Past_Test_State = 1;
     PastListFourLineAnswerer box;
     f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    f.compare().Label65_Click(0);
 
     EXPECT_EQ(box.caption, " 過去検査履歴");
     EXPECT_EQ(box.lines,
@@ -232,7 +233,7 @@ TEST(PastListWindow, SingleModeMovesTheTickAndLoadsThatTestAlone) {
     pastListWrite(newer);
     pastListWrite(pastListOn("2020/03/10"));
     f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    f.compare().Label65_Click(0);
 
     testsupport::NoticeAnswerer notices;
     pastListPress(f, 2);
@@ -266,7 +267,7 @@ TEST(PastListWindow, MultipleModeTakesUpToNineAndRefusesTheTenth) {
         pastListWrite(pastListOn(date.constData()));
     }
     f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    f.compare().Label65_Click(0);
     ASSERT_EQ(f.vsFlexGrid1->rows(), 13);
     ASSERT_TRUE(testsupport::click(f.Command9[1]));
     ASSERT_EQ(f.Command9[1].caption(), "複数選択");
@@ -303,7 +304,7 @@ TEST(PastListWindow, AClickOnTheListMovesTheLapPageToTheFirstChosenTest) {
     pastListWrite(pastListOn("2020/03/10"));
     pastListWrite(pastListOn("2020/02/10"));
     f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    f.compare().Label65_Click(0);
     ASSERT_TRUE(testsupport::click(f.Command9[1]));
     g_Lap_Ref_Mode = 0;
 
@@ -314,7 +315,7 @@ TEST(PastListWindow, AClickOnTheListMovesTheLapPageToTheFirstChosenTest) {
     EXPECT_EQ(g_Lap_Cmp_Index, 1);
     EXPECT_EQ(g_Lap_Ref_Mode, 1);
     EXPECT_EQ(f.Label25[30].caption(), "ラップタイム推移グラフ ( 1 / 3 )");
-    EXPECT_EQ(f.Cmp_List_Pressed, 0);
+    EXPECT_EQ(f.compare().Cmp_List_Pressed, 0);
 }
 
 TEST(PastListWindow, ARefusedLoadEndsTheLoadingState) {
@@ -327,8 +328,8 @@ TEST(PastListWindow, ARefusedLoadEndsTheLoadingState) {
     shortOne.samples = 11;
     pastListWrite(shortOne);
     f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
-    f.vsFlexGrid1_MouseMove(0, 0, 100, f.vsFlexGrid1->rowHeight(0) + 100);
+    f.compare().Label65_Click(0);
+    f.compare().vsFlexGrid1_MouseMove(0, 0, 100, f.vsFlexGrid1->rowHeight(0) + 100);
     testsupport::NoticeAnswerer notices;
 
     // Ten ticked rows, which a press cannot make, so the list's opening is called directly: a
@@ -338,7 +339,7 @@ TEST(PastListWindow, ARefusedLoadEndsTheLoadingState) {
             f.vsFlexGrid1->setCellBackColorAt(row, c, kPastListTickColour);
         }
     }
-    f.vsFlexGrid1_Row_Open();
+    f.compare().vsFlexGrid1_Row_Open();
     EXPECT_EQ(notices.lines, QStringList({"選択数は 10 までです。  "}));
     EXPECT_EQ(g_Cmp_Count, 9);
     EXPECT_EQ(g_Cmp_Loading, 0);
@@ -349,7 +350,7 @@ TEST(PastListWindow, ARefusedLoadEndsTheLoadingState) {
     for (int c = 1; c <= 7; ++c) {
         f.vsFlexGrid1->setCellBackColorAt(11, c, kPastListTickColour);
     }
-    f.vsFlexGrid1_Row_Open();
+    f.compare().vsFlexGrid1_Row_Open();
     EXPECT_EQ(notices.captions.last(), " 無効");
     EXPECT_EQ(notices.lines.last(), "無効データファイル  ");
     EXPECT_EQ(g_Cmp_Loading, 0);
@@ -360,12 +361,12 @@ TEST(PastListWindow, TicksFollowTheirTestsWhenTheListIsRefilled) {
     pastListWrite(pastListOn("2020/03/10"));
     pastListWrite(pastListOn("2020/02/10"));
     f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    f.compare().Label65_Click(0);
     pastListPress(f, 1);
     ASSERT_TRUE(pastListTicked(f, 1));
 
     pastListWrite(pastListOn("2020/05/20"));
-    f.Compare_Patient_Old_data();
+    f.compare().Compare_Patient_Old_data();
 
     EXPECT_EQ(f.vsFlexGrid1->textMatrix(2, 5), "2020/03/10");
     EXPECT_FALSE(pastListTicked(f, 1));
@@ -375,7 +376,7 @@ TEST(PastListWindow, TicksFollowTheirTestsWhenTheListIsRefilled) {
 
     // Opening another test resets the row flags: the next fill ticks nothing.
     g_Cmp_Row_Selected.fill(0);
-    f.Compare_Patient_Old_data();
+    f.compare().Compare_Patient_Old_data();
     EXPECT_FALSE(pastListTicked(f, 2));
 }
 
@@ -390,7 +391,7 @@ TEST(PastListWindow, ClearingOrReturningToSingleModeTakesEveryTestOut) {
         pastListWrite(pastListOn("2020/03/10"));
         pastListWrite(pastListOn("2020/02/10"));
         f.vsFlexGrid1->setVisible(false);
-        f.Label65_Click(0);
+        f.compare().Label65_Click(0);
         ASSERT_TRUE(testsupport::click(f.Command9[1]));
         pastListPress(f, 1);
         pastListPress(f, 2);
@@ -412,21 +413,21 @@ TEST(PastListWindow, ClearingOrReturningToSingleModeTakesEveryTestOut) {
         EXPECT_TRUE(f.vsFlexGrid1->enabled());
 
         // A refill after the clear ticks nothing again.
-        f.Compare_Patient_Old_data();
+        f.compare().Compare_Patient_Old_data();
         EXPECT_FALSE(pastListTicked(f, 1));
     }
 }
 
 TEST(PastListWindow, TheListSizeButtonTogglesBetweenTheTwoSizes) {
     Form2& f = pastListShownTest();
-    const int small = f.Frame6[1].heightTwips();
-    f.Frame6[0].setHeightTwips(small);
+    const int small = f.compare().Frame6[1].heightTwips();
+    f.compare().Frame6[0].setHeightTwips(small);
     ASSERT_TRUE(testsupport::click(f.Command9[3]));
     EXPECT_EQ(f.Command9[3].caption(), "リスト（大）");
-    EXPECT_NE(f.Frame6[0].heightTwips(), small);
+    EXPECT_NE(f.compare().Frame6[0].heightTwips(), small);
     ASSERT_TRUE(testsupport::click(f.Command9[3]));
     EXPECT_EQ(f.Command9[3].caption(), "リスト（小）");
-    EXPECT_EQ(f.Frame6[0].heightTwips(), small);
+    EXPECT_EQ(f.compare().Frame6[0].heightTwips(), small);
 }
 
 TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages) {
@@ -437,7 +438,7 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
     pastListWrite(first);
     pastListWrite(pastListOn("2020/03/10"));
     f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    f.compare().Label65_Click(0);
     ASSERT_TRUE(testsupport::click(f.Command9[1]));
     pastListPress(f, 1);
     pastListPress(f, 2);
@@ -448,7 +449,7 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
     }
 
     g_Lap_Cmp_Index = 1;
-    f.WDSP();
+    f.compare().WDSP();
 
     EXPECT_EQ(g_Past_File_Key, 20200520100000.0);
     EXPECT_EQ(f.Label25[9].caption(), "平均ラップタイム：01分30秒");
@@ -461,7 +462,7 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
     // Without a choice among the ticked tests (11) the test loaded last, of 2020/03/10 without
     // laps, is taken in again, not the one the reload before named.
     g_Lap_Cmp_Index = 11;
-    f.WDSP();
+    f.compare().WDSP();
     EXPECT_EQ(g_Past_File_Key, 20200310100000.0);
     EXPECT_EQ(f.Label25[9].caption(), "平均ラップタイム：");
 }
@@ -471,7 +472,7 @@ TEST(PastListWindow, OnlyAnAgreedSaveClearsTheComparisonFirst) {
     pastListWrite(pastListOn("2020/06/01"));
     pastListWrite(pastListOn("2020/03/10"));
     f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    f.compare().Label65_Click(0);
     pastListPress(f, 1);
     ASSERT_EQ(g_Cmp_Count, 1);
     g_Window_Samples = 40;
@@ -498,7 +499,7 @@ TEST(PastListWindow, ArrowKeysMoveTheTickWithinTheListWithoutChoosingATest) {
         pastListWrite(pastListOn(date));
     }
     f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    f.compare().Label65_Click(0);
     struct Case {
         int row;
         Qt::Key key;
@@ -526,7 +527,7 @@ TEST(PastListWindow, APressOnTheHeaderBandDoesNothing) {
     Form2& f = pastListShownTest();
     pastListWrite(pastListOn("2020/05/03"));
     f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    f.compare().Label65_Click(0);
     ASSERT_TRUE(testsupport::pressGridHeader(*f.vsFlexGrid1, 2));
     EXPECT_FALSE(pastListTicked(f, 1));
     EXPECT_TRUE(g_Cmp_Selection.isEmpty());

@@ -12,6 +12,7 @@
 #include "ScreenPress.h"
 #include "TestFolder.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "settings/ParamSave.h"
 #include "shell/ScreenModeWindow.h"
@@ -53,7 +54,7 @@ void showPastList(Form2& f) {
     f.SSTab2->setTab(2);
     f.vsFlexGrid1->setVisible(false);
     // The page's list label, which the page change itself presses.
-    f.Label65_Click(0);
+    f.compare().Label65_Click(0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Dora.h"
@@ -158,11 +159,11 @@ inline void compareEarlierWalks(Form2& main, int count) {
     constexpr int kPastListPage = 2;
     main.SSPanel10_Click(kEvaluationScreen);
     main.SSTab2->setTab(kPastListPage);
-    main.Command9_Click(1);
+    main.compare().Command9_Click(1);
     for (int row = 1; row <= count; ++row) {
-        main.vsFlexGrid1_MouseMove(0, 0, 100, main.vsFlexGrid1->rowHeight(0) + 100);
+        main.compare().vsFlexGrid1_MouseMove(0, 0, 100, main.vsFlexGrid1->rowHeight(0) + 100);
         main.vsFlexGrid1->setRow(row);
-        main.vsFlexGrid1_Row_Click();
+        main.compare().vsFlexGrid1_Row_Click();
     }
 }
 
