@@ -8,6 +8,7 @@
 #include "GridPress.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "TabPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
@@ -103,6 +104,18 @@ void pastListPageShown(Form2& f) {
     f.SSTab2->setTab(2);
 }
 
+// The clinician fills the list by choosing the comparison page with the shown test's graph
+// made: the page change presses the page's hidden list label, which fills the list and shows it.
+void pastListFill(Form2& f) {
+    g_Walk_Graph_Made = 1;
+    f.vsFlexGrid1->setVisible(false);
+    // Another page in front first, brought there alone, so that the press changes the page.
+    g_Tab_Click_Skip = 1;
+    f.SSTab2->setTab(0);
+    ASSERT_TRUE(testsupport::pressTab(*f.SSTab2, 2));
+    ASSERT_EQ(f.SSTab2->tab(), 2);
+}
+
 // The shown test of 山田 (3-6-3 at 1 s, Borg up to 10) in a fresh data folder, and the main
 // window with the comparison's state as a fresh start leaves it.
 Form2& pastListShownTest() {
@@ -192,8 +205,7 @@ TEST(PastListWindow, ListsExactlyTheShownPatientsMatchingTestsNewestFirst) {
     PastListStored shown = pastListOn("2020/06/01");
     pastListWrite(shown);
 
-    f.vsFlexGrid1->setVisible(false);
-    f.compare().Label65_Click(0);
+    pastListFill(f);
 
     ASSERT_EQ(f.vsFlexGrid1->rows(), 4);
     EXPECT_EQ(f.vsFlexGrid1->textMatrix(1, 5), "2020/05/20");
@@ -213,8 +225,7 @@ TEST(PastListWindow, WithoutAMatchTheConditionsAreShownAndTheListIsLeftDisabled)
     pastListWrite(pastListOn("2020/06/01"));
     g_Past_Test_State = 1;
     PastListFourLineAnswerer box;
-    f.vsFlexGrid1->setVisible(false);
-    f.compare().Label65_Click(0);
+    pastListFill(f);
 
     EXPECT_EQ(box.caption, " 過去検査履歴");
     EXPECT_EQ(box.lines,
@@ -232,8 +243,7 @@ TEST(PastListWindow, SingleModeMovesTheTickAndLoadsThatTestAlone) {
     newer.laps = {"01分30秒", "01分20秒", ""};
     pastListWrite(newer);
     pastListWrite(pastListOn("2020/03/10"));
-    f.vsFlexGrid1->setVisible(false);
-    f.compare().Label65_Click(0);
+    pastListFill(f);
 
     testsupport::NoticeAnswerer notices;
     pastListPress(f, 2);
@@ -266,8 +276,7 @@ TEST(PastListWindow, MultipleModeTakesUpToNineAndRefusesTheTenth) {
         const QByteArray date = QStringLiteral("2020/05/%1").arg(day, 2, 10, QChar(u'0')).toUtf8();
         pastListWrite(pastListOn(date.constData()));
     }
-    f.vsFlexGrid1->setVisible(false);
-    f.compare().Label65_Click(0);
+    pastListFill(f);
     ASSERT_EQ(f.vsFlexGrid1->rows(), 13);
     ASSERT_TRUE(testsupport::click(f.Command9[1]));
     ASSERT_EQ(f.Command9[1].caption(), "複数選択");
@@ -303,8 +312,7 @@ TEST(PastListWindow, AClickOnTheListMovesTheLapPageToTheFirstChosenTest) {
     g_Lap_Display_Mode = 1;
     pastListWrite(pastListOn("2020/03/10"));
     pastListWrite(pastListOn("2020/02/10"));
-    f.vsFlexGrid1->setVisible(false);
-    f.compare().Label65_Click(0);
+    pastListFill(f);
     ASSERT_TRUE(testsupport::click(f.Command9[1]));
     g_Lap_Ref_Mode = 0;
 
@@ -327,9 +335,10 @@ TEST(PastListWindow, ARefusedLoadEndsTheLoadingState) {
     PastListStored shortOne = pastListOn("2019/01/01");
     shortOne.samples = 11;
     pastListWrite(shortOne);
-    f.vsFlexGrid1->setVisible(false);
-    f.compare().Label65_Click(0);
-    f.compare().vsFlexGrid1_MouseMove(0, 0, 100, f.vsFlexGrid1->rowHeight(0) + 100);
+    pastListFill(f);
+    // The pointer comes onto the list's rows, below its header band.
+    ASSERT_TRUE(testsupport::comeOntoCell(*f.vsFlexGrid1,
+                                          testsupport::gridCellCentre(*f.vsFlexGrid1, 1, 2)));
     testsupport::NoticeAnswerer notices;
 
     // Ten ticked rows, which a press cannot make, so the list's opening is called directly: a
@@ -360,8 +369,7 @@ TEST(PastListWindow, TicksFollowTheirTestsWhenTheListIsRefilled) {
     Form2& f = pastListShownTest();
     pastListWrite(pastListOn("2020/03/10"));
     pastListWrite(pastListOn("2020/02/10"));
-    f.vsFlexGrid1->setVisible(false);
-    f.compare().Label65_Click(0);
+    pastListFill(f);
     pastListPress(f, 1);
     ASSERT_TRUE(pastListTicked(f, 1));
 
@@ -390,8 +398,7 @@ TEST(PastListWindow, ClearingOrReturningToSingleModeTakesEveryTestOut) {
         g_Lap_Display_Mode = 1;
         pastListWrite(pastListOn("2020/03/10"));
         pastListWrite(pastListOn("2020/02/10"));
-        f.vsFlexGrid1->setVisible(false);
-        f.compare().Label65_Click(0);
+        pastListFill(f);
         ASSERT_TRUE(testsupport::click(f.Command9[1]));
         pastListPress(f, 1);
         pastListPress(f, 2);
@@ -437,8 +444,7 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
     first.lapLength = "100";
     pastListWrite(first);
     pastListWrite(pastListOn("2020/03/10"));
-    f.vsFlexGrid1->setVisible(false);
-    f.compare().Label65_Click(0);
+    pastListFill(f);
     ASSERT_TRUE(testsupport::click(f.Command9[1]));
     pastListPress(f, 1);
     pastListPress(f, 2);
@@ -471,8 +477,7 @@ TEST(PastListWindow, OnlyAnAgreedSaveClearsTheComparisonFirst) {
     Form2& f = pastListShownTest();
     pastListWrite(pastListOn("2020/06/01"));
     pastListWrite(pastListOn("2020/03/10"));
-    f.vsFlexGrid1->setVisible(false);
-    f.compare().Label65_Click(0);
+    pastListFill(f);
     pastListPress(f, 1);
     ASSERT_EQ(g_Cmp_Count, 1);
     g_Window_Samples = 40;
@@ -498,8 +503,7 @@ TEST(PastListWindow, ArrowKeysMoveTheTickWithinTheListWithoutChoosingATest) {
     for (const char* date : {"2020/05/03", "2020/05/02", "2020/05/01"}) {
         pastListWrite(pastListOn(date));
     }
-    f.vsFlexGrid1->setVisible(false);
-    f.compare().Label65_Click(0);
+    pastListFill(f);
     struct Case {
         int row;
         Qt::Key key;
@@ -526,8 +530,7 @@ TEST(PastListWindow, ArrowKeysMoveTheTickWithinTheListWithoutChoosingATest) {
 TEST(PastListWindow, APressOnTheHeaderBandDoesNothing) {
     Form2& f = pastListShownTest();
     pastListWrite(pastListOn("2020/05/03"));
-    f.vsFlexGrid1->setVisible(false);
-    f.compare().Label65_Click(0);
+    pastListFill(f);
     ASSERT_TRUE(testsupport::pressGridHeader(*f.vsFlexGrid1, 2));
     EXPECT_FALSE(pastListTicked(f, 1));
     EXPECT_TRUE(g_Cmp_Selection.isEmpty());

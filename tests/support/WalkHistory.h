@@ -154,6 +154,8 @@ inline void openNewestWalk(Form2& main) {
 }
 
 // Ticks the first `count` earlier tests on the evaluation screen's past-test page, newest first.
+// The report fixtures build their comparison in a main window that is never put on the screen,
+// where no press lands, so the list's handlers are called; PastListWindowTest presses them.
 inline void compareEarlierWalks(Form2& main, int count) {
     constexpr int kEvaluationScreen = 0;
     constexpr int kPastListPage = 2;
