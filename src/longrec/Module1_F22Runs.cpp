@@ -143,7 +143,8 @@ void Module1::F22_Drop_Rise_Stats() {
     // A time past those the series holds is as an empty one: the passes stop at either.
     const std::span<const QString> times = g_Sample_Time.heldSpan();
     if (!inputs.same(g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), &times, range.first,
-                     range.last, {start, window})) {
+                     range.last, {start, window},
+                     longrec::revisionsOf(g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time))) {
         longrec::declineRunsInto(decline, g_Sample_Spo2.heldSpan(), times, range.first, range.last,
                                  start, window);
         longrec::riseRunsInto(rise, g_Sample_Pulse.heldSpan(), times, range.first, range.last,
