@@ -27,8 +27,9 @@ constexpr std::uint32_t kRunsWarning = 0x00FFFF;
 constexpr int kRunsGraphs[] = {8, 7};
 
 QString runsSampleTime(int index) {
-    return index >= 0 && index < int(g_Sample_Time.size()) ? g_Sample_Time[size_t(index)]
-                                                           : QString();
+    // Read as a reader: a write access would give the series a new revision.
+    const store::PlotArray<QString>& times = g_Sample_Time;
+    return index >= 0 && index < int(times.size()) ? times[size_t(index)] : QString();
 }
 
 QString runsClock(int index) {

@@ -55,8 +55,9 @@ void thresholdClear(Form22& f) {
 }
 
 QString thresholdSampleTime(int index) {
-    return index >= 0 && index < int(g_Sample_Time.size()) ? g_Sample_Time[size_t(index)]
-                                                           : QString();
+    // Read as a reader: a write access would give the series a new revision.
+    const store::PlotArray<QString>& times = g_Sample_Time;
+    return index >= 0 && index < int(times.size()) ? times[size_t(index)] : QString();
 }
 
 }  // namespace
