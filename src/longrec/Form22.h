@@ -8,7 +8,6 @@
 #include "mainwindow/Module1_TestList.h"
 
 #include "longrec/LongRecHourly.h"
-#include "longrec/LongRecRangeDrawn.h"
 #include "longrec/LongRecSave.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
@@ -477,11 +476,6 @@ public:
     // The step in samples of a held button, and the index of the button last pressed.
     int Step_Width = 0;
     int Held_Button = 0;
-    // What the last analysis refresh drew the range graphs from and how it left them, and
-    // whether the next refresh may keep them when it would draw them from the same.
-    longrec::RangeDrawn Range_Drawn_From;
-    longrec::RangeDrawn Range_Drawn_Left;
-    bool Range_Drawn_Kept = false;
 
     void VSDraw6_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void VSDraw6_MouseUp(int Index, int Button, int Shift, double X, double Y);

@@ -308,10 +308,7 @@ void Form22::Recording_Show() {
     // From the launcher the recording opens in the standard scale, through the scale switch.
     if (g_Long_Rec_Entry == 1) {
         SSPanel3[3].setCaption(QStringLiteral("標準 スケール"));
-        // The switch's standard scale is the one the reset above drew the range graphs in.
-        Range_Drawn_Kept = true;
         SSPanel3_Click(3);
-        Range_Drawn_Kept = false;
     }
     SSTab1->setTab(1);
     for (int i = 0; i <= 3; ++i) {
