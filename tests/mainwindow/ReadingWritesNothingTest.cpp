@@ -14,7 +14,6 @@
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeWindow.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
