@@ -1,10 +1,13 @@
 #include "mainwindow/Form2.h"
 
+#include "mainwindow/HistoryPage.h"
+
 PEDION_DEFINE_FORM(Form2)
 
 // Controls are made and wired in one fixed order: the order of creation is the order of
 // stacking and of the focus chain.
 Form2::Form2() {
+    m_History = std::make_unique<mainwindow::HistoryPage>(*this);
     makeStoreHandlersControls();
     connectStoreHandlers();
     makeEntryFieldsControls();
@@ -20,7 +23,9 @@ Form2::Form2() {
     makeTabSwitchControls();
     connectTabSwitch();
     makeItemFieldsControls();
+    m_History->makeSearchControls();
     connectItemFields();
+    m_History->connectSearch();
     makeSubTabsControls();
     connectSubTabs();
     makePatientFieldsControls();
@@ -60,12 +65,12 @@ Form2::Form2() {
     wireGraphPanel();
     makeEvalButtons();
     makeSnapshotReadout();
-    makeListOpsControls();
-    listOpsMakeControls();
+    m_History->makeListOpsControls();
+    m_History->listOpsMakeControls();
     makePastListControls();
     addOpenRestoreControls();
     wireLapBoxes();
-    wireHistoryOpen();
+    m_History->wireHistoryOpen();
     makeTargetPage();
     makeDistancePage();
     makeCorrelationPage();
@@ -79,3 +84,5 @@ Form2::Form2() {
     connect(Timer5, &platform::Timer::Tick, this, &Form2::Timer5_Timer);
     connect(Timer30, &platform::Timer::Tick, this, &Form2::Timer30_Timer);
 }
+
+Form2::~Form2() = default;

@@ -7,6 +7,7 @@
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "shell/Globals.h"
@@ -155,7 +156,7 @@ TEST_F(CommentSearchFields, SearchByIdListsTheTestsWhoseIdBeginsWithTheText) {
     writeTest("b-20200102093000", "312", "B", 20200102093000.0);
     writeTest("c-20200103093000", "1299", "C", 20200103093000.0);
     showPage(2);
-    form->SSPanel17_Click(0);
+    form->history().SSPanel17_Click(0);
     ASSERT_TRUE(form->Frame9[0].visible());
     EXPECT_EQ(form->Combo6->text(), "名前");
     EXPECT_TRUE(hasFocus(*form->Text6));
@@ -169,9 +170,9 @@ TEST_F(CommentSearchFields, SearchByIdListsTheTestsWhoseIdBeginsWithTheText) {
     EXPECT_EQ(form->Text5->backColor(), kFocusColour);
     type("12");
     press(Qt::Key_Return);
-    EXPECT_TRUE(hasFocus(form->SSCommand17[0]));
+    EXPECT_TRUE(hasFocus(form->history().SSCommand17[0]));
     EXPECT_EQ(form->Text5->backColor(), 0xFFFFFFu);
-    QTest::mouseClick(&form->SSCommand17[0], Qt::LeftButton);
+    QTest::mouseClick(&form->history().SSCommand17[0], Qt::LeftButton);
 
     platform::VSFlexGrid& grid = *form->vsFlexGrid2;
     ASSERT_EQ(grid.rows(), 3);
@@ -179,7 +180,7 @@ TEST_F(CommentSearchFields, SearchByIdListsTheTestsWhoseIdBeginsWithTheText) {
     EXPECT_EQ(grid.textMatrix(2, 1), "120");
     EXPECT_EQ(grid.textMatrix(2, 0), " 2");
 
-    form->SSCommand17_Click(1);
+    form->history().SSCommand17_Click(1);
     EXPECT_FALSE(form->Frame9[0].visible());
     EXPECT_EQ(form->Combo6->text(), "");
     EXPECT_EQ(grid.rows(), 4);
@@ -189,9 +190,9 @@ TEST_F(CommentSearchFields, AnEmptySearchTextFindsNothingAndTheWholeListReturns)
     g_Data_Folder = "data/";
     writeTest("a-20200101093000", "120", "A", 20200101093000.0);
     showPage(2);
-    form->SSPanel17_Click(0);
+    form->history().SSPanel17_Click(0);
     testsupport::NoticeAnswerer notices;
-    form->SSCommand17_Click(0);
+    form->history().SSCommand17_Click(0);
     EXPECT_EQ(notices.lines, QStringList{"検索項目と一致するデータファイルはありません。  "});
     EXPECT_EQ(form->vsFlexGrid2->rows(), 2);
     EXPECT_TRUE(form->vsFlexGrid2->enabled());

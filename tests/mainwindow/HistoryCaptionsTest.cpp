@@ -7,6 +7,7 @@
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/ParamGlobals.h"
@@ -102,7 +103,7 @@ TEST_F(HistoryCaptions, ClosingTheFileOperationFrameEndsTheSort) {
     press(f->SSCommand1[5]);
     ASSERT_TRUE(f->Frame9[3].visible());
     EXPECT_EQ(f->Label59[2].caption(), QStringLiteral("Sort on"));
-    press(f->SSCommand25[0]);
+    press(f->history().SSCommand25[0]);
     EXPECT_FALSE(f->Frame9[3].visible());
     EXPECT_EQ(names(), (QStringList{"C", "B", "A"}));
     EXPECT_EQ(f->Label59[2].caption(), QStringLiteral("Sort off"));
@@ -142,7 +143,7 @@ TEST_F(HistoryCaptions, TheFoldersShowWithTheirCaptionsAndTheWayBackStaysOpen) {
     EXPECT_TRUE(f->SSOption3[0].value());
     EXPECT_EQ(g_Selected_Folder_Listed, 0);
     EXPECT_EQ(f->Label33[18].caption(), QStringLiteral("[ 　既存 フォルダ   ]"));
-    press(f->SSCommand25[0]);
+    press(f->history().SSCommand25[0]);
     EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(QDir::currentPath())),
               QStringList{});
 }

@@ -14,6 +14,7 @@
 #include "PdfProbe.h"
 #include "TestFolder.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Beep.h"
@@ -149,9 +150,9 @@ TEST_F(ListOpsWindow, IdSearchFindsTheIdsThatBeginWithItColouredByKind) {
     }
     press(form->SSPanel17[0]);
     form->Combo6->setText("ID");
-    form->Combo6_Click();
+    form->history().Combo6_Click();
     form->Text5->setText("12");
-    press(form->SSCommand17[0]);
+    press(form->history().SSCommand17[0]);
 
     EXPECT_EQ(column(1), (QStringList{"125", "12", "123"}));
     EXPECT_EQ(column(0), (QStringList{" 1", " 2", " 3"}));
@@ -164,7 +165,7 @@ TEST_F(ListOpsWindow, IdSearchFindsTheIdsThatBeginWithItColouredByKind) {
     EXPECT_EQ(grid().cellForeColorAt(3, 10), listOpsOrange);
 
     // The frame stays open; closing it lists the whole folder again.
-    press(form->SSCommand17[1]);
+    press(form->history().SSCommand17[1]);
     EXPECT_EQ(column(1).size(), 4);
     EXPECT_FALSE(form->Frame9[0].visible());
 }
@@ -176,18 +177,18 @@ TEST_F(ListOpsWindow, StaffCriterionOffersThePickListAndFindsByIt) {
     g_Pick_Lists[1][3].clear();
     press(form->SSPanel17[0]);
     form->Combo6->setText("担当 医師");
-    form->Combo6_Click();
-    ASSERT_TRUE(form->Combo8->visible());
-    EXPECT_EQ(form->Combo8->listCount(), 2);
-    EXPECT_EQ(form->Combo8->text(), "佐藤");
-    press(form->SSCommand17[0]);
+    form->history().Combo6_Click();
+    ASSERT_TRUE(form->history().Combo8->visible());
+    EXPECT_EQ(form->history().Combo8->listCount(), 2);
+    EXPECT_EQ(form->history().Combo8->text(), "佐藤");
+    press(form->history().SSCommand17[0]);
     EXPECT_EQ(column(1), QStringList{"1"});
 
     // A typed value is cut to 20 bytes: 11 full-width characters become 10.
-    form->Combo8->setText("あいうえおかきくけこさ");
+    form->history().Combo8->setText("あいうえおかきくけこさ");
     int enter = platform::keys::kEnter;
-    form->Combo8_KeyDown(enter, 0);
-    EXPECT_EQ(form->Combo8->text(), "あいうえおかきくけこ");
+    form->history().Combo8_KeyDown(enter, 0);
+    EXPECT_EQ(form->history().Combo8->text(), "あいうえおかきくけこ");
 }
 
 TEST_F(ListOpsWindow, SortAlternatesByThePressedColumnAndSwitchingOffRestoresTheOrder) {
@@ -235,7 +236,7 @@ TEST_F(ListOpsWindow, ClosingTheSearchSelectsTheRememberedRowAgain) {
     for (const auto& [saved, expectedRow] : {std::pair{2, 2}, std::pair{9, 1}}) {
         press(form->SSPanel17[0]);
         g_List_Saved_Row = saved;
-        press(form->SSCommand17[1]);
+        press(form->history().SSCommand17[1]);
         EXPECT_EQ(g_List_Row, expectedRow);
         EXPECT_EQ(grid().cellBackColorAt(expectedRow, 11), listOpsChosen);
         EXPECT_NE(grid().cellBackColorAt(3 - expectedRow, 1), listOpsChosen);
@@ -268,17 +269,17 @@ TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     EXPECT_TRUE(form->Frame9[3].visible());
     EXPECT_FALSE(form->SSCommand1[5].enabled());
     listOpsChooseFolder(other);
-    form->SSCommand25_Click(2);
+    form->history().SSCommand25_Click(2);
     EXPECT_EQ(form->Label55->caption(), " " + other + "/");
-    EXPECT_FALSE(form->SSCommand25[1].enabled());
+    EXPECT_FALSE(form->history().SSCommand25[1].enabled());
 
     // Into the chosen folder: the pair arrives, then "終了".
     pressRow(1);
-    EXPECT_TRUE(form->SSCommand25[1].enabled());
+    EXPECT_TRUE(form->history().SSCommand25[1].enabled());
     {
         testsupport::NoticeAnswerer notices;
         listOpsFourLineAnswerer ok(1);
-        press(form->SSCommand25[1]);
+        press(form->history().SSCommand25[1]);
         EXPECT_EQ(ok.asked, QStringList{"を 選択フォルダにコピーします。"});
         EXPECT_EQ(notices.lines, QStringList{"[   　　終 了　    ]"});
     }
@@ -294,7 +295,7 @@ TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     {
         platform::MsgBoxResponder okBox(platform::vbOK);
         listOpsFourLineAnswerer ok(1);
-        press(form->SSCommand25[1]);
+        press(form->history().SSCommand25[1]);
     }
     EXPECT_EQ(testsupport::readFile(g_Start_Dir + "/data/Z-20210101093000.KDF"),
               "samples of Z-20210101093000");
@@ -303,7 +304,7 @@ TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     // the old registration.
     {
         testsupport::QuestionAnswerer no(0);
-        press(form->SSCommand25[0]);
+        press(form->history().SSCommand25[0]);
         EXPECT_EQ(no.asked, QStringList{"  保 存"});
     }
     EXPECT_EQ(g_Selected_Folder, "");
@@ -335,9 +336,9 @@ TEST_F(ListOpsCopy, TooLittleRoomRefusesTheCopy) {
     testsupport::writeFile(g_Data_Folder + "A-20200101093000.KDF", QByteArray(1'000'000, 'x'));
     storage.free = 1'003'999;
     openFrameAndPress(1);
-    press(form->SSCommand25[1]);
+    press(form->history().SSCommand25[1]);
     EXPECT_EQ(form->Frame9[2].caption(), "[     ドライブの容量不足です。   ]");
-    EXPECT_FALSE(form->SSCommand25[1].enabled());
+    EXPECT_FALSE(form->history().SSCommand25[1].enabled());
     EXPECT_FALSE(form->SSCommand1[1].enabled());
     EXPECT_TRUE(QDir(other).isEmpty());
 
@@ -345,7 +346,7 @@ TEST_F(ListOpsCopy, TooLittleRoomRefusesTheCopy) {
     pressRow(1);
     testsupport::NoticeAnswerer notices;
     listOpsFourLineAnswerer ok(1);
-    press(form->SSCommand25[1]);
+    press(form->history().SSCommand25[1]);
     EXPECT_EQ(form->Frame9[2].caption(), "");
     EXPECT_EQ(QFileInfo(other + "A-20200101093000.KDF").size(), 1'000'000);
 }
@@ -355,7 +356,7 @@ TEST_F(ListOpsCopy, WithoutAChosenFolderNothingIsCopied) {
     g_Selected_Folder.clear();
     openFrameAndPress(1);
     listOpsFourLineAnswerer ok(1);
-    press(form->SSCommand25[1]);
+    press(form->history().SSCommand25[1]);
     EXPECT_EQ(form->Frame9[2].caption(), "[      書き込み禁止 OR ドライブが無効です。      ]");
     EXPECT_TRUE(ok.asked.isEmpty());
     EXPECT_FALSE(QFile::exists("A-20200101093000.KDF"));
@@ -369,7 +370,7 @@ TEST_F(ListOpsCopy, AnOlderPairInTheOtherFolderIsReplacedOnlyAfterAsking) {
     listOpsFourLineAnswerer ok(1);
     {
         testsupport::QuestionAnswerer no(0);
-        press(form->SSCommand25[1]);
+        press(form->history().SSCommand25[1]);
         EXPECT_EQ(no.asked, QStringList{" コピー実行"});
     }
     EXPECT_EQ(testsupport::readFile(other + "A-20200101093000.KDF"), "older");
@@ -377,7 +378,7 @@ TEST_F(ListOpsCopy, AnOlderPairInTheOtherFolderIsReplacedOnlyAfterAsking) {
     EXPECT_TRUE(notices.lines.isEmpty());
     {
         testsupport::QuestionAnswerer yes(1);
-        press(form->SSCommand25[1]);
+        press(form->history().SSCommand25[1]);
     }
     EXPECT_EQ(testsupport::readFile(other + "A-20200101093000.KDF"), "samples of A-20200101093000");
     EXPECT_EQ(notices.lines, QStringList{"[   　　終 了　    ]"});
@@ -390,7 +391,7 @@ TEST_F(ListOpsCopy, AFailedCopyIsReportedAsSuchAndItsRecordStaysBehind) {
     testsupport::NoticeAnswerer notices;
     testsupport::QuestionAnswerer yes(1);
     listOpsFourLineAnswerer ok(1);
-    press(form->SSCommand25[1]);
+    press(form->history().SSCommand25[1]);
     EXPECT_EQ(notices.lines, QStringList{"[   コピー出来ませんでした。   ]"});
     EXPECT_FALSE(QFile::exists(other + "A-20200101093000.KPF"));
 }
@@ -409,7 +410,7 @@ TEST_F(ListOpsCopy, TheComparisonPartnerTravelsAndIsReportedAfterTheCopies) {
     ASSERT_EQ(g_File_Base_Name, "P-20200101093000");
     testsupport::NoticeAnswerer notices;
     listOpsFourLineAnswerer ok(1);
-    press(form->SSCommand25[1]);
+    press(form->history().SSCommand25[1]);
     EXPECT_EQ(notices.lines,
               (QStringList{"比較患者ファイルを取り込みました。  ", "[   　　終 了　    ]"}));
     EXPECT_EQ(testsupport::readFile(other + "P-20190101093000.KDF"), "samples of P-20190101093000");
@@ -431,7 +432,7 @@ TEST_F(ListOpsCopy, APartnerNameReachingOutOfItsFolderIsNeverFollowed) {
     openFrameAndPress(1);
     testsupport::NoticeAnswerer notices;
     listOpsFourLineAnswerer ok(1);
-    press(form->SSCommand25[1]);
+    press(form->history().SSCommand25[1]);
     EXPECT_EQ(notices.lines, QStringList{"[   　　終 了　    ]"});
     EXPECT_EQ(QDir(other).entryList(QDir::Files), QStringList{"P-20200101093000.KPF"});
 }
@@ -449,7 +450,7 @@ TEST_F(ListOpsCopy, AfterASortTheCopyNamesAndCopiesTheChosenTest) {
     const testsupport::FolderFiles data = testsupport::folderFiles(g_Data_Folder);
     testsupport::NoticeAnswerer notices;
     listOpsFourLineAnswerer ok(1);
-    press(form->SSCommand25[1]);
+    press(form->history().SSCommand25[1]);
     EXPECT_EQ(ok.named, QStringList{"名前: B   検査日: 2020/01/01"});
     EXPECT_EQ(QDir(other).entryList(QDir::Files),
               (QStringList{"B-20200101093000.KDF", "B-20200101093000.KPF"}));
@@ -512,12 +513,12 @@ TEST_F(ListOpsWindow, ADeleteAfterAClosedSearchRemovesTheTestItsQuestionNames) {
     // The search finds A alone, on row 1; closed, the whole list shows A on row 3.
     press(form->SSPanel17[0]);
     form->Combo6->setText("ID");
-    form->Combo6_Click();
+    form->history().Combo6_Click();
     form->Text5->setText("1");
-    press(form->SSCommand17[0]);
+    press(form->history().SSCommand17[0]);
     ASSERT_EQ(column(2), QStringList{"A"});
     pressRow(1);
-    press(form->SSCommand17[1]);
+    press(form->history().SSCommand17[1]);
     ASSERT_EQ(column(2), (QStringList{"C", "B", "A"}));
     EXPECT_EQ(grid().cellBackColorAt(3, 11), listOpsChosen);
     EXPECT_NE(grid().cellBackColorAt(1, 11), listOpsChosen);
@@ -537,9 +538,9 @@ TEST_F(ListOpsWindow, ADeleteAfterAClosedSearchRemovesTheTestItsQuestionNames) {
     pressRow(1);
     press(form->SSPanel17[0]);
     form->Combo6->setText("ID");
-    form->Combo6_Click();
+    form->history().Combo6_Click();
     form->Text5->setText("2");
-    press(form->SSCommand17[0]);
+    press(form->history().SSCommand17[0]);
     ASSERT_EQ(column(2), QStringList{"B"});
     const testsupport::FolderFiles searched = testsupport::folderFiles(g_Data_Folder);
     {
@@ -627,9 +628,9 @@ TEST_F(ListOpsWindow, PrintedListHoldsTheSearchedRows) {
     listOpsWrite(g_Data_Folder, {"B-20200201093000", "012", "2020/01/02", "2020/02/01", ""});
     press(form->SSPanel17[0]);
     form->Combo6->setText("ID");
-    form->Combo6_Click();
+    form->history().Combo6_Click();
     form->Text5->setText("12");
-    press(form->SSCommand17[0]);
+    press(form->history().SSCommand17[0]);
     QDir().mkpath("data0");
     g_Pdf_Auto_Name = 1;
     g_Report_Monochrome = 0;
