@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,6 @@
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Beep.h"
-#include "platform/KeyCodes.h"
 #include "platform/MsgBox.h"
 #include "reports/ActiveReport3.h"
 #include "reports/ReportWindow.h"
@@ -133,6 +133,28 @@ protected:
         testsupport::showHistoryPage(*form);
         EXPECT_TRUE(testsupport::click(control));
     }
+    // The search criterion taken from its list: the box clicked, its list opened with F4, the
+    // entry reached with the arrow keys and taken with Enter.
+    void chooseCriterion(const QString& criterion) {
+        platform::ComboBox& box = *form->Combo6;
+        const int wanted = box.findText(criterion);
+        ASSERT_GE(wanted, 0) << criterion.toStdString();
+        press(box);
+        // An answered box may leave the window inactive; the clinician's click takes it back.
+        if (!form->isActiveWindow()) {
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+            press(box);
+        }
+        testsupport::pressKey(Qt::Key_F4);
+        QAbstractItemView& list = *box.view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list.window()));
+        for (int step = 0; step <= box.listCount() && list.currentIndex().row() != wanted; ++step) {
+            testsupport::pressKey(list.currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
+        }
+        testsupport::pressKey(Qt::Key_Return);
+        ASSERT_EQ(box.text(), criterion);
+    }
 
     Form2* form = nullptr;
     listOpsStorage storage;
@@ -149,8 +171,7 @@ TEST_F(ListOpsWindow, IdSearchFindsTheIdsThatBeginWithItColouredByKind) {
         listOpsWrite(g_Data_Folder, t);
     }
     press(form->SSPanel17[0]);
-    form->Combo6->setText("ID");
-    form->history().Combo6_Click();
+    ASSERT_NO_FATAL_FAILURE(chooseCriterion("ID"));
     form->Text5->setText("12");
     press(form->history().SSCommand17[0]);
 
@@ -176,18 +197,17 @@ TEST_F(ListOpsWindow, StaffCriterionOffersThePickListAndFindsByIt) {
     g_Pick_Lists[1][2] = "高橋";
     g_Pick_Lists[1][3].clear();
     press(form->SSPanel17[0]);
-    form->Combo6->setText("担当 医師");
-    form->history().Combo6_Click();
+    ASSERT_NO_FATAL_FAILURE(chooseCriterion("担当 医師"));
     ASSERT_TRUE(form->history().Combo8->visible());
     EXPECT_EQ(form->history().Combo8->listCount(), 2);
     EXPECT_EQ(form->history().Combo8->text(), "佐藤");
     press(form->history().SSCommand17[0]);
     EXPECT_EQ(column(1), QStringList{"1"});
 
-    // A typed value is cut to 20 bytes: 11 full-width characters become 10.
+    // A typed value is cut to 20 bytes on Enter: 11 full-width characters become 10.
     form->history().Combo8->setText("あいうえおかきくけこさ");
-    int enter = platform::keys::kEnter;
-    form->history().Combo8_KeyDown(enter, 0);
+    press(*form->history().Combo8);
+    testsupport::pressKey(Qt::Key_Return);
     EXPECT_EQ(form->history().Combo8->text(), "あいうえおかきくけこ");
 }
 
@@ -243,21 +263,27 @@ TEST_F(ListOpsWindow, ClosingTheSearchSelectsTheRememberedRowAgain) {
     }
 }
 
-// Answers the folder dialog with folder once it is up.
-void listOpsChooseFolder(const QString& folder) {
-    QTimer::singleShot(0, [folder] {
-        QFileDialog* dialog = nullptr;
-        (void)QTest::qWaitFor(
-            [&dialog] {
-                dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                return dialog != nullptr;
-            },
-            2000);
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(folder);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-}
+// Answers the folder dialog with folder once it is up, while it lives.
+class listOpsFolderAnswerer {
+public:
+    explicit listOpsFolderAnswerer(const QString& folder) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, folder] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            m_timer.stop();
+            answered = true;
+            dialog->selectFile(folder);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        m_timer.start(5);
+    }
+    bool answered = false;
+
+private:
+    QTimer m_timer;
+};
 
 TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     listOpsWrite(g_Data_Folder, {"A-20200101093000", "1", "2020/01/02", "2020/01/01", ""});
@@ -268,8 +294,11 @@ TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     press(form->SSCommand1[5]);
     EXPECT_TRUE(form->Frame9[3].visible());
     EXPECT_FALSE(form->SSCommand1[5].enabled());
-    listOpsChooseFolder(other);
-    form->history().SSCommand25_Click(2);
+    {
+        listOpsFolderAnswerer chosen(other);
+        press(form->history().SSCommand25[2]);
+        EXPECT_TRUE(chosen.answered);
+    }
     EXPECT_EQ(form->Label55->caption(), " " + other + "/");
     EXPECT_FALSE(form->history().SSCommand25[1].enabled());
 
@@ -512,8 +541,7 @@ TEST_F(ListOpsWindow, ADeleteAfterAClosedSearchRemovesTheTestItsQuestionNames) {
     ASSERT_EQ(column(2), (QStringList{"C", "B", "A"}));
     // The search finds A alone, on row 1; closed, the whole list shows A on row 3.
     press(form->SSPanel17[0]);
-    form->Combo6->setText("ID");
-    form->history().Combo6_Click();
+    ASSERT_NO_FATAL_FAILURE(chooseCriterion("ID"));
     form->Text5->setText("1");
     press(form->history().SSCommand17[0]);
     ASSERT_EQ(column(2), QStringList{"A"});
@@ -537,8 +565,7 @@ TEST_F(ListOpsWindow, ADeleteAfterAClosedSearchRemovesTheTestItsQuestionNames) {
     // A test the list no longer shows is no test to delete: the button only beeps.
     pressRow(1);
     press(form->SSPanel17[0]);
-    form->Combo6->setText("ID");
-    form->history().Combo6_Click();
+    ASSERT_NO_FATAL_FAILURE(chooseCriterion("ID"));
     form->Text5->setText("2");
     press(form->history().SSCommand17[0]);
     ASSERT_EQ(column(2), QStringList{"B"});
@@ -627,8 +654,7 @@ TEST_F(ListOpsWindow, PrintedListHoldsTheSearchedRows) {
     listOpsWrite(g_Data_Folder, {"A-20200101093000", "123", "2020/01/02", "2020/01/01", ""});
     listOpsWrite(g_Data_Folder, {"B-20200201093000", "012", "2020/01/02", "2020/02/01", ""});
     press(form->SSPanel17[0]);
-    form->Combo6->setText("ID");
-    form->history().Combo6_Click();
+    ASSERT_NO_FATAL_FAILURE(chooseCriterion("ID"));
     form->Text5->setText("12");
     press(form->history().SSCommand17[0]);
     QDir().mkpath("data0");
