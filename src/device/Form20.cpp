@@ -2,11 +2,11 @@
 
 #include <QFont>
 
+#include "common/ShellPictures.h"
 #include "device/AdapterCommands.h"
 #include "platform/Twips.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamSaveRules.h"
-#include "shell/ShellPictures.h"
 
 PEDION_DEFINE_FORM(Form20)
 
@@ -226,6 +226,12 @@ void layoutCommunication(Form20& f) {
 }  // namespace
 
 Form20::Form20() {
+    connectLinkReset();
+    connectReceive();
+    connectLinkChains();
+    connectSearch();
+    connectMulti();
+    connectWindow();
     layoutFrame(*this);
     layoutSingle(*this);
     layoutMulti(*this);

@@ -1,15 +1,17 @@
+#include "common/EventFlags.h"
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"
 #include "device/AdapterReply.h"
 #include "device/Form12.h"
 #include "device/Form20.h"
+#include "device/LinkGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -38,14 +40,13 @@ bool confirmInitialisation(const QString& question) {
 
 }  // namespace
 
-bool Form20::connectLinkReset() {
+void Form20::connectLinkReset() {
     connect(Timer20, &platform::Timer::Tick, this, &Form20::Timer20_Timer);
     connect(Timer25, &platform::Timer::Tick, this, &Form20::Timer25_Timer);
     for (platform::Timer* wait : {Timer26, Timer27, Timer31}) {
         connect(wait, &platform::Timer::Tick, this, [wait] { wait->setEnabled(false); });
     }
     Command5.connectEach(&platform::CommandButton::Click, [this](int i) { Command5_Click(i); });
-    return true;
 }
 
 void Form20::Timer20_Timer() {

@@ -1,7 +1,12 @@
-#include "device/AdapterGlobals.h"
+#include "common/MS_Form2.h"
+#include "common/ScreenModeState.h"
+#include "common/ScreenModeWindow.h"
+#include "common/ScreenModes.h"
+#include "common/WindowRequests.h"
 #include "device/AdapterNameField.h"
 #include "device/Form1.h"
 #include "device/Form20.h"
+#include "device/LinkGlobals.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -10,13 +15,8 @@
 #include "platform/ElasticLight.h"
 #include "platform/KeyCodes.h"
 #include "settings/ParamLoad.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/ScreenModeWindow.h"
-#include "shell/ScreenModes.h"
 #include "shell/SingleInstance.h"
 #include "store/Cp932.h"
-#include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -32,7 +32,7 @@ QString portNumberText(int number) {
 
 }  // namespace
 
-bool Form20::connectWindow() {
+void Form20::connectWindow() {
     connect(Combo1, &platform::ComboBox::Click, this, &Form20::Combo1_Click);
     connect(Combo1, &platform::ComboBox::KeyPress, this, [](int& keyAscii) {
         keyAscii = 0;
@@ -80,7 +80,6 @@ bool Form20::connectWindow() {
             [this] { Image1->setBorderStyle(platform::Image::NoBorder); });
     connect(Timer28, &platform::Timer::Tick, this, &Form20::Timer28_Timer);
     connectHover();
-    return true;
 }
 
 // Resting on a button marks it; resting on a frame around buttons gives them their face back.

@@ -2,19 +2,23 @@
 #include <array>
 #include <optional>
 
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
 #include "live/RtConditionList.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtWalkTime.h"
 #include "live/form5.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/PatientFieldRules.h"
 #include "patients/PatientFileFields.h"
 #include "patients/PatientFileRegister.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/PreRegistered.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 
 namespace patient = patients::fields;
@@ -35,13 +39,12 @@ QString walkTimeText(int pre, int walk, int post) {
 
 }  // namespace
 
-bool form5::connectPatientGrid() {
+void form5::connectPatientGrid() {
     connect(vsFlexGrid3, &platform::VSFlexGrid::Click, this, [this] { vsFlexGrid3_Click(); });
     connect(vsFlexGrid3, &platform::VSFlexGrid::DblClick, this,
             [this] { SSPanel5->setCaption(QString()); });
     connect(vsFlexGrid3, &platform::VSFlexGrid::KeyDown, this,
             [this](int& code, int) { vsFlexGrid3_KeyDown(code); });
-    return true;
 }
 
 void form5::vsFlexGrid3_Click() {

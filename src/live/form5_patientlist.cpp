@@ -1,8 +1,9 @@
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "live/RtPatientList.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/VSFlexGrid.h"
-#include "shell/Globals.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -22,11 +23,10 @@ const QString kPatientListFormat = QStringLiteral(
 
 }  // namespace
 
-bool form5::connectSave() {
+void form5::connectSave() {
     Command2.connectEach(&platform::CommandButton::Click, [this](int i) { Command2_Click(i); });
     Command16.connectEach(&platform::CommandButton::Click, [this](int i) { Command16_Click(i); });
     placePatientList();
-    return true;
 }
 
 // The list sits in the lower part of the patient area, under the message line; the search

@@ -1,7 +1,10 @@
 #include <QFile>
 
+#include "common/ProgramFolders.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "longrec/Form22.h"
+#include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/Form15.h"
@@ -9,9 +12,8 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "reports/ActiveReport3.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 
@@ -26,7 +28,7 @@ constexpr std::uint32_t kFileOpsHover = 0xE0E0E0;
 
 }  // namespace
 
-bool Form22::connectFileOperations() {
+void Form22::connectFileOperations() {
     SSCommand1.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand1_Click(i); });
     SSCommand1.connectEach(&platform::SSCommand::MouseEnter,
                            [this](int i) { SSCommand1[i].setBackColor(kFileOpsHover); });
@@ -38,7 +40,6 @@ bool Form22::connectFileOperations() {
     });
     Label14->setGeometryTwips(6000, 1500, 2400, 300);
     Label23[5].setVisible(false);
-    return true;
 }
 
 // The file buttons under the list: delete, print the list, change the patient, and the

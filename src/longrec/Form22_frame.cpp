@@ -1,26 +1,31 @@
 #include <QMouseEvent>
 
+#include "common/EventFlags.h"
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
+#include "common/MS_Form4.h"
+#include "common/MS_Form5.h"
+#include "common/MS_form.h"
+#include "common/ScreenModeState.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "live/Form6.h"
+#include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/ViewButtonRules.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainPickLists.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
 #include "platform/KeyPreview.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
-#include "shell/MS_Form4.h"
-#include "shell/MS_Form5.h"
-#include "shell/MS_form.h"
 #include "shell/SingleInstance.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -30,13 +35,12 @@ constexpr int kForm22ListPage = 2;
 
 }  // namespace
 
-bool Form22::connectFrame() {
+void Form22::connectFrame() {
     new platform::KeyPreview(this,
                              [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); });
     connect(Frame10, &platform::Frame::MouseMove, this, &Form22::Frame10_MouseMove);
     Frame9.connectEach(&platform::Frame::MouseMove, [this](int, auto&&...) { Frame9_MouseMove(); });
     connect(SSFrame4, &platform::SSFrame::MouseMove, this, &Form22::SSFrame4_MouseMove);
-    return true;
 }
 
 // Loaded once at start-up and kept loaded; a load during the parameter load changes nothing.

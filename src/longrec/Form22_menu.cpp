@@ -1,4 +1,9 @@
+#include "common/EventFlags.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Stats.h"
@@ -11,9 +16,8 @@
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -32,7 +36,7 @@ bool form22InnerBevelItem(int index) {
 
 }  // namespace
 
-bool Form22::connectMenu() {
+void Form22::connectMenu() {
     SSPanel2.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel2_Click(i); });
     SSPanel2.connectEach(&platform::SSPanel::MouseEnter, [this](int i) { SSPanel2_MouseEnter(i); });
     SSPanel2.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel2_MouseLeave(i); });
@@ -43,7 +47,6 @@ bool Form22::connectMenu() {
                           [this](int i) { SSPanel10_MouseLeave(i); });
     connect(Image1, &platform::Image::Click, this, &Form22::Image1_Click);
     connect(Image1, &platform::Image::MouseMove, this, &Form22::Image1_MouseMove);
-    return true;
 }
 
 // Refused during a memory download; while the hourly strips are shown any item only closes them.

@@ -1,18 +1,22 @@
 #include <cstdint>
 
+#include "common/SkipOnFailure.h"
+#include "device/DownloadGlobals.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecDiagnosis.h"
 #include "longrec/LongRecOpen.h"
 #include "longrec/LongRecSave.h"
 #include "mainwindow/EntryFieldsTake.h"
+#include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestItemRules.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestSave.h"
 #include "store/TimeText.h"
@@ -26,7 +30,7 @@ constexpr std::uint32_t kSaveMarkedRow = 0xC0E0FF;
 
 }  // namespace
 
-bool Form22::connectSaveCheck() {
+void Form22::connectSaveCheck() {
     Label23[5].setCaption(QStringLiteral("〔  選択　File 　〕"));
     Label14->setGeometryTwips(8580, 810, 1380, 270);
     auto* model = new platform::Label(SSPanel4);
@@ -37,7 +41,6 @@ bool Form22::connectSaveCheck() {
                          [this](int i, auto&&...) { Command4_MouseMove(i); });
     connect(SSTab4, &platform::SSTab::MouseMove, this, [this](auto&&...) { SSTab4_MouseMove(); });
     connect(SSTab1, &platform::SSTab::Click, this, &Form22::SSTab1_Click);
-    return true;
 }
 
 void Form22::Command4_Click(int Index) {

@@ -1,18 +1,20 @@
 #include <QString>
 #include <optional>
 
+#include "analysis/AnalysisGlobals.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/AxisSpin.h"
 #include "graphs/ScaleLimits.h"
 #include "longrec/F22GraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Stats.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -37,7 +39,7 @@ graphs::AxisLimits scaleStandard() {
 
 }  // namespace
 
-bool Form22::connectScaleSwitches() {
+void Form22::connectScaleSwitches() {
     SSPanel3.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel3_Click(i); });
     SSPanel3.connectEach(&platform::SSPanel::MouseMove,
                          [this](int i, int, int, double, double) { SSPanel3_MouseMove(i); });
@@ -50,7 +52,6 @@ bool Form22::connectScaleSwitches() {
     }
     connect(SSTab2, &platform::SSTab::Click, this, &Form22::SSTab2_Click);
     connect(SSFrame1, &platform::SSFrame::MouseMove, this, [this] { SSFrame1_MouseMove(); });
-    return true;
 }
 
 void Form22::SSPanel3_Click(int Index) {

@@ -1,15 +1,16 @@
 #include <QWidget>
 
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
 #include "mainwindow/FieldColours.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistorySearch.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/TestList.h"
 #include "store/TimeText.h"
 
@@ -30,7 +31,7 @@ void searchValueShow(Box& box, const platform::ComboBox& itemList) {
 
 }  // namespace
 
-bool Form22::connectListPage() {
+void Form22::connectListPage() {
     connect(Combo6, &platform::ComboBox::Click, this, &Form22::Combo6_Click);
     connect(Combo6, &platform::ComboBox::KeyPress, this, &Form22::Combo6_KeyPress);
     Combo7.connectEach(&platform::ComboBox::KeyPress,
@@ -84,7 +85,6 @@ bool Form22::connectListPage() {
     auto* rowCaption = new platform::Label(&Frame1[14]);
     rowCaption->setGeometryTwips(2100, 180, 4800, 300);
     Label46.add(19, rowCaption);
-    return true;
 }
 
 // The item shows the field its value is typed or picked in.

@@ -1,5 +1,6 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/HistorySearch.h"
 #include "mainwindow/Module1_TestList.h"
@@ -7,8 +8,7 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/TimeText.h"
 
 using store::trimBlanks;

@@ -1,4 +1,6 @@
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/HistorySearch.h"
 #include "mainwindow/ListFileCaption.h"
@@ -6,8 +8,6 @@
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/TimeText.h"
 
 namespace {

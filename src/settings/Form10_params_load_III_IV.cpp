@@ -3,16 +3,18 @@
 #include <initializer_list>
 #include <optional>
 
+#include "common/EventFlags.h"
+#include "common/MS_Form2.h"
+#include "common/SkipOnFailure.h"
+#include "common/SoundTable.h"
 #include "device/ReceiveRule.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/SoundSlider.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 namespace {
@@ -40,7 +42,7 @@ void warnBorgPair(const QString& first, const QString& second) {
 
 }  // namespace
 
-bool Form10::connectLoaderHandlers_III_IV() {
+void Form10::connectLoaderHandlers_III_IV() {
     using platform::OptionButton;
     const struct {
         const platform::ControlArray<OptionButton>& group;
@@ -70,7 +72,6 @@ bool Form10::connectLoaderHandlers_III_IV() {
     connect(Check2, &platform::CheckBox::Click, this, &Form10::Check2_Click);
     connect(Check102, &platform::CheckBox::Click, this, &Form10::Check102_Click);
     connect(Combo101, &platform::ComboBox::Change, this, &Form10::Combo101_Change);
-    return true;
 }
 
 void Form10::Option6_Click(int Index) {

@@ -16,10 +16,9 @@
 #include "settings/PickListFile.h"
 #include "settings/PickListQuestions.h"
 #include "settings/PickListRules.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 
 namespace {
@@ -61,7 +60,7 @@ int storedEntryCount(int list) {
 
 }  // namespace
 
-bool Form10::connectPickListHandlers() {
+void Form10::connectPickListHandlers() {
     using platform::ComboBox;
     using platform::SSCommand;
     using platform::TextBox;
@@ -85,7 +84,6 @@ bool Form10::connectPickListHandlers() {
     });
     connect(Combo6, &ComboBox::LostFocus, this,
             [this] { Combo6->setBackColor(platform::syscolor::kWindowBackground); });
-    return true;
 }
 
 bool Form10::pickModeIs(int Button) const {

@@ -12,8 +12,7 @@
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamSaveRules.h"
-#include "shell/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ constexpr std::uint32_t kProtocolListFocusColour = settings::marks::kCurrent;
 
 }  // namespace
 
-bool Form10::connectProtocolHandlers() {
+void Form10::connectProtocolHandlers() {
     using platform::ComboBox;
     connect(Combo22, &ComboBox::Click, this, &Form10::Combo22_Click);
     connect(Combo23, &ComboBox::Click, this, &Form10::Combo23_Click);
@@ -44,7 +43,6 @@ bool Form10::connectProtocolHandlers() {
             connect(box, &ComboBox::GotFocus, this, highlight);
         }
     }
-    return true;
 }
 
 // The main window's Borg boxes follow the lengths in force; the chosen ones reach them on saving.

@@ -3,17 +3,18 @@
 #include <array>
 #include <optional>
 
+#include "common/Module3_Mixer.h"
+#include "common/ProgramFolders.h"
+#include "common/SoundTable.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Sound.h"
 #include "settings/Form10.h"
 #include "settings/Form10Marks.h"
 #include "settings/ParamLoadRules.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/SoundSettings.h"
 #include "settings/SoundSlider.h"
-#include "shell/Globals.h"
-#include "shell/Module3_Mixer.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void playInPlaceOf(QString& channel, const QString& file) {
 
 }  // namespace
 
-bool Form10::connectSoundHandlers() {
+void Form10::connectSoundHandlers() {
     using platform::ComboBox;
     using platform::SSPanel;
     for (int sound = 0; sound < settings::kSoundCount; ++sound) {
@@ -70,7 +71,6 @@ bool Form10::connectSoundHandlers() {
             [this] { Combo101->setBackColor(kSoundListFocus); });
     connect(Combo101, &ComboBox::LostFocus, this,
             [this] { Combo101->setBackColor(platform::syscolor::kWindowBackground); });
-    return true;
 }
 
 void Form10::Form_Unload(int&) {

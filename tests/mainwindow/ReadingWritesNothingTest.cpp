@@ -11,12 +11,14 @@
 #include "NoticeAnswerer.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
-#include "mainwindow/CompareGlobals.h"
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeWindow.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "settings/ParamSave.h"
-#include "shell/ScreenModeWindow.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 
 namespace {

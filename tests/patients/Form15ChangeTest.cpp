@@ -7,6 +7,7 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "patients/Form15.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "ProgramStart.h"
 #include "WalkHistory.h"
 
+#include "common/MS_Form2.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "shell/Form11.h"
-#include "shell/MS_Form2.h"
 
 namespace {
 
