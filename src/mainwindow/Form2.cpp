@@ -1,6 +1,7 @@
 #include "mainwindow/Form2.h"
 
 #include "mainwindow/ComparePanel.h"
+#include "mainwindow/HistoryPage.h"
 
 PEDION_DEFINE_FORM(Form2)
 
@@ -8,6 +9,7 @@ PEDION_DEFINE_FORM(Form2)
 // stacking and of the focus chain.
 Form2::Form2() {
     m_Compare = std::make_unique<mainwindow::ComparePanel>(*this);
+    m_History = std::make_unique<mainwindow::HistoryPage>(*this);
     makeStoreHandlersControls();
     connectStoreHandlers();
     makeEntryFieldsControls();
@@ -23,7 +25,9 @@ Form2::Form2() {
     makeTabSwitchControls();
     connectTabSwitch();
     makeItemFieldsControls();
+    m_History->makeSearchControls();
     connectItemFields();
+    m_History->connectSearch();
     makeSubTabsControls();
     connectSubTabs();
     makePatientFieldsControls();
@@ -63,12 +67,12 @@ Form2::Form2() {
     wireGraphPanel();
     makeEvalButtons();
     makeSnapshotReadout();
-    makeListOpsControls();
-    listOpsMakeControls();
+    m_History->makeListOpsControls();
+    m_History->listOpsMakeControls();
     m_Compare->makePastListControls();
     addOpenRestoreControls();
     wireLapBoxes();
-    wireHistoryOpen();
+    m_History->wireHistoryOpen();
     makeTargetPage();
     makeDistancePage();
     makeCorrelationPage();
