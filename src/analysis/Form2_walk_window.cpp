@@ -7,14 +7,13 @@
 #include "store/Globals.h"
 #include "store/TimeText.h"
 
-bool Form2::makeWindowCutControls() {
+void Form2::makeWindowCutControls() {
     if (!Label19.contains(1)) {
         Label19.add(1, new platform::Label(SSTab1->page(1)));
         Label19[1].setCaption(QStringLiteral("選択範囲 _ 00：00：00"));
         // Above the SpO2 graph, wide enough for the longest range in either screen mode.
         Label19[1].setGeometryTwips(0, 120, 3000, 270);
     }
-    return true;
 }
 
 // The walk-stop handlers cut the window again on the same series: a fill from an earlier cut

@@ -59,12 +59,11 @@ QString minutesCaption(const QString& head, const QString& minutes, const QStrin
 
 }  // namespace
 
-bool Form2::connectLiveControl() {
+void Form2::connectLiveControl() {
     connect(SSCommand2, &platform::SSCommand::Click, this, &Form2::SSCommand2_Click);
     connect(SSCommand2, &platform::SSCommand::MouseEnter, this, &Form2::SSCommand2_MouseEnter);
     connect(SSCommand2, &platform::SSCommand::MouseLeave, this, &Form2::SSCommand2_MouseLeave);
     layoutLiveControl();
-    return true;
 }
 
 // The Borg step caption; the live panel's layout places it beside the minute bar.

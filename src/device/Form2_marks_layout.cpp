@@ -45,7 +45,7 @@ void Form2::layoutMarks() {
     Timer6->setInterval(100);
 }
 
-bool Form2::connectMarks() {
+void Form2::connectMarks() {
     layoutMarks();
     SSCommand30.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand30_Click(i); });
     SSCommand30.connectEach(&platform::SSCommand::MouseEnter,
@@ -74,5 +74,4 @@ bool Form2::connectMarks() {
     for (const auto& [timer, handler] : ticks) {
         connect(timer, &platform::Timer::Tick, this, handler);
     }
-    return true;
 }

@@ -47,12 +47,11 @@ private:
 
 }  // namespace
 
-bool Form2::connectSerialReceive() {
+void Form2::connectSerialReceive() {
     connect(PDQComm2, &platform::PDQComm::OnComm, this, &Form2::PDQComm2_OnComm);
     connect(PDQComm3, &platform::PDQComm::OnComm, this, &Form2::PDQComm3_OnComm);
     connect(Timer2, &platform::Timer::Tick, this, &Form2::Timer2_Timer);
     connect(Timer24, &platform::Timer::Tick, this, &Form2::Timer24_Timer);
-    return true;
 }
 
 // The oximeter's real-time stream. The threshold stays 0 while the handler reads, so input

@@ -22,7 +22,7 @@ constexpr int kAxisSpinTops[4] = {450, 2850, 3390, 5790};
 }  // namespace
 
 // The spinners, and the sample and walk-start lists read back under the graph cursor.
-bool Form2::wireScalesAndLists() {
+void Form2::wireScalesAndLists() {
     for (int i = 0; i <= 3; ++i) {
         CSSpin3[i].setGeometryTwips(kAxisSpinLeft, kAxisSpinTops[i], kAxisSpinWidth,
                                     kAxisSpinHeight);
@@ -36,7 +36,6 @@ bool Form2::wireScalesAndLists() {
     connect(List4, &platform::ListBox::KeyDown, this,
             [this](int& keyCode, int) { List4_KeyDown(keyCode); });
     wireGraphKind();
-    return true;
 }
 
 void Form2::CSSpin3_SpinUp(int Index) {

@@ -24,7 +24,7 @@ int cursorRound(double v) {
 
 }  // namespace
 
-bool Form2::wireCursorReadout() {
+void Form2::wireCursorReadout() {
     platform::VSDraw* graphs[] = {VSDraw1, VSDraw2, VSDraw3};
     for (int i = 0; i < 3; ++i) {
         auto* line = new platform::Line(graphs[i]);
@@ -48,7 +48,6 @@ bool Form2::wireCursorReadout() {
     connect(VSDraw1, &platform::VSDraw::MouseMove, this, &Form2::VSDraw1_MouseMove);
     connect(VSDraw2, &platform::VSDraw::MouseMove, this, &Form2::VSDraw2_MouseMove);
     connect(VSDraw3, &platform::VSDraw::MouseMove, this, &Form2::VSDraw3_MouseMove);
-    return true;
 }
 
 void Form2::VSDraw1_MouseMove(int, int, double X, double) {

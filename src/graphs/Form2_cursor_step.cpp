@@ -139,7 +139,7 @@ void Form2::Form_KeyDown(int KeyCode, int /*Shift*/) {
     }
 }
 
-bool Form2::wireCursorStep() {
+void Form2::wireCursorStep() {
     // One row under the cursor read-out in the right-hand column of the graph page, the held
     // buttons between the single steps and the action; above the labels of the page, which would
     // otherwise hide them.
@@ -167,5 +167,4 @@ bool Form2::wireCursorStep() {
                          [this](int i, int, int, double, double) { SSPanel9_MouseMove(i); });
     SSPanel9.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel9_MouseLeave(i); });
     new StepKeyPreview(this);
-    return true;
 }

@@ -85,14 +85,13 @@ void createGraphsBack(Form2& f2, std::uint32_t colour) {
 
 }  // namespace
 
-bool Form2::wireGraphCreate() {
+void Form2::wireGraphCreate() {
     Option1.connectEach(&platform::OptionButton::Click, [this](int i) { Option1_Click(i); });
     for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
         connect(graph, &platform::VSDraw::MouseDown, this,
                 [this](int, int, double x, double) { Graph_Mouse_Down(x); });
     }
     connect(List4, &platform::ListBox::DblClick, this, &Form2::List4_DblClick);
-    return true;
 }
 
 void Form2::Option1_Click(int Index) {

@@ -101,7 +101,7 @@ private:
 
 }  // namespace
 
-bool Form2::wireGraphPanel() {
+void Form2::wireGraphPanel() {
     std::vector<QWidget*> inFront = {SSPanel13, SSPanel14, &SSCommand6[0], &SSCommand6[4]};
     // The live status line and the lap-mat indicator stand over the graphs, not in the column.
     for (const auto& [index, label] : Label19) {
@@ -127,7 +127,6 @@ bool Form2::wireGraphPanel() {
     connect(SSPanel1, &platform::SSPanel::MouseMove, this, &Form2::SSPanel1_MouseMove);
     SSPanel6.connectEach(&platform::SSPanel::MouseEnter, [this](int i) { SSPanel6_MouseOver(i); });
     SSPanel6.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel6_MouseLeave(i); });
-    return true;
 }
 
 void Form2::SSPanel1_MouseMove() {

@@ -28,7 +28,7 @@ void buttonsKeepLimit(const platform::Label& caption, int& axisCopy, int& scaleC
 
 }  // namespace
 
-bool Form2::connectScaleButtons() {
+void Form2::connectScaleButtons() {
     SSCommand6[0].setGeometryTwips(11100, 6270, 1900, 420);
     SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
     // The walk-test graph's save stands at the foot of the graph column, clear of the captions
@@ -39,7 +39,6 @@ bool Form2::connectScaleButtons() {
     List2->setFontAll(QStringLiteral("ＭＳ ゴシック"), 10);
     connect(&SSCommand6[0], &platform::SSCommand::Click, this, [this] { SSCommand6_Click(0); });
     connect(&SSPanel6[3], &platform::SSPanel::Click, this, [this] { SSPanel6_Click(3); });
-    return true;
 }
 
 // The scale button's press once a window is shown: the other scale, its limits kept in both

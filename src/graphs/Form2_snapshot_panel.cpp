@@ -2,7 +2,7 @@
 
 // The copy stands right of the past-test list, in the graph panel's order: SpO2 graph, pulse-rate
 // graph, strip and time axis, each graph between its value and Borg caption strips.
-bool Form2::makeSnapshotPanel() {
+void Form2::makeSnapshotPanel() {
     constexpr int kLeft = 7500;
     constexpr int kStrip = 300;
     constexpr int kGraphWidth = 6600;
@@ -34,5 +34,4 @@ bool Form2::makeSnapshotPanel() {
         strip->setVisible(false);
         VSDraw7.add(k, strip);
     }
-    return true;
 }

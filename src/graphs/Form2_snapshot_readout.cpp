@@ -33,7 +33,7 @@ constexpr int kSnapLineBox[] = {1, 2, 0};
 
 }  // namespace
 
-bool Form2::makeSnapshotReadout() {
+void Form2::makeSnapshotReadout() {
     QWidget* page = SSTab2->page(2);
     for (const auto& [index, caption, left, top, width] : kSnapLabels) {
         auto* label = new platform::Label(page);
@@ -57,7 +57,6 @@ bool Form2::makeSnapshotReadout() {
                          [this](int i, int button, int shift, double x, double y) {
                              Picture1_MouseMove(i, button, shift, x, y);
                          });
-    return true;
 }
 
 void Form2::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /*Shift*/, double X,

@@ -73,7 +73,6 @@ void Form2::layoutLiveGraph() {
     }
 }
 
-bool Form2::connectLiveGraph() {
+void Form2::connectLiveGraph() {
     layoutLiveGraph();
-    return true;
 }

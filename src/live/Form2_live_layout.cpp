@@ -96,7 +96,6 @@ void Form2::layoutLiveIndicators() {
 
 // The step and its display are called by the receive handler and the measurement clock; only
 // the panel needs setting up.
-bool Form2::connectLiveSample() {
+void Form2::connectLiveSample() {
     layoutLiveMonitor();
-    return true;
 }

@@ -19,7 +19,7 @@ void Form2::layoutLiveSound() {
     Timer32[1].setInterval(200);
 }
 
-bool Form2::connectLiveSound() {
+void Form2::connectLiveSound() {
     layoutLiveSound();
     const std::pair<platform::Timer*, void (Form2::*)()> ticks[] = {
         {Timer1, &Form2::Timer1_Timer},   {Timer7, &Form2::Timer7_Timer},
@@ -36,5 +36,4 @@ bool Form2::connectLiveSound() {
     }
     Timer31.connectEach(&platform::Timer::Tick, [this](int i) { Timer31_Timer(i); });
     Timer32.connectEach(&platform::Timer::Tick, [this](int i) { Timer32_Timer(i); });
-    return true;
 }

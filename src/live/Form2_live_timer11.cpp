@@ -187,10 +187,9 @@ struct Tick {
 
 }  // namespace
 
-bool Form2::connectLiveClock() {
+void Form2::connectLiveClock() {
     connect(Timer11, &platform::Timer::Tick, this, &Form2::Timer11_Timer);
     connect(measureStartPress, &platform::Timer::Tick, this, &Form2::measureStartPress_Timer);
-    return true;
 }
 
 // The measurement clock: one second of the test a tick, in one-minute steps that move the Borg

@@ -2,7 +2,76 @@
 
 PEDION_DEFINE_FORM(Form2)
 
+// Controls are made and wired in one fixed order: the order of creation is the order of
+// stacking and of the focus chain.
 Form2::Form2() {
+    makeStoreHandlersControls();
+    connectStoreHandlers();
+    makeEntryFieldsControls();
+    layoutEntryFields();
+    makeTabHandlersControls();
+    connectTabHandlers();
+    makeMenuBarControls();
+    connectMenuBar();
+    makeSerialReceiveControls();
+    connectSerialReceive();
+    makeLiveSampleControls();
+    connectLiveSample();
+    makeTabSwitchControls();
+    connectTabSwitch();
+    makeItemFieldsControls();
+    connectItemFields();
+    makeSubTabsControls();
+    connectSubTabs();
+    makePatientFieldsControls();
+    connectPatientFields();
+    makeLiveControlControls();
+    connectLiveControl();
+    makeMarksControls();
+    connectMarks();
+    makeLiveGraphControls();
+    connectLiveGraph();
+    makeLiveClockControls();
+    connectLiveClock();
+    makeLiveSoundControls();
+    connectLiveSound();
+    makeResultCellsControls();
+    makeResultCells();
+    makeWindowCutControls();
+    makeReadoutLabels();
+    makeRecoveryPanelControls();
+    connectRecoveryPanel();
+    connectScaleButtons();
+    makeSnapshotPanelControls();
+    makeSnapshotPanel();
+    makePrintJobControls();
+    connectPrintJob();
+    makeDownloadNameLabelControls();
+    makeDownloadNameLabel();
+    connectRestControls();
+    wireGraphCreate();
+    makeCursorStepControls();
+    wireCursorStep();
+    makeScalesAndListsControls();
+    wireScalesAndLists();
+    makeCursorReadoutControls();
+    wireCursorReadout();
+    makeGraphPanelControls();
+    wireGraphPanel();
+    makeEvalButtons();
+    makeSnapshotReadout();
+    makeListOpsControls();
+    listOpsMakeControls();
+    makePastListControls();
+    addOpenRestoreControls();
+    wireLapBoxes();
+    wireHistoryOpen();
+    makeTargetPage();
+    makeDistancePage();
+    makeCorrelationPage();
+    makeRecoveryPage();
+    makeLapPageControls();
+    makeLapPage();
     layoutFrame();
     connect(SSTab1, &platform::SSTab::Click, this, &Form2::SSTab1_Click);
     connect(SSTab3, &platform::SSTab::Click, this, &Form2::SSTab3_Click);

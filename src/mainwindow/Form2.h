@@ -23,56 +23,39 @@ public:
 
     // The frame the launcher drives: menu bar, main tabs, the live-measurement frame and panel,
     // pop-up frames, the graphs, the serial ports and the elastic resizer.
-    platform::ControlArray<platform::SSPanel> SSPanel10 =
-        platform::makeControls<platform::SSPanel>(this, 0, 3);
-    platform::SSTab* SSTab1 = new platform::SSTab(this);
+    platform::ControlArray<platform::SSPanel> SSPanel10;
+    platform::SSTab* SSTab1 = nullptr;
     // The seven evaluation pages exist from the start: controls go on them as they are made.
-    platform::SSTab* SSTab2 = [this] {
-        auto* tabs = new platform::SSTab(SSTab1->page(0));
-        tabs->setTabs(7);
-        return tabs;
-    }();
-    platform::SSTab* SSTab4 = new platform::SSTab(SSTab1->page(0));
-    platform::VSDraw* VSDraw1 = new platform::VSDraw(SSTab1->page(1));
-    platform::VSDraw* VSDraw2 = new platform::VSDraw(SSTab1->page(1));
-    platform::SSTab* SSTab3 = new platform::SSTab(SSTab1->page(1));
-    platform::ControlArray<platform::SSPanel> SSPanel9 =
-        platform::makeControls<platform::SSPanel>(SSTab1->page(1), {0, 2});
-    platform::ControlArray<platform::SSCommand> SSCommand6 =
-        platform::makeControls<platform::SSCommand>(SSTab1->page(1), {0, 1, 2, 4});
-    platform::ControlArray<platform::Frame> Frame23 =
-        platform::makeControls<platform::Frame>(SSTab1->page(1), {0, 1, 3, 8});
-    platform::ControlArray<platform::Label> Label50 =
-        platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1, 2, 3, 4, 8, 9, 10, 45, 46});
-    platform::ControlArray<platform::Label> Label42 =
-        platform::makeControls<platform::Label>(SSTab1->page(1), 0, 1);
-    platform::ControlArray<platform::Frame> Frame9 =
-        platform::makeControls<platform::Frame>(this, {0, 1, 3, 4, 5, 6});
+    platform::SSTab* SSTab2 = nullptr;
+    platform::SSTab* SSTab4 = nullptr;
+    platform::VSDraw* VSDraw1 = nullptr;
+    platform::VSDraw* VSDraw2 = nullptr;
+    platform::SSTab* SSTab3 = nullptr;
+    platform::ControlArray<platform::SSPanel> SSPanel9;
+    platform::ControlArray<platform::SSCommand> SSCommand6;
+    platform::ControlArray<platform::Frame> Frame23;
+    platform::ControlArray<platform::Label> Label50;
+    platform::ControlArray<platform::Label> Label42;
+    platform::ControlArray<platform::Frame> Frame9;
     // The menu items: "その他項目" on the window, the others in the menu frames Frame9(4..6).
-    platform::ControlArray<platform::SSPanel> SSPanel2 = makeMenuItems();
-    platform::ControlArray<platform::Label> Label23 =
-        platform::makeControls<platform::Label>(this, {5});
-    platform::ControlArray<platform::Label> Label65 =
-        platform::makeControls<platform::Label>(this, {0, 2});
-    platform::SSPanel* SSPanel4 = new platform::SSPanel(this);
-    platform::ControlArray<platform::TextBox> Text2 =
-        platform::makeControls<platform::TextBox>(SSPanel4, 0, 8);
-    platform::Frame* Frame4 = new platform::Frame(this);
-    platform::ControlArray<platform::SSPanel> SSPanel16 =
-        platform::makeControls<platform::SSPanel>(Frame4, 0, 2);
-    platform::ControlArray<platform::Label> Label4 =
-        platform::makeControls<platform::Label>(Frame4, 0, 1);
-    platform::Frame* Frame27 = new platform::Frame(this);
-    platform::SSCommand* SSCommand2 = new platform::SSCommand(Frame27);
-    platform::ControlArray<platform::Label> Label17 = platform::makeControls<platform::Label>(
-        Frame27, {6, 19, 20, 23, 24, 34, 35, 48, 91, 92, 93, 94});
-    platform::PDQComm* PDQComm2 = new platform::PDQComm(this);
-    platform::PDQComm* PDQComm3 = new platform::PDQComm(this);
-    platform::Timer* Timer23 = new platform::Timer(this, 100, false);
+    platform::ControlArray<platform::SSPanel> SSPanel2;
+    platform::ControlArray<platform::Label> Label23;
+    platform::ControlArray<platform::Label> Label65;
+    platform::SSPanel* SSPanel4 = nullptr;
+    platform::ControlArray<platform::TextBox> Text2;
+    platform::Frame* Frame4 = nullptr;
+    platform::ControlArray<platform::SSPanel> SSPanel16;
+    platform::ControlArray<platform::Label> Label4;
+    platform::Frame* Frame27 = nullptr;
+    platform::SSCommand* SSCommand2 = nullptr;
+    platform::ControlArray<platform::Label> Label17;
+    platform::PDQComm* PDQComm2 = nullptr;
+    platform::PDQComm* PDQComm3 = nullptr;
+    platform::Timer* Timer23 = nullptr;
     // One-shots that open the download window (Timer5) and the report dialog (Timer30).
-    platform::Timer* Timer5 = new platform::Timer(this, 200, false);
-    platform::Timer* Timer30 = new platform::Timer(this, 1000, false);
-    platform::ElasticLight* vsElasticLight1 = new platform::ElasticLight(this);
+    platform::Timer* Timer5 = nullptr;
+    platform::Timer* Timer30 = nullptr;
+    platform::ElasticLight* vsElasticLight1 = nullptr;
 
     void SSTab1_Click(int PreviousTab);
     void SSTab3_Click(int PreviousTab);
@@ -86,94 +69,93 @@ protected:
     void Form_Activate() override;
 
 private:
+    void makeStoreHandlersControls();
+    void makeEntryFieldsControls();
+    void makeTabHandlersControls();
+    void makeMenuBarControls();
+    void makeSerialReceiveControls();
+    void makeLiveSampleControls();
+    void makeTabSwitchControls();
+    void makeItemFieldsControls();
+    void makeSubTabsControls();
+    void makePatientFieldsControls();
+    void makeLiveControlControls();
+    void makeMarksControls();
+    void makeLiveGraphControls();
+    void makeLiveClockControls();
+    void makeLiveSoundControls();
+    void makeResultCellsControls();
+    void makeRecoveryPanelControls();
+    void makeSnapshotPanelControls();
+    void makePrintJobControls();
+    void makeDownloadNameLabelControls();
+    void makeCursorStepControls();
+    void makeScalesAndListsControls();
+    void makeCursorReadoutControls();
+    void makeGraphPanelControls();
+    void makeListOpsControls();
+    void makeLapPageControls();
     void layoutFrame();
     void layoutHeader();
 
 public:
     // Captions the parameter loader sets: limit levels, free-item frames, rest reference, lap
     // length, standard values by sex, the selected folder and the history-list title it reads.
-    platform::ControlArray<platform::SSPanel> SSPanel5 =
-        platform::makeControls<platform::SSPanel>(this, 0, 3);
-    platform::ControlArray<platform::Frame> Frame24 = platform::makeControls<platform::Frame>(
-        this, {0, 1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
-    platform::ControlArray<platform::Label> Label18 =
-        platform::makeControls<platform::Label>(this, {17, 26});
-    platform::ControlArray<platform::Label> Label25 =
-        platform::makeControls<platform::Label>(this, {1, 2, 82});
-    platform::ControlArray<platform::Label> Label33 =
-        platform::makeControls<platform::Label>(this, {18});
-    platform::ControlArray<platform::Label> Label46 =
-        platform::makeControls<platform::Label>(this, {5, 7, 14, 19});
-    platform::Label* Label55 = new platform::Label(this);
-    platform::ControlArray<platform::Label> Label59 =
-        platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 4, 7});
-    platform::ControlArray<platform::Label> Label76 =
-        platform::makeControls<platform::Label>(this, 0, 29);
+    platform::ControlArray<platform::SSPanel> SSPanel5;
+    platform::ControlArray<platform::Frame> Frame24;
+    platform::ControlArray<platform::Label> Label18;
+    platform::ControlArray<platform::Label> Label25;
+    platform::ControlArray<platform::Label> Label33;
+    platform::ControlArray<platform::Label> Label46;
+    platform::Label* Label55 = nullptr;
+    platform::ControlArray<platform::Label> Label59;
+    platform::ControlArray<platform::Label> Label76;
 
     // Captions, combos and frames the last stretches of the parameter loader set: the lap-page
     // titles, the phase captions, the walking-distance frame with the reference labels, and the
     // staff and diagnosis combos of the test data.
-    platform::ControlArray<platform::SSPanel> SSPanel15 =
-        platform::makeControls<platform::SSPanel>(this, {21, 49});
-    platform::ControlArray<platform::Label> Label15 =
-        platform::makeControls<platform::Label>(this, {0, 1, 3});
-    platform::ControlArray<platform::Frame> Frame46 =
-        platform::makeControls<platform::Frame>(this, {0});
-    platform::ControlArray<platform::Label> Label40 =
-        platform::makeControls<platform::Label>(&Frame46[0], 0, 9);
-    platform::ComboBox* Combo1 = new platform::ComboBox(this);
-    platform::ComboBox* Combo4 = new platform::ComboBox(this);
-    platform::ComboBox* Combo10 = new platform::ComboBox(this);
-    platform::ComboBox* Combo15 = new platform::ComboBox(this);
+    platform::ControlArray<platform::SSPanel> SSPanel15;
+    platform::ControlArray<platform::Label> Label15;
+    platform::ControlArray<platform::Frame> Frame46;
+    platform::ControlArray<platform::Label> Label40;
+    platform::ComboBox* Combo1 = nullptr;
+    platform::ComboBox* Combo4 = nullptr;
+    platform::ComboBox* Combo10 = nullptr;
+    platform::ComboBox* Combo15 = nullptr;
 
 public:
     // The stored tests: the history grid with its captions, the test-data fields the save
     // writes into a record, the date and start-time change, the save buttons and the captions
     // the test loader restores.
-    platform::VSFlexGrid* vsFlexGrid2 = new platform::VSFlexGrid(SSTab1->page(2));
-    platform::ControlArray<platform::SSCommand> SSCommand1 =
-        platform::makeControls<platform::SSCommand>(SSTab1->page(2), {5});
-    platform::ControlArray<platform::Frame> Frame1 =
-        platform::makeControls<platform::Frame>(SSTab1->page(2), {1, 7, 8, 9, 14});
-    platform::ControlArray<platform::Frame> Frame3 =
-        platform::makeControls<platform::Frame>(this, {0});
-    platform::ControlArray<platform::Label> Label24 =
-        platform::makeControls<platform::Label>(&Frame3[0], 0, 3);
-    platform::ComboBox* Combo3 = new platform::ComboBox(&Frame3[0]);
-    platform::ComboBox* Combo2 = new platform::ComboBox(&Frame3[0]);
-    platform::CommandButton* Command6 = new platform::CommandButton(SSTab1->page(1));
-    platform::ControlArray<platform::CommandButton> Command4 =
-        platform::makeControls<platform::CommandButton>(SSTab4->page(0), {0, 1});
-    platform::SSCommand* SSCommand11 = new platform::SSCommand(SSTab1->page(1));
-    platform::ControlArray<platform::OptionButton> Option1 =
-        platform::makeControls<platform::OptionButton>(SSTab1->page(1), 0, 3);
-    platform::Label* Label1 = new platform::Label(SSTab1->page(1));
-    platform::Label* Label2 = new platform::Label(SSTab1->page(1));
-    platform::Label* Label9 = new platform::Label(SSTab1->page(1));
-    platform::Label* Label10 = new platform::Label(SSTab1->page(1));
-    platform::Label* Label14 = new platform::Label(this);
-    platform::Label* Label27 = new platform::Label(this);
+    platform::VSFlexGrid* vsFlexGrid2 = nullptr;
+    platform::ControlArray<platform::SSCommand> SSCommand1;
+    platform::ControlArray<platform::Frame> Frame1;
+    platform::ControlArray<platform::Frame> Frame3;
+    platform::ControlArray<platform::Label> Label24;
+    platform::ComboBox* Combo3 = nullptr;
+    platform::ComboBox* Combo2 = nullptr;
+    platform::CommandButton* Command6 = nullptr;
+    platform::ControlArray<platform::CommandButton> Command4;
+    platform::SSCommand* SSCommand11 = nullptr;
+    platform::ControlArray<platform::OptionButton> Option1;
+    platform::Label* Label1 = nullptr;
+    platform::Label* Label2 = nullptr;
+    platform::Label* Label9 = nullptr;
+    platform::Label* Label10 = nullptr;
+    platform::Label* Label14 = nullptr;
+    platform::Label* Label27 = nullptr;
     // The patient header: 0 birth date, 1 name, 2 ID, 3 doctor, 7 height, 8 weight, 9 sex,
     // 10 age, 11 measuring time, 12 department, 15 physiotherapist.
-    platform::ControlArray<platform::Label> Label11 =
-        platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 15});
-    platform::ControlArray<platform::Label> Label38 =
-        platform::makeControls<platform::Label>(SSTab4->page(0), 0, 9);
-    platform::TextBox* Text8 = new platform::TextBox(SSPanel4);
-    platform::ControlArray<platform::TextBox> Text9 =
-        platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 3);
-    platform::ControlArray<platform::TextBox> Text11 =
-        platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 1);
-    platform::ControlArray<platform::TextBox> Text12 =
-        platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 28);
-    platform::ControlArray<platform::TextBox> Text3 =
-        platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 7);
-    platform::ControlArray<platform::ComboBox> Combo11 =
-        platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 1);
-    platform::ControlArray<platform::ComboBox> Combo12 =
-        platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 1);
-    platform::ControlArray<platform::ComboBox> Combo13 =
-        platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 29);
+    platform::ControlArray<platform::Label> Label11;
+    platform::ControlArray<platform::Label> Label38;
+    platform::TextBox* Text8 = nullptr;
+    platform::ControlArray<platform::TextBox> Text9;
+    platform::ControlArray<platform::TextBox> Text11;
+    platform::ControlArray<platform::TextBox> Text12;
+    platform::ControlArray<platform::TextBox> Text3;
+    platform::ControlArray<platform::ComboBox> Combo11;
+    platform::ControlArray<platform::ComboBox> Combo12;
+    platform::ControlArray<platform::ComboBox> Combo13;
     // Rows kept from the last rebuild of the history list, so a rebuild reads only new files.
     store::TestListCache History_List_Cache;
     // The own file (base name) of each history row, in the grid's order.
@@ -196,23 +178,17 @@ public:
 
 private:
     // Connects the handlers above; runs as the last member is made, after every control.
-    bool connectStoreHandlers();
-    const bool m_Store_Handlers_Connected = connectStoreHandlers();
+    void connectStoreHandlers();
 
 public:
     // The per-minute Borg tables: the chest and leg frames, the delayed value check after a key,
     // the support window with its captions, and the box a key was typed in last.
-    platform::ControlArray<platform::Frame> Frame16 =
-        platform::makeControls<platform::Frame>(SSTab3->page(2), 0, 1);
-    platform::ControlArray<platform::TextBox> Text10 =
-        platform::makeControls<platform::TextBox>(&Frame16[0], 0, 75);
-    platform::ControlArray<platform::TextBox> Text14 =
-        platform::makeControls<platform::TextBox>(&Frame16[1], 0, 75);
-    platform::ControlArray<platform::Frame> Frame49 =
-        platform::makeControls<platform::Frame>(SSTab1->page(1), {0, 1});
-    platform::ControlArray<platform::Label> Label22 =
-        platform::makeControls<platform::Label>(&Frame49[0], {0, 1, 2, 4});
-    platform::Timer* Timer21 = new platform::Timer(this, 100, false);
+    platform::ControlArray<platform::Frame> Frame16;
+    platform::ControlArray<platform::TextBox> Text10;
+    platform::ControlArray<platform::TextBox> Text14;
+    platform::ControlArray<platform::Frame> Frame49;
+    platform::ControlArray<platform::Label> Label22;
+    platform::Timer* Timer21 = nullptr;
     int Borg_Key_Index = 0;
     int Borg_Window_Place = 0;
     // The evaluation page last accepted.
@@ -236,23 +212,18 @@ public:
 private:
     // Lays out and connects the Borg boxes and the evaluation pages; runs as the last member of
     // this block is made.
-    bool layoutEntryFields();
+    void layoutEntryFields();
     void layoutBorgTables();
-    const bool m_Entry_Fields_Laid_Out = layoutEntryFields();
 
 public:
     // The main tabs, the page switch of SSTab1 and the unsaved-change check of the test data:
     // the sex, era and oxygen options the check puts back, and the one-shot skip of the switch.
-    platform::ControlArray<platform::SSOption> SSOption2 =
-        platform::makeControls<platform::SSOption>(SSPanel4, 0, 1);
-    platform::ControlArray<platform::SSOption> SSOption1 =
-        platform::makeControls<platform::SSOption>(SSPanel4, 0, 4);
-    platform::ControlArray<platform::OptionButton> Option7 =
-        platform::makeControls<platform::OptionButton>(SSTab4->page(0), 0, 1);
+    platform::ControlArray<platform::SSOption> SSOption2;
+    platform::ControlArray<platform::SSOption> SSOption1;
+    platform::ControlArray<platform::OptionButton> Option7;
     // The history search's year and month and its field.
-    platform::ControlArray<platform::ComboBox> Combo7 =
-        platform::makeControls<platform::ComboBox>(SSTab1->page(2), 0, 1);
-    platform::ComboBox* Combo6 = new platform::ComboBox(SSTab1->page(2));
+    platform::ControlArray<platform::ComboBox> Combo7;
+    platform::ComboBox* Combo6 = nullptr;
     int Tab1_Click_Skip = 0;
 
     void SSPanel10_Click(int Index);
@@ -267,8 +238,7 @@ private:
     void Message_Boxes_Unload();
     bool Test_Data_Changed(QString& label, QString& unreadable);
     bool Test_Data_Put_Back();
-    bool connectTabHandlers();
-    const bool m_Tab_Handlers_Connected = connectTabHandlers();
+    void connectTabHandlers();
 
 public:
     // The live sample step: the time stamp of a received record and the step that stores it.
@@ -279,59 +249,47 @@ public:
     // Menu bar, panel toggles, hover looks and help icon: the page frames, the live controls the
     // menu's stop-and-reset puts back, the fold buttons of the test-data page, the buttons that
     // frames restore on a mouse move, and the help icon.
-    platform::SSFrame* SSFrame4 = new platform::SSFrame(SSTab1->page(0));
-    platform::SSFrame* SSFrame1 = new platform::SSFrame(SSTab1->page(1));
-    platform::SSFrame* SSFrame2 = new platform::SSFrame(SSTab1->page(2));
-    platform::TextBox* Text4 = new platform::TextBox(SSTab1->page(1));
-    platform::ListBox* List2 = new platform::ListBox(SSTab1->page(1));
-    platform::ControlArray<platform::SSPanel> SSPanel6 =
-        platform::makeControls<platform::SSPanel>(SSTab1->page(1), {3});
-    platform::Frame* Frame15 = new platform::Frame(SSTab1->page(1));
-    platform::ControlArray<platform::Label> Label34 =
-        platform::makeControls<platform::Label>(Frame15, {0});
-    platform::ControlArray<platform::Label> Label41 =
-        platform::makeControls<platform::Label>(Frame15, {0});
-    platform::VSDraw* VSDraw3 = new platform::VSDraw(SSTab1->page(1));
-    platform::ControlArray<platform::Label> Label19 =
-        platform::makeControls<platform::Label>(SSTab1->page(1), {12, 15});
-    platform::ControlArray<platform::SSCommand> SSCommand30 =
-        platform::makeControls<platform::SSCommand>(Frame15, 0, 1);
-    platform::ControlArray<platform::SSPanel> SSPanel17 =
-        platform::makeControls<platform::SSPanel>(SSTab1->page(2), {0});
+    platform::SSFrame* SSFrame4 = nullptr;
+    platform::SSFrame* SSFrame1 = nullptr;
+    platform::SSFrame* SSFrame2 = nullptr;
+    platform::TextBox* Text4 = nullptr;
+    platform::ListBox* List2 = nullptr;
+    platform::ControlArray<platform::SSPanel> SSPanel6;
+    platform::Frame* Frame15 = nullptr;
+    platform::ControlArray<platform::Label> Label34;
+    platform::ControlArray<platform::Label> Label41;
+    platform::VSDraw* VSDraw3 = nullptr;
+    platform::ControlArray<platform::Label> Label19;
+    platform::ControlArray<platform::SSCommand> SSCommand30;
+    platform::ControlArray<platform::SSPanel> SSPanel17;
     // The captioned frames that tell the rest marking's buttons from the walk stop's.
-    platform::Frame* restMarkerFrame = new platform::Frame(&Frame23[0]);
-    platform::Frame* walkStopMarkerFrame = new platform::Frame(&Frame23[0]);
-    platform::SSCommand* SSCommand4 = new platform::SSCommand(restMarkerFrame);
-    platform::SSCommand* SSCommand7 = new platform::SSCommand(walkStopMarkerFrame);
-    platform::SSCommand* SSCommand9 = new platform::SSCommand(restMarkerFrame);
-    platform::ControlArray<platform::SSCommand> SSCommand5 =
-        platform::makeControls<platform::SSCommand>(restMarkerFrame, {0, 1, 2});
-    platform::ControlArray<platform::SSCommand> SSCommand3 =
-        platform::makeControls<platform::SSCommand>(&Frame23[8], {0});
-    platform::ControlArray<platform::CommandButton> Command9 =
-        platform::makeControls<platform::CommandButton>(SSTab2->page(2), 0, 3);
-    platform::ControlArray<platform::CommandButton> Command10 =
-        platform::makeControls<platform::CommandButton>(SSTab2->page(2), {0, 1, 2});
-    platform::SSPanel* SSPanel12 = new platform::SSPanel(&Frame16[0]);
-    platform::SSPanel* SSPanel18 = new platform::SSPanel(&Frame16[1]);
-    platform::Frame* Frame10 = new platform::Frame(SSTab1->page(2));
-    platform::ControlArray<platform::Frame> Frame19 =
-        platform::makeControls<platform::Frame>(SSTab4->page(0), {1});
-    platform::ControlArray<platform::Frame> Frame48 =
-        platform::makeControls<platform::Frame>(SSTab4->page(0), 0, 2);
-    platform::CommandButton* Command11 = new platform::CommandButton(&Frame48[0]);
-    platform::CommandButton* Command1 = new platform::CommandButton(&Frame48[1]);
-    platform::CommandButton* Command5 = new platform::CommandButton(&Frame48[2]);
-    platform::CommandButton* Command14 = new platform::CommandButton(&Frame24[5]);
-    platform::Image* Image1 = new platform::Image(this);
-    platform::Timer* Timer6 = new platform::Timer(this, 500, false);
-    platform::Timer* Timer8 = new platform::Timer(this, 1000, false);
-    platform::Timer* Timer9 = new platform::Timer(this, 500, false);
-    platform::Timer* Timer10 = new platform::Timer(this, 500, false);
-    platform::Timer* Timer11 = new platform::Timer(this, 1000, false);
-    platform::Timer* Timer13 = new platform::Timer(this, 500, false);
-    platform::Timer* Timer15 = new platform::Timer(this, 500, false);
-    platform::Timer* Timer16 = new platform::Timer(this, 500, false);
+    platform::Frame* restMarkerFrame = nullptr;
+    platform::Frame* walkStopMarkerFrame = nullptr;
+    platform::SSCommand* SSCommand4 = nullptr;
+    platform::SSCommand* SSCommand7 = nullptr;
+    platform::SSCommand* SSCommand9 = nullptr;
+    platform::ControlArray<platform::SSCommand> SSCommand5;
+    platform::ControlArray<platform::SSCommand> SSCommand3;
+    platform::ControlArray<platform::CommandButton> Command9;
+    platform::ControlArray<platform::CommandButton> Command10;
+    platform::SSPanel* SSPanel12 = nullptr;
+    platform::SSPanel* SSPanel18 = nullptr;
+    platform::Frame* Frame10 = nullptr;
+    platform::ControlArray<platform::Frame> Frame19;
+    platform::ControlArray<platform::Frame> Frame48;
+    platform::CommandButton* Command11 = nullptr;
+    platform::CommandButton* Command1 = nullptr;
+    platform::CommandButton* Command5 = nullptr;
+    platform::CommandButton* Command14 = nullptr;
+    platform::Image* Image1 = nullptr;
+    platform::Timer* Timer6 = nullptr;
+    platform::Timer* Timer8 = nullptr;
+    platform::Timer* Timer9 = nullptr;
+    platform::Timer* Timer10 = nullptr;
+    platform::Timer* Timer11 = nullptr;
+    platform::Timer* Timer13 = nullptr;
+    platform::Timer* Timer15 = nullptr;
+    platform::Timer* Timer16 = nullptr;
     QString Tab_Item_Code;
 
     void SSPanel2_Click(int Index);
@@ -372,14 +330,13 @@ private:
     void Frame4_MouseMove();
     void SSTab4_MouseMove();
     void Image1_MouseMove();
-    bool connectMenuBar();
-    const bool m_Menu_Bar_Connected = connectMenuBar();
+    void connectMenuBar();
 
 public:
     // Live frame reception: the read bound and the receive watchdog one-shots, the receive
     // handlers of the oximeter port and the start-mat port.
-    platform::Timer* Timer2 = new platform::Timer(this, 1000, false);
-    platform::Timer* Timer24 = new platform::Timer(this, 900, false);
+    platform::Timer* Timer2 = nullptr;
+    platform::Timer* Timer24 = nullptr;
     // Set by tests only: takes each received record in place of the live sample step.
     std::function<void()> rxHandOffHook;
     // What a read left unfinished for the next read to complete: part of a Continua frame, or
@@ -399,15 +356,13 @@ private:
     void Rx_Hand_Off(const QString& recordText);
     void Rx_Input_Clear();
     void Rx_Reception_Ended();
-    bool connectSerialReceive();
-    const bool m_Serial_Receive_Connected = connectSerialReceive();
+    void connectSerialReceive();
 
 public:
     // The live sample step and its value display: the start time of the live series, the pulse
     // beep, and whether the latest stored sample came after a filled reception gap.
-    platform::ControlArray<platform::Label> Label30 =
-        platform::makeControls<platform::Label>(this, 0, 8);
-    platform::Timer* Timer7 = new platform::Timer(this, 1000, false);
+    platform::ControlArray<platform::Label> Label30;
+    platform::Timer* Timer7 = nullptr;
     int Gap_Filled = 0;
 
     void Blu_Stop_Processing();
@@ -420,8 +375,7 @@ private:
     void Live_Redraw();
     void layoutLiveMonitor();
     void layoutLiveIndicators();
-    bool connectLiveSample();
-    const bool m_Live_Sample_Connected = connectLiveSample();
+    void connectLiveSample();
 
 public:
     // The page switch of SSTab1 and the graph buttons it presses: the strips and caption of the
@@ -429,19 +383,17 @@ public:
     // frame, the history search fields (the search frame Frame9(0) and the file-operation frame
     // Frame9(3) sit on the history page), the legs Borg read-outs, the walk-start list and the
     // test-data panel.
-    platform::ControlArray<platform::Label> Label35 =
-        platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1});
-    platform::ControlArray<platform::VSDraw> VSDraw7 =
-        platform::makeControls<platform::VSDraw>(SSTab1->page(1), {0, 1, 3, 4});
-    platform::ControlArray<platform::Frame> Frame8 = makeCommentFrames();
-    platform::Label* Label31 = new platform::Label(Frame27);
-    platform::TextBox* Text5 = new platform::TextBox(&Frame9[0]);
-    platform::TextBox* Text6 = new platform::TextBox(&Frame9[0]);
-    platform::SSPanel* SSPanel13 = new platform::SSPanel(SSTab1->page(1));
-    platform::SSPanel* SSPanel14 = new platform::SSPanel(SSTab1->page(1));
-    platform::ListBox* List4 = new platform::ListBox(SSTab1->page(1));
+    platform::ControlArray<platform::Label> Label35;
+    platform::ControlArray<platform::VSDraw> VSDraw7;
+    platform::ControlArray<platform::Frame> Frame8;
+    platform::Label* Label31 = nullptr;
+    platform::TextBox* Text5 = nullptr;
+    platform::TextBox* Text6 = nullptr;
+    platform::SSPanel* SSPanel13 = nullptr;
+    platform::SSPanel* SSPanel14 = nullptr;
+    platform::ListBox* List4 = nullptr;
     // The test-data panel of page 0.
-    platform::SSPanel* SSPanel7 = new platform::SSPanel(SSTab1->page(0));
+    platform::SSPanel* SSPanel7 = nullptr;
 
     void SSCommand4_Click();
     void SSCommand6_Click(int Index);
@@ -452,22 +404,17 @@ public:
 private:
     platform::ControlArray<platform::Frame> makeCommentFrames();
     void Legs_Borg_Panels_Show();
-    bool connectTabSwitch();
-    const bool m_Tab_Switch_Connected = connectTabSwitch();
+    void connectTabSwitch();
 
 public:
     // Test items, comments, the history search boxes and the age box: the blood-gas frame and the
     // captions beside the boxes, the evaluation pages' comment buttons, the search buttons, and
     // the handlers of the boxes.
-    platform::Frame* BloodGasFrame = new platform::Frame(SSTab4->page(0));
-    platform::ControlArray<platform::Label> BloodGasCaptions =
-        platform::makeControls<platform::Label>(BloodGasFrame, 0, 2);
-    platform::ControlArray<platform::Label> BloodPressureCaptions =
-        platform::makeControls<platform::Label>(&Frame24[5], 0, 4);
-    platform::ControlArray<platform::CommandButton> Command17 =
-        platform::makeControls<platform::CommandButton>(SSTab2->page(0), {5, 6, 7, 8, 22, 25});
-    platform::ControlArray<platform::SSCommand> SSCommand17 =
-        platform::makeControls<platform::SSCommand>(&Frame9[0], 0, 1);
+    platform::Frame* BloodGasFrame = nullptr;
+    platform::ControlArray<platform::Label> BloodGasCaptions;
+    platform::ControlArray<platform::Label> BloodPressureCaptions;
+    platform::ControlArray<platform::CommandButton> Command17;
+    platform::ControlArray<platform::SSCommand> SSCommand17;
 
     void Text11_GotFocus(int Index);
     void Text11_KeyPress(int Index, int& KeyAscii);
@@ -509,29 +456,23 @@ private:
     void Search_Grid_Fill(const std::vector<store::TestListRow>& rows);
     void Lap_Unit_Switch();
     void Lap_Item_Next();
-    bool connectItemFields();
-    const bool m_Item_Fields_Connected = connectItemFields();
+    void connectItemFields();
 
 public:
     // Sub-tab switches and the test-data pick fields: the Borg support window's value buttons
     // and lines, the recovery page's reference combo, the past-test grid, the lap-time tabs, the
     // smoking frame, the live Borg label the support window's hover reads, and the frames that
     // keep the era and the sex options two separate groups.
-    platform::ControlArray<platform::SSPanel> SSPanel19 =
-        platform::makeControls<platform::SSPanel>(&Frame49[0], 0, 21);
-    platform::ControlArray<platform::Line> Line29 =
-        platform::makeControls<platform::Line>(&Frame49[0], 0, 4);
-    platform::ControlArray<platform::ComboBox> Combo19 =
-        platform::makeControls<platform::ComboBox>(&Frame23[8], {0});
-    platform::Frame* Frame5 = new platform::Frame(SSTab2->page(2));
-    platform::VSFlexGrid* vsFlexGrid1 = new platform::VSFlexGrid(Frame5);
-    platform::SSTab* SSTab5 = new platform::SSTab(SSTab2->page(1));
-    platform::ControlArray<platform::Frame> Frame51 =
-        platform::makeControls<platform::Frame>(SSTab4->page(0), {0});
-    platform::ControlArray<platform::Label> Label70 =
-        platform::makeControls<platform::Label>(&Frame49[1], 0, 23);
-    platform::Frame* EraFrame = new platform::Frame(SSPanel4);
-    platform::Frame* SexFrame = new platform::Frame(SSPanel4);
+    platform::ControlArray<platform::SSPanel> SSPanel19;
+    platform::ControlArray<platform::Line> Line29;
+    platform::ControlArray<platform::ComboBox> Combo19;
+    platform::Frame* Frame5 = nullptr;
+    platform::VSFlexGrid* vsFlexGrid1 = nullptr;
+    platform::SSTab* SSTab5 = nullptr;
+    platform::ControlArray<platform::Frame> Frame51;
+    platform::ControlArray<platform::Label> Label70;
+    platform::Frame* EraFrame = nullptr;
+    platform::Frame* SexFrame = nullptr;
 
     void SSTab3_LostFocus();
     void SSPanel19_Click(int Index);
@@ -568,14 +509,13 @@ private:
     void layoutSubTabs();
     void layoutBorgWindow();
     void layoutPickFields();
-    bool connectSubTabs();
-    const bool m_Sub_Tabs_Connected = connectSubTabs();
+    void connectSubTabs();
 
 public:
     // Patient information, walk distance and lung function: the BMI label, the name box's text as
     // last held within its byte limit, and the box whose own Enter is moving the focus on (its
     // leaving then only gives back the colour: Enter confirms it itself).
-    platform::Label* Label58 = new platform::Label(SSPanel4);
+    platform::Label* Label58 = nullptr;
     QString Name_Kept_Text;
     QWidget* Entering_Box = nullptr;
 
@@ -605,16 +545,15 @@ private:
     QWidget* Distance_Next(int Index);
     void Fev1_Ratio_Show();
     void Walk_Speeds_Show();
-    bool connectPatientFields();
-    const bool m_Patient_Fields_Connected = connectPatientFields();
+    void connectPatientFields();
 
 public:
     // Loading, activation, resizing and the main tabs: the evaluation frames the loading
     // disables, the live test's blink and wait timers it stops, and the code that decides which
     // main tabs and result pages are open.
-    platform::ControlArray<platform::Frame> Frame45 = makeEvaluationFrames();
-    platform::Timer* Timer3 = new platform::Timer(this, 500, false);
-    platform::Timer* Timer20 = new platform::Timer(this, 1000, false);
+    platform::ControlArray<platform::Frame> Frame45;
+    platform::Timer* Timer3 = nullptr;
+    platform::Timer* Timer20 = nullptr;
 
     void Tab_Koumoku_On_Off();
 
@@ -638,10 +577,9 @@ public:
     // Live test control: start and connection, measurement and walk start, end, automatic end.
     // The start/stop button drives the whole live test by its caption; the automatic end runs
     // after every receive event. Timer26 is stopped by the automatic end only.
-    platform::Timer* Timer26 = new platform::Timer(this, 1000, false);
+    platform::Timer* Timer26 = nullptr;
     // The Borg step caption of the live panel ("60 秒").
-    platform::ControlArray<platform::Label> Label71 =
-        platform::makeControls<platform::Label>(&Frame49[1], {1});
+    platform::ControlArray<platform::Label> Label71;
     // 1 while an end sequence (the operator's or the automatic one) is saving or waiting, so that
     // events arriving meanwhile start no second one.
     int Live_End_Running = 0;
@@ -684,8 +622,7 @@ private:
     void Live_Auto_Remainder();
     bool Live_Auto_Save();
     void layoutLiveControl();
-    bool connectLiveControl();
-    const bool m_Live_Control_Connected = connectLiveControl();
+    void connectLiveControl();
 
 public:
     // Rest and lap marking, link reset and reconnect, Borg entry during the walk, pre-test panel,
@@ -693,11 +630,9 @@ public:
     // The running lap (0) and rest (1) times, the walk-standby prompt panel and its state, the
     // adapter-reset wait (0) and the rest and lap buttons' lock (1), and the live clock's own
     // Borg pick (1 while the clock answers a prompt itself).
-    platform::ControlArray<platform::Label> Label26 =
-        platform::makeControls<platform::Label>(Frame15, 0, 1);
-    platform::SSPanel* SSPanel11 = new platform::SSPanel(&Frame1[9]);
-    platform::ControlArray<platform::Timer> Timer31 =
-        platform::makeControls<platform::Timer>(this, 0, 1);
+    platform::ControlArray<platform::Label> Label26;
+    platform::SSPanel* SSPanel11 = nullptr;
+    platform::ControlArray<platform::Timer> Timer31;
     int Standby_Prompt_Shown = 0;
     int Standby_Prompt_Ticks = 0;
     int Borg_Clock_Entry = 0;
@@ -737,19 +672,17 @@ private:
     void Borg_Pick_Write(int Index);
     void Pretest_Guide_Edit();
     void layoutMarks();
-    bool connectMarks();
-    const bool m_Marks_Connected = connectMarks();
+    void connectMarks();
 
 public:
     // Live graph: plotting, frame and scales, extremes and header labels, time axis, rest overlay,
     // Borg marks.
     // The time-axis captions under the graphs and the graphs' scale width.
-    platform::ControlArray<platform::Label> Label3 =
-        platform::makeControls<platform::Label>(SSTab1->page(1), 0, 8);
-    platform::Label* Label20 = new platform::Label(SSTab1->page(1));
+    platform::ControlArray<platform::Label> Label3;
+    platform::Label* Label20 = nullptr;
     // The graph panel's frame lines: the prompt panel is laid out from them.
-    platform::Line* Line1 = new platform::Line(SSTab1->page(1));
-    platform::Line* Line9 = new platform::Line(SSTab1->page(1));
+    platform::Line* Line1 = nullptr;
+    platform::Line* Line9 = nullptr;
 
     void Blu_Make_Graph();
     void Range_Rest();
@@ -771,22 +704,21 @@ private:
     analysis::PhaseScan m_Live_Phases;
     void Live_Borg_Show(bool legs);
     void layoutLiveGraph();
-    bool connectLiveGraph();
-    const bool m_Live_Graph_Connected = connectLiveGraph();
+    void connectLiveGraph();
 
 public:
     // Live phases, measurement clock, Borg prompt panel, saving the live measurement, connection
     // check and time checks.
     // The minute bar of the Borg panel; the elapsed-label offset, the seconds walked, the Borg
     // entry made by the clock itself, and the good samples in a row of the connection check.
-    platform::VSDraw* VSDraw4 = new platform::VSDraw(&Frame49[1]);
+    platform::VSDraw* VSDraw4 = nullptr;
     int Clock_Offset_Sec = 0;
     int Walk_Elapsed_Sec = 0;
     int Borg_Auto_Entry = 0;
     int Check_Good_Count = 0;
     // Presses the start button for a walk test once the live step whose check found the link
     // ready has returned: the measurement start restarts the series that step is still drawing.
-    platform::Timer* measureStartPress = new platform::Timer(this, 1, false);
+    platform::Timer* measureStartPress = nullptr;
 
     // Saves the finished live measurement; true when its pair of files was written.
     bool Blu_Data_PUT();
@@ -803,8 +735,7 @@ public:
 private:
     void Live_Time_Over();
     void Live_Prompt_Popup(const QString& text);
-    bool connectLiveClock();
-    const bool m_Live_Clock_Connected = connectLiveClock();
+    void connectLiveClock();
 
 public:
     // Count-down and voice prompts, Borg entry window and prompt blink, prompt minutes, alarm
@@ -813,18 +744,17 @@ public:
     // prompt blink and the chest-then-legs step of the Borg window; the pulse beep, alarm repeat,
     // reception watchdog and their click guards; the deferred clicks, wait bounds and the step
     // repeat. Timer31(1) is the rest and lap buttons' lock.
-    platform::Timer* Timer1 = new platform::Timer(this, 500, false);
-    platform::Timer* Timer12 = new platform::Timer(this, 500, false);
-    platform::Timer* Timer14 = new platform::Timer(this, 1000, false);
-    platform::Timer* Timer17 = new platform::Timer(this, 1000, false);
-    platform::Timer* Timer18 = new platform::Timer(this, 1500, false);
-    platform::Timer* Timer25 = new platform::Timer(this, 500, false);
-    platform::Timer* Timer27 = new platform::Timer(this, 1000, false);
-    platform::Timer* Timer28 = new platform::Timer(this, 500, false);
-    platform::Timer* Timer29 = new platform::Timer(this, 50, false);
-    platform::Timer* Timer50 = new platform::Timer(this, 200, false);
-    platform::ControlArray<platform::Timer> Timer32 =
-        platform::makeControls<platform::Timer>(this, 0, 1);
+    platform::Timer* Timer1 = nullptr;
+    platform::Timer* Timer12 = nullptr;
+    platform::Timer* Timer14 = nullptr;
+    platform::Timer* Timer17 = nullptr;
+    platform::Timer* Timer18 = nullptr;
+    platform::Timer* Timer25 = nullptr;
+    platform::Timer* Timer27 = nullptr;
+    platform::Timer* Timer28 = nullptr;
+    platform::Timer* Timer29 = nullptr;
+    platform::Timer* Timer50 = nullptr;
+    platform::ControlArray<platform::Timer> Timer32;
     int Prompt_Shown = 0;
     int Prompt_Tick_Count = 0;
     int Reconnect_Count = 0;
@@ -859,15 +789,13 @@ private:
     void Rx_Connect_Failed();
     void Reconnect_Display();
     void layoutLiveSound();
-    bool connectLiveSound();
-    const bool m_Live_Sound_Connected = connectLiveSound();
+    void connectLiveSound();
 
 public:
     // The walk-test results: the result table on the walk-data page (its cells join Label17,
     // whose other elements sit in the live frame), the recovery-edit panel's labels, and the
     // header lines of the recording panel.
-    platform::SSPanel* SSPanel8 = new platform::SSPanel(SSTab3->page(0));
-    const bool m_Result_Cells_Made = makeResultCells();
+    platform::SSPanel* SSPanel8 = nullptr;
 
     void Blu_6mw_Analysis();
     void Compare_6mw_Analysis();
@@ -886,7 +814,7 @@ public:
     void Font_Henkan();
 
 private:
-    bool makeResultCells();
+    void makeResultCells();
 
 public:
     // The walk-window cut: the selected-range read-out it hides, and the rebuild of the window
@@ -894,26 +822,22 @@ public:
     void Walk_Window_Rebuild();
 
 private:
-    bool makeWindowCutControls();
-    const bool m_Window_Cut_Controls_Made = makeWindowCutControls();
+    void makeWindowCutControls();
 
 public:
     // The cursor read-out of the graphs, Label19(0) to Label19(14) beside the link status
     // Label19(12): measurement time, SpO2, pulse rate and chest Borg value in SSPanel13, the leg
     // Borg value Label19(11) in SSPanel14; hidden until the read-out shows them.
-    const bool m_Readout_Labels_Made = makeReadoutLabels();
 
 private:
-    bool makeReadoutLabels();
+    void makeReadoutLabels();
 
 public:
     // The result table's row and column headings, and the recovery-edit panel on the recovery
     // page: its spin button with the limits of the quantity shown, and the panel's handlers.
-    platform::ControlArray<platform::Label> ResultHeading =
-        platform::makeControls<platform::Label>(SSPanel8, 0, 15);
-    platform::ControlArray<platform::Label> RecoveryCaption =
-        platform::makeControls<platform::Label>(&Frame23[8], 0, 5);
-    platform::CSSpin* CSSpin1 = new platform::CSSpin(&Frame23[8]);
+    platform::ControlArray<platform::Label> ResultHeading;
+    platform::ControlArray<platform::Label> RecoveryCaption;
+    platform::CSSpin* CSSpin1 = nullptr;
     int Ref_Spin_Max = 100;
     int Ref_Spin_Min = 20;
 
@@ -927,8 +851,7 @@ private:
     void Ref_Edit_Recompute(int reference);
     void layoutResultTable();
     void layoutRecoveryPanel();
-    bool connectRecoveryPanel();
-    const bool m_Recovery_Panel_Connected = connectRecoveryPanel();
+    void connectRecoveryPanel();
 
 public:
     // The graph panel's scale button SSCommand6(0) and its sample-list button SSPanel6(3).
@@ -936,25 +859,19 @@ public:
     void SSPanel6_Click(int Index);
 
 private:
-    bool connectScaleButtons();
-    const bool m_Scale_Buttons_Connected = connectScaleButtons();
+    void connectScaleButtons();
 
 public:
     // The comparison panel's copy of the trend graphs beside the past-test list: the strip and
     // both graphs, their value and Borg caption strips, the time-axis captions and the walk-start
     // caption; and the axis strips of the minute and test-number evaluation charts.
-    platform::ControlArray<platform::PictureBox> Picture1 =
-        platform::makeControls<platform::PictureBox>(SSTab2->page(2), 0, 2);
-    platform::ControlArray<platform::PictureBox> Picture2 =
-        platform::makeControls<platform::PictureBox>(SSTab2->page(2), 0, 3);
-    platform::ControlArray<platform::Label> Label28 =
-        platform::makeControls<platform::Label>(SSTab2->page(2), 0, 8);
-    platform::ControlArray<platform::Label> Label29 =
-        platform::makeControls<platform::Label>(SSTab2->page(2), {15});
+    platform::ControlArray<platform::PictureBox> Picture1;
+    platform::ControlArray<platform::PictureBox> Picture2;
+    platform::ControlArray<platform::Label> Label28;
+    platform::ControlArray<platform::Label> Label29;
 
 private:
-    bool makeSnapshotPanel();
-    const bool m_Snapshot_Panel_Made = makeSnapshotPanel();
+    void makeSnapshotPanel();
 
 public:
     // The patient header and analysis screen emptied at the end of a live measurement.
@@ -974,24 +891,22 @@ private:
 
 public:
     // The print job: a one-shot the report selection window arms after its Preview or Print.
-    platform::Timer* Timer4 = new platform::Timer(this, 100, false);
+    platform::Timer* Timer4 = nullptr;
 
     void Timer4_Timer();
 
 private:
-    bool connectPrintJob();
-    const bool m_Print_Job_Connected = connectPrintJob();
+    void connectPrintJob();
 
 public:
     // The common file dialog the exports of the main window's reports share.
-    platform::FileDialog* CommonDialog1 = new platform::FileDialog(this);
+    platform::FileDialog* CommonDialog1 = nullptr;
 
 public:
     // The opened download recording's name, Label59(8), kept beside the selected-file caption.
-    const bool m_Download_Name_Label_Made = makeDownloadNameLabel();
 
 private:
-    bool makeDownloadNameLabel();
+    void makeDownloadNameLabel();
 
 public:
     // Walk-test graph creation from a recording: how the walk start was picked (1 on the graph
@@ -1035,8 +950,7 @@ private:
     void Walk_Stop_Marking_End();
     void Walk_Stop_Reset();
     void Marker_Graphs_Tint(std::uint32_t colour);
-    bool connectRestControls();
-    const bool m_Rest_Controls_Connected = connectRestControls();
+    void connectRestControls();
 
 public:
     // The recovery-time editor's stored edit: a list choice previews its marker, a typed time is
@@ -1050,7 +964,7 @@ public:
     QString Recovery_Time_Kept;
 
 private:
-    bool connectRecoveryEdit();
+    void connectRecoveryEdit();
 
 public:
     // Walk-test graph creation: 1 after a re-creation was confirmed (the next begin of a pick
@@ -1067,8 +981,7 @@ public:
     void List4_DblClick();
 
 private:
-    const bool m_Graph_Create_Wired = wireGraphCreate();
-    bool wireGraphCreate();
+    void wireGraphCreate();
     void graphCreateBegin();
     void graphCreateCancel();
     void graphCreateRemake();
@@ -1090,8 +1003,7 @@ public:
 public:
     // The cursor step buttons "<<", "*" and ">>", the held step buttons, the arrow keys and Enter
     // on the graph page, and the action at the cursor.
-    platform::ControlArray<platform::CommandButton> Command12 =
-        platform::makeControls<platform::CommandButton>(SSTab1->page(1), 0, 2);
+    platform::ControlArray<platform::CommandButton> Command12;
     void SSPanel9_MouseDown(int Index);
     void SSPanel9_MouseUp();
     void SSPanel9_MouseMove(int Index);
@@ -1106,14 +1018,12 @@ private:
     void Cursor_Action_Reload();
     void Cursor_Action_Rest_Point();
     void RT_Data_Reset();
-    bool wireCursorStep();
-    const bool m_Cursor_Step_Wired = wireCursorStep();
+    void wireCursorStep();
 
 public:
     // The axis-limit spinners beside the trend graphs (SpO2 top and bottom, PR top and bottom),
     // and the rows of the sample list and the walk-start list put under the graph cursor.
-    platform::ControlArray<platform::CSSpin> CSSpin3 =
-        platform::makeControls<platform::CSSpin>(SSTab1->page(1), 0, 3);
+    platform::ControlArray<platform::CSSpin> CSSpin3;
     void CSSpin3_SpinUp(int Index);
     void CSSpin3_SpinDown(int Index);
     void List2_Click();
@@ -1122,8 +1032,7 @@ public:
     void List4_KeyDown(int KeyCode);
 
 private:
-    const bool m_Scales_Lists_Wired = wireScalesAndLists();
-    bool wireScalesAndLists();
+    void wireScalesAndLists();
     void axisSpinPress(int Index, bool up);
     void listRowToCursor(const QString& row, int shortfall);
     void listRowKey(const QString& row, int shortfall, int KeyCode);
@@ -1134,15 +1043,13 @@ public:
     // alarm strip's pop-up inside VSDraw1 and the box that takes the focus while the mouse
     // reads the graphs.
     platform::ControlArray<platform::Line> Line6;
-    platform::ControlArray<platform::Label> Label6 =
-        platform::makeControls<platform::Label>(SSTab1->page(1), 0, 7);
-    platform::Label* Label8 = new platform::Label(VSDraw1);
-    platform::TextBox* Text13 = new platform::TextBox(SSTab1->page(1));
+    platform::ControlArray<platform::Label> Label6;
+    platform::Label* Label8 = nullptr;
+    platform::TextBox* Text13 = nullptr;
     void VSDraw3_MouseMove(int Button, int Shift, double X, double Y);
 
 private:
-    const bool m_Cursor_Readout_Wired = wireCursorReadout();
-    bool wireCursorReadout();
+    void wireCursorReadout();
 
 public:
     // Opening a test from the history list and the past-test comparison; each routine is called
@@ -1162,14 +1069,13 @@ public:
 public:
     // The graph panel that holds the trend graphs and the alarm strip; the pointer crossing it
     // between the graphs rests the step buttons. The sample-list button's hover looks.
-    platform::SSPanel* SSPanel1 = new platform::SSPanel(SSTab1->page(1));
+    platform::SSPanel* SSPanel1 = nullptr;
     void SSPanel1_MouseMove();
     void SSPanel6_MouseOver(int Index);
     void SSPanel6_MouseLeave(int Index);
 
 private:
-    const bool m_Graph_Panel_Wired = wireGraphPanel();
-    bool wireGraphPanel();
+    void wireGraphPanel();
 
 public:
     // The evaluation pages' axis, REF and target-page buttons (the comment and lap item buttons
@@ -1193,8 +1099,7 @@ private:
     void Area_Pulse_Press(int Index);
     void Area_Scale_Source(int Index);
     bool Comment_Press(int Index);
-    bool makeEvalButtons();
-    const bool m_Eval_Buttons_Made = makeEvalButtons();
+    void makeEvalButtons();
 
 public:
     // The cursor read-out over the copied graphs: the cursor lines through the three copies.
@@ -1202,13 +1107,12 @@ public:
     void Picture1_MouseMove(int Index, int Button, int Shift, double X, double Y);
 
 private:
-    bool makeSnapshotReadout();
-    const bool m_Snapshot_Readout_Made = makeSnapshotReadout();
+    void makeSnapshotReadout();
 
 public:
     // The history list's file operations: search criteria values, the sort caption, the
     // delete, print and patient-change buttons, and the folder and copy frame.
-    platform::ComboBox* Combo8 = new platform::ComboBox(&Frame9[0]);
+    platform::ComboBox* Combo8 = nullptr;
     platform::ControlArray<platform::SSCommand> SSCommand25;
     platform::ControlArray<platform::SSOption> SSOption3;
     // 0 or 1: the folder option selected when a confirmed copy started; 2 while the copy
@@ -1227,8 +1131,7 @@ public:
     void History_Row_Reselect(int n);
 
 private:
-    bool listOpsMakeControls();
-    const bool m_List_Ops_Controls = listOpsMakeControls();
+    void listOpsMakeControls();
     void listOpsFillCombo8(int column);
     void listOpsCopyRefused(const QString& message);
     void listOpsCopy(bool kdfExists, bool kpfExists);
@@ -1269,8 +1172,7 @@ private:
     void Past_List_No_Match();
     void Cmp_Readouts_Show(bool legs);
     void Past_Graph_Controls_Free();
-    bool makePastListControls();
-    const bool m_Past_List_Made = makePastListControls();
+    void makePastListControls();
 
 public:
     // The end of an opening from the history list, and a shown pre-registered or RT-capture
@@ -1296,8 +1198,7 @@ private:
     void Open_Page_Mark(int chosen);
     int Take_Over_Ask();
     void Take_Over_Data();
-    bool addOpenRestoreControls();
-    const bool m_Open_Restore_Controls = addOpenRestoreControls();
+    void addOpenRestoreControls();
 
 public:
     // The lap page's thirty lap-time boxes; the text a box held when it took the focus, put back
@@ -1312,8 +1213,7 @@ public:
     QString Lap_Focus_Text;
 
 private:
-    const bool m_Lap_Boxes_Wired = wireLapBoxes();
-    bool wireLapBoxes();
+    void wireLapBoxes();
 
 public:
     // The history list's press and the opening of the stored test of its current row: the
@@ -1334,8 +1234,7 @@ private:
     void Open_Markers_Items();
     // The opened test's end time when a sample holds the end code 260.
     QString Open_Code260_Time;
-    bool wireHistoryOpen();
-    const bool m_History_Open_Wired = wireHistoryOpen();
+    void wireHistoryOpen();
 
 public:
     // The evaluation pages' graph surfaces (0 recovery-time comparison, 1 correlation, 2 walking
@@ -1350,29 +1249,24 @@ public:
 private:
     // The target heart-rate page: the SpO2 area graph beside the pulse-rate graph with their
     // frames, axis and time captions, area results and target-zone table.
-    bool makeTargetPage();
-    const bool m_Target_Page_Made = makeTargetPage();
+    void makeTargetPage();
     // The walking-distance page: the comparison graph with its axis, strip and captions at the
     // left, the table of distances and speeds at the right.
-    bool makeDistancePage();
-    const bool m_Distance_Page_Made = makeDistancePage();
+    void makeDistancePage();
     // The correlation page: recovery time against walking distance beside its table.
-    bool makeCorrelationPage();
-    const bool m_Correlation_Page_Made = makeCorrelationPage();
+    void makeCorrelationPage();
     // The recovery-time comparison page: the graph with its ticks and number strip at the left,
     // the comparison table with its swatches at the right.
-    bool makeRecoveryPage();
-    const bool m_Recovery_Page_Made = makeRecoveryPage();
+    void makeRecoveryPage();
 
 public:
     // The lap page: the lap graph with its axis captions and minute strip at the left, the lap
     // table with the averages, standard values and reference dates at the right.
-    platform::Label* Label36 = new platform::Label(SSTab2->page(1));
-    platform::Label* Label39 = new platform::Label(SSTab2->page(1));
+    platform::Label* Label36 = nullptr;
+    platform::Label* Label39 = nullptr;
 
 private:
-    bool makeLapPage();
-    const bool m_Lap_Page_Made = makeLapPage();
+    void makeLapPage();
 
 public:
     // Patient files made before or beside a test: the RT-capture log loaded from the record

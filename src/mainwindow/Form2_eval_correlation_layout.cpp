@@ -71,7 +71,7 @@ void corrCell(platform::Label& cell, int left, int top, int width) {
 
 }  // namespace
 
-bool Form2::makeCorrelationPage() {
+void Form2::makeCorrelationPage() {
     QWidget* page = SSTab2->page(4);
 
     auto* graphFrame = new platform::Frame(page);
@@ -149,5 +149,4 @@ bool Form2::makeCorrelationPage() {
     Command17[8].setGeometryTwips(3240, 60, 1080, 360);
     Command17[8].setVisible(true);
     Frame8[4].raise();
-    return true;
 }

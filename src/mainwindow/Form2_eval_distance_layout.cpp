@@ -41,7 +41,7 @@ platform::Label* distLabel(QWidget* page, const QString& caption, int left, int 
 
 }  // namespace
 
-bool Form2::makeDistancePage() {
+void Form2::makeDistancePage() {
     QWidget* page = SSTab2->page(0);
     using platform::Label;
 
@@ -120,5 +120,4 @@ bool Form2::makeDistancePage() {
         swatch->setGeometryTwips(kDistSwatchLeft, top + 30, 300, kDistCaptionHeight);
         Label21.add(30 + i, swatch);
     }
-    return true;
 }

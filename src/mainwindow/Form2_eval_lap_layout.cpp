@@ -69,7 +69,7 @@ platform::Label& lapPageLabel(platform::ControlArray<platform::Label>& labels, i
 
 }  // namespace
 
-bool Form2::makeLapPage() {
+void Form2::makeLapPage() {
     QWidget* page = SSTab2->page(1);
     using platform::Label;
 
@@ -173,5 +173,4 @@ bool Form2::makeLapPage() {
                               2 * kLapBlockPitch - kLapRefLabelWidth, kLapCaptionHeight);
     }
     Label36->setVisible(false);
-    return true;
 }

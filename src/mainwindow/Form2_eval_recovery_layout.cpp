@@ -52,7 +52,7 @@ platform::Label* recoveryLabel(QWidget* parent, const QString& caption, int left
 
 }  // namespace
 
-bool Form2::makeRecoveryPage() {
+void Form2::makeRecoveryPage() {
     QWidget* page = SSTab2->page(3);
     auto* frame = new platform::Frame(page);
     frame->setGeometryTwips(kRecoveryFrameLeft, kRecoveryFrameTop, kRecoveryFrameWidth,
@@ -133,5 +133,4 @@ bool Form2::makeRecoveryPage() {
             Label25.add(column.firstCell + i, cell);
         }
     }
-    return true;
 }

@@ -146,7 +146,7 @@ void targetPlaceGraph(platform::ControlArray<platform::VSDraw>& graphs, int inde
 
 }  // namespace
 
-bool Form2::makeTargetPage() {
+void Form2::makeTargetPage() {
     QWidget* page = SSTab2->page(5);
     targetPlaceFrame(Frame45, 11, page, kTargetSpo2Side);
     targetPlaceFrame(Frame45, 12, page, kTargetPulseSide);
@@ -188,5 +188,4 @@ bool Form2::makeTargetPage() {
                            kTargetCaptionHeight);
     targetPlaceTimes(Label74, page, 66, 1, kTargetSpo2Side.graphLeft, 76);
     targetPlaceTimes(Label74, page, 53, -1, kTargetPulseSide.graphLeft, 43);
-    return true;
 }

@@ -63,7 +63,7 @@ void evalMakeTicks(platform::ControlArray<platform::Label>& labels, QWidget* pag
 
 }  // namespace
 
-bool Form2::makeEvalButtons() {
+void Form2::makeEvalButtons() {
     QWidget* lap = SSTab2->page(1);
     evalMakeButtons(Command17, lap, kEvalLapButtons);
     Command17[3].setToolTip(
@@ -104,5 +104,4 @@ bool Form2::makeEvalButtons() {
             Label25.add(index, label);
         }
     }
-    return true;
 }

@@ -38,7 +38,7 @@ void refuseBorgValue(platform::TextBox& box) {
 
 }  // namespace
 
-bool Form2::layoutEntryFields() {
+void Form2::layoutEntryFields() {
     layoutBorgTables();
     for (auto* table : {&Text10, &Text14}) {
         const bool chest = table == &Text10;
@@ -57,7 +57,6 @@ bool Form2::layoutEntryFields() {
     connect(Timer21, &platform::Timer::Tick, this, &Form2::Timer21_Timer);
     connect(SSTab2, &platform::SSTab::Click, this, &Form2::SSTab2_Click);
     connectPickFields();
-    return true;
 }
 
 // Both tables alike: the minutes 0 to 25 across, one row per phase. Box 75 belongs to no minute

@@ -17,7 +17,7 @@ void placeCaption(platform::Label& label, const char* caption, int left, int top
 
 }  // namespace
 
-bool Form2::connectItemFields() {
+void Form2::connectItemFields() {
     layoutTestItems();
     layoutComments();
     layoutSearch();
@@ -55,7 +55,6 @@ bool Form2::connectItemFields() {
     connect(Combo6, &platform::ComboBox::Click, this, &Form2::Combo6_Click);
     SSPanel17.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel17_Click(i); });
     SSCommand17.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand17_Click(i); });
-    return true;
 }
 
 // The boxes sit in the frames of the test-data sheet: the blood pressures in Frame24(5), the

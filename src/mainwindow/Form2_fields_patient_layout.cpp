@@ -14,7 +14,7 @@ void captionLabel(QWidget* parent, const char* text, int left, int top, int widt
 
 }  // namespace
 
-bool Form2::connectPatientFields() {
+void Form2::connectPatientFields() {
     layoutPatientFields();
     layoutDistanceFields();
 
@@ -33,7 +33,6 @@ bool Form2::connectPatientFields() {
     Text9.connectEach(&platform::TextBox::KeyDown,
                       [this](int i, int& code, int shift) { Text9_KeyDown(i, code, shift); });
     Text9.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text9_LostFocus(i); });
-    return true;
 }
 
 // The patient panel in four rows: name, (sex) and age; birthday with (the era buttons) and the

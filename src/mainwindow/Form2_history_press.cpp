@@ -29,7 +29,7 @@ void pressPaintRow(platform::VSFlexGrid& grid, int row, std::uint32_t colour) {
 
 }  // namespace
 
-bool Form2::wireHistoryOpen() {
+void Form2::wireHistoryOpen() {
     // The header lines of an opened test and the read-out captions it empties.
     for (const int i : {4, 5, 6, 13, 14}) {
         if (!Label11.contains(i)) {
@@ -45,7 +45,6 @@ bool Form2::wireHistoryOpen() {
     connect(vsFlexGrid2, &platform::VSFlexGrid::MouseDown, this, &Form2::vsFlexGrid2_Row_Press);
     connect(vsFlexGrid2, &platform::VSFlexGrid::KeyDown, this, &Form2::vsFlexGrid2_KeyDown);
     connect(vsFlexGrid2, &platform::VSFlexGrid::DblClick, this, &Form2::vsFlexGrid2_Row_Open);
-    return true;
 }
 
 void Form2::vsFlexGrid2_MouseMove(int /*Button*/, int /*Shift*/, double /*X*/, double Y) {

@@ -29,7 +29,7 @@ std::uint32_t lapBoxRestColour() {
 
 }  // namespace
 
-bool Form2::wireLapBoxes() {
+void Form2::wireLapBoxes() {
     for (int i = 0; i <= 29; ++i) {
         platform::ComboBox* box = &Combo13[i];
         connect(box, &platform::ComboBox::Click, this, [this, i] { Combo13_Click(i); });
@@ -41,7 +41,6 @@ bool Form2::wireLapBoxes() {
         connect(box, &platform::ComboBox::KeyPress, this,
                 [this, i](int& keyAscii) { Combo13_KeyPress(i, keyAscii); });
     }
-    return true;
 }
 
 // A list choice recomputes the reference distance and its graph, not the correlation graph.

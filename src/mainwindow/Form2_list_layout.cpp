@@ -6,7 +6,7 @@
 // The delete, print and patient-change buttons in the list buttons' frame beside "ファイル操作",
 // the folder and copy frame's options, folder captions and buttons, the sort caption and the
 // search's value list.
-bool Form2::listOpsMakeControls() {
+void Form2::listOpsMakeControls() {
     QWidget* page = SSTab1->page(2);
     const std::pair<int, const char*> buttons[] = {
         {1, "ファイル削除"}, {3, "リスト印刷"}, {4, "患者情報変更"}};
@@ -86,5 +86,4 @@ bool Form2::listOpsMakeControls() {
     Combo7.connectEach(&platform::ComboBox::KeyDown, [this](int i, int& keyCode, int shift) {
         Combo7_KeyDown(i, keyCode, shift);
     });
-    return true;
 }

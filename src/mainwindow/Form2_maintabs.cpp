@@ -26,13 +26,12 @@ void greyText(platform::VSFlexGrid& grid) {
 
 }  // namespace
 
-bool Form2::connectTabHandlers() {
+void Form2::connectTabHandlers() {
     SSPanel10.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel10_Click(i); });
     SSPanel10.connectEach(&platform::SSPanel::MouseEnter,
                           [this](int i) { SSPanel10_MouseEnter(i); });
     SSPanel10.connectEach(&platform::SSPanel::MouseLeave,
                           [this](int i) { SSPanel10_MouseLeave(i); });
-    return true;
 }
 
 // A main tab: switches the page of SSTab1, marks the chosen button and closes the menu.

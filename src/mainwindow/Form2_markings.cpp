@@ -31,7 +31,7 @@ graphs::rest::Ranges markingRanges() {
 
 }  // namespace
 
-bool Form2::connectRestControls() {
+void Form2::connectRestControls() {
     SSCommand5[0].setCaption(QStringLiteral("－"));
     SSCommand5[1].setCaption(QStringLiteral("＋"));
     connect(SSCommand9, &platform::SSCommand::Click, this, &Form2::SSCommand9_Click);
@@ -43,7 +43,6 @@ bool Form2::connectRestControls() {
         connect(button, &platform::SSCommand::MouseLeave, this,
                 [button] { button->setBackColor(platform::syscolor::kButtonFace); });
     }
-    return true;
 }
 
 void Form2::Marker_Graphs_Tint(std::uint32_t colour) {

@@ -7,13 +7,12 @@
 using mainwindow::MenuAction;
 using mainwindow::trimBlanks;
 
-bool Form2::connectMenuBar() {
+void Form2::connectMenuBar() {
     layoutMenuBar();
     layoutPanelToggles();
     SSPanel2.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel2_Click(i); });
     connectHoverLooks();
     connectPanelToggles();
-    return true;
 }
 
 // An item of the menu bar, clicked or called by other code with its index. Refused with a beep

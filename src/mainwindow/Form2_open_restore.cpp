@@ -17,7 +17,7 @@ void Form2::Row_Open_Restore() {
 }
 
 // The captions of the opening that no other part of the window made.
-bool Form2::addOpenRestoreControls() {
+void Form2::addOpenRestoreControls() {
     auto add = [](platform::ControlArray<platform::Label>& labels, int index, QWidget* parent) {
         if (!labels.contains(index)) {
             labels.add(index, new platform::Label(parent));
@@ -27,5 +27,4 @@ bool Form2::addOpenRestoreControls() {
     add(Label65, 5, this);
     add(Label18, 56, SSTab2->page(0));
     add(Label18, 57, SSTab2->page(0));
-    return true;
 }

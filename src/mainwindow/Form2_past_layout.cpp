@@ -5,7 +5,7 @@
 
 // The past-test list's controls beside those other parts of the comparison page made, and the
 // handlers of the list and its buttons.
-bool Form2::makePastListControls() {
+void Form2::makePastListControls() {
     // The small list shows its header and two tests whole in either screen mode (at most 430 +
     // 2 x 480 twips) above the horizontal scroll bar its wide columns bring, and its frame holds
     // the grid, which stands 300 twips below the frame's top.
@@ -68,7 +68,6 @@ bool Form2::makePastListControls() {
         connect(button, &platform::CommandButton::MouseMove, this,
                 [button] { button->setBackColor(0xE0E0E0); });
     }
-    return true;
 }
 
 void Form2::Past_List_Size(bool large) {

@@ -35,7 +35,7 @@ constexpr double kSubscriptPoints = 6.75;
 }  // namespace
 
 // The labels stay hidden until a read-out writes them.
-bool Form2::makeReadoutLabels() {
+void Form2::makeReadoutLabels() {
     QWidget* page = SSTab1->page(1);
     for (int i = 0; i <= 14; ++i) {
         if (Label19.contains(i)) {
@@ -56,5 +56,4 @@ bool Form2::makeReadoutLabels() {
     Label19[4].setGeometryTwips(left, top, width, height);
     Label19[4].setBackStyle(platform::Label::Transparent);
     Label19[9].setFontSize(kSubscriptPoints);
-    return true;
 }

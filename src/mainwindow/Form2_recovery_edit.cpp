@@ -261,7 +261,7 @@ void Form2::Command10_Click(int Index) {
     Recovery_Time_Kept = Combo19[0].text();
 }
 
-bool Form2::connectRecoveryEdit() {
+void Form2::connectRecoveryEdit() {
     Combo19.connectEach(&platform::ComboBox::KeyPress,
                         [this](int i, int& ascii) { Combo19_KeyPress(i, ascii); });
     Combo19.connectEach(&platform::ComboBox::KeyDown,
@@ -284,5 +284,4 @@ bool Form2::connectRecoveryEdit() {
             g_Recovery_Edit_Pending = 0;
         }
     });
-    return true;
 }

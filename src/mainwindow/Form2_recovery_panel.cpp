@@ -143,10 +143,10 @@ void Form2::SSCommand3_Click(int /*Index*/) {
     }
 }
 
-bool Form2::connectRecoveryPanel() {
+void Form2::connectRecoveryPanel() {
     connect(CSSpin1, &platform::CSSpin::SpinUp, this, &Form2::CSSpin1_SpinUp);
     connect(CSSpin1, &platform::CSSpin::SpinDown, this, &Form2::CSSpin1_SpinDown);
     Combo19.connectEach(&platform::ComboBox::Click, [this](int i) { Combo19_Click(i); });
     SSCommand3.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand3_Click(i); });
-    return connectRecoveryEdit();
+    connectRecoveryEdit();
 }

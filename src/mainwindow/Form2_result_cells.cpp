@@ -15,7 +15,7 @@ void addMissing(platform::ControlArray<T>& array, QWidget* parent, int first, in
 
 // The result cells of Label17 that the live frame does not hold, the recovery-edit panel's
 // quantity and reference labels, the panel's earlier recovery time and the header lines.
-bool Form2::makeResultCells() {
+void Form2::makeResultCells() {
     for (const auto& [first, last] : {std::pair{0, 21}, {23, 39}, {42, 45}, {48, 84}, {91, 134}}) {
         addMissing(Label17, SSPanel8, first, last);
     }
@@ -24,5 +24,4 @@ bool Form2::makeResultCells() {
     }
     addMissing(Label40, &Frame23[8], 10, 10);
     addMissing(Label11, this, 4, 6);
-    return true;
 }

@@ -26,7 +26,7 @@ void focusSaveButton(Form2& f) {
 
 }  // namespace
 
-bool Form2::connectStoreHandlers() {
+void Form2::connectStoreHandlers() {
     connect(Combo2, &platform::ComboBox::GotFocus, this, &Form2::Combo2_GotFocus);
     connect(Combo2, &platform::ComboBox::Click, this, &Form2::Combo2_Click);
     connect(Combo2, &platform::ComboBox::KeyDown, this, &Form2::Combo2_KeyDown);
@@ -41,7 +41,6 @@ bool Form2::connectStoreHandlers() {
     connect(Combo3, &platform::ComboBox::DropDown, this, [this] { Combo_DropDown(Combo3); });
     connect(Command6, &platform::CommandButton::Click, this, &Form2::Command6_Click);
     connect(&Command4[1], &platform::CommandButton::Click, this, &Form2::Command6_Click);
-    return true;
 }
 
 void Form2::Combo_DropDown(platform::ComboBox* field) {

@@ -218,7 +218,7 @@ void Form2::layoutSubTabs() {
     Label70[23].setVisible(false);
 }
 
-bool Form2::connectSubTabs() {
+void Form2::connectSubTabs() {
     layoutSubTabs();
     layoutBorgWindow();
     layoutPickFields();
@@ -277,5 +277,4 @@ bool Form2::connectSubTabs() {
     SSOption2.connectEach(&platform::SSOption::KeyDown,
                           [this](int, int& code, int) { SSOption2_KeyDown(code); });
     SSOption2.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption2_LostFocus(); });
-    return true;
 }

@@ -10,7 +10,7 @@ platform::ControlArray<platform::Frame> Form2::makeCommentFrames() {
     return frames;
 }
 
-bool Form2::connectTabSwitch() {
+void Form2::connectTabSwitch() {
     Label35[0].setCaption(QStringLiteral("Borg値"));
     for (const auto& [page, frame] : Frame8) {
         frame->setVisible(false);
@@ -49,5 +49,4 @@ bool Form2::connectTabSwitch() {
     connect(SSCommand11, &platform::SSCommand::Click, this, &Form2::SSCommand11_Click);
     connect(&SSCommand6[4], &platform::SSCommand::Click, this, [this] { SSCommand6_Click(4); });
     connect(&Command9[0], &platform::CommandButton::Click, this, [this] { Command9_Click(0); });
-    return true;
 }

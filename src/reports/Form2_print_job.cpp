@@ -160,9 +160,8 @@ private:
 
 }  // namespace
 
-bool Form2::connectPrintJob() {
+void Form2::connectPrintJob() {
     connect(Timer4, &platform::Timer::Tick, this, &Form2::Timer4_Timer);
-    return true;
 }
 
 void Form2::Timer4_Timer() {

@@ -11,6 +11,7 @@
 
 #include "Reachability.h"
 #include "ShownControls.h"
+#include "WidgetTree.h"
 #include "platform/Form.h"
 #include "shell/Form11.h"
 #include "shell/Form16.h"
@@ -52,6 +53,14 @@ bool writeReachability(const QString& path) {
         out << f.control << " " << f.problem << "\n";
     }
     return findings.empty();
+}
+
+bool writeWidgetTrees(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    return file.write(reach::dumpWidgetTrees().toUtf8()) >= 0;
 }
 
 }  // namespace
@@ -103,7 +112,12 @@ void nameState(const QString& state) {
 bool saveScreen(const QString& pngPath) {
     pumpEvents();
     if (pngPath.endsWith(QStringLiteral(".reach"))) {
-        return writeReachability(pngPath);
+        // The tree of the same moment, so one start of the program checks both.
+        const bool treeWritten = writeWidgetTrees(pngPath + QStringLiteral(".tree"));
+        return writeReachability(pngPath) && treeWritten;
+    }
+    if (pngPath.endsWith(QStringLiteral(".tree"))) {
+        return writeWidgetTrees(pngPath);
     }
     return QGuiApplication::primaryScreen()->grabWindow(0).save(pngPath);
 }

@@ -43,7 +43,9 @@
 // help on the screen size and on the report choice; "menu1", "menu2" and "menu3" the launcher on
 // its menu pages, "navi" the launcher's walk-test navigator.
 // A path ending in ".reach" instead of ".png" receives, one a line, the shown controls that a
-// clinician cannot reach or read, and the run fails when there is one.
+// clinician cannot reach or read, and the run fails when there is one; the widget tree of every
+// loaded window goes beside it, in the same path with ".tree" added. A path ending in ".tree"
+// receives that tree alone.
 // The current folder is the program folder; its parameter file takes the mode.
 // Usage: windowshot OUT.png SCREEN_MODE(0|1) PAGE(0..3 as the main tab buttons, live, livewait,
 // form9, form15, form12, form14, results, recovery, scale0, scale1, scalelist, compare,

@@ -1,0 +1,286 @@
+#include "mainwindow/Form2.h"
+
+void Form2::makeStoreHandlersControls() {
+    SSPanel10 = platform::makeControls<platform::SSPanel>(this, 0, 3);
+    SSTab1 = new platform::SSTab(this);
+    SSTab2 = [this] {
+        auto* tabs = new platform::SSTab(SSTab1->page(0));
+        tabs->setTabs(7);
+        return tabs;
+    }();
+    SSTab4 = new platform::SSTab(SSTab1->page(0));
+    VSDraw1 = new platform::VSDraw(SSTab1->page(1));
+    VSDraw2 = new platform::VSDraw(SSTab1->page(1));
+    SSTab3 = new platform::SSTab(SSTab1->page(1));
+    SSPanel9 = platform::makeControls<platform::SSPanel>(SSTab1->page(1), {0, 2});
+    SSCommand6 = platform::makeControls<platform::SSCommand>(SSTab1->page(1), {0, 1, 2, 4});
+    Frame23 = platform::makeControls<platform::Frame>(SSTab1->page(1), {0, 1, 3, 8});
+    Label50 =
+        platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1, 2, 3, 4, 8, 9, 10, 45, 46});
+    Label42 = platform::makeControls<platform::Label>(SSTab1->page(1), 0, 1);
+    Frame9 = platform::makeControls<platform::Frame>(this, {0, 1, 3, 4, 5, 6});
+    SSPanel2 = makeMenuItems();
+    Label23 = platform::makeControls<platform::Label>(this, {5});
+    Label65 = platform::makeControls<platform::Label>(this, {0, 2});
+    SSPanel4 = new platform::SSPanel(this);
+    Text2 = platform::makeControls<platform::TextBox>(SSPanel4, 0, 8);
+    Frame4 = new platform::Frame(this);
+    SSPanel16 = platform::makeControls<platform::SSPanel>(Frame4, 0, 2);
+    Label4 = platform::makeControls<platform::Label>(Frame4, 0, 1);
+    Frame27 = new platform::Frame(this);
+    SSCommand2 = new platform::SSCommand(Frame27);
+    Label17 = platform::makeControls<platform::Label>(
+        Frame27, {6, 19, 20, 23, 24, 34, 35, 48, 91, 92, 93, 94});
+    PDQComm2 = new platform::PDQComm(this);
+    PDQComm3 = new platform::PDQComm(this);
+    Timer23 = new platform::Timer(this, 100, false);
+    Timer5 = new platform::Timer(this, 200, false);
+    Timer30 = new platform::Timer(this, 1000, false);
+    vsElasticLight1 = new platform::ElasticLight(this);
+    SSPanel5 = platform::makeControls<platform::SSPanel>(this, 0, 3);
+    Frame24 = platform::makeControls<platform::Frame>(
+        this, {0, 1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
+    Label18 = platform::makeControls<platform::Label>(this, {17, 26});
+    Label25 = platform::makeControls<platform::Label>(this, {1, 2, 82});
+    Label33 = platform::makeControls<platform::Label>(this, {18});
+    Label46 = platform::makeControls<platform::Label>(this, {5, 7, 14, 19});
+    Label55 = new platform::Label(this);
+    Label59 = platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 4, 7});
+    Label76 = platform::makeControls<platform::Label>(this, 0, 29);
+    SSPanel15 = platform::makeControls<platform::SSPanel>(this, {21, 49});
+    Label15 = platform::makeControls<platform::Label>(this, {0, 1, 3});
+    Frame46 = platform::makeControls<platform::Frame>(this, {0});
+    Label40 = platform::makeControls<platform::Label>(&Frame46[0], 0, 9);
+    Combo1 = new platform::ComboBox(this);
+    Combo4 = new platform::ComboBox(this);
+    Combo10 = new platform::ComboBox(this);
+    Combo15 = new platform::ComboBox(this);
+    vsFlexGrid2 = new platform::VSFlexGrid(SSTab1->page(2));
+    SSCommand1 = platform::makeControls<platform::SSCommand>(SSTab1->page(2), {5});
+    Frame1 = platform::makeControls<platform::Frame>(SSTab1->page(2), {1, 7, 8, 9, 14});
+    Frame3 = platform::makeControls<platform::Frame>(this, {0});
+    Label24 = platform::makeControls<platform::Label>(&Frame3[0], 0, 3);
+    Combo3 = new platform::ComboBox(&Frame3[0]);
+    Combo2 = new platform::ComboBox(&Frame3[0]);
+    Command6 = new platform::CommandButton(SSTab1->page(1));
+    Command4 = platform::makeControls<platform::CommandButton>(SSTab4->page(0), {0, 1});
+    SSCommand11 = new platform::SSCommand(SSTab1->page(1));
+    Option1 = platform::makeControls<platform::OptionButton>(SSTab1->page(1), 0, 3);
+    Label1 = new platform::Label(SSTab1->page(1));
+    Label2 = new platform::Label(SSTab1->page(1));
+    Label9 = new platform::Label(SSTab1->page(1));
+    Label10 = new platform::Label(SSTab1->page(1));
+    Label14 = new platform::Label(this);
+    Label27 = new platform::Label(this);
+    Label11 = platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 15});
+    Label38 = platform::makeControls<platform::Label>(SSTab4->page(0), 0, 9);
+    Text8 = new platform::TextBox(SSPanel4);
+    Text9 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 3);
+    Text11 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 1);
+    Text12 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 28);
+    Text3 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 7);
+    Combo11 = platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 1);
+    Combo12 = platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 1);
+    Combo13 = platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 29);
+}
+
+void Form2::makeEntryFieldsControls() {
+    Frame16 = platform::makeControls<platform::Frame>(SSTab3->page(2), 0, 1);
+    Text10 = platform::makeControls<platform::TextBox>(&Frame16[0], 0, 75);
+    Text14 = platform::makeControls<platform::TextBox>(&Frame16[1], 0, 75);
+    Frame49 = platform::makeControls<platform::Frame>(SSTab1->page(1), {0, 1});
+    Label22 = platform::makeControls<platform::Label>(&Frame49[0], {0, 1, 2, 4});
+    Timer21 = new platform::Timer(this, 100, false);
+}
+
+void Form2::makeTabHandlersControls() {
+    SSOption2 = platform::makeControls<platform::SSOption>(SSPanel4, 0, 1);
+    SSOption1 = platform::makeControls<platform::SSOption>(SSPanel4, 0, 4);
+    Option7 = platform::makeControls<platform::OptionButton>(SSTab4->page(0), 0, 1);
+    Combo7 = platform::makeControls<platform::ComboBox>(SSTab1->page(2), 0, 1);
+    Combo6 = new platform::ComboBox(SSTab1->page(2));
+}
+
+void Form2::makeMenuBarControls() {
+    SSFrame4 = new platform::SSFrame(SSTab1->page(0));
+    SSFrame1 = new platform::SSFrame(SSTab1->page(1));
+    SSFrame2 = new platform::SSFrame(SSTab1->page(2));
+    Text4 = new platform::TextBox(SSTab1->page(1));
+    List2 = new platform::ListBox(SSTab1->page(1));
+    SSPanel6 = platform::makeControls<platform::SSPanel>(SSTab1->page(1), {3});
+    Frame15 = new platform::Frame(SSTab1->page(1));
+    Label34 = platform::makeControls<platform::Label>(Frame15, {0});
+    Label41 = platform::makeControls<platform::Label>(Frame15, {0});
+    VSDraw3 = new platform::VSDraw(SSTab1->page(1));
+    Label19 = platform::makeControls<platform::Label>(SSTab1->page(1), {12, 15});
+    SSCommand30 = platform::makeControls<platform::SSCommand>(Frame15, 0, 1);
+    SSPanel17 = platform::makeControls<platform::SSPanel>(SSTab1->page(2), {0});
+    restMarkerFrame = new platform::Frame(&Frame23[0]);
+    walkStopMarkerFrame = new platform::Frame(&Frame23[0]);
+    SSCommand4 = new platform::SSCommand(restMarkerFrame);
+    SSCommand7 = new platform::SSCommand(walkStopMarkerFrame);
+    SSCommand9 = new platform::SSCommand(restMarkerFrame);
+    SSCommand5 = platform::makeControls<platform::SSCommand>(restMarkerFrame, {0, 1, 2});
+    SSCommand3 = platform::makeControls<platform::SSCommand>(&Frame23[8], {0});
+    Command9 = platform::makeControls<platform::CommandButton>(SSTab2->page(2), 0, 3);
+    Command10 = platform::makeControls<platform::CommandButton>(SSTab2->page(2), {0, 1, 2});
+    SSPanel12 = new platform::SSPanel(&Frame16[0]);
+    SSPanel18 = new platform::SSPanel(&Frame16[1]);
+    Frame10 = new platform::Frame(SSTab1->page(2));
+    Frame19 = platform::makeControls<platform::Frame>(SSTab4->page(0), {1});
+    Frame48 = platform::makeControls<platform::Frame>(SSTab4->page(0), 0, 2);
+    Command11 = new platform::CommandButton(&Frame48[0]);
+    Command1 = new platform::CommandButton(&Frame48[1]);
+    Command5 = new platform::CommandButton(&Frame48[2]);
+    Command14 = new platform::CommandButton(&Frame24[5]);
+    Image1 = new platform::Image(this);
+    Timer6 = new platform::Timer(this, 500, false);
+    Timer8 = new platform::Timer(this, 1000, false);
+    Timer9 = new platform::Timer(this, 500, false);
+    Timer10 = new platform::Timer(this, 500, false);
+    Timer11 = new platform::Timer(this, 1000, false);
+    Timer13 = new platform::Timer(this, 500, false);
+    Timer15 = new platform::Timer(this, 500, false);
+    Timer16 = new platform::Timer(this, 500, false);
+}
+
+void Form2::makeSerialReceiveControls() {
+    Timer2 = new platform::Timer(this, 1000, false);
+    Timer24 = new platform::Timer(this, 900, false);
+}
+
+void Form2::makeLiveSampleControls() {
+    Label30 = platform::makeControls<platform::Label>(this, 0, 8);
+    Timer7 = new platform::Timer(this, 1000, false);
+}
+
+void Form2::makeTabSwitchControls() {
+    Label35 = platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1});
+    VSDraw7 = platform::makeControls<platform::VSDraw>(SSTab1->page(1), {0, 1, 3, 4});
+    Frame8 = makeCommentFrames();
+    Label31 = new platform::Label(Frame27);
+    Text5 = new platform::TextBox(&Frame9[0]);
+    Text6 = new platform::TextBox(&Frame9[0]);
+    SSPanel13 = new platform::SSPanel(SSTab1->page(1));
+    SSPanel14 = new platform::SSPanel(SSTab1->page(1));
+    List4 = new platform::ListBox(SSTab1->page(1));
+    SSPanel7 = new platform::SSPanel(SSTab1->page(0));
+}
+
+void Form2::makeItemFieldsControls() {
+    BloodGasFrame = new platform::Frame(SSTab4->page(0));
+    BloodGasCaptions = platform::makeControls<platform::Label>(BloodGasFrame, 0, 2);
+    BloodPressureCaptions = platform::makeControls<platform::Label>(&Frame24[5], 0, 4);
+    Command17 =
+        platform::makeControls<platform::CommandButton>(SSTab2->page(0), {5, 6, 7, 8, 22, 25});
+    SSCommand17 = platform::makeControls<platform::SSCommand>(&Frame9[0], 0, 1);
+}
+
+void Form2::makeSubTabsControls() {
+    SSPanel19 = platform::makeControls<platform::SSPanel>(&Frame49[0], 0, 21);
+    Line29 = platform::makeControls<platform::Line>(&Frame49[0], 0, 4);
+    Combo19 = platform::makeControls<platform::ComboBox>(&Frame23[8], {0});
+    Frame5 = new platform::Frame(SSTab2->page(2));
+    vsFlexGrid1 = new platform::VSFlexGrid(Frame5);
+    SSTab5 = new platform::SSTab(SSTab2->page(1));
+    Frame51 = platform::makeControls<platform::Frame>(SSTab4->page(0), {0});
+    Label70 = platform::makeControls<platform::Label>(&Frame49[1], 0, 23);
+    EraFrame = new platform::Frame(SSPanel4);
+    SexFrame = new platform::Frame(SSPanel4);
+}
+
+void Form2::makePatientFieldsControls() {
+    Label58 = new platform::Label(SSPanel4);
+}
+
+void Form2::makeLiveControlControls() {
+    Frame45 = makeEvaluationFrames();
+    Timer3 = new platform::Timer(this, 500, false);
+    Timer20 = new platform::Timer(this, 1000, false);
+    Timer26 = new platform::Timer(this, 1000, false);
+    Label71 = platform::makeControls<platform::Label>(&Frame49[1], {1});
+}
+
+void Form2::makeMarksControls() {
+    Label26 = platform::makeControls<platform::Label>(Frame15, 0, 1);
+    SSPanel11 = new platform::SSPanel(&Frame1[9]);
+    Timer31 = platform::makeControls<platform::Timer>(this, 0, 1);
+}
+
+void Form2::makeLiveGraphControls() {
+    Label3 = platform::makeControls<platform::Label>(SSTab1->page(1), 0, 8);
+    Label20 = new platform::Label(SSTab1->page(1));
+    Line1 = new platform::Line(SSTab1->page(1));
+    Line9 = new platform::Line(SSTab1->page(1));
+}
+
+void Form2::makeLiveClockControls() {
+    VSDraw4 = new platform::VSDraw(&Frame49[1]);
+    measureStartPress = new platform::Timer(this, 1, false);
+}
+
+void Form2::makeLiveSoundControls() {
+    Timer1 = new platform::Timer(this, 500, false);
+    Timer12 = new platform::Timer(this, 500, false);
+    Timer14 = new platform::Timer(this, 1000, false);
+    Timer17 = new platform::Timer(this, 1000, false);
+    Timer18 = new platform::Timer(this, 1500, false);
+    Timer25 = new platform::Timer(this, 500, false);
+    Timer27 = new platform::Timer(this, 1000, false);
+    Timer28 = new platform::Timer(this, 500, false);
+    Timer29 = new platform::Timer(this, 50, false);
+    Timer50 = new platform::Timer(this, 200, false);
+    Timer32 = platform::makeControls<platform::Timer>(this, 0, 1);
+}
+
+void Form2::makeResultCellsControls() {
+    SSPanel8 = new platform::SSPanel(SSTab3->page(0));
+}
+
+void Form2::makeRecoveryPanelControls() {
+    ResultHeading = platform::makeControls<platform::Label>(SSPanel8, 0, 15);
+    RecoveryCaption = platform::makeControls<platform::Label>(&Frame23[8], 0, 5);
+    CSSpin1 = new platform::CSSpin(&Frame23[8]);
+}
+
+void Form2::makeSnapshotPanelControls() {
+    Picture1 = platform::makeControls<platform::PictureBox>(SSTab2->page(2), 0, 2);
+    Picture2 = platform::makeControls<platform::PictureBox>(SSTab2->page(2), 0, 3);
+    Label28 = platform::makeControls<platform::Label>(SSTab2->page(2), 0, 8);
+    Label29 = platform::makeControls<platform::Label>(SSTab2->page(2), {15});
+}
+
+void Form2::makePrintJobControls() {
+    Timer4 = new platform::Timer(this, 100, false);
+}
+
+void Form2::makeDownloadNameLabelControls() {
+    CommonDialog1 = new platform::FileDialog(this);
+}
+
+void Form2::makeCursorStepControls() {
+    Command12 = platform::makeControls<platform::CommandButton>(SSTab1->page(1), 0, 2);
+}
+
+void Form2::makeScalesAndListsControls() {
+    CSSpin3 = platform::makeControls<platform::CSSpin>(SSTab1->page(1), 0, 3);
+}
+
+void Form2::makeCursorReadoutControls() {
+    Label6 = platform::makeControls<platform::Label>(SSTab1->page(1), 0, 7);
+    Label8 = new platform::Label(VSDraw1);
+    Text13 = new platform::TextBox(SSTab1->page(1));
+}
+
+void Form2::makeGraphPanelControls() {
+    SSPanel1 = new platform::SSPanel(SSTab1->page(1));
+}
+
+void Form2::makeListOpsControls() {
+    Combo8 = new platform::ComboBox(&Frame9[0]);
+}
+
+void Form2::makeLapPageControls() {
+    Label36 = new platform::Label(SSTab2->page(1));
+    Label39 = new platform::Label(SSTab2->page(1));
+}
