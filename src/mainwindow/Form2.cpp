@@ -1,10 +1,13 @@
 #include "mainwindow/Form2.h"
 
+#include "graphs/EvaluationPages.h"
+
 PEDION_DEFINE_FORM(Form2)
 
 // Controls are made and wired in one fixed order: the order of creation is the order of
 // stacking and of the focus chain.
 Form2::Form2() {
+    m_Evaluation = std::make_unique<graphs::EvaluationPages>(*this);
     makeStoreHandlersControls();
     connectStoreHandlers();
     makeEntryFieldsControls();
@@ -58,7 +61,7 @@ Form2::Form2() {
     wireCursorReadout();
     makeGraphPanelControls();
     wireGraphPanel();
-    makeEvalButtons();
+    m_Evaluation->makeEvalButtons();
     makeSnapshotReadout();
     makeListOpsControls();
     listOpsMakeControls();
@@ -66,12 +69,12 @@ Form2::Form2() {
     addOpenRestoreControls();
     wireLapBoxes();
     wireHistoryOpen();
-    makeTargetPage();
-    makeDistancePage();
-    makeCorrelationPage();
-    makeRecoveryPage();
+    m_Evaluation->makeTargetPage();
+    m_Evaluation->makeDistancePage();
+    m_Evaluation->makeCorrelationPage();
+    m_Evaluation->makeRecoveryPage();
     makeLapPageControls();
-    makeLapPage();
+    m_Evaluation->makeLapPage();
     layoutFrame();
     connect(SSTab1, &platform::SSTab::Click, this, &Form2::SSTab1_Click);
     connect(SSTab3, &platform::SSTab::Click, this, &Form2::SSTab3_Click);
@@ -79,3 +82,5 @@ Form2::Form2() {
     connect(Timer5, &platform::Timer::Tick, this, &Form2::Timer5_Timer);
     connect(Timer30, &platform::Timer::Tick, this, &Form2::Timer30_Timer);
 }
+
+Form2::~Form2() = default;

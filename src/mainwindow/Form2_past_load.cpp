@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -286,7 +287,7 @@ void Form2::vsFlexGrid1_Row_Open() {
             Cmp_List_Pressed = 0;
             if (store::trimBlanks(Label25[30].caption()).contains(QLatin1Char('/')) &&
                 (g_Lap_Cmp_Index == 0 || g_Lap_Cmp_Index == 11)) {
-                Command17_Click(4);
+                evaluation().Command17_Click(4);
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "DisplayList.h"
 #include "MainWindowSupport.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
@@ -318,7 +319,7 @@ TEST_F(AreaFrameDraw, PageSelectionAndButtonsRedraw) {
         SCOPED_TRACE(index);
         spo2().clear();
         pulse().clear();
-        form->Command17_Click(index);
+        form->evaluation().Command17_Click(index);
         EXPECT_FALSE(spo2().displayList().empty());
         EXPECT_FALSE(pulse().displayList().empty());
     }

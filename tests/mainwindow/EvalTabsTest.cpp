@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "shell/Globals.h"
@@ -36,11 +37,11 @@ protected:
 
 TEST_F(EvalTabs, ApnoeaPageReturnsToThePageShownBeforeWithOneBeep) {
     form->SSTab2->setTab(4);
-    EXPECT_EQ(form->Eval_Last_Tab, 4);
+    EXPECT_EQ(form->evaluation().Eval_Last_Tab, 4);
     form->Frame49[0].setVisible(true);
     form->SSTab2->setTab(6);
     EXPECT_EQ(form->SSTab2->tab(), 4);
-    EXPECT_EQ(form->Eval_Last_Tab, 4);
+    EXPECT_EQ(form->evaluation().Eval_Last_Tab, 4);
     EXPECT_EQ(beeps.count(), 1);
     // The restored page ran through its switch again.
     EXPECT_FALSE(form->Frame49[0].visible());
@@ -51,14 +52,14 @@ TEST_F(EvalTabs, SkipFlagOnlyClearsItself) {
     form->Frame49[0].setVisible(true);
     form->SSTab2->setTab(3);
     EXPECT_EQ(g_Tab_Click_Skip, 0);
-    EXPECT_EQ(form->Eval_Last_Tab, 0);
+    EXPECT_EQ(form->evaluation().Eval_Last_Tab, 0);
     EXPECT_TRUE(form->Frame49[0].visible());
 }
 
 TEST_F(EvalTabs, ComparisonPageWithoutAWalkGraphBeepsAndStays) {
     form->SSTab2->setTab(2);
     EXPECT_EQ(form->SSTab2->tab(), 2);
-    EXPECT_EQ(form->Eval_Last_Tab, 2);
+    EXPECT_EQ(form->evaluation().Eval_Last_Tab, 2);
     EXPECT_EQ(beeps.count(), 1);
 }
 
@@ -94,7 +95,7 @@ TEST_F(EvalTabs, AComparisonOfATestWithAWalkStopIsRefusedWithOneNotice) {
     EXPECT_EQ(beeps.count(), 2);
     EXPECT_EQ(form->SSTab2->tab(), 0);
     EXPECT_EQ(form->SSTab5->tab(), 0);
-    EXPECT_EQ(form->Eval_Last_Tab, 0);
+    EXPECT_EQ(form->evaluation().Eval_Last_Tab, 0);
     EXPECT_EQ(listings, 0);
 }
 
@@ -150,7 +151,7 @@ TEST_F(EvalTabs, LapUnitAndItemButtonsStepTheirSettings) {
     form->Command17[22].click();
     EXPECT_EQ(g_Lap_Speed_Unit, 0);
 
-    form->Lap_Item_Cycle = 0;
+    form->evaluation().Lap_Item_Cycle = 0;
     g_Cmp_Count = 0;
     g_Lap_Dual_Display = 0;
     g_Lap_Display_Mode = 0;
