@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "EvaluationPress.h"
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/EvaluationPages.h"
@@ -44,11 +45,10 @@ protected:
         form->evaluation().Lap_Item_Cycle = 0;
     }
 
-    // A press as the operator makes it, through the button's own click.
-    static void press(platform::ControlArray<platform::CommandButton>& buttons, int index,
-                      int times = 1) {
+    // A press as the operator makes it, on the button's page.
+    void press(platform::ControlArray<platform::CommandButton>& buttons, int index, int times = 1) {
         for (int k = 0; k < times; ++k) {
-            buttons[index].click();
+            ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, buttons[index]));
         }
     }
 

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <vector>
 
+#include "EvaluationPress.h"
 #include "MainWindowSupport.h"
 #include "graphs/EvaluationPages.h"
 
@@ -86,14 +87,15 @@ TEST_F(RecoveryPageLayout, TableRightOfTheGraphAndButtonsApart) {
 
 TEST_F(RecoveryPageLayout, CommentPopupCoversTheGraphFrame) {
     form->Frame8[2].setVisible(false);
-    form->evaluation().Command17_Click(6);
+    ASSERT_TRUE(testsupport::showEvaluationPage(*form, 3));
+    ASSERT_TRUE(testsupport::click(form->Command17[6]));
     ASSERT_TRUE(form->Frame8[2].visible());
     const QRect frame = recoveryPageRect(form->Frame45[7], page);
     const QRect popup = recoveryPageRect(form->Frame8[2], page);
     EXPECT_EQ(popup.topLeft(), frame.topLeft());
     EXPECT_EQ(popup.width(), frame.width());
     EXPECT_LT(popup.bottom(), frame.bottom());
-    form->evaluation().Command17_Click(6);
+    ASSERT_TRUE(testsupport::click(form->Command17[6]));
     EXPECT_FALSE(form->Frame8[2].visible());
 }
 
