@@ -1,7 +1,7 @@
+#include "common/SkipOnFailure.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/VSDraw.h"
-#include "shell/SkipOnFailure.h"
 
 // The pages are drawn afresh by their own buttons, as a press would.
 void Form2::Saved_Test_Graphs() {

@@ -4,8 +4,8 @@
 
 #include "ScreenPress.h"
 #include "TabPress.h"
+#include "common/ScreenModeWindow.h"
 #include "mainwindow/Form2.h"
-#include "shell/ScreenModeWindow.h"
 
 namespace testsupport {
 
