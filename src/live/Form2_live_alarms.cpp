@@ -1,3 +1,4 @@
+#include "device/LiveReception.h"
 #include "live/LiveAlarms.h"
 #include "live/LiveSoundRules.h"
 #include "mainwindow/Form2.h"
@@ -140,7 +141,7 @@ void Form2::Rx_Connect_Failed() {
     SSPanel16[2].setEnabled(true);
     SSCommand2->setForeColor(0);
     g_Connecting = 0;
-    PDQComm2->setRThreshold(0);
+    reception().PDQComm2->setRThreshold(0);
     Timer8->setEnabled(false);
     Timer9->setEnabled(false);
     Timer10->setEnabled(false);

@@ -1,6 +1,7 @@
 #include <QScopeGuard>
 
 #include "device/LiveControl.h"
+#include "device/LiveReception.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "live/LiveTimeLimit.h"
 #include "mainwindow/Form2.h"
@@ -69,8 +70,8 @@ void Form2::Live_Time_Over() {
     });
     platform::DoEvents();
     skipOnFailure([this] {
-        PDQComm2->setRThreshold(0);
-        PDQComm2->setPortOpen(false);
+        reception().PDQComm2->setRThreshold(0);
+        reception().PDQComm2->setPortOpen(false);
     });
     Timer8->setEnabled(false);
     Timer9->setEnabled(false);

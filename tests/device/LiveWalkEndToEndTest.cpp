@@ -10,6 +10,7 @@
 #include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "device/LiveReception.h"
 #include "live/SampleClock.h"
 #include "platform/Timer.h"
 #include "store/Globals.h"
@@ -52,15 +53,17 @@ protected:
         QDir().mkpath(g_Data_Folder);
         livetest::showLiveScreen(form);
 
-        QObject::connect(form.PDQComm2, &platform::PDQComm::OnComm, [this] { ++handled; });
+        QObject::connect(form.reception().PDQComm2, &platform::PDQComm::OnComm,
+                         [this] { ++handled; });
         QObject::connect(&player, &platform::Timer::Tick, [this] { playOne(); });
         player.setEnabled(true);
     }
 
     // One frame of the stream, while the program listens; kept once the program has taken it.
     void playOne() {
-        if (!device.isOpen() || form.Live_End_Running == 1 || !form.PDQComm2->portOpen() ||
-            form.PDQComm2->rThreshold() == 0) {
+        if (!device.isOpen() || form.Live_End_Running == 1 ||
+            !form.reception().PDQComm2->portOpen() ||
+            form.reception().PDQComm2->rThreshold() == 0) {
             return;
         }
         const int k = frames++;

@@ -13,6 +13,7 @@
 #include "LinkRecordText.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "device/LiveReception.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
@@ -104,7 +105,7 @@ protected:
     // Keeps the receive one-shot running, as arriving samples do.
     void ticks(int n) {
         for (int i = 0; i < n; ++i) {
-            form->Timer24->restart(1200);
+            form->reception().Timer24->restart(1200);
             clock->advance(1000);
         }
     }
@@ -295,7 +296,7 @@ TEST_F(LiveClockWindow, TheClockStoresNoSampleWhileTheOximeterIsSilent) {
     g_Borg_Legs_Mode = 1;
     g_Run_Mode = 0;
     startClock();
-    form->Timer24->restart(1200);
+    form->reception().Timer24->restart(1200);
     g_Rx_Record = record("097", "072");
     form->System_Timer();
     form->Blu_Data_Show();

@@ -18,6 +18,7 @@
 #include "device/BorgPickMode.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "device/LiveReception.h"
 #include "device/RegistryGlobals.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
@@ -104,7 +105,7 @@ private:
         if (!Forms::Form2_Loaded() || !m_link->isOpen()) {
             return;
         }
-        const platform::PDQComm& port = *Forms::Form2().PDQComm2;
+        const platform::PDQComm& port = *Forms::Form2().reception().PDQComm2;
         if (!port.portOpen() || port.rThreshold() == 0) {
             return;
         }

@@ -20,6 +20,7 @@
 #include "TabPress.h"
 #include "TestFolder.h"
 #include "device/Form1.h"
+#include "device/LiveReception.h"
 #include "live/Form6.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -437,8 +438,8 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
             return;
         }
         Form2& main = *mainWindow;
-        if (!device.isOpen() || !main.PDQComm2->portOpen() || main.PDQComm2->rThreshold() == 0 ||
-            main.Live_End_Running == 1) {
+        if (!device.isOpen() || !main.reception().PDQComm2->portOpen() ||
+            main.reception().PDQComm2->rThreshold() == 0 || main.Live_End_Running == 1) {
             return;
         }
         const auto [spo2, pulse] = shape(g_Run_Mode == 3 ? g_Live_Sample_No : -1);
@@ -455,7 +456,7 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
          [name] { return !Forms::Form9().isVisible() && Forms::Form2().Text2[1].text() == name; },
          [&] {
              mainWindow = &Forms::Form2();
-             QObject::connect(mainWindow->PDQComm2, &platform::PDQComm::OnComm,
+             QObject::connect(mainWindow->reception().PDQComm2, &platform::PDQComm::OnComm,
                               [&] { awaiting = false; });
              player.setEnabled(true);
              testsupport::click(*mainWindow->SSCommand2);
