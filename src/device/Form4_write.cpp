@@ -1,10 +1,10 @@
 #include "device/Form4.h"
+#include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
-#include "shell/Globals.h"
 
 namespace {
 

@@ -4,10 +4,13 @@
 
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
+#include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "live/LiveGlobals.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "LiveSoundFixture.h"
 #include "device/LiveReception.h"
 #include "graphs/GraphCreateGlobals.h"
-#include "store/Globals.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "RoadDriver.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
+#include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
@@ -19,7 +20,6 @@
 #include "platform/CredentialStore.h"
 #include "platform/Timer.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 
 namespace {
 
