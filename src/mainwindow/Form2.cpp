@@ -1,6 +1,7 @@
 #include "mainwindow/Form2.h"
 
 #include "device/LiveReception.h"
+#include "mainwindow/ComparePanel.h"
 
 PEDION_DEFINE_FORM(Form2)
 
@@ -8,6 +9,7 @@ PEDION_DEFINE_FORM(Form2)
 // stacking and of the focus chain.
 Form2::Form2() {
     m_Reception = std::make_unique<device::LiveReception>(*this);
+    m_Compare = std::make_unique<mainwindow::ComparePanel>(*this);
     makeStoreHandlersControls();
     connectStoreHandlers();
     makeEntryFieldsControls();
@@ -65,7 +67,7 @@ Form2::Form2() {
     makeSnapshotReadout();
     makeListOpsControls();
     listOpsMakeControls();
-    makePastListControls();
+    m_Compare->makePastListControls();
     addOpenRestoreControls();
     wireLapBoxes();
     wireHistoryOpen();
