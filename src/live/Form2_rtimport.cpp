@@ -4,6 +4,7 @@
 #include "live/RtImportFile.h"
 #include "live/RtImportText.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "store/ShownTest.h"
@@ -80,7 +81,7 @@ void Form2::Patient_jizen_file_torikomi() {
     Import_Result_Notice();
     Import_Clear_Shown();
     if (!Frame1[14].visible()) {
-        shell::skipOnFailure([this] { SSCommand17_Click(1); });
+        shell::skipOnFailure([this] { history().SSCommand17_Click(1); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "device/LiveReception.h"
 #include "mainwindow/ComparePanel.h"
+#include "mainwindow/HistoryPage.h"
 
 PEDION_DEFINE_FORM(Form2)
 
@@ -10,6 +11,7 @@ PEDION_DEFINE_FORM(Form2)
 Form2::Form2() {
     m_Reception = std::make_unique<device::LiveReception>(*this);
     m_Compare = std::make_unique<mainwindow::ComparePanel>(*this);
+    m_History = std::make_unique<mainwindow::HistoryPage>(*this);
     makeStoreHandlersControls();
     connectStoreHandlers();
     makeEntryFieldsControls();
@@ -25,7 +27,9 @@ Form2::Form2() {
     makeTabSwitchControls();
     connectTabSwitch();
     makeItemFieldsControls();
+    m_History->makeSearchControls();
     connectItemFields();
+    m_History->connectSearch();
     makeSubTabsControls();
     connectSubTabs();
     makePatientFieldsControls();
@@ -65,12 +69,12 @@ Form2::Form2() {
     wireGraphPanel();
     makeEvalButtons();
     makeSnapshotReadout();
-    makeListOpsControls();
-    listOpsMakeControls();
+    m_History->makeListOpsControls();
+    m_History->listOpsMakeControls();
     m_Compare->makePastListControls();
     addOpenRestoreControls();
     wireLapBoxes();
-    wireHistoryOpen();
+    m_History->wireHistoryOpen();
     makeTargetPage();
     makeDistancePage();
     makeCorrelationPage();
@@ -85,4 +89,8 @@ Form2::Form2() {
     connect(Timer30, &platform::Timer::Tick, this, &Form2::Timer30_Timer);
 }
 
-Form2::~Form2() = default;
+// The panels' handlers may answer their controls' last signals, so the controls go while the
+// panels are still there.
+Form2::~Form2() {
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
