@@ -6,6 +6,7 @@
 #include "device/DownloadRows.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "device/Module1_ComPort.h"
 #include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
@@ -164,7 +165,7 @@ void Form12::downloadPress() {
     }
     try {
         if (Forms::Form2_Loaded()) {
-            platform::closeIfOpen(*Forms::Form2().PDQComm2);
+            platform::closeIfOpen(*Forms::Form2().reception().PDQComm2);
         }
         g_DL_List_Clear_Pending = 0;
         Idle_Ticks = 0;

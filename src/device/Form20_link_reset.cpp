@@ -7,6 +7,7 @@
 #include "device/Form12.h"
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -76,14 +77,14 @@ void Form20::sendCommand(const QString& command, bool shown) {
 bool Form20::Command5_Port_Open() {
     try {
         if (Forms::Form2_Loaded()) {
-            closeIfOpen(*Forms::Form2().PDQComm2);
+            closeIfOpen(*Forms::Form2().reception().PDQComm2);
         }
         if (Forms::Form12_Loaded()) {
             closeIfOpen(*Forms::Form12().PDQComm1);
         }
         closeIfOpen(*PDQComm1);
         if (Forms::Form2_Loaded()) {
-            closeIfOpen(*Forms::Form2().PDQComm3);
+            closeIfOpen(*Forms::Form2().reception().PDQComm3);
         }
         PDQComm1->setSettings(kPressSettings);
         PDQComm1->setCommPort(g_Com_Port);

@@ -7,6 +7,7 @@
 #include "device/Form1.h"
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -172,7 +173,7 @@ void Form20::Form_Activate() {
     }
     centre();
     if (Forms::Form2_Loaded()) {
-        platform::closeIfOpen(*Forms::Form2().PDQComm2);
+        platform::closeIfOpen(*Forms::Form2().reception().PDQComm2);
     }
     Module1::Settings_File_Get();
     // The tab strips are hidden and shown again so that they repaint.

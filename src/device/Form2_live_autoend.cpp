@@ -5,6 +5,7 @@
 #include "device/LapRestMarks.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveControl.h"
+#include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
@@ -128,9 +129,9 @@ void Form2::Live_Auto_End_Run() {
     Frame49[1].setEnabled(false);
     Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
     Label50[9].setForeColor(kGrey);
-    PDQComm2->setRThreshold(0);
+    reception().PDQComm2->setRThreshold(0);
     // The measurement is over: the port is free for the next start or the download.
-    platform::closeIfOpen(*PDQComm2);
+    platform::closeIfOpen(*reception().PDQComm2);
     for (platform::Timer* timer : {Timer7, Timer8, Timer9, Timer10}) {
         timer->setEnabled(false);
     }

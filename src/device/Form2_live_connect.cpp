@@ -5,6 +5,7 @@
 #include "common/SkipOnFailure.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveControl.h"
+#include "device/LiveReception.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
@@ -38,9 +39,9 @@ void Form2::Live_Connect_Cancel() {
     g_Base_Pulse = 0;
     Timer6->setEnabled(false);
     SSCommand2->setForeColor(0);
-    PDQComm2->setRThreshold(0);
+    reception().PDQComm2->setRThreshold(0);
     // The dropped attempt is done with the port: the next window to open it finds it free.
-    platform::closeIfOpen(*PDQComm2);
+    platform::closeIfOpen(*reception().PDQComm2);
     for (platform::Timer* timer : {Timer8, Timer9, Timer10}) {
         timer->setEnabled(false);
     }
@@ -159,8 +160,8 @@ void Form2::Live_Measure_Start() {
     SSCommand2->setForeColor(0);
     platform::DoEvents();
     SSCommand2->setForeColor(0);
-    Rx_Input_Clear();
-    PDQComm2->setRThreshold(g_Rx_Threshold);
+    reception().Rx_Input_Clear();
+    reception().PDQComm2->setRThreshold(g_Rx_Threshold);
     g_Alarm_Delay_Count = -20;
     Timer8->setEnabled(true);
     g_Rx_Watchdog = -40;
@@ -224,9 +225,9 @@ void Form2::Live_Measure_Start() {
     Label26[0].setEnabled(g_Lap_Timing_Off == 0);
     g_Live_Clock_Start = platform::clock().secondsOfDay();
     Timer11->setEnabled(true);
-    Rx_Input_Clear();
+    reception().Rx_Input_Clear();
     g_Rx_Record.clear();
-    PDQComm2->setRThreshold(3);
+    reception().PDQComm2->setRThreshold(3);
     g_Live_Sample_No = 0;
     VSDraw4->setBackColor(platform::syscolor::kWindowBackground);
     VSDraw4->setBorderStyle(1);
@@ -244,8 +245,8 @@ void Form2::Live_Measure_Start() {
 // The operator gives the test up while the link is being made again: nothing is kept.
 void Form2::Live_Give_Up() {
     g_Window_Samples = 0;
-    if (PDQComm2->portOpen()) {
-        PDQComm2->setPortOpen(false);
+    if (reception().PDQComm2->portOpen()) {
+        reception().PDQComm2->setPortOpen(false);
     }
     Frame1[9].setVisible(false);
     Timer11->setEnabled(false);
@@ -261,7 +262,7 @@ void Form2::Live_Give_Up() {
     Label50[46].setCaption(QString());
     Label50[46].setVisible(false);
     Forms::MS_form().unload();
-    PDQComm2->setRThreshold(0);
+    reception().PDQComm2->setRThreshold(0);
     for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer13}) {
         timer->setEnabled(false);
     }

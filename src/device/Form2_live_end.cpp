@@ -5,6 +5,7 @@
 #include "common/MS_form.h"
 #include "common/SkipOnFailure.h"
 #include "device/LiveControl.h"
+#include "device/LiveReception.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/Form7.h"
@@ -147,8 +148,8 @@ void Form2::Live_Save_Question() {
     SSPanel2[1].setEnabled(true);
     SSPanel2[4].setEnabled(true);
     Live_Teardown();
-    if (PDQComm2->portOpen()) {
-        PDQComm2->setPortOpen(false);
+    if (reception().PDQComm2->portOpen()) {
+        reception().PDQComm2->setPortOpen(false);
     }
     Label42[1].setVisible(false);
     Label50[46].setVisible(false);
@@ -194,8 +195,8 @@ void Form2::Live_Discard_Question() {
         return;
     }
     g_Window_Samples = 0;
-    if (PDQComm2->portOpen()) {
-        PDQComm2->setPortOpen(false);
+    if (reception().PDQComm2->portOpen()) {
+        reception().PDQComm2->setPortOpen(false);
     }
     Frame1[9].setVisible(false);
     Timer11->setEnabled(false);
@@ -218,7 +219,7 @@ void Form2::Live_Teardown() {
     g_Alarm2_State = 1;
     Label19[12].setVisible(false);
     Timer11->setEnabled(false);
-    PDQComm2->setRThreshold(0);
+    reception().PDQComm2->setRThreshold(0);
 }
 
 // The common end of save and discard: the live screen is emptied and the launcher comes back.
@@ -343,7 +344,7 @@ void Form2::Live_Back_To_Waiting() {
 // The live controls back at rest: reception threshold, alarm, chime and rest/lap timers, the
 // rest, lap and start buttons, and the status captions of the graph page.
 void Form2::Live_Controls_Idle() {
-    PDQComm2->setRThreshold(0);
+    reception().PDQComm2->setRThreshold(0);
     for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer13}) {
         timer->setEnabled(false);
     }

@@ -5,6 +5,7 @@
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveControl.h"
+#include "device/LiveReception.h"
 #include "device/Module1_ComPort.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -154,7 +155,7 @@ void Form2::Live_Start_Sequence() {
 
     g_Connecting = 1;
     closeOtherWindowsPorts();
-    closeIfOpen(*PDQComm2);
+    closeIfOpen(*reception().PDQComm2);
     if (!Live_Adapter_Reset()) {
         // The adapter's port failed and Form20 has said so: the start ends here, and the
         // button stays ready for the next try.
@@ -298,8 +299,8 @@ void Form2::Live_Start_Panels() {
     g_Pulse_Recovery_Index = 0;
     g_After_Test_Phase = 0;
     g_Walk_Stop_Disabled = 1;
-    Rx_Input_Clear();
-    PDQComm2->setRThreshold(g_Rx_Threshold);
+    reception().Rx_Input_Clear();
+    reception().PDQComm2->setRThreshold(g_Rx_Threshold);
     SSPanel2[1].setEnabled(false);
     SSPanel2[4].setEnabled(false);
     SSCommand11->setCaption(QStringLiteral("開 始"));
@@ -389,7 +390,7 @@ void Form2::Live_Start_Buffers() {
     Label15[1].setCaption(minutesCaption(head, g_Walk_Minutes, tail));
     Label15[3].setCaption(minutesCaption(head, g_Post_Rest_Minutes, tail));
     g_Run_Mode = 4;
-    Rx_Input_Clear();
+    reception().Rx_Input_Clear();
     g_Rx_Record.clear();
     g_Live_Sample_No = 0;
     g_Window_First = 0;
@@ -408,13 +409,13 @@ void Form2::Live_Port_Open(QString& openStart, QString& openEnd) {
         Module1::Com_Port_Auto_Get();
     }
     openStart = platform::clockText();
-    closeIfOpen(*PDQComm2);
-    if (PDQComm2->commPort() != g_Com_Port) {
-        PDQComm2->setCommPort(g_Com_Port);
+    closeIfOpen(*reception().PDQComm2);
+    if (reception().PDQComm2->commPort() != g_Com_Port) {
+        reception().PDQComm2->setCommPort(g_Com_Port);
     }
-    PDQComm2->setRThreshold(3);
-    if (!PDQComm2->portOpen()) {
-        PDQComm2->setPortOpen(true);
+    reception().PDQComm2->setRThreshold(3);
+    if (!reception().PDQComm2->portOpen()) {
+        reception().PDQComm2->setPortOpen(true);
     }
     openEnd = platform::clockText();
 }
@@ -473,9 +474,9 @@ void Form2::Live_Failure(int number) {
     SSPanel2[4].setEnabled(true);
     g_Alarm2_State = 1;
     g_Live_Ended = 1;
-    PDQComm2->setRThreshold(0);
+    reception().PDQComm2->setRThreshold(0);
     // A failed test is done with the port: the next start or window finds it free.
-    closeIfOpen(*PDQComm2);
+    closeIfOpen(*reception().PDQComm2);
     SSCommand2->setCaption(QStringLiteral("開 始"));
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
     if (trimBlanks(SSCommand11->caption()) == QStringLiteral("作 成")) {

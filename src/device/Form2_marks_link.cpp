@@ -4,6 +4,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/LinkReconnect.h"
+#include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -75,12 +76,13 @@ void Form2::Link_Reset() {
             status.setBackColor(kWhite);
             status.setCaption(kResetting);
             // Without an open port there is no adapter to talk to.
-            if (PDQComm2->portOpen()) {
+            if (reception().PDQComm2->portOpen()) {
                 const std::pair<const char*, int> steps[] = {
                     {"+++", 500}, {"ATH", 3000}, {"+++", 500}, {"ATZ", 500}};
                 for (const auto& [command, waitMs] : steps) {
-                    shell::skipOnFailure(
-                        [&] { PDQComm2->output(QString::fromLatin1(command) + "\r\n"); });
+                    shell::skipOnFailure([&] {
+                        reception().PDQComm2->output(QString::fromLatin1(command) + "\r\n");
+                    });
                     Link_Wait(waitMs);
                 }
             }
@@ -95,11 +97,12 @@ void Form2::Link_Check() {
     platform::Label& lapStart = Label19[15];
     busyLook(lapStart, true);
     shell::skipOnFailure([this] {
-        PDQComm2->setSettings(device::linkCheckSettings());
-        PDQComm2->setRThreshold(4);
+        reception().PDQComm2->setSettings(device::linkCheckSettings());
+        reception().PDQComm2->setRThreshold(4);
     });
-    if (PDQComm2->portOpen()) {
-        shell::skipOnFailure([this] { PDQComm2->output(QStringLiteral("TushinChek\r\n")); });
+    if (reception().PDQComm2->portOpen()) {
+        shell::skipOnFailure(
+            [this] { reception().PDQComm2->output(QStringLiteral("TushinChek\r\n")); });
     }
     platform::Beep();
     busyLook(lapStart, false);
@@ -135,8 +138,8 @@ void Form2::Link_Reconnect() {
         try {
             setMousePointer(Hourglass);
             // A port closed by a failure has no adapter to reset; reopening it is the reconnect.
-            if (PDQComm2->portOpen()) {
-                PDQComm2->output(QStringLiteral("ATZ\r\n"));
+            if (reception().PDQComm2->portOpen()) {
+                reception().PDQComm2->output(QStringLiteral("ATZ\r\n"));
             }
             label.setBackStyle(platform::Label::Opaque);
             label.setBorderStyle(platform::Label::FixedSingle);
@@ -148,11 +151,11 @@ void Form2::Link_Reconnect() {
                 Forms::Form12().PDQComm1->setPortOpen(false);
             }
             const int before = platform::clock().secondsOfDay();
-            if (PDQComm2->portOpen()) {
-                PDQComm2->setPortOpen(false);
+            if (reception().PDQComm2->portOpen()) {
+                reception().PDQComm2->setPortOpen(false);
             }
-            if (!PDQComm2->portOpen()) {
-                PDQComm2->setPortOpen(true);
+            if (!reception().PDQComm2->portOpen()) {
+                reception().PDQComm2->setPortOpen(true);
             }
             failure = device::reconnectDelayCode(before, platform::clock().secondsOfDay());
         } catch (const platform::CommError& error) {
@@ -160,7 +163,7 @@ void Form2::Link_Reconnect() {
         }
     }
     setMousePointer(DefaultPointer);
-    if (failure == 0 || PDQComm2->portOpen()) {
+    if (failure == 0 || reception().PDQComm2->portOpen()) {
         label.setCaption(device::kReconnectDone);
         if (Frame1[9].visible()) {
             Frame1[9].setVisible(false);

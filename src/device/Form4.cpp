@@ -4,6 +4,7 @@
 #include "device/Form12.h"
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
@@ -191,7 +192,7 @@ void Form4::Form_Load() {
         }
         Timer2->setEnabled(false);
         if (Forms::Form2_Loaded()) {
-            platform::closeIfOpen(*Forms::Form2().PDQComm2);
+            platform::closeIfOpen(*Forms::Form2().reception().PDQComm2);
         }
     }
     setMousePointer(DefaultPointer);

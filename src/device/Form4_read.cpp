@@ -2,6 +2,7 @@
 #include "device/Form20.h"
 #include "device/Form4.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
@@ -23,7 +24,7 @@ void Form4::Conect_Chk() {
     try {
         m_link.prepare();
         if (Forms::Form2_Loaded()) {
-            platform::closeIfOpen(*Forms::Form2().PDQComm2);
+            platform::closeIfOpen(*Forms::Form2().reception().PDQComm2);
         }
         if (Forms::Form20_Loaded()) {
             platform::closeIfOpen(*Forms::Form20().PDQComm1);

@@ -1,5 +1,6 @@
 #include "device/Form4.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
@@ -70,7 +71,7 @@ void Form4::Send_3150() {
         m_link.prepare();
         Send_Result = 0;
         if (Forms::Form2_Loaded()) {
-            platform::closeIfOpen(*Forms::Form2().PDQComm2);
+            platform::closeIfOpen(*Forms::Form2().reception().PDQComm2);
         }
         m_link.open(g_Com_Port);
 

@@ -16,7 +16,7 @@ using platform::closeIfOpen;
 
 void closeOtherPorts(bool adapterPortToo) {
     if (Forms::Form2_Loaded()) {
-        closeIfOpen(*Forms::Form2().PDQComm2);
+        closeIfOpen(Forms::Form2().receptionPort());
     }
     if (Forms::Form12_Loaded()) {
         closeIfOpen(*Forms::Form12().PDQComm1);
@@ -106,14 +106,14 @@ namespace Module1 {
 
 void Com_Port_Auto_Get() {
     g_Port_Error = 0;
-    if (failed(searchAndOpen(*Forms::Form2().PDQComm2, nullptr))) {
+    if (failed(searchAndOpen(Forms::Form2().receptionPort(), nullptr))) {
         showNotice(device::autoPortFailure(g_Dev_Slot_Auto));
     }
 }
 
 void Com_Port_Open() {
     g_Port_Error = 0;
-    const int failure = openByHand(*Forms::Form2().PDQComm2, true);
+    const int failure = openByHand(Forms::Form2().receptionPort(), true);
     if (failed(failure)) {
         showTwoLines(device::portOpenFailure(failure, g_Dev_Slot, g_Com_Port));
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-// Opening the oximeter's serial port: the live port Form2.PDQComm2 and the download port
-// Form12.PDQComm1, on the port found in the port list ("Auto") or on g_Com_Port. Only one port
-// of the program is open at a time, so each first closes the others. The outcome is left in
-// g_Port_Error (0 = open); a failure has been shown to the operator before the call returns.
+// Opening the oximeter's serial port: the live port PDQComm2 of Form2's reception and the
+// download port Form12.PDQComm1, on the port found in the port list ("Auto") or on g_Com_Port. Only
+// one port of the program is open at a time, so each first closes the others. The outcome is left
+// in g_Port_Error (0 = open); a failure has been shown to the operator before the call returns.
 namespace Module1 {
 
 void Com_Port_Auto_Get();

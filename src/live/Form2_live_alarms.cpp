@@ -2,6 +2,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "live/LiveAlarms.h"
 #include "live/LiveGlobals.h"
 #include "live/LiveSoundRules.h"
@@ -142,7 +143,7 @@ void Form2::Rx_Connect_Failed() {
     SSPanel16[2].setEnabled(true);
     SSCommand2->setForeColor(0);
     g_Connecting = 0;
-    PDQComm2->setRThreshold(0);
+    reception().PDQComm2->setRThreshold(0);
     Timer8->setEnabled(false);
     Timer9->setEnabled(false);
     Timer10->setEnabled(false);

@@ -2,6 +2,7 @@
 #include "common/SkipOnFailure.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
 #include "live/LiveRecord.h"
 #include "live/LiveSeries.h"
@@ -38,7 +39,7 @@ void Form2::Blu_Data_Show() {
         g_Rx_Link_No = *linkNo;
     }
     if (!live::linkAccepted(g_Rx_Link_No)) {
-        shell::skipOnFailure([&] { PDQComm2->setInBufferCount(0); });
+        shell::skipOnFailure([&] { reception().PDQComm2->setInBufferCount(0); });
         g_Rx_Record = QStringLiteral("0");
         setMousePointer(DefaultPointer);
         return;

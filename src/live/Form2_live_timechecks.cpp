@@ -5,6 +5,7 @@
 #include "common/MS_form.h"
 #include "common/SkipOnFailure.h"
 #include "device/LiveControl.h"
+#include "device/LiveReception.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "live/LiveGlobals.h"
 #include "live/LiveTimeLimit.h"
@@ -69,8 +70,8 @@ void Form2::Live_Time_Over() {
     });
     platform::DoEvents();
     skipOnFailure([this] {
-        PDQComm2->setRThreshold(0);
-        PDQComm2->setPortOpen(false);
+        reception().PDQComm2->setRThreshold(0);
+        reception().PDQComm2->setPortOpen(false);
     });
     Timer8->setEnabled(false);
     Timer9->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "mainwindow/Form2.h"
 
+#include "device/LiveReception.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/HistoryPage.h"
@@ -9,6 +10,7 @@ PEDION_DEFINE_FORM(Form2)
 // Controls are made and wired in one fixed order: the order of creation is the order of
 // stacking and of the focus chain.
 Form2::Form2() {
+    m_Reception = std::make_unique<device::LiveReception>(*this);
     m_Compare = std::make_unique<mainwindow::ComparePanel>(*this);
     m_History = std::make_unique<mainwindow::HistoryPage>(*this);
     m_Evaluation = std::make_unique<graphs::EvaluationPages>(*this);
@@ -20,8 +22,8 @@ Form2::Form2() {
     connectTabHandlers();
     makeMenuBarControls();
     connectMenuBar();
-    makeSerialReceiveControls();
-    connectSerialReceive();
+    m_Reception->makeControls();
+    m_Reception->connectHandlers();
     makeLiveSampleControls();
     connectLiveSample();
     makeTabSwitchControls();

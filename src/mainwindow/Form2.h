@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "analysis/PhaseWindows.h"
-#include "device/ContinuaStream.h"
 #include "live/LiveExtremes.h"
 #include "live/LivePlot.h"
 #include "platform/Controls.h"
@@ -19,11 +18,14 @@ PEDION_DECLARE_FORM(Form2)
 namespace graphs {
 class EvaluationPages;
 }
+namespace device {
+class LiveReception;
+}
 
 namespace mainwindow {
 class ComparePanel;
 class HistoryPage;
-}
+}  // namespace mainwindow
 
 // The main window: walk-test graphs, test data, evaluation and the history list.
 class Form2 : public platform::Form {
@@ -34,6 +36,9 @@ public:
     Form2();
     ~Form2() override;
 
+    device::LiveReception& reception() { return *m_Reception; }
+    // The live port for the port opening, which reaches it without the reception's header.
+    platform::PDQComm& receptionPort();
     // The past-test comparison panel of the comparison page.
     mainwindow::ComparePanel& compare() { return *m_Compare; }
     // The history page of stored tests.
@@ -42,7 +47,7 @@ public:
     graphs::EvaluationPages& evaluation() { return *m_Evaluation; }
 
     // The frame the launcher drives: menu bar, main tabs, the live-measurement frame and panel,
-    // pop-up frames, the graphs, the serial ports and the elastic resizer.
+    // pop-up frames, the graphs and the elastic resizer.
     platform::ControlArray<platform::SSPanel> SSPanel10;
     platform::SSTab* SSTab1 = nullptr;
     // The seven evaluation pages exist from the start: controls go on them as they are made.
@@ -69,8 +74,6 @@ public:
     platform::Frame* Frame27 = nullptr;
     platform::SSCommand* SSCommand2 = nullptr;
     platform::ControlArray<platform::Label> Label17;
-    platform::PDQComm* PDQComm2 = nullptr;
-    platform::PDQComm* PDQComm3 = nullptr;
     platform::Timer* Timer23 = nullptr;
     // One-shots that open the download window (Timer5) and the report dialog (Timer30).
     platform::Timer* Timer5 = nullptr;
@@ -89,12 +92,13 @@ protected:
     void Form_Activate() override;
 
 private:
+    std::unique_ptr<device::LiveReception> m_Reception;
     std::unique_ptr<mainwindow::HistoryPage> m_History;
+
     void makeStoreHandlersControls();
     void makeEntryFieldsControls();
     void makeTabHandlersControls();
     void makeMenuBarControls();
-    void makeSerialReceiveControls();
     void makeLiveSampleControls();
     void makeTabSwitchControls();
     void makeItemFieldsControls();
@@ -348,32 +352,6 @@ private:
     void SSTab4_MouseMove();
     void Image1_MouseMove();
     void connectMenuBar();
-
-public:
-    // Live frame reception: the read bound and the receive watchdog one-shots, the receive
-    // handlers of the oximeter port and the start-mat port.
-    platform::Timer* Timer2 = nullptr;
-    platform::Timer* Timer24 = nullptr;
-    // Set by tests only: takes each received record in place of the live sample step.
-    std::function<void()> rxHandOffHook;
-    // What a read left unfinished for the next read to complete: part of a Continua frame, or
-    // the start of a Nonin line.
-    device::ContinuaStream rxContinuaHeld;
-    QString rxNoninHeld;
-
-    void PDQComm2_OnComm(int CommEvent);
-    void PDQComm3_OnComm(int CommEvent);
-    void Timer2_Timer();
-    void Timer24_Timer();
-
-private:
-    void Rx_Continua(int startSecond);
-    void Rx_Continua_Decode(const QByteArray& frame);
-    void Rx_Nonin();
-    void Rx_Hand_Off(const QString& recordText);
-    void Rx_Input_Clear();
-    void Rx_Reception_Ended();
-    void connectSerialReceive();
 
 public:
     // The live sample step and its value display: the start time of the live series, the pulse

@@ -1,5 +1,7 @@
 #include "mainwindow/Form2.h"
 
+#include "device/LiveReception.h"
+
 void Form2::makeStoreHandlersControls() {
     SSPanel10 = platform::makeControls<platform::SSPanel>(this, 0, 3);
     SSTab1 = new platform::SSTab(this);
@@ -31,8 +33,7 @@ void Form2::makeStoreHandlersControls() {
     SSCommand2 = new platform::SSCommand(Frame27);
     Label17 = platform::makeControls<platform::Label>(
         Frame27, {6, 19, 20, 23, 24, 34, 35, 48, 91, 92, 93, 94});
-    PDQComm2 = new platform::PDQComm(this);
-    PDQComm3 = new platform::PDQComm(this);
+    m_Reception->makePortControls();
     Timer23 = new platform::Timer(this, 100, false);
     Timer5 = new platform::Timer(this, 200, false);
     Timer30 = new platform::Timer(this, 1000, false);
@@ -142,11 +143,6 @@ void Form2::makeMenuBarControls() {
     Timer13 = new platform::Timer(this, 500, false);
     Timer15 = new platform::Timer(this, 500, false);
     Timer16 = new platform::Timer(this, 500, false);
-}
-
-void Form2::makeSerialReceiveControls() {
-    Timer2 = new platform::Timer(this, 1000, false);
-    Timer24 = new platform::Timer(this, 900, false);
 }
 
 void Form2::makeLiveSampleControls() {

@@ -12,6 +12,7 @@
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LiveGlobals.h"
@@ -174,7 +175,7 @@ void Form2::Load_Steps() {
 
     Module1::kensa_File_Show();
     setMousePointer(Hourglass);
-    PDQComm2->setRThreshold(0);
+    reception().PDQComm2->setRThreshold(0);
     setMousePointer(DefaultPointer);
     SSTab1->setTab(0);
     for (platform::Timer* timer : {Timer3, Timer7, Timer8, Timer9, Timer20}) {

@@ -3,6 +3,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
@@ -84,8 +85,8 @@ bool Form2::Menu_Main_Menu(int Index) {
 void Form2::Live_Stop_Reset() {
     Timer6->setEnabled(false);
     Text2[1].setText(QString());
-    if (PDQComm2->portOpen()) {
-        PDQComm2->setPortOpen(false);
+    if (reception().PDQComm2->portOpen()) {
+        reception().PDQComm2->setPortOpen(false);
     }
     g_Connecting = 0;
     Timer11->setEnabled(false);

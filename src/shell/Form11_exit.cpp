@@ -12,6 +12,7 @@
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "live/Form6.h"
 #include "live/Form7.h"
 #include "live/form5.h"
@@ -74,8 +75,8 @@ void Form11::SSPanel6_Click() {
         }
         setMousePointer(Hourglass);
         skipOnFailure([] {
-            if (g_Port_Error == 0 && Forms::Form2().PDQComm3->portOpen() && g_Start_Mat_On == 1 &&
-                g_Mat_Com_Port != 0) {
+            if (g_Port_Error == 0 && Forms::Form2().reception().PDQComm3->portOpen() &&
+                g_Start_Mat_On == 1 && g_Mat_Com_Port != 0) {
                 platform::DoEvents();
             }
         });
@@ -88,13 +89,13 @@ void Form11::SSPanel6_Click() {
 
 void Form11::closeOpenPorts() {
     skipOnFailure([] {
-        platform::PDQComm& live = *Forms::Form2().PDQComm2;
+        platform::PDQComm& live = *Forms::Form2().reception().PDQComm2;
         if (live.portOpen()) {
             live.setPortOpen(false);
         }
     });
     skipOnFailure([] {
-        platform::PDQComm& mat = *Forms::Form2().PDQComm3;
+        platform::PDQComm& mat = *Forms::Form2().reception().PDQComm3;
         if (mat.portOpen()) {
             mat.setPortOpen(false);
         }

@@ -5,6 +5,7 @@
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
@@ -23,9 +24,9 @@ protected:
         mapPorts({{3, device.devicePath()}});
         g_Com_Port = 3;
         g_Dev_Slot = 0;
-        form.PDQComm2->setCommPort(3);
-        form.PDQComm2->setPortOpen(true);
-        ASSERT_TRUE(form.PDQComm2->portOpen());
+        form.reception().PDQComm2->setCommPort(3);
+        form.reception().PDQComm2->setPortOpen(true);
+        ASSERT_TRUE(form.reception().PDQComm2->portOpen());
     }
 
     // Everything the program sent within a short time.
@@ -84,8 +85,8 @@ TEST_F(LinkReset, ResetRefusedWhileWaitingOrTooEarly) {
 TEST_F(LinkReset, LinkCheckSendsItsTextAndTurnsTheLabelRed) {
     form.Label19_Click(15);
     EXPECT_EQ(sent(), QByteArray("TushinChek\r\n"));
-    EXPECT_EQ(form.PDQComm2->settings(), QStringLiteral("9600,N, 8, 1"));
-    EXPECT_EQ(form.PDQComm2->rThreshold(), 4);
+    EXPECT_EQ(form.reception().PDQComm2->settings(), QStringLiteral("9600,N, 8, 1"));
+    EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 4);
     EXPECT_EQ(form.Label19[15].backColor(), 0x8080FFu);
     EXPECT_EQ(beeps.count(), 1);
 }
@@ -97,7 +98,7 @@ TEST_F(LinkReset, ReconnectReopensThePort) {
     g_Rx_Watchdog = 30;
     form.Label50_Click(1);
     EXPECT_EQ(sent(), QByteArray("ATZ\r\n"));
-    EXPECT_TRUE(form.PDQComm2->portOpen());
+    EXPECT_TRUE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(form.Label50[1].caption(), QStringLiteral("<<<   接続中  >>>"));
     EXPECT_FALSE(form.Frame1[9].visible());
     EXPECT_TRUE(form.Label34[0].caption().isEmpty());
@@ -111,7 +112,7 @@ TEST_F(LinkReset, ReconnectReopensThePort) {
 
 TEST_F(LinkReset, ReconnectReopensAPortAFailureClosedAndNamesAMissingDevice) {
     platform::MsgBoxResponder boxes(platform::vbOK);
-    form.PDQComm2->setPortOpen(false);
+    form.reception().PDQComm2->setPortOpen(false);
     form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
 
     // The oximeter is there: the closed port is opened again, with nothing sent to it first.
@@ -119,12 +120,12 @@ TEST_F(LinkReset, ReconnectReopensAPortAFailureClosedAndNamesAMissingDevice) {
     // fixture does not run; the re-plug road reaches the same reopen through the live screen.
     form.Label50_Click(1);
     EXPECT_TRUE(boxes.requests().empty());
-    EXPECT_TRUE(form.PDQComm2->portOpen());
+    EXPECT_TRUE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(form.Label50[1].caption(), QStringLiteral("<<<   接続中  >>>"));
     EXPECT_TRUE(sent().isEmpty());
 
     // The oximeter's path is gone: the box names the port, and the reconnect stays offered.
-    form.PDQComm2->setPortOpen(false);
+    form.reception().PDQComm2->setPortOpen(false);
     mapPorts({{3, testsupport::pathInProgramFolder(QStringLiteral("unplugged"))}});
     form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
     form.Label50_Click(1);
@@ -140,14 +141,14 @@ TEST_F(LinkReset, ReconnectReopensAPortAFailureClosedAndNamesAMissingDevice) {
     ASSERT_EQ(boxes.requests().size(), 2u);
     EXPECT_TRUE(boxes.requests()[1].prompt.startsWith(
         QStringLiteral("No_ 1 Com Port番号  0　は 既に使用済み、又は存在しない番号です。\r\r")));
-    EXPECT_FALSE(form.PDQComm2->portOpen());
+    EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(beeps.count(), 2);
 }
 
 // The operator reads the failure box for a minute while the watchdog goes on: its reconnects
 // meanwhile show no second box over the first.
 TEST_F(LinkReset, AReconnectFailureBoxIsNeverStackedOnItself) {
-    form.PDQComm2->setPortOpen(false);
+    form.reception().PDQComm2->setPortOpen(false);
     mapPorts({{3, testsupport::pathInProgramFolder(QStringLiteral("unplugged"))}});
     form.SSCommand2->setCaption(QStringLiteral("測定中"));
     form.Label34[0].setCaption(QStringLiteral("97"));
@@ -182,7 +183,7 @@ TEST_F(LinkReset, AReconnectFailureBoxIsNeverStackedOnItself) {
     // Plugged in again on the same path, the next reconnect of the watchdog opens it.
     mapPorts({{3, device.devicePath()}});
     clock.advance(30000);
-    EXPECT_TRUE(form.PDQComm2->portOpen());
+    EXPECT_TRUE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(boxes.requests().size(), 1u);
     form.Timer9->setEnabled(false);
 }

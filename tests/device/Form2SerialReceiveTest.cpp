@@ -8,6 +8,7 @@
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "device/Module1_ComPort.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -42,9 +43,9 @@ protected:
         g_Dev_Maker = QStringLiteral("***");
         g_Rx_Lf_Pos = 18;
         g_Rx_Watchdog = 0;
-        form.rxContinuaHeld.clear();
-        form.rxNoninHeld.clear();
-        form.rxHandOffHook = [this] {
+        form.reception().rxContinuaHeld.clear();
+        form.reception().rxNoninHeld.clear();
+        form.reception().rxHandOffHook = [this] {
             handed.append(g_Rx_Record);
             const QString text = g_Rx_Record.mid(10);
             const QString spo2 = text.mid(5, 3);
@@ -53,7 +54,7 @@ protected:
         };
         Module1::Com_Port_Open();
         ASSERT_EQ(g_Port_Error, 0);
-        form.PDQComm2->setRThreshold(3);
+        form.reception().PDQComm2->setRThreshold(3);
     }
 
     // Sends a record and waits until the receive handler has decoded it: the Continua decoding
@@ -122,8 +123,8 @@ TEST_F(LiveReception, EveryContinuaFrameKindGivesItsSampleTextAndLabelColours) {
         EXPECT_EQ(handed,
                   c.sample.isEmpty() ? QStringList() : QStringList{continuaRecord(c.sample)});
         EXPECT_EQ(labels(), c.labels);
-        EXPECT_EQ(form.PDQComm2->rThreshold(), 4);
-        EXPECT_EQ(form.PDQComm2->inBufferCount(), 0);
+        EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 4);
+        EXPECT_EQ(form.reception().PDQComm2->inBufferCount(), 0);
         EXPECT_TRUE(g_Rx_Record.isEmpty());
     }
     EXPECT_EQ(g_Rx_Threshold, 4);
@@ -133,14 +134,15 @@ TEST_F(LiveReception, EveryContinuaFrameKindGivesItsSampleTextAndLabelColours) {
 // read of its own; every frame sent is handed on once, in order.
 TEST_F(LiveReception, EveryContinuaFrameIsHandedOnWhateverPiecesItComesIn) {
     int events = 0;
-    QObject::connect(form.PDQComm2, &platform::PDQComm::OnComm, [&events] { ++events; });
+    QObject::connect(form.reception().PDQComm2, &platform::PDQComm::OnComm,
+                     [&events] { ++events; });
     const auto writeAndSettle = [&](const QByteArray& piece) {
         const int before = events;
         ASSERT_TRUE(oximeter.send(piece));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return events > before && form.PDQComm2->inBufferCount() == 0 &&
-                       form.PDQComm2->rThreshold() != 0;
+                return events > before && form.reception().PDQComm2->inBufferCount() == 0 &&
+                       form.reception().PDQComm2->rThreshold() != 0;
             },
             kWaitMs));
     };
@@ -180,7 +182,7 @@ TEST_F(LiveReception, EveryContinuaFrameIsHandedOnWhateverPiecesItComesIn) {
             expected.append(continuaRecord(sample));
         }
         EXPECT_EQ(handed, expected);
-        EXPECT_EQ(form.PDQComm2->rThreshold(), 4);
+        EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 4);
         EXPECT_TRUE(g_Rx_Record.isEmpty());
     }
 }
@@ -189,7 +191,8 @@ TEST_F(LiveReception, EveryContinuaFrameIsHandedOnWhateverPiecesItComesIn) {
 TEST_F(LiveReception, AHeldFrameIsCompletedByItsOwnMissingBytes) {
     ASSERT_TRUE(
         oximeter.send(oxisim::continuaValue(97, 68) + oxisim::continuaValue(95, 70).left(3)));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form.PDQComm2->rThreshold() == 1; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return form.reception().PDQComm2->rThreshold() == 1; }, kWaitMs));
     EXPECT_EQ(handed, QStringList{continuaRecord("SpO2=097 HR=068")});
     ASSERT_TRUE(oximeter.send(oxisim::continuaValue(95, 70).mid(3)));
     ASSERT_TRUE(QTest::qWaitFor([this] { return handed.size() == 2; }, kWaitMs));
@@ -198,9 +201,11 @@ TEST_F(LiveReception, AHeldFrameIsCompletedByItsOwnMissingBytes) {
     // After a break on the line the rest of a frame held from before it makes no sample.
     ASSERT_TRUE(
         oximeter.send(oxisim::continuaValue(91, 60) + oxisim::continuaValue(95, 70).left(2)));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form.PDQComm2->rThreshold() == 2; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return form.reception().PDQComm2->rThreshold() == 2; }, kWaitMs));
     handed.clear();
-    form.PDQComm2_OnComm(platform::PDQComm::comEvBreak);
+    // No device can raise a break: the port reports none on Linux, so the event is raised here.
+    form.reception().PDQComm2_OnComm(platform::PDQComm::comEvBreak);
     ASSERT_TRUE(
         oximeter.send(oxisim::continuaValue(95, 70).mid(2) + oxisim::continuaValue(93, 66)));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !handed.isEmpty(); }, kWaitMs));
@@ -209,8 +214,8 @@ TEST_F(LiveReception, AHeldFrameIsCompletedByItsOwnMissingBytes) {
 
 TEST_F(LiveReception, ContinuaFramesFeedTheWatchdogs) {
     sendContinua(oxisim::continuaValue(97, 70));
-    EXPECT_TRUE(form.Timer24->enabled());
-    EXPECT_EQ(form.Timer24->interval(), 1200);
+    EXPECT_TRUE(form.reception().Timer24->enabled());
+    EXPECT_EQ(form.reception().Timer24->interval(), 1200);
 
     // While connecting the watchdog keeps counting; otherwise every frame, dropped or not, resets
     // it.
@@ -237,7 +242,8 @@ TEST_F(LiveReception, NoninLinesAreHandedOnOneByOneWholeAndInOrder) {
         }
         ASSERT_TRUE(QTest::qWaitFor([this, count] { return handed.size() >= count; }, kWaitMs));
         // The reading is over once the threshold is back.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return form.PDQComm2->rThreshold() == 18; }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return form.reception().PDQComm2->rThreshold() == 18; }, kWaitMs));
     };
 
     receive(line97 + line95, {}, 2);
@@ -266,26 +272,29 @@ TEST_F(LiveReception, NoninLinesAreHandedOnOneByOneWholeAndInOrder) {
     // which the missing characters alone raise.
     handed.clear();
     ASSERT_TRUE(oximeter.send(line95 + line97.left(7)));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form.PDQComm2->rThreshold() == 11; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return form.reception().PDQComm2->rThreshold() == 11; }, kWaitMs));
     EXPECT_EQ(handed, QStringList{serialtest::linkEnvelope(line95 + line97.left(7))});
     ASSERT_TRUE(oximeter.send(line97.mid(7)));
     ASSERT_TRUE(QTest::qWaitFor([this] { return handed.size() == 2; }, kWaitMs));
     EXPECT_EQ(handed.last(), serialtest::linkEnvelope(line97));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form.PDQComm2->rThreshold() == 18; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return form.reception().PDQComm2->rThreshold() == 18; }, kWaitMs));
 }
 
 TEST_F(LiveReception, AnotherMakersFormatReadsNothingAndOtherEventsEmptyTheInput) {
     g_Dev_Rx_Mode[0] = 1;
     g_Dev_Maker = QStringLiteral("Ubix");
     ASSERT_TRUE(oximeter.send(oxisim::noninLine(97, 68)));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form.Timer24->enabled(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form.reception().Timer24->enabled(); }, kWaitMs));
     EXPECT_TRUE(handed.isEmpty());
-    EXPECT_EQ(form.PDQComm2->inBufferCount(), 18);
-    EXPECT_EQ(form.PDQComm2->rThreshold(), 3);
+    EXPECT_EQ(form.reception().PDQComm2->inBufferCount(), 18);
+    EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 3);
 
     g_Rx_Threshold = 10;
-    form.PDQComm2_OnComm(platform::PDQComm::comEvBreak);
-    EXPECT_EQ(form.PDQComm2->inBufferCount(), 0);
-    EXPECT_EQ(form.PDQComm2->rThreshold(), 10);
+    // No device can raise a break: the port reports none on Linux, so the event is raised here.
+    form.reception().PDQComm2_OnComm(platform::PDQComm::comEvBreak);
+    EXPECT_EQ(form.reception().PDQComm2->inBufferCount(), 0);
+    EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 10);
     EXPECT_TRUE(handed.isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "LiveTestSupport.h"
 #include "Oximeter.h"
 #include "PtyPair.h"
+#include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
 #include "live/SampleClock.h"
 #include "platform/Timer.h"
@@ -39,13 +40,15 @@ protected:
         g_Rx_Time = live::stampText(now);
         live::programSampleClock().reset(now);
         livetest::showLiveScreen(form);
-        QObject::connect(form.PDQComm2, &platform::PDQComm::OnComm, [this] { ++handled; });
+        QObject::connect(form.reception().PDQComm2, &platform::PDQComm::OnComm,
+                         [this] { ++handled; });
         QObject::connect(&player, &platform::Timer::Tick, [this] { playOne(); });
         player.setEnabled(true);
     }
 
     void playOne() {
-        if (!form.PDQComm2->portOpen() || form.PDQComm2->rThreshold() == 0) {
+        if (!form.reception().PDQComm2->portOpen() ||
+            form.reception().PDQComm2->rThreshold() == 0) {
             return;
         }
         const int before = handled;

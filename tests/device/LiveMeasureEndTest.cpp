@@ -10,6 +10,7 @@
 #include "common/ProgramFolders.h"
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
 #include "live/SampleClock.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -145,7 +146,7 @@ TEST_F(LiveMeasure, TheMeasurementStartTakesTheSavedRunMode) {
             EXPECT_EQ(g_Test_Samples, 720);
             EXPECT_EQ(int(g_Sample_Spo2.size()), 720 + 3601);
             EXPECT_EQ(g_Live_Sample_No, 0);
-            EXPECT_EQ(form.PDQComm2->rThreshold(), 3);
+            EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 3);
             EXPECT_EQ(form.Label15[0].caption(), QStringLiteral("〔  3 分  〕"));
         }
         EXPECT_FALSE(form.Timer6->enabled());
@@ -180,7 +181,7 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     dialogs.endAnswers = {1};
     form.SSCommand2_Click();
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
-    EXPECT_FALSE(form.PDQComm2->portOpen());
+    EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_EQ(form.Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
@@ -218,7 +219,7 @@ TEST_F(LiveMeasure, TheEndChoiceCanGoOnOrMarkTheWalkStop) {
     EXPECT_FALSE(dialogs.shown[0].stopEnabled) << "outside the walk";
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
     EXPECT_EQ(g_Live_Running, 1);
-    EXPECT_TRUE(form.PDQComm2->portOpen());
+    EXPECT_TRUE(form.reception().PDQComm2->portOpen());
 
     walking(110);
     g_Live_Sample_No = 290;
@@ -236,7 +237,7 @@ TEST_F(LiveMeasure, TheEndChoiceCanGoOnOrMarkTheWalkStop) {
     EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 2].text,
               QStringLiteral("データを [ 保存 ] します。"));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
-    EXPECT_TRUE(form.PDQComm2->portOpen());
+    EXPECT_TRUE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(form.mousePointer(), platform::Form::DefaultPointer);
 }
 
@@ -253,7 +254,7 @@ TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
     EXPECT_TRUE(form.Text2[1].text().isEmpty());
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
-    EXPECT_FALSE(form.PDQComm2->portOpen());
+    EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_FALSE(form.Timer11->enabled());
     EXPECT_EQ(form.Text10[5].text(), QString());
@@ -278,7 +279,7 @@ TEST_F(LiveMeasure, SaveAsksTheRemainderAndSavesTheTest) {
         question.text.startsWith(QStringLiteral("周回数 = 6回　  歩行距離 = 600 (m) を完了。")));
     EXPECT_EQ(g_Walk_Remainder, QStringLiteral("12"));
     EXPECT_EQ(g_Live_Ended, 1);
-    EXPECT_FALSE(form.PDQComm2->portOpen());
+    EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     ASSERT_EQ(notices().size(), 1);
     EXPECT_EQ(notices()[0].caption, QStringLiteral(" 歩行テストグラフ"));
@@ -447,7 +448,7 @@ TEST_F(LiveMeasure, BackToTheWalkStartWaitWithinTheRedoWindow) {
     EXPECT_EQ(g_Live_Walk_Start_Time, platform::clock().timeOfDay().toString("hh:mm:ss"));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
     EXPECT_FALSE(form.SSCommand30[0].enabled());
-    EXPECT_TRUE(form.PDQComm2->portOpen());
+    EXPECT_TRUE(form.reception().PDQComm2->portOpen());
 
     // The next walk start re-arms what the return cleared.
     form.SSCommand2->setCaption(QStringLiteral("歩行開始"));
@@ -485,7 +486,7 @@ TEST_F(LiveMeasure, TheAutomaticEndWaitsForSecondThirtyOneThenSaves) {
     form.Live_Auto_End_Check();
     EXPECT_GE(savingTenths, 50);
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
-    EXPECT_EQ(form.PDQComm2->rThreshold(), 0);
+    EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 0);
     EXPECT_FALSE(form.Timer11->enabled());
     EXPECT_FALSE(form.Timer10->enabled());
     EXPECT_EQ(g_Run_Mode, 4);
@@ -595,7 +596,7 @@ TEST_F(LiveMeasure, TheTimeLimitEndsAWalkTestMeasuredOn) {
     EXPECT_EQ(notices()[1].text, kDone);
     EXPECT_EQ(QDir(g_Data_Folder).entryList({"山田-*.KPF"}).size(), 1);
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
-    EXPECT_FALSE(form.PDQComm2->portOpen());
+    EXPECT_FALSE(form.reception().PDQComm2->portOpen());
 }
 
 // The time limit's notice waits for the operator while the live clock runs on: the saved test

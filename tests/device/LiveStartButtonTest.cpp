@@ -8,6 +8,7 @@
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveControl.h"
+#include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -73,9 +74,9 @@ TEST_F(LiveStart, StartResetsOpensThePortAndOffersTheMeasurementOnTheFirstData) 
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
     EXPECT_EQ(form.SSCommand2->foreColor(), platform::colour::kRed);
     EXPECT_EQ(g_Run_Mode, 4);
-    EXPECT_TRUE(form.PDQComm2->portOpen());
-    EXPECT_EQ(form.PDQComm2->commPort(), 3);
-    EXPECT_EQ(form.PDQComm2->rThreshold(), 3);
+    EXPECT_TRUE(form.reception().PDQComm2->portOpen());
+    EXPECT_EQ(form.reception().PDQComm2->commPort(), 3);
+    EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 3);
     EXPECT_TRUE(form.Frame15->visible());
     EXPECT_EQ(g_Live_Ended, 0);
     EXPECT_EQ(g_Live_Start_Flag, 1);
@@ -112,10 +113,10 @@ TEST_F(LiveStart, TheAutomaticChoiceTakesTheMappedPortAndWarnsOnlyWhenItIsGone) 
         EXPECT_NE(s.text, notFound);
     }
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
-    EXPECT_EQ(form.PDQComm2->commPort(), 3);
+    EXPECT_EQ(form.reception().PDQComm2->commPort(), 3);
 
     form.SSCommand2->setCaption(QStringLiteral("開 始"));
-    form.PDQComm2->setPortOpen(false);
+    form.reception().PDQComm2->setPortOpen(false);
     g_Connecting = 0;
     serialtest::mapPorts({{3, testsupport::pathInProgramFolder("no-such-tty")}});
     dialogs.shown.clear();
@@ -130,7 +131,7 @@ TEST_F(LiveStart, WithoutDataTheButtonStaysConnectingAndTheWatchdogRuns) {
     EXPECT_EQ(g_Connecting, 1);
     EXPECT_TRUE(form.Timer8->enabled());
     EXPECT_TRUE(form.Timer9->enabled());
-    EXPECT_TRUE(form.PDQComm2->portOpen());
+    EXPECT_TRUE(form.reception().PDQComm2->portOpen());
 
     // Nothing marks the attempt as running any more: a click drops it and lets the port go.
     g_Connecting = 0;
@@ -142,8 +143,8 @@ TEST_F(LiveStart, WithoutDataTheButtonStaysConnectingAndTheWatchdogRuns) {
     EXPECT_FALSE(form.Timer8->enabled());
     EXPECT_FALSE(form.Timer9->enabled());
     EXPECT_FALSE(form.Timer11->enabled());
-    EXPECT_EQ(form.PDQComm2->rThreshold(), 0);
-    EXPECT_FALSE(form.PDQComm2->portOpen());
+    EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 0);
+    EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(g_Alarm2_State, 1);
     EXPECT_FALSE(form.Frame15->visible());
 }
@@ -159,7 +160,7 @@ TEST_F(LiveStart, GuardsOnlyBeep) {
     form.SSCommand2_Click();
     EXPECT_EQ(beeps.count(), 2);
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
-    EXPECT_FALSE(form.PDQComm2->portOpen());
+    EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_FALSE(Forms::Form20_Loaded());
 }
 
@@ -171,7 +172,7 @@ TEST_F(LiveStart, ABlankPatientNameIsAskedFor) {
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("[　 名前 を 選択して下さい。  ]  "));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_EQ(g_Connecting, 0);
-    EXPECT_FALSE(form.PDQComm2->portOpen());
+    EXPECT_FALSE(form.reception().PDQComm2->portOpen());
 }
 
 // A missing or busy port is found by the adapter's link reset, which names the port; the
@@ -275,8 +276,8 @@ TEST_F(LiveStart, TheStartClearsTheResultsAndTheHeaderUnlessAPreRegisteredPatien
         SCOPED_TRACE(pretest);
         form.SSCommand2->setCaption(QStringLiteral("開 始"));
         g_Connecting = 0;
-        if (form.PDQComm2->portOpen()) {
-            form.PDQComm2->setPortOpen(false);
+        if (form.reception().PDQComm2->portOpen()) {
+            form.reception().PDQComm2->setPortOpen(false);
         }
         g_File_Is_Pretest = pretest;
         form.Label11[1].setCaption(QStringLiteral("名前 ：  山田"));

@@ -11,6 +11,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "common/ProgramFolders.h"
+#include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
 #include "live/SampleClock.h"
 #include "platform/Timer.h"
@@ -56,15 +57,17 @@ protected:
         QDir().mkpath(g_Data_Folder);
         livetest::showLiveScreen(form);
 
-        QObject::connect(form.PDQComm2, &platform::PDQComm::OnComm, [this] { ++handled; });
+        QObject::connect(form.reception().PDQComm2, &platform::PDQComm::OnComm,
+                         [this] { ++handled; });
         QObject::connect(&player, &platform::Timer::Tick, [this] { playOne(); });
         player.setEnabled(true);
     }
 
     // One frame of the stream, while the program listens; kept once the program has taken it.
     void playOne() {
-        if (!device.isOpen() || form.Live_End_Running == 1 || !form.PDQComm2->portOpen() ||
-            form.PDQComm2->rThreshold() == 0) {
+        if (!device.isOpen() || form.Live_End_Running == 1 ||
+            !form.reception().PDQComm2->portOpen() ||
+            form.reception().PDQComm2->rThreshold() == 0) {
             return;
         }
         const int k = frames++;

@@ -1,3 +1,4 @@
+#include "device/LiveReception.h"
 #include "device/Module1_ComPort.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +47,8 @@ protected:
 TEST_F(PortOpening, ByHandOpensTheNumberedPortAloneWithoutReceiveEvents) {
     mapPorts({{3, live.devicePath()}, {4, download.devicePath()}, {5, adapter.devicePath()}});
     Form2& f = mainWindow();
-    openOn(*f.PDQComm2, 3);
-    f.PDQComm2->setRThreshold(4);
+    openOn(*f.reception().PDQComm2, 3);
+    f.reception().PDQComm2->setRThreshold(4);
     openOn(*Forms::Form12().PDQComm1, 4);
     openOn(*Forms::Form20().PDQComm1, 5);
     // The pairing window's loading loads the registry, which takes the registered port number.
@@ -59,15 +60,16 @@ TEST_F(PortOpening, ByHandOpensTheNumberedPortAloneWithoutReceiveEvents) {
     Module1::Com_Port_Open();
 
     EXPECT_EQ(g_Port_Error, 0);
-    EXPECT_TRUE(f.PDQComm2->portOpen());
-    EXPECT_EQ(f.PDQComm2->commPort(), 3);
-    EXPECT_EQ(f.PDQComm2->rThreshold(), 0);
+    EXPECT_TRUE(f.reception().PDQComm2->portOpen());
+    EXPECT_EQ(f.reception().PDQComm2->commPort(), 3);
+    EXPECT_EQ(f.reception().PDQComm2->rThreshold(), 0);
     EXPECT_FALSE(Forms::Form12().PDQComm1->portOpen());
     EXPECT_FALSE(Forms::Form20().PDQComm1->portOpen());
     EXPECT_EQ(g_Device_Interval_Sec, 4);
     EXPECT_EQ(beeps.count(), 0);
     ASSERT_TRUE(live.write("SpO2"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.PDQComm2->inBufferCount() == 4; }, 3000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return f.reception().PDQComm2->inBufferCount() == 4; }, 3000));
 }
 
 TEST_F(PortOpening, AutomaticChoiceTakesTheUsbSerialConverterAndKeepsTheRegisteredNumber) {
@@ -83,8 +85,8 @@ TEST_F(PortOpening, AutomaticChoiceTakesTheUsbSerialConverterAndKeepsTheRegister
     Module1::Com_Port_Auto_Get();
 
     EXPECT_EQ(g_Port_Error, 0);
-    EXPECT_TRUE(f.PDQComm2->portOpen());
-    EXPECT_EQ(f.PDQComm2->commPort(), 6);
+    EXPECT_TRUE(f.reception().PDQComm2->portOpen());
+    EXPECT_EQ(f.reception().PDQComm2->commPort(), 6);
     EXPECT_EQ(g_Com_Port, 2);
     EXPECT_EQ(g_Device_Interval_Sec, 2);
     EXPECT_TRUE(Forms::Form20().PDQComm1->portOpen());
@@ -92,7 +94,7 @@ TEST_F(PortOpening, AutomaticChoiceTakesTheUsbSerialConverterAndKeepsTheRegister
     Module1::Com_Port_Auto_Get12();
 
     EXPECT_EQ(g_Port_Error, 0);
-    EXPECT_FALSE(f.PDQComm2->portOpen());
+    EXPECT_FALSE(f.reception().PDQComm2->portOpen());
     EXPECT_TRUE(Forms::Form12().PDQComm1->portOpen());
     EXPECT_EQ(Forms::Form12().PDQComm1->commPort(), 6);
     EXPECT_EQ(Forms::Form12().Label5[7].caption(), "Com No　   ： 6");
@@ -109,7 +111,7 @@ TEST_F(PortOpening, AutomaticChoiceWithoutAnOximeterPortTellsTheRow) {
     Module1::Com_Port_Auto_Get();
 
     EXPECT_EQ(g_Port_Error, platform::PDQComm::errInvalidPort);
-    EXPECT_FALSE(f.PDQComm2->portOpen());
+    EXPECT_FALSE(f.reception().PDQComm2->portOpen());
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].caption, " Com Port番号の自動取得");
     EXPECT_EQ(boxes.shown[0].line0, "No_ 5 Com_Port番号 が取得できません。");
@@ -137,8 +139,8 @@ TEST_F(PortOpening, AutomaticChoiceTakesAPortTheMapFileNames) {
     Module1::Com_Port_Auto_Get();
 
     EXPECT_EQ(g_Port_Error, 0);
-    EXPECT_TRUE(f.PDQComm2->portOpen());
-    EXPECT_EQ(f.PDQComm2->commPort(), 3);
+    EXPECT_TRUE(f.reception().PDQComm2->portOpen());
+    EXPECT_EQ(f.reception().PDQComm2->commPort(), 3);
 
     Module1::Com_Port_Auto_Get12();
 
@@ -181,7 +183,7 @@ TEST_F(PortOpening, ABusyOrMissingPortIsNamedInTheFailureBox) {
         c.open();
 
         EXPECT_EQ(g_Port_Error, c.failure);
-        EXPECT_FALSE(f.PDQComm2->portOpen());
+        EXPECT_FALSE(f.reception().PDQComm2->portOpen());
         EXPECT_FALSE(Forms::Form12().PDQComm1->portOpen());
         ASSERT_EQ(boxes.shown.size(), 1);
         EXPECT_EQ(boxes.shown[0].line0, c.line0);

@@ -16,6 +16,7 @@
 #include "device/Form12.h"
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "device/RegistryGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
@@ -87,8 +88,8 @@ protected:
     // button is idle again.
     void runWalkTest() {
         int handled = 0;
-        const QMetaObject::Connection counted =
-            QObject::connect(main.PDQComm2, &platform::PDQComm::OnComm, [&] { ++handled; });
+        const QMetaObject::Connection counted = QObject::connect(
+            main.reception().PDQComm2, &platform::PDQComm::OnComm, [&] { ++handled; });
         oxisim::Oximeter oximeter(link);
         EXPECT_TRUE(testsupport::click(*main.SSCommand2));
         for (int tenth = 0; tenth < 6000; ++tenth) {
@@ -101,7 +102,8 @@ protected:
             } else if (caption == QStringLiteral("歩行開始")) {
                 EXPECT_TRUE(testsupport::click(*main.SSCommand2));
             }
-            if (tenth % 10 == 0 && main.PDQComm2->portOpen() && main.PDQComm2->rThreshold() > 0) {
+            if (tenth % 10 == 0 && main.reception().PDQComm2->portOpen() &&
+                main.reception().PDQComm2->rThreshold() > 0) {
                 const int before = handled;
                 if (oximeter.send(oxisim::continuaValue(95, 70))) {
                     QTest::qWaitFor([&] { return handled > before; }, 500);
@@ -146,7 +148,7 @@ TEST_F(PortRelease, AStartThatFailedLeavesNoPortOpenAndTheNextStartOnTheSimulato
     serialtest::mapPorts({{3, testsupport::pathInProgramFolder("no-such-tty")}});
     EXPECT_TRUE(testsupport::click(*main.SSCommand2));
     ASSERT_GE(dialogs.shown.size(), 1);
-    EXPECT_FALSE(main.PDQComm2->portOpen());
+    EXPECT_FALSE(main.reception().PDQComm2->portOpen());
     EXPECT_FALSE(Forms::Form20().PDQComm1->portOpen());
 
     serialtest::mapPorts({{3, link.devicePath()}});
@@ -161,7 +163,7 @@ TEST_F(PortRelease, AStartGivenUpWhileConnectingReleasesThePort) {
     g_Connecting = 0;
     EXPECT_TRUE(testsupport::click(*main.SSCommand2));
     ASSERT_EQ(main.SSCommand2->caption(), QStringLiteral("開 始"));
-    EXPECT_FALSE(main.PDQComm2->portOpen());
+    EXPECT_FALSE(main.reception().PDQComm2->portOpen());
     platform::PDQComm other;
     other.setCommPort(3);
     EXPECT_NO_THROW(other.setPortOpen(true)) << "the port is free for another window";
@@ -188,7 +190,7 @@ TEST_F(PortRelease, AfterAWalkTestTheDownloadWindowOpensAndDownloads) {
     runWalkTest();
     ASSERT_EQ(main.SSCommand2->caption(), QStringLiteral("開 始"));
     ASSERT_EQ(QDir(g_Data_Folder).entryList({QStringLiteral("*.KPF")}).size(), 1) << "saved";
-    EXPECT_FALSE(main.PDQComm2->portOpen());
+    EXPECT_FALSE(main.reception().PDQComm2->portOpen());
 
     // The registry holds the memory oximeter, which the menu's download reads again; the main
     // window from the launcher's history entry, its menu's "ダウンロード".

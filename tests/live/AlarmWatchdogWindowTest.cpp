@@ -4,6 +4,7 @@
 #include "common/MS_Form4.h"
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
 #include "platform/MsgBox.h"
 #include "settings/SettingsGlobals.h"
@@ -245,7 +246,7 @@ TEST_F(AlarmWatchdogWindow, SilentDeviceWhileConnecting) {
     EXPECT_EQ(g_Live_Ended, 1);
     EXPECT_EQ(g_Rx_Watchdog, 0);
     EXPECT_EQ(g_Alarm_Delay_Count, 0);
-    EXPECT_EQ(form->PDQComm2->rThreshold(), 0);
+    EXPECT_EQ(form->reception().PDQComm2->rThreshold(), 0);
     for (platform::Timer* t : {form->Timer8, form->Timer9, form->Timer10, form->Timer11}) {
         EXPECT_FALSE(t->enabled());
     }

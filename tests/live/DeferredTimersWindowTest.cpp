@@ -1,4 +1,5 @@
 #include "LiveSoundFixture.h"
+#include "device/LiveReception.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
@@ -79,11 +80,11 @@ TEST_F(DeferredTimersWindow, WaitBoundsAndTheButtonLockStopThemselves) {
     clock->advance(15000);
     EXPECT_FALSE(form->Timer20->enabled());
 
-    form->Timer24->restart(1200);
+    form->reception().Timer24->restart(1200);
     clock->advance(1199);
-    EXPECT_TRUE(form->Timer24->enabled());
+    EXPECT_TRUE(form->reception().Timer24->enabled());
     clock->advance(1);
-    EXPECT_FALSE(form->Timer24->enabled());
+    EXPECT_FALSE(form->reception().Timer24->enabled());
 }
 
 // A held step button: nothing for a second, then a step one larger every 100 ms, up to 200.

@@ -18,6 +18,7 @@
 #include "common/MS_form.h"
 #include "common/ProgramFolders.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
@@ -111,7 +112,7 @@ protected:
     // Keeps the receive one-shot running, as arriving samples do.
     void ticks(int n) {
         for (int i = 0; i < n; ++i) {
-            form->Timer24->restart(1200);
+            form->reception().Timer24->restart(1200);
             clock->advance(1000);
         }
     }
@@ -302,7 +303,7 @@ TEST_F(LiveClockWindow, TheClockStoresNoSampleWhileTheOximeterIsSilent) {
     g_Borg_Legs_Mode = 1;
     g_Run_Mode = 0;
     startClock();
-    form->Timer24->restart(1200);
+    form->reception().Timer24->restart(1200);
     g_Rx_Record = record("097", "072");
     form->System_Timer();
     form->Blu_Data_Show();

@@ -11,6 +11,7 @@
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OsVersion.h"
@@ -111,7 +112,7 @@ TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
     EXPECT_EQ(f.Label17[0].caption(), QStringLiteral("---"));
     EXPECT_FALSE(f.Label17[49].visible());
     EXPECT_TRUE(f.Label65[0].enabled());
-    EXPECT_EQ(f.PDQComm2->rThreshold(), 0);
+    EXPECT_EQ(f.reception().PDQComm2->rThreshold(), 0);
     EXPECT_TRUE(Forms::Form1_Loaded());
     EXPECT_TRUE(Forms::Form9_Loaded());
     EXPECT_FALSE(Forms::Form10_Loaded());

@@ -13,6 +13,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
@@ -110,7 +111,7 @@ Form2& liveWindow(const char* state) {
     f.Timer6->setEnabled(true);
     f.Timer11->setEnabled(true);
     f.Timer9->setEnabled(true);
-    f.PDQComm2->setRThreshold(5);
+    f.reception().PDQComm2->setRThreshold(5);
     f.showForm(false);
     return f;
 }
@@ -411,7 +412,7 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     EXPECT_FALSE(f.Frame4->visible());
     EXPECT_EQ(f.Frame4->widthTwips(), 105) << "100 twips, whole pixels";
     EXPECT_EQ(f.SSCommand2->caption(), "開 始");
-    EXPECT_EQ(f.PDQComm2->rThreshold(), 0);
+    EXPECT_EQ(f.reception().PDQComm2->rThreshold(), 0);
     EXPECT_EQ(g_Connecting, 0);
     for (platform::Timer* timer :
          {f.Timer6, f.Timer8, f.Timer9, f.Timer10, f.Timer11, f.Timer13, f.Timer15, f.Timer16}) {

@@ -19,6 +19,7 @@
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
@@ -102,7 +103,7 @@ private:
         if (!Forms::Form2_Loaded() || !m_link->isOpen()) {
             return;
         }
-        const platform::PDQComm& port = *Forms::Form2().PDQComm2;
+        const platform::PDQComm& port = *Forms::Form2().reception().PDQComm2;
         if (!port.portOpen() || port.rThreshold() == 0) {
             return;
         }

@@ -24,6 +24,7 @@
 #include "common/MS_Form4.h"
 #include "common/MS_form.h"
 #include "device/Form1.h"
+#include "device/LiveReception.h"
 #include "live/Form6.h"
 #include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
@@ -436,8 +437,8 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
             return;
         }
         Form2& main = *mainWindow;
-        if (!device.isOpen() || !main.PDQComm2->portOpen() || main.PDQComm2->rThreshold() == 0 ||
-            main.Live_End_Running == 1) {
+        if (!device.isOpen() || !main.reception().PDQComm2->portOpen() ||
+            main.reception().PDQComm2->rThreshold() == 0 || main.Live_End_Running == 1) {
             return;
         }
         const auto [spo2, pulse] = shape(g_Run_Mode == 3 ? g_Live_Sample_No : -1);
@@ -454,7 +455,7 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
          [name] { return !Forms::Form9().isVisible() && Forms::Form2().Text2[1].text() == name; },
          [&] {
              mainWindow = &Forms::Form2();
-             QObject::connect(mainWindow->PDQComm2, &platform::PDQComm::OnComm,
+             QObject::connect(mainWindow->reception().PDQComm2, &platform::PDQComm::OnComm,
                               [&] { awaiting = false; });
              player.setEnabled(true);
              testsupport::click(*mainWindow->SSCommand2);

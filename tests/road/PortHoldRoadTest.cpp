@@ -14,6 +14,7 @@
 #include "TestFolder.h"
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
+#include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
@@ -45,7 +46,7 @@ class LiveStream {
 public:
     explicit LiveStream(oxisim::PtyPair& link) : m_oximeter(link) {
         QObject::connect(&m_timer, &platform::Timer::Tick, [this, &link] {
-            const platform::PDQComm& port = *Forms::Form2().PDQComm2;
+            const platform::PDQComm& port = *Forms::Form2().reception().PDQComm2;
             if (link.isOpen() && port.portOpen() && port.rThreshold() > 0) {
                 m_oximeter.send(oxisim::continuaValue(95, 70));
             }

@@ -6,6 +6,7 @@
 
 #include "PtyPair.h"
 #include "TestFolder.h"
+#include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -35,7 +36,7 @@ public:
     OpeningClock(const QDateTime& start, int openingSeconds)
         : VirtualClock(start), m_openingSeconds(openingSeconds) {}
     QDateTime now() const override {
-        const bool open = Forms::Form2_Loaded() && Forms::Form2().PDQComm3->portOpen();
+        const bool open = Forms::Form2_Loaded() && Forms::Form2().reception().PDQComm3->portOpen();
         return VirtualClock::now().addSecs(open ? m_openingSeconds : 0);
     }
 
@@ -68,7 +69,7 @@ protected:
         platform::Clock::install(
             std::make_unique<OpeningClock>(QDateTime(QDate(2026, 5, 1), at), seconds));
     }
-    static platform::PDQComm& port() { return *Forms::Form2().PDQComm3; }
+    static platform::PDQComm& port() { return *Forms::Form2().reception().PDQComm3; }
 
     oxisim::PtyPair m_mat;
 };

@@ -9,6 +9,7 @@
 #include "analysis/Module1_BorgInput.h"
 #include "device/Form1.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "device/RegistryGlobals.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
@@ -177,7 +178,7 @@ TEST_F(FreshProgramFolder, TheFirstLiveStartTakesTheRegisteredOximeter) {
     Form2& main = Forms::Form2();
     platform::Timer player{nullptr, 1000, false};
     QObject::connect(&player, &platform::Timer::Tick, [&] {
-        if (main.PDQComm2->portOpen()) {
+        if (main.reception().PDQComm2->portOpen()) {
             oximeter.send(oxisim::continuaValue(97, 72));
         }
     });
@@ -201,8 +202,8 @@ TEST_F(FreshProgramFolder, TheFirstLiveStartTakesTheRegisteredOximeter) {
         QTest::qWait(2);
         clock->advance(100);
     }
-    EXPECT_TRUE(main.PDQComm2->portOpen());
-    EXPECT_EQ(main.PDQComm2->commPort(), 3);
+    EXPECT_TRUE(main.reception().PDQComm2->portOpen());
+    EXPECT_EQ(main.reception().PDQComm2->commPort(), 3);
     EXPECT_NE(main.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_NE(main.SSCommand2->caption(), QStringLiteral("接続中"));
     EXPECT_FALSE(box2->done()) << shown[0].line0.toStdString();

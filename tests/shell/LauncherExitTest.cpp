@@ -7,6 +7,7 @@
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "help/Form3.h"
 #include "live/Form6.h"
 #include "live/Form7.h"
@@ -161,7 +162,7 @@ TEST_F(LauncherExit, OpenPortsAreClosedBeforeTheWindowsGo) {
     oxisim::PtyPair download;
     testsupport::writeProgramFile("ComPorts.ini", "COM9=" + live.devicePath().toUtf8() + "\nCOM8=" +
                                                       download.devicePath().toUtf8() + "\n");
-    platform::PDQComm* ports[] = {Forms::Form2().PDQComm2, Forms::Form12().PDQComm1};
+    platform::PDQComm* ports[] = {Forms::Form2().reception().PDQComm2, Forms::Form12().PDQComm1};
     ports[0]->setCommPort(9);
     ports[1]->setCommPort(8);
     std::vector<QPointer<platform::PDQComm>> watched;

@@ -1,11 +1,11 @@
-#include "mainwindow/Form2.h"
+#include "device/LiveReception.h"
 
 #include "common/SkipOnFailure.h"
-#include "device/ContinuaStream.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveFrameDecoder.h"
 #include "device/ReceiveRule.h"
 #include "live/LiveGlobals.h"
+#include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "settings/SettingsGlobals.h"
 
@@ -29,35 +29,50 @@ std::uint32_t colourNumber(device::MonitorColour colour) {
     return platform::syscolor::kButtonFace;
 }
 
-// The Nonin reading on Form2's oximeter port, bounded by Timer2.
+// The Nonin reading on the oximeter port, bounded by Timer2.
 class LiveLink : public device::NoninLink {
 public:
-    LiveLink(Form2& form, std::function<void()> handOn)
-        : m_form(form), m_handOn(std::move(handOn)) {}
+    LiveLink(device::LiveReception& reception, std::function<void()> handOn)
+        : m_reception(reception), m_handOn(std::move(handOn)) {}
 
     void letEventsRun() override { platform::DoEvents(); }
-    bool bytesWaiting() override { return m_form.PDQComm2->inBufferCount() > 0; }
-    QString readText() override { return m_form.PDQComm2->input(); }
-    bool timeLeft() override { return m_form.Timer2->enabled(); }
+    bool bytesWaiting() override { return m_reception.PDQComm2->inBufferCount() > 0; }
+    QString readText() override { return m_reception.PDQComm2->input(); }
+    bool timeLeft() override { return m_reception.Timer2->enabled(); }
     void handOn() override { m_handOn(); }
 
 private:
-    Form2& m_form;
+    device::LiveReception& m_reception;
     std::function<void()> m_handOn;
 };
 
 }  // namespace
 
-void Form2::connectSerialReceive() {
-    connect(PDQComm2, &platform::PDQComm::OnComm, this, &Form2::PDQComm2_OnComm);
-    connect(PDQComm3, &platform::PDQComm::OnComm, this, &Form2::PDQComm3_OnComm);
-    connect(Timer2, &platform::Timer::Tick, this, &Form2::Timer2_Timer);
-    connect(Timer24, &platform::Timer::Tick, this, &Form2::Timer24_Timer);
+namespace device {
+
+LiveReception::LiveReception(Form2& form) : f(form) {}
+
+// Children of the window, as every control is: its unload destroys them and closes the ports.
+void LiveReception::makePortControls() {
+    PDQComm2 = new platform::PDQComm(&f);
+    PDQComm3 = new platform::PDQComm(&f);
+}
+
+void LiveReception::makeControls() {
+    Timer2 = new platform::Timer(&f, 1000, false);
+    Timer24 = new platform::Timer(&f, 900, false);
+}
+
+void LiveReception::connectHandlers() {
+    connect(PDQComm2, &platform::PDQComm::OnComm, this, &LiveReception::PDQComm2_OnComm);
+    connect(PDQComm3, &platform::PDQComm::OnComm, this, &LiveReception::PDQComm3_OnComm);
+    connect(Timer2, &platform::Timer::Tick, this, &LiveReception::Timer2_Timer);
+    connect(Timer24, &platform::Timer::Tick, this, &LiveReception::Timer24_Timer);
 }
 
 // The oximeter's real-time stream. The threshold stays 0 while the handler reads, so input
 // that comes meanwhile raises no second handling; the end of a test sets it to 0 for good.
-void Form2::PDQComm2_OnComm(int CommEvent) {
+void LiveReception::PDQComm2_OnComm(int CommEvent) {
     if (PDQComm2->rThreshold() == 0) {
         return;
     }
@@ -80,23 +95,23 @@ void Form2::PDQComm2_OnComm(int CommEvent) {
         }
     }
     // Every event, with or without a record, ends with the automatic end's checks.
-    Live_Auto_End_Check();
+    f.Live_Auto_End_Check();
 }
 
 // The start-mat port's input is not used by the live test.
-void Form2::PDQComm3_OnComm(int) {}
+void LiveReception::PDQComm3_OnComm(int) {}
 
-void Form2::Timer2_Timer() {
+void LiveReception::Timer2_Timer() {
     Timer2->setEnabled(false);
 }
 
-void Form2::Timer24_Timer() {
+void LiveReception::Timer24_Timer() {
     Timer24->setEnabled(false);
 }
 
 // Every whole frame of the read, each in its own hand-off. A frame the read ends in the middle of
 // is held, and the threshold asks for just the bytes it lacks so that it is completed at once.
-void Form2::Rx_Continua(int startSecond) {
+void LiveReception::Rx_Continua(int startSecond) {
     g_Rx_Threshold = device::kContinuaFrameSize;
     PDQComm2->setRThreshold(0);
     const int endedBefore = g_Live_Ended;
@@ -136,23 +151,23 @@ void Form2::Rx_Continua(int startSecond) {
     PDQComm2->setRThreshold(missing > 0 ? missing : g_Rx_Threshold);
 }
 
-void Form2::Rx_Continua_Decode(const QByteArray& frame) {
-    if (SSCommand2->caption() != QStringLiteral("接続中")) {
+void LiveReception::Rx_Continua_Decode(const QByteArray& frame) {
+    if (f.SSCommand2->caption() != QStringLiteral("接続中")) {
         g_Rx_Watchdog = 0;
     }
     const device::ContinuaDecoding decoded = device::decodeContinuaFrame(frame);
-    Label50[2].setBackColor(colourNumber(decoded.colours.pulse));
-    Label50[3].setBackColor(colourNumber(decoded.colours.sensor));
-    Label50[4].setBackColor(colourNumber(decoded.colours.battery));
+    f.Label50[2].setBackColor(colourNumber(decoded.colours.pulse));
+    f.Label50[3].setBackColor(colourNumber(decoded.colours.sensor));
+    f.Label50[4].setBackColor(colourNumber(decoded.colours.battery));
     if (!decoded.dropped) {
         Rx_Hand_Off(device::continuaRecord(decoded.text));
     }
 }
 
 // Every whole line of the read, each in its own hand-off.
-void Form2::Rx_Nonin() {
+void LiveReception::Rx_Nonin() {
     for (const int i : {2, 3, 4}) {
-        Label50[i].setBackColor(platform::syscolor::kButtonFace);
+        f.Label50[i].setBackColor(platform::syscolor::kButtonFace);
     }
     g_Rx_Threshold = device::kNoninLineSize;
     PDQComm2->setRThreshold(0);
@@ -174,25 +189,31 @@ void Form2::Rx_Nonin() {
 
 // A live test that ended inside a hand-off takes no further record of the read, and its
 // reception stays off as the end left it.
-void Form2::Rx_Reception_Ended() {
+void LiveReception::Rx_Reception_Ended() {
     Rx_Input_Clear();
     PDQComm2->setRThreshold(0);
 }
 
 // Input that a new connection or a fault leaves behind belongs to no record any more.
-void Form2::Rx_Input_Clear() {
+void LiveReception::Rx_Input_Clear() {
     PDQComm2->setInBufferCount(0);
     rxContinuaHeld.clear();
     rxNoninHeld.clear();
 }
 
-void Form2::Rx_Hand_Off(const QString& recordText) {
+void LiveReception::Rx_Hand_Off(const QString& recordText) {
     g_Rx_Link_Pos = 1;
     g_Rx_Record = device::linkEnvelope(g_Rx_Link_No, recordText);
     if (rxHandOffHook) {
         rxHandOffHook();
         return;
     }
-    System_Timer();
-    Blu_Data_Show();
+    f.System_Timer();
+    f.Blu_Data_Show();
+}
+
+}  // namespace device
+
+platform::PDQComm& Form2::receptionPort() {
+    return *reception().PDQComm2;
 }
