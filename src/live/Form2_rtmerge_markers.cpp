@@ -1,12 +1,13 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "live/Form2_rtmerge.h"
+#include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
 #include "shell/Globals.h"
 #include "store/Globals.h"
 #include "store/TimeText.h"
 
-namespace live::rtmergewin {
+namespace live {
 
 using store::trimBlanks;
 
@@ -101,7 +102,7 @@ void markersDistance(Form2& f) {
 
 }  // namespace
 
-void placeEvents(Form2& f, const rtmerge::MatchResult& match) {
+void RtImportPanel::placeEvents(const rtmerge::MatchResult& match) {
     g_Window_First = Test_Record.RT_Wait_Sec;
     const rtmerge::Placement placement = markersPlacement(match);
     markersRests(f, placement);
@@ -110,4 +111,4 @@ void placeEvents(Form2& f, const rtmerge::MatchResult& match) {
     markersDistance(f);
 }
 
-}  // namespace live::rtmergewin
+}  // namespace live

@@ -1,10 +1,13 @@
 #include "mainwindow/Form2.h"
 
+#include "live/RtImportPanel.h"
+
 PEDION_DEFINE_FORM(Form2)
 
 // Controls are made and wired in one fixed order: the order of creation is the order of
 // stacking and of the focus chain.
 Form2::Form2() {
+    m_RtImport = std::make_unique<live::RtImportPanel>(*this);
     makeStoreHandlersControls();
     connectStoreHandlers();
     makeEntryFieldsControls();
@@ -79,3 +82,5 @@ Form2::Form2() {
     connect(Timer5, &platform::Timer::Tick, this, &Form2::Timer5_Timer);
     connect(Timer30, &platform::Timer::Tick, this, &Form2::Timer30_Timer);
 }
+
+Form2::~Form2() = default;
