@@ -122,9 +122,10 @@ void Form1::Para_get2() {
     Combo6[1].setText(QString::number(Row_Stop_Bits[slot]));
     Combo6[2].setText(Row_Parity[slot]);
     Combo6[3].setText(QString::number(Row_Baud[slot]));
-    Form12& download = Forms::Form12();
-    download.PDQComm1->setSettings(registrySettings(Row_Baud[slot], Row_Parity[slot],
-                                                    Row_Data_Bits[slot], Row_Stop_Bits[slot]));
+    // The download window is touched anew at each use: the handlers called in between may unload
+    // it, and a touch loads it again as it was.
+    Forms::Form12().PDQComm1->setSettings(registrySettings(
+        Row_Baud[slot], Row_Parity[slot], Row_Data_Bits[slot], Row_Stop_Bits[slot]));
     Option2_Click(slot);
 
     for (int r = 0; r < kRegistryRows; ++r) {
@@ -142,9 +143,10 @@ void Form1::Para_get2() {
     g_Com_Port = g_Row_Com_Port[slot];
     if (SSTab1->tab() == 1) {
         registryReceiveThreshold(g_Dev_Rx_Mode[slot], g_Dev_Maker);
-        download.Label5[11].setCaption(QStringLiteral("受信形態   ： ") +
-                                       (Option1[0].value() ? QStringLiteral("コンティニュア ")
-                                                           : QStringLiteral("機種別対応")));
+        Forms::Form12().Label5[11].setCaption(QStringLiteral("受信形態   ： ") +
+                                              (Option1[0].value()
+                                                   ? QStringLiteral("コンティニュア ")
+                                                   : QStringLiteral("機種別対応")));
     }
 
     registryFillMakers(Combo14, record);
@@ -212,6 +214,7 @@ void Form1::Para_get2() {
     }
 
     const QString separator = QStringLiteral("： ");
+    Form12& download = Forms::Form12();
     download.Label5[1].setCaption(QStringLiteral("ComPort番号") + separator +
                                   Combo3[slot].text().trimmed() + QStringLiteral("  ") +
                                   Port_Choice_Text.trimmed());

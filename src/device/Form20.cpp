@@ -226,6 +226,12 @@ void layoutCommunication(Form20& f) {
 }  // namespace
 
 Form20::Form20() {
+    connectLinkReset();
+    connectReceive();
+    connectLinkChains();
+    connectSearch();
+    connectMulti();
+    connectWindow();
     layoutFrame(*this);
     layoutSingle(*this);
     layoutMulti(*this);

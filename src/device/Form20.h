@@ -164,14 +164,10 @@ private:
     void pairingStep();
     void pairingCheck();
     void searchCommand(int index);
-    bool connectSearch();
-    bool connectLinkReset();
-    bool connectReceive();
-    bool connectLinkChains();
-    const bool m_Link_Reset_Connected = connectLinkReset();
-    const bool m_Receive_Connected = connectReceive();
-    const bool m_Link_Chains_Connected = connectLinkChains();
-    const bool m_Search_Connected = connectSearch();
+    void connectSearch();
+    void connectLinkReset();
+    void connectReceive();
+    void connectLinkChains();
 
 public:
     void Command2_Click();
@@ -191,9 +187,8 @@ private:
     void Timer17_Timer();
     void multiCompletion();
     void Timer30_Timer();
-    bool connectMulti();
+    void connectMulti();
     device::MultiRegistrationReplies Multi_Replies;
-    const bool m_Multi_Connected = connectMulti();
 
 public:
     // The window's frames: the lists, the registration, the adapter initialisation, the
@@ -223,6 +218,5 @@ private:
     void connectHover();
     void restoreButtonFaces(bool command5, bool slotButtons);
     void portWarning(const QString& portWord);
-    bool connectWindow();
-    const bool m_Window_Connected = connectWindow();
+    void connectWindow();
 };

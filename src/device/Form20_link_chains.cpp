@@ -3,7 +3,7 @@
 #include "device/Form20.h"
 #include "shell/Globals.h"
 
-bool Form20::connectLinkChains() {
+void Form20::connectLinkChains() {
     const std::pair<platform::Timer*, void (Form20::*)()> ticks[] = {
         {Timer10, &Form20::Timer10_Timer}, {Timer4, &Form20::Timer4_Timer},
         {Timer9, &Form20::Timer9_Timer},   {Timer11, &Form20::Timer11_Timer},
@@ -15,7 +15,6 @@ bool Form20::connectLinkChains() {
             (this->*tick)();
         });
     }
-    return true;
 }
 
 // A step of a chain goes on whatever became of the port; a write that fails is skipped.

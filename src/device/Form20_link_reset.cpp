@@ -38,14 +38,13 @@ bool confirmInitialisation(const QString& question) {
 
 }  // namespace
 
-bool Form20::connectLinkReset() {
+void Form20::connectLinkReset() {
     connect(Timer20, &platform::Timer::Tick, this, &Form20::Timer20_Timer);
     connect(Timer25, &platform::Timer::Tick, this, &Form20::Timer25_Timer);
     for (platform::Timer* wait : {Timer26, Timer27, Timer31}) {
         connect(wait, &platform::Timer::Tick, this, [wait] { wait->setEnabled(false); });
     }
     Command5.connectEach(&platform::CommandButton::Click, [this](int i) { Command5_Click(i); });
-    return true;
 }
 
 void Form20::Timer20_Timer() {

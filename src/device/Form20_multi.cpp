@@ -25,7 +25,7 @@ constexpr int kMultiSlotLabels[4][2] = {{13, 12}, {14, 10}, {15, 1}, {16, 7}};
 
 }  // namespace
 
-bool Form20::connectMulti() {
+void Form20::connectMulti() {
     connect(Timer15, &platform::Timer::Tick, this, [this] { searchTick(Timer15); });
     connect(UNI_Timer2, &platform::Timer::Tick, this, [this] { searchBlink(UNI_Timer2, 29); });
     connect(Timer17, &platform::Timer::Tick, this, &Form20::Timer17_Timer);
@@ -34,7 +34,6 @@ bool Form20::connectMulti() {
     connect(Timer30, &platform::Timer::Tick, this, &Form20::Timer30_Timer);
     connect(Command2, &platform::CommandButton::Click, this, &Form20::Command2_Click);
     Option1.connectEach(&platform::OptionButton::Click, [this](int i) { Option1_Click(i); });
-    return true;
 }
 
 void Form20::clearSlotButtons() {

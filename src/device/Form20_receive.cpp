@@ -19,14 +19,13 @@ constexpr int kAutoClearLines = 21;
 
 }  // namespace
 
-bool Form20::connectReceive() {
+void Form20::connectReceive() {
     connect(PDQComm1, &platform::PDQComm::OnComm, this, [this] { PDQComm1_OnComm(); });
     connect(PDQComm1, &platform::PDQComm::LinkLost, this, [this] { portBroken(); });
     connect(Timer1, &platform::Timer::Tick, this, [this] { Timer1->setEnabled(false); });
     connect(Timer14, &platform::Timer::Tick, this,
             [this] { Label1[0].setBackColor(platform::syscolor::kWindowBackground); });
     connect(Reply_Wait, &platform::Timer::Tick, this, [this] { Reply_Wait->setEnabled(false); });
-    return true;
 }
 
 void Form20::PDQComm1_OnComm() {

@@ -28,7 +28,7 @@ void Form20::blinkPrompt(platform::Timer& timer, platform::Label& label) {
     timer.setInterval(label.visible() ? 1000 : 200);
 }
 
-bool Form20::connectSearch() {
+void Form20::connectSearch() {
     connect(Timer2, &platform::Timer::Tick, this, &Form20::Timer2_Timer);
     connect(Timer3, &platform::Timer::Tick, this, &Form20::Timer3_Timer);
     connect(UNI_Timer1, &platform::Timer::Tick, this, &Form20::UNI_Timer1_Timer);
@@ -44,7 +44,6 @@ bool Form20::connectSearch() {
         }
         g_BT_Master_Choice = i;
     });
-    return true;
 }
 
 // The search buttons: index 0 on the single tab, 7 on the multi tab.

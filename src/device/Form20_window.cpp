@@ -32,7 +32,7 @@ QString portNumberText(int number) {
 
 }  // namespace
 
-bool Form20::connectWindow() {
+void Form20::connectWindow() {
     connect(Combo1, &platform::ComboBox::Click, this, &Form20::Combo1_Click);
     connect(Combo1, &platform::ComboBox::KeyPress, this, [](int& keyAscii) {
         keyAscii = 0;
@@ -80,7 +80,6 @@ bool Form20::connectWindow() {
             [this] { Image1->setBorderStyle(platform::Image::NoBorder); });
     connect(Timer28, &platform::Timer::Tick, this, &Form20::Timer28_Timer);
     connectHover();
-    return true;
 }
 
 // Resting on a button marks it; resting on a frame around buttons gives them their face back.

@@ -2,7 +2,19 @@
 
 PEDION_DEFINE_FORM(form5)
 
+// The entry wiring moves its boxes into their frames, which places them in the focus chain: the
+// patient controls made after it follow them there.
 form5::form5() {
+    connectRun();
+    connectSave();
+    connectBorg();
+    connectEntry();
+    SSOption1 = platform::makeControls<platform::SSOption>(Frame7, 0, 4);
+    SSOption2 = platform::makeControls<platform::SSOption>(Frame7, 0, 1);
+    SSCommand4 = platform::makeControls<platform::SSCommand>(Frame7, {0});
+    connectPatientGrid();
+    Frame1 = platform::makeControls<platform::Frame>(Frame7, 0, 9);
+    connectPatientFields();
     layoutControls();
     connectFrameHandlers();
 }

@@ -249,7 +249,7 @@ public:
     // event of the run, so the saved waiting leaves it out.
     int m_End_Hold_Sec = 0;
     // The steps the run's handlers share.
-    bool connectRun();
+    void connectRun();
     void showClockPanel(int t, const live::RtBounds& b, bool withSinceCaption);
     void runPreRest(int t);
     void runWalk(int t);
@@ -276,7 +276,6 @@ public:
     // The Borg pads 0..21 closed with look 1, or open with look 2.
     void borgPadsOpen(bool open);
     void questionClose();
-    const bool m_Run_Connected = connectRun();
 
     // Saving the run, the walk summary and the patient file list.
     platform::TextBox* Text1 = new platform::TextBox(this);
@@ -312,8 +311,7 @@ public:
     // A search of the "□" buttons is under way: the rebuild narrows the list to it.
     bool m_List_Searching = false;
     store::TestListCache m_Patient_List_Cache;
-    const bool m_Save_Connected = connectSave();
-    bool connectSave();
+    void connectSave();
 
     // Borg entry, Borg charts, the indicator graph and the Borg minute cycle.
     platform::Line* Line5 = new platform::Line(this);
@@ -342,8 +340,7 @@ private:
     void drawMinuteTicks(bool walkGrid);
     void drawPhaseHatching(double xExtent);
     void drawBorgChart(bool legs);
-    bool connectBorg();
-    const bool m_Borg_Connected = connectBorg();
+    void connectBorg();
 
 public:
     // Frame: loading, layout, activation and closing, the screen reset, the side menu.
@@ -416,9 +413,8 @@ private:
     void placeEntryFields();
     void entryKeyPress(platform::TextBox& box, int& keyAscii);
     void entryGotFocus(platform::TextBox& box);
-    bool connectEntry();
+    void connectEntry();
     void connectPickLists();
-    const bool m_Entry_Connected = connectEntry();
 
 public:
     // Patient: the patient area, its entry fields and the pre-registration.
@@ -428,10 +424,8 @@ public:
     void patientAreaOpen();
     void patientAreaClose();
     void patientSummaryFill();
-    platform::ControlArray<platform::SSOption> SSOption1 =
-        platform::makeControls<platform::SSOption>(Frame7, 0, 4);
-    platform::ControlArray<platform::SSOption> SSOption2 =
-        platform::makeControls<platform::SSOption>(Frame7, 0, 1);
+    platform::ControlArray<platform::SSOption> SSOption1;
+    platform::ControlArray<platform::SSOption> SSOption2;
     int m_Option_Loading = 0;
     int m_Skip_Text2_GotFocus = 0;
     QString m_Kept_Id;
@@ -456,8 +450,7 @@ public:
     void SSOption2_KeyDown(int KeyCode);
     void SSOption2_LostFocus();
     void layoutPatientFields();
-    platform::ControlArray<platform::SSCommand> SSCommand4 =
-        platform::makeControls<platform::SSCommand>(Frame7, {0});
+    platform::ControlArray<platform::SSCommand> SSCommand4;
     int m_Prereg_Dup_Asked = 0;
     void SSCommand4_Click(int Index);
     void preregRefused();
@@ -470,18 +463,15 @@ public:
     int patientRowsUnmark(int lastCol);
     void patientChoiceConfirm();
     void patientChoiceDrop();
-    bool connectPatientGrid();
-    const bool m_Patient_Grid_Connected = connectPatientGrid();
+    void connectPatientGrid();
     // The captioned frames of the patient fields: 1 physiotherapist, 2 department, 5 doctor, and
     // 0 ID, 3 name, 4 birth date, 6 sex, 7 height, 8 weight, 9 BMI.
-    platform::ControlArray<platform::Frame> Frame1 =
-        platform::makeControls<platform::Frame>(Frame7, 0, 9);
+    platform::ControlArray<platform::Frame> Frame1;
     void Frame1_MouseMove(int Index);
     // The patient area and the comment frame lie over the whole run area when shown.
     void placeOverRunArea(platform::Frame& view);
     // Takes the run band, the Borg pad and the indicator off the screen while a view lies over
     // them.
     live::OverlayCover* m_Run_Cover = nullptr;
-    bool connectPatientFields();
-    const bool m_Patient_Connected = connectPatientFields();
+    void connectPatientFields();
 };

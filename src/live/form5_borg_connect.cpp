@@ -1,7 +1,7 @@
 #include "live/form5.h"
 #include "platform/SSPanel.h"
 
-bool form5::connectBorg() {
+void form5::connectBorg() {
     SSPanel3.connectEach(&platform::SSPanel::Click, [this](int index) { SSPanel3_Click(index); });
     SSPanel3.connectEach(&platform::SSPanel::MouseEnter,
                          [this](int index) { SSPanel3_MouseEnter(index); });
@@ -12,5 +12,4 @@ bool form5::connectBorg() {
                           [this](int index) { SSPanel13_MouseEnter(index); });
     SSPanel13.connectEach(&platform::SSPanel::MouseLeave,
                           [this](int index) { SSPanel13_MouseLeave(index); });
-    return true;
 }

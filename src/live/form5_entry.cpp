@@ -28,7 +28,7 @@ T& inFrame(QWidget* frame, T& control) {
 
 }  // namespace
 
-bool form5::connectEntry() {
+void form5::connectEntry() {
     Text9.connectEach(&platform::TextBox::KeyDown,
                       [this](int i, int& key, int shift) { Text9_KeyDown(i, key, shift); });
     Text9.connectEach(&platform::TextBox::KeyPress,
@@ -78,7 +78,6 @@ bool form5::connectEntry() {
     connect(List1, &platform::ListBox::Click, this, &form5::List1_Click);
     connectPickLists();
     placeEntryFields();
-    return true;
 }
 
 // Enter runs department, doctor, physiotherapist and then the walking distance.

@@ -31,7 +31,7 @@ int protocolMinutes(const platform::ComboBox& combo) {
 
 }  // namespace
 
-bool form5::connectPatientFields() {
+void form5::connectPatientFields() {
     Text2.connectEach(&platform::TextBox::Click, [this](int i) { Text2_Click(i); });
     Text2.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text2_GotFocus(i); });
     Text2.connectEach(&platform::TextBox::KeyPress,
@@ -54,7 +54,6 @@ bool form5::connectPatientFields() {
     SSOption2.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption2_LostFocus(); });
     SSCommand4.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand4_Click(i); });
     layoutPatientFields();
-    return true;
 }
 
 void form5::Text2_Click(int Index) {

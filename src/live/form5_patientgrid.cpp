@@ -35,13 +35,12 @@ QString walkTimeText(int pre, int walk, int post) {
 
 }  // namespace
 
-bool form5::connectPatientGrid() {
+void form5::connectPatientGrid() {
     connect(vsFlexGrid3, &platform::VSFlexGrid::Click, this, [this] { vsFlexGrid3_Click(); });
     connect(vsFlexGrid3, &platform::VSFlexGrid::DblClick, this,
             [this] { SSPanel5->setCaption(QString()); });
     connect(vsFlexGrid3, &platform::VSFlexGrid::KeyDown, this,
             [this](int& code, int) { vsFlexGrid3_KeyDown(code); });
-    return true;
 }
 
 void form5::vsFlexGrid3_Click() {

@@ -22,11 +22,10 @@ const QString kPatientListFormat = QStringLiteral(
 
 }  // namespace
 
-bool form5::connectSave() {
+void form5::connectSave() {
     Command2.connectEach(&platform::CommandButton::Click, [this](int i) { Command2_Click(i); });
     Command16.connectEach(&platform::CommandButton::Click, [this](int i) { Command16_Click(i); });
     placePatientList();
-    return true;
 }
 
 // The list sits in the lower part of the patient area, under the message line; the search

@@ -23,7 +23,7 @@ void runningBlink(platform::SSPanel& button, const platform::Label& clockLabel) 
 
 }  // namespace
 
-bool form5::connectRun() {
+void form5::connectRun() {
     connect(Timer1, &platform::Timer::Tick, this, &form5::Timer1_Timer);
     connect(Timer2, &platform::Timer::Tick, this, &form5::Timer2_Timer);
     connect(Timer3, &platform::Timer::Tick, this, &form5::Timer3_Timer);
@@ -66,7 +66,6 @@ bool form5::connectRun() {
     Command1.connectEach(&platform::CommandButton::Click, [this](int i) { Command1_Click(i); });
     Command1.connectEach(&platform::CommandButton::MouseMove,
                          [this](int i, int, int, double, double) { Command1_MouseMove(i); });
-    return true;
 }
 
 // The rest clock, and the rest button's blink.

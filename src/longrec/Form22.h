@@ -196,8 +196,8 @@ private:
     void layoutGraphPage();
     void layoutListPage();
     void layoutListPanels();
-    bool connectFrame();
-    bool connectMenu();
+    void connectFrame();
+    void connectMenu();
 
     void Message_Windows_Unload();
     void List_Height_Fit();
@@ -220,10 +220,7 @@ private:
     void SSFrame4_MouseMove();
     void Menu_Looks_Rest();
 
-    bool connectPrintJob();
-    const bool m_Print_Job_Connected = connectPrintJob();
-    const bool m_Frame_Connected = connectFrame();
-    const bool m_Menu_Connected = connectMenu();
+    void connectPrintJob();
 
     // The statistics frame "その他項目" with the analysis results, the second SpO2 threshold
     // row, and the captions of the decline-bar strips.
@@ -240,8 +237,7 @@ public:
         platform::makeControls<platform::Label>(StatisticsFrame, 0, 14);
 
 private:
-    bool layoutStatistics();
-    const bool m_Statistics_Laid_Out = layoutStatistics();
+    void layoutStatistics();
 
     // The test list: its listing, search and sort, the grid's keys and mouse, and the controls
     // around it.
@@ -281,16 +277,13 @@ private:
     int History_Highlight_Clear();
     void List_Current_Cell(bool measuredPainted);
     void Search_Pick_Fill(int column);
-    bool connectList();
-    bool connectListPage();
-    const bool m_List_Connected = connectList();
-    const bool m_List_Page_Connected = connectListPage();
+    void connectList();
+    void connectListPage();
 
 public:
     // The opened-file caption beside "選択ﾌｧｲﾙ名 ：" and the device model beside "MODEL".
-    platform::ControlArray<platform::Label> Label23 =
-        platform::makeControls<platform::Label>(SSFrame2, {5});
-    platform::Label* Label14 = new platform::Label(SSPanel4);
+    platform::ControlArray<platform::Label> Label23;
+    platform::Label* Label14 = nullptr;
 
     // "リセット" (0) of the diagnosis and "保 存" (1) of the shown test.
     void Command4_Click(int Index);
@@ -312,8 +305,7 @@ private:
     bool Test_Data_Put_Back();
     void Command4_MouseMove(int Index);
     void SSTab4_MouseMove();
-    bool connectSaveCheck();
-    const bool m_Save_Check_Connected = connectSaveCheck();
+    void connectSaveCheck();
 
     // The patient and test-data entry fields: key filters, Enter chains, the checks of a
     // confirmed value and what follows from it (age, BMI, FEV1%, speeds, reference distance).
@@ -361,7 +353,7 @@ public:
     void Combo12_KeyUp(int Index, int& KeyCode, int Shift);
 
 private:
-    bool connectFields();
+    void connectFields();
     void connectTestDataFields();
     void connectPickFields();
     void Entry_Move_On(platform::TextBox& box, QWidget* next);
@@ -387,7 +379,6 @@ private:
     QWidget* Entering_Box = nullptr;
     // The name as it last fitted its record field.
     QString Name_Kept_Text;
-    const bool m_Fields_Connected = connectFields();
 
     // The file buttons under the list, the file-operations panel and its folder switch, and the
     // opening of a recording from the list.
@@ -408,7 +399,7 @@ public:
     bool Shows_Recording() const;
 
 private:
-    bool connectFileOperations();
+    void connectFileOperations();
     void fileOpsDelete();
     void fileOpsOpenPanel();
     void fileOpsClosePanel();
@@ -425,28 +416,26 @@ private:
     void Recording_Show();
     // The code-260 time of the opened recording, empty without one.
     QString Open_Code260_Time;
-    const bool m_File_Operations_Connected = connectFileOperations();
 
     // The range graphs' overview strip, the scale captions the graphs are drawn to, the first
     // drawing's width and the time-axis captions under the range graphs.
 public:
-    platform::Label* Label2 = new platform::Label(SSFrame1);
-    platform::Label* Label1 = new platform::Label(SSFrame1);
-    platform::Label* Label9 = new platform::Label(SSFrame1);
-    platform::Label* Label10 = new platform::Label(SSFrame1);
-    platform::Label* Label20 = new platform::Label(SSFrame1);
+    platform::Label* Label2 = nullptr;
+    platform::Label* Label1 = nullptr;
+    platform::Label* Label9 = nullptr;
+    platform::Label* Label10 = nullptr;
+    platform::Label* Label20 = nullptr;
     // The scale captions from the standard scale of the parameters.
     void Range_Scale_Standard();
 
 private:
-    bool makeRangeAxis();
-    const bool m_Range_Axis_Made = makeRangeAxis();
+    void makeRangeAxis();
 
     // The hourly strips: 37 hour panels in a scrolling column on the graph tabs' second tab, each
     // with its event, SpO2 and pulse-rate strips, scale bounds, number, clock marks and the
     // drop-duration scale captions.
 public:
-    platform::ScrollPort* VSViewPort1 = new platform::ScrollPort(SSFrame3);
+    platform::ScrollPort* VSViewPort1 = nullptr;
     platform::ControlArray<platform::SSPanel> SSPanel12;
     platform::ControlArray<platform::VSDraw> VSDraw10;
     platform::ControlArray<platform::VSDraw> VSDraw11;
@@ -508,9 +497,9 @@ public:
     void Timer1_Timer(int Index);
 
 private:
-    bool makeRangeControls();
+    void makeRangeControls();
     void layoutRangeControls();
-    bool connectRangeControls();
+    void connectRangeControls();
     void Range_First_Mark(double x, int p);
     void Range_End_Mark(double x, int p);
     void Range_Zoom_Or_Cancel(double x);
@@ -521,14 +510,11 @@ private:
     void Cursor_Lines_Place(double x);
     // While a second press widens its selection, a further press on the range graphs is dropped.
     bool Range_Press_Busy = false;
-    const bool m_Range_Controls_Made = makeRangeControls();
-    const bool m_Range_Controls_Connected = connectRangeControls();
 
     // The scale modes and the limit spinners beside the range graphs, the side strip's switches
     // for the drop-value graphs and the hourly page, and the graph tabs' change.
 public:
-    platform::ControlArray<platform::CSSpin> CSSpin3 =
-        platform::makeControls<platform::CSSpin>(SSFrame1, 0, 3);
+    platform::ControlArray<platform::CSSpin> CSSpin3;
     // 3 the scale mode, 1 the drop-value graphs, 2 the hourly page.
     void SSPanel3_Click(int Index);
     void Auto_Graph();
@@ -544,6 +530,5 @@ private:
     void Drop_Graphs_Show(bool shown);
     void Scale_Spin(int Index, bool up);
     void layoutGraphColumn();
-    bool connectScaleSwitches();
-    const bool m_Scale_Switches_Connected = connectScaleSwitches();
+    void connectScaleSwitches();
 };

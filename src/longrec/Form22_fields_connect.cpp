@@ -5,7 +5,7 @@
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 
-bool Form22::connectFields() {
+void Form22::connectFields() {
     Text2.connectEach(&platform::TextBox::Click, [this](int i) { Text2_Click(i); });
     Text2.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text2_GotFocus(i); });
     Text2.connectEach(&platform::TextBox::KeyPress,
@@ -37,7 +37,6 @@ bool Form22::connectFields() {
                           [this](int i) { SSOption2_LostFocus(i); });
     connectTestDataFields();
     connectPickFields();
-    return true;
 }
 
 void Form22::connectTestDataFields() {

@@ -26,7 +26,7 @@ constexpr std::uint32_t kFileOpsHover = 0xE0E0E0;
 
 }  // namespace
 
-bool Form22::connectFileOperations() {
+void Form22::connectFileOperations() {
     SSCommand1.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand1_Click(i); });
     SSCommand1.connectEach(&platform::SSCommand::MouseEnter,
                            [this](int i) { SSCommand1[i].setBackColor(kFileOpsHover); });
@@ -38,7 +38,6 @@ bool Form22::connectFileOperations() {
     });
     Label14->setGeometryTwips(6000, 1500, 2400, 300);
     Label23[5].setVisible(false);
-    return true;
 }
 
 // The file buttons under the list: delete, print the list, change the patient, and the

@@ -30,13 +30,12 @@ constexpr int kForm22ListPage = 2;
 
 }  // namespace
 
-bool Form22::connectFrame() {
+void Form22::connectFrame() {
     new platform::KeyPreview(this,
                              [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); });
     connect(Frame10, &platform::Frame::MouseMove, this, &Form22::Frame10_MouseMove);
     Frame9.connectEach(&platform::Frame::MouseMove, [this](int, auto&&...) { Frame9_MouseMove(); });
     connect(SSFrame4, &platform::SSFrame::MouseMove, this, &Form22::SSFrame4_MouseMove);
-    return true;
 }
 
 // Loaded once at start-up and kept loaded; a load during the parameter load changes nothing.

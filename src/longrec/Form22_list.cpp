@@ -6,7 +6,7 @@
 #include "store/TestFileKind.h"
 #include "store/TimeText.h"
 
-bool Form22::connectList() {
+void Form22::connectList() {
     connect(vsFlexGrid2, &platform::VSFlexGrid::MouseMove, this, &Form22::vsFlexGrid2_MouseMove);
     connect(vsFlexGrid2, &platform::VSFlexGrid::MouseDown, this, &Form22::vsFlexGrid2_MouseDown);
     connect(vsFlexGrid2, &platform::VSFlexGrid::KeyDown, this, &Form22::vsFlexGrid2_KeyDown);
@@ -19,7 +19,6 @@ bool Form22::connectList() {
     });
     // The list marks its chosen row with cell colours of its own.
     vsFlexGrid2->setHighLight(platform::VSFlexGrid::HighlightNever);
-    return true;
 }
 
 Module1::HistoryListView Form22::listView() {

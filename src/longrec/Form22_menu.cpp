@@ -32,7 +32,7 @@ bool form22InnerBevelItem(int index) {
 
 }  // namespace
 
-bool Form22::connectMenu() {
+void Form22::connectMenu() {
     SSPanel2.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel2_Click(i); });
     SSPanel2.connectEach(&platform::SSPanel::MouseEnter, [this](int i) { SSPanel2_MouseEnter(i); });
     SSPanel2.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel2_MouseLeave(i); });
@@ -43,7 +43,6 @@ bool Form22::connectMenu() {
                           [this](int i) { SSPanel10_MouseLeave(i); });
     connect(Image1, &platform::Image::Click, this, &Form22::Image1_Click);
     connect(Image1, &platform::Image::MouseMove, this, &Form22::Image1_MouseMove);
-    return true;
 }
 
 // Refused during a memory download; while the hourly strips are shown any item only closes them.

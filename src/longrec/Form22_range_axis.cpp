@@ -7,7 +7,7 @@
 
 // The overview strip under the range graphs, the two caption rows of their time axis (placed with
 // the graph column) and the scale captions, which start in the standard scale of the parameters.
-bool Form22::makeRangeAxis() {
+void Form22::makeRangeAxis() {
     auto* strip = new platform::VSDraw(SSFrame1);
     VSDraw6.add(10, strip);
     for (int k = 0; k <= 17; ++k) {
@@ -23,7 +23,6 @@ bool Form22::makeRangeAxis() {
     for (platform::Label* hidden : {Label2, Label1, Label9, Label10, Label20}) {
         hidden->setVisible(false);
     }
-    return true;
 }
 
 void Form22::Range_Scale_Standard() {

@@ -47,7 +47,7 @@ platform::Line* rangeCtlCursorLine(QWidget* surface) {
 
 // The cursor lines stand inside their graphs, the event caption inside the SpO2 range graph;
 // the step buttons, the read-out panel and the range buttons are placed with the graphs.
-bool Form22::makeRangeControls() {
+void Form22::makeRangeControls() {
     Label8 = new platform::Label(&VSDraw6[8]);
     Label8->setVisible(false);
     Label8->setFontSize(9);
@@ -92,7 +92,6 @@ bool Form22::makeRangeControls() {
         Timer1.add(i, new platform::Timer(this, i == 0 ? 1000 : 200, false));
         Timer32.add(i, new platform::Timer(this, i == 0 ? 1000 : 200, false));
     }
-    return true;
 }
 
 // One row under the range graphs and their time captions: the step buttons, the read-out panel
@@ -156,7 +155,7 @@ void Form22::layoutRangeControls() {
     }
 }
 
-bool Form22::connectRangeControls() {
+void Form22::connectRangeControls() {
     VSDraw6.connectEach(
         &platform::VSDraw::MouseDown,
         [this](int i, int b, int s, double x, double y) { VSDraw6_MouseDown(i, b, s, x, y); });
@@ -191,5 +190,4 @@ bool Form22::connectRangeControls() {
     Timer1.connectEach(&platform::Timer::Tick, [this](int i) { Timer1_Timer(i); });
     Timer32.connectEach(&platform::Timer::Tick, [this](int i) { Timer32_Timer(i); });
     Command3.connectEach(&platform::CommandButton::Click, [this](int i) { Command3_Click(i); });
-    return true;
 }

@@ -26,7 +26,7 @@ constexpr std::uint32_t kSaveMarkedRow = 0xC0E0FF;
 
 }  // namespace
 
-bool Form22::connectSaveCheck() {
+void Form22::connectSaveCheck() {
     Label23[5].setCaption(QStringLiteral("〔  選択　File 　〕"));
     Label14->setGeometryTwips(8580, 810, 1380, 270);
     auto* model = new platform::Label(SSPanel4);
@@ -37,7 +37,6 @@ bool Form22::connectSaveCheck() {
                          [this](int i, auto&&...) { Command4_MouseMove(i); });
     connect(SSTab4, &platform::SSTab::MouseMove, this, [this](auto&&...) { SSTab4_MouseMove(); });
     connect(SSTab1, &platform::SSTab::Click, this, &Form22::SSTab1_Click);
-    return true;
 }
 
 void Form22::Command4_Click(int Index) {

@@ -37,7 +37,7 @@ graphs::AxisLimits scaleStandard() {
 
 }  // namespace
 
-bool Form22::connectScaleSwitches() {
+void Form22::connectScaleSwitches() {
     SSPanel3.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel3_Click(i); });
     SSPanel3.connectEach(&platform::SSPanel::MouseMove,
                          [this](int i, int, int, double, double) { SSPanel3_MouseMove(i); });
@@ -50,7 +50,6 @@ bool Form22::connectScaleSwitches() {
     }
     connect(SSTab2, &platform::SSTab::Click, this, &Form22::SSTab2_Click);
     connect(SSFrame1, &platform::SSFrame::MouseMove, this, [this] { SSFrame1_MouseMove(); });
-    return true;
 }
 
 void Form22::SSPanel3_Click(int Index) {

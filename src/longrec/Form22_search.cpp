@@ -30,7 +30,7 @@ void searchValueShow(Box& box, const platform::ComboBox& itemList) {
 
 }  // namespace
 
-bool Form22::connectListPage() {
+void Form22::connectListPage() {
     connect(Combo6, &platform::ComboBox::Click, this, &Form22::Combo6_Click);
     connect(Combo6, &platform::ComboBox::KeyPress, this, &Form22::Combo6_KeyPress);
     Combo7.connectEach(&platform::ComboBox::KeyPress,
@@ -84,7 +84,6 @@ bool Form22::connectListPage() {
     auto* rowCaption = new platform::Label(&Frame1[14]);
     rowCaption->setGeometryTwips(2100, 180, 4800, 300);
     Label46.add(19, rowCaption);
-    return true;
 }
 
 // The item shows the field its value is typed or picked in.

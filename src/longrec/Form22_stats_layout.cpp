@@ -37,7 +37,7 @@ void statsHead(platform::Label& label, const char* caption, int left, int top, i
 // The frame reads from the top: measuring and valid time with the mask, the mean and extremes
 // table, the threshold table and the longest and deepest runs. Its labels keep their places
 // when the frame is sized; the decline-bar captions sit on the scale strips they name.
-bool Form22::layoutStatistics() {
+void Form22::layoutStatistics() {
     for (const auto& [index, label] : Label44) {
         label->setFontSize(9);
     }
@@ -170,5 +170,4 @@ bool Form22::layoutStatistics() {
             caption->setGeometryTwips(stripLeft[k], stripTop[k], stripWidth[k], 240);
         }
     }
-    return true;
 }

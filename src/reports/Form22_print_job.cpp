@@ -70,9 +70,8 @@ private:
 
 }  // namespace
 
-bool Form22::connectPrintJob() {
+void Form22::connectPrintJob() {
     connect(Timer4, &platform::Timer::Tick, this, &Form22::Timer4_Timer);
-    return true;
 }
 
 // Started by the report selection window; one run a start.

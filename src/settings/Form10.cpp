@@ -26,6 +26,15 @@ constexpr int kDesignHeight = 8070;
 }  // namespace
 
 Form10::Form10() {
+    connectLoaderHandlers_III_IV();
+    connectBorgHandlers();
+    connectValueHandlers();
+    connectProtocolHandlers();
+    connectFormulaChoice();
+    connectLapPrintHandlers();
+    connectPickListHandlers();
+    connectSoundHandlers();
+    connectFormulaHandlers();
     setCaption(kTitle);
     setClientSize(kDesignWidth, kDesignHeight);
     layoutPages();

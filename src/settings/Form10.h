@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
@@ -49,6 +50,26 @@ protected:
 
 private:
     void layoutPages();
+    void captionControls();
+    void layoutTimesPage();
+    void layoutRestReferencePage();
+    void layoutLapPage();
+    void layoutStopMarkerPage();
+    void layoutPrintPage();
+    // The received data format's frame, which stays hidden on the page.
+    platform::Frame* layoutSoundPage();
+    void layoutLimitsPage();
+    void layoutPickListPage();
+    void layoutReportHeaderPage();
+    void layoutFreeItemsPage();
+    void layoutScreenSizePage();
+    void layoutBorgPage();
+    // The third drop and rise counts' frames, which stay hidden on the page.
+    std::pair<platform::Frame*, platform::Frame*> layoutStatisticsPage();
+    // The area-graph ranges' frame, which stays hidden on the page.
+    platform::Frame* layoutTakeOverPage();
+    void layoutBluetoothPage();
+    void layoutStartStates(QWidget* rxFormat, QWidget* drop3, QWidget* rise3, QWidget* areaRanges);
     void fillLists();
     void connectHandlers();
     void takeStoredSounds();
@@ -310,8 +331,7 @@ public:
     platform::Label* Label7 = new platform::Label(this);
     platform::SSPanel* SSPanel12 = new platform::SSPanel(this);
     // Connects the handlers above as this member is initialised, after the controls they serve.
-    bool connectLoaderHandlers_III_IV();
-    bool Loader_III_IV_Handlers_Connected = connectLoaderHandlers_III_IV();
+    void connectLoaderHandlers_III_IV();
     // The shared work of the two Borg input groups and of the ten sound switches.
     void borgModeChosen(int Index, bool Chest);
     void soundSwitched(int Sound, int Index);
@@ -337,8 +357,7 @@ public:
     void Text1_KeyPress(int Index, int& KeyAscii);
     void Text1_KeyDown(int Index, int& KeyCode, int Shift);
     void Text1_LostFocus(int Index);
-    bool connectBorgHandlers();
-    bool Borg_Handlers_Connected = connectBorgHandlers();
+    void connectBorgHandlers();
 
 public:
     // The stepped value labels, their up/down panel pairs, the pairing panel and the
@@ -368,8 +387,7 @@ public:
     // The box's own click, or with WalkTimeChanged the choice of the walk time, applies the rule
     // that the reference distance is shown for a six-minute walk only.
     void checkReferenceDistance(bool WalkTimeChanged = false);
-    bool connectValueHandlers();
-    bool Value_Handlers_Connected = connectValueHandlers();
+    void connectValueHandlers();
 
 public:
     // The window's top (legend, buttons, help icon), the frames' hover resets, activation and
@@ -409,8 +427,7 @@ public:
     void Combo102_Click();
     void Combo4_Click();
     void Combo5_Click();
-    bool connectProtocolHandlers();
-    bool Protocol_Handlers_Connected = connectProtocolHandlers();
+    void connectProtocolHandlers();
     // The frames of the first tab that hold the controls the window never shows.
     platform::Frame* Frame107 = new platform::Frame(this);
     platform::Label* Label5 = new platform::Label(this);
@@ -423,8 +440,7 @@ public:
     platform::ControlArray<platform::OptionButton> Option21 =
         platform::makeControls<platform::OptionButton>(this, 0, 1);
     void Option21_Click(int Index);
-    bool connectFormulaChoice();
-    bool Formula_Choice_Connected = connectFormulaChoice();
+    void connectFormulaChoice();
 
 public:
     // Laps, print, statistics, the tab switch and the report texts.
@@ -451,8 +467,7 @@ public:
     void showPrintedInterval();
     void statisticsTabChosen();
     void showPrintInterval();
-    bool connectLapPrintHandlers();
-    bool LapPrint_Handlers_Connected = connectLapPrintHandlers();
+    void connectLapPrintHandlers();
 
 public:
     // The pick-list editor of tab 8 and the start times of the walking prompts.
@@ -480,8 +495,7 @@ public:
     void refreshPickLists();
     void reorderPickEntry();
     void deletePickEntry();
-    bool connectPickListHandlers();
-    bool PickList_Handlers_Connected = connectPickListHandlers();
+    void connectPickListHandlers();
 
 public:
     // The sound tab (sliders, test playback, sound files, maker) and the start mat's port.
@@ -505,8 +519,7 @@ public:
     void Combo106_Click();
     void Combo103_Click();
     void Bluetooth_set();
-    bool connectSoundHandlers();
-    bool Sound_Handlers_Connected = connectSoundHandlers();
+    void connectSoundHandlers();
     // The check buttons' sound ends with the window.
     void Form_Unload(int& Cancel) override;
 
@@ -531,6 +544,5 @@ public:
     void Frame17_MouseMove();
     void checkFormulas();
     void layoutFormulaPage();
-    bool connectFormulaHandlers();
-    bool Formula_Handlers_Connected = connectFormulaHandlers();
+    void connectFormulaHandlers();
 };

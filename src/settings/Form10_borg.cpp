@@ -18,7 +18,7 @@ const QString kBorgConfirmed = QStringLiteral("*");
 
 }  // namespace
 
-bool Form10::connectBorgHandlers() {
+void Form10::connectBorgHandlers() {
     using platform::ComboBox;
     using platform::TextBox;
     connect(Combo107, &ComboBox::Click, this, &Form10::Combo107_Click);
@@ -43,7 +43,6 @@ bool Form10::connectBorgHandlers() {
     Text1.connectEach(&TextBox::KeyDown,
                       [this](int i, int& code, int shift) { Text1_KeyDown(i, code, shift); });
     Text1.connectEach(&TextBox::LostFocus, [this](int i) { Text1_LostFocus(i); });
-    return true;
 }
 
 // The grid follows the phase lengths chosen on the first page, saved or not; marks outside them

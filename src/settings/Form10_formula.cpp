@@ -21,7 +21,7 @@ constexpr int kFormulaExampleButton = 1;
 
 }  // namespace
 
-bool Form10::connectFormulaHandlers() {
+void Form10::connectFormulaHandlers() {
     using platform::CommandButton;
     using platform::SSPanel;
     Command3.connectEach(&CommandButton::Click, [this](int i) { Command3_Click(i); });
@@ -37,7 +37,6 @@ bool Form10::connectFormulaHandlers() {
     for (platform::TextBox* box : {Text3, Text2}) {
         connect(box, &platform::TextBox::KeyPress, this, &Form10::Formula_KeyPress);
     }
-    return true;
 }
 
 void Form10::Command3_Click(int Index) {

@@ -32,7 +32,7 @@ void choiceOnlyAll(const platform::ControlArray<T>& boxes) {
 
 }  // namespace
 
-bool Form10::connectLapPrintHandlers() {
+void Form10::connectLapPrintHandlers() {
     using platform::ComboBox;
     using platform::TextBox;
     for (const auto* boxes : {&Combo1, &Combo2, &Combo3, &Combo10, &Combo9, &Combo8, &Combo7}) {
@@ -56,5 +56,4 @@ bool Form10::connectLapPrintHandlers() {
                        [this](int i, int& code, int shift) { Text14_KeyDown(i, code, shift); });
     Text14.connectEach(&TextBox::KeyPress,
                        [this](int i, int& ascii) { Text14_KeyPress(i, ascii); });
-    return true;
 }

@@ -1,9 +1,8 @@
 // The choice of the formula box that the reference-distance keypad types into.
 #include "settings/Form10.h"
 
-bool Form10::connectFormulaChoice() {
+void Form10::connectFormulaChoice() {
     Option21.connectEach(&platform::OptionButton::Click, [this](int i) { Option21_Click(i); });
-    return true;
 }
 
 void Form10::Option21_Click(int Index) {

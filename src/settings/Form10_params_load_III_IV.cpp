@@ -40,7 +40,7 @@ void warnBorgPair(const QString& first, const QString& second) {
 
 }  // namespace
 
-bool Form10::connectLoaderHandlers_III_IV() {
+void Form10::connectLoaderHandlers_III_IV() {
     using platform::OptionButton;
     const struct {
         const platform::ControlArray<OptionButton>& group;
@@ -70,7 +70,6 @@ bool Form10::connectLoaderHandlers_III_IV() {
     connect(Check2, &platform::CheckBox::Click, this, &Form10::Check2_Click);
     connect(Check102, &platform::CheckBox::Click, this, &Form10::Check102_Click);
     connect(Combo101, &platform::ComboBox::Change, this, &Form10::Combo101_Change);
-    return true;
 }
 
 void Form10::Option6_Click(int Index) {

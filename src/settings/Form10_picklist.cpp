@@ -61,7 +61,7 @@ int storedEntryCount(int list) {
 
 }  // namespace
 
-bool Form10::connectPickListHandlers() {
+void Form10::connectPickListHandlers() {
     using platform::ComboBox;
     using platform::SSCommand;
     using platform::TextBox;
@@ -85,7 +85,6 @@ bool Form10::connectPickListHandlers() {
     });
     connect(Combo6, &ComboBox::LostFocus, this,
             [this] { Combo6->setBackColor(platform::syscolor::kWindowBackground); });
-    return true;
 }
 
 bool Form10::pickModeIs(int Button) const {

@@ -22,7 +22,7 @@ constexpr std::uint32_t kProtocolListFocusColour = settings::marks::kCurrent;
 
 }  // namespace
 
-bool Form10::connectProtocolHandlers() {
+void Form10::connectProtocolHandlers() {
     using platform::ComboBox;
     connect(Combo22, &ComboBox::Click, this, &Form10::Combo22_Click);
     connect(Combo23, &ComboBox::Click, this, &Form10::Combo23_Click);
@@ -44,7 +44,6 @@ bool Form10::connectProtocolHandlers() {
             connect(box, &ComboBox::GotFocus, this, highlight);
         }
     }
-    return true;
 }
 
 // The main window's Borg boxes follow the lengths in force; the chosen ones reach them on saving.

@@ -35,7 +35,7 @@ void playInPlaceOf(QString& channel, const QString& file) {
 
 }  // namespace
 
-bool Form10::connectSoundHandlers() {
+void Form10::connectSoundHandlers() {
     using platform::ComboBox;
     using platform::SSPanel;
     for (int sound = 0; sound < settings::kSoundCount; ++sound) {
@@ -70,7 +70,6 @@ bool Form10::connectSoundHandlers() {
             [this] { Combo101->setBackColor(kSoundListFocus); });
     connect(Combo101, &ComboBox::LostFocus, this,
             [this] { Combo101->setBackColor(platform::syscolor::kWindowBackground); });
-    return true;
 }
 
 void Form10::Form_Unload(int&) {

@@ -77,7 +77,7 @@ void whiten(const platform::ControlArray<platform::Label>& labels,
 
 }  // namespace
 
-bool Form10::connectValueHandlers() {
+void Form10::connectValueHandlers() {
     using platform::Label;
     using platform::SSPanel;
     Label4.connectEach(&Label::Click, [this](int i) { Label4_Click(i); });
@@ -110,7 +110,6 @@ bool Form10::connectValueHandlers() {
             [this] { SSPanel13->setBevelOuter(SSPanel::Inset); });
     connect(SSPanel13, &SSPanel::MouseLeave, SSPanel13,
             [this] { SSPanel13->setBevelOuter(SSPanel::Raised); });
-    return true;
 }
 
 void Form10::Label4_Click(int Index) {
