@@ -11,10 +11,13 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "analysis/WalkTestEngine.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <QApplication>
 
 #include "MainWindowFixture.h"
+#include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
@@ -15,9 +17,10 @@
 #include "platform/Label.h"
 #include "platform/TextBox.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

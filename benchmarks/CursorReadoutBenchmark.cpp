@@ -4,10 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "MainWindowFixture.h"
+#include "live/LiveGlobals.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "MainWindowFixture.h"
 #include "WidgetBenchmarkMain.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -10,9 +10,8 @@
 
 #include "RecordFolder.h"
 #include "WidgetBenchmarkMain.h"
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/TestList.h"
 #include "store/TestRecord.h"
 

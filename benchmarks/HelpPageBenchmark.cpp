@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "WidgetBenchmarkMain.h"
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "help/HelpPageLayout.h"
 #include "help/HelpPages.h"
-#include "shell/Globals.h"
 
 namespace {
 

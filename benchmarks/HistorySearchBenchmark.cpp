@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include "common/ProgramFolders.h"
 #include "mainwindow/Module1_TestList.h"
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include "LongRecWindowFolder.h"
 #include "WidgetBenchmarkMain.h"
+#include "common/Module1_Time.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecRange.h"
@@ -16,10 +18,9 @@
 #include "longrec/LongRecThreshold.h"
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Dora.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -3,10 +3,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 
 namespace benchsupport {
 

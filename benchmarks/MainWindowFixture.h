@@ -2,8 +2,8 @@
 
 #include <QString>
 
+#include "common/EventFlags.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 
 namespace benchsupport {
 

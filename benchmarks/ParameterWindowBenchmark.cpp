@@ -7,11 +7,11 @@
 
 #include "MainWindowFixture.h"
 #include "WidgetBenchmarkMain.h"
+#include "common/ProgramFolders.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamWindowLists.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 

@@ -7,11 +7,12 @@
 
 #include "MainWindowFixture.h"
 #include "WidgetBenchmarkMain.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestRecord.h"
 
 namespace {

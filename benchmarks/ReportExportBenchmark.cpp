@@ -7,10 +7,10 @@
 
 #include "MainWindowFixture.h"
 #include "WidgetBenchmarkMain.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "platform/VSFlexGrid.h"
 #include "reports/ActiveReport3.h"
 #include "reports/SampleCsv.h"
-#include "store/Globals.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -10,8 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "live/form5.h"
-#include "shell/Globals.h"
 #include "store/TestRecord.h"
 
 namespace {

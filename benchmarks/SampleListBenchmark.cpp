@@ -11,8 +11,7 @@
 #include "graphs/SampleListRows.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

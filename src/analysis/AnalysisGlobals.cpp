@@ -50,3 +50,15 @@ std::array<QString, 31> g_Hist_Pulse_Ref_Pair;
 
 int g_Lap_Cmp_Index = 0;
 int g_Lap_Cmp_Shown = 0;
+
+int g_Spo2_Max = 0;
+int g_Spo2_Min = 0;
+int g_Pulse_Max = 0;
+int g_Pulse_Min = 0;
+int g_Std_Line_Spo2 = 0;
+
+int g_Base_Spo2 = 0;
+int g_Base_Pulse = 0;
+int g_Spo2_Recovery_Index = 0;
+int g_Pulse_Recovery_Index = 0;
+int g_Spo2_Mean = 0;

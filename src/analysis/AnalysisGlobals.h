@@ -68,3 +68,15 @@ extern std::array<QString, 31> g_Hist_Pulse_Ref_Pair;
 // and the compared test it drew last.
 extern int g_Lap_Cmp_Index;
 extern int g_Lap_Cmp_Shown;
+// The live extremes and the SpO2 standard line.
+extern int g_Spo2_Max;
+extern int g_Spo2_Min;
+extern int g_Pulse_Max;
+extern int g_Pulse_Min;
+extern int g_Std_Line_Spo2;
+// The live analysis' rest references, recovery indexes and SpO2 mean.
+extern int g_Base_Spo2;
+extern int g_Base_Pulse;
+extern int g_Spo2_Recovery_Index;
+extern int g_Pulse_Recovery_Index;
+extern int g_Spo2_Mean;

@@ -1,10 +1,11 @@
 #include "analysis/AnalysisSources.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/SkipOnFailure.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "store/ShownTest.h"
 
 namespace analysis {
 

@@ -3,10 +3,12 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/AnalysisSources.h"
 #include "analysis/ResultLabelApplier.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 // The results of the phases reached so far, after every stored live sample. Every call walks
 // the live series from its first sample once; its results are those of bringing each phase up

@@ -1,10 +1,9 @@
 #include "analysis/Module1_Analysis.h"
 #include "analysis/WalkWindowCut.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 void Form2::makeWindowCutControls() {

@@ -1,11 +1,11 @@
 #include "analysis/Module1_BorgInput.h"
 
 #include "analysis/BorgInputBoxes.h"
+#include "common/SkipOnFailure.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace Module1 {

@@ -1,13 +1,14 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "analysis/WindowExtremes.h"
+#include "common/Module1_Time.h"
+#include "common/SkipOnFailure.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Time.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 void Module1::MinMax_Header_Show() {
     g_Spo2_Max = 0;

@@ -3,9 +3,10 @@
 #include "analysis/Module1_Analysis.h"
 #include "analysis/ResultLabelApplier.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -1,13 +1,15 @@
 #include "analysis/Module1_WalkWindowBorg.h"
 
 #include "analysis/BorgInputBoxes.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/BorgOverlay.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "analysis/ResultLabelApplier.h"
 
+#include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
-#include "shell/SkipOnFailure.h"
 
 namespace analysis {
 

@@ -1,10 +1,12 @@
 #include "analysis/ShownWindowCut.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace analysis {
 

@@ -4,7 +4,7 @@
 #include <QTime>
 #include <limits>
 
-#include "shell/Module1_Time.h"
+#include "common/Module1_Time.h"
 
 namespace analysis {
 

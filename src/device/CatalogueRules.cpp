@@ -1,6 +1,7 @@
 #include "device/CatalogueRules.h"
 
 #include "store/Cp932.h"
+#include "store/DeviceRecord.h"
 #include "store/TimeText.h"
 
 namespace device {

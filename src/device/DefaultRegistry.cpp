@@ -4,6 +4,7 @@
 
 #include "device/CatalogueRules.h"
 #include "store/AtomicFile.h"
+#include "store/DeviceRecord.h"
 
 namespace device {
 

@@ -1,7 +1,7 @@
 #include "device/DeviceTableRules.h"
 
+#include "device/LinkGlobals.h"
 #include "device/ReceiveRule.h"
-#include "shell/Globals.h"
 #include "store/Cp932.h"
 #include "store/TimeText.h"
 

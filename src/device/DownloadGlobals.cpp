@@ -41,3 +41,5 @@ void clearDownloadSlots() {
     g_DL_Start_Pos = 0;
     g_DL_End_Pos = 0;
 }
+
+QString g_Download_Model;

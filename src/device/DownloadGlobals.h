@@ -61,3 +61,6 @@ extern int g_DL_Marked_Count;
 // Every slot back to empty, as a new download starts: numbers 0, durations "0", dates and times
 // empty; the opened recording's positions 0.
 void clearDownloadSlots();
+
+// The oximeter model the last download read, which the saved test shows.
+extern QString g_Download_Model;

@@ -3,11 +3,13 @@
 #include "device/DeviceTableRules.h"
 #include "device/Form1Placing.h"
 
+#include "common/ProgramFolders.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
+#include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/DeviceRecord.h"
 
 PEDION_DEFINE_FORM(Form1)

@@ -1,8 +1,13 @@
 #include "device/Form12.h"
 
+#include "common/ScreenModeState.h"
+#include "common/ScreenModeWindow.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
 #include "device/Form1.h"
+#include "device/LinkGlobals.h"
 #include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
 #include "help/Form3.h"
@@ -10,9 +15,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
-#include "shell/ScreenModeWindow.h"
-#include "shell/SkipOnFailure.h"
+#include "store/ShownSeries.h"
 
 PEDION_DEFINE_FORM(Form12)
 

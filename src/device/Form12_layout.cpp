@@ -1,8 +1,8 @@
 #include <iterator>
 
+#include "common/ShellPictures.h"
 #include "device/Form12.h"
 #include "platform/Twips.h"
-#include "shell/ShellPictures.h"
 
 namespace {
 

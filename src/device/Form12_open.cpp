@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/Module1_Time.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "device/OpenRecording.h"
 #include "device/ReceiveRule.h"
 #include "device/RecordingDecode.h"
@@ -10,7 +14,10 @@
 #include "device/RegistryGlobals.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -18,11 +25,10 @@
 #include "platform/Dora.h"
 #include "platform/KeyCodes.h"
 #include "settings/ParamLoad.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Time.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -1,5 +1,9 @@
 #include <array>
 
+#include "common/EventFlags.h"
+#include "common/Module1_Time.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
 #include "device/Form12.h"
@@ -7,16 +11,16 @@
 #include "device/RecordingSeries.h"
 #include "graphs/FirstDrawFlags.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "settings/ParamLoad.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Time.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -1,11 +1,12 @@
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "device/ReceiveRule.h"
 #include "device/RuntimeErrorNumber.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

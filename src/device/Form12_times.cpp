@@ -1,8 +1,8 @@
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
 #include "device/Form12.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

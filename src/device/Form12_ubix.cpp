@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "common/Module3_Sound.h"
 #include "device/DigitText.h"
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
@@ -12,9 +13,7 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

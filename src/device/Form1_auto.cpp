@@ -1,15 +1,15 @@
+#include "common/SkipOnFailure.h"
 #include "device/ClockCorrection.h"
 #include "device/DeviceTableFocus.h"
 #include "device/DeviceTableRules.h"
 #include "device/Form1.h"
+#include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/TimeText.h"
 
 namespace {

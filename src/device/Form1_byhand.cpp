@@ -2,11 +2,11 @@
 #include "device/DeviceTableFocus.h"
 #include "device/DeviceTableRules.h"
 #include "device/Form1.h"
+#include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/DeviceRecord.h"
-#include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

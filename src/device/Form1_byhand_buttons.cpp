@@ -1,15 +1,15 @@
+#include "common/MS_Form2.h"
+#include "common/SkipOnFailure.h"
 #include "device/DeviceTableRules.h"
 #include "device/Form1.h"
 #include "device/Form20.h"
 #include "device/Form4.h"
+#include "device/LinkGlobals.h"
 #include "device/Module1_ComPort.h"
 #include "device/RegistryGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/SkipOnFailure.h"
 
 // The WristOx window opens only on a port that answers; a click while the hourglass shows is a
 // click on a window still busy with the previous one.

@@ -2,7 +2,6 @@
 #include "device/DeviceTableRules.h"
 #include "device/Form1.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/TimeText.h"
 
 namespace {

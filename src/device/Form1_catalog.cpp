@@ -1,12 +1,12 @@
 #include <QFile>
 #include <cstdint>
 
+#include "common/ProgramFolders.h"
+#include "common/SkipOnFailure.h"
 #include "device/CatalogueRules.h"
 #include "device/Form1.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/DeviceRecord.h"
 #include "store/TimeText.h"
 

@@ -1,14 +1,14 @@
 #include <QProgressBar>
 
+#include "common/Module3_Sound.h"
 #include "device/ClockCorrection.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
-#include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
 #include "store/TimeText.h"
 
 namespace {

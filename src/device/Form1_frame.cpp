@@ -2,18 +2,18 @@
 #include <QScopeGuard>
 #include <QShortcut>
 
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "device/ComPortSearch.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "device/Form20.h"
+#include "device/LinkGlobals.h"
 #include "device/Module1_ComPort.h"
-#include "device/RegistryGlobals.h"
 #include "help/Form3.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/ComPorts.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 
 namespace {
 

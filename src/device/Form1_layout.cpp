@@ -1,7 +1,7 @@
+#include "common/ShellPictures.h"
 #include "device/Form1.h"
 #include "device/Form1Placing.h"
 #include "platform/Twips.h"
-#include "shell/ShellPictures.h"
 
 namespace {
 

@@ -1,19 +1,20 @@
 #include <optional>
 
+#include "common/ProgramFolders.h"
+#include "common/SkipOnFailure.h"
 #include "device/CatalogueRules.h"
 #include "device/ClockCorrection.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
+#include "settings/SettingsGlobals.h"
 #include "store/DeviceRecord.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <QFont>
 
+#include "common/ShellPictures.h"
 #include "device/AdapterCommands.h"
 #include "platform/Twips.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamSaveRules.h"
-#include "shell/ShellPictures.h"
 
 PEDION_DEFINE_FORM(Form20)
 

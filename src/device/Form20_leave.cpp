@@ -1,9 +1,9 @@
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"
 #include "device/Form20.h"
+#include "device/LinkGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"
 #include "device/Form20.h"
-#include "shell/Globals.h"
+#include "device/LinkGlobals.h"
 
 void Form20::connectLinkChains() {
     const std::pair<platform::Timer*, void (Form20::*)()> ticks[] = {

@@ -1,3 +1,5 @@
+#include "common/EventFlags.h"
+#include "common/MS_Form2.h"
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"
 #include "device/AdapterMulti.h"
@@ -10,9 +12,6 @@
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
 #include "settings/ParamSaveRules.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -6,9 +6,7 @@
 #include "platform/Colors.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
-#include "shell/Globals.h"
 #include "store/PairingPinStore.h"
-#include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

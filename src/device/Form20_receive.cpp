@@ -2,12 +2,11 @@
 #include "device/AdapterGlobals.h"
 #include "device/AdapterReply.h"
 #include "device/Form20.h"
+#include "device/LinkGlobals.h"
 #include "help/Form3.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

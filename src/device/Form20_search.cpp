@@ -1,3 +1,4 @@
+#include "common/MS_Form3.h"
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"
 #include "device/AdapterReply.h"
@@ -9,9 +10,6 @@
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
 #include "settings/ParamSaveRules.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -1,19 +1,23 @@
 #include <QScopeGuard>
 
+#include "analysis/AnalysisGlobals.h"
+#include "common/SkipOnFailure.h"
 #include "device/LapRestMarks.h"
+#include "device/LinkGlobals.h"
 #include "device/LiveControl.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using mainwindow::trimBlanks;
 

@@ -1,10 +1,12 @@
+#include "common/EventFlags.h"
+#include "common/MS_Form3.h"
+#include "common/ProgramFolders.h"
 #include "device/LiveControl.h"
 #include "live/Form6.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
 
 // The distance remainder of the last, incomplete lap, asked at the end of a walk with laps.
 void Form2::Live_Remainder_Ask(int laps, const QString& distance, int maxMetres) {

@@ -1,11 +1,13 @@
+#include "common/SkipOnFailure.h"
+#include "common/SoundTable.h"
 #include "device/BorgPickMode.h"
 #include "device/MarkClick.h"
 #include "live/Form17.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
 #include <QScopeGuard>
 
+#include "common/SkipOnFailure.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "device/LinkReconnect.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

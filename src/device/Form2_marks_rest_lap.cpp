@@ -1,13 +1,16 @@
+#include "common/SkipOnFailure.h"
 #include "device/LapRestMarks.h"
 #include "device/MarkClick.h"
 #include "live/LiveBlinks.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

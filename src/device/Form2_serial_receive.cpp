@@ -1,12 +1,13 @@
 #include "mainwindow/Form2.h"
 
+#include "common/SkipOnFailure.h"
 #include "device/ContinuaStream.h"
+#include "device/LinkGlobals.h"
 #include "device/LiveFrameDecoder.h"
 #include "device/ReceiveRule.h"
+#include "live/LiveGlobals.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 #include <utility>
 

@@ -1,15 +1,15 @@
 #include "device/Form4.h"
 
+#include "common/ShellPictures.h"
 #include "device/Form12.h"
 #include "device/Form20.h"
+#include "device/LinkGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "platform/Twips.h"
-#include "shell/Globals.h"
-#include "shell/ShellPictures.h"
 
 PEDION_DEFINE_FORM(Form4)
 

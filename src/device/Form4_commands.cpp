@@ -1,7 +1,7 @@
 #include "device/Form4.h"
+#include "device/LinkGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "device/Form12.h"
 #include "device/Form20.h"
 #include "device/Form4.h"
+#include "device/LinkGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "device/Form4.h"
+#include "device/LinkGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
-#include "shell/Globals.h"
 
 namespace {
 

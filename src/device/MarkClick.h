@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "shell/Module3_Sound.h"
+#include "common/Module3_Sound.h"
 
 namespace device {
 

@@ -3,11 +3,11 @@
 #include "device/ComPortSearch.h"
 #include "device/Form12.h"
 #include "device/Form20.h"
+#include "device/LinkGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace device {
 

@@ -1,13 +1,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
 #include "graphs/AreaFrames.h"
 #include "graphs/AreaRun.h"
 #include "graphs/TargetHeartRate.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 
 namespace graphs {
 

@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "graphs/AreaResultTexts.h"
 #include "graphs/AreaRun.h"
 #include "graphs/FirstDrawFlags.h"
@@ -5,8 +6,7 @@
 #include "mainwindow/Form2.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "shell/SkipOnFailure.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace graphs {
 

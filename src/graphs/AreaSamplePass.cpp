@@ -1,5 +1,7 @@
 #include <cstdint>
 
+#include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
 #include "graphs/AreaPassRules.h"
 #include "graphs/AreaRun.h"
 #include "graphs/TrendGlobals.h"
@@ -7,9 +9,10 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace graphs {
 

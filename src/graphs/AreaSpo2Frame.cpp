@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
 #include "graphs/AreaFrames.h"
 #include "graphs/AreaPhases.h"
 #include "graphs/AreaRun.h"
@@ -9,9 +11,9 @@
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace graphs {
 

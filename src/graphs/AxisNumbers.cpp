@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "common/Module1_Palette.h"
 #include "graphs/PastGraphGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
 
 namespace graphs {
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "common/Module1_Palette.h"
 #include "live/LiveGraphScale.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
-#include "shell/Globals.h"
 
 namespace graphs {
 

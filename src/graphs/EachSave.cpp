@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "common/Module1_Time.h"
 #include "device/RecordingSeries.h"
 #include "platform/Dora.h"
-#include "shell/Module1_Time.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

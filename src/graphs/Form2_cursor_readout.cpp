@@ -6,10 +6,12 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
 #include "platform/ThreedInput.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "graphs/AxisNumbers.h"
-#include "graphs/PastGraphGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

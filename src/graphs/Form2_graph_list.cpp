@@ -1,12 +1,12 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/ListPick.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "analysis/Module1_Analysis.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "settings/ParamLoad.h"
-#include "store/Globals.h"
 #include "store/TimeText.h"
 
 // Takes the saved parameters over. Reloading the pick lists clears the four pick fields, so what

@@ -1,22 +1,25 @@
 #include <cmath>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/PastMarkerPass.h"
 #include "graphs/PastPlot.h"
 #include "graphs/TrendGlobals.h"
 #include "graphs/TrendMarkerPass.h"
 #include "graphs/TrendPlot.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using shell::skipOnFailure;
 

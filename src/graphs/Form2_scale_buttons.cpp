@@ -1,12 +1,13 @@
 #include <algorithm>
 
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

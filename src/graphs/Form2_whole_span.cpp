@@ -1,18 +1,20 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/BorgOverlay.h"
 #include "graphs/ShownMarkerInput.h"
 #include "graphs/TrendGlobals.h"
 #include "graphs/TrendMarkerPass.h"
 #include "graphs/WholeSpanLayout.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestRecord.h"
 #include "store/TimeText.h"
 

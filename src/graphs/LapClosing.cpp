@@ -2,9 +2,12 @@
 #include <array>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/LapClosingTexts.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/FieldNumbers.h"
@@ -12,10 +15,9 @@
 #include "mainwindow/PastTestFile.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/LapCompareRules.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapPlotRules.h"
@@ -17,8 +19,7 @@
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

@@ -1,12 +1,12 @@
 #include "graphs/LapCompareRules.h"
 
+#include "common/Module1_Palette.h"
 #include "graphs/LapPlotRules.h"
 #include "graphs/LapTableRules.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
 #include "store/TimeText.h"
 
 namespace graphs {

@@ -2,15 +2,17 @@
 #include <QStringList>
 #include <vector>
 
+#include "common/Module1_Palette.h"
 #include "graphs/LapPlotRules.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapSpeedScale.h"
 #include "graphs/LapTableRules.h"
+#include "graphs/TrendGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -2,20 +2,20 @@
 #include <optional>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapTableRules.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -1,9 +1,10 @@
+#include "analysis/AnalysisGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScreenResetRules.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

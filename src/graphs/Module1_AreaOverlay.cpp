@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
 #include "graphs/AreaOverlayRules.h"
 #include "graphs/AreaPhases.h"
 #include "graphs/EvalGraphGlobals.h"
@@ -13,10 +15,10 @@
 #include "platform/Label.h"
 #include "platform/TextBox.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

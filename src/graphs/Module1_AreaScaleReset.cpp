@@ -1,7 +1,7 @@
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 void Module1::Area_HR_Scale_Reset() {
     Form2& f = Forms::Form2();

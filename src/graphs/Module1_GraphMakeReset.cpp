@@ -1,8 +1,8 @@
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 // Ends the graph-creation mode: the creation button offers "開 始" again, what the walk-start
 // pick locked is usable again, and no range or window count of the last creation is left.

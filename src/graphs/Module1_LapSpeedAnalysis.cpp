@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "common/SkipOnFailure.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapSectionPick.h"
@@ -7,9 +8,7 @@
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 // The whole lap page from the lap entries, the lap-length captions and the lap settings; a
 // section that fails leaves what it would have written and the run goes on.

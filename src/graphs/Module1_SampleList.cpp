@@ -1,8 +1,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/SampleListRows.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 // The rows go into the list in one go: a recording of a day lists 32,000 rows.
 void Module1::Sample_List_Show() {

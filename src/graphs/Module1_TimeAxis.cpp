@@ -1,8 +1,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TimeAxisCaptions.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 void Module1::Time_Axis_Labels() {
     const std::optional<std::array<QString, 9>> captions =

@@ -2,20 +2,23 @@
 
 #include <cstdint>
 
+#include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "common/Module1_Time.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/ShownTrendSeries.h"
 #include "graphs/TrendGlobals.h"
 #include "graphs/TrendGraphFrame.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/Module1_Time.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ShownMarkerInput.h"
+#include "graphs/TrendGlobals.h"
 #include "graphs/TrendMarkerPass.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 using shell::skipOnFailure;
 

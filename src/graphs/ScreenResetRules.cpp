@@ -1,6 +1,6 @@
 #include "graphs/ScreenResetRules.h"
 
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "store/TimeText.h"
 
 namespace graphs {

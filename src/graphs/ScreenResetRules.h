@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "mainwindow/MainWindowGlobals.h"
+
 struct Saved_Test_Fields;
 
 // What the resets of the main window's analysis screen and of the patient headers put back.

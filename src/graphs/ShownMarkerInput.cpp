@@ -1,8 +1,10 @@
 #include "graphs/ShownMarkerInput.h"
 
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "analysis/AnalysisGlobals.h"
+#include "graphs/TrendGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace graphs {
 

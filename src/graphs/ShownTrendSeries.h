@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graphs/TrendPlot.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace graphs {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "common/Module1_Time.h"
 #include "platform/Dora.h"
-#include "shell/Module1_Time.h"
 
 namespace graphs {
 

@@ -20,3 +20,20 @@ extern int g_Past_List_Redraw;
 // offset of that window in the whole-span view.
 extern int g_Opened_Window_First;
 extern int g_Plot_Window_Offset;
+
+// The walk-test graph: 1 while it shows the whole recording instead of the walk-test window.
+extern int g_Full_Span_View;
+// The range selection, the invalid-data flag and the report drawing mode.
+extern int g_Range_State;
+extern int g_Range_End_Sample;
+extern int g_Data_File_Invalid;
+extern int g_Print_Drawing;
+
+// The x extent of the trend-marker drawing, read by the deferred redraw of an opened test.
+extern double g_Trend_X_Extent;
+// The range selection's start and end.
+extern int g_Range_Start_Index;
+extern int g_Range_End_Index;
+extern int g_Range_Start;
+// 1 once the walk-test graph is made from the shown recording.
+extern int g_Walk_Graph_Made;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/Module1_Palette.h"
 #include "live/LiveGraphScale.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
 
 namespace graphs {
 

@@ -1,10 +1,10 @@
 #include <QtMath>
 
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "help/HelpIndex.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -1,13 +1,14 @@
 #include <QtMath>
 
+#include "common/ScreenModeState.h"
+#include "common/ScreenModeWindow.h"
+#include "common/ScreenModes.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "platform/Clock.h"
 #include "platform/Twips.h"
 #include "reports/ActiveReport2.h"
-#include "shell/Globals.h"
-#include "shell/ScreenModeWindow.h"
-#include "shell/ScreenModes.h"
-#include "shell/SkipOnFailure.h"
 
 namespace {
 constexpr std::uint32_t kHelpCaptionBlack = 0x000000;

@@ -1,9 +1,9 @@
 #include <QtMath>
 
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "help/HelpPageLayout.h"
 #include "help/HelpPages.h"
-#include "shell/Globals.h"
 
 namespace {
 constexpr std::uint32_t kHelpLineBack = 0xFFFFFF;

@@ -1,7 +1,6 @@
 #include "live/Form17.h"
 
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 
 PEDION_DEFINE_FORM(Form17)
 

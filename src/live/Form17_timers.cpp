@@ -1,9 +1,9 @@
+#include "common/SkipOnFailure.h"
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

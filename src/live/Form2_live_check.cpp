@@ -1,9 +1,10 @@
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
+#include "device/LinkGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataCheck.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 using mainwindow::trimBlanks;
 

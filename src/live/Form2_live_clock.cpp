@@ -1,7 +1,7 @@
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 // Stamps the next record with its time of day.
 void Form2::System_Timer() {

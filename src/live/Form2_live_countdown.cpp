@@ -1,13 +1,15 @@
 #include <cmath>
 
+#include "common/Module3_Sound.h"
+#include "common/SoundTable.h"
 #include "live/CountDownSchedule.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveSoundRules.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

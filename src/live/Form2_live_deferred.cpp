@@ -1,5 +1,6 @@
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 
 namespace {
 

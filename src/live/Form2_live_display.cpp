@@ -1,10 +1,11 @@
+#include "common/SkipOnFailure.h"
+#include "device/LinkGlobals.h"
 #include "live/LiveAlarms.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveReadOutColours.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
+#include "live/LiveGlobals.h"
 #include "live/LiveTimeAxis.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

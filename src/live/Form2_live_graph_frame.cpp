@@ -1,12 +1,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -1,11 +1,15 @@
+#include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "live/RestOverlay.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 #include <QScopeGuard>
 
+#include "common/EventFlags.h"
+#include "common/MS_Form3.h"
+#include "common/MS_form.h"
+#include "common/SkipOnFailure.h"
 #include "device/LiveControl.h"
 #include "graphs/Module1_ResultLabels.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveTimeLimit.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "shell/MS_form.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

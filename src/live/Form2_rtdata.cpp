@@ -1,6 +1,6 @@
 #include "live/RtImportPanel.h"
 #include "live/RtLogLoad.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 namespace live {
 

@@ -1,7 +1,10 @@
 #include <QFile>
 
+#include "common/ProgramFolders.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "live/Form2_rtmerge.h"
+#include "live/LiveGlobals.h"
 #include "live/RtImportPanel.h"
 #include "live/RtMergeTexts.h"
 #include "mainwindow/Form2.h"
@@ -9,9 +12,8 @@
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"

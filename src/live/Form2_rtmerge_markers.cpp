@@ -1,10 +1,12 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "live/Form2_rtmerge.h"
+#include "live/LiveGlobals.h"
 #include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace live {

@@ -1,13 +1,13 @@
 #include "live/Form2_rtmerge.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace live {

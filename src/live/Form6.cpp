@@ -1,11 +1,13 @@
 #include "live/Form6.h"
 
+#include "common/EventFlags.h"
+#include "common/FormTop.h"
+#include "common/ScreenModeState.h"
+#include "common/ShellPictures.h"
 #include "device/LapRestMarks.h"
+#include "live/LiveGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/FormTop.h"
-#include "shell/Globals.h"
-#include "shell/ShellPictures.h"
 
 PEDION_DEFINE_FORM(Form6)
 

@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 
 #include "live/CommentStamp.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "live/LiveGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 PEDION_DEFINE_FORM(Form7)
 

@@ -1,10 +1,10 @@
+#include "common/EventFlags.h"
+#include "common/MS_Form2.h"
+#include "common/SkipOnFailure.h"
 #include "help/Form3.h"
 #include "live/Form7.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

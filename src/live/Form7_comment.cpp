@@ -1,5 +1,5 @@
 #include "live/Form7.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
 
 namespace {
 

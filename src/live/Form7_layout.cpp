@@ -1,5 +1,5 @@
+#include "common/ShellPictures.h"
 #include "live/Form7.h"
-#include "shell/ShellPictures.h"
 
 namespace {
 

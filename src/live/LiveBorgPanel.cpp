@@ -1,11 +1,11 @@
 #include "live/LiveBorgPanel.h"
 
+#include "common/SkipOnFailure.h"
 #include "live/Form17.h"
+#include "live/LiveGlobals.h"
 #include "live/MeasureClock.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace live::borgpanel {
 

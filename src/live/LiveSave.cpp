@@ -3,12 +3,13 @@
 #include <QFileInfo>
 
 #include "graphs/LapClosingTexts.h"
+#include "live/LiveGlobals.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

@@ -4,14 +4,20 @@
 #include <QFileInfo>
 
 #include "analysis/Module1_Analysis.h"
+#include "common/ProgramFolders.h"
+#include "common/SkipOnFailure.h"
+#include "device/DownloadGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
 #include "live/Form7.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "graphs/GraphCreateGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
-#include "shell/Globals.h"
 #include "store/TimeText.h"
 
 namespace live {

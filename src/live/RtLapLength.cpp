@@ -1,7 +1,7 @@
 #include "live/RtLapLength.h"
 
+#include "common/SkipOnFailure.h"
 #include "settings/Form10.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 namespace live {

@@ -5,9 +5,7 @@
 
 // The walk-start time, the walk-stop marker time and the pre-walk rest minutes belong to the
 // log as well; the graph creation that reads them back holds them.
-#include "graphs/GraphCreateGlobals.h"
 // So does the patient file the run started from.
-#include "shell/Globals.h"
 
 // Program-wide log of an RT-capture run: written during the run, saved into the patient's test
 // file, and filled again by the reader of a saved RT-capture test.

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "graphs/GraphCreateGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "patients/PatientGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace live {

@@ -1,7 +1,7 @@
 #include "live/SampleClock.h"
 
+#include "live/LiveGlobals.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
 
 namespace live {
 

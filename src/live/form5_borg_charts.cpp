@@ -8,6 +8,7 @@
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -2,7 +2,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/Module3_Sound.h"
 #include "live/BorgPrompt.h"
+#include "live/LiveGlobals.h"
 #include "live/RtBorgCaptions.h"
 #include "live/RtBorgEntry.h"
 #include "live/RtColours.h"
@@ -11,9 +13,7 @@
 #include "platform/Drawing.h"
 #include "platform/SSPanel.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -2,7 +2,9 @@
 #include <array>
 #include <optional>
 
+#include "common/Module3_Sound.h"
 #include "live/BorgPrompt.h"
+#include "live/LiveGlobals.h"
 #include "live/RtBorgCaptions.h"
 #include "live/RtBorgEntry.h"
 #include "live/RtColours.h"
@@ -11,9 +13,7 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "platform/SSPanel.h"
-#include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

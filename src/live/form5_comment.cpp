@@ -10,8 +10,7 @@
 #include "mainwindow/StoreMessages.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <QString>
 
+#include "common/ProgramFolders.h"
 #include "device/PretestPanel.h"
 #include "live/form5.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Form.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
-#include "shell/Globals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 

@@ -1,16 +1,19 @@
 #include <QString>
 
+#include "device/LinkGlobals.h"
+#include "graphs/GraphCreateGlobals.h"
 #include "live/Form6.h"
+#include "live/LiveGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtRunPhase.h"
 #include "live/form5.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "platform/SSPanel.h"
-#include "shell/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -1,5 +1,13 @@
 #include <QtMath>
 
+#include "common/EventFlags.h"
+#include "common/FormTop.h"
+#include "common/Module3_Mixer.h"
+#include "common/ScreenModeState.h"
+#include "common/ScreenModeWindow.h"
+#include "common/ScreenModes.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
@@ -8,12 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
-#include "shell/FormTop.h"
-#include "shell/Globals.h"
-#include "shell/Module3_Mixer.h"
-#include "shell/ScreenModeWindow.h"
-#include "shell/ScreenModes.h"
-#include "shell/SkipOnFailure.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

@@ -5,15 +5,15 @@
 #include <set>
 #include <vector>
 
+#include "live/LiveGlobals.h"
 #include "live/RtBorgEntry.h"
 #include "live/RtColours.h"
 #include "live/RtIndicator.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

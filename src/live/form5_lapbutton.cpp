@@ -1,6 +1,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/Module3_Sound.h"
+#include "device/LinkGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtRunPhase.h"
@@ -9,9 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Dora.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 // The lap button. The lap table keeps laps 1..20, so the button stops after the twentieth lap
 // rather than timing laps that no log would keep.

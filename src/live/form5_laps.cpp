@@ -1,6 +1,10 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/MS_Form3.h"
+#include "common/Module3_Sound.h"
+#include "device/LinkGlobals.h"
+#include "graphs/GraphCreateGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtRunPhase.h"
@@ -11,10 +15,7 @@
 #include "platform/Dora.h"
 #include "platform/SSPanel.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "shell/Module3_Sound.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

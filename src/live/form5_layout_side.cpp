@@ -1,9 +1,9 @@
 #include <QWidget>
 
+#include "common/ShellPictures.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
-#include "shell/ShellPictures.h"
 
 // The right column of the RT-capture window (patient summary, prompts, question frame), the
 // bottom bar with the side menu, and the views laid over the run area.

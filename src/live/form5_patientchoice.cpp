@@ -1,12 +1,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/MS_Form3.h"
 #include "live/RtPatientSummary.h"
 #include "live/form5.h"
 #include "platform/Beep.h"
 #include "platform/Form.h"
 #include "platform/SSPanel.h"
-#include "shell/MS_Form3.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "live/form5.h"
 #include "mainwindow/FieldColours.h"
 #include "patients/PatientFieldRules.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
 #include "store/TestFileNames.h"
 
 namespace patient = patients::fields;

@@ -2,19 +2,23 @@
 #include <array>
 #include <optional>
 
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
 #include "live/RtConditionList.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtWalkTime.h"
 #include "live/form5.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/PatientFieldRules.h"
 #include "patients/PatientFileFields.h"
 #include "patients/PatientFileRegister.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/PreRegistered.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 
 namespace patient = patients::fields;

@@ -1,8 +1,9 @@
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "live/RtPatientList.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/VSFlexGrid.h"
-#include "shell/Globals.h"
 #include "store/TimeText.h"
 
 namespace {

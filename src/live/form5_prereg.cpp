@@ -1,5 +1,8 @@
 #include <QString>
 
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/form5.h"
@@ -8,11 +11,10 @@
 #include "patients/PatientFieldRules.h"
 #include "patients/PatientFileFields.h"
 #include "patients/PatientFileRegister.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace patient = patients::fields;
 

@@ -1,16 +1,20 @@
 #include <QWidget>
 
+#include "device/LinkGlobals.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtConditionList.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtResetRules.h"
 #include "live/form5.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/SSPanel.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 void form5::Run_Log_Clear() {

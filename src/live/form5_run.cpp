@@ -1,6 +1,8 @@
 #include <QDate>
 #include <QString>
 
+#include "common/Module3_Sound.h"
+#include "graphs/GraphCreateGlobals.h"
 #include "live/LivePhase.h"
 #include "live/LiveSoundRules.h"
 #include "live/RtBorgCaptions.h"
@@ -12,9 +14,7 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "platform/SSPanel.h"
-#include "shell/Globals.h"
-#include "shell/Module3_Sound.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/TimeText.h"
 
 int form5::rtTime() const {

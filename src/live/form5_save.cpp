@@ -1,6 +1,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/ProgramFolders.h"
+#include "common/SkipOnFailure.h"
+#include "device/LinkGlobals.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtLogRecord.h"
 #include "live/RtSaveGlobals.h"
@@ -9,12 +14,12 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"

@@ -1,11 +1,14 @@
+#include "common/ProgramFolders.h"
+#include "device/LinkGlobals.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtLapLength.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtSummary.h"
 #include "live/form5.h"
 #include "mainwindow/StoreMessages.h"
-#include "shell/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

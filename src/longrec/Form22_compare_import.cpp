@@ -1,11 +1,12 @@
 #include <QFileInfo>
 
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Form.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"

@@ -1,6 +1,9 @@
 #include <QFileInfo>
 
+#include "common/Module2_Folder.h"
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestPairCopy.h"
@@ -8,10 +11,8 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "settings/ParamSave.h"
-#include "shell/Globals.h"
-#include "shell/Module2_Folder.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

@@ -1,16 +1,17 @@
 #include <algorithm>
 
+#include "common/Module1_Time.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/CursorStep.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecCursor.h"
 #include "longrec/LongRecZoom.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 #include "store/TestSave.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 // The reference walking distance and achievement of the shown patient, by the shown test's
 // formula; a refused reference asked for by the walking-distance box is explained once.

@@ -2,12 +2,12 @@
 
 #include "longrec/Form22.h"
 #include "mainwindow/FieldColours.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestItemRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

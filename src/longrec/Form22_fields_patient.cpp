@@ -2,14 +2,14 @@
 
 #include "longrec/Form22.h"
 #include "mainwindow/FieldColours.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "patients/PatientBoxSteps.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace fields = patients::fields;

@@ -3,13 +3,12 @@
 
 #include "longrec/Form22.h"
 #include "mainwindow/FieldColours.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataCheck.h"
 #include "patients/TestDataFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/TimeText.h"
 
 namespace testdata = patients::testdata;

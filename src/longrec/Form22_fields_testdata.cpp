@@ -3,6 +3,7 @@
 #include "longrec/Form22.h"
 #include "longrec/LongRecDistance.h"
 #include "mainwindow/FieldColours.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataCheck.h"
 #include "mainwindow/TestItemRules.h"
 #include "patients/PatientBoxSteps.h"
@@ -10,9 +11,9 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -1,7 +1,10 @@
 #include <QFile>
 
+#include "common/ProgramFolders.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "longrec/Form22.h"
+#include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/Form15.h"
@@ -9,9 +12,8 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "reports/ActiveReport3.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

@@ -1,11 +1,12 @@
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/StartupFolders.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 using store::trimBlanks;

@@ -1,14 +1,14 @@
 #include <QFile>
 
 #include "longrec/Form22.h"
+#include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"

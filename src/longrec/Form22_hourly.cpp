@@ -2,6 +2,9 @@
 #include <span>
 #include <utility>
 
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
+#include "graphs/TrendGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "longrec/F22GraphScale.h"
 #include "longrec/Form22.h"
@@ -10,11 +13,8 @@
 #include "longrec/LongRecHourly.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
+#include "graphs/TrendGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
@@ -10,11 +13,8 @@
 #include "longrec/LongRecPassInputs.h"
 #include "longrec/LongRecRuns.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 #include "store/TestSave.h"
 
 namespace {

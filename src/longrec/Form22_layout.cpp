@@ -1,6 +1,6 @@
+#include "common/ShellPictures.h"
 #include "longrec/Form22.h"
 #include "platform/Twips.h"
-#include "shell/ShellPictures.h"
 
 namespace {
 constexpr int kForm22ClientWidth = 15360;

@@ -1,4 +1,9 @@
+#include "common/EventFlags.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Stats.h"
@@ -11,9 +16,8 @@
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "longrec/Form22.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 // The overview strip under the range graphs, the two caption rows of their time axis (placed with
 // the graph column) and the scale captions, which start in the standard scale of the parameters.

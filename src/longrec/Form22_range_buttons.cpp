@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "common/Module1_Time.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/CursorStep.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecRangeMove.h"
@@ -9,9 +12,7 @@
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 using shell::skipOnFailure;
 

@@ -1,5 +1,8 @@
 #include <utility>
 
+#include "common/Module1_Time.h"
+#include "common/SkipOnFailure.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecCursor.h"
 #include "longrec/LongRecGlobals.h"
@@ -12,9 +15,7 @@
 #include "platform/Dora.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 #include "store/TestSave.h"
 
 using shell::skipOnFailure;

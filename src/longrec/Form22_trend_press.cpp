@@ -1,12 +1,14 @@
+#include "common/Module1_Time.h"
+#include "common/SkipOnFailure.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecCursor.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 #include "store/TestSave.h"
 
 using shell::skipOnFailure;

@@ -1,9 +1,9 @@
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "longrec/Form22.h"
 #include "longrec/ViewButtonRules.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 // Shows the view's page with its button marked; the page change runs the unsaved-change check.
 // "検査データ" also shows the test-data tabs, with the save button for an opened recording.

@@ -1,7 +1,8 @@
 #include "longrec/LongRecDistance.h"
 
 #include "mainwindow/DistanceFieldRules.h"
-#include "shell/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

@@ -2,14 +2,16 @@
 
 #include <optional>
 
+#include "common/Module1_Palette.h"
+#include "common/Module1_Time.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/LongRecGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "reports/PrintArrays.h"
 #include "reports/PrintJob.h"
 #include "reports/ReportGlobals.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 #include "store/TimeText.h"
 
 namespace longrec {

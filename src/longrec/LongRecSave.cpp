@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "common/ProgramFolders.h"
 #include "device/DownloadGlobals.h"
 #include "graphs/EachSave.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
 #include "store/AtomicFile.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
 #include "store/SampleSeries.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"

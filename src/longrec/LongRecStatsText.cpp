@@ -1,8 +1,8 @@
 #include "longrec/LongRecStatsText.h"
 
 #include "analysis/WindowExtremes.h"
+#include "common/Module1_Time.h"
 #include "platform/Dora.h"
-#include "shell/Module1_Time.h"
 
 namespace longrec {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/Module1_Time.h"
 #include "platform/Dora.h"
-#include "shell/Module1_Time.h"
 
 namespace longrec {
 

@@ -3,10 +3,16 @@
 #include <cmath>
 #include <optional>
 
+#include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "common/Module1_Time.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/FirstDrawFlags.h"
 #include "graphs/ShownTrendSeries.h"
+#include "graphs/TrendGlobals.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "live/LivePlot.h"
 #include "longrec/F22GraphScale.h"
@@ -17,11 +23,9 @@
 #include "platform/Colors.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

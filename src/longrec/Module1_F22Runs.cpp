@@ -1,6 +1,9 @@
 #include <array>
 #include <cmath>
 
+#include "common/Module1_Palette.h"
+#include "common/Module1_Time.h"
+#include "common/SkipOnFailure.h"
 #include "live/LiveGraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
@@ -9,11 +12,8 @@
 #include "longrec/LongRecRuns.h"
 #include "longrec/LongRecStatsText.h"
 #include "longrec/Module1_F22Stats.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

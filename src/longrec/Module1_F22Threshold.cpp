@@ -2,6 +2,9 @@
 #include <array>
 #include <cmath>
 
+#include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Time.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecPassInputs.h"
@@ -9,9 +12,8 @@
 #include "longrec/LongRecStatsText.h"
 #include "longrec/LongRecThreshold.h"
 #include "longrec/Module1_F22Stats.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

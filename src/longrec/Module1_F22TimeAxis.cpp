@@ -1,13 +1,13 @@
 #include <array>
 #include <optional>
 
+#include "common/Module1_Time.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecTimeAxis.h"
 #include "longrec/Module1_F22Graphs.h"
 #include "platform/Label.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 void Module1::F22_Time_Axis_Labels() {
     const std::optional<std::array<QString, 18>> labels = longrec::timeAxisLabels(

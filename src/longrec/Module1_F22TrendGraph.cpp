@@ -1,7 +1,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/FirstDrawFlags.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "longrec/F22GraphScale.h"
 #include "longrec/Form22.h"
@@ -11,11 +16,9 @@
 #include "platform/Colors.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

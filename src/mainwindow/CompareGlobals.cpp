@@ -39,3 +39,5 @@ int g_Area_Pulse_Axis_Step_No = 0;
 int g_Area_Pulse_Axis_Step = 0;
 QSet<QString> g_Cmp_Ticked_Files;
 QString g_Cmp_Lap_Length;
+
+int g_Cmp_Count = 0;

@@ -66,3 +66,6 @@ extern int g_Area_Pulse_Axis_Step;
 // print.
 extern QSet<QString> g_Cmp_Ticked_Files;
 extern QString g_Cmp_Lap_Length;
+
+// Number of past tests chosen for comparison (0 = none).
+extern int g_Cmp_Count;

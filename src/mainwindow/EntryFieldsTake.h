@@ -1,8 +1,8 @@
 #pragma once
 
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataCheck.h"
 #include "mainwindow/TestItemRules.h"
-#include "store/Globals.h"
 #include "store/TestSave.h"
 
 namespace mainwindow {

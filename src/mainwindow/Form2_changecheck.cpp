@@ -1,11 +1,12 @@
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 using mainwindow::trimBlanks;
 

@@ -1,5 +1,6 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -11,8 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "shell/Form11.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 void Form2::Command9_Click(int Index) {

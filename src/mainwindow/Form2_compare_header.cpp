@@ -1,6 +1,10 @@
 #include <array>
 
+#include "common/Module1_Palette.h"
+#include "common/ProgramFolders.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/PastGraphGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/CompareHeader.h"
@@ -9,10 +13,8 @@
 #include "mainwindow/TestDataCheck.h"
 #include "reports/CompareValues.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/CompareSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 
 namespace {

@@ -1,7 +1,9 @@
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "mainwindow/DistanceFieldRules.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataCheck.h"
 #include "patients/PatientBoxSteps.h"
@@ -9,10 +11,9 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

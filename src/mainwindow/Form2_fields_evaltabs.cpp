@@ -1,11 +1,13 @@
+#include "common/EventFlags.h"
+#include "common/MS_Form3.h"
 #include "graphs/Module1_AreaPage.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 constexpr int kDistancePage = 0;

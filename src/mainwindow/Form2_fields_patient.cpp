@@ -1,5 +1,6 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataCheck.h"
 #include "patients/PatientBoxSteps.h"
@@ -8,8 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 namespace patient = patients::fields;
 

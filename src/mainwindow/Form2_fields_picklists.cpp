@@ -1,11 +1,11 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataCheck.h"
 #include "patients/TestDataFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PanelToggleRules.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
 
 // Opens the help at the main window's page through the help window's start timer, so this
 // handler returns before the help shows. Refused (a beep) in the seconds around the walk start.

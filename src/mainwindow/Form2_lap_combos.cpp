@@ -1,14 +1,14 @@
 #include "analysis/AnalysisGlobals.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/LapTimeEntry.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
 #include "store/TimeText.h"
 
 namespace {

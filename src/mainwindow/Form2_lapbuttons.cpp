@@ -1,7 +1,7 @@
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/LapPageButtons.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 // "分速 ・ 時速": the lap page's speeds in m/min and km/h in turn.
 void Form2::Lap_Unit_Switch() {

@@ -1,7 +1,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/Module2_Folder.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestPairCopy.h"
@@ -10,10 +13,8 @@
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
 #include "settings/ParamSave.h"
-#include "shell/Globals.h"
-#include "shell/Module2_Folder.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

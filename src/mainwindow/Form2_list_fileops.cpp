@@ -1,7 +1,9 @@
 #include <QFile>
 
+#include "common/ProgramFolders.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/Form15.h"
@@ -9,8 +11,7 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "reports/ActiveReport3.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

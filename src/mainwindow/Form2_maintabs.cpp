@@ -1,11 +1,12 @@
+#include "common/EventFlags.h"
+#include "common/MS_Form3.h"
+#include "common/WindowRequests.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/ResultTabItems.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "store/Globals.h"
 
 namespace {
 

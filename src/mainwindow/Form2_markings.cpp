@@ -1,11 +1,13 @@
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRanges.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -1,6 +1,12 @@
+#include "common/EventFlags.h"
+#include "common/MS_Form2.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
+#include "device/LinkGlobals.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
 #include "mainwindow/TestDataCheck.h"
@@ -8,10 +14,6 @@
 #include "platform/Clock.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
 
 using mainwindow::trimBlanks;
 

@@ -1,5 +1,7 @@
+#include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestDataCheck.h"
@@ -8,8 +10,8 @@
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using mainwindow::trimBlanks;
 

@@ -1,6 +1,6 @@
+#include "common/ShellPictures.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
-#include "shell/ShellPictures.h"
 
 namespace {
 

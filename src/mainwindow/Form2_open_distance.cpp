@@ -1,5 +1,6 @@
 #include "mainwindow/Form2.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 using store::trimBlanks;

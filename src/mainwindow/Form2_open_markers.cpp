@@ -1,7 +1,8 @@
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 using store::trimBlanks;

@@ -1,17 +1,21 @@
 #include <QDate>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/EventFlags.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
+#include "graphs/TrendGlobals.h"
 #include "graphs/TrendPlot.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 using shell::skipOnFailure;

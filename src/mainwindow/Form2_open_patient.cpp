@@ -1,9 +1,11 @@
 #include "analysis/WindowExtremes.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
 #include "patients/PatientFieldRules.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 using store::trimBlanks;

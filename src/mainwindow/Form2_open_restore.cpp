@@ -1,5 +1,5 @@
+#include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
-#include "shell/SkipOnFailure.h"
 
 // From the Borg tables of an opened test to its last page: the saved-graph path rebuilds the
 // walk-test window, the plain path shows the recording without one.

@@ -1,15 +1,18 @@
 #include <algorithm>
 
+#include "common/MS_Form4.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestList.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form4.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

@@ -1,15 +1,16 @@
 #include <algorithm>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/ProgramFolders.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
 #include "reports/CompareValues.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/CompareSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 // The one reading of a past test's files, for the list's loader and for the print run's reload.

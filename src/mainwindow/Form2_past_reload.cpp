@@ -1,14 +1,14 @@
 #include <algorithm>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
 #include "mainwindow/PastTestList.h"
 #include "shell/Form11.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

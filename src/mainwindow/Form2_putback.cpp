@@ -1,14 +1,14 @@
 #include <tuple>
 
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataCheck.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 using mainwindow::trimBlanks;
 

@@ -1,6 +1,6 @@
+#include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "platform/VSDraw.h"
-#include "shell/SkipOnFailure.h"
 
 // The pages are drawn afresh by their own buttons, as a press would.
 void Form2::Saved_Test_Graphs() {

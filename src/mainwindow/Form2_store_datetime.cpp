@@ -1,10 +1,11 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestDateChange.h"
 #include "store/TimeText.h"
 

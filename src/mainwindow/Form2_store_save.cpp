@@ -2,12 +2,20 @@
 
 #include "analysis/Module1_Analysis.h"
 #include "analysis/WalkWindowCut.h"
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
+#include "common/SkipOnFailure.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/Module1_TestLoad.h"
@@ -15,11 +23,10 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 
@@ -114,6 +121,7 @@ void Form2::Command6_Click() {
     setMousePointer(Hourglass);
     store::ShownTestSave save;
     save.kind = kind;
+    save.folder = g_Data_Folder;
     bool asked = false;
     bool written = true;
     if (kind == ShownKind::Download) {

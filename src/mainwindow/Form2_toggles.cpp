@@ -1,9 +1,9 @@
 #include <QtMath>
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/PanelToggleRules.h"
 #include "mainwindow/TestDataCheck.h"
-#include "shell/Globals.h"
 
 namespace {
 

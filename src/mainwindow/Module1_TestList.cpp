@@ -5,8 +5,14 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistorySearch.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -15,8 +21,8 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/VSFlexGrid.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestList.h"
 #include "store/TestPairFile.h"

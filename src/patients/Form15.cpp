@@ -2,6 +2,11 @@
 
 #include <QShortcut>
 
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
+#include "common/ScreenModeWindow.h"
+#include "common/ShellPictures.h"
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
@@ -10,11 +15,8 @@
 #include "patients/PatientFileRegister.h"
 #include "platform/Twips.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/ScreenModeWindow.h"
-#include "shell/ShellPictures.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 PEDION_DEFINE_FORM(Form15)

@@ -2,10 +2,11 @@
 
 #include <QMouseEvent>
 
+#include "common/ScreenModeState.h"
+#include "common/ScreenModeWindow.h"
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
-#include "shell/Globals.h"
-#include "shell/ScreenModeWindow.h"
-#include "store/Globals.h"
+#include "patients/PatientGlobals.h"
 
 PEDION_DEFINE_FORM(Form9)
 

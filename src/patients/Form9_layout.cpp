@@ -1,6 +1,6 @@
+#include "common/ShellPictures.h"
 #include "patients/Form9.h"
 #include "platform/Twips.h"
-#include "shell/ShellPictures.h"
 
 namespace {
 

@@ -1,3 +1,6 @@
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
@@ -7,9 +10,7 @@
 #include "patients/PatientFileKind.h"
 #include "patients/PatientFileRegister.h"
 #include "platform/Clock.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestSave.h"
 #include "store/TimeText.h"
 

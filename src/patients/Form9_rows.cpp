@@ -1,14 +1,16 @@
 #include <cmath>
 
+#include "common/ProgramFolders.h"
 #include "mainwindow/FieldColours.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "patients/BirthFieldRules.h"
 #include "patients/Form9.h"
 #include "patients/PatientFileKind.h"
 #include "patients/PatientFileRegister.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Beep.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 

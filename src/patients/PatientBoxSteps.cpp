@@ -5,7 +5,7 @@
 #include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 namespace patients::boxes {
 

@@ -3,10 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "live/LiveGlobals.h"
 #include "patients/PatientFileRegister.h"
-#include "shell/Globals.h"
+#include "patients/PatientGlobals.h"
 #include "store/AtomicFile.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"

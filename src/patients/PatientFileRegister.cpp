@@ -2,11 +2,11 @@
 
 #include <QFileInfo>
 
-#include "shell/Globals.h"
 #include "store/AtomicFile.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/PreRegistered.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"

@@ -4,12 +4,11 @@
 #include <algorithm>
 
 #include "mainwindow/FieldColours.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "patients/BirthFieldRules.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/KeyCodes.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/TimeText.h"
 
 namespace patients {

@@ -1,12 +1,12 @@
 #include <QLineEdit>
 #include "mainwindow/FieldColours.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestItemRules.h"
 #include "patients/PanelKeyRules.h"
 #include "patients/PanelTextRules.h"
 #include "patients/PatientPanel.h"
 #include "platform/Beep.h"
 #include "platform/KeyCodes.h"
-#include "store/Globals.h"
 #include "store/TimeText.h"
 
 namespace patients {

@@ -3,6 +3,7 @@
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ReportSources.h"
+#include "reports/ReportToolbarClick.h"
 #include "reports/TargetHrReportRules.h"
 #include "store/TimeText.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ItemReport.h"
+#include "reports/ReportToolbarClick.h"
 
 PEDION_DECLARE_FORM(ActiveReport13)
 

@@ -3,11 +3,11 @@
 #include "ReportFieldText.h"
 #include "ReportSources.h"
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace reports {

@@ -9,11 +9,12 @@
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
 
 #include "CompareValues.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/CompareGlobals.h"
+#include "reports/CompareValues.h"
+#include "settings/SettingsGlobals.h"
 
 namespace reports {
 

@@ -7,7 +7,6 @@
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "reports/ReportToolbarClick.h"
-#include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
 PEDION_DEFINE_FORM(ActiveReport2)

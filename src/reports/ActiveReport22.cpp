@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/SkipOnFailure.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecHourly.h"
 #include "platform/Clock.h"
@@ -14,7 +15,6 @@
 #include "reports/LongRecReportRules.h"
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
-#include "shell/SkipOnFailure.h"
 
 PEDION_DEFINE_FORM(ActiveReport22)
 

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QString>
 
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -11,8 +12,7 @@
 #include "reports/FreeSpace.h"
 #include "reports/PdfName.h"
 #include "reports/ReportToolbarClick.h"
-#include "shell/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

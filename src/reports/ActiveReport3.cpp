@@ -1,14 +1,13 @@
 #include "reports/ActiveReport3.h"
 
+#include "common/Module1_Palette.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "platform/Clock.h"
 #include "platform/VSFlexGrid.h"
 #include "reports/ReportPlacement.h"
 #include "reports/ReportToolbarClick.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/TestFileKind.h"
 #include "store/TimeText.h"
 

@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "common/SkipOnFailure.h"
 #include "reports/DataListRows.h"
 #include "reports/LayoutReport.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "shell/SkipOnFailure.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 PEDION_DEFINE_FORM(ActiveReport4)
 

@@ -1,6 +1,7 @@
 #include <QString>
 #include <functional>
 
+#include "common/SkipOnFailure.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
@@ -9,7 +10,6 @@
 #include "reports/ActiveReport4.h"
 #include "reports/ReportFieldText.h"
 #include "settings/Form10.h"
-#include "shell/SkipOnFailure.h"
 #include "store/TimeText.h"
 
 namespace {

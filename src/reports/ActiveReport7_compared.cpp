@@ -1,4 +1,5 @@
 #include "analysis/AnalysisGlobals.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
@@ -9,8 +10,6 @@
 #include "reports/ReportFieldText.h"
 #include "reports/ReportTwoText.h"
 #include "shell/Form11.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "common/SkipOnFailure.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/ActiveReport7.h"
@@ -9,7 +10,6 @@
 #include "reports/ReportTwoHeader.h"
 #include "reports/ReportTwoText.h"
 #include "shell/Form11.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport8.h"
@@ -9,7 +10,6 @@
 #include "reports/ReportSources.h"
 #include "reports/ReportTwoHeader.h"
 #include "reports/ReportTwoText.h"
-#include "store/Globals.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "CompareValues.h"
+#include "reports/CompareValues.h"
 
 QString g_Cmp_Rest1_Start;
 QString g_Cmp_Rest2_Start;

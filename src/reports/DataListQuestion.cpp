@@ -1,8 +1,8 @@
 #include "reports/DataListQuestion.h"
 
+#include "common/EventFlags.h"
+#include "common/MS_Form5.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form5.h"
 
 namespace reports {
 

@@ -1,5 +1,9 @@
 #include "reports/Form14.h"
 
+#include "common/EventFlags.h"
+#include "common/MS_Form3.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -7,10 +11,8 @@
 #include "reports/ReportChoice.h"
 #include "reports/ReportGlobals.h"
 #include "settings/ParamSave.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "shell/SkipOnFailure.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 
 PEDION_DEFINE_FORM(Form14)
 

@@ -1,7 +1,7 @@
+#include "common/ShellPictures.h"
 #include "platform/Twips.h"
 #include "reports/Form14.h"
 #include "reports/ReportChoice.h"
-#include "shell/ShellPictures.h"
 
 namespace {
 

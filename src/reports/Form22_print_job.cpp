@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecPrint.h"
 #include "longrec/Module1_F22Graphs.h"
@@ -8,7 +9,6 @@
 #include "reports/Form14.h"
 #include "reports/ReportEntries.h"
 #include "settings/Form10.h"
-#include "shell/SkipOnFailure.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "analysis/Module1_Analysis.h"
+#include "common/MS_Form3.h"
+#include "common/SkipOnFailure.h"
 #include "graphs/AxisNumbers.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
@@ -14,9 +16,6 @@
 #include "reports/Form14.h"
 #include "reports/PrintJob.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 using shell::skipOnFailure;

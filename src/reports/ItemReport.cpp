@@ -8,8 +8,8 @@
 #include "reports/ItemReportRules.h"
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
+#include "reports/ReportToolbarClick.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 #include "store/TimeText.h"
 
 namespace reports {

@@ -3,9 +3,9 @@
 #include <QString>
 #include <utility>
 
+#include "common/SkipOnFailure.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportWindow.h"
-#include "shell/SkipOnFailure.h"
 
 namespace reports {
 

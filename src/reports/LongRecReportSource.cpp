@@ -1,10 +1,11 @@
 #include "reports/LongRecReportSource.h"
 
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "reports/ReportToolbarClick.h"
 #include "reports/SampleCsv.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace reports {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "reports/ReportGlobals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace reports {
 

@@ -3,14 +3,18 @@
 #include <initializer_list>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
 #include "graphs/PastGraphGlobals.h"
+#include "graphs/TrendGlobals.h"
 #include "graphs/TrendPlot.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "reports/PrintArrays.h"
 #include "reports/ReportGlobals.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace reports {

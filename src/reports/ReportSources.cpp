@@ -2,9 +2,9 @@
 
 #include "ReportFieldText.h"
 #include "ReportPage.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
-#include "store/Globals.h"
 
 namespace reports {
 

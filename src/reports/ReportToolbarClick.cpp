@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/FileDialog.h"
@@ -9,9 +10,8 @@
 #include "reports/FreeSpace.h"
 #include "reports/PdfName.h"
 #include "reports/ReportWindow.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 #include "store/TimeText.h"
 
 namespace reports {

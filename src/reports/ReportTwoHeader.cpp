@@ -1,12 +1,12 @@
 #include "reports/ReportTwoHeader.h"
 
+#include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/LayoutReport.h"
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
 #include "reports/ReportTwoText.h"
-#include "shell/SkipOnFailure.h"
 #include "store/TimeText.h"
 
 namespace reports {

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "reports/ReportGlobals.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/AtomicFile.h"
 #include "store/Cp932.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace reports {
 

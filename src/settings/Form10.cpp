@@ -4,14 +4,16 @@
 #include <initializer_list>
 
 #include "analysis/Module1_BorgInput.h"
+#include "common/ScreenModeState.h"
+#include "common/ScreenModeWindow.h"
+#include "common/SkipOnFailure.h"
+#include "common/SoundTable.h"
 #include "mainwindow/Form2.h"
 #include "platform/Twips.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamWindowLists.h"
-#include "shell/Globals.h"
-#include "shell/ScreenModeWindow.h"
-#include "shell/SkipOnFailure.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 

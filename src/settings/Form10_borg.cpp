@@ -6,7 +6,7 @@
 #include "settings/BorgSettings.h"
 #include "settings/Form10.h"
 #include "settings/Form10Marks.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -2,21 +2,24 @@
 #include <initializer_list>
 
 #include "analysis/Module1_BorgInput.h"
+#include "common/EventFlags.h"
+#include "common/MS_Form2.h"
+#include "common/ScreenModeState.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "help/Form3.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamSave.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "common/ShellPictures.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "settings/Form10.h"
 #include "settings/Form10Marks.h"
-#include "shell/ShellPictures.h"
 
 namespace {
 

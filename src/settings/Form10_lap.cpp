@@ -5,7 +5,7 @@
 #include "settings/Form10.h"
 #include "settings/LapEntryRules.h"
 #include "settings/ParamLoadRules.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 void Form10::Combo2_Click(int Index) {
     QString& lapTime = Index == 0 ? g_Std_Lap_Time_Male : g_Std_Lap_Time_Female;

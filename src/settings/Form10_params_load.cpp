@@ -3,10 +3,12 @@
 #include <optional>
 
 #include "analysis/Module1_BorgInput.h"
+#include "common/EventFlags.h"
+#include "common/ScreenModeState.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -3,16 +3,18 @@
 #include <initializer_list>
 #include <optional>
 
+#include "common/EventFlags.h"
+#include "common/MS_Form2.h"
+#include "common/SkipOnFailure.h"
+#include "common/SoundTable.h"
 #include "device/ReceiveRule.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/SoundSlider.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -16,10 +16,9 @@
 #include "settings/PickListFile.h"
 #include "settings/PickListQuestions.h"
 #include "settings/PickListRules.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 
 namespace {

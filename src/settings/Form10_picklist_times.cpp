@@ -6,9 +6,8 @@
 #include "settings/PickListFile.h"
 #include "settings/PickListQuestions.h"
 #include "settings/PickListRules.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

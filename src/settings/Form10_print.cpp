@@ -1,5 +1,6 @@
 // The print tab: the thinning count of the data list with its interval read-out, and the line
 // widths of the report graphs.
+#include "common/MS_Form3.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -7,11 +8,9 @@
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamSaveRules.h"
 #include "settings/PrintIntervalRules.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/ThinningStore.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

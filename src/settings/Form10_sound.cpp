@@ -3,17 +3,18 @@
 #include <array>
 #include <optional>
 
+#include "common/Module3_Mixer.h"
+#include "common/ProgramFolders.h"
+#include "common/SoundTable.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Sound.h"
 #include "settings/Form10.h"
 #include "settings/Form10Marks.h"
 #include "settings/ParamLoadRules.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/SoundSettings.h"
 #include "settings/SoundSlider.h"
-#include "shell/Globals.h"
-#include "shell/Module3_Mixer.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "platform/MsgBox.h"
 #include "platform/PDQComm.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/StartMat.h"
 #include "store/ParamGlobals.h"
 

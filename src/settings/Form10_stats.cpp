@@ -3,7 +3,7 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamSaveRules.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 void Form10::Combo8_Click(int Index) {
     const std::optional<qint16> value = settings::integerOf(Combo8[Index].text());

@@ -2,11 +2,11 @@
 // preparation.
 #include <QSignalBlocker>
 
+#include "common/WindowRequests.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
-#include "shell/Globals.h"
 
 namespace {
 

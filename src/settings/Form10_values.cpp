@@ -13,8 +13,8 @@
 #include "settings/Form10.h"
 #include "settings/Form10Marks.h"
 #include "settings/ParamLoadRules.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/SpinRules.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

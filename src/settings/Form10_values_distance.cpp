@@ -1,13 +1,13 @@
 // The display switch of the reference walking distance: the distance is predicted for a
 // six-minute walk only, so the switch and the walk time keep each other in step.
+#include "common/EventFlags.h"
+#include "common/MS_Form2.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
 #include "settings/ReferenceDistanceRule.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

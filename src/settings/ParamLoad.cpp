@@ -1,9 +1,11 @@
 #include "settings/ParamLoad.h"
 
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
 #include "settings/ParamLoad_III_IV.h"
 #include "settings/ParamLoad_I_II.h"
 #include "settings/ParamRanges.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"

@@ -1,6 +1,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/ProgramFolders.h"
+#include "device/AdapterGlobals.h"
 #include "device/Form20.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -9,7 +11,7 @@
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoad_I_II.h"
 #include "settings/PinKeptNotice.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"

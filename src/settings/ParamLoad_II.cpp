@@ -1,13 +1,17 @@
 #include <QString>
 
+#include "common/EventFlags.h"
+#include "common/ScreenModeState.h"
+#include "device/LinkGlobals.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoad_I_II.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRestoreLoad.h"
+#include "store/ShownTest.h"
 #include "store/TestSave.h"
 
 namespace Module1 {

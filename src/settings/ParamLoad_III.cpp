@@ -1,7 +1,9 @@
 #include <span>
 
 #include "analysis/Module1_BorgInput.h"
+#include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
@@ -9,9 +11,7 @@
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace Module1 {

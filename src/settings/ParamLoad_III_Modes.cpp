@@ -1,3 +1,4 @@
+#include "common/SkipOnFailure.h"
 #include "live/LiveSoundRules.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
@@ -5,7 +6,7 @@
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
-#include "shell/SkipOnFailure.h"
+#include "settings/SettingsGlobals.h"
 #include "store/MatBaudField.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRestoreLoad.h"

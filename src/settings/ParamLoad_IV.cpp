@@ -1,12 +1,14 @@
+#include "common/EventFlags.h"
+#include "common/SkipOnFailure.h"
+#include "common/SoundTable.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/SoundSlider.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamGlobals.h"
 
 namespace Module1 {

@@ -2,10 +2,12 @@
 #include <functional>
 #include <vector>
 
+#include "common/SkipOnFailure.h"
 #include "live/Form7.h"
 #include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "platform/Clock.h"
@@ -14,8 +16,7 @@
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
+#include "settings/SettingsGlobals.h"
 
 namespace settings {
 

@@ -3,6 +3,11 @@
 #include <QString>
 #include <optional>
 
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
+#include "common/SkipOnFailure.h"
+#include "common/SoundTable.h"
+#include "device/AdapterGlobals.h"
 #include "device/Form20.h"
 #include "longrec/Form22.h"
 #include "longrec/Module1_F22Stats.h"
@@ -13,13 +18,13 @@
 #include "settings/ParamSaveFailure.h"
 #include "settings/ParamSaveRules.h"
 #include "settings/PinKeptNotice.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/MatBaudField.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 using shell::skipOnFailure;

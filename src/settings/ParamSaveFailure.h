@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "shell/Globals.h"
+#include "common/ProgramFolders.h"
 
 // The notice of a parameter save whose file could not be written.
 namespace settings {

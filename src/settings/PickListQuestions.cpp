@@ -1,10 +1,11 @@
 #include "settings/PickListQuestions.h"
 
+#include "common/EventFlags.h"
+#include "common/MS_Form2.h"
+#include "common/MS_Form5.h"
+#include "common/ProgramFolders.h"
 #include "platform/Beep.h"
 #include "settings/ParamLoadRules.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form5.h"
 #include "store/ParamFile.h"
 
 namespace settings::picklist {

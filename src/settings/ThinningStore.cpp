@@ -1,7 +1,8 @@
 #include "settings/ThinningStore.h"
 
+#include "common/ProgramFolders.h"
 #include "settings/ParamSaveRules.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"

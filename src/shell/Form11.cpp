@@ -1,8 +1,8 @@
 #include "shell/Form11.h"
 
+#include "common/ShellPictures.h"
 #include "platform/Colors.h"
 #include "shell/MenuPages.h"
-#include "shell/ShellPictures.h"
 #include "shell/ShellTexts.h"
 
 PEDION_DEFINE_FORM(Form11)

@@ -1,7 +1,7 @@
+#include "common/ProgramFolders.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/ParamBackup.h"
 #include "store/ParamRestoreLoad.h"
 

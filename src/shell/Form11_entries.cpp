@@ -1,18 +1,21 @@
 #include <algorithm>
 
+#include "common/EventFlags.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
+#include "graphs/TrendGlobals.h"
 #include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "platform/Twips.h"
 #include "settings/ParamLoad.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "shell/LauncherState.h"
+#include "store/ShownSeries.h"
 
 using shell::skipOnFailure;
 

@@ -1,15 +1,17 @@
+#include "common/EventFlags.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "graphs/Module1_ResultLabels.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "shell/MenuPages.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 using shell::skipOnFailure;
 namespace menu = shell::menu;

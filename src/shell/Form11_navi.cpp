@@ -1,3 +1,7 @@
+#include "common/EventFlags.h"
+#include "common/MS_Form3.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -6,10 +10,7 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "shell/SkipOnFailure.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 using shell::skipOnFailure;
 

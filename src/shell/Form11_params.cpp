@@ -1,11 +1,12 @@
+#include "common/EventFlags.h"
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
+#include "common/ProgramFolders.h"
+#include "common/SkipOnFailure.h"
 #include "platform/Beep.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
-#include "shell/SkipOnFailure.h"
 #include "store/ParamBackup.h"
 
 using shell::skipOnFailure;

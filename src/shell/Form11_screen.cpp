@@ -1,3 +1,5 @@
+#include "common/ScreenModeState.h"
+#include "common/ScreenModeWindow.h"
 #include "device/Form1.h"
 #include "device/Form20.h"
 #include "help/Form3.h"
@@ -9,8 +11,6 @@
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "shell/ScreenModeWindow.h"
 
 using shell::screen::applyScreenMode;
 

@@ -1,5 +1,8 @@
 #include <QDir>
 
+#include "common/ProgramFolders.h"
+#include "common/SkipOnFailure.h"
+#include "common/WindowRequests.h"
 #include "device/DefaultRegistry.h"
 #include "device/Form1.h"
 #include "help/Form3.h"
@@ -8,13 +11,13 @@
 #include "platform/MsgBox.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
+#include "shell/LauncherState.h"
 #include "shell/MenuPages.h"
 #include "shell/ShellTexts.h"
 #include "shell/SingleInstance.h"
-#include "shell/SkipOnFailure.h"
 #include "shell/StartupFolders.h"
 #include "store/ParamDefaults.h"
+#include "store/ShownSeries.h"
 
 using shell::skipOnFailure;
 

@@ -1,9 +1,9 @@
 #include "shell/Form16.h"
 
+#include "common/ShellPictures.h"
 #include "platform/MsgBox.h"
 #include "shell/Form11.h"
 #include "shell/ProgramEnd.h"
-#include "shell/ShellPictures.h"
 #include "shell/ShellTexts.h"
 #include "shell/SingleInstance.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/CompareSeries.h"
+#include "store/ShownSeries.h"
 #include "store/TimeText.h"
 
 namespace store {

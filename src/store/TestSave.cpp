@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "platform/Dora.h"
-#include "shell/Globals.h"
 #include "store/BorgLayout.h"
 #include "store/BorgUnrated.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleSeries.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"
@@ -285,7 +285,7 @@ ShownTestWritten writeShownTest(ShownTestSave save) {
     }
     g_Window_First = 0;
 
-    const QString recordPath = recordFilePath(g_Data_Folder, save.baseName);
+    const QString recordPath = recordFilePath(save.folder, save.baseName);
     store::Test_Record record;
     readTestRecordFile(recordPath, record);
     writeShownFields(record, save);
@@ -331,7 +331,7 @@ ShownTestWritten writeShownTest(ShownTestSave save) {
     setText(record.Recovery_Comment, f.recoveryComment);
     setText(record.Target_HR_Comment, f.targetHrComment);
 
-    out.written = writeTestPair(sampleFilePath(g_Data_Folder, save.baseName),
+    out.written = writeTestPair(sampleFilePath(save.folder, save.baseName),
                                 encodeSampleFile(samples), recordPath, encodeTestRecord(record));
     // A changed start time not written is still to be applied by the next save.
     if (!out.written && startSeconds >= 0) {

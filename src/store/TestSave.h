@@ -57,6 +57,8 @@ void writeEnteredFields(Test_Record& r, const ShownTestFields& f);
 
 struct ShownTestSave {
     ShownKind kind = ShownKind::None;
+    // The data folder the pair lives in, ending with "/".
+    QString folder;
     // The pair's base name, the name for the record, and the key of a new file ("" to keep).
     QString baseName;
     QString recordName;
@@ -75,7 +77,7 @@ struct ShownTestWritten {
     QString endTimeLabel, endDateLabel;
 };
 
-// Writes the shown series and the record of the shown test into g_Data_Folder: the sample file
+// Writes the shown series and the record of the shown test into save.folder: the sample file
 // from the series, then record 1 read from the existing record file (a new pair starts from an
 // empty record) with the fields the save owns, both replaced together. Brings g_Rec_...,
 // g_Window_First, g_Window_Samples and the start-time change up to date on the way.

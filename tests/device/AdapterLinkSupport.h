@@ -8,8 +8,9 @@
 #include "device/AdapterGlobals.h"
 #include "device/AdapterReply.h"
 #include "device/Form20.h"
+#include "device/LinkGlobals.h"
+#include "live/LiveGlobals.h"
 #include "platform/Beep.h"
-#include "store/ParamGlobals.h"
 
 namespace adaptertest {
 

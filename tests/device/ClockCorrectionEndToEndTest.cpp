@@ -9,12 +9,13 @@
 #include "SerialTestSupport.h"
 #include "TestFolder.h"
 #include "UbixDump.h"
+#include "common/ProgramFolders.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
-#include "shell/Globals.h"
 #include "store/DeviceRecord.h"
 
 // The whole guided measurement against a simulated Ubix oximeter on COM3: the reference is taken

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "device/DeviceTableRules.h"
-#include "shell/Globals.h"
+#include "device/LinkGlobals.h"
 #include "store/Cp932.h"
 
 namespace {

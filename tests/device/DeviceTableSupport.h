@@ -6,13 +6,11 @@
 
 #include "SerialTestSupport.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
 #include "device/CatalogueRules.h"
 #include "device/Form1.h"
-#include "device/RegistryGlobals.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/DeviceRecord.h"
-#include "store/ParamGlobals.h"
 
 namespace tabletest {
 

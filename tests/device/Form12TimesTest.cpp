@@ -2,8 +2,8 @@
 
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 TEST(Form12Times, DurationOfTheCurrentRecordingGoesToItsSlot) {
     struct Case {

@@ -6,9 +6,9 @@
 
 #include "SerialTestSupport.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
 #include "device/Form1.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/DeviceRecord.h"
 #include "store/RecordIO.h"
 

@@ -4,13 +4,14 @@
 
 #include "SerialTestSupport.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
-#include "shell/Globals.h"
 
 namespace {
 

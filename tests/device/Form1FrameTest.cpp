@@ -7,11 +7,13 @@
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
+#include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/Form20.h"
+#include "device/LinkGlobals.h"
 #include "help/Form3.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
 #include "store/DeviceRecord.h"
 
 namespace {

@@ -7,12 +7,13 @@
 #include "ScreenPress.h"
 #include "SerialTestSupport.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
+#include "common/SkipOnFailure.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "platform/PDQComm.h"
-#include "shell/Globals.h"
-#include "shell/SkipOnFailure.h"
 
 namespace {
 

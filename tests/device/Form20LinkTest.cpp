@@ -3,6 +3,9 @@
 #include <QTimer>
 #include "AdapterLinkSupport.h"
 
+#include "device/AdapterGlobals.h"
+#include "device/LinkGlobals.h"
+#include "live/LiveGlobals.h"
 #include "platform/Colors.h"
 
 namespace {

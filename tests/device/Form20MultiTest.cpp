@@ -4,6 +4,8 @@
 #include "LiveTestSupport.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
+#include "device/AdapterGlobals.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamSaveRules.h"
 #include "store/ParamFile.h"

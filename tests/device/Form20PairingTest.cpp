@@ -4,6 +4,8 @@
 #include "DemoDevices.h"
 #include "LiveTestSupport.h"
 #include "ScreenPress.h"
+#include "common/ProgramFolders.h"
+#include "device/AdapterGlobals.h"
 #include "platform/Twips.h"
 
 namespace {

@@ -14,6 +14,8 @@
 #include "FolderSnapshot.h"
 #include "LiveTestSupport.h"
 #include "ScreenPress.h"
+#include "common/ProgramFolders.h"
+#include "device/AdapterGlobals.h"
 #include "platform/CredentialStore.h"
 #include "settings/ParamLoad.h"
 #include "store/PairingPinStore.h"

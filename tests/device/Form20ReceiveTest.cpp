@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AdapterLinkSupport.h"
+#include "device/AdapterGlobals.h"
 #include "platform/Colors.h"
 
 namespace {

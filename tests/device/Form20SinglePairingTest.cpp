@@ -2,6 +2,8 @@
 
 #include "AdapterLinkSupport.h"
 #include "LiveTestSupport.h"
+#include "common/ProgramFolders.h"
+#include "device/AdapterGlobals.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamFile.h"
 #include "store/TimeText.h"

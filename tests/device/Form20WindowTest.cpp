@@ -6,7 +6,10 @@
 
 #include "AdapterLinkSupport.h"
 #include "LiveTestSupport.h"
-#include "shell/Globals.h"
+#include "common/ProgramFolders.h"
+#include "common/WindowRequests.h"
+#include "device/AdapterGlobals.h"
+#include "device/LinkGlobals.h"
 
 namespace {
 

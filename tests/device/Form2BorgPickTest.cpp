@@ -2,11 +2,14 @@
 #include <QTimer>
 
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/SoundTable.h"
 #include "live/Form17.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Sound.h"
-#include "shell/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -4,9 +4,12 @@
 
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
+#include "device/LinkGlobals.h"
+#include "live/LiveGlobals.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

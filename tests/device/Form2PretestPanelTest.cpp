@@ -3,11 +3,13 @@
 #include <QTimer>
 
 #include "SerialTestSupport.h"
+#include "common/ProgramFolders.h"
+#include "common/SoundTable.h"
 #include "live/Form7.h"
+#include "live/LiveGlobals.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

@@ -7,10 +7,11 @@
 #include "Oximeter.h"
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
+#include "device/LinkGlobals.h"
 #include "device/Module1_ComPort.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 using serialtest::mainWindow;
 using serialtest::mapPorts;

@@ -12,14 +12,16 @@
 #include "SerialTestSupport.h"
 #include "TestFolder.h"
 #include "WristOxDevice.h"
+#include "common/ProgramFolders.h"
+#include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/Form4.h"
+#include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "help/Form3.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
-#include "shell/Globals.h"
 
 namespace {
 

@@ -6,10 +6,12 @@
 #include "LiveTestSupport.h"
 #include "Oximeter.h"
 #include "PtyPair.h"
+#include "live/LiveGlobals.h"
 #include "live/SampleClock.h"
 #include "platform/Timer.h"
 #include "settings/Form10.h"
 #include "settings/ParamSave.h"
+#include "settings/SettingsGlobals.h"
 
 using livetest::liveParams;
 using livetest::writeParams;

@@ -3,14 +3,20 @@
 #include "LiveTestSupport.h"
 #include "PtyPair.h"
 #include "ScreenPress.h"
+#include "common/WindowRequests.h"
 #include "device/ComPortSearch.h"
 #include "device/Form20.h"
+#include "device/LinkGlobals.h"
 #include "device/LiveControl.h"
+#include "live/LiveGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "platform/Timer.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using livetest::Dialogs;
 using livetest::liveParams;

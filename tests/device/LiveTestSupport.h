@@ -7,14 +7,17 @@
 #include <functional>
 
 #include "SerialTestSupport.h"
+#include "common/MS_Form3.h"
+#include "common/MS_Form4.h"
+#include "common/MS_form.h"
+#include "common/ProgramFolders.h"
+#include "common/WindowRequests.h"
 #include "device/Form1.h"
+#include "device/LinkGlobals.h"
 #include "live/Form6.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "shell/MS_Form4.h"
-#include "shell/MS_form.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamRecord.h"
 
 namespace livetest {

@@ -9,10 +9,14 @@
 #include "ScreenPress.h"
 #include "SerialTestSupport.h"
 #include "UbixDump.h"
+#include "common/WindowRequests.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

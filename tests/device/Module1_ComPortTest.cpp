@@ -10,6 +10,7 @@
 #include "SerialTestSupport.h"
 #include "device/Form12.h"
 #include "device/Form20.h"
+#include "device/LinkGlobals.h"
 #include "platform/Beep.h"
 
 using serialtest::BoxAnswerer;

@@ -11,14 +11,19 @@
 #include "Oximeter.h"
 #include "PtyPair.h"
 #include "ScreenPress.h"
+#include "common/ProgramFolders.h"
+#include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "device/Form20.h"
+#include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/SampleClock.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/MsgBox.h"
 #include "platform/Timer.h"
 #include "store/DeviceRecord.h"
-#include "store/Globals.h"
 
 using livetest::Dialogs;
 

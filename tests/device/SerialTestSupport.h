@@ -7,11 +7,11 @@
 #include <functional>
 
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
 
 namespace serialtest {
 

@@ -9,6 +9,7 @@
 #include "UbixDownloadProbe.h"
 #include "UbixDump.h"
 #include "device/DownloadGlobals.h"
+#include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "device/UbixImage.h"
 #include "platform/Beep.h"

@@ -5,8 +5,7 @@
 #include "device/DownloadGlobals.h"
 #include "device/NoninReception.h"
 #include "device/WristOxScan.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

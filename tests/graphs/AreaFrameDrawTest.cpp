@@ -6,14 +6,17 @@
 
 #include "DisplayList.h"
 #include "MainWindowSupport.h"
+#include "analysis/AnalysisGlobals.h"
+#include "common/EventFlags.h"
+#include "common/Module1_Palette.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

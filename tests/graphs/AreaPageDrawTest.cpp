@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "MainWindowSupport.h"
+#include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
 #include "graphs/AreaRun.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/FirstDrawFlags.h"
@@ -11,9 +13,10 @@
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
+#include "common/EventFlags.h"
 #include "graphs/CursorStep.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QTest>
 
+#include "common/ScreenModeWindow.h"
 #include "mainwindow/Form2.h"
-#include "shell/ScreenModeWindow.h"
 
 namespace testsupport {
 

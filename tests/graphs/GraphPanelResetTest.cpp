@@ -3,13 +3,13 @@
 #include <QTimer>
 
 #include "MainWindowSupport.h"
+#include "common/MS_Form2.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/MenuItems.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include "GraphPageShown.h"
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
-#include "analysis/AnalysisGlobals.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -5,11 +5,12 @@
 
 #include "MainWindowSupport.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

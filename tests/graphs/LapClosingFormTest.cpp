@@ -2,15 +2,17 @@
 
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "common/Module1_Palette.h"
 #include "graphs/LapCompareRules.h"
 #include "graphs/LapTableRules.h"
-#include "shell/Globals.h"
 
 namespace {
 

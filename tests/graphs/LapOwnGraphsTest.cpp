@@ -4,11 +4,13 @@
 
 #include "DisplayList.h"
 #include "MainWindowSupport.h"
+#include "common/Module1_Palette.h"
 #include "graphs/LapRun.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

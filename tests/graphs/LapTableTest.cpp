@@ -8,12 +8,13 @@
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "graphs/Module1_LapPage.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -4,15 +4,14 @@
 
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
-#include "analysis/AnalysisGlobals.h"
-#include "graphs/RestRangeGlobals.h"
+#include "common/ScreenModeWindow.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "shell/ScreenModeWindow.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

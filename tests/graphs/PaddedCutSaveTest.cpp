@@ -9,13 +9,14 @@
 #include "NoticeAnswerer.h"
 #include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
-#include "graphs/GraphCreateGlobals.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "settings/ParamSave.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/SampleFile.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 
 namespace {

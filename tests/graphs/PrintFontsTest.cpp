@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "MainWindowSupport.h"
+#include "common/Module1_Palette.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

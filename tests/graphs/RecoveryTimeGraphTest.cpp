@@ -6,10 +6,11 @@
 #include "DisplayList.h"
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_CompareGraphs.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -6,13 +6,14 @@
 #include "DisplayList.h"
 #include "DistanceGraphSupport.h"
 #include "MainWindowSupport.h"
+#include "common/Module1_Palette.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_CompareGraphs.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

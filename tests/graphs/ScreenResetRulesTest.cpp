@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "graphs/ScreenResetRules.h"
-#include "store/Globals.h"
+#include "mainwindow/MainWindowGlobals.h"
 
 namespace {
 

@@ -3,15 +3,16 @@
 #include <QTimer>
 
 #include "MainWindowSupport.h"
+#include "analysis/AnalysisGlobals.h"
+#include "common/MS_Form2.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "longrec/Form22.h"
 #include "mainwindow/MainPickLists.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include "MainWindowSupport.h"
 #include "graphs/GraphCreateGlobals.h"
-#include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -7,14 +7,19 @@
 
 #include "MainWindowSupport.h"
 #include "StoredPair.h"
+#include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "common/ProgramFolders.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

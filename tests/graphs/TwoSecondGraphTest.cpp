@@ -7,11 +7,12 @@
 #include "HistoryFolder.h"
 #include "NoticeAnswerer.h"
 #include "ScreenPress.h"
-#include "graphs/TrendGlobals.h"
+#include "analysis/AnalysisGlobals.h"
+#include "common/ProgramFolders.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "HelpWindowSupport.h"
 #include "MainWindowSupport.h"
+#include "common/ScreenModeState.h"
+#include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "help/Form3.h"
@@ -9,7 +11,6 @@
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 
 namespace {
 

@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "HelpWindowSupport.h"
+#include "common/ScreenModeState.h"
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "help/HelpPages.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
-#include "shell/Globals.h"
 
 namespace {
 

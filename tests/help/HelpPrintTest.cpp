@@ -5,12 +5,12 @@
 #include "MainWindowSupport.h"
 #include "PdfProbe.h"
 #include "TestFolder.h"
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "help/HelpPages.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "reports/ActiveReport2.h"
-#include "shell/Globals.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
 #include <QTimer>
 
 #include "LiveSoundFixture.h"
+#include "common/MS_Form4.h"
+#include "common/WindowRequests.h"
+#include "device/LinkGlobals.h"
+#include "live/LiveGlobals.h"
 #include "platform/MsgBox.h"
-#include "shell/MS_Form4.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

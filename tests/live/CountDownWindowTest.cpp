@@ -1,4 +1,9 @@
 #include "LiveSoundFixture.h"
+#include "common/SoundTable.h"
+#include "live/LiveGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

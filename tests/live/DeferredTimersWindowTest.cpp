@@ -1,7 +1,9 @@
 #include "LiveSoundFixture.h"
 #include "graphs/GraphCreateGlobals.h"
-#include "store/Globals.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 #include "LiveSoundFixture.h"
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
+#include "live/LiveGlobals.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

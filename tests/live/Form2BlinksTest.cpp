@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "TestFolder.h"
+#include "common/EventFlags.h"
 #include "live/LiveBlinks.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Sound.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

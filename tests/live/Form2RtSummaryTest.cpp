@@ -4,13 +4,15 @@
 #include <QFile>
 
 #include "MainWindowSupport.h"
+#include "common/ProgramFolders.h"
+#include "device/LinkGlobals.h"
 #include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"

@@ -11,13 +11,20 @@
 
 #include "ScreenPress.h"
 #include "TestFolder.h"
+#include "common/Module3_Mixer.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
+#include "common/SoundTable.h"
+#include "device/LinkGlobals.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Sound.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/Module3_Mixer.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace rtrun {

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 #include <QTimer>
 
+#include "common/EventFlags.h"
 #include "live/Form6.h"
+#include "live/LiveGlobals.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
 
 namespace {
 

@@ -2,8 +2,12 @@
 #include <QTimer>
 
 #include "LiveSoundFixture.h"
+#include "common/MS_Form2.h"
 #include "live/Form7.h"
-#include "shell/MS_Form2.h"
+#include "live/LiveGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -3,13 +3,20 @@
 #include <algorithm>
 
 #include "TestFolder.h"
+#include "analysis/AnalysisGlobals.h"
+#include "common/EventFlags.h"
+#include "common/Module1_Palette.h"
+#include "device/LinkGlobals.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

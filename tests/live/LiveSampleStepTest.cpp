@@ -2,14 +2,16 @@
 
 #include "LinkRecordText.h"
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/MS_form.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "platform/Sound.h"
-#include "shell/Globals.h"
-#include "shell/MS_form.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 
 using livetest::record;
 

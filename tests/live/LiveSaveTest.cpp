@@ -5,10 +5,12 @@
 #include <QFileInfo>
 
 #include "TestFolder.h"
+#include "live/LiveGlobals.h"
 #include "live/LiveSave.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

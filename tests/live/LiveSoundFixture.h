@@ -6,12 +6,21 @@
 #include <vector>
 
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/Module3_Mixer.h"
+#include "common/ProgramFolders.h"
+#include "common/SoundTable.h"
+#include "common/WindowRequests.h"
+#include "device/LinkGlobals.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Sound.h"
-#include "shell/Globals.h"
-#include "shell/Module3_Mixer.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace livesound {
 

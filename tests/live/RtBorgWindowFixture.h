@@ -8,14 +8,17 @@
 
 #include "DisplayList.h"
 #include "TestFolder.h"
+#include "common/Module3_Mixer.h"
+#include "common/ProgramFolders.h"
+#include "common/SoundTable.h"
+#include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/Clock.h"
 #include "platform/Sound.h"
-#include "shell/Globals.h"
-#include "shell/Module3_Mixer.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace rtborg {
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "graphs/GraphCreateGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/RtCaptureList.h"
 #include "live/RtLogGlobals.h"
-#include "shell/Globals.h"
 #include "store/TestRecord.h"
 
 namespace {

@@ -3,10 +3,12 @@
 #include <functional>
 
 #include "graphs/GraphCreateGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtLogLoad.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "patients/PatientGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestRecord.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/Drawing.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

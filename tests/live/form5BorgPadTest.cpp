@@ -8,6 +8,7 @@
 #include "live/form5.h"
 #include "platform/SSPanel.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -3,7 +3,14 @@
 
 #include "Form5RunFixture.h"
 #include "NoticeAnswerer.h"
+#include "common/ProgramFolders.h"
+#include "device/LinkGlobals.h"
+#include "graphs/GraphCreateGlobals.h"
 #include "live/Form6.h"
+#include "live/LiveGlobals.h"
+#include "live/RtLogGlobals.h"
+#include "patients/PatientGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/TestPairFile.h"
 
 namespace {

@@ -2,10 +2,17 @@
 
 #include "ScreenPress.h"
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/MS_Form2.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "form5FrameFixture.h"
+#include "live/RtLogGlobals.h"
 #include "platform/Beep.h"
-#include "shell/MS_Form2.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
+#include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 using rtframe::Form5Test;
 

@@ -8,14 +8,20 @@
 #include <vector>
 
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/Module3_Mixer.h"
+#include "common/ScreenModeState.h"
+#include "common/WindowRequests.h"
+#include "device/LinkGlobals.h"
 #include "graphs/GraphCreateGlobals.h"
-#include "live/RtLogGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/form5.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Sound.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace rtframe {
 

@@ -6,10 +6,20 @@
 #include "LayoutCheck.h"
 #include "Reachability.h"
 #include "ScreenPress.h"
+#include "common/EventFlags.h"
+#include "common/Module3_Mixer.h"
+#include "common/ScreenModeState.h"
+#include "common/WindowRequests.h"
 #include "form5FrameFixture.h"
+#include "graphs/GraphCreateGlobals.h"
 #include "help/Form3.h"
+#include "live/LiveGlobals.h"
+#include "live/RtLogGlobals.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Sound.h"
-#include "shell/Module3_Mixer.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 using rtframe::Form5Test;
 

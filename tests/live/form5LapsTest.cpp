@@ -1,5 +1,8 @@
 #include "Form5RunFixture.h"
 #include "NoticeAnswerer.h"
+#include "device/LinkGlobals.h"
+#include "live/RtLogGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

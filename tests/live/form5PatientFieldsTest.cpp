@@ -1,6 +1,7 @@
 #include <QString>
 
 #include "form5FrameFixture.h"
+#include "patients/PatientGlobals.h"
 #include "platform/Beep.h"
 
 using rtframe::Form5Test;

@@ -5,11 +5,14 @@
 
 #include "GridPress.h"
 #include "TestFolder.h"
+#include "common/MS_Form5.h"
+#include "common/ProgramFolders.h"
 #include "form5FrameFixture.h"
 #include "live/RtLogGlobals.h"
 #include "patients/PatientFileRegister.h"
-#include "shell/MS_Form5.h"
-#include "store/Globals.h"
+#include "patients/PatientGlobals.h"
+#include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 using rtframe::Form5Test;
 

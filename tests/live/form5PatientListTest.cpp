@@ -3,8 +3,9 @@
 #include <QDir>
 
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "live/form5.h"
-#include "shell/Globals.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 

@@ -3,6 +3,7 @@
 
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
 #include "form5FrameFixture.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"

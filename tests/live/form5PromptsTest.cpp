@@ -2,6 +2,7 @@
 
 #include "Form5RunFixture.h"
 #include "platform/Colors.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -4,9 +4,13 @@
 
 #include "Form5RunFixture.h"
 #include "ScreenPress.h"
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
+#include "common/ProgramFolders.h"
 #include "live/Form6.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
+#include "live/LiveGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ParamGlobals.h"
 #include "store/TestPairFile.h"
 
 namespace {

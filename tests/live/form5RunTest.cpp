@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "Form5RunFixture.h"
+#include "graphs/GraphCreateGlobals.h"
+#include "live/RtLogGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -11,11 +11,15 @@
 
 #include "Form22Screen.h"
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/WindowRequests.h"
+#include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace testsupport {
 

@@ -3,7 +3,11 @@
 #include <QTime>
 #include <algorithm>
 
+#include "common/Module1_Palette.h"
+#include "common/Module1_Time.h"
 #include "graphs/FirstDrawFlags.h"
+#include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecGraphGlobals.h"
@@ -12,9 +16,8 @@
 #include "platform/Drawing.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

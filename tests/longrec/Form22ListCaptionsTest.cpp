@@ -10,14 +10,16 @@
 #include "LongRecOpened.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
 #include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "settings/ParamLoad.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -11,10 +11,13 @@
 #include "Form22Screen.h"
 #include "GridPress.h"
 #include "LongRecList.h"
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "longrec/Form22.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "mainwindow/HistoryGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownTest.h"
 
 namespace testsupport {
 

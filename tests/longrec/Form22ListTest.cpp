@@ -11,10 +11,14 @@
 #include "Form22ListSupport.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "longrec/Form22.h"
+#include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestRecord.h"
 
 using testsupport::f22Column;

@@ -6,15 +6,20 @@
 #include "Form22Screen.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/WindowRequests.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
+#include "graphs/TrendGlobals.h"
 #include "help/Form3.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "patients/Form15.h"
 #include "platform/Beep.h"
 #include "reports/Form14.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -1,7 +1,10 @@
 #include "Form22FieldsFixture.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
+#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -6,19 +6,20 @@
 #include "Form22ListSupport.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/Module1_Time.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecGraphGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

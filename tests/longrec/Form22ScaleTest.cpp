@@ -2,17 +2,21 @@
 
 #include <QTime>
 
+#include "common/Module1_Palette.h"
+#include "common/Module1_Time.h"
 #include "graphs/FirstDrawFlags.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecGraphGlobals.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -5,13 +5,16 @@
 #include <string>
 
 #include "Form22Screen.h"
+#include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
+#include "common/Module1_Time.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Drawing.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

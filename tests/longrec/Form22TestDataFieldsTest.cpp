@@ -1,6 +1,10 @@
 #include "Form22FieldsFixture.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "longrec/LongRecDistance.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataCheck.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 using mainwindow::refdist::Patient;

@@ -2,12 +2,14 @@
 
 #include <QStringList>
 
+#include "common/Module1_Palette.h"
+#include "common/Module1_Time.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecPrint.h"
 #include "reports/ReportGlobals.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 
 using longrec::LongRecReport;
 

@@ -6,11 +6,12 @@
 #include <set>
 
 #include "../store/StoreTestSupport.h"
+#include "common/ProgramFolders.h"
 #include "device/DownloadGlobals.h"
 #include "longrec/LongRecSave.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using longrec::LongRecSaveCase;
 using storetest::readFile;

@@ -6,12 +6,13 @@
 #include "MainWindowSupport.h"
 #include "TestFolder.h"
 #include "analysis/Module1_BorgInput.h"
+#include "common/EventFlags.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

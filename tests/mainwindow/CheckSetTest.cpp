@@ -2,10 +2,13 @@
 
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "common/EventFlags.h"
+#include "common/WindowRequests.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -6,11 +6,12 @@
 
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
 

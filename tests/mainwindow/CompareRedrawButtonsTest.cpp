@@ -8,8 +8,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

@@ -6,14 +6,16 @@
 
 #include "MainWindowSupport.h"
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/MS_Form3.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "platform/Beep.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

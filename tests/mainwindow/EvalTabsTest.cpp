@@ -2,12 +2,15 @@
 
 #include <QTimer>
 
+#include "common/EventFlags.h"
+#include "common/MS_Form3.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

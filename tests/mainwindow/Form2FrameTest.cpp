@@ -4,10 +4,12 @@
 #include <QFileInfo>
 
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "mainwindow/Form2.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
 
 namespace {
 class MainWindowFrame : public ::testing::Test {

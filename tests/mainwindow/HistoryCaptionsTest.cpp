@@ -6,10 +6,11 @@
 #include "HistoryFolder.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "MainWindowSupport.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
 
 namespace {
 

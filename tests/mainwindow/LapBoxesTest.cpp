@@ -5,10 +5,10 @@
 
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "store/Globals.h"
 
 namespace {
 

@@ -6,19 +6,24 @@
 #include <QLockFile>
 
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OsVersion.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/SingleInstance.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 TEST(MainLoad, FillsThePickListsOnceAndLeavesTheFirstPage) {
     testsupport::useVirtualClock(QDateTime(QDate(2016, 3, 1), QTime(9, 0)));

@@ -7,11 +7,12 @@
 #include "NoticeAnswerer.h"
 #include "StoredPair.h"
 
+#include "common/MS_Form5.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form5.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 

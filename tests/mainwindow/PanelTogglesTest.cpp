@@ -8,10 +8,11 @@
 #include "MainWindowSupport.h"
 #include "Reachability.h"
 #include "ScreenPress.h"
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
 
 namespace {
 

@@ -9,11 +9,12 @@
 #include "TestFolder.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "ScreenPress.h"
 #include "mainwindow/Module1_TestList.h"
 #include "patients/Form15.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "PatientWindowSupport.h"
+#include "patients/PatientGlobals.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

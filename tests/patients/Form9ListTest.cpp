@@ -3,6 +3,7 @@
 #include "PatientWindowSupport.h"
 #include "ScreenPress.h"
 #include "platform/Beep.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include "GridPress.h"
 #include "PatientWindowSupport.h"
 #include "ScreenPress.h"
+#include "common/EventFlags.h"
+#include "patients/PatientGlobals.h"
+#include "store/ShownTest.h"
 
 namespace {
 

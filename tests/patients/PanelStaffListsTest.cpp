@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "settings/ParamLoad.h"
-#include "shell/Globals.h"
 #include "store/ParamRecord.h"
 
 namespace {

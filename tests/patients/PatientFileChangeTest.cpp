@@ -2,9 +2,9 @@
 
 #include "PatientFileTestSupport.h"
 #include "patients/PatientFileChange.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "patients/PatientGlobals.h"
 #include "store/RecordIO.h"
+#include "store/ShownTest.h"
 
 using patients::ChangeOutcome;
 using patienttest::dataFiles;

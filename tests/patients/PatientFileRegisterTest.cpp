@@ -2,10 +2,10 @@
 
 #include "PatientFileTestSupport.h"
 #include "patients/PatientFileRegister.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/RecordIO.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 using patienttest::dataFiles;

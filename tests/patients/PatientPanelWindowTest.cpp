@@ -9,13 +9,15 @@
 #include "NoticeAnswerer.h"
 #include "PatientFileTestSupport.h"
 #include "TestFolder.h"
+#include "common/MS_Form3.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "patients/BirthFieldRules.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 
 using testsupport::NoticeAnswerer;
 

@@ -12,6 +12,8 @@
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
 #include "reports/ActiveReport12.h"
+#include "reports/ReportGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

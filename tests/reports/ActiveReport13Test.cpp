@@ -5,6 +5,7 @@
 #include "ItemReportFixture.h"
 #include "ReportPlaces.h"
 #include "reports/ActiveReport13.h"
+#include "reports/ReportGlobals.h"
 
 namespace {
 

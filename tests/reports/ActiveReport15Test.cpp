@@ -8,6 +8,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "platform/Colors.h"
 #include "reports/ActiveReport15.h"
+#include "reports/ReportGlobals.h"
 #include "shell/Form11.h"
 
 namespace {

@@ -10,6 +10,8 @@
 #include "MainWindowSupport.h"
 #include "PdfProbe.h"
 #include "TestFolder.h"
+#include "common/MS_Form5.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
@@ -20,11 +22,9 @@
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form5.h"
+#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

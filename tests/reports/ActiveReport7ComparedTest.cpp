@@ -7,9 +7,12 @@
 #include "ItemReportFixture.h"
 #include "ReportPlaces.h"
 #include "analysis/AnalysisGlobals.h"
+#include "common/ProgramFolders.h"
 #include "platform/Colors.h"
 #include "reports/ActiveReport7.h"
+#include "reports/ReportGlobals.h"
 #include "shell/Form11.h"
+#include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 
 namespace {

@@ -3,15 +3,15 @@
 #include <QImage>
 
 #include "MainWindowSupport.h"
+#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
 #include "reports/ActiveReport16.h"
 #include "reports/ActiveReport17.h"
 #include "reports/ReportPage.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 
 namespace {
 

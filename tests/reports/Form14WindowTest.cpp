@@ -8,13 +8,14 @@
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
 #include "reports/Form14.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "ItemReportFixture.h"
 #include "reports/ActiveReport13.h"
+#include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/Dora.h"
 #include "reports/PrintArrays.h"
 #include "reports/ReportGlobals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

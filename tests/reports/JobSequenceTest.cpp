@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/Module1_Palette.h"
 #include "graphs/PastGraphGlobals.h"
+#include "graphs/TrendGlobals.h"
+#include "mainwindow/CompareGlobals.h"
 #include "reports/PrintJob.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using reports::Redraw;
 using reports::Report;

@@ -7,15 +7,20 @@
 
 #include "MainWindowSupport.h"
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/MS_Form5.h"
+#include "common/Module1_Palette.h"
+#include "common/ProgramFolders.h"
+#include "graphs/TrendGlobals.h"
 #include "platform/Dora.h"
 #include "reports/Form14.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form5.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using reports::Report;
 

@@ -7,16 +7,16 @@
 #include "MainWindowSupport.h"
 #include "PdfProbe.h"
 #include "TestFolder.h"
+#include "common/Module1_Palette.h"
+#include "common/ProgramFolders.h"
 #include "help/Form3.h"
+#include "mainwindow/HistoryGlobals.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/VSFlexGrid.h"
 #include "reports/ActiveReport2.h"
 #include "reports/ActiveReport3.h"
-#include "shell/Globals.h"
-#include "shell/Module1_Palette.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

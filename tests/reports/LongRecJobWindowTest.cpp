@@ -7,6 +7,8 @@
 
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/MS_Form5.h"
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "platform/Dora.h"
@@ -14,10 +16,8 @@
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form5.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 
 using reports::Report;
 

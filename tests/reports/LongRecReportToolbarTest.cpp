@@ -7,6 +7,7 @@
 #include "MainWindowSupport.h"
 #include "PdfProbe.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecHourly.h"
 #include "platform/FileDialog.h"
@@ -15,8 +16,7 @@
 #include "reports/ActiveReport22.h"
 #include "reports/ReportWindow.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

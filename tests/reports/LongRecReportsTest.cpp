@@ -14,6 +14,9 @@
 #include "PageInk.h"
 #include "PdfProbe.h"
 #include "TestFolder.h"
+#include "common/Module1_Time.h"
+#include "common/ProgramFolders.h"
+#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
@@ -25,9 +28,8 @@
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

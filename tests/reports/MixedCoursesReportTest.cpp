@@ -10,10 +10,12 @@
 #include "PdfProbe.h"
 #include "ScreenPress.h"
 #include "TabPress.h"
+#include "analysis/AnalysisGlobals.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "reports/ReportGlobals.h"
-#include "store/Globals.h"
 
 namespace {
 

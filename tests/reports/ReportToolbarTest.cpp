@@ -6,14 +6,14 @@
 #include "MainWindowSupport.h"
 #include "PdfProbe.h"
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "reports/ReportToolbarClick.h"
 #include "reports/ReportWindow.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "PageInk.h"
 #include "PdfProbe.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport7.h"
 #include "reports/ActiveReport8.h"
 #include "reports/ReportGlobals.h"
-#include "shell/Globals.h"
 
 namespace {
 

@@ -13,13 +13,11 @@
 #include "ScreenPress.h"
 #include "TestFolder.h"
 #include "UbixDump.h"
-#include "analysis/AnalysisGlobals.h"
 #include "device/Form12.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -19,9 +19,8 @@
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/SampleFile.h"
+#include "store/ShownSeries.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
 

@@ -18,8 +18,6 @@
 #include "reports/ActiveReport10.h"
 #include "reports/Form14.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamDefaults.h"
 #include "store/ParamFile.h"
 #include "store/SampleFile.h"

@@ -12,13 +12,13 @@
 #include "RoadDriver.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
+#include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
 #include "platform/Timer.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 #include "Reachability.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
+#include "common/MS_Form4.h"
+#include "common/MS_Form5.h"
+#include "common/MS_form.h"
 #include "live/Form6.h"
 #include "platform/Form.h"
 #include "shell/Form16.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
-#include "shell/MS_Form4.h"
-#include "shell/MS_Form5.h"
-#include "shell/MS_form.h"
 
 namespace road {
 

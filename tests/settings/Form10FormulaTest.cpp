@@ -8,15 +8,17 @@
 #include <memory>
 
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/MS_Form5.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
 #include "settings/Form10Marks.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form5.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 
 namespace {

@@ -8,17 +8,18 @@
 
 #include "OptionGroups.h"
 #include "TestFolder.h"
+#include "common/MS_Form3.h"
+#include "common/ProgramFolders.h"
+#include "common/WindowRequests.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form3.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include <span>
 
 #include "TestFolder.h"
+#include "common/MS_Form2.h"
+#include "common/MS_Form5.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form5.h"
+#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 
 namespace {

@@ -11,14 +11,16 @@
 
 #include "OptionGroups.h"
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/MS_Form2.h"
+#include "common/SoundTable.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 

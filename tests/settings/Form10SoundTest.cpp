@@ -6,13 +6,14 @@
 #include <memory>
 
 #include "TestFolder.h"
+#include "common/Module3_Mixer.h"
+#include "common/ProgramFolders.h"
+#include "common/SoundTable.h"
 #include "platform/Beep.h"
 #include "platform/CredentialStore.h"
 #include "platform/Sound.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/Module3_Mixer.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 

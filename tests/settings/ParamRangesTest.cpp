@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "StartupWindows.h"
+#include "common/ProgramFolders.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamRanges.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamDefaults.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 
 namespace {

@@ -3,13 +3,15 @@
 #include <QFile>
 
 #include "TestFolder.h"
+#include "common/ProgramFolders.h"
+#include "device/AdapterGlobals.h"
 #include "device/Form20.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamBackup.h"
 #include "store/ParamFile.h"

@@ -4,21 +4,28 @@
 #include <memory>
 
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
+#include "device/AdapterGlobals.h"
 #include "device/Form20.h"
+#include "device/LinkGlobals.h"
 #include "live/Form7.h"
 #include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "settings/ParamSave.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
+#include "store/ShownTest.h"
 
 // A value set in a control of the parameter window, saved, and shown again by a fresh
 // loading of the window, which reads the file anew.

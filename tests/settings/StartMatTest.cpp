@@ -13,8 +13,8 @@
 #include "platform/MsgBox.h"
 #include "platform/PDQComm.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/StartMat.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "device/Form20.h"
 #include "live/Form7.h"
 #include "live/form5.h"
@@ -16,8 +19,7 @@
 #include "platform/CredentialStore.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace testsupport {
 

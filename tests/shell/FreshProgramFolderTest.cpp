@@ -8,13 +8,14 @@
 #include "ScreenPress.h"
 #include "analysis/Module1_BorgInput.h"
 #include "device/Form1.h"
+#include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Timer.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/DeviceRecord.h"
-#include "store/ParamGlobals.h"
 
 using namespace launchertest;
 

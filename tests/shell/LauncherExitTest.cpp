@@ -3,8 +3,10 @@
 
 #include "LauncherSupport.h"
 #include "PtyPair.h"
+#include "common/ScreenModeState.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "device/LinkGlobals.h"
 #include "help/Form3.h"
 #include "live/Form6.h"
 #include "live/Form7.h"
@@ -14,9 +16,7 @@
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
 
 using namespace launchertest;
 

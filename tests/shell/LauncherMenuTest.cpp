@@ -3,17 +3,20 @@
 #include <QFile>
 
 #include "LauncherSupport.h"
+#include "common/ProgramFolders.h"
+#include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "graphs/TrendGlobals.h"
 #include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
+#include "shell/LauncherState.h"
 #include "store/ParamFile.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 using namespace launchertest;
 

@@ -1,14 +1,14 @@
 #include "LauncherSupport.h"
 #include "ScreenPress.h"
+#include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
+#include "store/ShownTest.h"
 
 using namespace launchertest;
 

@@ -1,8 +1,9 @@
 #include "LauncherSupport.h"
+#include "graphs/TrendGlobals.h"
 #include "live/form5.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 using namespace launchertest;
 

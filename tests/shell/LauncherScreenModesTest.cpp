@@ -1,4 +1,6 @@
 #include "LauncherSupport.h"
+#include "common/ScreenModeState.h"
+#include "common/ScreenModes.h"
 #include "device/Form1.h"
 #include "device/Form20.h"
 #include "help/Form3.h"
@@ -9,8 +11,6 @@
 #include "patients/Form9.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
-#include "shell/Globals.h"
-#include "shell/ScreenModes.h"
 
 using namespace launchertest;
 namespace screen = shell::screen;

@@ -11,11 +11,12 @@
 #include <atomic>
 
 #include "LauncherSupport.h"
+#include "common/ProgramFolders.h"
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "platform/MsgBox.h"
 #include "shell/Form16.h"
-#include "shell/Globals.h"
 #include "shell/SingleInstance.h"
 #include "store/AtomicFile.h"
 #include "store/PairJournal.h"

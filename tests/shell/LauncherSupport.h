@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "TestFolder.h"
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
 #include "platform/Beep.h"
 #include "platform/CredentialStore.h"
 #include "platform/Form.h"
 #include "shell/Form11.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
 #include "shell/ProgramEnd.h"
 #include "store/ParamFile.h"
 

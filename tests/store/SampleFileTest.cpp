@@ -3,10 +3,9 @@
 #include <QFile>
 
 #include "StoreTestSupport.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/SampleFile.h"
 #include "store/SampleSeries.h"
+#include "store/ShownSeries.h"
 #include "store/TestPairFile.h"
 
 using store::Sample_Record;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestLoad.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <set>
 
 #include "StoreTestSupport.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestSave.h"
 
 using store::ShownKind;
@@ -21,7 +21,6 @@ namespace {
 // A shown recording of 11 samples from 10:00:00 at one second, on 2016/01/05.
 store::ShownTestSave shownRecording(ShownKind kind, const QString& base) {
     QDir().mkpath("data");
-    g_Data_Folder = "data/";
     g_Sample_Interval = 1;
     g_Sample_Count = 10;
     g_Sample_Spo2.assign(11, 96);
@@ -41,6 +40,7 @@ store::ShownTestSave shownRecording(ShownKind kind, const QString& base) {
     g_File_Key = 20160105100000.0;
     store::ShownTestSave save;
     save.kind = kind;
+    save.folder = "data/";
     save.baseName = base;
     save.recordName = QString::fromUtf8("山田");
     save.nameBox = QString::fromUtf8("山田");

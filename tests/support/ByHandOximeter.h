@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "device/RegistryGlobals.h"
 #include "store/DeviceRecord.h"
 
 namespace testsupport {

@@ -2,10 +2,11 @@
 
 #include <QString>
 
+#include "common/Module1_Palette.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/ParamGlobals.h"
 
 namespace testsupport {

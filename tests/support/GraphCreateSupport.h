@@ -2,12 +2,13 @@
 
 #include <QDir>
 
-#include "analysis/AnalysisGlobals.h"
+#include "common/ProgramFolders.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownTest.h"
 
 namespace testsupport {
 

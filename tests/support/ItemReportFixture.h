@@ -12,7 +12,7 @@
 #include "platform/ReportComponent.h"
 #include "reports/Form14.h"
 #include "reports/ReportGlobals.h"
-#include "shell/Globals.h"
+#include "settings/SettingsGlobals.h"
 
 // The item reports as the clinician gets them: the main window shows the newest of four walk
 // tests of a patient with earlier ones compared, and its print job prints the report chosen.

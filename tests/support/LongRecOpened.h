@@ -7,11 +7,14 @@
 
 #include "StoredPair.h"
 #include "TestFolder.h"
+#include "common/EventFlags.h"
+#include "common/ProgramFolders.h"
 #include "device/DownloadGlobals.h"
 #include "longrec/Form22.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestSave.h"
 
 // The long-recording window with a recording opened from its list, as the opening leaves it:

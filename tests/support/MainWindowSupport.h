@@ -5,10 +5,10 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "common/EventFlags.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 
 namespace testsupport {
 

@@ -7,8 +7,9 @@
 #include "ScreenPress.h"
 #include "TabPress.h"
 #include "WalkHistory.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 // Three walk tests of one patient walked on three courses, on three dates, over three distances,
 // as a clinic that moved its course keeps them: the newest shown, the others ticked in the real

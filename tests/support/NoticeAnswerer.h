@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
 
 namespace testsupport {
 

@@ -4,9 +4,12 @@
 #include <QString>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/ProgramFolders.h"
 #include "mainwindow/CompareHeader.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
-#include "store/Globals.h"
+#include "store/CompareSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 
 namespace testsupport {

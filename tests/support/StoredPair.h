@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/ProgramFolders.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "platform/Dora.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/SampleFile.h"
 #include "store/SampleSeries.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"

@@ -7,14 +7,13 @@
 #include <cmath>
 #include <vector>
 
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Dora.h"
 #include "settings/Form10.h"
 #include "settings/ParamSave.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "store/SampleFile.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"

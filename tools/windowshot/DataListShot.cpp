@@ -5,13 +5,13 @@
 #include "ProgramStart.h"
 #include "ReportShot.h"
 #include "ResultPages.h"
+#include "common/MS_Form5.h"
 #include "mainwindow/Form2.h"
 #include "reports/Form14.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "shell/MS_Form5.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 constexpr int kDataListPageOneToPageTwo = 4;

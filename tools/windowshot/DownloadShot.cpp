@@ -10,11 +10,11 @@
 #include "ProgramStart.h"
 #include "PtyPair.h"
 
+#include "common/ProgramFolders.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/DeviceRecord.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "ProgramStart.h"
 
+#include "common/ProgramFolders.h"
 #include "device/Form1.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
 #include "store/DeviceRecord.h"
 
 namespace {

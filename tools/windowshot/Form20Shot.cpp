@@ -5,7 +5,6 @@
 
 #include "ProgramStart.h"
 
-#include "device/AdapterGlobals.h"
 #include "device/Form20.h"
 #include "platform/CredentialStore.h"
 #include "store/PairingPinStore.h"

@@ -4,11 +4,10 @@
 
 #include "ProgramStart.h"
 
+#include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
 #include "store/TestFileNames.h"
 #include "store/TestList.h"
 #include "store/TestPairFile.h"

@@ -4,12 +4,12 @@
 
 #include "ProgramStart.h"
 
+#include "common/EventFlags.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

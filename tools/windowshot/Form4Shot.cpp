@@ -9,7 +9,7 @@
 #include "WristOxDevice.h"
 
 #include "device/Form4.h"
-#include "shell/Globals.h"
+#include "device/LinkGlobals.h"
 
 namespace {
 

@@ -9,16 +9,17 @@
 
 #include "ProgramStart.h"
 
+#include "common/MS_Form2.h"
+#include "common/MS_Form3.h"
+#include "common/MS_Form5.h"
+#include "common/ProgramFolders.h"
+#include "common/WindowRequests.h"
 #include "live/form5.h"
 #include "patients/PatientFileRegister.h"
 #include "settings/Form10.h"
 #include "settings/ParamSave.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form2.h"
-#include "shell/MS_Form3.h"
-#include "shell/MS_Form5.h"
-#include "store/ParamGlobals.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "ProgramStart.h"
 
+#include "common/WindowRequests.h"
 #include "help/Form3.h"
-#include "shell/Globals.h"
 
 namespace {
 // The opening, the dispatch and its repeat after the first show's resize.

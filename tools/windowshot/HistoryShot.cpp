@@ -7,9 +7,9 @@
 #include "ProgramStart.h"
 #include "WalkHistory.h"
 
+#include "common/MS_Form2.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
-#include "shell/MS_Form2.h"
 
 namespace {
 

@@ -10,17 +10,21 @@
 #include <cmath>
 
 #include "analysis/Module1_BorgInput.h"
+#include "common/MS_Form4.h"
+#include "common/ProgramFolders.h"
+#include "device/LinkGlobals.h"
+#include "live/LiveGlobals.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "patients/PatientFileList.h"
 #include "patients/PatientFileRegister.h"
 #include "platform/Clock.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "shell/MS_Form4.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include "Form22HoursShot.h"
 #include "ProgramStart.h"
 #include "ReportShot.h"
+#include "common/Module1_Time.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "reports/Form14.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
-#include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include "ProgramStart.h"
 
+#include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "patients/PatientPanel.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownTest.h"
 #include "store/TestRecord.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "mainwindow/Form2.h"
 #include "reports/Form14.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "ProgramStart.h"
 #include "ResultPages.h"
 #include "WalkHistory.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/Form14.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 
 namespace {
 

@@ -8,12 +8,15 @@
 #include "analysis/Module1_Analysis.h"
 #include "analysis/Module1_BorgInput.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
+#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
-#include "shell/Globals.h"
-#include "store/Globals.h"
 #include "store/ParamGlobals.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 
 namespace {
 

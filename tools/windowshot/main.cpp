@@ -84,9 +84,9 @@
 #include "SpanShot.h"
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Fonts.h"
 #include "shell/Form11.h"
-#include "store/Globals.h"
 
 namespace {
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/MessageBoxForm.h"
+
+PEDION_DECLARE_FORM(MS_Form3)
+
+// The one-button notice with one text; it gives no answer, so g_Ms_Result keeps the last one.
+class MS_Form3 : public MessageBoxForm {
+    Q_OBJECT
+public:
+    MS_Form3();
+
+    platform::Label* Ms_bun = new platform::Label(SSFrame1);
+    platform::SSCommand* はい = new platform::SSCommand(this);
+
+    void はい_Click();
+
+protected:
+    bool givesAnswer() const override { return false; }
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/MessageBoxForm.h"
+
+PEDION_DECLARE_FORM(MS_Form4)
+
+// The two-answer box with four text lines: はい answers 1, キャンセル answers 0.
+class MS_Form4 : public MessageBoxForm {
+    Q_OBJECT
+public:
+    MS_Form4();
+
+    platform::ControlArray<platform::Label> Label1 =
+        platform::makeControls<platform::Label>(SSFrame1, 0, 3);
+    platform::SSCommand* キャンセル = new platform::SSCommand(this);
+    platform::SSCommand* はい = new platform::SSCommand(this);
+
+    void はい_Click();
+    void キャンセル_Click();
+};

@@ -1,0 +1,3 @@
+#include "shell/LauncherState.h"
+
+int g_Form2_First_Show = 0;
