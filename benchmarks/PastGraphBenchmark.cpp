@@ -14,6 +14,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
 #include "store/CompareSeries.h"
@@ -105,7 +106,7 @@ void BM_TenPastTestsOverlaid(benchmark::State& state) {
             g_Past_Test_State = 1;
             f.Compare_Auto_GF2();
             g_Cmp_Samples_Copy = g_Cmp_Sample_Count;
-            f.Compare_6mw_Analysis();
+            f.compare().Compare_6mw_Analysis();
             f.WT_Make_Graph2();
             f.Standard_Line();
             f.Compare_Break_Show();

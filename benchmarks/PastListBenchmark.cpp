@@ -8,6 +8,7 @@
 #include "MainWindowFixture.h"
 #include "WidgetBenchmarkMain.h"
 #include "common/ProgramFolders.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "store/ParamGlobals.h"
@@ -52,7 +53,7 @@ Form2& pastListForm() {
 void BM_PastListFill(benchmark::State& state) {
     Form2& f = pastListForm();
     for (auto _ : state) {
-        f.Compare_Patient_Old_data();
+        f.compare().Compare_Patient_Old_data();
     }
 }
 BENCHMARK(BM_PastListFill)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "analysis/ResultLabelApplier.h"
 #include "common/ProgramFolders.h"
 #include "mainwindow/CompareHeader.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "settings/SettingsGlobals.h"
 #include "store/CompareSeries.h"
@@ -37,11 +38,13 @@ void pastEditState(const analysis::SavedRecoveryEdit& edit, int& ref, int& value
 
 }  // namespace
 
+namespace mainwindow {
+
 // The chosen past test's comparison series, analysed by the interval, phase minutes and date of
 // its own record (read from its file: the program-wide record stays the open test's), into the
 // past-test column and its history slot. The whole-window labels keep the open test's extremes,
 // which the reports print as the open test's.
-void Form2::Compare_6mw_Analysis() {
+void ComparePanel::Compare_6mw_Analysis() {
     using namespace analysis;
     g_Spo2_Ref_Edited = 0;
     g_Pulse_Ref_Edited = 0;
@@ -49,7 +52,7 @@ void Form2::Compare_6mw_Analysis() {
     if (!store::readTestRecordFile(
             mainwindow::cmpheader::pastRecordPath(g_Data_Folder, g_Past_File_Name, g_Past_File_Key),
             past)) {
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     const QString pre = pastMinutes(past.Pre_Rest_Minutes, QStringLiteral("3"));
@@ -99,5 +102,7 @@ void Form2::Compare_6mw_Analysis() {
         g_Hist_Pulse_Recovery[k] = published.historyPulseRecovery;
         g_Hist_Pulse_Ref_Pair[k] = published.historyPulsePair;
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
+
+}  // namespace mainwindow

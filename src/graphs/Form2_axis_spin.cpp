@@ -2,6 +2,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -82,13 +83,13 @@ void Form2::axisSpinPress(int Index, bool up) {
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();
         if (g_Past_Test_State == 1) {
-            Compare_6mw_GF2();
+            compare().Compare_6mw_GF2();
             Compare_Break_Show();
             WT_Make_Graph2();
         }
     }
     // The compared tests are drawn again on the new scale.
     if (g_Cmp_Count != 0) {
-        vsFlexGrid1_Row_Open();
+        compare().vsFlexGrid1_Row_Open();
     }
 }

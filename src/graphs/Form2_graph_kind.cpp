@@ -1,4 +1,5 @@
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -43,7 +44,7 @@ void Form2::SSCommand6_Click(int Index) {
         Scale_Toggle();
         // The compared tests are drawn again on the new scale.
         if (g_Cmp_Count != 0) {
-            vsFlexGrid1_Row_Open();
+            compare().vsFlexGrid1_Row_Open();
         }
     } else if (Index == 4) {
         Span_Switch();

@@ -2,6 +2,7 @@
 
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -68,7 +69,7 @@ void Form2::Scale_Toggle() {
     Module1::Trend_Marker_Draw();
     Module1::Borg_Graph_Draw();
     if (g_Past_Test_State == 1) {
-        Compare_6mw_GF2();
+        compare().Compare_6mw_GF2();
         Compare_Break_Show();
         WT_Make_Graph2();
     }

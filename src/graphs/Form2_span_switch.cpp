@@ -9,6 +9,7 @@
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestLoad.h"
@@ -138,7 +139,7 @@ void Form2::Span_To_Walk() {
         g_Past_Test_State = 2;
     }
     if (compared || g_Cmp_Count != 0) {
-        skipOnFailure([this] { vsFlexGrid1_Row_Open(); });
+        skipOnFailure([this] { compare().vsFlexGrid1_Row_Open(); });
     }
     if (compared) {
         skipOnFailure([this] { Label65[0].setEnabled(true); });

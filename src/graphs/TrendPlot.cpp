@@ -216,11 +216,13 @@ template <class Sink>
                 held.spo2Y,
                 held.pulseY,
                 markClass != 0,
-                kTrendClassMarks[markClass]};
+                kTrendClassMarks[markClass],
+                i};
             sink(step);
             restart = false;
         } else {
             TrendPlotStep lift{TrendPlotStep::Kind::Lift, x, held.spo2Y, held.pulseY};
+            lift.sample = i;
             if (spo2 == kTrendNoValue) {
                 pulse = kTrendNoValue;
                 lift.marked = true;
@@ -236,7 +238,8 @@ template <class Sink>
             }
             if (hatchEvery <= since || run == 1) {
                 since = 0;
-                const TrendPlotStep hatch{TrendPlotStep::Kind::Hatch, x};
+                TrendPlotStep hatch{TrendPlotStep::Kind::Hatch, x};
+                hatch.sample = i;
                 sink(hatch);
                 restart = true;
             }
@@ -292,7 +295,7 @@ void drawTrend(const TrendSeries& series, const TrendPlotSettings& settings,
                live::PlotArrays& arrays, const TrendStepSurfaces& surfaces,
                const TrendStepPens& pens) {
     const int samples = std::max(settings.windowSamples, 0);
-    TrendStepDrawer draw(surfaces, pens, std::size_t(samples) + 1,
+    TrendStepDrawer draw(surfaces, pens, series, settings, std::size_t(samples) + 1,
                          static_cast<double>(samples) * settings.interval);
     plotTrendTo(series, settings, arrays, draw);
     draw.finish();

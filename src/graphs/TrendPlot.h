@@ -69,6 +69,8 @@ struct TrendPlotStep {
     // of its own, so a mark needs no step of its own.
     bool marked = false;
     StripMark mark = StripMark::NoValue;
+    // The sample the step is made of.
+    int sample = 0;
 };
 
 std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotSettings& settings,

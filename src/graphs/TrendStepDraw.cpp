@@ -1,7 +1,9 @@
 #include "graphs/TrendStepDraw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 #include "common/Module1_Palette.h"
 #include "live/LiveGraphScale.h"
@@ -19,6 +21,7 @@ constexpr std::uint32_t kStepCode259 = 0xC0C0C0;
 }  // namespace
 
 TrendStepDrawer::TrendStepDrawer(const TrendStepSurfaces& surfaces, const TrendStepPens& pens,
+                                 const TrendSeries& series, const TrendPlotSettings& settings,
                                  std::size_t points, double width)
     : m_s(surfaces),
       m_pens(pens),
@@ -27,15 +30,57 @@ TrendStepDrawer::TrendStepDrawer(const TrendStepSurfaces& surfaces, const TrendS
                live::paletteColour(g_Graph_Color_03), live::paletteColour(g_Graph_Color_04)},
       m_spo2Colour(pens.spo2),
       m_pulseColour(pens.pulse),
-      m_points(points) {
-    m_s.spo2.reserveTraces(points, width);
-    m_s.pulse.reserveTraces(points, width);
+      m_points(points),
+      m_series(series),
+      m_firstSample(settings.firstSample),
+      m_lastSample(static_cast<long long>(settings.firstSample) + settings.windowSamples),
+      // A join's y as the plot gives it, spo2Height - (10 x SpO2 - spo2Bottom10).
+      m_spo2Base(settings.spo2Height + settings.spo2Bottom10),
+      m_pulseBase(settings.pulseHeight + settings.pulseBottom) {
+    m_s.spo2.reserveThinnedLines(points, width);
+    m_s.pulse.reserveThinnedLines(points, width);
 }
 
-void TrendStepDrawer::beginTraces() {
+void TrendStepDrawer::takeValues() {
+    const auto take = [this](std::span<const int> values) {
+        const auto from = static_cast<std::size_t>(std::max(m_firstSample, 0));
+        const auto to = static_cast<std::size_t>(
+            std::clamp<long long>(m_lastSample + 1, 0, static_cast<long long>(values.size())));
+        return std::make_shared<const std::vector<int>>(
+            values.begin() + static_cast<std::ptrdiff_t>(std::min(from, to)),
+            values.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    m_valuesFirst = std::max(m_firstSample, 0);
+    m_spo2Values = take(m_series.spo2);
+    m_pulseValues = take(m_series.pulse);
+}
+
+void TrendStepDrawer::beginTraces(const TrendPlotStep& step) {
+    if (!m_spo2Values) {
+        takeValues();
+    }
     m_tracing = true;
-    m_s.spo2.beginTrace();
-    m_s.pulse.beginTrace();
+    m_traceFirst = step.sample;
+    m_tracePoints = 1;
+    m_runs.assign(1, {0, step.x, 0});
+    m_stepKnown = false;
+    // The lines take the pen as they are made; nothing changes the colours before they end.
+    m_s.spo2.setPenColor(m_spo2Colour);
+    m_s.pulse.setPenColor(m_pulseColour);
+    m_s.spo2.beginSeriesTrace();
+    m_s.pulse.beginSeriesTrace();
+}
+
+std::shared_ptr<const platform::SeriesTrace> TrendStepDrawer::seriesTrace(
+    const std::shared_ptr<const std::vector<int>>& values, int yBase, int yScale) const {
+    auto trace = std::make_shared<platform::SeriesTrace>();
+    trace->values = values;
+    trace->first = static_cast<std::size_t>(m_traceFirst - m_valuesFirst);
+    trace->count = m_tracePoints;
+    trace->yBase = yBase;
+    trace->yScale = yScale;
+    trace->runs = m_runs;
+    return trace;
 }
 
 // The joined points of both curves are drawn as one trace each when the curves lift, restart or
@@ -47,8 +92,8 @@ void TrendStepDrawer::drawTraces() {
     m_tracing = false;
     m_s.spo2.setPenColor(m_spo2Colour);
     m_s.pulse.setPenColor(m_pulseColour);
-    m_s.spo2.endTrace();
-    m_s.pulse.endTrace();
+    m_s.spo2.endSeriesTrace(seriesTrace(m_spo2Values, m_spo2Base, 10));
+    m_s.pulse.endSeriesTrace(seriesTrace(m_pulseValues, m_pulseBase, 1));
 }
 
 void TrendStepDrawer::otherStep(const TrendPlotStep& step) {

@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "graphs/TrendPlot.h"
+#include "platform/SeriesTrace.h"
 #include "platform/VSDraw.h"
 
 // Draws the plotting steps of a trend walk onto an SpO2 graph, a pulse-rate graph and their alarm
@@ -33,8 +36,10 @@ void drawTrend(const TrendSeries& series, const TrendPlotSettings& settings,
 // Draws the steps as they are given, in order; finish() ends the drawing.
 class TrendStepDrawer {
 public:
-    // `points` and `width`: about how many steps, across how many user units, are to come.
+    // The steps are those of `series` plotted with `settings`; `points` and `width`: about how
+    // many steps, across how many user units, are to come.
     TrendStepDrawer(const TrendStepSurfaces& surfaces, const TrendStepPens& pens,
+                    const TrendSeries& series, const TrendPlotSettings& settings,
                     std::size_t points, double width);
     TrendStepDrawer(const TrendStepDrawer&) = delete;
     TrendStepDrawer& operator=(const TrendStepDrawer&) = delete;
@@ -42,11 +47,13 @@ public:
     // Inline for the joins, nearly every step of a day.
     void operator()(const TrendPlotStep& step) {
         if (step.kind == TrendPlotStep::Kind::Join) {
-            if (!m_tracing) {
-                beginTraces();
+            if (m_tracing) {
+                tracePoint(step.x);
+            } else {
+                beginTraces(step);
             }
-            m_s.spo2.traceTo(step.x, step.spo2Y);
-            m_s.pulse.traceTo(step.x, step.pulseY);
+            m_s.spo2.seriesTraceTo(step.x, step.spo2Y);
+            m_s.pulse.seriesTraceTo(step.x, step.pulseY);
         } else {
             otherStep(step);
         }
@@ -57,7 +64,23 @@ public:
     void finish();
 
 private:
-    void beginTraces();
+    // A join's point lies at the x its run gives it, else it starts a run of its own.
+    void tracePoint(double x) {
+        const std::size_t p = m_tracePoints++;
+        platform::SeriesTrace::Run& run = m_runs.back();
+        if (!m_stepKnown) {
+            run.step = x - run.x;
+            m_stepKnown = true;
+        }
+        if (platform::SeriesTrace::xOf(run, p) != x) {
+            m_runs.push_back({p, x, 0});
+            m_stepKnown = false;
+        }
+    }
+    std::shared_ptr<const platform::SeriesTrace> seriesTrace(
+        const std::shared_ptr<const std::vector<int>>& values, int yBase, int yScale) const;
+    void takeValues();
+    void beginTraces(const TrendPlotStep& step);
     void drawTraces();
     void otherStep(const TrendPlotStep& step);
     void mark(const TrendPlotStep& step);
@@ -68,6 +91,21 @@ private:
     std::uint32_t m_spo2Colour;
     std::uint32_t m_pulseColour;
     std::size_t m_points;
+    // The curves' traces read the values of the series, taken once a drawing at its first
+    // join, from sample m_valuesFirst on: the shown series may change under a kept picture.
+    TrendSeries m_series;
+    int m_firstSample;
+    long long m_lastSample;
+    int m_spo2Base;
+    int m_pulseBase;
+    std::shared_ptr<const std::vector<int>> m_spo2Values;
+    std::shared_ptr<const std::vector<int>> m_pulseValues;
+    int m_valuesFirst = 0;
+    // The trace being given: joins come one a sample, in order, from m_traceFirst on.
+    int m_traceFirst = 0;
+    std::size_t m_tracePoints = 0;
+    std::vector<platform::SeriesTrace::Run> m_runs;
+    bool m_stepKnown = false;
     bool m_tracing = false;
     bool m_marking = false;
 };

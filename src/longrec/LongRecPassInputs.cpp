@@ -29,7 +29,15 @@ int inputTimesEnd(std::span<const QString> times, int first, int last) {
 
 bool PassInputs::same(std::span<const int> spo2, std::span<const int> pulse,
                       const std::span<const QString>* times, int first, int last,
-                      std::initializer_list<int> settings) {
+                      std::initializer_list<int> settings, const InputRevisions& revisions) {
+    // The range and settings asked for, without the end that the times give.
+    std::vector<int> request{first, last, int(times != nullptr)};
+    request.insert(request.end(), settings);
+    if (m_held && revisions.known && revisions == m_revisions && request == m_request) {
+        return true;
+    }
+    m_revisions = revisions;
+    m_request = std::move(request);
     const int end = times ? inputTimesEnd(*times, first, last) : std::max(first, last + 1);
     std::vector<int> key{first, last, end};
     key.insert(key.end(), settings);

@@ -27,8 +27,9 @@ constexpr std::uint32_t kRunsWarning = 0x00FFFF;
 constexpr int kRunsGraphs[] = {8, 7};
 
 QString runsSampleTime(int index) {
-    return index >= 0 && index < int(g_Sample_Time.size()) ? g_Sample_Time[size_t(index)]
-                                                           : QString();
+    // Read as a reader: a write access would give the series a new revision.
+    const store::PlotArray<QString>& times = g_Sample_Time;
+    return index >= 0 && index < int(times.size()) ? times[size_t(index)] : QString();
 }
 
 QString runsClock(int index) {
@@ -143,7 +144,8 @@ void Module1::F22_Drop_Rise_Stats() {
     // A time past those the series holds is as an empty one: the passes stop at either.
     const std::span<const QString> times = g_Sample_Time.heldSpan();
     if (!inputs.same(g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), &times, range.first,
-                     range.last, {start, window})) {
+                     range.last, {start, window},
+                     longrec::revisionsOf(g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time))) {
         longrec::declineRunsInto(decline, g_Sample_Spo2.heldSpan(), times, range.first, range.last,
                                  start, window);
         longrec::riseRunsInto(rise, g_Sample_Pulse.heldSpan(), times, range.first, range.last,

@@ -57,8 +57,9 @@ void thresholdClear(Form22& f) {
 }
 
 QString thresholdSampleTime(int index) {
-    return index >= 0 && index < int(g_Sample_Time.size()) ? g_Sample_Time[size_t(index)]
-                                                           : QString();
+    // Read as a reader: a write access would give the series a new revision.
+    const store::PlotArray<QString>& times = g_Sample_Time;
+    return index >= 0 && index < int(times.size()) ? times[size_t(index)] : QString();
 }
 
 }  // namespace
@@ -86,7 +87,8 @@ void Module1::F22_Threshold_Stats() {
     const std::array<int, 3> references{rows[0].reference, rows[1].reference, rows[2].reference};
     if (!inputs.same(
             g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), nullptr, range.first, last,
-            {references[0], references[1], references[2], g_Desat_Width_Sec, g_Sample_Interval})) {
+            {references[0], references[1], references[2], g_Desat_Width_Sec, g_Sample_Interval},
+            longrec::revisionsOf(g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time))) {
         mean = longrec::spo2MeanPass(g_Sample_Spo2.heldSpan(), range.first, last);
         pass = longrec::extremesPass(g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(),
                                      range.first, last);

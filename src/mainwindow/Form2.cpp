@@ -1,12 +1,14 @@
 #include "mainwindow/Form2.h"
 
 #include "live/RtImportPanel.h"
+#include "mainwindow/ComparePanel.h"
 
 PEDION_DEFINE_FORM(Form2)
 
 // Controls are made and wired in one fixed order: the order of creation is the order of
 // stacking and of the focus chain.
 Form2::Form2() {
+    m_Compare = std::make_unique<mainwindow::ComparePanel>(*this);
     m_RtImport = std::make_unique<live::RtImportPanel>(*this);
     makeStoreHandlersControls();
     connectStoreHandlers();
@@ -65,7 +67,7 @@ Form2::Form2() {
     makeSnapshotReadout();
     makeListOpsControls();
     listOpsMakeControls();
-    makePastListControls();
+    m_Compare->makePastListControls();
     addOpenRestoreControls();
     wireLapBoxes();
     wireHistoryOpen();

@@ -19,6 +19,9 @@ PEDION_DECLARE_FORM(Form2)
 namespace live {
 class RtImportPanel;
 }
+namespace mainwindow {
+class ComparePanel;
+}
 
 // The main window: walk-test graphs, test data, evaluation and the history list.
 class Form2 : public platform::Form {
@@ -26,6 +29,9 @@ class Form2 : public platform::Form {
 public:
     Form2();
     ~Form2() override;
+
+    // The past-test comparison panel of the comparison page.
+    mainwindow::ComparePanel& compare() { return *m_Compare; }
 
     // The frame the launcher drives: menu bar, main tabs, the live-measurement frame and panel,
     // pop-up frames, the graphs, the serial ports and the elastic resizer.
@@ -405,7 +411,6 @@ public:
     void SSCommand6_Click(int Index);
     void SSCommand7_Click();
     void SSCommand11_Click();
-    void Command9_Click(int Index);
 
 private:
     platform::ControlArray<platform::Frame> makeCommentFrames();
@@ -804,7 +809,6 @@ public:
     platform::SSPanel* SSPanel8 = nullptr;
 
     void Blu_6mw_Analysis();
-    void Compare_6mw_Analysis();
     // The scales of the trend graphs: the standard lines over a redrawn graph, the automatic
     // scale and its limits.
     void Standard_Line();
@@ -1065,12 +1069,6 @@ public:
     int Row_Open_Take_Over();
     void Search_Processing();
     void Kensa_Rireki_Sort();
-    void Compare_Flg_Chk();
-    void vsFlexGrid1_Row_Open();
-    void Compare_Patient_Old_data();
-    void Old_Files_Clear();
-    void WDSP();
-    void Compare_6mw_GF2();
 
 public:
     // The graph panel that holds the trend graphs and the alarm strip; the pointer crossing it
@@ -1147,38 +1145,6 @@ private:
     void listOpsCloseFrame();
     void listOpsFolderDialog();
     void listOpsSortOffLook();
-
-public:
-    // The past-test list of the comparison page: the list frame Frame6(0) (Frame5) with its two
-    // hidden size references Frame6(1) and Frame6(2), the selection count Label65(5), the lap
-    // averages of the compared test Label25(7..9), the comparison read-out Label29(1..14), and
-    // the file names of the ticked rows the reload of a compared test picks from.
-    platform::ControlArray<platform::Frame> Frame6;
-    std::array<QString, 11> Cmp_Row_Keys{};
-    std::array<QString, 11> Cmp_Row_Names{};
-    int Cmp_List_Pressed = 0;
-
-    void Label65_Click(int Index);
-    void vsFlexGrid1_Row_Click();
-    void vsFlexGrid1_KeyDown(int& KeyCode, int Shift);
-    void vsFlexGrid1_MouseMove(int Button, int Shift, double X, double Y);
-    void vsFlexGrid1_LostFocus();
-
-private:
-    enum class PastLoad { Loaded, Missing, TooShort };
-    // Takes the past test named by g_Past_File_Name and g_Past_File_Key into the second sample
-    // set and the comparison copies; a .KDF whose last index is minimumLastIndex or less is
-    // refused before its samples are taken. The record is read into record, never Test_Record.
-    PastLoad Past_Test_Take_In(int minimumLastIndex, store::Test_Record& record);
-    void Past_Test_Draw();
-    void Past_Row_Colour(int row, bool ticked);
-    bool Past_Row_Above_Header() const;
-    void Past_Load_Refused(const QString& caption, const QString& text);
-    void Past_List_Size(bool large);
-    void Past_List_No_Match();
-    void Cmp_Readouts_Show(bool legs);
-    void Past_Graph_Controls_Free();
-    void makePastListControls();
 
 public:
     // The end of an opening from the history list, and a shown pre-registered or RT-capture
@@ -1289,4 +1255,6 @@ public:
     void Patient_Boxes_From_Record(const store::Test_Record& r);
     // The birth date and age boxes of a record, kept as the change check's saved texts.
     void Birth_Age_Boxes_From_Record(const store::Test_Record& r);
+
+    std::unique_ptr<mainwindow::ComparePanel> m_Compare;
 };

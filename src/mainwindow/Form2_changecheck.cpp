@@ -1,4 +1,5 @@
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -115,7 +116,7 @@ bool Form2::Test_Data_Change_Check() {
     const int answer = storemessages::askSaveChanges(label);
     if (answer == 1) {
         if (g_Cmp_Count != 0) {
-            Command9_Click(0);
+            compare().Command9_Click(0);
         }
         Check_Set();
         Command6_Click();

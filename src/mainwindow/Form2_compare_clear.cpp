@@ -6,6 +6,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "mainwindow/PastTestList.h"
@@ -15,71 +16,73 @@
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 
-void Form2::Command9_Click(int Index) {
+namespace mainwindow {
+
+void ComparePanel::Command9_Click(int Index) {
     switch (Index) {
         case 0: {
-            for (const auto& [index, option] : Option1) {
+            for (const auto& [index, option] : f.Option1) {
                 option->setEnabled(true);
             }
-            Label46[7].setEnabled(true);
+            f.Label46[7].setEnabled(true);
             for (const int i : {4, 5, 6, 7, 14}) {
-                Label19[i].setVisible(false);
+                f.Label19[i].setVisible(false);
             }
             for (const int i : {1, 5, 7, 10}) {
-                Label29[i].setVisible(false);
+                f.Label29[i].setVisible(false);
             }
-            Label65[5].setCaption(mainwindow::pastSelectionCaption(0));
+            f.Label65[5].setCaption(mainwindow::pastSelectionCaption(0));
             Old_Files_Clear();
-            SSPanel13->setVisible(false);
-            SSPanel14->setVisible(false);
-            Label29[12].setVisible(false);
-            Label29[13].setVisible(false);
+            f.SSPanel13->setVisible(false);
+            f.SSPanel14->setVisible(false);
+            f.Label29[12].setVisible(false);
+            f.Label29[13].setVisible(false);
             for (int i = 0; i <= 74; ++i) {
-                const QString legs = store::trimBlanks(Text14[i].text());
+                const QString legs = store::trimBlanks(f.Text14[i].text());
                 if (!legs.isEmpty() && legs != QLatin1String("0")) {
-                    SSPanel13->setVisible(true);
-                    SSPanel14->setVisible(true);
-                    Label29[12].setVisible(true);
-                    Label29[13].setVisible(true);
+                    f.SSPanel13->setVisible(true);
+                    f.SSPanel14->setVisible(true);
+                    f.Label29[12].setVisible(true);
+                    f.Label29[13].setVisible(true);
                     break;
                 }
             }
             platform::DoEvents();
-            shell::skipOnFailure([this] { GF_Dsp_Copy(); });
+            shell::skipOnFailure([this] { f.GF_Dsp_Copy(); });
             break;
         }
         case 1:
             g_Max_Sample_Count = 0;
-            if (Command9[1].caption() != QStringLiteral("複数選択")) {
+            if (f.Command9[1].caption() != QStringLiteral("複数選択")) {
                 g_Multi_Select = 1;
-                Command9[1].setCaption(QStringLiteral("複数選択"));
+                f.Command9[1].setCaption(QStringLiteral("複数選択"));
             } else {
-                Label65[5].setCaption(mainwindow::pastSelectionCaption(0));
+                f.Label65[5].setCaption(mainwindow::pastSelectionCaption(0));
                 g_Multi_Select = 0;
-                Command9[1].setCaption(QStringLiteral("単数選択"));
+                f.Command9[1].setCaption(QStringLiteral("単数選択"));
                 Old_Files_Clear();
-                vsFlexGrid1->setEnabled(true);
+                f.vsFlexGrid1->setEnabled(true);
             }
             break;
         case 2:
-            Command9[2].setCaption(store::trimBlanks(Command9[2].caption()) !=
-                                           QStringLiteral("標準スケール")
-                                       ? QStringLiteral("標準スケール")
-                                       : QStringLiteral("自動スケール"));
-            shell::skipOnFailure([this] { SSCommand6_Click(0); });
+            f.Command9[2].setCaption(store::trimBlanks(f.Command9[2].caption()) !=
+                                             QStringLiteral("標準スケール")
+                                         ? QStringLiteral("標準スケール")
+                                         : QStringLiteral("自動スケール"));
+            shell::skipOnFailure([this] { f.SSCommand6_Click(0); });
             platform::DoEvents();
-            shell::skipOnFailure([this] { GF_Dsp_Copy(); });
+            shell::skipOnFailure([this] { f.GF_Dsp_Copy(); });
             break;
         case 3: {
             const int f1 = Frame6[1].heightTwips();
             if (Frame6[0].heightTwips() == f1) {
                 Frame6[0].setHeightTwips(int(std::lround(2.8 * f1)));
-                vsFlexGrid1->setHeightTwips(int(std::lround(2.8 * 0.9 * f1)));
-                Command9[3].setCaption(QStringLiteral("リスト（大）"));
+                f.vsFlexGrid1->setHeightTwips(int(std::lround(2.8 * 0.9 * f1)));
+                f.Command9[3].setCaption(QStringLiteral("リスト（大）"));
             } else {
                 Frame6[0].setHeightTwips(f1);
-                vsFlexGrid1->setHeightTwips(Frame6[2].heightTwips());
-                Command9[3].setCaption(QStringLiteral("リスト（小）"));
+                f.vsFlexGrid1->setHeightTwips(Frame6[2].heightTwips());
+                f.Command9[3].setCaption(QStringLiteral("リスト（小）"));
             }
             break;
         }
@@ -88,7 +91,7 @@ void Form2::Command9_Click(int Index) {
     }
 }
 
-void Form2::Old_Files_Clear() {
+void ComparePanel::Old_Files_Clear() {
     using shell::skipOnFailure;
     for (int slot = 0; slot <= 10; ++slot) {
         for (int lap = 0; lap <= 30; ++lap) {
@@ -107,7 +110,7 @@ void Form2::Old_Files_Clear() {
         g_Hist_Ref_Dist[std::size_t(i)].clear();
         g_Hist_Achievement[std::size_t(i)].clear();
     }
-    platform::VSFlexGrid& grid = *vsFlexGrid1;
+    platform::VSFlexGrid& grid = *f.vsFlexGrid1;
     for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
         if (grid.cellBackColorAt(r, 1) == mainwindow::kPastRowTickColour) {
             Past_Row_Colour(r, false);
@@ -130,7 +133,7 @@ void Form2::Old_Files_Clear() {
     g_Cmp_Count = 0;
     g_Cmp_Row_Selected.fill(0);
     g_Cmp_Ticked_Files.clear();
-    for (const auto& [i, spin] : CSSpin3) {
+    for (const auto& [i, spin] : f.CSSpin3) {
         spin->setEnabled(true);
     }
     g_Cmp_Selection.clear();
@@ -138,7 +141,7 @@ void Form2::Old_Files_Clear() {
     g_Max_Sample_Count = 0;
     grid.setBackColor(platform::syscolor::kWindowBackground);
     g_Multi_Select = 0;
-    Command9[1].setCaption(QStringLiteral("単数選択"));
+    f.Command9[1].setCaption(QStringLiteral("単数選択"));
 
     skipOnFailure([] { Module1::Test_File_Load(); });
     skipOnFailure([] { Module1::Borg_Graph_Draw(); });
@@ -153,20 +156,22 @@ void Form2::Old_Files_Clear() {
         store.Label15[12].setVisible(false);
         store.Label15[10].setVisible(false);
     });
-    Label42[0].setVisible(false);
-    Command9[0].setEnabled(false);
+    f.Label42[0].setVisible(false);
+    f.Command9[0].setEnabled(false);
     Past_Graph_Controls_Free();
-    SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
-    Frame15->setVisible(false);
+    f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+    f.Frame15->setVisible(false);
 }
 
 // No past test is compared any more: the graph page's own controls are given back.
-void Form2::Past_Graph_Controls_Free() {
+void ComparePanel::Past_Graph_Controls_Free() {
     g_Past_Test_State = 0;
-    SSCommand4->setEnabled(true);
-    SSCommand7->setEnabled(true);
-    SSCommand11->setEnabled(true);
-    SSPanel6[3].setEnabled(true);
-    SSCommand6[0].setEnabled(true);
-    SSCommand6[4].setEnabled(true);
+    f.SSCommand4->setEnabled(true);
+    f.SSCommand7->setEnabled(true);
+    f.SSCommand11->setEnabled(true);
+    f.SSPanel6[3].setEnabled(true);
+    f.SSCommand6[0].setEnabled(true);
+    f.SSCommand6[4].setEnabled(true);
 }
+
+}  // namespace mainwindow

@@ -8,6 +8,7 @@
 #include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/CompareHeader.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/ComparePastSteps.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataCheck.h"
@@ -58,12 +59,14 @@ void cmpHeaderTakeCopies(Form2& f, store::Test_Record& past) {
 
 }  // namespace
 
-void Form2::Compare_6mw_GF2() {
+namespace mainwindow {
+
+void ComparePanel::Compare_6mw_GF2() {
     shell::skipOnFailure([&] {
         Module1::Graph_Colour_Set();
         const std::uint32_t line = live::paletteColour(g_Graph_Color_01);
-        VSDraw1->setPenColor(line);
-        VSDraw2->setPenColor(line);
+        f.VSDraw1->setPenColor(line);
+        f.VSDraw2->setPenColor(line);
     });
     // Another test's record: read beside the shown test's, which a later save writes.
     store::Test_Record past;
@@ -74,9 +77,9 @@ void Form2::Compare_6mw_GF2() {
     mainwindow::cmpheader::markPastRests(past, g_Cmp_Spo2_Marked);
     g_Rest_Marker_Pos = g_Rest_Marker_Count;
     g_Cmp_Walk_Stop_Sample = past.Walk_Stop_Sample;
-    Label42[0].setVisible(g_Cmp_Walk_Stop_Sample != 0);
-    Label42[1].setVisible(g_Walk_Stop_Sample != 0);
-    cmpHeaderTakeCopies(*this, past);
+    f.Label42[0].setVisible(g_Cmp_Walk_Stop_Sample != 0);
+    f.Label42[1].setVisible(g_Walk_Stop_Sample != 0);
+    cmpHeaderTakeCopies(f, past);
     g_Pre_Rest_Samples = past.Pre_Rest_Samples;
     g_Post_Rest_Samples = past.Post_Rest_Samples;
     g_Pre_Rest_Shortfall = past.Pre_Rest_Shortfall;
@@ -87,6 +90,8 @@ void Form2::Compare_6mw_GF2() {
     });
     shell::skipOnFailure([&] { mainwindow::showPastReference(past); });
     mainwindow::takePastWindowAndTimes(past);
-    shell::skipOnFailure([&] { mainwindow::drawPastBorgSeries(*this, past); });
-    setMousePointer(platform::Form::DefaultPointer);
+    shell::skipOnFailure([&] { mainwindow::drawPastBorgSeries(f, past); });
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
+
+}  // namespace mainwindow

@@ -1,6 +1,7 @@
 #include <QFileInfo>
 
 #include "common/ProgramFolders.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestPairCopy.h"
@@ -10,9 +11,11 @@
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"
 
+namespace mainwindow {
+
 // The comparison test that the copied test names travels with it, from the listed folder only,
 // and the operator hears what came of it once the copies are done.
-void Form2::Compare_Flg_Chk() {
+void ComparePanel::Compare_Flg_Chk() {
     const QString source = store::trimBlanks(g_Data_Folder);
     store::Test_Record copied;
     if (!store::readTestRecordFile(store::recordFilePath(source, g_File_Base_Name), copied)) {
@@ -25,13 +28,13 @@ void Form2::Compare_Flg_Chk() {
     const QString caption = QStringLiteral(" 比較患者ファイル");
     if (!QFileInfo::exists(store::sampleFilePath(source, *partner)) ||
         !QFileInfo::exists(store::recordFilePath(source, *partner))) {
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         storemessages::notify(caption, QStringLiteral("比較患者ファイルが見つかりませでした。  "));
         return;
     }
-    const QString destination = SSOption3[1].value()
+    const QString destination = f.SSOption3[1].value()
                                     ? store::trimBlanks(g_Start_Dir) + QStringLiteral("/data/")
-                                    : store::trimBlanks(Label55->caption());
+                                    : store::trimBlanks(f.Label55->caption());
     if (mainwindow::pairExistsIn(destination, *partner) &&
         storemessages::ask(caption,
                            QStringLiteral("コピー先に同じ名前の比較患者ファイルがあります。"),
@@ -44,3 +47,5 @@ void Form2::Compare_Flg_Chk() {
         caption, result.allCopied() ? QStringLiteral("比較患者ファイルを取り込みました。  ")
                                     : QStringLiteral("比較患者ファイルを取り込めませんでした。  "));
 }
+
+}  // namespace mainwindow

@@ -3,6 +3,7 @@
 
 #include "common/Module2_Folder.h"
 #include "common/ProgramFolders.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
@@ -308,7 +309,7 @@ void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
     const mainwindow::PairCopyResult copied =
         mainwindow::copyTestPair(source, destination, baseName);
     if (copied.allCopied()) {
-        Compare_Flg_Chk();
+        compare().Compare_Flg_Chk();
     }
     const QString done = copied.allCopied() && copied.present > 0
                              ? QStringLiteral("[   　　終 了　    ]")

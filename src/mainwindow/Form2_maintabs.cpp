@@ -2,6 +2,7 @@
 #include "common/MS_Form3.h"
 #include "common/WindowRequests.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/ResultTabItems.h"
@@ -97,7 +98,7 @@ void Form2::SSPanel10_Click(int Index) {
             break;
         case 1:
             if (g_Cmp_Count != 0) {
-                Command9_Click(0);
+                compare().Command9_Click(0);
             }
             mark(1);
             SSTab1->setTab(1);

@@ -4,6 +4,7 @@
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestList.h"
 #include "platform/Beep.h"
@@ -25,20 +26,22 @@ const QString kPastListFormat = QStringLiteral(
 
 }  // namespace
 
-void Form2::Compare_Patient_Old_data() {
-    setMousePointer(Hourglass);
-    const store::TestListing listing = store::listTestFiles(g_Data_Folder, &History_List_Cache);
+namespace mainwindow {
+
+void ComparePanel::Compare_Patient_Old_data() {
+    f.setMousePointer(platform::Form::Hourglass);
+    const store::TestListing listing = store::listTestFiles(g_Data_Folder, &f.History_List_Cache);
     if (listing.filesFound < 1) {
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
-    platform::VSFlexGrid& grid = *vsFlexGrid1;
+    platform::VSFlexGrid& grid = *f.vsFlexGrid1;
     grid.clearCells();
     grid.setCols(mainwindow::kPastListColumns);
     grid.setFormatString(kPastListFormat);
 
     mainwindow::PastListCriteria criteria;
-    criteria.shownName = Text2[1].text();
+    criteria.shownName = f.Text2[1].text();
     criteria.interval = g_Sample_Interval;
     criteria.borgScaleMax = g_Borg_Scale_Max;
     criteria.protocolCode = g_Test_Protocol_Code;
@@ -59,8 +62,8 @@ void Form2::Compare_Patient_Old_data() {
         }
         grid.setRowHeight(0, large ? 430 : 380);
         grid.setEnabled(true);
-        Command9[1].setEnabled(true);
-        Command9[3].setEnabled(true);
+        f.Command9[1].setEnabled(true);
+        f.Command9[3].setEnabled(true);
         // Ticks follow the tests, not the row numbers, which a refill gives to other tests. Code
         // that resets the comparison clears the row flags; no flag left means no tick is kept.
         if (std::all_of(g_Cmp_Row_Selected.begin(), g_Cmp_Row_Selected.end(),
@@ -77,43 +80,43 @@ void Form2::Compare_Patient_Old_data() {
             }
         }
         // The counts sit over the far end of the chosen file's line, which is short then.
-        Label65[2].setVisible(true);
-        Label65[2].raise();
-        Label65[5].setVisible(true);
-        Label65[5].raise();
-        Command9[2].setEnabled(true);
+        f.Label65[2].setVisible(true);
+        f.Label65[2].raise();
+        f.Label65[5].setVisible(true);
+        f.Label65[5].raise();
+        f.Command9[2].setEnabled(true);
     } else {
         grid.setRows(1);
         Past_List_No_Match();
     }
-    Label65[2].setCaption(mainwindow::pastTotalCaption(m));
+    f.Label65[2].setCaption(mainwindow::pastTotalCaption(m));
     Past_List_Size(m >= 3);
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
-void Form2::Past_List_No_Match() {
+void ComparePanel::Past_List_No_Match() {
     platform::Beep();
-    vsFlexGrid1->setVisible(true);
-    vsFlexGrid1->setEnabled(true);
+    f.vsFlexGrid1->setVisible(true);
+    f.vsFlexGrid1->setEnabled(true);
     const QString walkTime =
         mainwindow::pastWalkTimeText(g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes);
     platform::DoEvents();
-    const QPixmap blank = Picture1[3].picture();
+    const QPixmap blank = f.Picture1[3].picture();
     for (int i = 0; i <= 2; ++i) {
-        Picture1[i].setPicture(blank);
-        Picture1[i].setVisible(false);
-        Picture1[i].setVisible(true);
+        f.Picture1[i].setPicture(blank);
+        f.Picture1[i].setVisible(false);
+        f.Picture1[i].setVisible(true);
     }
     for (int i = 0; i <= 3; ++i) {
-        Picture2[i].setPicture(blank);
-        Picture2[i].setVisible(false);
-        Picture2[i].setVisible(true);
+        f.Picture2[i].setPicture(blank);
+        f.Picture2[i].setVisible(false);
+        f.Picture2[i].setVisible(true);
     }
     const std::pair<int, const char*> panelIdle[] = {
         {0, "測定時刻_"}, {1, ""},   {2, "_"},   {3, "PR_"}, {4, " "},     {5, " "},     {6, " "},
         {7, " "},         {14, " "}, {8, "SpO"}, {9, "2"},   {10, "胸部"}, {13, "Borg_"}};
     for (const auto& [i, text] : panelIdle) {
-        Label19[i].setCaption(QString::fromUtf8(text));
+        f.Label19[i].setCaption(QString::fromUtf8(text));
     }
     const std::pair<int, const char*> copyIdle[] = {
         {0, "測定時刻_"}, {1, ""},     {5, ""},      {10, ""},
@@ -121,17 +124,17 @@ void Form2::Past_List_No_Match() {
         {4, "_"},         {6, "PR_"},  {7, " "},     {2, "SpO"},
         {3, "2"},         {8, "胸部"}, {9, "Borg_"}, {15, "歩行開始時刻"}};
     for (const auto& [i, text] : copyIdle) {
-        Label29[i].setCaption(QString::fromUtf8(text));
+        f.Label29[i].setCaption(QString::fromUtf8(text));
     }
-    SSPanel13->setCaption(QStringLiteral("Borg_"));
-    SSPanel14->setCaption(QStringLiteral("下肢部"));
-    Label50[45].setCaption(QString());
-    Label42[0].setCaption(QString());
+    f.SSPanel13->setCaption(QStringLiteral("Borg_"));
+    f.SSPanel14->setCaption(QStringLiteral("下肢部"));
+    f.Label50[45].setCaption(QString());
+    f.Label42[0].setCaption(QString());
     for (int i = 0; i <= 8; ++i) {
-        Label28[i].setCaption(QStringLiteral("00:00"));
+        f.Label28[i].setCaption(QStringLiteral("00:00"));
     }
 
-    const QString shown = store::trimBlanks(Text2[1].text());
+    const QString shown = store::trimBlanks(f.Text2[1].text());
     platform::Beep();
     {
         MS_Form4& box = Forms::MS_Form4();
@@ -149,46 +152,48 @@ void Form2::Past_List_No_Match() {
     }
     platform::DoEvents();
 
-    vsFlexGrid1->setEnabled(false);
+    f.vsFlexGrid1->setEnabled(false);
     for (int i = 0; i <= 2; ++i) {
-        Command9[i].setEnabled(false);
+        f.Command9[i].setEnabled(false);
     }
     Past_Graph_Controls_Free();
 }
 
-void Form2::Label65_Click(int Index) {
+void ComparePanel::Label65_Click(int Index) {
     if (Index != 0) {
         return;
     }
-    if (!vsFlexGrid1->visible()) {
+    if (!f.vsFlexGrid1->visible()) {
         Compare_Patient_Old_data();
-        vsFlexGrid1->setVisible(true);
-        vsFlexGrid1->setForeColor(platform::syscolor::kWindowText);
-        for (int c = 0; c < vsFlexGrid1->cols(); ++c) {
-            vsFlexGrid1->setCellForeColorAt(0, c, platform::syscolor::kButtonText);
+        f.vsFlexGrid1->setVisible(true);
+        f.vsFlexGrid1->setForeColor(platform::syscolor::kWindowText);
+        for (int c = 0; c < f.vsFlexGrid1->cols(); ++c) {
+            f.vsFlexGrid1->setCellForeColorAt(0, c, platform::syscolor::kButtonText);
         }
         if (g_Past_Test_State == 1) {
             for (int i = 0; i <= 2; ++i) {
-                Command9[i].setEnabled(true);
+                f.Command9[i].setEnabled(true);
             }
         }
-        Frame15->setVisible(false);
+        f.Frame15->setVisible(false);
         return;
     }
     if (g_Cmp_Count == 0) {
-        for (const auto& [i, option] : Option1) {
+        for (const auto& [i, option] : f.Option1) {
             option->setEnabled(true);
         }
-        Label46[7].setEnabled(true);
-        SSCommand7->setEnabled(true);
-        SSCommand11->setEnabled(true);
-        SSCommand4->setEnabled(true);
+        f.Label46[7].setEnabled(true);
+        f.SSCommand7->setEnabled(true);
+        f.SSCommand11->setEnabled(true);
+        f.SSCommand4->setEnabled(true);
         if (g_BT_Adapter_Off == 0) {
-            SSCommand2->setEnabled(true);
-            Frame27->setEnabled(true);
+            f.SSCommand2->setEnabled(true);
+            f.Frame27->setEnabled(true);
         }
     }
-    SSPanel6[3].setEnabled(true);
-    SSCommand6[0].setEnabled(true);
-    Frame15->setVisible(false);
+    f.SSPanel6[3].setEnabled(true);
+    f.SSCommand6[0].setEnabled(true);
+    f.Frame15->setVisible(false);
 }
+
+}  // namespace mainwindow

@@ -9,6 +9,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
@@ -53,35 +54,37 @@ void pastLoadFlag(int row, int value) {
 
 }  // namespace
 
-void Form2::Past_Row_Colour(int row, bool ticked) {
+namespace mainwindow {
+
+void ComparePanel::Past_Row_Colour(int row, bool ticked) {
     const std::uint32_t colour = ticked         ? mainwindow::kPastRowTickColour
                                  : row % 2 == 1 ? platform::syscolor::kWindowBackground
                                                 : platform::colour::kLightGrey;
     for (int c = 7; c >= 1; --c) {
-        vsFlexGrid1->setCellBackColorAt(row, c, colour);
+        f.vsFlexGrid1->setCellBackColorAt(row, c, colour);
     }
 }
 
-bool Form2::Past_Row_Above_Header() const {
-    return Grid_Mouse_Y < vsFlexGrid1->rowHeight(0);
+bool ComparePanel::Past_Row_Above_Header() const {
+    return f.Grid_Mouse_Y < f.vsFlexGrid1->rowHeight(0);
 }
 
-void Form2::Past_Load_Refused(const QString& caption, const QString& text) {
-    setMousePointer(DefaultPointer);
+void ComparePanel::Past_Load_Refused(const QString& caption, const QString& text) {
+    f.setMousePointer(platform::Form::DefaultPointer);
     storemessages::notify(caption, text);
-    vsFlexGrid1->setEnabled(true);
+    f.vsFlexGrid1->setEnabled(true);
 }
 
-void Form2::vsFlexGrid1_MouseMove(int, int, double, double Y) {
-    Grid_Mouse_Y = int(std::lround(Y));
+void ComparePanel::vsFlexGrid1_MouseMove(int, int, double, double Y) {
+    f.Grid_Mouse_Y = int(std::lround(Y));
 }
 
-void Form2::vsFlexGrid1_LostFocus() {
-    vsFlexGrid1->setCol(0);
+void ComparePanel::vsFlexGrid1_LostFocus() {
+    f.vsFlexGrid1->setCol(0);
 }
 
-void Form2::vsFlexGrid1_KeyDown(int& KeyCode, int) {
-    platform::VSFlexGrid& grid = *vsFlexGrid1;
+void ComparePanel::vsFlexGrid1_KeyDown(int& KeyCode, int) {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid1;
     if (KeyCode == platform::keys::kEnter) {
         g_List_Col = grid.col();
         vsFlexGrid1_Row_Click();
@@ -105,12 +108,12 @@ void Form2::vsFlexGrid1_KeyDown(int& KeyCode, int) {
     grid.setRow(r);
 }
 
-void Form2::vsFlexGrid1_Row_Click() {
+void ComparePanel::vsFlexGrid1_Row_Click() {
     if (Past_Row_Above_Header()) {
         return;
     }
-    platform::VSFlexGrid& grid = *vsFlexGrid1;
-    setMousePointer(Hourglass);
+    platform::VSFlexGrid& grid = *f.vsFlexGrid1;
+    f.setMousePointer(platform::Form::Hourglass);
     grid.setEnabled(false);
     Cmp_List_Pressed = 1;
     const int pressed = grid.row();
@@ -127,7 +130,7 @@ void Form2::vsFlexGrid1_Row_Click() {
     g_List_Col = grid.col();
     g_Pressed_List_Row = pressed;
     g_List_Number = store::trimBlanks(grid.textMatrix(pressed, 0)).toInt();
-    const bool multiple = Command9[1].caption() == QStringLiteral("複数選択");
+    const bool multiple = f.Command9[1].caption() == QStringLiteral("複数選択");
     if (!multiple) {
         for (int r = 1; r <= pastLoadLastRow(grid); ++r) {
             if (pastLoadTicked(grid, r)) {
@@ -158,30 +161,30 @@ void Form2::vsFlexGrid1_Row_Click() {
             g_Cmp_Selection += g_Cmp_Token;
         }
     }
-    SSPanel6[3].setEnabled(true);
-    SSCommand6[0].setEnabled(true);
-    SSCommand6[4].setEnabled(true);
+    f.SSPanel6[3].setEnabled(true);
+    f.SSCommand6[0].setEnabled(true);
+    f.SSCommand6[4].setEnabled(true);
     vsFlexGrid1_Row_Open();
     grid.setFocus();
     grid.setRow(g_Cmp_Token.right(3).toInt());
 }
 
-void Form2::vsFlexGrid1_Row_Open() {
+void ComparePanel::vsFlexGrid1_Row_Open() {
     using shell::skipOnFailure;
     if (Past_Row_Above_Header()) {
         return;
     }
-    platform::VSFlexGrid& grid = *vsFlexGrid1;
-    setMousePointer(Hourglass);
-    for (const auto& [i, spin] : CSSpin3) {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid1;
+    f.setMousePointer(platform::Form::Hourglass);
+    for (const auto& [i, spin] : f.CSSpin3) {
         spin->setEnabled(true);
     }
     g_Cmp_Loading = 1;
-    if (SSCommand9->visible()) {
-        skipOnFailure([this] { SSCommand4_Click(); });
+    if (f.SSCommand9->visible()) {
+        skipOnFailure([this] { f.SSCommand4_Click(); });
         for (int i = 0; i <= 8; i += 2) {
-            if (store::trimBlanks(Label38[i + 1].caption()).isEmpty()) {
-                Label38[i].setCaption(QString());
+            if (store::trimBlanks(f.Label38[i + 1].caption()).isEmpty()) {
+                f.Label38[i].setCaption(QString());
             }
         }
     }
@@ -191,7 +194,7 @@ void Form2::vsFlexGrid1_Row_Open() {
     g_Past_List_Redraw = 1;
     skipOnFailure([] { Module1::Walk_Test_Analysis(); });
     // A longer past test loaded before must not stretch the shown test's window.
-    g_Window_Samples = Protocol_Samples;
+    g_Window_Samples = f.Protocol_Samples;
     skipOnFailure([] { Module1::Trend_Graph_Draw(); });
     skipOnFailure([] { Module1::Trend_Marker_Draw(); });
     skipOnFailure([] { Module1::Borg_Graph_Draw(); });
@@ -267,12 +270,12 @@ void Form2::vsFlexGrid1_Row_Open() {
     g_Cmp_Loading = 0;
     Cmp_Readouts_Show(legs);
     if (g_Cmp_Count < 1) {
-        for (const auto& [i, spin] : CSSpin3) {
+        for (const auto& [i, spin] : f.CSSpin3) {
             spin->setEnabled(false);
         }
     } else {
-        if (Command9[1].enabled()) {
-            Command9[0].setEnabled(true);
+        if (f.Command9[1].enabled()) {
+            f.Command9[0].setEnabled(true);
         }
         skipOnFailure(graphs::runRecoveryTimeComparison);
         skipOnFailure(graphs::runRefDistanceComparison);
@@ -286,30 +289,32 @@ void Form2::vsFlexGrid1_Row_Open() {
         // first chosen test.
         if (Cmp_List_Pressed == 1) {
             Cmp_List_Pressed = 0;
-            if (store::trimBlanks(Label25[30].caption()).contains(QLatin1Char('/')) &&
+            if (store::trimBlanks(f.Label25[30].caption()).contains(QLatin1Char('/')) &&
                 (g_Lap_Cmp_Index == 0 || g_Lap_Cmp_Index == 11)) {
-                Command17_Click(4);
+                f.Command17_Click(4);
             }
         }
     }
-    Label65[5].setCaption(mainwindow::pastSelectionCaption(g_Cmp_Count));
+    f.Label65[5].setCaption(mainwindow::pastSelectionCaption(g_Cmp_Count));
     grid.setEnabled(true);
-    skipOnFailure([this] { GF_Dsp_Copy(); });
-    setMousePointer(DefaultPointer);
+    skipOnFailure([this] { f.GF_Dsp_Copy(); });
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The compared test's read-outs, with its legs Borg only when it holds leg values.
-void Form2::Cmp_Readouts_Show(bool legs) {
+void ComparePanel::Cmp_Readouts_Show(bool legs) {
     for (const int i : {5, 6, 7, 14}) {
-        Label19[i].setVisible(true);
+        f.Label19[i].setVisible(true);
     }
     for (const int i : {1, 5, 7, 10}) {
-        Label29[i].setVisible(true);
+        f.Label29[i].setVisible(true);
     }
-    Label19[4].setVisible(legs);
-    SSPanel13->setVisible(legs);
-    SSPanel14->setVisible(legs);
+    f.Label19[4].setVisible(legs);
+    f.SSPanel13->setVisible(legs);
+    f.SSPanel14->setVisible(legs);
     for (const int i : {12, 13, 14}) {
-        Label29[i].setVisible(legs);
+        f.Label29[i].setVisible(legs);
     }
 }
+
+}  // namespace mainwindow

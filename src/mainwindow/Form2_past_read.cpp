@@ -6,6 +6,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
 #include "reports/CompareValues.h"
@@ -13,8 +14,11 @@
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 
+namespace mainwindow {
+
 // The one reading of a past test's files, for the list's loader and for the print run's reload.
-Form2::PastLoad Form2::Past_Test_Take_In(int minimumLastIndex, store::Test_Record& record) {
+ComparePanel::PastLoad ComparePanel::Past_Test_Take_In(int minimumLastIndex,
+                                                       store::Test_Record& record) {
     mainwindow::PastTestFiles files =
         mainwindow::readPastTestFiles(g_Data_Folder, g_Past_File_Name, g_Past_File_Key);
     if (!files.record || files.samples.samples.empty()) {
@@ -63,21 +67,23 @@ Form2::PastLoad Form2::Past_Test_Take_In(int minimumLastIndex, store::Test_Recor
     return PastLoad::Loaded;
 }
 
-void Form2::Past_Test_Draw() {
+void ComparePanel::Past_Test_Draw() {
     using shell::skipOnFailure;
     skipOnFailure([this] {
-        Label42[1].setVisible(true);
-        Label42[0].setVisible(g_Cmp_Walk_Stop_Sample != 0);
+        f.Label42[1].setVisible(true);
+        f.Label42[0].setVisible(g_Cmp_Walk_Stop_Sample != 0);
     });
-    SSCommand4->setEnabled(false);
-    SSCommand7->setEnabled(false);
+    f.SSCommand4->setEnabled(false);
+    f.SSCommand7->setEnabled(false);
     skipOnFailure([this] { Compare_6mw_GF2(); });
-    skipOnFailure([this] { Compare_Auto_GF2(); });
+    skipOnFailure([this] { f.Compare_Auto_GF2(); });
     g_Cmp_Samples_Copy = g_Cmp_Sample_Count;
     skipOnFailure([this] { Compare_6mw_Analysis(); });
-    skipOnFailure([this] { WT_Make_Graph2(); });
-    skipOnFailure([this] { Standard_Line(); });
-    skipOnFailure([this] { Compare_Break_Show(); });
+    skipOnFailure([this] { f.WT_Make_Graph2(); });
+    skipOnFailure([this] { f.Standard_Line(); });
+    skipOnFailure([this] { f.Compare_Break_Show(); });
     skipOnFailure([] { Module1::Trend_Marker_Draw(); });
-    SSCommand6[4].setEnabled(false);
+    f.SSCommand6[4].setEnabled(false);
 }
+
+}  // namespace mainwindow

@@ -4,6 +4,7 @@
 #include "common/SkipOnFailure.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
 #include "mainwindow/PastTestList.h"
@@ -12,10 +13,12 @@
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 
+namespace mainwindow {
+
 // The print run's reload of the compared test the lap page shows, so that the reports draw it.
-void Form2::WDSP() {
-    setMousePointer(Hourglass);
-    platform::VSFlexGrid& grid = *vsFlexGrid1;
+void ComparePanel::WDSP() {
+    f.setMousePointer(platform::Form::Hourglass);
+    platform::VSFlexGrid& grid = *f.vsFlexGrid1;
     int ticked = 0;
     if (g_Cmp_Count != 0) {
         for (int r = 1; r < grid.rows(); ++r) {
@@ -58,12 +61,14 @@ void Form2::WDSP() {
     }
     const mainwindow::LapAverageCaptions averages =
         mainwindow::lapAverageCaptionsOnCourse(laps, record.Lap_Length);
-    Label25[9].setCaption(averages.lapTime);
-    Label25[8].setCaption(averages.perMinute);
-    Label25[7].setCaption(averages.perHour);
+    f.Label25[9].setCaption(averages.lapTime);
+    f.Label25[8].setCaption(averages.perMinute);
+    f.Label25[7].setCaption(averages.perHour);
 
     const bool legs = std::any_of(g_Cmp_Borg_Legs.begin(), g_Cmp_Borg_Legs.end(),
                                   [](double v) { return v != 0; });
     Cmp_Readouts_Show(legs);
     Past_Test_Draw();
 }
+
+}  // namespace mainwindow

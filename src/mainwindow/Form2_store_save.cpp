@@ -12,6 +12,7 @@
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
@@ -217,7 +218,7 @@ void Form2::Command6_Click() {
     if (asked) {
         if (g_Ms_Result == 1) {
             if (g_Cmp_Count != 0) {
-                Command9_Click(0);
+                compare().Command9_Click(0);
             }
             // A walk-stop fill is not saved: the series go back to the recording and the window
             // is cut again after the save.
@@ -352,7 +353,7 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
         }
         if (g_Past_Test_State == 1) {
             g_Past_Test_State = 2;
-            shell::skipOnFailure([this] { vsFlexGrid1_Row_Open(); });
+            shell::skipOnFailure([this] { compare().vsFlexGrid1_Row_Open(); });
         }
     }
     for (int c = 11; c >= 1; --c) {

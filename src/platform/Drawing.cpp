@@ -72,6 +72,37 @@ void thinnedPoints(const Points& points, std::size_t count, double columnsPerUni
     }
 }
 
+// Appends to `list` the lines of a trace from (currentX, currentY) through `points` (the first
+// being that point) thinned as thinnedPoints keeps them, in `pen`, and moves the current point
+// to its end; whether any line was made. The points are numbers, so each line is made as
+// drawLine makes it, without its checks.
+template <typename Points>
+bool appendThinned(std::vector<DrawShape>& list, const DrawShape& pen, double& currentX,
+                   double& currentY, const Points& points, std::size_t count,
+                   double columnsPerUnit) {
+    const std::size_t before = list.size();
+    DrawShape line = pen;
+    line.kind = DrawShape::Kind::Line;
+    thinnedPoints(points, count, columnsPerUnit, 0, [&](std::size_t i) {
+        if (i == 0) {
+            return;
+        }
+        const QPointF p = points[i];
+        const double x = p.x();
+        const double y = p.y();
+        if (x != currentX || y != currentY) {
+            line.x1 = currentX;
+            line.y1 = currentY;
+            line.x2 = x;
+            line.y2 = y;
+            list.push_back(line);
+        }
+        currentX = x;
+        currentY = y;
+    });
+    return list.size() != before;
+}
+
 // Whether none of `count` numbers, each `stride` numbers after the last, is infinite or NaN:
 // without a branch at each, as the compiler can do many at once.
 bool allFinite(const double* numbers, std::size_t count, std::size_t stride) {
@@ -382,11 +413,16 @@ void Drawing::traceToWide(double x, double y) {
     m_points.emplace_back(x, y);
 }
 
-void Drawing::endTrace() {
-    const double columnsPerUnit = deviceColumns() / m_scaleWidth;
+bool Drawing::thinsTraces(double& columnsPerUnit) const {
+    columnsPerUnit = deviceColumns() / m_scaleWidth;
     // A kept run's shapes move between steps, so its drawing keeps no thinned traces.
-    const bool thin = !m_hasRun && m_pen.penStyle == Solid && m_pen.penWidth <= 1 &&
-                      std::isfinite(columnsPerUnit) && columnsPerUnit > 0;
+    return !m_hasRun && m_pen.penStyle == Solid && m_pen.penWidth <= 1 &&
+           std::isfinite(columnsPerUnit) && columnsPerUnit > 0;
+}
+
+void Drawing::endTrace() {
+    double columnsPerUnit = 0;
+    const bool thin = thinsTraces(columnsPerUnit);
     const bool compact = m_traceCompact;
     m_traceCompact = false;
     const std::size_t first = compact ? m_compactTraceStart : m_traceStart;
@@ -411,29 +447,8 @@ void Drawing::endTrace() {
             }
             return;
         }
-        // The kept points are numbers, so each line is made as drawLine makes it, without its
-        // checks, and the change is reported once for the whole trace.
-        auto& list = m_framing ? m_frame : m_shapes;
-        const std::size_t before = list.size();
-        DrawShape line = m_pen;
-        line.kind = DrawShape::Kind::Line;
-        thinnedPoints(points, count, columnsPerUnit, 0, [&](std::size_t i) {
-            if (i == 0) {
-                return;
-            }
-            const double x = points[i].x();
-            const double y = points[i].y();
-            if (x != m_currentX || y != m_currentY) {
-                line.x1 = m_currentX;
-                line.y1 = m_currentY;
-                line.x2 = x;
-                line.y2 = y;
-                list.push_back(line);
-            }
-            m_currentX = x;
-            m_currentY = y;
-        });
-        if (list.size() != before) {
+        if (appendThinned(m_framing ? m_frame : m_shapes, m_pen, m_currentX, m_currentY, points,
+                          count, columnsPerUnit)) {
             drawingChanged();
         }
     };
@@ -460,14 +475,147 @@ void Drawing::endTrace() {
     m_traces.push_back(trace);
 }
 
-void Drawing::reserveTraces(std::size_t points, double width) {
-    roomFor(m_points, points + 1);
-    roomFor(m_compactPoints, points + 1);
+void Drawing::drawSeriesTrace(std::shared_ptr<const SeriesTrace> series) {
+    if (!series || series->count == 0 || series->runs.empty()) {
+        return;
+    }
+    const SeriesPoints points{{m_currentX, m_currentY}, series.get()};
+    const std::size_t count = series->count + 1;
+    // The runs' ends bound their points' x: where all are numbers, so is every point.
+    bool numbers = finite(m_currentX, m_currentY);
+    for (std::size_t r = 0; r < series->runs.size(); ++r) {
+        const SeriesTrace::Run& run = series->runs[r];
+        const std::size_t last =
+            (r + 1 < series->runs.size() ? series->runs[r + 1].firstPoint : series->count) - 1;
+        numbers = numbers && finite(SeriesTrace::xOf(run, run.firstPoint),
+                                    SeriesTrace::xOf(run, std::max(last, run.firstPoint)));
+    }
+    double columnsPerUnit = 0;
+    if (!numbers || !thinsTraces(columnsPerUnit)) {
+        beginTrace(series->count);
+        for (std::size_t k = 1; k < count; ++k) {
+            const QPointF p = points[k];
+            traceTo(p.x(), p.y());
+        }
+        endTrace();
+        return;
+    }
+    Trace trace;
+    trace.start = points[0];
+    trace.firstShape = m_shapes.size();
+    if (appendThinned(m_shapes, m_pen, m_currentX, m_currentY, points, count, columnsPerUnit)) {
+        drawingChanged();
+    }
+    trace.endShape = m_shapes.size();
+    trace.firstPoint = 0;
+    trace.endPoint = count;
+    trace.columnsPerUnit = columnsPerUnit;
+    trace.pen = m_pen;
+    trace.series = std::move(series);
+    m_traces.push_back(std::move(trace));
+}
+
+void Drawing::beginSeriesTrace() {
+    double perUnit = 0;
+    m_column.on = finite(m_currentX, m_currentY) && thinsTraces(perUnit);
+    if (!m_column.on) {
+        return;
+    }
+    m_column.perUnit = perUnit;
+    m_column.numbers = true;
+    m_column.points = 0;
+    m_column.firstShape = m_shapes.size();
+    m_column.start = {m_currentX, m_currentY};
+    m_column.pen = m_pen;
+    startColumn({m_currentX, m_currentY, 0});
+}
+
+void Drawing::startColumn(const ColumnPoint& p) {
+    const double place = 0.0 + p.x * m_column.perUnit;
+    m_column.c = std::floor(place);
+    // Below 2^52 a column is the whole numbers from c up to c + 1, which two comparisons find
+    // without rounding each point.
+    m_column.plain = std::abs(m_column.c) < 4503599627370496.0;
+    m_column.first = m_column.low = m_column.high = m_column.last = p;
+}
+
+// The points thinnedPoints keeps of a column, in order, as lines from the current point.
+void Drawing::closeColumn() {
+    const ColumnPoint& a = m_column.low.k < m_column.high.k ? m_column.low : m_column.high;
+    const ColumnPoint& b = m_column.low.k < m_column.high.k ? m_column.high : m_column.low;
+    std::size_t previous = SIZE_MAX;
+    DrawShape line = m_pen;
+    line.kind = DrawShape::Kind::Line;
+    const ColumnPoint* const kept[] = {&m_column.first, &a, &b, &m_column.last};
+    for (const ColumnPoint* p : kept) {
+        if (p->k == previous) {
+            continue;
+        }
+        previous = p->k;
+        if (p->k == 0) {
+            continue;
+        }
+        if (p->x != m_currentX || p->y != m_currentY) {
+            line.x1 = m_currentX;
+            line.y1 = m_currentY;
+            line.x2 = p->x;
+            line.y2 = p->y;
+            m_shapes.push_back(line);
+        }
+        m_currentX = p->x;
+        m_currentY = p->y;
+    }
+}
+
+void Drawing::nextColumn(double x, double y) {
+    // A point that is no number is left to the drawing of the whole series.
+    m_column.numbers = m_column.numbers && std::isfinite(x);
+    closeColumn();
+    startColumn({x, y, ++m_column.points});
+}
+
+void Drawing::endSeriesTrace(std::shared_ptr<const SeriesTrace> series) {
+    if (!m_column.on) {
+        drawSeriesTrace(std::move(series));
+        return;
+    }
+    m_column.on = false;
+    closeColumn();
+    if (!m_column.numbers || !(m_pen == m_column.pen) || !series ||
+        series->count != m_column.points) {
+        m_shapes.resize(m_column.firstShape);
+        m_currentX = m_column.start.x();
+        m_currentY = m_column.start.y();
+        drawSeriesTrace(std::move(series));
+        return;
+    }
+    if (m_shapes.size() != m_column.firstShape) {
+        drawingChanged();
+    }
+    Trace trace;
+    trace.start = m_column.start;
+    trace.firstShape = m_column.firstShape;
+    trace.endShape = m_shapes.size();
+    trace.firstPoint = 0;
+    trace.endPoint = series->count + 1;
+    trace.columnsPerUnit = m_column.perUnit;
+    trace.pen = m_pen;
+    trace.series = std::move(series);
+    m_traces.push_back(std::move(trace));
+}
+
+void Drawing::reserveThinnedLines(std::size_t points, double width) {
     const double columns = std::abs(width) * deviceColumns() / m_scaleWidth;
     if (std::isfinite(columns) && columns > 0 && columns < double(points)) {
         // A thinned trace draws at most four lines a device column, a few more where it starts.
         roomFor(m_shapes, 4 * (static_cast<std::size_t>(columns) + 16));
     }
+}
+
+void Drawing::reserveTraces(std::size_t points, double width) {
+    roomFor(m_points, points + 1);
+    roomFor(m_compactPoints, points + 1);
+    reserveThinnedLines(points, width);
 }
 
 void Drawing::beginMarks(double y1, double y2, std::size_t marks) {
@@ -759,7 +907,9 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale, 
                 }
             }
         };
-        if (trace->compact) {
+        if (trace->series) {
+            paintTrace(SeriesPoints{trace->start, trace->series.get()});
+        } else if (trace->compact) {
             paintTrace(CompactPoints{m_compactPoints.data() + trace->firstPoint});
         } else {
             paintTrace(m_points.data() + trace->firstPoint);

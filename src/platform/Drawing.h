@@ -7,7 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
+
+#include "platform/SeriesTrace.h"
 
 class QPainter;
 
@@ -136,6 +139,38 @@ public:
         traceToWide(x, y);
     }
     void endTrace();
+    // A trace from the current point through the points of `series`, drawn as beginTrace,
+    // traceTo of each point and endTrace draw them, at every resolution: the drawing keeps the
+    // series instead of the points.
+    void drawSeriesTrace(std::shared_ptr<const SeriesTrace> series);
+    // The same for a maker that gives the series' points as it makes them: beginSeriesTrace()
+    // starts at the current point, seriesTraceTo() takes each point in turn, endSeriesTrace()
+    // names the series they were. Each pixel column's lines are made as its points come, so the
+    // points are looked at once. Nothing else is drawn on the surface in between.
+    void beginSeriesTrace();
+    void seriesTraceTo(double x, double y) {
+        if (!m_column.on) {
+            return;
+        }
+        const double place = 0.0 + x * m_column.perUnit;
+        if (m_column.plain ? place >= m_column.c && place < m_column.c + 1
+                           : std::floor(place) == m_column.c) {
+            ++m_column.points;
+            if (y < m_column.low.y) {
+                m_column.low = {x, y, m_column.points};
+            }
+            if (y > m_column.high.y) {
+                m_column.high = {x, y, m_column.points};
+            }
+            m_column.last = {x, y, m_column.points};
+            return;
+        }
+        nextColumn(x, y);
+    }
+    void endSeriesTrace(std::shared_ptr<const SeriesTrace> series);
+    // Makes room in the list for the lines that traces of about `points` points across `width`
+    // user units are thinned to.
+    void reserveThinnedLines(std::size_t points, double width);
     // Makes room at once for traces of about `points` points in all across `width` user units
     // and for the lines they are thinned to, for a drawing that knows its size ahead.
     void reserveTraces(std::size_t points, double width);
@@ -204,7 +239,10 @@ private:
         std::size_t endShape = 0;
         double columnsPerUnit = 0;
         DrawShape pen;
-        // Its points in m_compactPoints, else in m_points.
+        // Its points in `series` after its starting point, else in m_compactPoints, else in
+        // m_points.
+        std::shared_ptr<const SeriesTrace> series;
+        QPointF start;
         bool compact = false;
         std::size_t firstPoint = 0;
         std::size_t endPoint = 0;
@@ -216,6 +254,17 @@ private:
     struct CompactPoints {
         const CompactPoint* points;
         QPointF operator[](std::size_t k) const { return {points[k].x, points[k].y}; }
+    };
+    struct SeriesPoints {
+        QPointF start;
+        const SeriesTrace* series;
+        QPointF operator[](std::size_t k) const {
+            if (k == 0) {
+                return start;
+            }
+            const std::size_t p = k - 1;
+            return {SeriesTrace::xOf(series->runOf(p), p), series->yOf(p)};
+        }
     };
     struct Mark {
         double x;
@@ -233,11 +282,40 @@ private:
         std::size_t endMark = 0;
     };
 
+    // The pixel column a series trace being given is in: its first, lowest, highest and last
+    // point so far, each with its place in the trace.
+    struct ColumnPoint {
+        double x;
+        double y;
+        std::size_t k;
+    };
+    struct SeriesColumn {
+        bool on = false;
+        bool plain = true;
+        bool numbers = true;
+        double perUnit = 0;
+        double c = 0;
+        std::size_t points = 0;
+        ColumnPoint first{};
+        ColumnPoint low{};
+        ColumnPoint high{};
+        ColumnPoint last{};
+        std::size_t firstShape = 0;
+        QPointF start;
+        DrawShape pen;
+    };
+    void nextColumn(double x, double y);
+    void startColumn(const ColumnPoint& p);
+    void closeColumn();
+
     // A number as a float, or 0 where no float holds it.
     static float compactOf(double v) {
         return std::abs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0.0F;
     }
     void traceToWide(double x, double y);
+    // Whether a trace ended now is thinned to the columns the surface shows, and to how many
+    // columns a user unit.
+    bool thinsTraces(double& columnsPerUnit) const;
     static DrawShape initialSettings();
     // A new shape with the settings in force, made in its place in the list; the caller sets
     // its place and then reports the change.
@@ -271,6 +349,7 @@ private:
     bool m_traceCompact = false;
     std::size_t m_compactTraceStart = 0;
     std::size_t m_tracePoints = 0;
+    SeriesColumn m_column;
     std::vector<Mark> m_marks;
     std::size_t m_marksStart = 0;
     double m_marksY1 = 0;

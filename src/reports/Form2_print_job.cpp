@@ -9,6 +9,7 @@
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
@@ -113,7 +114,7 @@ private:
                 m_f.All_Spn_6mw_Show();
                 break;
             case Redraw::Compare_6mw_Analysis:
-                m_f.Compare_6mw_Analysis();
+                m_f.compare().Compare_6mw_Analysis();
                 break;
             case Redraw::WT_Make_Graph2:
                 m_f.WT_Make_Graph2();
@@ -128,10 +129,10 @@ private:
                 m_f.Font_Henkan();
                 break;
             case Redraw::WDSP:
-                m_f.WDSP();
+                m_f.compare().WDSP();
                 break;
             case Redraw::Compare_6mw_GF2:
-                m_f.Compare_6mw_GF2();
+                m_f.compare().Compare_6mw_GF2();
                 break;
             case Redraw::History_RefDistance_Graph:
                 Module1::History_RefDistance_Graph();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <span>
 #include <stdexcept>
@@ -37,6 +38,7 @@ public:
     PlotArray& operator=(const PlotArray& other) {
         if (this != &other) {
             settle();
+            ++m_revision;
             const std::size_t written = other.held();
             const auto held = static_cast<std::ptrdiff_t>(written);
             if (m_buffer.size() < written) {
@@ -57,9 +59,12 @@ public:
           m_written(std::exchange(other.m_written, 0)),
           m_size(std::exchange(other.m_size, 0)) {
         other.m_buffer.clear();
+        ++other.m_revision;
     }
     PlotArray& operator=(PlotArray&& other) noexcept {
         if (this != &other) {
+            ++m_revision;
+            ++other.m_revision;
             m_buffer = std::move(other.m_buffer);
             other.m_buffer.clear();
             m_written = std::exchange(other.m_written, 0);
@@ -74,6 +79,7 @@ public:
     const T& operator[](std::size_t i) const { return i < m_written ? m_buffer[i] : kEmpty; }
     // A write reaches the buffer; the positions before it that were never written are empty.
     T& operator[](std::size_t i) {
+        ++m_revision;
         if (i >= m_written) {
             hold(i + 1);
         }
@@ -94,6 +100,7 @@ public:
     // Dimensions the array to `count` positions that all hold `value`.
     void assign(std::size_t count, const T& value) {
         settle();
+        ++m_revision;
         emptyFrom(0);
         room(count);
         m_size = count;
@@ -105,6 +112,7 @@ public:
     // Positions added read as the empty value, as a vector's new elements.
     void resize(std::size_t count) {
         settle();
+        ++m_revision;
         if (count < m_written) {
             emptyFrom(count);
         }
@@ -114,6 +122,7 @@ public:
     void clear() { resize(0); }
     void push_back(const T& value) {
         settle();
+        ++m_revision;
         room(m_size + 1);
         ++m_size;
         if (!(value == T{})) {
@@ -127,16 +136,21 @@ public:
     // in between.
     T* beginWrite(std::size_t end) {
         settle();
+        ++m_revision;
         if (end > m_buffer.size()) {
             grow(end);
         }
         return m_buffer.data();
     }
-    void endWrite(std::size_t end) { m_written = std::max(m_written, end); }
+    void endWrite(std::size_t end) {
+        ++m_revision;
+        m_written = std::max(m_written, end);
+    }
     // The same for a writer that wrote every position below `written`: what was held past them
     // is emptied, the size stays.
     void endWriteAll(std::size_t written) {
         settle();
+        ++m_revision;
         emptyFrom(written);
         m_written = written;
     }
@@ -167,15 +181,23 @@ public:
     // the array is next dimensioned, every position of it counting as written.
     std::vector<T>& asWritableVector() {
         asVector();
+        ++m_revision;
         m_written = kLent;
         return m_buffer;
     }
     // Takes the values as its own, all of them written.
     PlotArray& operator=(std::vector<T> values) {
+        ++m_revision;
         m_buffer = std::move(values);
         m_written = m_size = m_buffer.size();
         return *this;
     }
+
+    // Changes with every call that may change a value or the size: a reader that saw a revision
+    // sees the same values while the array reads the same revision. While the buffer is lent out
+    // as a vector no revision holds, and kUnsettled is read.
+    static constexpr std::uint64_t kUnsettled = static_cast<std::uint64_t>(-1);
+    std::uint64_t revision() const { return m_written == kLent ? kUnsettled : m_revision; }
 
     friend bool operator==(const PlotArray& a, const PlotArray& b) {
         if (a.size() != b.size()) {
@@ -200,6 +222,7 @@ private:
     void settle() {
         if (m_written == kLent) {
             m_written = m_size = m_buffer.size();
+            ++m_revision;
         }
     }
     void checkIndex(std::size_t i) const {
@@ -240,6 +263,7 @@ private:
     std::vector<T> m_buffer;
     std::size_t m_written = 0;
     std::size_t m_size = 0;
+    std::uint64_t m_revision = 0;
 };
 
 }  // namespace store

@@ -8,6 +8,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "live/LiveGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "settings/SettingsGlobals.h"
@@ -164,7 +165,7 @@ TEST_F(AnalysisWindow, ThreePastTestsFillThePastColumnAndTheirHistorySlots) {
                                           {2, "3", "6", "3", "2020/01/01", 87}};
     for (int k = 1; k <= 3; ++k) {
         testsupport::loadPastPair(past[k - 1], k);
-        f.Compare_6mw_Analysis();
+        f.compare().Compare_6mw_Analysis();
     }
 
     EXPECT_EQ(f.Label17[58].caption(), "87");

@@ -13,6 +13,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
@@ -81,7 +82,7 @@ void pastCompare(Form2& f) {
     pastHeader();
     f.Compare_Auto_GF2();
     g_Cmp_Samples_Copy = g_Cmp_Sample_Count;
-    f.Compare_6mw_Analysis();
+    f.compare().Compare_6mw_Analysis();
     f.WT_Make_Graph2();
     f.Standard_Line();
     f.Compare_Break_Show();
@@ -233,7 +234,7 @@ TEST_F(PastGraphWindow, TraceColoursAndPrintWidths) {
         Module1::Trend_Graph_Draw();
         testsupport::loadPastPair({1, "3", "6", "3", "2024/04/01", 89}, 1);
         pastHeader();
-        f.Compare_6mw_Analysis();
+        f.compare().Compare_6mw_Analysis();
         g_Cmp_Graph_Black = c.black;
         g_Print_Drawing = c.printing;
         g_Print_Line_Width = c.lineWidth;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "longrec/LongRecPassInputs.h"
+#include "store/PlotArray.h"
 
 namespace {
 
@@ -78,6 +81,53 @@ TEST(LongRecPassInputs, OnlyTheSameSamplesRangeAndSettingsAreTheSame) {
     std::vector<int> firstChanged = pulse;
     firstChanged[0] = 71;
     EXPECT_FALSE(inputs.same(spo2, firstChanged, &times, 0, 19, {}));
+}
+
+// Series of the revisions the last passes took are the same without a look at their values; a
+// change of any series, of the range or of a setting is seen, and so is a write into a series
+// lent out as a vector, which gives no revision.
+TEST(LongRecPassInputs, UnchangedSeriesAreKnownByTheirRevisions) {
+    store::PlotArray<int> spo2;
+    store::PlotArray<int> pulse;
+    store::PlotArray<QString> time;
+    spo2.assign(20, 96);
+    pulse.assign(20, 70);
+    time.assign(20, QStringLiteral("00:00:00"));
+    longrec::PassInputs inputs;
+    const auto same = [&](int first, int setting) {
+        const std::span<const QString> times = time.heldSpan();
+        return inputs.same(spo2.heldSpan(), pulse.heldSpan(), &times, first, 10, {setting},
+                           longrec::revisionsOf(spo2, pulse, time));
+    };
+    EXPECT_FALSE(same(5, 1));
+    inputs.passed();
+    EXPECT_TRUE(same(5, 1));
+    EXPECT_TRUE(same(5, 1));
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"SpO2", [&] { spo2[7] = 90; }},
+        {"pulse", [&] { pulse[11] = 99; }},
+        {"a time gone", [&] { time[8] = QString(); }},
+        {"SpO2 written through its buffer",
+         [&] {
+             spo2.beginWrite(20)[6] = 88;
+             spo2.endWrite(20);
+         }},
+        {"pulse lent out", [&] { pulse.asWritableVector()[9] = 120; }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_FALSE(same(5, 1)) << name;
+        inputs.passed();
+        EXPECT_TRUE(same(5, 1)) << name << ": after the passes";
+    }
+    EXPECT_FALSE(same(4, 1)) << "another range";
+    inputs.passed();
+    EXPECT_FALSE(same(4, 2)) << "another setting";
+    inputs.passed();
+    // A write that keeps every value leaves the inputs the same.
+    spo2[7] = spo2.heldSpan()[7];
+    EXPECT_TRUE(same(4, 2));
 }
 
 }  // namespace

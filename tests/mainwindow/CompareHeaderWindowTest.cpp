@@ -10,6 +10,7 @@
 #include "graphs/PastGraphGlobals.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "reports/CompareValues.h"
 #include "settings/SettingsGlobals.h"
@@ -79,7 +80,7 @@ protected:
         ASSERT_TRUE(store::readTestRecordFile(path(), stored));
         past.Raw = stored.Raw;
         ASSERT_TRUE(store::writeTestRecordFile(path(), past));
-        form->Compare_6mw_GF2();
+        form->compare().Compare_6mw_GF2();
     }
 
     static QString path() { return store::recordFilePath(g_Data_Folder, kCmpHeaderBase); }

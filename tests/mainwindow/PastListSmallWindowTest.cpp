@@ -7,6 +7,7 @@
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "common/ScreenModeWindow.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 
@@ -33,9 +34,10 @@ TEST(PastListSmallWindow, BothEarlierTestsShowWholeAboveTheScrollBar) {
         QTableView& grid = *main.vsFlexGrid1;
         ASSERT_TRUE(grid.isVisible());
         ASSERT_EQ(grid.model()->rowCount(), 3);
-        EXPECT_EQ(main.Frame6[0].heightTwips(), main.Frame6[1].heightTwips());
+        EXPECT_EQ(main.compare().Frame6[0].heightTwips(), main.compare().Frame6[1].heightTwips());
         // The list's frame holds the whole grid, and the grid's rows end above its scroll bar.
-        EXPECT_TRUE(main.Frame6[0].rect().contains(grid.geometry())) << grid.geometry().bottom();
+        EXPECT_TRUE(main.compare().Frame6[0].rect().contains(grid.geometry()))
+            << grid.geometry().bottom();
         const int rowsBottom = grid.rowViewportPosition(2) + grid.QTableView::rowHeight(2);
         EXPECT_LE(rowsBottom, grid.viewport()->height());
     }

@@ -8,6 +8,7 @@
 #include "GridPress.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "TabPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form4.h"
@@ -15,6 +16,7 @@
 #include "common/ScreenModeWindow.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
 #include "platform/KeyCodes.h"
@@ -106,6 +108,18 @@ void pastListPageShown(Form2& f) {
     f.SSTab2->setTab(2);
 }
 
+// The clinician fills the list by choosing the comparison page with the shown test's graph
+// made: the page change presses the page's hidden list label, which fills the list and shows it.
+void pastListFill(Form2& f) {
+    g_Walk_Graph_Made = 1;
+    f.vsFlexGrid1->setVisible(false);
+    // Another page in front first, brought there alone, so that the press changes the page.
+    g_Tab_Click_Skip = 1;
+    f.SSTab2->setTab(0);
+    ASSERT_TRUE(testsupport::pressTab(*f.SSTab2, 2));
+    ASSERT_EQ(f.SSTab2->tab(), 2);
+}
+
 // The shown test of 山田 (3-6-3 at 1 s, Borg up to 10) in a fresh data folder, and the main
 // window with the comparison's state as a fresh start leaves it.
 Form2& pastListShownTest() {
@@ -195,8 +209,7 @@ TEST(PastListWindow, ListsExactlyTheShownPatientsMatchingTestsNewestFirst) {
     PastListStored shown = pastListOn("2020/06/01");
     pastListWrite(shown);
 
-    f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    pastListFill(f);
 
     ASSERT_EQ(f.vsFlexGrid1->rows(), 4);
     EXPECT_EQ(f.vsFlexGrid1->textMatrix(1, 5), "2020/05/20");
@@ -216,8 +229,7 @@ TEST(PastListWindow, WithoutAMatchTheConditionsAreShownAndTheListIsLeftDisabled)
     pastListWrite(pastListOn("2020/06/01"));
     g_Past_Test_State = 1;
     PastListFourLineAnswerer box;
-    f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    pastListFill(f);
 
     EXPECT_EQ(box.caption, " 過去検査履歴");
     EXPECT_EQ(box.lines,
@@ -235,8 +247,7 @@ TEST(PastListWindow, SingleModeMovesTheTickAndLoadsThatTestAlone) {
     newer.laps = {"01分30秒", "01分20秒", ""};
     pastListWrite(newer);
     pastListWrite(pastListOn("2020/03/10"));
-    f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    pastListFill(f);
 
     testsupport::NoticeAnswerer notices;
     pastListPress(f, 2);
@@ -269,8 +280,7 @@ TEST(PastListWindow, MultipleModeTakesUpToNineAndRefusesTheTenth) {
         const QByteArray date = QStringLiteral("2020/05/%1").arg(day, 2, 10, QChar(u'0')).toUtf8();
         pastListWrite(pastListOn(date.constData()));
     }
-    f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    pastListFill(f);
     ASSERT_EQ(f.vsFlexGrid1->rows(), 13);
     ASSERT_TRUE(testsupport::click(f.Command9[1]));
     ASSERT_EQ(f.Command9[1].caption(), "複数選択");
@@ -306,8 +316,7 @@ TEST(PastListWindow, AClickOnTheListMovesTheLapPageToTheFirstChosenTest) {
     g_Lap_Display_Mode = 1;
     pastListWrite(pastListOn("2020/03/10"));
     pastListWrite(pastListOn("2020/02/10"));
-    f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    pastListFill(f);
     ASSERT_TRUE(testsupport::click(f.Command9[1]));
     g_Lap_Ref_Mode = 0;
 
@@ -318,7 +327,7 @@ TEST(PastListWindow, AClickOnTheListMovesTheLapPageToTheFirstChosenTest) {
     EXPECT_EQ(g_Lap_Cmp_Index, 1);
     EXPECT_EQ(g_Lap_Ref_Mode, 1);
     EXPECT_EQ(f.Label25[30].caption(), "ラップタイム推移グラフ ( 1 / 3 )");
-    EXPECT_EQ(f.Cmp_List_Pressed, 0);
+    EXPECT_EQ(f.compare().Cmp_List_Pressed, 0);
 }
 
 TEST(PastListWindow, ARefusedLoadEndsTheLoadingState) {
@@ -330,9 +339,10 @@ TEST(PastListWindow, ARefusedLoadEndsTheLoadingState) {
     PastListStored shortOne = pastListOn("2019/01/01");
     shortOne.samples = 11;
     pastListWrite(shortOne);
-    f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
-    f.vsFlexGrid1_MouseMove(0, 0, 100, f.vsFlexGrid1->rowHeight(0) + 100);
+    pastListFill(f);
+    // The pointer comes onto the list's rows, below its header band.
+    ASSERT_TRUE(testsupport::comeOntoCell(*f.vsFlexGrid1,
+                                          testsupport::gridCellCentre(*f.vsFlexGrid1, 1, 2)));
     testsupport::NoticeAnswerer notices;
 
     // Ten ticked rows, which a press cannot make, so the list's opening is called directly: a
@@ -342,7 +352,7 @@ TEST(PastListWindow, ARefusedLoadEndsTheLoadingState) {
             f.vsFlexGrid1->setCellBackColorAt(row, c, kPastListTickColour);
         }
     }
-    f.vsFlexGrid1_Row_Open();
+    f.compare().vsFlexGrid1_Row_Open();
     EXPECT_EQ(notices.lines, QStringList({"選択数は 10 までです。  "}));
     EXPECT_EQ(g_Cmp_Count, 9);
     EXPECT_EQ(g_Cmp_Loading, 0);
@@ -353,7 +363,7 @@ TEST(PastListWindow, ARefusedLoadEndsTheLoadingState) {
     for (int c = 1; c <= 7; ++c) {
         f.vsFlexGrid1->setCellBackColorAt(11, c, kPastListTickColour);
     }
-    f.vsFlexGrid1_Row_Open();
+    f.compare().vsFlexGrid1_Row_Open();
     EXPECT_EQ(notices.captions.last(), " 無効");
     EXPECT_EQ(notices.lines.last(), "無効データファイル  ");
     EXPECT_EQ(g_Cmp_Loading, 0);
@@ -363,13 +373,12 @@ TEST(PastListWindow, TicksFollowTheirTestsWhenTheListIsRefilled) {
     Form2& f = pastListShownTest();
     pastListWrite(pastListOn("2020/03/10"));
     pastListWrite(pastListOn("2020/02/10"));
-    f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    pastListFill(f);
     pastListPress(f, 1);
     ASSERT_TRUE(pastListTicked(f, 1));
 
     pastListWrite(pastListOn("2020/05/20"));
-    f.Compare_Patient_Old_data();
+    f.compare().Compare_Patient_Old_data();
 
     EXPECT_EQ(f.vsFlexGrid1->textMatrix(2, 5), "2020/03/10");
     EXPECT_FALSE(pastListTicked(f, 1));
@@ -379,7 +388,7 @@ TEST(PastListWindow, TicksFollowTheirTestsWhenTheListIsRefilled) {
 
     // Opening another test resets the row flags: the next fill ticks nothing.
     g_Cmp_Row_Selected.fill(0);
-    f.Compare_Patient_Old_data();
+    f.compare().Compare_Patient_Old_data();
     EXPECT_FALSE(pastListTicked(f, 2));
 }
 
@@ -393,8 +402,7 @@ TEST(PastListWindow, ClearingOrReturningToSingleModeTakesEveryTestOut) {
         g_Lap_Display_Mode = 1;
         pastListWrite(pastListOn("2020/03/10"));
         pastListWrite(pastListOn("2020/02/10"));
-        f.vsFlexGrid1->setVisible(false);
-        f.Label65_Click(0);
+        pastListFill(f);
         ASSERT_TRUE(testsupport::click(f.Command9[1]));
         pastListPress(f, 1);
         pastListPress(f, 2);
@@ -416,21 +424,21 @@ TEST(PastListWindow, ClearingOrReturningToSingleModeTakesEveryTestOut) {
         EXPECT_TRUE(f.vsFlexGrid1->enabled());
 
         // A refill after the clear ticks nothing again.
-        f.Compare_Patient_Old_data();
+        f.compare().Compare_Patient_Old_data();
         EXPECT_FALSE(pastListTicked(f, 1));
     }
 }
 
 TEST(PastListWindow, TheListSizeButtonTogglesBetweenTheTwoSizes) {
     Form2& f = pastListShownTest();
-    const int small = f.Frame6[1].heightTwips();
-    f.Frame6[0].setHeightTwips(small);
+    const int small = f.compare().Frame6[1].heightTwips();
+    f.compare().Frame6[0].setHeightTwips(small);
     ASSERT_TRUE(testsupport::click(f.Command9[3]));
     EXPECT_EQ(f.Command9[3].caption(), "リスト（大）");
-    EXPECT_NE(f.Frame6[0].heightTwips(), small);
+    EXPECT_NE(f.compare().Frame6[0].heightTwips(), small);
     ASSERT_TRUE(testsupport::click(f.Command9[3]));
     EXPECT_EQ(f.Command9[3].caption(), "リスト（小）");
-    EXPECT_EQ(f.Frame6[0].heightTwips(), small);
+    EXPECT_EQ(f.compare().Frame6[0].heightTwips(), small);
 }
 
 TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages) {
@@ -440,8 +448,7 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
     first.lapLength = "100";
     pastListWrite(first);
     pastListWrite(pastListOn("2020/03/10"));
-    f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    pastListFill(f);
     ASSERT_TRUE(testsupport::click(f.Command9[1]));
     pastListPress(f, 1);
     pastListPress(f, 2);
@@ -452,7 +459,7 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
     }
 
     g_Lap_Cmp_Index = 1;
-    f.WDSP();
+    f.compare().WDSP();
 
     EXPECT_EQ(g_Past_File_Key, 20200520100000.0);
     EXPECT_EQ(f.Label25[9].caption(), "平均ラップタイム：01分30秒");
@@ -465,7 +472,7 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
     // Without a choice among the ticked tests (11) the test loaded last, of 2020/03/10 without
     // laps, is taken in again, not the one the reload before named.
     g_Lap_Cmp_Index = 11;
-    f.WDSP();
+    f.compare().WDSP();
     EXPECT_EQ(g_Past_File_Key, 20200310100000.0);
     EXPECT_EQ(f.Label25[9].caption(), "平均ラップタイム：");
 }
@@ -474,8 +481,7 @@ TEST(PastListWindow, OnlyAnAgreedSaveClearsTheComparisonFirst) {
     Form2& f = pastListShownTest();
     pastListWrite(pastListOn("2020/06/01"));
     pastListWrite(pastListOn("2020/03/10"));
-    f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    pastListFill(f);
     pastListPress(f, 1);
     ASSERT_EQ(g_Cmp_Count, 1);
     g_Window_Samples = 40;
@@ -501,8 +507,7 @@ TEST(PastListWindow, ArrowKeysMoveTheTickWithinTheListWithoutChoosingATest) {
     for (const char* date : {"2020/05/03", "2020/05/02", "2020/05/01"}) {
         pastListWrite(pastListOn(date));
     }
-    f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    pastListFill(f);
     struct Case {
         int row;
         Qt::Key key;
@@ -529,8 +534,7 @@ TEST(PastListWindow, ArrowKeysMoveTheTickWithinTheListWithoutChoosingATest) {
 TEST(PastListWindow, APressOnTheHeaderBandDoesNothing) {
     Form2& f = pastListShownTest();
     pastListWrite(pastListOn("2020/05/03"));
-    f.vsFlexGrid1->setVisible(false);
-    f.Label65_Click(0);
+    pastListFill(f);
     ASSERT_TRUE(testsupport::pressGridHeader(*f.vsFlexGrid1, 2));
     EXPECT_FALSE(pastListTicked(f, 1));
     EXPECT_TRUE(g_Cmp_Selection.isEmpty());

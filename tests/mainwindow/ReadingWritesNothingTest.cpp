@@ -14,6 +14,8 @@
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeWindow.h"
+#include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "settings/ParamSave.h"
@@ -54,8 +56,10 @@ void showPastList(Form2& f) {
     g_Tab_Click_Skip = 1;
     f.SSTab2->setTab(2);
     f.vsFlexGrid1->setVisible(false);
-    // The page's list label, which the page change itself presses.
-    f.Label65_Click(0);
+    // The page's list label, which the page change itself presses once a walk-test graph is
+    // made; these tests open without a saved graph window, so the page refuses, and the label
+    // is hidden: no press reaches it.
+    f.compare().Label65_Click(0);
 }
 
 }  // namespace

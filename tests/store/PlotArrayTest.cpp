@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -197,6 +198,55 @@ TEST(PlotArray, ReadViewSeesTheArrayAndAVectorAsTheyAreAtEachRead) {
     v.push_back(QStringLiteral("c"));
     EXPECT_EQ(fromVector.size(), 3u);
     EXPECT_EQ(fromVector[2], "c");
+}
+
+// Every call that may change a value or the size gives another revision, a read keeps it, and
+// while the buffer is lent out as a vector no revision holds.
+TEST(PlotArray, EveryChangeGivesAnotherRevision) {
+    using Array = store::PlotArray<int>;
+    const std::pair<const char*, std::function<void(Array&)>> changes[] = {
+        {"write", [](Array& a) { a[3] = 5; }},
+        {"write of the same value", [](Array& a) { a[1] = a.at(1); }},
+        {"checked write", [](Array& a) { a.at(2) = 6; }},
+        {"assign", [](Array& a) { a.assign(10, 0); }},
+        {"resize", [](Array& a) { a.resize(12); }},
+        {"clear", [](Array& a) { a.clear(); }},
+        {"push_back", [](Array& a) { a.push_back(1); }},
+        {"buffer write",
+         [](Array& a) {
+             a.beginWrite(4)[2] = 9;
+             a.endWrite(4);
+         }},
+        {"buffer write of all",
+         [](Array& a) { a.endWriteAll(a.beginWrite(2) == nullptr ? 0 : 2); }},
+        {"copy", [](Array& a) { a = Array(); }},
+        {"values", [](Array& a) { a = std::vector<int>(10, 2); }},
+        {"lent vector", [](Array& a) { a.asWritableVector()[0] = 4; }},
+    };
+    for (const auto& [name, change] : changes) {
+        Array a;
+        a.assign(10, 0);
+        a[1] = 7;
+        const std::uint64_t before = a.revision();
+        const Array& reader = a;
+        EXPECT_EQ(reader[1], 7);
+        EXPECT_EQ(a.heldSpan().size(), 2u);
+        EXPECT_EQ(a.asVector().size(), 10u);
+        EXPECT_EQ(a.revision(), before) << name << ": a read";
+        change(a);
+        if (std::string(name) == "lent vector") {
+            EXPECT_EQ(a.revision(), Array::kUnsettled);
+            // Taken back by the next call.
+            a.resize(a.size());
+        }
+        EXPECT_NE(a.revision(), before) << name;
+        EXPECT_NE(a.revision(), Array::kUnsettled) << name;
+    }
+    Array moved;
+    moved.assign(4, 1);
+    const std::uint64_t before = moved.revision();
+    Array into(std::move(moved));
+    EXPECT_NE(moved.revision(), before) << "moved from";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ProgramFolders.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Dora.h"
@@ -152,16 +153,18 @@ inline void openNewestWalk(Form2& main) {
 }
 
 // Ticks the first `count` earlier tests on the evaluation screen's past-test page, newest first.
+// The report fixtures build their comparison in a main window that is never put on the screen,
+// where no press lands, so the list's handlers are called; PastListWindowTest presses them.
 inline void compareEarlierWalks(Form2& main, int count) {
     constexpr int kEvaluationScreen = 0;
     constexpr int kPastListPage = 2;
     main.SSPanel10_Click(kEvaluationScreen);
     main.SSTab2->setTab(kPastListPage);
-    main.Command9_Click(1);
+    main.compare().Command9_Click(1);
     for (int row = 1; row <= count; ++row) {
-        main.vsFlexGrid1_MouseMove(0, 0, 100, main.vsFlexGrid1->rowHeight(0) + 100);
+        main.compare().vsFlexGrid1_MouseMove(0, 0, 100, main.vsFlexGrid1->rowHeight(0) + 100);
         main.vsFlexGrid1->setRow(row);
-        main.vsFlexGrid1_Row_Click();
+        main.compare().vsFlexGrid1_Row_Click();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
@@ -119,7 +120,7 @@ void compareDraw(Form2& main) {
         g_Past_Test_State = 1;
         main.Compare_Auto_GF2();
         g_Cmp_Samples_Copy = g_Cmp_Sample_Count;
-        main.Compare_6mw_Analysis();
+        main.compare().Compare_6mw_Analysis();
         main.WT_Make_Graph2();
         main.Standard_Line();
         main.Compare_Break_Show();

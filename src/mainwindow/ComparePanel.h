@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+
+#include <QObject>
+#include <QString>
+
+#include "platform/Controls.h"
+
+class Form2;
+
+namespace store {
+struct Test_Record;
+}
+
+namespace mainwindow {
+
+// The past-test comparison on the comparison page: the list of the patient's past tests, the
+// loading of the ticked ones beside the shown test, their reload for the print run, and the
+// copy of a comparison partner with a copied test.
+class ComparePanel : public QObject {
+public:
+    explicit ComparePanel(Form2& form);
+
+    void makePastListControls();
+
+    // The list frame Frame6(0) (Frame5) with its two hidden size references Frame6(1) and
+    // Frame6(2), and the file names of the ticked rows the reload of a compared test picks from.
+    platform::ControlArray<platform::Frame> Frame6;
+    std::array<QString, 11> Cmp_Row_Keys{};
+    std::array<QString, 11> Cmp_Row_Names{};
+    int Cmp_List_Pressed = 0;
+
+    void Label65_Click(int Index);
+    void Command9_Click(int Index);
+    void vsFlexGrid1_Row_Click();
+    void vsFlexGrid1_KeyDown(int& KeyCode, int Shift);
+    void vsFlexGrid1_MouseMove(int Button, int Shift, double X, double Y);
+    void vsFlexGrid1_LostFocus();
+
+    void vsFlexGrid1_Row_Open();
+    void Compare_Patient_Old_data();
+    void Old_Files_Clear();
+    void WDSP();
+    void Compare_6mw_GF2();
+    void Compare_6mw_Analysis();
+    void Compare_Flg_Chk();
+
+private:
+    enum class PastLoad { Loaded, Missing, TooShort };
+    // Takes the past test named by g_Past_File_Name and g_Past_File_Key into the second sample
+    // set and the comparison copies; a .KDF whose last index is minimumLastIndex or less is
+    // refused before its samples are taken. The record is read into record, never Test_Record.
+    PastLoad Past_Test_Take_In(int minimumLastIndex, store::Test_Record& record);
+    void Past_Test_Draw();
+    void Past_Row_Colour(int row, bool ticked);
+    bool Past_Row_Above_Header() const;
+    void Past_Load_Refused(const QString& caption, const QString& text);
+    void Past_List_Size(bool large);
+    void Past_List_No_Match();
+    void Cmp_Readouts_Show(bool legs);
+    void Past_Graph_Controls_Free();
+
+    Form2& f;
+};
+
+}  // namespace mainwindow

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// The points of a trace read from a series of whole numbers that the trace shares and nobody
+// changes, so that a drawing keeps no copy of its points: point p (from 0) has y = yBase - yScale
+// * values[first + p] and lies in the run that holds it at that run's x plus p - firstPoint of
+// its steps.
+struct SeriesTrace {
+    struct Run {
+        std::size_t firstPoint = 0;
+        double x = 0;
+        double step = 0;
+    };
+
+    std::shared_ptr<const std::vector<int>> values;
+    std::size_t first = 0;
+    std::size_t count = 0;
+    int yBase = 0;
+    int yScale = 1;
+    // In the order of their first points, the first at 0.
+    std::vector<Run> runs;
+
+    // The one expression of a point's x, for whoever makes the runs and whoever reads them.
+    static double xOf(const Run& run, std::size_t point) {
+        return run.x + double(point - run.firstPoint) * run.step;
+    }
+    double yOf(std::size_t point) const {
+        return double(yBase - yScale * (*values)[first + point]);
+    }
+    const Run& runOf(std::size_t point) const {
+        if (runs.size() == 1) {
+            return runs.front();
+        }
+        std::size_t low = 0;
+        std::size_t high = runs.size();
+        while (high - low > 1) {
+            const std::size_t mid = (low + high) / 2;
+            (runs[mid].firstPoint <= point ? low : high) = mid;
+        }
+        return runs[low];
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "graphs/TrendPlot.h"
+#include "graphs/TrendStepDraw.h"
+#include "live/LivePlot.h"
+#include "platform/Colors.h"
+#include "platform/Dora.h"
+#include "platform/VSDraw.h"
+#include "store/PlotArray.h"
+#include "store/PlotTimes.h"
+
+// The trend curves drawn from the series they share against the same steps drawn point by point
+// through the surfaces' own traces, which keep every point: both must give the same list and the
+// same picture at the graphs' size, at other sizes and in a recorded picture.
+namespace {
+
+constexpr std::uint32_t kSpo2Pen = 0xFF0000;
+constexpr std::uint32_t kPulsePen = 0x8000;
+constexpr std::uint32_t kAfterPausePen = 0x8080FF;
+constexpr std::uint32_t kNoValue = 0x404040;
+constexpr std::uint32_t kCode259 = 0xC0C0C0;
+
+struct Recording {
+    std::vector<int> spo2;
+    std::vector<int> pulse;
+    std::vector<QString> time;
+};
+
+struct Sample {
+    int seconds;
+    int spo2;
+    int pulse;
+};
+
+// `count` samples from `start` seconds of the day, `every` seconds apart, with the values that
+// `values` gives each; the clock runs past midnight.
+Recording recording(int start, int count, int every, const std::function<Sample(int)>& values) {
+    Recording r;
+    int seconds = start;
+    for (int i = 0; i < count; ++i) {
+        const Sample s = values(i);
+        seconds += s.seconds;
+        r.spo2.push_back(s.spo2);
+        r.pulse.push_back(s.pulse);
+        r.time.push_back(platform::dora::Num2Time(seconds % 86400));
+        seconds += every;
+    }
+    return r;
+}
+
+// A curve that moves within each minute and dips for six minutes of each hour.
+Sample wavy(int i) {
+    const bool dip = i / 60 % 60 >= 3 && i / 60 % 60 < 9;
+    return {0, (dip ? 88 : 95) + i % 7 - 3, (dip ? 110 : 72) + i % 11 - 5};
+}
+
+// The same steps drawn as the surfaces' point-by-point traces draw them.
+void drawPointByPoint(const std::vector<graphs::TrendPlotStep>& steps, platform::VSDraw& g1,
+                      platform::VSDraw& g2, platform::VSDraw& strip,
+                      const std::array<std::uint32_t, 5>& byMark) {
+    bool tracing = false;
+    bool marking = false;
+    std::uint32_t spo2Colour = kSpo2Pen;
+    std::uint32_t pulseColour = kPulsePen;
+    const auto endTraces = [&] {
+        if (tracing) {
+            tracing = false;
+            g1.setPenColor(spo2Colour);
+            g2.setPenColor(pulseColour);
+            g1.endTrace();
+            g2.endTrace();
+        }
+    };
+    using Kind = graphs::TrendPlotStep::Kind;
+    for (const graphs::TrendPlotStep& step : steps) {
+        if (step.kind == Kind::Join) {
+            if (!tracing) {
+                tracing = true;
+                g1.beginTrace();
+                g2.beginTrace();
+            }
+            g1.traceTo(step.x, step.spo2Y);
+            g2.traceTo(step.x, step.pulseY);
+        } else {
+            endTraces();
+            if (step.kind == Kind::Start) {
+                g1.setPenColor(spo2Colour);
+                g2.setPenColor(pulseColour);
+                g1.drawLine(step.x, step.spo2Y, step.x, step.spo2Y);
+                g2.drawLine(step.x, step.pulseY, step.x, step.pulseY);
+            } else if (step.kind == Kind::Lift) {
+                g1.setPenColor(platform::colour::kWhite);
+                g2.setPenColor(platform::colour::kWhite);
+                g1.drawLine(step.x, step.spo2Y, step.x, step.spo2Y);
+                g2.drawLine(step.x, step.pulseY, step.x, step.pulseY);
+                spo2Colour = kSpo2Pen;
+                pulseColour = kPulsePen;
+                g1.setPenColor(spo2Colour);
+                g2.setPenColor(pulseColour);
+            } else {
+                for (platform::VSDraw* g : {&g1, &g2}) {
+                    const double width = std::nearbyint(g->penWidth());
+                    g->setPenWidth(0);
+                    g->setPenColor(platform::colour::kGrey);
+                    g->drawLine(step.x, g->scaleHeight(), step.x, 0);
+                    g->setPenWidth(width);
+                }
+                spo2Colour = kAfterPausePen;
+                pulseColour = kSpo2Pen;
+                g1.setPenColor(spo2Colour);
+                g2.setPenColor(pulseColour);
+            }
+        }
+        if (step.marked) {
+            if (!marking) {
+                marking = true;
+                strip.beginMarks(100, -10, steps.size());
+            }
+            strip.markAt(step.x, byMark[static_cast<std::size_t>(step.mark)]);
+        }
+    }
+    endTraces();
+    if (marking) {
+        strip.endMarks();
+    }
+}
+
+// The three surfaces of a trend graph at their size on screen, with the frame the graphs draw.
+struct Graphs {
+    platform::VSDraw spo2;
+    platform::VSDraw pulse;
+    platform::VSDraw strip;
+
+    Graphs(QSize size, int samples) {
+        for (platform::VSDraw* d : {&spo2, &pulse, &strip}) {
+            d->resize(size);
+            d->setBackColor(platform::colour::kWhite);
+            d->setAction(platform::Drawing::BeginDrawing);
+            d->setScaleWidth(samples);
+            d->setPenWidth(0);
+        }
+        spo2.setScaleHeight(200);
+        pulse.setScaleHeight(120);
+        strip.setScaleHeight(100);
+        spo2.setPenColor(kSpo2Pen);
+        pulse.setPenColor(kPulsePen);
+    }
+};
+
+// The picture of a surface scaled into an image of `size`, or recorded and played back.
+QImage rendered(const platform::VSDraw& d, QSize size, bool recorded = false) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    const QRectF target(QPointF(0, 0), size);
+    if (recorded) {
+        QPicture picture;
+        QPainter recorder(&picture);
+        d.renderTo(recorder, target);
+        recorder.end();
+        painter.drawPicture(0, 0, picture);
+    } else {
+        d.renderTo(painter, target);
+    }
+    return image;
+}
+
+struct Case {
+    const char* name;
+    Recording recording;
+    int interval;
+};
+
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    all.push_back({"a day", recording(0, 86400, 1, wavy), 1});
+    all.push_back({"twelve minutes", recording(9 * 3600, 720, 1, wavy), 1});
+    all.push_back({"across midnight", recording(86400 - 300, 900, 1, wavy), 1});
+    // Holes of 2 s (still joined), 5 s and a minute (lifted), and a clock set back an hour.
+    all.push_back({"gaps",
+                   recording(3600, 4000, 1,
+                             [](int i) {
+                                 Sample s = wavy(i);
+                                 s.seconds = i % 500 == 7 ? 2 : i % 900 == 11 ? 5 : 0;
+                                 s.seconds += i == 2500 ? 60 : i == 3200 ? -3600 : 0;
+                                 return s;
+                             }),
+                   1});
+    // No value, a pulse rate without SpO2, code 259, runs of hatched pauses and the SpO2 range's
+    // edges.
+    all.push_back({"code values",
+                   recording(7200, 6000, 1,
+                             [](int i) {
+                                 Sample s = wavy(i);
+                                 const int at = i % 1000;
+                                 if (at >= 100 && at < 130) {
+                                     s.spo2 = 254;
+                                 } else if (at >= 200 && at < 205) {
+                                     s.pulse = 255;
+                                 } else if (at >= 300 && at < 340) {
+                                     s.spo2 = 259;
+                                 } else if (at >= 400 && at < 520) {
+                                     s.spo2 = 450;
+                                 } else if (at == 600) {
+                                     s.spo2 = 19;
+                                 } else if (at == 601) {
+                                     s.spo2 = 101;
+                                 } else if (at == 602) {
+                                     s.spo2 = 20;
+                                 }
+                                 return s;
+                             }),
+                   1});
+    // Samples a second apart at 2 and 3 s a position: steps of a half and of a third.
+    all.push_back({"half steps", recording(0, 5000, 1, wavy), 2});
+    all.push_back({"third steps", recording(0, 5000, 1, wavy), 3});
+    return all;
+}
+
+TEST(TrendSeriesPicture, SharedSeriesDrawAsEveryPointAtEverySize) {
+    const std::array<std::uint32_t, 5> byMark{kNoValue, kCode259, 0x0000FF, 0x00FF00, 0xFF00FF};
+    const QSize window(601, 157);
+    for (const Case& c : cases()) {
+        const int samples = int(c.recording.time.size());
+        graphs::TrendPlotSettings s;
+        s.firstSample = 0;
+        s.windowSamples = samples;
+        s.interval = c.interval;
+        s.spo2Lower = 90;
+        s.pulseLower = 50;
+        s.pulseUpper = 100;
+        s.spo2Height = 200;
+        s.spo2Bottom10 = 800;
+        s.pulseHeight = 120;
+        s.pulseBottom = 40;
+        const graphs::TrendSeries series{c.recording.spo2, c.recording.pulse, c.recording.time};
+
+        store::PlotArray<int> no, spo2, pulse, sampleX, xSample;
+        store::PlotTimes time, xTime;
+        live::PlotArrays arrays{no, time, spo2, pulse, sampleX, xSample, xTime};
+        live::dimensionPlotArrays(arrays, 10 * samples, false);
+        const std::vector<graphs::TrendPlotStep> steps = graphs::plotTrend(series, s, arrays);
+        Graphs expected(window, samples);
+        drawPointByPoint(steps, expected.spo2, expected.pulse, expected.strip, byMark);
+
+        Graphs drawn(window, samples);
+        graphs::TrendStepDrawer draw({drawn.spo2, drawn.pulse, drawn.strip},
+                                     {kSpo2Pen, kPulsePen, kAfterPausePen, kSpo2Pen}, series, s,
+                                     std::size_t(samples) + 1, double(samples) * s.interval);
+        for (const graphs::TrendPlotStep& step : steps) {
+            // The strip's colours come from the palette; the marks are the strip's own drawing.
+            graphs::TrendPlotStep unmarked = step;
+            unmarked.marked = false;
+            draw(unmarked);
+        }
+        draw.finish();
+
+        for (const auto& [name, a, b] : {std::tuple{"SpO2", &expected.spo2, &drawn.spo2},
+                                         std::tuple{"pulse rate", &expected.pulse, &drawn.pulse}}) {
+            const std::string what = std::string(c.name) + ", " + name;
+            EXPECT_EQ(a->displayList(), b->displayList()) << what;
+            ASSERT_LT(b->displayList().size(), std::size_t(4 * window.width() + 400)) << what;
+            EXPECT_TRUE(a->picture() == b->picture()) << what << " at the graph's size";
+            for (const QSize size :
+                 {QSize(1303, 340), QSize(250, 80), QSize(602, 157), QSize(2404, 628)}) {
+                EXPECT_TRUE(rendered(*a, size) == rendered(*b, size))
+                    << what << " at " << size.width() << " x " << size.height();
+            }
+            EXPECT_TRUE(rendered(*a, QSize(1800, 470), true) ==
+                        rendered(*b, QSize(1800, 470), true))
+                << what << " in a recorded picture";
+        }
+    }
+}
+
+// A picture drawn from the series shows what was drawn after the shown series changed.
+TEST(TrendSeriesPicture, KeepsWhatWasDrawnWhenTheSeriesChanges) {
+    Recording r = recording(0, 3000, 1, wavy);
+    graphs::TrendPlotSettings s;
+    s.windowSamples = 3000;
+    s.interval = 1;
+    s.spo2Height = 200;
+    s.spo2Bottom10 = 800;
+    s.pulseHeight = 120;
+    s.pulseBottom = 40;
+    store::PlotArray<int> no, spo2, pulse, sampleX, xSample;
+    store::PlotTimes time, xTime;
+    live::PlotArrays arrays{no, time, spo2, pulse, sampleX, xSample, xTime};
+    live::dimensionPlotArrays(arrays, 30000, false);
+    Graphs drawn(QSize(300, 100), 3000);
+    graphs::drawTrend({r.spo2, r.pulse, r.time}, s, arrays, {drawn.spo2, drawn.pulse, drawn.strip},
+                      {kSpo2Pen, kPulsePen, kAfterPausePen, kSpo2Pen});
+    const QImage before = rendered(drawn.spo2, QSize(900, 300));
+    std::fill(r.spo2.begin(), r.spo2.end(), 99);
+    EXPECT_TRUE(rendered(drawn.spo2, QSize(900, 300)) == before);
+}
+
+}  // namespace
