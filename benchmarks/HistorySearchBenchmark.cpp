@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "common/ProgramFolders.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 
 namespace {
@@ -43,13 +44,13 @@ BENCHMARK(BM_ListRefresh)->Unit(benchmark::kMillisecond);
 
 void search(benchmark::State& state, const QString& criterion, const QString& value) {
     Form2& form = searchWindow();
-    form.SSPanel17_Click(0);
+    form.history().SSPanel17_Click(0);
     form.Combo6->setText(criterion);
-    form.Combo6_Click();
+    form.history().Combo6_Click();
     form.Text5->setText(value);
-    form.Combo8->setText(value);
+    form.history().Combo8->setText(value);
     for (auto _ : state) {
-        form.Search_Processing();
+        form.history().Search_Processing();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "live/RtImportPanel.h"
 #include "live/RtImportText.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "store/ShownTest.h"
@@ -83,7 +84,7 @@ void RtImportPanel::Patient_jizen_file_torikomi() {
     Import_Result_Notice();
     Import_Clear_Shown();
     if (!f.Frame1[14].visible()) {
-        shell::skipOnFailure([this] { f.SSCommand17_Click(1); });
+        shell::skipOnFailure([this] { f.history().SSCommand17_Click(1); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "live/RtImportPanel.h"
 #include "mainwindow/ComparePanel.h"
+#include "mainwindow/HistoryPage.h"
 
 PEDION_DEFINE_FORM(Form2)
 
@@ -10,6 +11,7 @@ PEDION_DEFINE_FORM(Form2)
 Form2::Form2() {
     m_Compare = std::make_unique<mainwindow::ComparePanel>(*this);
     m_RtImport = std::make_unique<live::RtImportPanel>(*this);
+    m_History = std::make_unique<mainwindow::HistoryPage>(*this);
     makeStoreHandlersControls();
     connectStoreHandlers();
     makeEntryFieldsControls();
@@ -25,7 +27,9 @@ Form2::Form2() {
     makeTabSwitchControls();
     connectTabSwitch();
     makeItemFieldsControls();
+    m_History->makeSearchControls();
     connectItemFields();
+    m_History->connectSearch();
     makeSubTabsControls();
     connectSubTabs();
     makePatientFieldsControls();
@@ -65,12 +69,12 @@ Form2::Form2() {
     wireGraphPanel();
     makeEvalButtons();
     makeSnapshotReadout();
-    makeListOpsControls();
-    listOpsMakeControls();
+    m_History->makeListOpsControls();
+    m_History->listOpsMakeControls();
     m_Compare->makePastListControls();
     addOpenRestoreControls();
     wireLapBoxes();
-    wireHistoryOpen();
+    m_History->wireHistoryOpen();
     makeTargetPage();
     makeDistancePage();
     makeCorrelationPage();

@@ -21,6 +21,7 @@ class RtImportPanel;
 }
 namespace mainwindow {
 class ComparePanel;
+class HistoryPage;
 }
 
 // The main window: walk-test graphs, test data, evaluation and the history list.
@@ -32,6 +33,8 @@ public:
 
     // The past-test comparison panel of the comparison page.
     mainwindow::ComparePanel& compare() { return *m_Compare; }
+    // The history page of stored tests.
+    mainwindow::HistoryPage& history() { return *m_History; }
 
     // The frame the launcher drives: menu bar, main tabs, the live-measurement frame and panel,
     // pop-up frames, the graphs, the serial ports and the elastic resizer.
@@ -81,6 +84,7 @@ protected:
     void Form_Activate() override;
 
 private:
+    std::unique_ptr<mainwindow::HistoryPage> m_History;
     void makeStoreHandlersControls();
     void makeEntryFieldsControls();
     void makeTabHandlersControls();
@@ -105,7 +109,6 @@ private:
     void makeScalesAndListsControls();
     void makeCursorReadoutControls();
     void makeGraphPanelControls();
-    void makeListOpsControls();
     void makeLapPageControls();
     void layoutFrame();
     void layoutHeader();
@@ -418,14 +421,12 @@ private:
     void connectTabSwitch();
 
 public:
-    // Test items, comments, the history search boxes and the age box: the blood-gas frame and the
-    // captions beside the boxes, the evaluation pages' comment buttons, the search buttons, and
-    // the handlers of the boxes.
+    // Test items, comments and the age box: the blood-gas frame and the captions beside the
+    // boxes, the evaluation pages' comment buttons, and the handlers of the boxes.
     platform::Frame* BloodGasFrame = nullptr;
     platform::ControlArray<platform::Label> BloodGasCaptions;
     platform::ControlArray<platform::Label> BloodPressureCaptions;
     platform::ControlArray<platform::CommandButton> Command17;
-    platform::ControlArray<platform::SSCommand> SSCommand17;
 
     void Text11_GotFocus(int Index);
     void Text11_KeyPress(int Index, int& KeyAscii);
@@ -441,30 +442,20 @@ public:
     void Text4_GotFocus();
     void Text4_KeyDown(int& KeyCode, int Shift);
     void Text4_LostFocus();
-    void Text5_GotFocus();
-    void Text5_KeyDown(int& KeyCode, int Shift);
-    void Text5_LostFocus();
-    void Text6_GotFocus();
-    void Text6_KeyDown(int& KeyCode, int Shift);
-    void Text6_LostFocus();
     void Text8_KeyPress(int& KeyAscii);
     void Text8_KeyDown(int& KeyCode, int Shift);
     void Command17_Click(int Index);
-    void Combo6_Click();
     // The step of the lap page's item button: 0 when the window is loaded.
     int Lap_Item_Cycle = 0;
-    void SSPanel17_Click(int Index);
-    void SSCommand17_Click(int Index);
+
+public:
+    // A box or frame moves into the container it belongs to, keeping whether it is shown.
+    static void moveInto(QWidget& control, QWidget* container);
 
 private:
     void layoutTestItems();
     void layoutComments();
-    void layoutSearch();
-    // A box or frame moves into the container it belongs to, keeping whether it is shown.
-    static void moveInto(QWidget& control, QWidget* container);
     void Ime_Mode_Set(platform::TextBox& box, int mode);
-    void Search_Box_Show(platform::TextBox* box);
-    void Search_Grid_Fill(const std::vector<store::TestListRow>& rows);
     void Lap_Unit_Switch();
     void Lap_Item_Next();
     void connectItemFields();
@@ -567,13 +558,14 @@ public:
     platform::Timer* Timer20 = nullptr;
 
     void Tab_Koumoku_On_Off();
+    // The history grid's height with the file-operation frame open under it, or without.
+    void History_Grid_Fit(bool fileOperations);
 
 private:
     platform::ControlArray<platform::Frame> makeEvaluationFrames();
     void Load_Steps();
     void Load_Failed(int code);
     void Evaluation_Captions_Set();
-    void History_Grid_Fit(bool fileOperations);
     void Borg_Scale_Row_Layout();
     void Borg_Table_For_Protocol();
     void Current_Page_Reselect();
@@ -1067,8 +1059,6 @@ public:
     void vsFlexGrid2_Row_Open();
     void Row_Open_Restore();
     int Row_Open_Take_Over();
-    void Search_Processing();
-    void Kensa_Rireki_Sort();
 
 public:
     // The graph panel that holds the trend graphs and the alarm strip; the pointer crossing it
@@ -1114,37 +1104,9 @@ private:
     void makeSnapshotReadout();
 
 public:
-    // The history list's file operations: search criteria values, the sort caption, the
-    // delete, print and patient-change buttons, and the folder and copy frame.
-    platform::ComboBox* Combo8 = nullptr;
-    platform::ControlArray<platform::SSCommand> SSCommand25;
+    // The folder options of the history page's file-operation frame, which the import of a
+    // compared test reads.
     platform::ControlArray<platform::SSOption> SSOption3;
-    // 0 or 1: the folder option selected when a confirmed copy started; 2 while the copy
-    // selects it again.
-    int Copy_Option_State = 0;
-    void Label59_Click(int Index);
-    void SSCommand1_Click(int Index);
-    void SSCommand25_Click(int Index);
-    void SSOption3_Click(int Index);
-    void Combo8_KeyDown(int& KeyCode, int Shift);
-    void Combo6_KeyPress(int& KeyAscii);
-    void Combo7_KeyPress(int Index, int& KeyAscii);
-    void Combo7_KeyDown(int Index, int& KeyCode, int Shift);
-    void Combo8_LostFocus();
-    // Selects history row n again after a rebuild (row 1 when n is past the list, none for 0).
-    void History_Row_Reselect(int n);
-
-private:
-    void listOpsMakeControls();
-    void listOpsFillCombo8(int column);
-    void listOpsCopyRefused(const QString& message);
-    void listOpsCopy(bool kdfExists, bool kpfExists);
-    void listOpsFrameRule();
-    void listOpsDelete();
-    void listOpsOpenFrame();
-    void listOpsCloseFrame();
-    void listOpsFolderDialog();
-    void listOpsSortOffLook();
 
 public:
     // The end of an opening from the history list, and a shown pre-registered or RT-capture
@@ -1188,16 +1150,11 @@ private:
     void wireLapBoxes();
 
 public:
-    // The history list's press and the opening of the stored test of its current row: the
-    // pointer's last height over a history grid (a press above row 0's height is on the header
-    // band), and 1 while a shown pre-registered or RT-capture patient holds a stored test's data.
+    // The opening of the stored test of the history list's current row: the pointer's last
+    // height over a history grid (a press above row 0's height is on the header band).
     int Grid_Mouse_Y = 0;
-    void vsFlexGrid2_MouseMove(int Button, int Shift, double X, double Y);
-    void vsFlexGrid2_Row_Press(int Button, int Shift, double X, double Y);
-    void vsFlexGrid2_KeyDown(int& KeyCode, int Shift);
 
 private:
-    int History_Highlight_Clear();
     void Open_Reset_State();
     bool Open_Read_Files();
     void Open_Patient_Fields();
@@ -1206,7 +1163,6 @@ private:
     void Open_Markers_Items();
     // The opened test's end time when a sample holds the end code 260.
     QString Open_Code260_Time;
-    void wireHistoryOpen();
 
 public:
     // The evaluation pages' graph surfaces (0 recovery-time comparison, 1 correlation, 2 walking

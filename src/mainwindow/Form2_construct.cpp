@@ -173,7 +173,6 @@ void Form2::makeItemFieldsControls() {
     BloodPressureCaptions = platform::makeControls<platform::Label>(&Frame24[5], 0, 4);
     Command17 =
         platform::makeControls<platform::CommandButton>(SSTab2->page(0), {5, 6, 7, 8, 22, 25});
-    SSCommand17 = platform::makeControls<platform::SSCommand>(&Frame9[0], 0, 1);
 }
 
 void Form2::makeSubTabsControls() {
@@ -274,10 +273,6 @@ void Form2::makeCursorReadoutControls() {
 
 void Form2::makeGraphPanelControls() {
     SSPanel1 = new platform::SSPanel(SSTab1->page(1));
-}
-
-void Form2::makeListOpsControls() {
-    Combo8 = new platform::ComboBox(&Frame9[0]);
 }
 
 void Form2::makeLapPageControls() {

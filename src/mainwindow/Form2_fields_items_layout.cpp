@@ -1,5 +1,6 @@
 #include "mainwindow/FoldFrameRows.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestItemRules.h"
 
 namespace {
@@ -20,7 +21,7 @@ void placeCaption(platform::Label& label, const char* caption, int left, int top
 void Form2::connectItemFields() {
     layoutTestItems();
     layoutComments();
-    layoutSearch();
+    history().layoutSearch();
 
     Text11.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text11_GotFocus(i); });
     Text11.connectEach(&platform::TextBox::KeyPress,
@@ -45,16 +46,6 @@ void Form2::connectItemFields() {
     connect(Text4, &platform::TextBox::KeyDown, this, &Form2::Text4_KeyDown);
     connect(Text4, &platform::TextBox::LostFocus, this, &Form2::Text4_LostFocus);
     Command17.connectEach(&platform::CommandButton::Click, [this](int i) { Command17_Click(i); });
-
-    connect(Text5, &platform::TextBox::GotFocus, this, &Form2::Text5_GotFocus);
-    connect(Text5, &platform::TextBox::KeyDown, this, &Form2::Text5_KeyDown);
-    connect(Text5, &platform::TextBox::LostFocus, this, &Form2::Text5_LostFocus);
-    connect(Text6, &platform::TextBox::GotFocus, this, &Form2::Text6_GotFocus);
-    connect(Text6, &platform::TextBox::KeyDown, this, &Form2::Text6_KeyDown);
-    connect(Text6, &platform::TextBox::LostFocus, this, &Form2::Text6_LostFocus);
-    connect(Combo6, &platform::ComboBox::Click, this, &Form2::Combo6_Click);
-    SSPanel17.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel17_Click(i); });
-    SSCommand17.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand17_Click(i); });
 }
 
 // The boxes sit in the frames of the test-data sheet: the blood pressures in Frame24(5), the

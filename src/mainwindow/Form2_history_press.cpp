@@ -2,6 +2,7 @@
 
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OpenedTestText.h"
@@ -29,33 +30,37 @@ void pressPaintRow(platform::VSFlexGrid& grid, int row, std::uint32_t colour) {
 
 }  // namespace
 
-void Form2::wireHistoryOpen() {
+namespace mainwindow {
+
+void HistoryPage::wireHistoryOpen() {
     // The header lines of an opened test and the read-out captions it empties.
     for (const int i : {4, 5, 6, 13, 14}) {
-        if (!Label11.contains(i)) {
-            Label11.add(i, new platform::Label(this));
+        if (!f.Label11.contains(i)) {
+            f.Label11.add(i, new platform::Label(&f));
         }
     }
     for (const int i : {12, 13}) {
-        if (!Label46.contains(i)) {
-            Label46.add(i, new platform::Label(this));
+        if (!f.Label46.contains(i)) {
+            f.Label46.add(i, new platform::Label(&f));
         }
     }
-    connect(vsFlexGrid2, &platform::VSFlexGrid::MouseMove, this, &Form2::vsFlexGrid2_MouseMove);
-    connect(vsFlexGrid2, &platform::VSFlexGrid::MouseDown, this, &Form2::vsFlexGrid2_Row_Press);
-    connect(vsFlexGrid2, &platform::VSFlexGrid::KeyDown, this, &Form2::vsFlexGrid2_KeyDown);
-    connect(vsFlexGrid2, &platform::VSFlexGrid::DblClick, this, &Form2::vsFlexGrid2_Row_Open);
+    connect(f.vsFlexGrid2, &platform::VSFlexGrid::MouseMove, this,
+            &HistoryPage::vsFlexGrid2_MouseMove);
+    connect(f.vsFlexGrid2, &platform::VSFlexGrid::MouseDown, this,
+            &HistoryPage::vsFlexGrid2_Row_Press);
+    connect(f.vsFlexGrid2, &platform::VSFlexGrid::KeyDown, this, &HistoryPage::vsFlexGrid2_KeyDown);
+    connect(f.vsFlexGrid2, &platform::VSFlexGrid::DblClick, &f, &Form2::vsFlexGrid2_Row_Open);
 }
 
-void Form2::vsFlexGrid2_MouseMove(int /*Button*/, int /*Shift*/, double /*X*/, double Y) {
-    Grid_Mouse_Y = qRound(Y);
-    Label59[2].setBackColor(platform::syscolor::kButtonFace);
+void HistoryPage::vsFlexGrid2_MouseMove(int /*Button*/, int /*Shift*/, double /*X*/, double Y) {
+    f.Grid_Mouse_Y = qRound(Y);
+    f.Label59[2].setBackColor(platform::syscolor::kButtonFace);
 }
 
 // Takes the highlight off the rows above the first one without a number; the grid's current
 // row is left where the scan stopped, which bounds the arrow keys. Returns that row.
-int Form2::History_Highlight_Clear() {
-    platform::VSFlexGrid& grid = *vsFlexGrid2;
+int HistoryPage::History_Highlight_Clear() {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
     int r = 1;
     for (; r < grid.rows(); ++r) {
         grid.setRow(r);
@@ -71,25 +76,25 @@ int Form2::History_Highlight_Clear() {
 
 // A press selects the row's test and tells what kind of file it is; a press on the header band
 // sorts the list instead.
-void Form2::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {
-    platform::VSFlexGrid& grid = *vsFlexGrid2;
-    setMousePointer(Hourglass);
+void HistoryPage::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    f.setMousePointer(Form2::Hourglass);
     Module1::History_Press_Clear();
-    if (trimBlanks(SSCommand2->caption()) != QStringLiteral("開 始")) {
+    if (trimBlanks(f.SSCommand2->caption()) != QStringLiteral("開 始")) {
         platform::Beep();
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(Form2::DefaultPointer);
         return;
     }
     Module1::History_Range_Clear();
     if (grid.rows() <= 1) {
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(Form2::DefaultPointer);
         return;
     }
-    if (Grid_Mouse_Y < grid.rowHeight(0)) {
-        if (trimBlanks(Label59[2].caption()) == QStringLiteral("Sort on")) {
+    if (f.Grid_Mouse_Y < grid.rowHeight(0)) {
+        if (trimBlanks(f.Label59[2].caption()) == QStringLiteral("Sort on")) {
             Kensa_Rireki_Sort();
         }
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(Form2::DefaultPointer);
         return;
     }
     g_List_Col = grid.col();
@@ -102,31 +107,31 @@ void Form2::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*X*/, d
 
     g_List_Saved_Row = row;
     // A chosen row may be copied or deleted again after a refused copy or a folder change.
-    SSCommand1[1].setEnabled(true);
+    f.SSCommand1[1].setEnabled(true);
     SSCommand25[1].setEnabled(true);
     const Module1::HistoryRowChoice choice =
-        Module1::History_Row_Choose(grid, row, History_Base_Names);
-    Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") + choice.number);
-    if (!trimBlanks(Label55->caption()).isEmpty()) {
-        SSCommand1[1].setEnabled(true);
+        Module1::History_Row_Choose(grid, row, f.History_Base_Names);
+    f.Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") + choice.number);
+    if (!trimBlanks(f.Label55->caption()).isEmpty()) {
+        f.SSCommand1[1].setEnabled(true);
     }
     Module1::History_Kind_Take(choice.kind);
     if (choice.kind == PressedFile::Invalid) {
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(Form2::DefaultPointer);
         storemessages::notify(QStringLiteral(" 選択データファイル"),
                               QStringLiteral("無効データファイル  "));
         pressPaintRow(grid, row, kPressInvalid);
         return;
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(Form2::DefaultPointer);
 }
 
 // Enter opens the current row; the arrow keys move the highlight with the row the grid moves to.
-void Form2::vsFlexGrid2_KeyDown(int& KeyCode, int /*Shift*/) {
-    platform::VSFlexGrid& grid = *vsFlexGrid2;
+void HistoryPage::vsFlexGrid2_KeyDown(int& KeyCode, int /*Shift*/) {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
     if (KeyCode == platform::keys::kEnter) {
         g_List_Col = grid.col();
-        vsFlexGrid2_Row_Open();
+        f.vsFlexGrid2_Row_Open();
         return;
     }
     if (KeyCode != platform::keys::kUp && KeyCode != platform::keys::kDown) {
@@ -138,3 +143,5 @@ void Form2::vsFlexGrid2_KeyDown(int& KeyCode, int /*Shift*/) {
     pressPaintRow(grid, mainwindow::opening::arrowTarget(current, step, lastRow), kPressHighlight);
     grid.setRow(current);
 }
+
+}  // namespace mainwindow

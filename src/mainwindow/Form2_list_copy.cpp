@@ -6,6 +6,7 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestPairCopy.h"
@@ -56,164 +57,166 @@ std::array<QString, 2> listOpsRowTips(const platform::VSFlexGrid& grid, int row)
 
 }  // namespace
 
-void Form2::listOpsOpenFrame() {
+namespace mainwindow {
+
+void HistoryPage::listOpsOpenFrame() {
     SSCommand25[1].setEnabled(true);
-    SSCommand1[5].setEnabled(false);
-    Label33[18].setForeColor(kListOpsBlue);
-    Label33[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
-    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
-    History_Grid_Fit(true);
+    f.SSCommand1[5].setEnabled(false);
+    f.Label33[18].setForeColor(kListOpsBlue);
+    f.Label33[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
+    f.vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
+    f.History_Grid_Fit(true);
     g_No_List_Refresh = 1;
-    SSOption3[0].setValue(true);
-    SSOption3[0].setForeColor(kListOpsBlue);
+    f.SSOption3[0].setValue(true);
+    f.SSOption3[0].setForeColor(kListOpsBlue);
     g_Selected_Folder_Listed = 0;
     g_No_List_Refresh = 0;
     g_Other_Folder = g_Data_Folder;
-    Label59[5].setCaption(trimBlanks(g_Data_Folder));
-    Label55->setCaption(trimBlanks(g_Selected_Folder));
+    f.Label59[5].setCaption(trimBlanks(g_Data_Folder));
+    f.Label55->setCaption(trimBlanks(g_Selected_Folder));
 }
 
 // The list-frame rule after a folder change: an empty folder leaves only the header row.
-void Form2::listOpsFrameRule() {
-    if (SSFrame2->enabled()) {
-        Frame9[0].setEnabled(true);
+void HistoryPage::listOpsFrameRule() {
+    if (f.SSFrame2->enabled()) {
+        f.Frame9[0].setEnabled(true);
         return;
     }
-    SSFrame2->setEnabled(true);
-    Frame9[0].setEnabled(false);
-    SSCommand1[1].setEnabled(false);
-    vsFlexGrid2->setRows(1);
+    f.SSFrame2->setEnabled(true);
+    f.Frame9[0].setEnabled(false);
+    f.SSCommand1[1].setEnabled(false);
+    f.vsFlexGrid2->setRows(1);
 }
 
-void Form2::SSOption3_Click(int Index) {
+void HistoryPage::SSOption3_Click(int Index) {
     if (Copy_Option_State == 2) {
         platform::Beep();
         Copy_Option_State = 0;
         return;
     }
-    setMousePointer(Hourglass);
-    SSOption3[0].setForeColor(platform::syscolor::kButtonText);
-    SSOption3[1].setForeColor(platform::syscolor::kButtonText);
-    Frame9[2].setCaption(QString());
+    f.setMousePointer(Form2::Hourglass);
+    f.SSOption3[0].setForeColor(platform::syscolor::kButtonText);
+    f.SSOption3[1].setForeColor(platform::syscolor::kButtonText);
+    f.Frame9[2].setCaption(QString());
     g_File_Key = 0;
     g_File_Patient_Name.clear();
     g_File_Base_Name.clear();
     if (Index == 0) {
         g_Selected_Folder_Listed = 0;
         g_Data_Folder = listOpsDataFolder();
-        g_Other_Folder = trimBlanks(Label55->caption());
-        vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
-        SSOption3[0].setForeColor(kListOpsBlue);
-        Label33[18].setForeColor(kListOpsBlue);
-        Label33[18].setCaption(QStringLiteral("[ 　既存 フォルダ   ]"));
-        Label59[5].setBackColor(kListOpsWhite);
-        Label55->setBackColor(platform::syscolor::kButtonFace);
+        g_Other_Folder = trimBlanks(f.Label55->caption());
+        f.vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
+        f.SSOption3[0].setForeColor(kListOpsBlue);
+        f.Label33[18].setForeColor(kListOpsBlue);
+        f.Label33[18].setCaption(QStringLiteral("[ 　既存 フォルダ   ]"));
+        f.Label59[5].setBackColor(kListOpsWhite);
+        f.Label55->setBackColor(platform::syscolor::kButtonFace);
         platform::DoEvents();
     } else {
         g_Selected_Folder_Listed = 1;
         // With no folder chosen the list stays as it is, and the way back to the data folder
         // stays open.
-        if (trimBlanks(Label55->caption()).isEmpty()) {
-            setMousePointer(DefaultPointer);
+        if (trimBlanks(f.Label55->caption()).isEmpty()) {
+            f.setMousePointer(Form2::DefaultPointer);
             return;
         }
-        Label55->setBackColor(kListOpsChosenList);
-        g_Data_Folder = trimBlanks(Label55->caption());
-        SSOption3[0].setEnabled(true);
+        f.Label55->setBackColor(kListOpsChosenList);
+        g_Data_Folder = trimBlanks(f.Label55->caption());
+        f.SSOption3[0].setEnabled(true);
         g_Other_Folder = listOpsDataFolder();
-        SSOption3[1].setForeColor(kListOpsOrange);
-        Label33[18].setForeColor(kListOpsOrange);
-        Label33[18].setCaption(QStringLiteral("[ 　選択 フォルダ   ]"));
-        vsFlexGrid2->setBackColor(kListOpsChosenList);
-        Label59[5].setBackColor(platform::syscolor::kButtonFace);
+        f.SSOption3[1].setForeColor(kListOpsOrange);
+        f.Label33[18].setForeColor(kListOpsOrange);
+        f.Label33[18].setCaption(QStringLiteral("[ 　選択 フォルダ   ]"));
+        f.vsFlexGrid2->setBackColor(kListOpsChosenList);
+        f.Label59[5].setBackColor(platform::syscolor::kButtonFace);
         if (!trimBlanks(g_Selected_Folder).isEmpty() &&
-            trimBlanks(Label55->caption()) == trimBlanks(Label59[5].caption())) {
-            Label55->setCaption(listOpsFolderText(g_Selected_Folder));
-            g_Data_Folder = trimBlanks(Label55->caption());
+            trimBlanks(f.Label55->caption()) == trimBlanks(f.Label59[5].caption())) {
+            f.Label55->setCaption(listOpsFolderText(g_Selected_Folder));
+            g_Data_Folder = trimBlanks(f.Label55->caption());
         }
         platform::DoEvents();
     }
     if (g_No_List_Refresh != 1) {
-        Module1::History_Sort_Reset(*vsFlexGrid2, Label59[2], Label22[3]);
+        Module1::History_Sort_Reset(*f.vsFlexGrid2, f.Label59[2], f.Label22[3]);
         Module1::kensa_File_Show();
     }
     listOpsFrameRule();
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(Form2::DefaultPointer);
 }
 
-void Form2::listOpsFolderDialog() {
-    QString path = Module2::Folder_Select(this);
+void HistoryPage::listOpsFolderDialog() {
+    QString path = Module2::Folder_Select(&f);
     if (path.isEmpty()) {
         return;
     }
     if (const qsizetype nul = path.indexOf(QChar(0)); nul >= 0) {
         path.truncate(nul);
     }
-    if (Frame9[2].foreColor() == kListOpsRed) {
-        Frame9[2].setCaption(QString());
+    if (f.Frame9[2].foreColor() == kListOpsRed) {
+        f.Frame9[2].setCaption(QString());
     }
     SSCommand25[1].setEnabled(false);
-    SSCommand1[1].setEnabled(false);
-    Label55->setCaption(listOpsFolderText(path));
-    SSOption3[1].setEnabled(true);
+    f.SSCommand1[1].setEnabled(false);
+    f.Label55->setCaption(listOpsFolderText(path));
+    f.SSOption3[1].setEnabled(true);
     if (g_Selected_Folder_Listed == 0) {
         g_Data_Folder = listOpsDataFolder();
-        g_Other_Folder = trimBlanks(Label55->caption());
+        g_Other_Folder = trimBlanks(f.Label55->caption());
     } else {
-        g_Data_Folder = trimBlanks(Label55->caption());
-        SSOption3[0].setEnabled(true);
+        g_Data_Folder = trimBlanks(f.Label55->caption());
+        f.SSOption3[0].setEnabled(true);
         g_Other_Folder = listOpsDataFolder();
-        Module1::History_Sort_Reset(*vsFlexGrid2, Label59[2], Label22[3]);
+        Module1::History_Sort_Reset(*f.vsFlexGrid2, f.Label59[2], f.Label22[3]);
         Module1::kensa_File_Show();
     }
     platform::DoEvents();
     listOpsFrameRule();
 }
 
-void Form2::listOpsCloseFrame() {
-    if (SSOption3[1].value()) {
+void HistoryPage::listOpsCloseFrame() {
+    if (f.SSOption3[1].value()) {
         SSOption3_Click(0);
     }
-    History_Grid_Fit(false);
-    if (trimBlanks(Label55->caption()) != trimBlanks(g_Selected_Folder) &&
+    f.History_Grid_Fit(false);
+    if (trimBlanks(f.Label55->caption()) != trimBlanks(g_Selected_Folder) &&
         storemessages::ask(QStringLiteral("  保 存"),
                            QStringLiteral("ダイアログで変更した\r[   ") +
-                               trimBlanks(Label55->caption()) +
+                               trimBlanks(f.Label55->caption()) +
                                QStringLiteral("   ]  を 選択 ﾌｫﾙﾀﾞ として 登録しますか？"),
                            QString()) == 1) {
         Module1::Settings_File_Put();
     }
-    Label55->setCaption(QString());
+    f.Label55->setCaption(QString());
     g_Data_Folder = listOpsDataFolder();
-    Frame9[0].setEnabled(true);
+    f.Frame9[0].setEnabled(true);
     for (int i : {1, 3, 5}) {
-        SSCommand1[i].setEnabled(true);
+        f.SSCommand1[i].setEnabled(true);
     }
-    SSOption3[0].setForeColor(platform::syscolor::kButtonText);
-    SSOption3[1].setForeColor(platform::syscolor::kButtonText);
-    Label33[18].setCaption(QStringLiteral("[  検査履歴 リスト  ]"));
-    Label33[18].setForeColor(platform::colour::kBlack);
-    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
-    const bool reselect = vsFlexGrid2->row() != g_List_Saved_Row || g_Selected_Folder_Listed == 1;
-    Module1::History_Sort_Reset(*vsFlexGrid2, Label59[2], Label22[3]);
+    f.SSOption3[0].setForeColor(platform::syscolor::kButtonText);
+    f.SSOption3[1].setForeColor(platform::syscolor::kButtonText);
+    f.Label33[18].setCaption(QStringLiteral("[  検査履歴 リスト  ]"));
+    f.Label33[18].setForeColor(platform::colour::kBlack);
+    f.vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
+    const bool reselect = f.vsFlexGrid2->row() != g_List_Saved_Row || g_Selected_Folder_Listed == 1;
+    Module1::History_Sort_Reset(*f.vsFlexGrid2, f.Label59[2], f.Label22[3]);
     Module1::kensa_File_Show();
     if (reselect) {
-        vsFlexGrid2->setCellBackColor(platform::syscolor::kWindowBackground);
+        f.vsFlexGrid2->setCellBackColor(platform::syscolor::kWindowBackground);
         History_Row_Reselect(g_List_Saved_Row);
     }
 }
 
-void Form2::listOpsCopyRefused(const QString& message) {
+void HistoryPage::listOpsCopyRefused(const QString& message) {
     SSCommand25[1].setForeColor(platform::colour::kBlack);
     SSCommand25[1].setEnabled(false);
-    SSCommand1[1].setEnabled(false);
-    Frame9[2].setForeColor(kListOpsRed);
-    Frame9[2].setCaption(message);
+    f.SSCommand1[1].setEnabled(false);
+    f.Frame9[2].setForeColor(kListOpsRed);
+    f.Frame9[2].setCaption(message);
     platform::Beep();
 }
 
-void Form2::SSCommand25_Click(int Index) {
-    Frame9[2].setCaption(QString());
+void HistoryPage::SSCommand25_Click(int Index) {
+    f.Frame9[2].setCaption(QString());
     const QString folder = trimBlanks(g_Data_Folder);
     const QString baseName = g_File_Base_Name;
     const bool kdfExists =
@@ -223,7 +226,7 @@ void Form2::SSCommand25_Click(int Index) {
     SSCommand25[1].setForeColor(platform::colour::kBlack);
     switch (Index) {
         case 0:
-            setMousePointer(Hourglass);
+            f.setMousePointer(Form2::Hourglass);
             listOpsCloseFrame();
             break;
         case 1:
@@ -235,24 +238,24 @@ void Form2::SSCommand25_Click(int Index) {
         default:
             break;
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(Form2::DefaultPointer);
 }
 
 // The chosen test's pair goes from the listed folder to the other one, after the checks of the
 // destination and the operator's consent, and never over a file there without asking.
-void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
-    const int row = Module1::History_Chosen_Row(*vsFlexGrid2, History_Base_Names);
+void HistoryPage::listOpsCopy(bool kdfExists, bool kpfExists) {
+    const int row = Module1::History_Chosen_Row(*f.vsFlexGrid2, f.History_Base_Names);
     if (row == 0) {
         storemessages::notify(QStringLiteral(" コピー実行"),
-                              trimBlanks(Label33[18].caption()) +
+                              trimBlanks(f.Label33[18].caption()) +
                                   QStringLiteral(" より コピーするファイルを 選択して下さい。"));
         return;
     }
-    setMousePointer(Hourglass);
+    f.setMousePointer(Form2::Hourglass);
     const bool intoChosen = g_Selected_Folder_Listed == 0;
     const QString source = trimBlanks(g_Data_Folder);
-    const QString destination = intoChosen ? trimBlanks(Label55->caption()) : listOpsDataFolder();
-    const QString baseName = History_Base_Names[std::size_t(row - 1)];
+    const QString destination = intoChosen ? trimBlanks(f.Label55->caption()) : listOpsDataFolder();
+    const QString baseName = f.History_Base_Names[std::size_t(row - 1)];
     const mainwindow::CopyRefusal refusal = mainwindow::copyCheck(
         mainwindow::copyStorage(), trimBlanks(g_Other_Folder),
         store::sampleFilePath(source, baseName), kdfExists && kpfExists, intoChosen);
@@ -269,31 +272,31 @@ void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
             listOpsCopyRefused(QStringLiteral("[     ドライブの容量不足です。   ]"));
             return;
         case mainwindow::CopyRefusal::NotReadable:
-            Frame9[2].setForeColor(kListOpsRed);
-            Frame9[2].setCaption(QStringLiteral("[      読み込み出来ません」。      ]"));
+            f.Frame9[2].setForeColor(kListOpsRed);
+            f.Frame9[2].setCaption(QStringLiteral("[      読み込み出来ません」。      ]"));
             platform::Beep();
             return;
         case mainwindow::CopyRefusal::None:
             break;
     }
-    Copy_Option_State = SSOption3[0].value() ? 0 : 1;
-    const bool sameFolder = intoChosen ? trimBlanks(Label55->caption()) == source
+    Copy_Option_State = f.SSOption3[0].value() ? 0 : 1;
+    const bool sameFolder = intoChosen ? trimBlanks(f.Label55->caption()) == source
                                        : source == trimBlanks(listOpsDataFolder());
     if (sameFolder) {
         storemessages::notifySameFolder(intoChosen);
         Copy_Option_State = 0;
         return;
     }
-    const std::array<QString, 2> tips = listOpsRowTips(*vsFlexGrid2, row);
+    const std::array<QString, 2> tips = listOpsRowTips(*f.vsFlexGrid2, row);
     const int answer = storemessages::askCopy(intoChosen, tips[0], tips[1]);
     if (Copy_Option_State == 0) {
         Copy_Option_State = 2;
         g_Data_Folder = listOpsDataFolder();
-        SSOption3[0].setValue(true);
+        f.SSOption3[0].setValue(true);
     } else {
         Copy_Option_State = 2;
-        g_Data_Folder = trimBlanks(Label55->caption());
-        SSOption3[1].setValue(true);
+        g_Data_Folder = trimBlanks(f.Label55->caption());
+        f.SSOption3[1].setValue(true);
     }
     Copy_Option_State = 0;
     if (answer != 1) {
@@ -309,7 +312,7 @@ void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
     const mainwindow::PairCopyResult copied =
         mainwindow::copyTestPair(source, destination, baseName);
     if (copied.allCopied()) {
-        compare().Compare_Flg_Chk();
+        f.compare().Compare_Flg_Chk();
     }
     const QString done = copied.allCopied() && copied.present > 0
                              ? QStringLiteral("[   　　終 了　    ]")
@@ -321,3 +324,5 @@ void Form2::listOpsCopy(bool kdfExists, bool kpfExists) {
                          platform::vbOKOnly, QStringLiteral(" 終了"));
     }
 }
+
+}  // namespace mainwindow

@@ -4,6 +4,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/Form15.h"
@@ -17,10 +18,12 @@
 
 using store::trimBlanks;
 
+namespace mainwindow {
+
 // The button row under the history list: delete, print the list, change the patient, and the
 // folder and copy frame.
-void Form2::SSCommand1_Click(int Index) {
-    setMousePointer(Hourglass);
+void HistoryPage::SSCommand1_Click(int Index) {
+    f.setMousePointer(Form2::Hourglass);
     if (SSCommand25.contains(1)) {
         SSCommand25[1].setForeColor(platform::colour::kBlack);
     }
@@ -29,7 +32,7 @@ void Form2::SSCommand1_Click(int Index) {
             listOpsDelete();
             break;
         case 3:
-            printHistoryList(*vsFlexGrid2, g_List_File_Count);
+            printHistoryList(*f.vsFlexGrid2, g_List_File_Count);
             break;
         case 4:
             if (trimBlanks(g_File_Patient_Name).isEmpty()) {
@@ -39,9 +42,9 @@ void Form2::SSCommand1_Click(int Index) {
                 break;
             }
             for (int i : {1, 3, 5}) {
-                SSCommand1[i].setEnabled(false);
+                f.SSCommand1[i].setEnabled(false);
             }
-            setMousePointer(DefaultPointer);
+            f.setMousePointer(Form2::DefaultPointer);
             Forms::Form15().showForm(true);
             break;
         case 5:
@@ -50,21 +53,21 @@ void Form2::SSCommand1_Click(int Index) {
         default:
             break;
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(Form2::DefaultPointer);
 }
 
 // The test of the row pressed last loses both its files, after questions that name that test
 // wherever a sort or a search has moved its row; the one shown in the graphs only after a
 // question of its own.
-void Form2::listOpsDelete() {
-    platform::VSFlexGrid& grid = *vsFlexGrid2;
-    const int row = Module1::History_Chosen_Row(grid, History_Base_Names);
+void HistoryPage::listOpsDelete() {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    const int row = Module1::History_Chosen_Row(grid, f.History_Base_Names);
     if (row == 0 || trimBlanks(grid.textMatrix(row, 2)).isEmpty()) {
         platform::Beep();
         return;
     }
-    const QString baseName = History_Base_Names[std::size_t(row - 1)];
-    const QString shown = trimBlanks(Label27->caption());
+    const QString baseName = f.History_Base_Names[std::size_t(row - 1)];
+    const QString shown = trimBlanks(f.Label27->caption());
     const bool shownTest = shown == baseName || shown == trimBlanks(g_File_Patient_Name) + u'-' +
                                                              store::fileKeyDigits(g_File_Key);
     if (!storemessages::askDeleteTest(shownTest, trimBlanks(grid.textMatrix(row, 0)),
@@ -80,7 +83,7 @@ void Form2::listOpsDelete() {
     QFile::remove(store::sampleFilePath(folder, baseName));
     Module1::kensa_File_Show();
     platform::DoEvents();
-    if (!SSFrame2->enabled()) {
+    if (!f.SSFrame2->enabled()) {
         if (g_Selected_Folder_Listed == 1) {
             SSCommand25_Click(0);
         } else {
@@ -91,3 +94,5 @@ void Form2::listOpsDelete() {
     }
     History_Row_Reselect(1);
 }
+
+}  // namespace mainwindow

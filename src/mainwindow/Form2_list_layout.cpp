@@ -1,28 +1,31 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "platform/Colors.h"
 #include "store/TimeText.h"
+
+namespace mainwindow {
 
 // The delete, print and patient-change buttons in the list buttons' frame beside "ファイル操作",
 // the folder and copy frame's options, folder captions and buttons, the sort caption and the
 // search's value list.
-void Form2::listOpsMakeControls() {
-    QWidget* page = SSTab1->page(2);
+void HistoryPage::listOpsMakeControls() {
+    QWidget* page = f.SSTab1->page(2);
     const std::pair<int, const char*> buttons[] = {
         {1, "ファイル削除"}, {3, "リスト印刷"}, {4, "患者情報変更"}};
     for (const auto& [index, caption] : buttons) {
-        auto* button = new platform::SSCommand(&Frame9[1]);
+        auto* button = new platform::SSCommand(&f.Frame9[1]);
         button->setCaption(QString::fromUtf8(caption));
-        SSCommand1.add(index, button);
+        f.SSCommand1.add(index, button);
     }
-    SSCommand1.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand1_Click(i); });
+    f.SSCommand1.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand1_Click(i); });
 
     // The folder frame, whose caption is the status line, shows each folder beside its caption
     // as the long-recording window's does; the options follow under it.
-    platform::Frame& frame = Frame9[3];
+    platform::Frame& frame = f.Frame9[3];
     auto* folders = new platform::Frame(&frame);
     folders->setGeometryTwips(120, 240, 9000, 900);
-    Frame9.add(2, folders);
+    f.Frame9.add(2, folders);
     const std::pair<int, const char*> folderCaptions[] = {{9, "選択 フォルダ"},
                                                           {10, "既存 フォルダ"}};
     int top = 260;
@@ -30,16 +33,16 @@ void Form2::listOpsMakeControls() {
         auto* label = new platform::Label(folders);
         label->setGeometryTwips(120, top, 1560, 300);
         label->setCaption(QString::fromUtf8(caption));
-        Label59.add(index, label);
+        f.Label59.add(index, label);
         top += 330;
     }
-    Label55->setParent(folders);
-    Label55->setGeometryTwips(1800, 230, 7080, 300);
-    Label55->setBorderStyle(platform::Label::FixedSingle);
+    f.Label55->setParent(folders);
+    f.Label55->setGeometryTwips(1800, 230, 7080, 300);
+    f.Label55->setBorderStyle(platform::Label::FixedSingle);
     auto* existing = new platform::Label(folders);
     existing->setGeometryTwips(1800, 560, 7080, 300);
     existing->setBorderStyle(platform::Label::FixedSingle);
-    Label59.add(5, existing);
+    f.Label59.add(5, existing);
     const char* options[] = {
         " 既存 フォルダﾞ の ファイルを  選択(外部) フォルダﾞ にコピーする",
         " 選択(外部) フォルダﾞ の ファイル を グラフ表示 または 既存 フォルダ　にコピーする"};
@@ -47,9 +50,9 @@ void Form2::listOpsMakeControls() {
         auto* option = new platform::SSOption(&frame);
         option->setCaption(QString::fromUtf8(options[i]));
         option->setGeometryTwips(120, 1200 + i * 360, 8000, 360);
-        SSOption3.add(i, option);
+        f.SSOption3.add(i, option);
     }
-    SSOption3.connectEach(&platform::SSOption::Click, [this](int i) { SSOption3_Click(i); });
+    f.SSOption3.connectEach(&platform::SSOption::Click, [this](int i) { SSOption3_Click(i); });
     const char* commands[] = {"閉じる", "コ ピー実行", "ダイアログ"};
     for (int i = 0; i <= 2; ++i) {
         auto* command = new platform::SSCommand(&frame);
@@ -61,8 +64,8 @@ void Form2::listOpsMakeControls() {
 
     auto* sortCaption = new platform::Label(page);
     sortCaption->setVisible(false);
-    Label22.add(3, sortCaption);
-    connect(&Label59[2], &platform::Label::Click, this, [this] { Label59_Click(2); });
+    f.Label22.add(3, sortCaption);
+    connect(&f.Label59[2], &platform::Label::Click, this, [this] { Label59_Click(2); });
 
     Combo8->setGeometryTwips(2240, 360, 2400, 300);
     Combo8->setVisible(false);
@@ -72,18 +75,20 @@ void Form2::listOpsMakeControls() {
     connect(Combo8, &platform::ComboBox::GotFocus, this,
             [this] { Combo8->setText(store::trimBlanks(Combo8->text())); });
     // The search boxes take the focus colour while they are used.
-    for (platform::ComboBox* box : {Combo6, &Combo7[0], &Combo7[1], Combo8}) {
+    for (platform::ComboBox* box : {f.Combo6, &f.Combo7[0], &f.Combo7[1], Combo8}) {
         for (auto signal : {&platform::ComboBox::GotFocus, &platform::ComboBox::DropDown}) {
             connect(box, signal, this, [box] { box->setBackColor(mainwindow::kFieldFocusColour); });
         }
         connect(box, &platform::ComboBox::LostFocus, this,
                 [box] { box->setBackColor(platform::syscolor::kWindowBackground); });
     }
-    connect(Combo6, &platform::ComboBox::KeyPress, this,
+    connect(f.Combo6, &platform::ComboBox::KeyPress, this,
             [this](int& keyAscii) { Combo6_KeyPress(keyAscii); });
-    Combo7.connectEach(&platform::ComboBox::KeyPress,
-                       [this](int i, int& keyAscii) { Combo7_KeyPress(i, keyAscii); });
-    Combo7.connectEach(&platform::ComboBox::KeyDown, [this](int i, int& keyCode, int shift) {
+    f.Combo7.connectEach(&platform::ComboBox::KeyPress,
+                         [this](int i, int& keyAscii) { Combo7_KeyPress(i, keyAscii); });
+    f.Combo7.connectEach(&platform::ComboBox::KeyDown, [this](int i, int& keyCode, int shift) {
         Combo7_KeyDown(i, keyCode, shift);
     });
 }
+
+}  // namespace mainwindow

@@ -1,6 +1,7 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/HistorySearch.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
@@ -19,66 +20,68 @@ using platform::keys::kEnter;
 
 }  // namespace
 
-void Form2::Text5_GotFocus() {
-    Text5->setBackColor(mainwindow::kFieldFocusColour);
+namespace mainwindow {
+
+void HistoryPage::Text5_GotFocus() {
+    f.Text5->setBackColor(mainwindow::kFieldFocusColour);
 }
 
-void Form2::Text6_GotFocus() {
-    Text6->setBackColor(mainwindow::kFieldFocusColour);
+void HistoryPage::Text6_GotFocus() {
+    f.Text6->setBackColor(mainwindow::kFieldFocusColour);
 }
 
 // Enter hands the search text over to the start button, which the operator then presses; the
 // box is left white.
-void Form2::Text5_KeyDown(int& KeyCode, int /*Shift*/) {
+void HistoryPage::Text5_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter) {
         SSCommand17[0].setFocus();
-        Text5->setBackColor(kWhite);
+        f.Text5->setBackColor(kWhite);
     }
 }
 
-void Form2::Text6_KeyDown(int& KeyCode, int /*Shift*/) {
+void HistoryPage::Text6_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter) {
         SSCommand17[0].setFocus();
-        Text6->setBackColor(kWhite);
+        f.Text6->setBackColor(kWhite);
     }
 }
 
-void Form2::Text5_LostFocus() {
-    Text5->setBackColor(platform::syscolor::kWindowBackground);
+void HistoryPage::Text5_LostFocus() {
+    f.Text5->setBackColor(platform::syscolor::kWindowBackground);
 }
 
-void Form2::Text6_LostFocus() {
-    Text6->setBackColor(platform::syscolor::kWindowBackground);
+void HistoryPage::Text6_LostFocus() {
+    f.Text6->setBackColor(platform::syscolor::kWindowBackground);
 }
 
-void Form2::Search_Box_Show(platform::TextBox* box) {
-    box->setTopTwips(Combo6->topTwips());
+void HistoryPage::Search_Box_Show(platform::TextBox* box) {
+    box->setTopTwips(f.Combo6->topTwips());
     box->setVisible(true);
     box->setFocus();
 }
 
 // The criterion shows the field its value is typed or picked in.
-void Form2::Combo6_Click() {
-    if (Label59[0].caption().contains(QStringLiteral("総ファイル数"))) {
+void HistoryPage::Combo6_Click() {
+    if (f.Label59[0].caption().contains(QStringLiteral("総ファイル数"))) {
         platform::Beep();
         return;
     }
-    Text5->setVisible(false);
-    Text6->setVisible(false);
+    f.Text5->setVisible(false);
+    f.Text6->setVisible(false);
     Combo8->setVisible(false);
-    Combo7[0].setVisible(false);
-    Combo7[1].setVisible(false);
+    f.Combo7[0].setVisible(false);
+    f.Combo7[1].setVisible(false);
     g_Search_Item_Chosen = 1;
-    const QString criterion = trimBlanks(Combo6->text());
+    const QString criterion = trimBlanks(f.Combo6->text());
     if (criterion == QStringLiteral("ID")) {
-        Search_Box_Show(Text5);
+        Search_Box_Show(f.Text5);
     } else if (criterion == QStringLiteral("名前")) {
-        Search_Box_Show(Text6);
+        Search_Box_Show(f.Text6);
     } else if (criterion == QStringLiteral("受付日") || criterion == QStringLiteral("検査日")) {
-        Combo7[0].setTopTwips(Combo6->topTwips());
-        Combo7[1].setTopTwips(Combo6->topTwips());
-        Combo7[0].setVisible(true);
-        Combo7[1].setVisible(true);
+        f.Combo7[0].setTopTwips(f.Combo6->topTwips());
+        f.Combo7[1].setTopTwips(f.Combo6->topTwips());
+        f.Combo7[0].setVisible(true);
+        f.Combo7[1].setVisible(true);
     } else if (criterion == QStringLiteral("担当 医師")) {
         listOpsFillCombo8(1);
     } else if (criterion == QStringLiteral("理学療法士")) {
@@ -89,9 +92,9 @@ void Form2::Combo6_Click() {
 }
 
 // The staff and diagnosis values come from the pick lists, up to their first empty entry.
-void Form2::listOpsFillCombo8(int column) {
+void HistoryPage::listOpsFillCombo8(int column) {
     Combo8->clear();
-    Combo8->setTopTwips(Combo6->topTwips());
+    Combo8->setTopTwips(f.Combo6->topTwips());
     Combo8->setVisible(true);
     for (int r = 1; r < int(g_Pick_Lists[column].size()); ++r) {
         const QString& entry = g_Pick_Lists[column][r];
@@ -108,13 +111,13 @@ void Form2::listOpsFillCombo8(int column) {
 }
 
 // A typed value is cut to what the stored field holds: 20 bytes.
-void Form2::Combo8_KeyDown(int& KeyCode, int /*Shift*/) {
+void HistoryPage::Combo8_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter) {
         Combo8_LostFocus();
     }
 }
 
-void Form2::Combo8_LostFocus() {
+void HistoryPage::Combo8_LostFocus() {
     const QString text = mainwindow::fitPickText(Combo8->text());
     if (text != Combo8->text()) {
         Combo8->setText(text);
@@ -122,67 +125,69 @@ void Form2::Combo8_LostFocus() {
 }
 
 // "各項目検索" opens the search frame in place of its own frame, ready for a name.
-void Form2::SSPanel17_Click(int Index) {
+void HistoryPage::SSPanel17_Click(int Index) {
     if (Index != 0) {
         return;
     }
-    if (Frame1[14].visible()) {
-        Frame1[14].setVisible(false);
+    if (f.Frame1[14].visible()) {
+        f.Frame1[14].setVisible(false);
     }
-    Frame9[0].setVisible(true);
-    Combo6->setText(QStringLiteral("名前"));
+    f.Frame9[0].setVisible(true);
+    f.Combo6->setText(QStringLiteral("名前"));
     g_Search_Item_Chosen = 1;
-    Search_Box_Show(Text6);
+    Search_Box_Show(f.Text6);
 }
 
-void Form2::SSCommand17_Click(int Index) {
+void HistoryPage::SSCommand17_Click(int Index) {
     if (Index == 0) {
-        setMousePointer(Hourglass);
+        f.setMousePointer(Form2::Hourglass);
         Search_Processing();
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(Form2::DefaultPointer);
         return;
     }
     g_Search_Item_Chosen = 0;
-    Combo6->setText(QString());
-    Frame9[0].setVisible(false);
-    Frame1[14].setVisible(true);
-    for (QWidget* box : {static_cast<QWidget*>(Combo8), static_cast<QWidget*>(&Combo7[0]),
-                         static_cast<QWidget*>(&Combo7[1]), static_cast<QWidget*>(Text5),
-                         static_cast<QWidget*>(Text6)}) {
+    f.Combo6->setText(QString());
+    f.Frame9[0].setVisible(false);
+    f.Frame1[14].setVisible(true);
+    for (QWidget* box : {static_cast<QWidget*>(Combo8), static_cast<QWidget*>(&f.Combo7[0]),
+                         static_cast<QWidget*>(&f.Combo7[1]), static_cast<QWidget*>(f.Text5),
+                         static_cast<QWidget*>(f.Text6)}) {
         box->setVisible(false);
     }
     platform::DoEvents();
     Module1::kensa_File_Show();
     // The chosen test stays the selected one, on whatever row the whole list shows it.
-    const int chosen = Module1::History_Chosen_Row(*vsFlexGrid2, History_Base_Names);
+    const int chosen = Module1::History_Chosen_Row(*f.vsFlexGrid2, f.History_Base_Names);
     History_Row_Reselect(chosen != 0 ? chosen : g_List_Saved_Row);
     listOpsSortOffLook();
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(Form2::DefaultPointer);
 }
 
 // The history grid with the tests found.
-void Form2::Search_Grid_Fill(const std::vector<store::TestListRow>& rows) {
-    vsFlexGrid2->clearCells();
+void HistoryPage::Search_Grid_Fill(const std::vector<store::TestListRow>& rows) {
+    f.vsFlexGrid2->clearCells();
     Module1::History_Grid_Fill(rows, static_cast<int>(rows.size()));
 }
 
 // The criterion is only picked from its list.
-void Form2::Combo6_KeyPress(int& KeyAscii) {
+void HistoryPage::Combo6_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
     platform::Beep();
 }
 
 // Year and month take digits only.
-void Form2::Combo7_KeyPress(int /*Index*/, int& KeyAscii) {
+void HistoryPage::Combo7_KeyPress(int /*Index*/, int& KeyAscii) {
     if (KeyAscii >= 32 && (KeyAscii < '0' || KeyAscii > '9')) {
         KeyAscii = 0;
         platform::Beep();
     }
 }
 
-void Form2::Combo7_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+void HistoryPage::Combo7_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter) {
-        Combo7[Index].setBackColor(kWhite);
+        f.Combo7[Index].setBackColor(kWhite);
         SSCommand17[0].setFocus();
     }
 }
+
+}  // namespace mainwindow

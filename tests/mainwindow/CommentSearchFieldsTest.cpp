@@ -6,9 +6,11 @@
 
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -156,7 +158,7 @@ TEST_F(CommentSearchFields, SearchByIdListsTheTestsWhoseIdBeginsWithTheText) {
     writeTest("b-20200102093000", "312", "B", 20200102093000.0);
     writeTest("c-20200103093000", "1299", "C", 20200103093000.0);
     showPage(2);
-    form->SSPanel17_Click(0);
+    ASSERT_TRUE(testsupport::click(form->SSPanel17[0]));
     ASSERT_TRUE(form->Frame9[0].visible());
     EXPECT_EQ(form->Combo6->text(), "名前");
     EXPECT_TRUE(hasFocus(*form->Text6));
@@ -170,9 +172,9 @@ TEST_F(CommentSearchFields, SearchByIdListsTheTestsWhoseIdBeginsWithTheText) {
     EXPECT_EQ(form->Text5->backColor(), kFocusColour);
     type("12");
     press(Qt::Key_Return);
-    EXPECT_TRUE(hasFocus(form->SSCommand17[0]));
+    EXPECT_TRUE(hasFocus(form->history().SSCommand17[0]));
     EXPECT_EQ(form->Text5->backColor(), 0xFFFFFFu);
-    QTest::mouseClick(&form->SSCommand17[0], Qt::LeftButton);
+    ASSERT_TRUE(testsupport::click(form->history().SSCommand17[0]));
 
     platform::VSFlexGrid& grid = *form->vsFlexGrid2;
     ASSERT_EQ(grid.rows(), 3);
@@ -180,7 +182,7 @@ TEST_F(CommentSearchFields, SearchByIdListsTheTestsWhoseIdBeginsWithTheText) {
     EXPECT_EQ(grid.textMatrix(2, 1), "120");
     EXPECT_EQ(grid.textMatrix(2, 0), " 2");
 
-    form->SSCommand17_Click(1);
+    ASSERT_TRUE(testsupport::click(form->history().SSCommand17[1]));
     EXPECT_FALSE(form->Frame9[0].visible());
     EXPECT_EQ(form->Combo6->text(), "");
     EXPECT_EQ(grid.rows(), 4);
@@ -190,9 +192,9 @@ TEST_F(CommentSearchFields, AnEmptySearchTextFindsNothingAndTheWholeListReturns)
     g_Data_Folder = "data/";
     writeTest("a-20200101093000", "120", "A", 20200101093000.0);
     showPage(2);
-    form->SSPanel17_Click(0);
+    ASSERT_TRUE(testsupport::click(form->SSPanel17[0]));
     testsupport::NoticeAnswerer notices;
-    form->SSCommand17_Click(0);
+    ASSERT_TRUE(testsupport::click(form->history().SSCommand17[0]));
     EXPECT_EQ(notices.lines, QStringList{"検索項目と一致するデータファイルはありません。  "});
     EXPECT_EQ(form->vsFlexGrid2->rows(), 2);
     EXPECT_TRUE(form->vsFlexGrid2->enabled());

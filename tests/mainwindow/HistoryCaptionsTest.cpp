@@ -9,6 +9,7 @@
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "settings/SettingsGlobals.h"
 
@@ -103,7 +104,7 @@ TEST_F(HistoryCaptions, ClosingTheFileOperationFrameEndsTheSort) {
     press(f->SSCommand1[5]);
     ASSERT_TRUE(f->Frame9[3].visible());
     EXPECT_EQ(f->Label59[2].caption(), QStringLiteral("Sort on"));
-    press(f->SSCommand25[0]);
+    press(f->history().SSCommand25[0]);
     EXPECT_FALSE(f->Frame9[3].visible());
     EXPECT_EQ(names(), (QStringList{"C", "B", "A"}));
     EXPECT_EQ(f->Label59[2].caption(), QStringLiteral("Sort off"));
@@ -143,7 +144,7 @@ TEST_F(HistoryCaptions, TheFoldersShowWithTheirCaptionsAndTheWayBackStaysOpen) {
     EXPECT_TRUE(f->SSOption3[0].value());
     EXPECT_EQ(g_Selected_Folder_Listed, 0);
     EXPECT_EQ(f->Label33[18].caption(), QStringLiteral("[ 　既存 フォルダ   ]"));
-    press(f->SSCommand25[0]);
+    press(f->history().SSCommand25[0]);
     EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(QDir::currentPath())),
               QStringList{});
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -18,10 +19,10 @@
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Beep.h"
-#include "platform/KeyCodes.h"
 #include "platform/MsgBox.h"
 #include "reports/ActiveReport3.h"
 #include "reports/ReportWindow.h"
@@ -134,6 +135,28 @@ protected:
         testsupport::showHistoryPage(*form);
         EXPECT_TRUE(testsupport::click(control));
     }
+    // The search criterion taken from its list: the box clicked, its list opened with F4, the
+    // entry reached with the arrow keys and taken with Enter.
+    void chooseCriterion(const QString& criterion) {
+        platform::ComboBox& box = *form->Combo6;
+        const int wanted = box.findText(criterion);
+        ASSERT_GE(wanted, 0) << criterion.toStdString();
+        press(box);
+        // An answered box may leave the window inactive; the clinician's click takes it back.
+        if (!form->isActiveWindow()) {
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+            press(box);
+        }
+        testsupport::pressKey(Qt::Key_F4);
+        QAbstractItemView& list = *box.view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list.window()));
+        for (int step = 0; step <= box.listCount() && list.currentIndex().row() != wanted; ++step) {
+            testsupport::pressKey(list.currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
+        }
+        testsupport::pressKey(Qt::Key_Return);
+        ASSERT_EQ(box.text(), criterion);
+    }
 
     Form2* form = nullptr;
     listOpsStorage storage;
@@ -150,10 +173,9 @@ TEST_F(ListOpsWindow, IdSearchFindsTheIdsThatBeginWithItColouredByKind) {
         listOpsWrite(g_Data_Folder, t);
     }
     press(form->SSPanel17[0]);
-    form->Combo6->setText("ID");
-    form->Combo6_Click();
+    ASSERT_NO_FATAL_FAILURE(chooseCriterion("ID"));
     form->Text5->setText("12");
-    press(form->SSCommand17[0]);
+    press(form->history().SSCommand17[0]);
 
     EXPECT_EQ(column(1), (QStringList{"125", "12", "123"}));
     EXPECT_EQ(column(0), (QStringList{" 1", " 2", " 3"}));
@@ -166,7 +188,7 @@ TEST_F(ListOpsWindow, IdSearchFindsTheIdsThatBeginWithItColouredByKind) {
     EXPECT_EQ(grid().cellForeColorAt(3, 10), listOpsOrange);
 
     // The frame stays open; closing it lists the whole folder again.
-    press(form->SSCommand17[1]);
+    press(form->history().SSCommand17[1]);
     EXPECT_EQ(column(1).size(), 4);
     EXPECT_FALSE(form->Frame9[0].visible());
 }
@@ -177,19 +199,18 @@ TEST_F(ListOpsWindow, StaffCriterionOffersThePickListAndFindsByIt) {
     g_Pick_Lists[1][2] = "高橋";
     g_Pick_Lists[1][3].clear();
     press(form->SSPanel17[0]);
-    form->Combo6->setText("担当 医師");
-    form->Combo6_Click();
-    ASSERT_TRUE(form->Combo8->visible());
-    EXPECT_EQ(form->Combo8->listCount(), 2);
-    EXPECT_EQ(form->Combo8->text(), "佐藤");
-    press(form->SSCommand17[0]);
+    ASSERT_NO_FATAL_FAILURE(chooseCriterion("担当 医師"));
+    ASSERT_TRUE(form->history().Combo8->visible());
+    EXPECT_EQ(form->history().Combo8->listCount(), 2);
+    EXPECT_EQ(form->history().Combo8->text(), "佐藤");
+    press(form->history().SSCommand17[0]);
     EXPECT_EQ(column(1), QStringList{"1"});
 
-    // A typed value is cut to 20 bytes: 11 full-width characters become 10.
-    form->Combo8->setText("あいうえおかきくけこさ");
-    int enter = platform::keys::kEnter;
-    form->Combo8_KeyDown(enter, 0);
-    EXPECT_EQ(form->Combo8->text(), "あいうえおかきくけこ");
+    // A typed value is cut to 20 bytes on Enter: 11 full-width characters become 10.
+    form->history().Combo8->setText("あいうえおかきくけこさ");
+    press(*form->history().Combo8);
+    testsupport::pressKey(Qt::Key_Return);
+    EXPECT_EQ(form->history().Combo8->text(), "あいうえおかきくけこ");
 }
 
 TEST_F(ListOpsWindow, SortAlternatesByThePressedColumnAndSwitchingOffRestoresTheOrder) {
@@ -237,28 +258,34 @@ TEST_F(ListOpsWindow, ClosingTheSearchSelectsTheRememberedRowAgain) {
     for (const auto& [saved, expectedRow] : {std::pair{2, 2}, std::pair{9, 1}}) {
         press(form->SSPanel17[0]);
         g_List_Saved_Row = saved;
-        press(form->SSCommand17[1]);
+        press(form->history().SSCommand17[1]);
         EXPECT_EQ(g_List_Row, expectedRow);
         EXPECT_EQ(grid().cellBackColorAt(expectedRow, 11), listOpsChosen);
         EXPECT_NE(grid().cellBackColorAt(3 - expectedRow, 1), listOpsChosen);
     }
 }
 
-// Answers the folder dialog with folder once it is up.
-void listOpsChooseFolder(const QString& folder) {
-    QTimer::singleShot(0, [folder] {
-        QFileDialog* dialog = nullptr;
-        (void)QTest::qWaitFor(
-            [&dialog] {
-                dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                return dialog != nullptr;
-            },
-            2000);
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(folder);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-}
+// Answers the folder dialog with folder once it is up, while it lives.
+class listOpsFolderAnswerer {
+public:
+    explicit listOpsFolderAnswerer(const QString& folder) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, folder] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            m_timer.stop();
+            answered = true;
+            dialog->selectFile(folder);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        m_timer.start(5);
+    }
+    bool answered = false;
+
+private:
+    QTimer m_timer;
+};
 
 TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     listOpsWrite(g_Data_Folder, {"A-20200101093000", "1", "2020/01/02", "2020/01/01", ""});
@@ -269,18 +296,21 @@ TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     press(form->SSCommand1[5]);
     EXPECT_TRUE(form->Frame9[3].visible());
     EXPECT_FALSE(form->SSCommand1[5].enabled());
-    listOpsChooseFolder(other);
-    form->SSCommand25_Click(2);
+    {
+        listOpsFolderAnswerer chosen(other);
+        press(form->history().SSCommand25[2]);
+        EXPECT_TRUE(chosen.answered);
+    }
     EXPECT_EQ(form->Label55->caption(), " " + other + "/");
-    EXPECT_FALSE(form->SSCommand25[1].enabled());
+    EXPECT_FALSE(form->history().SSCommand25[1].enabled());
 
     // Into the chosen folder: the pair arrives, then "終了".
     pressRow(1);
-    EXPECT_TRUE(form->SSCommand25[1].enabled());
+    EXPECT_TRUE(form->history().SSCommand25[1].enabled());
     {
         testsupport::NoticeAnswerer notices;
         listOpsFourLineAnswerer ok(1);
-        press(form->SSCommand25[1]);
+        press(form->history().SSCommand25[1]);
         EXPECT_EQ(ok.asked, QStringList{"を 選択フォルダにコピーします。"});
         EXPECT_EQ(notices.lines, QStringList{"[   　　終 了　    ]"});
     }
@@ -296,7 +326,7 @@ TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     {
         platform::MsgBoxResponder okBox(platform::vbOK);
         listOpsFourLineAnswerer ok(1);
-        press(form->SSCommand25[1]);
+        press(form->history().SSCommand25[1]);
     }
     EXPECT_EQ(testsupport::readFile(g_Start_Dir + "/data/Z-20210101093000.KDF"),
               "samples of Z-20210101093000");
@@ -305,7 +335,7 @@ TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     // the old registration.
     {
         testsupport::QuestionAnswerer no(0);
-        press(form->SSCommand25[0]);
+        press(form->history().SSCommand25[0]);
         EXPECT_EQ(no.asked, QStringList{"  保 存"});
     }
     EXPECT_EQ(g_Selected_Folder, "");
@@ -337,9 +367,9 @@ TEST_F(ListOpsCopy, TooLittleRoomRefusesTheCopy) {
     testsupport::writeFile(g_Data_Folder + "A-20200101093000.KDF", QByteArray(1'000'000, 'x'));
     storage.free = 1'003'999;
     openFrameAndPress(1);
-    press(form->SSCommand25[1]);
+    press(form->history().SSCommand25[1]);
     EXPECT_EQ(form->Frame9[2].caption(), "[     ドライブの容量不足です。   ]");
-    EXPECT_FALSE(form->SSCommand25[1].enabled());
+    EXPECT_FALSE(form->history().SSCommand25[1].enabled());
     EXPECT_FALSE(form->SSCommand1[1].enabled());
     EXPECT_TRUE(QDir(other).isEmpty());
 
@@ -347,7 +377,7 @@ TEST_F(ListOpsCopy, TooLittleRoomRefusesTheCopy) {
     pressRow(1);
     testsupport::NoticeAnswerer notices;
     listOpsFourLineAnswerer ok(1);
-    press(form->SSCommand25[1]);
+    press(form->history().SSCommand25[1]);
     EXPECT_EQ(form->Frame9[2].caption(), "");
     EXPECT_EQ(QFileInfo(other + "A-20200101093000.KDF").size(), 1'000'000);
 }
@@ -357,7 +387,7 @@ TEST_F(ListOpsCopy, WithoutAChosenFolderNothingIsCopied) {
     g_Selected_Folder.clear();
     openFrameAndPress(1);
     listOpsFourLineAnswerer ok(1);
-    press(form->SSCommand25[1]);
+    press(form->history().SSCommand25[1]);
     EXPECT_EQ(form->Frame9[2].caption(), "[      書き込み禁止 OR ドライブが無効です。      ]");
     EXPECT_TRUE(ok.asked.isEmpty());
     EXPECT_FALSE(QFile::exists("A-20200101093000.KDF"));
@@ -371,7 +401,7 @@ TEST_F(ListOpsCopy, AnOlderPairInTheOtherFolderIsReplacedOnlyAfterAsking) {
     listOpsFourLineAnswerer ok(1);
     {
         testsupport::QuestionAnswerer no(0);
-        press(form->SSCommand25[1]);
+        press(form->history().SSCommand25[1]);
         EXPECT_EQ(no.asked, QStringList{" コピー実行"});
     }
     EXPECT_EQ(testsupport::readFile(other + "A-20200101093000.KDF"), "older");
@@ -379,7 +409,7 @@ TEST_F(ListOpsCopy, AnOlderPairInTheOtherFolderIsReplacedOnlyAfterAsking) {
     EXPECT_TRUE(notices.lines.isEmpty());
     {
         testsupport::QuestionAnswerer yes(1);
-        press(form->SSCommand25[1]);
+        press(form->history().SSCommand25[1]);
     }
     EXPECT_EQ(testsupport::readFile(other + "A-20200101093000.KDF"), "samples of A-20200101093000");
     EXPECT_EQ(notices.lines, QStringList{"[   　　終 了　    ]"});
@@ -392,7 +422,7 @@ TEST_F(ListOpsCopy, AFailedCopyIsReportedAsSuchAndItsRecordStaysBehind) {
     testsupport::NoticeAnswerer notices;
     testsupport::QuestionAnswerer yes(1);
     listOpsFourLineAnswerer ok(1);
-    press(form->SSCommand25[1]);
+    press(form->history().SSCommand25[1]);
     EXPECT_EQ(notices.lines, QStringList{"[   コピー出来ませんでした。   ]"});
     EXPECT_FALSE(QFile::exists(other + "A-20200101093000.KPF"));
 }
@@ -411,7 +441,7 @@ TEST_F(ListOpsCopy, TheComparisonPartnerTravelsAndIsReportedAfterTheCopies) {
     ASSERT_EQ(g_File_Base_Name, "P-20200101093000");
     testsupport::NoticeAnswerer notices;
     listOpsFourLineAnswerer ok(1);
-    press(form->SSCommand25[1]);
+    press(form->history().SSCommand25[1]);
     EXPECT_EQ(notices.lines,
               (QStringList{"比較患者ファイルを取り込みました。  ", "[   　　終 了　    ]"}));
     EXPECT_EQ(testsupport::readFile(other + "P-20190101093000.KDF"), "samples of P-20190101093000");
@@ -433,7 +463,7 @@ TEST_F(ListOpsCopy, APartnerNameReachingOutOfItsFolderIsNeverFollowed) {
     openFrameAndPress(1);
     testsupport::NoticeAnswerer notices;
     listOpsFourLineAnswerer ok(1);
-    press(form->SSCommand25[1]);
+    press(form->history().SSCommand25[1]);
     EXPECT_EQ(notices.lines, QStringList{"[   　　終 了　    ]"});
     EXPECT_EQ(QDir(other).entryList(QDir::Files), QStringList{"P-20200101093000.KPF"});
 }
@@ -451,7 +481,7 @@ TEST_F(ListOpsCopy, AfterASortTheCopyNamesAndCopiesTheChosenTest) {
     const testsupport::FolderFiles data = testsupport::folderFiles(g_Data_Folder);
     testsupport::NoticeAnswerer notices;
     listOpsFourLineAnswerer ok(1);
-    press(form->SSCommand25[1]);
+    press(form->history().SSCommand25[1]);
     EXPECT_EQ(ok.named, QStringList{"名前: B   検査日: 2020/01/01"});
     EXPECT_EQ(QDir(other).entryList(QDir::Files),
               (QStringList{"B-20200101093000.KDF", "B-20200101093000.KPF"}));
@@ -513,13 +543,12 @@ TEST_F(ListOpsWindow, ADeleteAfterAClosedSearchRemovesTheTestItsQuestionNames) {
     ASSERT_EQ(column(2), (QStringList{"C", "B", "A"}));
     // The search finds A alone, on row 1; closed, the whole list shows A on row 3.
     press(form->SSPanel17[0]);
-    form->Combo6->setText("ID");
-    form->Combo6_Click();
+    ASSERT_NO_FATAL_FAILURE(chooseCriterion("ID"));
     form->Text5->setText("1");
-    press(form->SSCommand17[0]);
+    press(form->history().SSCommand17[0]);
     ASSERT_EQ(column(2), QStringList{"A"});
     pressRow(1);
-    press(form->SSCommand17[1]);
+    press(form->history().SSCommand17[1]);
     ASSERT_EQ(column(2), (QStringList{"C", "B", "A"}));
     EXPECT_EQ(grid().cellBackColorAt(3, 11), listOpsChosen);
     EXPECT_NE(grid().cellBackColorAt(1, 11), listOpsChosen);
@@ -538,10 +567,9 @@ TEST_F(ListOpsWindow, ADeleteAfterAClosedSearchRemovesTheTestItsQuestionNames) {
     // A test the list no longer shows is no test to delete: the button only beeps.
     pressRow(1);
     press(form->SSPanel17[0]);
-    form->Combo6->setText("ID");
-    form->Combo6_Click();
+    ASSERT_NO_FATAL_FAILURE(chooseCriterion("ID"));
     form->Text5->setText("2");
-    press(form->SSCommand17[0]);
+    press(form->history().SSCommand17[0]);
     ASSERT_EQ(column(2), QStringList{"B"});
     const testsupport::FolderFiles searched = testsupport::folderFiles(g_Data_Folder);
     {
@@ -628,10 +656,9 @@ TEST_F(ListOpsWindow, PrintedListHoldsTheSearchedRows) {
     listOpsWrite(g_Data_Folder, {"A-20200101093000", "123", "2020/01/02", "2020/01/01", ""});
     listOpsWrite(g_Data_Folder, {"B-20200201093000", "012", "2020/01/02", "2020/02/01", ""});
     press(form->SSPanel17[0]);
-    form->Combo6->setText("ID");
-    form->Combo6_Click();
+    ASSERT_NO_FATAL_FAILURE(chooseCriterion("ID"));
     form->Text5->setText("12");
-    press(form->SSCommand17[0]);
+    press(form->history().SSCommand17[0]);
     QDir().mkpath("data0");
     g_Pdf_Auto_Name = 1;
     g_Report_Monochrome = 0;

@@ -14,10 +14,10 @@
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeWindow.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
 #include "settings/ParamSave.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
@@ -98,9 +98,9 @@ TEST(ReadingWritesNothing, ListingSearchingOpeningAndComparingLeaveEveryFileAsIt
     ASSERT_GT(testsupport::historyRow(f, kLinked), 0);
     ASSERT_TRUE(testsupport::click(f.SSPanel17[0]));
     testsupport::typeByInputMethod(*f.Text6, QStringLiteral("山田"));
-    ASSERT_TRUE(testsupport::click(f.SSCommand17[0]));
+    ASSERT_TRUE(testsupport::click(f.history().SSCommand17[0]));
     EXPECT_EQ(g_List_File_Count, 3);
-    ASSERT_TRUE(testsupport::click(f.SSCommand17[1]));
+    ASSERT_TRUE(testsupport::click(f.history().SSCommand17[1]));
 
     for (const QString& base : {kPlain, kOlderWithTail, kLinked}) {
         SCOPED_TRACE(base.toStdString());

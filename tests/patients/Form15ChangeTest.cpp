@@ -4,6 +4,7 @@
 #include "FullDisk.h"
 #include "PatientWindowSupport.h"
 #include "ScreenPress.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "patients/Form15.h"
 #include "store/ShownTest.h"
@@ -37,7 +38,7 @@ protected:
             }
         }
         main->Grid_Mouse_Y = grid.rowHeight(0) + 1;
-        main->vsFlexGrid2_Row_Press(1, 0, 0, 0);
+        main->history().vsFlexGrid2_Row_Press(1, 0, 0, 0);
         Form15& form = Forms::Form15();
         form.show();
         form.activateWindow();

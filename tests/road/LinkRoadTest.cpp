@@ -447,7 +447,8 @@ TEST_F(LinkRoad, MeasureOnAWorkingLinkChangeTheReceiveFormMeasureAgainThenDownlo
         "memory listed",
         [&memory] {
             return memory->dumpSent() &&
-                   Forms::Form12().SSCommand10->caption() == QStringLiteral("ダウンロード");
+                   Forms::Form12().SSCommand10->caption() == QStringLiteral("ダウンロード") &&
+                   Forms::Form12().List1->listCount() > 0;
         },
         [&listed] {
             listed = Forms::Form12().List1->listCount();

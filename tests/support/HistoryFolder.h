@@ -12,6 +12,7 @@
 #include "StoredPair.h"
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "shell/Form11.h"
 #include "store/ShownTest.h"
@@ -99,7 +100,7 @@ inline int historyRow(Form2& f, const QString& base) {
 inline void pressHistoryRow(Form2& f, int row) {
     f.Grid_Mouse_Y = f.vsFlexGrid2->rowHeight(0) + 1;
     f.vsFlexGrid2->setRow(row);
-    f.vsFlexGrid2_Row_Press(1, 0, 0, 0);
+    f.history().vsFlexGrid2_Row_Press(1, 0, 0, 0);
 }
 inline void openHistoryRow(Form2& f, int row) {
     pressHistoryRow(f, row);

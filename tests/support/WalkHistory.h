@@ -10,6 +10,7 @@
 #include "common/ProgramFolders.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Dora.h"
 #include "settings/Form10.h"
@@ -148,7 +149,7 @@ inline void openNewestWalk(Form2& main) {
     main.Grid_Mouse_Y = main.vsFlexGrid2->rowHeight(0) + 1;
     main.vsFlexGrid2->setRow(1);
     main.vsFlexGrid2->setCol(kSavedGraphColumn);
-    main.vsFlexGrid2_Row_Press(1, 0, 0, 0);
+    main.history().vsFlexGrid2_Row_Press(1, 0, 0, 0);
     main.vsFlexGrid2_Row_Open();
 }
 

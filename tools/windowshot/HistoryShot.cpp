@@ -9,6 +9,7 @@
 
 #include "common/MS_Form2.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "shell/Form11.h"
 
 namespace {
@@ -74,24 +75,24 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
             main.SSPanel10_Click(kHistoryPageItem);
             main.Grid_Mouse_Y = main.vsFlexGrid2->rowHeight(0) + 1;
             main.vsFlexGrid2->setRow(1);
-            main.vsFlexGrid2_Row_Press(1, 0, 0, 0);
-            main.Label59_Click(kSortSwitch);
+            main.history().vsFlexGrid2_Row_Press(1, 0, 0, 0);
+            main.history().Label59_Click(kSortSwitch);
             main.vsFlexGrid2->setCol(kReceptionDateColumn);
-            main.Kensa_Rireki_Sort();
+            main.history().Kensa_Rireki_Sort();
         } else {
             main.SSPanel10_Click(kHistoryPageItem);
-            main.SSPanel17_Click(0);
+            main.history().SSPanel17_Click(0);
             // The search for the opened test's name, so that its count shows.
-            main.SSCommand17_Click(0);
-            main.SSCommand1_Click(kFileOperations);
+            main.history().SSCommand17_Click(0);
+            main.history().SSCommand1_Click(kFileOperations);
         }
         if (deleteBox) {
             // The delete acts on the row pressed last: the clinician presses the opened test's.
             main.Grid_Mouse_Y = main.vsFlexGrid2->rowHeight(0) + 1;
             main.vsFlexGrid2->setRow(1);
-            main.vsFlexGrid2_Row_Press(1, 0, 0, 0);
+            main.history().vsFlexGrid2_Row_Press(1, 0, 0, 0);
             whenQuestionShown(saved, pngPath);
-            main.SSCommand1_Click(kDeleteFile);
+            main.history().SSCommand1_Click(kDeleteFile);
             return;
         }
         saved = windowshot::saveScreen(pngPath);

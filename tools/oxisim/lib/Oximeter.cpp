@@ -13,7 +13,7 @@ Oximeter::Oximeter(PtyPair& link, QObject* parent)
 }
 
 bool Oximeter::send(const QByteArray& record) {
-    return m_link.write(record);
+    return m_link.deliver(record);
 }
 
 void Oximeter::play(int intervalMs, std::function<QByteArray()> nextRecord) {

@@ -17,7 +17,8 @@ class Oximeter : public QObject {
 public:
     explicit Oximeter(PtyPair& link, QObject* parent = nullptr);
 
-    // Sends a record at once; false when the link takes it no more.
+    // Sends a record at once, readable by the program when this returns; false when the link
+    // takes it no more.
     bool send(const QByteArray& record);
 
     // Sends nextRecord() every intervalMs until stop() or until the master end is closed. A

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -67,6 +69,26 @@ bool PtyPair::write(const QByteArray& bytes, int timeoutMs) {
         if (deadline.hasExpired() || !waitFor(m_master, POLLOUT, int(deadline.remainingTime()))) {
             return false;
         }
+    }
+    return true;
+}
+
+bool PtyPair::deliver(const QByteArray& bytes) {
+    // The program cannot read while this thread waits, so what waits at the slave only grows.
+    const auto waiting = [this] {
+        int count = 0;
+        return ::ioctl(m_slave, FIONREAD, &count) == 0 ? count : -1;
+    };
+    const int before = waiting();
+    if (!write(bytes)) {
+        return false;
+    }
+    // The slave's line buffer holds 4096 bytes; what does not fit follows as the program reads.
+    constexpr int kLineBuffer = 4095;
+    const int target = std::min<qsizetype>(before + bytes.size(), kLineBuffer);
+    QDeadlineTimer deadline(1000);
+    while (before >= 0 && waiting() < target && !deadline.hasExpired()) {
+        ::usleep(20);
     }
     return true;
 }

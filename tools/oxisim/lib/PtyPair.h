@@ -26,6 +26,11 @@ public:
 
     // Sends bytes to the program; false when not all of them could be written within timeoutMs.
     bool write(const QByteArray& bytes, int timeoutMs = 2000);
+    // The same, returning once the bytes are readable at the program's end (or the line buffer
+    // there is full). The kernel hands bytes written to the master over to the slave a moment
+    // after the write, so a test that moves a virtual clock on right after it could outrun them.
+    // Only for a link that the program reads on the writing thread.
+    bool deliver(const QByteArray& bytes);
     // What the program sent: returns once `count` bytes have come or timeoutMs has passed.
     QByteArray read(int count, int timeoutMs);
     // What the program has sent and is waiting now. Once the device is unplugged nothing comes

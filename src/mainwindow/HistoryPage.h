@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "platform/Controls.h"
+
+class Form2;
+
+namespace store {
+struct TestListRow;
+}
+
+namespace mainwindow {
+
+// The history page of the main window: the stored test list's presses, its sort, the search
+// frame and the file-operation frame (delete, print, patient change, folder and copy).
+class HistoryPage : public QObject {
+public:
+    explicit HistoryPage(Form2& form);
+
+    // The search's start and close buttons, made as the last of the test items' controls.
+    void makeSearchControls();
+    // Places the search frame's fields; runs among the test items' layouts.
+    void layoutSearch();
+    void connectSearch();
+    // The search's value list, then the file-operation frame's controls and the search boxes'
+    // handlers.
+    void makeListOpsControls();
+    void listOpsMakeControls();
+    // The history grid's press, key and double click, and the header lines an opening fills.
+    void wireHistoryOpen();
+
+    // The search: the start and close buttons, the value list of the staff and diagnosis
+    // criteria, and the handlers of the criterion and the boxes its choice shows.
+    platform::ControlArray<platform::SSCommand> SSCommand17;
+    platform::ComboBox* Combo8 = nullptr;
+    void Text5_GotFocus();
+    void Text5_KeyDown(int& KeyCode, int Shift);
+    void Text5_LostFocus();
+    void Text6_GotFocus();
+    void Text6_KeyDown(int& KeyCode, int Shift);
+    void Text6_LostFocus();
+    void Combo6_Click();
+    void Combo6_KeyPress(int& KeyAscii);
+    void Combo7_KeyPress(int Index, int& KeyAscii);
+    void Combo7_KeyDown(int Index, int& KeyCode, int Shift);
+    void Combo8_KeyDown(int& KeyCode, int Shift);
+    void Combo8_LostFocus();
+    void SSPanel17_Click(int Index);
+    void SSCommand17_Click(int Index);
+    void Search_Processing();
+
+    // The list: the sort switch and the sort by the pressed header, the press on a row and the
+    // arrow keys, and the reselection of row n after a rebuild (row 1 when n is past the list,
+    // none for 0).
+    void Label59_Click(int Index);
+    void Kensa_Rireki_Sort();
+    void vsFlexGrid2_MouseMove(int Button, int Shift, double X, double Y);
+    void vsFlexGrid2_Row_Press(int Button, int Shift, double X, double Y);
+    void vsFlexGrid2_KeyDown(int& KeyCode, int Shift);
+    void History_Row_Reselect(int n);
+
+    // The file operations: the delete, print and patient-change buttons, and the folder and copy
+    // frame's buttons and options.
+    platform::ControlArray<platform::SSCommand> SSCommand25;
+    // 0 or 1: the folder option selected when a confirmed copy started; 2 while the copy
+    // selects it again.
+    int Copy_Option_State = 0;
+    void SSCommand1_Click(int Index);
+    void SSCommand25_Click(int Index);
+    void SSOption3_Click(int Index);
+
+private:
+    Form2& f;
+
+    void Search_Box_Show(platform::TextBox* box);
+    void Search_Grid_Fill(const std::vector<store::TestListRow>& rows);
+    int History_Highlight_Clear();
+    void listOpsFillCombo8(int column);
+    void listOpsCopyRefused(const QString& message);
+    void listOpsCopy(bool kdfExists, bool kpfExists);
+    void listOpsFrameRule();
+    void listOpsDelete();
+    void listOpsOpenFrame();
+    void listOpsCloseFrame();
+    void listOpsFolderDialog();
+    void listOpsSortOffLook();
+};
+
+}  // namespace mainwindow
