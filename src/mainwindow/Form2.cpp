@@ -89,4 +89,8 @@ Form2::Form2() {
     connect(Timer30, &platform::Timer::Tick, this, &Form2::Timer30_Timer);
 }
 
-Form2::~Form2() = default;
+// The panels' handlers may answer their controls' last signals, so the controls go while the
+// panels are still there.
+Form2::~Form2() {
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
