@@ -1,5 +1,6 @@
 #include "mainwindow/Form2.h"
 
+#include "graphs/EvaluationPages.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/HistoryPage.h"
@@ -12,6 +13,7 @@ Form2::Form2() {
     m_Compare = std::make_unique<mainwindow::ComparePanel>(*this);
     m_RtImport = std::make_unique<live::RtImportPanel>(*this);
     m_History = std::make_unique<mainwindow::HistoryPage>(*this);
+    m_Evaluation = std::make_unique<graphs::EvaluationPages>(*this);
     makeStoreHandlersControls();
     connectStoreHandlers();
     makeEntryFieldsControls();
@@ -67,7 +69,7 @@ Form2::Form2() {
     wireCursorReadout();
     makeGraphPanelControls();
     wireGraphPanel();
-    makeEvalButtons();
+    m_Evaluation->makeEvalButtons();
     makeSnapshotReadout();
     m_History->makeListOpsControls();
     m_History->listOpsMakeControls();
@@ -75,12 +77,12 @@ Form2::Form2() {
     addOpenRestoreControls();
     wireLapBoxes();
     m_History->wireHistoryOpen();
-    makeTargetPage();
-    makeDistancePage();
-    makeCorrelationPage();
-    makeRecoveryPage();
+    m_Evaluation->makeTargetPage();
+    m_Evaluation->makeDistancePage();
+    m_Evaluation->makeCorrelationPage();
+    m_Evaluation->makeRecoveryPage();
     makeLapPageControls();
-    makeLapPage();
+    m_Evaluation->makeLapPage();
     layoutFrame();
     connect(SSTab1, &platform::SSTab::Click, this, &Form2::SSTab1_Click);
     connect(SSTab3, &platform::SSTab::Click, this, &Form2::SSTab3_Click);

@@ -16,6 +16,9 @@
 
 PEDION_DECLARE_FORM(Form2)
 
+namespace graphs {
+class EvaluationPages;
+}
 namespace live {
 class RtImportPanel;
 }
@@ -27,6 +30,8 @@ class HistoryPage;
 // The main window: walk-test graphs, test data, evaluation and the history list.
 class Form2 : public platform::Form {
     Q_OBJECT
+    friend class graphs::EvaluationPages;
+
 public:
     Form2();
     ~Form2() override;
@@ -35,6 +40,8 @@ public:
     mainwindow::ComparePanel& compare() { return *m_Compare; }
     // The history page of stored tests.
     mainwindow::HistoryPage& history() { return *m_History; }
+    // The evaluation pages of the test-data page.
+    graphs::EvaluationPages& evaluation() { return *m_Evaluation; }
 
     // The frame the launcher drives: menu bar, main tabs, the live-measurement frame and panel,
     // pop-up frames, the graphs, the serial ports and the elastic resizer.
@@ -206,8 +213,6 @@ public:
     platform::Timer* Timer21 = nullptr;
     int Borg_Key_Index = 0;
     int Borg_Window_Place = 0;
-    // The evaluation page last accepted.
-    int Eval_Last_Tab = 0;
 
     void Borg_GotFocus(platform::ControlArray<platform::TextBox>& table, int Index);
     void Borg_KeyPress(int Index, int& KeyAscii);
@@ -218,7 +223,6 @@ public:
     void Borg_Click(bool chest, int Index);
     void Timer21_Timer();
     platform::ControlArray<platform::TextBox>& Borg_Visible_Table();
-    void SSTab2_Click(int PreviousTab);
     void Pick_GotFocus(platform::ComboBox& field);
     void Pick_LostFocus(platform::ComboBox& field);
     void Pick_KeyDown(platform::ComboBox& field, int KeyCode);
@@ -444,10 +448,6 @@ public:
     void Text4_LostFocus();
     void Text8_KeyPress(int& KeyAscii);
     void Text8_KeyDown(int& KeyCode, int Shift);
-    void Command17_Click(int Index);
-    // The step of the lap page's item button: 0 when the window is loaded.
-    int Lap_Item_Cycle = 0;
-
 public:
     // A box or frame moves into the container it belongs to, keeping whether it is shown.
     static void moveInto(QWidget& control, QWidget* container);
@@ -456,8 +456,6 @@ private:
     void layoutTestItems();
     void layoutComments();
     void Ime_Mode_Set(platform::TextBox& box, int mode);
-    void Lap_Unit_Switch();
-    void Lap_Item_Next();
     void connectItemFields();
 
 public:
@@ -1072,30 +1070,13 @@ private:
     void wireGraphPanel();
 
 public:
-    // The evaluation pages' axis, REF and target-page buttons (the comment and lap item buttons
-    // of Command17 are made with the comment fields), and the axis captions they write: the
-    // recovery time (Label72), the reference distance (Label73), the correlation graph's
-    // distance and time and the target page's SpO2 and PR axes (Label74).
-    platform::ControlArray<platform::CommandButton> Command18;
-    platform::ControlArray<platform::CommandButton> Command19;
-    platform::ControlArray<platform::CommandButton> Command20;
+    // The axis captions the evaluation pages' buttons write: the recovery time (Label72), the
+    // reference distance (Label73), the correlation graph's distance and time and the target
+    // page's SpO2 and PR axes (Label74).
     platform::ControlArray<platform::Label> Label72;
     platform::ControlArray<platform::Label> Label73;
     platform::ControlArray<platform::Label> Label74;
-    void Command18_Click(int Index);
-    void Command19_Click(int Index);
-    void Command20_Click(int Index);
 
-private:
-    void Lap_Axis_Press(int Index);
-    void Lap_Ref_Press(int Index);
-    void Area_Spo2_Press(int Index);
-    void Area_Pulse_Press(int Index);
-    void Area_Scale_Source(int Index);
-    bool Comment_Press(int Index);
-    void makeEvalButtons();
-
-public:
     // The cursor read-out over the copied graphs: the cursor lines through the three copies.
     platform::ControlArray<platform::Line> Line13;
     void Picture1_MouseMove(int Index, int Button, int Shift, double X, double Y);
@@ -1174,29 +1155,10 @@ public:
     // The evaluation graphs a save leaves: the pages redrawn by their own buttons.
     void Saved_Test_Graphs();
 
-private:
-    // The target heart-rate page: the SpO2 area graph beside the pulse-rate graph with their
-    // frames, axis and time captions, area results and target-zone table.
-    void makeTargetPage();
-    // The walking-distance page: the comparison graph with its axis, strip and captions at the
-    // left, the table of distances and speeds at the right.
-    void makeDistancePage();
-    // The correlation page: recovery time against walking distance beside its table.
-    void makeCorrelationPage();
-    // The recovery-time comparison page: the graph with its ticks and number strip at the left,
-    // the comparison table with its swatches at the right.
-    void makeRecoveryPage();
-
-public:
-    // The lap page: the lap graph with its axis captions and minute strip at the left, the lap
-    // table with the averages, standard values and reference dates at the right.
+    // The lap page's averages and reference dates.
     platform::Label* Label36 = nullptr;
     platform::Label* Label39 = nullptr;
 
-private:
-    void makeLapPage();
-
-public:
     // Patient files made before or beside a test: their import, the merged walk-test graph and
     // the RT-capture summary.
     live::RtImportPanel& rtImport() { return *m_RtImport; }
@@ -1212,5 +1174,7 @@ public:
     // The birth date and age boxes of a record, kept as the change check's saved texts.
     void Birth_Age_Boxes_From_Record(const store::Test_Record& r);
 
+private:
     std::unique_ptr<mainwindow::ComparePanel> m_Compare;
+    std::unique_ptr<graphs::EvaluationPages> m_Evaluation;
 };

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
@@ -54,7 +55,8 @@ void Form2::layoutEntryFields() {
                            [this, chest](int i) { Borg_Click(chest, i); });
     }
     connect(Timer21, &platform::Timer::Tick, this, &Form2::Timer21_Timer);
-    connect(SSTab2, &platform::SSTab::Click, this, &Form2::SSTab2_Click);
+    connect(SSTab2, &platform::SSTab::Click, m_Evaluation.get(),
+            &graphs::EvaluationPages::SSTab2_Click);
     connectPickFields();
 }
 

@@ -1,3 +1,4 @@
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/FoldFrameRows.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
@@ -45,7 +46,8 @@ void Form2::connectItemFields() {
     connect(Text4, &platform::TextBox::GotFocus, this, &Form2::Text4_GotFocus);
     connect(Text4, &platform::TextBox::KeyDown, this, &Form2::Text4_KeyDown);
     connect(Text4, &platform::TextBox::LostFocus, this, &Form2::Text4_LostFocus);
-    Command17.connectEach(&platform::CommandButton::Click, [this](int i) { Command17_Click(i); });
+    Command17.connectEach(&platform::CommandButton::Click,
+                          [this](int i) { evaluation().Command17_Click(i); });
 }
 
 // The boxes sit in the frames of the test-data sheet: the blood pressures in Frame24(5), the

@@ -4,6 +4,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -291,7 +292,7 @@ void ComparePanel::vsFlexGrid1_Row_Open() {
             Cmp_List_Pressed = 0;
             if (store::trimBlanks(f.Label25[30].caption()).contains(QLatin1Char('/')) &&
                 (g_Lap_Cmp_Index == 0 || g_Lap_Cmp_Index == 11)) {
-                f.Command17_Click(4);
+                f.evaluation().Command17_Click(4);
             }
         }
     }

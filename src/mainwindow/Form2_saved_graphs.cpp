@@ -1,4 +1,5 @@
 #include "common/SkipOnFailure.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/VSDraw.h"
 
@@ -8,9 +9,9 @@ void Form2::Saved_Test_Graphs() {
     for (int k = 1; k <= 5; ++k) {
         VSDraw6[k].clear();
     }
-    skipOnFailure([this] { Command17_Click(0); });
-    skipOnFailure([this] { Command18_Click(0); });
-    skipOnFailure([this] { Command19_Click(0); });
-    skipOnFailure([this] { Command20_Click(0); });
-    skipOnFailure([this] { Command17_Click(15); });
+    skipOnFailure([this] { evaluation().Command17_Click(0); });
+    skipOnFailure([this] { evaluation().Command18_Click(0); });
+    skipOnFailure([this] { evaluation().Command19_Click(0); });
+    skipOnFailure([this] { evaluation().Command20_Click(0); });
+    skipOnFailure([this] { evaluation().Command17_Click(15); });
 }

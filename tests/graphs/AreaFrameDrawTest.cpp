@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DisplayList.h"
+#include "EvaluationPress.h"
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/EventFlags.h"
@@ -310,8 +311,8 @@ TEST_F(AreaFrameDraw, ScaleResetStartsBothAxesAtTheStandardTops) {
 // The page draws when it is selected and again after each of its buttons.
 TEST_F(AreaFrameDraw, PageSelectionAndButtonsRedraw) {
     g_Tab_Click_Skip = 0;
-    form->SSTab2->setTab(0);
-    form->SSTab2->setTab(5);
+    ASSERT_TRUE(testsupport::showEvaluationPage(*form, 0));
+    ASSERT_TRUE(testsupport::showEvaluationPage(*form, 5));
     EXPECT_FALSE(spo2().displayList().empty());
     EXPECT_DOUBLE_EQ(spo2().scaleWidth(), 280);
 
@@ -321,7 +322,7 @@ TEST_F(AreaFrameDraw, PageSelectionAndButtonsRedraw) {
         SCOPED_TRACE(index);
         spo2().clear();
         pulse().clear();
-        form->Command17_Click(index);
+        ASSERT_TRUE(testsupport::click(form->Command17[index]));
         EXPECT_FALSE(spo2().displayList().empty());
         EXPECT_FALSE(pulse().displayList().empty());
     }

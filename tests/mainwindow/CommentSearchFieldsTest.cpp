@@ -7,6 +7,7 @@
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "ScreenPress.h"
+#include "TabPress.h"
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
@@ -104,8 +105,8 @@ TEST_F(CommentSearchFields, LeavingTheTestCommentKeepsTheStoredComments) {
 
 TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
     form->Text3[4].setText("laps fine");
-    form->SSTab2->setTab(0);
-    form->Command17_Click(7);
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 0));
+    ASSERT_TRUE(testsupport::click(form->Command17[7]));
     ASSERT_TRUE(form->Frame8[1].visible());
     EXPECT_EQ(form->Text3[1].text(), "laps fine");
     focus(form->Text3[1]);
@@ -113,8 +114,8 @@ TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
     leave();
     EXPECT_EQ(form->Text3[4].text(), "laps slow");
 
-    form->SSTab2->setTab(1);
-    form->Command17_Click(5);
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 1));
+    ASSERT_TRUE(testsupport::click(form->Command17[5]));
     ASSERT_TRUE(form->Frame8[3].visible());
     EXPECT_EQ(form->Text3[3].text(), "laps slow");
     EXPECT_EQ(form->Text3[1].text(), "");
@@ -123,15 +124,15 @@ TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
     leave();
     EXPECT_EQ(form->Text3[4].text(), "");
 
-    form->Command17_Click(5);
+    ASSERT_TRUE(testsupport::click(form->Command17[5]));
     EXPECT_FALSE(form->Frame8[3].visible());
 }
 
 TEST_F(CommentSearchFields, RecoveryCommentPairWorksTheSameWay) {
     form->Text3[6].setText("slow recovery");
     form->Text3[2].setText("stale");
-    form->SSTab2->setTab(4);
-    form->Command17_Click(8);
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 4));
+    ASSERT_TRUE(testsupport::click(form->Command17[8]));
     EXPECT_EQ(form->Text3[5].text(), "slow recovery");
     EXPECT_EQ(form->Text3[2].text(), "");
     focus(form->Text3[5]);

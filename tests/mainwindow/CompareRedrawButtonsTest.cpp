@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "DistanceGraphSupport.h"
+#include "EvaluationPress.h"
 #include "MainWindowSupport.h"
 #include "graphs/CompareAxisPick.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -26,11 +28,11 @@ protected:
 
 // "AUTO" runs graph, picker, graph; a step press redraws on the step it chose.
 TEST_F(CompareRedrawButtons, DistanceButtonsRedrawTheGraph) {
-    form->Command19[0].click();
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command19[0]));
     EXPECT_EQ(g_Ref_Dist_Axis_M, 90);
     EXPECT_EQ(form->VSDraw6[2].scaleHeight(), 810);
 
-    form->Command19[1].click();
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command19[1]));
     EXPECT_EQ(g_Ref_Dist_Axis_M, 100);
     EXPECT_EQ(form->Label73[11].caption(), " 900");
     EXPECT_EQ(form->VSDraw6[2].scaleHeight(), 900);
@@ -43,8 +45,8 @@ TEST_F(CompareRedrawButtons, DistanceButtonsRedrawTheGraph) {
     }
     EXPECT_TRUE(box);
 
-    form->Command19[2].click();
-    form->Command19[2].click();
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command19[2]));
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command19[2]));
     EXPECT_EQ(g_Ref_Dist_Axis_M, 80);
     EXPECT_EQ(form->VSDraw6[2].scaleHeight(), 720);
 }
@@ -55,7 +57,7 @@ TEST_F(CompareRedrawButtons, AutoPicksTheTimeAxes) {
     g_Cmp_Max_Time = 300;
     g_Time_Axis_Step_No = 7;
     g_Time_Axis_Sec = 90;
-    form->Command18[0].click();
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command18[0]));
     const graphs::CompareAxisPick time = graphs::timeAxisPick(g_Cmp_Max_Time);
     EXPECT_EQ(g_Time_Axis_Step_No, time.stepNo);
     EXPECT_EQ(g_Time_Axis_Sec, time.step);
@@ -63,7 +65,7 @@ TEST_F(CompareRedrawButtons, AutoPicksTheTimeAxes) {
 
     g_Dist_Time_Axis_Step_No = 7;
     g_Dist_Axis_Step_No = 6;
-    form->Command20[0].click();
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command20[0]));
     EXPECT_EQ(g_Dist_Time_Axis_Step_No, graphs::timeAxisPick(g_Cmp_Max_Time).stepNo);
     const graphs::CompareAxisPick distance = graphs::distanceAxisPick(g_Cmp_Max_Distance);
     EXPECT_EQ(g_Dist_Axis_Step_No, distance.stepNo);

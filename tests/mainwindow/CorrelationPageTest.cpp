@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+#include "EvaluationPress.h"
 #include "MainWindowSupport.h"
 #include "mainwindow/Form2.h"
 
@@ -63,12 +64,12 @@ TEST_F(CorrelationPage, GraphTicksAndTableOnTheirPage) {
 
 // The comment button's pop-up covers the top of the graph frame.
 TEST_F(CorrelationPage, CommentPopupOverTheGraphFrame) {
-    form->Command17[8].click();
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[8]));
     ASSERT_TRUE(form->Frame8[4].visible());
     EXPECT_EQ(form->Frame8[4].parentWidget(), form->SSTab2->page(4));
     EXPECT_EQ(form->Frame8[4].geometry().topLeft(), form->Frame45[21].geometry().topLeft());
     EXPECT_EQ(form->Frame8[4].width(), form->Frame45[21].width());
-    form->Command17[8].click();
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[8]));
     EXPECT_FALSE(form->Frame8[4].visible());
 }
 

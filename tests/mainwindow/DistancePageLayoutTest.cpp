@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainWindowSupport.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 
 namespace {
@@ -32,8 +33,9 @@ TEST(DistancePageLayout, GraphAtTheLeftTableAtTheRight) {
         EXPECT_FALSE(control->isHidden());
     }
 
-    const QRect buttons[] = {form.Command19[0].geometry(), form.Command19[1].geometry(),
-                             form.Command19[2].geometry(), form.Label18[16].geometry(),
+    const QRect buttons[] = {form.evaluation().Command19[0].geometry(),
+                             form.evaluation().Command19[1].geometry(),
+                             form.evaluation().Command19[2].geometry(), form.Label18[16].geometry(),
                              form.Command17[7].geometry()};
     for (std::size_t k = 1; k < std::size(buttons); ++k) {
         EXPECT_LT(buttons[k - 1].right(), buttons[k].left()) << k;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "EvaluationPress.h"
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -38,14 +40,13 @@ protected:
         g_Area_Pulse_Axis_Step_No = 0;
         g_Area_Pulse_Axis_Step = 0;
         g_Area_Pulse_Axis_Max = 0;
-        form->Lap_Item_Cycle = 0;
+        form->evaluation().Lap_Item_Cycle = 0;
     }
 
-    // A press as the operator makes it, through the button's own click.
-    static void press(platform::ControlArray<platform::CommandButton>& buttons, int index,
-                      int times = 1) {
+    // A press as the operator makes it, on the button's page.
+    void press(platform::ControlArray<platform::CommandButton>& buttons, int index, int times = 1) {
         for (int k = 0; k < times; ++k) {
-            buttons[index].click();
+            ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, buttons[index]));
         }
     }
 
@@ -74,16 +75,16 @@ TEST_F(EvalButtons, ScaleButtonsStopAtTheirEndsWithABeep) {
          "0:00 0:10 0:20 0:30 0:40 0:50 1:00 1:10 1:20 1:30"},
         {"lap ↓ at 6", &form->Command17, 2, &g_Lap_Axis_Step_No, 6, 6, &form->Label18, 2,
          "0:00 1:00 2:00 3:00 4:00 5:00 6:00 7:00 8:00 9:00"},
-        {"recovery ↓ at 10", &form->Command18, 1, &g_Time_Axis_Step_No, 10, 10, &form->Label72, 2,
-         "0:00 2:00 4:00 6:00 8:00 10:00 12:00 14:00 16:00 18:00"},
-        {"recovery ↑ at 1", &form->Command18, 2, &g_Time_Axis_Step_No, 1, 1, &form->Label72, 2,
-         "0:00 0:30 1:00 1:30 2:00 2:30 3:00 3:30 4:00 4:30"},
-        {"distance ↓ at 6", &form->Command19, 1, &g_Ref_Dist_Axis_Step_No, 6, 6, &form->Label73, 2,
-         " 0  100  200  300  400  500  600  700  800  900"},
-        {"correlation ↑ below the ladder", &form->Command20, 2, &g_Dist_Axis_Step_No, -1, 1,
-         &form->Label74, 2, " 0  50  100  150  200  250  300  350  400  450"},
-        {"correlation → at 1", &form->Command20, 4, &g_Dist_Time_Axis_Step_No, 1, 1, &form->Label74,
-         20, "0:00 0:30 1:00 1:30 2:00 2:30 3:00 3:30 4:00 4:30"},
+        {"recovery ↓ at 10", &form->evaluation().Command18, 1, &g_Time_Axis_Step_No, 10, 10,
+         &form->Label72, 2, "0:00 2:00 4:00 6:00 8:00 10:00 12:00 14:00 16:00 18:00"},
+        {"recovery ↑ at 1", &form->evaluation().Command18, 2, &g_Time_Axis_Step_No, 1, 1,
+         &form->Label72, 2, "0:00 0:30 1:00 1:30 2:00 2:30 3:00 3:30 4:00 4:30"},
+        {"distance ↓ at 6", &form->evaluation().Command19, 1, &g_Ref_Dist_Axis_Step_No, 6, 6,
+         &form->Label73, 2, " 0  100  200  300  400  500  600  700  800  900"},
+        {"correlation ↑ below the ladder", &form->evaluation().Command20, 2, &g_Dist_Axis_Step_No,
+         -1, 1, &form->Label74, 2, " 0  50  100  150  200  250  300  350  400  450"},
+        {"correlation → at 1", &form->evaluation().Command20, 4, &g_Dist_Time_Axis_Step_No, 1, 1,
+         &form->Label74, 20, "0:00 0:30 1:00 1:30 2:00 2:30 3:00 3:30 4:00 4:30"},
     };
     for (const auto& c : cases) {
         *c.step = c.from;
@@ -115,7 +116,7 @@ TEST_F(EvalButtons, AStepOffTheLadderKeepsTheSeconds) {
     // Above the picker's step 11: "↑" walks down silently without touching the 240 s.
     g_Time_Axis_Sec = 240;
     g_Time_Axis_Step_No = 12;
-    press(form->Command18, 2);
+    press(form->evaluation().Command18, 2);
     EXPECT_EQ(g_Time_Axis_Step_No, 11);
     EXPECT_EQ(g_Time_Axis_Sec, 240);
     EXPECT_EQ(form->Label72[11].caption(), "36:00");

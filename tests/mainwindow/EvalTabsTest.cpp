@@ -2,8 +2,10 @@
 
 #include <QTimer>
 
+#include "EvaluationPress.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form3.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
@@ -25,6 +27,7 @@ protected:
         g_Walk_Stop_Mode = 0;
         g_Walk_Stop_Sample = 0;
         g_Window_Samples = 0;
+        ASSERT_TRUE(testsupport::showEvaluationPage(*form, 0));
     }
 
     void TearDown() override {
@@ -38,12 +41,12 @@ protected:
 };
 
 TEST_F(EvalTabs, ApnoeaPageReturnsToThePageShownBeforeWithOneBeep) {
-    form->SSTab2->setTab(4);
-    EXPECT_EQ(form->Eval_Last_Tab, 4);
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 4));
+    EXPECT_EQ(form->evaluation().Eval_Last_Tab, 4);
     form->Frame49[0].setVisible(true);
-    form->SSTab2->setTab(6);
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 6));
     EXPECT_EQ(form->SSTab2->tab(), 4);
-    EXPECT_EQ(form->Eval_Last_Tab, 4);
+    EXPECT_EQ(form->evaluation().Eval_Last_Tab, 4);
     EXPECT_EQ(beeps.count(), 1);
     // The restored page ran through its switch again.
     EXPECT_FALSE(form->Frame49[0].visible());
@@ -52,23 +55,23 @@ TEST_F(EvalTabs, ApnoeaPageReturnsToThePageShownBeforeWithOneBeep) {
 TEST_F(EvalTabs, SkipFlagOnlyClearsItself) {
     g_Tab_Click_Skip = 1;
     form->Frame49[0].setVisible(true);
-    form->SSTab2->setTab(3);
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 3));
     EXPECT_EQ(g_Tab_Click_Skip, 0);
-    EXPECT_EQ(form->Eval_Last_Tab, 0);
+    EXPECT_EQ(form->evaluation().Eval_Last_Tab, 0);
     EXPECT_TRUE(form->Frame49[0].visible());
 }
 
 TEST_F(EvalTabs, ComparisonPageWithoutAWalkGraphBeepsAndStays) {
-    form->SSTab2->setTab(2);
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 2));
     EXPECT_EQ(form->SSTab2->tab(), 2);
-    EXPECT_EQ(form->Eval_Last_Tab, 2);
+    EXPECT_EQ(form->evaluation().Eval_Last_Tab, 2);
     EXPECT_EQ(beeps.count(), 1);
 }
 
 TEST_F(EvalTabs, TheDistancePageShowsTheFirstLaps) {
-    form->SSTab2->setTab(1);
-    form->SSTab5->setTab(1);
-    form->SSTab2->setTab(0);
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 1));
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab5, 1));
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 0));
     EXPECT_EQ(form->SSTab5->tab(), 0);
 }
 
@@ -76,8 +79,8 @@ TEST_F(EvalTabs, AComparisonOfATestWithAWalkStopIsRefusedWithOneNotice) {
     g_Walk_Graph_Made = 1;
     g_Walk_Stop_Mode = 1;
     g_Walk_Stop_Sample = 240;
-    form->SSTab2->setTab(1);
-    form->SSTab5->setTab(1);
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 1));
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab5, 1));
     int listings = 0;
     QObject::connect(&form->Label65[0], &platform::Label::Click, [&listings] { ++listings; });
     QStringList notices;
@@ -89,7 +92,7 @@ TEST_F(EvalTabs, AComparisonOfATestWithAWalkStopIsRefusedWithOneNotice) {
         }
     });
     answer.start(10);
-    form->SSTab2->setTab(2);
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 2));
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0],
               QStringLiteral(" 過去検査履歴|歩行中止マーカーを含み、以降のデータを歩行後"
@@ -97,7 +100,7 @@ TEST_F(EvalTabs, AComparisonOfATestWithAWalkStopIsRefusedWithOneNotice) {
     EXPECT_EQ(beeps.count(), 2);
     EXPECT_EQ(form->SSTab2->tab(), 0);
     EXPECT_EQ(form->SSTab5->tab(), 0);
-    EXPECT_EQ(form->Eval_Last_Tab, 0);
+    EXPECT_EQ(form->evaluation().Eval_Last_Tab, 0);
     EXPECT_EQ(listings, 0);
 }
 
@@ -106,7 +109,7 @@ TEST_F(EvalTabs, TheComparisonPageListsThePastTests) {
     g_Walk_Stop_Mode = 1;
     int listings = 0;
     QObject::connect(&form->Label65[0], &platform::Label::Click, [&listings] { ++listings; });
-    form->SSTab2->setTab(2);
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 2));
     EXPECT_EQ(listings, 1);
     EXPECT_EQ(beeps.count(), 0);
     EXPECT_TRUE(form->vsFlexGrid1->visible());
@@ -119,7 +122,7 @@ TEST_F(EvalTabs, WithARecordingShownTheCommentFramesCloseAndTheSheetFramesMatchT
         form->Frame8[4].setVisible(true);
         form->Frame48[0].setHeightTwips(720);
         form->Frame24[5].setHeightTwips(720);
-        form->SSTab2->setTab(window == 0 ? 4 : 3);
+        ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, window == 0 ? 4 : 3));
         EXPECT_EQ(form->Frame8[4].visible(), window == 0);
         EXPECT_EQ(form->Frame48[0].heightTwips(), window == 0 ? 720 : 990);
         EXPECT_EQ(form->Frame24[5].heightTwips(), window == 0 ? 720 : 990);
@@ -148,12 +151,12 @@ TEST_F(EvalTabs, TheLapPageHoldsItsUnitAndItemButtonsAndTheComparisonPageItsList
 
 TEST_F(EvalTabs, LapUnitAndItemButtonsStepTheirSettings) {
     g_Lap_Speed_Unit = 0;
-    form->Command17[22].click();
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[22]));
     EXPECT_EQ(g_Lap_Speed_Unit, 1);
-    form->Command17[22].click();
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[22]));
     EXPECT_EQ(g_Lap_Speed_Unit, 0);
 
-    form->Lap_Item_Cycle = 0;
+    form->evaluation().Lap_Item_Cycle = 0;
     g_Cmp_Count = 0;
     g_Lap_Dual_Display = 0;
     g_Lap_Display_Mode = 0;
@@ -164,7 +167,7 @@ TEST_F(EvalTabs, LapUnitAndItemButtonsStepTheirSettings) {
     } steps[] = {
         {1, 0, "ﾗｯﾌﾟﾀｲﾑと速度"}, {0, 1, "ラップタイム"}, {0, 0, "速 度"}, {1, 0, "ﾗｯﾌﾟﾀｲﾑと速度"}};
     for (const auto& step : steps) {
-        form->Command17[25].click();
+        ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[25]));
         EXPECT_EQ(g_Lap_Dual_Display, step.dual) << step.caption;
         EXPECT_EQ(g_Lap_Display_Mode, step.mode) << step.caption;
         EXPECT_EQ(form->Command17[25].caption(), QString::fromUtf8(step.caption));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DisplayList.h"
+#include "EvaluationPress.h"
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
@@ -73,7 +74,9 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
-    void press(int index) { form->Command17[index].click(); }
+    void press(int index) {
+        ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[index]));
+    }
 
     std::vector<DrawShape> shapes(DrawShape::Kind kind) const {
         return testsupport::shapesOf(form->VSDraw6[3], kind);

@@ -3,7 +3,9 @@
 #include <QRect>
 #include <vector>
 
+#include "EvaluationPress.h"
 #include "MainWindowSupport.h"
+#include "graphs/EvaluationPages.h"
 
 namespace {
 
@@ -69,8 +71,9 @@ TEST_F(RecoveryPageLayout, TableRightOfTheGraphAndButtonsApart) {
     EXPECT_LT(recoveryPageRect(form->Label25[52], page).right(),
               recoveryPageRect(form->Label25[62], page).left());
 
-    std::vector<QWidget*> buttons = {&form->Command18[0], &form->Command18[1], &form->Command18[2],
-                                     &form->Command17[6]};
+    std::vector<QWidget*> buttons = {&form->evaluation().Command18[0],
+                                     &form->evaluation().Command18[1],
+                                     &form->evaluation().Command18[2], &form->Command17[6]};
     for (std::size_t a = 0; a < buttons.size(); ++a) {
         ASSERT_EQ(buttons[a]->parentWidget(), page);
         EXPECT_FALSE(buttons[a]->isHidden());
@@ -84,14 +87,15 @@ TEST_F(RecoveryPageLayout, TableRightOfTheGraphAndButtonsApart) {
 
 TEST_F(RecoveryPageLayout, CommentPopupCoversTheGraphFrame) {
     form->Frame8[2].setVisible(false);
-    form->Command17_Click(6);
+    ASSERT_TRUE(testsupport::showEvaluationPage(*form, 3));
+    ASSERT_TRUE(testsupport::click(form->Command17[6]));
     ASSERT_TRUE(form->Frame8[2].visible());
     const QRect frame = recoveryPageRect(form->Frame45[7], page);
     const QRect popup = recoveryPageRect(form->Frame8[2], page);
     EXPECT_EQ(popup.topLeft(), frame.topLeft());
     EXPECT_EQ(popup.width(), frame.width());
     EXPECT_LT(popup.bottom(), frame.bottom());
-    form->Command17_Click(6);
+    ASSERT_TRUE(testsupport::click(form->Command17[6]));
     EXPECT_FALSE(form->Frame8[2].visible());
 }
 

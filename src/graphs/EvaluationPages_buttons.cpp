@@ -3,6 +3,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
@@ -95,7 +96,7 @@ void evalWritePulseCaptions(platform::ControlArray<platform::Label>& labels, int
 
 }  // namespace
 
-void Form2::Command17_Click(int Index) {
+void graphs::EvaluationPages::Command17_Click(int Index) {
     switch (Index) {
         case 0:
             g_Lap_Speed_Unit = g_Std_Speed_Unit;
@@ -149,7 +150,7 @@ void Form2::Command17_Click(int Index) {
 }
 
 // "↑" one step finer, "↓" one step coarser; a step number off the ladder writes no caption.
-void Form2::Lap_Axis_Press(int Index) {
+void graphs::EvaluationPages::Lap_Axis_Press(int Index) {
     evalApplyStep(g_Lap_Axis_Step_No, Index == 1
                                           ? mainwindow::finerAxisStep(g_Lap_Axis_Step_No, false)
                                           : mainwindow::coarserAxisStep(g_Lap_Axis_Step_No, 6));
@@ -157,18 +158,18 @@ void Form2::Lap_Axis_Press(int Index) {
         return;
     }
     g_Lap_Axis_Sec = mainwindow::lapAxisSeconds(g_Lap_Axis_Step_No, g_Lap_Axis_Sec);
-    evalWriteCaptions(Label18, 2, mainwindow::lapAxisCaptions(g_Lap_Axis_Sec));
+    evalWriteCaptions(f.Label18, 2, mainwindow::lapAxisCaptions(g_Lap_Axis_Sec));
 }
 
-void Form2::Lap_Ref_Press(int Index) {
+void graphs::EvaluationPages::Lap_Ref_Press(int Index) {
     g_Lap_Ref_Mode = Index == 3 ? 0 : 1;
     g_Lap_Cmp_Index = mainwindow::nextLapCmpIndex(g_Lap_Cmp_Index, g_Cmp_Count);
 }
 
 // The SpO2 area graph: the division (9, 10) or the window (11, 12), then all eleven captions
 // from the top.
-void Form2::Area_Spo2_Press(int Index) {
-    std::optional<int> top = evalWholeNumber(Label74[30]);
+void graphs::EvaluationPages::Area_Spo2_Press(int Index) {
+    std::optional<int> top = evalWholeNumber(f.Label74[30]);
     int& division = g_Area_Spo2_Axis_Step;
     if (Index == 9) {
         evalApplyStep(division, mainwindow::largerSpo2Division(division));
@@ -181,26 +182,26 @@ void Form2::Area_Spo2_Press(int Index) {
         if (top) {
             AxisTop next{*top, false};
             if (Index == 11) {
-                if (const std::optional<int> bottom = evalWholeNumber(Label74[40])) {
+                if (const std::optional<int> bottom = evalWholeNumber(f.Label74[40])) {
                     next = mainwindow::lowerSpo2Top(*top, *bottom, division);
                 }
             } else {
                 next = mainwindow::higherSpo2Top(*top, division);
             }
             evalBeepIf(next.beep);
-            Label74[30].setCaption(QString::number(next.top));
+            f.Label74[30].setCaption(QString::number(next.top));
         }
-        top = evalWholeNumber(Label74[30]);
+        top = evalWholeNumber(f.Label74[30]);
     }
     if (top) {
-        evalWriteCaptions(Label74, 30, mainwindow::verticalAxisCaptions(*top, division));
+        evalWriteCaptions(f.Label74, 30, mainwindow::verticalAxisCaptions(*top, division));
     }
 }
 
 // The target graph's PR axis: the step number (14, 15) sets the division; the window moves by
 // it (16, 17).
-void Form2::Area_Pulse_Press(int Index) {
-    std::optional<int> top = evalWholeNumber(Label74[64]);
+void graphs::EvaluationPages::Area_Pulse_Press(int Index) {
+    std::optional<int> top = evalWholeNumber(f.Label74[64]);
     int& division = g_Area_Pulse_Axis_Step;
     if (Index == 14 || Index == 15) {
         g_Area_Pulse_Axis_Step_No =
@@ -214,69 +215,69 @@ void Form2::Area_Pulse_Press(int Index) {
             AxisTop next{*top, false};
             if (Index == 16) {
                 next = mainwindow::higherPulseTop(*top, division);
-            } else if (const std::optional<int> bottom = evalWholeNumber(Label74[54])) {
+            } else if (const std::optional<int> bottom = evalWholeNumber(f.Label74[54])) {
                 next = mainwindow::lowerPulseTop(*top, *bottom, division);
             }
             evalBeepIf(next.beep);
-            Label74[64].setCaption(QString::number(next.top));
+            f.Label74[64].setCaption(QString::number(next.top));
         }
-        top = evalWholeNumber(Label74[64]);
+        top = evalWholeNumber(f.Label74[64]);
     }
     if (top) {
-        evalWritePulseCaptions(Label74, *top, division);
+        evalWritePulseCaptions(f.Label74, *top, division);
     }
 }
 
 // The scale source switches between the standard top and the data's maximum; the fixed
 // divisions of 2 % and 10 bpm hold for this press only.
-void Form2::Area_Scale_Source(int Index) {
+void graphs::EvaluationPages::Area_Scale_Source(int Index) {
     const bool spo2 = Index == 18;
     int& toMax = spo2 ? g_Area_Spo2_Axis_Max : g_Area_Pulse_Axis_Max;
     const bool max = toMax == 0;
-    Command17[Index].setCaption(max ? QStringLiteral("MAX") : QStringLiteral("AUTO"));
+    f.Command17[Index].setCaption(max ? QStringLiteral("MAX") : QStringLiteral("AUTO"));
     toMax = max ? 1 : 0;
     if (spo2) {
         const int top = max ? g_Spo2_Max : g_Std_Scale_Spo2_High;
-        evalWriteCaptions(Label74, 30, mainwindow::verticalAxisCaptions(top, 2));
+        evalWriteCaptions(f.Label74, 30, mainwindow::verticalAxisCaptions(top, 2));
     } else {
-        evalWritePulseCaptions(Label74, max ? g_Pulse_Max : g_Std_Scale_Pulse_High, 10);
+        evalWritePulseCaptions(f.Label74, max ? g_Pulse_Max : g_Std_Scale_Pulse_High, 10);
     }
 }
 
 // A "コメント" button hides its comment frame when shown, else shows it with the whole stored
 // comment in its display box and the twin box emptied.
-bool Form2::Comment_Press(int Index) {
+bool graphs::EvaluationPages::Comment_Press(int Index) {
     if (Index == 20 || Index == 21) {
-        platform::Frame& frame = Frame8[kEvalTargetFrame];
+        platform::Frame& frame = f.Frame8[kEvalTargetFrame];
         if (frame.visible()) {
             frame.setVisible(false);
             return true;
         }
         frame.setVisible(true);
         frame.raise();
-        evalPlacePopup(frame, Frame45.at(Index == 20 ? 11 : 12), nullptr, false);
+        evalPlacePopup(frame, f.Frame45.at(Index == 20 ? 11 : 12), nullptr, false);
         return true;
     }
     for (const auto& [button, frame, box, twin, store, graph] : kEvalComments) {
         if (button != Index) {
             continue;
         }
-        if (Frame8[frame].visible()) {
-            Frame8[frame].setVisible(false);
+        if (f.Frame8[frame].visible()) {
+            f.Frame8[frame].setVisible(false);
             return true;
         }
-        Frame8[frame].setVisible(true);
-        Frame8[frame].raise();
-        evalPlacePopup(Frame8[frame], Frame45.at(graph), &Text3[box], frame == 3);
-        Text3[box].setText(QString());
-        Text3[twin].setText(QString());
-        Text3[box].setText(Text3[store].text());
+        f.Frame8[frame].setVisible(true);
+        f.Frame8[frame].raise();
+        evalPlacePopup(f.Frame8[frame], f.Frame45.at(graph), &f.Text3[box], frame == 3);
+        f.Text3[box].setText(QString());
+        f.Text3[twin].setText(QString());
+        f.Text3[box].setText(f.Text3[store].text());
         return true;
     }
     return false;
 }
 
-void Form2::Command18_Click(int Index) {
+void graphs::EvaluationPages::Command18_Click(int Index) {
     if (Index == 0) {
         graphs::runRecoveryTimeComparison();
         return;
@@ -285,11 +286,11 @@ void Form2::Command18_Click(int Index) {
                                            ? mainwindow::coarserAxisStep(g_Time_Axis_Step_No, 10)
                                            : mainwindow::finerAxisStep(g_Time_Axis_Step_No, false));
     g_Time_Axis_Sec = mainwindow::comparisonAxisSeconds(g_Time_Axis_Step_No, g_Time_Axis_Sec);
-    evalWriteCaptions(Label72, 2, mainwindow::timeAxisCaptions(g_Time_Axis_Sec));
+    evalWriteCaptions(f.Label72, 2, mainwindow::timeAxisCaptions(g_Time_Axis_Sec));
     Module1::History_Time_Graph();
 }
 
-void Form2::Command19_Click(int Index) {
+void graphs::EvaluationPages::Command19_Click(int Index) {
     if (Index == 0) {
         graphs::runRefDistanceComparison();
         return;
@@ -300,14 +301,14 @@ void Form2::Command19_Click(int Index) {
     if (g_Ref_Dist_Axis_Step_No >= 1 && g_Ref_Dist_Axis_Step_No <= 6) {
         g_Ref_Dist_Axis_M =
             mainwindow::distanceAxisMetres(g_Ref_Dist_Axis_Step_No, g_Ref_Dist_Axis_M);
-        evalWriteCaptions(Label73, 2, mainwindow::distanceAxisCaptions(g_Ref_Dist_Axis_M));
+        evalWriteCaptions(f.Label73, 2, mainwindow::distanceAxisCaptions(g_Ref_Dist_Axis_M));
     }
     Module1::History_RefDistance_Graph();
 }
 
 // The correlation graph: distance (1, 2) and time (3, 4) axes; both ends hold with a beep even
 // from a step number below the ladder.
-void Form2::Command20_Click(int Index) {
+void graphs::EvaluationPages::Command20_Click(int Index) {
     if (Index == 0) {
         graphs::runDistanceCorrelation();
         return;
@@ -318,7 +319,7 @@ void Form2::Command20_Click(int Index) {
                                  : mainwindow::finerAxisStep(g_Dist_Axis_Step_No, true));
         if (g_Dist_Axis_Step_No >= 1 && g_Dist_Axis_Step_No <= 6) {
             g_Dist_Axis_M = mainwindow::distanceAxisMetres(g_Dist_Axis_Step_No, g_Dist_Axis_M);
-            evalWriteCaptions(Label74, 2, mainwindow::distanceAxisCaptions(g_Dist_Axis_M));
+            evalWriteCaptions(f.Label74, 2, mainwindow::distanceAxisCaptions(g_Dist_Axis_M));
         }
     } else if (Index == 3 || Index == 4) {
         evalApplyStep(g_Dist_Time_Axis_Step_No,
@@ -326,7 +327,7 @@ void Form2::Command20_Click(int Index) {
                                  : mainwindow::finerAxisStep(g_Dist_Time_Axis_Step_No, true));
         g_Dist_Time_Axis_Sec =
             mainwindow::comparisonAxisSeconds(g_Dist_Time_Axis_Step_No, g_Dist_Time_Axis_Sec);
-        evalWriteCaptions(Label74, 20, mainwindow::timeAxisCaptions(g_Dist_Time_Axis_Sec));
+        evalWriteCaptions(f.Label74, 20, mainwindow::timeAxisCaptions(g_Dist_Time_Axis_Sec));
     } else {
         return;
     }

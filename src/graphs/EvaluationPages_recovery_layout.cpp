@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/EvalAxisSteps.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -52,43 +53,43 @@ platform::Label* recoveryLabel(QWidget* parent, const QString& caption, int left
 
 }  // namespace
 
-void Form2::makeRecoveryPage() {
-    QWidget* page = SSTab2->page(3);
+void graphs::EvaluationPages::makeRecoveryPage() {
+    QWidget* page = f.SSTab2->page(3);
     auto* frame = new platform::Frame(page);
     frame->setGeometryTwips(kRecoveryFrameLeft, kRecoveryFrameTop, kRecoveryFrameWidth,
                             kRecoveryFrameHeight);
-    Frame45.add(7, frame);
+    f.Frame45.add(7, frame);
 
     const auto centre = platform::Label::AlignCenter;
-    Label18.add(15, recoveryLabel(frame, QStringLiteral("SpO2 ・PR 安静回復時間 比較 グラフ"), 240,
-                                  240, 6780, 300, centre));
-    Label18[15].setFontBold(true);
-    Label18.add(27, recoveryLabel(frame, QStringLiteral("○ ： SpO2   □ ： PR"), 1080, 600, 2400,
-                                  270, platform::Label::AlignLeft));
-    Label18.add(18,
-                recoveryLabel(frame, QString(), 3600, 600, 3255, 270, platform::Label::AlignRight));
-    Label18.add(13, recoveryLabel(frame, QStringLiteral("(分)"), 360, 830, 600, 240, centre));
+    f.Label18.add(15, recoveryLabel(frame, QStringLiteral("SpO2 ・PR 安静回復時間 比較 グラフ"),
+                                    240, 240, 6780, 300, centre));
+    f.Label18[15].setFontBold(true);
+    f.Label18.add(27, recoveryLabel(frame, QStringLiteral("○ ： SpO2   □ ： PR"), 1080, 600, 2400,
+                                    270, platform::Label::AlignLeft));
+    f.Label18.add(
+        18, recoveryLabel(frame, QString(), 3600, 600, 3255, 270, platform::Label::AlignRight));
+    f.Label18.add(13, recoveryLabel(frame, QStringLiteral("(分)"), 360, 830, 600, 240, centre));
 
     auto* graph = new platform::VSDraw(frame);
     graph->setGeometryTwips(kRecoveryGraphLeft, kRecoveryGraphTop, kRecoveryGraphWidth,
                             kRecoveryGraphHeight);
     graph->setBorderStyle(platform::VSDraw::FixedSingle);
     graph->setBackColor(platform::colour::kWhite);
-    VSDraw6.add(0, graph);
+    f.VSDraw6.add(0, graph);
     auto* strip = new platform::VSDraw(frame);
     strip->setGeometryTwips(kRecoveryGraphLeft, kRecoveryGraphTop + kRecoveryGraphHeight,
                             kRecoveryGraphWidth, kRecoveryStripHeight);
-    VSDraw7.add(6, strip);
+    f.VSDraw7.add(6, strip);
     const int bottom = kRecoveryGraphTop + kRecoveryGraphHeight;
-    Label18.add(85, recoveryLabel(frame, QStringLiteral("検査回数"),
-                                  kRecoveryGraphLeft + (kRecoveryGraphWidth - 1200) / 2,
-                                  bottom + kRecoveryStripHeight + 60, 1200, 240, centre));
+    f.Label18.add(85, recoveryLabel(frame, QStringLiteral("検査回数"),
+                                    kRecoveryGraphLeft + (kRecoveryGraphWidth - 1200) / 2,
+                                    bottom + kRecoveryStripHeight + 60, 1200, 240, centre));
 
     // The time ticks stand at the graph's left, tick 0 at its bottom edge, tick 9 at its top.
     const QStringList design = mainwindow::timeAxisCaptions(30);
     for (int k = 0; k <= 9; ++k) {
-        platform::Label& tick = Label72[k + 2];
-        moveInto(tick, frame);
+        platform::Label& tick = f.Label72[k + 2];
+        f.moveInto(tick, frame);
         const int y = bottom - kRecoveryGraphHeight * k / 9;
         tick.setGeometryTwips(240, y - 120, 780, 240);
         tick.setAlignment(platform::Label::AlignRight);
@@ -98,7 +99,7 @@ void Form2::makeRecoveryPage() {
     for (const auto& [index, left] : {std::pair{0, 120}, std::pair{1, 900}, std::pair{2, 1440}}) {
         Command18[index].setGeometryTwips(left, 60, index == 0 ? 720 : 480, 360);
     }
-    Command17[6].setVisible(true);
+    f.Command17[6].setVisible(true);
 
     auto* table = new platform::Frame(page);
     table->setGeometryTwips(kRecoveryTableLeft, kRecoveryFrameTop, kRecoveryTableWidth,
@@ -125,12 +126,12 @@ void Form2::makeRecoveryPage() {
                                      kRecoverySwatchWidth, kRecoveryCellHeight - 60, centre);
         swatch->setBackStyle(platform::Label::Opaque);
         swatch->setBorderStyle(platform::Label::FixedSingle);
-        Label21.add(40 + i, swatch);
+        f.Label21.add(40 + i, swatch);
         for (const RecoveryColumn& column : kRecoveryCellColumns) {
             auto* cell = recoveryLabel(table, QString(), column.left, top, column.width,
                                        kRecoveryCellHeight, centre);
             cell->setBorderStyle(platform::Label::FixedSingle);
-            Label25.add(column.firstCell + i, cell);
+            f.Label25.add(column.firstCell + i, cell);
         }
     }
 }

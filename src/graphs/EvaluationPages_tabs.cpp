@@ -1,5 +1,6 @@
 #include "common/EventFlags.h"
 #include "common/MS_Form3.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
@@ -19,27 +20,27 @@ constexpr int kApnoeaPage = 6;
 // The evaluation pages: the apnoea page is never shown, and the comparison page needs a
 // walk-test graph and the past-test list, and no walk stopped early while such tests are left
 // out of the comparison.
-void Form2::SSTab2_Click(int /*PreviousTab*/) {
+void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
     if (g_Tab_Click_Skip == 1) {
         g_Tab_Click_Skip = 0;
         return;
     }
-    const int page = SSTab2->tab();
+    const int page = f.SSTab2->tab();
     if (page == kApnoeaPage) {
-        SSTab2->setTab(Eval_Last_Tab);
+        f.SSTab2->setTab(Eval_Last_Tab);
         platform::Beep();
         return;
     }
     if (page == kDistancePage) {
-        SSTab5->setTab(0);
+        f.SSTab5->setTab(0);
     }
-    Frame49[0].setVisible(false);
+    f.Frame49[0].setVisible(false);
     Eval_Last_Tab = page;
 
     if (page == kComparisonPage) {
-        if (g_Walk_Graph_Made == 0 || !Label65[0].enabled()) {
+        if (g_Walk_Graph_Made == 0 || !f.Label65[0].enabled()) {
             platform::Beep();
-            setMousePointer(DefaultPointer);
+            f.setMousePointer(platform::Form::DefaultPointer);
             return;
         }
         if (g_Walk_Stop_Mode == 1 && g_Walk_Stop_Sample != 0) {
@@ -54,27 +55,27 @@ void Form2::SSTab2_Click(int /*PreviousTab*/) {
             platform::Beep();
             box.showForm(true);
             platform::DoEvents();
-            SSTab2->setTab(kDistancePage);
-            setMousePointer(DefaultPointer);
+            f.SSTab2->setTab(kDistancePage);
+            f.setMousePointer(platform::Form::DefaultPointer);
             return;
         }
-        emit Label65[0].Click();
+        emit f.Label65[0].Click();
         platform::DoEvents();
         // Hidden and shown again so the grid repaints after the list was filled.
-        vsFlexGrid1->setVisible(false);
-        vsFlexGrid1->setVisible(true);
+        f.vsFlexGrid1->setVisible(false);
+        f.vsFlexGrid1->setVisible(true);
         platform::DoEvents();
-        vsFlexGrid1->setVisible(false);
-        vsFlexGrid1->setVisible(true);
+        f.vsFlexGrid1->setVisible(false);
+        f.vsFlexGrid1->setVisible(true);
     }
 
     if (g_Window_Samples != 0) {
         platform::DoEvents();
         for (int i = 1; i <= 5; ++i) {
-            Frame8[i].setVisible(false);
+            f.Frame8[i].setVisible(false);
         }
-        Frame48[0].setHeightTwips(Frame51[0].heightTwips());
-        Frame24[5].setHeightTwips(Frame51[0].heightTwips());
+        f.Frame48[0].setHeightTwips(f.Frame51[0].heightTwips());
+        f.Frame24[5].setHeightTwips(f.Frame51[0].heightTwips());
     }
     if (page == kTargetPage) {
         graphs::redrawAreaPage();

@@ -1,6 +1,7 @@
 #include <QString>
 #include <utility>
 
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
@@ -69,15 +70,15 @@ platform::Label& lapPageLabel(platform::ControlArray<platform::Label>& labels, i
 
 }  // namespace
 
-void Form2::makeLapPage() {
-    QWidget* page = SSTab2->page(1);
+void graphs::EvaluationPages::makeLapPage() {
+    QWidget* page = f.SSTab2->page(1);
     using platform::Label;
 
-    Frame45[6].setGeometryTwips(kLapFrameLeft, kLapFrameTop, kLapFrameWidth, kLapFrameHeight);
-    Frame45[6].lower();
+    f.Frame45[6].setGeometryTwips(kLapFrameLeft, kLapFrameTop, kLapFrameWidth, kLapFrameHeight);
+    f.Frame45[6].lower();
 
-    Label& title = lapPageLabel(Label25, 30, page);
-    moveInto(title, page);
+    Label& title = lapPageLabel(f.Label25, 30, page);
+    f.moveInto(title, page);
     title.setAlignment(Label::AlignCenter);
     title.setCaption(QStringLiteral("ラップタイム推移グラフ"));
     title.setGeometryTwips(kLapGraphLeft, kLapTitleTop, kLapGraphWidth, kLapCaptionHeight);
@@ -85,16 +86,16 @@ void Form2::makeLapPage() {
     auto* graph = new platform::VSDraw(page);
     graph->setGeometryTwips(kLapGraphLeft, kLapGraphTop, kLapGraphWidth, kLapGraphHeight);
     graph->setBorderStyle(platform::VSDraw::FixedSingle);
-    VSDraw6.add(3, graph);
+    f.VSDraw6.add(3, graph);
     const int bottom = kLapGraphTop + kLapGraphHeight;
-    moveInto(VSDraw7[2], page);
-    VSDraw7[2].setGeometryTwips(kLapGraphLeft, bottom + 15, kLapGraphWidth, kLapStripHeight);
-    VSDraw7[2].setVisible(true);
+    f.moveInto(f.VSDraw7[2], page);
+    f.VSDraw7[2].setGeometryTwips(kLapGraphLeft, bottom + 15, kLapGraphWidth, kLapStripHeight);
+    f.VSDraw7[2].setVisible(true);
 
     // Tick d + 2 stands level with d ninths of the graph's height, counted from the bottom.
     for (int d = 0; d <= 9; ++d) {
-        Label& tick = lapPageLabel(Label18, 2 + d, page);
-        moveInto(tick, page);
+        Label& tick = lapPageLabel(f.Label18, 2 + d, page);
+        f.moveInto(tick, page);
         tick.setAlignment(Label::AlignRight);
         tick.setGeometryTwips(kLapTickLeft,
                               bottom - d * kLapGraphHeight / 9 - kLapCaptionHeight / 2,
@@ -102,30 +103,30 @@ void Form2::makeLapPage() {
     }
     // Speed tick 71 at the top down to 80 at the bottom.
     for (int k = 0; k <= 9; ++k) {
-        Label& tick = lapPageLabel(Label18, 71 + k, page);
-        moveInto(tick, page);
+        Label& tick = lapPageLabel(f.Label18, 71 + k, page);
+        f.moveInto(tick, page);
         tick.setGeometryTwips(kLapSpeedTickLeft,
                               kLapGraphTop + k * kLapGraphHeight / 9 - kLapCaptionHeight / 2,
                               kLapSpeedTickWidth, kLapCaptionHeight);
     }
-    Label& speedUnit = lapPageLabel(Label18, 81, page);
-    moveInto(speedUnit, page);
+    Label& speedUnit = lapPageLabel(f.Label18, 81, page);
+    f.moveInto(speedUnit, page);
     // Level with the title, ending where the speed ticks begin.
     speedUnit.setAlignment(Label::AlignRight);
     speedUnit.setGeometryTwips(kLapSpeedTickLeft - 1200, kLapTitleTop, 1140, kLapCaptionHeight);
-    Label& unit = lapPageLabel(Label18, 12, page);
-    moveInto(unit, page);
+    Label& unit = lapPageLabel(f.Label18, 12, page);
+    f.moveInto(unit, page);
     unit.setCaption(QStringLiteral(" (分)"));
     unit.setAlignment(Label::AlignRight);
     unit.setGeometryTwips(kLapTickLeft, kLapTitleTop, kLapTickWidth, kLapCaptionHeight);
     const int under = bottom + kLapStripHeight + 30;
-    Label& walk = lapPageLabel(Label18, 82, page);
-    moveInto(walk, page);
+    Label& walk = lapPageLabel(f.Label18, 82, page);
+    f.moveInto(walk, page);
     walk.setCaption(QStringLiteral("歩行時間(分)"));
     walk.setAlignment(Label::AlignCenter);
     walk.setGeometryTwips(kLapGraphLeft, under, kLapGraphWidth, kLapCaptionHeight);
-    Label& dateLine = lapPageLabel(Label25, 31, page);
-    moveInto(dateLine, page);
+    Label& dateLine = lapPageLabel(f.Label25, 31, page);
+    f.moveInto(dateLine, page);
     dateLine.setGeometryTwips(kLapGraphLeft, under + 270, kLapGraphWidth, kLapCaptionHeight);
 
     for (int block = 0; block < 2; ++block) {
@@ -147,8 +148,8 @@ void Form2::makeLapPage() {
         number->setAlignment(Label::AlignRight);
         number->setGeometryTwips(left, top + 15, kLapNumberColumn.width, kLapCaptionHeight);
         for (int c = 0; c < 3; ++c) {
-            Label& value = lapPageLabel(Label76, 30 * c + i, page);
-            moveInto(value, page);
+            Label& value = lapPageLabel(f.Label76, 30 * c + i, page);
+            f.moveInto(value, page);
             value.setAlignment(Label::AlignRight);
             value.setGeometryTwips(left + kLapValueColumns[c].offset, top + 15,
                                    kLapValueColumns[c].width, kLapCaptionHeight);
@@ -157,8 +158,8 @@ void Form2::makeLapPage() {
     }
 
     for (const auto& [index, row, column] : kLapNotes) {
-        Label& note = index < 0 ? *Label39 : lapPageLabel(Label25, index, page);
-        moveInto(note, page);
+        Label& note = index < 0 ? *f.Label39 : lapPageLabel(f.Label25, index, page);
+        f.moveInto(note, page);
         const int top = kLapNotesTop + row * kLapNotesPitch;
         const int left = kLapTableLeft + column * kLapBlockPitch;
         note.setGeometryTwips(left, top, kLapNotesWidth, kLapCaptionHeight);
@@ -166,11 +167,11 @@ void Form2::makeLapPage() {
     }
     // The compared test's number and the dates follow their headings on the same rows.
     for (const auto& [heading, date] : {std::pair{12, 18}, std::pair{13, 17}}) {
-        Label25[heading].setWidthTwips(kLapRefLabelWidth);
-        Label& line = lapPageLabel(Label25, date, page);
-        moveInto(line, page);
-        line.setGeometryTwips(kLapTableLeft + kLapRefLabelWidth, Label25[heading].topTwips(),
+        f.Label25[heading].setWidthTwips(kLapRefLabelWidth);
+        Label& line = lapPageLabel(f.Label25, date, page);
+        f.moveInto(line, page);
+        line.setGeometryTwips(kLapTableLeft + kLapRefLabelWidth, f.Label25[heading].topTwips(),
                               2 * kLapBlockPitch - kLapRefLabelWidth, kLapCaptionHeight);
     }
-    Label36->setVisible(false);
+    f.Label36->setVisible(false);
 }

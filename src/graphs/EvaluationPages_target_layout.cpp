@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
@@ -146,46 +147,46 @@ void targetPlaceGraph(platform::ControlArray<platform::VSDraw>& graphs, int inde
 
 }  // namespace
 
-void Form2::makeTargetPage() {
-    QWidget* page = SSTab2->page(5);
-    targetPlaceFrame(Frame45, 11, page, kTargetSpo2Side);
-    targetPlaceFrame(Frame45, 12, page, kTargetPulseSide);
-    targetPlaceGraph(VSDraw6, 4, page, kTargetSpo2Side);
-    targetPlaceGraph(VSDraw6, 5, page, kTargetPulseSide);
+void graphs::EvaluationPages::makeTargetPage() {
+    QWidget* page = f.SSTab2->page(5);
+    targetPlaceFrame(f.Frame45, 11, page, kTargetSpo2Side);
+    targetPlaceFrame(f.Frame45, 12, page, kTargetPulseSide);
+    targetPlaceGraph(f.VSDraw6, 4, page, kTargetSpo2Side);
+    targetPlaceGraph(f.VSDraw6, 5, page, kTargetPulseSide);
     for (const auto& [index, left, width] : kTargetButtons) {
-        if (platform::CommandButton* button = Command17.at(index)) {
+        if (platform::CommandButton* button = f.Command17.at(index)) {
             button->setGeometryTwips(left, 60, width, 360);
             button->raise();
         }
     }
     for (const auto& [index, caption, left, top, width] : kTargetTexts) {
-        platform::Label* label = targetLabel(Label18, index, page);
+        platform::Label* label = targetLabel(f.Label18, index, page);
         label->setCaption(QString::fromUtf8(caption));
         label->setGeometryTwips(left, top, width, kTargetCaptionHeight);
     }
     for (const int index : {64, 65, 67}) {
-        Label18[index].setAlignment(platform::Label::AlignRight);
+        f.Label18[index].setAlignment(platform::Label::AlignRight);
     }
-    Label18[31].setFontBold(true);
-    Label18[32].setFontBold(true);
+    f.Label18[31].setFontBold(true);
+    f.Label18[32].setFontBold(true);
     for (int row = 0; row < 3; ++row) {
         auto* swatch = new platform::Label(page);
         swatch->setBorderStyle(platform::Label::FixedSingle);
         swatch->setGeometryTwips(7800, kTargetRowTop + row * kTargetRowStep, 300,
                                  kTargetCaptionHeight);
-        Label21.add(kTargetSwatches[row], swatch);
+        f.Label21.add(kTargetSwatches[row], swatch);
     }
     auto* maximum = new platform::Label(page);
     maximum->setCaption(QStringLiteral("※ 最大心拍数　：  "));
     maximum->setGeometryTwips(7800, kTargetRowTop + 3 * kTargetRowStep + 120, 2400,
                               kTargetCaptionHeight);
 
-    targetPlaceAxis(Label74, page, 30, 1, kTargetSpo2Side.graphLeft - 580, 100, 2);
-    targetPlaceAxis(Label74, page, 64, -1, kTargetPulseSide.graphLeft - 580, 150, 10);
-    platform::Label* unit = targetLabel(Label74, 65, page);
+    targetPlaceAxis(f.Label74, page, 30, 1, kTargetSpo2Side.graphLeft - 580, 100, 2);
+    targetPlaceAxis(f.Label74, page, 64, -1, kTargetPulseSide.graphLeft - 580, 150, 10);
+    platform::Label* unit = targetLabel(f.Label74, 65, page);
     unit->setCaption(QStringLiteral("PR(bpm)"));
     unit->setGeometryTwips(kTargetPulseSide.frameLeft + 60, kTargetGraphTop - 420, 900,
                            kTargetCaptionHeight);
-    targetPlaceTimes(Label74, page, 66, 1, kTargetSpo2Side.graphLeft, 76);
-    targetPlaceTimes(Label74, page, 53, -1, kTargetPulseSide.graphLeft, 43);
+    targetPlaceTimes(f.Label74, page, 66, 1, kTargetSpo2Side.graphLeft, 76);
+    targetPlaceTimes(f.Label74, page, 53, -1, kTargetPulseSide.graphLeft, 43);
 }

@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
@@ -71,53 +72,53 @@ void corrCell(platform::Label& cell, int left, int top, int width) {
 
 }  // namespace
 
-void Form2::makeCorrelationPage() {
-    QWidget* page = SSTab2->page(4);
+void graphs::EvaluationPages::makeCorrelationPage() {
+    QWidget* page = f.SSTab2->page(4);
 
     auto* graphFrame = new platform::Frame(page);
     graphFrame->setGeometryTwips(kCorrGraphFrameLeft, kCorrTop, kCorrGraphFrameWidth, kCorrHeight);
-    Frame45.add(21, graphFrame);
+    f.Frame45.add(21, graphFrame);
     auto* tableFrame = new platform::Frame(page);
     tableFrame->setGeometryTwips(kCorrTableFrameLeft, kCorrTop, kCorrTableFrameWidth, kCorrHeight);
-    Frame19.add(5, tableFrame);
+    f.Frame19.add(5, tableFrame);
 
     auto* graph = new platform::VSDraw(page);
     graph->setGeometryTwips(kCorrGraphLeft, kCorrGraphTop, kCorrGraphWidth, kCorrGraphHeight);
     graph->setBorderStyle(platform::VSDraw::FixedSingle);
     graph->setBackColor(platform::colour::kWhite);
-    VSDraw6.add(1, graph);
+    f.VSDraw6.add(1, graph);
 
-    Label18.add(25, new platform::Label(page));
-    corrCaption(Label18[25], 240, 600, 5400,
+    f.Label18.add(25, new platform::Label(page));
+    corrCaption(f.Label18[25], 240, 600, 5400,
                 QStringLiteral("SpO2・PR 安静回復時間-歩行距離 相関 グラフ"));
-    Label18[25].setFontBold(true);
-    Label18.add(29, new platform::Label(page));
-    corrCaption(Label18[29], 5700, 660, 2460, QStringLiteral("○ ： SpO2   □ ： PR"));
-    Label18.add(30, new platform::Label(page));
-    corrCaption(Label18[30], 240, 1020, 600, QStringLiteral("(m)"));
-    Label18.add(24, new platform::Label(page));
-    corrCaption(Label18[24], kCorrGraphLeft, 7980, 3000, QString());
-    moveInto(Label18[26], page);
-    corrCaption(Label18[26], 3960, 7980, 4260, Label18[26].caption());
+    f.Label18[25].setFontBold(true);
+    f.Label18.add(29, new platform::Label(page));
+    corrCaption(f.Label18[29], 5700, 660, 2460, QStringLiteral("○ ： SpO2   □ ： PR"));
+    f.Label18.add(30, new platform::Label(page));
+    corrCaption(f.Label18[30], 240, 1020, 600, QStringLiteral("(m)"));
+    f.Label18.add(24, new platform::Label(page));
+    corrCaption(f.Label18[24], kCorrGraphLeft, 7980, 3000, QString());
+    f.moveInto(f.Label18[26], page);
+    corrCaption(f.Label18[26], 3960, 7980, 4260, f.Label18[26].caption());
 
     // Distance ticks up the left edge, time ticks along the bottom, each centred on its line.
     const int rise = kCorrGraphHeight / kCorrDivisions;
     const int run = kCorrGraphWidth / kCorrDivisions;
     for (int k = 0; k <= kCorrDivisions; ++k) {
-        platform::Label& distance = corrLabel(Label74, 2 + k, page);
+        platform::Label& distance = corrLabel(f.Label74, 2 + k, page);
         corrCaption(distance, kCorrGraphLeft - kCorrTickWidth - 60,
                     kCorrGraphTop + kCorrGraphHeight - k * rise - kCorrTickHeight / 2,
                     kCorrTickWidth, QString::number(k * 100));
         distance.setAlignment(platform::Label::AlignRight);
-        platform::Label& time = corrLabel(Label74, 20 + k, page);
+        platform::Label& time = corrLabel(f.Label74, 20 + k, page);
         corrCaption(time, kCorrGraphLeft + k * run - kCorrTickWidth / 2,
                     kCorrGraphTop + kCorrGraphHeight + 60, kCorrTickWidth,
                     QStringLiteral("%1:00").arg(k));
         time.setAlignment(platform::Label::AlignCenter);
     }
-    corrCaption(corrLabel(Label74, 0, page), kCorrGraphLeft + kCorrGraphWidth - kCorrTickWidth,
+    corrCaption(corrLabel(f.Label74, 0, page), kCorrGraphLeft + kCorrGraphWidth - kCorrTickWidth,
                 kCorrGraphTop + kCorrGraphHeight + 360, kCorrTickWidth, QStringLiteral("(分)"));
-    Label74[0].setAlignment(platform::Label::AlignRight);
+    f.Label74[0].setAlignment(platform::Label::AlignRight);
 
     for (const auto& [first, left, width, heading] : kCorrColumns) {
         auto* title = new platform::Label(page);
@@ -126,7 +127,7 @@ void Form2::makeCorrelationPage() {
         for (int i = 0; i <= 9; ++i) {
             auto* cell = new platform::Label(page);
             corrCell(*cell, left, kCorrRowTop + i * kCorrRowPitch, width);
-            Label25.add(first + i, cell);
+            f.Label25.add(first + i, cell);
         }
     }
     for (int i = 0; i <= 9; ++i) {
@@ -134,19 +135,19 @@ void Form2::makeCorrelationPage() {
         auto* number = new platform::Label(page);
         corrCaption(*number, kCorrNumberLeft, top + 60, 300, QString::number(i + 1));
         number->setAlignment(platform::Label::AlignRight);
-        Label21.add(60 + i, number);
+        f.Label21.add(60 + i, number);
         auto* swatch = new platform::Label(page);
         swatch->setGeometryTwips(kCorrSwatchLeft, top + 60, 240, kCorrRowHeight - 120);
         swatch->setBorderStyle(platform::Label::FixedSingle);
         swatch->setVisible(true);
-        Label21.add(59 - i, swatch);
+        f.Label21.add(59 - i, swatch);
     }
 
     for (const int i : {0, 1, 2, 3, 4}) {
         Command20[i].setTopTwips(60);
         Command20[i].raise();
     }
-    Command17[8].setGeometryTwips(3240, 60, 1080, 360);
-    Command17[8].setVisible(true);
-    Frame8[4].raise();
+    f.Command17[8].setGeometryTwips(3240, 60, 1080, 360);
+    f.Command17[8].setVisible(true);
+    f.Frame8[4].raise();
 }

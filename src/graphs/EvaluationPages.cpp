@@ -1,0 +1,3 @@
+#include "graphs/EvaluationPages.h"
+
+graphs::EvaluationPages::EvaluationPages(Form2& form) : f(form) {}

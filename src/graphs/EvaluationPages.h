@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+
+#include "platform/Controls.h"
+
+class Form2;
+
+namespace graphs {
+
+// The seven evaluation pages of the test-data page's lower tabs: walking distance, laps,
+// comparison, recovery time, correlation, target heart rate and the apnoea page.
+class EvaluationPages : public QObject {
+public:
+    explicit EvaluationPages(Form2& form);
+
+    // The target heart-rate page: the SpO2 area graph beside the pulse-rate graph with their
+    // frames, axis and time captions, area results and target-zone table.
+    void makeTargetPage();
+    // The walking-distance page: the comparison graph with its axis, strip and captions at the
+    // left, the table of distances and speeds at the right.
+    void makeDistancePage();
+    // The correlation page: recovery time against walking distance beside its table.
+    void makeCorrelationPage();
+    // The recovery-time comparison page: the graph with its ticks and number strip at the left,
+    // the comparison table with its swatches at the right.
+    void makeRecoveryPage();
+    // The lap page: the lap graph with its axis captions and minute strip at the left, the lap
+    // table with the averages, standard values and reference dates at the right.
+    void makeLapPage();
+    // The pages' axis, REF and target-page buttons (the comment and lap item buttons of
+    // Command17 are made with the comment fields), and the axis captions they write.
+    void makeEvalButtons();
+
+    void SSTab2_Click(int PreviousTab);
+    void Command17_Click(int Index);
+    void Command18_Click(int Index);
+    void Command19_Click(int Index);
+    void Command20_Click(int Index);
+
+    platform::ControlArray<platform::CommandButton> Command18;
+    platform::ControlArray<platform::CommandButton> Command19;
+    platform::ControlArray<platform::CommandButton> Command20;
+    // The evaluation page last accepted.
+    int Eval_Last_Tab = 0;
+    // The step of the lap page's item button: 0 when the window is loaded.
+    int Lap_Item_Cycle = 0;
+
+private:
+    void Lap_Unit_Switch();
+    void Lap_Item_Next();
+    void Lap_Axis_Press(int Index);
+    void Lap_Ref_Press(int Index);
+    void Area_Spo2_Press(int Index);
+    void Area_Pulse_Press(int Index);
+    void Area_Scale_Source(int Index);
+    bool Comment_Press(int Index);
+
+    Form2& f;
+};
+
+}  // namespace graphs
