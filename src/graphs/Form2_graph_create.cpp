@@ -9,6 +9,7 @@
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
+#include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/StoreMessages.h"
@@ -198,7 +199,7 @@ void Form2::graphCreateBegin() {
         VSDraw1->setEnabled(false);
         VSDraw2->setEnabled(false);
         RT_Data_Reset();
-        WT_Make_RT_Graph();
+        rtImport().WT_Make_RT_Graph();
         setMousePointer(platform::Form::DefaultPointer);
     }
 }

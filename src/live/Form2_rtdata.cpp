@@ -1,8 +1,12 @@
+#include "live/RtImportPanel.h"
 #include "live/RtLogLoad.h"
-#include "mainwindow/Form2.h"
 #include "store/ShownTest.h"
 
+namespace live {
+
 // The RT-capture log of the record just read becomes the window's working log.
-void Form2::RT_data() {
+void RtImportPanel::RT_data() {
     live::loadRtLog(Test_Record);
 }
+
+}  // namespace live

@@ -2,6 +2,7 @@
 #include "common/SkipOnFailure.h"
 #include "live/LiveGlobals.h"
 #include "live/RtImportFile.h"
+#include "live/RtImportPanel.h"
 #include "live/RtImportText.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
@@ -25,11 +26,13 @@ void importRefuse(live::ImportRename outcome, const QString& name, const QString
 
 }  // namespace
 
+namespace live {
+
 // Makes the pre-registered or RT-capture patient file g_Test_File the shown test, renamed with
 // the patient's name and the present time as the key of the coming test. A file that is gone,
 // or whose name would leave the data folder or replace another file, is refused with a notice
 // before anything changes.
-void Form2::Patient_jizen_file_torikomi() {
+void RtImportPanel::Patient_jizen_file_torikomi() {
     Import_Done = false;
     const QString oldBase = trimBlanks(g_Test_File);
     const std::optional<store::Test_Record> chosen = live::readImportFile(g_Data_Folder, oldBase);
@@ -71,39 +74,41 @@ void Form2::Patient_jizen_file_torikomi() {
     g_Import_File = newBase;
     g_File_Base_Name = newBase;
     // The row that named the file shows its new key; its own file name follows.
-    const int row = vsFlexGrid2->row();
-    vsFlexGrid2->setTextMatrix(row, 11, keyText);
-    if (row >= 1 && row <= int(History_Base_Names.size())) {
-        History_Base_Names[std::size_t(row - 1)] = newBase;
+    const int row = f.vsFlexGrid2->row();
+    f.vsFlexGrid2->setTextMatrix(row, 11, keyText);
+    if (row >= 1 && row <= int(f.History_Base_Names.size())) {
+        f.History_Base_Names[std::size_t(row - 1)] = newBase;
     }
     Import_Done = true;
 
     Import_Result_Notice();
     Import_Clear_Shown();
-    if (!Frame1[14].visible()) {
-        shell::skipOnFailure([this] { history().SSCommand17_Click(1); });
+    if (!f.Frame1[14].visible()) {
+        shell::skipOnFailure([this] { f.history().SSCommand17_Click(1); });
     }
 }
 
 // The operator learns what was taken; the evaluation, graph and test-data tabs wait for the
 // measured data.
-void Form2::Import_Result_Notice() {
-    Import_Patient_Name.clear();
+void RtImportPanel::Import_Result_Notice() {
+    f.Import_Patient_Name.clear();
     const bool pretest = g_File_Is_Pretest == 1;
     if (!pretest && g_File_Is_Rt_Capture != 1) {
         return;
     }
     const live::ImportNotice notice = live::importNotice(!pretest, g_File_Patient_Name);
     storemessages::notifyTwoLines(notice.caption, notice.line0, notice.line1);
-    Import_Patient_Name = trimBlanks(g_File_Patient_Name);
-    const QString row = live::importRowCaption(vsFlexGrid2->row(), g_File_Patient_Name);
+    f.Import_Patient_Name = trimBlanks(g_File_Patient_Name);
+    const QString row = live::importRowCaption(f.vsFlexGrid2->row(), g_File_Patient_Name);
     for (const int i : {7, 8}) {
-        if (platform::Label* label = Label59.at(i)) {
+        if (platform::Label* label = f.Label59.at(i)) {
             label->setForeColor(pretest ? kImportRowPretest : kImportRowRtCapture);
             label->setCaption(row);
         }
     }
     for (const int i : {0, 1, 2}) {
-        SSPanel10[i].setEnabled(false);
+        f.SSPanel10[i].setEnabled(false);
     }
 }
+
+}  // namespace live

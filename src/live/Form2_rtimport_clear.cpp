@@ -1,3 +1,4 @@
+#include "live/RtImportPanel.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
@@ -15,15 +16,17 @@ void importClearCaption(platform::ControlArray<platform::Label>& labels, int ind
 
 }  // namespace
 
+namespace live {
+
 // The imported patient has no measured data yet: its Borg boxes are open for the protocol's
 // minutes with 0, and the rests, laps, speeds and graphs of an earlier test are gone.
-void Form2::Import_Clear_Shown() {
+void RtImportPanel::Import_Clear_Shown() {
     const borg::Blocks blocks{g_Pre_Rest_Steps, g_Walk_Steps, g_Post_Rest_Steps};
     for (int i = 0; i <= 74; ++i) {
         g_Borg_Chest_Values[std::size_t(i)] = 0;
         g_Borg_Leg_Values[std::size_t(i)] = 0;
         const bool open = borg::inBlock(i, blocks);
-        for (platform::TextBox* box : {&Text10[i], &Text14[i]}) {
+        for (platform::TextBox* box : {&f.Text10[i], &f.Text14[i]}) {
             if (open) {
                 box->setText(QStringLiteral("0"));
                 box->setEnabled(true);
@@ -37,28 +40,30 @@ void Form2::Import_Clear_Shown() {
             }
         }
     }
-    Label65[0].setEnabled(false);
+    f.Label65[0].setEnabled(false);
     for (int i = 0; i <= 7; ++i) {
-        Label38[i].setCaption(QString());
+        f.Label38[i].setCaption(QString());
     }
     for (int i = 0; i <= 29; ++i) {
-        Combo13[i].setText(QString());
+        f.Combo13[i].setText(QString());
         g_Saved_Test_Fields.Combo13[std::size_t(i)].clear();
     }
     for (int i = 15; i <= 132; ++i) {
         if (i != 82) {
-            importClearCaption(Label25, i);
+            importClearCaption(f.Label25, i);
         }
     }
     for (int i = 0; i <= 5; ++i) {
-        if (platform::VSDraw* graph = VSDraw6.at(i)) {
+        if (platform::VSDraw* graph = f.VSDraw6.at(i)) {
             graph->clear();
         }
     }
     g_Window_Samples = 0;
     g_Window_First = 0;
-    VSDraw1->clear();
-    VSDraw2->clear();
-    VSDraw3->clear();
-    Text2[0].setFocus();
+    f.VSDraw1->clear();
+    f.VSDraw2->clear();
+    f.VSDraw3->clear();
+    f.Text2[0].setFocus();
 }
+
+}  // namespace live

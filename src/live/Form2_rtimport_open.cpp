@@ -5,6 +5,7 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "live/RtImportFile.h"
+#include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/StoreMessages.h"
@@ -38,20 +39,23 @@ bool importOpenKindAgrees(const QString& baseName) {
 
 }  // namespace
 
+namespace live {
+
 // The row open of a pre-registered or RT-capture patient file: with a recording shown the
 // operator confirms first, then the file is imported and the graph source follows its log.
-void Form2::Row_Open_Import() {
-    platform::VSFlexGrid& grid = *vsFlexGrid2;
-    setMousePointer(Hourglass);
+void RtImportPanel::Row_Open_Import() {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    f.setMousePointer(platform::Form::Hourglass);
     const int row = grid.row();
     g_File_Key = store::fileKeyNumber(trimBlanks(grid.textMatrix(row, 11)));
     g_File_Patient_Name = trimBlanks(grid.textMatrix(row, 2));
-    const QString listed =
-        row >= 1 && row <= int(History_Base_Names.size()) ? History_Base_Names[row - 1] : QString();
+    const QString listed = row >= 1 && row <= int(f.History_Base_Names.size())
+                               ? f.History_Base_Names[row - 1]
+                               : QString();
     g_Test_File = patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, listed);
     if (!importOpenKindAgrees(g_Test_File)) {
         platform::Beep();
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     const bool rtCapture = g_File_Is_Rt_Capture == 1;
@@ -74,18 +78,20 @@ void Form2::Row_Open_Import() {
         if (rtCapture) {
             const bool logged = !trimBlanks(g_Walk_Start_Time_Text).isEmpty() || g_RT_Stop_Sec != 0;
             const int source = logged ? 3 : 0;
-            Option1[source].setValue(true);
-            Option1_Click(source);
+            f.Option1[source].setValue(true);
+            f.Option1_Click(source);
             skipOnFailure([this] { RT_CAP_DSP(); });
         }
     }
     if (g_Menu_Busy == 1) {
-        skipOnFailure([this] { SSPanel2_Click(3); });
+        skipOnFailure([this] { f.SSPanel2_Click(3); });
     }
     grid.setEnabled(true);
     if (asked) {
-        Tab_Item_Code = QStringLiteral("0001");
-        skipOnFailure([this] { Tab_Koumoku_On_Off(); });
+        f.Tab_Item_Code = QStringLiteral("0001");
+        skipOnFailure([this] { f.Tab_Koumoku_On_Off(); });
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
+
+}  // namespace live

@@ -1,5 +1,6 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "live/LiveGlobals.h"
+#include "live/RtImportPanel.h"
 #include "live/RtImportText.h"
 #include "mainwindow/Form2.h"
 #include "patients/PatientFieldRules.h"
@@ -33,9 +34,11 @@ QString importPatientClock(const QString& prefix, const QString& time) {
 
 }  // namespace
 
+namespace live {
+
 // The file-kind label tells the patient file apart from a measured test.
-void Form2::Import_Kind_Caption() {
-    platform::Label& kind = Label23[5];
+void RtImportPanel::Import_Kind_Caption() {
+    platform::Label& kind = f.Label23[5];
     kind.setVisible(true);
     kind.setForeColor(platform::colour::kBlack);
     if (g_File_Is_Pretest == 1) {
@@ -48,53 +51,55 @@ void Form2::Import_Kind_Caption() {
 }
 
 // The protocol, the patient header and the patient boxes with their change-check copies.
-void Form2::Import_Patient_Fields() {
+void RtImportPanel::Import_Patient_Fields() {
     const store::Test_Record& r = Test_Record;
     g_Walk_Start_Time_Text = trimBlanks(r.RT_Walk_Start_Time);
     g_Pre_Rest_Minutes = trimBlanks(r.Pre_Rest_Minutes);
     g_Walk_Minutes = trimBlanks(r.Walk_Minutes);
     g_Post_Rest_Minutes = trimBlanks(r.Post_Rest_Minutes);
-    Label15[0].setCaption(live::importPhaseCaption(g_Pre_Rest_Minutes));
-    Label15[1].setCaption(live::importPhaseCaption(g_Walk_Minutes));
-    Label15[3].setCaption(live::importPhaseCaption(g_Post_Rest_Minutes));
+    f.Label15[0].setCaption(live::importPhaseCaption(g_Pre_Rest_Minutes));
+    f.Label15[1].setCaption(live::importPhaseCaption(g_Walk_Minutes));
+    f.Label15[3].setCaption(live::importPhaseCaption(g_Post_Rest_Minutes));
 
-    const platform::SSOption* eraButton = SSOption1.at(r.Birth_Era);
+    const platform::SSOption* eraButton = f.SSOption1.at(r.Birth_Era);
     const live::ImportHeader header =
         live::importHeader(r, eraButton ? eraButton->caption() : QString());
-    Label11[1].setCaption(header.name);
-    Label11[2].setCaption(header.id);
-    Label11[3].setCaption(header.doctor);
-    Label11[15].setCaption(header.therapist);
-    Label11[12].setCaption(header.department);
-    Label11[14].setCaption(header.orderNo);
-    Label11[8].setCaption(header.weight);
-    Label11[7].setCaption(header.height);
+    f.Label11[1].setCaption(header.name);
+    f.Label11[2].setCaption(header.id);
+    f.Label11[3].setCaption(header.doctor);
+    f.Label11[15].setCaption(header.therapist);
+    f.Label11[12].setCaption(header.department);
+    f.Label11[14].setCaption(header.orderNo);
+    f.Label11[8].setCaption(header.weight);
+    f.Label11[7].setCaption(header.height);
     if (header.sex) {
-        Label11[9].setCaption(*header.sex);
+        f.Label11[9].setCaption(*header.sex);
     }
     // A calendar without its button names no era: the birth line stays as it was.
     if (eraButton) {
-        Label11[0].setCaption(header.birth);
+        f.Label11[0].setCaption(header.birth);
     }
-    Label11[10].setCaption(header.age);
-    Label24[0].setCaption(trimBlanks(r.Reception_Date));
+    f.Label11[10].setCaption(header.age);
+    f.Label24[0].setCaption(trimBlanks(r.Reception_Date));
 
     g_Rec_Start_Date = r.Test_Date;
-    Label11[4].setCaption(QStringLiteral("検査日：  ") + trimBlanks(r.Test_Date));
+    f.Label11[4].setCaption(QStringLiteral("検査日：  ") + trimBlanks(r.Test_Date));
     g_Import_Test_Date = trimBlanks(r.Test_Date);
     g_Rec_End_Date = r.End_Date;
     g_Rec_Start_Time = r.Start_Time;
-    Label11[5].setCaption(importPatientClock(QStringLiteral("開始時刻：  "), r.Start_Time));
+    f.Label11[5].setCaption(importPatientClock(QStringLiteral("開始時刻：  "), r.Start_Time));
     g_Rec_End_Time = r.End_Time;
-    Label11[6].setCaption(importPatientClock(QStringLiteral("終了時刻：  "), r.End_Time));
+    f.Label11[6].setCaption(importPatientClock(QStringLiteral("終了時刻：  "), r.End_Time));
     g_Rec_Length_Text = r.Measure_Time;
-    importPatientCaption(Label11, 11, QStringLiteral("測定時間：  "));
-    importPatientCaption(Label17, 6, QStringLiteral("hh:mm:ss "));
-    importPatientCaption(Label17, 23, QStringLiteral("hh:mm:ss "));
-    importPatientCaption(Label15, 7, QStringLiteral("測定間隔：  "));
-    importPatientCaption(Label17, 24, QStringLiteral(" "));
+    importPatientCaption(f.Label11, 11, QStringLiteral("測定時間：  "));
+    importPatientCaption(f.Label17, 6, QStringLiteral("hh:mm:ss "));
+    importPatientCaption(f.Label17, 23, QStringLiteral("hh:mm:ss "));
+    importPatientCaption(f.Label15, 7, QStringLiteral("測定間隔：  "));
+    importPatientCaption(f.Label17, 24, QStringLiteral(" "));
     g_Sample_Count = r.Sample_Count;
     g_Sample_Interval = r.Interval_Sec == 0 ? 4 : r.Interval_Sec;
 
-    Patient_Boxes_From_Record(r);
+    f.Patient_Boxes_From_Record(r);
 }
+
+}  // namespace live

@@ -1,6 +1,7 @@
 #include "live/Form2_rtmerge.h"
 
 #include "common/SkipOnFailure.h"
+#include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
@@ -20,11 +21,12 @@ void resetCreation(Form2& f) {
 
 }  // namespace live::rtmergewin
 
+namespace live {
+
 // The RT-capture log, kept on the PC clock, is laid on the downloaded recording by clock time,
 // and the walk-test graph is made from it. The test is complete once the operator saves it.
-void Form2::WT_Make_RT_Graph() {
-    namespace win = live::rtmergewin;
-    if (!win::readCapture(*this)) {
+void RtImportPanel::WT_Make_RT_Graph() {
+    if (!readCapture()) {
         return;
     }
     g_Pre_Rest_Steps = Test_Record.RT_Pre_Rest_Min;
@@ -34,12 +36,14 @@ void Form2::WT_Make_RT_Graph() {
     g_Walk_Minutes = QString::number(Test_Record.RT_Walk_Min);
     g_Post_Rest_Minutes = QString::number(Test_Record.RT_Post_Rest_Min);
 
-    live::rtmerge::MatchResult match;
-    if (!win::matchCapture(*this, match) || !win::confirm(*this)) {
+    rtmerge::MatchResult match;
+    if (!matchCapture(match) || !confirm()) {
         return;
     }
-    win::placeEvents(*this, match);
+    placeEvents(match);
     shell::skipOnFailure(Module1::Yosoku_Walk_distance);
-    win::fillPatient(*this);
-    win::buildGraph(*this, match);
+    fillPatient();
+    buildGraph(match);
 }
+
+}  // namespace live

@@ -5,6 +5,7 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "live/Form2_rtmerge.h"
 #include "live/LiveGlobals.h"
+#include "live/RtImportPanel.h"
 #include "live/RtMergeTexts.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
@@ -17,7 +18,7 @@
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"
 
-namespace live::rtmergewin {
+namespace live {
 
 using store::trimBlanks;
 
@@ -28,7 +29,7 @@ namespace {
 void checksRefuse(Form2& f, const QString& text) {
     platform::MsgBox(text, platform::vbOKOnly | platform::vbCritical, rtmerge::failureTitle());
     platform::DoEvents();
-    resetCreation(f);
+    rtmergewin::resetCreation(f);
     f.Tab_Item_Code = QStringLiteral("1011");
     shell::skipOnFailure([&f] { f.Tab_Koumoku_On_Off(); });
 }
@@ -42,7 +43,7 @@ bool checksAskYes(const QString& text, const QString& title) {
 
 }  // namespace
 
-bool readCapture(Form2& f) {
+bool RtImportPanel::readCapture() {
     const QString shown = store::recordFilePath(
         g_Data_Folder,
         store::testBaseName(trimBlanks(g_File_Patient_Name), store::fileKeyDigits(g_File_Key)));
@@ -73,9 +74,9 @@ bool readCapture(Form2& f) {
     return false;
 }
 
-bool matchCapture(Form2& f, rtmerge::MatchResult& match) {
+bool RtImportPanel::matchCapture(rtmerge::MatchResult& match) {
     match = rtmerge::matchCapture(Test_Record.RT_Test_Date, Test_Record.RT_Rest_Start_Time,
-                                  shownRecording());
+                                  rtmergewin::shownRecording());
     switch (match.outcome) {
         case rtmerge::Match::Ok:
             return true;
@@ -92,18 +93,18 @@ bool matchCapture(Form2& f, rtmerge::MatchResult& match) {
         checksAskYes(rtmerge::correctionQuestion(match.offset), rtmerge::correctionTitle())) {
         return true;
     }
-    resetCreation(f);
+    rtmergewin::resetCreation(f);
     return false;
 }
 
-bool confirm(Form2& f) {
+bool RtImportPanel::confirm() {
     if (storemessages::askYesNoThree(rtmerge::confirmCaption(),
                                      rtmerge::confirmLines(g_File_Patient_Name)) != 0) {
         return true;
     }
-    resetCreation(f);
+    rtmergewin::resetCreation(f);
     f.setMousePointer(platform::Form::DefaultPointer);
     return false;
 }
 
-}  // namespace live::rtmergewin
+}  // namespace live

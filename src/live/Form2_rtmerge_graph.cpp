@@ -4,13 +4,14 @@
 #include "device/Form12.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/Form2_rtmerge.h"
+#include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 
-namespace live::rtmergewin {
+namespace live {
 
 namespace {
 
@@ -51,16 +52,16 @@ bool graphMake(Form2& f) {
 
 }  // namespace
 
-void buildGraph(Form2& f, const rtmerge::MatchResult& match) {
+void RtImportPanel::buildGraph(const rtmerge::MatchResult& match) {
     const std::optional<rtmerge::Moment> walkStart =
         rtmerge::walkStartMoment(match.restStart, Test_Record.RT_Walk_Start_Time);
     if (!walkStart) {
         graphSurfacesEnabled(f);
-        resetCreation(f);
+        rtmergewin::resetCreation(f);
         return;
     }
     if (const std::optional<int> point = rtmerge::walkStartPoint(
-            g_Plot_Time, g_Window_Samples, match, shownRecording(), *walkStart)) {
+            g_Plot_Time, g_Window_Samples, match, rtmergewin::shownRecording(), *walkStart)) {
         g_Walk_Start_Sample = *point;
     }
     if (g_Walk_Start_Sample != 0 && !graphMake(f)) {
@@ -74,11 +75,11 @@ void buildGraph(Form2& f, const rtmerge::MatchResult& match) {
     }
     f.Label46[7].setEnabled(true);
     if (f.SSCommand11->caption().trimmed() == QStringLiteral("選 択")) {
-        resetCreation(f);
+        rtmergewin::resetCreation(f);
     }
     if (Forms::Form12_Loaded()) {
         Forms::Form12().hideForm();
     }
 }
 
-}  // namespace live::rtmergewin
+}  // namespace live

@@ -1,6 +1,7 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "live/Form2_rtmerge.h"
 #include "live/LiveGlobals.h"
+#include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -8,7 +9,7 @@
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 
-namespace live::rtmergewin {
+namespace live {
 
 using store::trimBlanks;
 
@@ -103,7 +104,7 @@ void markersDistance(Form2& f) {
 
 }  // namespace
 
-void placeEvents(Form2& f, const rtmerge::MatchResult& match) {
+void RtImportPanel::placeEvents(const rtmerge::MatchResult& match) {
     g_Window_First = Test_Record.RT_Wait_Sec;
     const rtmerge::Placement placement = markersPlacement(match);
     markersRests(f, placement);
@@ -112,4 +113,4 @@ void placeEvents(Form2& f, const rtmerge::MatchResult& match) {
     markersDistance(f);
 }
 
-}  // namespace live::rtmergewin
+}  // namespace live

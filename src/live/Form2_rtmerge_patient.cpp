@@ -1,4 +1,5 @@
 #include "live/Form2_rtmerge.h"
+#include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
@@ -9,7 +10,7 @@
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 
-namespace live::rtmergewin {
+namespace live {
 
 using store::trimBlanks;
 
@@ -124,7 +125,7 @@ void patientLapsAndOxygen(Form2& f, const store::Test_Record& r) {
 
 }  // namespace
 
-void fillPatient(Form2& f) {
+void RtImportPanel::fillPatient() {
     const store::Test_Record& r = Test_Record;
     patientHeader(f, r);
     patientBoxes(f, r);
@@ -132,4 +133,4 @@ void fillPatient(Form2& f) {
     patientLapsAndOxygen(f, r);
 }
 
-}  // namespace live::rtmergewin
+}  // namespace live

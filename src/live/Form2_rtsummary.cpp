@@ -1,5 +1,6 @@
 #include "common/ProgramFolders.h"
 #include "live/RtCaptureList.h"
+#include "live/RtImportPanel.h"
 #include "live/RtLapLength.h"
 #include "mainwindow/Form2.h"
 #include "patients/PatientFileChange.h"
@@ -9,21 +10,23 @@
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 
+namespace live {
+
 // The test-data tabs take a second page for the RT-capture walk summary, the list filling it.
-void Form2::layoutRtSummaryPage() {
-    SSTab4->setTabs(2);
-    SSTab4->setTabCaption(1, QStringLiteral("     RT_キャプチャ     "));
-    List3 = new platform::ListBox(SSTab4->page(1));
+void RtImportPanel::layoutRtSummaryPage() {
+    f.SSTab4->setTabs(2);
+    f.SSTab4->setTabCaption(1, QStringLiteral("     RT_キャプチャ     "));
+    List3 = new platform::ListBox(f.SSTab4->page(1));
     const int top = 120;
-    List3->setGeometryTwips(240, top, SSTab4->widthTwips() - 480,
-                            SSTab4->heightTwips() - SSTab4->tabHeight() - top - 120);
+    List3->setGeometryTwips(240, top, f.SSTab4->widthTwips() - 480,
+                            f.SSTab4->heightTwips() - f.SSTab4->tabHeight() - top - 120);
     List3->setFontAll(QStringLiteral("ＭＳ ゴシック"), 11);
 }
 
 // Lists the RT-capture log of the selected test as its file holds it. The comment stays in the
 // comment box and the oximeter's interval stays the one the next live test uses. Without a
 // readable file the list is emptied, so it never shows another test's summary.
-void Form2::RT_CAP_DSP() {
+void RtImportPanel::RT_CAP_DSP() {
     List3->clear();
     store::Test_Record record;
     const QString base =
@@ -37,3 +40,5 @@ void Form2::RT_CAP_DSP() {
     in.legsMode = g_Borg_Legs_Mode;
     List3->addItems(live::rtCaptureListLines(in));
 }
+
+}  // namespace live

@@ -2,6 +2,7 @@
 
 #include "device/LiveReception.h"
 #include "graphs/EvaluationPages.h"
+#include "live/RtImportPanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/HistoryPage.h"
 
@@ -12,6 +13,7 @@ PEDION_DEFINE_FORM(Form2)
 Form2::Form2() {
     m_Reception = std::make_unique<device::LiveReception>(*this);
     m_Compare = std::make_unique<mainwindow::ComparePanel>(*this);
+    m_RtImport = std::make_unique<live::RtImportPanel>(*this);
     m_History = std::make_unique<mainwindow::HistoryPage>(*this);
     m_Evaluation = std::make_unique<graphs::EvaluationPages>(*this);
     makeStoreHandlersControls();

@@ -21,6 +21,9 @@ class EvaluationPages;
 namespace device {
 class LiveReception;
 }
+namespace live {
+class RtImportPanel;
+}
 
 namespace mainwindow {
 class ComparePanel;
@@ -1135,42 +1138,22 @@ public:
     platform::Label* Label36 = nullptr;
     platform::Label* Label39 = nullptr;
 
-    // Patient files made before or beside a test: the RT-capture log loaded from the record
-    // just read, the import of a pre-registered or RT-capture file from the history list, the
-    // walk-test graph merged from an RT-capture log and a downloaded recording, and the text
-    // summary of an RT-capture test.
-    void RT_data();
-    void Patient_jizen_file_torikomi();
-    void WT_Make_RT_Graph();
-    void RT_CAP_DSP();
-
-    // The RT-capture walk summary: the list on its own page of the test-data tabs.
-    platform::ListBox* List3 = nullptr;
+    // Patient files made before or beside a test: their import, the merged walk-test graph and
+    // the RT-capture summary.
+    live::RtImportPanel& rtImport() { return *m_RtImport; }
 
 private:
-    void layoutRtSummaryPage();
+    std::unique_ptr<live::RtImportPanel> m_RtImport;
 
 public:
-    // The import of a pre-registered or RT-capture patient file from the history list: true
-    // once the chosen file is the shown test under its new name and key.
-    bool Import_Done = false;
     // The shown test's patient was rewritten in its file by another window: the patient boxes,
     // birth date, age and comment take the written values, with their saved copies.
     void Patient_Fields_Follow(const store::Test_Record& r);
-
-private:
-    void Row_Open_Import();
-    void Import_Kind_Caption();
-    void Import_Patient_Fields();
-    void Import_Test_Fields();
-    void Import_Test_Data();
-    void Import_Graph_State();
-    void Import_Result_Notice();
-    void Import_Clear_Shown();
     void Patient_Boxes_From_Record(const store::Test_Record& r);
     // The birth date and age boxes of a record, kept as the change check's saved texts.
     void Birth_Age_Boxes_From_Record(const store::Test_Record& r);
 
+private:
     std::unique_ptr<mainwindow::ComparePanel> m_Compare;
     std::unique_ptr<graphs::EvaluationPages> m_Evaluation;
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "live/RtImportPanel.h"
 #include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -117,7 +118,7 @@ void Form2::layoutPages() {
     moveInto(*SSPanel4, SSTab4->page(0));
     SSPanel4->setGeometryTwips(240, 0, 14640, 1500);
     SSTab4->setGeometryTwips(0, 0, width, height);
-    layoutRtSummaryPage();
+    rtImport().layoutRtSummaryPage();
     SSTab4->setVisible(true);
     layoutDateFrame();
     layoutUnbuiltPages();

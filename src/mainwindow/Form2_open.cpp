@@ -6,6 +6,7 @@
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
+#include "live/RtImportPanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
@@ -128,7 +129,7 @@ void Form2::vsFlexGrid2_Row_Open() {
         return;
     }
     if (g_File_Is_Rt_Capture == 1 || g_File_Is_Pretest == 1) {
-        Row_Open_Import();
+        rtImport().Row_Open_Import();
         return;
     }
     g_File_Patient_Name.clear();

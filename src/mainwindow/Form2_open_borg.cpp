@@ -5,6 +5,7 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
+#include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
@@ -90,7 +91,7 @@ void Form2::Open_Graph_State() {
     // The record's RT-capture log; its walk start and walk stop choose the graph source.
     g_Walk_Start_Time_Text.clear();
     g_RT_Stop_Sec = 0;
-    RT_data();
+    rtImport().RT_data();
     for (const int i : {0, 1, 3}) {
         Option1[i].setForeColor(platform::colour::kBlack);
     }
@@ -100,7 +101,7 @@ void Form2::Open_Graph_State() {
     g_Walk_Graph_Source = source;
     g_RT_Capture_Source = source == 3 ? 2 : 0;
     if (source == 3) {
-        skipOnFailure([this] { RT_CAP_DSP(); });
+        skipOnFailure([this] { rtImport().RT_CAP_DSP(); });
     }
 }
 

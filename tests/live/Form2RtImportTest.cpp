@@ -13,6 +13,7 @@
 #include "common/ProgramFolders.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "live/LiveGlobals.h"
+#include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -309,7 +310,7 @@ TEST_F(Form2RtImport, UnsafeBlankOrTakenNamesAreRefused) {
         EXPECT_EQ(notices.captions, QStringList{QStringLiteral(" 患者情報")}) << c.what;
         EXPECT_EQ(notices.lines, QStringList{c.notice}) << c.what;
         EXPECT_EQ(dataFiles(), before) << c.what;
-        EXPECT_FALSE(f.Import_Done) << c.what;
+        EXPECT_FALSE(f.rtImport().Import_Done) << c.what;
         EXPECT_NE(f.Label23[5].caption(), kRtImportPretestKind) << c.what;
         EXPECT_EQ(testsupport::readFile(store::recordFilePath(g_Data_Folder, takenBase)),
                   takenBytes);

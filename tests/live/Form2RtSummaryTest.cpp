@@ -6,6 +6,7 @@
 #include "MainWindowSupport.h"
 #include "common/ProgramFolders.h"
 #include "device/LinkGlobals.h"
+#include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
@@ -59,7 +60,7 @@ TEST(Form2RtSummary, ListHasAPageOfItsOwnInTheTestDataTabs) {
     Form2& f = summaryWindow();
     ASSERT_EQ(f.SSTab4->tabs(), 2);
     EXPECT_EQ(f.SSTab4->tabCaption(1).trimmed(), QStringLiteral("RT_キャプチャ"));
-    EXPECT_EQ(f.List3->parentWidget(), f.SSTab4->page(1));
+    EXPECT_EQ(f.rtImport().List3->parentWidget(), f.SSTab4->page(1));
     // The patient panel and the test-data frames stay on the first page.
     EXPECT_EQ(f.SSPanel4->parentWidget(), f.SSTab4->page(0));
 }
@@ -70,17 +71,17 @@ TEST(Form2RtSummary, ListsTheSelectedTestFromItsFile) {
     f.Text8->setText(QStringLiteral("75"));
     g_Device_Interval_Sec = 2;
     g_Borg_Chest_Mode = 1;
-    f.RT_CAP_DSP();
-    ASSERT_GT(f.List3->listCount(), 40);
-    EXPECT_EQ(f.List3->list(9 - 1), QStringLiteral(" 0042"));
-    EXPECT_EQ(f.List3->list(15 - 1), QStringLiteral(" 3 分 - 6 分 - 3 分"));
-    EXPECT_EQ(f.List3->list(18 - 1), QStringLiteral(" 4 秒"));
-    EXPECT_EQ(f.List3->list(39), QStringLiteral(" 胸部 ボルグ値：ＯＦＦ"));
-    EXPECT_EQ(f.List3->list(f.List3->listCount() - 1), QStringLiteral("END"));
+    f.rtImport().RT_CAP_DSP();
+    ASSERT_GT(f.rtImport().List3->listCount(), 40);
+    EXPECT_EQ(f.rtImport().List3->list(9 - 1), QStringLiteral(" 0042"));
+    EXPECT_EQ(f.rtImport().List3->list(15 - 1), QStringLiteral(" 3 分 - 6 分 - 3 分"));
+    EXPECT_EQ(f.rtImport().List3->list(18 - 1), QStringLiteral(" 4 秒"));
+    EXPECT_EQ(f.rtImport().List3->list(39), QStringLiteral(" 胸部 ボルグ値：ＯＦＦ"));
+    EXPECT_EQ(f.rtImport().List3->list(f.rtImport().List3->listCount() - 1), QStringLiteral("END"));
     bool lapListed = false;
-    for (int i = 0; i < f.List3->listCount(); ++i) {
+    for (int i = 0; i < f.rtImport().List3->listCount(); ++i) {
         lapListed |=
-            f.List3->list(i) ==
+            f.rtImport().List3->list(i) ==
             QStringLiteral(" ラップタイム 1： 01分20秒 / 100 m   分速 :  75.0 m   時速 :  4.5 km");
     }
     EXPECT_TRUE(lapListed);
@@ -92,13 +93,13 @@ TEST(Form2RtSummary, ListsTheSelectedTestFromItsFile) {
 // A test whose file is gone lists nothing, changes no log and makes no file.
 TEST(Form2RtSummary, MissingFileEmptiesTheListAndCreatesNothing) {
     Form2& f = summaryWindow();
-    f.RT_CAP_DSP();
-    ASSERT_GT(f.List3->listCount(), 0);
+    f.rtImport().RT_CAP_DSP();
+    ASSERT_GT(f.rtImport().List3->listCount(), 0);
     g_File_Key = store::fileKeyNumber(QStringLiteral("20240508090000"));
     g_RT_Test_Date = QStringLiteral("2024/05/07");
     g_RT_Lap_Text[1] = QStringLiteral("01分20秒");
-    f.RT_CAP_DSP();
-    EXPECT_EQ(f.List3->listCount(), 0);
+    f.rtImport().RT_CAP_DSP();
+    EXPECT_EQ(f.rtImport().List3->listCount(), 0);
     EXPECT_EQ(g_RT_Test_Date, "2024/05/07");
     EXPECT_EQ(g_RT_Lap_Text[1], QStringLiteral("01分20秒"));
     EXPECT_FALSE(QFile::exists(QStringLiteral("data/山田-20240508090000.KPF")));
