@@ -253,6 +253,7 @@ TEST_F(EachSaveWindow, TheMainSaveOffersEachRecordingForSeveralLinkedOnes) {
         std::size_t asked = 0;
         platform::MsgBoxResponder boxes(
             [&](const platform::MsgBoxRequest&) { return answers.at(asked++); });
+        // The main window is not on the screen in this fixture: no press lands on its save button.
         main.Command6_Click();
         EXPECT_EQ(savedNames().size(), c.saved);
         ASSERT_GE(boxes.requests().size(), 1u);
@@ -282,6 +283,8 @@ TEST_F(EachSaveWindow, RecordingsNotWrittenAreNamedAndTheSameSaveWritesThemLater
         return r.buttons == platform::vbYesNoCancel ? platform::vbNo : platform::vbYes;
     });
     testsupport::NoticeAnswerer notices;
+    // The main window is never put on the screen in these fixtures, and its save button shows
+    // only over a graph the download window made, so no press lands: the handler is called.
     {
         testsupport::FullDisk full;
         main.Command6_Click();
@@ -295,6 +298,7 @@ TEST_F(EachSaveWindow, RecordingsNotWrittenAreNamedAndTheSameSaveWritesThemLater
     EXPECT_TRUE(window.List1->list(0).startsWith(u'*'));
     EXPECT_TRUE(window.List1->list(1).startsWith(u'*'));
 
+    // Again the handler, for the same reason: the window is not on the screen.
     main.Command6_Click();
     EXPECT_EQ(notices.lines.size(), 1);
     EXPECT_EQ(savedNames(),
