@@ -8,6 +8,7 @@
 #include "PtyPair.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "platform/Timer.h"
 #include "settings/Form10.h"
@@ -92,11 +93,11 @@ protected:
 
 TEST_P(LiveKindChoice, TheLiveStartRunsAsTheWindowChose) {
     chooseInTheWindow(GetParam().option);
-    form.SSCommand2_Click();
+    form.live().SSCommand2_Click();
     const auto caption = [this] { return form.SSCommand2->caption(); };
     // The connection check sees 11 good samples in a row after the first 24.
-    runFor(60, [&] { return form.Check_Good_Count >= 11; });
-    ASSERT_GE(form.Check_Good_Count, 11);
+    runFor(60, [&] { return form.live().Check_Good_Count >= 11; });
+    ASSERT_GE(form.live().Check_Good_Count, 11);
     if (GetParam().option == Form10::kWalkTestOption) {
         // Started by itself: a walk test without waiting, on the live clock.
         runFor(1, [&] { return caption() == QStringLiteral("測定中"); });
@@ -109,7 +110,7 @@ TEST_P(LiveKindChoice, TheLiveStartRunsAsTheWindowChose) {
     EXPECT_EQ(form.Label19[12].backColor(), platform::rgb(192, 255, 192));
     runFor(10);
     ASSERT_EQ(caption(), QStringLiteral("測定開始"));
-    form.SSCommand2_Click();
+    form.live().SSCommand2_Click();
     EXPECT_EQ(caption(), QStringLiteral("測定中"));
     EXPECT_EQ(g_Run_Mode, 2);
     EXPECT_FALSE(form.Timer11->enabled());

@@ -4,6 +4,7 @@
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "settings/Form10.h"
 #include "settings/SettingsGlobals.h"
 
@@ -212,7 +213,7 @@ TEST_F(Form17Opening, UnansweredLegPromptRecordsZero) {
         }
     });
     seconds.start(5);
-    form.Label70_Click(10);
+    form.live().Label70_Click(10);
     EXPECT_FALSE(Forms::Form17_Loaded());
     EXPECT_EQ(form.Text14[27].text(), "0");
     EXPECT_EQ(form.Text10[27].text(), "3");
