@@ -53,6 +53,9 @@ protected:
         form.Frame4->setVisible(true);
         form.Text2[1].setText(QStringLiteral("山田"));
         form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        // The live screen as the launcher's live entry shows it: the graph page.
+        form.SSTab1->setTab(1);
+        form.show();
         QObject::connect(&confirm, &platform::Timer::Tick, [this] {
             if (form.SSCommand2->caption() != QStringLiteral("接続中") ||
                 !form.Frame15->visible()) {
@@ -69,20 +72,23 @@ protected:
         writeParams(params);
         confirm.setInterval(500);
         confirm.setEnabled(true);
-        form.live().SSCommand2_Click();
+        ASSERT_TRUE(testsupport::click(*form.SSCommand2));
         ASSERT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
     }
 
     void measure() {
         connect();
-        form.live().SSCommand2_Click();
+        ASSERT_TRUE(testsupport::click(*form.SSCommand2));
         ASSERT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
     }
 
-    // The launcher opens the main window again for the next test.
+    // The launcher opens the main window again for the next test; its live entry enables the
+    // start button, which the end of a test leaves disabled.
     void backFromTheLauncher() {
         form.show();
         form.Frame4->setVisible(true);
+        form.Frame27->setEnabled(true);
+        form.SSCommand2->setEnabled(true);
         form.SSCommand2->setCaption(QStringLiteral("開 始"));
         g_Connecting = 0;
     }
@@ -161,7 +167,7 @@ TEST_F(LiveMeasure, NoMeasurementBeforeTheDataAreConfirmed) {
     connect();
     form.Label19[12].setVisible(false);
     platform::BeepRecorder beeps;
-    form.live().SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
     EXPECT_EQ(g_Run_Mode, 4);
@@ -171,7 +177,7 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     connect();
     form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
     dialogs.endAnswers = {0};
-    form.live().SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("歩行テストを [ 終 了 ] します。"));
@@ -180,7 +186,7 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     form.Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
     form.Label17[0].setCaption(QStringLiteral("97"));
     dialogs.endAnswers = {1};
-    form.live().SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(g_Window_Samples, 0);
@@ -201,7 +207,7 @@ TEST_F(LiveMeasure, TheWalkStartBeginsTheWalkClock) {
     form.SSCommand2->setCaption(QStringLiteral("歩行開始"));
     form.Timer3->setEnabled(true);
     form.Frame1[9].setVisible(true);
-    form.live().SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
     EXPECT_EQ(form.SSCommand2->foreColor(), 0u);
     EXPECT_EQ(g_Run_Mode, 3);
@@ -214,7 +220,7 @@ TEST_F(LiveMeasure, TheWalkStartBeginsTheWalkClock) {
 TEST_F(LiveMeasure, TheEndChoiceCanGoOnOrMarkTheWalkStop) {
     measure();
     dialogs.endAnswers = {0};
-    form.live().SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("選 択"));
     EXPECT_FALSE(dialogs.shown[0].stopEnabled) << "outside the walk";
@@ -225,7 +231,7 @@ TEST_F(LiveMeasure, TheEndChoiceCanGoOnOrMarkTheWalkStop) {
     walking(110);
     g_Live_Sample_No = 290;
     dialogs.endAnswers = {2};
-    form.live().SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_TRUE(dialogs.shown.last().stopEnabled);
     EXPECT_EQ(g_Walk_Stop_Sample, 290);
     EXPECT_TRUE(form.Label42[1].visible());
@@ -233,7 +239,7 @@ TEST_F(LiveMeasure, TheEndChoiceCanGoOnOrMarkTheWalkStop) {
 
     // Saving refused and discarding refused: the measurement goes on.
     dialogs.endAnswers = {1, 0, 0};
-    form.live().SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(dialogs.shown.last().caption, QStringLiteral("破 棄"));
     EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 2].text,
               QStringLiteral("データを [ 保存 ] します。"));
@@ -250,7 +256,7 @@ TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     form.Label17[0].setCaption(QStringLiteral("97"));
     form.show();
     dialogs.endAnswers = {1, 0, 1};
-    form.live().SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
     EXPECT_TRUE(form.Text2[1].text().isEmpty());
@@ -271,7 +277,7 @@ TEST_F(LiveMeasure, SaveAsksTheRemainderAndSavesTheTest) {
     g_Lap_Count = 6;
     dialogs.remainder = QStringLiteral(" 12");
     dialogs.endAnswers = {1, 1};
-    form.live().SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
 
     ASSERT_EQ(dialogs.count(QStringLiteral("Form6")), 1);
     const livetest::Shown question = dialogs.shown[2];
@@ -301,12 +307,10 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         SCOPED_TRACE(int(end));
         params.Run_Mode = end == End::TimeOver ? 2 : 1;
         params.Walk_Start_Mode = end == End::TimeOver ? 2 : 0;
-        form.SSCommand2->setCaption(QStringLiteral("開 始"));
-        g_Connecting = 0;
+        backFromTheLauncher();
         // The end of a saved test empties the patient fields: each test chooses its patient.
         form.Text2[1].setText(QStringLiteral("山田"));
         measure();
-        form.show();
         form.Timer11->setEnabled(false);
         form.Text10[5].setText(QStringLiteral("3"));
         form.Text14[5].setText(QStringLiteral("4"));
@@ -330,7 +334,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         switch (end) {
             case End::Operator:
                 dialogs.endAnswers = {1, 1};
-                form.live().SSCommand2_Click();
+                ASSERT_TRUE(testsupport::click(*form.SSCommand2));
                 break;
             case End::Automatic:
                 form.live().Live_Auto_End_Check();
@@ -351,7 +355,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
 
         g_Data_Folder = goodFolder;
         dialogs.endAnswers = {1, 1};
-        form.live().SSCommand2_Click();
+        ASSERT_TRUE(testsupport::click(*form.SSCommand2));
         EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 3].text,
                   QStringLiteral("歩行テストを [ 終 了 ] します。"));
         EXPECT_EQ(notices().last().text, kDone);
@@ -436,7 +440,7 @@ TEST_F(LiveMeasure, BackToTheWalkStartWaitWithinTheRedoWindow) {
     g_Rest_Marker_Count = 2;
     g_Walk_Stop_Sample = 7;
     dialogs.endAnswers = {1};
-    form.live().SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("歩行開始待機"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("［歩行開始待機］に戻します。"));
@@ -453,7 +457,7 @@ TEST_F(LiveMeasure, BackToTheWalkStartWaitWithinTheRedoWindow) {
 
     // The next walk start re-arms what the return cleared.
     form.SSCommand2->setCaption(QStringLiteral("歩行開始"));
-    form.live().SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(g_Walk_Restarted, 0);
     EXPECT_EQ(g_Run_Mode, 3);
 
@@ -461,7 +465,7 @@ TEST_F(LiveMeasure, BackToTheWalkStartWaitWithinTheRedoWindow) {
     walking(31);
     form.SSCommand2->setCaption(QStringLiteral("終 了"));
     dialogs.endAnswers = {0};
-    form.live().SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(dialogs.shown.last().caption, QStringLiteral("選 択"));
 }
 
@@ -649,7 +653,7 @@ TEST_F(LiveMeasure, OneEndSequenceAtATime) {
     platform::Timer click(nullptr, 2000, true);
     QObject::connect(&click, &platform::Timer::Tick, [&] {
         click.setEnabled(false);
-        form.live().SSCommand2_Click();
+        EXPECT_TRUE(testsupport::click(*form.SSCommand2));
     });
     plannedTimeOver(QStringLiteral("00:12:31"));
     form.live().Live_Auto_End_Check();
@@ -665,7 +669,7 @@ TEST_F(LiveMeasure, OneEndSequenceAtATime) {
         form.live().Live_Auto_End_Check();
     };
     dialogs.endAnswers = {0};
-    form.live().SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_TRUE(notices().isEmpty()) << "no automatic end inside the operator's question";
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
     dialogs.whileEndBoxShown = nullptr;
