@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "LiveTestSupport.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "live/LiveGlobals.h"
@@ -44,6 +46,9 @@ protected:
         for (int i = 0; i <= 1; ++i) {
             form->SSCommand30[i].setEnabled(true);
         }
+        // The monitoring frame with the marking buttons, as the walk shows it.
+        livetest::showLiveScreen(*form);
+        form->Frame15->setVisible(true);
     }
 
     // Seconds pass; the buttons come back as the live graph routine enables them.
@@ -52,8 +57,8 @@ protected:
         g_Live_Sample_No += seconds;
         form->SSCommand30[1].setEnabled(true);
     }
-    void pressLap() { form->live().SSCommand30_Click(1); }
-    void pressRest() { form->live().SSCommand30_Click(0); }
+    void pressLap() { EXPECT_TRUE(testsupport::click(form->SSCommand30[1])); }
+    void pressRest() { EXPECT_TRUE(testsupport::click(form->SSCommand30[0])); }
     int clicks() const {
         int n = 0;
         for (const auto& request : sounds.requests()) {
