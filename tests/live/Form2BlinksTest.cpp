@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
+#include "common/ScreenModeWindow.h"
 #include "live/LiveBlinks.h"
 #include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
@@ -33,6 +35,12 @@ protected:
         g_Lap_Count = 0;
         g_Lap_Auto_Start = 0;
         g_Walk_Elapsed_Text = "00:01:00";
+        // The monitoring frame with the marking buttons, on the live screen scaled to the test
+        // screen as the launcher shows it.
+        form->SSTab1->setTab(1);
+        shell::screen::applyScreenMode(*form, *form->vsElasticLight1, QStringLiteral("Form2"), 0);
+        form->show();
+        form->Frame15->setVisible(true);
     }
     void at(int hour, int minute, int second) {
         clock.advance(
@@ -47,7 +55,7 @@ protected:
 TEST_F(LiveBlinksOnClock, OpenRestShowsItsTimeAndBlinksAfterFiveSeconds) {
     platform::SSCommand& rest = form->SSCommand30[0];
     rest.setEnabled(true);
-    form->live().SSCommand30_Click(0);
+    ASSERT_TRUE(testsupport::click(rest));
     at(10, 0, 3);
     EXPECT_EQ(form->live().Label26[1].caption(), QStringLiteral("00:03"));
     EXPECT_EQ(rest.foreColor(), kBlinkOrange);
@@ -70,7 +78,7 @@ TEST_F(LiveBlinksOnClock, SingleLapShowsItsTimeAndBlinksStop) {
     g_Lap_Measure_Form = 1;
     platform::SSCommand& lap = form->SSCommand30[1];
     lap.setEnabled(true);
-    form->live().SSCommand30_Click(1);
+    ASSERT_TRUE(testsupport::click(lap));
     ASSERT_EQ(lap.caption(), QStringLiteral("ストップ"));
     clock.advance(500);
     EXPECT_EQ(lap.foreColor(), kBlinkGrey);
