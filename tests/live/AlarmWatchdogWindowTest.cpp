@@ -1,6 +1,7 @@
 #include <QTimer>
 
 #include "LiveSoundFixture.h"
+#include "ScreenPress.h"
 #include "common/MS_Form4.h"
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
@@ -232,7 +233,7 @@ TEST_F(AlarmWatchdogWindow, SilentDeviceWhileConnecting) {
             }
             EXPECT_EQ(Forms::MS_Form4().はい->caption(), "OK");
             EXPECT_FALSE(Forms::MS_Form4().キャンセル->isVisible());
-            Forms::MS_Form4().はい_Click();
+            EXPECT_TRUE(testsupport::click(*Forms::MS_Form4().はい));
         }
     });
     answer.start(5);
