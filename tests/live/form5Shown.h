@@ -16,6 +16,7 @@
 #include "patients/PatientFileRegister.h"
 #include "patients/PatientGlobals.h"
 #include "platform/ListBox.h"
+#include "store/ParamGlobals.h"
 
 namespace rtshown {
 
