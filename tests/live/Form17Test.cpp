@@ -220,8 +220,9 @@ TEST_F(Form17Opening, UnansweredLegPromptRecordsZero) {
         }
     });
     seconds.start(5);
-    // "★" lies on the main window's live page, which only a live walk on a connected
-    // oximeter shows; this fixture holds the main window unshown, its live labels set by hand.
+    // "★" lies in the monitoring frame of the main window's live page, which only a live walk
+    // on a connected oximeter brings forward, and at the right edge of the 1024-pixel window,
+    // beyond the test screen: its handler stands for the press.
     form.Label70_Click(10);
     EXPECT_FALSE(Forms::Form17_Loaded());
     EXPECT_EQ(form.Text14[27].text(), "0");
