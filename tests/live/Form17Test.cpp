@@ -184,11 +184,12 @@ TEST_F(Form17Window, BlinkFollowsInTheTitleWithoutLoadingTheWindow) {
 
 TEST_F(Form17Window, PointerShowsTheButtonUnderIt) {
     Form17& w = open();
-    w.SSPanel13_MouseMove(4);
+    ASSERT_TRUE(testsupport::hover(w.SSPanel13[4]));
     EXPECT_EQ(w.SSPanel13[4].backColor(), platform::rgb(255, 224, 192));
     EXPECT_EQ(w.SSPanel13[4].bevelOuter(), platform::SSPanel::Inset);
     EXPECT_EQ(w.SSPanel13[5].backColor(), platform::syscolor::kWindowBackground);
-    w.SSPanel13_MouseLeave(4);
+    // The pointer goes on to the wording beside it.
+    ASSERT_TRUE(testsupport::hover(w.SSPanel13[16]));
     EXPECT_EQ(w.SSPanel13[4].backColor(), platform::syscolor::kButtonFace);
     EXPECT_EQ(w.SSPanel13[4].bevelOuter(), platform::SSPanel::Raised);
 }

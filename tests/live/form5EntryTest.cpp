@@ -208,12 +208,14 @@ TEST_F(Form5Entry, LapDistanceKeepsTheFlagForOneEnter) {
 }
 
 TEST_F(Form5Entry, MenuHoverInsetsTheItemAndHidesTheSkipButton) {
+    ASSERT_TRUE(testsupport::click(w->SSPanel11[10]));
     w->Command4->setVisible(true);
     w->SSPanel11[3].setForeColor(192);
-    w->SSPanel11_MouseEnter(3);
+    ASSERT_TRUE(testsupport::hover(w->SSPanel11[3]));
     EXPECT_EQ(w->SSPanel11[3].bevelOuter(), int(platform::SSPanel::Inset));
     EXPECT_FALSE(w->Command4->isVisibleTo(w));
-    w->SSPanel11_MouseLeave(3);
+    // The pointer goes on to the next item of the pop-up.
+    ASSERT_TRUE(testsupport::hover(w->SSPanel11[4]));
     EXPECT_EQ(w->SSPanel11[3].bevelOuter(), int(platform::SSPanel::Raised));
     EXPECT_EQ(w->SSPanel11[3].foreColor(), 0u);
 }

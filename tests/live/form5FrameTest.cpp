@@ -354,7 +354,7 @@ TEST_F(Form5Frame, PointerOverTheFramesTakesTheSkipButtonAway) {
     }
 
     armSkip();
-    w.Frame12_MouseMove();
+    ASSERT_TRUE(hoverOwnPart(*w.Frame12));
     EXPECT_FALSE(w.Command4->visible());
     EXPECT_FALSE(w.Timer18->enabled());
     EXPECT_EQ(w.SSPanel11[5].foreColor(), 192u);

@@ -154,16 +154,17 @@ TEST_F(form5Run, SkipAndWaitForTheWalkStart) {
 
 // The SKIP button is offered over the graph only while the pre-walk rest of a run goes on.
 TEST_F(form5Run, SkipButtonOfferedDuringThePreWalkRest) {
-    form->VSDraw1_MouseMove();
+    showOnScreen();
+    ASSERT_TRUE(testsupport::hover(*form->VSDraw1));
     advanceSec(1);
     EXPECT_FALSE(form->Command4->visible());
     startRun();
-    form->VSDraw1_MouseMove();
+    ASSERT_TRUE(testsupport::hoverAt(*form->VSDraw1, {10, 10}));
     advanceSec(1);
     EXPECT_TRUE(form->Command4->visible());
     EXPECT_EQ(form->Command4->caption(), QStringLiteral("安静を SKIP !"));
     form->m_Pre_Rest_Done = 1;
-    form->VSDraw1_MouseMove();
+    ASSERT_TRUE(testsupport::hover(*form->VSDraw1));
     advanceSec(1);
     EXPECT_FALSE(form->Command4->visible());
 }
