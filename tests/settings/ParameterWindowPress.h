@@ -12,6 +12,7 @@
 #include "ScreenPress.h"
 #include "TabPress.h"
 #include "platform/ComboBox.h"
+#include "platform/ListBox.h"
 #include "settings/Form10.h"
 
 namespace testsupport {
@@ -61,6 +62,13 @@ inline bool pressInView(QWidget& control) {
 inline bool hoverInView(QWidget& control) {
     dragPointIntoView(control, control.rect().center());
     return hover(control);
+}
+
+// A press on a row of a list, at the centre of the row.
+inline bool pressListRow(platform::ListBox& list, int row) {
+    const QPoint at = list.visualItemRect(list.item(row)).center();
+    dragPointIntoView(*list.viewport(), at);
+    return clickAt(*list.viewport(), at);
 }
 
 // A point of the control that shows the control itself, no child of it, and so does the point
