@@ -32,14 +32,19 @@ inline void dragPointIntoView(QWidget& control, QPoint local) {
     }
 }
 
-// The parameter window on the screen and active, as a menu shows it, on the page of tab: the
-// tab is pressed where it is drawn unless its page is already up.
-inline void showParameterPage(Form10& f, int tab) {
+// The parameter window on the screen and active, as a menu shows it.
+inline void showParameterWindow(Form10& f) {
     if (!f.isVisible()) {
         f.showForm(false);
     }
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+}
+
+// The parameter window shown on the page of tab: the tab is pressed where it is drawn unless
+// its page is already up.
+inline void showParameterPage(Form10& f, int tab) {
+    ASSERT_NO_FATAL_FAILURE(showParameterWindow(f));
     if (f.SSTab1->tab() != tab) {
         platform::SSTab& tabs = *f.SSTab1;
         int place = 0;
@@ -78,7 +83,7 @@ inline QPoint bareSpotOf(QWidget& control) {
     const auto bare = [&control](QPoint local) {
         return QApplication::widgetAt(control.mapToGlobal(local)) == &control;
     };
-    constexpr int kStep = 3;
+    constexpr int kStep = 4;
     for (int y = 1; y < control.height() - 1; y += kStep) {
         for (int x = 1; x < control.width() - 2; x += kStep) {
             if (bare(QPoint(x, y)) && bare(QPoint(x + 1, y))) {
