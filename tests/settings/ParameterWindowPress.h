@@ -69,6 +69,19 @@ inline bool hoverInView(QWidget& control) {
     return hover(control);
 }
 
+// The Tab key pressed until the control has the keyboard focus, as the clinician moves through
+// a page; false when the focus chain never comes to it.
+inline bool tabInto(QWidget& control) {
+    const auto focused = [&control] {
+        QWidget* w = QApplication::focusWidget();
+        return w != nullptr && (w == &control || control.isAncestorOf(w));
+    };
+    for (int step = 0; step < 500 && !focused(); ++step) {
+        pressKey(Qt::Key_Tab);
+    }
+    return focused();
+}
+
 // A press on a row of a list, at the centre of the row.
 inline bool pressListRow(platform::ListBox& list, int row) {
     const QPoint at = list.visualItemRect(list.item(row)).center();
