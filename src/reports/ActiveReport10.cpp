@@ -1,6 +1,7 @@
 #include "reports/ActiveReport10.h"
 
 #include "reports/LongRecReportSource.h"
+#include "reports/ReportEntryPoints.h"
 #include "reports/ReportToolbarClick.h"
 
 PEDION_DEFINE_FORM(ActiveReport10)

@@ -7,6 +7,7 @@
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
+#include "reports/ReportEntryPoints.h"
 
 namespace reports {
 

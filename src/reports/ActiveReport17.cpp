@@ -9,6 +9,7 @@
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
+#include "reports/ReportEntryPoints.h"
 
 #include "CompareValues.h"
 #include "graphs/TrendGlobals.h"

@@ -1,5 +1,6 @@
 #include "reports/ActiveReport7.h"
 
+#include "reports/ReportEntryPoints.h"
 #include "reports/ReportToolbarClick.h"
 
 PEDION_DEFINE_FORM(ActiveReport7)
