@@ -18,8 +18,7 @@ void ActiveReport7::ActiveReport_ReportStart() {
 }
 
 void ActiveReport7::ActiveReport_ToolbarClick(const platform::ReportTool& tool) {
-    reports::Report_Toolbar_Click(*this, tool.id, reports::representativeMember(),
-                                  reports::mainWindowSource());
+    Report_Toolbar_Click(tool.id, reports::representativeMember(), reports::mainWindowSource());
 }
 
 namespace reports {

@@ -7,7 +7,6 @@
 #include "reports/CompareValues.h"
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
-#include "reports/ReportTwoHeader.h"
 #include "reports/ReportTwoText.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
@@ -128,7 +127,7 @@ void ActiveReport7::fillShownHeader() {
     set(177, [&] { return trimBlanks(f.Label17[6].caption()); });
     set(149, [&] { return trimBlanks(f.Label17[23].caption()); });
     set(508, [&] { return trimBlanks(f.Label17[24].caption()); });
-    reports::fillReportTwoPatientRows(*this);
+    fillReportTwoPatientRows();
     set(341, [&] { return trimBlanks(f.Combo15->text()); });
     for (int i = 0; i < 9; ++i) {
         set(r7aTimeAxis[i], [&] { return f.Label3[i].caption(); });

@@ -23,8 +23,7 @@ void ActiveReport8::ActiveReport_ReportStart() {
 }
 
 void ActiveReport8::ActiveReport_ToolbarClick(const platform::ReportTool& tool) {
-    reports::Report_Toolbar_Click(*this, tool.id, reports::walkReportMember(),
-                                  reports::mainWindowSource());
+    Report_Toolbar_Click(tool.id, reports::walkReportMember(), reports::mainWindowSource());
 }
 
 namespace reports {

@@ -7,6 +7,9 @@
 
 namespace reports {
 
+struct ToolbarMember;
+struct ToolbarSource;
+
 // What every report class shares: its placement on activation, the common opening of its start
 // and the operating-system version its toolbar reads.
 class ReportWindow : public platform::ReportComponent {
@@ -22,6 +25,11 @@ public:
 
     // Places the window as the print job does before a show or print: centred on the screen.
     void centreOnScreen();
+
+    // The toolbar click: CSV export (990), PDF export (991), close (992 and the component's print
+    // tool). Every handled tool closes the report window; other tools do nothing.
+    void Report_Toolbar_Click(std::int16_t id, const ToolbarMember& member,
+                              const ToolbarSource& source);
 
 protected:
     // Sizes the window to 0.9 of the screen height and centres it.
