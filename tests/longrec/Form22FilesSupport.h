@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form4.h"
@@ -105,7 +106,8 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
             if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
                 lastLines << Forms::MS_Form4().Label1[3].caption();
-                answer == 1 ? Forms::MS_Form4().はい_Click() : Forms::MS_Form4().キャンセル_Click();
+                testsupport::click(answer == 1 ? *Forms::MS_Form4().はい
+                                               : *Forms::MS_Form4().キャンセル);
             }
         });
         m_timer.start(5);
