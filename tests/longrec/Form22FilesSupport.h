@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "Form22Screen.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
@@ -73,6 +74,12 @@ inline void fillGrid(Form22& f) {
             grid.setTextMatrix(int(r) + 1, c, listing.rows[r].cells[std::size_t(c)]);
         }
     }
+}
+
+// A press on a control of the window as the launcher shows it, dragged into the small test
+// screen first.
+inline bool pressShown(QWidget& control) {
+    return testsupport::showOnScreen(*control.window()) && testsupport::pressInView(control);
 }
 
 // A test pair of `name` and `key` in folder, naming a comparison test when `partner` is given.
