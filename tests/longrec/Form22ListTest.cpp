@@ -127,7 +127,7 @@ TEST_F(Form22List, AFolderOfMoreThan32767FilesIsListed) {
 
     ASSERT_TRUE(f22files::pressShown(form->SSPanel17[0]));
     testsupport::dragIntoView(*form->Combo6);
-    ASSERT_TRUE(testsupport::chooseEntry(*form->Combo6, "ID"));
+    ASSERT_NO_FATAL_FAILURE(testsupport::chooseInCombo(*form->Combo6, "ID"));
     form->Text5->setText("77");
     ASSERT_TRUE(f22files::pressShown(form->SSCommand17[0]));
     EXPECT_TRUE(form->SSFrame2->enabled());

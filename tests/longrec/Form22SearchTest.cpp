@@ -41,7 +41,7 @@ protected:
     }
     // Chooses the item, gives its value and presses "開 始".
     void search(const QString& item, const QString& value, const QString& month = {}) {
-        ASSERT_TRUE(chooseItem(item));
+        ASSERT_NO_FATAL_FAILURE(chooseItem(item));
         form->Text5->setText(value);
         form->Text6->setText(value);
         form->Combo8->setText(value);
@@ -49,9 +49,9 @@ protected:
         form->Combo7[1].setText(month);
         ASSERT_TRUE(f22files::pressShown(form->SSCommand17[0]));
     }
-    bool chooseItem(const QString& item) {
+    void chooseItem(const QString& item) {
         testsupport::dragIntoView(*form->Combo6);
-        return testsupport::chooseEntry(*form->Combo6, item);
+        testsupport::chooseInCombo(*form->Combo6, item);
     }
     // The file operations panel, where the folder switch stands.
     void openFileOperations() {
@@ -143,12 +143,12 @@ TEST_F(Form22Search, TheSearchFrameOpensForANameAndClosesOnTheKeptRow) {
     enterInto(*form->Text6);
     EXPECT_TRUE(form->SSCommand17[0].hasFocus());
     EXPECT_EQ(form->Text6->backColor(), platform::syscolor::kWindowBackground);
-    ASSERT_TRUE(chooseItem("受付日"));
+    ASSERT_NO_FATAL_FAILURE(chooseItem("受付日"));
     enterInto(form->Combo7[0]);
     EXPECT_TRUE(form->SSCommand17[0].hasFocus());
     EXPECT_EQ(form->Combo7[0].backColor(), platform::syscolor::kWindowBackground);
     // A pick value is cut to the 20 bytes of its field.
-    ASSERT_TRUE(chooseItem("担当 医師"));
+    ASSERT_NO_FATAL_FAILURE(chooseItem("担当 医師"));
     for (const auto& [typed, kept] :
          {std::pair<QString, QString>{"あいうえおかきくけこさ", "あいうえおかきくけこ"},
           {"abcdefghijklmnopqrstu", "abcdefghijklmnopqrst"},
@@ -195,7 +195,7 @@ TEST_F(Form22Search, PickItemsOfferTheirListUpToItsFirstGap) {
     const std::pair<const char*, QStringList> items[] = {
         {"担当 医師", {"佐藤"}}, {"理学療法士", {"高橋"}}, {"診断名", {"喘息", "COPD"}}};
     for (const auto& [item, offered] : items) {
-        ASSERT_TRUE(chooseItem(QString::fromUtf8(item)));
+        ASSERT_NO_FATAL_FAILURE(chooseItem(QString::fromUtf8(item)));
         EXPECT_TRUE(form->Combo8->visible());
         EXPECT_FALSE(form->Text6->visible());
         QStringList list;
@@ -205,7 +205,7 @@ TEST_F(Form22Search, PickItemsOfferTheirListUpToItsFirstGap) {
         EXPECT_EQ(list, offered) << item;
         EXPECT_EQ(form->Combo8->text(), offered.first());
     }
-    ASSERT_TRUE(chooseItem("受付日"));
+    ASSERT_NO_FATAL_FAILURE(chooseItem("受付日"));
     EXPECT_FALSE(form->Combo8->visible());
     EXPECT_TRUE(form->Combo7[0].visible());
     EXPECT_TRUE(form->Combo7[1].visible());

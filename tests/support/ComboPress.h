@@ -3,39 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
-#include <QString>
 #include <QTest>
+#include <QWidget>
 
 #include "ScreenPress.h"
 #include "platform/ComboBox.h"
 
 namespace testsupport {
 
-// The clinician opens the combo's list with a press on the box and presses the entry with the
-// text; false when the list does not open or holds no such entry in view.
-inline bool chooseEntry(platform::ComboBox& combo, const QString& text) {
-    if (!combo.isVisible()) {
-        ADD_FAILURE() << "the combo box is not shown";
-        return false;
+// An entry taken from a combo box's list: the box clicked, its list opened with F4, the entry
+// reached with the arrow keys and taken with Enter.
+inline void chooseInCombo(platform::ComboBox& box, const QString& entry) {
+    const int wanted = box.findText(entry);
+    ASSERT_GE(wanted, 0) << entry.toStdString();
+    ASSERT_TRUE(click(box));
+    // An answered box may leave the window inactive; the clinician's click takes it back.
+    if (!box.window()->isActiveWindow()) {
+        box.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box.window()));
+        ASSERT_TRUE(click(box));
     }
-    // The drop-down button at the box's right end opens the list of either style.
-    if (!clickAt(combo, QPoint(combo.width() - 4, combo.height() / 2))) {
-        return false;
+    pressKey(Qt::Key_F4);
+    QAbstractItemView& list = *box.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list.window()));
+    for (int step = 0; step <= box.listCount() && list.currentIndex().row() != wanted; ++step) {
+        pressKey(list.currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
     }
-    QAbstractItemView* list = combo.view();
-    if (!QTest::qWaitForWindowExposed(list->window())) {
-        ADD_FAILURE() << "the list of the combo box does not open";
-        return false;
-    }
-    for (int row = 0; row < list->model()->rowCount(); ++row) {
-        const QModelIndex entry = list->model()->index(row, 0);
-        if (entry.data().toString() == text) {
-            list->scrollTo(entry);
-            return clickAt(*list->viewport(), list->visualRect(entry).center());
-        }
-    }
-    ADD_FAILURE() << "no entry " << text.toStdString();
-    return false;
+    pressKey(Qt::Key_Return);
+    ASSERT_EQ(box.text(), entry);
 }
 
 }  // namespace testsupport
