@@ -10,6 +10,7 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -137,7 +138,7 @@ TEST_F(BorgFields, ClickingABoxOpensTheSupportWindowWithItsPhaseAndMinute) {
     EXPECT_EQ(form->Label22[2].caption(), "［ 下肢部 修正ボルグ値 入力支援ウインドウ ］");
     EXPECT_EQ(form->Label22[0].caption(), "歩行テスト");
     EXPECT_EQ(form->Label22[1].caption(), " 3 分");
-    EXPECT_EQ(form->Borg_Window_Place, 1);
+    EXPECT_EQ(form->testData().Borg_Window_Place, 1);
 }
 
 TEST_F(BorgFields, TheTablesLieInTheirFramesOnTheBorgPage) {
@@ -172,13 +173,13 @@ TEST_F(BorgFields, OnlyTheChestTableChecksTheTextBeforeEachKey) {
 TEST_F(BorgFields, AValueButtonWritesTheBoxAndMovesOnAcrossThePhases) {
     form->Text10[30].setFocus();
     emit form->Text10[30].Click();
-    emit form->SSPanel19[6].Click();
+    emit form->testData().SSPanel19[6].Click();
     EXPECT_EQ(form->Text10[30].text(), "5");
     EXPECT_TRUE(hasFocus(form->Text10[50]));
     EXPECT_EQ(g_Borg_Edit_Index, 50);
     EXPECT_EQ(form->Label22[0].caption(), "歩行後安静");
     EXPECT_EQ(form->Label22[1].caption(), " 1 分");
-    emit form->SSPanel19[1].Click();
+    emit form->testData().SSPanel19[1].Click();
     EXPECT_EQ(form->Text10[50].text(), "0.5");
     EXPECT_TRUE(hasFocus(form->Text10[51]));
 }
@@ -188,7 +189,7 @@ TEST_F(BorgFields, AValueButtonOnTheLastRecoveryMinuteClosesTheWindowAndKeepsThe
     form->Frame16[1].setVisible(true);
     form->Text14[52].setFocus();
     emit form->Text14[52].Click();
-    emit form->SSPanel19[11].Click();
+    emit form->testData().SSPanel19[11].Click();
     EXPECT_EQ(form->Text14[52].text(), "10");
     EXPECT_FALSE(form->Frame49[0].visible());
     EXPECT_TRUE(hasFocus(form->Text14[52]));
@@ -202,14 +203,14 @@ TEST_F(BorgFields, TheScaleDecidesTheUpperButtonsAndTheWindowHeight) {
         g_Borg_Scale_Max = scale;
         form->Text10[1].setFocus();
         for (int i = 12; i <= 21; ++i) {
-            EXPECT_EQ(form->SSPanel19[i].enabled(), scale == 1) << i;
+            EXPECT_EQ(form->testData().SSPanel19[i].enabled(), scale == 1) << i;
         }
-        EXPECT_EQ(form->SSPanel19[11].caption(), "10");
-        EXPECT_EQ(form->SSPanel19[12].caption(), "11");
+        EXPECT_EQ(form->testData().SSPanel19[11].caption(), "10");
+        EXPECT_EQ(form->testData().SSPanel19[12].caption(), "11");
         emit form->Text10[1].Click();
-        const platform::Line& bottom = form->Line29[scale == 1 ? 3 : 4];
+        const platform::Line& bottom = form->testData().Line29[scale == 1 ? 3 : 4];
         EXPECT_NEAR(form->Frame49[0].heightTwips(), bottom.y2() * 1.01, 15) << scale;
-        EXPECT_EQ(form->Line29[4].visible(), scale == 0);
+        EXPECT_EQ(form->testData().Line29[4].visible(), scale == 0);
         form->Text10[2].setFocus();
     }
 }
@@ -236,17 +237,17 @@ TEST_F(BorgFields, SkipMovesOnAndKeepsEveryValue) {
 TEST_F(BorgFields, ThePanelsSwitchTablesAndParkTheWindow) {
     form->SSFrame1->setGeometryTwips(0, 0, 12000, 8000);
     emit form->Text10[2].Click();
-    form->SSPanel19[4].setBevelOuter(platform::SSPanel::Inset);
-    form->SSPanel19[4].setBackColor(12640511);
+    form->testData().SSPanel19[4].setBevelOuter(platform::SSPanel::Inset);
+    form->testData().SSPanel19[4].setBackColor(12640511);
     emit form->SSPanel12->Click();
     EXPECT_FALSE(form->Frame49[0].visible());
     EXPECT_FALSE(form->Frame16[0].visible());
     EXPECT_TRUE(form->Frame16[1].visible());
-    EXPECT_EQ(form->SSPanel19[4].bevelOuter(), platform::SSPanel::Raised);
-    EXPECT_EQ(form->SSPanel19[4].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(form->testData().SSPanel19[4].bevelOuter(), platform::SSPanel::Raised);
+    EXPECT_EQ(form->testData().SSPanel19[4].backColor(), platform::syscolor::kButtonFace);
     EXPECT_NEAR(form->Frame49[0].topTwips(), 2000, 15);
     EXPECT_NEAR(form->Frame49[0].leftTwips(), 240, 15);
-    EXPECT_EQ(form->Borg_Window_Place, 1);
+    EXPECT_EQ(form->testData().Borg_Window_Place, 1);
 
     form->Frame49[0].setTopTwips(0);
     emit form->SSPanel18->Click();
@@ -261,39 +262,39 @@ TEST_F(BorgFields, TheMoveHandleAlternatesBetweenTheUpperPlaceAndTheBottom) {
     const int height = form->Frame49[0].heightTwips();
     emit form->Label22[4].Click();
     EXPECT_NEAR(form->Frame49[0].topTwips(), 8000 - height, 15);
-    EXPECT_EQ(form->Borg_Window_Place, 0);
+    EXPECT_EQ(form->testData().Borg_Window_Place, 0);
     emit form->Label22[4].Click();
     EXPECT_NEAR(form->Frame49[0].topTwips(), 2000, 15);
-    EXPECT_EQ(form->Borg_Window_Place, 1);
+    EXPECT_EQ(form->testData().Borg_Window_Place, 1);
     emit form->Label22[2].Click();
-    EXPECT_EQ(form->Borg_Window_Place, 1);
+    EXPECT_EQ(form->testData().Borg_Window_Place, 1);
 }
 
 TEST_F(BorgFields, CloseAndHoverLooks) {
     emit form->Text10[2].Click();
-    emit form->SSPanel19[5].MouseMove(0, 0, 10, 10);
-    emit form->SSPanel19[7].MouseMove(0, 0, 10, 10);
-    EXPECT_EQ(form->SSPanel19[5].bevelOuter(), platform::SSPanel::Raised);
-    EXPECT_EQ(form->SSPanel19[5].backColor(), platform::syscolor::kButtonFace);
-    EXPECT_EQ(form->SSPanel19[7].bevelOuter(), platform::SSPanel::Inset);
-    EXPECT_EQ(form->SSPanel19[7].backColor(), 12640511u);
+    emit form->testData().SSPanel19[5].MouseMove(0, 0, 10, 10);
+    emit form->testData().SSPanel19[7].MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(form->testData().SSPanel19[5].bevelOuter(), platform::SSPanel::Raised);
+    EXPECT_EQ(form->testData().SSPanel19[5].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(form->testData().SSPanel19[7].bevelOuter(), platform::SSPanel::Inset);
+    EXPECT_EQ(form->testData().SSPanel19[7].backColor(), 12640511u);
     EXPECT_EQ(g_Borg_Hover_Index, 7);
 
     // Over the window itself the hovered button turns white only while the live Borg labels
     // are coloured.
     form->Label70[23].setBackColor(platform::syscolor::kButtonFace);
     emit form->Frame49[0].MouseMove(0, 0, 10, 10);
-    EXPECT_EQ(form->SSPanel19[7].backColor(), 12640511u);
+    EXPECT_EQ(form->testData().SSPanel19[7].backColor(), 12640511u);
     form->Label70[23].setBackColor(0xC0E0FF);
     form->Label22[4].setBackColor(0xE0E0E0);
     emit form->Frame49[0].MouseMove(0, 0, 10, 10);
-    EXPECT_EQ(form->SSPanel19[7].backColor(), platform::syscolor::kWindowBackground);
+    EXPECT_EQ(form->testData().SSPanel19[7].backColor(), platform::syscolor::kWindowBackground);
     EXPECT_EQ(form->Label22[4].backColor(), platform::syscolor::kButtonFace);
 
     emit form->SSCommand6[1].Click();
     EXPECT_FALSE(form->Frame49[0].visible());
-    EXPECT_EQ(form->SSPanel19[7].bevelOuter(), platform::SSPanel::Raised);
-    EXPECT_EQ(form->SSPanel19[7].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(form->testData().SSPanel19[7].bevelOuter(), platform::SSPanel::Raised);
+    EXPECT_EQ(form->testData().SSPanel19[7].backColor(), platform::syscolor::kButtonFace);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 
@@ -98,7 +99,7 @@ TEST_F(LapBoxes, LockedBoxesAreGreyWhileTheyShowAComparedTest) {
     box(5).setFocus();
     EXPECT_EQ(box(5).backColor(), kLapBoxesWindow);
     EXPECT_EQ(box(4).backColor(), kLapBoxesWindow);
-    form->Combo13_DropDown(5);
+    form->testData().Combo13_DropDown(5);
     EXPECT_EQ(box(5).backColor(), kFocusColour);
 }
 

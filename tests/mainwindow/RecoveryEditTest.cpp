@@ -12,6 +12,7 @@
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -75,7 +76,7 @@ protected:
 
     void type(const QString& text) {
         form->Combo19[0].setText(text);
-        form->Combo19_KeyDown(0, 13);
+        form->testData().Combo19_KeyDown(0, 13);
     }
 
     Form2* form = nullptr;
@@ -186,7 +187,7 @@ TEST_F(RecoveryEdit, OnlyDigitsAndOneDecimalPointCanBeTyped) {
         form->Combo19[0].setText(QString::fromUtf8(c.text));
         beeps.clear();
         int key = c.key;
-        form->Combo19_KeyPress(0, key);
+        form->testData().Combo19_KeyPress(0, key);
         EXPECT_EQ(key, c.passes ? c.key : 0) << c.text << " " << c.key;
         EXPECT_EQ(beeps.count(), c.passes ? 0 : 1) << c.text << " " << c.key;
     }

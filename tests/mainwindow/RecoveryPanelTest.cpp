@@ -7,6 +7,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -92,8 +93,9 @@ protected:
     }
 
     void spin(bool up) {
-        QTest::mouseClick(up ? form->CSSpin1->upButton() : form->CSSpin1->downButton(),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            up ? form->testData().CSSpin1->upButton() : form->testData().CSSpin1->downButton(),
+            Qt::LeftButton);
     }
 
     QString cell(int i) const { return form->Label17[i].caption(); }
@@ -116,7 +118,7 @@ TEST_F(RecoveryPanel, TheSwitchLoadsThePanelWithEachQuantityInTurn) {
     EXPECT_EQ(form->Label40[4].caption(), "98");
     EXPECT_EQ(form->Label40[10].caption(), "00分20秒");
     EXPECT_EQ(g_Ref_Spin_Value, 97);
-    EXPECT_EQ(form->Ref_Spin_Max, 100);
+    EXPECT_EQ(form->testData().Ref_Spin_Max, 100);
 
     emit form->SSCommand3[0].Click();
     EXPECT_EQ(form->Label46[0].caption(), "PR");
@@ -125,8 +127,8 @@ TEST_F(RecoveryPanel, TheSwitchLoadsThePanelWithEachQuantityInTurn) {
     EXPECT_EQ(form->Label40[5].caption(), "84");
     EXPECT_EQ(form->Label40[4].caption(), "85");
     EXPECT_EQ(g_Ref_Spin_Value, 84);
-    EXPECT_EQ(form->Ref_Spin_Max, 250);
-    EXPECT_EQ(form->Ref_Spin_Min, 20);
+    EXPECT_EQ(form->testData().Ref_Spin_Max, 250);
+    EXPECT_EQ(form->testData().Ref_Spin_Min, 20);
 }
 
 TEST_F(RecoveryPanel, EachStepFindsTheRecoveryAgainstTheNewReference) {
@@ -249,7 +251,7 @@ TEST_F(RecoveryPanel, TheReferenceAndValueListsRecomputeWithoutTouchingTheResult
     setResults({"00分20秒", "97", "98"}, {"00分20秒", "70", "70"});
     openPanel();
     form->Label40[4].setCaption(QStringLiteral("96"));
-    form->Combo19_Click(2);
+    form->testData().Combo19_Click(2);
     EXPECT_EQ(form->Combo19[0].text(), "00分10秒");
     EXPECT_EQ(g_Spo2_Recovery_Ref, 96);
     EXPECT_EQ(g_Spo2_Recovery_Index, kWalkEnd + 10);
@@ -260,13 +262,13 @@ TEST_F(RecoveryPanel, TheReferenceAndValueListsRecomputeWithoutTouchingTheResult
     EXPECT_EQ(cell(42), "97");
 
     form->Label40[5].setCaption(QStringLiteral(" 98"));
-    form->Combo19_Click(1);
+    form->testData().Combo19_Click(1);
     EXPECT_EQ(form->Combo19[0].text(), "00分20秒");
     EXPECT_EQ(g_Base_Spo2, 98);
 
     // No value reached: nothing to recompute against.
     form->Label40[4].setCaption(QStringLiteral("****"));
-    form->Combo19_Click(2);
+    form->testData().Combo19_Click(2);
     EXPECT_EQ(form->Combo19[0].text(), "00分20秒");
     EXPECT_EQ(g_Spo2_Recovery_Ref, 98);
 }
