@@ -423,6 +423,9 @@ public:
     platform::Timer* Timer20 = nullptr;
 
     void Tab_Koumoku_On_Off();
+    // The open test's record read into Test_Record, its analysis state and the lap-length, phase
+    // and axis captions restored; see Module1::Test_File_Load.
+    void Test_File_Load();
     // The history grid's height with the file-operation frame open under it, or without.
     void History_Grid_Fit(bool fileOperations);
 

@@ -146,6 +146,10 @@ public:
     void Text9_LostFocus(int Index);
     void Fev1_Ratio_Show();
     void Walk_Speeds_Show();
+    // The reference walking distance and the achievement rate (Label40 2 and 3) from height,
+    // weight, age, sex and walking distance, for the formula of the shown test; see
+    // Module1::Yosoku_Walk_distance.
+    void Yosoku_Walk_distance();
 
     // The recovery-edit panel on the recovery page: its captions, its spin button with the
     // limits of the quantity shown, and the recovery time the editor showed before the operator
