@@ -40,8 +40,7 @@ public:
 protected:
     void ActiveReport_ReportStart() override { commonOpening(QStringLiteral("★ CSVﾌｧｲﾙ")); }
     void ActiveReport_ToolbarClick(const platform::ReportTool& tool) override {
-        reports::Report_Toolbar_Click(*this, tool.id, reports::walkReportMember(),
-                                      reports::mainWindowSource());
+        Report_Toolbar_Click(tool.id, reports::walkReportMember(), reports::mainWindowSource());
     }
 };
 
