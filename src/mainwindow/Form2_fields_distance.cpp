@@ -4,7 +4,6 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataCheck.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientBoxSteps.h"
@@ -52,7 +51,7 @@ void TestDataPage::Distance_Enter(int Index) {
     Entry_Move_On(box, Distance_Next(Index));
     Fev1_Ratio_Show();
     g_Distance_Entered = Index == kDistance ? 1 : 0;
-    Module1::Yosoku_Walk_distance();
+    Yosoku_Walk_distance();
     shell::skipOnFailure(graphs::runRefDistanceComparison);
     Walk_Speeds_Show();
 }
@@ -84,7 +83,7 @@ void TestDataPage::Text9_LostFocus(int Index) {
         return;
     }
     Fev1_Ratio_Show();
-    Module1::Yosoku_Walk_distance();
+    Yosoku_Walk_distance();
 }
 
 void TestDataPage::Fev1_Ratio_Show() {

@@ -1,6 +1,5 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
@@ -78,7 +77,7 @@ void TestDataPage::SSOption2_Click(int Index) {
         return;
     }
     g_Sex = Index;
-    Module1::Yosoku_Walk_distance();
+    Yosoku_Walk_distance();
 }
 
 void TestDataPage::SSOption2_GotFocus(int Index) {
@@ -94,7 +93,7 @@ void TestDataPage::SSOption2_KeyDown(int KeyCode) {
     if (f.SSOption1.contains(g_Birth_Era)) {
         f.SSOption1[g_Birth_Era].setFocus();
     }
-    Module1::Yosoku_Walk_distance();
+    Yosoku_Walk_distance();
 }
 
 void TestDataPage::SSOption2_LostFocus() {

@@ -1,7 +1,6 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataCheck.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientBoxSteps.h"
@@ -109,13 +108,13 @@ void TestDataPage::Patient_Recompute(int Index) {
 
 void TestDataPage::Age_Show() {
     if (boxes::showAge(f.Text2, *f.Text8)) {
-        Module1::Yosoku_Walk_distance();
+        Yosoku_Walk_distance();
     }
 }
 
 void TestDataPage::Bmi_Show() {
     boxes::showBmi(f.Text2, *f.Label58);
-    Module1::Yosoku_Walk_distance();
+    Yosoku_Walk_distance();
 }
 
 // The name is held to the bytes its record field has, however it was typed or committed.

@@ -6,7 +6,6 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/LapTimeEntry.h"
-#include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -52,7 +51,7 @@ void TestDataPage::wireLapBoxes() {
 void TestDataPage::Combo13_Click(int) {
     shell::skipOnFailure(Module1::Lap_Axis_Set);
     shell::skipOnFailure(Module1::Lap_Speed_Analysis);
-    shell::skipOnFailure(Module1::Yosoku_Walk_distance);
+    shell::skipOnFailure([this] { Yosoku_Walk_distance(); });
     shell::skipOnFailure(graphs::runRefDistanceComparison);
 }
 
