@@ -17,6 +17,7 @@
 #include "device/RegistryGlobals.h"
 #include "device/WristOxScan.h"
 #include "graphs/EachSave.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "platform/MsgBox.h"
@@ -103,7 +104,7 @@ TEST_F(EachSaveWindow, ThreeMarkedRecordingsBecomeThreeTestsWithTheirOwnSamplesA
               {1, QDateTime(QDate(2024, 5, 18), QTime(9, 0, 0)), eachSaveSamples(60, 70)},
               {4, QDateTime(QDate(2024, 5, 18), QTime(13, 0, 0)), eachSaveSamples(30, 90)}});
     mark({1, 2, 3});
-    main.Each_Save();
+    main.graph().Each_Save();
 
     // Saved in the same second: one key, names told apart by the recording number.
     struct Expected {
@@ -162,7 +163,7 @@ TEST_F(EachSaveWindow, AMarkedRowAfterADroppedRowSavesTheRecordingItShows) {
               {2, QDateTime(QDate(2024, 5, 18), QTime(10, 0, 0)), eachSaveSamples(10, 110)}});
     ASSERT_EQ(window.List1->listCount(), 2);
     mark({2});
-    main.Each_Save();
+    main.graph().Each_Save();
 
     ASSERT_EQ(savedNames(), QStringList{"ABC-2-" + kEachSaveKey + ".KPF"});
     const EachSavePair p = pair("ABC-2-" + kEachSaveKey);
@@ -176,7 +177,7 @@ TEST_F(EachSaveWindow, ATakenNameGetsTheNextFreeKeyAndTheOtherFilesStay) {
     mark({1});
     const QByteArray foreign("not ours");
     testsupport::writeFile("data/ABC-1-" + kEachSaveKey + ".KDF", foreign);
-    main.Each_Save();
+    main.graph().Each_Save();
 
     EXPECT_EQ(testsupport::readFile("data/ABC-1-" + kEachSaveKey + ".KDF"), foreign);
     const EachSavePair p = pair("ABC-1-20240520100001");
@@ -191,7 +192,7 @@ TEST_F(EachSaveWindow,
     mark({1});
     window.List1->setList(1, u' ' + device::markRow(window.List1->list(1)).trimmed());
     main.Text2[1].setText(QStringLiteral("../up"));
-    main.Each_Save();
+    main.graph().Each_Save();
 
     EXPECT_EQ(savedNames(), QStringList{"___up-1-" + kEachSaveKey + ".KPF"});
     EXPECT_EQ(pair("___up-1-" + kEachSaveKey).record.Patient_Name.trimmed(), "../up-1");
@@ -204,7 +205,7 @@ TEST_F(EachSaveWindow, PulsesAbove200AreExpandedAndKeptUpTo300) {
     samples[30].pulse = 250;
     download({{2, QDateTime(QDate(2024, 5, 18), QTime(9, 0, 0)), samples}});
     mark({1});
-    main.Each_Save();
+    main.graph().Each_Save();
 
     const store::SampleRecords saved = pair("ABC-1-" + kEachSaveKey).samples.samples;
     // Byte 227 is 254 bpm, the code of no value: it reads as a gap, as on opening, and empties
@@ -329,7 +330,7 @@ TEST(TimeCalculation, DurationOfTheRecordingInSecondsAndAsClockText) {
         g_Rec_End_Date = c.endDate;
         g_Rec_End_Time = c.endTime;
         g_DL_Session_Index = 3;
-        main.Time_Calculation();
+        main.graph().Time_Calculation();
         EXPECT_EQ(g_Window_Samples, c.seconds);
         EXPECT_EQ(g_Rec_Length_Text, c.text);
         EXPECT_EQ(g_DL_Session_Length[3], c.text);

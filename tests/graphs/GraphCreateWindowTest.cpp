@@ -14,6 +14,7 @@
 #include "common/MS_Form4.h"
 #include "common/ProgramFolders.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
 #include "graphs/TrendGlobals.h"
@@ -70,7 +71,7 @@ protected:
             f.Text10[i].setText("5");
         }
         f.Option1[0].setValue(true);
-        f.Option1_Click(0);
+        f.graph().Option1_Click(0);
         f.SSCommand11->setCaption(QStringLiteral("開 始"));
         f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
         f.SSCommand11->setEnabled(true);
@@ -100,7 +101,7 @@ TEST_F(GraphCreateWindow, StartThenGraphClickCutsTheWindow) {
     EXPECT_EQ(f.SSCommand11->caption(), "選 択");
     EXPECT_EQ(f.SSCommand11->foreColor(), 255u);
     EXPECT_EQ(f.VSDraw1->backColor(), 12640511u);
-    EXPECT_EQ(f.Pick_By_Hand, 1);
+    EXPECT_EQ(f.graph().Pick_By_Hand, 1);
     EXPECT_FALSE(f.Command6->isEnabled());
     EXPECT_FALSE(f.Option1[3].isEnabled());
 
@@ -164,7 +165,7 @@ TEST_F(GraphCreateWindow, SecondPressCancelsThePick) {
 
 TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
     f.Option1[1].setValue(true);
-    f.Option1_Click(1);
+    f.graph().Option1_Click(1);
     f.SSCommand11_Click();
     ASSERT_EQ(f.List4->listCount(), 3 + g_Window_Samples);
     EXPECT_EQ(f.List4->list(3 + 11), "   12   10:00:11");
@@ -174,11 +175,11 @@ TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
 
     for (const int heading : {0, 1, 2}) {
         f.List4->setListIndex(heading);
-        f.List4_DblClick();
+        f.graph().List4_DblClick();
         EXPECT_EQ(g_Walk_Graph_Made, 0) << "a heading row holds no time";
     }
     f.List4->setListIndex(3 + 240);
-    f.List4_DblClick();
+    f.graph().List4_DblClick();
     EXPECT_EQ(g_Window_First, 60);
     EXPECT_EQ(g_Window_Samples, 720);
     EXPECT_EQ(f.SSCommand11->caption(), "作 成");
@@ -198,21 +199,21 @@ TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
 
 TEST_F(GraphCreateWindow, WalkStopClickTakesItsTimeFromTheWalkPhase) {
     f.SSCommand11_Click();
-    f.Graph_Mouse_Down(240);
+    f.graph().Graph_Mouse_Down(240);
     ASSERT_EQ(g_Window_First, 60);
     f.SSCommand7->setCaption(QStringLiteral("設 定"));
     f.Label42[1].setCaption(QString());
 
-    f.Graph_Mouse_Down(100);
+    f.graph().Graph_Mouse_Down(100);
     EXPECT_EQ(g_Walk_Stop_Sample, 0) << "a stop before the walk is refused";
-    f.Graph_Mouse_Down(179.4);
+    f.graph().Graph_Mouse_Down(179.4);
     EXPECT_EQ(g_Walk_Stop_Sample, 0) << "the last second of the rest";
-    f.Graph_Mouse_Down(450.4);
+    f.graph().Graph_Mouse_Down(450.4);
     EXPECT_EQ(g_Walk_Stop_Sample, 60 + 450);
     EXPECT_EQ(f.Label42[1].caption(), "歩行中止タイム ： 04分30秒");
     // Past the middle of a sample the read-out still names that sample (270 s into the walk)
     // and the stored stop is that sample, not the next one.
-    f.Graph_Mouse_Down(450.7);
+    f.graph().Graph_Mouse_Down(450.7);
     EXPECT_EQ(f.Label42[1].caption(), "歩行中止タイム ： 04分30秒");
     EXPECT_EQ(g_Walk_Stop_Sample, 60 + 450);
     EXPECT_EQ(f.SSCommand11->caption(), "作 成") << "the walk stop leaves the graph";
@@ -220,7 +221,7 @@ TEST_F(GraphCreateWindow, WalkStopClickTakesItsTimeFromTheWalkPhase) {
 
 TEST_F(GraphCreateWindow, RestPointMustLieInsideTheWalk) {
     f.SSCommand11_Click();
-    f.Graph_Mouse_Down(240);
+    f.graph().Graph_Mouse_Down(240);
     f.SSCommand4->setForeColor(255);
     g_Pre_Rest_Steps = 3;
     g_Walk_Steps = 6;
@@ -234,7 +235,7 @@ TEST_F(GraphCreateWindow, RestPointMustLieInsideTheWalk) {
         SCOPED_TRACE(c.x);
         g_Marker_Click = 0;
         g_Marker_Click_Pos = 0;
-        f.Graph_Mouse_Down(c.x);
+        f.graph().Graph_Mouse_Down(c.x);
         EXPECT_EQ(g_Marker_Click, c.handed ? 1 : 0);
         EXPECT_EQ(g_Marker_Click_Pos, c.handed);
     }
@@ -268,26 +269,26 @@ TEST_F(GraphCreateWindow, MinutesOfAnotherProtocolAreCheckedFirst) {
 
 TEST_F(GraphCreateWindow, RemakeShowsTheWholeRecordingAndPicksAgain) {
     f.SSCommand11_Click();
-    f.Graph_Mouse_Down(240);
+    f.graph().Graph_Mouse_Down(240);
     ASSERT_EQ(f.SSCommand11->caption(), "作 成");
     {
         const CreateWindowAnswerer no(0);
         f.SSCommand11_Click();
         EXPECT_EQ(no.asked, QStringList{"  歩行テストグラフ作成"});
         EXPECT_EQ(f.SSCommand11->caption(), "作 成");
-        EXPECT_EQ(f.Remake_Confirmed, 0);
+        EXPECT_EQ(f.graph().Remake_Confirmed, 0);
         EXPECT_EQ(g_Window_Samples, 720);
     }
     const CreateWindowAnswerer yes(1);
     f.SSCommand11_Click();
-    EXPECT_EQ(f.Remake_Confirmed, 1);
+    EXPECT_EQ(f.graph().Remake_Confirmed, 1);
     EXPECT_EQ(g_Walk_Graph_Made, 0);
     EXPECT_EQ(g_Window_First, 0);
     EXPECT_EQ(g_Window_Samples, g_Sample_Count);
     EXPECT_EQ(g_Pre_Rest_Samples, 0);
     EXPECT_EQ(f.SSCommand11->caption(), "選 択") << "a new pick begins at once";
     EXPECT_EQ(f.SSCommand11->foreColor(), 255u);
-    f.Graph_Mouse_Down(300);
+    f.graph().Graph_Mouse_Down(300);
     EXPECT_EQ(g_Window_First, 120);
     EXPECT_EQ(f.SSCommand11->caption(), "作 成");
 }
@@ -295,7 +296,7 @@ TEST_F(GraphCreateWindow, RemakeShowsTheWholeRecordingAndPicksAgain) {
 TEST_F(GraphCreateWindow, RtCaptureWalkStopIsFilledInTheCut) {
     f.SSCommand11->setCaption(QStringLiteral("選 択"));
     f.SSCommand11->setForeColor(255);
-    f.Pick_By_Hand = 0;
+    f.graph().Pick_By_Hand = 0;
     g_Walk_Stop_Mode = 1;
     g_Walk_Stop_Sample = 480;
     g_Walk_Stop_Time = "00:04:00";
@@ -304,7 +305,7 @@ TEST_F(GraphCreateWindow, RtCaptureWalkStopIsFilledInTheCut) {
     g_RT_Capture_Source = 0;
     g_Walk_Start_Sample = 240;
     const CreateWindowAnswerer answers(1);
-    f.WT_6mw_Graph();
+    f.graph().WT_6mw_Graph();
     EXPECT_TRUE(answers.asked.isEmpty());
     EXPECT_EQ(g_Stop_Fill_Done, 1);
     EXPECT_EQ(g_Stop_Fill_Count, 121);
@@ -316,7 +317,7 @@ TEST_F(GraphCreateWindow, RtCaptureWalkStopIsFilledInTheCut) {
 
 TEST_F(GraphCreateWindow, OutsideAPickOnlyTheClosingStepsRun) {
     g_Walk_Start_Sample = 240;
-    f.WT_6mw_Graph();
+    f.graph().WT_6mw_Graph();
     EXPECT_EQ(g_Walk_Graph_Made, 0);
     EXPECT_EQ(g_Window_First, 0);
     EXPECT_EQ(f.SSCommand11->caption(), "作 成");
@@ -412,7 +413,7 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
         f.Text3[0].setText("shown");
         f.SSCommand11_Click();
         const CreateWindowAnswerer answers(c.answer);
-        f.Graph_Mouse_Down(240);
+        f.graph().Graph_Mouse_Down(240);
         EXPECT_EQ(answers.asked, c.asked);
         EXPECT_EQ(g_Rest_Marker_Count, c.restsAfter);
         EXPECT_EQ(g_Walk_Stop_Sample, c.stopAfter);
@@ -434,8 +435,8 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     ASSERT_EQ(f.SSCommand11->caption(), "作 成");
     // A rest from walk position 300 to 330 and a stop at walk minute 4:30.
     f.SSCommand4_Click();
-    f.Graph_Mouse_Down(300);
-    f.Graph_Mouse_Down(330);
+    f.graph().Graph_Mouse_Down(300);
+    f.graph().Graph_Mouse_Down(330);
     f.SSCommand4_Click();
     ASSERT_EQ(g_Rest_Marker_Count, 1);
     const int restStart = g_Rest_Marker_Start[1];
@@ -444,7 +445,7 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     const QString restTexts = f.Label38[0].caption().trimmed() + f.Label38[1].caption().trimmed();
     ASSERT_FALSE(restTexts.isEmpty());
     f.SSCommand7_Click();
-    f.Graph_Mouse_Down(450);
+    f.graph().Graph_Mouse_Down(450);
     f.SSCommand7_Click();
     const int stop = g_Walk_Stop_Sample;
     ASSERT_NE(stop, 0);
@@ -480,7 +481,7 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     EXPECT_EQ(Test_Record.Saved_Window_First, first);
     EXPECT_EQ(Test_Record.Saved_Window_Samples, 720);
     EXPECT_EQ(Test_Record.Walk_Stop_Sample, stop);
-    f.Break_Data_Get();
+    f.graph().Break_Data_Get();
     EXPECT_EQ(g_Rest_Marker_Count, 1);
     EXPECT_EQ(g_Rest_Marker_Start[1], restStart);
     EXPECT_EQ(g_Rest_Marker_End[1], restEnd);

@@ -5,6 +5,7 @@
 
 #include "MainWindowSupport.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -95,7 +96,7 @@ TEST_F(GraphReadingControls, FirstSampleRowsPutTheCursorOnTheirSamples) {
         g_Mouse_Plot_Pos = 50;
         g_Pre_Rest_Shortfall_Keep = c.shortfall;
         form->List2->setListIndex(c.row);
-        form->List2_Click();
+        form->graph().List2_Click();
         EXPECT_EQ(g_Mouse_Plot_Pos, c.cursor);
     }
 }

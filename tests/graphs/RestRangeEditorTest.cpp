@@ -7,6 +7,7 @@
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/ProgramFolders.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
 #include "graphs/TrendGlobals.h"
@@ -93,7 +94,7 @@ protected:
         form->Label19[1].setCaption(readout);
         g_Marker_Click = 1;
         g_Marker_Click_Pos = pos;
-        form->Break_Haba_Set();
+        form->graph().Break_Haba_Set();
     }
     static std::vector<int> marked() {
         std::vector<int> found;
@@ -271,7 +272,7 @@ TEST_F(RestEditor, RangesComeBackFromTheRecordFile) {
     g_Test_File = " rest-test ";
     form->Label23[5].setCaption("〔 テスト・データ File 〕");
 
-    form->Break_Data_Get();
+    form->graph().Break_Data_Get();
     EXPECT_EQ(g_Rest_Marker_Count, 3);
     EXPECT_EQ(g_Rest_Marker_Start[3], 300);
     EXPECT_EQ(g_Walk_Stop_Sample, 250);
@@ -287,7 +288,7 @@ TEST_F(RestEditor, RangesComeBackFromTheRecordFile) {
     // A recording straight from the download has no record yet.
     g_Rest_Marker_Count = 0;
     form->Label23[5].setCaption("〔 ダウンロード ・ データ File 〕");
-    form->Break_Data_Get();
+    form->graph().Break_Data_Get();
     EXPECT_EQ(g_Rest_Marker_Count, 0);
 }
 

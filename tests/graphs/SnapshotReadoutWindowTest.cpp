@@ -2,6 +2,7 @@
 
 #include "MainWindowSupport.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
@@ -61,8 +62,8 @@ TEST_F(SnapshotReadoutWindow, WalkStartAndCursorLinesOverAllThreeCopies) {
     EXPECT_TRUE(form->Label29[11].visible());
     EXPECT_EQ(g_Mouse_Plot_Pos, 179);
     for (int k = 0; k <= 2; ++k) {
-        EXPECT_TRUE(form->Line13[k].visible()) << k;
-        EXPECT_EQ(form->Line13[k].x1(), 179) << k;
+        EXPECT_TRUE(form->graph().Line13[k].visible()) << k;
+        EXPECT_EQ(form->graph().Line13[k].x1(), 179) << k;
     }
     move(2, 180);
     EXPECT_EQ(form->Label29[11].caption(), "   歩行中 _ 00：00");
@@ -70,7 +71,7 @@ TEST_F(SnapshotReadoutWindow, WalkStartAndCursorLinesOverAllThreeCopies) {
     // A window too long for the line limit hides the lines and keeps the stored position.
     g_Window_Samples = 3600;
     move(0, 300);
-    EXPECT_FALSE(form->Line13[0].visible());
+    EXPECT_FALSE(form->graph().Line13[0].visible());
     EXPECT_EQ(g_Mouse_Plot_Pos, 180);
 }
 
