@@ -84,14 +84,14 @@ void graphs::GraphPanel::All_Spn_6mw_Show() {
 
     // The markers of the whole recording, from its first sample; the rest breaks and the walk
     // stop's extent stay those of the walk-test view.
-    skipOnFailure([] {
+    skipOnFailure([this] {
         graphs::MarkerPassInput in = graphs::shownMarkerInput();
         in.windowFirst = 0;
         in.fullSpan = false;
         in.showComments =
             g_Show_Comment_Mark == 1 && g_Window_First_Kept == 0 && g_After_Test_Phase != 1;
         in.commentOffset = Test_Record.Window_First;
-        graphs::drawTrendMarkers(graphs::trendMarkerPass(in));
+        drawTrendMarkers(graphs::trendMarkerPass(in));
     });
 
     if (spanChestTableEmpty(f) || !protocol || !restStart) {

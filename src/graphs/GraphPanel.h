@@ -9,6 +9,8 @@ class Form2;
 
 namespace graphs {
 
+struct MarkerPassResult;
+
 // The trend-graph panel of the graph page: the cursor read-out and its step buttons, the axis
 // spinners and list rows under the cursor, the scales, the whole-span view, walk-test graph
 // creation from a recording, rest ranges, the past test drawn over the shown one, the copy of
@@ -131,6 +133,20 @@ public:
     // The cursor read-out over the copied graphs: the cursor lines through the three copies.
     platform::ControlArray<platform::Line> Line13;
     void Picture1_MouseMove(int Index, int Button, int Shift, double X, double Y);
+
+    // The graph page drawn and emptied: both trend graphs with the alarm and caption strips, the
+    // markers of the shown test and the pass's marker lines, the walk-test view's Borg overlay,
+    // a freshly loaded recording in the standard scale (false when it is refused), the time-axis
+    // captions, the sample list's rows, the end of the graph-creation mode and the emptied panel.
+    void Trend_Graph_Draw();
+    void Trend_Marker_Draw();
+    void drawTrendMarkers(const MarkerPassResult& pass);
+    void Borg_Graph_Draw();
+    bool Data_File_Show();
+    void Time_Axis_Labels();
+    void Sample_List_Show();
+    void Graph_Make_Reset();
+    void Graph_Panel_Clear();
 
 private:
     void Span_To_Whole();
