@@ -41,6 +41,21 @@ public:
     platform::ControlArray<platform::CommandButton> Command18;
     platform::ControlArray<platform::CommandButton> Command19;
     platform::ControlArray<platform::CommandButton> Command20;
+    // The pages' graphs and axes drawn from the compared tests: the target page's SpO2 area and
+    // pulse-rate graphs with their recovery values and scale reset, the axes and graphs of the
+    // reference-distance, recovery-time and distance-correlation comparisons, and the lap page.
+    void Area_HR_Scale_Reset();
+    void Area_Recovery_Calc();
+    void Area_HR_Graph_Draw();
+    void RefDist_Axis_Set();
+    void History_Time_Axis_Set();
+    void History_Distance_Axis_Set();
+    void Lap_Speed_Analysis();
+    void Lap_Axis_Set();
+    void History_Time_Graph();
+    void History_RefDistance_Graph();
+    void History_Distance_Graph();
+
     // The evaluation page last accepted.
     int Eval_Last_Tab = 0;
     // The step of the lap page's item button: 0 when the window is loaded.

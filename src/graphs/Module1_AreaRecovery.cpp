@@ -4,6 +4,7 @@
 #include "graphs/AreaFrames.h"
 #include "graphs/AreaRun.h"
 #include "graphs/AreaTimeAxis.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
@@ -42,7 +43,10 @@ void areaApplyTimeAxis(Form2& f, const graphs::AreaTimeAxis& axis) {
 }  // namespace
 
 void Module1::Area_Recovery_Calc() {
-    Form2& f = Forms::Form2();
+    Forms::Form2().evaluation().Area_Recovery_Calc();
+}
+
+void graphs::EvaluationPages::Area_Recovery_Calc() {
     if (areaPatientMissing(f) || g_Window_Samples == 0) {
         return;
     }
