@@ -76,10 +76,10 @@ void graphs::EvaluationPages::Area_Recovery_Calc() {
     shell::skipOnFailure([&] { areaApplyTimeAxis(f, axis); });
     run.Span_Samples = axis.spanSamples;
 
-    shell::skipOnFailure([&] { graphs::areaSpo2Frame(f, run); });
-    shell::skipOnFailure([&] { graphs::areaPulseFrame(f, run); });
-    shell::skipOnFailure([&] { graphs::areaSamplePass(f, run); });
-    shell::skipOnFailure([&] { graphs::areaResults(f, run); });
+    shell::skipOnFailure([&] { areaSpo2Frame(run); });
+    shell::skipOnFailure([&] { areaPulseFrame(run); });
+    shell::skipOnFailure([&] { areaSamplePass(run); });
+    shell::skipOnFailure([&] { areaResults(run); });
 }
 
 void graphs::redrawAreaPage() {

@@ -19,29 +19,29 @@ void Module1::Lap_Speed_Analysis() {
 
 void graphs::EvaluationPages::Lap_Speed_Analysis() {
     graphs::LapRun run;
-    shell::skipOnFailure([&] { graphs::lapOpening(f, run); });
-    shell::skipOnFailure([&] { graphs::lapAxisSurface(f, run); });
-    shell::skipOnFailure([&] { graphs::lapFirstLoop(f, run); });
+    shell::skipOnFailure([&] { lapOpening(run); });
+    shell::skipOnFailure([&] { lapAxisSurface(run); });
+    shell::skipOnFailure([&] { lapFirstLoop(run); });
 
     const graphs::LapSectionPick pick =
         graphs::lapSectionPick(g_Lap_Dual_Display, g_Lap_Display_Mode, g_Cmp_Count);
     if (pick.timeGraph) {
-        shell::skipOnFailure([&] { graphs::lapTimeGraph(f, run); });
+        shell::skipOnFailure([&] { lapTimeGraph(run); });
     } else {
-        shell::skipOnFailure([&] { graphs::lapTimeControlsOff(f); });
+        shell::skipOnFailure([&] { lapTimeControlsOff(); });
     }
     if (pick.speedControlsOff) {
-        shell::skipOnFailure([&] { graphs::lapSpeedControlsOff(f); });
+        shell::skipOnFailure([&] { lapSpeedControlsOff(); });
     } else if (pick.speedGraph) {
-        shell::skipOnFailure([&] { graphs::lapSpeedGraph(f, run); });
+        shell::skipOnFailure([&] { lapSpeedGraph(run); });
     }
     if (pick.compareGraphs) {
-        shell::skipOnFailure([&] { graphs::lapCompareGraphs(f, run); });
+        shell::skipOnFailure([&] { lapCompareGraphs(run); });
     }
 
-    shell::skipOnFailure([&] { graphs::lapSecondPass(f, run); });
-    shell::skipOnFailure([&] { graphs::lapTitles(f, run); });
-    shell::skipOnFailure([&] { graphs::lapStandardValues(f, run); });
+    shell::skipOnFailure([&] { lapSecondPass(run); });
+    shell::skipOnFailure([&] { lapTitles(run); });
+    shell::skipOnFailure([&] { lapStandardValues(run); });
 }
 
 // The step and tick captions for the longest lap of the last run; the captions are what the
