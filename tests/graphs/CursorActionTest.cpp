@@ -64,12 +64,12 @@ protected:
         g_Window_First = 0;
         g_Window_Samples = g_Sample_Count;
         Module1::Trend_Graph_Draw();
-        f.Option1[0].setValue(true);
-        f.graph().Option1_Click(0);
+        f.Option1[0].setValue(false);
+        ASSERT_TRUE(testsupport::click(f.Option1[0]));
         f.SSCommand11->setCaption(QStringLiteral("開 始"));
         f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
         f.SSCommand11->setEnabled(true);
-        f.SSCommand11_Click();
+        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
         ASSERT_EQ(f.SSCommand11->foreColor(), 255u);
         g_Mouse_Plot_Pos = 240;
     }

@@ -88,18 +88,20 @@ TEST(GraphPanelWindow, CrossingThePanelRestsTheStepButtonsAndHidesTheAlarmNote) 
 
 TEST(GraphPanelWindow, SampleListButtonHover) {
     Form2& f = testsupport::loadMainWindow();
+    ASSERT_TRUE(testsupport::showGraphPage(f));
     for (const bool listShown : {false, true}) {
         f.List2->setVisible(listShown);
         f.SSPanel6[3].setForeColor(0x123456);
         f.SSCommand6[0].setBackColor(readoutBHover);
         f.SSCommand6[4].setBackColor(readoutBHover);
         f.SSCommand2->setBackColor(readoutBHover);
-        emit f.SSPanel6[3].MouseEnter();
+        ASSERT_TRUE(testsupport::hover(f.SSPanel6[3]));
         EXPECT_EQ(f.SSCommand6[0].backColor(), platform::syscolor::kButtonFace);
         EXPECT_EQ(f.SSCommand6[4].backColor(), platform::syscolor::kButtonFace);
         EXPECT_EQ(f.SSCommand2->backColor(), platform::syscolor::kButtonFace);
         EXPECT_EQ(f.SSPanel6[3].foreColor(), listShown ? 0x123456u : 0xFFFFFFu) << listShown;
-        emit f.SSPanel6[3].MouseLeave();
+        // The pointer goes on to the scale button beside it.
+        ASSERT_TRUE(testsupport::hover(f.SSCommand6[0]));
         EXPECT_EQ(f.SSPanel6[3].foreColor(), listShown ? 0x123456u : 0u) << listShown;
     }
     f.List2->setVisible(false);
