@@ -4,7 +4,9 @@
 #include <QTest>
 #include <vector>
 
+#include "GraphPageShown.h"
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/ProgramFolders.h"
 #include "graphs/GraphPanel.h"
@@ -338,11 +340,26 @@ TEST_F(RestEditor, LeavingTheWalkStopCutsAgainAroundTheStop) {
 }
 
 TEST_F(RestEditor, MarkerButtonsShowTheHover) {
-    for (platform::SSCommand* button : {form->SSCommand4, form->SSCommand9, &form->SSCommand5[0],
-                                        &form->SSCommand5[1], &form->SSCommand5[2]}) {
-        emit button->MouseMove(0, 0, 0, 0);
-        EXPECT_EQ(button->backColor(), 0xE0E0E0u);
-        emit button->MouseLeave();
-        EXPECT_EQ(button->backColor(), platform::syscolor::kButtonFace);
+    ASSERT_TRUE(testsupport::showGraphPage(*form));
+    // The pointer comes from the creation button and goes back to it.
+    const auto hoverAndLeave = [this](platform::SSCommand& button) {
+        SCOPED_TRACE(button.caption().toStdString());
+        ASSERT_TRUE(testsupport::hover(*form->SSCommand11));
+        ASSERT_TRUE(testsupport::hover(button));
+        EXPECT_EQ(button.backColor(), 0xE0E0E0u);
+        ASSERT_TRUE(testsupport::hover(*form->SSCommand11));
+        EXPECT_EQ(button.backColor(), platform::syscolor::kButtonFace);
+    };
+    // The rest marking shows its reset and step buttons, the walk stop its reset.
+    ASSERT_TRUE(testsupport::click(*form->SSCommand4));
+    // The step buttons take the pointer only while there are ranges to step to.
+    form->SSCommand5[0].setEnabled(true);
+    form->SSCommand5[1].setEnabled(true);
+    for (platform::SSCommand* button :
+         {form->SSCommand4, form->SSCommand9, &form->SSCommand5[0], &form->SSCommand5[1]}) {
+        hoverAndLeave(*button);
     }
+    ASSERT_TRUE(testsupport::click(*form->SSCommand4));
+    ASSERT_TRUE(testsupport::click(*form->SSCommand7));
+    hoverAndLeave(form->SSCommand5[2]);
 }
