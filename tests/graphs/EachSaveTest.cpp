@@ -3,9 +3,11 @@
 #include <QDir>
 
 #include "FullDisk.h"
+#include "GraphPageShown.h"
 #include "MainWindowSupport.h"
 #include "NoninDump.h"
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
 #include "device/DigitText.h"
@@ -235,6 +237,7 @@ TEST(EachSaveNames, NumberAfterTheMarkAndTheNamePart) {
 }
 
 TEST_F(EachSaveWindow, TheMainSaveOffersEachRecordingForSeveralLinkedOnes) {
+    ASSERT_TRUE(testsupport::showGraphPage(main));
     download({{1, QDateTime(QDate(2024, 5, 18), QTime(9, 0, 0)), eachSaveSamples(10, 60)},
               {1, QDateTime(QDate(2024, 5, 18), QTime(9, 30, 0)), eachSaveSamples(10, 70)}});
     mark({1, 2});
@@ -254,8 +257,7 @@ TEST_F(EachSaveWindow, TheMainSaveOffersEachRecordingForSeveralLinkedOnes) {
         std::size_t asked = 0;
         platform::MsgBoxResponder boxes(
             [&](const platform::MsgBoxRequest&) { return answers.at(asked++); });
-        // The main window is not on the screen in this fixture: no press lands on its save button.
-        main.Command6_Click();
+        ASSERT_TRUE(testsupport::click(*main.Command6));
         EXPECT_EQ(savedNames().size(), c.saved);
         ASSERT_GE(boxes.requests().size(), 1u);
         EXPECT_EQ(boxes.requests()[0].title, "保存・登録");
@@ -272,6 +274,7 @@ TEST_F(EachSaveWindow, TheMainSaveOffersEachRecordingForSeveralLinkedOnes) {
 // Recordings that cannot be written (a full disk) are named in one notice and leave no file;
 // the marks stay, and the same save then writes them.
 TEST_F(EachSaveWindow, RecordingsNotWrittenAreNamedAndTheSameSaveWritesThemLater) {
+    ASSERT_TRUE(testsupport::showGraphPage(main));
     download({{1, QDateTime(QDate(2024, 5, 18), QTime(9, 0, 0)), eachSaveSamples(10, 60)},
               {1, QDateTime(QDate(2024, 5, 18), QTime(9, 30, 0)), eachSaveSamples(10, 70)}});
     mark({1, 2});
@@ -284,11 +287,9 @@ TEST_F(EachSaveWindow, RecordingsNotWrittenAreNamedAndTheSameSaveWritesThemLater
         return r.buttons == platform::vbYesNoCancel ? platform::vbNo : platform::vbYes;
     });
     testsupport::NoticeAnswerer notices;
-    // The main window is never put on the screen in these fixtures, and its save button shows
-    // only over a graph the download window made, so no press lands: the handler is called.
     {
         testsupport::FullDisk full;
-        main.Command6_Click();
+        ASSERT_TRUE(testsupport::click(*main.Command6));
     }
     EXPECT_EQ(notices.lines,
               QStringList{QStringLiteral("No_1、No_2 を保存できませんでした。　保存先 "
@@ -299,8 +300,7 @@ TEST_F(EachSaveWindow, RecordingsNotWrittenAreNamedAndTheSameSaveWritesThemLater
     EXPECT_TRUE(window.List1->list(0).startsWith(u'*'));
     EXPECT_TRUE(window.List1->list(1).startsWith(u'*'));
 
-    // Again the handler, for the same reason: the window is not on the screen.
-    main.Command6_Click();
+    ASSERT_TRUE(testsupport::click(*main.Command6));
     EXPECT_EQ(notices.lines.size(), 1);
     EXPECT_EQ(savedNames(),
               (QStringList{"ABC-1-" + kEachSaveKey + ".KPF", "ABC-2-" + kEachSaveKey + ".KPF"}));
