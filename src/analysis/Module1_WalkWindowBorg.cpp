@@ -69,7 +69,7 @@ void Module1::Walk_Window_Borg_Marks() {
     borgStageBoxes(f2);
 
     if (const std::optional<live::BorgLayout> layout = graphs::shownBorgLayout()) {
-        graphs::drawBorgOverlay(f2, *layout, {.chestOutline = platform::colour::kBlack});
+        graphs::drawBorgOverlay(*layout, {.chestOutline = platform::colour::kBlack});
     }
     f2.setMousePointer(platform::Form::DefaultPointer);
 }

@@ -100,14 +100,13 @@ void graphs::GraphPanel::All_Spn_6mw_Show() {
     g_Pre_Rest_Samples = protocol->preRest;
     skipOnFailure([&] {
         if (const std::optional<live::BorgLayout> layout = graphs::shownBorgLayout()) {
-            graphs::drawBorgOverlay(f, *layout,
-                                    {.shift = double(*restStart),
-                                     .lines = graphs::BorgMinuteLines::BetweenMarks,
-                                     .promptTicks = true,
-                                     .curveNeedsEnabledBox = true,
-                                     .markNeedsEnabledBox = true,
-                                     .blankCellsWhenHidden = false,
-                                     .chestOutline = platform::colour::kBlack});
+            drawBorgOverlay(*layout, {.shift = double(*restStart),
+                                      .lines = graphs::BorgMinuteLines::BetweenMarks,
+                                      .promptTicks = true,
+                                      .curveNeedsEnabledBox = true,
+                                      .markNeedsEnabledBox = true,
+                                      .blankCellsWhenHidden = false,
+                                      .chestOutline = platform::colour::kBlack});
         }
     });
 }

@@ -7,8 +7,13 @@
 
 class Form2;
 
+namespace live {
+struct BorgLayout;
+}
+
 namespace graphs {
 
+struct BorgOverlayStyle;
 struct MarkerPassResult;
 
 // The trend-graph panel of the graph page: the cursor read-out and its step buttons, the axis
@@ -142,6 +147,9 @@ public:
     void Trend_Marker_Draw();
     void drawTrendMarkers(const MarkerPassResult& pass);
     void Borg_Graph_Draw();
+    // Draws the marks of every slot of `layout` that lies inside the recording; empty boxes of
+    // the slots drawn are set to "0". The Borg curves are lengthened to the protocol first.
+    void drawBorgOverlay(const live::BorgLayout& layout, const BorgOverlayStyle& style);
     bool Data_File_Show();
     void Time_Axis_Labels();
     void Sample_List_Show();

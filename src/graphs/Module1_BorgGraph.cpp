@@ -50,12 +50,11 @@ void graphs::GraphPanel::Borg_Graph_Draw() {
     g_Saved_Window_Samples = g_Window_Samples;
     g_Saved_Window_First = g_Window_First;
     if (layout) {
-        graphs::drawBorgOverlay(f, *layout,
-                                {.lines = graphs::BorgMinuteLines::BeforeEachMark,
-                                 .promptTicks = true,
-                                 .curveNeedsEnabledBox = true,
-                                 .chestOutline = platform::syscolor::kWindowText,
-                                 .walkStopRule = true});
+        drawBorgOverlay(*layout, {.lines = graphs::BorgMinuteLines::BeforeEachMark,
+                                  .promptTicks = true,
+                                  .curveNeedsEnabledBox = true,
+                                  .chestOutline = platform::syscolor::kWindowText,
+                                  .walkStopRule = true});
     }
     f.setMousePointer(platform::Form::DefaultPointer);
     f.VSDraw2->setPenWidth(0);
