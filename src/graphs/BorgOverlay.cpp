@@ -114,10 +114,6 @@ std::optional<live::BorgLayout> shownBorgLayout() {
     return analysis::windowBorgLayout(in);
 }
 
-void drawBorgOverlay(const live::BorgLayout& layout, const BorgOverlayStyle& style) {
-    Forms::Form2().graph().drawBorgOverlay(layout, style);
-}
-
 void GraphPanel::drawBorgOverlay(const live::BorgLayout& layout, const BorgOverlayStyle& style) {
     const BorgOverlaySide chest{f.Text10,
                                 g_Graph_Color_04,

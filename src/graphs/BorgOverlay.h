@@ -40,7 +40,4 @@ struct BorgOverlayStyle {
 // The slots of the shown test's protocol and window; nothing when its phases cannot be read.
 std::optional<live::BorgLayout> shownBorgLayout();
 
-// The graph panel's drawBorgOverlay, for the walk-window cut, which names no window.
-void drawBorgOverlay(const live::BorgLayout& layout, const BorgOverlayStyle& style);
-
 }  // namespace graphs

@@ -108,7 +108,7 @@ void graphs::GraphPanel::WT_6mw_Graph() {
     g_Range_Start_Index = r.rangeStartIndex;
     g_Range_State = 1;
     shell::skipOnFailure([&] { f.Label19[1].setVisible(false); });
-    analysis::lockCutControls(f, true);
+    f.lockCutControls(true);
     if (r.outcome == analysis::CutOutcome::NoWindowStart) {
         platform::Beep();
         return;
@@ -154,7 +154,7 @@ void graphs::GraphPanel::WT_6mw_Graph() {
     Module1::Trend_Graph_Draw();
     g_Range_State = 0;
     f.Command6->setEnabled(true);
-    analysis::lockCutControls(f, false);
+    f.lockCutControls(false);
     g_Saved_Window_First = g_Window_First;
     g_Saved_Window_Samples = g_Window_Samples;
     Module1::Walk_Window_Close(0, MUS_Down_Cut_Flag == 1);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "ParameterWindowPress.h"
 #include "StartupWindows.h"
 #include "TestFolder.h"
 #include "analysis/Module1_BorgInput.h"
@@ -30,6 +31,8 @@ protected:
     void SetUp() override {
         ParameterWindowTest::SetUp();
         testsupport::loadWindowsBeforeParameters();
+        // No live test on the main window, which would hold every tab choice on the sound tab.
+        Forms::Form2().Frame4->setVisible(false);
         f = &Forms::Form10();
     }
 
@@ -48,12 +51,8 @@ protected:
         }
         return cells;
     }
-    void showPage() {
-        f->SSTab1->setTab(12);
-        f->show();
-        f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    }
+    void showPage() { ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(*f, 12)); }
+    static void press(QWidget& control) { EXPECT_TRUE(testsupport::pressInView(control)); }
     static void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
     static bool focused(QWidget& w) {
         return QApplication::focusWidget() == &w || w.isAncestorOf(QApplication::focusWidget());
@@ -99,74 +98,80 @@ TEST_F(BorgPage, ShorterPhasesDropTheirMarksAndAnEmptyLengthLeavesTheMarks) {
 }
 
 TEST_F(BorgPage, AllOnMarksTheOpenCellsAndAllOffClearsEveryCell) {
+    showPage();
     protocol("3", "6", "3");
     f->Text10[70].setText(kMark);  // a closed cell keeps what it holds on "ALL_ON"
     f->SSPanel12->setCaption(QStringLiteral("ALL_ON"));
-    emit f->SSPanel12->Click();
+    press(*f->SSPanel12);
     std::set<int> expected = kOpenFor363;
     expected.insert(70);
     EXPECT_EQ(marked(), expected);
     EXPECT_EQ(f->SSPanel12->caption(), QStringLiteral("ALL_OFF"));
 
-    emit f->SSPanel12->Click();
+    press(*f->SSPanel12);
     for (int i = 0; i <= 74; ++i) {
         EXPECT_TRUE(f->Text10[i].text().isEmpty()) << i;
     }
     EXPECT_EQ(f->SSPanel12->caption(), QStringLiteral("ALL_ON"));
 
     f->SSPanel12->setCaption(QStringLiteral("other"));
-    emit f->SSPanel12->Click();
+    press(*f->SSPanel12);
     EXPECT_TRUE(marked().empty());
 }
 
 TEST_F(BorgPage, ACellClickTogglesAnOpenCellOnlyAndTypingIsRefused) {
+    showPage();
     protocol("3", "6", "3");
-    emit f->Text10[2].Click();
+    press(f->Text10[2]);
     EXPECT_EQ(f->Text10[2].text(), kMark);
-    emit f->Text10[2].Click();
+    press(f->Text10[2]);
     EXPECT_TRUE(f->Text10[2].text().isEmpty());
-    emit f->Text10[10].Click();
+    press(f->Text10[10]);
     EXPECT_TRUE(f->Text10[10].text().isEmpty());
 
-    int key = 'a';
-    emit f->Text10[2].KeyPress(key);
-    EXPECT_EQ(key, 0);
+    // The click that gives the cell the focus marks it; the typed key is dropped.
+    ASSERT_TRUE(testsupport::typeInto(f->Text10[2], QStringLiteral("a")));
+    EXPECT_EQ(f->Text10[2].text(), kMark);
     EXPECT_EQ(beeps.count(), 1);
 }
 
 TEST_F(BorgPage, ChimeChoicesSetTheirCounts) {
+    showPage();
     const struct {
         platform::ComboBox* box;
         int* count;
     } sides[] = {{f->Combo107, &g_Borg_Chest_Chime}, {f->Combo108, &g_Borg_Legs_Chime}};
     for (const auto& side : sides) {
         *side.count = 5;
-        ASSERT_TRUE(side.box->setText(QStringLiteral("連続")));
-        emit side.box->Click();
-        EXPECT_EQ(*side.count, 3600);
-        ASSERT_TRUE(side.box->setText(QStringLiteral("OFF")));
-        emit side.box->Click();
-        EXPECT_EQ(*side.count, 0);
-        ASSERT_TRUE(side.box->setText(QStringLiteral("3 回")));
-        emit side.box->Click();
-        EXPECT_EQ(*side.count, 3);
+        const struct {
+            const char* entry;
+            int count;
+        } choices[] = {{"連続", 3600}, {"OFF", 0}, {"3 回", 3}};
+        for (const auto& choice : choices) {
+            SCOPED_TRACE(choice.entry);
+            ASSERT_NO_FATAL_FAILURE(
+                testsupport::chooseFromList(*side.box, QString::fromUtf8(choice.entry)));
+            EXPECT_EQ(*side.count, choice.count);
+        }
+        // The list is the only way in: a key typed into the chosen box is refused.
+        beeps.clear();
+        testsupport::typeText(QStringLiteral("5"));
+        EXPECT_EQ(side.box->text(), QStringLiteral("3 回"));
+        EXPECT_EQ(beeps.count(), 1);
+        // A count without its blank is no entry of the list and takes no typing: only a stored
+        // text brings it, so its choice is raised here.
         ASSERT_TRUE(side.box->setText(QStringLiteral("3回")));
         emit side.box->Click();
         EXPECT_EQ(*side.count, 3);
-        // The list is the only way in: a typed key is refused.
-        beeps.clear();
-        int key = '5';
-        emit side.box->KeyPress(key);
-        EXPECT_EQ(key, 0);
-        EXPECT_EQ(beeps.count(), 1);
     }
 }
 
 TEST_F(BorgPage, DefaultWordingPanelPutsBackTheShippedWords) {
+    showPage();
     for (int k = 0; k <= 11; ++k) {
         f->Text1[k].setText(QStringLiteral("x"));
     }
-    emit f->SSPanel16->Click();
+    press(*f->SSPanel16);
     EXPECT_EQ(f->Text1[0].text(), QStringLiteral("なにも感じない"));
     EXPECT_EQ(f->Text1[4].text(), QStringLiteral("ちょうどよい"));
     EXPECT_EQ(f->Text1[7].text(), QStringLiteral("きつい"));

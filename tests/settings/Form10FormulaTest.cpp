@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "ParameterWindowPress.h"
 #include "StartupWindows.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
+#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/CredentialStore.h"
@@ -27,6 +29,7 @@ using platform::syscolor::kButtonFace;
 
 constexpr std::uint32_t kFormulaHoverGrey = 0xE0E0E0;
 constexpr std::uint32_t kFormulaKeyPressed = 0xC0E0FF;
+constexpr int kFormulaTab = 3;
 const QString kFormulaStoredMale = QStringLiteral("a + 1");
 const QString kFormulaStoredFemale = QStringLiteral("a + 2");
 
@@ -55,8 +58,17 @@ protected:
         record.Ref_Dist_Formula_Female = kFormulaStoredFemale;
         testsupport::writeProgramFile(store::kParamFileName, store::encodeParamRecord(record));
         testsupport::loadWindowsBeforeParameters();
+        // No live test on the main window, which would hold every tab choice on the sound tab.
+        Forms::Form2().Frame4->setVisible(false);
     }
     void TearDown() override { platform::CredentialStore::install(nullptr); }
+
+    // The window on the screen with the formula page up.
+    static Form10& showFormulaPage() {
+        Form10& f = Forms::Form10();
+        testsupport::showParameterPage(f, kFormulaTab);
+        return f;
+    }
 
     static QByteArray storedBytes() { return testsupport::readProgramFile(store::kParamFileName); }
 
@@ -80,7 +92,7 @@ protected:
             }
         });
         answer.start(10);
-        QTest::mouseClick(&f.Command3[0], Qt::LeftButton);
+        EXPECT_TRUE(testsupport::pressInView(f.Command3[0]));
         return seen;
     }
 
@@ -91,10 +103,10 @@ protected:
 };
 
 TEST_F(Form10Formula, TheExamplesCheckRightAndNothingIsStored) {
-    Form10& f = Forms::Form10();
+    Form10& f = showFormulaPage();
     const QByteArray before = storedBytes();
-    f.Option21[1].setValue(true);
-    QTest::mouseClick(&f.Command3[1], Qt::LeftButton);
+    ASSERT_TRUE(testsupport::pressInView(f.Option21[1]));
+    ASSERT_TRUE(testsupport::pressInView(f.Command3[1]));
     EXPECT_EQ(f.Text3->text(), QStringLiteral("((7.57 × a) - (5.02 × b) - (1.76 × c)) - 309"));
     EXPECT_EQ(f.Text2->text(), QStringLiteral("((2.11 × a) - (5.78 × b) - (2.29 × c)) + 667"));
 
@@ -117,14 +129,14 @@ TEST_F(Form10Formula, TheExamplesCheckRightAndNothingIsStored) {
     EXPECT_EQ(g_Ref_Dist_Formula_Male, kFormulaStoredMale);
     EXPECT_EQ(g_Ref_Dist_Formula_Female, kFormulaStoredFemale);
     EXPECT_EQ(storedBytes(), before);
-    f.Command1_Click(0);
+    ASSERT_TRUE(testsupport::pressInView(f.Command1[0]));
     EXPECT_EQ(f.Text3->text(), kFormulaStoredMale) << "closing without saving drops the examples";
     EXPECT_EQ(f.Text2->text(), kFormulaStoredFemale);
     EXPECT_EQ(storedBytes(), before);
 }
 
 TEST_F(Form10Formula, AWrongFormulaIsReportedBelowTheRightOne) {
-    Form10& f = Forms::Form10();
+    Form10& f = showFormulaPage();
     const QString wrongMen = QStringLiteral("[　男性の 計算式に誤りがあります。 ] ");
     const QString wrongWomen = QStringLiteral("[　女性の 計算式に誤りがあります。 ] ");
     const struct {
@@ -205,23 +217,26 @@ TEST_F(Form10Formula, TheKeyboardTypesOnlyNumbersAndBlanks) {
 }
 
 TEST_F(Form10Formula, HoverLooksAreTakenBackByTheFrames) {
-    Form10& f = Forms::Form10();
+    Form10& f = showFormulaPage();
+    // On the screen the pointer's move over a button also reaches the frame holding it, whose
+    // handler takes the button's look back at once (a fault of the buttons' move handling,
+    // which passes the move on): the buttons' own moves and release are raised here.
     emit f.Command3[0].MouseMove(0, 0, 1, 1);
     emit f.Command3[1].MouseMove(0, 0, 1, 1);
     EXPECT_EQ(f.Command3[0].backColor(), kFormulaHoverGrey);
     emit f.Command3[0].MouseUp(1, 0, 1, 1);
     EXPECT_EQ(f.Command3[0].backColor(), kButtonFace);
     EXPECT_EQ(f.Command3[1].backColor(), kFormulaHoverGrey);
-    emit f.SSPanel1[4].MouseEnter();
+    ASSERT_TRUE(testsupport::hoverInView(f.SSPanel1[4]));
     EXPECT_EQ(f.SSPanel1[4].backColor(), kFormulaHoverGrey);
-    emit f.SSPanel1[4].MouseLeave();
+    ASSERT_TRUE(testsupport::hoverInView(f.SSPanel1[5]));
     EXPECT_EQ(f.SSPanel1[4].backColor(), kButtonFace);
 
     for (int frame = 0; frame <= 1; ++frame) {
-        emit f.SSPanel1[0].MouseEnter();
-        emit f.SSPanel1[8].MouseEnter();
-        emit f.Command3[1].MouseMove(0, 0, 1, 1);
-        emit f.Frame17[frame].MouseMove(0, 0, 1, 1);
+        f.SSPanel1[0].setBackColor(kFormulaHoverGrey);
+        f.SSPanel1[8].setBackColor(kFormulaHoverGrey);
+        f.Command3[1].setBackColor(kFormulaHoverGrey);
+        ASSERT_TRUE(testsupport::hoverBare(f.Frame17[frame]));
         EXPECT_EQ(f.SSPanel1[0].backColor(), kButtonFace) << frame;
         EXPECT_EQ(f.SSPanel1[8].backColor(), kButtonFace) << frame;
         EXPECT_EQ(f.Command3[1].backColor(), kButtonFace) << frame;
@@ -260,10 +275,10 @@ TEST_F(Form10Formula, ThePageHoldsTheChoicesTheFormulasAndTheBlueNote) {
 }
 
 TEST_F(Form10Formula, ALongFormulaComesBackCutAfterASave) {
-    Form10& f = Forms::Form10();
+    Form10& f = showFormulaPage();
     const QString longFormula = QStringLiteral("1 + ").repeated(30);
     f.Text3->setText(longFormula);
-    f.Command1_Click(2);
+    ASSERT_TRUE(testsupport::pressInView(f.Command1[2]));
     EXPECT_EQ(f.Text3->text(), longFormula.left(100).trimmed());
     EXPECT_EQ(g_Ref_Dist_Formula_Male, longFormula.left(100).trimmed());
 }

@@ -8,6 +8,7 @@
 #include "FullDisk.h"
 #include "NoticeAnswerer.h"
 #include "OptionGroups.h"
+#include "ParameterWindowPress.h"
 #include "ScreenPress.h"
 #include "StartupWindows.h"
 #include "TestFolder.h"
@@ -173,61 +174,66 @@ TEST_F(Form10Frame, FrameHoversTakeBackTheHighlights) {
     };
     const auto face = platform::syscolor::kButtonFace;
     const auto white = platform::colour::kWhite;
+    const auto onto = [](QWidget& frame) {
+        return [&frame] { EXPECT_TRUE(testsupport::hoverBare(frame)); };
+    };
     struct Case {
         const char* frame;
+        int tab;
         std::function<void()> move;
         std::function<bool()> reset;
         bool valueLabels;  // the reset is of value labels, which a selected one holds back
     };
     const Case cases[] = {
-        {"Frame1(0)", [&] { emit f.Frame1[0].MouseMove(0, 0, 1, 1); },
+        {"Frame1(0)", 0, onto(f.Frame1[0]),
          [&] {
              return f.Command1[0].backColor() == face && f.Command1[2].backColor() == face &&
                     f.Image1->borderStyle() == platform::Image::FixedSingle;
          },
          false},
-        {"Frame1(3) released", [&] { emit f.Frame1[3].MouseUp(1, 0, 1, 1); },
+        // The reception format's frame stays hidden: no pointer reaches it.
+        {"Frame1(3) released", 0, [&] { emit f.Frame1[3].MouseUp(1, 0, 1, 1); },
          [&] { return f.Command1[0].backColor() == face && f.Command1[2].backColor() == face; },
          false},
-        {"Frame13(8)", [&] { emit f.Frame13[8].MouseMove(0, 0, 1, 1); },
+        {"Frame13(8)", 6, onto(f.Frame13[8]),
          [&] {
              return f.SSPanel9[0].backColor() == kGrey && f.SSPanel22[0].backColor() == kGrey &&
                     f.SSPanel13->bevelOuter() == platform::SSPanel::Raised;
          },
          false},
-        {"Frame4", [&] { emit f.Frame4->MouseMove(0, 0, 1, 1); },
+        {"Frame4", 7, onto(*f.Frame4),
          [&] {
              return f.SSPanel10[0].bevelOuter() == platform::SSPanel::Raised &&
                     f.SSPanel10[1].bevelOuter() == platform::SSPanel::Raised;
          },
          false},
-        {"Frame6", [&] { emit f.Frame6->MouseMove(0, 0, 1, 1); },
+        {"Frame6", 7, onto(*f.Frame6),
          [&] { return f.SSPanel11[0].bevelOuter() == platform::SSPanel::Raised; }, false},
-        {"Frame19", [&] { emit f.Frame19->MouseMove(0, 0, 1, 1); },
+        {"Frame19", 15, onto(*f.Frame19),
          [&] {
              return f.SSPanel14[0].bevelOuter() == platform::SSPanel::Raised &&
                     f.SSPanel14[1].bevelOuter() == platform::SSPanel::Raised;
          },
          false},
-        {"Frame9", [&] { emit f.Frame9->MouseMove(0, 0, 1, 1); },
+        // The start mat's frame stays hidden on the adapter page: no pointer reaches it.
+        {"Frame9", 15, [&] { emit f.Frame9->MouseMove(0, 0, 1, 1); },
          [&] { return f.SSPanel15[1].bevelOuter() == platform::SSPanel::Raised; }, false},
-        {"Frame5", [&] { emit f.Frame5->MouseMove(0, 0, 1, 1); },
-         [&] { return f.SSCommand7[5].backColor() == face; }, false},
-        {"Frame10(3)", [&] { emit f.Frame10[3].MouseMove(0, 0, 1, 1); },
+        {"Frame5", 8, onto(*f.Frame5), [&] { return f.SSCommand7[5].backColor() == face; }, false},
+        {"Frame10(3)", 7, onto(f.Frame10[3]),
          [&] {
              return f.Label4[1].backColor() == white && f.Label4[4].backColor() == white &&
                     f.Label21[0].backColor() == white && f.Label21[12].backColor() == kHighlight;
          },
          true},
-        {"Frame18(13)", [&] { emit f.Frame18[13].MouseMove(0, 0, 1, 1); },
-         [&] { return f.Label4[2].backColor() == white; }, true},
-        {"Frame2(4)", [&] { emit f.Frame2[4].MouseMove(0, 0, 1, 1); },
+        {"Frame18(13)", 7, onto(f.Frame18[13]), [&] { return f.Label4[2].backColor() == white; },
+         true},
+        {"Frame2(4)", 15, onto(f.Frame2[4]),
          [&] {
              return f.Label101[5].backColor() == white && f.Label101[10].backColor() == white &&
                     f.Label4[1].backColor() == kHighlight;
          },
          true},
-        {"Frame7(2)", [&] { emit f.Frame7[2].MouseMove(0, 0, 1, 1); },
+        {"Frame7(2)", 7, onto(f.Frame7[2]),
          [&] {
              return f.Label21[12].backColor() == white && f.Label21[15].backColor() == white &&
                     f.Label21[0].backColor() == kHighlight;
@@ -236,6 +242,7 @@ TEST_F(Form10Frame, FrameHoversTakeBackTheHighlights) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
+        ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f, c.tab));
         f.Spin_Target_Locked = 0;
         highlight();
         c.move();
@@ -250,10 +257,11 @@ TEST_F(Form10Frame, FrameHoversTakeBackTheHighlights) {
 
 TEST_F(Form10Frame, HelpIconOpensTheParameterPageOnTheLastTopic) {
     Form10& f = Forms::Form10();
+    ASSERT_NO_FATAL_FAILURE(testsupport::showParameterWindow(f));
     g_Help_Sub_Page = 9;
-    emit f.Image1->MouseMove(0, 0, 1, 1);
+    ASSERT_TRUE(testsupport::hoverInView(*f.Image1));
     EXPECT_EQ(f.Image1->borderStyle(), platform::Image::NoBorder);
-    emit f.Image1->Click();
+    ASSERT_TRUE(testsupport::pressInView(*f.Image1));
     EXPECT_EQ(f.Image1->borderStyle(), platform::Image::FixedSingle);
     EXPECT_EQ(g_Help_Page, 10);
     EXPECT_EQ(g_Help_Heading, QStringLiteral("測定パラメータ設定"));
@@ -354,10 +362,11 @@ TEST_F(Form10Frame, LiveScreenShowsTheSoundTabAndKeepsChangesDroppable) {
         f.SSTab1->setTab(2);
         f.Text14[1].setText(QStringLiteral("Unsaved"));
         const QByteArray before = storedBytes();
-        activate(f);
+        ASSERT_NO_FATAL_FAILURE(testsupport::showParameterWindow(f));
         EXPECT_EQ(f.SSTab1->tab(), c.tab);
         EXPECT_EQ(storedBytes(), before);
-        f.Command1_Click(0);
+        ASSERT_TRUE(testsupport::pressInView(f.Command1[0]));
+        EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(f.Text14[1].text().trimmed(), QStringLiteral("Clinic A"));
     }
     main.Frame4->setVisible(false);
@@ -383,15 +392,14 @@ TEST_F(Form10Frame, ScreenSizeTabSavesAPendingChangeOnlyWhenConfirmed) {
         SCOPED_TRACE(c.name);
         storeStartingRecord();
         Form10& f = Forms::Form10();
-        activate(f);
-        f.SSTab1->setTab(11);
+        ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f, 11));
         f.Text14[1].setText(QStringLiteral("Clinic B"));
         g_Screen_Mode_Pending = c.pending;
         g_Params_Saved = 0;
         platform::BeepRecorder beeps;
         ShownBox shown;
         auto answer = answerMsForm2(c.yes, &shown);
-        f.Command1_Click(2);
+        ASSERT_TRUE(testsupport::pressInView(f.Command1[2]));
         EXPECT_EQ(answer->done(), c.asked);
         if (c.asked) {
             EXPECT_EQ(shown.title, QStringLiteral(" 画面サイズの変更"));
@@ -433,7 +441,7 @@ TEST_F(Form10Frame, SaveOpensTheMainWindowBorgBoxesOfTheStoredPhases) {
         main.Label50[45].setCaption(QString::fromUtf8(c.walkStart));
         main.Label23[5].setCaption(QString::fromUtf8(c.file));
         Form10& f = Forms::Form10();
-        f.SSTab1->setTab(0);
+        ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f, 0));
         f.Combo22->setText(QStringLiteral("2"));
         f.Combo23->setText(QStringLiteral("6"));
         f.Combo24->setText(QStringLiteral("4"));
@@ -441,7 +449,7 @@ TEST_F(Form10Frame, SaveOpensTheMainWindowBorgBoxesOfTheStoredPhases) {
             main.Text10[i].setEnabled(i == 60);
             main.Text14[i].setEnabled(i == 60);
         }
-        f.Command1_Click(2);
+        ASSERT_TRUE(testsupport::pressInView(f.Command1[2]));
         EXPECT_EQ(main.Label15[0].caption(), QStringLiteral("〔  2 分  〕"));
         EXPECT_EQ(main.Label15[1].caption(), QStringLiteral("〔  6 分  〕"));
         EXPECT_EQ(main.Label15[3].caption(), QStringLiteral("〔  4 分  〕"));
@@ -505,9 +513,9 @@ TEST_F(Form10Frame, CloseResetsTheMainMenuAndHidesTheWindow) {
     main.SSFrame1->setEnabled(false);
     g_Help_Sub_Page = 5;
     g_Params_Saved = 0;
-    f.show();
+    ASSERT_NO_FATAL_FAILURE(testsupport::showParameterWindow(f));
     const QByteArray before = storedBytes();
-    f.Command1_Click(0);
+    ASSERT_TRUE(testsupport::pressInView(f.Command1[0]));
     for (int i = 4; i <= 6; ++i) {
         EXPECT_FALSE(main.Frame9[i].visible()) << i;
     }

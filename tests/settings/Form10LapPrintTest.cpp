@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "OptionGroups.h"
+#include "ParameterWindowPress.h"
 #include "TestFolder.h"
 #include "common/MS_Form3.h"
 #include "common/ProgramFolders.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr std::uint32_t kFocusOrange = 0xC0E0FF;
+constexpr int kPrintTab = 5;
 
 // The parameter window over a stored record whose lap length is "150" and thinning count 2.
 class Form10LapPrint : public testsupport::ParameterWindowTest {
@@ -159,7 +161,7 @@ TEST_F(Form10LapPrint, ACountChosenWithoutARecordingIsOnlyNoticed) {
         if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
             notice = Forms::MS_Form3().Ms_bun->caption();
             title = Forms::MS_Form3().caption();
-            Forms::MS_Form3().はい_Click();
+            EXPECT_TRUE(testsupport::click(*Forms::MS_Form3().はい));
         }
     });
     answer.start(10);
@@ -197,21 +199,21 @@ TEST_F(Form10LapPrint, ThePrintTabShowsTheIntervalsWhileARecordingIsShown) {
     Form10& f = Forms::Form10();
     f.Combo18->setText(QStringLiteral("5"));
     g_Report_Monochrome = 1;
-    f.SSTab1->setTab(5);
+    ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f, kPrintTab));
     EXPECT_EQ(f.Label42[0].caption(), QStringLiteral("測定データ間隔  = ?"));
     EXPECT_EQ(f.Label42[1].caption(), QStringLiteral("印刷データ間隔 = ?"));
     EXPECT_EQ(testsupport::selected(f.Option3), 1);
     EXPECT_FALSE(f.Combo9[1].enabled());
 
     showRecording(QStringLiteral("2秒"));
-    f.SSTab1->setTab(0);
-    f.SSTab1->setTab(5);
+    ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f, 0));
+    ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f, kPrintTab));
     EXPECT_EQ(f.Label42[0].caption(), QStringLiteral("測定データ間隔　= 2秒"));
     EXPECT_EQ(f.Label42[1].caption(), QStringLiteral("印刷データ間隔　= 10 秒"));
 
     // "保 存" on this tab works the read-out out again from the count it stores.
     Forms::Form2().Label17[24].setCaption(QStringLiteral("4秒"));
-    f.Command1_Click(2);
+    ASSERT_TRUE(testsupport::pressInView(f.Command1[2]));
     EXPECT_EQ(f.Label42[1].caption(), QStringLiteral("印刷データ間隔　= 20 秒"));
 }
 
@@ -324,6 +326,7 @@ TEST_F(Form10LapPrint, TheDeclineWidthIsFixedOnlyWithTheFixedChoice) {
 TEST_F(Form10LapPrint, StatisticsListsHighlightWhileFocusedAndRefuseKeys) {
     Form10& f = Forms::Form10();
     platform::BeepRecorder beeps;
+    // The area-graph ranges' frame stays hidden on its page: the list's events are raised here.
     emit f.Combo7[0].DropDown();
     EXPECT_EQ(f.Combo7[0].backColor(), kFocusOrange);
     emit f.Combo7[0].LostFocus();

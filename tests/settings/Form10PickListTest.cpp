@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 #include "StartupWindows.h"
 
-#include <QSignalBlocker>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 #include <span>
 
+#include "ParameterWindowPress.h"
 #include "TestFolder.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form5.h"
@@ -34,6 +34,7 @@ constexpr Field kFields[7] = {{12, 20, 31},    {632, 20, 31},   {1252, 20, 31}, 
                               {4246, 200, 21}, {8446, 200, 21}, {15804, 200, 11}};
 
 const QByteArray kTail("bytes past the record");
+constexpr int kPickListTab = 8;
 
 class Form10PickList : public testsupport::ParameterWindowTest {
 protected:
@@ -43,6 +44,8 @@ protected:
         g_Pick_List_Shown = 0;
         g_Walk_Prompt_Text_Mode = 0;
         testsupport::loadWindowsBeforeParameters();
+        // No live test on the main window, which would hold every tab choice on the sound tab.
+        Forms::Form2().Frame4->setVisible(false);
     }
 
     // The stored file: the record with the given lists, a facility name field holding zero
@@ -81,22 +84,21 @@ protected:
         EXPECT_TRUE(after.endsWith(kTail));
     }
 
+    // The pick-list page with list chosen by its button.
     static Form10& showList(int list) {
         Form10& f = Forms::Form10();
-        f.Option2[list].setValue(true);
-        f.Option2_Click(list);
+        testsupport::showParameterPage(f, kPickListTab);
+        EXPECT_TRUE(testsupport::pressInView(f.Option2[list]));
         return f;
     }
+    static void press(QWidget& control) { EXPECT_TRUE(testsupport::pressInView(control)); }
     static void clickRow(Form10& f, int row) {
-        {
-            const QSignalBlocker quiet(f.List3);
-            f.List3->setListIndex(row);
-        }
-        emit f.List3->Click();
+        EXPECT_TRUE(testsupport::pressListRow(*f.List3, row));
     }
+    // Enter in the entry box, which the clinician clicks first.
     static void pressEnter(Form10& f) {
-        int key = 13;
-        emit f.Text4->KeyDown(key, 0);
+        press(*f.Text4);
+        testsupport::pressKey(Qt::Key_Return);
     }
     static QStringList shownRows(const Form10& f) {
         QStringList rows;
@@ -105,13 +107,26 @@ protected:
         }
         return rows;
     }
-    // Answers the next yes/no box and gives back its lines.
-    static void answerNext(bool yes, QStringList& shown) {
-        QTimer::singleShot(0, [yes, &shown] {
-            MS_Form2& box = Forms::MS_Form2();
+    // Answers the next yes/no box once it is up, by its button, and gives back its lines.
+    [[nodiscard]] static std::unique_ptr<QTimer> answerNext(bool yes, QStringList& shown) {
+        return whenUp(Forms::MS_Form2_Loaded, Forms::MS_Form2, [yes, &shown](MS_Form2& box) {
             shown << box.caption() << box.Ms_bun[0].caption() << box.Ms_bun[1].caption();
-            QTest::mouseClick(yes ? box.はい : box.キャンセル, Qt::LeftButton);
+            EXPECT_TRUE(testsupport::click(yes ? *box.はい : *box.キャンセル));
         });
+    }
+    // Acts on a box once it is shown modally.
+    template <class Box, class Act>
+    static std::unique_ptr<QTimer> whenUp(bool (*loaded)(), Box& (*box)(), Act act) {
+        auto timer = std::make_unique<QTimer>();
+        QTimer* t = timer.get();
+        QObject::connect(t, &QTimer::timeout, [t, loaded, box, act] {
+            if (loaded() && box().isModalShown()) {
+                t->stop();
+                act(box());
+            }
+        });
+        t->start(5);
+        return timer;
     }
 };
 
@@ -136,12 +151,12 @@ TEST_F(Form10PickList, AConfirmedEntryIsAddedCutToItsBytesAndTheOtherTabsKeepThe
     f.Option20[2].setValue(true);
     f2.Combo1->setText(QStringLiteral("外科"));
 
-    f.SSCommand7_Click(0);
+    press(f.SSCommand7[0]);
     EXPECT_TRUE(f.Text4->enabled());
     EXPECT_EQ(f.SSCommand7[0].foreColor(), 255u);
     f.Text4->setText(QStringLiteral("あいうえおかきくけこさ"));
     QStringList shown;
-    answerNext(true, shown);
+    const auto answer = answerNext(true, shown);
     pressEnter(f);
 
     ASSERT_EQ(shown.size(), 3);
@@ -164,10 +179,10 @@ TEST_F(Form10PickList, AConfirmedEntryIsAddedCutToItsBytesAndTheOtherTabsKeepThe
 TEST_F(Form10PickList, HalfWidthLettersLeadTheCutName) {
     writeFile(recordWithLists());
     Form10& f = showList(0);
-    f.SSCommand7_Click(0);
+    press(f.SSCommand7[0]);
     f.Text4->setText(QStringLiteral("ABあいうえおかきくけこ"));
     QStringList shown;
-    answerNext(true, shown);
+    const auto answer = answerNext(true, shown);
     pressEnter(f);
     EXPECT_EQ(entries(stored().Department_Names).last(), QStringLiteral("ABあいうえおかきくけ"));
 }
@@ -179,10 +194,10 @@ TEST_F(Form10PickList, AFullListIsToldAndNothingIsAdded) {
     }
     const QByteArray before = writeFile(r);
     Form10& f = showList(6);
-    f.SSCommand7_Click(0);
+    press(f.SSCommand7[0]);
     f.Text4->setText(QStringLiteral("もう一つ"));
     QStringList shown;
-    answerNext(true, shown);
+    const auto answer = answerNext(true, shown);
     platform::BeepRecorder beeps;
     pressEnter(f);
     ASSERT_EQ(shown.size(), 3);
@@ -197,7 +212,7 @@ TEST_F(Form10PickList, AFullListIsToldAndNothingIsAdded) {
 TEST_F(Form10PickList, EnterWithBlanksOnlyBeepsAndKeepsTheMode) {
     const QByteArray before = writeFile(recordWithLists());
     Form10& f = showList(0);
-    f.SSCommand7_Click(0);
+    press(f.SSCommand7[0]);
     f.Text4->setText(QStringLiteral("   "));
     platform::BeepRecorder beeps;
     pressEnter(f);
@@ -209,14 +224,14 @@ TEST_F(Form10PickList, EnterWithBlanksOnlyBeepsAndKeepsTheMode) {
 TEST_F(Form10PickList, AChangedEntryTakesTheClickedPlace) {
     const QByteArray before = writeFile(recordWithLists());
     Form10& f = showList(0);
-    f.SSCommand7_Click(3);
+    press(f.SSCommand7[3]);
     clickRow(f, 1);
     EXPECT_EQ(f.Text4->text(), QStringLiteral("外科"));
     clickRow(f, 2);
     EXPECT_EQ(f.Text4->text(), QStringLiteral("内科")) << "a second click replaces the text";
     f.Text4->setText(QStringLiteral("整形外科"));
     QStringList shown;
-    answerNext(true, shown);
+    const auto answer = answerNext(true, shown);
     pressEnter(f);
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown[2], QStringLiteral("整形外科  に変更します。  "));
@@ -228,10 +243,10 @@ TEST_F(Form10PickList, AChangedEntryTakesTheClickedPlace) {
 TEST_F(Form10PickList, AnsweringNoWritesNothingAndEndsTheMode) {
     const QByteArray before = writeFile(recordWithLists());
     Form10& f = showList(0);
-    f.SSCommand7_Click(0);
+    press(f.SSCommand7[0]);
     f.Text4->setText(QStringLiteral("眼科"));
     QStringList shown;
-    answerNext(false, shown);
+    const auto answer = answerNext(false, shown);
     pressEnter(f);
     EXPECT_EQ(fileBytes(), before);
     EXPECT_NE(f.SSCommand7[0].foreColor(), 255u);
@@ -241,10 +256,10 @@ TEST_F(Form10PickList, AnsweringNoWritesNothingAndEndsTheMode) {
 TEST_F(Form10PickList, DeletingADuplicateRemovesTheFirstOfThem) {
     const QByteArray before = writeFile(recordWithLists());
     Form10& f = showList(0);
-    f.SSCommand7_Click(1);
+    press(f.SSCommand7[1]);
     EXPECT_TRUE(f.List3->enabled());
     QStringList shown;
-    answerNext(true, shown);
+    const auto answer = answerNext(true, shown);
     clickRow(f, 2);
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown[0], QStringLiteral(" 削除"));
@@ -258,7 +273,7 @@ TEST_F(Form10PickList, DeletingADuplicateRemovesTheFirstOfThem) {
 TEST_F(Form10PickList, ReorderingMovesTheEntryAfterTheQuestion) {
     const QByteArray before = writeFile(recordWithLists());
     Form10& f = showList(0);
-    f.SSCommand7_Click(4);
+    press(f.SSCommand7[4]);
     clickRow(f, 0);
     EXPECT_EQ(f.Label7->caption().trimmed(),
               QStringLiteral("<<<    挿入する位置の 文字列 をクリックします。  >>>"));
@@ -267,10 +282,9 @@ TEST_F(Form10PickList, ReorderingMovesTheEntryAfterTheQuestion) {
     EXPECT_TRUE(f.Label7->caption().isEmpty());
     EXPECT_EQ(f.SSCommand7[4].foreColor(), 255u);
     QStringList lines;
-    QTimer::singleShot(0, [&lines] {
-        MS_Form5& box = Forms::MS_Form5();
+    const auto answer = whenUp(Forms::MS_Form5_Loaded, Forms::MS_Form5, [&lines](MS_Form5& box) {
         lines << box.caption() << box.Ms_bun[1].caption() << box.Ms_bun[2].caption();
-        QTest::mouseClick(box.はい, Qt::LeftButton);
+        EXPECT_TRUE(testsupport::click(*box.はい));
     });
     clickRow(f, 3);
     ASSERT_EQ(lines.size(), 3);
@@ -286,9 +300,11 @@ TEST_F(Form10PickList, ReorderingMovesTheEntryAfterTheQuestion) {
 TEST_F(Form10PickList, AReorderAnsweredNoKeepsTheStoredOrder) {
     const QByteArray before = writeFile(recordWithLists());
     Form10& f = showList(0);
-    f.SSCommand7_Click(4);
+    press(f.SSCommand7[4]);
     clickRow(f, 3);
-    QTimer::singleShot(0, [] { QTest::mouseClick(Forms::MS_Form5().キャンセル, Qt::LeftButton); });
+    const auto answer = whenUp(Forms::MS_Form5_Loaded, Forms::MS_Form5, [](MS_Form5& box) {
+        EXPECT_TRUE(testsupport::click(*box.キャンセル));
+    });
     clickRow(f, 0);
     EXPECT_EQ(fileBytes(), before);
     EXPECT_EQ(shownRows(f), (QStringList{"内科", "外科", "内科", "小児科"}));
@@ -305,17 +321,20 @@ TEST_F(Form10PickList, APickedTimeBecomesThePromptsPrefix) {
     };
     for (const auto& c : cases) {
         const QByteArray before = writeFile(recordWithLists());
+        // The window's activation turns the time frame off until a prompt list is chosen, and a
+        // press on the list already chosen chooses nothing: another list is chosen first.
+        showList(0);
         Form10& f = showList(5);
         f.Combo1[0].setText(QStringLiteral("999"));
         ASSERT_TRUE(f.SSCommand7[5].enabled());
-        f.SSCommand7_Click(5);
+        press(f.SSCommand7[5]);
         clickRow(f, c.row);
         ASSERT_TRUE(f.Combo6->enabled());
         EXPECT_EQ(f.Label7->caption(),
                   QStringLiteral("<<<   コンボBOXより 声掛開始タイムを 選択します。    >>>"));
         QStringList shown;
-        answerNext(true, shown);
-        f.Combo6->setListIndex(f.Combo6->findText(c.time));
+        const auto answer = answerNext(true, shown);
+        testsupport::chooseFromList(*f.Combo6, c.time);
         ASSERT_EQ(shown.size(), 3);
         EXPECT_EQ(shown[0], QStringLiteral(" 声掛け開始タイム変更"));
         const store::Param_Record r = stored();
@@ -332,7 +351,7 @@ TEST_F(Form10PickList, APickedTimeBecomesThePromptsPrefix) {
 TEST_F(Form10PickList, ATimeWithoutASelectedEntryAsksNothing) {
     const QByteArray before = writeFile(recordWithLists());
     Form10& f = showList(5);
-    f.SSCommand7_Click(5);
+    press(f.SSCommand7[5]);
     f.List3->setListIndex(-1);
     f.Combo6->setEnabled(true);
     f.Combo6->setListIndex(6);
@@ -345,19 +364,19 @@ TEST_F(Form10PickList, ModeButtonsEndAgainAndTheTimeChoiceOnlyForPromptLists) {
     writeFile(recordWithLists());
     Form10& f = showList(5);
     EXPECT_TRUE(f.Frame14->enabled());
-    f.SSCommand7_Click(1);
+    press(f.SSCommand7[1]);
     EXPECT_FALSE(f.SSCommand7[0].enabled());
     EXPECT_FALSE(f.SSCommand7[5].enabled());
-    f.SSCommand7_Click(1);
+    press(f.SSCommand7[1]);
     EXPECT_TRUE(f.Label7->caption().isEmpty());
     EXPECT_TRUE(f.SSCommand7[0].enabled());
     EXPECT_FALSE(f.List3->enabled());
-    f.SSCommand7_Click(2);
+    press(f.SSCommand7[2]);
     EXPECT_FALSE(f.SSCommand7[5].enabled()) << "only the list choice enables it again";
-    f.Option2[0].setValue(true);
+    press(f.Option2[0]);
     EXPECT_FALSE(f.Frame14->enabled());
     EXPECT_EQ(f.Text4->maxLength(), 20);
-    f.Option2[6].setValue(true);
+    press(f.Option2[6]);
     EXPECT_EQ(f.Text4->maxLength(), 200);
     EXPECT_TRUE(f.SSCommand7[5].enabled());
 }
@@ -365,23 +384,33 @@ TEST_F(Form10PickList, ModeButtonsEndAgainAndTheTimeChoiceOnlyForPromptLists) {
 TEST_F(Form10PickList, EntryBoxTimeListAndButtonsAnswerFocusKeysAndPointer) {
     writeFile(recordWithLists());
     Form10& f = showList(0);
-    emit f.Text4->GotFocus();
-    EXPECT_EQ(f.Text4->backColor(), 0xC0E0FFu);
-    f.Text4->setText(QStringLiteral(" あいうえおかきくけこさ "));
-    emit f.Text4->LostFocus();
-    EXPECT_EQ(f.Text4->text(), QStringLiteral("あいうえおかきくけこ"));
-    EXPECT_EQ(f.Text4->backColor(), 0xE0E0E0u);
-
-    platform::BeepRecorder beeps;
-    int key = 'a';
-    emit f.Combo6->KeyPress(key);
-    EXPECT_EQ(key, 0);
-    EXPECT_EQ(beeps.count(), 1);
-
+    // On the screen the pointer's move over a mode button also reaches the frame holding it,
+    // whose handler takes the button's look back at once (a fault of the buttons' move handling,
+    // which passes the move on): the button's own move and leave are raised here.
     emit f.SSCommand7[3].MouseMove(0, 0, 1.0, 1.0);
     EXPECT_EQ(f.SSCommand7[3].backColor(), 0xE0E0E0u);
     emit f.SSCommand7[3].MouseLeave();
     EXPECT_EQ(f.SSCommand7[3].backColor(), platform::syscolor::kButtonFace);
+
+    // The add mode puts the focus into the entry box; the Tab key takes it away.
+    press(f.SSCommand7[0]);
+    EXPECT_EQ(f.Text4->backColor(), 0xC0E0FFu);
+    f.Text4->setText(QStringLiteral(" あいうえおかきくけこさ "));
+    testsupport::pressKey(Qt::Key_Tab);
+    EXPECT_EQ(f.Text4->text(), QStringLiteral("あいうえおかきくけこ"));
+    EXPECT_EQ(f.Text4->backColor(), 0xE0E0E0u);
+
+    // The time list opens to a prompt's row in the time mode, and takes no typing.
+    press(f.SSCommand7[0]);
+    press(f.Option2[5]);
+    press(f.SSCommand7[5]);
+    clickRow(f, 0);
+    ASSERT_TRUE(f.Combo6->enabled());
+    const QString before = f.Combo6->text();
+    platform::BeepRecorder beeps;
+    ASSERT_TRUE(testsupport::typeInto(*f.Combo6, QStringLiteral("a")));
+    EXPECT_EQ(f.Combo6->text(), before);
+    EXPECT_EQ(beeps.count(), 1);
 }
 
 }  // namespace

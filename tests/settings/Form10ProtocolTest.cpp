@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "ParameterWindowPress.h"
 #include "StartupWindows.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ protected:
     void SetUp() override {
         ParameterWindowTest::SetUp();
         testsupport::loadWindowsBeforeParameters();
+        // No live test on the main window, which would hold every tab choice on the sound tab.
+        Forms::Form2().Frame4->setVisible(false);
     }
 
     // Selects a button the way the loader does, without running its handler.
@@ -123,6 +126,8 @@ TEST_F(Form10Protocol, ListChoicesReachTheProgramWideCopies) {
     EXPECT_EQ(g_Retry_Window_Sec, 40);
     f.Combo102->setListIndex(0);
     EXPECT_EQ(g_Retry_Window_Sec, 10);
+    // No entry holds this text and the box takes no typing: only a stored text brings it, so its
+    // choice is raised here.
     f.Combo102->setText(QStringLiteral("45秒"));
     emit f.Combo102->Click();
     EXPECT_EQ(g_Retry_Window_Sec, 10) << "a text outside the list changes nothing";
@@ -139,8 +144,33 @@ TEST_F(Form10Protocol, ListChoicesReachTheProgramWideCopies) {
 
 TEST_F(Form10Protocol, ProtocolListsTakeNoTypingAndShowTheirFocus) {
     Form10& f = Forms::Form10();
-    for (platform::ComboBox* box :
-         {f.Combo22, f.Combo23, f.Combo24, f.Combo102, f.Combo5, f.Combo13, f.Combo4}) {
+    ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f, 0));
+    // The walk test's times are set with the walk test chosen.
+    ASSERT_TRUE(testsupport::pressInView(f.Option200[0]));
+    // The lists of the times page, reached with the Tab key as the clinician moves through it.
+    const auto times = {f.Combo22, f.Combo23, f.Combo24, f.Combo102};
+    for (platform::ComboBox* box : times) {
+        box->setBackColor(platform::syscolor::kWindowBackground);
+    }
+    for (platform::ComboBox* box : times) {
+        ASSERT_TRUE(testsupport::tabInto(*box));
+        EXPECT_EQ(box->backColor(), 0xC0E0FFu);
+        const QString before = box->text();
+        platform::BeepRecorder beeps;
+        testsupport::typeText(QStringLiteral("x"));
+        EXPECT_EQ(beeps.count(), 1);
+        EXPECT_EQ(box->text(), before);
+
+        box->setBackColor(platform::syscolor::kWindowBackground);
+        testsupport::pressKey(Qt::Key_F4);
+        EXPECT_EQ(box->backColor(), 0xC0E0FFu);
+        testsupport::pressKey(Qt::Key_Escape);
+        testsupport::pressKey(Qt::Key_Tab);
+        EXPECT_EQ(box->backColor(), platform::syscolor::kWindowBackground);
+    }
+    // These lists stand in frames the page never shows: no key or pointer reaches them, so
+    // their events are raised here.
+    for (platform::ComboBox* box : {f.Combo5, f.Combo13, f.Combo4}) {
         const QString before = box->text();
         platform::BeepRecorder beeps;
         int key = 'x';
@@ -226,7 +256,7 @@ TEST_F(Form10Protocol, ContinuousMeasurementSwitchesTheProtocolOff) {
     f.Option108[1].setValue(true);
     f.Option107[1].setValue(true);
     // Activation runs the handler again for the walk test.
-    f.Option200_Click(0);
+    ASSERT_NO_FATAL_FAILURE(testsupport::showParameterWindow(f));
     EXPECT_EQ(selected(f.Option108), 1) << "waiting off stays";
     EXPECT_FALSE(f.Check102->enabled()) << "no automatic stop, no stop after recovery";
     f.Option200[1].setValue(true);

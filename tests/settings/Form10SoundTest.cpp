@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "ParameterWindowPress.h"
 #include "StartupWindows.h"
 
 #include <QSignalBlocker>
@@ -9,6 +10,7 @@
 #include "common/Module3_Mixer.h"
 #include "common/ProgramFolders.h"
 #include "common/SoundTable.h"
+#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/CredentialStore.h"
 #include "platform/Sound.h"
@@ -181,6 +183,8 @@ TEST_F(Form10Sound, CheckButtonsCommitAndPlayTheShownFileOneAtATime) {
     EXPECT_EQ(r[5].file, inFolder("P_S.wav"));
 }
 
+// The reception format's frame stays hidden on the sound page: no press reaches the maker's
+// choice, so its handlers are called here.
 TEST_F(Form10Sound, MakerChoiceSetsTheKindAndOnlyNoninTheThreshold) {
     Form10& f = Forms::Form10();
     f.Option103_Click(1);
@@ -208,8 +212,10 @@ TEST_F(Form10Sound, MakerChoiceSetsTheKindAndOnlyNoninTheThreshold) {
 
 TEST_F(Form10Sound, ATrackLightsUpUnderThePointerFromEitherPanel) {
     Form10& f = Forms::Form10();
-    emit f.SSPanel21[1].MouseMove(0, 0, 0, 0);
+    Forms::Form2().Frame4->setVisible(false);
+    ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f, 6));
+    ASSERT_TRUE(testsupport::hoverInView(f.SSPanel21[1]));
     EXPECT_EQ(f.SSPanel21[0].backColor(), 12640511u);
-    emit f.SSPanel21[1].MouseLeave();
+    ASSERT_TRUE(testsupport::hoverInView(f.Option126[0]));
     EXPECT_EQ(f.SSPanel21[0].backColor(), 14737632u);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "ParameterWindowPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
@@ -23,12 +24,16 @@ namespace {
 
 constexpr std::uint32_t kChosen = 0xC0E0FF;
 constexpr std::uint32_t kWhite = platform::colour::kWhite;
+constexpr int kValuesTab = 7;
+constexpr int kAdapterTab = 15;
 
 class Form10Values : public testsupport::ParameterWindowTest {
 protected:
     void SetUp() override {
         ParameterWindowTest::SetUp();
         testsupport::loadWindowsBeforeParameters();
+        // No live test on the main window, which would hold every tab choice on the sound tab.
+        Forms::Form2().Frame4->setVisible(false);
         Form10& f = Forms::Form10();
         f.Spin_Target = 0;
         f.Spin_Target_Locked = 0;
@@ -42,17 +47,21 @@ protected:
 
 }  // namespace
 
-// Each case chooses a label by its click, sets the values it starts from and presses a panel;
-// the expectations are worked out by hand from the bounds and steps of the value.
+// Each case chooses a label by a press on it, sets the values it starts from and presses a
+// panel; the expectations are worked out by hand from the bounds and steps of the value.
 TEST_F(Form10Values, PanelPairsStepTheChosenValue) {
     Form10& f = Forms::Form10();
+    const auto press = [](QWidget& w) {
+        return [&w] { EXPECT_TRUE(testsupport::pressInView(w)); };
+    };
     struct Case {
         const char* name;
+        int tab;
         std::function<void()> choose;
         int* mirror;
         int start;
         std::function<void()> also;
-        std::function<void(int)> press;
+        std::function<void()> press;
         int presses;
         int expected;
         platform::Label* label;
@@ -61,39 +70,41 @@ TEST_F(Form10Values, PanelPairsStepTheChosenValue) {
     };
     const auto none = [] {};
     const std::vector<Case> cases = {
-        {"SpO2 upper line up to no line", [&] { f.Label4_Click(1); }, &g_Spo2_Upper_Line, 100, none,
-         [&](int) { f.SSPanel10_Click(0); }, 1, 101, &f.Label4[1], "OFF", 0},
-        {"SpO2 upper line past no line", [&] { f.Label4_Click(1); }, &g_Spo2_Upper_Line, 100, none,
-         [&](int) { f.SSPanel10_Click(0); }, 2, 101, &f.Label4[1], "OFF", 1},
-        {"SpO2 upper line off the grid down", [&] { f.Label4_Click(1); }, &g_Spo2_Upper_Line, 81,
-         none, [&](int) { f.SSPanel10_Click(1); }, 1, 80, &f.Label4[1], "80", 0},
-        {"SpO2 upper line at its bottom", [&] { f.Label4_Click(1); }, &g_Spo2_Upper_Line, 81, none,
-         [&](int) { f.SSPanel10_Click(1); }, 2, 80, &f.Label4[1], "80", 1},
-        {"base line from its caption", [&] { f.Label21_Click(0); }, &g_Spo2_Base_Line, 50,
-         [&] { f.Label21[0].setCaption(QStringLiteral("98")); }, [&](int) { f.SSPanel10_Click(0); },
-         1, 99, &f.Label21[0], "99", 1},
-        {"pulse scale bottom under its top", [&] { f.Label21_Click(15); }, &g_Std_Scale_Pulse_Low,
-         80, [] { g_Std_Scale_Pulse_High = 120; }, [&](int) { f.SSPanel11_Click(0); }, 1, 100,
-         &f.Label21[15], "OFF", 1},
-        {"SpO2 scale bottom may not meet its top", [&] { f.Label21_Click(13); },
-         &g_Std_Scale_Spo2_Low, 80, [] { g_Std_Scale_Spo2_High = 90; },
-         [&](int) { f.SSPanel11_Click(0); }, 1, 80, &f.Label21[13], "80", 1},
-        {"adapter alarm wait", [&] { f.Label101_Click(5); }, &g_Alarm_Wait_Sec, 10, none,
-         [&](int) { f.SSPanel14_Click(0); }, 1, 12, &f.Label101[5], " 12", 0},
-        {"start-mat parity at its bottom", [&] { f.Label101_Click(10); }, &g_Mat_Parity, 0, none,
-         [&](int) { f.SSPanel15_Click(1); }, 1, 0, &f.Label101[10], " 0", 1},
-        {"a damaged pulse upper line", [&] { f.Label4_Click(3); }, &g_Pulse_Upper_Line, 32767, none,
-         [&](int) { f.SSPanel10_Click(0); }, 1, 330, &f.Label4[3], "OFF", 1},
+        {"SpO2 upper line up to no line", kValuesTab, press(f.Label4[1]), &g_Spo2_Upper_Line, 100,
+         none, press(f.SSPanel10[0]), 1, 101, &f.Label4[1], "OFF", 0},
+        {"SpO2 upper line past no line", kValuesTab, press(f.Label4[1]), &g_Spo2_Upper_Line, 100,
+         none, press(f.SSPanel10[0]), 2, 101, &f.Label4[1], "OFF", 1},
+        {"SpO2 upper line off the grid down", kValuesTab, press(f.Label4[1]), &g_Spo2_Upper_Line,
+         81, none, press(f.SSPanel10[1]), 1, 80, &f.Label4[1], "80", 0},
+        {"SpO2 upper line at its bottom", kValuesTab, press(f.Label4[1]), &g_Spo2_Upper_Line, 81,
+         none, press(f.SSPanel10[1]), 2, 80, &f.Label4[1], "80", 1},
+        {"base line from its caption", kValuesTab, press(f.Label21[0]), &g_Spo2_Base_Line, 50,
+         [&] { f.Label21[0].setCaption(QStringLiteral("98")); }, press(f.SSPanel10[0]), 1, 99,
+         &f.Label21[0], "99", 1},
+        {"pulse scale bottom under its top", kValuesTab, press(f.Label21[15]),
+         &g_Std_Scale_Pulse_Low, 80, [] { g_Std_Scale_Pulse_High = 120; }, press(f.SSPanel11[0]), 1,
+         100, &f.Label21[15], "OFF", 1},
+        {"SpO2 scale bottom may not meet its top", kValuesTab, press(f.Label21[13]),
+         &g_Std_Scale_Spo2_Low, 80, [] { g_Std_Scale_Spo2_High = 90; }, press(f.SSPanel11[0]), 1,
+         80, &f.Label21[13], "80", 1},
+        {"adapter alarm wait", kAdapterTab, press(f.Label101[5]), &g_Alarm_Wait_Sec, 10, none,
+         press(f.SSPanel14[0]), 1, 12, &f.Label101[5], " 12", 0},
+        // The start mat's frame stays hidden on the adapter page: no press reaches its values.
+        {"start-mat parity at its bottom", kAdapterTab, [&] { f.Label101_Click(10); },
+         &g_Mat_Parity, 0, none, [&] { f.SSPanel15_Click(1); }, 1, 0, &f.Label101[10], " 0", 1},
+        {"a damaged pulse upper line", kValuesTab, press(f.Label4[3]), &g_Pulse_Upper_Line, 32767,
+         none, press(f.SSPanel10[0]), 1, 330, &f.Label4[3], "OFF", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f, c.tab));
         *c.mirror = c.start;
         c.label->setCaption(QStringLiteral("before"));
         c.also();
         c.choose();
         platform::BeepRecorder beeps;
         for (int i = 0; i < c.presses; ++i) {
-            c.press(i);
+            c.press();
         }
         EXPECT_EQ(*c.mirror, c.expected);
         EXPECT_EQ(c.label->caption(), QString::fromUtf8(c.caption));
@@ -106,10 +117,12 @@ TEST_F(Form10Values, APairActsOnlyWhenOneOfItsOwnLabelsIsChosen) {
     g_Spo2_Lower_Line = 90;
     g_Display_Interval_Sec = 7;
     f.Label101[0].setCaption(QStringLiteral(" 7"));
-    f.Label4_Click(2);
+    ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f, kValuesTab));
+    ASSERT_TRUE(testsupport::pressInView(f.Label4[2]));
+    ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f, kAdapterTab));
     {
         platform::BeepRecorder beeps;
-        f.SSPanel14_Click(0);
+        ASSERT_TRUE(testsupport::pressInView(f.SSPanel14[0]));
         EXPECT_EQ(beeps.count(), 1);
     }
     EXPECT_EQ(g_Display_Interval_Sec, 7);
@@ -118,12 +131,13 @@ TEST_F(Form10Values, APairActsOnlyWhenOneOfItsOwnLabelsIsChosen) {
 
     // A label of the pair is coloured but the chosen index names none of its values: no step
     // and no beep.
-    f.Label21_Click(12);
+    ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f, kValuesTab));
+    ASSERT_TRUE(testsupport::pressInView(f.Label21[12]));
     f.Label21[13].setBackColor(kChosen);
     f.Spin_Target = 2;
     g_Std_Scale_Spo2_High = 100;
     platform::BeepRecorder beeps;
-    f.SSPanel11_Click(1);
+    ASSERT_TRUE(testsupport::pressInView(f.SSPanel11[1]));
     EXPECT_EQ(beeps.count(), 0);
     EXPECT_EQ(g_Std_Scale_Spo2_High, 100);
 }
@@ -131,36 +145,40 @@ TEST_F(Form10Values, APairActsOnlyWhenOneOfItsOwnLabelsIsChosen) {
 TEST_F(Form10Values, ClickingALabelChoosesItUntilThePointerEntersAPanel) {
     Form10& f = Forms::Form10();
     g_Spo2_Lower_Line = 90;
-    QTest::mouseClick(&f.Label4[2], Qt::LeftButton);
-    QTest::mouseClick(&f.SSPanel10[1], Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f, kValuesTab));
+    ASSERT_TRUE(testsupport::pressInView(f.Label4[2]));
+    ASSERT_TRUE(testsupport::pressInView(f.SSPanel10[1]));
     EXPECT_EQ(g_Spo2_Lower_Line, 88) << "the pointer's clicks reach the handlers";
     EXPECT_EQ(f.Label4[2].caption(), QStringLiteral("88"));
 
-    f.Label21_Click(0);
-    f.Label21_Click(13);
+    ASSERT_TRUE(testsupport::pressInView(f.Label21[0]));
+    ASSERT_TRUE(testsupport::pressInView(f.Label21[13]));
     EXPECT_EQ(f.Label21[0].backColor(), kChosen) << "the base line keeps its colour";
     EXPECT_EQ(f.Label21[13].backColor(), kChosen);
     EXPECT_EQ(f.Spin_Target, 13);
     EXPECT_EQ(f.Spin_Target_Locked, 1);
 
-    f.Label4_Click(2);
+    ASSERT_TRUE(testsupport::pressInView(f.Label4[2]));
     EXPECT_EQ(f.Label21[0].backColor(), kWhite);
     EXPECT_EQ(f.Label21[13].backColor(), kWhite);
     EXPECT_EQ(f.Label4[2].backColor(), kChosen);
 
-    f.Label4_MouseMove(3);
+    ASSERT_TRUE(testsupport::hoverInView(f.Label4[3]));
     EXPECT_EQ(f.Label4[3].backColor(), kWhite) << "no hover colour while a label is chosen";
-    emit f.SSPanel10[1].MouseMove(0, 0, 1, 1);
+    ASSERT_TRUE(testsupport::hoverInView(f.SSPanel10[1]));
     EXPECT_EQ(f.Spin_Target_Locked, 0);
     EXPECT_EQ(f.SSPanel10[1].bevelOuter(), platform::SSPanel::Inset);
-    emit f.SSPanel10[1].MouseLeave();
+    // Leaving the panel for the label raises it again and lights the label.
+    ASSERT_TRUE(testsupport::hoverInView(f.Label4[3]));
     EXPECT_EQ(f.SSPanel10[1].bevelOuter(), platform::SSPanel::Raised);
-    f.Label4_MouseMove(3);
     EXPECT_EQ(f.Label4[3].backColor(), kChosen);
 
-    f.Label101_Click(6);
-    f.Label101_Click(5);
+    ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f, kAdapterTab));
+    f.Label101[6].setBackColor(kChosen);
+    ASSERT_TRUE(testsupport::pressInView(f.Label101[8]));
+    ASSERT_TRUE(testsupport::pressInView(f.Label101[5]));
     EXPECT_EQ(f.Label101[6].backColor(), kWhite);
+    EXPECT_EQ(f.Label101[8].backColor(), kWhite);
     EXPECT_EQ(f.Label101[5].backColor(), kChosen);
     EXPECT_EQ(f.Spin_Target, 5);
     EXPECT_EQ(f.Label4[2].backColor(), kChosen) << "the other tab's labels are left alone";
@@ -268,6 +286,7 @@ TEST_F(Form10Values, PairingPanelOpensAFreshPairingWindow) {
         fresh = pairing.isVisible() && pairing.Text1->text() != QStringLiteral("typed before");
         pairing.hide();
     });
+    // The pairing panel's frame stays hidden on the adapter page: no press reaches the panel.
     f.SSPanel13_Click();
     EXPECT_TRUE(fresh);
     EXPECT_EQ(f.SSPanel13->caption(), QStringLiteral("ペアリング "));
