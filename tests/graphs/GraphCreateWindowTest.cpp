@@ -54,6 +54,9 @@ private:
 
 // A stored recording of 1000 samples at 1 s from 10:00:00 shown whole on the trend graphs, the
 // settings at 3, 6 and 3 minutes, the graph chosen as the walk-start source and "開 始" showing.
+// Graph_Mouse_Down(x) takes a press at plot position x: the cases name positions between two
+// pixels (179.4, 450.7) and exact samples of the cut, which a pointer does not land on; the
+// presses of the pointer are clickGraphAt.
 class GraphCreateWindow : public testing::Test {
 protected:
     void SetUp() override {
@@ -313,6 +316,7 @@ TEST_F(GraphCreateWindow, RtCaptureWalkStopIsFilledInTheCut) {
     g_RT_Capture_Source = 0;
     g_Walk_Start_Sample = 240;
     const CreateWindowAnswerer answers(1);
+    // The RT-capture merge runs the cut itself; no control of the window starts it.
     f.graph().WT_6mw_Graph();
     EXPECT_TRUE(answers.asked.isEmpty());
     EXPECT_EQ(g_Stop_Fill_Done, 1);
@@ -325,6 +329,7 @@ TEST_F(GraphCreateWindow, RtCaptureWalkStopIsFilledInTheCut) {
 
 TEST_F(GraphCreateWindow, OutsideAPickOnlyTheClosingStepsRun) {
     g_Walk_Start_Sample = 240;
+    // As the RT-capture merge runs it, outside a pick.
     f.graph().WT_6mw_Graph();
     EXPECT_EQ(g_Walk_Graph_Made, 0);
     EXPECT_EQ(g_Window_First, 0);
