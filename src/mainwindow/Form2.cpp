@@ -6,6 +6,7 @@
 #include "live/RtImportPanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/TestDataPage.h"
 
 PEDION_DEFINE_FORM(Form2)
 
@@ -16,12 +17,13 @@ Form2::Form2() {
     m_Compare = std::make_unique<mainwindow::ComparePanel>(*this);
     m_RtImport = std::make_unique<live::RtImportPanel>(*this);
     m_History = std::make_unique<mainwindow::HistoryPage>(*this);
+    m_TestData = std::make_unique<mainwindow::TestDataPage>(*this);
     m_Evaluation = std::make_unique<graphs::EvaluationPages>(*this);
     m_Graph = std::make_unique<graphs::GraphPanel>(*this);
     makeStoreHandlersControls();
     connectStoreHandlers();
     makeEntryFieldsControls();
-    layoutEntryFields();
+    m_TestData->layoutEntryFields();
     makeTabHandlersControls();
     connectTabHandlers();
     makeMenuBarControls();
@@ -34,12 +36,12 @@ Form2::Form2() {
     connectTabSwitch();
     makeItemFieldsControls();
     m_History->makeSearchControls();
-    connectItemFields();
+    m_TestData->connectItemFields();
     m_History->connectSearch();
     makeSubTabsControls();
     connectSubTabs();
     makePatientFieldsControls();
-    connectPatientFields();
+    m_TestData->connectPatientFields();
     makeLiveControlControls();
     connectLiveControl();
     makeMarksControls();
@@ -55,7 +57,7 @@ Form2::Form2() {
     makeWindowCutControls();
     makeReadoutLabels();
     makeRecoveryPanelControls();
-    connectRecoveryPanel();
+    m_TestData->connectRecoveryPanel();
     m_Graph->connectScaleButtons();
     makeSnapshotPanelControls();
     m_Graph->makeSnapshotPanel();
@@ -79,7 +81,7 @@ Form2::Form2() {
     m_History->listOpsMakeControls();
     m_Compare->makePastListControls();
     addOpenRestoreControls();
-    wireLapBoxes();
+    m_TestData->wireLapBoxes();
     m_History->wireHistoryOpen();
     m_Evaluation->makeTargetPage();
     m_Evaluation->makeDistancePage();
