@@ -1,3 +1,4 @@
+#include "graphs/GraphPanel.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
@@ -56,7 +57,7 @@ void LivePanel::Timer32_Timer(int Index) {
         return;
     }
     f.Step_Width = std::min(f.Step_Width + 1, kMaxRepeatStep);
-    f.Command12_Click(f.Step_Button);
+    f.graph().Command12_Click(f.Step_Button);
 }
 
 }  // namespace live
