@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "TracePictures.h"
+#include "longrec/LongRecHourly.h"
+#include "longrec/LongRecHourlyCurves.h"
 #include "longrec/LongRecTrendTraces.h"
 #include "longrec/LongRecTrendWalk.h"
 #include "platform/Colors.h"
@@ -16,8 +20,8 @@
 #include "store/PlotTimes.h"
 
 // The long-recording curves drawn as series traces against the same curves drawn point by point
-// through the surfaces' own traces: the overview's pair of graphs must show the same picture at
-// every size.
+// through the surfaces' own traces: the overview's pair of graphs and each hour panel's strips
+// must show the same picture at every size.
 namespace {
 
 constexpr std::uint32_t kSpo2Pen = 0xFF0000;
@@ -199,6 +203,113 @@ TEST(LongRecCurvePicture, OverviewTracesDrawAsEveryPoint) {
                                          std::string(c.name) + ", pulse rate");
         // What the graph keeps is bounded by its columns, not by the day's samples.
         EXPECT_LT(drawn.spo2.displayList().size(), std::size_t(4 * 496 + 400)) << c.name;
+    }
+}
+
+// The hour panels' strips at their size on screen.
+struct HourStrips {
+    std::vector<std::unique_ptr<platform::VSDraw>> spo2;
+    std::vector<std::unique_ptr<platform::VSDraw>> pulse;
+
+    explicit HourStrips(int panels) {
+        for (int i = 0; i < panels; ++i) {
+            spo2.push_back(std::make_unique<platform::VSDraw>());
+            pulse.push_back(std::make_unique<platform::VSDraw>());
+            setUpGraph(*spo2.back(), QSize(740, 66), 3600, 10 * (kSpo2Top - kSpo2Bottom), kSpo2Pen);
+            setUpGraph(*pulse.back(), QSize(740, 66), 3600, kPulseTop - kPulseBottom, kPulsePen);
+        }
+    }
+};
+
+int valueAt(std::span<const int> values, int k) {
+    return k >= 0 && k < int(values.size()) ? values[k] : 0;
+}
+
+// Each place's point drawn on its panel's strips through their point-by-point traces.
+void hourlyPointByPoint(const longrec::HourPass& pass, const Recording& r, HourStrips& strips) {
+    bool firstPoint = true;
+    int joined = 0;
+    int tracePanel = -1;
+    bool tracing = false;
+    const auto endTraces = [&] {
+        if (tracing) {
+            tracing = false;
+            strips.spo2[tracePanel]->endTrace();
+            strips.pulse[tracePanel]->endTrace();
+        }
+    };
+    for (const longrec::HourPlace& place : pass.places) {
+        platform::VSDraw& spo2Strip = *strips.spo2[place.panel];
+        platform::VSDraw& pulseStrip = *strips.pulse[place.panel];
+        if (place.opens) {
+            firstPoint = true;
+        }
+        const int spo2 = valueAt(r.spo2, place.sample);
+        const int pulse = valueAt(r.pulse, place.sample);
+        const bool drawable = spo2 >= 20 && spo2 <= 100 && pulse != 254;
+        const double ys = 10.0 * (kSpo2Top - spo2);
+        const double yp = kPulseTop - pulse;
+        if (drawable && pulse >= 255) {
+            continue;
+        }
+        if (drawable && !firstPoint) {
+            if (tracePanel != place.panel) {
+                endTraces();
+                tracePanel = place.panel;
+            }
+            if (!tracing) {
+                spo2Strip.beginTrace();
+                pulseStrip.beginTrace();
+                tracing = true;
+            }
+            spo2Strip.traceTo(place.x, ys);
+            pulseStrip.traceTo(place.x, yp);
+            joined = place.sample;
+            continue;
+        }
+        endTraces();
+        if (drawable) {
+            firstPoint = false;
+            spo2Strip.drawLine(place.x, ys, place.x, ys);
+            pulseStrip.drawLine(place.x, yp, place.x, yp);
+        } else {
+            const double joinedS = 10.0 * (kSpo2Top - valueAt(r.spo2, joined));
+            const double joinedP = kPulseTop - valueAt(r.pulse, joined);
+            spo2Strip.setPenColor(platform::colour::kWhite);
+            pulseStrip.setPenColor(platform::colour::kWhite);
+            spo2Strip.drawLine(place.x, joinedS, place.x, joinedS);
+            pulseStrip.drawLine(place.x, joinedP, place.x, joinedP);
+            spo2Strip.setPenColor(kSpo2Pen);
+            pulseStrip.setPenColor(kPulsePen);
+        }
+    }
+    endTraces();
+}
+
+TEST(LongRecCurvePicture, HourlyStripTracesDrawAsEveryPoint) {
+    for (const Case& c : cases()) {
+        const Recording& r = c.recording;
+        const longrec::HourPass pass = longrec::hourPass(r.time, int(r.time.size()) - 1, -1);
+        const int panels = pass.lastPanel + 1;
+        HourStrips expected(panels);
+        hourlyPointByPoint(pass, r, expected);
+
+        HourStrips drawn(panels);
+        longrec::HourlyCurves curves({kSpo2Top, kSpo2Bottom, kPulseTop, kPulseBottom}, kSpo2Pen,
+                                     kPulsePen, valueAt(r.spo2, 0), valueAt(r.pulse, 0),
+                                     pass.places.size());
+        for (const longrec::HourPlace& place : pass.places) {
+            curves.take(place, valueAt(r.spo2, place.sample), valueAt(r.pulse, place.sample),
+                        *drawn.spo2[place.panel], *drawn.pulse[place.panel]);
+        }
+        curves.finish();
+
+        for (int i = 0; i < panels; ++i) {
+            const std::string what = std::string(c.name) + ", panel " + std::to_string(i);
+            test_support::expectSamePictures(*expected.spo2[i], *drawn.spo2[i], what + " SpO2");
+            test_support::expectSamePictures(*expected.pulse[i], *drawn.pulse[i],
+                                             what + " pulse rate");
+        }
     }
 }
 
