@@ -1,6 +1,8 @@
+#include <QScreen>
 #include <QTimer>
 
 #include "LiveSoundFixture.h"
+#include "ScreenPress.h"
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
 #include "live/LiveGlobals.h"
@@ -65,7 +67,7 @@ TEST_F(Form17Window, LaysOutTheScale) {
 // One value asked: a value button answers its scale label, disables "★" and closes.
 TEST_F(Form17Window, OneValueAnswersAndCloses) {
     Form17& w = open();
-    w.SSPanel13_Click(3);
+    ASSERT_TRUE(testsupport::click(w.SSPanel13[3]));
     EXPECT_EQ(g_Borg_Pick, 20);
     EXPECT_FALSE(form->Label70[10].enabled());
     EXPECT_FALSE(Forms::Form17_Loaded());
@@ -77,7 +79,7 @@ TEST_F(Form17Window, ChestThenLegsInOneOpening) {
     g_Borg_Legs_Mode = 2;
     Forms::Form10().Text1[4].setText(QStringLiteral(" ちょうどよい "));
     Form17& w = open();
-    w.SSPanel13_Click(2);
+    ASSERT_TRUE(testsupport::click(w.SSPanel13[2]));
     EXPECT_EQ(g_Borg_Pick, 21);
     ASSERT_TRUE(Forms::Form17_Loaded());
     EXPECT_TRUE(form->Timer50->enabled());
@@ -91,7 +93,7 @@ TEST_F(Form17Window, ChestThenLegsInOneOpening) {
     EXPECT_EQ(w.SSPanel13[4].foreColor(), live::kBorgLegsColour);
 
     form->Label50[9].setCaption(kLegs);
-    w.SSPanel13_Click(5);
+    ASSERT_TRUE(testsupport::click(w.SSPanel13[5]));
     EXPECT_EQ(g_Borg_Pick, 18);
     EXPECT_FALSE(Forms::Form17_Loaded());
 }
@@ -105,12 +107,18 @@ TEST_F(Form17Window, CloseWithoutAValueRecordsNothing) {
     clock->advance(1);
     EXPECT_TRUE(w.SSPanel13[26].enabled());
     g_Borg_Pick = 15;
-    w.SSPanel13_Click(26);
+    // The window takes the main window's size, wider than the test screen: it is moved left
+    // until its right edge, where "戻る" lies, is on the screen.
+    const int overflow = w.frameGeometry().right() - w.screen()->geometry().right();
+    if (overflow > 0) {
+        w.move(w.x() - overflow, w.y());
+    }
+    ASSERT_TRUE(testsupport::click(w.SSPanel13[26]));
     EXPECT_EQ(g_Borg_Pick, 26);
     EXPECT_FALSE(Forms::Form17_Loaded());
 
     g_Borg_Pick = 15;
-    open().Command1_Click();
+    open().Command1_Click();  // the hidden, sizeless button: no press reaches it
     EXPECT_EQ(g_Borg_Pick, 26);
     EXPECT_FALSE(Forms::Form17_Loaded());
 }
@@ -176,11 +184,12 @@ TEST_F(Form17Window, BlinkFollowsInTheTitleWithoutLoadingTheWindow) {
 
 TEST_F(Form17Window, PointerShowsTheButtonUnderIt) {
     Form17& w = open();
-    w.SSPanel13_MouseMove(4);
+    ASSERT_TRUE(testsupport::hover(w.SSPanel13[4]));
     EXPECT_EQ(w.SSPanel13[4].backColor(), platform::rgb(255, 224, 192));
     EXPECT_EQ(w.SSPanel13[4].bevelOuter(), platform::SSPanel::Inset);
     EXPECT_EQ(w.SSPanel13[5].backColor(), platform::syscolor::kWindowBackground);
-    w.SSPanel13_MouseLeave(4);
+    // The pointer goes on to the wording beside it.
+    ASSERT_TRUE(testsupport::hover(w.SSPanel13[16]));
     EXPECT_EQ(w.SSPanel13[4].backColor(), platform::syscolor::kButtonFace);
     EXPECT_EQ(w.SSPanel13[4].bevelOuter(), platform::SSPanel::Raised);
 }
@@ -212,6 +221,9 @@ TEST_F(Form17Opening, UnansweredLegPromptRecordsZero) {
         }
     });
     seconds.start(5);
+    // "★" lies in the monitoring frame of the main window's live page, which only a live walk
+    // on a connected oximeter brings forward, and at the right edge of the 1024-pixel window,
+    // beyond the test screen: its handler stands for the press.
     form.Label70_Click(10);
     EXPECT_FALSE(Forms::Form17_Loaded());
     EXPECT_EQ(form.Text14[27].text(), "0");

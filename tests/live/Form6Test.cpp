@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QTimer>
 
+#include "ScreenPress.h"
 #include "common/EventFlags.h"
 #include "live/Form6.h"
 #include "live/LiveGlobals.h"
@@ -14,6 +15,13 @@ Form6& remainderQuestion() {
     question.Combo5->setVisible(true);
     live::remainderItemsFill(*question.Combo5, 60);
     question.setCaption(QStringLiteral("歩行距離端数の入力"));
+    return question;
+}
+
+// The question on the screen, shown modeless so the test answers it in turn.
+Form6& shown(Form6& question) {
+    question.showForm(false);
+    platform::DoEvents();
     return question;
 }
 
@@ -39,13 +47,13 @@ TEST(Form6, AnswersStoreTheRemainder) {
     } cases[] = {{15, 0, "15"}, {-1, 0, "0"}, {15, 1, ""}};
     for (const Case& c : cases) {
         g_Walk_Remainder = "x";
-        Form6& question = remainderQuestion();
+        Form6& question = shown(remainderQuestion());
         ASSERT_EQ(question.Combo5->listCount(), 61);
         EXPECT_EQ(question.Combo5->list(15), " 15");
         if (c.choice >= 0) {
             question.Combo5->setListIndex(c.choice);
         }
-        question.Command4_Click(c.button);
+        ASSERT_TRUE(testsupport::click(question.Command4[c.button]));
         EXPECT_EQ(g_Walk_Remainder, c.remainder);
         EXPECT_EQ(g_Ms_Result, c.button);
         EXPECT_FALSE(Forms::Form6_Loaded());
@@ -68,7 +76,8 @@ TEST(Form6, LapTimeQuestionTurnsIntoTheRemainderQuestion) {
     question.setCaption(QStringLiteral("ラップタイム"));
     question.Label6->setCaption(
         QStringLiteral("歩行を中止しました。最終のラップデータを保存します ?"));
-    question.Command4_Click(0);
+    shown(question);
+    ASSERT_TRUE(testsupport::click(question.Command4[0]));
     ASSERT_TRUE(Forms::Form6_Loaded());
     EXPECT_TRUE(question.Combo5->visible());
     EXPECT_EQ(question.Combo5->listCount(), 61);
@@ -76,7 +85,7 @@ TEST(Form6, LapTimeQuestionTurnsIntoTheRemainderQuestion) {
     EXPECT_EQ(question.caption(), QStringLiteral("歩行距離端数の入力"));
     EXPECT_EQ(question.Label6->caption(), QStringLiteral("歩行距離の端数 (m) 入力 ?"));
     g_Walk_Remainder = "x";
-    question.Command4_Click(1);
+    ASSERT_TRUE(testsupport::click(question.Command4[1]));
     EXPECT_EQ(g_Walk_Remainder, "");
     EXPECT_FALSE(Forms::Form6_Loaded());
 }
@@ -86,10 +95,10 @@ TEST(Form6, ModalQuestionReturnsWithTheAnswerOnTop) {
     Form6& question = remainderQuestion();
     bool onTop = false;
     QTimer::singleShot(50, [&] {
-        Form6& shown = Forms::Form6();
-        onTop = shown.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        shown.Combo5->setListIndex(7);
-        shown.Command4_Click(0);
+        Form6& asked = Forms::Form6();
+        onTop = asked.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        asked.Combo5->setListIndex(7);
+        testsupport::click(asked.Command4[0]);
     });
     question.showForm(true);
     EXPECT_TRUE(onTop);

@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "LiveSoundFixture.h"
+#include "ScreenPress.h"
 #include "common/MS_Form2.h"
 #include "live/Form7.h"
 #include "live/LiveGlobals.h"
@@ -104,7 +105,7 @@ TEST_F(Form7Window, DoubleClickStampsTheEndOfTheText) {
     g_Live_Phase = 1;
     g_Live_Sample_No = 10 + 125;
     w.Text1->setText(QStringLiteral("先の文"));
-    w.Text1_DblClick();
+    ASSERT_TRUE(testsupport::doubleClick(*w.Text1));
     EXPECT_TRUE(w.Text1->text().startsWith(QStringLiteral("先の文前__02分05秒 ：")));
     EXPECT_TRUE(w.Timer15->enabled());
     settle();
@@ -116,7 +117,7 @@ TEST_F(Form7Window, DoubleClickStampsTheEndOfTheText) {
     g_Comment_Time.fill(0);
     w.Check3->setValue(0);
     const QString before = w.Text1->text();
-    w.Text1_DblClick();
+    ASSERT_TRUE(testsupport::doubleClick(*w.Text1));
     settle();
     EXPECT_EQ(w.Text1->text(), before);
     EXPECT_TRUE(usedSlots().empty());
@@ -146,11 +147,12 @@ TEST_F(Form7Window, ClearAllAsksFirst) {
         QObject::connect(&answerer, &QTimer::timeout, [&] {
             if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
                 asked = Forms::MS_Form2().Ms_bun[0].caption();
-                answer == 1 ? Forms::MS_Form2().はい_Click() : Forms::MS_Form2().キャンセル_Click();
+                testsupport::click(answer == 1 ? *Forms::MS_Form2().はい
+                                               : *Forms::MS_Form2().キャンセル);
             }
         });
         answerer.start(5);
-        w.SSPanel11_Click(1);
+        ASSERT_TRUE(testsupport::click(w.SSPanel11[1]));
         EXPECT_EQ(asked, QStringLiteral("[ 　オールクリアします。  ]　"));
         EXPECT_EQ(w.Text1->text().isEmpty(), answer == 1);
         EXPECT_EQ(g_Comment_Time[1], answer == 1 ? 0 : 60);
@@ -169,7 +171,7 @@ TEST_F(Form7Window, FrameCloseKeepsTheText) {
     EXPECT_EQ(Forms::Form7().List1->listCount(), 2);
 
     w.showForm(false);
-    w.SSPanel11_Click(0);
+    ASSERT_TRUE(testsupport::click(w.SSPanel11[0]));
     EXPECT_TRUE(Forms::Form7_Loaded());
     EXPECT_FALSE(w.isVisible());
 }
@@ -178,18 +180,18 @@ TEST_F(Form7Window, FrameCloseKeepsTheText) {
 // highlight; every opening resets the font and the fold, keeping the option chosen.
 TEST_F(Form7Window, ListFoldsUnfoldsAndResetsOnOpening) {
     Form7& w = Forms::Form7();
-    w.SSPanel11_Click(2);
+    ASSERT_TRUE(testsupport::click(w.SSPanel11[2]));
     EXPECT_EQ(w.List1->heightTwips(), 6240);
     EXPECT_EQ(w.List1->backColor(), kEdit);
     w.Option1[1].setValue(true);
     EXPECT_EQ(w.List1->heightTwips(), 2280);
     EXPECT_EQ(w.List1->fontSize(), 15);
     EXPECT_EQ(w.List1->backColor(), kEdit);
-    w.SSPanel11_Click(2);
+    ASSERT_TRUE(testsupport::click(w.SSPanel11[2]));
     EXPECT_EQ(w.List1->backColor(), platform::syscolor::kWindowBackground);
 
     w.Option1[2].setValue(true);
-    w.SSPanel11_Click(2);
+    ASSERT_TRUE(testsupport::click(w.SSPanel11[2]));
     w.hideForm();
     w.showForm(false);
     QEvent activation(QEvent::WindowActivate);

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "DisplayList.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/Module3_Mixer.h"
 #include "common/ProgramFolders.h"
 #include "common/SoundTable.h"
+#include "form5Shown.h"
 #include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
@@ -69,6 +71,11 @@ protected:
         startRun();
         sounds.clear();
     }
+    void TearDown() override {
+        if (w->isVisible()) {
+            w->hideForm();
+        }
+    }
 
     // The tables and counters as the run start leaves them.
     void startRun() {
@@ -102,7 +109,19 @@ protected:
     void press(int t, const QString& value) {
         w->m_Elapsed_Sec = t;
         openPad();
-        w->SSPanel3_Click(padOf(value));
+        pressOn(w->SSPanel3[padOf(value)]);
+    }
+
+    // The clinician's press on a control of the shown window, its run panels uncovered.
+    void pressOn(QWidget& control) {
+        showOnScreen();
+        EXPECT_TRUE(testsupport::click(control));
+    }
+    void showOnScreen() {
+        if (!w->isVisible()) {
+            rtshown::show(*w);
+            rtshown::closePatientArea(*w);
+        }
     }
 
     // Every value pad open, as the minute's prompt leaves them; the run's reset locks them.

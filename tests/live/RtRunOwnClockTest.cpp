@@ -40,7 +40,7 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             if (Forms::MS_Form5_Loaded() && Forms::MS_Form5().isModalShown()) {
                 asked << Forms::MS_Form5().caption();
-                Forms::MS_Form5().はい_Click();
+                testsupport::click(*Forms::MS_Form5().はい);
             }
         });
         m_timer.start(5);

@@ -75,7 +75,7 @@ TEST_F(form5BorgPad, BothPartsTakeChestThenLegsInOneMinute) {
 
     w->m_End_State = 1;
     w->m_Elapsed_Sec = 255;
-    w->SSPanel3_Click(padOf("4"));
+    pressOn(w->SSPanel3[padOf("4")]);
     EXPECT_EQ(g_RT_Borg_Legs[25], QStringLiteral("4"));
     EXPECT_EQ(w->Frame2[1].caption(), kPadChestCaption);
     EXPECT_EQ(w->Frame2[1].foreColor(), 128u);
@@ -88,13 +88,13 @@ TEST_F(form5BorgPad, BothPartsTakeChestThenLegsInOneMinute) {
 TEST_F(form5BorgPad, PressesThatStoreNothing) {
     w->m_Elapsed_Sec = 250;
     w->SSPanel3[1].setEnabled(false);
-    w->SSPanel3_Click(padOf("4"));
+    pressOn(w->SSPanel3[padOf("4")]);
     openPad();
     w->m_Borg_Entry_Busy = 1;
-    w->SSPanel3_Click(padOf("4"));
+    pressOn(w->SSPanel3[padOf("4")]);
     EXPECT_EQ(w->m_Borg_Entry_Busy, 0);
     for (int label : {22, 23, 24}) {
-        w->SSPanel3_Click(label);
+        pressOn(w->SSPanel3[label]);
     }
     for (int slot = 0; slot < 75; ++slot) {
         EXPECT_NE(g_RT_Borg_Chest[slot], QStringLiteral("4")) << slot;
@@ -110,7 +110,7 @@ TEST_F(form5BorgPad, PopupPad) {
     g_Borg_Legs_Mode = 0;
     w->m_Elapsed_Sec = 250;
     openPad();
-    w->SSPanel3_Click(25);
+    pressOn(w->SSPanel3[25]);
     ASSERT_TRUE(w->Frame13->visible());
     EXPECT_EQ(w->SSPanel13[16].caption(), QStringLiteral("ちょうどよい"));
     EXPECT_TRUE(w->SSPanel13[1].enabled());
@@ -120,6 +120,8 @@ TEST_F(form5BorgPad, PopupPad) {
     clock->advance(100);
     EXPECT_TRUE(w->SSPanel13[26].enabled());
 
+    // The pop-up opens with no height (its guide line is never placed), so no press reaches
+    // its pads: they are answered through their handler.
     w->SSPanel13_Click(padOf("3"));
     EXPECT_EQ(g_RT_Borg_Chest[25], QStringLiteral("3"));
     EXPECT_TRUE(w->Frame13->visible());
@@ -128,9 +130,9 @@ TEST_F(form5BorgPad, PopupPad) {
     EXPECT_FALSE(w->SSPanel13[0].enabled());
     EXPECT_FALSE(w->Frame13->visible());
 
-    w->SSPanel3_Click(25);
+    pressOn(w->SSPanel3[25]);
     ASSERT_TRUE(w->Frame13->visible());
-    w->SSPanel13_Click(26);
+    w->SSPanel13_Click(26);  // "戻る" of the sizeless pop-up, as above
     EXPECT_FALSE(w->Frame13->visible());
 }
 
@@ -158,14 +160,14 @@ TEST_F(form5BorgPad, PressWithTheCommentFrameOpenRunsTheCommentItem) {
     int commentItem = 0;
     QObject::connect(&w->SSPanel11[2], &platform::SSPanel::Click, [&] { ++commentItem; });
     w->Frame6->setVisible(true);
-    w->SSPanel3_Click(23);
+    w->SSPanel3_Click(23);  // the open comment frame hides the pad column: no press reaches it
     EXPECT_EQ(commentItem, 1);
 }
 
 // Every half second the pop-up takes the pad's caption and prompt; its pads follow the pad
 // only while the status line asks for a value.
 TEST_F(form5BorgPad, PopupFollowsThePad) {
-    w->SSPanel3_Click(25);
+    pressOn(w->SSPanel3[25]);
     w->Frame2[1].setCaption(kPadLegsCaption);
     w->Frame2[1].setForeColor(12582912);
     w->SSPanel10->setCaption(QStringLiteral("ボルグ値を選択します！"));

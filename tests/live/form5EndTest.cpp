@@ -62,7 +62,7 @@ TEST_F(form5End, EndDuringThePreWalkRestResetsWithoutSaving) {
     EXPECT_EQ(question(), QStringLiteral("歩行テストを終了します。"));
     EXPECT_TRUE(form->Frame4->visible());
     EXPECT_FALSE(form->SSPanel1->visible());
-    form->Command1_Click(kEndYes);
+    press(form->Command1[kEndYes]);
     expectFullReset();
     EXPECT_TRUE(g_RT_Walk_End_Time.isEmpty());
 }
@@ -73,18 +73,18 @@ TEST_F(form5End, EndOfTheWalkAsksToSave) {
     runTo(300);
     press(form->SSPanel9[0]);
     ASSERT_EQ(question(), QStringLiteral("歩行テストを終了します。"));
-    form->Command1_Click(kEndNo);
+    press(form->Command1[kEndNo]);
     EXPECT_FALSE(form->Frame4->visible());
     EXPECT_TRUE(form->SSPanel1->visible());
 
     press(form->SSPanel9[0]);
-    form->Command1_Click(kEndYes);
+    press(form->Command1[kEndYes]);
     EXPECT_EQ(question(), QStringLiteral("歩行履歴を保存します。"));
     EXPECT_TRUE(form->Frame4->visible());
-    form->Command1_Click(kEndNo);
+    press(form->Command1[kEndNo]);
     EXPECT_EQ(question(), QStringLiteral("保存せずに終了します。"));
     EXPECT_TRUE(form->Frame4->visible());
-    form->Command1_Click(kEndNo);
+    press(form->Command1[kEndNo]);
     EXPECT_FALSE(form->Frame4->visible());
     EXPECT_TRUE(form->Timer2->enabled());
     runTo(310);
@@ -92,11 +92,11 @@ TEST_F(form5End, EndOfTheWalkAsksToSave) {
     // Saved: the walk end time is the time of day of the save, kept in the saved summary; then
     // the window resets and clears it.
     press(form->SSPanel9[0]);
-    form->Command1_Click(kEndYes);
+    press(form->Command1[kEndYes]);
     {
         testsupport::QuestionAnswerer yes(kEndYes);
         testsupport::NoticeAnswerer ok;
-        form->Command1_Click(kEndYes);
+        press(form->Command1[kEndYes]);
         EXPECT_EQ(yes.asked.size(), 1);
     }
     EXPECT_EQ(form->m_Save_Refused, 0);
@@ -137,9 +137,9 @@ TEST_F(form5End, DecliningToSaveEndsWithoutSaving) {
     startRun();
     runTo(300);
     press(form->SSPanel9[0]);
-    form->Command1_Click(kEndYes);
-    form->Command1_Click(kEndNo);
-    form->Command1_Click(kEndYes);
+    press(form->Command1[kEndYes]);
+    press(form->Command1[kEndNo]);
+    press(form->Command1[kEndYes]);
     expectFullReset();
     EXPECT_TRUE(g_RT_Walk_End_Time.isEmpty());
 }
@@ -165,11 +165,11 @@ TEST_F(form5End, SaveAsksTheDistanceRemainder) {
             Form6& f = Forms::Form6();
             asked.push_back(
                 {f.caption(), f.Label6->caption(), f.Combo5->visible(), f.Combo5->listCount()});
-            f.Command4_Click(0);
+            testsupport::click(f.Command4[0]);
         }
         if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
             remainderAtSave = g_Walk_Remainder;
-            Forms::MS_Form2().キャンセル_Click();
+            testsupport::click(*Forms::MS_Form2().キャンセル);
         }
     });
     answerer.start(5);
@@ -194,8 +194,11 @@ TEST_F(form5End, SaveAsksTheDistanceRemainder) {
         form->Text2[1].setText(QStringLiteral("ABC"));
         form->m_Lap_Count = c.laps;
         form->m_Stop_Marker_X = c.stopX;
+        // The save question on the shown window.
         form->Label2->setCaption(QStringLiteral("歩行履歴を保存します。"));
-        form->Command1_Click(kEndYes);
+        showOnScreen();
+        form->Frame4->setVisible(true);
+        press(form->Command1[kEndYes]);
         if (!c.caption) {
             EXPECT_TRUE(asked.empty());
             EXPECT_EQ(Forms::Form6().caption(), QStringLiteral("歩行距離端数の入力"));
@@ -228,7 +231,7 @@ TEST_F(form5End, ReturnToTheWalkStartWaiting) {
     g_RT_Borg_Chest[3] = QStringLiteral("2");
     g_Break_Start_Pos[1] = 400;
     const int waitBefore = form->m_Wait_Sec;
-    form->Command1_Click(kEndYes);
+    press(form->Command1[kEndYes]);
     EXPECT_EQ(form->m_Wait_Sec - waitBefore, 36);
     EXPECT_EQ(form->rtTime(), 179);
     EXPECT_EQ(form->m_Walk_Start_Done, 0);
@@ -274,7 +277,7 @@ TEST_F(form5End, WalkStopMarker) {
         press(form->SSPanel9[1]);
         EXPECT_EQ(question(), QStringLiteral("歩行中止マーカーを 設定。"));
         EXPECT_EQ(beeps.count(), 1);
-        form->Command1_Click(kEndYes);
+        press(form->Command1[kEndYes]);
         EXPECT_FALSE(form->Frame4->visible());
         EXPECT_EQ(g_RT_Stop_Sec, c.stopSec);
         EXPECT_EQ(g_RT_Stop_After_Walk_Start, QString::fromLatin1(c.afterStart));
@@ -299,15 +302,16 @@ TEST_F(form5End, CloseAndUnknownQuestions) {
     press(form->SSPanel12[0]);
     form->Label2->setCaption(QStringLiteral("歩行中止マーカーを 設定！"));
     form->Frame4->setVisible(true);
-    form->Command1_Click(kEndYes);
+    press(form->Command1[kEndYes]);
     EXPECT_TRUE(form->Frame4->visible());
     EXPECT_TRUE(form->Timer2->enabled());
-    form->Command1_Click(kEndNo);
+    press(form->Command1[kEndNo]);
     EXPECT_FALSE(form->Frame4->visible());
 
-    form->show();
-    form->Label2->setCaption(QStringLiteral("保存せずにRT_ｷｬﾌﾟﾁｬを閉じます"));
-    form->Command1_Click(kEndYes);
+    press(form->SSPanel11[10]);
+    press(form->SSPanel11[9]);
+    ASSERT_EQ(question(), QStringLiteral("保存せずにRT_ｷｬﾌﾟﾁｬを閉じます"));
+    press(form->Command1[kEndYes]);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->Timer2->enabled());
     EXPECT_FALSE(form->Timer1->enabled());

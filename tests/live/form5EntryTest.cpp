@@ -7,6 +7,7 @@
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "form5FrameFixture.h"
+#include "form5Shown.h"
 #include "live/RtLogGlobals.h"
 #include "platform/Beep.h"
 #include "settings/SettingsGlobals.h"
@@ -29,16 +30,17 @@ protected:
         keep(g_Program_Folder);
         keep(g_Ms_Result);
         keep(g_RT_Comment_Sec);
+        // The maximum display fits the test screen, so every field lies on it.
+        g_RT_Screen_Size = 0;
         w = &fresh();
+        rtshown::show(*w);
+        beeps.clear();
     }
 
-    void enter(platform::ControlArray<platform::TextBox>& boxes, int index) {
-        int key = 13;
-        if (&boxes == &w->Text9) {
-            w->Text9_KeyDown(index, key, 0);
-        } else {
-            w->Text11_KeyDown(index, key, 0);
-        }
+    // The clinician confirms what the box holds with Enter.
+    static void enter(platform::TextBox& box) {
+        ASSERT_TRUE(testsupport::click(box));
+        testsupport::pressKey(Qt::Key_Return);
     }
 
     void patient(const char* height, const char* age, const char* weight, bool man) {
@@ -55,7 +57,8 @@ protected:
         QObject::connect(&answerer, &QTimer::timeout, [&] {
             if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
                 asked = Forms::MS_Form2().Ms_bun[0].caption();
-                answer == 1 ? Forms::MS_Form2().はい_Click() : Forms::MS_Form2().キャンセル_Click();
+                testsupport::click(answer == 1 ? *Forms::MS_Form2().はい
+                                               : *Forms::MS_Form2().キャンセル);
             }
         });
         answerer.start(5);
@@ -82,22 +85,30 @@ TEST_F(Form5Entry, EnterConfirmsTheTestFields) {
         {true, " 4.555 ", "4.55", 0}, {true, "1.23.4", "1.23", 0},    {true, "1.2.3", "", 1},
         {true, "450", "450", 0},      {false, " 2.555 ", "2.555", 0},
     };
+    // What the Enter key itself sounds through the box's key filter, apart from a refusal.
+    w->Text9[3].setText(QStringLiteral("450"));
+    beeps.clear();
+    enter(w->Text9[3]);
+    const int keyBeeps = beeps.count();
     for (const EntryCase& c : cases) {
         beeps.clear();
-        auto& boxes = c.distance ? w->Text9 : w->Text11;
-        const int index = c.distance ? 3 : 1;
-        boxes[index].setText(QString::fromUtf8(c.typed));
-        enter(boxes, index);
-        EXPECT_EQ(boxes[index].text(), QString::fromUtf8(c.kept)) << c.typed;
-        EXPECT_EQ(beeps.count(), c.beeps) << c.typed;
+        // The flow box takes entries once oxygen is chosen.
+        if (!c.distance) {
+            ASSERT_TRUE(testsupport::click(w->Option7[1]));
+        }
+        platform::TextBox& box = c.distance ? w->Text9[3] : w->Text11[1];
+        box.setText(QString::fromUtf8(c.typed));
+        enter(box);
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.kept)) << c.typed;
+        EXPECT_EQ(beeps.count() - keyBeeps, c.beeps) << c.typed;
     }
 }
 
 TEST_F(Form5Entry, OxygenOptionEnablesTheFlowBox) {
-    w->Option7_Click(1);
+    ASSERT_TRUE(testsupport::click(w->Option7[1]));
     EXPECT_EQ(w->m_O2_Use, 1);
     EXPECT_TRUE(w->Text11[1].enabled());
-    w->Option7_Click(0);
+    ASSERT_TRUE(testsupport::click(w->Option7[0]));
     EXPECT_EQ(w->m_O2_Use, 0);
     EXPECT_FALSE(w->Text11[1].enabled());
     EXPECT_EQ(w->Text11[1].backColor(), 14737632u);
@@ -138,7 +149,7 @@ TEST_F(Form5Entry, PredictedDistanceAndRate) {
         w->Label40[2].setCaption(QString());
         w->Label40[3].setCaption(QString());
         w->Text9[3].setText(QString::fromUtf8(c.walked));
-        enter(w->Text9, 3);
+        enter(w->Text9[3]);
         EXPECT_EQ(w->Label40[2].caption(), QString::fromUtf8(c.reference)) << c.formula;
         EXPECT_EQ(w->Label40[3].caption(), QString::fromUtf8(c.rate)) << c.formula;
     }
@@ -151,12 +162,6 @@ TEST_F(Form5Entry, WomansReferenceFromTheTypedPatient) {
     g_Show_Ref_Distance = 1;
     g_Distance_Formula = 0;
     g_Walk_Minutes = QStringLiteral("6");
-    // The maximum display fits the test screen, so every field lies on it.
-    g_RT_Screen_Size = 0;
-    w = &fresh();
-    w->showForm(false);
-    platform::DoEvents();
-    activate(*w);
     ASSERT_TRUE(w->Frame7->isVisible());
     const auto typeAndEnter = [](QWidget& box, const char* text) {
         ASSERT_TRUE(testsupport::typeInto(box, QString::fromUtf8(text)));
@@ -195,20 +200,22 @@ TEST_F(Form5Entry, OtherWalkLengthsAndASwitchedOffDisplay) {
 TEST_F(Form5Entry, LapDistanceKeepsTheFlagForOneEnter) {
     w->m_Distance_By_Lap = 1;
     w->Text9[3].setText(QStringLiteral("1.2.3"));
-    enter(w->Text9, 3);
+    enter(w->Text9[3]);
     EXPECT_EQ(w->m_Distance_By_Lap, 1);
     w->Text9[3].setText(QStringLiteral("300"));
-    enter(w->Text9, 3);
+    enter(w->Text9[3]);
     EXPECT_EQ(w->m_Distance_By_Lap, 0);
 }
 
 TEST_F(Form5Entry, MenuHoverInsetsTheItemAndHidesTheSkipButton) {
+    ASSERT_TRUE(testsupport::click(w->SSPanel11[10]));
     w->Command4->setVisible(true);
     w->SSPanel11[3].setForeColor(192);
-    w->SSPanel11_MouseEnter(3);
+    ASSERT_TRUE(testsupport::hover(w->SSPanel11[3]));
     EXPECT_EQ(w->SSPanel11[3].bevelOuter(), int(platform::SSPanel::Inset));
     EXPECT_FALSE(w->Command4->isVisibleTo(w));
-    w->SSPanel11_MouseLeave(3);
+    // The pointer goes on to the next item of the pop-up.
+    ASSERT_TRUE(testsupport::hover(w->SSPanel11[4]));
     EXPECT_EQ(w->SSPanel11[3].bevelOuter(), int(platform::SSPanel::Raised));
     EXPECT_EQ(w->SSPanel11[3].foreColor(), 0u);
 }
@@ -218,17 +225,18 @@ TEST_F(Form5Entry, CommentsArePickedOnlyDuringARun) {
     w->List1->addItem(QStringLiteral("息切れ"));
     w->List1->setListIndex(0);
     w->Text1->setText(QString());
-    w->SSPanel11_Click(2);
+    rtshown::closePatientArea(*w);
+    ASSERT_TRUE(testsupport::click(w->SSPanel11[2]));
     EXPECT_TRUE(w->Frame6->isVisibleTo(w));
     EXPECT_FALSE(w->SSPanel11[8].isEnabled());
     EXPECT_FALSE(w->Check3->isEnabled());
-    w->List1_Click();
+    ASSERT_TRUE(rtshown::pressListRow(*w->List1, 0));
     EXPECT_TRUE(w->Text1->text().isEmpty());
-    w->SSPanel11_Click(2);
+    ASSERT_TRUE(testsupport::click(w->SSPanel11[2]));
     EXPECT_FALSE(w->Frame6->isVisibleTo(w));
 
     w->SSPanel9[0].setCaption(QStringLiteral("停 止"));
-    w->SSPanel11_Click(2);
+    ASSERT_TRUE(testsupport::click(w->SSPanel11[2]));
     EXPECT_TRUE(w->SSPanel11[8].isEnabled());
     EXPECT_TRUE(w->SSPanel11[6].isEnabled());
     g_Comment_Time.fill(0);
@@ -238,31 +246,33 @@ TEST_F(Form5Entry, CommentsArePickedOnlyDuringARun) {
     w->m_Phase_Elapsed_Text = QStringLiteral("03分00秒");
     w->m_Total_Min = 12;
     w->m_Elapsed_Sec = 360;
-    w->List1_Click();
+    ASSERT_TRUE(rtshown::pressListRow(*w->List1, 0));
     EXPECT_TRUE(w->Text1->text().startsWith(QStringLiteral("歩__03分00秒 ： 息切れ")));
     EXPECT_EQ(g_Comment_Time[2], qRound(w->VSDraw1->scaleWidth() / 2));
     EXPECT_FALSE(w->Frame6->isVisibleTo(w));
 }
 
 TEST_F(Form5Entry, EnteredListAndClearing) {
+    rtshown::closePatientArea(*w);
     w->SSPanel9[0].setCaption(QStringLiteral("停 止"));
-    w->SSPanel11_Click(2);
-    w->SSPanel11_Click(8);
+    ASSERT_TRUE(testsupport::click(w->SSPanel11[2]));
+    ASSERT_TRUE(testsupport::click(w->SSPanel11[8]));
     EXPECT_EQ(w->SSPanel4[1].caption(), QStringLiteral("選択済コメント一覧"));
     EXPECT_TRUE(w->SSPanel11[6].isEnabled());
-    w->SSPanel11_Click(8);
-    EXPECT_TRUE(w->List1->isVisibleTo(w->Frame6));
-    EXPECT_FALSE(w->SSPanel11[6].isEnabled());
     for (const int answer : {0, 1}) {
         w->Text1->setText(QStringLiteral("歩__01分00秒 ： 息切れ"));
         g_Comment_Time[1] = 60;
         g_RT_Comment_Sec[1] = 60;
-        const QString asked = answering(answer, [&] { w->SSPanel11_Click(6); });
+        const QString asked =
+            answering(answer, [&] { ASSERT_TRUE(testsupport::click(w->SSPanel11[6])); });
         EXPECT_EQ(asked, QStringLiteral("[ 　選択済コメント一覧をオールクリアします。  ]　 "));
         EXPECT_EQ(w->Text1->text().isEmpty(), answer == 1);
         EXPECT_EQ(g_Comment_Time[1], answer == 1 ? 0 : 60);
         EXPECT_EQ(g_RT_Comment_Sec[1], answer == 1 ? 0 : 60);
     }
+    ASSERT_TRUE(testsupport::click(w->SSPanel11[8]));
+    EXPECT_TRUE(w->List1->isVisibleTo(w->Frame6));
+    EXPECT_FALSE(w->SSPanel11[6].isEnabled());
 }
 
 TEST_F(Form5Entry, ConditionsListOpensAndCloses) {
@@ -270,8 +280,8 @@ TEST_F(Form5Entry, ConditionsListOpensAndCloses) {
         w->m_Condition_Lines[k] = QStringLiteral("条件%1").arg(k);
     }
     w->SSPanel1->setVisible(false);
-    w->SSPanel11_Click(10);
-    w->SSPanel11_Click(3);
+    ASSERT_TRUE(testsupport::click(w->SSPanel11[10]));
+    ASSERT_TRUE(testsupport::click(w->SSPanel11[3]));
     ASSERT_EQ(w->List2->listCount(), 26);
     EXPECT_EQ(w->List2->list(4), QStringLiteral("条件0"));
     EXPECT_EQ(w->List2->list(24), QStringLiteral("条件10"));
@@ -279,7 +289,7 @@ TEST_F(Form5Entry, ConditionsListOpensAndCloses) {
     EXPECT_EQ(w->List2->leftTwips(), w->Frame2[1].leftTwips());
     EXPECT_FALSE(w->List2->geometry().intersects(w->Frame3[3].geometry()));
     EXPECT_FALSE(w->List2->geometry().intersects(w->Frame12->geometry()));
-    w->SSPanel11_Click(3);
+    ASSERT_TRUE(testsupport::click(w->SSPanel11[3]));
     EXPECT_FALSE(w->List2->isVisibleTo(w));
     EXPECT_EQ(w->List2->widthTwips(), 255);
     EXPECT_TRUE(w->SSPanel1->isVisibleTo(w));
@@ -292,28 +302,38 @@ TEST_F(Form5Entry, GuideTextSavedAfterItsQuestion) {
     store::Param_Record stored = Param_Record;
     stored.Pretest_Guide_Text = QStringLiteral("ゆっくり").leftJustified(2000);
     ASSERT_TRUE(store::writeParamFile(path, stored));
+    // The guide is offered once a pre-registered patient is chosen.
+    keep(g_Data_Folder);
+    keep(g_Pre_Rest_Minutes);
+    keep(g_Walk_Minutes);
+    keep(g_Post_Rest_Minutes);
+    g_Data_Folder = g_Program_Folder + QStringLiteral("data/");
+    rtshown::preregister(QStringLiteral("ABC"));
+    w = &fresh();
+    rtshown::show(*w);
+    rtshown::choosePatient(*w);
 
-    w->SSPanel11_Click(5);
+    ASSERT_TRUE(testsupport::click(w->SSPanel11[5]));
     EXPECT_EQ(w->Text4->text().trimmed(), QStringLiteral("ゆっくり"));
     EXPECT_FALSE(w->SSPanel11[1].isEnabled());
     w->Text4->setText(QStringLiteral("  速く  "));
-    EXPECT_FALSE(answering(0, [&] { w->SSPanel11_Click(5); }).isEmpty());
+    EXPECT_FALSE(answering(0, [&] { ASSERT_TRUE(testsupport::click(w->SSPanel11[5])); }).isEmpty());
     EXPECT_FALSE(w->Text4->isVisibleTo(w));
     store::Param_Record read;
     ASSERT_TRUE(store::readParamFile(path, read));
     EXPECT_EQ(read.Pretest_Guide_Text.trimmed(), QStringLiteral("ゆっくり"));
 
-    w->SSPanel11_Click(5);
+    ASSERT_TRUE(testsupport::click(w->SSPanel11[5]));
     EXPECT_EQ(w->Text4->text().trimmed(), QStringLiteral("ゆっくり"));
     w->Text4->setText(QStringLiteral("  速く  "));
-    answering(1, [&] { w->SSPanel11_Click(5); });
+    answering(1, [&] { ASSERT_TRUE(testsupport::click(w->SSPanel11[5])); });
     ASSERT_TRUE(store::readParamFile(path, read));
     EXPECT_EQ(read.Pretest_Guide_Text.trimmed(), QStringLiteral("速く"));
     EXPECT_TRUE(read.Pretest_Guide_Text.startsWith(QStringLiteral("速く")));
 
-    w->SSPanel11_Click(5);
+    ASSERT_TRUE(testsupport::click(w->SSPanel11[5]));
     w->Text4->setText(QStringLiteral(" ") + QString(2100, QLatin1Char('x')));
-    answering(1, [&] { w->SSPanel11_Click(5); });
+    answering(1, [&] { ASSERT_TRUE(testsupport::click(w->SSPanel11[5])); });
     ASSERT_TRUE(store::readParamFile(path, read));
     EXPECT_EQ(read.Pretest_Guide_Text, QString(2000, QLatin1Char('x')));
     EXPECT_TRUE(w->SSPanel11[1].isEnabled());
@@ -324,17 +344,16 @@ TEST_F(Form5Entry, PickListsTakeTheFocusColourAndBeepOnEnter) {
     w->Command16[1].setVisible(true);
     w->SSPanel5->setCaption(QStringLiteral("検索中"));
     w->Combo4->setText(QStringLiteral(" 山田 "));
-    emit w->Combo4->GotFocus();
+    ASSERT_TRUE(testsupport::click(*w->Combo4));
     EXPECT_EQ(w->Combo4->text(), QStringLiteral("山田"));
     EXPECT_EQ(w->Combo4->backColor(), 12640511u);
     EXPECT_TRUE(w->SSPanel5->caption().isEmpty());
     EXPECT_FALSE(w->Command16[0].isVisibleTo(w->Frame7));
     EXPECT_FALSE(w->Command16[1].isVisibleTo(w->Frame7));
-    int key = 13;
-    emit w->Combo4->KeyDown(key, 0);
-    key = 65;
-    emit w->Combo4->KeyDown(key, 0);
+    testsupport::pressKey(Qt::Key_A);
+    EXPECT_EQ(beeps.count(), 0);
+    // Enter beeps and moves on to the next list, which takes the focus colour away.
+    testsupport::pressKey(Qt::Key_Return);
     EXPECT_EQ(beeps.count(), 1);
-    emit w->Combo4->LostFocus();
     EXPECT_NE(w->Combo4->backColor(), 12640511u);
 }

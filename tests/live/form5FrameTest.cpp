@@ -11,6 +11,7 @@
 #include "common/ScreenModeState.h"
 #include "common/WindowRequests.h"
 #include "form5FrameFixture.h"
+#include "form5Shown.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "help/Form3.h"
 #include "live/LiveGlobals.h"
@@ -27,6 +28,19 @@ namespace {
 
 QRect rectOf(const QWidget& w) {
     return w.geometry();
+}
+
+// The pointer comes onto the frame itself, at a point of it that none of its controls covers.
+bool hoverOwnPart(QWidget& frame) {
+    for (int y = frame.height() / 2; y < frame.height(); ++y) {
+        for (int x = 2; x < frame.width() - 2; ++x) {
+            if (!frame.childAt(x, y)) {
+                return testsupport::hoverAt(frame, {x, y});
+            }
+        }
+    }
+    ADD_FAILURE() << "no free point on the frame";
+    return false;
 }
 
 using Form5Frame = Form5Test;
@@ -314,7 +328,10 @@ TEST_F(Form5Frame, BorgPadIsLockedUntilTheMinuteCycleOpensIt) {
 }
 
 TEST_F(Form5Frame, PointerOverTheFramesTakesTheSkipButtonAway) {
+    // The maximum display fits the test screen; the patient area opens with the window.
+    g_RT_Screen_Size = 0;
     form5& w = fresh();
+    rtshown::show(w);
     const auto armSkip = [&] {
         w.Command4->setVisible(true);
         w.Command4->setTopTwips(3000);
@@ -330,14 +347,14 @@ TEST_F(Form5Frame, PointerOverTheFramesTakesTheSkipButtonAway) {
 
     for (int i = 0; i <= 9; ++i) {
         armSkip();
-        emit w.Frame1[i].MouseMove(0, 0, 10, 10);
+        ASSERT_TRUE(hoverOwnPart(w.Frame1[i]));
         EXPECT_FALSE(w.Command4->visible()) << i;
         EXPECT_FALSE(w.Timer18->enabled()) << i;
         EXPECT_NEAR(w.Command4->topTwips(), 1.2 * w.VSDraw1->topTwips(), 15) << i;
     }
 
     armSkip();
-    w.Frame12_MouseMove();
+    ASSERT_TRUE(hoverOwnPart(*w.Frame12));
     EXPECT_FALSE(w.Command4->visible());
     EXPECT_FALSE(w.Timer18->enabled());
     EXPECT_EQ(w.SSPanel11[5].foreColor(), 192u);
@@ -347,13 +364,16 @@ TEST_F(Form5Frame, PointerOverTheFramesTakesTheSkipButtonAway) {
     w.Frame4_MouseMove();
     EXPECT_EQ(w.Command1[0].backColor(), platform::syscolor::kButtonFace);
     EXPECT_EQ(w.Command1[1].backColor(), platform::syscolor::kButtonFace);
+    w.hideForm();
 }
 
 TEST_F(Form5Frame, HelpIconAsksForTheRtCapturePage) {
+    g_RT_Screen_Size = 0;
     form5& w = fresh();
+    rtshown::show(w);
     w.m_Borg_Minute = 4;
     g_Help_Sub_Page = 3;
-    w.Image1_Click();
+    ASSERT_TRUE(testsupport::click(*w.Image1));
     EXPECT_EQ(g_Help_Heading, QStringLiteral("歩行テスト RT_キャプチャ測定"));
     EXPECT_EQ(g_Help_Page, 5);
     EXPECT_EQ(g_Help_Sub_Page, 0) << "the page has one topic, whatever was asked before";
@@ -361,8 +381,9 @@ TEST_F(Form5Frame, HelpIconAsksForTheRtCapturePage) {
     ASSERT_TRUE(Forms::Form3_Loaded());
     EXPECT_TRUE(Forms::Form3().Timer1->enabled());
     Forms::Form3().unload();
-    w.Image1_MouseMove();
+    ASSERT_TRUE(testsupport::hoverAt(*w.Image1, {2, 2}));
     EXPECT_EQ(w.Image1->borderStyle(), platform::Image::NoBorder);
+    w.hideForm();
 }
 
 TEST_F(Form5Frame, SlidersShowTheMixerAndSetTheSpeakerVolume) {

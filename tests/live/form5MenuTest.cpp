@@ -1,7 +1,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ScreenPress.h"
 #include "form5FrameFixture.h"
+#include "form5Shown.h"
 #include "patients/Form9.h"
 #include "settings/Form10.h"
 
@@ -13,9 +15,20 @@ class Form5Menu : public Form5Test {
 protected:
     void SetUp() override {
         Form5Test::SetUp();
+        // The maximum display fits the test screen, so every item lies on it.
+        g_RT_Screen_Size = 0;
         w = &fresh();
+        rtshown::show(*w);
+        rtshown::closePatientArea(*w);
     }
-    void click(int index) { w->SSPanel11_Click(index); }
+    // The clinician's press on a menu item of the shown window.
+    void click(int index) { EXPECT_TRUE(testsupport::click(w->SSPanel11[index])); }
+    // The parameter and register items, which every activation of the window disables: no
+    // press reaches them.
+    void runDisabledItem(int index) {
+        ASSERT_FALSE(w->SSPanel11[index].isEnabled());
+        w->SSPanel11_Click(index);
+    }
     bool allItemsBlack() const {
         for (int i : {0, 1, 2, 3, 4, 7, 9}) {
             if (w->SSPanel11[i].foreColor() != 0) {
@@ -68,12 +81,13 @@ TEST_F(Form5Menu, PatientCommentAndParameterItemsCloseThePopup) {
         }
     });
     closer.start(5);
-    for (int index : {1, 2, 4}) {
+    // The comment item first: the patient item opens the patient area, which disables it.
+    for (int index : {2, 1, 4}) {
         SCOPED_TRACE(index);
         w->Frame3[3].setVisible(true);
         w->Frame3[0].setVisible(false);
         w->SSPanel11[7].setForeColor(192);
-        click(index);
+        index == 4 ? runDisabledItem(index) : click(index);
         EXPECT_FALSE(w->Frame3[3].visible());
         EXPECT_TRUE(w->Frame3[0].visible());
         EXPECT_EQ(w->SSPanel11[7].foreColor(), 0u);
@@ -81,7 +95,7 @@ TEST_F(Form5Menu, PatientCommentAndParameterItemsCloseThePopup) {
     // Any other item leaves an open popup and its marks.
     w->Frame3[3].setVisible(true);
     w->SSPanel11[7].setForeColor(192);
-    click(11);
+    w->SSPanel11_Click(11);  // no item has this index: the menu's fallthrough
     EXPECT_TRUE(w->Frame3[3].visible());
     EXPECT_EQ(w->SSPanel11[7].foreColor(), 192u);
     EXPECT_EQ(w->mousePointer(), platform::Form::DefaultPointer);
@@ -146,7 +160,7 @@ TEST_F(Form5Menu, RegisterOpensThePatientWindowAndClosesThePopupAfterIt) {
         }
     });
     answer.start();
-    click(7);
+    runDisabledItem(7);
     EXPECT_TRUE(shownModally);
     EXPECT_TRUE(marked);
     EXPECT_FALSE(w->List2->visible());
@@ -192,6 +206,7 @@ TEST_F(Form5Menu, KeepOnTopIsRequestedAndWithdrawnInPlace) {
 }
 
 TEST_F(Form5Menu, EveryItemHidesTheSearchButtonAndCloseHidesTheGuideText) {
+    click(10);
     w->Command16[0].setVisible(true);
     w->SSPanel5->setCaption(QStringLiteral("検索中"));
     w->Text4->setVisible(true);

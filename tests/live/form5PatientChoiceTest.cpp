@@ -1,7 +1,9 @@
 #include <QString>
 
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "form5FrameFixture.h"
+#include "form5Shown.h"
 #include "platform/Beep.h"
 
 using rtframe::Form5Test;
@@ -12,9 +14,13 @@ class Form5PatientChoice : public Form5Test {
 protected:
     void SetUp() override {
         Form5Test::SetUp();
+        // The maximum display fits the test screen, so every control lies on it.
+        g_RT_Screen_Size = 0;
         w = &fresh();
-        w->Frame7->setVisible(false);
+        rtshown::show(*w);
+        rtshown::closePatientArea(*w);
     }
+    void pressPatientItem() { ASSERT_TRUE(testsupport::click(w->SSPanel11[1])); }
     form5* w = nullptr;
 };
 
@@ -22,12 +28,13 @@ protected:
 
 // The blink stops; the window's clock, which takes the run's start, runs on.
 TEST_F(Form5PatientChoice, OpenAreaWithoutNameOnlyBeeps) {
-    w->Frame7->setVisible(true);
+    pressPatientItem();
+    ASSERT_TRUE(w->Frame7->visible());
     w->Text2[1].setText(QStringLiteral("  "));
     w->Timer1->setEnabled(true);
     w->Timer21->setEnabled(true);
     platform::BeepRecorder beeps;
-    w->SSPanel11_Click(1);
+    pressPatientItem();
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_TRUE(w->Timer1->enabled());
     EXPECT_FALSE(w->Timer21->enabled());
@@ -38,7 +45,7 @@ TEST_F(Form5PatientChoice, ZeroTotalTellsNoPatientAndLeavesTheAreaOpen) {
     w->Label47[2].setCaption(QStringLiteral("総数 [ 0 ]"));
     w->m_Keep_Patient_Fields = 1;
     testsupport::NoticeAnswerer notices;
-    w->SSPanel11_Click(1);
+    pressPatientItem();
     ASSERT_EQ(notices.lines.size(), 1);
     EXPECT_EQ(
         notices.lines[0],
@@ -54,7 +61,7 @@ TEST_F(Form5PatientChoice, ZeroTotalTellsNoPatientAndLeavesTheAreaOpen) {
 TEST_F(Form5PatientChoice, OpeningListsThenClosingWithANameFillsTheSummary) {
     w->Label47[2].setCaption(QStringLiteral("総数 [  0　]"));
     testsupport::NoticeAnswerer notices;
-    w->SSPanel11_Click(1);
+    pressPatientItem();
     EXPECT_TRUE(notices.lines.isEmpty());
     EXPECT_TRUE(w->Frame7->visible());
     EXPECT_EQ(w->Frame10->caption(), QStringLiteral("検査前 ファイル"));
@@ -64,7 +71,7 @@ TEST_F(Form5PatientChoice, OpeningListsThenClosingWithANameFillsTheSummary) {
     w->Text2[1].setText(QStringLiteral("山田"));
     w->Text2[8].setText(QStringLiteral("60"));
     w->m_Sex = 1;
-    w->SSPanel11_Click(1);
+    pressPatientItem();
     EXPECT_FALSE(w->Frame7->visible());
     EXPECT_TRUE(w->SSPanel11[2].enabled());
     EXPECT_EQ(w->SSPanel2[0].caption(), QStringLiteral("名前：山田"));

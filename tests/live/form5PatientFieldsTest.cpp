@@ -1,6 +1,8 @@
 #include <QString>
 
+#include "ScreenPress.h"
 #include "form5FrameFixture.h"
+#include "form5Shown.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Beep.h"
 
@@ -12,13 +14,26 @@ class Form5PatientFields : public Form5Test {
 protected:
     void SetUp() override {
         Form5Test::SetUp();
-        w = &fresh();
+        // The maximum display fits the test screen; the patient area opens with the window.
+        g_RT_Screen_Size = 0;
+        reopen();
     }
-    // Enter in field `index` holding `text`.
+    void reopen() {
+        w = &fresh();
+        rtshown::show(*w);
+    }
+    // A newly opened window with a whole birth date, so an accepted date field shows the age.
+    void reopenWithBirthDate() {
+        reopen();
+        w->Text2[2].setText(QStringLiteral("1950"));
+        w->Text2[3].setText(QStringLiteral("1"));
+        w->Text2[4].setText(QStringLiteral("15"));
+    }
+    // Enter in field `index` holding `text`, pressed by the clinician in the shown field.
     void enter(int index, const QString& text) {
         w->Text2[index].setText(text);
-        int key = 13;
-        w->Text2_KeyDown(index, key, 0);
+        ASSERT_TRUE(testsupport::click(w->Text2[index]));
+        testsupport::pressKey(Qt::Key_Return);
     }
     form5* w = nullptr;
 };
@@ -31,21 +46,31 @@ TEST_F(Form5PatientFields, EnterConfirmsEachFieldByItsRule) {
         const char* typed;
         const char* kept;
         int beeps;
+        const char* accepted;  // a value the field takes, for the beeps of the key itself
     } cases[] = {
-        {8, "1.2.3", "", 1},            // a second "." empties a number field
-        {8, "1.23.4", "1.23", 0},       // cut to two decimals first, then accepted
-        {7, " 170.456 ", "170.45", 0},  // trimmed, cut without rounding
-        {1, "J.Smith", "J.Smith", 0},   // a name keeps its text
-        {0, "A.1.2", "A.1.2", 0},       // so does an ID
-        {3, "13", "", 1},               // month out of range
-        {4, "0", "", 1},                // day out of range
+        {8, "1.2.3", "", 1, "60"},             // a second "." empties a number field
+        {8, "1.23.4", "1.23", 0, "60"},        // cut to two decimals first, then accepted
+        {7, " 170.456 ", "170.45", 0, "170"},  // trimmed, cut without rounding
+        {1, "J.Smith", "J.Smith", 0, "A"},     // a name keeps its text
+        {0, "A.1.2", "A.1.2", 0, "A"},         // so does an ID
+        // Month out of range: the day box, which the focus passed through, checks itself again
+        // against the emptied month as the focus comes back, and sounds too.
+        {3, "13", "", 2, "1"},
+        {4, "0", "", 1, "15"},  // day out of range
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
+        // The box's key filter and the checks of the fields the focus passes may sound too: an
+        // Enter on an accepted value in the same box tells what they add, apart from a refusal.
+        reopenWithBirthDate();
         platform::BeepRecorder beeps;
+        enter(c.index, QString::fromUtf8(c.accepted));
+        const int keyBeeps = beeps.count();
+        reopenWithBirthDate();
+        beeps.clear();
         enter(c.index, QString::fromUtf8(c.typed));
         EXPECT_EQ(w->Text2[c.index].text(), QString::fromUtf8(c.kept));
-        EXPECT_EQ(beeps.count(), c.beeps);
+        EXPECT_EQ(beeps.count() - keyBeeps, c.beeps);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
 #include "form5FrameFixture.h"
+#include "form5Shown.h"
 #include "live/RtLogGlobals.h"
 #include "patients/PatientFileRegister.h"
 #include "patients/PatientGlobals.h"
@@ -29,8 +30,9 @@ public:
                 const int answer = asked.size() <= int(m_answers.size())
                                        ? m_answers[std::size_t(asked.size() - 1)]
                                        : 0;
-                answer == 1 ? box.はい_Click()
-                            : (answer == 2 ? box.いいえ_Click() : box.キャンセル_Click());
+                testsupport::click(answer == 1   ? *box.はい
+                                   : answer == 2 ? *box.いいえ
+                                                 : *box.キャンセル);
             }
         });
         m_timer.start(5);
@@ -52,6 +54,8 @@ protected:
         keep(g_Post_Rest_Minutes);
         keep(g_RT_Walk_Time_Code);
         keep(Test_Record);
+        // The maximum display fits the test screen, so every control lies on it.
+        g_RT_Screen_Size = 0;
         w = &fresh();
         g_Data_Folder = testsupport::programFolder() + "/grid/";
         QDir().mkpath(g_Data_Folder);
@@ -63,7 +67,8 @@ protected:
         w->m_Post_Rest_Min = 3;
         w->Frame10->setVisible(true);
     }
-    // A pre-registered file of the named patient with a 2/6/2 walk time, listed in row 1.
+    // A pre-registered file of the named patient with a 2/6/2 walk time, listed in row 1 of the
+    // patient area as the shown window opens it.
     void listFile262(const QString& name, const QString& id) {
         g_Pre_Rest_Minutes = "2";
         g_Walk_Minutes = "6";
@@ -76,15 +81,9 @@ protected:
         ASSERT_TRUE(patients::registerPatient(g_Data_Folder, e,
                                               QDateTime(QDate(2024, 1, 10), QTime(9, 0, 0)), 0)
                         .written);
-        platform::VSFlexGrid& grid = *w->vsFlexGrid3;
-        grid.setCols(9);
-        grid.setRows(3);
-        grid.setTextMatrix(1, 0, "1");
-        grid.setTextMatrix(1, 1, id);
-        grid.setTextMatrix(1, 2, name);
-        grid.setTextMatrix(1, 8, "20240110090000");
-        grid.setTextMatrix(2, 0, "");
-        grid.setRow(1);
+        rtshown::show(*w);
+        ASSERT_TRUE(w->vsFlexGrid3->isVisible());
+        ASSERT_EQ(w->vsFlexGrid3->textMatrix(1, 2), name);
     }
     form5* w = nullptr;
 };
@@ -109,7 +108,7 @@ TEST_F(Form5PatientGrid, WalkTimeMismatchBeforeTheStartByAnswer) {
         g_RT_Walk_Time_Code.clear();
         listFile262("ABC", "ID1");
         ThreeButtonAnswers answers({c.answer, 1});
-        w->vsFlexGrid3_Click();
+        ASSERT_TRUE(testsupport::pressGridRow(*w->vsFlexGrid3, 1));
         ASSERT_GE(answers.asked.size(), 1);
         EXPECT_EQ(answers.asked[0], QStringLiteral(" 患者情報"));
         EXPECT_EQ(w->m_Pre_Rest_Min, c.pre);
@@ -134,7 +133,7 @@ TEST_F(Form5PatientGrid, MismatchAfterTheStartKeepsTheEarlierPatient) {
     w->SSPanel9[0].setCaption(QStringLiteral("測定中"));
     w->Text2[1].setText(QStringLiteral("OLD"));
     ThreeButtonAnswers answers({1});
-    w->vsFlexGrid3_Click();
+    ASSERT_TRUE(testsupport::pressGridRow(*w->vsFlexGrid3, 1));
     EXPECT_EQ(answers.asked, QStringList{QStringLiteral(" 歩行時間")});
     EXPECT_TRUE(g_RT_Patient_File.isEmpty());
     EXPECT_EQ(w->Text2[1].text(), QStringLiteral("OLD"));
@@ -148,7 +147,7 @@ TEST_F(Form5PatientGrid, LongIdAndNameAreShownWhole) {
     const QString name = QStringLiteral("J.Smith-Jones-Abcdefghij");
     listFile262(name, id);
     ThreeButtonAnswers answers({1});
-    w->vsFlexGrid3_Click();
+    ASSERT_TRUE(testsupport::pressGridRow(*w->vsFlexGrid3, 1));
     EXPECT_EQ(w->Text2[0].text(), id);
     EXPECT_EQ(w->Text2[1].text(), name);
     EXPECT_EQ(g_RT_Patient_File, name + QStringLiteral("-20240110090000"));
@@ -158,11 +157,12 @@ TEST_F(Form5PatientGrid, VanishedFileOrEmptyRowChangesNothing) {
     listFile262("ABC", "ID1");
     QDir(g_Data_Folder).removeRecursively();
     w->Label7->setCaption(QStringLiteral("検査前登録File"));
-    w->vsFlexGrid3_Click();
+    ASSERT_TRUE(testsupport::pressGridRow(*w->vsFlexGrid3, 1));
     EXPECT_TRUE(w->Label7->caption().isEmpty());
     EXPECT_TRUE(g_RT_Patient_File.isEmpty());
-    w->vsFlexGrid3->setRow(2);
-    w->vsFlexGrid3_Click();
+    // A blank line under the listed file.
+    w->vsFlexGrid3->setRows(3);
+    ASSERT_TRUE(testsupport::pressGridRow(*w->vsFlexGrid3, 2));
     EXPECT_TRUE(g_RT_Patient_File.isEmpty());
 }
 

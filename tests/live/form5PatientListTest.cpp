@@ -2,9 +2,11 @@
 
 #include <QDir>
 
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
+#include "form5Shown.h"
 #include "live/form5.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
@@ -25,19 +27,43 @@ void writeListFile(const QString& name, const QString& key, const QString& testD
     ASSERT_TRUE(store::writeTestRecordFile(listFolder() + name + "-" + key + ".KPF", r));
 }
 
-// The window is loaded first: its loading reads the screen mode from the parameters.
-form5& listWindow() {
-    form5& f = Forms::form5();
-    g_Data_Folder = listFolder();
-    g_Screen_Mode = 1;
-    QDir().mkpath(g_Data_Folder);
-    writeListFile("ABC", "20240110090000", "yyyy/mm/dd");
-    writeListFile("XYZ", "20240112090000", "yyyy/mm/dd");
-    writeListFile("ABC", "20231201100000", "2023/12/01");
-    writeListFile("ABC", "20240115103000", "2024-01-15");
-    testsupport::writeFile(listFolder() + "ZERO-20240120000000.KPF", QByteArray());
-    return f;
-}
+// The window shown on the files of the data folder, its patient area open.
+class form5PatientList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The maximum display fits the test screen, so every control lies on it.
+        g_RT_Screen_Size = 0;
+        if (Forms::form5_Loaded()) {
+            Forms::form5().unload();
+        }
+    }
+    void TearDown() override {
+        Forms::form5().unload();
+        g_RT_Screen_Size = m_Screen_Size;
+    }
+
+    // The window is loaded first: its loading reads the screen mode from the parameters.
+    static form5& listWindow() {
+        form5& f = Forms::form5();
+        g_Data_Folder = listFolder();
+        g_Screen_Mode = 1;
+        QDir().mkpath(g_Data_Folder);
+        writeListFile("ABC", "20240110090000", "yyyy/mm/dd");
+        writeListFile("XYZ", "20240112090000", "yyyy/mm/dd");
+        writeListFile("ABC", "20231201100000", "2023/12/01");
+        writeListFile("ABC", "20240115103000", "2024-01-15");
+        testsupport::writeFile(listFolder() + "ZERO-20240120000000.KPF", QByteArray());
+        rtshown::show(f);
+        EXPECT_TRUE(f.Frame10->isVisible());
+        return f;
+    }
+
+    // The file list hidden, as the patient area opens when no pre-registered file is listed.
+    static void hideFileList(form5& f) { f.Frame10->setVisible(false); }
+
+private:
+    int m_Screen_Size = g_RT_Screen_Size;
+};
 
 QStringList gridColumn(form5& f, int c) {
     QStringList out;
@@ -47,9 +73,9 @@ QStringList gridColumn(form5& f, int c) {
     return out;
 }
 
-TEST(form5PatientList, ListButtons) {
+TEST_F(form5PatientList, ListButtons) {
     form5& f = listWindow();
-    f.Command2_Click(0);
+    ASSERT_TRUE(testsupport::click(f.Command2[0]));
     platform::VSFlexGrid& grid = *f.vsFlexGrid3;
     EXPECT_EQ(f.Frame10->caption(), QStringLiteral("検査前 ファイル"));
     EXPECT_EQ(gridColumn(f, 8), QStringList({"20240112090000", "20240110090000"}));
@@ -64,9 +90,11 @@ TEST(form5PatientList, ListButtons) {
     EXPECT_EQ(f.m_List_Count, 2);
     EXPECT_TRUE(f.Command2[1].enabled());
 
-    f.m_Search_Key = 1;  // left by a click in the name box
+    // A click in the name box leaves the search key on the name.
     f.Text2[1].setText("XYZ");
-    f.Command2_Click(1);
+    ASSERT_TRUE(testsupport::click(f.Text2[1]));
+    EXPECT_EQ(f.m_Search_Key, 1);
+    ASSERT_TRUE(testsupport::click(f.Command2[1]));
     EXPECT_EQ(f.Frame10->caption(), QStringLiteral("全登録 ファイル"));
     EXPECT_EQ(gridColumn(f, 8),
               QStringList({"20240112090000", "20240110090000", "20231201100000"}));
@@ -75,25 +103,26 @@ TEST(form5PatientList, ListButtons) {
     EXPECT_EQ(f.m_List_Count, 3);
 }
 
-TEST(form5PatientList, FolderWithoutFilesKeepsTheList) {
+TEST_F(form5PatientList, FolderWithoutFilesKeepsTheList) {
     form5& f = listWindow();
-    f.Command2_Click(0);
+    ASSERT_TRUE(testsupport::click(f.Command2[0]));
     g_Data_Folder = testsupport::programFolder() + "/empty/";
     QDir().mkpath(g_Data_Folder);
     f.SSPanel5->setCaption("kept");
-    f.Command2_Click(1);
+    ASSERT_TRUE(testsupport::click(f.Command2[1]));
     EXPECT_EQ(f.m_List_Count, 2);
     EXPECT_EQ(f.vsFlexGrid3->rows(), 3);
     EXPECT_EQ(f.SSPanel5->caption(), "kept");
     EXPECT_EQ(QDir(g_Data_Folder).entryList(QDir::Files), QStringList());
 }
 
-TEST(form5PatientList, SearchButtons) {
+TEST_F(form5PatientList, SearchButtons) {
     form5& f = listWindow();
-    f.Frame10->setVisible(false);
+    hideFileList(f);
     f.Text2[1].setText("AB");
-    f.Command16[1].setVisible(true);
-    f.Command16_Click(1);
+    // The name box's search button comes with the focus.
+    ASSERT_TRUE(testsupport::click(f.Text2[1]));
+    ASSERT_TRUE(testsupport::click(f.Command16[1]));
     EXPECT_EQ(f.Frame10->caption(), QStringLiteral("［  名前  AB の 検索  ］"));
     EXPECT_EQ(gridColumn(f, 8), QStringList({"20240110090000", "20231201100000"}));
     EXPECT_TRUE(f.Frame10->visible());
@@ -101,14 +130,15 @@ TEST(form5PatientList, SearchButtons) {
 
     // Clicked again while the list shows: the buttons go, nothing is searched.
     f.Text2[1].setText("XYZ");
-    f.Command16_Click(1);
+    ASSERT_TRUE(testsupport::click(f.Command16[1]));
     EXPECT_FALSE(f.Command16[0].visible());
     EXPECT_FALSE(f.Command16[1].visible());
     EXPECT_EQ(gridColumn(f, 8), QStringList({"20240110090000", "20231201100000"}));
 
-    f.Frame10->setVisible(false);
+    hideFileList(f);
     f.Text2[0].setText("NOBODY");
-    f.Command16_Click(0);
+    ASSERT_TRUE(testsupport::click(f.Text2[0]));
+    ASSERT_TRUE(testsupport::click(f.Command16[0]));
     EXPECT_EQ(f.Label47[2].caption(), QStringLiteral("総数 [ 0 ]"));
     EXPECT_EQ(f.SSPanel5->caption(),
               QStringLiteral("ID： ［ NOBODY ］ と一致する検査履歴はありません。  "));

@@ -2,9 +2,11 @@
 #include <QString>
 
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
 #include "form5FrameFixture.h"
+#include "form5Shown.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/TestPairFile.h"
@@ -18,13 +20,22 @@ protected:
     void SetUp() override {
         Form5Test::SetUp();
         keep(g_Data_Folder);
+        // The maximum display fits the test screen, so every control lies on it.
+        g_RT_Screen_Size = 0;
         w = &fresh();
         clock = &testsupport::useVirtualClock(QDateTime(QDate(2024, 1, 10), QTime(9, 0, 0)));
         clock->setAdvanceOnDoEvents(false);
         g_Data_Folder = testsupport::programFolder() + "/prereg/";
         QDir().mkpath(g_Data_Folder);
+        {
+            // No patient is registered yet: the opening patient area says so.
+            testsupport::NoticeAnswerer noPatient;
+            rtshown::show(*w);
+        }
+        ASSERT_TRUE(w->Frame7->isVisible());
         w->SSCommand4[0].setForeColor(platform::syscolor::kButtonText);
     }
+    void pressRegister() { ASSERT_TRUE(testsupport::click(w->SSCommand4[0])); }
     QStringList dataFiles() const { return QDir(g_Data_Folder).entryList(QDir::Files); }
     // The main window's history list with one pre-registered file of ABC.
     static void historyWithPreregisteredAbc() {
@@ -45,7 +56,7 @@ TEST_F(Form5Prereg, RegistersAFileNamedByNameAndMoment) {
     w->Text2[0].setText(QStringLiteral("J.12"));
     w->m_O2_Use = 1;
     testsupport::QuestionAnswerer yes(1);
-    w->SSCommand4_Click(0);
+    pressRegister();
     EXPECT_EQ(yes.asked, QStringList{QStringLiteral(" 検査前患者登録")});
     ASSERT_EQ(dataFiles(), QStringList{QStringLiteral("ABC-20240110090000.KPF")});
     store::Test_Record r;
@@ -71,7 +82,7 @@ TEST_F(Form5Prereg, RegistersAFileNamedByNameAndMoment) {
 TEST_F(Form5Prereg, TypedNameStaysInTheDataFolder) {
     w->Text2[1].setText(QStringLiteral("../ABC"));
     testsupport::QuestionAnswerer yes(1);
-    w->SSCommand4_Click(0);
+    pressRegister();
     ASSERT_EQ(dataFiles().size(), 1);
     const QString file = dataFiles().front();
     EXPECT_TRUE(file.endsWith(QStringLiteral("ABC-20240110090000.KPF"))) << file.toStdString();
@@ -85,7 +96,7 @@ TEST_F(Form5Prereg, TypedNameStaysInTheDataFolder) {
 TEST_F(Form5Prereg, BlankNameIsRefused) {
     w->Text2[1].setText(QStringLiteral("   "));
     testsupport::NoticeAnswerer notices;
-    w->SSCommand4_Click(0);
+    pressRegister();
     EXPECT_EQ(notices.lines,
               QStringList{QStringLiteral("[　 患者名 を 入力して下さい。  ]      ")});
     EXPECT_TRUE(dataFiles().isEmpty());
@@ -96,7 +107,7 @@ TEST_F(Form5Prereg, NoAnswerToTheSaveWritesNothing) {
     w->Text2[1].setText(QStringLiteral("ABC"));
     w->Label7->setCaption(QStringLiteral("検査前登録File"));
     testsupport::QuestionAnswerer no(0);
-    w->SSCommand4_Click(0);
+    pressRegister();
     EXPECT_TRUE(dataFiles().isEmpty());
     EXPECT_TRUE(w->Label7->caption().isEmpty());
 }
@@ -106,14 +117,14 @@ TEST_F(Form5Prereg, DuplicateQuestionAnswers) {
     w->Text2[1].setText(QStringLiteral("ABC"));
     {
         testsupport::QuestionAnswerer no(0);
-        w->SSCommand4_Click(0);
+        pressRegister();
         EXPECT_EQ(no.asked, QStringList{QStringLiteral(" 検査前登録")});
         EXPECT_TRUE(dataFiles().isEmpty());
         EXPECT_EQ(w->m_Prereg_Dup_Asked, 1);
     }
     historyWithPreregisteredAbc();
     testsupport::QuestionAnswerer yes(1);
-    w->SSCommand4_Click(0);
+    pressRegister();
     EXPECT_EQ(yes.asked,
               (QStringList{QStringLiteral(" 検査前登録"), QStringLiteral(" 検査前患者登録")}));
     EXPECT_EQ(dataFiles(), QStringList{QStringLiteral("ABC-20240110090000.KPF")});
@@ -122,7 +133,7 @@ TEST_F(Form5Prereg, DuplicateQuestionAnswers) {
 TEST_F(Form5Prereg, ClickWhileBusyOnlyRestoresTheColour) {
     w->Text2[1].setText(QStringLiteral("ABC"));
     w->SSCommand4[0].setForeColor(255);
-    w->SSCommand4_Click(0);
+    pressRegister();
     EXPECT_EQ(w->SSCommand4[0].foreColor(), platform::syscolor::kButtonText);
     EXPECT_TRUE(dataFiles().isEmpty());
 }

@@ -117,9 +117,11 @@ TEST_F(form5Run, RunAcrossMidnight) {
 TEST_F(form5Run, SkipAndWaitForTheWalkStart) {
     setRunMode(3);
     startRun();
+    // The pointer resting over the graph offers the button.
+    ASSERT_TRUE(testsupport::hover(*form->VSDraw1));
     runTo(60);
     ASSERT_EQ(form->Label1[6].caption(), QStringLiteral("00:02:00"));
-    form->Command4_Click();
+    press(*form->Command4);
     EXPECT_EQ(g_Run_Mode, 1);
     EXPECT_EQ(form->m_Skip_Rest_Sec, 120);
     EXPECT_EQ(form->m_Pre_Rest_Done, 1);
@@ -152,16 +154,17 @@ TEST_F(form5Run, SkipAndWaitForTheWalkStart) {
 
 // The SKIP button is offered over the graph only while the pre-walk rest of a run goes on.
 TEST_F(form5Run, SkipButtonOfferedDuringThePreWalkRest) {
-    form->VSDraw1_MouseMove();
+    showOnScreen();
+    ASSERT_TRUE(testsupport::hover(*form->VSDraw1));
     advanceSec(1);
     EXPECT_FALSE(form->Command4->visible());
     startRun();
-    form->VSDraw1_MouseMove();
+    ASSERT_TRUE(testsupport::hoverAt(*form->VSDraw1, {10, 10}));
     advanceSec(1);
     EXPECT_TRUE(form->Command4->visible());
     EXPECT_EQ(form->Command4->caption(), QStringLiteral("安静を SKIP !"));
     form->m_Pre_Rest_Done = 1;
-    form->VSDraw1_MouseMove();
+    ASSERT_TRUE(testsupport::hover(*form->VSDraw1));
     advanceSec(1);
     EXPECT_FALSE(form->Command4->visible());
 }
@@ -176,7 +179,7 @@ TEST_F(form5Run, WalkingPromptShownAndTakenDown) {
     EXPECT_EQ(form->SSPanel7->caption(), QStringLiteral("がんばって"));
     EXPECT_EQ(tickAt(240).sounds, (Heard{{"kaishimae_2_2.wav", 5}}));
     runTo(243);
-    form->SSPanel7_Click();
+    press(*form->SSPanel7);
     advanceSec(2);
     EXPECT_FALSE(form->Timer14->enabled());
     EXPECT_FALSE(form->Frame11->visible());
