@@ -261,6 +261,10 @@ public:
     void Text5_KeyDown(int& KeyCode, int Shift);
     void Text6_KeyDown(int& KeyCode, int Shift);
     void SSFrame2_MouseMove();
+    // Whether the list page is in use: a search over a data folder without test files takes it
+    // out of use, all but the file-operations panel.
+    void setListPageEnabled(bool on);
+    bool listPageEnabled() const;
 
     // The listed files' own names, one per data row, and the rows kept from the last listing.
     std::vector<QString> History_Base_Names;
@@ -525,6 +529,9 @@ public:
     platform::ControlArray<platform::CSSpin> CSSpin3;
     // 3 the scale mode, 1 the drop-value graphs, 2 the hourly page.
     void SSPanel3_Click(int Index);
+    // The scale mode flipped and the axis limits taken from the captions it leaves, without a
+    // redraw; false while no recording is shown.
+    bool switchScaleMode();
     void Auto_Graph();
     void Auto_Seigen();
     void CSSpin3_SpinUp(int Index);
