@@ -6,6 +6,7 @@
 
 #include "HistoryFolder.h"
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
@@ -31,8 +32,8 @@ const QDateTime kRtImportNow(QDate(2015, 10, 20), QTime(14, 3, 5));
 const QString kRtImportName = QStringLiteral("山田太郎山田花子山田次郎");
 const QString kRtImportId = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX");
 
-// Answers every two-line box and three-line question with its first button and every notice
-// with OK, keeping what the boxes and notices showed.
+// Presses the first button of every two-line box and three-line question and OK of every
+// notice on the screen, keeping what the boxes and notices showed.
 class RtImportBoxAnswerer {
 public:
     RtImportBoxAnswerer() {
@@ -40,11 +41,11 @@ public:
             // The take-over question of a stored test's data is answered with はい as well.
             if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
                 notices << Forms::MS_Form3().Ms_bun->caption();
-                Forms::MS_Form3().はい_Click();
+                testsupport::click(*Forms::MS_Form3().はい);
                 return;
             }
             if (Forms::MS_Form5_Loaded() && Forms::MS_Form5().isModalShown()) {
-                Forms::MS_Form5().はい_Click();
+                testsupport::click(*Forms::MS_Form5().はい);
                 return;
             }
             if (!Forms::MS_Form2_Loaded() || !Forms::MS_Form2().isModalShown()) {
@@ -54,7 +55,7 @@ public:
             captions << box.caption();
             lines << box.Ms_bun[0].caption() + u'|' + box.Ms_bun[1].caption();
             buttons << box.はい->caption() + (box.キャンセル->visible() ? QStringLiteral("+") : "");
-            box.はい_Click();
+            testsupport::click(*box.はい);
         });
         m_timer.start(5);
     }

@@ -13,6 +13,7 @@
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "PdfProbe.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/MS_Form4.h"
 #include "common/ProgramFolders.h"
@@ -65,7 +66,7 @@ void listOpsWrite(const QString& folder, const listOpsTest& t, bool samples = tr
     }
 }
 
-// Answers every four-line box with OK (1) or キャンセル (0) while it lives.
+// Presses OK (1) or キャンセル (0) on every four-line box while it lives.
 class listOpsFourLineAnswerer {
 public:
     explicit listOpsFourLineAnswerer(int answer) {
@@ -73,7 +74,8 @@ public:
             if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
                 asked << Forms::MS_Form4().Label1[3].caption();
                 named << Forms::MS_Form4().Label1[2].caption();
-                answer == 1 ? Forms::MS_Form4().はい_Click() : Forms::MS_Form4().キャンセル_Click();
+                testsupport::click(answer == 1 ? *Forms::MS_Form4().はい
+                                               : *Forms::MS_Form4().キャンセル);
             }
         });
         m_timer.start(5);

@@ -8,6 +8,7 @@
 #include "GridPress.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "TabPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/EventFlags.h"
@@ -163,7 +164,7 @@ bool pastListTicked(Form2& f, int row) {
     return f.vsFlexGrid1->cellBackColorAt(row, 1) == kPastListTickColour;
 }
 
-// Answers the no-match box (MS_Form4) with OK, keeping its lines.
+// Presses OK on the no-match box (MS_Form4), keeping its lines.
 class PastListFourLineAnswerer {
 public:
     PastListFourLineAnswerer() {
@@ -174,7 +175,7 @@ public:
                 for (int i = 0; i < 4; ++i) {
                     lines << box.Label1[i].caption();
                 }
-                box.はい_Click();
+                testsupport::click(*box.はい);
             }
         });
         m_timer.start(5);
