@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include "GraphPagePress.h"
 #include "HistoryFolder.h"
 #include "NoticeAnswerer.h"
 #include "ScreenPress.h"
@@ -249,7 +250,8 @@ TEST_F(Form2RtImport, SaveAfterTakingOverAStoredTestKeepsTheImportedFile) {
         f, testsupport::historyRow(f, testsupport::historyBase("Walk", "20200501100000")));
     ASSERT_EQ(f.Data_Taken_In, 1);
     boxes.lines.clear();
-    f.Command6_Click();
+    ASSERT_TRUE(testsupport::showGraphPage(f));
+    ASSERT_TRUE(testsupport::click(*f.Command6));
 
     const QString newBase = kRtImportName + QStringLiteral("-20151020140305");
     ASSERT_FALSE(boxes.lines.isEmpty());

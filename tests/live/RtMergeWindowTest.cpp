@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTest>
 #include <QTimer>
 
 #include "GraphCreateSupport.h"
+#include "GraphPagePress.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "ScreenPress.h"
@@ -133,13 +133,7 @@ protected:
 
         f.SSCommand11->setCaption(QStringLiteral("開 始"));
         f.SSCommand11->setEnabled(true);
-        // The graph page on the screen, chosen by its main tab, and the RT-capture data chosen
-        // there, as the clinician chooses them.
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-        ASSERT_TRUE(testsupport::click(f.SSPanel10[1]));
-        ASSERT_EQ(f.SSTab1->tab(), 1);
+        ASSERT_TRUE(testsupport::showGraphPage(f));
         ASSERT_TRUE(testsupport::click(f.Option1[3]));
     }
 
