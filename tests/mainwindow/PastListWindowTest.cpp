@@ -489,16 +489,18 @@ TEST(PastListWindow, OnlyAnAgreedSaveClearsTheComparisonFirst) {
     f.Label23[5].setCaption(QStringLiteral("〔 患者情報 ・ 測定データ保存 File 〕"));
     g_Opened_Patient_Name = QStringLiteral("山田");
     g_Opened_Test_File = QStringLiteral("山田-20200601100000");
+    // The save of the test data page, whose main tab leaves the comparison ticked.
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[2]));
     {
         testsupport::QuestionAnswerer no(0);
-        f.Command6_Click();
+        ASSERT_TRUE(testsupport::click(f.Command4[1]));
         ASSERT_EQ(no.asked.size(), 1);
     }
     EXPECT_EQ(g_Cmp_Count, 1);
     EXPECT_TRUE(pastListTicked(f, 1));
 
     testsupport::QuestionAnswerer yes(1);
-    f.Command6_Click();
+    ASSERT_TRUE(testsupport::click(f.Command4[1]));
     EXPECT_FALSE(pastListTicked(f, 1));
     EXPECT_TRUE(g_Cmp_Selection.isEmpty());
 }
