@@ -214,7 +214,6 @@ TEST(WalkWindowMake, LeavingTheWalkStopMarkingCutsTheFilledWindowOnceOnly) {
     f.Label50[45].setCaption("歩行開始時刻 ：10時05分00秒");
     f.Label42[1].setCaption("歩行中止 ： 04分00秒");
     f.SSCommand7->setCaption("作 成");
-    f.SSCommand7->setEnabled(true);
     ASSERT_TRUE(testsupport::showGraphPage(f));
 
     for (int round = 0; round < 2; ++round) {
