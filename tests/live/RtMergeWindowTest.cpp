@@ -13,6 +13,7 @@
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
