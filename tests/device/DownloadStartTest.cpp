@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "PtyPair.h"
+#include "ScreenPress.h"
 #include "SerialTestSupport.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
@@ -49,6 +50,8 @@ public:
     QList<StartBox> shown;
 
 private:
+    static void press(QWidget& button) { EXPECT_TRUE(testsupport::click(button)); }
+
     static void note(QStringList& names, platform::SSCommand* button) {
         if (button->visible()) {
             names.append(button->caption());
@@ -63,13 +66,12 @@ private:
             box = {"MS_Form2", f.caption(), {f.Ms_bun[0].caption(), f.Ms_bun[1].caption()}};
             note(box.visibleButtons, f.はい);
             note(box.visibleButtons, f.キャンセル);
-            finish(box,
-                   [&f, this] { questionAnswer == 1 ? f.はい_Click() : f.キャンセル_Click(); });
+            finish(box, [&f, this] { press(questionAnswer == 1 ? *f.はい : *f.キャンセル); });
         } else if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
             MS_Form3& f = Forms::MS_Form3();
             box = {"MS_Form3", f.caption(), {f.Ms_bun->caption()}};
             note(box.visibleButtons, f.はい);
-            finish(box, [&f] { f.はい_Click(); });
+            finish(box, [&f] { press(*f.はい); });
         } else if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
             MS_Form4& f = Forms::MS_Form4();
             box = {"MS_Form4", f.caption()};
@@ -78,7 +80,7 @@ private:
             }
             note(box.visibleButtons, f.はい);
             note(box.visibleButtons, f.キャンセル);
-            finish(box, [&f] { f.はい_Click(); });
+            finish(box, [&f] { press(*f.はい); });
         } else if (Forms::MS_Form5_Loaded() && Forms::MS_Form5().isModalShown()) {
             MS_Form5& f = Forms::MS_Form5();
             box = {"MS_Form5", f.caption()};
@@ -88,7 +90,7 @@ private:
             note(box.visibleButtons, f.はい);
             note(box.visibleButtons, f.いいえ);
             note(box.visibleButtons, f.キャンセル);
-            finish(box, [&f] { f.はい_Click(); });
+            finish(box, [&f] { press(*f.はい); });
         }
     }
 
@@ -128,10 +130,26 @@ protected:
         form.No_Maker_Flag = 0;
     }
 
+    // The operator's press on "ダウンロード" (or what its caption reads), the window shown first as
+    // the main window's menu shows it.
+    void pressDownload() {
+        showWindow();
+        ASSERT_TRUE(testsupport::click(*form.SSCommand10));
+    }
+
     // A press from idle that gets the download armed.
     void arm() {
-        form.SSCommand10_Click();
+        pressDownload();
         ASSERT_EQ(form.SSCommand10->caption(), kArmed);
+    }
+
+    void pressClose() { ASSERT_TRUE(testsupport::click(form.Command1[1])); }
+
+    void showWindow() {
+        if (!form.isVisible()) {
+            form.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        }
     }
 
     platform::VirtualClock& clock =
@@ -172,7 +190,7 @@ TEST_F(DownloadStart, EachMakerGetsItsTriggerAndTheWindowWaitsForTheDump) {
         EXPECT_FALSE(form.Command1[0].enabled());
         EXPECT_EQ(device.read(c.sent.size() + 1, 300), c.sent);
         EXPECT_TRUE(boxes.shown.isEmpty());
-        form.Command1_Click(1);
+        pressClose();
         EXPECT_EQ(form.SSCommand10->caption(), kIdle);
     }
 }
@@ -196,7 +214,7 @@ TEST_F(DownloadStart, TheNoninTriggerWaitsThreeSecondsBetweenItsCommands) {
 
 TEST_F(DownloadStart, WithoutAMakerChosenTheWindowTellsAndReturnsToIdle) {
     g_Dev_Maker = QStringLiteral("***");
-    form.SSCommand10_Click();
+    pressDownload();
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].caption, " 機種選択");
     EXPECT_EQ(boxes.shown[0].lines,
@@ -249,7 +267,7 @@ TEST_F(DownloadStart, BytesDuringTheLineCheckAskForAnotherPressThatReArms) {
     });
     chatter.start(1);
     platform::BeepRecorder beeps;
-    form.SSCommand10_Click();
+    pressDownload();
     chatter.stop();
     clock.setAdvanceOnDoEvents(true);
 
@@ -258,7 +276,7 @@ TEST_F(DownloadStart, BytesDuringTheLineCheckAskForAnotherPressThatReArms) {
     EXPECT_FALSE(form.Timer1->enabled());
     EXPECT_EQ(beeps.count(), 1);
 
-    form.SSCommand10_Click();
+    pressDownload();
     EXPECT_EQ(form.SSCommand10->caption(), kIdle);
     EXPECT_FALSE(form.SSCommand10->enabled());
     EXPECT_EQ(form.PDQComm1->rThreshold(), 0);
@@ -277,7 +295,7 @@ TEST_F(DownloadStart, AStopWhileReceivingDropsTheListAndTheNextPressAsksForAnoth
     // As the receive side sets it when the dump begins.
     form.SSCommand10->setCaption(QStringLiteral("ダウンロード 中"));
     form.SSCommand10->setHighlight(true);
-    form.SSCommand10_Click();
+    pressDownload();
 
     EXPECT_EQ(form.SSCommand10->caption(), kIdle);
     EXPECT_FALSE(form.SSCommand10->highlight());
@@ -292,7 +310,7 @@ TEST_F(DownloadStart, AStopWhileReceivingDropsTheListAndTheNextPressAsksForAnoth
     EXPECT_TRUE(boxes.shown.isEmpty());
 
     form.Timer1->setEnabled(false);
-    form.SSCommand10_Click();
+    pressDownload();
     EXPECT_EQ(form.SSCommand10->caption(), kAgain);
     EXPECT_EQ(g_DL_Stop_Request, 0);
 }
@@ -313,7 +331,7 @@ TEST_F(DownloadStart, AListedDownloadIsReplacedOnlyWhenTheOperatorAgrees) {
         g_DL_Session_Samples[1] = 900;
         boxes.questionAnswer = c.answer;
         boxes.shown.clear();
-        form.SSCommand10_Click();
+        pressDownload();
 
         ASSERT_EQ(boxes.shown.size(), 1);
         EXPECT_EQ(boxes.shown[0].caption, " ダウンロード");
@@ -323,7 +341,7 @@ TEST_F(DownloadStart, AListedDownloadIsReplacedOnlyWhenTheOperatorAgrees) {
         EXPECT_EQ(form.Check3->value(), c.answer == 0 ? 1 : 0);
         EXPECT_EQ(g_DL_Session_Samples[1], c.samplesAfter);
         EXPECT_EQ(form.SSCommand10->caption(), c.caption);
-        form.Command1_Click(1);
+        pressClose();
     }
 }
 
@@ -334,7 +352,7 @@ TEST_F(DownloadStart, APortTheMapFileNamesIsTakenWhateverItsDevicesName) {
     EXPECT_TRUE(boxes.shown.isEmpty());
     EXPECT_TRUE(form.PDQComm1->portOpen());
     EXPECT_TRUE(form.Timer1->enabled());
-    form.Command1_Click(1);
+    pressClose();
 }
 
 TEST_F(DownloadStart, CloseHidesTheWindowAndEndsOnlyARunningDownload) {
@@ -359,7 +377,7 @@ TEST_F(DownloadStart, CloseHidesTheWindowAndEndsOnlyARunningDownload) {
         } else if (how == How::Frame) {
             form.close();
         } else {
-            form.Command1_Click(1);
+            pressClose();
         }
 
         EXPECT_FALSE(form.isVisible());
@@ -375,12 +393,14 @@ TEST_F(DownloadStart, CloseHidesTheWindowAndEndsOnlyARunningDownload) {
 
 TEST_F(DownloadStart, OtherPortEventsWithBytesWaitForTheGuardThenTheWatchdogCancels) {
     arm();
+    // Raised by hand: a serial port on Linux reports no received break, and no user makes one.
     emit form.PDQComm1->OnComm(platform::PDQComm::comEvBreak);
     EXPECT_EQ(form.SSCommand10->caption(), kArmed);
 
     ASSERT_TRUE(device.write("\x01\x02\x03"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return form.PDQComm1->inBufferCount() == 3; }, 2000));
     form.SSCommand10->setHighlight(true);
+    // The same break by hand, now with bytes waiting.
     emit form.PDQComm1->OnComm(platform::PDQComm::comEvBreak);
     EXPECT_EQ(form.SSCommand10->caption(), QStringLiteral("待　機　中"));
     EXPECT_FALSE(form.SSCommand10->highlight());
