@@ -107,6 +107,11 @@ void LivePanel::SSPanel16_MouseEnter(int Index) {
 }
 
 void LivePanel::SSPanel16_MouseLeave(int Index) {
+    // The patient window opening over this one takes the pointer away without it moving; the
+    // button stays held until that window closes and releases it.
+    if (Index == 1 && Forms::Form9_Loaded() && Forms::Form9().isVisible()) {
+        return;
+    }
     if (Index != 3) {
         f.SSPanel16[Index].setBevelOuter(platform::SSPanel::Raised);
     }

@@ -86,8 +86,9 @@ TEST_F(PretestPanel, CommentWindowRefusedBeforeTheMinuteChanges) {
     EXPECT_FALSE(form.Text4->visible());
 }
 
-// The patient choice holds the button down while its window is open; Escape leaves the window by
-// its "閉じる", which brings the button to rest, and the main window goes on.
+// The patient choice holds the button down while its window is open beside it, under the pointer
+// that pressed it; Escape leaves the window by its "閉じる", which releases the button, and the
+// main window goes on.
 TEST_F(PretestPanel, PatientChoiceHoldsTheButtonAndStopsItsBlink) {
     form.Timer23->setEnabled(true);
     bool shown = false;
@@ -100,18 +101,20 @@ TEST_F(PretestPanel, PatientChoiceHoldsTheButtonAndStopsItsBlink) {
         },
         [&] {
             shown = true;
-            heldWhileOpen = form.SSPanel16[1].bevelOuter() == platform::SSPanel::Inset;
+            heldWhileOpen = form.SSPanel16[1].bevelOuter() == platform::SSPanel::Inset &&
+                            form.SSPanel16[1].highlight();
             QTest::keyClick(&Forms::Form9(), Qt::Key_Escape);
         });
-    // Called, not pressed: the pointer resting on a pressed button brings in its hover looks,
-    // whose leave raises the button as the window opens over it; the hold is the handler's own.
-    form.live().SSPanel16_Click(1);
+    ASSERT_TRUE(testsupport::click(form.SSPanel16[1]));
     EXPECT_TRUE(shown);
     EXPECT_TRUE(heldWhileOpen);
     EXPECT_FALSE(Forms::Form9_Loaded() && Forms::Form9().isVisible());
     EXPECT_FALSE(form.Timer23->enabled());
-    EXPECT_EQ(form.SSPanel16[1].bevelOuter(), platform::SSPanel::Raised);
+    // Released; the pointer still resting on it gives it its hover look until it moves on.
+    EXPECT_FALSE(form.SSPanel16[1].highlight());
+    EXPECT_EQ(form.SSPanel16[1].bevelOuter(), platform::SSPanel::Inset);
     ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
+    EXPECT_EQ(form.SSPanel16[1].bevelOuter(), platform::SSPanel::Raised);
     EXPECT_TRUE(form.Text4->visible());
 }
 
