@@ -233,7 +233,6 @@ void Form2::layoutSubTabs() {
     Label65[2].setGeometryTwips(9240, 11070, 1800, 270);
     Label65[2].setCaption(QStringLiteral("総数　[ 5　]"));
     Label65[2].setVisible(false);
-    Label70[23].setVisible(false);
 }
 
 void Form2::connectSubTabs() {

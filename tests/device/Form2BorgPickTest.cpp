@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <QTimer>
 
+#include "LiveTestSupport.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "common/SoundTable.h"
@@ -39,17 +41,29 @@ void whenScaleShown(std::function<void(Form17&)> answer) {
     poll->start(10);
 }
 
-// A Borg prompt of walk minute 3 open on the live panel, both tables wanted.
+// A Borg prompt of walk minute 3 open on the shown live panel, both tables wanted, in a protocol
+// of 3, 6 and 3 minutes.
 class BorgPick : public ::testing::Test {
 protected:
     void SetUp() override {
         g_Loading_Settings = 1;
         form = &Forms::Form2();
         g_Loading_Settings = 0;
+        // The boxes of walk minute 3 are open only while it lies inside the protocol.
+        g_Pre_Rest_Steps = 3;
+        g_Walk_Steps = 6;
+        g_Post_Rest_Steps = 3;
+        g_Sound_Off.fill(0);
+        // The live screen with its monitoring panel, as the walk shows it.
+        livetest::showLiveScreen(*form);
+        form->Frame15->setVisible(true);
+        openPrompt();
+    }
+    // The clock opens the prompt of the minute.
+    void openPrompt() {
         g_Borg_Chest_Mode = 0;
         g_Borg_Legs_Mode = 0;
         g_Borg_Input_Pos = 27;
-        g_Sound_Off.fill(0);
         form->live().Borg_Clock_Entry = 0;
         form->Frame49[1].setEnabled(true);
         form->Label50[9].setCaption(kChestPrompt);
@@ -57,7 +71,8 @@ protected:
             label->setEnabled(true);
         }
     }
-    void pick(double value) { form->live().Label70_Click(labelOf(value)); }
+    void pick(double value) { EXPECT_TRUE(testsupport::click(form->Label70[labelOf(value)])); }
+    void pressStar() { EXPECT_TRUE(testsupport::click(form->Label70[10])); }
 
     Form2* form = nullptr;
     platform::SoundRecorder sounds;
@@ -101,7 +116,7 @@ TEST_F(BorgPick, OneTableOrNone) {
                  {1, 0, false, true, kLegs},
                  {1, 2, false, true, kLegs}};
     for (const Case& c : cases) {
-        SetUp();
+        openPrompt();
         form->Text10[27].setText(QString());
         form->Text14[27].setText(QString());
         g_Borg_Chest_Mode = c.chest;
@@ -113,7 +128,7 @@ TEST_F(BorgPick, OneTableOrNone) {
         EXPECT_EQ(form->Label70[12].foreColor(), c.colour);
         EXPECT_FALSE(form->Label70[12].enabled());
     }
-    SetUp();
+    openPrompt();
     form->Text10[27].setText(QString());
     form->Text14[27].setText(QString());
     g_Borg_Chest_Mode = 1;
@@ -134,45 +149,57 @@ TEST_F(BorgPick, ClickSoundOnlyForTheOperatorWithSoundOn) {
     pick(1);
     EXPECT_TRUE(sounds.requests().empty());
     g_Sound_Off[8] = 0;
-    form->Label50[9].setCaption(kChestPrompt);
+    openPrompt();
     pick(5);
     ASSERT_EQ(sounds.requests().size(), 1u);
     EXPECT_TRUE(sounds.requests()[0].file.endsWith("kaishimae_2_3_1.wav"));
 }
 
 TEST_F(BorgPick, ScaleWindowPickCountsAsItsLabel) {
+    bool shownAsTheRow = false;
+    whenScaleShown([&](Form17& scale) {
+        shownAsTheRow = scale.SSPanel13[0].enabled() && !scale.SSPanel13[26].enabled();
+        g_Borg_Pick = labelOf(7);
+        scale.unload();
+    });
+    pressStar();
+    EXPECT_TRUE(shownAsTheRow);
+    EXPECT_EQ(form->Text10[27].text(), "7");
+    EXPECT_EQ(g_Borg_Label_Clicked, 15);
+    EXPECT_EQ(form->Label50[9].caption(), kLegsPrompt);
+}
+
+TEST_F(BorgPick, ScaleWindowWithoutItsZeroIsTitled) {
     form->Label70[23].setEnabled(false);
     bool titled = false;
     whenScaleShown([&](Form17& scale) {
         titled = !scale.SSPanel13[0].enabled() &&
                  scale.SSPanel13[25].caption() == QStringLiteral("修正ボルグ スケール") &&
                  !scale.SSPanel13[26].enabled();
-        g_Borg_Pick = labelOf(7);
         scale.unload();
     });
+    // Called: the pointer coming onto "★" enables every value label again, so no press opens
+    // the window with its "0" disabled.
     form->live().Label70_Click(10);
     EXPECT_TRUE(titled);
-    EXPECT_EQ(form->Text10[27].text(), "7");
-    EXPECT_EQ(g_Borg_Label_Clicked, 15);
-    EXPECT_EQ(form->Label50[9].caption(), kLegsPrompt);
 }
 
 TEST_F(BorgPick, ScaleWindowClosedWithoutPickChangesNothing) {
     g_Borg_Pick = 20;  // left over from an earlier prompt
     whenScaleShown([](Form17& scale) { scale.unload(); });
-    form->live().Label70_Click(10);
+    pressStar();
     EXPECT_TRUE(form->Text10[27].text().isEmpty());
     EXPECT_EQ(form->Label50[9].caption(), kChestPrompt);
     EXPECT_FALSE(Forms::Form17_Loaded());
 }
 
 TEST_F(BorgPick, HoverHighlightOnlyWhileAValueIsWanted) {
-    form->live().Label70_MouseMove(15);
+    ASSERT_TRUE(testsupport::hover(form->Label70[15]));
     EXPECT_EQ(form->Label70[15].backColor(), 0xC0E0FFu);
     EXPECT_EQ(form->Label70[14].backColor(), platform::syscolor::kWindowBackground);
     EXPECT_EQ(g_Borg_Hover_Index, 15);
     form->Label50[9].setCaption(kDone);
-    form->live().Label70_MouseMove(14);
+    ASSERT_TRUE(testsupport::hover(form->Label70[14]));
     EXPECT_EQ(form->Label70[14].backColor(), platform::syscolor::kWindowBackground);
     EXPECT_EQ(g_Borg_Hover_Index, 15);
 }
