@@ -3,7 +3,6 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "live/LiveGlobals.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownTest.h"
 
@@ -39,15 +38,6 @@ void writeBorgBoxes(platform::ControlArray<platform::TextBox>& boxes, const Borg
             shell::skipOnFailure([&] { boxes[i].setText(after[i]); });
         }
     }
-}
-
-void readMainWindowFields(PublishInput& in) {
-    Form2& f = Forms::Form2();
-    shell::skipOnFailure([&] { in.oxygen = f.Text11[1].text(); });
-    shell::skipOnFailure([&] { in.distance = f.Text9[3].text(); });
-    shell::skipOnFailure([&] { in.refDistance = f.Label40[2].caption(); });
-    shell::skipOnFailure([&] { in.achievement = f.Label40[3].caption(); });
-    shell::skipOnFailure([&] { in.editPanelEnabled = f.Frame23[8].enabled(); });
 }
 
 void takeSavedRecoveryEdits(PublishInput& in) {
@@ -89,7 +79,6 @@ PublishInput publishInput(const EngineInput& in, const EngineResult& r,
     out.interval = in.interval;
     out.preRestMinutes = preRestMinutes;
     out.postRestMinutes = postRestMinutes;
-    readMainWindowFields(out);
     return out;
 }
 

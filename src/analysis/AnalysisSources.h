@@ -22,13 +22,9 @@ EngineResult analyseOverBorgBoxes(const EngineInput& in,
                                   platform::ControlArray<platform::TextBox>& legBoxes);
 
 // What a pass publishes whatever its source: the pass, its result, window start, interval and
-// phase minutes, and the main window's fields.
+// phase minutes; the main window adds its fields (Form2::readMainWindowFields).
 PublishInput publishInput(const EngineInput& in, const EngineResult& r,
                           const QString& preRestMinutes, const QString& postRestMinutes);
-
-// The main window's oxygen flow, walking distance, reference distance and achievement, and
-// whether its recovery-edit panel is enabled.
-void readMainWindowFields(PublishInput& in);
 
 // The shown test's saved recovery edits; each one that exists becomes the edit state.
 void takeSavedRecoveryEdits(PublishInput& in);

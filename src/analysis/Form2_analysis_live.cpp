@@ -2,7 +2,6 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/AnalysisSources.h"
-#include "analysis/ResultLabelApplier.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "settings/SettingsGlobals.h"
@@ -63,6 +62,7 @@ void Form2::Blu_6mw_Analysis() {
     }
 
     PublishInput out = publishInput(in, r, g_Pre_Rest_Minutes, g_Post_Rest_Minutes);
+    readMainWindowFields(out);
     out.baseSpo2 = g_Base_Spo2;
     out.basePulse = g_Base_Pulse;
     out.chestShown = g_Borg_Chest_Mode == 0 || g_Borg_Chest_Mode == 2;

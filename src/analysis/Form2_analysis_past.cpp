@@ -1,6 +1,5 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/AnalysisSources.h"
-#include "analysis/ResultLabelApplier.h"
 #include "common/ProgramFolders.h"
 #include "mainwindow/CompareHeader.h"
 #include "mainwindow/ComparePanel.h"
@@ -76,6 +75,7 @@ void ComparePanel::Compare_6mw_Analysis() {
     g_Cmp_Pulse_Recovery_Index = r.pulse ? r.pulse->index : 0;
 
     PublishInput out = publishInput(in, r, pre, post);
+    f.readMainWindowFields(out);
     out.chestShown = g_Borg_Chest_Display == 100;
     out.legsShown = g_Borg_Leg_Display == 100;
     out.spo2Edit = {g_Cmp_Saved_Spo2_Ref, g_Cmp_Saved_Spo2_Value, g_Cmp_Saved_Spo2_Time.trimmed()};
@@ -94,7 +94,7 @@ void ComparePanel::Compare_6mw_Analysis() {
             savedRecoveryIndex(out.pulseEdit.time, in.interval, in.first, in.lengths);
     }
     const Publication published = publishResults(out);
-    applyLabelWrites(published.writes, [](int, qint64) {});
+    f.applyLabelWrites(published.writes, [](int, qint64) {});
     const int k = g_Cmp_Load_Index;
     if (k >= 0 && k <= 30) {
         g_Hist_Spo2_Recovery[k] = published.historySpo2Recovery;

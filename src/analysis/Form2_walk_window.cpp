@@ -33,3 +33,10 @@ void Form2::Walk_Window_Rebuild() {
     VSDraw1->setAction(platform::Drawing::EndDrawing);
     VSDraw2->setAction(platform::Drawing::EndDrawing);
 }
+
+void Form2::lockCutControls(bool locked) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&SSPanel6[3], SSCommand4, SSCommand7,
+                                                      SSFrame2, SSFrame4}) {
+        w->setEnabled(!locked);
+    }
+}

@@ -66,7 +66,10 @@ bool baselineNoPhase(const QString& minutes) {
 // The recovery against the edited reference of the quantity whose edit flag is set, SpO2 first
 // when both are; it fills the recovery-edit panel and moves the rest reference.
 void Module1::Baseline_Select() {
-    Form2& f = Forms::Form2();
+    Forms::Form2().Baseline_Select();
+}
+
+void Form2::Baseline_Select() {
     if (g_Pre_Rest_Shortfall_Keep != 0) {
         g_Pre_Rest_Shortfall = g_Pre_Rest_Shortfall_Keep;
     }
@@ -89,14 +92,14 @@ void Module1::Baseline_Select() {
         const analysis::EditedRecovery result =
             analysis::editedRecovery(quantities[k].quantity, series, g_Window_First, lengths,
                                      interval, stats, references[k]);
-        if (!baselineApply(f, quantities[k], result)) {
+        if (!baselineApply(*this, quantities[k], result)) {
             return;
         }
     }
     if (baselineNoPhase(g_Post_Rest_Minutes) || baselineNoPhase(g_Pre_Rest_Minutes)) {
         for (const int i : {19, 20, 21, 34, 35, 39}) {
-            f.Label17[i].setCaption(QStringLiteral("---"));
+            Label17[i].setCaption(QStringLiteral("---"));
         }
     }
-    f.setMousePointer(platform::Form::DefaultPointer);
+    setMousePointer(DefaultPointer);
 }

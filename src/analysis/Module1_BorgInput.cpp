@@ -8,11 +8,15 @@
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 
-namespace Module1 {
-
 namespace {
 
 constexpr std::uint32_t kClosedBoxColour = 14737632;
+
+}  // namespace
+
+namespace Module1 {
+
+namespace {
 
 // The counts of the last run, kept for a length that is no number.
 int s_preMinutes = 0;
@@ -40,19 +44,20 @@ void Borg_Input_Enable() {
     g_Post_Rest_Steps = s_postMinutes;
     const std::array<bool, 75> open =
         analysis::openBorgBoxes(s_preMinutes, s_walkMinutes, s_postMinutes);
-    shell::skipOnFailure([&] {
-        Form2& f2 = Forms::Form2();
-        for (platform::ControlArray<platform::TextBox>* boxes : {&f2.Text10, &f2.Text14}) {
-            for (int i = 0; i <= 74; ++i) {
-                shell::skipOnFailure([&] {
-                    platform::TextBox& box = (*boxes)[i];
-                    box.setEnabled(open[i]);
-                    box.setBackColor(open[i] ? platform::syscolor::kWindowBackground
-                                             : kClosedBoxColour);
-                });
-            }
-        }
-    });
+    shell::skipOnFailure([&] { Forms::Form2().enableBorgBoxes(open); });
 }
 
 }  // namespace Module1
+
+void Form2::enableBorgBoxes(const std::array<bool, 75>& open) {
+    for (platform::ControlArray<platform::TextBox>* boxes : {&Text10, &Text14}) {
+        for (int i = 0; i <= 74; ++i) {
+            shell::skipOnFailure([&] {
+                platform::TextBox& box = (*boxes)[i];
+                box.setEnabled(open[i]);
+                box.setBackColor(open[i] ? platform::syscolor::kWindowBackground
+                                         : kClosedBoxColour);
+            });
+        }
+    }
+}

@@ -27,12 +27,15 @@ void Module1::MinMax_Header_Show() {
     g_Pulse_Max = e.pulseMax;
     g_Pulse_Min = e.pulseMin;
 
-    Form2& f2 = Forms::Form2();
+    Forms::Form2().showExtremesAndTimes();
+}
+
+void Form2::showExtremesAndTimes() {
     shell::skipOnFailure([&] {
-        f2.Label30[0].setCaption(QString::number(g_Spo2_Max));
-        f2.Label30[2].setCaption(QString::number(g_Pulse_Max));
-        f2.Label30[1].setCaption(QString::number(g_Spo2_Min));
-        f2.Label30[3].setCaption(QString::number(g_Pulse_Min));
+        Label30[0].setCaption(QString::number(g_Spo2_Max));
+        Label30[2].setCaption(QString::number(g_Pulse_Max));
+        Label30[1].setCaption(QString::number(g_Spo2_Min));
+        Label30[3].setCaption(QString::number(g_Pulse_Min));
     });
     if (const std::optional<int> level =
             analysis::standardLineLevel({g_Base_Line_Mode, g_Spo2_Base_Line, g_Spo2_Mean,
@@ -41,21 +44,21 @@ void Module1::MinMax_Header_Show() {
     }
 
     // The two time lines go to the window in front.
-    const bool mainInFront = f2.isVisible();
+    const bool mainInFront = isVisible();
     const auto timeLine = [&](int index, qint64 seconds) {
         g_Hms_Seconds = int(seconds);
         g_Hms_Text = Module1::Sec_To_HMS(g_Hms_Seconds, 0);
         shell::skipOnFailure([&] {
             const QString text = analysis::windowDurationText(seconds);
-            (mainInFront ? f2.Label17 : Forms::Form22().Label17)[index].setCaption(text);
+            (mainInFront ? Label17 : Forms::Form22().Label17)[index].setCaption(text);
         });
     };
     timeLine(6, qint64(g_Sample_Count) * g_Sample_Interval);
     timeLine(23, qint64(g_Window_Samples) * g_Sample_Interval);
 
     shell::skipOnFailure([&] {
-        f2.Label11[4].setCaption(analysis::headerDateLine(g_Rec_Start_Date));
-        f2.Label11[5].setCaption(analysis::headerStartLine(g_Rec_Start_Time));
-        f2.Label11[6].setCaption(analysis::headerEndLine(g_Rec_End_Time));
+        Label11[4].setCaption(analysis::headerDateLine(g_Rec_Start_Date));
+        Label11[5].setCaption(analysis::headerStartLine(g_Rec_Start_Time));
+        Label11[6].setCaption(analysis::headerEndLine(g_Rec_End_Time));
     });
 }

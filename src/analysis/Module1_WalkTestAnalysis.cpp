@@ -1,7 +1,6 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/AnalysisSources.h"
 #include "analysis/Module1_Analysis.h"
-#include "analysis/ResultLabelApplier.h"
 #include "mainwindow/Form2.h"
 #include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
@@ -41,9 +40,12 @@ void Module1::Walk_Test_Analysis() {
     in.testDate = g_Test_Date;
     in.method = g_Baseline_Method;
     in.borg = programBorgLayout();
+    Forms::Form2().publishShownAnalysis(in);
+}
 
-    Form2& f = Forms::Form2();
-    const EngineResult r = analyseOverBorgBoxes(in, f.Text10, f.Text14);
+void Form2::publishShownAnalysis(const analysis::EngineInput& in) {
+    using namespace analysis;
+    const EngineResult r = analyseOverBorgBoxes(in, Text10, Text14);
 
     if (r.baseShown) {
         g_Base_Spo2 = r.base.spo2;
@@ -53,11 +55,12 @@ void Module1::Walk_Test_Analysis() {
     g_Pulse_Recovery_Index = r.pulse ? r.pulse->index : 0;
 
     PublishInput out = publishInput(in, r, g_Pre_Rest_Minutes, g_Post_Rest_Minutes);
+    readMainWindowFields(out);
     out.baseSpo2 = g_Base_Spo2;
     out.basePulse = g_Base_Pulse;
     out.chestShown = g_Borg_Chest_Display == 100;
     out.legsShown = g_Borg_Leg_Display == 100;
     takeSavedRecoveryEdits(out);
     applyLabelWrites(publishResults(out).writes, shownRecompute);
-    f.setMousePointer(platform::Form::DefaultPointer);
+    setMousePointer(DefaultPointer);
 }

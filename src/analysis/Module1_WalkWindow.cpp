@@ -31,7 +31,10 @@ void windowCutRefusal() {
 }  // namespace
 
 void Module1::Walk_Window_Make() {
-    Form2& f2 = Forms::Form2();
+    Forms::Form2().Walk_Window_Make();
+}
+
+void Form2::Walk_Window_Make() {
     if (g_Sample_Count == 0) {
         platform::Beep();
     }
@@ -47,10 +50,10 @@ void Module1::Walk_Window_Make() {
     }
 
     g_Walk_Start_Sample = r.walkStartSample;
-    f2.Frame15->setVisible(false);
+    Frame15->setVisible(false);
     g_Tail_Shortfall = 0;
     g_Window_Abandoned = 0;
-    f2.Sample_List_Close();
+    Sample_List_Close();
     g_Pre_Rest_Samples = r.preRestSamples;
     g_Pre_Rest_Shortfall = r.preRestShortfall;
     if (r.clearShortfallKeep) {
@@ -60,8 +63,8 @@ void Module1::Walk_Window_Make() {
     g_Range_Start = int(std::lround(r.rangeStart));
     g_Range_Start_Index = r.rangeStartIndex;
     g_Range_State = 1;
-    shell::skipOnFailure([&] { f2.Label19[1].setVisible(false); });
-    analysis::lockCutControls(f2, true);
+    shell::skipOnFailure([&] { Label19[1].setVisible(false); });
+    lockCutControls(true);
     if (r.outcome == analysis::CutOutcome::NoWindowStart) {
         platform::Beep();
         return;
@@ -73,22 +76,22 @@ void Module1::Walk_Window_Make() {
         return;
     }
 
-    f2.setMousePointer(platform::Form::Hourglass);
+    setMousePointer(Hourglass);
     g_Range_Start = int(std::lround(r.rangeStart));
     analysis::keepCutWindow(r);
 
-    f2.Label50[45].setVisible(true);
+    Label50[45].setVisible(true);
     if (g_Walk_Stop_Sample != 0) {
-        f2.Label42[1].setVisible(true);
-        f2.Label42[1].setCaption(Test_Record.Walk_Stop_Text.trimmed());
+        Label42[1].setVisible(true);
+        Label42[1].setCaption(Test_Record.Walk_Stop_Text.trimmed());
     } else {
-        f2.Label42[1].setVisible(false);
+        Label42[1].setVisible(false);
     }
-    f2.Label42[0].setVisible(false);
-    MinMax_Header_Show();
-    Time_Axis_Labels();
+    Label42[0].setVisible(false);
+    Module1::MinMax_Header_Show();
+    Module1::Time_Axis_Labels();
     g_Range_State = 0;
-    analysis::lockCutControls(f2, false);
+    lockCutControls(false);
     g_Saved_Window_First = g_Window_First;
     g_Saved_Window_Samples = g_Window_Samples;
 

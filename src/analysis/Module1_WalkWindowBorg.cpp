@@ -56,42 +56,48 @@ void borgStageBoxes(Form2& f2) {
 }  // namespace
 
 void Module1::Walk_Window_Borg_Marks() {
-    Form2& f2 = Forms::Form2();
-    f2.SSCommand11->setCaption(QStringLiteral("作 成"));
-    f2.VSDraw1->setBackColor(platform::colour::kWhite);
-    f2.VSDraw2->setBackColor(platform::colour::kWhite);
+    Forms::Form2().Walk_Window_Borg_Marks();
+}
+
+void Form2::Walk_Window_Borg_Marks() {
+    SSCommand11->setCaption(QStringLiteral("作 成"));
+    VSDraw1->setBackColor(platform::colour::kWhite);
+    VSDraw2->setBackColor(platform::colour::kWhite);
     g_Pre_Rest_Step = 1;
     g_Walk_Step = 1;
     g_Post_Rest_Step = 1;
     borgStageSteps(g_Pre_Rest_Minutes, g_Pre_Rest_Steps);
     borgStageSteps(g_Walk_Minutes, g_Walk_Steps);
     borgStageSteps(g_Post_Rest_Minutes, g_Post_Rest_Steps);
-    borgStageBoxes(f2);
+    borgStageBoxes(*this);
 
     if (const std::optional<live::BorgLayout> layout = graphs::shownBorgLayout()) {
-        graphs::drawBorgOverlay(f2, *layout, {.chestOutline = platform::colour::kBlack});
+        graphs::drawBorgOverlay(*this, *layout, {.chestOutline = platform::colour::kBlack});
     }
-    f2.setMousePointer(platform::Form::DefaultPointer);
+    setMousePointer(DefaultPointer);
 }
 
 void Module1::Walk_Window_Close(int bandRestStart, bool keepBorgBoxes) {
-    Form2& f2 = Forms::Form2();
-    for (platform::VSDraw* graph : {f2.VSDraw1, f2.VSDraw2}) {
+    Forms::Form2().Walk_Window_Close(bandRestStart, keepBorgBoxes);
+}
+
+void Form2::Walk_Window_Close(int bandRestStart, bool keepBorgBoxes) {
+    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
         graph->setAction(0);
         graph->setPenColor(kBorgStagePhasePen);
     }
     g_Band_Rest_Start = bandRestStart;
     g_Band_Walk_Start = g_Pre_Rest_Samples;
-    borgStagePhaseLines(f2, g_Pre_Rest_Samples);
+    borgStagePhaseLines(*this, g_Pre_Rest_Samples);
     g_Band_Walk_End = g_Window_Samples - g_Post_Rest_Samples - g_Tail_Shortfall;
     g_Band_Rest_End = g_Window_Samples - g_Tail_Shortfall;
-    borgStagePhaseLines(f2, g_Band_Walk_End);
+    borgStagePhaseLines(*this, g_Band_Walk_End);
     if (!keepBorgBoxes) {
         Walk_Window_Borg_Marks();
         return;
     }
-    f2.SSCommand11->setCaption(QStringLiteral("作 成"));
-    f2.VSDraw1->setBackColor(platform::colour::kWhite);
-    f2.VSDraw2->setBackColor(platform::colour::kWhite);
-    f2.setMousePointer(platform::Form::DefaultPointer);
+    SSCommand11->setCaption(QStringLiteral("作 成"));
+    VSDraw1->setBackColor(platform::colour::kWhite);
+    VSDraw2->setBackColor(platform::colour::kWhite);
+    setMousePointer(DefaultPointer);
 }

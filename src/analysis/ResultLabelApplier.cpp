@@ -1,5 +1,4 @@
-#include "analysis/ResultLabelApplier.h"
-
+#include "analysis/ResultPublishing.h"
 #include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
@@ -55,15 +54,15 @@ void applyOne(const LabelWrite& w) {
 
 }  // namespace
 
-void applyLabelWrites(const std::vector<LabelWrite>& writes,
-                      const std::function<void(int quantity, qint64 index)>& recompute) {
-    for (const LabelWrite& w : writes) {
-        if (w.kind == WriteKind::Recompute) {
+}  // namespace analysis
+
+void Form2::applyLabelWrites(const std::vector<analysis::LabelWrite>& writes,
+                             const std::function<void(int quantity, qint64 index)>& recompute) {
+    for (const analysis::LabelWrite& w : writes) {
+        if (w.kind == analysis::WriteKind::Recompute) {
             recompute(w.index, w.value);
         } else {
-            shell::skipOnFailure([&] { applyOne(w); });
+            shell::skipOnFailure([&] { analysis::applyOne(w); });
         }
     }
 }
-
-}  // namespace analysis

@@ -2,7 +2,6 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/TrendGlobals.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -72,13 +71,6 @@ void keepCutWindow(const CutResult& r) {
     g_Window_First = r.windowFirst;
     g_Graph_Walk_Start_Time = r.graphWalkStartTime;
     g_Window_End_Time = r.windowEndTime;
-}
-
-void lockCutControls(Form2& f2, bool locked) {
-    for (QWidget* w : std::initializer_list<QWidget*>{&f2.SSPanel6[3], f2.SSCommand4, f2.SSCommand7,
-                                                      f2.SSFrame2, f2.SSFrame4}) {
-        w->setEnabled(!locked);
-    }
 }
 
 }  // namespace analysis

@@ -2,8 +2,6 @@
 
 #include "analysis/WalkWindowCut.h"
 
-class Form2;
-
 // The walk-window cut over the shown recording, shared by the cut around a walk-start time and
 // the cut around a walk start picked on the graph.
 namespace analysis {
@@ -19,7 +17,5 @@ void restoreShownSeries(int last);
 void keepWalkStopFill(const CutResult& r);
 // The cut window and its range into the program-wide window values.
 void keepCutWindow(const CutResult& r);
-// The graph buttons that must wait while a cut is under way.
-void lockCutControls(Form2& f2, bool locked);
 
 }  // namespace analysis

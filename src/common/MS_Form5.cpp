@@ -1,5 +1,11 @@
 #include "common/MS_Form5.h"
 
+#include <utility>
+
+#include "common/EventFlags.h"
+#include "common/MessageBoxes.h"
+#include "platform/Beep.h"
+
 PEDION_DEFINE_FORM(MS_Form5)
 
 MS_Form5::MS_Form5() {
@@ -26,4 +32,23 @@ void MS_Form5::いいえ_Click() {
 
 void MS_Form5::キャンセル_Click() {
     answer(0);
+}
+
+int messageboxes::showThreeLines(const QString& title, const std::array<QString, 3>& lines,
+                                 const Button& yes, const Button& cancel, const Button& no) {
+    MS_Form5& box = Forms::MS_Form5();
+    box.setCaption(title);
+    for (int i = 0; i <= 2; ++i) {
+        box.Ms_bun[i].setCaption(lines[std::size_t(i)]);
+    }
+    const std::pair<platform::SSCommand*, const Button&> buttons[] = {
+        {box.はい, yes}, {box.キャンセル, cancel}, {box.いいえ, no}};
+    for (const auto& [command, button] : buttons) {
+        command->setCaption(button.caption);
+        command->setVisible(button.shown);
+    }
+    g_Ms_Result = 0;
+    platform::Beep();
+    box.showForm(true);
+    return g_Ms_Result;
 }

@@ -8,6 +8,10 @@
 
 PEDION_DECLARE_FORM(Form12)
 
+namespace device {
+struct OpenedRecording;
+}
+
 // The oximeter memory download window "データ ダウンロード": the selected device's settings, the
 // download button whose caption is the state of a download, the progress strip, the list of the
 // recordings found in the dump and the data-linking box.
@@ -113,6 +117,11 @@ public:
     void List1_DblClick();
     void List1_KeyDown(int& KeyCode, int Shift);
 
+    // The download port opened on the port found in the port list, or on g_Com_Port
+    // (Module1_ComPort.cpp).
+    void Com_Port_Auto_Get12();
+    void Com_Port_Open12();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -121,6 +130,11 @@ protected:
 private:
     // The opening of a listed recording into the long-recording window.
     void openForLongRecording();
+    // The opened recording in the main window's graphs, captions and tabs, its data-linking mark
+    // in the list, and this window moved to the lower edge of the screen, clear of the graphs
+    // (Form12_open_show.cpp).
+    void showOpenedRecording(const device::OpenedRecording& opened);
+    void moveOutOfTheWay();
 
     // The two readings of a dump, each with its listing; false when the reception ended the
     // event itself (a silent reset, or the clock correction).

@@ -349,7 +349,7 @@ void Form12::List1_DblClick() {
         return;
     }
     if (!decoded.layout) {
-        device::showOpenedRecording(*this, opened);
+        showOpenedRecording(opened);
         return;
     }
     if (opened.Open_Invalid) {
@@ -361,7 +361,7 @@ void Form12::List1_DblClick() {
     skipOnFailure([&] { Command1[0].setEnabled(true); });
 
     device::openSeries(*decoded.layout, opened);
-    device::showOpenedRecording(*this, opened);
+    showOpenedRecording(opened);
 }
 
 // Enter opens the row like a double click; Enter and the arrows end the quiet time a history

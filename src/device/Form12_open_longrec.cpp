@@ -57,7 +57,7 @@ void Form12::openForLongRecording() {
     List1->setFocus();
     platform::DoEvents();
     if (!opened.Open_Invalid) {
-        device::moveOutOfTheWay(*this);
+        moveOutOfTheWay();
     }
     setMousePointer(DefaultPointer);
 }

@@ -214,12 +214,12 @@ void rowShowListAndTabs(Form2& f, Form12& w) {
 
 }  // namespace
 
-void device::moveOutOfTheWay(Form12& w) {
-    w.moveTwips((platform::screenWidthTwips() - w.widthTwips()) / 50,
-                platform::screenHeightTwips() - w.heightTwips());
+void Form12::moveOutOfTheWay() {
+    moveTwips((platform::screenWidthTwips() - widthTwips()) / 50,
+              platform::screenHeightTwips() - heightTwips());
 }
 
-void device::showOpenedRecording(Form12& w, const OpenedRecording& opened) {
+void Form12::showOpenedRecording(const device::OpenedRecording& opened) {
     Form2& f = Forms::Form2();
     // A capped recording's series ends at its cap; counting past it would show and save empty
     // samples.
@@ -236,7 +236,7 @@ void device::showOpenedRecording(Form12& w, const OpenedRecording& opened) {
     g_Plot_X_Built = 0;
     rowShowPickLists(f);
 
-    const bool linking = w.Check3->value() == 1;
+    const bool linking = Check3->value() == 1;
     if (!linking) {
         skipOnFailure([&] { f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール")); });
         skipOnFailure(Module1::Data_File_Show);
@@ -256,7 +256,7 @@ void device::showOpenedRecording(Form12& w, const OpenedRecording& opened) {
         f.SSFrame1->setEnabled(false);
         g_Data_File_Invalid = 0;
     } else {
-        rowShowFileCaptions(f, w, trimBlanks(opened.row));
+        rowShowFileCaptions(f, *this, trimBlanks(opened.row));
         f.Command6->setEnabled(true);
         f.SSFrame1->setEnabled(true);
         skipOnFailure([&] { f.Command4[1].setEnabled(true); });
@@ -266,16 +266,16 @@ void device::showOpenedRecording(Form12& w, const OpenedRecording& opened) {
     f.SSPanel4->setEnabled(true);
     f.SSPanel7->setEnabled(true);
     skipOnFailure([&] { f.Frame16[0].setEnabled(true); });
-    skipOnFailure([&] { w.Command1[0].setEnabled(true); });
-    w.Label14->setCaption(trimBlanks(g_DL_Model_Saved));
+    skipOnFailure([&] { Command1[0].setEnabled(true); });
+    Label14->setCaption(trimBlanks(g_DL_Model_Saved));
     g_Test_File_Loaded = 1;
     g_First_Draw_Done = 0;
     g_New_Data_Loaded = 1;
 
-    if (linking && !rowShowLinking(f, w, opened)) {
+    if (linking && !rowShowLinking(f, *this, opened)) {
         return;
     }
-    rowShowListAndTabs(f, w);
+    rowShowListAndTabs(f, *this);
     bool rtCapture = false;
     skipOnFailure(
         [&] { rtCapture = trimBlanks(f.Label23[5].caption()) == device::kRtCaptureFileCaption; });
@@ -286,7 +286,7 @@ void device::showOpenedRecording(Form12& w, const OpenedRecording& opened) {
     f.Command6->setEnabled(!opened.Open_Invalid);
     f.SSCommand11->setEnabled(!opened.Open_Invalid);
     if (!opened.Open_Invalid) {
-        device::moveOutOfTheWay(w);
+        moveOutOfTheWay();
     }
-    w.setMousePointer(platform::Form::DefaultPointer);
+    setMousePointer(platform::Form::DefaultPointer);
 }

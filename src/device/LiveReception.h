@@ -38,6 +38,10 @@ public:
     void Timer2_Timer();
     void Timer24_Timer();
     void Rx_Input_Clear();
+    // The oximeter port opened on the port found in the port list, or on g_Com_Port
+    // (Module1_ComPort.cpp).
+    void Com_Port_Auto_Get();
+    void Com_Port_Open();
 
 private:
     void Rx_Continua(int startSecond);

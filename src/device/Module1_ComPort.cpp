@@ -4,6 +4,7 @@
 #include "device/Form12.h"
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
+#include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
@@ -105,34 +106,46 @@ bool failed(int failure) {
 namespace Module1 {
 
 void Com_Port_Auto_Get() {
+    Forms::Form2().reception().Com_Port_Auto_Get();
+}
+void Com_Port_Open() {
+    Forms::Form2().reception().Com_Port_Open();
+}
+void Com_Port_Auto_Get12() {
+    Forms::Form12().Com_Port_Auto_Get12();
+}
+void Com_Port_Open12() {
+    Forms::Form12().Com_Port_Open12();
+}
+
+}  // namespace Module1
+
+void device::LiveReception::Com_Port_Auto_Get() {
     g_Port_Error = 0;
-    if (failed(searchAndOpen(Forms::Form2().receptionPort(), nullptr))) {
+    if (failed(searchAndOpen(*PDQComm2, nullptr))) {
         showNotice(device::autoPortFailure(g_Dev_Slot_Auto));
     }
 }
 
-void Com_Port_Open() {
+void device::LiveReception::Com_Port_Open() {
     g_Port_Error = 0;
-    const int failure = openByHand(Forms::Form2().receptionPort(), true);
+    const int failure = openByHand(*PDQComm2, true);
     if (failed(failure)) {
         showTwoLines(device::portOpenFailure(failure, g_Dev_Slot, g_Com_Port));
     }
 }
 
-void Com_Port_Auto_Get12() {
+void Form12::Com_Port_Auto_Get12() {
     g_Port_Error = 0;
-    Form12& download = Forms::Form12();
-    if (failed(searchAndOpen(*download.PDQComm1, &download.Label5[7]))) {
+    if (failed(searchAndOpen(*PDQComm1, &Label5[7]))) {
         showTwoLines(device::autoPortFailure12(g_Dev_Slot_Auto));
     }
 }
 
-void Com_Port_Open12() {
+void Form12::Com_Port_Open12() {
     g_Port_Error = 0;
-    const int failure = openByHand(*Forms::Form12().PDQComm1, false);
+    const int failure = openByHand(*PDQComm1, false);
     if (failed(failure)) {
         showTwoLines(device::portOpenFailure12(failure, g_Dev_Slot, g_Com_Port));
     }
 }
-
-}  // namespace Module1

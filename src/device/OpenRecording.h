@@ -54,10 +54,4 @@ void openSeries(SampleLayout layout, OpenedRecording& opened);
 void markInvalid(platform::Label& fileCaption);
 void notifyInvalid(Form12& window, SampleLayout layout);
 
-// The recording in the main window's graphs, captions and tabs, its data-linking mark in the
-// download list, and the download window moved out of the way.
-void showOpenedRecording(Form12& window, const OpenedRecording& opened);
-// The download window goes to the lower edge of the screen, clear of the graphs.
-void moveOutOfTheWay(Form12& window);
-
 }  // namespace device

@@ -107,7 +107,7 @@ void Form2::WT_6mw_Graph() {
     g_Range_Start_Index = r.rangeStartIndex;
     g_Range_State = 1;
     shell::skipOnFailure([&] { Label19[1].setVisible(false); });
-    analysis::lockCutControls(*this, true);
+    lockCutControls(true);
     if (r.outcome == analysis::CutOutcome::NoWindowStart) {
         platform::Beep();
         return;
@@ -153,7 +153,7 @@ void Form2::WT_6mw_Graph() {
     Module1::Trend_Graph_Draw();
     g_Range_State = 0;
     Command6->setEnabled(true);
-    analysis::lockCutControls(*this, false);
+    lockCutControls(false);
     g_Saved_Window_First = g_Window_First;
     g_Saved_Window_Samples = g_Window_Samples;
     Module1::Walk_Window_Close(0, MUS_Down_Cut_Flag == 1);

@@ -427,6 +427,14 @@ public:
     platform::Label* Label20 = nullptr;
     // The scale captions from the standard scale of the parameters.
     void Range_Scale_Standard();
+    // The analysis of the shown range and the graphs it draws (Module1_F22*.cpp); the module's
+    // names forward to them.
+    void F22_Analysis_Refresh();
+    void F22_Range_Graph();
+    void F22_Trend_Graph();
+    void F22_Threshold_Stats();
+    void F22_Drop_Rise_Stats();
+    void F22_Time_Axis_Labels();
 
 private:
     void makeRangeAxis();

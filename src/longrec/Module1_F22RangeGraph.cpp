@@ -136,7 +136,11 @@ void rangeTraces(platform::VSDraw& g1, platform::VSDraw& g2, platform::VSDraw& s
 }  // namespace
 
 void Module1::F22_Range_Graph() {
-    Form22& f = Forms::Form22();
+    Forms::Form22().F22_Range_Graph();
+}
+
+void Form22::F22_Range_Graph() {
+    Form22& f = *this;
     platform::VSDraw& spo2 = f.VSDraw6[8];
     platform::VSDraw& pulse = f.VSDraw6[7];
     platform::VSDraw& strip = f.VSDraw6[10];

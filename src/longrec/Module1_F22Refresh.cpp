@@ -30,7 +30,11 @@ void refreshGraphsAndStatistics() {
 }  // namespace
 
 void Module1::F22_Analysis_Refresh() {
-    Form22& f = Forms::Form22();
+    Forms::Form22().F22_Analysis_Refresh();
+}
+
+void Form22::F22_Analysis_Refresh() {
+    Form22& f = *this;
     shell::skipOnFailure([&] {
         f.Label44[81].setEnabled(true);
         f.Label44[80].setEnabled(true);

@@ -95,10 +95,14 @@ void runsCountColour(platform::Label& cell, double value, int limit, std::uint32
 }  // namespace
 
 void Module1::F22_Drop_Rise_Stats() {
+    Forms::Form22().F22_Drop_Rise_Stats();
+}
+
+void Form22::F22_Drop_Rise_Stats() {
     if (g_Spo2_Drop_Hidden == 1) {
         return;
     }
-    Form22& f = Forms::Form22();
+    Form22& f = *this;
     Module1::Graph_Colour_Set();
     const std::uint32_t colour30 = live::paletteColour(g_Graph_Color_30);
     const int interval = g_Sample_Interval;

@@ -65,7 +65,11 @@ QString thresholdSampleTime(int index) {
 }  // namespace
 
 void Module1::F22_Threshold_Stats() {
-    Form22& f = Forms::Form22();
+    Forms::Form22().F22_Threshold_Stats();
+}
+
+void Form22::F22_Threshold_Stats() {
+    Form22& f = *this;
     g_Spo2_Max = 0;
     g_Spo2_Min = 100;
     g_Pulse_Max = 0;

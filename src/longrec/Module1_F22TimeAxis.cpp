@@ -10,12 +10,16 @@
 #include "store/ShownSeries.h"
 
 void Module1::F22_Time_Axis_Labels() {
+    Forms::Form22().F22_Time_Axis_Labels();
+}
+
+void Form22::F22_Time_Axis_Labels() {
     const std::optional<std::array<QString, 18>> labels = longrec::timeAxisLabels(
         g_Sample_Interval, g_F22_View_Start, g_F22_View_Count, g_Sample_Time.heldSpan());
     if (!labels) {
         return;
     }
-    Form22& f = Forms::Form22();
+    Form22& f = *this;
     for (int k = 0; k <= 17; ++k) {
         f.Label33[k].setCaption((*labels)[static_cast<std::size_t>(k)]);
     }

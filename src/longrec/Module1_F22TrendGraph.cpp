@@ -138,7 +138,11 @@ void trendLimitLines(platform::VSDraw& d, const TrendGraphScale& s, std::uint32_
 }  // namespace
 
 void Module1::F22_Trend_Graph() {
-    Form22& f = Forms::Form22();
+    Forms::Form22().F22_Trend_Graph();
+}
+
+void Form22::F22_Trend_Graph() {
+    Form22& f = *this;
     platform::VSDraw& spo2 = f.VSDraw1[0];
     platform::VSDraw& pulse = f.VSDraw1[1];
     Module1::Graph_Colour_Set();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "analysis/PhaseWindows.h"
 #include "live/LiveExtremes.h"
@@ -15,6 +17,11 @@
 
 PEDION_DECLARE_FORM(Form2)
 
+namespace analysis {
+struct EngineInput;
+struct LabelWrite;
+struct PublishInput;
+}  // namespace analysis
 namespace graphs {
 class EvaluationPages;
 }
@@ -427,6 +434,7 @@ public:
     void Text4_LostFocus();
     void Text8_KeyPress(int& KeyAscii);
     void Text8_KeyDown(int& KeyCode, int Shift);
+
 public:
     // A box or frame moves into the container it belongs to, keeping whether it is shown.
     static void moveInto(QWidget& control, QWidget* container);
@@ -778,6 +786,19 @@ public:
     platform::SSPanel* SSPanel8 = nullptr;
 
     void Blu_6mw_Analysis();
+    // The shown test's pass over its input, the recovery against an edited rest reference, and the
+    // window's extremes with the time and header lines (analysis/Module1_*.cpp).
+    void publishShownAnalysis(const analysis::EngineInput& in);
+    void Baseline_Select();
+    void showExtremesAndTimes();
+    // The main window's fields every pass publishes beside its results.
+    void readMainWindowFields(analysis::PublishInput& in);
+    // Carries the publishing out on the main window and the launcher; a write that fails is
+    // passed over. A Recompute step is handed to `recompute` with its quantity and index.
+    void applyLabelWrites(const std::vector<analysis::LabelWrite>& writes,
+                          const std::function<void(int quantity, qint64 index)>& recompute);
+    // Opens the per-minute Borg boxes of both kinds that are open, greys the others.
+    void enableBorgBoxes(const std::array<bool, 75>& open);
     // The scales of the trend graphs: the standard lines over a redrawn graph, the automatic
     // scale and its limits.
     void Standard_Line();
@@ -799,6 +820,12 @@ public:
     // The walk-window cut: the selected-range read-out it hides, and the rebuild of the window
     // on the same series that the walk-stop handlers run.
     void Walk_Window_Rebuild();
+    // The cut around g_Walk_Start_Time, its closing steps, and the graph buttons that wait while a
+    // cut is under way (analysis/Module1_WalkWindow*.cpp).
+    void Walk_Window_Make();
+    void Walk_Window_Borg_Marks();
+    void Walk_Window_Close(int bandRestStart, bool keepBorgBoxes);
+    void lockCutControls(bool locked);
 
 private:
     void makeWindowCutControls();

@@ -92,6 +92,8 @@ void CommandButton::mouseMoveEvent(QMouseEvent* event) {
     emit MouseMove(threed::mouseButtonCode(event->buttons()), threed::shiftCode(event->modifiers()),
                    twips(event->position().x()), twips(event->position().y()));
     QPushButton::mouseMoveEvent(event);
+    // The move is the button's own: the frame beneath never hears it.
+    event->accept();
 }
 
 // MouseUp comes before the Click of the release.

@@ -22,6 +22,8 @@ void OptionButton::mouseMoveEvent(QMouseEvent* event) {
     emit MouseMove(threed::mouseButtonCode(event->buttons()), threed::shiftCode(event->modifiers()),
                    threed::twipsX(event), threed::twipsY(event));
     QRadioButton::mouseMoveEvent(event);
+    // The move is the button's own: the frame beneath never hears it.
+    event->accept();
 }
 
 void OptionButton::setValue(bool on) {

@@ -1,6 +1,6 @@
 #include "reports/ActiveReport10.h"
 
-#include "reports/LongRecReportSource.h"
+#include "reports/ReportEntryPoints.h"
 #include "reports/ReportToolbarClick.h"
 
 PEDION_DEFINE_FORM(ActiveReport10)
@@ -30,8 +30,7 @@ void ActiveReport10::ActiveReport_ReportStart() {
 }
 
 void ActiveReport10::ActiveReport_ToolbarClick(const platform::ReportTool& tool) {
-    reports::Report_Toolbar_Click(*this, tool.id, reports::longRecReportMember(),
-                                  reports::longRecWindowSource());
+    Report_Toolbar_Click(tool.id, reports::longRecReportMember(), reports::longRecWindowSource());
 }
 
 namespace reports {

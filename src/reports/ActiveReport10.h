@@ -27,10 +27,3 @@ private:
     void fillHeader();
     void fillStatistics();
 };
-
-namespace reports {
-
-// Report kind of the long-recording print job: previewed, or its copies printed.
-void activeReport10Entry(const ReportRun& run);
-
-}  // namespace reports

@@ -89,7 +89,7 @@ void ActiveReport10::fillHeader() {
     set(508, [&] { return f.Label17[24].caption().trimmed(); });
     set(341, [&] { return f.Combo15->text().trimmed(); });
     set(180, [&] { return f.Text3[0].text().trimmed(); });
-    set(184, [] { return reports::reportFacilityText(); });
+    set(184, [] { return reportFacilityText(); });
     for (int k = 0; k <= 8; ++k) {
         set(r10::kAxisElapsed[k], [&] { return f.Label33[k].caption().trimmed(); });
         set(r10::kAxisClock[k], [&] { return f.Label33[9 + k].caption().trimmed(); });

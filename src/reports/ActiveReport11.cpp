@@ -3,6 +3,7 @@
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/ReportComponent.h"
+#include "reports/ReportEntryPoints.h"
 #include "reports/ReportSources.h"
 #include "store/TimeText.h"
 

@@ -29,10 +29,3 @@ private:
     void fillDistanceLines();
     void fillComparedTest();
 };
-
-namespace reports {
-
-// Report kind of the print job: previewed, or its copies printed.
-void activeReport11Entry(const ReportRun& run);
-
-}  // namespace reports

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
+#include "reports/ReportEntryPoints.h"
 #include "reports/ReportSources.h"
 
 PEDION_DEFINE_FORM(ActiveReport12)

@@ -38,10 +38,3 @@ private:
     void fillLapRowCells(int lapTimeFirst, int lengthFirst, const QString& slotLength, int slot,
                          bool trimLapTime);
 };
-
-namespace reports {
-
-// Report kind of the print job: previewed, or its copies printed.
-void activeReport12Entry(const ReportRun& run);
-
-}  // namespace reports

@@ -22,10 +22,3 @@ private:
     void fillResults();
     void fillAxisCaptions();
 };
-
-namespace reports {
-
-// Report kind of the print job: previewed, or its copies printed.
-void activeReport13Entry(const ReportRun& run);
-
-}  // namespace reports

@@ -2,6 +2,7 @@
 
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
+#include "reports/ReportEntryPoints.h"
 #include "reports/ReportSources.h"
 #include "shell/Form11.h"
 #include "store/TimeText.h"

@@ -19,10 +19,3 @@ private:
     void fillTable();
     void fillAxisCaptions();
 };
-
-namespace reports {
-
-// Report kind of the print job: previewed, or its copies printed.
-void activeReport15Entry(const ReportRun& run);
-
-}  // namespace reports

@@ -1,12 +1,12 @@
 #include "ActiveReport16.h"
 
 #include "ActiveReport16Fields.h"
-#include "PageReport.h"
 #include "ReportFieldText.h"
 #include "ReportSources.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
+#include "reports/ReportEntryPoints.h"
 
 namespace reports {
 
@@ -164,9 +164,7 @@ Report16Fields report16Layout(ReportPage& p) {
     return f;
 }
 
-namespace {
-
-void r16Fill(ReportPage& p, const Report16Fields& f, Form2& f2) {
+void ActiveReport16::fillPage(ReportPage& p, const Report16Fields& f, Form2& f2) {
     // Pictures: while past tests are compared the walk graphs are the kept snapshots.
     p.item(f.images[0]).image = drawingPicture(f2.VSDraw6.at(3));
     p.item(f.images[1]).image = drawingPicture(f2.VSDraw7.at(2));
@@ -213,19 +211,23 @@ void r16Fill(ReportPage& p, const Report16Fields& f, Form2& f2) {
     p.setText(f.walkStop, stop.isEmpty() ? QStringLiteral("歩行中止タイム：_________") : stop);
 }
 
-}  // namespace
+ActiveReport16::ActiveReport16() : PageReport(QStringLiteral("歩行テストデータ"), buildPage) {}
 
-ReportPage buildActiveReport16() {
+ReportPage ActiveReport16::buildPage() {
     ReportPage page;
     const Report16Fields f = report16Layout(page);
     Form2& f2 = Forms::Form2();
-    r16Fill(page, f, f2);
-    report16FillResults(page, f, f2);
+    fillPage(page, f, f2);
+    fillResults(page, f, f2);
     return page;
 }
 
+ReportPage buildActiveReport16() {
+    return ActiveReport16::buildPage();
+}
+
 void activeReport16Entry(const ReportRun& run) {
-    PageReport report(QStringLiteral("歩行テストデータ"), buildActiveReport16);
+    ActiveReport16 report;
     runLayoutReport(report, run);
 }
 

@@ -4,8 +4,6 @@
 
 #include "ReportPage.h"
 
-class Form2;
-
 namespace reports {
 
 // The fields of walk-test report I that its start fills, by their place in the page.
@@ -33,8 +31,5 @@ struct Report16Fields {
 // The page's fixed captions and lines, and the comparison table and results fields.
 Report16Fields report16Layout(ReportPage& page);
 void report16LayoutResults(ReportPage& page, Report16Fields& f);
-
-// The comparison table, the axes, the lap lines and the results table.
-void report16FillResults(ReportPage& page, const Report16Fields& f, Form2& f2);
 
 }  // namespace reports

@@ -1,3 +1,4 @@
+#include "ActiveReport16.h"
 #include "ActiveReport16Fields.h"
 #include "LapReportRules.h"
 #include "ReportFieldText.h"
@@ -86,7 +87,7 @@ void report16LayoutResults(ReportPage& p, Report16Fields& f) {
     }
 }
 
-void report16FillResults(ReportPage& p, const Report16Fields& f, Form2& f2) {
+void ActiveReport16::fillResults(ReportPage& p, const Report16Fields& f, Form2& f2) {
     // Comparison table: the shown test and the first seven compared ones.
     const int source[6] = {103, 93, 113, 83, 123, 19};
     const QChar unit[6] = {QChar(), 'm', 'm', '%', 'm', 'K'};

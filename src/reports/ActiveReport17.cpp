@@ -2,13 +2,13 @@
 
 #include <QDir>
 
-#include "PageReport.h"
 #include "PatientReportList.h"
 #include "ReportFieldText.h"
 #include "ReportSources.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
+#include "reports/ReportEntryPoints.h"
 
 #include "CompareValues.h"
 #include "graphs/TrendGlobals.h"
@@ -213,13 +213,13 @@ P17Fields p17Layout(ReportPage& p) {
 
 void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
     p.setText(f.date, printDateText(platform::clock().today()));
-    p.setText(f.title, reportTitleText(27));
-    fillPatientHeader(p, f.header);
+    p.setText(f.title, ReportWindow::reportTitleText(27));
+    PageReport::fillPatientHeader(p, f.header);
     p.setText(f.header[17], textAfterColon(sourceCaption(f2.Label11, 15)));
     // The name prints the twenty characters after the colon, its two blanks among them.
     p.setText(f.header[0], textRightAfterColon(sourceCaption(f2.Label11, 1), 20));
     p.setText(f.comment, sourceText(f2.Text3, 0).trimmed());
-    p.setText(f.facility, reportFacilityText());
+    p.setText(f.facility, ReportWindow::reportFacilityText());
     const QString stop = sourceCaption(f2.Label42, 1).trimmed();
     p.setText(f.walkStop, stop.isEmpty() ? QStringLiteral("歩行中止タイム：__________") : stop);
     for (int i = 0; i < 3; ++i) {
@@ -269,9 +269,9 @@ void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
             p.setText(f.results[r][c], sourceCaption(f2.Label17, resultSource[r][c]).trimmed());
         }
     }
-    p.item(f.spo2).image = trendPicture(f2.VSDraw1, 1);
-    p.item(f.pulse).image = trendPicture(f2.VSDraw2, 2);
-    p.item(f.alarm).image = trendPicture(f2.VSDraw3, 0);
+    p.item(f.spo2).image = ReportWindow::trendPicture(f2.VSDraw1, 1);
+    p.item(f.pulse).image = ReportWindow::trendPicture(f2.VSDraw2, 2);
+    p.item(f.alarm).image = ReportWindow::trendPicture(f2.VSDraw3, 0);
     p.item(f.distanceGraph).image = drawingPicture(f2.VSDraw6.at(2));
     // The keys wear the colours of the graph's first two series.
     for (int i = 0; i < 2; ++i) {
@@ -338,7 +338,9 @@ PatientListSource p17ListSource(const ReportPage& p, const P17Fields& f, Form2& 
 
 }  // namespace
 
-ReportPage buildActiveReport17() {
+ActiveReport17::ActiveReport17() : PageReport(QStringLiteral("歩行テストデータ"), buildPage) {}
+
+ReportPage ActiveReport17::buildPage() {
     ReportPage page;
     const P17Fields f = p17Layout(page);
     Form2& f2 = Forms::Form2();
@@ -357,8 +359,12 @@ ReportPage buildActiveReport17() {
     return page;
 }
 
+ReportPage buildActiveReport17() {
+    return ActiveReport17::buildPage();
+}
+
 void activeReport17Entry(const ReportRun& run) {
-    PageReport report(QStringLiteral("歩行テストデータ"), buildActiveReport17);
+    ActiveReport17 report;
     runLayoutReport(report, run);
 }
 

@@ -1,15 +1,20 @@
 #pragma once
 
-#include "ReportEntries.h"
 #include "ReportPage.h"
+#include "reports/PageReport.h"
 
 namespace reports {
 
-// The walk-test report for the patient: one A4 page filled from the main window as it stands.
-ReportPage buildActiveReport17();
+// The walk-test report for the patient: one A4 page, laid out and filled from the main window
+// as it stands at every start.
+class ActiveReport17 : public PageReport {
+public:
+    ActiveReport17();
 
-// Report kind 6: the preview (its tools export the samples and the page) or a print of the run's
-// copies.
-void activeReport17Entry(const ReportRun& run);
+    static ReportPage buildPage();
+};
+
+// The page of the walk-test report for the patient.
+ReportPage buildActiveReport17();
 
 }  // namespace reports

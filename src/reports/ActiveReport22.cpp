@@ -13,6 +13,7 @@
 #include "platform/VSDraw.h"
 #include "reports/LayoutReport.h"
 #include "reports/LongRecReportRules.h"
+#include "reports/ReportEntryPoints.h"
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
 

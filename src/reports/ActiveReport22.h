@@ -1,6 +1,5 @@
 #pragma once
 
-#include "reports/ReportEntries.h"
 #include "reports/ReportWindow.h"
 
 PEDION_DECLARE_FORM(ActiveReport22)
@@ -30,10 +29,3 @@ private:
     // The PDF tool (ActiveReport22_pdf.cpp).
     void exportPdf();
 };
-
-namespace reports {
-
-// Report kind of the long-recording print job: previewed, or its copies printed.
-void activeReport22Entry(const ReportRun& run);
-
-}  // namespace reports

@@ -128,8 +128,7 @@ void ActiveReport3::Detail_Format() {
 }
 
 void ActiveReport3::ActiveReport_ToolbarClick(const platform::ReportTool& tool) {
-    reports::Report_Toolbar_Click(*this, tool.id, reports::historyListMember(),
-                                  reports::mainWindowSource());
+    Report_Toolbar_Click(tool.id, reports::historyListMember(), reports::mainWindowSource());
 }
 
 void printHistoryList(const platform::VSFlexGrid& grid, int rowCount) {

@@ -6,6 +6,7 @@
 #include "common/SkipOnFailure.h"
 #include "reports/DataListRows.h"
 #include "reports/LayoutReport.h"
+#include "reports/ReportEntryPoints.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
 #include "settings/SettingsGlobals.h"

@@ -3,7 +3,6 @@
 #include <QString>
 #include <optional>
 
-#include "reports/ReportEntries.h"
 #include "reports/ReportWindow.h"
 
 PEDION_DECLARE_FORM(ActiveReport4)
@@ -36,10 +35,3 @@ private:
     // last of `rows` rows.
     void fillGroup(int g, int k, double rows, std::optional<int> reference);
 };
-
-namespace reports {
-
-// Report kind 7 of the print jobs: previewed, or its copies printed.
-void activeReport4Entry(const ReportRun& run);
-
-}  // namespace reports

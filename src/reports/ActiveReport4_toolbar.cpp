@@ -1,6 +1,5 @@
 #include "longrec/Form22.h"
 #include "reports/ActiveReport4.h"
-#include "reports/LongRecReportSource.h"
 #include "reports/ReportToolbarClick.h"
 #include "reports/SampleCsv.h"
 
@@ -39,5 +38,5 @@ reports::ToolbarMember dataListMember() {
 }  // namespace
 
 void ActiveReport4::ActiveReport_ToolbarClick(const platform::ReportTool& tool) {
-    reports::Report_Toolbar_Click(*this, tool.id, dataListMember(), dataListSource());
+    Report_Toolbar_Click(tool.id, dataListMember(), dataListSource());
 }

@@ -1,5 +1,6 @@
 #include "reports/ActiveReport7.h"
 
+#include "reports/ReportEntryPoints.h"
 #include "reports/ReportToolbarClick.h"
 
 PEDION_DEFINE_FORM(ActiveReport7)
@@ -17,8 +18,7 @@ void ActiveReport7::ActiveReport_ReportStart() {
 }
 
 void ActiveReport7::ActiveReport_ToolbarClick(const platform::ReportTool& tool) {
-    reports::Report_Toolbar_Click(*this, tool.id, reports::representativeMember(),
-                                  reports::mainWindowSource());
+    Report_Toolbar_Click(tool.id, reports::representativeMember(), reports::mainWindowSource());
 }
 
 namespace reports {

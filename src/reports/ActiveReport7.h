@@ -43,10 +43,3 @@ private:
     void fillShownWalk();
     void fillShownResults();
 };
-
-namespace reports {
-
-// Report kind of the print job: previewed, or its copies printed.
-void activeReport7Entry(const ReportRun& run);
-
-}  // namespace reports

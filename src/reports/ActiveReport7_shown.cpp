@@ -7,7 +7,6 @@
 #include "reports/CompareValues.h"
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
-#include "reports/ReportTwoHeader.h"
 #include "reports/ReportTwoText.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
@@ -98,9 +97,9 @@ void ActiveReport7::fillShownTest() {
 
 void ActiveReport7::fillShownPictures() {
     Form2& f = Forms::Form2();
-    step([&] { image(QStringLiteral("Image2")).setPicture(reports::trendPicture(f.VSDraw1, 1)); });
-    step([&] { image(QStringLiteral("Image1")).setPicture(reports::trendPicture(f.VSDraw2, 2)); });
-    step([&] { image(QStringLiteral("Image5")).setPicture(reports::trendPicture(f.VSDraw3, 0)); });
+    step([&] { image(QStringLiteral("Image2")).setPicture(trendPicture(f.VSDraw1, 1)); });
+    step([&] { image(QStringLiteral("Image1")).setPicture(trendPicture(f.VSDraw2, 2)); });
+    step([&] { image(QStringLiteral("Image5")).setPicture(trendPicture(f.VSDraw3, 0)); });
     const std::pair<const char*, int> scales[] = {
         {"Image8", 0}, {"Image9", 1}, {"Image11", 3}, {"Image12", 4}};
     for (const auto& [name, index] : scales) {
@@ -128,7 +127,7 @@ void ActiveReport7::fillShownHeader() {
     set(177, [&] { return trimBlanks(f.Label17[6].caption()); });
     set(149, [&] { return trimBlanks(f.Label17[23].caption()); });
     set(508, [&] { return trimBlanks(f.Label17[24].caption()); });
-    reports::fillReportTwoPatientRows(*this);
+    fillReportTwoPatientRows();
     set(341, [&] { return trimBlanks(f.Combo15->text()); });
     for (int i = 0; i < 9; ++i) {
         set(r7aTimeAxis[i], [&] { return f.Label3[i].caption(); });

@@ -1,5 +1,6 @@
 #include "reports/ActiveReport8.h"
 
+#include "reports/ReportEntryPoints.h"
 #include "reports/ReportToolbarClick.h"
 
 PEDION_DEFINE_FORM(ActiveReport8)
@@ -22,8 +23,7 @@ void ActiveReport8::ActiveReport_ReportStart() {
 }
 
 void ActiveReport8::ActiveReport_ToolbarClick(const platform::ReportTool& tool) {
-    reports::Report_Toolbar_Click(*this, tool.id, reports::walkReportMember(),
-                                  reports::mainWindowSource());
+    Report_Toolbar_Click(tool.id, reports::walkReportMember(), reports::mainWindowSource());
 }
 
 namespace reports {

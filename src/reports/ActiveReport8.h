@@ -41,10 +41,3 @@ private:
         }
     }
 };
-
-namespace reports {
-
-// Report kind of the print job: previewed, or its copies printed.
-void activeReport8Entry(const ReportRun& run);
-
-}  // namespace reports

@@ -8,7 +8,6 @@
 #include "reports/ActiveReport8Rules.h"
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
-#include "reports/ReportTwoHeader.h"
 #include "reports/ReportTwoText.h"
 #include "store/TimeText.h"
 
@@ -53,7 +52,7 @@ void ActiveReport8::fillHeaderBlocks() {
     copy(149, [&] { return trimBlanks(f.Label17[6].caption()); });
     copy(934, [&] { return trimBlanks(f.Label17[23].caption()); });
     copy(508, [&] { return trimBlanks(f.Label17[24].caption()); });
-    reports::fillReportTwoPatientRows(*this);
+    fillReportTwoPatientRows();
     copy(975, [&] { return trimBlanks(f.Combo15->text()); });
 
     for (int i = 0; i < 9; ++i) {

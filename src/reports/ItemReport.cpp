@@ -158,7 +158,7 @@ void ItemReport::fillLoadedComparedTest(const QString& noteName) {
 }
 
 void ItemReport::ActiveReport_ToolbarClick(const platform::ReportTool& tool) {
-    Report_Toolbar_Click(*this, tool.id, toolbarMember(), mainWindowSource());
+    Report_Toolbar_Click(tool.id, toolbarMember(), mainWindowSource());
 }
 
 ToolbarMember ItemReport::toolbarMember() const {

@@ -29,6 +29,11 @@ protected:
                                     const QString& caption = QString(), double points = 9);
     // The title (Label1) from the parameter window's report text and the print date (Label85).
     void fillTitleAndPrintDate(int titleField);
+    // The patient rows both versions of walk-test report II print under the same label names:
+    // name, ID, doctor, therapist, department, birth date and sex after their colons, age, height
+    // and weight with their units, BMI, the test comment and the facility name
+    // (ReportTwoHeader.cpp).
+    void fillReportTwoPatientRows();
     // One filling step: a failure (a control the layout or a window does not hold) ends only
     // this step and the control keeps what it had.
     template <class Step>

@@ -90,7 +90,7 @@ void PageReport::ActiveReport_ReportStart() {
 }
 
 void PageReport::ActiveReport_ToolbarClick(const platform::ReportTool& tool) {
-    Report_Toolbar_Click(*this, tool.id, walkReportMember(), mainWindowSource());
+    Report_Toolbar_Click(tool.id, walkReportMember(), mainWindowSource());
 }
 
 }  // namespace reports

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 
 #include "LayoutReport.h"
@@ -15,6 +16,10 @@ namespace reports {
 class PageReport : public LayoutReport {
 public:
     PageReport(QString tag, std::function<ReportPage()> build);
+
+    // The patient block both walk-test pages print at their head, from the main window's header
+    // lines, age, height, weight, recording times and staff: slots 0 to 16 of `header`.
+    static void fillPatientHeader(ReportPage& page, const std::array<int, 18>& header);
 
 protected:
     void ActiveReport_ReportStart() override;

@@ -1,16 +1,6 @@
 #include "reports/ReportEntries.h"
 
-#include "reports/ActiveReport10.h"
-#include "reports/ActiveReport11.h"
-#include "reports/ActiveReport12.h"
-#include "reports/ActiveReport13.h"
-#include "reports/ActiveReport15.h"
-#include "reports/ActiveReport16.h"
-#include "reports/ActiveReport17.h"
-#include "reports/ActiveReport22.h"
-#include "reports/ActiveReport4.h"
-#include "reports/ActiveReport7.h"
-#include "reports/ActiveReport8.h"
+#include "reports/ReportEntryPoints.h"
 
 #include <map>
 #include <utility>

@@ -4,15 +4,17 @@
 #include "ReportPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "reports/PageReport.h"
+#include "reports/ReportWindow.h"
 #include "settings/Form10.h"
 
 namespace reports {
 
-QString reportTitleText(int titleField) {
+QString ReportWindow::reportTitleText(int titleField) {
     return Forms::Form10().Text14[titleField].text().trimmed();
 }
 
-QString reportFacilityText() {
+QString ReportWindow::reportFacilityText() {
     return Forms::Form10().Text14[1].text().trimmed();
 }
 
@@ -20,7 +22,7 @@ QImage drawingPicture(const platform::VSDraw* surface) {
     return surface ? surface->picture() : QImage();
 }
 
-QImage trendPicture(const platform::VSDraw* graph, int snapshotIndex) {
+QImage ReportWindow::trendPicture(const platform::VSDraw* graph, int snapshotIndex) {
     if (g_Cmp_Count != 0) {
         const platform::PictureBox* box = Forms::Form2().Picture1.at(snapshotIndex);
         return box ? box->picture().toImage() : QImage();
@@ -28,7 +30,7 @@ QImage trendPicture(const platform::VSDraw* graph, int snapshotIndex) {
     return drawingPicture(graph);
 }
 
-void fillPatientHeader(ReportPage& p, const std::array<int, 18>& header) {
+void PageReport::fillPatientHeader(ReportPage& p, const std::array<int, 18>& header) {
     Form2& f2 = Forms::Form2();
     // Which header line of the main window each slot prints, after its colon.
     const int afterColon[17] = {1, 2, 0, -1, 9, -1, -1, 13, -1, -1, -1, -1, -1, -1, -1, 12, 3};

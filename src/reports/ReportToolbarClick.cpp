@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "common/ProgramFolders.h"
+#include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/FileDialog.h"
@@ -155,6 +156,20 @@ ToolbarSource mainWindowSource() {
     return source;
 }
 
+ToolbarSource longRecWindowSource() {
+    Form22& form = Forms::Form22();
+    ToolbarSource source;
+    source.patientId = form.Text2[0].text();
+    source.patientName = form.Text2[1].text();
+    source.orderNumber = form.Text2[6].text();
+    source.nameHeader = form.Label11[1].caption();
+    source.dialog = Forms::Form2().CommonDialog1;
+    source.windowSamples = g_Window_Samples;
+    source.samples = [] { return shownWindowSamples(); };
+    source.programFolder = g_Start_Dir;
+    return source;
+}
+
 ToolbarMember representativeMember() {
     ToolbarMember member;
     member.noDataMessage =
@@ -196,17 +211,25 @@ ToolbarMember historyListMember() {
     return member;
 }
 
-void Report_Toolbar_Click(ReportWindow& report, std::int16_t id, const ToolbarMember& member,
-                          const ToolbarSource& source) {
+ToolbarMember longRecReportMember() {
+    ToolbarMember member = walkReportMember();
+    member.csvShortageOld = member.csvShortageNew;
+    return member;
+}
+
+}  // namespace reports
+
+void reports::ReportWindow::Report_Toolbar_Click(std::int16_t id, const ToolbarMember& member,
+                                                 const ToolbarSource& source) {
     switch (id) {
         case tool::kCsv:
             if (!member.hasCsv) {
                 return;
             }
-            toolbarCsv(report, member, source);
+            toolbarCsv(*this, member, source);
             break;
         case tool::kPdf:
-            toolbarPdf(report, member, source);
+            toolbarPdf(*this, member, source);
             break;
         case tool::kClose:
         case platform::reporttool::kPrint:
@@ -214,7 +237,5 @@ void Report_Toolbar_Click(ReportWindow& report, std::int16_t id, const ToolbarMe
         default:
             return;
     }
-    report.unload();
+    unload();
 }
-
-}  // namespace reports

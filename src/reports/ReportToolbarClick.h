@@ -13,8 +13,6 @@ class FileDialog;
 
 namespace reports {
 
-class ReportWindow;
-
 // Where a report's exports take their fields from: the window that showed the report.
 struct ToolbarSource {
     QString patientId;
@@ -32,6 +30,10 @@ struct ToolbarSource {
 
 // The main window's fields, its file dialog and its shown window.
 ToolbarSource mainWindowSource();
+// The long-recording window's fields for the exports of its reports: its name, ID and order
+// number boxes and its name line; the file dialog is the main window's, which every report
+// shares.
+ToolbarSource longRecWindowSource();
 
 // What a report's toolbar does differently from the others.
 struct ToolbarMember {
@@ -66,11 +68,9 @@ ToolbarMember representativeMember();
 ToolbarMember walkReportMember();
 // The test-history list: PDF under "2.PDF", no CSV.
 ToolbarMember historyListMember();
-
-// The toolbar click of a report: CSV export (990), PDF export (991), close (992 and the
-// component's print tool). Every handled tool closes the report window; other tools do nothing.
-void Report_Toolbar_Click(ReportWindow& report, std::int16_t id, const ToolbarMember& member,
-                          const ToolbarSource& source);
+// The SpO2 and pulse-rate report's exports: as the walk-test reports, but with the common
+// CSV shortage text on both systems.
+ToolbarMember longRecReportMember();
 
 // The messages a failed export shows (written in place of the completion message).
 extern const QString kCsvFailedMessage;

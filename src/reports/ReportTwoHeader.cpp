@@ -1,5 +1,3 @@
-#include "reports/ReportTwoHeader.h"
-
 #include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
@@ -19,10 +17,10 @@ constexpr int kTwoHeaderAfterColon[][2] = {{946, 1},  {945, 2}, {971, 3}, {976, 
 
 }  // namespace
 
-void fillReportTwoPatientRows(platform::ReportComponent& report) {
+void LayoutReport::fillReportTwoPatientRows() {
     Form2& f = Forms::Form2();
-    const auto set = [&report](int cell, auto text) {
-        shell::skipOnFailure([&] { report.label(labelName(cell)).setCaption(text()); });
+    const auto set = [this](int cell, auto text) {
+        shell::skipOnFailure([&] { label(labelName(cell)).setCaption(text()); });
     };
     for (const auto& [cell, header] : kTwoHeaderAfterColon) {
         set(cell, [&] { return textAfterColon(f.Label11[header].caption()); });

@@ -5,7 +5,14 @@
 
 #include "platform/ReportComponent.h"
 
+namespace platform {
+class VSDraw;
+}
+
 namespace reports {
+
+struct ToolbarMember;
+struct ToolbarSource;
 
 // What every report class shares: its placement on activation, the common opening of its start
 // and the operating-system version its toolbar reads.
@@ -22,6 +29,18 @@ public:
 
     // Places the window as the print job does before a show or print: centred on the screen.
     void centreOnScreen();
+
+    // The report title and the facility name of the parameter window.
+    static QString reportTitleText(int titleField);
+    static QString reportFacilityText();
+    // The picture of a trend graph for a report: the graph as drawn, or, while past tests are
+    // compared (the graphs then show them), the snapshot kept in the comparison panel's Picture1.
+    static QImage trendPicture(const platform::VSDraw* graph, int snapshotIndex);
+
+    // The toolbar click: CSV export (990), PDF export (991), close (992 and the component's print
+    // tool). Every handled tool closes the report window; other tools do nothing.
+    void Report_Toolbar_Click(std::int16_t id, const ToolbarMember& member,
+                              const ToolbarSource& source);
 
 protected:
     // Sizes the window to 0.9 of the screen height and centres it.

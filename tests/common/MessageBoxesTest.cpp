@@ -5,12 +5,14 @@
 #include <QTimer>
 #include <functional>
 
+#include "ScreenPress.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
 #include "common/MS_Form4.h"
 #include "common/MS_Form5.h"
 #include "common/MS_form.h"
+#include "common/MessageBoxes.h"
 #include "common/ScreenModeState.h"
 #include "platform/Twips.h"
 #include "store/ParamGlobals.h"
@@ -433,4 +435,51 @@ TEST_F(MessageBoxes, TouchingAClosedBoxMakesAFreshOneInItsDesignState) {
     EXPECT_EQ(second.はい->caption(), "は　い");
     EXPECT_TRUE(second.Ms_bun[0].caption().isEmpty());
     EXPECT_FALSE(second.isVisible());
+}
+
+// The shared three-line question shows the caller's title, lines and buttons, and answers with
+// the button pressed; a box closed unanswered answers 0 whatever an earlier box left.
+TEST_F(MessageBoxes, ThreeLineQuestionShowsItsTextsAndAnswersWithThePressedButton) {
+    struct Case {
+        const char* name;
+        bool noShown;
+        // The button pressed; null closes the box by its frame.
+        std::function<SSCommand*(MS_Form5&)> press;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"はい", false, [](MS_Form5& b) { return b.はい; }, 1},
+        {"スキップ", false, [](MS_Form5& b) { return b.キャンセル; }, 0},
+        {"いいえ shown", true, [](MS_Form5& b) { return b.いいえ; }, 2},
+        {"closed", false, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_Ms_Result = 1;
+        QStringList texts;
+        std::vector<bool> shown;
+        bool pressed = false;
+        QTimer::singleShot(0, [&] {
+            MS_Form5& box = Forms::MS_Form5();
+            texts = {box.caption(),           box.Ms_bun[0].caption(), box.Ms_bun[1].caption(),
+                     box.Ms_bun[2].caption(), box.はい->caption(),     box.キャンセル->caption(),
+                     box.いいえ->caption()};
+            shown = {box.はい->isVisible(), box.キャンセル->isVisible(), box.いいえ->isVisible()};
+            pressed = !c.press || testsupport::click(*c.press(box));
+            // A press that reached nothing must not leave the modal show waiting.
+            if (!c.press || !pressed) {
+                box.close();
+            }
+        });
+        const int answer = messageboxes::showThreeLines(
+            " 印刷", {"一行目", "二行目", "三行目"}, {"はい"}, {"スキップ"}, {"いいえ", c.noShown});
+        EXPECT_TRUE(pressed);
+        EXPECT_EQ(answer, c.expected);
+        EXPECT_EQ(g_Ms_Result, c.expected);
+        EXPECT_EQ(texts, (QStringList{" 印刷", "一行目", "二行目", "三行目", "はい", "スキップ",
+                                      "いいえ"}));
+        EXPECT_EQ(shown, (std::vector<bool>{true, true, c.noShown}));
+        EXPECT_FALSE(Forms::MS_Form5_Loaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

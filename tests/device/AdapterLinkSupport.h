@@ -4,7 +4,9 @@
 
 #include "AtAdapter.h"
 #include "PtyPair.h"
+#include "ScreenPress.h"
 #include "SerialTestSupport.h"
+#include "TabPress.h"
 #include "device/AdapterGlobals.h"
 #include "device/AdapterReply.h"
 #include "device/Form20.h"
@@ -54,6 +56,22 @@ protected:
         while (clock.now() < end) {
             settle();
             clock.advance(50);
+        }
+        settle();
+    }
+
+    // Shows the window as its opening does and presses the tabs of a page, as the clinician
+    // comes to it: outer 0 is the pairing strip (inner 0 single, 1 multi), outer 1 the
+    // communication check.
+    void showPage(int outer, int inner = 0) { showPage(form, outer, inner); }
+    static void showPage(Form20& window, int outer, int inner) {
+        if (!window.isVisible()) {
+            window.show();
+            settle();
+        }
+        ASSERT_TRUE(testsupport::pressTab(*window.SSTab1, outer));
+        if (outer == 0) {
+            ASSERT_TRUE(testsupport::pressTab(*window.SSTab2, inner));
         }
         settle();
     }

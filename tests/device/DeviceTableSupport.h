@@ -59,8 +59,6 @@ inline Form1& tablesWindow(int tab) {
         f.Text4[r].setText(QString());
         f.Text14[r].setText(QString());
     }
-    f.resize(1000, 760);
-    f.SSTab1->setGeometry(0, 0, 1000, 760);
     f.SSTab1->setTab(tab);
     f.show();
     f.activateWindow();

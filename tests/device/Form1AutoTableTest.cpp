@@ -32,6 +32,7 @@ Form1& autoWindow(int makerSlot, const QString& model) {
     g_Dev_Slot = 5;
     g_Com_Port = 8;
     f.Row_Baud[5] = 19200;
+    // Unreachable by a press: the automatic table's tab gives way to the last other tab.
     f.Option12_Click(row);
     return f;
 }
@@ -119,6 +120,7 @@ TEST(Form1AutoTable, ChoosingARowColoursAndEnablesOnlyThatRow) {
     f.Combo14[7].setText(QStringLiteral("Masimo"));
     f.Combo15[7].setText(QStringLiteral(" 9 "));
     g_Dev_Rx_Mode_Auto[7] = 1;
+    // Unreachable by a press: the automatic table's tab gives way to the last other tab.
     f.Option12_Click(7);
 
     EXPECT_EQ(g_Dev_Slot_Auto, 7);
@@ -154,6 +156,7 @@ TEST(Form1AutoTable, ChoosingARowColoursAndEnablesOnlyThatRow) {
 
     // A reception form outside 0 and 1 leaves both buttons as they are.
     g_Dev_Rx_Mode_Auto[4] = 5;
+    // Unreachable by a press: the automatic table's tab gives way to the last other tab.
     f.Option12_Click(4);
     EXPECT_TRUE(f.Option11[0].value());
     EXPECT_EQ(g_Dev_Rx_Mode_Auto[4], 5);
@@ -165,6 +168,7 @@ TEST(Form1AutoTable, EnterOnAMemoChoosesTheNextRow) {
     const QString memo = QString(16, QChar(0x3042));
     for (const auto [row, next] : {std::pair{2, 3}, std::pair{9, 0}}) {
         SCOPED_TRACE(row);
+        // Unreachable by a press: the automatic table's tab gives way to the last other tab.
         f.Option12_Click(row);
         f.Text14[row].setText(memo);
         f.Text14[row].setFocus();
@@ -196,6 +200,7 @@ TEST(Form1AutoTable, DeviceWindowButtonChecksTheDeviceAndTheStoredPort) {
         g_Com_Port = 6;
         platform::BeepRecorder beeps;
         serialtest::BoxAnswerer boxes;
+        // Unreachable by a press: the automatic table's tab gives way to the last other tab.
         f.Command12_Click();
         if (c.message) {
             ASSERT_EQ(boxes.shown.size(), 1);

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "DeviceTableSupport.h"
+#include "ScreenPress.h"
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
@@ -29,7 +30,7 @@ Form1& byHandWindow(int makerSlot, const QString& model) {
     f.Combo4[row].setText(f.Combo4[row].list(makerSlot));
     f.Combo5[row].setText(model);
     f.Combo1[row].setText(QStringLiteral(" 4"));
-    f.Option2_Click(row);
+    EXPECT_TRUE(testsupport::click(f.Option2[row]));
     return f;
 }
 
@@ -120,7 +121,7 @@ TEST(Form1ByHandTable, ChoosingARowColoursAndEnablesOnlyThatRow) {
     f.Combo4[6].setText(QStringLiteral("Masimo"));
     g_Rx_Threshold = 10;
     g_Rx_Maker_Kind = 0;
-    f.Option2_Click(6);
+    ASSERT_TRUE(testsupport::click(f.Option2[6]));
 
     EXPECT_EQ(g_Dev_Slot, 6);
     EXPECT_EQ(g_Com_Port, 12);
@@ -206,7 +207,7 @@ TEST(Form1ByHandTable, EnterOnAMemoCutsItAndChoosesTheNextRow) {
     Form1& f = byHandWindow(tabletest::kNoninSlot, QStringLiteral("3150"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        f.Option2_Click(c.row);
+        ASSERT_TRUE(testsupport::click(f.Option2[c.row]));
         f.Text4[c.row].setText(c.memo);
         f.Text4[c.row].setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -248,13 +249,13 @@ TEST(Form1ByHandTable, SettingsButtonChecksTheDeviceAndThePort) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maker + std::string("/") + c.model);
         Form1& f = byHandWindow(tabletest::kNoninSlot, QStringLiteral("3150"));
-        f.Option2_Click(0);
+        ASSERT_TRUE(testsupport::click(f.Option2[0]));
         g_Dev_Maker = QString::fromLatin1(c.maker);
         g_Dev_Model = QString::fromLatin1(c.model);
         g_Com_Port = 0;
         platform::BeepRecorder beeps;
         serialtest::BoxAnswerer boxes;
-        f.Command2_Click();
+        ASSERT_TRUE(testsupport::click(*f.Command2));
         if (c.message) {
             ASSERT_EQ(boxes.shown.size(), 1);
             EXPECT_EQ(boxes.shown[0].caption, " Com Port番号");
@@ -281,7 +282,7 @@ TEST(Form1ByHandTable, SettingsButtonChecksTheDeviceAndThePort) {
         g_Dev_Model = QStringLiteral("3150");
         g_Com_Port = 40;
         serialtest::BoxAnswerer boxes;
-        f.Command2_Click();
+        ASSERT_TRUE(testsupport::click(*f.Command2));
         EXPECT_NE(g_Port_Error, 0);
         EXPECT_EQ(boxes.shown.size(), 1);
         EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
@@ -295,22 +296,27 @@ TEST(Form1ByHandTable, SettingsButtonChecksTheDeviceAndThePort) {
     g_Com_Port = 0;
     f.setMousePointer(platform::Form::Hourglass);
     serialtest::BoxAnswerer boxes;
-    f.Command2_Click();
+    ASSERT_TRUE(testsupport::click(*f.Command2));
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
 // The selected device's maker is taken when a row is chosen, not when it is edited.
 TEST(Form1ByHandTable, SettingsButtonUsesTheMakerTakenWhenTheRowWasChosen) {
     Form1& f = byHandWindow(tabletest::kMasimoSlot, QStringLiteral("3150"));
+    // A press on the chosen row changes nothing: the row is chosen anew by way of another.
+    const auto chooseAnew = [&f] {
+        ASSERT_TRUE(testsupport::click(f.Option2[4]));
+        ASSERT_TRUE(testsupport::click(f.Option2[3]));
+    };
     g_Row_Com_Port[3] = 0;
-    f.Option2_Click(3);
+    chooseAnew();
     ASSERT_TRUE(f.Combo4[3].setListIndex(tabletest::kNoninSlot));
     f.Combo5[3].setText(QStringLiteral("3150"));
     serialtest::BoxAnswerer boxes;
-    f.Command2_Click();
+    ASSERT_TRUE(testsupport::click(*f.Command2));
     EXPECT_TRUE(boxes.shown.isEmpty());
-    f.Option2_Click(3);
-    f.Command2_Click();
+    chooseAnew();
+    ASSERT_TRUE(testsupport::click(*f.Command2));
     EXPECT_EQ(boxes.shown.size(), 1);
 }
 
@@ -326,7 +332,7 @@ TEST(Form1ByHandTable, PairingButtonShowsAFreshPairingWindow) {
                      Forms::Form20().isModalShown();
         Forms::Form20().hide();
     });
-    f.Command8_Click();
+    ASSERT_TRUE(testsupport::click(*f.Command8));
     EXPECT_TRUE(shownFresh);
     EXPECT_TRUE(old.isNull() || old->isReleased());
 }

@@ -196,6 +196,7 @@ TEST(Form1Clock, ACorrectionPastItsValidDaysTurnsRedAndBlinks) {
     // choosing a black row stops it.
     Form1& f = Forms::Form1();
     f.Label6[kClockRow - 1].setForeColor(platform::colour::kBlack);
+    // Unreachable by a press: the automatic table's tab gives way to the last other tab.
     f.Option12_Click(kClockRow);
     ASSERT_TRUE(f.Timer5->enabled());
     EXPECT_EQ(f.Label7[0].caption(), QStringLiteral("機器 No_ 4 を補正します。"));
@@ -204,6 +205,7 @@ TEST(Form1Clock, ACorrectionPastItsValidDaysTurnsRedAndBlinks) {
     EXPECT_EQ(f.Label6[kClockRow].foreColor(), platform::colour::kBlack);
     virtualClock().advance(500);
     EXPECT_EQ(f.Label6[kClockRow].foreColor(), platform::colour::kRed);
+    // Unreachable by a press: the automatic table's tab gives way to the last other tab.
     f.Option12_Click(kClockRow - 1);
     EXPECT_FALSE(f.Timer5->enabled());
 }
@@ -221,6 +223,7 @@ TEST(Form1Clock, AResetAskedForIsDoneOnlyOnYes) {
         f.Timer5->setEnabled(true);
         platform::MsgBoxResponder boxes(c.answer);
 
+        // Unreachable by a press: the automatic table's tab gives way to the last other tab.
         emit f.Label6[kClockRow].DblClick();
 
         ASSERT_EQ(boxes.requests().size(), 1u);

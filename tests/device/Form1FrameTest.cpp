@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "PtyPair.h"
+#include "ScreenPress.h"
 #include "SerialTestSupport.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
@@ -48,6 +49,11 @@ void frameActivate(Form1& window) {
     QApplication::sendEvent(&window, &deactivate);
     QEvent activation(QEvent::WindowActivate);
     QApplication::sendEvent(&window, &activation);
+}
+
+// A frame's own ground, in its bottom-left corner, clear of the controls it holds.
+QPoint frameGround(const QWidget& frame) {
+    return QPoint(4, frame.height() - 4);
 }
 
 // How many entries of the port list name the port.
@@ -131,7 +137,7 @@ TEST(Form1Frame, ThePortListOpensAndClosesRefilledEachTime) {
     serialtest::mapPorts({{3, first.devicePath()}, {12, second.devicePath()}});
     Form1& window = frameWindow();
     window.show();
-    window.Command1_Click(2);
+    ASSERT_TRUE(testsupport::click(window.Command1[2]));
     EXPECT_TRUE(window.List1->isVisible());
     EXPECT_EQ(window.List1->heightTwips(), window.Frame1[2].heightTwips() * 2);
     EXPECT_EQ(frameListed(window, "(COM3)"), 1);
@@ -140,7 +146,7 @@ TEST(Form1Frame, ThePortListOpensAndClosesRefilledEachTime) {
     EXPECT_EQ(window.Command6->caption(), "表示");
 
     serialtest::mapPorts({{3, first.devicePath()}});
-    window.Command1_Click(2);
+    ASSERT_TRUE(testsupport::click(window.Command1[2]));
     EXPECT_FALSE(window.List1->isVisible());
     EXPECT_EQ(window.List1->heightTwips(), kComPortListClosedHeight);
     EXPECT_EQ(window.List1->listCount(), listed - 1);
@@ -161,7 +167,7 @@ TEST(Form1Frame, CloseAndActivationDropWhatWasNotSaved) {
 
     window.Text4[1].setText(QStringLiteral("typed"));
     window.Command3->setCaption(QStringLiteral("登録"));
-    window.Command1_Click(0);
+    ASSERT_TRUE(testsupport::click(window.Command1[0]));
     EXPECT_EQ(window.Text4[1].text(), "stored");
     EXPECT_EQ(window.Command3->caption(), "設定");
     EXPECT_FALSE(window.Text3[0].isEnabled());
@@ -176,31 +182,38 @@ TEST(Form1Frame, ARefusedSaveKeepsTheWindowOpen) {
     frameActivate(window);
     window.Row_Baud[1] = 0;
     serialtest::BoxAnswerer boxes;
-    window.Command1_Click(1);
+    ASSERT_TRUE(testsupport::click(window.Command1[1]));
     EXPECT_EQ(boxes.shown.size(), 1);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.Save_Refused, 0);
     window.Row_Baud[1] = 9600;
     window.Text4[1].setText(QStringLiteral("saved"));
-    window.Command1_Click(1);
+    ASSERT_TRUE(testsupport::click(window.Command1[1]));
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(testsupport::readProgramFile("Pulse_Model.FIL").mid(5464 + 30, 6), "saved ");
 }
 
 TEST(Form1Frame, GroupClicksDisconnectTheAdapterButPairing) {
     Form1& window = frameWindow();
+    window.show();
     for (int i = 0; i <= 5; ++i) {
         SCOPED_TRACE(i);
         Forms::Form20().Timer25->setEnabled(false);
-        window.Frame5_Click(i);
+        if (window.Frame5[i].isVisible()) {
+            ASSERT_TRUE(testsupport::clickAt(window.Frame5[i], frameGround(window.Frame5[i])));
+        } else {
+            // Unreachable by a press: the automatic table's tab gives way to the last other tab.
+            window.Frame5_Click(i);
+        }
         EXPECT_EQ(Forms::Form20().Timer25->enabled(), i != 5);
     }
 }
 
 TEST(Form1Frame, TheHelpIconAsksForTheFirstPage) {
     Form1& window = frameWindow();
+    window.show();
     g_Help_Page = 9;
-    window.Image1_Click();
+    ASSERT_TRUE(testsupport::click(*window.Image1));
     EXPECT_EQ(g_Help_Heading, "パルスオキシメータの選択");
     EXPECT_EQ(g_Help_Page, 1);
     EXPECT_EQ(g_Help_Sub_Page, 1);
@@ -223,16 +236,20 @@ TEST(Form1Frame, ThePointerLightsAButtonAndTheGroundAroundItClearsIt) {
         }
     };
 
-    emit window.Command1[2].MouseMove(0, 0, 10, 10);
+    window.show();
+    ASSERT_TRUE(testsupport::hover(window.Command1[2]));
     EXPECT_EQ(window.Command1[2].backColor(), platform::colour::kLightGrey);
-    emit window.Frame1[0].MouseMove(0, 0, 10, 10);
+    grey({&window.Command1[0], &window.Command1[1]});
+    ASSERT_TRUE(testsupport::hoverAt(window.Frame1[2], frameGround(window.Frame1[2])));
     face({&window.Command1[0], &window.Command1[1], &window.Command1[2]});
 
     grey({window.Command2, window.Command6, window.Command8, window.Command12});
-    emit window.Frame5[3].MouseMove(0, 0, 10, 10);
+    ASSERT_TRUE(testsupport::hoverAt(window.Frame5[3], frameGround(window.Frame5[3])));
     face({window.Command2, window.Command6, window.Command8, window.Command12});
 
     grey({&window.Command7[0], &window.Command7[1], &window.Command7[2]});
+    // Unreachable by a press: the clock panel lies on the automatic table's tab, which gives way
+    // to the last other tab.
     emit window.SSPanel1->MouseMove(0, 0, 10, 10);
     face({&window.Command7[0], &window.Command7[1], &window.Command7[2]});
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QTest>
 
 #include "FullDisk.h"
 #include "PtyPair.h"
@@ -170,6 +171,13 @@ Form1& saveWindow(const SaveFixture& fixture) {
     return window;
 }
 
+// Shown and active: its activation has read the registry, so what is typed from here on stays.
+void showSaveWindow(Form1& window) {
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
 QByteArray saveFile() {
     return testsupport::readProgramFile("Pulse_Model.FIL");
 }
@@ -296,10 +304,11 @@ TEST(Form1Save, SavingTestsThePortFirst) {
             elsewhere.setCommPort(7);
             elsewhere.setPortOpen(true);
         }
+        showSaveWindow(window);
         window.Text4[5].setText(QStringLiteral("edited"));
         serialtest::BoxAnswerer boxes;
 
-        window.Command1_Click(1);
+        ASSERT_TRUE(testsupport::click(window.Command1[1]));
 
         Form12& download = Forms::Form12();
         EXPECT_FALSE(download.PDQComm1->portOpen());
@@ -350,9 +359,10 @@ TEST(Form1Save, WithoutAPortTheSaveGoesStraightToTheFile) {
     fixture.bytes[4 + 3 * 2] = 0;
     Form1& window = saveWindow(fixture);
     ASSERT_EQ(g_Com_Port, 0);
+    showSaveWindow(window);
     window.Text4[5].setText(QStringLiteral("edited"));
     serialtest::BoxAnswerer boxes;
-    window.Command1_Click(1);
+    ASSERT_TRUE(testsupport::click(window.Command1[1]));
     EXPECT_TRUE(boxes.shown.isEmpty());
     EXPECT_EQ(saveFile().mid(kSaveMemo5, 6), "edited");
 }

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 #include "AdapterLinkSupport.h"
+#include "LiveTestSupport.h"
+#include "common/ProgramFolders.h"
 
 #include "device/AdapterGlobals.h"
 #include "device/LinkGlobals.h"
@@ -14,12 +16,22 @@ using adaptertest::kAdapterAddress;
 using adaptertest::kOximeterAddress;
 using Heard = QList<QPair<QString, qint64>>;
 
-class Form20Link : public adaptertest::AdapterLink {};
+using testsupport::click;
+
+// The shown window on its communication check, with a parameter file for its activation.
+class Form20Link : public adaptertest::AdapterLink {
+protected:
+    void SetUp() override {
+        AdapterLink::SetUp();
+        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
+        livetest::writeParams(store::Param_Record{});
+        showPage(1);
+    }
+};
 
 TEST_F(Form20Link, LinkStartSendsItsChainAndReadsTheAdapterInformation) {
     adapter.setMode(2);
-    form.SSTab1->setTab(1);
-    form.Command5_Click(1);
+    ASSERT_TRUE(click(form.Command5[1]));
     runFor(7000);
     EXPECT_EQ(heard(), (Heard{{"+++", 0}, {"AT+BTINFO?", 2000}, {"ATS1=0", 4000}, {"ATZ", 6000}}));
     EXPECT_EQ(g_BT_Info_Mode, 2);
@@ -67,7 +79,7 @@ TEST_F(Form20Link, LinkStopHangsUpByTheAdapterMode) {
         serialtest::mapPorts({{3, link.devicePath()}});
         clock.setNow(start);
         g_BT_Inquiry_Flag = c.inquiryFlag;
-        form.Command5_Click(2);
+        ASSERT_TRUE(click(form.Command5[2]));
         EXPECT_EQ(g_BT_Operation, device::kAdapterOpDisconnect);
         runFor(9000);
         Heard got;
@@ -82,7 +94,7 @@ TEST_F(Form20Link, LinkStopHangsUpByTheAdapterMode) {
 TEST_F(Form20Link, UnrequestedDisconnectInSlaveModeRestartsTheAdapter) {
     g_BT_Inquiry_Flag = 1;
     g_BT_Info_Mode = 1;
-    form.Command5_Click(4);
+    ASSERT_TRUE(click(form.Command5[4]));
     adapter.sendNow("\r\nDISCONNECT\r\n");
     runFor(3500);
     EXPECT_EQ(heard(), (Heard{{"ATZ", 3000}}));
@@ -90,7 +102,7 @@ TEST_F(Form20Link, UnrequestedDisconnectInSlaveModeRestartsTheAdapter) {
 
 TEST_F(Form20Link, ListCommandAndFreeTextGoOutAsChosen) {
     form.Combo2->setText(QStringLiteral("  AT+BTINFO? "));
-    form.Command5_Click(3);
+    ASSERT_TRUE(click(form.Command5[3]));
     EXPECT_EQ(g_BT_Pending_Query, QStringLiteral("AT+BTINFO?"));
     runFor(100);
     EXPECT_EQ(form.Adapter_Address, kAdapterAddress);
@@ -101,7 +113,7 @@ TEST_F(Form20Link, ListCommandAndFreeTextGoOutAsChosen) {
         form.Option5[mode].setValue(true);
         form.Text2->setText(QStringLiteral("ATZ"));
         const QByteArray before = adapter.received();
-        form.Command5_Click(5);
+        ASSERT_TRUE(click(form.Command5[5]));
         runFor(50);
         EXPECT_EQ(adapter.received().mid(before.size()), QByteArray(expected[mode])) << mode;
         EXPECT_EQ(form.List1->list(form.List1->listCount() - 1),
@@ -109,7 +121,7 @@ TEST_F(Form20Link, ListCommandAndFreeTextGoOutAsChosen) {
     }
     const QByteArray before = adapter.received();
     form.Text2->setText(QStringLiteral("   "));
-    form.Command5_Click(5);
+    ASSERT_TRUE(click(form.Command5[5]));
     runFor(50);
     EXPECT_EQ(adapter.received(), before);
 }
@@ -117,7 +129,7 @@ TEST_F(Form20Link, ListCommandAndFreeTextGoOutAsChosen) {
 TEST_F(Form20Link, AMissingPortIsReportedAndNothingGoesOut) {
     serialtest::BoxAnswerer boxes;
     g_Com_Port = 9;
-    form.Command5_Click(1);
+    ASSERT_TRUE(click(form.Command5[1]));
     runFor(3000);
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].caption, QStringLiteral(" 警告"));
@@ -128,18 +140,19 @@ TEST_F(Form20Link, AMissingPortIsReportedAndNothingGoesOut) {
 }
 
 TEST_F(Form20Link, InitialisationRestoresFactorySettingsOnlyWhenConfirmedTwice) {
+    showPage(0, 0);
     // "いいえ" at the first, then at the second question: nothing goes out.
     for (int yesBefore = 0; yesBefore < 2; ++yesBefore) {
         int asked = 0;
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
-                asked++ < yesBefore ? Forms::MS_Form2().はい_Click()
-                                    : Forms::MS_Form2().キャンセル_Click();
+                click(asked++ < yesBefore ? *Forms::MS_Form2().はい
+                                          : *Forms::MS_Form2().キャンセル);
             }
         });
         answer.start(10);
-        form.Command5_Click(8);
+        ASSERT_TRUE(click(form.Command5[8]));
         EXPECT_EQ(asked, yesBefore + 1);
     }
     runFor(100);
@@ -149,7 +162,7 @@ TEST_F(Form20Link, InitialisationRestoresFactorySettingsOnlyWhenConfirmedTwice) 
     {
         serialtest::BoxAnswerer yes;
         clock.setAdvanceOnDoEvents(true);
-        form.Command5_Click(8);
+        ASSERT_TRUE(click(form.Command5[8]));
         clock.setAdvanceOnDoEvents(false);
         ASSERT_EQ(yes.shown.size(), 3);
         EXPECT_EQ(yes.shown[0].line0,

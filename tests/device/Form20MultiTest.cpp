@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AdapterLinkSupport.h"
+#include "ListPress.h"
 #include "LiveTestSupport.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using adaptertest::kOximeterAddress;
+using testsupport::click;
 using Heard = QList<QPair<QString, qint64>>;
 
 const QString kNone = settings::kNoDeviceName;
@@ -33,11 +35,9 @@ protected:
         g_BT_Link_Mode = 0;
         adapter.setDevices({{kOximeterAddress, QStringLiteral("WristOx2"), QString()}});
         livetest::writeParams(store::Param_Record{});
-        form.show();
+        showPage(0, 1);
         // The port number that loading gives the window.
         form.PDQComm1->setCommPort(3);
-        form.SSTab1->setTab(0);
-        form.SSTab2->setTab(1);
         Module1::Settings_File_Get();
     }
 
@@ -45,8 +45,7 @@ protected:
     void choose(const QString& line) {
         form.List2[1].clear();
         form.List2[1].addItem(line);
-        form.List2[1].setListIndex(0);
-        form.List2_Click(1);
+        ASSERT_TRUE(testsupport::pressListRow(form.List2[1], 0));
     }
 
     // The full registration sequence with its times from `t0`, `multi` the mode command.
@@ -83,7 +82,7 @@ TEST_F(Form20Multi, RegisterWritesTheSlotsSwitchesToM1ReportsAndStoresTheSlots) 
     form.Option1[1].setValue(true);
     form.Combo1->setText(QStringLiteral("マルチ_M2"));
     serialtest::BoxAnswerer boxes;
-    form.Command1_Click(1);
+    ASSERT_TRUE(click(form.Command1[1]));
     runFor(20950);
     EXPECT_TRUE(boxes.shown.isEmpty());
     runFor(100);
@@ -109,9 +108,10 @@ TEST_F(Form20Multi, RegisterWritesTheSlotsSwitchesToM1ReportsAndStoresTheSlots) 
 
 TEST_F(Form20Multi, ResendWithM2RunsTheWholeSequenceAndStoresLinkMode2) {
     g_BT_Device_Address = kOximeterAddress;
+    showPage(1);
     form.Combo1->setText(QStringLiteral("マルチ_M2"));
     serialtest::BoxAnswerer boxes;
-    form.Command5_Click(6);
+    ASSERT_TRUE(click(form.Command5[6]));
     runFor(21050);
 
     EXPECT_EQ(heard(), registration(0, kZeros, QStringLiteral("AT+MULTI,2")));
@@ -137,10 +137,10 @@ TEST_F(Form20Multi, ARegistrationTheAdapterDidNotTakeAsksForARetryAndStoresNothi
     for (const Case& c : cases) {
         adapter.setSilent(c.silent);
         const QByteArray before = testsupport::readProgramFile(store::kParamFileName);
-        g_BT_Device_Address = kOximeterAddress;
+        choose(kOximeterAddress + QStringLiteral(",WristOx2,1F00"));
         form.Label1[12].setCaption(c.slot1Address);
         serialtest::BoxAnswerer boxes;
-        form.Command1_Click(1);
+        ASSERT_TRUE(click(form.Command1[1]));
         runFor(21050);
 
         ASSERT_EQ(boxes.shown.size(), 1) << c.what;
@@ -161,24 +161,26 @@ TEST_F(Form20Multi, ResendFollowsTheShownLinkMode) {
     g_BT_Pin[0] = QStringLiteral("1234");
     form.Text1->setText(QStringLiteral("9999"));
     form.Use_Typed_Pin = 1;
+    showPage(1);
     form.Combo1->setText(QStringLiteral("シングル"));
     g_BT_Step = 3;
-    form.Command5_Click(6);
+    ASSERT_TRUE(click(form.Command5[6]));
     runFor(2050);
     form.Timer3->setEnabled(false);
     EXPECT_EQ(adapter.commandTexts(), QStringList{QStringLiteral("AT+BTKEY=1234")});
 
     form.Combo1->setText(QStringLiteral("マルチ"));
-    form.Command5_Click(6);
+    ASSERT_TRUE(click(form.Command5[6]));
     runFor(3000);
     EXPECT_EQ(adapter.commandTexts().size(), 1);
     EXPECT_FALSE(form.Timer17->enabled());
 }
 
 TEST_F(Form20Multi, RegisterOnAMissingPortWarnsAndStartsNothing) {
+    choose(kOximeterAddress + QStringLiteral(",WristOx2,1F00"));
     form.PDQComm1->setCommPort(7);
     serialtest::BoxAnswerer boxes;
-    form.Command1_Click(1);
+    ASSERT_TRUE(click(form.Command1[1]));
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].caption, QStringLiteral(" 警告"));
     EXPECT_EQ(boxes.shown[0].line0, QStringLiteral("Com_Port番号  7 が 認識できません。"));
@@ -232,15 +234,21 @@ TEST_F(Form20Multi, TakingADeviceIntoItsOwnOrAnEmptySlotAsksNothing) {
     EXPECT_EQ(form.Label1[13].caption(), kNone);
 }
 
+// The switch shows only for a stored M2 link.
 TEST_F(Form20Multi, ChannelCycleSwitchesEvery125MsAndRestartsWhereItStopped) {
-    form.Command5_Click(4);
-    form.Command2_Click();
+    store::Param_Record stored;
+    stored.BT_Link_Mode = 2;
+    livetest::writeParams(stored);
+    Module1::Settings_File_Get();
+    showPage(1);
+    ASSERT_TRUE(click(form.Command5[4]));
+    ASSERT_TRUE(click(*form.Command2));
     EXPECT_EQ(form.Command2->caption(), QStringLiteral("M2_ON"));
     runFinely(1125);
-    form.Command2_Click();
+    ASSERT_TRUE(click(*form.Command2));
     EXPECT_EQ(form.Command2->caption(), QStringLiteral("M2_OFF"));
     runFinely(1000);
-    form.Command2_Click();
+    ASSERT_TRUE(click(*form.Command2));
     runFinely(250);
 
     EXPECT_EQ(heard(), (Heard{{"+++", 1000}, {"ATO1", 1125}, {"+++", 2250}, {"ATO2", 2375}}));
@@ -249,7 +257,7 @@ TEST_F(Form20Multi, ChannelCycleSwitchesEvery125MsAndRestartsWhereItStopped) {
 TEST_F(Form20Multi, MultiSearchTimesOut25SecondsAfterItsButton) {
     adapter.setDevices({});
     serialtest::BoxAnswerer boxes;
-    form.Command5_Click(7);
+    ASSERT_TRUE(click(form.Command5[7]));
     EXPECT_FALSE(form.Command1[1].isEnabled());
     runFor(24950);
     EXPECT_TRUE(boxes.shown.isEmpty());
@@ -267,7 +275,7 @@ TEST_F(Form20Multi, MultiSearchTimesOut25SecondsAfterItsButton) {
 
 TEST_F(Form20Multi, AFoundDeviceGoesToTheMultiListAndStopsTheTimeOut) {
     serialtest::BoxAnswerer boxes;
-    form.Command5_Click(7);
+    ASSERT_TRUE(click(form.Command5[7]));
     runFor(30000);
     EXPECT_TRUE(boxes.shown.isEmpty());
     EXPECT_FALSE(form.UNI_Timer2->enabled());

@@ -2,6 +2,7 @@
 
 #include "AdapterLinkSupport.h"
 #include "DemoDevices.h"
+#include "ListPress.h"
 #include "LiveTestSupport.h"
 #include "ScreenPress.h"
 #include "common/ProgramFolders.h"
@@ -27,7 +28,7 @@ protected:
 TEST_F(Form20Pairing, SearchSendsItsStepsEverySecondAndTimesOutAfter24AndAHalfSeconds) {
     adapter.setDevices({});
     serialtest::BoxAnswerer boxes;
-    form.Command5_Click(0);
+    ASSERT_TRUE(testsupport::click(form.Command5[0]));
     runFor(24450);
     EXPECT_TRUE(boxes.shown.isEmpty());
     EXPECT_EQ(heard(), (Heard{{"+++", 1000},
@@ -47,14 +48,13 @@ TEST_F(Form20Pairing, SearchSendsItsStepsEverySecondAndTimesOutAfter24AndAHalfSe
 
 TEST_F(Form20Pairing, AFoundDeviceFillsTheListAndStopsTheTimeOut) {
     serialtest::BoxAnswerer boxes;
-    form.Command5_Click(0);
+    ASSERT_TRUE(testsupport::click(form.Command5[0]));
     runFor(30000);
     EXPECT_TRUE(boxes.shown.isEmpty());
     ASSERT_GE(form.List2[0].listCount(), 1);
     EXPECT_TRUE(
         form.List2[0].list(0).startsWith(kOximeterAddress + QStringLiteral(",WristOx2,1F00")));
-    form.List2[0].setListIndex(0);
-    form.List2_Click(0);
+    ASSERT_TRUE(testsupport::pressListRow(form.List2[0], 0));
     EXPECT_EQ(g_BT_Device_Address, kOximeterAddress);
     EXPECT_EQ(form.Text3->text(), QStringLiteral("WristOx2"));
     EXPECT_EQ(form.Text1->text(), QStringLiteral("istOx2"));

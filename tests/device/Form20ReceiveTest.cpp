@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "AdapterLinkSupport.h"
+#include "LiveTestSupport.h"
+#include "common/ProgramFolders.h"
 #include "device/AdapterGlobals.h"
 #include "platform/Colors.h"
 
@@ -8,15 +10,17 @@ namespace {
 
 using adaptertest::kOximeterAddress;
 
-// The port open as a press leaves it, with the adapter silent so that only the test's bytes
-// arrive.
+// The port open as a press of the data list's clear leaves it, with the adapter silent so that only
+// the test's bytes arrive.
 class Form20Receive : public adaptertest::AdapterLink {
 protected:
     void SetUp() override {
         AdapterLink::SetUp();
         adapter.setSilent(true);
-        form.SSTab1->setTab(1);
-        form.Command5_Click(4);
+        g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
+        livetest::writeParams(store::Param_Record{});
+        showPage(1);
+        ASSERT_TRUE(testsupport::click(form.Command5[4]));
         ASSERT_TRUE(form.PDQComm1->portOpen());
     }
 

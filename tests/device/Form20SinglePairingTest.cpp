@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "AdapterLinkSupport.h"
+#include "ComboPress.h"
+#include "ListPress.h"
 #include "LiveTestSupport.h"
 #include "common/ProgramFolders.h"
 #include "device/AdapterGlobals.h"
@@ -42,8 +44,7 @@ protected:
         if (form.List2[0].listCount() == 0) {
             form.List2[0].addItem(line);
         }
-        form.List2[0].setListIndex(0);
-        form.List2_Click(0);
+        ASSERT_TRUE(testsupport::pressListRow(form.List2[0], 0));
         form.Text1->setText(pin);
     }
 
@@ -52,7 +53,7 @@ protected:
     // waits move the clock.
     void registerAndWait(qint64 firstStep) {
         clock.setAdvanceOnDoEvents(false);
-        form.Command1_Click(0);
+        ASSERT_TRUE(testsupport::click(form.Command1[0]));
         runFor(firstStep + 28000 - 100);
         clock.setAdvanceOnDoEvents(true);
         runFor(1000);
@@ -64,6 +65,14 @@ protected:
         return r;
     }
 
+    // The single link chosen again on the communication check, which reopens the port, then
+    // back to the single page.
+    void chooseSingleLink() {
+        showPage(1);
+        testsupport::chooseInCombo(*form.Combo1, QStringLiteral("シングル"));
+        showPage(0, 0);
+    }
+
     Heard heardSince(qsizetype from) const { return heard().mid(from); }
 
     serialtest::BoxAnswerer boxes;
@@ -72,7 +81,7 @@ protected:
 // Three passes of the seven steps one a second with a silent tick between them, "ATZ", and the
 // check 28 s after the first step, which the adapter's CONNECT in the second pass passes.
 TEST_F(Form20SinglePairing, SearchChooseAndRegisterStoresWhatTheAdapterConnected) {
-    form.Command5_Click(0);
+    ASSERT_TRUE(testsupport::click(form.Command5[0]));
     runFor(8000);
     ASSERT_EQ(form.List2[0].listCount(), 1);
     choose(QString(), QStringLiteral(" 1234 "));
@@ -130,7 +139,7 @@ TEST_F(Form20SinglePairing, SearchChooseAndRegisterStoresWhatTheAdapterConnected
 }
 
 TEST_F(Form20SinglePairing, MasterChoiceSetsTheAdapterMasterAndSaysSo) {
-    form.Combo1_Click();
+    chooseSingleLink();
     choose(kOximeterAddress + QStringLiteral(",WristOx2,1F00"), QStringLiteral("1234"));
     form.Option2[1].setValue(true);
     EXPECT_EQ(g_BT_Master_Choice, 1);
@@ -162,7 +171,7 @@ TEST_F(Form20SinglePairing, FailedPairingKeepsTheEarlierRegistration) {
         SCOPED_TRACE(c.what);
         boxes.shown.clear();
         adapter.setSilent(c.silent);
-        form.Combo1_Click();
+        chooseSingleLink();
         choose(kOximeterAddress + QStringLiteral(",WristOx2,1F00"), c.pin);
         registerAndWait(c.firstStep);
         ASSERT_EQ(boxes.shown.size(), 1);

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "AdapterLinkSupport.h"
+#include "ListPress.h"
 #include "LiveTestSupport.h"
 #include "common/ProgramFolders.h"
 #include "common/WindowRequests.h"
@@ -15,6 +16,7 @@ namespace {
 
 using adaptertest::kOximeterAddress;
 using Heard = QList<QPair<QString, qint64>>;
+using testsupport::click;
 
 class Form20Window : public adaptertest::AdapterLink {
 protected:
@@ -32,7 +34,7 @@ protected:
             clock.advance(50);
         });
         pusher.start(1);
-        window.Command1_Click(2);
+        EXPECT_TRUE(click(window.Command1[2]));
         pusher.stop();
         settle();
     }
@@ -41,8 +43,7 @@ protected:
 // On the single page the adapter is taken out of its link, one command a second, before the
 // window goes; on the other pages the window goes at once.
 TEST_F(Form20Window, BackButtonLeavesTheLinkOnlyFromTheSinglePage) {
-    form.SSTab1->setTab(0);
-    form.SSTab2->setTab(0);
+    showPage(0, 0);
     pressBack(form);
     EXPECT_FALSE(Forms::Form20_Loaded());
     EXPECT_EQ(heard(),
@@ -52,11 +53,10 @@ TEST_F(Form20Window, BackButtonLeavesTheLinkOnlyFromTheSinglePage) {
     const std::pair<int, int> elsewhere[] = {{0, 1}, {1, 0}};
     for (const auto& [outer, inner] : elsewhere) {
         Form20& window = Forms::Form20();
-        window.SSTab1->setTab(outer);
-        window.SSTab2->setTab(inner);
+        showPage(window, outer, inner);
         const qsizetype before = heard().size();
         const QDateTime pressed = clock.now();
-        window.Command1_Click(2);
+        ASSERT_TRUE(click(window.Command1[2]));
         settle();
         EXPECT_FALSE(Forms::Form20_Loaded()) << outer << inner;
         EXPECT_EQ(heard().size(), before) << outer << inner;
@@ -71,8 +71,7 @@ TEST_F(Form20Window, NameFieldsFilterKeysAndCutToSixtyBytes) {
     QApplication::setActiveWindow(&form);
     settle();
     form.List2[0].addItem(kOximeterAddress + QStringLiteral(",WristOx2,1F00"));
-    form.List2[0].setListIndex(0);
-    form.List2_Click(0);
+    ASSERT_TRUE(testsupport::pressListRow(form.List2[0], 0));
     ASSERT_TRUE(form.Text3->isEnabled());
 
     struct Case {
@@ -134,9 +133,8 @@ TEST_F(Form20Window, HelpIconAsksForThePageOfTheShownTab) {
         int subPage;
     } cases[] = {{0, 0, 0}, {0, 1, 1}, {1, 0, 2}};
     for (const auto& c : cases) {
-        form.SSTab1->setTab(c.outer);
-        form.SSTab2->setTab(c.inner);
-        form.Image1_Click();
+        showPage(c.outer, c.inner);
+        ASSERT_TRUE(click(*form.Image1));
         EXPECT_EQ(g_Help_Sub_Page, c.subPage);
         EXPECT_EQ(g_Help_Page, 17);
         EXPECT_EQ(g_Help_Heading, QStringLiteral("ペアリング情報の設定"));
@@ -148,17 +146,24 @@ TEST_F(Form20Window, HelpIconAsksForThePageOfTheShownTab) {
 // The pointer on a button marks it; on the frames around them the buttons get their face back.
 TEST_F(Form20Window, ThePointerMarksButtonsAndTheirFramesClearThem) {
     const std::uint32_t marked = platform::rgb(224, 224, 224);
-    emit form.Option1[2].MouseMove(0, 0, 10, 10);
-    emit form.Command5[0].MouseMove(0, 0, 10, 10);
-    emit form.Command1[2].MouseMove(0, 0, 10, 10);
+    // A frame's own ground, in its bottom-left corner, clear of the controls it holds.
+    const auto frameGround = [](QWidget& frame) { return QPoint(4, frame.height() - 4); };
+    showPage(0, 1);
+    ASSERT_TRUE(testsupport::hover(form.Option1[2]));
+    showPage(0, 0);
+    ASSERT_TRUE(testsupport::hover(form.Command5[0]));
+    ASSERT_TRUE(testsupport::hover(form.Command1[2]));
     EXPECT_EQ(form.Option1[2].backColor(), marked);
     EXPECT_EQ(form.Command5[0].backColor(), marked);
+    EXPECT_EQ(form.Command1[2].backColor(), marked);
 
-    emit form.Frame1[1].MouseMove(0, 0, 10, 10);
+    showPage(0, 1);
+    ASSERT_TRUE(testsupport::hoverAt(form.Frame1[1], frameGround(form.Frame1[1])));
     EXPECT_EQ(form.Option1[2].backColor(), platform::syscolor::kButtonFace);
     EXPECT_EQ(form.Command5[0].backColor(), marked);
 
-    emit form.Frame6[0].MouseMove(0, 0, 10, 10);
+    showPage(0, 0);
+    ASSERT_TRUE(testsupport::hoverAt(form.Frame6[0], frameGround(form.Frame6[0])));
     EXPECT_EQ(form.Command5[0].backColor(), platform::syscolor::kButtonFace);
     EXPECT_EQ(form.Command1[2].backColor(), platform::syscolor::kButtonFace);
 }

@@ -372,6 +372,7 @@ TEST_F(Form4Test, TheRegistryOpensTheWindowOnTheAutomaticTablesDevice) {
         }
     });
     closer.start(5);
+    // Unreachable by a press: the automatic table's tab gives way to the last other tab.
     Forms::Form1().Command12_Click();
     EXPECT_EQ(shownCaption, "リストックス設定");
     EXPECT_TRUE(device.commands().contains(Device::Command::Config));

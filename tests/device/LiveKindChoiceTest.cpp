@@ -6,6 +6,7 @@
 #include "LiveTestSupport.h"
 #include "Oximeter.h"
 #include "PtyPair.h"
+#include "ScreenPress.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
 #include "live/SampleClock.h"
@@ -92,7 +93,7 @@ protected:
 
 TEST_P(LiveKindChoice, TheLiveStartRunsAsTheWindowChose) {
     chooseInTheWindow(GetParam().option);
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     const auto caption = [this] { return form.SSCommand2->caption(); };
     // The connection check sees 11 good samples in a row after the first 24.
     runFor(60, [&] { return form.Check_Good_Count >= 11; });
@@ -109,7 +110,7 @@ TEST_P(LiveKindChoice, TheLiveStartRunsAsTheWindowChose) {
     EXPECT_EQ(form.Label19[12].backColor(), platform::rgb(192, 255, 192));
     runFor(10);
     ASSERT_EQ(caption(), QStringLiteral("測定開始"));
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(caption(), QStringLiteral("測定中"));
     EXPECT_EQ(g_Run_Mode, 2);
     EXPECT_FALSE(form.Timer11->enabled());

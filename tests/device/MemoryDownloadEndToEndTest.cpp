@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "ListPress.h"
 #include "MemoryDevice.h"
 #include "NoninDump.h"
 #include "PtyPair.h"
@@ -53,6 +54,8 @@ protected:
         g_Show_Download_Pending = 0;
         g_Dl_List_Quiet = 0;
         g_Data_File_Invalid = 0;
+        // Shown as its menu shows it for the walk test, without the wait of its modal showing.
+        form.show();
     }
 
     // Presses "ダウンロード" and waits until the dump is listed.
@@ -60,7 +63,7 @@ protected:
         oxisim::MemoryDevice device(link, dump, trigger);
         // Without a pause: on the virtual clock the reception's quiet-line wait passes at once.
         device.setChunks(2048, 0);
-        form.SSCommand10_Click();
+        ASSERT_TRUE(testsupport::click(*form.SSCommand10));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return device.dumpSent() && form.SSCommand10->caption() == kDownloadIdle; },
             20000));
@@ -76,10 +79,7 @@ protected:
         return list.join(QLatin1Char('\n')).toStdString();
     }
 
-    void open(int row) {
-        form.List1->setListIndex(row);
-        form.List1_DblClick();
-    }
+    void open(int row) { ASSERT_TRUE(testsupport::openListRow(*form.List1, row)); }
 
     // The shown series holds exactly these samples, in time order from `start`, behind `lead`
     // samples without a value.

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
@@ -49,7 +50,8 @@ struct ShownBox {
     bool noVisible = false;
 };
 
-// Presses OK on every message box shown while it lives, and keeps what the boxes showed.
+// Presses OK on the screen in every message box shown while it lives, and keeps what the boxes
+// showed.
 class BoxAnswerer {
 public:
     BoxAnswerer() {
@@ -58,12 +60,12 @@ public:
                 MS_Form2& box = Forms::MS_Form2();
                 shown.append({box.caption(), box.Ms_bun[0].caption(), box.Ms_bun[1].caption(),
                               box.はい->visible(), box.はい->caption(), box.キャンセル->visible()});
-                box.はい_Click();
+                testsupport::click(*box.はい);
             } else if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
                 MS_Form3& box = Forms::MS_Form3();
                 shown.append({box.caption(), box.Ms_bun->caption(), QString(), box.はい->visible(),
                               box.はい->caption(), false});
-                box.はい_Click();
+                testsupport::click(*box.はい);
             } else {
                 return;
             }

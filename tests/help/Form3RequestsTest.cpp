@@ -30,6 +30,12 @@ struct RequestCase {
     int shownSubPage;
 };
 
+// The help button pressed on its window as the screen shows it.
+void pressHelp(QWidget& button) {
+    ASSERT_TRUE(testsupport::showOnScreen(*button.window()));
+    ASSERT_TRUE(testsupport::pressInView(button));
+}
+
 void expectRequest(const RequestCase& c) {
     SCOPED_TRACE(c.name);
     platform::VirtualClock& clock = helpClock();
@@ -60,7 +66,7 @@ TEST_F(Form3Requests, TheMainWindowAsksForItsDataViewOrItsLivePage) {
                        f.Frame4->setVisible(false);
                        f.Label19[12].setCaption(QString());
                        g_Help_Sub_Page = 3;
-                       f.Image1_Click();
+                       pressHelp(*f.Image1);
                    },
                    2, 3, "歩行テストデータ表示", help::pageF02, 3});
     expectRequest({"live panel",
@@ -68,7 +74,7 @@ TEST_F(Form3Requests, TheMainWindowAsksForItsDataViewOrItsLivePage) {
                        Form2& f = testsupport::loadMainWindow();
                        f.Frame4->setVisible(true);
                        g_Help_Sub_Page = 3;
-                       f.Image1_Click();
+                       pressHelp(*f.Image1);
                    },
                    6, 3, "歩行テストリアルタイム測定", help::pageF06, 0});
     EXPECT_EQ(g_Help_Sub_Page, 0) << "the live page opens on its first topic";
@@ -83,7 +89,13 @@ TEST_F(Form3Requests, TheLauncherAsksForItsMenuPage) {
                        f.Timer2->setEnabled(false);
                        f.Label2->setCaption(QStringLiteral("2"));
                        g_Help_Sub_Page = 0;
-                       f.Image2_Click();
+                       // Its activation waits for the port to close, so time moves on there.
+                       auto& clock =
+                           static_cast<platform::VirtualClock&>(platform::Clock::current());
+                       clock.setAdvanceOnDoEvents(true);
+                       ASSERT_TRUE(testsupport::showOnScreen(f));
+                       clock.setAdvanceOnDoEvents(false);
+                       pressHelp(*f.Image2);
                    },
                    11, 2, "メニュー画面 No 2  各項目 ", help::pageF11, 2});
 }
@@ -95,7 +107,7 @@ TEST_F(Form3Requests, TheParameterWindowAsksForTheTabShown) {
                        testsupport::loadMainWindow().Frame4->setVisible(false);
                        Form10& f = Forms::Form10();
                        f.SSTab1->setTab(9);
-                       f.Image1_Click();
+                       pressHelp(*f.Image1);
                    },
                    10, 9, "測定パラメータ設定", help::pageF10_2, 9});
 }
@@ -103,14 +115,16 @@ TEST_F(Form3Requests, TheParameterWindowAsksForTheTabShown) {
 TEST_F(Form3Requests, TheDownloadAndOximeterWindowsAskForTheirOwnTopic) {
     expectRequest({"download",
                    [] {
+                       ASSERT_TRUE(testsupport::showOnScreen(Forms::Form12()));
                        g_Help_Sub_Page = 5;
-                       Forms::Form12().Image1_Click();
+                       pressHelp(*Forms::Form12().Image1);
                    },
                    12, 5, "データ ダウンロード", help::pageF12, 0});
     expectRequest({"oximeter selection",
                    [] {
+                       ASSERT_TRUE(testsupport::showOnScreen(Forms::Form1()));
                        g_Help_Sub_Page = 4;
-                       Forms::Form1().Image1_Click();
+                       pressHelp(*Forms::Form1().Image1);
                    },
                    1, 1, "パルスオキシメータの選択", help::pageF01, 1});
 }

@@ -173,14 +173,14 @@ TEST_F(Form3Window, IndexOpensClosesAndShowsTopicsOnClick) {
     platform::BeepRecorder beeps;
     whileHelpShown(clock, [&](Form3& f) {
         EXPECT_FALSE(f.Frame2->visible());
-        f.SSPanel2_Click(1);
+        ASSERT_TRUE(testsupport::pressInView(f.SSPanel2[1]));
         EXPECT_TRUE(f.Frame2->visible());
         EXPECT_EQ(f.SSPanel2[1].foreColor(), kIndexOpenCaption);
         EXPECT_EQ(f.Label2[6].caption(), QStringLiteral("　Ｎｏ１"));
         EXPECT_EQ(f.Label2[5].foreColor(), kHeadingBlue);
         EXPECT_NEAR(f.Label2[5].topTwips(), 2400, kHelpPixel);
 
-        emit f.Label2[6].Click();
+        ASSERT_TRUE(helptest::pressIndexEntry(f, 6));
         EXPECT_EQ(g_Help_Sub_Page, 1);
         EXPECT_EQ(g_Help_Heading, QStringLiteral("メニュー画面 No 1  各項目 "));
         EXPECT_EQ(f.SSPanel1->caption(), g_Help_Heading) << "the menu pages add no suffix";
@@ -188,34 +188,34 @@ TEST_F(Form3Window, IndexOpensClosesAndShowsTopicsOnClick) {
         EXPECT_EQ(f.Label2[6].foreColor(), platform::syscolor::kButtonShadow);
         EXPECT_TRUE(f.Frame2->visible()) << "the index stays open";
 
-        emit f.Label2[7].Click();
+        ASSERT_TRUE(helptest::pressIndexEntry(f, 7));
         EXPECT_EQ(g_Help_Sub_Page, 1) << "a second click inside the feedback is lost";
         clock.advance(300);
         EXPECT_EQ(f.Label2[6].foreColor(), platform::syscolor::kButtonText);
 
-        emit f.Label2[7].Click();
+        ASSERT_TRUE(helptest::pressIndexEntry(f, 7));
         EXPECT_EQ(g_Help_Sub_Page, 2) << "led by ASCII spaces";
         clock.advance(300);
 
         f.SSPanel1->setCaption(QStringLiteral("前"));
         for (int label : {73, 18, 28}) {
-            emit f.Label2[label].Click();
+            ASSERT_TRUE(helptest::pressIndexEntry(f, (label)));
             clock.advance(300);
         }
         EXPECT_EQ(f.SSPanel1->caption(), QStringLiteral("前")) << "entries without a topic";
         EXPECT_EQ(g_Help_Sub_Page, 2);
         EXPECT_EQ(beeps.count(), 0);
-        emit f.Label2[74].Click();
+        ASSERT_TRUE(helptest::pressIndexEntry(f, 74));
         clock.advance(300);
-        emit f.Label2[75].Click();
+        ASSERT_TRUE(helptest::pressIndexEntry(f, 75));
         EXPECT_EQ(beeps.count(), 2);
         clock.advance(300);
 
-        emit f.Label2[10].Click();
+        ASSERT_TRUE(helptest::pressIndexEntry(f, 10));
         EXPECT_EQ(f.Label2[10].foreColor(), kHeadingBlue);
         EXPECT_FALSE(f.Timer3->enabled()) << "a heading gives no feedback";
 
-        f.SSPanel2_Click(1);
+        ASSERT_TRUE(testsupport::pressInView(f.SSPanel2[1]));
         EXPECT_FALSE(f.Frame2->visible());
         EXPECT_EQ(f.SSPanel2[1].foreColor(), 0u);
     });
@@ -225,13 +225,13 @@ TEST_F(Form3Window, HoverLightsOneEntryAndAPressInThePageClosesTheIndex) {
     platform::VirtualClock& clock = helpClock();
     requestHelp(99, 0, QString());
     whileHelpShown(clock, [&](Form3& f) {
-        f.SSPanel2_Click(1);
-        emit f.Label2[6].MouseMove(0, 0, 10, 10);
+        ASSERT_TRUE(testsupport::pressInView(f.SSPanel2[1]));
+        ASSERT_TRUE(testsupport::hoverInView(f.Label2[6]));
         EXPECT_EQ(f.Label2[6].backColor(), 0xC0E0FFu);
-        emit f.Label2[7].MouseMove(0, 0, 10, 10);
+        ASSERT_TRUE(testsupport::hoverInView(f.Label2[7]));
         EXPECT_EQ(f.Label2[6].backColor(), platform::syscolor::kButtonFace);
         EXPECT_EQ(f.Label2[7].backColor(), 0xC0E0FFu);
-        emit f.Label2[5].MouseMove(0, 0, 10, 10);
+        ASSERT_TRUE(testsupport::hoverInView(f.Label2[5]));
         EXPECT_EQ(f.Label2[5].backColor(), platform::syscolor::kButtonFace) << "a heading";
 
         QTest::mouseClick(f.VSViewPort1->content(), Qt::LeftButton);
@@ -246,8 +246,8 @@ TEST_F(Form3Window, AResizeAfterAnIndexClickWritesTheRequestedPageAgain) {
     platform::VirtualClock& clock = helpClock();
     requestHelp(11, 2, QStringLiteral("メニュー画面 No 2  各項目 "));
     whileHelpShown(clock, [&](Form3& f) {
-        f.SSPanel2_Click(1);
-        emit f.Label2[13].Click();  // " データ評価": page 2, sub-page 0
+        ASSERT_TRUE(testsupport::pressInView(f.SSPanel2[1]));
+        ASSERT_TRUE(helptest::pressIndexEntry(f, 13));  // " データ評価": page 2, sub-page 0
         clock.advance(300);
         EXPECT_EQ(g_Help_Sub_Page, 0);
         EXPECT_EQ(g_Help_Heading, QStringLiteral("歩行テストデータ"));

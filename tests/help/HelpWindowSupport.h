@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 
+#include "../longrec/Form22Screen.h"
 #include "TestFolder.h"
 #include "help/Form3.h"
 #include "help/HelpPageLayout.h"
 #include "platform/Clock.h"
+#include "platform/ScrollPort.h"
 
 namespace helptest {
 
@@ -45,7 +48,7 @@ inline bool whileHelpShown(platform::VirtualClock& clock, const std::function<vo
         clock.advance(700);
         body(help);
         if (Forms::Form3_Loaded()) {
-            Forms::Form3().SSPanel2_Click(0);
+            testsupport::pressInView(Forms::Form3().SSPanel2[0]);
         }
     });
     poll.start(5);
@@ -53,6 +56,32 @@ inline bool whileHelpShown(platform::VirtualClock& clock, const std::function<vo
     // The other windows' wait loops (a launcher's unload, say) move time on again.
     clock.setAdvanceOnDoEvents(true);
     return shown;
+}
+
+// A press on an index entry, the mouse wheel turned over the index first until the entry stands
+// wholly in its height, as the clinician scrolls down to the last entries.
+inline bool pressIndexEntry(Form3& help, int entry) {
+    platform::ScrollPort& port = *help.VSViewPort2;
+    QWidget& view = *port.viewport();
+    QWidget& label = help.Label2[entry];
+    testsupport::dragIntoView(view);
+    constexpr int kNotch = 120;
+    for (int turn = 0; turn < 50; ++turn) {
+        const QRect shown(label.mapTo(&view, QPoint(0, 0)), label.size());
+        if (shown.top() >= 0 && shown.bottom() <= view.rect().bottom()) {
+            break;
+        }
+        if (!testsupport::hover(view)) {
+            return false;
+        }
+        const QPoint local = view.rect().center();
+        QWheelEvent wheel(QPointF(local), QPointF(view.mapToGlobal(local)), QPoint(),
+                          QPoint(0, shown.top() < 0 ? kNotch : -kNotch), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &wheel);
+        QApplication::processEvents();
+    }
+    return testsupport::pressInView(label);
 }
 
 // What the window shows of its lines and heading, against a layout the test expects.

@@ -56,7 +56,7 @@ TEST_F(Form22FileOps, DeletionNamesTheCurrentFileAndDeletesOnlyIt) {
     // A sort or a search leaves another row current than the one whose file was chosen.
     f->vsFlexGrid2->setRow(1);
     testsupport::QuestionAnswerer yes(1);
-    f->SSCommand1_Click(1);
+    ASSERT_TRUE(f22files::pressShown(f->SSCommand1[1]));
 
     ASSERT_EQ(yes.firstLines, QStringList{QStringLiteral("番号 3")});
     EXPECT_FALSE(QFileInfo::exists(g_Data_Folder + "A-20240101100000.KPF"));
@@ -75,7 +75,7 @@ TEST_F(Form22FileOps, DeletingTheShownRecordingAsksFirstAndNoKeepsBothFiles) {
     ASSERT_TRUE(testsupport::pressF22Row(*f, 2));
     f->Label270->setCaption("B-20240201100000");
     testsupport::QuestionAnswerer no(0);
-    f->SSCommand1_Click(1);
+    ASSERT_TRUE(f22files::pressShown(f->SSCommand1[1]));
     EXPECT_EQ(no.firstLines,
               QStringList{QStringLiteral("グラフに表示しているデータファイルを削除します。 ")});
     EXPECT_TRUE(pairIn(g_Data_Folder, "B-20240201100000"));
@@ -87,7 +87,7 @@ TEST_F(Form22FileOps, DeletingTheShownRecordingResetsTheIntervalCaption) {
     f->Label270->setCaption("B-20240201100000");
     f->Label17[24].setCaption(" 4 秒");
     testsupport::QuestionAnswerer yes(1);
-    f->SSCommand1_Click(1);
+    ASSERT_TRUE(f22files::pressShown(f->SSCommand1[1]));
     EXPECT_EQ(yes.firstLines.size(), 2);
     EXPECT_FALSE(QFileInfo::exists(g_Data_Folder + "B-20240201100000.KPF"));
     EXPECT_EQ(f->Label17[24].caption(), QString());
@@ -97,14 +97,14 @@ TEST_F(Form22FileOps, WithoutACurrentFileNothingIsAskedOrDeleted) {
     writeThree();
     f->vsFlexGrid2->setRow(2);
     testsupport::QuestionAnswerer yes(1);
-    f->SSCommand1_Click(1);
+    ASSERT_TRUE(f22files::pressShown(f->SSCommand1[1]));
     EXPECT_TRUE(yes.asked.isEmpty());
     EXPECT_TRUE(pairIn(g_Data_Folder, "B-20240201100000"));
 }
 
 TEST_F(Form22FileOps, PatientChangeWithoutAFileOnlyTellsToChooseOne) {
     testsupport::NoticeAnswerer ok;
-    f->SSCommand1_Click(4);
+    ASSERT_TRUE(f22files::pressShown(f->SSCommand1[4]));
     EXPECT_EQ(ok.lines,
               QStringList{QStringLiteral("患者情報を変更するファイルを選択して下さい。 ")});
     EXPECT_TRUE(f->SSCommand1[1].enabled());
@@ -114,7 +114,7 @@ TEST_F(Form22FileOps, FileOperationsOpenOnTheExistingFolderWithNoFileChosen) {
     g_Selected_Folder = g_Start_Dir + "/other/";
     writeThree();
     ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
-    f->SSCommand1_Click(5);
+    ASSERT_TRUE(f22files::pressShown(f->SSCommand1[5]));
     EXPECT_TRUE(f->Frame9[3].visible());
     EXPECT_FALSE(f->SSCommand1[5].enabled());
     EXPECT_TRUE(f->SSOption3[0].value());
@@ -125,7 +125,7 @@ TEST_F(Form22FileOps, FileOperationsOpenOnTheExistingFolderWithNoFileChosen) {
     EXPECT_TRUE(g_Row_Kdf_Path.isEmpty());
 
     // The second "閉じる" closes the panel like the first.
-    f->SSCommand25_Click(3);
+    ASSERT_TRUE(f22files::pressShown(f->SSCommand25[3]));
     EXPECT_FALSE(f->Frame9[3].visible());
     EXPECT_EQ(f->Label33[18].caption(), QStringLiteral("[  検査履歴 リスト  ]"));
     EXPECT_TRUE(f->SSCommand1[5].enabled());
@@ -156,7 +156,7 @@ TEST_F(Form22FileOps, TheListPrintHoldsThisWindowsRows) {
         }
     });
     exporter.start(10);
-    f->SSCommand1_Click(3);
+    ASSERT_TRUE(f22files::pressShown(f->SSCommand1[3]));
     const QStringList pdfs = QDir("data0").entryList({"*.PDF"});
     ASSERT_EQ(pdfs.size(), 1);
     const QString text = testsupport::pdfText("data0/" + pdfs[0]);
@@ -175,7 +175,7 @@ protected:
         writePair(g_Data_Folder, "P", "20240501100000");
         writePair(g_Data_Folder, "T", "20240601100000", "P", "20240501100000");
         f22files::fillGrid(*f);
-        f->SSCommand1_Click(5);
+        ASSERT_TRUE(f22files::pressShown(f->SSCommand1[5]));
         f22files::fillGrid(*f);
     }
     QString other;
@@ -188,7 +188,7 @@ TEST_F(Form22Copy, CopyBothWaysBringsTheComparisonPairAndKeepsTheShownRecord) {
         f22files::FourLineAnswerer ok(1);
         testsupport::NoticeAnswerer notices;
         testsupport::QuestionAnswerer questions(1);
-        f->SSCommand25_Click(1);
+        ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
         EXPECT_EQ(ok.lastLines, QStringList{QStringLiteral("を 選択フォルダにコピーします。")});
         EXPECT_EQ(notices.lines,
                   (QStringList{QStringLiteral("比較患者ファイルを取り込みました。  "),
@@ -212,7 +212,7 @@ TEST_F(Form22Copy, CopyBothWaysBringsTheComparisonPairAndKeepsTheShownRecord) {
     {
         f22files::FourLineAnswerer ok(1);
         testsupport::NoticeAnswerer notices;
-        f->SSCommand25_Click(1);
+        ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
         EXPECT_EQ(notices.lines.size(), 2);
     }
     const QString existing = g_Start_Dir + "/data/";
@@ -227,7 +227,7 @@ TEST_F(Form22Copy, ACopyOverAnExistingPairAsksFirst) {
         f22files::FourLineAnswerer ok(1);
         testsupport::QuestionAnswerer no(0);
         testsupport::NoticeAnswerer notices;
-        f->SSCommand25_Click(1);
+        ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
         EXPECT_EQ(no.firstLines,
                   QStringList{QStringLiteral("コピー先に同じ名前のファイルがあります。")});
         EXPECT_TRUE(notices.lines.isEmpty());
@@ -238,7 +238,7 @@ TEST_F(Form22Copy, ACopyOverAnExistingPairAsksFirst) {
         f22files::FourLineAnswerer ok(1);
         testsupport::QuestionAnswerer yes(1);
         testsupport::NoticeAnswerer notices;
-        f->SSCommand25_Click(1);
+        ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
     }
     EXPECT_EQ(testsupport::readFile(other + "T-20240601100000.KDF"), "samples of T-20240601100000");
 }
@@ -250,7 +250,7 @@ TEST_F(Form22Copy, AFailedCopyIsReportedAndNoComparisonFollows) {
     f22files::FourLineAnswerer ok(1);
     testsupport::QuestionAnswerer yes(1);
     testsupport::NoticeAnswerer notices;
-    f->SSCommand25_Click(1);
+    ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
     EXPECT_EQ(notices.lines, QStringList{QStringLiteral("[   コピー出来ませんでした。   ]")});
     EXPECT_FALSE(QFileInfo::exists(other + "T-20240601100000.KPF"));
     EXPECT_FALSE(pairIn(other, "P-20240501100000"));
@@ -262,7 +262,7 @@ TEST_F(Form22Copy, AComparisonNameThatLeavesTheFolderIsNotFollowed) {
     ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     f22files::FourLineAnswerer ok(1);
     testsupport::NoticeAnswerer notices;
-    f->SSCommand25_Click(1);
+    ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
     EXPECT_EQ(notices.lines, QStringList{QStringLiteral("[   　　終 了　    ]")});
     EXPECT_TRUE(pairIn(other, "T-20240601100000"));
     EXPECT_EQ(QDir(other).entryList(QDir::Files).size(), 2);
@@ -273,7 +273,7 @@ TEST_F(Form22Copy, AnIncompleteComparisonPairIsReportedAndNotCopied) {
     ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     f22files::FourLineAnswerer ok(1);
     testsupport::NoticeAnswerer notices;
-    f->SSCommand25_Click(1);
+    ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
     EXPECT_EQ(notices.lines,
               (QStringList{QStringLiteral("比較患者ファイルが見つかりませでした。  "),
                            QStringLiteral("[   　　終 了　    ]")}));
@@ -283,7 +283,7 @@ TEST_F(Form22Copy, AnIncompleteComparisonPairIsReportedAndNotCopied) {
 TEST_F(Form22Copy, NoRoomForTheSamplesRefusesOnTheStatusLine) {
     storage.free = 4000 + qint64(QFileInfo(g_Data_Folder + "T-20240601100000.KDF").size()) - 1;
     ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
-    f->SSCommand25_Click(1);
+    ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
     EXPECT_EQ(f->Frame9[2].caption(), QStringLiteral("[     ドライブの容量不足です。   ]"));
     EXPECT_FALSE(f->SSCommand25[1].enabled());
     EXPECT_FALSE(QFileInfo::exists(other + "T-20240601100000.KPF"));

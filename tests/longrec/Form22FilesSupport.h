@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "Form22Screen.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form4.h"
@@ -74,6 +76,12 @@ inline void fillGrid(Form22& f) {
     }
 }
 
+// A press on a control of the window as the launcher shows it, dragged into the small test
+// screen first.
+inline bool pressShown(QWidget& control) {
+    return testsupport::showOnScreen(*control.window()) && testsupport::pressInView(control);
+}
+
 // A test pair of `name` and `key` in folder, naming a comparison test when `partner` is given.
 inline void writePair(const QString& folder, const QString& name, const QString& key,
                       const QString& partnerName = QString(), const QString& partnerKey = {}) {
@@ -105,7 +113,8 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
             if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
                 lastLines << Forms::MS_Form4().Label1[3].caption();
-                answer == 1 ? Forms::MS_Form4().はい_Click() : Forms::MS_Form4().キャンセル_Click();
+                testsupport::click(answer == 1 ? *Forms::MS_Form4().はい
+                                               : *Forms::MS_Form4().キャンセル);
             }
         });
         m_timer.start(5);

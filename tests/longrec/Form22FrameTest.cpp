@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -7,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Form22ListSupport.h"
 #include "Form22Screen.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
@@ -57,6 +59,21 @@ class Form22Frame : public ::testing::Test {
 protected:
     void SetUp() override { resetLongRecordingGlobals(); }
     Form22& window() { return Forms::Form22(); }
+    // The pointer onto a free spot of the frame, where the frame itself shows between its
+    // controls.
+    static bool hoverFree(QWidget& frame) {
+        EXPECT_TRUE(testsupport::showOnScreen(*frame.window()));
+        for (int y = 1; y < frame.height(); y += 3) {
+            for (int x = 1; x < frame.width(); x += 3) {
+                testsupport::f22ListInView(frame, QPoint(x, y));
+                if (QApplication::widgetAt(frame.mapToGlobal(QPoint(x, y))) == &frame) {
+                    return testsupport::hoverAt(frame, QPoint(x, y));
+                }
+            }
+        }
+        ADD_FAILURE() << "no free spot of the frame shows";
+        return false;
+    }
     void activate() {
         QEvent off(QEvent::WindowDeactivate);
         QCoreApplication::sendEvent(&window(), &off);
@@ -252,6 +269,7 @@ TEST_F(Form22Frame, HoverResetsOfTheDataFrameFramesAndWindow) {
     }
     f.SSPanel10[2].setBevelOuter(platform::SSPanel::Inset);
     f.SSPanel10[2].setHighlight(true);
+    // The test-data panel fills the data frame, so no pointer comes onto the frame itself.
     emit f.SSFrame4->MouseMove(0, 0, 10, 10);
     for (const int i : {0, 1, 3, 4}) {
         EXPECT_EQ(f.SSPanel2[i].bevelOuter(), platform::SSPanel::Raised) << i;
@@ -261,15 +279,21 @@ TEST_F(Form22Frame, HoverResetsOfTheDataFrameFramesAndWindow) {
     EXPECT_EQ(f.SSPanel10[2].bevelOuter(), platform::SSPanel::Raised);
     EXPECT_TRUE(f.SSPanel10[2].highlight()) << "the view's mark is not a hover";
 
+    // The list page holds the list's frames.
+    ASSERT_TRUE(testsupport::showOnScreen(f));
+    f.SSTab1->setTab(2);
     f.Label59[2].setBackColor(0xE0E0E0);
-    emit f.Frame10->MouseMove(0, 0, 1, 1);
+    ASSERT_TRUE(hoverFree(*f.Frame10));
     EXPECT_EQ(f.Label59[2].backColor(), platform::syscolor::kButtonFace);
 
+    // The file operations panel, opened by its button.
+    ASSERT_TRUE(testsupport::pressInView(f.SSCommand1[5]));
     f.SSCommand25[1].setBackColor(0xE0E0E0);
     f.SSCommand17[0].setBackColor(0xE0E0E0);
-    emit f.Frame9[3].MouseMove(0, 0, 1, 1);
+    ASSERT_TRUE(hoverFree(f.Frame9[3]));
     EXPECT_EQ(f.SSCommand25[1].backColor(), platform::syscolor::kButtonFace);
     EXPECT_EQ(f.SSCommand17[0].backColor(), platform::syscolor::kButtonFace);
+    ASSERT_TRUE(testsupport::pressInView(f.SSCommand25[3]));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QTest>
 
+#include "ComboPress.h"
 #include "FolderSnapshot.h"
+#include "Form22FilesSupport.h"
 #include "Form22ListSupport.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
@@ -123,10 +125,11 @@ TEST_F(Form22List, AFolderOfMoreThan32767FilesIsListed) {
     EXPECT_EQ(f22Column(*form, 1), QStringList{"77"});
     EXPECT_EQ(form->Label59[0].caption(), "ファイル数 〔　1  〕");
 
-    form->Combo6->setText("ID");
-    form->Combo6_Click();
+    ASSERT_TRUE(f22files::pressShown(form->SSPanel17[0]));
+    testsupport::dragIntoView(*form->Combo6);
+    ASSERT_NO_FATAL_FAILURE(testsupport::chooseInCombo(*form->Combo6, "ID"));
     form->Text5->setText("77");
-    form->SSCommand17_Click(0);
+    ASSERT_TRUE(f22files::pressShown(form->SSCommand17[0]));
     EXPECT_TRUE(form->SSFrame2->enabled());
     EXPECT_EQ(f22Column(*form, 1), QStringList{"77"});
 }

@@ -68,12 +68,17 @@ protected:
         f->Label1->setCaption(QStringLiteral("70"));
         f->Label9->setCaption(QStringLiteral("150"));
         f->Label10->setCaption(QStringLiteral("30"));
-        f->SSPanel5_Click(4);
+        ASSERT_TRUE(f22files::pressShown(f->SSPanel5[4]));
         // Only the test moves time on, so a held button's repeats can be counted.
         clock->setAdvanceOnDoEvents(false);
     }
     void TearDown() override { clock->setAdvanceOnDoEvents(true); }
+    // A press at a position of the graph's scale, where the marks must fall on whole samples: a
+    // pixel spans more than one sample, so the handler takes the position (a press on the
+    // screen is APressOnTheGraphSetsTheStartMarkThere).
     void press(double x) { f->VSDraw6_MouseDown(8, 1, 0, x, 0); }
+    // A key typed into the window, which sees it before its controls.
+    static void typeKey(Qt::Key key) { testsupport::pressKey(key); }
     void move(int index, double x) { f->VSDraw6_MouseMove(index, 0, 0, x, 0); }
     QString line(int i) const { return f->Label37[i].caption(); }
 
@@ -238,7 +243,7 @@ TEST_F(Form22Range, TheZoomWorksLateInADayAtOneSecond) {
     f->SSTab1->setTab(2);
     testsupport::NoticeAnswerer notices;
     ASSERT_TRUE(testsupport::openF22Row(*f, 1));
-    f->SSPanel5_Click(4);
+    ASSERT_TRUE(f22files::pressShown(f->SSPanel5[4]));
     ASSERT_EQ(g_F22_View_Count, 86399);
     platform::MsgBoxResponder answers(platform::vbOK);
     press(50000);
@@ -332,22 +337,23 @@ TEST_F(Form22Range, AHeldStepButtonRepeatsUntilItRunsPastTheEnd) {
 
     // The keys step on the graph page only. Past the gap position p holds sample p - 29.
     f->SSTab1->setTab(1);
-    f->Form_KeyDown(37, 0);
+    typeKey(Qt::Key_Left);
     EXPECT_EQ(g_Mouse_Plot_Pos, 1198);
     EXPECT_EQ(line(0), QStringLiteral("測定時刻 _ 10：19：59"));
     EXPECT_EQ(line(1), QStringLiteral("経過時間 _ 19：58"));
-    f->Form_KeyDown(13, 0);
+    typeKey(Qt::Key_Return);
     EXPECT_EQ(g_Mouse_Plot_Pos, 1199);
     f->SSTab1->setTab(0);
-    f->Form_KeyDown(37, 0);
+    typeKey(Qt::Key_Left);
     EXPECT_EQ(g_Mouse_Plot_Pos, 1199);
 
     // With a start mark the fifth line shows the width to it, by the clock.
+    f->SSTab1->setTab(1);
     press(100);
     g_Mouse_Plot_Pos = 20;
-    f->Command3_Click(0);
+    ASSERT_TRUE(f22files::pressShown(f->SSPanel9[0]));
     EXPECT_EQ(line(4), QStringLiteral("[ 選択範囲_ 00:01:21 ]"));
-    f->SSPanel5_Click(4);
+    ASSERT_TRUE(f22files::pressShown(f->SSPanel5[4]));
 }
 
 TEST_F(Form22Range, TheRangeButtonsMoveWidenAndNarrowTheShownRange) {
@@ -359,28 +365,33 @@ TEST_F(Form22Range, TheRangeButtonsMoveWidenAndNarrowTheShownRange) {
     ASSERT_EQ(g_F22_View_Count, 304);
 
     f->Step_Width = 0;
-    f->SSPanel5_Click(1);
+    ASSERT_TRUE(f22files::pressShown(f->SSPanel5[1]));
     EXPECT_EQ(g_F22_View_Start, 102);
     EXPECT_EQ(g_F22_Sel_Start, 102);
     EXPECT_EQ(g_F22_Sel_End, 406);
     EXPECT_EQ(g_Plot_Time[0], "10:01:42");
     EXPECT_EQ(line(4), QStringLiteral("[ 選択範囲_ 00：05：04 ]"));
-    f->SSPanel5_Click(3);
+    ASSERT_TRUE(f22files::pressShown(f->SSPanel5[3]));
     EXPECT_EQ(g_F22_View_Count, 296);
 
     // "＋" held for 3 s: 20 repeats with steps 2 to 21, each rounded up to a multiple of 8.
-    f->SSPanel5_MouseDown(2);
+    testsupport::dragIntoView(f->SSPanel5[2]);
+    ASSERT_TRUE(testsupport::pressDown(f->SSPanel5[2]));
     clock->advance(1000);
     EXPECT_EQ(g_F22_View_Count, 296);
     clock->advance(2000);
     EXPECT_EQ(g_F22_View_Count, 600);
     EXPECT_EQ(f->Step_Width, 21);
-    f->SSPanel5_MouseUp(2);
+    // The release is a click of its own, one step of 1 rounded up to 8.
+    ASSERT_TRUE(testsupport::releaseUp(f->SSPanel5[2]));
+    EXPECT_EQ(g_F22_View_Count, 608);
     EXPECT_EQ(f->Step_Width, 1);
     EXPECT_FALSE(f->Timer1[0].enabled());
     EXPECT_FALSE(f->Timer1[1].enabled());
 
     // Past the first sample: the start becomes 1 but nothing is redrawn.
+    // A step this wide comes only deep in a hold, whose release brings the step back to 1
+    // before the click: the step is set and the button's handler called.
     f->Step_Width = 200;
     f->SSPanel5_Click(0);
     EXPECT_EQ(g_F22_View_Start, 1);
@@ -392,10 +403,11 @@ TEST_F(Form22Range, TheRangeButtonsMoveWidenAndNarrowTheShownRange) {
 
     // A press on the whole-recording graph starts the range there; one that would reach the
     // end of the recording is refused.
+    // At positions of the graph's scale, as the range graphs' presses are.
     f->VSDraw1_MouseDown(0, 1, 0, 200.4, 0);
     EXPECT_EQ(g_F22_View_Start, 200);
     EXPECT_EQ(g_F22_Sel_Start, 200);
-    EXPECT_EQ(g_F22_Sel_End, 800);
+    EXPECT_EQ(g_F22_Sel_End, 808);
     EXPECT_EQ(g_Plot_Time[0], "10:03:20");
     f->VSDraw1_MouseDown(0, 1, 0, 599, 0);
     EXPECT_EQ(beeps.count(), 2);
@@ -406,6 +418,8 @@ TEST_F(Form22Range, TheRangeButtonsMoveWidenAndNarrowTheShownRange) {
     EXPECT_EQ(g_F22_View_Start, 201);
 
     // Holding a button and leaving it stops the repeat.
+    // The test's pointer sends no leave while a button is held, so the hold and the leave are
+    // the handlers'.
     f->SSPanel5_MouseDown(1);
     clock->advance(1200);
     EXPECT_EQ(g_F22_View_Start, 201 + 2 + 3);

@@ -2,6 +2,7 @@
 
 #include <QTime>
 
+#include "Form22FilesSupport.h"
 #include "common/Module1_Palette.h"
 #include "common/Module1_Time.h"
 #include "graphs/FirstDrawFlags.h"
@@ -65,6 +66,7 @@ protected:
         g_Pulse_Upper_Line = 120;
         g_Spo2_Drop_Hidden = 0;
         f = &Forms::Form22();
+        f->SSTab1->setTab(1);
         f->SSTab2->setTab(0);
         f->Range_Scale_Standard();
         f->SSPanel3[3].setCaption(QStringLiteral("自動 スケール"));
@@ -76,6 +78,14 @@ protected:
             .join(u' ');
     }
 
+    // A graph switch, its menu group opened first with "その他項目" as the clinician opens it.
+    void pressSwitch(int i) {
+        if (f->Frame9[5].isHidden()) {
+            ASSERT_TRUE(f22files::pressShown(f->SSPanel2[2]));
+        }
+        ASSERT_TRUE(f22files::pressShown(f->SSPanel3[i]));
+    }
+
     Form22* f = nullptr;
 };
 
@@ -83,7 +93,7 @@ TEST_F(Form22Scale, TheModeSwitchTogglesBetweenStandardAndFittedLimits) {
     // The opening's switch: from "標準 スケール" it selects the standard limits.
     f->SSPanel3[3].setCaption(QStringLiteral("標準 スケール"));
     f->Label2->setCaption(QStringLiteral("96"));
-    f->SSPanel3_Click(3);
+    pressSwitch(3);
     EXPECT_EQ(f->SSPanel3[3].caption(), QStringLiteral("自動 スケール"));
     EXPECT_EQ(g_Auto_Scale, 0);
     EXPECT_EQ(captions(*f), QStringLiteral("100 80 140 40"));
@@ -93,7 +103,7 @@ TEST_F(Form22Scale, TheModeSwitchTogglesBetweenStandardAndFittedLimits) {
     EXPECT_EQ(f->VSDraw6[7].scaleHeight(), 100);
 
     // The analysis just run found SpO2 86..95 and pulse 70..118: the fitted limits.
-    f->SSPanel3_Click(3);
+    pressSwitch(3);
     EXPECT_EQ(f->SSPanel3[3].caption(), QStringLiteral("標準 スケール"));
     EXPECT_EQ(g_Auto_Scale, 1);
     EXPECT_EQ(captions(*f), QStringLiteral("100 84 120 60"));
@@ -110,13 +120,13 @@ TEST_F(Form22Scale, TheModeSwitchTogglesBetweenStandardAndFittedLimits) {
     EXPECT_EQ(f->VSDraw1[0].scaleHeight(), 160);
     EXPECT_EQ(f->VSDraw1[1].scaleHeight(), 60);
 
-    f->SSPanel3_Click(3);
+    pressSwitch(3);
     EXPECT_EQ(captions(*f), QStringLiteral("100 80 140 40"));
 }
 
 TEST_F(Form22Scale, WithoutSamplesTheModeSwitchAndSpinnersDoNothing) {
     g_Window_Samples = 0;
-    f->SSPanel3_Click(3);
+    pressSwitch(3);
     f->CSSpin3_SpinDown(0);
     EXPECT_EQ(f->SSPanel3[3].caption(), QStringLiteral("自動 スケール"));
     EXPECT_EQ(captions(*f), QStringLiteral("100 80 140 40"));
@@ -154,7 +164,7 @@ TEST_F(Form22Scale, SpinnersMoveOneLimitAndRedrawTheRangeGraphs) {
 }
 
 TEST_F(Form22Scale, TheDropValueSwitchHidesAndShowsTheDropGraphs) {
-    f->SSPanel3_Click(1);
+    pressSwitch(1);
     EXPECT_EQ(g_Spo2_Drop_Hidden, 1);
     EXPECT_EQ(f->SSPanel3[1].caption(), QStringLiteral("SpO2下降値 表示"));
     for (const int i : {63, 62, 66, 72, 16, 1}) {
@@ -163,7 +173,7 @@ TEST_F(Form22Scale, TheDropValueSwitchHidesAndShowsTheDropGraphs) {
     EXPECT_TRUE(f->VSDraw6[13].isHidden());
     EXPECT_TRUE(f->VSDraw6[14].isHidden());
 
-    f->SSPanel3_Click(1);
+    pressSwitch(1);
     EXPECT_EQ(g_Spo2_Drop_Hidden, 0);
     EXPECT_EQ(f->SSPanel3[1].caption(), QStringLiteral("SpO2下降値 非表示"));
     EXPECT_FALSE(f->VSDraw6[13].isHidden());
@@ -198,10 +208,7 @@ TEST_F(Form22Scale, TheSwitchesLightUpUnderThePointerAndTheFrameResetsTheMenu) {
 // The hourly page through its switch and the tab change, and back through the menu.
 class Form22HourlyPage : public Form22Scale {
 protected:
-    void openHours() {
-        f->Frame9[5].setVisible(true);
-        f->SSPanel3_Click(2);
-    }
+    void openHours() { pressSwitch(2); }
 };
 
 TEST_F(Form22HourlyPage, TheSwitchOpensThePageAndDrawsTheStripsInTheShownLimits) {
@@ -235,9 +242,9 @@ TEST_F(Form22HourlyPage, TheSwitchOpensThePageAndDrawsTheStripsInTheShownLimits)
         EXPECT_EQ(f->VSDraw12[i].scaleHeight(), 90);
     }
 
-    // A menu item closes the page; the graph page takes the drop-value state again.
+    // A menu item, here "閉じる", closes the page; the graph page takes the drop-value state again.
     g_Spo2_Drop_Hidden = 1;
-    f->SSPanel2_Click(0);
+    ASSERT_TRUE(f22files::pressShown(f->SSPanel2[2]));
     EXPECT_EQ(f->SSTab2->tab(), 0);
     EXPECT_EQ(f->SSPanel2[2].caption(), QStringLiteral("その他項目"));
     EXPECT_TRUE(f->VSDraw6[13].isHidden());
@@ -279,6 +286,8 @@ TEST_F(Form22HourlyPage, ARecordingOverThirtySixHoursFillsAllThirtySevenPanels) 
 TEST_F(Form22HourlyPage, TheSwitchOnTheHourlyPageGoesBackToTheGraphs) {
     scaleRecording(QTime(10, 30), 600, 1);
     openHours();
+    // Here the switch's group is closed and "その他項目" would close the page itself, so no
+    // press reaches the switch: its own way back is called.
     f->SSPanel3_Click(2);
     EXPECT_EQ(f->SSTab2->tab(), 0);
 }

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "ComboPress.h"
+#include "Form22FilesSupport.h"
 #include "Form22ListSupport.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
@@ -35,18 +37,32 @@ protected:
             f22Put(g_Data_Folder, t);
         }
         form->kensa_File_Show22();
-        form->SSPanel17_Click(0);
+        ASSERT_TRUE(f22files::pressShown(form->SSPanel17[0]));
     }
     // Chooses the item, gives its value and presses "開 始".
     void search(const QString& item, const QString& value, const QString& month = {}) {
-        form->Combo6->setText(item);
-        form->Combo6_Click();
+        ASSERT_NO_FATAL_FAILURE(chooseItem(item));
         form->Text5->setText(value);
         form->Text6->setText(value);
         form->Combo8->setText(value);
         form->Combo7[0].setText(value);
         form->Combo7[1].setText(month);
-        form->SSCommand17_Click(0);
+        ASSERT_TRUE(f22files::pressShown(form->SSCommand17[0]));
+    }
+    void chooseItem(const QString& item) {
+        testsupport::dragIntoView(*form->Combo6);
+        testsupport::chooseInCombo(*form->Combo6, item);
+    }
+    // The file operations panel, where the folder switch stands.
+    void openFileOperations() {
+        if (!form->Frame9[3].visible()) {
+            ASSERT_TRUE(f22files::pressShown(form->SSCommand1[5]));
+        }
+    }
+    // Enter typed into a value box that the clinician has clicked.
+    void enterInto(QWidget& box) {
+        ASSERT_TRUE(f22files::pressShown(box));
+        testsupport::pressKey(Qt::Key_Return);
     }
     platform::VSFlexGrid& grid() const { return *form->vsFlexGrid2; }
     Form22* form = nullptr;
@@ -123,28 +139,33 @@ TEST_F(Form22Search, TheSearchFrameOpensForANameAndClosesOnTheKeptRow) {
     EXPECT_TRUE(form->Text6->visible());
     EXPECT_EQ(g_Search_Item_Chosen, 0) << "opening the frame chooses no item";
 
-    // Enter in a value box hands it to the start button, the box left white.
-    int enter = platform::keys::kEnter;
-    form->Text6_KeyDown(enter, 0);
-    EXPECT_EQ(form->Text6->backColor(), platform::colour::kWhite);
-    form->Combo7_KeyDown(0, enter, 0);
-    EXPECT_EQ(form->Combo7[0].backColor(), platform::colour::kWhite);
+    // Enter in a value box hands it to the start button, the box left in the window's colour.
+    enterInto(*form->Text6);
+    EXPECT_TRUE(form->SSCommand17[0].hasFocus());
+    EXPECT_EQ(form->Text6->backColor(), platform::syscolor::kWindowBackground);
+    ASSERT_NO_FATAL_FAILURE(chooseItem("受付日"));
+    enterInto(form->Combo7[0]);
+    EXPECT_TRUE(form->SSCommand17[0].hasFocus());
+    EXPECT_EQ(form->Combo7[0].backColor(), platform::syscolor::kWindowBackground);
     // A pick value is cut to the 20 bytes of its field.
+    ASSERT_NO_FATAL_FAILURE(chooseItem("担当 医師"));
     for (const auto& [typed, kept] :
          {std::pair<QString, QString>{"あいうえおかきくけこさ", "あいうえおかきくけこ"},
           {"abcdefghijklmnopqrstu", "abcdefghijklmnopqrst"},
           {"abcdefghijklmnopqrst", "abcdefghijklmnopqrst"}}) {
         form->Combo8->setText(typed);
-        form->Combo8_KeyDown(enter, 0);
+        enterInto(*form->Combo8);
         EXPECT_EQ(form->Combo8->text(), kept);
     }
 
     search("ID", "12");
     for (const auto& [saved, selected] : {std::pair{0, 0}, std::pair{3, 3}, std::pair{7, 1}}) {
         SCOPED_TRACE(saved);
-        form->SSPanel17_Click(0);
+        if (!form->Frame9[0].visible()) {
+            ASSERT_TRUE(f22files::pressShown(form->SSPanel17[0]));
+        }
         g_List_Saved_Row = saved;
-        form->SSCommand17_Click(1);
+        ASSERT_TRUE(f22files::pressShown(form->SSCommand17[1]));
         EXPECT_EQ(g_Search_Item_Chosen, 0);
         EXPECT_FALSE(form->Frame9[0].visible());
         EXPECT_TRUE(form->Frame1[14].visible());
@@ -174,8 +195,7 @@ TEST_F(Form22Search, PickItemsOfferTheirListUpToItsFirstGap) {
     const std::pair<const char*, QStringList> items[] = {
         {"担当 医師", {"佐藤"}}, {"理学療法士", {"高橋"}}, {"診断名", {"喘息", "COPD"}}};
     for (const auto& [item, offered] : items) {
-        form->Combo6->setText(QString::fromUtf8(item));
-        form->Combo6_Click();
+        ASSERT_NO_FATAL_FAILURE(chooseItem(QString::fromUtf8(item)));
         EXPECT_TRUE(form->Combo8->visible());
         EXPECT_FALSE(form->Text6->visible());
         QStringList list;
@@ -185,8 +205,7 @@ TEST_F(Form22Search, PickItemsOfferTheirListUpToItsFirstGap) {
         EXPECT_EQ(list, offered) << item;
         EXPECT_EQ(form->Combo8->text(), offered.first());
     }
-    form->Combo6->setText("受付日");
-    form->Combo6_Click();
+    ASSERT_NO_FATAL_FAILURE(chooseItem("受付日"));
     EXPECT_FALSE(form->Combo8->visible());
     EXPECT_TRUE(form->Combo7[0].visible());
     EXPECT_TRUE(form->Combo7[1].visible());
@@ -212,6 +231,8 @@ TEST_F(Form22Search, AnEmptyFolderDisablesThePageSilentlyUntilTheFolderSwitch) {
     EXPECT_TRUE(notices.lines.isEmpty());
     EXPECT_EQ(f22Column(*form, 1).size(), 6) << "the list stays as it was";
 
+    // The disabled page holds the folder switch too, so no press reaches it: its handler is
+    // called.
     form->SSOption3_Click(0);
     EXPECT_TRUE(form->SSFrame2->enabled());
     EXPECT_FALSE(form->Frame9[0].enabled());
@@ -222,12 +243,13 @@ TEST_F(Form22Search, AnEmptyFolderDisablesThePageSilentlyUntilTheFolderSwitch) {
 TEST_F(Form22Search, TheFolderSwitchListsTheChosenFolder) {
     const QString other = QDir::currentPath() + "/other/";
     f22Put(other, {"Other-20250101093000", "O1", "2025/01/01", ""});
+    openFileOperations();
     g_File_Key = 20240305093000.0;
     g_File_Patient_Name = "Yamada";
     g_Row_Kdf_Path = "x";
 
     // Without a registered folder the list stays where it was, and the way back stays open.
-    form->SSOption3_Click(1);
+    ASSERT_TRUE(f22files::pressShown(form->SSOption3[1]));
     EXPECT_TRUE(form->SSOption3[0].enabled());
     EXPECT_EQ(g_Selected_Folder_Listed, 1);
     EXPECT_EQ(g_Data_Folder, QDir::currentPath() + "/data/");
@@ -236,8 +258,10 @@ TEST_F(Form22Search, TheFolderSwitchListsTheChosenFolder) {
     EXPECT_EQ(g_Row_Kdf_Path, "");
     EXPECT_EQ(f22Column(*form, 1).size(), 6);
 
+    // Back to the existing folder, as the chosen option takes no second press.
     form->Label55->setCaption(" " + other);
-    form->SSOption3_Click(1);
+    ASSERT_TRUE(f22files::pressShown(form->SSOption3[0]));
+    ASSERT_TRUE(f22files::pressShown(form->SSOption3[1]));
     EXPECT_TRUE(form->SSOption3[0].enabled());
     EXPECT_EQ(g_Data_Folder, other);
     EXPECT_EQ(g_Other_Folder, QDir::currentPath() + "/data/");
@@ -246,7 +270,7 @@ TEST_F(Form22Search, TheFolderSwitchListsTheChosenFolder) {
     EXPECT_EQ(form->Label33[18].foreColor(), 0x40C0u);
     EXPECT_EQ(form->vsFlexGrid2->backColor(), 0xC0FFFFu);
 
-    form->SSOption3_Click(0);
+    ASSERT_TRUE(f22files::pressShown(form->SSOption3[0]));
     EXPECT_EQ(g_Selected_Folder_Listed, 0);
     EXPECT_EQ(g_Other_Folder, other);
     EXPECT_EQ(f22Column(*form, 1).size(), 6);
@@ -255,13 +279,13 @@ TEST_F(Form22Search, TheFolderSwitchListsTheChosenFolder) {
 
     // Without the rebuild the folders switch and the grid stays.
     g_No_List_Refresh = 1;
-    form->SSOption3_Click(1);
+    ASSERT_TRUE(f22files::pressShown(form->SSOption3[1]));
     EXPECT_EQ(g_Data_Folder, other);
     EXPECT_EQ(f22Column(*form, 1).size(), 6);
 
     // The copy's own selection of an option is passed over with a beep.
     form->Folder_Option_Guard = 2;
-    form->SSOption3_Click(0);
+    form->SSOption3[0].setValue(true);
     EXPECT_EQ(form->Folder_Option_Guard, 0);
     EXPECT_EQ(g_Data_Folder, other);
 }
@@ -271,9 +295,10 @@ TEST_F(Form22Search, TheFolderSwitchListsTheChosenFolder) {
 TEST_F(Form22Search, TheFolderLabelIsRepairedFromTheRegisteredFolder) {
     const QString other = QDir::currentPath() + "/other";
     f22Put(other + "/", {"Other-20250101093000", "O1", "2025/01/01", ""});
+    openFileOperations();
     g_Selected_Folder = other;
     form->Label55->setCaption(QDir::currentPath() + "/data/");
-    form->SSOption3_Click(1);
+    ASSERT_TRUE(f22files::pressShown(form->SSOption3[1]));
     EXPECT_EQ(form->Label55->caption(), " " + other + "/");
     EXPECT_EQ(g_Data_Folder, other + "/");
     EXPECT_EQ(f22Column(*form, 1), QStringList{"O1"});

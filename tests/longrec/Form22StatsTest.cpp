@@ -320,7 +320,8 @@ TEST_F(Form22Stats, MenuOverTheHourlyStripsRecomputesTheFrame) {
     f->Label44[25].setCaption(QString());
     f->Label44[40].setCaption(QString());
     f->SSTab2->setTab(1);
-    f->SSPanel2_Click(2);
+    ASSERT_TRUE(testsupport::showOnScreen(*f));
+    ASSERT_TRUE(testsupport::pressInView(f->SSPanel2[2]));
     EXPECT_EQ(f->SSTab2->tab(), 0);
     EXPECT_EQ(label(25), statsU("94.97"));
     EXPECT_EQ(label(40), statsU("1"));

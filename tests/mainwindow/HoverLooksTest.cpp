@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include "GroundPress.h"
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
+#include "TabPress.h"
 #include "mainwindow/Form2.h"
 
 namespace {
@@ -11,54 +14,91 @@ constexpr std::uint32_t kChosen = 8421631;
 constexpr std::uint32_t kHover = 0xE0E0E0;
 constexpr std::uint32_t kFace = platform::syscolor::kButtonFace;
 
-using testsupport::loadMainWindow;
+using testsupport::hover;
+using testsupport::hoverGround;
+
+// The main tab buttons' pages: evaluation, graph, test data (on the evaluation page's place),
+// history.
+enum TabButton { kEvaluation = 0, kGraph = 1, kTestData = 2, kHistory = 3 };
+
+// The main window on the screen with a test file shown, on the page a main tab button opens.
+Form2& shownOn(TabButton button) {
+    Form2& f = testsupport::loadMainWindow();
+    f.SSCommand2->setCaption("開 始");
+    // With no file the shown window sends every page to the list.
+    f.Label59[7].setCaption("a.KPF");
+    f.showForm(false);
+    EXPECT_TRUE(testsupport::click(f.SSPanel10[button]));
+    return f;
+}
+
+// Opens the menu of the shown page with its button.
+void openMenu(Form2& f) {
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
+    ASSERT_TRUE(f.Frame9[4 + f.SSTab1->tab()].isVisible());
+}
 
 }  // namespace
 
 TEST(HoverLooks, MenuItemsShowTheHoverAndKeepTheSelection) {
-    Form2& f = loadMainWindow();
+    Form2& f = shownOn(kHistory);
+    openMenu(f);
     platform::SSPanel& item = f.SSPanel2[13];
-    emit item.MouseEnter();
+    platform::SSPanel& beside = f.SSPanel2[14];
+    ASSERT_TRUE(hover(item));
     EXPECT_EQ(item.bevelOuter(), 1);
     EXPECT_TRUE(item.highlight());
-    emit item.MouseLeave();
+    ASSERT_TRUE(hover(beside));
     EXPECT_EQ(item.bevelOuter(), 2);
     EXPECT_FALSE(item.highlight());
 
     // A chosen item keeps its look when the pointer leaves it, until it is pointed at again.
+    ASSERT_TRUE(hover(item));
     item.setForeColor(kChosen);
     item.setHighlight(true);
-    emit item.MouseLeave();
+    ASSERT_TRUE(hover(beside));
     EXPECT_TRUE(item.highlight());
-    emit item.MouseEnter();
-    emit item.MouseLeave();
+    ASSERT_TRUE(hover(item));
+    ASSERT_TRUE(hover(beside));
     EXPECT_EQ(item.foreColor(), 0u);
     EXPECT_FALSE(item.highlight());
 }
 
 TEST(HoverLooks, BlankAndPatientItemsUseTheInnerBevel) {
-    Form2& f = loadMainWindow();
+    Form2& f = shownOn(kEvaluation);
+    openMenu(f);
     for (const int i : {5, 6}) {
         platform::SSPanel& item = f.SSPanel2[i];
-        emit item.MouseEnter();
+        ASSERT_TRUE(hover(item));
         EXPECT_EQ(item.bevelInner(), 2) << i;
         EXPECT_EQ(item.bevelOuter(), 2) << i;
         EXPECT_FALSE(item.highlight()) << i;
-        emit item.MouseLeave();
+        ASSERT_TRUE(hover(f.SSPanel2[4]));
         EXPECT_EQ(item.bevelInner(), 1) << i;
     }
 }
 
 TEST(HoverLooks, PageFramesResetTheFirstPageItemsAndTheMainTabs) {
-    Form2& f = loadMainWindow();
-    for (platform::SSFrame* page : {f.SSFrame1, f.SSFrame2, f.SSFrame4}) {
+    Form2& f = shownOn(kEvaluation);
+    const std::pair<TabButton, platform::SSFrame*> pages[] = {
+        {kGraph, f.SSFrame1}, {kHistory, f.SSFrame2}, {kTestData, f.SSFrame4}};
+    for (const auto& [button, page] : pages) {
+        ASSERT_TRUE(testsupport::click(f.SSPanel10[button]));
         for (const int i : {1, 7}) {
             f.SSPanel2[i].setBevelOuter(1);
             f.SSPanel2[i].setForeColor(kChosen);
             f.SSPanel2[i].setHighlight(true);
         }
         f.SSPanel10[2].setBevelOuter(1);
-        emit page->MouseMove(0, 0, 0, 0);
+        SCOPED_TRACE(button);
+        if (page == f.SSFrame4) {
+            // Unreachable by the pointer: the evaluation and test-data controls cover all of
+            // the first page's frame.
+            emit page->MouseMove(0, 0, 0, 0);
+        } else {
+            testsupport::bringOnScreen(*page);
+            ASSERT_TRUE(hoverGround(*page));
+        }
         EXPECT_EQ(f.SSPanel2[1].bevelOuter(), 2);
         EXPECT_EQ(f.SSPanel2[1].foreColor(), 0u);
         EXPECT_FALSE(f.SSPanel2[1].highlight());
@@ -69,14 +109,15 @@ TEST(HoverLooks, PageFramesResetTheFirstPageItemsAndTheMainTabs) {
 }
 
 TEST(HoverLooks, CommandButtonsTurnGreyAndTheTestDataTabsRestoreThem) {
-    Form2& f = loadMainWindow();
+    Form2& f = shownOn(kTestData);
     std::vector<platform::CommandButton*> buttons = {f.Command1, f.Command11,    f.Command14,
                                                      f.Command5, &f.Command4[0], &f.Command4[1]};
     for (platform::CommandButton* button : buttons) {
-        emit button->MouseMove(0, 0, 0, 0);
+        testsupport::bringOnScreen(*button);
+        ASSERT_TRUE(hover(*button));
         EXPECT_EQ(button->backColor(), kHover) << button->caption().toStdString();
     }
-    emit f.SSTab4->MouseMove(0, 0, 0, 0);
+    ASSERT_TRUE(hoverGround(*f.SSTab4));
     for (platform::CommandButton* button : buttons) {
         EXPECT_EQ(button->backColor(), kFace) << button->caption().toStdString();
     }
@@ -85,32 +126,60 @@ TEST(HoverLooks, CommandButtonsTurnGreyAndTheTestDataTabsRestoreThem) {
 TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
     struct Case {
         const char* frame;
-        std::function<void(Form2&)> move;
+        // Brings the frame on the screen as the clinician comes to it.
+        std::function<void(Form2&)> open;
+        std::function<QWidget&(Form2&)> frameOf;
         std::function<bool(Form2&)> restored;
     };
+    const auto on = [](TabButton button) {
+        return [button](Form2& f) { ASSERT_TRUE(testsupport::click(f.SSPanel10[button])); };
+    };
     const Case cases[] = {
-        {"Frame1", [](Form2& f) { emit f.Frame1[14].MouseMove(0, 0, 0, 0); },
+        {"Frame1", on(kHistory), [](Form2& f) -> QWidget& { return f.Frame1[14]; },
          [](Form2& f) {
              return f.SSPanel17[0].backColor() == kFace && f.SSCommand30[0].backColor() == kFace &&
                     f.SSCommand30[1].backColor() == kFace;
          }},
-        {"Frame10", [](Form2& f) { emit f.Frame10->MouseMove(0, 0, 0, 0); },
+        {"Frame10", on(kHistory), [](Form2& f) -> QWidget& { return *f.Frame10; },
          [](Form2& f) { return f.Label59[2].backColor() == kFace; }},
-        {"Frame16", [](Form2& f) { emit f.Frame16[1].MouseMove(0, 0, 0, 0); },
+        {"Frame16",
+         [](Form2& f) {
+             ASSERT_TRUE(testsupport::click(f.SSPanel10[kGraph]));
+             ASSERT_TRUE(testsupport::pressTab(*f.SSTab3, 2));
+         },
+         // The normal scale's frame: the legs' frame takes its place only in the legs mode.
+         [](Form2& f) -> QWidget& { return f.Frame16[0]; },
          [](Form2& f) { return f.SSPanel12->bevelOuter() == 2 && f.SSPanel18->bevelOuter() == 2; }},
-        {"Frame23", [](Form2& f) { emit f.Frame23[8].MouseMove(0, 0, 0, 0); },
+        // The recovery page's edit panel.
+        {"Frame23",
+         [](Form2& f) {
+             ASSERT_TRUE(testsupport::click(f.SSPanel10[kGraph]));
+             ASSERT_TRUE(testsupport::pressTab(*f.SSTab3, 3));
+             // Open for an edit, as the recovery edit leaves it: a disabled panel hears no
+             // pointer.
+             f.Frame23[8].setEnabled(true);
+         },
+         [](Form2& f) -> QWidget& { return f.Frame23[8]; },
          [](Form2& f) {
              return f.Command6->backColor() == kFace && f.SSCommand11->backColor() == kFace &&
                     f.SSCommand3[0].backColor() == kFace && f.Command10[2].backColor() == kFace &&
                     f.Command9[0].backColor() == kFace && f.Command9[3].backColor() == 0xC0E0FF;
          }},
-        {"Frame4", [](Form2& f) { emit f.Frame4->MouseMove(0, 0, 0, 0); },
+        // The live screen, as the launcher's live entry opens it over the graph page.
+        {"Frame4",
+         [](Form2& f) {
+             ASSERT_TRUE(testsupport::click(f.SSPanel10[kGraph]));
+             f.Frame4->setVisible(true);
+         },
+         [](Form2& f) -> QWidget& { return *f.Frame4; },
          [](Form2& f) {
              return f.SSPanel16[0].bevelOuter() == 2 && f.SSPanel16[2].bevelOuter() == 2;
          }},
     };
-    Form2& f = loadMainWindow();
+    Form2& f = shownOn(kEvaluation);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        c.open(f);
         for (platform::SSPanel* panel :
              {&f.SSPanel17[0], f.SSPanel12, f.SSPanel18, &f.SSPanel16[0], &f.SSPanel16[2]}) {
             panel->setBackColor(kHover);
@@ -126,7 +195,8 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
         }
         f.Label59[2].setBackColor(kHover);
         EXPECT_FALSE(c.restored(f)) << c.frame;
-        c.move(f);
+        testsupport::bringOnScreen(c.frameOf(f));
+        ASSERT_TRUE(hoverGround(c.frameOf(f)));
         EXPECT_TRUE(c.restored(f)) << c.frame;
     }
 }

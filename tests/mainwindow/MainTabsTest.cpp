@@ -7,6 +7,7 @@
 #include <array>
 
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
@@ -51,6 +52,13 @@ Form2& tabbedWindow() {
     return f;
 }
 
+// The same window on the screen, as the launcher shows it.
+Form2& shownTabbedWindow() {
+    Form2& f = tabbedWindow();
+    f.showForm(false);
+    return f;
+}
+
 // Answers the modal boxes while it lives: MS_Form2 with `answer`, notices with OK; keeps what
 // they showed.
 class BoxAnswerer {
@@ -61,10 +69,11 @@ public:
                 question = Forms::MS_Form2().Ms_bun[0].caption();
                 asked << question;
                 ++questions;
-                answer == 1 ? Forms::MS_Form2().はい_Click() : Forms::MS_Form2().キャンセル_Click();
+                testsupport::click(answer == 1 ? *Forms::MS_Form2().はい
+                                               : *Forms::MS_Form2().キャンセル);
             } else if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
                 notice = Forms::MS_Form3().Ms_bun->caption();
-                Forms::MS_Form3().はい_Click();
+                testsupport::click(*Forms::MS_Form3().はい);
             }
         });
         m_timer.start(10);
@@ -104,13 +113,13 @@ Form2& openTest() {
 }  // namespace
 
 TEST(MainTabs, PageHeadersAndEvaluationCaptions) {
-    Form2& f = tabbedWindow();
+    Form2& f = shownTabbedWindow();
     EXPECT_EQ(f.SSTab1->tabCaption(0), "   ");
     EXPECT_EQ(f.SSTab1->tabCaption(1), "    ");
     EXPECT_EQ(f.SSTab1->tabCaption(2), "Tab 2");
 
     f.SSCommand2->setCaption("開 始");
-    f.SSPanel10_Click(0);
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
     EXPECT_EQ(f.SSTab1->tab(), 0);
     EXPECT_TRUE(f.SSTab2->isVisibleTo(&f));
     EXPECT_FALSE(f.SSTab4->isVisibleTo(&f));
@@ -123,7 +132,7 @@ TEST(MainTabs, PageHeadersAndEvaluationCaptions) {
     EXPECT_EQ(g_Help_Sub_Page, 0);
 
     g_Long_Rec_Entry = 1;
-    f.SSPanel10_Click(0);
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
     EXPECT_EQ(f.SSTab2->tab(), 6);
     EXPECT_EQ(f.SSTab2->tabCaption(0), QString(30, ' '));
     EXPECT_EQ(f.SSTab2->tabCaption(6), QStringLiteral("     SAS データ解析     "));
@@ -131,12 +140,14 @@ TEST(MainTabs, PageHeadersAndEvaluationCaptions) {
 }
 
 TEST(MainTabs, EachButtonChoosesItsPageAndMarksItself) {
-    Form2& f = tabbedWindow();
+    Form2& f = shownTabbedWindow();
+    // A test file is shown: with none, the shown window sends every page to the list.
+    f.Label59[7].setCaption("a.KPF");
     f.SSCommand2->setCaption("開 始");
     f.Frame9[5].setVisible(true);
     const int pages[] = {0, 1, 0, 2};
     for (int index : {3, 1, 2, 0}) {
-        f.SSPanel10_Click(index);
+        ASSERT_TRUE(testsupport::click(f.SSPanel10[index]));
         EXPECT_EQ(f.SSTab1->tab(), pages[index]) << index;
         for (int i = 0; i <= 3; ++i) {
             EXPECT_EQ(f.SSPanel10[i].foreColor(), i == index ? kChosenTab : 0u) << index;
@@ -144,7 +155,7 @@ TEST(MainTabs, EachButtonChoosesItsPageAndMarksItself) {
         }
         EXPECT_FALSE(f.Frame9[5].isVisibleTo(&f));
     }
-    f.SSPanel10_Click(2);
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[2]));
     EXPECT_TRUE(f.SSTab4->isVisibleTo(&f));
     EXPECT_FALSE(f.SSTab2->isVisibleTo(&f));
 
@@ -157,14 +168,14 @@ TEST(MainTabs, EachButtonChoosesItsPageAndMarksItself) {
 }
 
 TEST(MainTabs, RefusedWhileLiveTestRunsOrWalkStartIsPicked) {
-    Form2& f = tabbedWindow();
+    Form2& f = shownTabbedWindow();
     g_Tab_Click_Skip = 1;
     f.SSTab3->setTab(3);
     platform::BeepRecorder beeps;
     f.SSCommand2->setCaption("測定中");
     f.Frame9[6].setVisible(true);
     f.Frame9[4].setVisible(true);
-    f.SSPanel10_Click(3);
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[3]));
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_EQ(f.SSTab1->tab(), 0);
     EXPECT_EQ(f.SSTab3->tab(), 0);
@@ -174,7 +185,7 @@ TEST(MainTabs, RefusedWhileLiveTestRunsOrWalkStartIsPicked) {
     f.SSCommand2->setCaption("開 始");
     f.SSCommand11->setCaption("選 択");
     BoxAnswerer seen(1);
-    f.SSPanel10_Click(3);
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[3]));
     EXPECT_EQ(seen.notice,
               QStringLiteral("[歩行テストグラフ作成]タブ の [選択]ボタン を解除して下さい。"));
     EXPECT_EQ(f.SSTab1->tab(), 0);
@@ -685,7 +696,7 @@ TEST(MainActivate, TakesTheHelpPageFromTheChosenTabExceptDuringALiveTest) {
 }
 
 TEST(MainTabs, EvaluationClosesAndGreysThePastTestListOtherTabsLeaveIt) {
-    Form2& f = tabbedWindow();
+    Form2& f = shownTabbedWindow();
     f.SSCommand2->setCaption("開 始");
     platform::VSFlexGrid& list = *f.vsFlexGrid1;
     list.setRows(3);
@@ -696,12 +707,12 @@ TEST(MainTabs, EvaluationClosesAndGreysThePastTestListOtherTabsLeaveIt) {
     }
     f.SSTab5->setTab(1);
     for (const int index : {1, 2, 3}) {
-        f.SSPanel10_Click(index);
+        ASSERT_TRUE(testsupport::click(f.SSPanel10[index]));
         EXPECT_TRUE(list.visible()) << index;
     }
     EXPECT_EQ(f.SSTab5->tab(), 1);
 
-    f.SSPanel10_Click(0);
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
     EXPECT_FALSE(list.visible());
     EXPECT_EQ(f.SSTab5->tab(), 0);
     EXPECT_EQ(list.cellForeColorAt(0, 2), 8421504u);
@@ -714,28 +725,30 @@ TEST(MainTabs, EvaluationClosesAndGreysThePastTestListOtherTabsLeaveIt) {
 }
 
 TEST(MainTabs, GraphTabClearsAChosenComparisonAndOnlyThen) {
-    Form2& f = tabbedWindow();
+    Form2& f = shownTabbedWindow();
+    // A test file is shown: with none, the shown window sends every page to the list.
+    f.Label59[7].setCaption("a.KPF");
     f.SSCommand2->setCaption("開 始");
     f.Option1[2].setEnabled(false);
-    f.SSPanel10_Click(1);
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[1]));
     EXPECT_FALSE(f.Option1[2].enabled());
 
     g_Cmp_Count = 3;
-    f.SSPanel10_Click(1);
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[1]));
     EXPECT_EQ(g_Cmp_Count, 0);
     EXPECT_TRUE(f.Option1[2].enabled());
     EXPECT_EQ(f.SSTab1->tab(), 1);
 }
 
 TEST(MainTabs, FirstMenuItemsTurnBlackAndTheMenuCloses) {
-    Form2& f = tabbedWindow();
+    Form2& f = shownTabbedWindow();
     f.SSCommand2->setCaption("開 始");
     for (const int i : f.SSPanel2.indices()) {
         f.SSPanel2[i].setForeColor(kChosenTab);
     }
     f.SSPanel2[2].setCaption("閉じる");
     f.Frame9[4].setVisible(true);
-    f.SSPanel10_Click(3);
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[3]));
     for (const int i : f.SSPanel2.indices()) {
         EXPECT_EQ(f.SSPanel2[i].foreColor(), i <= 6 ? 0u : kChosenTab) << i;
     }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <functional>
 
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
@@ -42,6 +43,7 @@ Form2& menuWindow() {
     g_Download_Shown = 0;
     g_Usb_Port_Ordinal = 5;
     g_Test_File_Loaded = 0;
+    f.show();
     return f;
 }
 
@@ -61,13 +63,16 @@ public:
             if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
                 MS_Form2& box = Forms::MS_Form2();
                 shown << box.caption() + "|" + box.Ms_bun[0].caption();
-                answer == 1 ? box.はい_Click() : box.キャンセル_Click();
+                testsupport::click(answer == 1 ? *box.はい : *box.キャンセル);
             } else if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
                 MS_Form3& box = Forms::MS_Form3();
                 shown << box.caption() + "|" + box.Ms_bun->caption();
-                box.はい_Click();
+                testsupport::click(*box.はい);
             } else if (Forms::Form10_Loaded() && Forms::Form10().isModalShown()) {
                 shown << "Form10";
+                if (whileShown) {
+                    whileShown();
+                }
                 Forms::Form10().hideForm();
             } else if (Forms::Form14_Loaded() && Forms::Form14().isModalShown()) {
                 shown << "Form14";
@@ -84,10 +89,18 @@ public:
     }
 
     QStringList shown;
+    // Runs while the parameter window is open, before it is hidden.
+    std::function<void()> whileShown;
 
 private:
     QTimer m_timer;
 };
+
+// Opens the menu of the page shown by its button.
+void openMenu(Form2& f) {
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
+    ASSERT_TRUE(f.Frame9[4 + f.SSTab1->tab()].isVisible());
+}
 
 // The measurement list of the graph page, open with the pages it disables.
 void openMeasurementList(Form2& f) {
@@ -123,7 +136,7 @@ TEST(MenuBar, OpenCloseShowsTheMenuOfTheShownPage) {
     for (const int page : {0, 1, 2}) {
         showPage(f, page);
         f.Label59[7].setCaption(page == 1 ? "" : "yamada.KPF");
-        f.SSPanel2_Click(2);
+        ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
         for (const int frame : {4, 5, 6}) {
             EXPECT_EQ(f.Frame9[frame].visible(), frame == 4 + page) << page;
         }
@@ -131,7 +144,7 @@ TEST(MenuBar, OpenCloseShowsTheMenuOfTheShownPage) {
         EXPECT_EQ(f.SSPanel2[2].foreColor(), kChosen);
         EXPECT_EQ(f.SSPanel2[6].enabled(), page != 1) << "needs a chosen file";
 
-        f.SSPanel2_Click(2);
+        ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
         EXPECT_FALSE(f.Frame9[4 + page].visible());
         EXPECT_EQ(f.SSPanel2[2].caption(), "その他項目");
         EXPECT_EQ(f.SSPanel2[2].foreColor(), kButtonText);
@@ -141,7 +154,7 @@ TEST(MenuBar, OpenCloseShowsTheMenuOfTheShownPage) {
 TEST(MenuBar, OpenCloseFollowsTheLiveTest) {
     Form2& f = liveWindow("終 了");
     f.SSCommand2->setEnabled(false);
-    f.SSPanel2_Click(2);
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
     EXPECT_TRUE(f.SSCommand2->enabled()) << "the end of the walk can be confirmed again";
     EXPECT_FALSE(f.SSPanel2[8].enabled()) << "no parameters while a live test runs";
     EXPECT_FALSE(f.Frame15->visible());
@@ -149,7 +162,7 @@ TEST(MenuBar, OpenCloseFollowsTheLiveTest) {
 
     f.SSCommand2->setCaption("測定中");
     f.Label50[0].setVisible(false);
-    f.SSPanel2_Click(2);
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
     EXPECT_TRUE(f.Frame15->visible());
     EXPECT_TRUE(f.Label50[0].visible());
     EXPECT_TRUE(f.SSPanel2[7].enabled()) << "monitoring item while measuring";
@@ -157,27 +170,39 @@ TEST(MenuBar, OpenCloseFollowsTheLiveTest) {
     f.SSCommand2->setCaption("開 始");
     f.SSPanel16[0].setEnabled(false);
     f.SSPanel16[1].setEnabled(true);
-    f.SSPanel2_Click(2);
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
     EXPECT_TRUE(f.SSPanel2[8].enabled());
 }
 
 TEST(MenuBar, RefusalsWhileTheWalkStartIsPicked) {
     Form2& f = menuWindow();
-    f.SSCommand11->setCaption("選 択");
+    ModalResponder responder;
     platform::BeepRecorder beeps;
-    for (const int index : {1, 2, 4}) {
-        f.SSPanel2_Click(index);
+    // The menu does not open while the walk start is picked.
+    f.SSCommand11->setCaption("選 択");
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
+    EXPECT_EQ(f.SSPanel2[2].foreColor(), 0u);
+    EXPECT_FALSE(f.Frame9[4].visible());
+    // Opened before the pick began, its parameters and report refuse too.
+    f.SSCommand11->setCaption("開 始");
+    openMenu(f);
+    f.SSCommand11->setCaption("選 択");
+    for (const int index : {1, 4}) {
+        ASSERT_TRUE(testsupport::click(f.SSPanel2[index]));
         EXPECT_EQ(f.SSPanel2[index].foreColor(), 0u) << index;
     }
     EXPECT_EQ(beeps.count(), 3);
-    EXPECT_FALSE(f.Frame9[4].visible());
+    EXPECT_TRUE(responder.shown.isEmpty());
 
     // The same items of the other pages still work. Off the live screen, so that the parameter
     // window's tab lock does not beep as it opens.
     f.Frame4->setVisible(false);
-    ModalResponder responder;
+    f.SSCommand11->setCaption("開 始");
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
     showPage(f, 2);
-    f.SSPanel2_Click(14);
+    openMenu(f);
+    f.SSCommand11->setCaption("選 択");
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[14]));
     EXPECT_EQ(responder.shown, QStringList{"Form10"});
     EXPECT_EQ(beeps.count(), 3);
 }
@@ -186,13 +211,17 @@ TEST(MenuBar, RefusalsWhileTheWalkStartIsPicked) {
 TEST(MenuBar, ParametersCloseTheMenu) {
     Form2& f = menuWindow();
     ModalResponder responder;
-    f.SSPanel2_Click(2);
+    // The chosen item is marked while its window is open; the pointer back on it afterwards
+    // turns it black, as pointing at an item does.
+    std::uint32_t markedWhileOpen = 0;
+    responder.whileShown = [&f, &markedWhileOpen] { markedWhileOpen = f.SSPanel2[1].foreColor(); };
+    openMenu(f);
     f.SSPanel2[7].setEnabled(true);
-    f.SSPanel2_Click(1);
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[1]));
     EXPECT_EQ(responder.shown, QStringList{"Form10"});
     EXPECT_FALSE(f.Frame9[4].visible());
     EXPECT_EQ(f.SSPanel2[2].caption(), QStringLiteral("その他項目"));
-    EXPECT_EQ(f.SSPanel2[1].foreColor(), kChosen);
+    EXPECT_EQ(markedWhileOpen, kChosen);
     EXPECT_FALSE(f.SSPanel2[7].enabled()) << "closing steps: no live measurement";
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
 }
@@ -214,9 +243,9 @@ TEST(MenuBar, ReportNeedsAFileWithSamples) {
         ModalResponder responder;
         g_File_Patient_Name = QString::fromUtf8(c.file);
         g_Window_Samples = c.samples;
-        f.SSPanel2_Click(2);
+        ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
         openMeasurementList(f);
-        f.SSPanel2_Click(4);
+        ASSERT_TRUE(testsupport::click(f.SSPanel2[4]));
         EXPECT_EQ(responder.shown, QStringList{QString::fromUtf8(c.shown)}) << c.file;
         EXPECT_FALSE(f.Frame9[4].visible());
         EXPECT_FALSE(f.List2->visible()) << "the report closes the measurement list";
@@ -230,13 +259,19 @@ TEST(MenuBar, ReportNeedsAFileWithSamples) {
 TEST(MenuBar, PatientChangeWithoutAFileEndsAfterItsNotice) {
     Form2& f = menuWindow();
     ModalResponder responder;
-    f.SSPanel2_Click(2);
+    // The first page's item needs a chosen file before it can be pressed; the history page's
+    // asks for one.
+    openMenu(f);
+    EXPECT_FALSE(f.SSPanel2[6].enabled());
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
+    showPage(f, 2);
+    openMenu(f);
     openMeasurementList(f);
     f.SSPanel2[7].setEnabled(true);
-    f.SSPanel2_Click(6);
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[18]));
     EXPECT_EQ(responder.shown,
               QStringList{" 患者情報変更|患者情報を変更するファイルを選択して下さい。 "});
-    EXPECT_FALSE(f.Frame9[4].visible());
+    EXPECT_FALSE(f.Frame9[6].visible());
     EXPECT_TRUE(f.List2->visible()) << "no closing steps";
     EXPECT_TRUE(f.SSPanel2[7].enabled());
 
@@ -249,7 +284,9 @@ TEST(MenuBar, PatientChangeWithoutAFileEndsAfterItsNotice) {
     test.close();
     g_File_Patient_Name = "yamada";
     g_File_Key = 20260101090000.0;
-    f.SSPanel2_Click(18);
+    openMenu(f);
+    openMeasurementList(f);
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[18]));
     EXPECT_EQ(responder.shown.last(), "Form15");
     EXPECT_FALSE(f.List2->visible());
     EXPECT_FALSE(f.SSPanel2[7].enabled());
@@ -257,13 +294,33 @@ TEST(MenuBar, PatientChangeWithoutAFileEndsAfterItsNotice) {
 
 TEST(MenuBar, DownloadItemInLiveModeTogglesTheMonitoringPanel) {
     Form2& f = liveWindow("測定中");
-    f.SSTab3->setTab(2);
-    for (const int index : {3, 7, 13}) {
-        f.SSPanel2_Click(index);
-        EXPECT_TRUE(f.Frame15->visible()) << index;
+    struct Item {
+        int index;
+        int page;
+    };
+    for (const Item item : {Item{3, 0}, Item{7, 1}, Item{13, 2}}) {
+        SCOPED_TRACE(item.index);
+        showPage(f, item.page);
+        // After the walk the menu opens without the panel, and the item shows it.
+        f.SSCommand2->setCaption("終 了");
+        openMenu(f);
+        ASSERT_FALSE(f.Frame15->visible());
+        if (f.SSPanel2[item.index].enabled()) {
+            ASSERT_TRUE(testsupport::click(f.SSPanel2[item.index]));
+        } else {
+            // Unreachable by a press: the live page's item is disabled after the walk, and
+            // during it the menu opens with the panel already shown.
+            f.SSPanel2_Click(item.index);
+        }
+        EXPECT_TRUE(f.Frame15->visible());
         EXPECT_TRUE(f.Label41[0].visible());
-        f.SSPanel2_Click(index);
-        EXPECT_FALSE(f.Frame15->visible()) << index;
+        // During the measurement the menu opens with the panel, and the item hides it.
+        f.SSCommand2->setCaption("測定中");
+        f.SSTab3->setTab(2);
+        openMenu(f);
+        ASSERT_TRUE(f.Frame15->visible());
+        ASSERT_TRUE(testsupport::click(f.SSPanel2[item.index]));
+        EXPECT_FALSE(f.Frame15->visible());
         EXPECT_EQ(f.SSTab3->tab(), 0);
     }
     EXPECT_EQ(g_Download_Shown, 0) << "no download in live mode";
@@ -271,7 +328,8 @@ TEST(MenuBar, DownloadItemInLiveModeTogglesTheMonitoringPanel) {
 
     ModalResponder responder;
     f.Frame4->setVisible(false);
-    f.SSPanel2_Click(13);
+    openMenu(f);
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[13]));
     EXPECT_EQ(responder.shown, QStringList{"Form12"});
     EXPECT_EQ(g_Download_Shown, 1);
     EXPECT_EQ(g_Usb_Port_Ordinal, 0) << "the port search starts from the first USB port";
@@ -310,9 +368,9 @@ TEST(MenuBar, MainMenuReturnsToTheLauncherOnTheHistoryPage) {
         g_BT_Wait = 1;
         Forms::Form10();
         f.showForm(false);
-        f.SSPanel2_Click(2);
+        ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
 
-        f.SSPanel2_Click(c.index);
+        ASSERT_TRUE(testsupport::click(f.SSPanel2[c.index]));
         EXPECT_TRUE(responder.shown.isEmpty()) << c.index;
         EXPECT_FALSE(f.isVisible()) << c.index;
         EXPECT_EQ(f.SSTab1->tab(), 2);
@@ -343,7 +401,8 @@ TEST(MenuBar, LivePageMainMenuKeepsTheResultTabsOfAMadeGraph) {
     for (int i = 0; i <= 3; ++i) {
         f.SSPanel10[i].setEnabled(false);
     }
-    f.SSPanel2_Click(10);
+    openMenu(f);
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[10]));
     EXPECT_EQ(f.Tab_Item_Code, "1111");
     for (int i = 0; i <= 3; ++i) {
         EXPECT_TRUE(f.SSPanel10[i].enabled()) << i;
@@ -353,7 +412,8 @@ TEST(MenuBar, LivePageMainMenuKeepsTheResultTabsOfAMadeGraph) {
 TEST(MenuBar, MainMenuOnTheHistoryPageLeavesTheSkipForTheNextPageChange) {
     Form2& f = menuWindow();
     showPage(f, 2);
-    f.SSPanel2_Click(16);
+    openMenu(f);
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[16]));
     EXPECT_EQ(f.Tab1_Click_Skip, 1);
     f.SSTab1->setTab(0);
     EXPECT_EQ(f.Tab1_Click_Skip, 0);
@@ -362,8 +422,8 @@ TEST(MenuBar, MainMenuOnTheHistoryPageLeavesTheSkipForTheNextPageChange) {
 TEST(MenuBar, LiveMainMenuAnsweredNoLeavesTheTestRunning) {
     Form2& f = liveWindow("測定中");
     ModalResponder responder(0);
-    f.SSPanel2_Click(2);
-    f.SSPanel2_Click(10);
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[10]));
     EXPECT_EQ(responder.shown,
               QStringList{"測定中止|Bluetooth リアルタイム測定を中止、リセットします。"});
     EXPECT_TRUE(f.isVisible());
@@ -377,10 +437,12 @@ TEST(MenuBar, LiveMainMenuAnsweredNoLeavesTheTestRunning) {
 }
 
 TEST(MenuBar, IndexZeroAndSixteenNeverAsk) {
-    for (const int index : {0, 16}) {
+    for (const auto [index, page] : {std::pair{0, 0}, std::pair{16, 2}}) {
         Form2& f = liveWindow("測定中");
         ModalResponder responder(0);
-        f.SSPanel2_Click(index);
+        showPage(f, page);
+        openMenu(f);
+        ASSERT_TRUE(testsupport::click(f.SSPanel2[index]));
         EXPECT_TRUE(responder.shown.isEmpty()) << index;
         EXPECT_FALSE(f.isVisible()) << index;
         Forms::Form2().unload();
@@ -390,6 +452,7 @@ TEST(MenuBar, IndexZeroAndSixteenNeverAsk) {
 TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     Form2& f = liveWindow("歩行開始");
     ModalResponder responder(1);
+    openMenu(f);
     f.Text2[1].setText("山田");
     f.Frame15->setVisible(true);
     f.Label19[12].setVisible(true);
@@ -404,7 +467,7 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     g_Countdown_Chimes = 0;
     g_Alarm2_State = 0;
 
-    f.SSPanel2_Click(10);
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[10]));
 
     EXPECT_EQ(responder.shown.size(), 1) << "the inner return to the launcher asks nothing";
     EXPECT_FALSE(f.isVisible());

@@ -140,38 +140,38 @@ TEST(PanelToggles, CommentFrameOpensOverThePageAndFoldsBackIntoItsRow) {
 }
 
 TEST(PanelToggles, TestItemsButtonFoldsNothing) {
-    Form2& f = loadMainWindow();
+    Form2& f = shownTestDataPage();
     const Geometry items = geometryOf(f.Frame48[1]);
-    f.Command1->click();
+    ASSERT_TRUE(click(*f.Command1));
     EXPECT_EQ(geometryOf(f.Frame48[1]), items);
 }
 
 TEST(PanelToggles, DiagnosisResetDropsTheLastChosenName) {
-    Form2& f = loadMainWindow();
+    Form2& f = shownTestDataPage();
     f.Combo15->setText("喘息  COPD  肺線維症");
     g_Diagnosis_Text = "  喘息  COPD  肺線維症";
-    f.Command4[0].click();
+    ASSERT_TRUE(click(f.Command4[0]));
     EXPECT_EQ(f.Combo15->text(), "喘息  COPD  ");
     EXPECT_EQ(g_Diagnosis_Text, "喘息  COPD");
 
     // A chosen name with a blank in it goes whole, and the name before it stays whole.
     f.Combo15->setText("気管支 喘息  COPD 重症");
-    f.Command4[0].click();
+    ASSERT_TRUE(click(f.Command4[0]));
     EXPECT_EQ(f.Combo15->text(), "気管支 喘息  ");
     EXPECT_EQ(g_Diagnosis_Text, "気管支 喘息");
 
     f.Combo15->setText("");
-    f.Command4_Click(0);
+    ASSERT_TRUE(click(f.Command4[0]));
     EXPECT_EQ(f.Combo15->text(), "");
     EXPECT_EQ(g_Diagnosis_Text, "");
 }
 
 TEST(PanelToggles, HelpIconOpensThePageOfTheShownScreen) {
-    Form2& f = loadMainWindow();
+    Form2& f = shownTestDataPage();
     g_Help_Sub_Page = 3;
     f.Frame4->setVisible(false);
     f.Label19[12].setCaption("歩行開始 ：");
-    f.Image1_Click();
+    ASSERT_TRUE(click(*f.Image1));
     ASSERT_TRUE(Forms::Form3_Loaded());
     EXPECT_TRUE(Forms::Form3().Timer1->enabled());
     EXPECT_EQ(g_Help_Page, 2);
@@ -180,33 +180,33 @@ TEST(PanelToggles, HelpIconOpensThePageOfTheShownScreen) {
 
     Form3* first = &Forms::Form3();
     f.Frame4->setVisible(true);
-    f.Image1_Click();
+    ASSERT_TRUE(click(*f.Image1));
     EXPECT_NE(&Forms::Form3(), first) << "the help opens freshly loaded each time";
     EXPECT_EQ(g_Help_Page, 6);
     EXPECT_EQ(g_Help_Heading, "歩行テストリアルタイム測定");
 }
 
 TEST(PanelToggles, HelpIconRefusedAroundTheWalkStart) {
-    Form2& f = loadMainWindow();
+    Form2& f = shownTestDataPage();
     platform::BeepRecorder beeps;
     g_Help_Page = 0;
     f.Label19[12].setCaption(" 歩行開始まで ： 02分03秒");
     f.Image1->setBorderStyle(platform::Image::NoBorder);
-    f.Image1_Click();
+    ASSERT_TRUE(click(*f.Image1));
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_FALSE(Forms::Form3_Loaded());
     EXPECT_EQ(g_Help_Page, 0);
     EXPECT_EQ(f.Image1->borderStyle(), platform::Image::FixedSingle);
 
     f.Label19[12].setCaption(" 歩行開始まで ： 02分06秒");
-    f.Image1_Click();
+    ASSERT_TRUE(click(*f.Image1));
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_TRUE(Forms::Form3().Timer1->enabled());
 }
 
 TEST(PanelToggles, HelpIconBorderFollowsTheMouse) {
-    Form2& f = loadMainWindow();
-    emit f.Image1->MouseMove(0, 0, 10, 10);
+    Form2& f = shownTestDataPage();
+    ASSERT_TRUE(testsupport::hover(*f.Image1));
     EXPECT_EQ(f.Image1->borderStyle(), platform::Image::NoBorder);
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "GroundPress.h"
+#include "MainWindowSupport.h"
+#include "ScreenPress.h"
+#include "TabPress.h"
 #include "common/EventFlags.h"
 #include "common/WindowRequests.h"
 #include "graphs/TrendGlobals.h"
@@ -64,6 +68,22 @@ protected:
         counters.emplace_back(count);
         QObject::connect(&button, &Button::Click, [count] { ++*count; });
         return count;
+    }
+
+    // The window on the screen with a test file shown, on the page of a main tab button (1 the
+    // graph, 2 the test data).
+    void showOn(int tabButton) {
+        form->SSCommand2->setCaption(QStringLiteral("開 始"));
+        form->Label59[7].setCaption(QStringLiteral("a.KPF"));
+        form->showForm(false);
+        ASSERT_TRUE(testsupport::click(form->SSPanel10[tabButton]));
+    }
+
+    // The Tab key takes the keyboard focus on from the sub-tabs, as the clinician leaves them.
+    void leaveTheSubTabs() {
+        ASSERT_TRUE(testsupport::hasFocus(*form->SSTab3));
+        testsupport::pressKey(Qt::Key_Tab);
+        ASSERT_FALSE(form->SSTab3->hasFocus());
     }
 
     Form2* form = nullptr;
@@ -183,19 +203,21 @@ TEST_F(SubTabs, TheRecoveryPageTakesTheAnalysisResults) {
 }
 
 TEST_F(SubTabs, APendingRecoveryChangeIsCancelledTwiceOnAnyLeaving) {
+    showOn(1);
     int* cancels = countClicks(form->Command10[1]);
     g_Recovery_Edit_Pending = 1;
-    form->SSTab3->setTab(1);
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab3, 1));
     EXPECT_EQ(*cancels, 2);
     EXPECT_EQ(g_Recovery_Edit_Pending, 0);
 
     g_Recovery_Edit_Pending = 1;
-    emit form->SSTab3->LostFocus();
+    leaveTheSubTabs();
     EXPECT_EQ(*cancels, 4);
     EXPECT_EQ(g_Recovery_Edit_Pending, 0);
 
-    emit form->SSTab3->LostFocus();
-    form->SSTab3->setTab(0);
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab3, 1));
+    leaveTheSubTabs();
+    ASSERT_TRUE(testsupport::pressTab(*form->SSTab3, 0));
     EXPECT_EQ(*cancels, 4);
 }
 
@@ -274,11 +296,12 @@ TEST_F(SubTabs, WithoutTheBluetoothAdapterTheLiveStartStaysOff) {
 }
 
 TEST_F(SubTabs, MovingOverTheDataSheetTakesTheHoverOffItsButtons) {
+    showOn(2);
     for (platform::CommandButton* button : {&form->Command4[0], &form->Command4[1], form->Command1,
                                             form->Command5, form->Command11, form->Command14}) {
         button->setBackColor(0xE0E0E0);
     }
-    emit form->SSTab4->MouseMove(0, 0, 100, 100);
+    ASSERT_TRUE(testsupport::hoverGround(*form->SSTab4));
     for (platform::CommandButton* button : {&form->Command4[0], &form->Command4[1], form->Command1,
                                             form->Command5, form->Command11, form->Command14}) {
         EXPECT_EQ(button->backColor(), platform::syscolor::kButtonFace);

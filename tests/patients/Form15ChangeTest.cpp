@@ -58,7 +58,7 @@ TEST_F(PatientChangeWindow, ANewNameRenamesThePairWithItsKey) {
     form.Text2[1].setText(QStringLiteral("山田花子"));
     form.Combo1[4].setText(QStringLiteral("52.00"));
     BoxAnswerer answers({1});
-    form.SSCommand12_Click(0);
+    ASSERT_TRUE(testsupport::click(form.SSCommand12[0]));
     ASSERT_EQ(answers.boxes.size(), 1u);
     EXPECT_EQ(answers.boxes[0].caption, QStringLiteral(" 名前変更"));
     EXPECT_EQ(answers.boxes[0].lines[0], QStringLiteral("名前  ｢山田｣ を ｢山田花子｣ に"));
@@ -83,7 +83,7 @@ TEST_F(PatientChangeWindow, APreRegisteredPatientRenamesItsRecordAlone) {
     Form15& form = openChange(QStringLiteral("鈴木-20260402090000"));
     form.Text2[1].setText(QStringLiteral("鈴木一郎"));
     BoxAnswerer answers({1});
-    form.SSCommand12_Click(0);
+    ASSERT_TRUE(testsupport::click(form.SSCommand12[0]));
     const QStringList files = dataFiles();
     EXPECT_TRUE(files.contains(QStringLiteral("鈴木一郎-20260402090000.KPF")));
     EXPECT_FALSE(files.contains(QStringLiteral("鈴木一郎-20260402090000.KDF")));
@@ -101,7 +101,7 @@ TEST_F(PatientChangeWindow, ATakenNameIsRefusedAndThePairStays) {
     Form15& form = openChange(QStringLiteral("山田-20260301090000"));
     form.Text2[1].setText(QStringLiteral("佐藤"));
     BoxAnswerer answers({1});
-    form.SSCommand12_Click(0);
+    ASSERT_TRUE(testsupport::click(form.SSCommand12[0]));
     ASSERT_EQ(answers.boxes.size(), 2u);
     EXPECT_TRUE(answers.boxes[1].lines[0].contains(QStringLiteral("すでにあります")));
     EXPECT_EQ(readFile(kData + QStringLiteral("山田-20260301090000.KPF")), before);
@@ -118,7 +118,7 @@ TEST_F(PatientChangeWindow, NoWritesNothingAndAGoneFileIsNotMade) {
     form.Text2[1].setText(QStringLiteral("別名"));
     {
         BoxAnswerer answers({0});
-        form.SSCommand12_Click(0);
+        ASSERT_TRUE(testsupport::click(form.SSCommand12[0]));
     }
     EXPECT_EQ(readFile(kData + QStringLiteral("山田-20260301090000.KPF")), before);
     EXPECT_FALSE(form.isVisible());

@@ -38,7 +38,7 @@ TEST_F(PatientListWindow, TheListKindsAndTheirColours) {
     EXPECT_EQ(listedNames(form), QStringList{"登録"});
     EXPECT_EQ(form.vsFlexGrid3->cellForeColorAt(1, 2), 255u);
 
-    form.Command16_Click(3);
+    ASSERT_TRUE(testsupport::click(form.Command16[3]));
     EXPECT_EQ(listedNames(form), (QStringList{"登録", "測定", "捕捉", "英字", "大文字"}));
     EXPECT_EQ(form.Label47[1].caption(), QStringLiteral("総数 [  5  ]"));
     const std::pair<int, std::uint32_t> colours[] = {{1, 255}, {2, 0}, {3, 32768}};
@@ -52,6 +52,8 @@ TEST_F(PatientListWindow, TheListKindsAndTheirColours) {
 // A search matches the start of the ID exactly, case included.
 TEST_F(PatientListWindow, AnIdSearchMatchesTheStartExactly) {
     Form9& form = openRegistration();
+    // The search button shows when the ID field takes the focus from another field.
+    ASSERT_TRUE(testsupport::click(form.Text2[1]));
     const struct {
         const char* search;
         QStringList names;
@@ -60,8 +62,9 @@ TEST_F(PatientListWindow, AnIdSearchMatchesTheStartExactly) {
         {"ab", {}},
     };
     for (const auto& c : cases) {
+        ASSERT_TRUE(testsupport::click(form.Text2[0]));
         form.Text2[0].setText(QString::fromUtf8(c.search));
-        form.Command16_Click(0);
+        ASSERT_TRUE(testsupport::click(form.Command16[0]));
         EXPECT_EQ(listedNames(form), c.names) << c.search;
     }
     EXPECT_EQ(form.SSPanel5->caption(),
@@ -72,11 +75,11 @@ TEST_F(PatientListWindow, AnIdSearchMatchesTheStartExactly) {
 // The delete asks first; only はい removes the row's record and samples.
 TEST_F(PatientListWindow, ADeleteAsksAndRemovesBothFiles) {
     Form9& form = openRegistration();
-    form.Command16_Click(3);
+    ASSERT_TRUE(testsupport::click(form.Command16[3]));
     form.vsFlexGrid3->setRow(2);
     {
         BoxAnswerer answers({0});
-        form.Command16_Click(5);
+        ASSERT_TRUE(testsupport::click(form.Command16[5]));
         ASSERT_EQ(answers.boxes.size(), 1u);
         EXPECT_EQ(answers.boxes[0].caption, QStringLiteral(" 削除"));
         EXPECT_EQ(answers.boxes[0].lines[1], QStringLiteral("名前　[　測定　] を削除します。 "));
@@ -90,7 +93,7 @@ TEST_F(PatientListWindow, ADeleteAsksAndRemovesBothFiles) {
     main.Label27->setCaption(QStringLiteral("測定-20150630110000"));
     {
         BoxAnswerer answers({1});
-        form.Command16_Click(5);
+        ASSERT_TRUE(testsupport::click(form.Command16[5]));
     }
     // The main window showed the deleted patient's test.
     EXPECT_TRUE(main.Text2[0].text().isEmpty());
@@ -129,7 +132,7 @@ TEST_F(PatientListWindow, ARowWhoseNameIsCutOpensItsOwnFile) {
     EXPECT_EQ(form.Text2[0].text(), QStringLiteral("77"));
     EXPECT_EQ(form.SSPanel5->caption(), QStringLiteral(" 検査前登録ファイル"));
     BoxAnswerer answers({1});
-    form.Command16_Click(5);
+    ASSERT_TRUE(testsupport::click(form.Command16[5]));
     EXPECT_FALSE(dataFiles().contains(longName + QStringLiteral("-20260402090000.KPF")));
     EXPECT_TRUE(
         dataFiles().contains(store::trimBlanks(cut) + QStringLiteral("-20260402090000.KPF")));
@@ -139,7 +142,7 @@ TEST_F(PatientListWindow, ARowWhoseNameIsCutOpensItsOwnFile) {
 // beep, and keeps the panel.
 TEST_F(PatientListWindow, APressShowsThePatientAndTheKind) {
     Form9& form = openRegistration();
-    form.Command16_Click(3);
+    ASSERT_TRUE(testsupport::click(form.Command16[3]));
     pressRow(form, 2);
     EXPECT_EQ(form.SSPanel5->caption(), QStringLiteral(" 過去履歴ファイル"));
     EXPECT_EQ(form.Text2[1].text(), QStringLiteral("測定"));

@@ -72,7 +72,7 @@ TEST_F(PatientRegistrationWindow, AQuestionClosedOtherwiseRegistersNothing) {
     typePatient(form, QStringLiteral("山田"));
     g_Ms_Result = 1;
     BoxAnswerer answers({-1});
-    form.SSCommand4_Click(0);
+    ASSERT_TRUE(testsupport::click(form.SSCommand4[0]));
     EXPECT_EQ(answers.captions(), QStringList{" 検査前患者登録"});
     EXPECT_TRUE(dataFiles().isEmpty());
 }
@@ -88,7 +88,7 @@ TEST_F(PatientRegistrationWindow, AnOverwriteConfirmsOnlyWhatItWrote) {
     form.Combo1[4].setText(QStringLiteral("58.00"));
     {
         BoxAnswerer answers({1});
-        form.SSCommand4_Click(0);
+        ASSERT_TRUE(testsupport::click(form.SSCommand4[0]));
         ASSERT_EQ(answers.boxes.size(), 2u);
         EXPECT_EQ(answers.boxes[0].caption, QStringLiteral(" 検査前患情報上書き"));
         EXPECT_TRUE(answers.boxes[1].lines[0].contains(QStringLiteral("上書きしました")));
@@ -100,7 +100,7 @@ TEST_F(PatientRegistrationWindow, AnOverwriteConfirmsOnlyWhatItWrote) {
     form.Combo1[4].setText(QStringLiteral("60.00"));
     QFile::remove(kData + base + QStringLiteral(".KPF"));
     BoxAnswerer answers({1});
-    form.SSCommand4_Click(0);
+    ASSERT_TRUE(testsupport::click(form.SSCommand4[0]));
     ASSERT_EQ(answers.boxes.size(), 2u);
     EXPECT_FALSE(answers.boxes[1].lines[0].contains(QStringLiteral("上書きしました")));
     EXPECT_TRUE(answers.boxes[1].lines[0].contains(QStringLiteral("見つかりません")));

@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <deque>
 
+#include "GridPress.h"
 #include "MainWindowSupport.h"
 #include "PatientFileTestSupport.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
@@ -63,10 +65,10 @@ private:
         boxes.push_back({box.caption(), lines});
         switch (next()) {
             case 1:
-                box.はい_Click();
+                testsupport::click(*box.はい);
                 break;
             case 0:
-                box.キャンセル_Click();
+                testsupport::click(*box.キャンセル);
                 break;
             default:
                 box.close();
@@ -86,7 +88,7 @@ private:
             answer(box, lines);
         } else if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
             boxes.push_back({Forms::MS_Form3().caption(), {Forms::MS_Form3().Ms_bun->caption()}});
-            Forms::MS_Form3().はい_Click();
+            testsupport::click(*Forms::MS_Form3().はい);
         }
     }
 
@@ -122,15 +124,11 @@ protected:
         return form;
     }
 
-    // A press on row r of the patient list, the pointer moved onto it first.
+    // A press on row r of the patient list (a double click with twice), the pointer come onto
+    // the row first.
     static void pressRow(Form9& form, int r, bool twice = false) {
         platform::VSFlexGrid& grid = *form.vsFlexGrid3;
-        const QPoint at = grid.visualRect(grid.model()->index(r, 2)).center();
-        QTest::mouseMove(grid.viewport(), at);
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
-        if (twice) {
-            QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
-        }
+        EXPECT_TRUE(twice ? testsupport::openGridRow(grid, r) : testsupport::pressGridRow(grid, r));
     }
 
     // The names shown in the list, from row 1.

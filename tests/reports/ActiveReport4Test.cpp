@@ -9,6 +9,7 @@
 
 #include "MainWindowSupport.h"
 #include "PdfProbe.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/MS_Form5.h"
 #include "graphs/TrendGlobals.h"
@@ -319,7 +320,7 @@ TEST_F(DataListReport, MainWindowJobListsEveryNthSampleOfTheRange) {
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&reopened] {
         if (Forms::MS_Form5_Loaded() && Forms::MS_Form5().isModalShown()) {
-            Forms::MS_Form5().はい_Click();
+            testsupport::click(*Forms::MS_Form5().はい);
         } else if (Forms::Form14().isModalShown()) {
             reopened = true;
             Forms::Form14().hideForm();

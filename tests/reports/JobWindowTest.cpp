@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form5.h"
@@ -146,7 +147,7 @@ TEST(JobWindow, DataListQuestionClosedByItsFrameSkipsTheList) {
             if (Forms::MS_Form5_Loaded() && Forms::MS_Form5().isModalShown()) {
                 asked << Forms::MS_Form5().Ms_bun[0].caption();
                 if (answerYes) {
-                    Forms::MS_Form5().はい_Click();
+                    testsupport::click(*Forms::MS_Form5().はい);
                 } else {
                     Forms::MS_Form5().close();
                 }

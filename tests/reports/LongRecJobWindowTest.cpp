@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
@@ -79,7 +80,7 @@ protected:
                 MS_Form5& box = Forms::MS_Form5();
                 question = {box.caption(), box.Ms_bun[0].caption(), box.Ms_bun[1].caption(),
                             box.Ms_bun[2].caption(), box.キャンセル->caption()};
-                box.はい_Click();
+                testsupport::click(*box.はい);
             } else if (Forms::Form14().isModalShown()) {
                 ++reopened;
                 Forms::Form14().hideForm();

@@ -39,9 +39,9 @@ public:
 
 protected:
     void ActiveReport_ReportStart() override { commonOpening(QStringLiteral("★ CSVﾌｧｲﾙ")); }
+    // This layout's own toolbar event, not a press: it hands the tool on as the walk reports do.
     void ActiveReport_ToolbarClick(const platform::ReportTool& tool) override {
-        reports::Report_Toolbar_Click(*this, tool.id, reports::walkReportMember(),
-                                      reports::mainWindowSource());
+        Report_Toolbar_Click(tool.id, reports::walkReportMember(), reports::mainWindowSource());
     }
 };
 

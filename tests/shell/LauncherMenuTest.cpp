@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "LauncherSupport.h"
+#include "ScreenPress.h"
 #include "common/ProgramFolders.h"
 #include "common/WindowRequests.h"
 #include "device/Form1.h"
@@ -134,7 +135,7 @@ TEST_F(LauncherMenu, RegistrationItemOpensThePatientWindow) {
                      [&] {
                          shown = true;
                          liveHidden = !Forms::Form2().Frame4->visible();
-                         Forms::Form9().Command16_Click(4);
+                         testsupport::click(Forms::Form9().Command16[4]);
                      });
     press(item(0));
     EXPECT_TRUE(closer.done());
@@ -146,9 +147,14 @@ TEST_F(LauncherMenu, RegistrationItemOpensThePatientWindow) {
 }
 
 TEST_F(LauncherMenu, StepBadgesIgnoreThePress) {
+    // The badges stand on the navigator, after the last page.
+    for (int i = 0; i < 3; ++i) {
+        press(item(15));
+    }
+    ASSERT_EQ(page(), "4");
     launcher->Menu_Item = 5;
-    launcher->SSPanel1_Click(16);
-    launcher->SSPanel1_Click(22);
+    ASSERT_TRUE(testsupport::click(item(16)));
+    ASSERT_TRUE(testsupport::click(item(22)));
     EXPECT_EQ(launcher->Menu_Item, 5);
     EXPECT_EQ(launcher->mousePointer(), platform::Form::DefaultPointer);
 }

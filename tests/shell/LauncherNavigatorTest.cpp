@@ -71,12 +71,16 @@ TEST_F(LauncherNavigator, DownloadButtonOpensTheDownloadWindowOverTheMainWindow)
 }
 
 TEST_F(LauncherNavigator, ManualBlankAndBadgePressesDoNothing) {
-    for (int index : {6, 8, 9, 12, 13}) {
-        launcher->SSPanel11_Click(index);
+    ASSERT_TRUE(testsupport::click(box(6)));
+    EXPECT_EQ(g_Menu_Busy, 0);
+    EXPECT_EQ(launcher->Label2->caption(), "4");
+    for (int index : {8, 9, 12, 13}) {
+        ASSERT_FALSE(box(index).isVisible());
+        launcher->SSPanel11_Click(index);  // a blank box is hidden: no press reaches it
         EXPECT_EQ(g_Menu_Busy, 0);
         EXPECT_EQ(launcher->Label2->caption(), "4");
     }
-    launcher->SSPanel1_Click(17);
+    ASSERT_TRUE(testsupport::click(launcher->SSPanel1[17]));
     EXPECT_EQ(launcher->Label2->caption(), "4");
     EXPECT_FALSE(Forms::Form2().isVisible());
 }
