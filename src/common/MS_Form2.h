@@ -17,4 +17,10 @@ public:
 
     void はい_Click();
     void キャンセル_Click();
+
+    // The questions and notices of the save, the date and time change and the lists' file
+    // operations in this box, as storemessages gives them (mainwindow/StoreMessages.h).
+    int ask(const QString& caption, const QString& line0, const QString& line1);
+    void notifyTwoLines(const QString& caption, const QString& line0, const QString& line1);
+    int askSaveChanges(const QString& fieldLabel);
 };

@@ -15,6 +15,10 @@ public:
 
     void はい_Click();
 
+    // The questions and notices of the save, the date and time change and the lists' file
+    // operations in this box, as storemessages gives them (mainwindow/StoreMessages.h).
+    void notify(const QString& caption, const QString& text);
+
 protected:
     bool givesAnswer() const override { return false; }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "common/MessageBoxForm.h"
 
 PEDION_DECLARE_FORM(MS_Form4)
@@ -17,4 +19,8 @@ public:
 
     void はい_Click();
     void キャンセル_Click();
+
+    // The questions and notices of the save, the date and time change and the lists' file
+    // operations in this box, as storemessages gives them (mainwindow/StoreMessages.h).
+    int showFourLines(const QString& caption, const std::array<QString, 4>& lines, bool withCancel);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "common/MessageBoxForm.h"
 
 PEDION_DECLARE_FORM(MS_Form5)
@@ -19,4 +21,10 @@ public:
     void はい_Click();
     void いいえ_Click();
     void キャンセル_Click();
+
+    // The questions and notices of the save, the date and time change and the lists' file
+    // operations in this box, as storemessages gives them (mainwindow/StoreMessages.h).
+    int askThree(const QString& caption, const std::array<QString, 3>& lines);
+    void notifyThreeLines(const QString& caption, const std::array<QString, 3>& lines);
+    int askYesNoThree(const QString& caption, const std::array<QString, 3>& lines);
 };

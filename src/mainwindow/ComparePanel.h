@@ -59,6 +59,15 @@ private:
     void Past_List_Size(bool large);
     void Past_List_No_Match();
     void Cmp_Readouts_Show(bool legs);
+    // The steps of taking a past test into the comparison that follow its header values, each on
+    // the past test's own record: its walking distance, reference distance and achievement into
+    // the launcher's store labels, the report texts and its history entry, with its oxygen
+    // captions; its window, dates, times and the measuring and analysis time texts; its
+    // per-minute Borg values over the comparison graph's positions and as marks on the trend
+    // graphs.
+    void showPastReference(const store::Test_Record& past);
+    void takePastWindowAndTimes(const store::Test_Record& past);
+    void drawPastBorgSeries(const store::Test_Record& past);
     void Past_Graph_Controls_Free();
 
     Form2& f;

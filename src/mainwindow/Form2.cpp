@@ -5,6 +5,7 @@
 #include "live/RtImportPanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/TestDataPage.h"
 
 PEDION_DEFINE_FORM(Form2)
 
@@ -15,11 +16,12 @@ Form2::Form2() {
     m_Compare = std::make_unique<mainwindow::ComparePanel>(*this);
     m_RtImport = std::make_unique<live::RtImportPanel>(*this);
     m_History = std::make_unique<mainwindow::HistoryPage>(*this);
+    m_TestData = std::make_unique<mainwindow::TestDataPage>(*this);
     m_Evaluation = std::make_unique<graphs::EvaluationPages>(*this);
     makeStoreHandlersControls();
     connectStoreHandlers();
     makeEntryFieldsControls();
-    layoutEntryFields();
+    m_TestData->layoutEntryFields();
     makeTabHandlersControls();
     connectTabHandlers();
     makeMenuBarControls();
@@ -32,12 +34,12 @@ Form2::Form2() {
     connectTabSwitch();
     makeItemFieldsControls();
     m_History->makeSearchControls();
-    connectItemFields();
+    m_TestData->connectItemFields();
     m_History->connectSearch();
     makeSubTabsControls();
     connectSubTabs();
     makePatientFieldsControls();
-    connectPatientFields();
+    m_TestData->connectPatientFields();
     makeLiveControlControls();
     connectLiveControl();
     makeMarksControls();
@@ -53,7 +55,7 @@ Form2::Form2() {
     makeWindowCutControls();
     makeReadoutLabels();
     makeRecoveryPanelControls();
-    connectRecoveryPanel();
+    m_TestData->connectRecoveryPanel();
     connectScaleButtons();
     makeSnapshotPanelControls();
     makeSnapshotPanel();
@@ -77,7 +79,7 @@ Form2::Form2() {
     m_History->listOpsMakeControls();
     m_Compare->makePastListControls();
     addOpenRestoreControls();
-    wireLapBoxes();
+    m_TestData->wireLapBoxes();
     m_History->wireHistoryOpen();
     m_Evaluation->makeTargetPage();
     m_Evaluation->makeDistancePage();

@@ -35,6 +35,7 @@ class RtImportPanel;
 namespace mainwindow {
 class ComparePanel;
 class HistoryPage;
+class TestDataPage;
 }  // namespace mainwindow
 
 // The main window: walk-test graphs, test data, evaluation and the history list.
@@ -53,6 +54,8 @@ public:
     mainwindow::ComparePanel& compare() { return *m_Compare; }
     // The history page of stored tests.
     mainwindow::HistoryPage& history() { return *m_History; }
+    // The test-data page's entry fields.
+    mainwindow::TestDataPage& testData() { return *m_TestData; }
     // The evaluation pages of the test-data page.
     graphs::EvaluationPages& evaluation() { return *m_Evaluation; }
 
@@ -104,6 +107,7 @@ protected:
 private:
     std::unique_ptr<device::LiveReception> m_Reception;
     std::unique_ptr<mainwindow::HistoryPage> m_History;
+    std::unique_ptr<mainwindow::TestDataPage> m_TestData;
 
     void makeStoreHandlersControls();
     void makeEntryFieldsControls();
@@ -215,36 +219,18 @@ private:
     void connectStoreHandlers();
 
 public:
-    // The per-minute Borg tables: the chest and leg frames, the delayed value check after a key,
-    // the support window with its captions, and the box a key was typed in last.
+    // The per-minute Borg tables: the chest and leg frames and the support window with its
+    // captions.
     platform::ControlArray<platform::Frame> Frame16;
     platform::ControlArray<platform::TextBox> Text10;
     platform::ControlArray<platform::TextBox> Text14;
     platform::ControlArray<platform::Frame> Frame49;
     platform::ControlArray<platform::Label> Label22;
-    platform::Timer* Timer21 = nullptr;
-    int Borg_Key_Index = 0;
-    int Borg_Window_Place = 0;
-
-    void Borg_GotFocus(platform::ControlArray<platform::TextBox>& table, int Index);
-    void Borg_KeyPress(int Index, int& KeyAscii);
-    void Borg_KeyDown(platform::ControlArray<platform::TextBox>& table, bool chest, int Index,
-                      int& KeyCode);
-    void Borg_Enter(platform::ControlArray<platform::TextBox>& table, int Index);
-    void Borg_LostFocus(platform::ControlArray<platform::TextBox>& table, int Index);
-    void Borg_Click(bool chest, int Index);
-    void Timer21_Timer();
-    platform::ControlArray<platform::TextBox>& Borg_Visible_Table();
-    void Pick_GotFocus(platform::ComboBox& field);
-    void Pick_LostFocus(platform::ComboBox& field);
-    void Pick_KeyDown(platform::ComboBox& field, int KeyCode);
-    void connectPickFields();
-
-private:
-    // Lays out and connects the Borg boxes and the evaluation pages; runs as the last member of
-    // this block is made.
-    void layoutEntryFields();
-    void layoutBorgTables();
+    // The support window's table switch, close and skip, which the deferred clicks and the graph
+    // panel's buttons press.
+    void SSPanel12_Click();
+    void Borg_Window_Close();
+    void Borg_Skip();
 
 public:
     // The main tabs, the page switch of SSTab1 and the unsaved-change check of the test data:
@@ -260,15 +246,13 @@ public:
     void SSPanel10_Click(int Index);
     void SSPanel10_MouseEnter(int Index);
     void SSPanel10_MouseLeave(int Index);
-    // False when the switch is to end: a Borg box of a minute in use holds no number, or a lung
-    // or smoking value put back is no 16-bit number.
-    bool Test_Data_Change_Check();
     void Check_Set();
+    // Puts the saved texts and options back into the test data after a change was not to be
+    // saved; false when a lung or smoking value is no 16-bit number.
+    bool Test_Data_Put_Back();
 
 private:
     void Message_Boxes_Unload();
-    bool Test_Data_Changed(QString& label, QString& unreadable);
-    bool Test_Data_Put_Back();
     void connectTabHandlers();
 
 public:
@@ -411,128 +395,31 @@ private:
     void connectTabSwitch();
 
 public:
-    // Test items, comments and the age box: the blood-gas frame and the captions beside the
-    // boxes, the evaluation pages' comment buttons, and the handlers of the boxes.
-    platform::Frame* BloodGasFrame = nullptr;
-    platform::ControlArray<platform::Label> BloodGasCaptions;
-    platform::ControlArray<platform::Label> BloodPressureCaptions;
+    // The evaluation pages' comment buttons.
     platform::ControlArray<platform::CommandButton> Command17;
-
-    void Text11_GotFocus(int Index);
-    void Text11_KeyPress(int Index, int& KeyAscii);
-    void Text11_KeyDown(int Index, int& KeyCode, int Shift);
-    void Text11_LostFocus(int Index);
-    void Text12_GotFocus(int Index);
-    void Text12_KeyPress(int Index, int& KeyAscii);
-    void Text12_KeyDown(int Index, int& KeyCode, int Shift);
-    void Text12_LostFocus(int Index);
-    void Text3_GotFocus(int Index);
-    void Text3_KeyDown(int Index, int& KeyCode, int Shift);
-    void Text3_LostFocus(int Index);
-    void Text4_GotFocus();
-    void Text4_KeyDown(int& KeyCode, int Shift);
-    void Text4_LostFocus();
-    void Text8_KeyPress(int& KeyAscii);
-    void Text8_KeyDown(int& KeyCode, int Shift);
-
-public:
     // A box or frame moves into the container it belongs to, keeping whether it is shown.
     static void moveInto(QWidget& control, QWidget* container);
 
-private:
-    void layoutTestItems();
-    void layoutComments();
-    void Ime_Mode_Set(platform::TextBox& box, int mode);
-    void connectItemFields();
-
 public:
-    // Sub-tab switches and the test-data pick fields: the Borg support window's value buttons
-    // and lines, the recovery page's reference combo, the past-test grid, the lap-time tabs, the
-    // smoking frame, the live Borg label the support window's hover reads, and the frames that
-    // keep the era and the sex options two separate groups.
-    platform::ControlArray<platform::SSPanel> SSPanel19;
-    platform::ControlArray<platform::Line> Line29;
+    // Sub-tab switches: the recovery page's reference combo, the past-test grid, the lap-time
+    // tabs, the smoking frame and the live Borg label the support window's hover reads.
     platform::ControlArray<platform::ComboBox> Combo19;
     platform::Frame* Frame5 = nullptr;
     platform::VSFlexGrid* vsFlexGrid1 = nullptr;
     platform::SSTab* SSTab5 = nullptr;
     platform::ControlArray<platform::Frame> Frame51;
     platform::ControlArray<platform::Label> Label70;
-    platform::Frame* EraFrame = nullptr;
-    platform::Frame* SexFrame = nullptr;
 
     void SSTab3_LostFocus();
-    void SSPanel19_Click(int Index);
-    void SSPanel12_Click();
-    void SSPanel18_Click();
-    void Label22_Click(int Index);
-    void Borg_Window_Close();
-    void Borg_Skip();
-    void Combo11_KeyDown(int Index, int KeyCode);
-    void Combo11_KeyPress(int Index, int& KeyAscii);
-    void Combo11_Click(int Index);
-    void Combo12_KeyPress(int Index, int& KeyAscii);
-    void Combo12_KeyUp(int Index);
-    void Combo15_Click();
-    void Option7_Click(int Index);
-    void Option7_GotFocus(int Index);
-    void Option7_KeyDown(int Index, int KeyCode);
-    void Option7_LostFocus();
-    void SSOption1_GotFocus(int Index);
-    void SSOption1_KeyDown(int KeyCode);
-    void SSOption1_LostFocus();
-    void SSOption2_Click(int Index);
-    void SSOption2_GotFocus(int Index);
-    void SSOption2_KeyDown(int KeyCode);
-    void SSOption2_LostFocus();
 
 private:
-    void Borg_Move_On(platform::ControlArray<platform::TextBox>& table, bool byButton);
-    void Borg_Scale_Buttons();
-    void Borg_Window_Park();
-    void Borg_Hover(int Index);
-    void Smoking_Index_Show();
     void Recovery_Edit_Cancel();
     void layoutSubTabs();
-    void layoutBorgWindow();
-    void layoutPickFields();
     void connectSubTabs();
 
 public:
-    // Patient information, walk distance and lung function: the BMI label, the name box's text as
-    // last held within its byte limit, and the box whose own Enter is moving the focus on (its
-    // leaving then only gives back the colour: Enter confirms it itself).
+    // The patient information's BMI label.
     platform::Label* Label58 = nullptr;
-    QString Name_Kept_Text;
-    QWidget* Entering_Box = nullptr;
-
-    void Text2_Click(int Index);
-    void Text2_GotFocus(int Index);
-    void Text2_KeyPress(int Index, int& KeyAscii);
-    void Text2_KeyDown(int Index, int& KeyCode, int Shift);
-    void Text2_LostFocus(int Index);
-    void Text9_GotFocus(int Index);
-    void Text9_KeyPress(int Index, int& KeyAscii);
-    void Text9_KeyDown(int Index, int& KeyCode, int Shift);
-    void Text9_LostFocus(int Index);
-
-private:
-    void layoutPatientFields();
-    void layoutDistanceFields();
-    void Entry_Focus_Get(platform::TextBox& box);
-    void Entry_Move_On(platform::TextBox& box, QWidget* next);
-    bool Entry_Confirm(platform::TextBox& box, const QString& text, bool refused);
-    void Patient_Enter(int Index);
-    QWidget* Patient_Next(int Index);
-    void Patient_Recompute(int Index);
-    void Age_Show();
-    void Bmi_Show();
-    void Name_Length_Keep();
-    void Distance_Enter(int Index);
-    QWidget* Distance_Next(int Index);
-    void Fev1_Ratio_Show();
-    void Walk_Speeds_Show();
-    void connectPatientFields();
 
 public:
     // Loading, activation, resizing and the main tabs: the evaluation frames the loading
@@ -543,6 +430,9 @@ public:
     platform::Timer* Timer20 = nullptr;
 
     void Tab_Koumoku_On_Off();
+    // The open test's record read into Test_Record, its analysis state and the lap-length, phase
+    // and axis captions restored; see Module1::Test_File_Load.
+    void Test_File_Load();
     // The history grid's height with the file-operation frame open under it, or without.
     void History_Grid_Fit(bool fileOperations);
 
@@ -839,25 +729,11 @@ private:
     void makeReadoutLabels();
 
 public:
-    // The result table's row and column headings, and the recovery-edit panel on the recovery
-    // page: its spin button with the limits of the quantity shown, and the panel's handlers.
+    // The result table's row and column headings.
     platform::ControlArray<platform::Label> ResultHeading;
-    platform::ControlArray<platform::Label> RecoveryCaption;
-    platform::CSSpin* CSSpin1 = nullptr;
-    int Ref_Spin_Max = 100;
-    int Ref_Spin_Min = 20;
-
-    void CSSpin1_SpinUp();
-    void CSSpin1_SpinDown();
-    void Combo19_Click(int Index);
-    void SSCommand3_Click(int Index);
 
 private:
-    void Ref_Spin_Step(int step);
-    void Ref_Edit_Recompute(int reference);
     void layoutResultTable();
-    void layoutRecoveryPanel();
-    void connectRecoveryPanel();
 
 public:
     // The graph panel's scale button SSCommand6(0) and its sample-list button SSPanel6(3).
@@ -957,20 +833,6 @@ private:
     void Walk_Stop_Reset();
     void Marker_Graphs_Tint(std::uint32_t colour);
     void connectRestControls();
-
-public:
-    // The recovery-time editor's stored edit: a list choice previews its marker, a typed time is
-    // checked on Enter, and the buttons store, cancel or drop the edit in the test file.
-    void Recovery_List_Choice();
-    void Combo19_KeyPress(int Index, int& KeyAscii);
-    void Combo19_KeyDown(int Index, int KeyCode);
-    void Command10_Click(int Index);
-    bool Recovery_Time_Settle();
-    // The recovery time the editor showed before the operator began to type.
-    QString Recovery_Time_Kept;
-
-private:
-    void connectRecoveryEdit();
 
 public:
     // Walk-test graph creation: 1 after a re-creation was confirmed (the next begin of a pick
@@ -1120,21 +982,6 @@ private:
     int Take_Over_Ask();
     void Take_Over_Data();
     void addOpenRestoreControls();
-
-public:
-    // The lap page's thirty lap-time boxes; the text a box held when it took the focus, put back
-    // when an entry is refused.
-    void Combo13_Click(int Index);
-    void Combo13_DropDown(int Index);
-    void Combo13_GotFocus(int Index);
-    void Combo13_KeyDown(int Index, int& KeyCode, int Shift);
-    void Combo13_KeyPress(int Index, int& KeyAscii);
-    void Combo13_LostFocus(int Index);
-    int Lap_Focus_Index = -1;
-    QString Lap_Focus_Text;
-
-private:
-    void wireLapBoxes();
 
 public:
     // The opening of the stored test of the history list's current row: the pointer's last

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestDataCheck.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"
@@ -37,62 +38,64 @@ bool scanBorgTable(mainwindow::ChangeScan& scan, const QString& prefix,
 
 }  // namespace
 
+namespace mainwindow {
+
 // The fields in the order the question should name the last changed one.
-bool Form2::Test_Data_Changed(QString& label, QString& unreadable) {
+bool TestDataPage::Test_Data_Changed(QString& label, QString& unreadable) {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     mainwindow::ChangeScan scan;
     const std::pair<int, const char*> patient[] = {{0, "患者 ID"}, {1, "患者名"}};
     for (const auto& [i, name] : patient) {
-        scan.text(QString::fromUtf8(name), Text2[i].text(), saved.Text2[i]);
+        scan.text(QString::fromUtf8(name), f.Text2[i].text(), saved.Text2[i]);
     }
-    scan.text(QStringLiteral("担当 医師"), Combo4->text(), saved.Combo4);
-    scan.text(QStringLiteral("理学療法士"), Combo10->text(), saved.Combo10);
-    scan.text(QStringLiteral("診療科名"), Combo1->text(), saved.Combo1);
-    scan.text(QStringLiteral("体重"), Text2[8].text(), saved.Text2[8]);
-    scan.text(QStringLiteral("身長"), Text2[7].text(), saved.Text2[7]);
+    scan.text(QStringLiteral("担当 医師"), f.Combo4->text(), saved.Combo4);
+    scan.text(QStringLiteral("理学療法士"), f.Combo10->text(), saved.Combo10);
+    scan.text(QStringLiteral("診療科名"), f.Combo1->text(), saved.Combo1);
+    scan.text(QStringLiteral("体重"), f.Text2[8].text(), saved.Text2[8]);
+    scan.text(QStringLiteral("身長"), f.Text2[7].text(), saved.Text2[7]);
     scan.number(QStringLiteral("性別"), g_Sex, g_Check_Sex);
     scan.number(QStringLiteral("年号"), g_Birth_Era, g_Check_Era);
     const std::pair<int, const char*> device[] = {
         {5, "機器識別番号"}, {2, "生年月日（年）"}, {3, "生年月日（月）"}, {4, "生年月日（日）"}};
     for (const auto& [i, name] : device) {
-        scan.text(QString::fromUtf8(name), Text2[i].text(), saved.Text2[i]);
+        scan.text(QString::fromUtf8(name), f.Text2[i].text(), saved.Text2[i]);
     }
     const std::pair<int, const char*> comments[] = {{0, "コメント"},
                                                     {4, "ラップタイム コメント"},
                                                     {6, "回復 コメント"},
                                                     {7, "面積比 コメント"}};
     for (const auto& [i, name] : comments) {
-        scan.text(QString::fromUtf8(name), Text3[i].text(), saved.Text3[i]);
+        scan.text(QString::fromUtf8(name), f.Text3[i].text(), saved.Text3[i]);
     }
-    scan.text(QStringLiteral("検査日"), Combo3->text(), saved.Combo3,
-              trimBlanks(Combo3->text()) != QLatin1String("**********"));
-    scan.text(QStringLiteral("開始時間"), Combo2->text(), saved.Combo2,
-              trimBlanks(Combo2->text()) != QLatin1String("********"));
-    mainwindow::scanLungToPressures(*this, scan, saved);
+    scan.text(QStringLiteral("検査日"), f.Combo3->text(), saved.Combo3,
+              trimBlanks(f.Combo3->text()) != QLatin1String("**********"));
+    scan.text(QStringLiteral("開始時間"), f.Combo2->text(), saved.Combo2,
+              trimBlanks(f.Combo2->text()) != QLatin1String("********"));
+    mainwindow::scanLungToPressures(f, scan, saved);
     // Test items 1 to 20 are named by the captions of their frames.
     const std::pair<int, int> items[] = {{6, 3}, {7, 4}, {8, 0}, {9, 1}};
     for (const auto& [box, frame] : items) {
-        scan.text(Frame24[frame].caption(), Text12[box].text(), saved.Text12[box]);
+        scan.text(f.Frame24[frame].caption(), f.Text12[box].text(), saved.Text12[box]);
     }
     for (int item = 5; item <= 20; ++item) {
         const int box = item + 8;
-        scan.text(Frame24[item + 2].caption(), Text12[box].text(), saved.Text12[box]);
+        scan.text(f.Frame24[item + 2].caption(), f.Text12[box].text(), saved.Text12[box]);
     }
     const char* gases[] = {"血液ガス_1", "血液ガス_2", "血液ガス_3"};
     for (int i = 0; i <= 2; ++i) {
-        scan.text(QString::fromUtf8(gases[i]), Text12[10 + i].text(), saved.Text12[10 + i]);
+        scan.text(QString::fromUtf8(gases[i]), f.Text12[10 + i].text(), saved.Text12[10 + i]);
     }
     if (g_Cmp_Count == 0) {
         for (int i = 0; i <= 29; ++i) {
-            scan.text(mainwindow::lapLabel(i + 1), Combo13[i].text(), saved.Combo13[i]);
+            scan.text(mainwindow::lapLabel(i + 1), f.Combo13[i].text(), saved.Combo13[i]);
         }
     }
-    scan.text(QStringLiteral("酸素"), Text11[1].text(), saved.Text11);
+    scan.text(QStringLiteral("酸素"), f.Text11[1].text(), saved.Text11);
     scan.number(QStringLiteral("有無"), g_O2_Use, g_Check_O2_Use);
 
-    const bool complete = scanBorgTable(scan, QStringLiteral("胸部_修正 Borg データ　"), Text10,
+    const bool complete = scanBorgTable(scan, QStringLiteral("胸部_修正 Borg データ　"), f.Text10,
                                         g_Borg_Chest_Values, unreadable) &&
-                          scanBorgTable(scan, QStringLiteral("下肢部_修正 Borg データ　"), Text14,
+                          scanBorgTable(scan, QStringLiteral("下肢部_修正 Borg データ　"), f.Text14,
                                         g_Borg_Leg_Values, unreadable);
     g_Field_Changed = scan.changed() ? 1 : 0;
     label = scan.label();
@@ -100,7 +103,7 @@ bool Form2::Test_Data_Changed(QString& label, QString& unreadable) {
 }
 
 // A Borg box that holds no number keeps the page from changing; the operator is told which.
-bool Form2::Test_Data_Change_Check() {
+bool TestDataPage::Test_Data_Change_Check() {
     QString label;
     QString unreadable;
     if (!Test_Data_Changed(label, unreadable)) {
@@ -116,12 +119,14 @@ bool Form2::Test_Data_Change_Check() {
     const int answer = storemessages::askSaveChanges(label);
     if (answer == 1) {
         if (g_Cmp_Count != 0) {
-            compare().Command9_Click(0);
+            f.compare().Command9_Click(0);
         }
-        Check_Set();
-        Command6_Click();
+        f.Check_Set();
+        f.Command6_Click();
     } else if (answer == 0) {
-        return Test_Data_Put_Back();
+        return f.Test_Data_Put_Back();
     }
     return true;
 }
+
+}  // namespace mainwindow

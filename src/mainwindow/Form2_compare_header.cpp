@@ -9,7 +9,6 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/CompareHeader.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/ComparePastSteps.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataCheck.h"
 #include "reports/CompareValues.h"
@@ -88,9 +87,9 @@ void ComparePanel::Compare_6mw_GF2() {
         Forms::Form11().Label15[12].setCaption(
             mainwindow::cmpheader::pastDateCaption(past.Test_Date));
     });
-    shell::skipOnFailure([&] { mainwindow::showPastReference(past); });
-    mainwindow::takePastWindowAndTimes(past);
-    shell::skipOnFailure([&] { mainwindow::drawPastBorgSeries(f, past); });
+    shell::skipOnFailure([&] { showPastReference(past); });
+    takePastWindowAndTimes(past);
+    shell::skipOnFailure([&] { drawPastBorgSeries(past); });
     f.setMousePointer(platform::Form::DefaultPointer);
 }
 

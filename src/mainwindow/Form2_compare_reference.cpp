@@ -7,7 +7,7 @@
 #include "live/LiveGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/CompareHeader.h"
-#include "mainwindow/ComparePastSteps.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -82,29 +82,29 @@ void cmpRefPhaseSteps() {
     }
 }
 
-}  // namespace
-
-namespace mainwindow {
-
 // The compared test's distance and the speeds worked out from it come from one record.
 void takePastSpeeds(const store::Test_Record& past) {
-    g_Cmp_Walk_Dist_Text = trimBlanks(past.Walk_Distance);
+    g_Cmp_Walk_Dist_Text = mainwindow::trimBlanks(past.Walk_Distance);
     g_Cmp_Speed_Mmin.clear();
     g_Cmp_Speed_Kmh.clear();
     if (g_Cmp_Walk_Dist_Text.isEmpty()) {
         return;
     }
-    const auto distance = wholeNumber16(g_Cmp_Walk_Dist_Text);
-    const auto minutes = wholeNumber16(g_Walk_Minutes.toDouble() * 60);
+    const auto distance = mainwindow::wholeNumber16(g_Cmp_Walk_Dist_Text);
+    const auto minutes = mainwindow::wholeNumber16(g_Walk_Minutes.toDouble() * 60);
     if (!distance || !minutes || *minutes == 0) {
         return;
     }
     const double perMinute = double(*distance) / *minutes * 60;
-    g_Cmp_Speed_Mmin = fixedText(perMinute, 1);
-    g_Cmp_Speed_Kmh = fixedText(perMinute * 60 / 1000, 1);
+    g_Cmp_Speed_Mmin = mainwindow::fixedText(perMinute, 1);
+    g_Cmp_Speed_Kmh = mainwindow::fixedText(perMinute * 60 / 1000, 1);
 }
 
-void showPastReference(const store::Test_Record& past) {
+}  // namespace
+
+namespace mainwindow {
+
+void ComparePanel::showPastReference(const store::Test_Record& past) {
     shell::skipOnFailure([&] { takePastSpeeds(past); });
     Form11& store = Forms::Form11();
     const std::optional<cmpheader::PastReference> ref = cmpheader::pastReference(
@@ -138,7 +138,7 @@ void showPastReference(const store::Test_Record& past) {
     store.Label17[46].setVisible(true);
 }
 
-void takePastWindowAndTimes(const store::Test_Record& past) {
+void ComparePanel::takePastWindowAndTimes(const store::Test_Record& past) {
     switch (past.Graph_Kind) {
         case 1:
         case 3:
@@ -164,7 +164,7 @@ void takePastWindowAndTimes(const store::Test_Record& past) {
     g_Cmp_Analysis_Time = cmpheader::pastDurationText(g_Cmp_Sample_Count * g_Sample_Interval);
 }
 
-void drawPastBorgSeries(Form2& f, const store::Test_Record& past) {
+void ComparePanel::drawPastBorgSeries(const store::Test_Record& past) {
     cmpRefPhaseSteps();
     const int n = cmpheader::pastWindowLength(g_Pre_Rest_Steps, g_Walk_Steps, g_Post_Rest_Steps,
                                               g_Sample_Interval);

@@ -1,6 +1,7 @@
 #include "mainwindow/Form2.h"
 
 #include "device/LiveReception.h"
+#include "mainwindow/TestDataPage.h"
 
 void Form2::makeStoreHandlersControls() {
     SSPanel10 = platform::makeControls<platform::SSPanel>(this, 0, 3);
@@ -91,7 +92,7 @@ void Form2::makeEntryFieldsControls() {
     Text14 = platform::makeControls<platform::TextBox>(&Frame16[1], 0, 75);
     Frame49 = platform::makeControls<platform::Frame>(SSTab1->page(1), {0, 1});
     Label22 = platform::makeControls<platform::Label>(&Frame49[0], {0, 1, 2, 4});
-    Timer21 = new platform::Timer(this, 100, false);
+    m_TestData->makeEntryFieldsControls();
 }
 
 void Form2::makeTabHandlersControls() {
@@ -164,24 +165,20 @@ void Form2::makeTabSwitchControls() {
 }
 
 void Form2::makeItemFieldsControls() {
-    BloodGasFrame = new platform::Frame(SSTab4->page(0));
-    BloodGasCaptions = platform::makeControls<platform::Label>(BloodGasFrame, 0, 2);
-    BloodPressureCaptions = platform::makeControls<platform::Label>(&Frame24[5], 0, 4);
+    m_TestData->makeItemFieldsControls();
     Command17 =
         platform::makeControls<platform::CommandButton>(SSTab2->page(0), {5, 6, 7, 8, 22, 25});
 }
 
 void Form2::makeSubTabsControls() {
-    SSPanel19 = platform::makeControls<platform::SSPanel>(&Frame49[0], 0, 21);
-    Line29 = platform::makeControls<platform::Line>(&Frame49[0], 0, 4);
+    m_TestData->makeBorgWindowControls();
     Combo19 = platform::makeControls<platform::ComboBox>(&Frame23[8], {0});
     Frame5 = new platform::Frame(SSTab2->page(2));
     vsFlexGrid1 = new platform::VSFlexGrid(Frame5);
     SSTab5 = new platform::SSTab(SSTab2->page(1));
     Frame51 = platform::makeControls<platform::Frame>(SSTab4->page(0), {0});
     Label70 = platform::makeControls<platform::Label>(&Frame49[1], 0, 23);
-    EraFrame = new platform::Frame(SSPanel4);
-    SexFrame = new platform::Frame(SSPanel4);
+    m_TestData->makeOptionFrames();
 }
 
 void Form2::makePatientFieldsControls() {
@@ -234,8 +231,7 @@ void Form2::makeResultCellsControls() {
 
 void Form2::makeRecoveryPanelControls() {
     ResultHeading = platform::makeControls<platform::Label>(SSPanel8, 0, 15);
-    RecoveryCaption = platform::makeControls<platform::Label>(&Frame23[8], 0, 5);
-    CSSpin1 = new platform::CSSpin(&Frame23[8]);
+    m_TestData->makeRecoveryPanelControls();
 }
 
 void Form2::makeSnapshotPanelControls() {

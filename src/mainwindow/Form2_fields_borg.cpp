@@ -6,6 +6,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataCheck.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
@@ -38,10 +39,12 @@ void refuseBorgValue(platform::TextBox& box) {
 
 }  // namespace
 
-void Form2::layoutEntryFields() {
+namespace mainwindow {
+
+void TestDataPage::layoutEntryFields() {
     layoutBorgTables();
-    for (auto* table : {&Text10, &Text14}) {
-        const bool chest = table == &Text10;
+    for (auto* table : {&f.Text10, &f.Text14}) {
+        const bool chest = table == &f.Text10;
         table->connectEach(&platform::TextBox::GotFocus,
                            [this, table](int i) { Borg_GotFocus(*table, i); });
         table->connectEach(&platform::TextBox::KeyPress,
@@ -54,19 +57,19 @@ void Form2::layoutEntryFields() {
         table->connectEach(&platform::TextBox::Click,
                            [this, chest](int i) { Borg_Click(chest, i); });
     }
-    connect(Timer21, &platform::Timer::Tick, this, &Form2::Timer21_Timer);
-    connect(SSTab2, &platform::SSTab::Click, m_Evaluation.get(),
+    connect(Timer21, &platform::Timer::Tick, this, &TestDataPage::Timer21_Timer);
+    connect(f.SSTab2, &platform::SSTab::Click, &f.evaluation(),
             &graphs::EvaluationPages::SSTab2_Click);
     connectPickFields();
 }
 
 // Both tables alike: the minutes 0 to 25 across, one row per phase. Box 75 belongs to no minute
 // and never takes a value. The column of minute 13 shows only in the maximized window.
-void Form2::layoutBorgTables() {
+void TestDataPage::layoutBorgTables() {
     const char* captions[] = {" （通常 ）", "（下肢 ）"};
     const char* phases[] = {"歩行前安静", "歩行テスト", "歩行後安静"};
     for (int t = 0; t <= 1; ++t) {
-        platform::Frame& frame = Frame16[t];
+        platform::Frame& frame = f.Frame16[t];
         frame.setGeometryTwips(60, 60, 10800, 2040);
         frame.setCaption(QString::fromUtf8(captions[t]));
         frame.setForeColor(t == 0 ? kChestColour : kLegColour);
@@ -82,8 +85,8 @@ void Form2::layoutBorgTables() {
             label->setCaption(QString::fromUtf8(phases[row]));
         }
     }
-    Frame16[1].setVisible(false);
-    for (auto* table : {&Text10, &Text14}) {
+    f.Frame16[1].setVisible(false);
+    for (auto* table : {&f.Text10, &f.Text14}) {
         for (int k = 0; k <= 75; ++k) {
             platform::TextBox& box = (*table)[k];
             const int row = k < 25 ? 0 : (k < 50 ? 1 : 2);
@@ -97,11 +100,11 @@ void Form2::layoutBorgTables() {
     }
 }
 
-platform::ControlArray<platform::TextBox>& Form2::Borg_Visible_Table() {
-    return Frame16[0].visible() ? Text10 : Text14;
+platform::ControlArray<platform::TextBox>& TestDataPage::Borg_Visible_Table() {
+    return f.Frame16[0].visible() ? f.Text10 : f.Text14;
 }
 
-void Form2::Borg_GotFocus(platform::ControlArray<platform::TextBox>& table, int Index) {
+void TestDataPage::Borg_GotFocus(platform::ControlArray<platform::TextBox>& table, int Index) {
     Borg_Scale_Buttons();
     g_Borg_Edit_Index = Index;
     g_Focus_Text = trimBlanks(table[Index].text());
@@ -109,7 +112,7 @@ void Form2::Borg_GotFocus(platform::ControlArray<platform::TextBox>& table, int 
     table[Index].setBackColor(mainwindow::kFieldFocusColour);
 }
 
-void Form2::Borg_KeyPress(int Index, int& KeyAscii) {
+void TestDataPage::Borg_KeyPress(int Index, int& KeyAscii) {
     // Enter has already moved the focus on: the character belongs to the box now being filled.
     Borg_Key_Index = KeyAscii == kEnter ? g_Borg_Edit_Index : Index;
     if (!borg::keyPasses(KeyAscii)) {
@@ -119,7 +122,7 @@ void Form2::Borg_KeyPress(int Index, int& KeyAscii) {
     Timer21->restart(100);
 }
 
-void Form2::Timer21_Timer() {
+void TestDataPage::Timer21_Timer() {
     Timer21->setEnabled(false);
     platform::TextBox& box = Borg_Visible_Table()[Borg_Key_Index];
     if (borg::delayedRejects(box.text(), scaleTop())) {
@@ -127,8 +130,8 @@ void Form2::Timer21_Timer() {
     }
 }
 
-void Form2::Borg_KeyDown(platform::ControlArray<platform::TextBox>& table, bool chest, int Index,
-                         int& KeyCode) {
+void TestDataPage::Borg_KeyDown(platform::ControlArray<platform::TextBox>& table, bool chest,
+                                int Index, int& KeyCode) {
     if (KeyCode == kEnter) {
         Borg_Enter(table, Index);
         return;
@@ -138,7 +141,7 @@ void Form2::Borg_KeyDown(platform::ControlArray<platform::TextBox>& table, bool 
     }
 }
 
-void Form2::Borg_Enter(platform::ControlArray<platform::TextBox>& table, int Index) {
+void TestDataPage::Borg_Enter(platform::ControlArray<platform::TextBox>& table, int Index) {
     const borg::EnterCheck check = borg::enterCheck(table[Index].text(), g_Focus_Text, scaleTop());
     if (!check.accepted) {
         refuseBorgValue(table[Index]);
@@ -151,20 +154,20 @@ void Form2::Borg_Enter(platform::ControlArray<platform::TextBox>& table, int Ind
 // From the box being filled to the next minute of the protocol, across the phases. Past the
 // last recovery minute the support window closes; Enter then hands the focus on, a value
 // button leaves it where it is.
-void Form2::Borg_Move_On(platform::ControlArray<platform::TextBox>& table, bool byButton) {
+void TestDataPage::Borg_Move_On(platform::ControlArray<platform::TextBox>& table, bool byButton) {
     const borg::Blocks blocks = phaseBlocks();
     const int from = g_Borg_Edit_Index;
     const bool nextOpen = table.contains(from + 1) && table[from + 1].enabled();
     const borg::Move move = borg::moveOn(from, nextOpen, blocks);
     if (move.leave != borg::Leave::None) {
-        Frame49[0].setVisible(false);
+        f.Frame49[0].setVisible(false);
         if (byButton) {
             return;
         }
         if (move.leave == borg::Leave::ToPatient) {
-            Text2[0].setFocus();
+            f.Text2[0].setFocus();
         } else {
-            Text12[0].setFocus();
+            f.Text12[0].setFocus();
         }
         return;
     }
@@ -176,12 +179,12 @@ void Form2::Borg_Move_On(platform::ControlArray<platform::TextBox>& table, bool 
     table[move.box].setFocus();
     if (byButton) {
         const borg::PhaseCaption caption = borg::phaseCaption(move.box, blocks);
-        Label22[0].setCaption(caption.phase);
-        Label22[1].setCaption(caption.minute);
+        f.Label22[0].setCaption(caption.phase);
+        f.Label22[1].setCaption(caption.minute);
     }
 }
 
-void Form2::Borg_LostFocus(platform::ControlArray<platform::TextBox>& table, int Index) {
+void TestDataPage::Borg_LostFocus(platform::ControlArray<platform::TextBox>& table, int Index) {
     if (g_Focus_Text != QStringLiteral("*")) {
         const bool lastAccepted =
             Index == phaseBlocks().post + 49 && !table[Index].text().isEmpty();
@@ -194,12 +197,12 @@ void Form2::Borg_LostFocus(platform::ControlArray<platform::TextBox>& table, int
 
 // A click in a box opens the support window where it last stood, sized for the scale in use,
 // with the box's phase and minute.
-void Form2::Borg_Click(bool chest, int Index) {
-    Label22[2].setCaption(chest ? "［ 胸部 修正ボルグ値 入力支援ウインドウ ］"
-                                : "［ 下肢部 修正ボルグ値 入力支援ウインドウ ］");
+void TestDataPage::Borg_Click(bool chest, int Index) {
+    f.Label22[2].setCaption(chest ? "［ 胸部 修正ボルグ値 入力支援ウインドウ ］"
+                                  : "［ 下肢部 修正ボルグ値 入力支援ウインドウ ］");
     const std::uint32_t colour = chest ? kChestColour : kLegColour;
     for (const int i : {0, 1, 2}) {
-        Label22[i].setForeColor(colour);
+        f.Label22[i].setForeColor(colour);
     }
     for (const auto& [i, line] : Line29) {
         line->setBorderColor(colour);
@@ -212,14 +215,16 @@ void Form2::Borg_Click(bool chest, int Index) {
             SSPanel19[i].setBevelInner(platform::SSPanel::Inset);
         }
         const platform::Line& bottom = Line29[upper ? 3 : 4];
-        Frame49[0].setHeightTwips(static_cast<int>(std::lround(bottom.y2() * 1.01)));
+        f.Frame49[0].setHeightTwips(static_cast<int>(std::lround(bottom.y2() * 1.01)));
         Line29[4].setVisible(!upper);
     }
-    Frame49[0].setVisible(true);
-    Frame49[0].raise();
+    f.Frame49[0].setVisible(true);
+    f.Frame49[0].raise();
     const borg::PhaseCaption caption = borg::phaseCaption(Index, phaseBlocks());
     if (!caption.phase.isEmpty()) {
-        Label22[0].setCaption(caption.phase);
-        Label22[1].setCaption(caption.minute);
+        f.Label22[0].setCaption(caption.phase);
+        f.Label22[1].setCaption(caption.minute);
     }
 }
+
+}  // namespace mainwindow

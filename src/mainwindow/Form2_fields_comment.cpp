@@ -1,6 +1,7 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
 #include "store/TimeText.h"
@@ -42,33 +43,37 @@ void commentKeyDown(platform::TextBox& box, int keyCode) {
 
 }  // namespace
 
-void Form2::Text3_GotFocus(int Index) {
-    commentGotFocus(Text3[Index]);
+namespace mainwindow {
+
+void TestDataPage::Text3_GotFocus(int Index) {
+    commentGotFocus(f.Text3[Index]);
 }
 
-void Form2::Text3_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
-    commentKeyDown(Text3[Index], KeyCode);
+void TestDataPage::Text3_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+    commentKeyDown(f.Text3[Index], KeyCode);
 }
 
 // Leaving a display box rebuilds its store from both boxes of the pair; only one of them holds
 // the comment at a time.
-void Form2::Text3_LostFocus(int Index) {
-    Text3[Index].setBackColor(platform::syscolor::kWindowBackground);
+void TestDataPage::Text3_LostFocus(int Index) {
+    f.Text3[Index].setBackColor(platform::syscolor::kWindowBackground);
     if (Index == 1 || Index == 3) {
-        Text3[4].setText(Text3[1].text() + Text3[3].text());
+        f.Text3[4].setText(f.Text3[1].text() + f.Text3[3].text());
     } else if (Index == 2 || Index == 5) {
-        Text3[6].setText(Text3[2].text() + Text3[5].text());
+        f.Text3[6].setText(f.Text3[2].text() + f.Text3[5].text());
     }
 }
 
-void Form2::Text4_GotFocus() {
-    commentGotFocus(*Text4);
+void TestDataPage::Text4_GotFocus() {
+    commentGotFocus(*f.Text4);
 }
 
-void Form2::Text4_KeyDown(int& KeyCode, int /*Shift*/) {
-    commentKeyDown(*Text4, KeyCode);
+void TestDataPage::Text4_KeyDown(int& KeyCode, int /*Shift*/) {
+    commentKeyDown(*f.Text4, KeyCode);
 }
 
-void Form2::Text4_LostFocus() {
-    Text4->setBackColor(platform::syscolor::kWindowBackground);
+void TestDataPage::Text4_LostFocus() {
+    f.Text4->setBackColor(platform::syscolor::kWindowBackground);
 }
+
+}  // namespace mainwindow

@@ -1,4 +1,5 @@
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 
 namespace {
 
@@ -22,36 +23,40 @@ constexpr std::pair<int, int> kCommentButtons[] = {{7, 0}, {5, 1}, {6, 3}, {8, 4
 
 }  // namespace
 
+namespace mainwindow {
+
 // The comment boxes and the guidance editor are multi-line. The distance/lap and recovery
 // comments are kept in hidden boxes and shown in the comment frames of the evaluation pages.
-void Form2::layoutComments() {
+void TestDataPage::layoutComments() {
     for (const auto& [box, maxLength] : kCommentBoxes) {
-        Text3[box].setMultiLine(true);
-        Text3[box].setScrollBars(platform::TextBox::Vertical);
-        Text3[box].setMaxLength(maxLength);
+        f.Text3[box].setMultiLine(true);
+        f.Text3[box].setScrollBars(platform::TextBox::Vertical);
+        f.Text3[box].setMaxLength(maxLength);
     }
-    Text3[4].setVisible(false);
-    Text3[6].setVisible(false);
+    f.Text3[4].setVisible(false);
+    f.Text3[6].setVisible(false);
 
     // The pages exist from here on; the frame layout asks for the same number of them.
-    SSTab2->setTabs(7);
+    f.SSTab2->setTabs(7);
     for (const auto& [frame, page, box] : kCommentPanes) {
-        moveInto(Frame8[frame], SSTab2->page(page));
-        Frame8[frame].setGeometryTwips(120, 4800, 7260, 1800);
-        moveInto(Text3[box], &Frame8[frame]);
-        Text3[box].setGeometryTwips(120, 240, 7020, 1440);
+        f.moveInto(f.Frame8[frame], f.SSTab2->page(page));
+        f.Frame8[frame].setGeometryTwips(120, 4800, 7260, 1800);
+        f.moveInto(f.Text3[box], &f.Frame8[frame]);
+        f.Text3[box].setGeometryTwips(120, 240, 7020, 1440);
     }
-    Frame8[1].setCaption(QStringLiteral("歩行距離、ラップタイム コメント"));
-    Frame8[3].setCaption(QStringLiteral("歩行距離、ラップタイム コメント"));
-    Frame8[2].setCaption(QStringLiteral("安静回復時間 、回復・歩行 コメント"));
-    Frame8[4].setCaption(QStringLiteral("安静回復時間 、回復・歩行 コメント"));
-    Frame8[5].setCaption(QStringLiteral("PR 目標運動強度 ・ SpO2面積比 コメント"));
+    f.Frame8[1].setCaption(QStringLiteral("歩行距離、ラップタイム コメント"));
+    f.Frame8[3].setCaption(QStringLiteral("歩行距離、ラップタイム コメント"));
+    f.Frame8[2].setCaption(QStringLiteral("安静回復時間 、回復・歩行 コメント"));
+    f.Frame8[4].setCaption(QStringLiteral("安静回復時間 、回復・歩行 コメント"));
+    f.Frame8[5].setCaption(QStringLiteral("PR 目標運動強度 ・ SpO2面積比 コメント"));
     for (const auto& [button, page] : kCommentButtons) {
-        moveInto(Command17[button], SSTab2->page(page));
-        Command17[button].setGeometryTwips(6300, 60, 1080, 360);
-        Command17[button].setCaption(QStringLiteral("コメント"));
+        f.moveInto(f.Command17[button], f.SSTab2->page(page));
+        f.Command17[button].setGeometryTwips(6300, 60, 1080, 360);
+        f.Command17[button].setCaption(QStringLiteral("コメント"));
     }
 
-    Text4->setMultiLine(true);
-    Text4->setScrollBars(platform::TextBox::Vertical);
+    f.Text4->setMultiLine(true);
+    f.Text4->setScrollBars(platform::TextBox::Vertical);
 }
+
+}  // namespace mainwindow

@@ -4,8 +4,8 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataCheck.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientBoxSteps.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
@@ -23,15 +23,17 @@ constexpr int kDistance = 3;
 
 }  // namespace
 
-void Form2::Text9_GotFocus(int Index) {
-    Entry_Focus_Get(Text9[Index]);
+namespace mainwindow {
+
+void TestDataPage::Text9_GotFocus(int Index) {
+    Entry_Focus_Get(f.Text9[Index]);
 }
 
-void Form2::Text9_KeyPress(int Index, int& KeyAscii) {
-    patients::boxes::filterDecimalKey(Text9[Index], KeyAscii);
+void TestDataPage::Text9_KeyPress(int Index, int& KeyAscii) {
+    patients::boxes::filterDecimalKey(f.Text9[Index], KeyAscii);
 }
 
-void Form2::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+void TestDataPage::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter) {
         Distance_Enter(Index);
     }
@@ -40,8 +42,8 @@ void Form2::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
 // Enter confirms the box, moves on and recomputes FEV1%, the reference distance with its graph
 // and the speeds; only Enter in the distance box asks the reference distance to say why it is
 // missing.
-void Form2::Distance_Enter(int Index) {
-    platform::TextBox& box = Text9[Index];
+void TestDataPage::Distance_Enter(int Index) {
+    platform::TextBox& box = f.Text9[Index];
     g_Focus_Text = QStringLiteral("*");
     if (!patients::boxes::confirmDecimal(box)) {
         return;
@@ -49,29 +51,29 @@ void Form2::Distance_Enter(int Index) {
     Entry_Move_On(box, Distance_Next(Index));
     Fev1_Ratio_Show();
     g_Distance_Entered = Index == kDistance ? 1 : 0;
-    Module1::Yosoku_Walk_distance();
+    Yosoku_Walk_distance();
     shell::skipOnFailure(graphs::runRefDistanceComparison);
     Walk_Speeds_Show();
 }
 
 // FVC, FEV1, %FEV1, the oxygen option in use; the distance hands over to the MRC grade.
-QWidget* Form2::Distance_Next(int Index) {
+QWidget* TestDataPage::Distance_Next(int Index) {
     switch (Index) {
         case 0:
-            return &Text9[1];
+            return &f.Text9[1];
         case 1:
-            return &Text9[2];
+            return &f.Text9[2];
         case 2:
-            return Option7.at(g_O2_Use);
+            return f.Option7.at(g_O2_Use);
         case kDistance:
-            return Combo12.at(0);
+            return f.Combo12.at(0);
         default:
             return nullptr;
     }
 }
 
-void Form2::Text9_LostFocus(int Index) {
-    platform::TextBox& box = Text9[Index];
+void TestDataPage::Text9_LostFocus(int Index) {
+    platform::TextBox& box = f.Text9[Index];
     box.setBackColor(platform::syscolor::kWindowBackground);
     g_Focus_Text = QStringLiteral("*");
     if (Entering_Box == &box) {
@@ -81,35 +83,37 @@ void Form2::Text9_LostFocus(int Index) {
         return;
     }
     Fev1_Ratio_Show();
-    Module1::Yosoku_Walk_distance();
+    Yosoku_Walk_distance();
 }
 
-void Form2::Fev1_Ratio_Show() {
-    patients::boxes::showFev1Ratio(Text9, Label40[1]);
+void TestDataPage::Fev1_Ratio_Show() {
+    patients::boxes::showFev1Ratio(f.Text9, f.Label40[1]);
 }
 
-void Form2::Walk_Speeds_Show() {
-    const QString distance = mainwindow::trimBlanks(Text9[kDistance].text());
+void TestDataPage::Walk_Speeds_Show() {
+    const QString distance = mainwindow::trimBlanks(f.Text9[kDistance].text());
     if (distance.isEmpty()) {
         for (const int i : {6, 7}) {
-            Label40[i].setCaption(QString());
-            Label40[i].setBackColor(kNoValueGrey);
+            f.Label40[i].setCaption(QString());
+            f.Label40[i].setBackColor(kNoValueGrey);
         }
         for (const int i : {2, 3}) {
-            Label40[i].setBackColor(kNoValueGrey);
+            f.Label40[i].setBackColor(kNoValueGrey);
         }
         return;
     }
     const mainwindow::distance::WalkSpeeds speeds =
         mainwindow::distance::walkSpeeds(distance, g_Walk_Minutes);
-    Label40[6].setCaption(speeds.perMinute + QStringLiteral(" m"));
-    Label40[7].setCaption(speeds.perHour + QStringLiteral(" km"));
+    f.Label40[6].setCaption(speeds.perMinute + QStringLiteral(" m"));
+    f.Label40[7].setCaption(speeds.perHour + QStringLiteral(" km"));
     for (const int i : {6, 7}) {
-        Label40[i].setBackColor(platform::syscolor::kWindowBackground);
+        f.Label40[i].setBackColor(platform::syscolor::kWindowBackground);
     }
     const std::uint32_t reference =
         g_Show_Ref_Distance == 1 ? platform::syscolor::kWindowBackground : kNoValueGrey;
     for (const int i : {2, 3}) {
-        Label40[i].setBackColor(reference);
+        f.Label40[i].setBackColor(reference);
     }
 }
+
+}  // namespace mainwindow

@@ -1,6 +1,7 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "mainwindow/TestItemRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -35,68 +36,72 @@ void filterKey(platform::TextBox& box, testitems::Keys keys, int& keyAscii) {
 
 }  // namespace
 
+namespace mainwindow {
+
 // A free item's kind may change with the parameters, so its box is set up on every arrival.
-void Form2::Text12_GotFocus(int Index) {
+void TestDataPage::Text12_GotFocus(int Index) {
     const int item = testitems::freeItemOfBox(Index);
     if (item != 0) {
-        Ime_Mode_Set(Text12[Index], numericItem(item) ? kImeNoControl : kImeHiragana);
-        Text12[Index].setMaxLength(testitems::lengthLimit(Index));
+        Ime_Mode_Set(f.Text12[Index], numericItem(item) ? kImeNoControl : kImeHiragana);
+        f.Text12[Index].setMaxLength(testitems::lengthLimit(Index));
     }
-    takeFocus(Text12[Index]);
+    takeFocus(f.Text12[Index]);
 }
 
-void Form2::Text11_GotFocus(int Index) {
-    takeFocus(Text11[Index]);
+void TestDataPage::Text11_GotFocus(int Index) {
+    takeFocus(f.Text11[Index]);
 }
 
 // The Enter character arrives here after Enter has moved the focus on; the number boxes refuse
 // it, so Enter in them beeps once.
-void Form2::Text12_KeyPress(int Index, int& KeyAscii) {
+void TestDataPage::Text12_KeyPress(int Index, int& KeyAscii) {
     if (Index >= 6 && Index <= 9) {
-        Text12[Index].setMaxLength(testitems::lengthLimit(Index));
+        f.Text12[Index].setMaxLength(testitems::lengthLimit(Index));
     }
     const bool numeric = numericItem(testitems::freeItemOfBox(Index));
-    filterKey(Text12[Index], testitems::boxKeys(Index, numeric), KeyAscii);
+    filterKey(f.Text12[Index], testitems::boxKeys(Index, numeric), KeyAscii);
 }
 
-void Form2::Text11_KeyPress(int Index, int& KeyAscii) {
+void TestDataPage::Text11_KeyPress(int Index, int& KeyAscii) {
     if (Index == 1) {
-        filterKey(Text11[Index], testitems::Keys::Decimal, KeyAscii);
+        filterKey(f.Text11[Index], testitems::Keys::Decimal, KeyAscii);
     }
 }
 
 // Enter trims the box, cuts what does not fit its record field and walks the chain; a target
 // that cannot take the focus leaves it where it is.
-void Form2::Text12_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+void TestDataPage::Text12_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     if (KeyCode != kEnter) {
         return;
     }
-    platform::TextBox& box = Text12[Index];
+    platform::TextBox& box = f.Text12[Index];
     g_Focus_Text = QStringLiteral("*");
     box.setText(testitems::fitToByteLimit(box.text(), testitems::lengthLimit(Index)));
     const int next = testitems::nextBox(Index);
-    QWidget* target = next == testitems::kToDiagnosis ? static_cast<QWidget*>(Combo15)
-                                                      : static_cast<QWidget*>(&Text12[next]);
+    QWidget* target = next == testitems::kToDiagnosis ? static_cast<QWidget*>(f.Combo15)
+                                                      : static_cast<QWidget*>(&f.Text12[next]);
     // The next blood pressure may lie in the folded part of its frame: the frame opens to show it.
-    if (target->isHidden() && target->parentWidget() == &Frame24[5]) {
-        Command14_Click();
+    if (target->isHidden() && target->parentWidget() == &f.Frame24[5]) {
+        f.Command14_Click();
     }
     target->setFocus();
 }
 
-void Form2::Text11_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+void TestDataPage::Text11_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     if (Index != 1 || KeyCode != kEnter) {
         return;
     }
     g_Focus_Text = QStringLiteral("*");
-    Text11[Index].setText(trimBlanks(Text11[Index].text()));
-    Text9[3].setFocus();
+    f.Text11[Index].setText(trimBlanks(f.Text11[Index].text()));
+    f.Text9[3].setFocus();
 }
 
-void Form2::Text12_LostFocus(int Index) {
-    Text12[Index].setBackColor(platform::syscolor::kWindowBackground);
+void TestDataPage::Text12_LostFocus(int Index) {
+    f.Text12[Index].setBackColor(platform::syscolor::kWindowBackground);
 }
 
-void Form2::Text11_LostFocus(int Index) {
-    Text11[Index].setBackColor(platform::syscolor::kWindowBackground);
+void TestDataPage::Text11_LostFocus(int Index) {
+    f.Text11[Index].setBackColor(platform::syscolor::kWindowBackground);
 }
+
+}  // namespace mainwindow

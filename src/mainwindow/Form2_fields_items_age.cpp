@@ -1,4 +1,5 @@
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "mainwindow/TestItemRules.h"
 #include "platform/Beep.h"
 #include "platform/KeyCodes.h"
@@ -9,18 +10,22 @@ constexpr int kPageUp = 33;
 constexpr int kPageDown = 34;
 }  // namespace
 
+namespace mainwindow {
+
 // The age box takes whole numbers only; it has no focus highlight.
-void Form2::Text8_KeyPress(int& KeyAscii) {
+void TestDataPage::Text8_KeyPress(int& KeyAscii) {
     if (!testitems::ageKeyPasses(KeyAscii)) {
         KeyAscii = 0;
         platform::Beep();
     }
 }
 
-void Form2::Text8_KeyDown(int& KeyCode, int /*Shift*/) {
+void TestDataPage::Text8_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter || KeyCode == kPageDown) {
-        Text2[7].setFocus();
+        f.Text2[7].setFocus();
     } else if (KeyCode == kPageUp) {
-        Text2[4].setFocus();
+        f.Text2[4].setFocus();
     }
 }
+
+}  // namespace mainwindow

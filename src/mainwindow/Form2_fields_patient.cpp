@@ -1,8 +1,8 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataCheck.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientBoxSteps.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
@@ -17,35 +17,37 @@ namespace boxes = patients::boxes;
 
 using platform::keys::kEnter;
 
+namespace mainwindow {
+
 // The entry boxes of the patient block and of the walk distance share how they take the focus,
 // confirm a value and hand the focus on.
-void Form2::Entry_Focus_Get(platform::TextBox& box) {
+void TestDataPage::Entry_Focus_Get(platform::TextBox& box) {
     g_Focus_Text = mainwindow::trimBlanks(box.text());
     box.setText(g_Focus_Text);
     box.setBackColor(mainwindow::kFieldFocusColour);
 }
 
-void Form2::Entry_Move_On(platform::TextBox& box, QWidget* next) {
+void TestDataPage::Entry_Move_On(platform::TextBox& box, QWidget* next) {
     boxes::moveOn(box, next, Entering_Box);
 }
 
-bool Form2::Entry_Confirm(platform::TextBox& box, const QString& text, bool refused) {
+bool TestDataPage::Entry_Confirm(platform::TextBox& box, const QString& text, bool refused) {
     return boxes::takeConfirmed(box, text, refused);
 }
 
-void Form2::Text2_Click(int Index) {
+void TestDataPage::Text2_Click(int Index) {
     g_Patient_Search_Key = Index;
 }
 
-void Form2::Text2_GotFocus(int Index) {
-    Entry_Focus_Get(Text2[Index]);
+void TestDataPage::Text2_GotFocus(int Index) {
+    Entry_Focus_Get(f.Text2[Index]);
 }
 
-void Form2::Text2_KeyPress(int Index, int& KeyAscii) {
-    boxes::filterKey(Text2, Index, KeyAscii);
+void TestDataPage::Text2_KeyPress(int Index, int& KeyAscii) {
+    boxes::filterKey(f.Text2, Index, KeyAscii);
 }
 
-void Form2::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+void TestDataPage::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter) {
         Patient_Enter(Index);
     }
@@ -53,50 +55,50 @@ void Form2::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
 
 // Enter confirms the box, checks a birth-date value before the focus leaves it (a refused one
 // keeps the focus), moves on and recomputes what the box feeds.
-void Form2::Patient_Enter(int Index) {
+void TestDataPage::Patient_Enter(int Index) {
     g_Focus_Text = QStringLiteral("*");
-    if (boxes::enter(Text2, Index, Patient_Next(Index), Entering_Box)) {
+    if (boxes::enter(f.Text2, Index, Patient_Next(Index), Entering_Box)) {
         Patient_Recompute(Index);
     }
 }
 
 // The Enter chain: ID, name, sex, (era), birth year, month, day, height, weight, department;
 // the serial number leads back to the ID.
-QWidget* Form2::Patient_Next(int Index) {
+QWidget* TestDataPage::Patient_Next(int Index) {
     switch (Index) {
         case patient::Id:
-            return &Text2[patient::Name];
+            return &f.Text2[patient::Name];
         case patient::Name:
-            return SSOption2.at(g_Sex);
+            return f.SSOption2.at(g_Sex);
         case patient::Year:
-            return &Text2[patient::Month];
+            return &f.Text2[patient::Month];
         case patient::Month:
-            return &Text2[patient::Day];
+            return &f.Text2[patient::Day];
         case patient::Day:
-            return &Text2[patient::Height];
+            return &f.Text2[patient::Height];
         case patient::Serial:
-            return &Text2[patient::Id];
+            return &f.Text2[patient::Id];
         case patient::Order:
-            return &Text2[patient::Serial];
+            return &f.Text2[patient::Serial];
         case patient::Height:
-            return &Text2[patient::Weight];
+            return &f.Text2[patient::Weight];
         case patient::Weight:
-            return Combo1;
+            return f.Combo1;
         default:
             return nullptr;
     }
 }
 
-void Form2::Text2_LostFocus(int Index) {
-    platform::TextBox& box = Text2[Index];
+void TestDataPage::Text2_LostFocus(int Index) {
+    platform::TextBox& box = f.Text2[Index];
     box.setBackColor(platform::syscolor::kWindowBackground);
     g_Focus_Text = QStringLiteral("*");
-    if (Entering_Box != &box && boxes::leave(Text2, Index)) {
+    if (Entering_Box != &box && boxes::leave(f.Text2, Index)) {
         Patient_Recompute(Index);
     }
 }
 
-void Form2::Patient_Recompute(int Index) {
+void TestDataPage::Patient_Recompute(int Index) {
     if (Index == patient::Year || Index == patient::Month || Index == patient::Day) {
         Age_Show();
     } else if (Index == patient::Height || Index == patient::Weight) {
@@ -104,18 +106,20 @@ void Form2::Patient_Recompute(int Index) {
     }
 }
 
-void Form2::Age_Show() {
-    if (boxes::showAge(Text2, *Text8)) {
-        Module1::Yosoku_Walk_distance();
+void TestDataPage::Age_Show() {
+    if (boxes::showAge(f.Text2, *f.Text8)) {
+        Yosoku_Walk_distance();
     }
 }
 
-void Form2::Bmi_Show() {
-    boxes::showBmi(Text2, *Label58);
-    Module1::Yosoku_Walk_distance();
+void TestDataPage::Bmi_Show() {
+    boxes::showBmi(f.Text2, *f.Label58);
+    Yosoku_Walk_distance();
 }
 
 // The name is held to the bytes its record field has, however it was typed or committed.
-void Form2::Name_Length_Keep() {
-    boxes::keepNameLength(Text2[patient::Name], Name_Kept_Text);
+void TestDataPage::Name_Length_Keep() {
+    boxes::keepNameLength(f.Text2[patient::Name], Name_Kept_Text);
 }
+
+}  // namespace mainwindow

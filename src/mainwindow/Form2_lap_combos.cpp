@@ -6,7 +6,7 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/LapTimeEntry.h"
-#include "mainwindow/Module1_RefDistance.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/TimeText.h"
@@ -29,9 +29,11 @@ std::uint32_t lapBoxRestColour() {
 
 }  // namespace
 
-void Form2::wireLapBoxes() {
+namespace mainwindow {
+
+void TestDataPage::wireLapBoxes() {
     for (int i = 0; i <= 29; ++i) {
-        platform::ComboBox* box = &Combo13[i];
+        platform::ComboBox* box = &f.Combo13[i];
         connect(box, &platform::ComboBox::Click, this, [this, i] { Combo13_Click(i); });
         connect(box, &platform::ComboBox::DropDown, this, [this, i] { Combo13_DropDown(i); });
         connect(box, &platform::ComboBox::GotFocus, this, [this, i] { Combo13_GotFocus(i); });
@@ -46,41 +48,41 @@ void Form2::wireLapBoxes() {
 // A list choice recomputes the reference distance and its graph, not the correlation graph.
 // The lap page is drawn on the axis of the laps before the change: the picker reads the
 // longest lap of the last run.
-void Form2::Combo13_Click(int) {
+void TestDataPage::Combo13_Click(int) {
     shell::skipOnFailure(Module1::Lap_Axis_Set);
     shell::skipOnFailure(Module1::Lap_Speed_Analysis);
-    shell::skipOnFailure(Module1::Yosoku_Walk_distance);
+    shell::skipOnFailure([this] { Yosoku_Walk_distance(); });
     shell::skipOnFailure(graphs::runRefDistanceComparison);
 }
 
-void Form2::Combo13_DropDown(int Index) {
-    Combo13[Index].setBackColor(mainwindow::kFieldFocusColour);
+void TestDataPage::Combo13_DropDown(int Index) {
+    f.Combo13[Index].setBackColor(mainwindow::kFieldFocusColour);
 }
 
-void Form2::Combo13_GotFocus(int Index) {
-    platform::ComboBox& box = Combo13[Index];
+void TestDataPage::Combo13_GotFocus(int Index) {
+    platform::ComboBox& box = f.Combo13[Index];
     box.setText(store::trimBlanks(box.text()));
     Lap_Focus_Index = Index;
     Lap_Focus_Text = box.text();
     box.setBackColor(g_Cmp_Count == 0 ? mainwindow::kFieldFocusColour : lapBoxRestColour());
 }
 
-void Form2::Combo13_LostFocus(int Index) {
-    Combo13[Index].setBackColor(lapBoxRestColour());
+void TestDataPage::Combo13_LostFocus(int Index) {
+    f.Combo13[Index].setBackColor(lapBoxRestColour());
 }
 
-void Form2::Combo13_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii != 0 && !lapentry::acceptsKey(KeyAscii, Combo13[Index].text())) {
+void TestDataPage::Combo13_KeyPress(int Index, int& KeyAscii) {
+    if (KeyAscii != 0 && !lapentry::acceptsKey(KeyAscii, f.Combo13[Index].text())) {
         platform::Beep();
         KeyAscii = 0;
     }
 }
 
-void Form2::Combo13_KeyDown(int Index, int& KeyCode, int) {
+void TestDataPage::Combo13_KeyDown(int Index, int& KeyCode, int) {
     if (KeyCode != 13) {
         return;
     }
-    platform::ComboBox& box = Combo13[Index];
+    platform::ComboBox& box = f.Combo13[Index];
     const lapentry::LapEntry entry = lapentry::normaliseLapEntry(box.text());
     if (entry.kind == lapentry::LapEntry::Refused) {
         // The box keeps the focus and its former lap for a new entry.
@@ -99,8 +101,10 @@ void Form2::Combo13_KeyDown(int Index, int& KeyCode, int) {
     }
     if (const std::optional<int> next = lapentry::nextLapBox(Index)) {
         if (Index == kLapBoxPageBreak) {
-            SSTab5->setTab(1);
+            f.SSTab5->setTab(1);
         }
-        Combo13[*next].setFocus();
+        f.Combo13[*next].setFocus();
     }
 }
+
+}  // namespace mainwindow

@@ -4,6 +4,7 @@
 #include "live/RtImportPanel.h"
 #include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 
@@ -177,7 +178,7 @@ void Form2::layoutGraphPage() {
     // The pages take their size at once, for the result table and the recovery panel on them.
     SSTab3->setTabHeight(SSTab3->tabHeight());
     layoutResultTable();
-    layoutRecoveryPanel();
+    m_TestData->layoutRecoveryPanel();
 }
 
 // The history page: its captions in one row, the grid under them, and the search and list
@@ -280,4 +281,10 @@ void Form2::layoutUnbuiltPages() {
     for (QWidget* control : std::initializer_list<QWidget*>{&Label46[14], &Label59[4], Label27}) {
         control->setVisible(false);
     }
+}
+
+void Form2::moveInto(QWidget& control, QWidget* container) {
+    const bool hidden = control.isHidden();
+    control.setParent(container);
+    control.setVisible(!hidden);
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 
@@ -12,7 +13,7 @@ void Form2::Open_Lung_Distance_Fields() {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     Text9[2].setText(trimBlanks(r.Pct_FEV1));
     saved.Text9[2] = trimBlanks(r.Pct_FEV1);
-    Fev1_Ratio_Show();
+    m_TestData->Fev1_Ratio_Show();
     Combo12[0].setText(trimBlanks(r.MRC_Scale));
     saved.Combo12[0] = trimBlanks(r.MRC_Scale);
     Combo12[1].setText(trimBlanks(r.GOLD_Stage));
@@ -21,8 +22,8 @@ void Form2::Open_Lung_Distance_Fields() {
     saved.Combo11[0] = trimBlanks(r.Smoking_Per_Day);
     Combo11[1].setText(trimBlanks(r.Smoking_Years));
     saved.Combo11[1] = trimBlanks(r.Smoking_Years);
-    Smoking_Index_Show();
+    m_TestData->Smoking_Index_Show();
     Text9[3].setText(trimBlanks(r.Walk_Distance));
     saved.Text9[3] = trimBlanks(r.Walk_Distance);
-    Walk_Speeds_Show();
+    m_TestData->Walk_Speeds_Show();
 }

@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "mainwindow/StoreMessages.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -121,22 +122,24 @@ RecoveryEditStored recoveryEditWrite(bool spo2) {
 
 }  // namespace
 
+namespace mainwindow {
+
 // A recovery time chosen from the list: the marker previews it on the graph; the stored edit is
 // untouched until a button settles it.
-void Form2::Recovery_List_Choice() {
+void TestDataPage::Recovery_List_Choice() {
     g_Spo2_Ref_Edited = 0;
     g_Pulse_Ref_Edited = 0;
     g_Recovery_Edit_Pending = 1;
-    Recovery_Time_Kept = Combo19[0].text();
+    Recovery_Time_Kept = f.Combo19[0].text();
     const int interval = g_Sample_Interval;
     if (interval != 0) {
         const double pre = analysis::phaseMinutes(g_Pre_Rest_Minutes).value_or(0) * 60.0;
         const double walk = analysis::phaseMinutes(g_Walk_Minutes).value_or(0) * 60.0;
         const int after = store::roundHalfEven(
-            double(analysis::recoveryTimeSeconds(Combo19[0].text())) / interval);
+            double(analysis::recoveryTimeSeconds(f.Combo19[0].text())) / interval);
         const int index =
             store::roundHalfEven(g_Window_First + pre / interval + walk / interval + after);
-        (recoveryEditOnSpo2(*this) ? g_Spo2_Recovery_Index : g_Pulse_Recovery_Index) = index;
+        (recoveryEditOnSpo2(f) ? g_Spo2_Recovery_Index : g_Pulse_Recovery_Index) = index;
     }
     shell::skipOnFailure(Module1::Test_File_Load);
     shell::skipOnFailure(Module1::Borg_Graph_Draw);
@@ -145,13 +148,13 @@ void Form2::Recovery_List_Choice() {
 
 // Only a time can be typed: digits, one decimal point, Backspace and Enter. The two narrow
 // elements take no key at all.
-void Form2::Combo19_KeyPress(int Index, int& KeyAscii) {
+void TestDataPage::Combo19_KeyPress(int Index, int& KeyAscii) {
     if (Index == 0) {
         if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == platform::keys::kBackspace ||
             KeyAscii == platform::keys::kEnter) {
             return;
         }
-        if (KeyAscii == '.' && !Combo19[0].text().contains(u'.')) {
+        if (KeyAscii == '.' && !f.Combo19[0].text().contains(u'.')) {
             return;
         }
     }
@@ -160,7 +163,7 @@ void Form2::Combo19_KeyPress(int Index, int& KeyAscii) {
 }
 
 // Enter turns the typed time into "mm分ss秒".
-void Form2::Combo19_KeyDown(int Index, int KeyCode) {
+void TestDataPage::Combo19_KeyDown(int Index, int KeyCode) {
     if (Index == 0 && KeyCode == platform::keys::kEnter) {
         Recovery_Time_Settle();
     }
@@ -168,21 +171,21 @@ void Form2::Combo19_KeyDown(int Index, int KeyCode) {
 
 // A time the recovery phase does not reach would wrap round to another time, so it is refused
 // and the time shown before stays; false then.
-bool Form2::Recovery_Time_Settle() {
+bool TestDataPage::Recovery_Time_Settle() {
     const int recovery = analysis::recoveryPhaseSeconds(g_Post_Rest_Minutes);
     const analysis::TypedRecoveryTime typed =
-        analysis::typedRecoveryTime(Combo19[0].text(), recovery);
+        analysis::typedRecoveryTime(f.Combo19[0].text(), recovery);
     switch (typed.outcome) {
         case analysis::TypedRecoveryTime::Accepted:
-            Combo19[0].setText(typed.text);
+            f.Combo19[0].setText(typed.text);
             Recovery_Time_Kept = typed.text;
             return true;
         case analysis::TypedRecoveryTime::NotATime:
             platform::Beep();
-            Combo19[0].setText(Recovery_Time_Kept);
+            f.Combo19[0].setText(Recovery_Time_Kept);
             return false;
         case analysis::TypedRecoveryTime::PastRecovery:
-            Combo19[0].setText(Recovery_Time_Kept);
+            f.Combo19[0].setText(Recovery_Time_Kept);
             storemessages::notify(QStringLiteral(" 回復時間"),
                                   QStringLiteral("回復時間は ") + analysis::recoveryTimeText(0) +
                                       QStringLiteral(" ～ ") +
@@ -197,21 +200,21 @@ bool Form2::Recovery_Time_Settle() {
 // refused one stores nothing); "キャンセル" stores what the result cells
 // show, if the quantity had a stored edit; "実測値" drops the stored edit. The test is then
 // loaded and analysed again, so the result cells show the stored edit.
-void Form2::Command10_Click(int Index) {
-    if (Index == 0 && analysis::typedByHand(Combo19[0].text()) && !Recovery_Time_Settle()) {
+void TestDataPage::Command10_Click(int Index) {
+    if (Index == 0 && analysis::typedByHand(f.Combo19[0].text()) && !Recovery_Time_Settle()) {
         return;
     }
-    const bool spo2 = recoveryEditOnSpo2(*this);
+    const bool spo2 = recoveryEditOnSpo2(f);
     const recoveryEditQuantity q = recoveryEditOf(spo2);
     shell::skipOnFailure([&] {
         switch (Index) {
             case 0:
-                recoveryEditTakeShown(*this, q);
+                recoveryEditTakeShown(f, q);
                 break;
             case 1:
                 if (recoveryEditExists(q)) {
-                    recoveryEditLoadFromResults(*this, q);
-                    recoveryEditTakeShown(*this, q);
+                    recoveryEditLoadFromResults(f, q);
+                    recoveryEditTakeShown(f, q);
                 }
                 break;
             case 2:
@@ -223,18 +226,18 @@ void Form2::Command10_Click(int Index) {
                 break;
         }
     });
-    Frame23[8].setEnabled(false);
+    f.Frame23[8].setEnabled(false);
     for (const int i : {19, 34, 93, 94, 20, 35, 92, 91}) {
-        Label17[i].setForeColor(platform::syscolor::kButtonText);
+        f.Label17[i].setForeColor(platform::syscolor::kButtonText);
     }
-    Label40[10].setCaption(Combo19[0].text());
+    f.Label40[10].setCaption(f.Combo19[0].text());
 
     RecoveryEditStored stored = RecoveryEditStored::NoFile;
     shell::skipOnFailure([spo2, &stored] { stored = recoveryEditWrite(spo2); });
     // Loading the test again would show what the file holds: the panel keeps what was entered,
     // for the next press to store.
     if (stored == RecoveryEditStored::Failed) {
-        Frame23[8].setEnabled(true);
+        f.Frame23[8].setEnabled(true);
         storemessages::notify(QStringLiteral(" 回復時間"),
                               QStringLiteral("回復時間の修正を保存できませんでした。　保存先 ") +
                                   g_Data_Folder +
@@ -248,42 +251,44 @@ void Form2::Command10_Click(int Index) {
     shell::skipOnFailure(Module1::Walk_Test_Analysis);
     shell::skipOnFailure(Module1::Trend_Marker_Draw);
 
-    SSCommand3[0].setEnabled(true);
-    Frame23[8].setEnabled(true);
-    recoveryEditLoadFromResults(*this, recoveryEditOf(recoveryEditOnSpo2(*this)));
+    f.SSCommand3[0].setEnabled(true);
+    f.Frame23[8].setEnabled(true);
+    recoveryEditLoadFromResults(f, recoveryEditOf(recoveryEditOnSpo2(f)));
     for (const auto& [from, to] : {std::pair{19, 93}, {34, 94}, {20, 92}, {35, 91}}) {
-        Label17[to].setCaption(Label17[from].caption());
-        Label17[to].setForeColor(Label17[from].foreColor());
+        f.Label17[to].setCaption(f.Label17[from].caption());
+        f.Label17[to].setForeColor(f.Label17[from].foreColor());
     }
     platform::DoEvents();
     shell::skipOnFailure(graphs::runRecoveryTimeComparison);
     shell::skipOnFailure(graphs::redrawAreaPage);
-    Frame23[8].setEnabled(true);
-    Label40[10].setCaption(Combo19[0].text());
-    Recovery_Time_Kept = Combo19[0].text();
+    f.Frame23[8].setEnabled(true);
+    f.Label40[10].setCaption(f.Combo19[0].text());
+    Recovery_Time_Kept = f.Combo19[0].text();
 }
 
-void Form2::connectRecoveryEdit() {
-    Combo19.connectEach(&platform::ComboBox::KeyPress,
-                        [this](int i, int& ascii) { Combo19_KeyPress(i, ascii); });
-    Combo19.connectEach(&platform::ComboBox::KeyDown,
-                        [this](int i, int& code, int) { Combo19_KeyDown(i, code); });
-    Combo19.connectEach(&platform::ComboBox::DropDown,
-                        [this](int i) { Combo19[i].setBackColor(kRecoveryEditListOpen); });
-    Combo19.connectEach(&platform::ComboBox::GotFocus, [this](int i) {
-        Combo19[i].setText(Combo19[i].text().trimmed());
+void TestDataPage::connectRecoveryEdit() {
+    f.Combo19.connectEach(&platform::ComboBox::KeyPress,
+                          [this](int i, int& ascii) { Combo19_KeyPress(i, ascii); });
+    f.Combo19.connectEach(&platform::ComboBox::KeyDown,
+                          [this](int i, int& code, int) { Combo19_KeyDown(i, code); });
+    f.Combo19.connectEach(&platform::ComboBox::DropDown,
+                          [this](int i) { f.Combo19[i].setBackColor(kRecoveryEditListOpen); });
+    f.Combo19.connectEach(&platform::ComboBox::GotFocus, [this](int i) {
+        f.Combo19[i].setText(f.Combo19[i].text().trimmed());
         if (i == 0) {
-            Recovery_Time_Kept = Combo19[0].text();
+            Recovery_Time_Kept = f.Combo19[0].text();
         }
     });
-    Combo19.connectEach(&platform::ComboBox::LostFocus, [this](int i) {
-        Combo19[i].setBackColor(platform::syscolor::kWindowBackground);
+    f.Combo19.connectEach(&platform::ComboBox::LostFocus, [this](int i) {
+        f.Combo19[i].setBackColor(platform::syscolor::kWindowBackground);
     });
-    Command10.connectEach(&platform::CommandButton::Click, [this](int i) { Command10_Click(i); });
-    Command10.connectEach(&platform::CommandButton::MouseUp, [this](int i, auto&&...) {
+    f.Command10.connectEach(&platform::CommandButton::Click, [this](int i) { Command10_Click(i); });
+    f.Command10.connectEach(&platform::CommandButton::MouseUp, [this](int i, auto&&...) {
         if (i == 1 || i == 2) {
             Command10_Click(i);
             g_Recovery_Edit_Pending = 0;
         }
     });
 }
+
+}  // namespace mainwindow

@@ -1,6 +1,7 @@
 #include <QSize>
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -26,13 +27,15 @@ void recoveryField(platform::Label& label, int left, int top, int width) {
 
 }  // namespace
 
+namespace mainwindow {
+
 // The recovery-edit panel fills the recovery page: the SpO2/PR switch and the quantity shown,
 // then the edited reference with its spin button, the recovery time, the value reached and the
 // time shown before the last step, the rest references, and the buttons under them.
-void Form2::layoutRecoveryPanel() {
-    QWidget* page = SSTab3->page(3);
+void TestDataPage::layoutRecoveryPanel() {
+    QWidget* page = f.SSTab3->page(3);
     const QSize size = page->size();
-    platform::Frame& panel = Frame23[8];
+    platform::Frame& panel = f.Frame23[8];
     panel.setParent(page);
     panel.setGeometryTwips(60, 0, platform::pixelsToTwips(size.width()) - 120,
                            platform::pixelsToTwips(size.height()) - 60);
@@ -40,64 +43,66 @@ void Form2::layoutRecoveryPanel() {
     panel.setFontSize(kRecoveryPanelFont);
     panel.setVisible(true);
 
-    SSCommand3[0].setGeometryTwips(120, kCaptionTop, 1440, 420);
-    SSCommand3[0].setCaption(QStringLiteral("切り替え"));
+    f.SSCommand3[0].setGeometryTwips(120, kCaptionTop, 1440, 420);
+    f.SSCommand3[0].setCaption(QStringLiteral("切り替え"));
     // The switch's text colour holds the quantity; it starts on SpO2, so the first switch
     // shows the pulse rate.
-    SSCommand3[0].setForeColor(192);
+    f.SSCommand3[0].setForeColor(192);
     // The quantity: "SpO" with a lowered "2", or "PR".
-    Label46[0].setGeometryTwips(240, 840, 720, 420);
-    Label46[0].setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 16, true);
-    Label46[0].setAlignment(platform::Label::AlignRight);
-    Label46[0].setCaption(QStringLiteral("PR"));
-    Label46[3].setGeometryTwips(960, 1000, 300, 300);
-    Label46[3].setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 10, true);
-    Label46[3].setCaption(QString());
+    f.Label46[0].setGeometryTwips(240, 840, 720, 420);
+    f.Label46[0].setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 16, true);
+    f.Label46[0].setAlignment(platform::Label::AlignRight);
+    f.Label46[0].setCaption(QStringLiteral("PR"));
+    f.Label46[3].setGeometryTwips(960, 1000, 300, 300);
+    f.Label46[3].setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 10, true);
+    f.Label46[3].setCaption(QString());
     // The unit of the reference under the quantity.
-    Label46[10].setGeometryTwips(240, 1260, 1020, 270);
-    Label46[10].setAlignment(platform::Label::AlignRight);
-    Label46[10].setCaption(QStringLiteral("(bpm)"));
+    f.Label46[10].setGeometryTwips(240, 1260, 1020, 270);
+    f.Label46[10].setAlignment(platform::Label::AlignRight);
+    f.Label46[10].setCaption(QStringLiteral("(bpm)"));
     for (const int i : {0, 3, 10}) {
-        Label46[i].setVisible(true);
+        f.Label46[i].setVisible(true);
     }
 
     for (const int i : {4, 5}) {
-        Label40[i].setParent(&panel);
+        f.Label40[i].setParent(&panel);
     }
     recoveryCaption(RecoveryCaption[0], 1740, kCaptionTop, 1400, "基準値");
-    recoveryField(Label40[5], 1740, kFieldTop, 960);
+    recoveryField(f.Label40[5], 1740, kFieldTop, 960);
     CSSpin1->setGeometryTwips(2700, kFieldTop - 45, 300, 420);
     CSSpin1->setVisible(true);
     recoveryCaption(RecoveryCaption[1], 3180, kCaptionTop, 1800, "回復時間");
-    Combo19[0].setGeometryTwips(3180, kFieldTop, 1800, kFieldHeight);
-    Combo19[0].setVisible(true);
-    recoveryCaption(Label46[4], 5160, kCaptionTop, 1200, "回復値 (bpm)");
-    recoveryField(Label40[4], 5160, kFieldTop, 1000);
+    f.Combo19[0].setGeometryTwips(3180, kFieldTop, 1800, kFieldHeight);
+    f.Combo19[0].setVisible(true);
+    recoveryCaption(f.Label46[4], 5160, kCaptionTop, 1200, "回復値 (bpm)");
+    recoveryField(f.Label40[4], 5160, kFieldTop, 1000);
     recoveryCaption(RecoveryCaption[2], 6360, kCaptionTop, 1700, "変更前の回復時間");
-    recoveryField(Label40[10], 6360, kFieldTop, 1500);
+    recoveryField(f.Label40[10], 6360, kFieldTop, 1500);
     recoveryCaption(RecoveryCaption[3], 8100, kCaptionTop, 2400, "安静時基準値");
     recoveryCaption(RecoveryCaption[4], 8100, kFieldTop + 45, 600, "SpO2");
-    recoveryField(Label46[12], 8700, kFieldTop, 700);
+    recoveryField(f.Label46[12], 8700, kFieldTop, 700);
     recoveryCaption(RecoveryCaption[5], 9480, kFieldTop + 45, 400, "PR");
-    recoveryField(Label46[13], 9900, kFieldTop, 700);
-    Label46[12].setCaption(QStringLiteral("SpO2"));
-    Label46[13].setCaption(QStringLiteral("PR"));
+    recoveryField(f.Label46[13], 9900, kFieldTop, 700);
+    f.Label46[12].setCaption(QStringLiteral("SpO2"));
+    f.Label46[13].setCaption(QStringLiteral("PR"));
 
     // The result cells the recovery page shows: SpO2 time and pair, pulse time and pair.
     const int results[] = {93, 94, 92, 91};
     for (int k = 0; k <= 3; ++k) {
-        Label17[results[k]].setParent(&panel);
-        recoveryField(Label17[results[k]], 1740 + k * 1560, 1020, 1500);
-        Label17[results[k]].setBackColor(platform::syscolor::kButtonFace);
+        f.Label17[results[k]].setParent(&panel);
+        recoveryField(f.Label17[results[k]], 1740 + k * 1560, 1020, 1500);
+        f.Label17[results[k]].setBackColor(platform::syscolor::kButtonFace);
     }
-    Label46[5].setParent(&panel);
-    Label46[5].setGeometryTwips(7980, 1500, 2900, 270);
-    Label46[5].setVisible(true);
+    f.Label46[5].setParent(&panel);
+    f.Label46[5].setGeometryTwips(7980, 1500, 2900, 270);
+    f.Label46[5].setVisible(true);
     const char* buttons[] = {"保 存", "キャンセル", "実測値"};
     for (int i = 0; i <= 2; ++i) {
-        Command10[i].setParent(&panel);
-        Command10[i].setGeometryTwips(1740 + i * 1560, 1440, 1440, 400);
-        Command10[i].setCaption(QString::fromUtf8(buttons[i]));
-        Command10[i].setVisible(true);
+        f.Command10[i].setParent(&panel);
+        f.Command10[i].setGeometryTwips(1740 + i * 1560, 1440, 1440, 400);
+        f.Command10[i].setCaption(QString::fromUtf8(buttons[i]));
+        f.Command10[i].setVisible(true);
     }
 }
+
+}  // namespace mainwindow

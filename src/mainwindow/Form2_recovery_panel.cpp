@@ -3,6 +3,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -37,17 +38,19 @@ recoveryPanelCells recoveryPanelCellsOf(bool spo2) {
 
 }  // namespace
 
-void Form2::CSSpin1_SpinUp() {
+namespace mainwindow {
+
+void TestDataPage::CSSpin1_SpinUp() {
     Ref_Spin_Step(1);
 }
 
-void Form2::CSSpin1_SpinDown() {
+void TestDataPage::CSSpin1_SpinDown() {
     Ref_Spin_Step(-1);
 }
 
 // One step of the edited reference, held to the quantity's limits with a beep; the recovery
 // against it goes into the result cells and the graph markers follow.
-void Form2::Ref_Spin_Step(int step) {
+void TestDataPage::Ref_Spin_Step(int step) {
     const int next = g_Ref_Spin_Value + step;
     if (next > Ref_Spin_Max || next < Ref_Spin_Min) {
         g_Ref_Spin_Value = next > Ref_Spin_Max ? Ref_Spin_Max : Ref_Spin_Min;
@@ -56,24 +59,24 @@ void Form2::Ref_Spin_Step(int step) {
         g_Ref_Spin_Value = next;
     }
     // The spin button writes its value as a number does, after a blank for the sign.
-    Label40[5].setCaption(QStringLiteral(" %1").arg(g_Ref_Spin_Value));
+    f.Label40[5].setCaption(QStringLiteral(" %1").arg(g_Ref_Spin_Value));
     Ref_Edit_Recompute(g_Ref_Spin_Value);
-    const recoveryPanelCells cells = recoveryPanelCellsOf(recoveryPanelOnSpo2(*this));
-    Label17[cells.time].setCaption(Combo19[0].text());
-    Label17[cells.reference].setCaption(QString::number(g_Ref_Spin_Value));
-    Label17[cells.value].setCaption(Label40[4].caption());
+    const recoveryPanelCells cells = recoveryPanelCellsOf(recoveryPanelOnSpo2(f));
+    f.Label17[cells.time].setCaption(f.Combo19[0].text());
+    f.Label17[cells.reference].setCaption(QString::number(g_Ref_Spin_Value));
+    f.Label17[cells.value].setCaption(f.Label40[4].caption());
     Module1::Borg_Graph_Draw();
     Module1::Trend_Marker_Draw();
-    Label40[10].setCaption(Combo19[0].text());
-    if (Combo19[0].text() == QStringLiteral("*******")) {
-        Label40[4].setCaption(QStringLiteral("****"));
+    f.Label40[10].setCaption(f.Combo19[0].text());
+    if (f.Combo19[0].text() == QStringLiteral("*******")) {
+        f.Label40[4].setCaption(QStringLiteral("****"));
     }
 }
 
 // The recovery of the quantity shown, against reference, with its edit flag raised for the
 // computation only; a manual recovery time no longer stands.
-void Form2::Ref_Edit_Recompute(int reference) {
-    const bool spo2 = recoveryPanelOnSpo2(*this);
+void TestDataPage::Ref_Edit_Recompute(int reference) {
+    const bool spo2 = recoveryPanelOnSpo2(f);
     int& edited = spo2 ? g_Spo2_Ref_Edited : g_Pulse_Ref_Edited;
     (spo2 ? g_Spo2_Recovery_Ref : g_Pulse_Recovery_Ref) = reference;
     (spo2 ? g_Spo2_Recovery_Time_Text : g_Pulse_Recovery_Time_Text).clear();
@@ -84,7 +87,7 @@ void Form2::Ref_Edit_Recompute(int reference) {
 
 // The reference list (1) and the value list (2) recompute against their number; a caption
 // without one ("****") leaves everything as it is.
-void Form2::Combo19_Click(int Index) {
+void TestDataPage::Combo19_Click(int Index) {
     if (Index == 0) {
         Recovery_List_Choice();
         return;
@@ -93,7 +96,7 @@ void Form2::Combo19_Click(int Index) {
         return;
     }
     const std::optional<int> reference =
-        analysis::captionNumber(Label40[Index == 1 ? 5 : 4].caption());
+        analysis::captionNumber(f.Label40[Index == 1 ? 5 : 4].caption());
     if (!reference) {
         return;
     }
@@ -105,48 +108,50 @@ void Form2::Combo19_Click(int Index) {
 // button steps on from the loaded reference, and the time loaded is the one shown before the
 // next step. Nothing to edit while nothing is loaded, while a point is being placed on the graph
 // or while a past test is compared.
-void Form2::SSCommand3_Click(int /*Index*/) {
-    if (g_Window_Samples == 0 || !SSCommand4->enabled() || g_Past_Test_State == 1) {
+void TestDataPage::SSCommand3_Click(int /*Index*/) {
+    if (g_Window_Samples == 0 || !f.SSCommand4->enabled() || g_Past_Test_State == 1) {
         platform::Beep();
         return;
     }
-    Combo19[0].clear();
+    f.Combo19[0].clear();
     for (const QString& time :
          analysis::recoveryTimeList(analysis::recoveryPhaseSeconds(g_Post_Rest_Minutes))) {
-        Combo19[0].addItem(time);
+        f.Combo19[0].addItem(time);
     }
-    Label40[4].setCaption(QString());
+    f.Label40[4].setCaption(QString());
 
-    const bool spo2 = SSCommand3[0].foreColor() == kRecoveryPanelPulse;
-    SSCommand3[0].setForeColor(spo2 ? kRecoveryPanelSpo2 : kRecoveryPanelPulse);
-    Label46[10].setCaption(spo2 ? QStringLiteral("(%)") : QStringLiteral("(bpm)"));
-    Label46[4].setCaption(spo2 ? QStringLiteral("回復値 (%)") : QStringLiteral("回復値 (bpm)"));
-    VSDraw1->setBackColor(spo2 ? kRecoveryPanelGraph : platform::colour::kWhite);
-    VSDraw2->setBackColor(spo2 ? platform::colour::kWhite : kRecoveryPanelGraph);
-    Label46[0].setCaption(spo2 ? QStringLiteral("SpO") : QStringLiteral("PR"));
-    Label46[3].setCaption(spo2 ? QStringLiteral("2") : QString());
-    Label46[0].setForeColor(kRecoveryPanelSpo2);
+    const bool spo2 = f.SSCommand3[0].foreColor() == kRecoveryPanelPulse;
+    f.SSCommand3[0].setForeColor(spo2 ? kRecoveryPanelSpo2 : kRecoveryPanelPulse);
+    f.Label46[10].setCaption(spo2 ? QStringLiteral("(%)") : QStringLiteral("(bpm)"));
+    f.Label46[4].setCaption(spo2 ? QStringLiteral("回復値 (%)") : QStringLiteral("回復値 (bpm)"));
+    f.VSDraw1->setBackColor(spo2 ? kRecoveryPanelGraph : platform::colour::kWhite);
+    f.VSDraw2->setBackColor(spo2 ? platform::colour::kWhite : kRecoveryPanelGraph);
+    f.Label46[0].setCaption(spo2 ? QStringLiteral("SpO") : QStringLiteral("PR"));
+    f.Label46[3].setCaption(spo2 ? QStringLiteral("2") : QString());
+    f.Label46[0].setForeColor(kRecoveryPanelSpo2);
     Ref_Spin_Max = spo2 ? 100 : 250;
     Ref_Spin_Min = 20;
-    Frame23[8].setEnabled(true);
+    f.Frame23[8].setEnabled(true);
     const recoveryPanelCells cells = recoveryPanelCellsOf(spo2);
-    Combo19[0].setText(Label17[cells.time].caption());
-    Label40[5].setCaption(Label17[cells.reference].caption());
-    Label40[4].setCaption(Label17[cells.value].caption());
-    if (const std::optional<int> reference = analysis::captionNumber(Label40[5].caption())) {
+    f.Combo19[0].setText(f.Label17[cells.time].caption());
+    f.Label40[5].setCaption(f.Label17[cells.reference].caption());
+    f.Label40[4].setCaption(f.Label17[cells.value].caption());
+    if (const std::optional<int> reference = analysis::captionNumber(f.Label40[5].caption())) {
         g_Ref_Spin_Value = *reference;
     }
-    Label40[10].setCaption(Combo19[0].text());
-    Recovery_Time_Kept = Combo19[0].text();
-    if (Combo19[0].text() == QStringLiteral("*******")) {
-        Label40[4].setCaption(QStringLiteral("****"));
+    f.Label40[10].setCaption(f.Combo19[0].text());
+    Recovery_Time_Kept = f.Combo19[0].text();
+    if (f.Combo19[0].text() == QStringLiteral("*******")) {
+        f.Label40[4].setCaption(QStringLiteral("****"));
     }
 }
 
-void Form2::connectRecoveryPanel() {
-    connect(CSSpin1, &platform::CSSpin::SpinUp, this, &Form2::CSSpin1_SpinUp);
-    connect(CSSpin1, &platform::CSSpin::SpinDown, this, &Form2::CSSpin1_SpinDown);
-    Combo19.connectEach(&platform::ComboBox::Click, [this](int i) { Combo19_Click(i); });
-    SSCommand3.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand3_Click(i); });
+void TestDataPage::connectRecoveryPanel() {
+    connect(CSSpin1, &platform::CSSpin::SpinUp, this, &TestDataPage::CSSpin1_SpinUp);
+    connect(CSSpin1, &platform::CSSpin::SpinDown, this, &TestDataPage::CSSpin1_SpinDown);
+    f.Combo19.connectEach(&platform::ComboBox::Click, [this](int i) { Combo19_Click(i); });
+    f.SSCommand3.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand3_Click(i); });
     connectRecoveryEdit();
 }
+
+}  // namespace mainwindow

@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/SubTabRules.h"
 #include "mainwindow/TestDataCheck.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr std::uint32_t kClosedBoxColour = 0xE0E0E0;
 using platform::colour::kWhite;
-constexpr std::uint32_t kHandleHover = 0xE0E0E0;
 constexpr int kWalkDataPage = 0;
 constexpr int kBorgPage = 2;
 constexpr int kRecoveryPage = 3;
@@ -166,6 +166,18 @@ void Form2::Recovery_Edit_Cancel() {
     g_Recovery_Edit_Pending = 0;
 }
 
+void Form2::SSPanel12_Click() {
+    m_TestData->SSPanel12_Click();
+}
+
+void Form2::Borg_Window_Close() {
+    m_TestData->Borg_Window_Close();
+}
+
+void Form2::Borg_Skip() {
+    m_TestData->Borg_Skip();
+}
+
 // The pages of SSTab3 with their captions, and the lap-time tabs on the lap page.
 void Form2::layoutSubTabs() {
     SSTab3->setTabs(4);
@@ -226,61 +238,6 @@ void Form2::layoutSubTabs() {
 
 void Form2::connectSubTabs() {
     layoutSubTabs();
-    layoutBorgWindow();
-    layoutPickFields();
+    m_TestData->connectSubTabFields();
     connect(SSTab3, &platform::SSTab::LostFocus, this, &Form2::SSTab3_LostFocus);
-
-    SSPanel19.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel19_Click(i); });
-    SSPanel19.connectEach(&platform::SSPanel::MouseMove,
-                          [this](int i, int, int, double, double) { Borg_Hover(i); });
-    for (auto signal : {&platform::SSPanel::MouseDown, &platform::SSPanel::MouseUp}) {
-        SSPanel19.connectEach(signal, [this](int i, int, int, double, double) {
-            SSPanel19[i].setBackColor(platform::syscolor::kWindowBackground);
-        });
-    }
-    connect(SSPanel12, &platform::SSPanel::Click, this, &Form2::SSPanel12_Click);
-    connect(SSPanel18, &platform::SSPanel::Click, this, &Form2::SSPanel18_Click);
-    for (platform::SSPanel* panel : {SSPanel12, SSPanel18}) {
-        connect(panel, &platform::SSPanel::MouseEnter, this,
-                [panel] { panel->setBevelOuter(platform::SSPanel::Inset); });
-        connect(panel, &platform::SSPanel::MouseLeave, this,
-                [panel] { panel->setBevelOuter(platform::SSPanel::Raised); });
-    }
-    Label22.connectEach(&platform::Label::Click, [this](int i) { Label22_Click(i); });
-    connect(&Label22[4], &platform::Label::MouseMove, this,
-            [this] { Label22[4].setBackColor(kHandleHover); });
-    connect(&Frame49[0], &platform::Frame::MouseMove, this, [this] {
-        if (Label70[23].backColor() == platform::syscolor::kButtonFace) {
-            return;
-        }
-        SSPanel19[g_Borg_Hover_Index].setBackColor(platform::syscolor::kWindowBackground);
-        Label22[4].setBackColor(platform::syscolor::kButtonFace);
-    });
-    connect(&SSCommand6[1], &platform::SSCommand::Click, this, &Form2::Borg_Window_Close);
-    connect(&SSCommand6[2], &platform::SSCommand::Click, this, &Form2::Borg_Skip);
-
-    Combo11.connectEach(&platform::ComboBox::KeyDown,
-                        [this](int i, int& code, int) { Combo11_KeyDown(i, code); });
-    Combo11.connectEach(&platform::ComboBox::KeyPress,
-                        [this](int i, int& ascii) { Combo11_KeyPress(i, ascii); });
-    Combo11.connectEach(&platform::ComboBox::Click, [this](int i) { Combo11_Click(i); });
-    Combo12.connectEach(&platform::ComboBox::KeyPress,
-                        [this](int i, int& ascii) { Combo12_KeyPress(i, ascii); });
-    Combo12.connectEach(&platform::ComboBox::KeyUp, [this](int i, int&, int) { Combo12_KeyUp(i); });
-    connect(Combo15, &platform::ComboBox::Click, this, &Form2::Combo15_Click);
-
-    Option7.connectEach(&platform::OptionButton::Click, [this](int i) { Option7_Click(i); });
-    Option7.connectEach(&platform::OptionButton::GotFocus, [this](int i) { Option7_GotFocus(i); });
-    Option7.connectEach(&platform::OptionButton::KeyDown,
-                        [this](int i, int& code, int) { Option7_KeyDown(i, code); });
-    Option7.connectEach(&platform::OptionButton::LostFocus, [this](int) { Option7_LostFocus(); });
-    SSOption1.connectEach(&platform::SSOption::GotFocus, [this](int i) { SSOption1_GotFocus(i); });
-    SSOption1.connectEach(&platform::SSOption::KeyDown,
-                          [this](int, int& code, int) { SSOption1_KeyDown(code); });
-    SSOption1.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption1_LostFocus(); });
-    SSOption2.connectEach(&platform::SSOption::Click, [this](int i) { SSOption2_Click(i); });
-    SSOption2.connectEach(&platform::SSOption::GotFocus, [this](int i) { SSOption2_GotFocus(i); });
-    SSOption2.connectEach(&platform::SSOption::KeyDown,
-                          [this](int, int& code, int) { SSOption2_KeyDown(code); });
-    SSOption2.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption2_LostFocus(); });
 }

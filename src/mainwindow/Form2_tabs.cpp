@@ -4,6 +4,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataCheck.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/SettingsGlobals.h"
@@ -104,7 +105,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
     VSDraw2->setBackColor(0xFFFFFF);
 
     if ((PreviousTab == 0 || PreviousTab == 1) && g_Test_File_Loaded == 1 &&
-        !Test_Data_Change_Check()) {
+        !m_TestData->Test_Data_Change_Check()) {
         setMousePointer(DefaultPointer);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Controls.h"
@@ -60,6 +61,15 @@ public:
     void vsFlexGrid2_Row_Press(int Button, int Shift, double X, double Y);
     void vsFlexGrid2_KeyDown(int& KeyCode, int Shift);
     void History_Row_Reselect(int n);
+    // The history grid's part of the listing: its fill, its rebuild with the file-count and
+    // free-space captions, the shading of its fixed cells, the reselection of the shown test's
+    // row and the chosen-row marks (see Module1_TestList.h).
+    void History_Grid_Fill(const std::vector<store::TestListRow>& rows, int formatCount);
+    void kensa_File_Show();
+    void History_Fixed_Cells_Shade(std::uint32_t colour);
+    void History_Row_Keep();
+    void History_Marks_Clear();
+    void History_Row_Mark(int row);
 
     // The file operations: the delete, print and patient-change buttons, and the folder and copy
     // frame's buttons and options.

@@ -6,13 +6,12 @@
 #include "mainwindow/RefDistance.h"
 #include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestDataCheck.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
-
-namespace Module1 {
 
 namespace {
 
@@ -46,15 +45,16 @@ void showPrediction(Form2& f, const refdist::Patient& patient, const refdist::Se
 
 }  // namespace
 
-void Yosoku_Walk_distance() {
-    Form2& f = Forms::Form2();
+namespace mainwindow {
+
+void TestDataPage::Yosoku_Walk_distance() {
     const int formula = ::Test_Record.Ref_Distance_Formula;
     if (refdist::knownFormula(formula)) {
         const refdist::Patient patient{f.Text2[7].text(), f.Text2[8].text(), f.Text8->text(),
                                        f.SSOption2[0].value()};
         const refdist::Settings settings{formula, g_Show_Ref_Distance, g_Walk_Minutes,
                                          g_Ref_Dist_Formula_Male, g_Ref_Dist_Formula_Female};
-        const QString walked = mainwindow::trimBlanks(f.Text9[3].text());
+        const QString walked = trimBlanks(f.Text9[3].text());
         const bool refused = !refdist::canPredict(patient, settings);
         if (refused) {
             clearLabels(f);
@@ -77,4 +77,8 @@ void Yosoku_Walk_distance() {
     f.Text9[3].setBackColor(platform::syscolor::kWindowBackground);
 }
 
-}  // namespace Module1
+}  // namespace mainwindow
+
+void Module1::Yosoku_Walk_distance() {
+    Forms::Form2().testData().Yosoku_Walk_distance();
+}

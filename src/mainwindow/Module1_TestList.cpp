@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include <QDir>
 #include <QFile>
 
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistorySearch.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/PatientFileChange.h"
-#include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
@@ -36,7 +33,6 @@ constexpr std::uint32_t kAlternateRow = 14737632;
 constexpr std::uint32_t kPreRegistered = 255;
 constexpr std::uint32_t kRtCapture = 32768;
 constexpr std::uint32_t kMeasured = 0;
-constexpr std::uint32_t kChosenRow = platform::rgb(255, 224, 192);
 constexpr std::uint32_t kChosenListRow = 0xC0FFFF;
 constexpr std::uint32_t kSortOnText = 0x80;
 constexpr std::uint32_t kSortOnHeader = 0x404040;
@@ -52,28 +48,6 @@ std::uint32_t kindColour(store::TestFileKind kind) {
             break;
     }
     return kMeasured;
-}
-
-void showFreeSpace(Form2& f) {
-    platform::Label& caption = f.Label59[1];
-    caption.setForeColor(0);
-    const QString drive = QDir::currentPath().left(1);
-    const store::FreeSpaceCaption text =
-        store::freeSpaceCaption(drive, platform::dora::DiskRoom(QDir::currentPath()));
-    caption.setCaption(text.text);
-    if (text.warning) {
-        platform::Beep();
-        caption.setForeColor(255);
-    }
-}
-
-HistoryListView form2View(Form2& f) {
-    return {f,
-            *f.vsFlexGrid2,
-            f.Label59[0],
-            f.History_Base_Names,
-            f.History_List_Cache,
-            f.SSCommand1[5].enabled()};
 }
 
 }  // namespace
@@ -117,10 +91,6 @@ void History_Grid_Fill(const HistoryListView& view, const std::vector<store::Tes
     view.countCaption.setCaption(store::fileCountCaption(int(rows.size())));
 }
 
-void History_Grid_Fill(const std::vector<store::TestListRow>& rows, int formatCount) {
-    History_Grid_Fill(form2View(Forms::Form2()), rows, formatCount);
-}
-
 bool History_List_Show(const HistoryListView& view) {
     view.grid.clearCells();
     view.form.setMousePointer(platform::Form::Hourglass);
@@ -135,14 +105,6 @@ bool History_List_Show(const HistoryListView& view) {
     // The scan reads each record into its own buffer: the shown test's record stays as it is.
     view.form.setMousePointer(platform::Form::DefaultPointer);
     return true;
-}
-
-void kensa_File_Show() {
-    Form2& f = Forms::Form2();
-    if (History_List_Show(form2View(f))) {
-        showFreeSpace(f);
-        platform::DoEvents();
-    }
 }
 
 int History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseNames,
@@ -176,7 +138,7 @@ int History_Grid_Sort(platform::VSFlexGrid& grid, std::vector<QString>& baseName
     // colour mark the same test.
     int marked = 0;
     for (int r = 1; r < grid.rows() && marked == 0; ++r) {
-        marked = grid.cellBackColorAt(r, 1) == kChosenRow ? r : 0;
+        marked = grid.cellBackColorAt(r, 1) == kHistoryChosenRow ? r : 0;
     }
     grid.setRow(marked != 0 ? marked : grid.rows() > 1 ? 1 : 0);
     grid.setCol(column);
@@ -215,7 +177,7 @@ void History_Row_Reselect(platform::VSFlexGrid& grid, int row, const QString& ti
                                      ? platform::syscolor::kWindowBackground
                                      : kChosenListRow;
     for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
-        if (grid.cellBackColorAt(r, 1) == kChosenRow) {
+        if (grid.cellBackColorAt(r, 1) == kHistoryChosenRow) {
             for (int c = 10; c >= 1; --c) {
                 grid.setCellBackColorAt(r, c, normal);
             }
@@ -223,7 +185,7 @@ void History_Row_Reselect(platform::VSFlexGrid& grid, int row, const QString& ti
     }
     grid.setRow(n);
     for (int c = 11; c >= 1; --c) {
-        grid.setCellBackColorAt(n, c, kChosenRow);
+        grid.setCellBackColorAt(n, c, kHistoryChosenRow);
     }
     grid.setCol(1);
 }
@@ -243,7 +205,7 @@ bool History_Sort_Switch(platform::VSFlexGrid& grid, platform::Label& sortSwitch
     if (store::trimBlanks(sortSwitch.caption()) != QStringLiteral("Sort on")) {
         sortSwitch.setCaption(QStringLiteral("Sort on"));
         sortSwitch.setForeColor(kSortOnText);
-        sortSwitch.setBackColor(kChosenRow);
+        sortSwitch.setBackColor(kHistoryChosenRow);
         sortCaption.setCaption(QStringLiteral("Sort する項目名 を選択"));
         sortCaption.setVisible(true);
         sortCaption.setBackColor(kSortOnHeader);
@@ -266,57 +228,6 @@ void History_Sort_Reset(platform::VSFlexGrid& grid, platform::Label& sortSwitch,
     if (store::trimBlanks(sortSwitch.caption()) == QStringLiteral("Sort on")) {
         History_Sort_Switch(grid, sortSwitch, sortCaption);
         sortCaption.setCaption(QString());
-    }
-}
-
-void History_Fixed_Cells_Shade(std::uint32_t colour) {
-    platform::VSFlexGrid& grid = *Forms::Form2().vsFlexGrid2;
-    grid.setRow(0);
-    for (int c = 10; c >= 1; --c) {
-        grid.setCol(c);
-        grid.setCellBackColor(colour);
-    }
-    grid.setCol(0);
-    for (int r = 0; r < grid.rows(); ++r) {
-        grid.setCellBackColorAt(r, 0, colour);
-    }
-}
-
-void History_Row_Keep() {
-    platform::VSFlexGrid& grid = *Forms::Form2().vsFlexGrid2;
-    if (g_List_Reselect_Mode == 1 || g_List_Reselect_Mode == 2) {
-        for (int r = 1; r < grid.rows(); ++r) {
-            bool ok = false;
-            const int number = store::trimBlanks(grid.textMatrix(r, 0)).toInt(&ok);
-            if (ok && number == g_List_Number) {
-                grid.setRow(g_List_Number);
-                g_Refresh_Row = g_List_Number;
-            }
-        }
-    } else {
-        grid.setRow(g_Refresh_Row);
-    }
-}
-
-void History_Marks_Clear() {
-    platform::VSFlexGrid& grid = *Forms::Form2().vsFlexGrid2;
-    for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
-        if (grid.cellBackColorAt(r, 1) == kChosenRow) {
-            for (int c = 10; c >= 1; --c) {
-                grid.setCellBackColorAt(r, c, platform::syscolor::kWindowBackground);
-            }
-        }
-    }
-}
-
-void History_Row_Mark(int row) {
-    platform::VSFlexGrid& grid = *Forms::Form2().vsFlexGrid2;
-    if (row < 1 || row >= grid.rows()) {
-        return;
-    }
-    grid.setRow(row);
-    for (int c = 11; c >= 1; --c) {
-        grid.setCellBackColorAt(row, c, kChosenRow);
     }
 }
 

@@ -16,6 +16,9 @@ class VSFlexGrid;
 // data folder, shown in either window's grid.
 namespace Module1 {
 
+// The back colour of a history row marked as the chosen one.
+inline constexpr std::uint32_t kHistoryChosenRow = 0xC0E0FF;
+
 // The parts of a window that show a history list.
 struct HistoryListView {
     platform::Form& form;

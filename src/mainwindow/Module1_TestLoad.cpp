@@ -15,16 +15,13 @@
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"
 
-namespace Module1 {
-
 namespace {
 
-void testFileRestore() {
+void testFileRestore(Form2& f) {
     store::readTestRecordFile(store::recordFilePath(g_Data_Folder, store::trimBlanks(g_Test_File)),
                               Test_Record);
     g_Test_Date = store::trimBlanks(Test_Record.Test_Date);
     const store::TestRestore restored = store::restoreTestState(Test_Record);
-    Form2& f = Forms::Form2();
     for (int i = 0; i <= 29; ++i) {
         f.Label76[i].setCaption(restored.lapLengthCaption);
     }
@@ -60,11 +57,13 @@ void testFileRestore() {
 
 // The restored window gets its own time axis and extremes, not those of a view shown before
 // (the whole recording).
-void Test_File_Load() {
-    testFileRestore();
-    shell::skipOnFailure(MinMax_Header_Show);
-    shell::skipOnFailure(Time_Axis_Labels);
-    shell::skipOnFailure(Trend_Graph_Draw);
+void Form2::Test_File_Load() {
+    testFileRestore(*this);
+    shell::skipOnFailure(Module1::MinMax_Header_Show);
+    shell::skipOnFailure(Module1::Time_Axis_Labels);
+    shell::skipOnFailure(Module1::Trend_Graph_Draw);
 }
 
-}  // namespace Module1
+void Module1::Test_File_Load() {
+    Forms::Form2().Test_File_Load();
+}

@@ -9,82 +9,78 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 
-namespace storemessages {
-
-int ask(const QString& caption, const QString& line0, const QString& line1) {
-    MS_Form2& box = Forms::MS_Form2();
-    box.setCaption(caption);
-    box.Ms_bun[0].setCaption(line0);
-    box.Ms_bun[1].setCaption(line1);
-    box.はい->setCaption(QStringLiteral("はい"));
-    box.キャンセル->setCaption(QStringLiteral("いいえ"));
-    box.はい->setVisible(true);
-    box.キャンセル->setVisible(true);
-    box.はい->setEnabled(true);
-    box.キャンセル->setEnabled(true);
+// The boxes' own fillings: the captions and buttons each question or notice shows. A box that a
+// button unloads is not touched after its modal show.
+int MS_Form2::ask(const QString& caption, const QString& line0, const QString& line1) {
+    setCaption(caption);
+    Ms_bun[0].setCaption(line0);
+    Ms_bun[1].setCaption(line1);
+    はい->setCaption(QStringLiteral("はい"));
+    キャンセル->setCaption(QStringLiteral("いいえ"));
+    はい->setVisible(true);
+    キャンセル->setVisible(true);
+    はい->setEnabled(true);
+    キャンセル->setEnabled(true);
     platform::Beep();
-    box.showForm(true);
+    showForm(true);
     platform::DoEvents();
     return g_Ms_Result;
 }
 
-void notify(const QString& caption, const QString& text) {
-    MS_Form3& box = Forms::MS_Form3();
-    box.setCaption(caption);
-    box.Ms_bun->setCaption(text);
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
+void MS_Form3::notify(const QString& caption, const QString& text) {
+    setCaption(caption);
+    Ms_bun->setCaption(text);
+    はい->setCaption(QStringLiteral("OK"));
+    はい->setVisible(true);
     platform::Beep();
-    box.showForm(true);
+    showForm(true);
     platform::DoEvents();
 }
 
-void notifyTwoLines(const QString& caption, const QString& line0, const QString& line1) {
-    MS_Form2& box = Forms::MS_Form2();
-    box.setCaption(caption);
-    box.Ms_bun[0].setCaption(line0);
-    box.Ms_bun[1].setCaption(line1);
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    box.キャンセル->setCaption(QStringLiteral("いいえ"));
-    box.キャンセル->setVisible(false);
+void MS_Form2::notifyTwoLines(const QString& caption, const QString& line0, const QString& line1) {
+    setCaption(caption);
+    Ms_bun[0].setCaption(line0);
+    Ms_bun[1].setCaption(line1);
+    はい->setCaption(QStringLiteral("OK"));
+    はい->setVisible(true);
+    キャンセル->setCaption(QStringLiteral("いいえ"));
+    キャンセル->setVisible(false);
     platform::Beep();
-    box.showForm(true);
+    showForm(true);
     platform::DoEvents();
 }
 
-int showFourLines(const QString& caption, const std::array<QString, 4>& lines, bool withCancel) {
-    MS_Form4& box = Forms::MS_Form4();
-    box.setCaption(caption);
+int MS_Form4::showFourLines(const QString& caption, const std::array<QString, 4>& lines,
+                            bool withCancel) {
+    setCaption(caption);
     for (int i = 0; i < 4; ++i) {
-        box.Label1[i].setCaption(lines[std::size_t(i)]);
+        Label1[i].setCaption(lines[std::size_t(i)]);
     }
-    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
-    box.キャンセル->setVisible(withCancel);
-    box.キャンセル->setEnabled(true);
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
+    キャンセル->setCaption(QStringLiteral("キャンセル"));
+    キャンセル->setVisible(withCancel);
+    キャンセル->setEnabled(true);
+    はい->setCaption(QStringLiteral("OK"));
+    はい->setVisible(true);
     g_Ms_Result = 0;
     platform::Beep();
-    box.showForm(true);
+    showForm(true);
     return g_Ms_Result;
 }
 
-int askThree(const QString& caption, const std::array<QString, 3>& lines) {
-    MS_Form5& box = Forms::MS_Form5();
-    box.setCaption(caption);
+int MS_Form5::askThree(const QString& caption, const std::array<QString, 3>& lines) {
+    setCaption(caption);
     for (int i = 0; i < 3; ++i) {
-        box.Ms_bun[i].setCaption(lines[std::size_t(i)]);
+        Ms_bun[i].setCaption(lines[std::size_t(i)]);
     }
-    box.はい->setCaption(QStringLiteral("はい"));
-    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
-    box.いいえ->setCaption(QStringLiteral("いいえ"));
-    for (platform::SSCommand* button : {box.はい, box.キャンセル, box.いいえ}) {
+    はい->setCaption(QStringLiteral("はい"));
+    キャンセル->setCaption(QStringLiteral("キャンセル"));
+    いいえ->setCaption(QStringLiteral("いいえ"));
+    for (platform::SSCommand* button : {はい, キャンセル, いいえ}) {
         button->setVisible(true);
     }
     g_Ms_Result = 0;
     platform::Beep();
-    box.showForm(true);
+    showForm(true);
     platform::DoEvents();
     if (Forms::MS_Form5_Loaded()) {
         Forms::MS_Form5().いいえ->setVisible(false);
@@ -92,40 +88,55 @@ int askThree(const QString& caption, const std::array<QString, 3>& lines) {
     return g_Ms_Result;
 }
 
-void notifyThreeLines(const QString& caption, const std::array<QString, 3>& lines) {
-    MS_Form5& box = Forms::MS_Form5();
-    box.setCaption(caption);
+void MS_Form5::notifyThreeLines(const QString& caption, const std::array<QString, 3>& lines) {
+    setCaption(caption);
     for (int i = 0; i < 3; ++i) {
-        box.Ms_bun[i].setCaption(lines[std::size_t(i)]);
+        Ms_bun[i].setCaption(lines[std::size_t(i)]);
     }
-    box.はい->setCaption(QStringLiteral("OK"));
-    box.はい->setVisible(true);
-    box.いいえ->setCaption(QStringLiteral("いいえ"));
-    box.いいえ->setVisible(false);
-    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
-    box.キャンセル->setVisible(false);
+    はい->setCaption(QStringLiteral("OK"));
+    はい->setVisible(true);
+    いいえ->setCaption(QStringLiteral("いいえ"));
+    いいえ->setVisible(false);
+    キャンセル->setCaption(QStringLiteral("キャンセル"));
+    キャンセル->setVisible(false);
     platform::Beep();
-    box.showForm(true);
+    showForm(true);
 }
 
-int askYesNoThree(const QString& caption, const std::array<QString, 3>& lines) {
-    MS_Form5& box = Forms::MS_Form5();
-    box.setCaption(caption);
+int MS_Form5::askYesNoThree(const QString& caption, const std::array<QString, 3>& lines) {
+    setCaption(caption);
     for (int i = 0; i < 3; ++i) {
-        box.Ms_bun[i].setCaption(lines[std::size_t(i)]);
+        Ms_bun[i].setCaption(lines[std::size_t(i)]);
     }
-    box.はい->setCaption(QStringLiteral("はい"));
-    box.はい->setVisible(true);
-    box.キャンセル->setCaption(QStringLiteral("いいえ"));
-    box.キャンセル->setVisible(true);
-    box.いいえ->setCaption(QStringLiteral("いいえ"));
-    box.いいえ->setVisible(false);
+    はい->setCaption(QStringLiteral("はい"));
+    はい->setVisible(true);
+    キャンセル->setCaption(QStringLiteral("いいえ"));
+    キャンセル->setVisible(true);
+    いいえ->setCaption(QStringLiteral("いいえ"));
+    いいえ->setVisible(false);
     g_Ms_Result = 0;
     platform::Beep();
-    box.showForm(true);
+    showForm(true);
     platform::DoEvents();
     return g_Ms_Result;
 }
+
+int MS_Form2::askSaveChanges(const QString& fieldLabel) {
+    setCaption(QStringLiteral("  保 存"));
+    Ms_bun[0].setCaption(mainwindow::changeQuestion(fieldLabel));
+    Ms_bun[1].setCaption(QString());
+    キャンセル->setVisible(true);
+    キャンセル->setEnabled(true);
+    キャンセル->setCaption(QStringLiteral("キャンセル"));
+    はい->setVisible(true);
+    はい->setCaption(QStringLiteral("はい"));
+    platform::Beep();
+    showForm(true);
+    platform::DoEvents();
+    return g_Ms_Result;
+}
+
+namespace storemessages {
 
 bool askDeleteTest(bool shownTest, const QString& number, const QString& name) {
     if (shownTest &&
@@ -163,20 +174,38 @@ int askCopy(bool intoChosen, const QString& numberTip, const QString& nameTip) {
     return showFourLines(QStringLiteral("コピー実行"), lines, true);
 }
 
-int askSaveChanges(const QString& fieldLabel) {
-    MS_Form2& box = Forms::MS_Form2();
-    box.setCaption(QStringLiteral("  保 存"));
-    box.Ms_bun[0].setCaption(mainwindow::changeQuestion(fieldLabel));
-    box.Ms_bun[1].setCaption(QString());
-    box.キャンセル->setVisible(true);
-    box.キャンセル->setEnabled(true);
-    box.キャンセル->setCaption(QStringLiteral("キャンセル"));
-    box.はい->setVisible(true);
-    box.はい->setCaption(QStringLiteral("はい"));
-    platform::Beep();
-    box.showForm(true);
-    platform::DoEvents();
-    return g_Ms_Result;
+}  // namespace storemessages
+
+int storemessages::ask(const QString& caption, const QString& line0, const QString& line1) {
+    return Forms::MS_Form2().ask(caption, line0, line1);
 }
 
-}  // namespace storemessages
+void storemessages::notify(const QString& caption, const QString& text) {
+    Forms::MS_Form3().notify(caption, text);
+}
+
+void storemessages::notifyTwoLines(const QString& caption, const QString& line0,
+                                   const QString& line1) {
+    Forms::MS_Form2().notifyTwoLines(caption, line0, line1);
+}
+
+int storemessages::showFourLines(const QString& caption, const std::array<QString, 4>& lines,
+                                 bool withCancel) {
+    return Forms::MS_Form4().showFourLines(caption, lines, withCancel);
+}
+
+int storemessages::askThree(const QString& caption, const std::array<QString, 3>& lines) {
+    return Forms::MS_Form5().askThree(caption, lines);
+}
+
+void storemessages::notifyThreeLines(const QString& caption, const std::array<QString, 3>& lines) {
+    Forms::MS_Form5().notifyThreeLines(caption, lines);
+}
+
+int storemessages::askYesNoThree(const QString& caption, const std::array<QString, 3>& lines) {
+    return Forms::MS_Form5().askYesNoThree(caption, lines);
+}
+
+int storemessages::askSaveChanges(const QString& fieldLabel) {
+    return Forms::MS_Form2().askSaveChanges(fieldLabel);
+}

@@ -37,6 +37,8 @@ void ThreedButton::mouseMoveEvent(QMouseEvent* event) {
     if (alive) {
         Control<QAbstractButton>::mouseMoveEvent(event);
     }
+    // The move is the button's own: the frame beneath never hears it.
+    event->accept();
 }
 
 // MouseUp comes before whatever Click the release makes. A handler may close the window, and

@@ -4,12 +4,14 @@
 #include <QTest>
 
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "analysis/Module1_BorgInput.h"
 #include "common/EventFlags.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -51,11 +53,31 @@ protected:
 
     static void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
 
+    // The chest table's "胸 部" panel turns the page to the leg table.
+    void showLegTable() { ASSERT_TRUE(testsupport::click(*form->SSPanel12)); }
+
+    // A point of the support window that no button, caption or line covers.
+    QPoint supportWindowGap() const {
+        platform::Frame& window = form->Frame49[0];
+        for (int y = 0; y < window.height(); ++y) {
+            for (int x = 0; x < window.width(); ++x) {
+                if (!window.childAt(x, y)) {
+                    return {x, y};
+                }
+            }
+        }
+        ADD_FAILURE() << "the support window has no free point";
+        return {};
+    }
+
     Form2* form = nullptr;
     platform::BeepRecorder beeps;
 };
 
+using testsupport::click;
 using testsupport::hasFocus;
+using testsupport::hover;
+using testsupport::hoverAt;
 
 TEST_F(BorgFields, EnterFillsThePhasesInOrderAndHandsOverToTheTestItems) {
     form->Text10[0].setFocus();
@@ -131,13 +153,15 @@ TEST_F(BorgFields, LeavingWithoutEnterRestoresTheEarlierValue) {
 }
 
 TEST_F(BorgFields, ClickingABoxOpensTheSupportWindowWithItsPhaseAndMinute) {
-    form->Text14[27].setFocus();
-    emit form->Text14[27].Click();
+    showLegTable();
+    // The table switch parks the window in its upper place; the click on a box places it anew.
+    form->testData().Borg_Window_Place = 0;
+    ASSERT_TRUE(click(form->Text14[27]));
     EXPECT_TRUE(form->Frame49[0].visible());
     EXPECT_EQ(form->Label22[2].caption(), "［ 下肢部 修正ボルグ値 入力支援ウインドウ ］");
     EXPECT_EQ(form->Label22[0].caption(), "歩行テスト");
     EXPECT_EQ(form->Label22[1].caption(), " 3 分");
-    EXPECT_EQ(form->Borg_Window_Place, 1);
+    EXPECT_EQ(form->testData().Borg_Window_Place, 1);
 }
 
 TEST_F(BorgFields, TheTablesLieInTheirFramesOnTheBorgPage) {
@@ -170,25 +194,25 @@ TEST_F(BorgFields, OnlyTheChestTableChecksTheTextBeforeEachKey) {
 }
 
 TEST_F(BorgFields, AValueButtonWritesTheBoxAndMovesOnAcrossThePhases) {
-    form->Text10[30].setFocus();
-    emit form->Text10[30].Click();
-    emit form->SSPanel19[6].Click();
+    ASSERT_TRUE(click(form->Text10[30]));
+    ASSERT_TRUE(click(form->testData().SSPanel19[6]));
     EXPECT_EQ(form->Text10[30].text(), "5");
     EXPECT_TRUE(hasFocus(form->Text10[50]));
     EXPECT_EQ(g_Borg_Edit_Index, 50);
     EXPECT_EQ(form->Label22[0].caption(), "歩行後安静");
     EXPECT_EQ(form->Label22[1].caption(), " 1 分");
-    emit form->SSPanel19[1].Click();
+    ASSERT_TRUE(click(form->testData().SSPanel19[1]));
     EXPECT_EQ(form->Text10[50].text(), "0.5");
     EXPECT_TRUE(hasFocus(form->Text10[51]));
 }
 
 TEST_F(BorgFields, AValueButtonOnTheLastRecoveryMinuteClosesTheWindowAndKeepsTheFocus) {
-    form->Frame16[0].setVisible(false);
-    form->Frame16[1].setVisible(true);
-    form->Text14[52].setFocus();
-    emit form->Text14[52].Click();
-    emit form->SSPanel19[11].Click();
+    showLegTable();
+    ASSERT_TRUE(click(form->Text14[52]));
+    // A press on the value button hands the keyboard focus to the tab control around the page
+    // (the platform gives a click on a control that takes no focus to its first focusable
+    // container), where the program keeps it in the box: the button's handler runs directly.
+    emit form->testData().SSPanel19[11].Click();
     EXPECT_EQ(form->Text14[52].text(), "10");
     EXPECT_FALSE(form->Frame49[0].visible());
     EXPECT_TRUE(hasFocus(form->Text14[52]));
@@ -202,14 +226,14 @@ TEST_F(BorgFields, TheScaleDecidesTheUpperButtonsAndTheWindowHeight) {
         g_Borg_Scale_Max = scale;
         form->Text10[1].setFocus();
         for (int i = 12; i <= 21; ++i) {
-            EXPECT_EQ(form->SSPanel19[i].enabled(), scale == 1) << i;
+            EXPECT_EQ(form->testData().SSPanel19[i].enabled(), scale == 1) << i;
         }
-        EXPECT_EQ(form->SSPanel19[11].caption(), "10");
-        EXPECT_EQ(form->SSPanel19[12].caption(), "11");
-        emit form->Text10[1].Click();
-        const platform::Line& bottom = form->Line29[scale == 1 ? 3 : 4];
+        EXPECT_EQ(form->testData().SSPanel19[11].caption(), "10");
+        EXPECT_EQ(form->testData().SSPanel19[12].caption(), "11");
+        ASSERT_TRUE(click(form->Text10[1]));
+        const platform::Line& bottom = form->testData().Line29[scale == 1 ? 3 : 4];
         EXPECT_NEAR(form->Frame49[0].heightTwips(), bottom.y2() * 1.01, 15) << scale;
-        EXPECT_EQ(form->Line29[4].visible(), scale == 0);
+        EXPECT_EQ(form->testData().Line29[4].visible(), scale == 0);
         form->Text10[2].setFocus();
     }
 }
@@ -217,17 +241,17 @@ TEST_F(BorgFields, TheScaleDecidesTheUpperButtonsAndTheWindowHeight) {
 TEST_F(BorgFields, SkipMovesOnAndKeepsEveryValue) {
     form->Text10[1].setText("3");
     form->Text10[2].setText("4");
-    form->Text10[2].setFocus();
+    ASSERT_TRUE(click(form->Text10[2]));
     EXPECT_EQ(form->Text10[2].text(), "");
-    emit form->SSCommand6[2].Click();
+    ASSERT_TRUE(click(form->SSCommand6[2]));
     EXPECT_EQ(form->Text10[2].text(), "4");
     EXPECT_EQ(form->Text10[1].text(), "3");
     EXPECT_TRUE(hasFocus(form->Text10[3]));
     // An empty box 1 takes no value of the minute skipped either.
     form->Text10[1].setText("");
     form->Text10[30].setText("7");
-    form->Text10[30].setFocus();
-    emit form->SSCommand6[2].Click();
+    ASSERT_TRUE(click(form->Text10[30]));
+    ASSERT_TRUE(click(form->SSCommand6[2]));
     EXPECT_EQ(form->Text10[1].text(), "");
     EXPECT_EQ(form->Text10[30].text(), "7");
     EXPECT_TRUE(hasFocus(form->Text10[50]));
@@ -235,21 +259,20 @@ TEST_F(BorgFields, SkipMovesOnAndKeepsEveryValue) {
 
 TEST_F(BorgFields, ThePanelsSwitchTablesAndParkTheWindow) {
     form->SSFrame1->setGeometryTwips(0, 0, 12000, 8000);
-    emit form->Text10[2].Click();
-    form->SSPanel19[4].setBevelOuter(platform::SSPanel::Inset);
-    form->SSPanel19[4].setBackColor(12640511);
-    emit form->SSPanel12->Click();
+    ASSERT_TRUE(click(form->Text10[2]));
+    ASSERT_TRUE(hover(form->testData().SSPanel19[4]));
+    ASSERT_TRUE(click(*form->SSPanel12));
     EXPECT_FALSE(form->Frame49[0].visible());
     EXPECT_FALSE(form->Frame16[0].visible());
     EXPECT_TRUE(form->Frame16[1].visible());
-    EXPECT_EQ(form->SSPanel19[4].bevelOuter(), platform::SSPanel::Raised);
-    EXPECT_EQ(form->SSPanel19[4].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(form->testData().SSPanel19[4].bevelOuter(), platform::SSPanel::Raised);
+    EXPECT_EQ(form->testData().SSPanel19[4].backColor(), platform::syscolor::kButtonFace);
     EXPECT_NEAR(form->Frame49[0].topTwips(), 2000, 15);
     EXPECT_NEAR(form->Frame49[0].leftTwips(), 240, 15);
-    EXPECT_EQ(form->Borg_Window_Place, 1);
+    EXPECT_EQ(form->testData().Borg_Window_Place, 1);
 
     form->Frame49[0].setTopTwips(0);
-    emit form->SSPanel18->Click();
+    ASSERT_TRUE(click(*form->SSPanel18));
     EXPECT_TRUE(form->Frame16[0].visible());
     EXPECT_FALSE(form->Frame16[1].visible());
     EXPECT_NEAR(form->Frame49[0].topTwips(), 2000, 15);
@@ -257,43 +280,44 @@ TEST_F(BorgFields, ThePanelsSwitchTablesAndParkTheWindow) {
 
 TEST_F(BorgFields, TheMoveHandleAlternatesBetweenTheUpperPlaceAndTheBottom) {
     form->SSFrame1->setGeometryTwips(0, 0, 12000, 8000);
-    emit form->Text10[2].Click();
+    ASSERT_TRUE(click(form->Text10[2]));
     const int height = form->Frame49[0].heightTwips();
-    emit form->Label22[4].Click();
+    ASSERT_TRUE(click(form->Label22[4]));
     EXPECT_NEAR(form->Frame49[0].topTwips(), 8000 - height, 15);
-    EXPECT_EQ(form->Borg_Window_Place, 0);
-    emit form->Label22[4].Click();
+    EXPECT_EQ(form->testData().Borg_Window_Place, 0);
+    ASSERT_TRUE(click(form->Label22[4]));
     EXPECT_NEAR(form->Frame49[0].topTwips(), 2000, 15);
-    EXPECT_EQ(form->Borg_Window_Place, 1);
-    emit form->Label22[2].Click();
-    EXPECT_EQ(form->Borg_Window_Place, 1);
+    EXPECT_EQ(form->testData().Borg_Window_Place, 1);
+    ASSERT_TRUE(click(form->Label22[2]));
+    EXPECT_EQ(form->testData().Borg_Window_Place, 1);
 }
 
 TEST_F(BorgFields, CloseAndHoverLooks) {
-    emit form->Text10[2].Click();
-    emit form->SSPanel19[5].MouseMove(0, 0, 10, 10);
-    emit form->SSPanel19[7].MouseMove(0, 0, 10, 10);
-    EXPECT_EQ(form->SSPanel19[5].bevelOuter(), platform::SSPanel::Raised);
-    EXPECT_EQ(form->SSPanel19[5].backColor(), platform::syscolor::kButtonFace);
-    EXPECT_EQ(form->SSPanel19[7].bevelOuter(), platform::SSPanel::Inset);
-    EXPECT_EQ(form->SSPanel19[7].backColor(), 12640511u);
+    ASSERT_TRUE(click(form->Text10[2]));
+    ASSERT_TRUE(hover(form->testData().SSPanel19[5]));
+    ASSERT_TRUE(hover(form->testData().SSPanel19[7]));
+    EXPECT_EQ(form->testData().SSPanel19[5].bevelOuter(), platform::SSPanel::Raised);
+    EXPECT_EQ(form->testData().SSPanel19[5].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(form->testData().SSPanel19[7].bevelOuter(), platform::SSPanel::Inset);
+    EXPECT_EQ(form->testData().SSPanel19[7].backColor(), 12640511u);
     EXPECT_EQ(g_Borg_Hover_Index, 7);
 
     // Over the window itself the hovered button turns white only while the live Borg labels
     // are coloured.
     form->Label70[23].setBackColor(platform::syscolor::kButtonFace);
-    emit form->Frame49[0].MouseMove(0, 0, 10, 10);
-    EXPECT_EQ(form->SSPanel19[7].backColor(), 12640511u);
+    ASSERT_TRUE(hoverAt(form->Frame49[0], supportWindowGap()));
+    EXPECT_EQ(form->testData().SSPanel19[7].backColor(), 12640511u);
     form->Label70[23].setBackColor(0xC0E0FF);
-    form->Label22[4].setBackColor(0xE0E0E0);
-    emit form->Frame49[0].MouseMove(0, 0, 10, 10);
-    EXPECT_EQ(form->SSPanel19[7].backColor(), platform::syscolor::kWindowBackground);
+    ASSERT_TRUE(hover(form->Label22[4]));
+    EXPECT_EQ(form->Label22[4].backColor(), 0xE0E0E0u);
+    ASSERT_TRUE(hoverAt(form->Frame49[0], supportWindowGap()));
+    EXPECT_EQ(form->testData().SSPanel19[7].backColor(), platform::syscolor::kWindowBackground);
     EXPECT_EQ(form->Label22[4].backColor(), platform::syscolor::kButtonFace);
 
-    emit form->SSCommand6[1].Click();
+    ASSERT_TRUE(click(form->SSCommand6[1]));
     EXPECT_FALSE(form->Frame49[0].visible());
-    EXPECT_EQ(form->SSPanel19[7].bevelOuter(), platform::SSPanel::Raised);
-    EXPECT_EQ(form->SSPanel19[7].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(form->testData().SSPanel19[7].bevelOuter(), platform::SSPanel::Raised);
+    EXPECT_EQ(form->testData().SSPanel19[7].backColor(), platform::syscolor::kButtonFace);
 }
 
 }  // namespace

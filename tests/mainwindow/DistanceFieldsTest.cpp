@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form3.h"
@@ -34,7 +35,7 @@ public:
                 caption = Forms::MS_Form3().windowTitle();
                 text = Forms::MS_Form3().Ms_bun->caption();
                 ++shown;
-                Forms::MS_Form3().はい_Click();
+                testsupport::click(*Forms::MS_Form3().はい);
             }
         });
         m_timer.start(10);

@@ -4,9 +4,11 @@
 #include <QTest>
 
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 
@@ -98,7 +100,8 @@ TEST_F(LapBoxes, LockedBoxesAreGreyWhileTheyShowAComparedTest) {
     box(5).setFocus();
     EXPECT_EQ(box(5).backColor(), kLapBoxesWindow);
     EXPECT_EQ(box(4).backColor(), kLapBoxesWindow);
-    form->Combo13_DropDown(5);
+    // The locked box's list does not open, but asking for it highlights the box.
+    testsupport::pressKey(Qt::Key_F4);
     EXPECT_EQ(box(5).backColor(), kFocusColour);
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
+#include "MainWindowSupport.h"
+#include "ScreenPress.h"
 #include "common/EventFlags.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -11,6 +14,9 @@
 #include "store/ShownTest.h"
 
 namespace {
+
+using testsupport::click;
+using testsupport::pressKey;
 
 class PickFields : public ::testing::Test {
 protected:
@@ -30,12 +36,35 @@ protected:
         g_O2_Use = 0;
         g_Diagnosis_Text.clear();
         g_Sex_Set_By_Code = 0;
+        g_Test_File_Loaded = 0;
+        form->Label59[7].setCaption(QString());
     }
 
+    // The window on its test-data page, as the operator opens it with its tab button for a
+    // chosen test whose fields are taken as they stand.
     void showWindow() {
+        form->Label59[7].setCaption("sample.KPF");
+        g_Test_File_Loaded = 1;
+        form->Check_Set();
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        ASSERT_TRUE(click(form->SSPanel10[2]));
+    }
+
+    // The test screen is narrower than the window: the window is moved so that the field lies on
+    // the screen, as the operator drags it there.
+    void onScreen(QWidget& field) {
+        const QRect screen = form->screen()->geometry();
+        const QRect at(field.mapToGlobal(QPoint(0, 0)), field.size());
+        int shift = 0;
+        if (at.right() > screen.right()) {
+            shift = screen.right() - at.right() - 20;
+        } else if (at.left() < screen.left()) {
+            shift = screen.left() - at.left() + 20;
+        }
+        form->move(form->x() + shift, form->y());
+        QApplication::processEvents();
     }
 
     static bool holdsFocus(QWidget* w) {
@@ -47,42 +76,49 @@ protected:
 };
 
 TEST_F(PickFields, FocusTrimsAndHighlightsAndLeavingGivesTheFieldsBackground) {
+    showWindow();
     form->Combo4->setText("  山田  ");
-    emit form->Combo4->GotFocus();
+    ASSERT_TRUE(click(*form->Combo4));
     EXPECT_EQ(form->Combo4->text(), "山田");
     EXPECT_EQ(form->Combo4->backColor(), 12640511u);
-    emit form->Combo4->LostFocus();
+    ASSERT_TRUE(click(*form->Combo1));
     EXPECT_EQ(form->Combo4->backColor(), 0xFFFFFFu);
-    emit form->Combo1->DropDown();
     EXPECT_EQ(form->Combo1->backColor(), 12640511u);
-    emit form->Combo1->LostFocus();
+    // The list opened and closed again leaves the field highlighted while it keeps the focus.
+    pressKey(Qt::Key_F4);
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(form->Combo1->backColor(), 12640511u);
+    ASSERT_TRUE(click(*form->Combo4));
     EXPECT_EQ(form->Combo1->backColor(), platform::syscolor::kWindowBackground);
 }
 
-TEST_F(PickFields, EnterWalksTheChainAndOnlyTheStaffAndDiagnosisFieldsBeep) {
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+// The staff and diagnosis fields beep after the move; the smoking and grade boxes move on
+// silently, and their one beep is their character filter refusing the Enter character.
+TEST_F(PickFields, EnterWalksTheChainWithOneBeepAField) {
+    showWindow();
     const struct {
         platform::ComboBox* from;
         QWidget* to;
         int beeps;
     } chain[] = {
         {form->Combo1, form->Combo4, 1},           {form->Combo10, form->Combo15, 1},
-        {&form->Combo11[0], &form->Combo11[1], 0}, {&form->Combo11[1], &form->Text12[0], 0},
-        {&form->Combo12[1], &form->Text12[6], 0},
+        {&form->Combo11[0], &form->Combo11[1], 1}, {&form->Combo11[1], &form->Text12[0], 1},
+        {&form->Combo12[1], &form->Text12[6], 1},
     };
     for (const auto& step : chain) {
+        onScreen(*step.from);
+        ASSERT_TRUE(click(*step.from));
         beeps.clear();
-        int code = 13;
-        emit step.from->KeyDown(code, 0);
+        pressKey(Qt::Key_Return);
         EXPECT_EQ(beeps.count(), step.beeps);
-        EXPECT_TRUE(step.to->hasFocus() || step.to->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_TRUE(holdsFocus(step.to));
     }
+    onScreen(*form->Combo1);
+    ASSERT_TRUE(click(*form->Combo1));
     beeps.clear();
-    int other = 40;
-    emit form->Combo1->KeyDown(other, 0);
+    pressKey(Qt::Key_Down);
     EXPECT_EQ(beeps.count(), 0);
+    EXPECT_TRUE(holdsFocus(form->Combo1));
 }
 
 TEST_F(PickFields, TheSmokingIndexFollowsOneKeyBehindUntilEnter) {
@@ -117,6 +153,7 @@ TEST_F(PickFields, SmokingBoxesTakeDigitsAndAtMostThreeOfThem) {
 }
 
 TEST_F(PickFields, ChoosingSmokingEntriesShowsTheIndex) {
+    showWindow();
     const struct {
         int perDay;
         int years;
@@ -131,9 +168,10 @@ TEST_F(PickFields, ChoosingSmokingEntriesShowsTheIndex) {
         form->Combo11[0].setListIndex(c.perDay);
         EXPECT_EQ(form->Label40[0].caption(), c.index) << c.perDay << " " << c.years;
     }
-    // Pasted text that is no whole number leaves the index empty.
+    // Pasted text that is no whole number leaves the index empty at the next key.
     form->Combo11[0].setText("2x");
-    emit form->Combo11[0].Click();
+    ASSERT_TRUE(click(form->Combo11[0]));
+    pressKey(Qt::Key_End);
     EXPECT_EQ(form->Label40[0].caption(), "");
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTest>
 
 #include "FullDisk.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "StoredPair.h"
 #include "TestFolder.h"
 
@@ -12,6 +14,7 @@
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -60,7 +63,19 @@ protected:
         form->Label17[20].setCaption(QStringLiteral("00分15秒"));
         form->Label17[44].setCaption(QStringLiteral("70"));
         form->Label17[45].setCaption(QStringLiteral("70"));
-        emit form->SSCommand3[0].Click();
+        // The window on the recovery page beside the walk-test graph, reached without the page
+        // switches' own handling; the page, entered with the test shown, enables the panel.
+        form->Tab1_Click_Skip = 1;
+        form->SSTab1->setTab(1);
+        form->Tab1_Click_Skip = 0;
+        g_Tab_Click_Skip = 1;
+        form->SSTab3->setTab(3);
+        g_Tab_Click_Skip = 0;
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        form->Frame23[8].setEnabled(true);
+        ASSERT_TRUE(testsupport::click(form->SSCommand3[0]));
         ASSERT_EQ(form->Label46[0].caption(), QStringLiteral("PR"));
     }
 
@@ -73,10 +88,19 @@ protected:
 
     static QString path() { return store::recordFilePath(g_Data_Folder, kEditBase); }
 
+    // The time box taken, its text selected and the time typed over it, then Enter. A notice
+    // closed before leaves the window to be taken back first.
     void type(const QString& text) {
-        form->Combo19[0].setText(text);
-        form->Combo19_KeyDown(0, 13);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        ASSERT_TRUE(testsupport::click(form->Combo19[0]));
+        testsupport::pressKey(Qt::Key_Home);
+        testsupport::pressKey(Qt::Key_End, Qt::ShiftModifier);
+        testsupport::typeText(text);
+        testsupport::pressKey(Qt::Key_Return);
     }
+
+    void press(int button) { ASSERT_TRUE(testsupport::click(form->Command10[button])); }
 
     Form2* form = nullptr;
 };
@@ -98,7 +122,7 @@ TEST_F(RecoveryEdit, StoringThePulseRateEditWritesOnlyItsThreeFields) {
     form->Combo19[0].setText(QStringLiteral("01分10秒"));
     form->Label40[5].setCaption(QStringLiteral("80"));
     form->Label40[4].setCaption(QStringLiteral("78"));
-    emit form->Command10[0].Click();
+    press(0);
 
     const QByteArray after = testsupport::readFile(path());
     ASSERT_EQ(after.size(), 14178);
@@ -119,7 +143,7 @@ TEST_F(RecoveryEdit, StoringThePulseRateEditWritesOnlyItsThreeFields) {
     EXPECT_EQ(form->Label40[10].caption(), QStringLiteral("01分10秒"));
 
     // The measured values apply again: nothing is left of the pulse-rate edit.
-    emit form->Command10[2].Click();
+    press(2);
     const QByteArray dropped = testsupport::readFile(path());
     EXPECT_EQ(editOutside(dropped, gaps), editOutside(before, gaps));
     EXPECT_EQ(dropped.mid(2084, 2), QByteArray("\0\0", 2));
@@ -151,7 +175,7 @@ TEST_F(RecoveryEdit, ATypedTimePastTheRecoveryIsRefusedAndNeverStored) {
             EXPECT_TRUE(notices.lines.isEmpty()) << c.typed;
         }
     }
-    emit form->Command10[0].Click();
+    press(0);
     EXPECT_EQ(testsupport::readFile(path()).mid(2090, 10), QByteArray("01\x95\xaa"
                                                                       "50\x95\x62  "));
 }
@@ -160,13 +184,13 @@ TEST_F(RecoveryEdit, AStoreOfATimeStillAsTypedSettlesItFirst) {
     testsupport::NoticeAnswerer notices;
     const QByteArray before = testsupport::readFile(path());
     form->Combo19[0].setText(QStringLiteral("6000"));
-    emit form->Command10[0].Click();
+    press(0);
     EXPECT_EQ(testsupport::readFile(path()), before);
     EXPECT_EQ(form->Combo19[0].text(), QStringLiteral("00分15秒"));
     EXPECT_EQ(notices.lines.size(), 1);
 
     form->Combo19[0].setText(QStringLiteral("130"));
-    emit form->Command10[0].Click();
+    press(0);
     EXPECT_EQ(testsupport::readFile(path()).mid(2090, 10), QByteArray("01\x95\xaa"
                                                                       "30\x95\x62  "));
     EXPECT_EQ(notices.lines.size(), 1);
@@ -174,20 +198,29 @@ TEST_F(RecoveryEdit, AStoreOfATimeStillAsTypedSettlesItFirst) {
 
 TEST_F(RecoveryEdit, OnlyDigitsAndOneDecimalPointCanBeTyped) {
     platform::BeepRecorder beeps;
+    // Enter passes as well: it settles the digits as minutes and seconds.
     const struct {
         const char* text;
-        int key;
+        Qt::Key key;
+        const char* after;
         bool passes;
     } cases[] = {
-        {"1", '5', true},  {"1", '.', true}, {"1.", '.', false}, {"1", 'a', false},
-        {"1", '-', false}, {"1", 8, true},   {"1", 13, true},
+        {"1", Qt::Key_5, "15", true},
+        {"1", Qt::Key_Period, "1.", true},
+        {"1.", Qt::Key_Period, "1.", false},
+        {"1", Qt::Key_A, "1", false},
+        {"1", Qt::Key_Minus, "1", false},
+        {"1", Qt::Key_Backspace, "", true},
+        {"1", Qt::Key_Return, "00分01秒", true},
     };
     for (const auto& c : cases) {
-        form->Combo19[0].setText(QString::fromUtf8(c.text));
+        ASSERT_TRUE(testsupport::click(form->Combo19[0]));
+        testsupport::pressKey(Qt::Key_Home);
+        testsupport::pressKey(Qt::Key_End, Qt::ShiftModifier);
+        testsupport::typeText(QString::fromUtf8(c.text));
         beeps.clear();
-        int key = c.key;
-        form->Combo19_KeyPress(0, key);
-        EXPECT_EQ(key, c.passes ? c.key : 0) << c.text << " " << c.key;
+        testsupport::pressKey(c.key);
+        EXPECT_EQ(form->Combo19[0].text(), QString::fromUtf8(c.after)) << c.text << " " << c.key;
         EXPECT_EQ(beeps.count(), c.passes ? 0 : 1) << c.text << " " << c.key;
     }
 }
@@ -208,19 +241,19 @@ TEST_F(RecoveryEdit, AListChoiceMovesTheMarkerAndLeavesTheStoredEdit) {
 TEST_F(RecoveryEdit, CancelStoresWhatTheResultsShowOnlyOverAStoredEdit) {
     const QByteArray before = testsupport::readFile(path());
     form->Combo19[0].setText(QStringLiteral("02分50秒"));
-    emit form->Command10[1].Click();
+    press(1);
     EXPECT_EQ(testsupport::readFile(path()), before);
     EXPECT_EQ(form->Combo19[0].text(), form->Label17[20].caption());
 
     form->Combo19[0].setText(QStringLiteral("01分10秒"));
     form->Label40[5].setCaption(QStringLiteral("80"));
     form->Label40[4].setCaption(QStringLiteral("78"));
-    emit form->Command10[0].Click();
+    press(0);
     // What the result cells show after a spin of the reference.
     form->Label17[20].setCaption(QStringLiteral("02分00秒"));
     form->Label17[44].setCaption(QStringLiteral("75"));
     form->Label17[45].setCaption(QStringLiteral("72"));
-    emit form->Command10[1].Click();
+    press(1);
     const QByteArray after = testsupport::readFile(path());
     EXPECT_EQ(after.mid(2084, 2), QByteArray("\x4b\x00", 2));
     EXPECT_EQ(after.mid(2088, 2), QByteArray("\x48\x00", 2));
@@ -238,7 +271,7 @@ TEST_F(RecoveryEdit, AFailedStoreSaysSoKeepsThePanelAndTheNextStoreWritesIt) {
     form->Label40[4].setCaption(QStringLiteral("78"));
     {
         testsupport::FullDisk full;
-        emit form->Command10[0].Click();
+        press(0);
     }
     EXPECT_EQ(notices.captions, QStringList{QStringLiteral(" 回復時間")});
     EXPECT_EQ(notices.lines,
@@ -250,7 +283,7 @@ TEST_F(RecoveryEdit, AFailedStoreSaysSoKeepsThePanelAndTheNextStoreWritesIt) {
     EXPECT_EQ(form->Label40[4].caption(), QStringLiteral("78"));
     EXPECT_TRUE(form->Frame23[8].enabled());
 
-    emit form->Command10[0].Click();
+    press(0);
     EXPECT_EQ(notices.lines.size(), 1);
     const QByteArray after = testsupport::readFile(path());
     EXPECT_EQ(after.mid(2084, 2), QByteArray("\x50\x00", 2));

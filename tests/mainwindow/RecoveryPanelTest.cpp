@@ -4,9 +4,11 @@
 #include <QToolButton>
 
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
 
 #include "analysis/AnalysisGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -79,21 +81,39 @@ protected:
         }
     }
 
-    // The recovery page opens the panel on SpO2; a second switch turns it to the pulse rate.
+    // The window on the recovery page beside the walk-test graph, reached without the page
+    // switches' own handling.
+    void showRecoveryPage() {
+        form->Tab1_Click_Skip = 1;
+        form->SSTab1->setTab(1);
+        form->Tab1_Click_Skip = 0;
+        g_Tab_Click_Skip = 1;
+        form->SSTab3->setTab(3);
+        g_Tab_Click_Skip = 0;
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+
+    // The recovery page, entered with a test shown, enables the panel; its switch opens it on
+    // SpO2 and a second press turns it to the pulse rate.
     void openPanel(bool pulse = false) {
+        showRecoveryPage();
         form->SSCommand3[0].setForeColor(128);
         form->SSCommand4->setEnabled(true);
         g_Past_Test_State = 0;
         form->Frame23[8].setEnabled(true);
-        emit form->SSCommand3[0].Click();
+        switchPanel();
         if (pulse) {
-            emit form->SSCommand3[0].Click();
+            switchPanel();
         }
     }
 
+    void switchPanel() { EXPECT_TRUE(testsupport::click(form->SSCommand3[0])); }
+
     void spin(bool up) {
-        QTest::mouseClick(up ? form->CSSpin1->upButton() : form->CSSpin1->downButton(),
-                          Qt::LeftButton);
+        platform::CSSpin& button = *form->testData().CSSpin1;
+        EXPECT_TRUE(testsupport::click(up ? *button.upButton() : *button.downButton()));
     }
 
     QString cell(int i) const { return form->Label17[i].caption(); }
@@ -116,17 +136,17 @@ TEST_F(RecoveryPanel, TheSwitchLoadsThePanelWithEachQuantityInTurn) {
     EXPECT_EQ(form->Label40[4].caption(), "98");
     EXPECT_EQ(form->Label40[10].caption(), "00分20秒");
     EXPECT_EQ(g_Ref_Spin_Value, 97);
-    EXPECT_EQ(form->Ref_Spin_Max, 100);
+    EXPECT_EQ(form->testData().Ref_Spin_Max, 100);
 
-    emit form->SSCommand3[0].Click();
+    switchPanel();
     EXPECT_EQ(form->Label46[0].caption(), "PR");
     EXPECT_EQ(form->Label46[3].caption(), "");
     EXPECT_EQ(form->Combo19[0].text(), "00分10秒");
     EXPECT_EQ(form->Label40[5].caption(), "84");
     EXPECT_EQ(form->Label40[4].caption(), "85");
     EXPECT_EQ(g_Ref_Spin_Value, 84);
-    EXPECT_EQ(form->Ref_Spin_Max, 250);
-    EXPECT_EQ(form->Ref_Spin_Min, 20);
+    EXPECT_EQ(form->testData().Ref_Spin_Max, 250);
+    EXPECT_EQ(form->testData().Ref_Spin_Min, 20);
 }
 
 TEST_F(RecoveryPanel, EachStepFindsTheRecoveryAgainstTheNewReference) {
@@ -155,7 +175,7 @@ TEST_F(RecoveryPanel, EachStepFindsTheRecoveryAgainstTheNewReference) {
     EXPECT_EQ(g_Base_Spo2, 97);
 
     // The pulse rate is back once it is at or below its reference.
-    emit form->SSCommand3[0].Click();
+    switchPanel();
     spin(true);
     EXPECT_EQ(form->Combo19[0].text(), "00分10秒");
     EXPECT_EQ(g_Pulse_Recovery_Index, kWalkEnd + 10);
@@ -249,7 +269,9 @@ TEST_F(RecoveryPanel, TheReferenceAndValueListsRecomputeWithoutTouchingTheResult
     setResults({"00分20秒", "97", "98"}, {"00分20秒", "70", "70"});
     openPanel();
     form->Label40[4].setCaption(QStringLiteral("96"));
-    form->Combo19_Click(2);
+    // The reference list Combo19(1) and the value list Combo19(2) are never made: their choice
+    // is reached only through the handler.
+    form->testData().Combo19_Click(2);
     EXPECT_EQ(form->Combo19[0].text(), "00分10秒");
     EXPECT_EQ(g_Spo2_Recovery_Ref, 96);
     EXPECT_EQ(g_Spo2_Recovery_Index, kWalkEnd + 10);
@@ -260,13 +282,13 @@ TEST_F(RecoveryPanel, TheReferenceAndValueListsRecomputeWithoutTouchingTheResult
     EXPECT_EQ(cell(42), "97");
 
     form->Label40[5].setCaption(QStringLiteral(" 98"));
-    form->Combo19_Click(1);
+    form->testData().Combo19_Click(1);
     EXPECT_EQ(form->Combo19[0].text(), "00分20秒");
     EXPECT_EQ(g_Base_Spo2, 98);
 
     // No value reached: nothing to recompute against.
     form->Label40[4].setCaption(QStringLiteral("****"));
-    form->Combo19_Click(2);
+    form->testData().Combo19_Click(2);
     EXPECT_EQ(form->Combo19[0].text(), "00分20秒");
     EXPECT_EQ(g_Spo2_Recovery_Ref, 98);
 }

@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
@@ -58,7 +60,8 @@ void answerNextQuestion(int answer) {
         if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
             timer->stop();
             timer->deleteLater();
-            answer == 1 ? Forms::MS_Form2().はい_Click() : Forms::MS_Form2().キャンセル_Click();
+            testsupport::click(answer == 1 ? *Forms::MS_Form2().はい
+                                           : *Forms::MS_Form2().キャンセル);
         }
     });
     timer->start(10);
@@ -74,15 +77,42 @@ void answerNextNotice(QString* caption, QString* text) {
             timer->deleteLater();
             *caption = Forms::MS_Form3().windowTitle();
             *text = Forms::MS_Form3().Ms_bun->caption();
-            Forms::MS_Form3().はい_Click();
+            testsupport::click(*Forms::MS_Form3().はい);
         } else if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
             timer->stop();
             timer->deleteLater();
             *caption = QStringLiteral("question");
-            Forms::MS_Form2().キャンセル_Click();
+            testsupport::click(*Forms::MS_Form2().キャンセル);
         }
     });
     timer->start(10);
+}
+
+// The window on the screen; a closed box leaves it to be taken back first.
+void showWindow(Form2& f) {
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+}
+
+// The graph page with its save button "保 存", reached without the page switch's checks.
+void pressSave(Form2& f) {
+    f.Tab1_Click_Skip = 1;
+    f.SSTab1->setTab(1);
+    f.Tab1_Click_Skip = 0;
+    showWindow(f);
+    ASSERT_TRUE(testsupport::click(*f.Command6));
+}
+
+// The test-data sheet, opened with its main tab without the page switch's checks, with the date
+// and time fields a shown recording enables.
+void showDateFields(Form2& f) {
+    showWindow(f);
+    f.Tab1_Click_Skip = 1;
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[2]));
+    f.Tab1_Click_Skip = 0;
+    f.Combo2->setEnabled(true);
+    f.Combo3->setEnabled(true);
 }
 
 // Recording number 12 from the oximeter shown for saving: 11 samples from 09:15:00 at one
@@ -183,15 +213,17 @@ TEST(StoreWindow, StartTimeChangeMovesTheEnd) {
     f.Label24[2].setCaption("10:30:00");
     f.Label24[1].setCaption("2014/06/10");
     g_Start_Time_Changed = 0;
-    f.Combo2_GotFocus();
+    showDateFields(f);
+    ASSERT_TRUE(testsupport::click(*f.Combo2));
     answerNextQuestion(0);
     f.Combo2->setListIndex(1);
     EXPECT_EQ(f.Label24[2].caption(), "10:30:00");
     EXPECT_EQ(g_Start_Time_Changed, 0);
-    f.Combo2_LostFocus();
+    showWindow(f);
+    ASSERT_TRUE(testsupport::click(*f.Combo3));
     EXPECT_EQ(f.Combo2->text(), "10:00:00");
 
-    f.Combo2_GotFocus();
+    ASSERT_TRUE(testsupport::click(*f.Combo2));
     answerNextQuestion(1);
     f.Combo2->setListIndex(1);
     EXPECT_EQ(f.Label24[2].caption(), "10:50:00");
@@ -208,7 +240,8 @@ TEST(StoreWindow, TestDateChangeMovesTheEndDate) {
     }
     f.Combo3->setText("2014/06/10");
     f.Label24[1].setCaption("2014/06/10");
-    f.Combo3_GotFocus();
+    showDateFields(f);
+    ASSERT_TRUE(testsupport::click(*f.Combo3));
     answerNextQuestion(1);
     f.Combo3->setListIndex(1);
     EXPECT_EQ(f.Label24[1].caption(), "2014/06/08");
@@ -217,7 +250,7 @@ TEST(StoreWindow, TestDateChangeMovesTheEndDate) {
 TEST(StoreWindow, SavingDownloadedDataWritesANewPair) {
     Form2& f = downloadShown();
     answerNextQuestion(1);
-    f.Command6_Click();
+    pressSave(f);
     const QStringList files = QDir("data").entryList({"No_12-*.KPF"}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
     store::Test_Record r;
@@ -248,7 +281,7 @@ TEST(StoreWindow, SavingWithTheGraphMadeStoresItsState) {
     g_Rest_Marker_End[1] = 6;
     g_Comment_Time[1] = 8;
     answerNextQuestion(1);
-    f.Command6_Click();
+    pressSave(f);
     const store::Test_Record r = savedRecord();
     EXPECT_EQ(r.Graph_Kind, 1);
     EXPECT_EQ(r.Graph_Date, "2026/04/10");
@@ -272,7 +305,7 @@ TEST(StoreWindow, SavingWhileTheWalkStartIsPickedStoresNoGraphState) {
     Form2& f = downloadShown();
     f.SSCommand11->setCaption(QString::fromUtf8("選 択"));
     answerNextQuestion(1);
-    f.Command6_Click();
+    pressSave(f);
     const store::Test_Record r = savedRecord();
     EXPECT_EQ(r.Graph_Kind, 0);
     EXPECT_EQ(r.Graph_Date.trimmed(), "");
@@ -293,13 +326,15 @@ TEST(StoreWindow, EnterRefusesATimeOrDateThatIsNot) {
         {f.Combo3, "2015/02/29", " 検査日", "YYYY/MM/DD の形式で入力します。"},
         {f.Combo3, "2016/04/31", " 検査日", "YYYY/MM/DD の形式で入力します。"},
     };
+    showDateFields(f);
     for (const auto& c : cases) {
+        showWindow(f);
+        ASSERT_TRUE(testsupport::click(*c.field));
         c.field->setText(c.text);
         QString caption;
         QString message;
         answerNextNotice(&caption, &message);
-        int enter = 13;
-        c.field == f.Combo2 ? f.Combo2_KeyDown(enter, 0) : f.Combo3_KeyDown(enter, 0);
+        testsupport::pressKey(Qt::Key_Return);
         EXPECT_EQ(caption, QString::fromUtf8(c.caption)) << c.text;
         EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.text;
         EXPECT_EQ(c.field->text(), "") << c.text;
@@ -318,11 +353,11 @@ TEST(StoreWindow, NothingLoadedSavesNothing) {
         if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
             timer->stop();
             timer->deleteLater();
-            Forms::MS_Form3().はい_Click();
+            testsupport::click(*Forms::MS_Form3().はい);
         }
     });
     timer->start(10);
-    mainWindow().Command6_Click();
+    pressSave(mainWindow());
     EXPECT_TRUE(QDir("data").entryList(QDir::Files).isEmpty());
 }
 
@@ -339,7 +374,7 @@ TEST(StoreWindow, TheSaveEndsByRedrawingTheEvaluationPages) {
     g_Std_Speed_Unit = 1;
     g_Lap_Speed_Unit = 0;
     answerNextQuestion(1);
-    f.Command6_Click();
+    pressSave(f);
     for (int k = 1; k <= 5; ++k) {
         const auto& shapes = f.VSDraw6[k].displayList();
         EXPECT_TRUE(std::none_of(shapes.begin(), shapes.end(), [](const platform::DrawShape& s) {

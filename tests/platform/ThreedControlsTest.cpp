@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Frame.h"
 #include "platform/SSCommand.h"
 #include "platform/SSFrame.h"
 #include "platform/SSOption.h"
@@ -161,6 +162,39 @@ TEST_F(ThreedControls, FrameRaisesMouseMoveOverItsBackground) {
     QTest::mouseMove(frame, QPoint(150, 100));
     QTest::mouseMove(button, QPoint(10, 10));
     EXPECT_EQ(joined(moves), "2250 1500");
+}
+
+// A plain frame raises a move over every point of itself that the pointer reaches, so a
+// button's move, resting or dragged off a press, must not pass on to it.
+TEST_F(ThreedControls, ButtonMovesOverAPlainFrameAreTheButtonsOnly) {
+    auto* frame = new platform::Frame(window.get());
+    frame->setGeometry(20, 20, 300, 200);
+    auto* command = new SSCommand(frame);
+    command->setGeometry(20, 40, 80, 30);
+    auto* option = new SSOption(frame);
+    option->setGeometry(20, 100, 80, 30);
+    showWindow();
+    int frameMoves = 0;
+    QObject::connect(frame, &platform::Frame::MouseMove, [&frameMoves] { ++frameMoves; });
+
+    for (platform::ThreedButton* button : {static_cast<platform::ThreedButton*>(command),
+                                           static_cast<platform::ThreedButton*>(option)}) {
+        const char* name = button == command ? "command" : "option";
+        int buttonMoves = 0;
+        QObject::connect(button, &platform::ThreedButton::MouseMove,
+                         [&buttonMoves] { ++buttonMoves; });
+        QTest::mouseMove(button, QPoint(10, 10));
+        QTest::mouseMove(button, QPoint(20, 12));
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(20, 12));
+        QTest::mouseMove(button, QPoint(150, 12));
+        QTest::mouseMove(button, QPoint(160, 12));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(160, 12));
+        EXPECT_EQ(buttonMoves, 4) << name;
+        EXPECT_EQ(frameMoves, 0) << name;
+        QObject::disconnect(button, &platform::ThreedButton::MouseMove, nullptr, nullptr);
+    }
+    QTest::mouseMove(frame, QPoint(250, 150));
+    EXPECT_EQ(frameMoves, 1) << "the frame's own bare part";
 }
 
 // The windows tell hover, rest, selection and disabled apart only by how the panel looks.

@@ -218,13 +218,13 @@ TEST_F(Form10Formula, TheKeyboardTypesOnlyNumbersAndBlanks) {
 
 TEST_F(Form10Formula, HoverLooksAreTakenBackByTheFrames) {
     Form10& f = showFormulaPage();
-    // On the screen the pointer's move over a button also reaches the frame holding it, whose
-    // handler takes the button's look back at once (a fault of the buttons' move handling,
-    // which passes the move on): the buttons' own moves and release are raised here.
-    emit f.Command3[0].MouseMove(0, 0, 1, 1);
-    emit f.Command3[1].MouseMove(0, 0, 1, 1);
+    // A button keeps its mark when the pointer goes straight on to the other one, over no bare
+    // part of their frame; the release of a press takes back only the pressed button's mark.
+    ASSERT_TRUE(testsupport::hoverInView(f.Command3[0]));
+    ASSERT_TRUE(testsupport::hoverInView(f.Command3[1]));
     EXPECT_EQ(f.Command3[0].backColor(), kFormulaHoverGrey);
-    emit f.Command3[0].MouseUp(1, 0, 1, 1);
+    EXPECT_EQ(f.Command3[1].backColor(), kFormulaHoverGrey);
+    ASSERT_EQ(check(f).shown, 1);
     EXPECT_EQ(f.Command3[0].backColor(), kButtonFace);
     EXPECT_EQ(f.Command3[1].backColor(), kFormulaHoverGrey);
     ASSERT_TRUE(testsupport::hoverInView(f.SSPanel1[4]));

@@ -384,13 +384,14 @@ TEST_F(Form10PickList, ModeButtonsEndAgainAndTheTimeChoiceOnlyForPromptLists) {
 TEST_F(Form10PickList, EntryBoxTimeListAndButtonsAnswerFocusKeysAndPointer) {
     writeFile(recordWithLists());
     Form10& f = showList(0);
-    // On the screen the pointer's move over a mode button also reaches the frame holding it,
-    // whose handler takes the button's look back at once (a fault of the buttons' move handling,
-    // which passes the move on): the button's own move and leave are raised here.
-    emit f.SSCommand7[3].MouseMove(0, 0, 1.0, 1.0);
+    // The pointer resting on a mode button marks it, though the frame holding the buttons
+    // takes every mark back when the pointer moves over the frame itself. Going straight on to
+    // the next button, over no bare part of the frame, the first one's leave takes its mark.
+    ASSERT_TRUE(testsupport::hoverInView(f.SSCommand7[3]));
     EXPECT_EQ(f.SSCommand7[3].backColor(), 0xE0E0E0u);
-    emit f.SSCommand7[3].MouseLeave();
+    ASSERT_TRUE(testsupport::hoverInView(f.SSCommand7[4]));
     EXPECT_EQ(f.SSCommand7[3].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(f.SSCommand7[4].backColor(), 0xE0E0E0u);
 
     // The add mode puts the focus into the entry box; the Tab key takes it away.
     press(f.SSCommand7[0]);

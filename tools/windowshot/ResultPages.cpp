@@ -5,6 +5,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
@@ -77,5 +78,5 @@ void showRecoveryPanel(Form2& main) {
     main.SSCommand4->setEnabled(true);
     main.SSTab3->setTab(3);
     // The operator lowers the SpO2 reference by one from the rest reference.
-    main.CSSpin1_SpinDown();
+    main.testData().CSSpin1_SpinDown();
 }

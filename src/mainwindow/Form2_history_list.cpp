@@ -1,0 +1,129 @@
+#include <QDir>
+
+#include "mainwindow/Form2.h"
+#include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/Module1_TestList.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "platform/Colors.h"
+#include "platform/Dora.h"
+#include "store/TestList.h"
+#include "store/TimeText.h"
+
+namespace {
+
+void showFreeSpace(Form2& f) {
+    platform::Label& caption = f.Label59[1];
+    caption.setForeColor(0);
+    const QString drive = QDir::currentPath().left(1);
+    const store::FreeSpaceCaption text =
+        store::freeSpaceCaption(drive, platform::dora::DiskRoom(QDir::currentPath()));
+    caption.setCaption(text.text);
+    if (text.warning) {
+        platform::Beep();
+        caption.setForeColor(255);
+    }
+}
+
+Module1::HistoryListView form2View(Form2& f) {
+    return {f,
+            *f.vsFlexGrid2,
+            f.Label59[0],
+            f.History_Base_Names,
+            f.History_List_Cache,
+            f.SSCommand1[5].enabled()};
+}
+
+}  // namespace
+
+namespace mainwindow {
+
+void HistoryPage::History_Grid_Fill(const std::vector<store::TestListRow>& rows, int formatCount) {
+    Module1::History_Grid_Fill(form2View(f), rows, formatCount);
+}
+
+void HistoryPage::kensa_File_Show() {
+    if (Module1::History_List_Show(form2View(f))) {
+        showFreeSpace(f);
+        platform::DoEvents();
+    }
+}
+
+void HistoryPage::History_Fixed_Cells_Shade(std::uint32_t colour) {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    grid.setRow(0);
+    for (int c = 10; c >= 1; --c) {
+        grid.setCol(c);
+        grid.setCellBackColor(colour);
+    }
+    grid.setCol(0);
+    for (int r = 0; r < grid.rows(); ++r) {
+        grid.setCellBackColorAt(r, 0, colour);
+    }
+}
+
+void HistoryPage::History_Row_Keep() {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    if (g_List_Reselect_Mode == 1 || g_List_Reselect_Mode == 2) {
+        for (int r = 1; r < grid.rows(); ++r) {
+            bool ok = false;
+            const int number = store::trimBlanks(grid.textMatrix(r, 0)).toInt(&ok);
+            if (ok && number == g_List_Number) {
+                grid.setRow(g_List_Number);
+                g_Refresh_Row = g_List_Number;
+            }
+        }
+    } else {
+        grid.setRow(g_Refresh_Row);
+    }
+}
+
+void HistoryPage::History_Marks_Clear() {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
+        if (grid.cellBackColorAt(r, 1) == Module1::kHistoryChosenRow) {
+            for (int c = 10; c >= 1; --c) {
+                grid.setCellBackColorAt(r, c, platform::syscolor::kWindowBackground);
+            }
+        }
+    }
+}
+
+void HistoryPage::History_Row_Mark(int row) {
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    if (row < 1 || row >= grid.rows()) {
+        return;
+    }
+    grid.setRow(row);
+    for (int c = 11; c >= 1; --c) {
+        grid.setCellBackColorAt(row, c, Module1::kHistoryChosenRow);
+    }
+}
+
+}  // namespace mainwindow
+
+void Module1::History_Grid_Fill(const std::vector<store::TestListRow>& rows, int formatCount) {
+    Forms::Form2().history().History_Grid_Fill(rows, formatCount);
+}
+
+void Module1::kensa_File_Show() {
+    Forms::Form2().history().kensa_File_Show();
+}
+
+void Module1::History_Fixed_Cells_Shade(std::uint32_t colour) {
+    Forms::Form2().history().History_Fixed_Cells_Shade(colour);
+}
+
+void Module1::History_Row_Keep() {
+    Forms::Form2().history().History_Row_Keep();
+}
+
+void Module1::History_Marks_Clear() {
+    Forms::Form2().history().History_Marks_Clear();
+}
+
+void Module1::History_Row_Mark(int row) {
+    Forms::Form2().history().History_Row_Mark(row);
+}

@@ -1,0 +1,106 @@
+#include "mainwindow/TestDataPage.h"
+
+#include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "platform/Colors.h"
+
+namespace {
+
+constexpr std::uint32_t kHandleHover = 0xE0E0E0;
+
+}  // namespace
+
+namespace mainwindow {
+
+TestDataPage::TestDataPage(Form2& form) : f(form) {}
+
+void TestDataPage::makeEntryFieldsControls() {
+    Timer21 = new platform::Timer(&f, 100, false);
+}
+
+void TestDataPage::makeItemFieldsControls() {
+    BloodGasFrame = new platform::Frame(f.SSTab4->page(0));
+    BloodGasCaptions = platform::makeControls<platform::Label>(BloodGasFrame, 0, 2);
+    BloodPressureCaptions = platform::makeControls<platform::Label>(&f.Frame24[5], 0, 4);
+}
+
+void TestDataPage::makeBorgWindowControls() {
+    SSPanel19 = platform::makeControls<platform::SSPanel>(&f.Frame49[0], 0, 21);
+    Line29 = platform::makeControls<platform::Line>(&f.Frame49[0], 0, 4);
+}
+
+void TestDataPage::makeOptionFrames() {
+    EraFrame = new platform::Frame(f.SSPanel4);
+    SexFrame = new platform::Frame(f.SSPanel4);
+}
+
+void TestDataPage::makeRecoveryPanelControls() {
+    RecoveryCaption = platform::makeControls<platform::Label>(&f.Frame23[8], 0, 5);
+    CSSpin1 = new platform::CSSpin(&f.Frame23[8]);
+}
+
+// The Borg support window's buttons, handle and table switches, the pick fields' keys and
+// clicks, and the oxygen, sex and era options.
+void TestDataPage::connectSubTabFields() {
+    layoutBorgWindow();
+    layoutPickFields();
+    SSPanel19.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel19_Click(i); });
+    SSPanel19.connectEach(&platform::SSPanel::MouseMove,
+                          [this](int i, int, int, double, double) { Borg_Hover(i); });
+    for (auto signal : {&platform::SSPanel::MouseDown, &platform::SSPanel::MouseUp}) {
+        SSPanel19.connectEach(signal, [this](int i, int, int, double, double) {
+            SSPanel19[i].setBackColor(platform::syscolor::kWindowBackground);
+        });
+    }
+    connect(f.SSPanel12, &platform::SSPanel::Click, this, &TestDataPage::SSPanel12_Click);
+    connect(f.SSPanel18, &platform::SSPanel::Click, this, &TestDataPage::SSPanel18_Click);
+    for (platform::SSPanel* panel : {f.SSPanel12, f.SSPanel18}) {
+        connect(panel, &platform::SSPanel::MouseEnter, this,
+                [panel] { panel->setBevelOuter(platform::SSPanel::Inset); });
+        connect(panel, &platform::SSPanel::MouseLeave, this,
+                [panel] { panel->setBevelOuter(platform::SSPanel::Raised); });
+    }
+    f.Label22.connectEach(&platform::Label::Click, [this](int i) { Label22_Click(i); });
+    connect(&f.Label22[4], &platform::Label::MouseMove, this,
+            [this] { f.Label22[4].setBackColor(kHandleHover); });
+    connect(&f.Frame49[0], &platform::Frame::MouseMove, this, [this] {
+        if (f.Label70[23].backColor() == platform::syscolor::kButtonFace) {
+            return;
+        }
+        SSPanel19[g_Borg_Hover_Index].setBackColor(platform::syscolor::kWindowBackground);
+        f.Label22[4].setBackColor(platform::syscolor::kButtonFace);
+    });
+    connect(&f.SSCommand6[1], &platform::SSCommand::Click, this, &TestDataPage::Borg_Window_Close);
+    connect(&f.SSCommand6[2], &platform::SSCommand::Click, this, &TestDataPage::Borg_Skip);
+
+    f.Combo11.connectEach(&platform::ComboBox::KeyDown,
+                          [this](int i, int& code, int) { Combo11_KeyDown(i, code); });
+    f.Combo11.connectEach(&platform::ComboBox::KeyPress,
+                          [this](int i, int& ascii) { Combo11_KeyPress(i, ascii); });
+    f.Combo11.connectEach(&platform::ComboBox::Click, [this](int i) { Combo11_Click(i); });
+    f.Combo12.connectEach(&platform::ComboBox::KeyPress,
+                          [this](int i, int& ascii) { Combo12_KeyPress(i, ascii); });
+    f.Combo12.connectEach(&platform::ComboBox::KeyUp,
+                          [this](int i, int&, int) { Combo12_KeyUp(i); });
+    connect(f.Combo15, &platform::ComboBox::Click, this, &TestDataPage::Combo15_Click);
+
+    f.Option7.connectEach(&platform::OptionButton::Click, [this](int i) { Option7_Click(i); });
+    f.Option7.connectEach(&platform::OptionButton::GotFocus,
+                          [this](int i) { Option7_GotFocus(i); });
+    f.Option7.connectEach(&platform::OptionButton::KeyDown,
+                          [this](int i, int& code, int) { Option7_KeyDown(i, code); });
+    f.Option7.connectEach(&platform::OptionButton::LostFocus, [this](int) { Option7_LostFocus(); });
+    f.SSOption1.connectEach(&platform::SSOption::GotFocus,
+                            [this](int i) { SSOption1_GotFocus(i); });
+    f.SSOption1.connectEach(&platform::SSOption::KeyDown,
+                            [this](int, int& code, int) { SSOption1_KeyDown(code); });
+    f.SSOption1.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption1_LostFocus(); });
+    f.SSOption2.connectEach(&platform::SSOption::Click, [this](int i) { SSOption2_Click(i); });
+    f.SSOption2.connectEach(&platform::SSOption::GotFocus,
+                            [this](int i) { SSOption2_GotFocus(i); });
+    f.SSOption2.connectEach(&platform::SSOption::KeyDown,
+                            [this](int, int& code, int) { SSOption2_KeyDown(code); });
+    f.SSOption2.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption2_LostFocus(); });
+}
+
+}  // namespace mainwindow
