@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "MainWindowFixture.h"
+#include "graphs/GraphPanel.h"
 #include "live/LiveGlobals.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"
@@ -40,7 +41,7 @@ void BM_CursorReadout(benchmark::State& state) {
                                form.VSDraw3->displayList().size();
     int x = 0;
     for (auto _ : state) {
-        form.VSDraw1_MouseMove(0, 0, x, 0);
+        form.graph().VSDraw1_MouseMove(0, 0, x, 0);
         x = (x + 97) % samples;
     }
     state.counters["shapes_added"] =

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "WidgetBenchmarkMain.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
@@ -35,7 +36,7 @@ void BM_CursorStep(benchmark::State& state) {
     Form2& form = stepBenchForm(int(state.range(0)));
     int index = 2;
     for (auto _ : state) {
-        form.Command12_Click(index);
+        form.graph().Command12_Click(index);
         index = 2 - index;
     }
     benchmark::DoNotOptimize(g_Mouse_Plot_Pos);

@@ -12,6 +12,7 @@
 #include "device/DownloadRows.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Module1_TestList.h"
 #include "store/SampleFile.h"
 #include "store/TestFileNames.h"
@@ -85,7 +86,7 @@ void BM_EachSave(benchmark::State& state) {
     Form2& form = readyWindow();
     Module1::kensa_File_Show();
     for (auto _ : state) {
-        form.Each_Save();
+        form.graph().Each_Save();
         state.PauseTiming();
         removeSaved();
         state.ResumeTiming();

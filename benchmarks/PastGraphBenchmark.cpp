@@ -11,6 +11,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "common/Module1_Palette.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendGlobals.h"
@@ -104,17 +105,17 @@ void BM_TenPastTestsOverlaid(benchmark::State& state) {
             state.ResumeTiming();
             g_Cmp_Graph_Black = 1;
             g_Past_Test_State = 1;
-            f.Compare_Auto_GF2();
+            f.graph().Compare_Auto_GF2();
             g_Cmp_Samples_Copy = g_Cmp_Sample_Count;
             f.compare().Compare_6mw_Analysis();
-            f.WT_Make_Graph2();
-            f.Standard_Line();
-            f.Compare_Break_Show();
+            f.graph().WT_Make_Graph2();
+            f.graph().Standard_Line();
+            f.graph().Compare_Break_Show();
             Module1::Trend_Marker_Draw();
             f.VSDraw1->setAction(platform::Drawing::EndDrawing);
             f.VSDraw2->setAction(platform::Drawing::EndDrawing);
         }
-        f.GF_Dsp_Copy();
+        f.graph().GF_Dsp_Copy();
     }
 }
 BENCHMARK(BM_TenPastTestsOverlaid)->Unit(benchmark::kMillisecond);
@@ -131,8 +132,8 @@ void BM_TenPastTracesAndMarkers(benchmark::State& state) {
         Module1::Trend_Graph_Draw();
         for (int k = 1; k <= kPastTests; ++k) {
             g_Cmp_Sample_Count = kPastSamples;
-            f.WT_Make_Graph2();
-            f.Compare_Break_Show();
+            f.graph().WT_Make_Graph2();
+            f.graph().Compare_Break_Show();
         }
     }
 }

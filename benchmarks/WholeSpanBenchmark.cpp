@@ -8,6 +8,7 @@
 
 #include "MainWindowFixture.h"
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
@@ -102,7 +103,7 @@ void BM_WholeSpanView(benchmark::State& state) {
         state.PauseTiming();
         Module1::Trend_Graph_Draw();
         state.ResumeTiming();
-        form.All_Spn_6mw_Show();
+        form.graph().All_Spn_6mw_Show();
         spanPaint(form);
     }
 }

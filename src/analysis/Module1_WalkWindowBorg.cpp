@@ -3,6 +3,7 @@
 #include "analysis/BorgInputBoxes.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/BorgOverlay.h"
+#include "graphs/GraphPanel.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -72,7 +73,7 @@ void Form2::Walk_Window_Borg_Marks() {
     borgStageBoxes(*this);
 
     if (const std::optional<live::BorgLayout> layout = graphs::shownBorgLayout()) {
-        graphs::drawBorgOverlay(*this, *layout, {.chestOutline = platform::colour::kBlack});
+        graph().drawBorgOverlay(*layout, {.chestOutline = platform::colour::kBlack});
     }
     setMousePointer(DefaultPointer);
 }

@@ -5,6 +5,7 @@
 #include "common/Module1_Palette.h"
 #include "graphs/AreaFrames.h"
 #include "graphs/AreaRun.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/TargetHeartRate.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
@@ -49,7 +50,7 @@ void pulseFrameCaptions(Form2& f, const std::optional<TargetHeartRate>& computed
 
 }  // namespace
 
-void areaPulseFrame(Form2& f, AreaRun& run) {
+void EvaluationPages::areaPulseFrame(AreaRun& run) {
     platform::VSDraw& pulse = f.VSDraw6[5];
     pulse.setPenColor(platform::colour::kGrey);
     pulse.setDrawMode(1);

@@ -1,6 +1,7 @@
 #include "common/SkipOnFailure.h"
 #include "graphs/AreaResultTexts.h"
 #include "graphs/AreaRun.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/FirstDrawFlags.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
@@ -47,7 +48,7 @@ void areaResultCaptionsWrite(Form2& f, const AreaRun& run) {
 
 }  // namespace
 
-void areaResults(Form2& f, AreaRun& run) {
+void EvaluationPages::areaResults(AreaRun& run) {
     areaResultCaptionsWrite(f, run);
     for (const int index : {4, 5}) {
         if (platform::VSDraw* graph = f.VSDraw6.at(index)) {

@@ -1,7 +1,5 @@
 #pragma once
 
-class Form2;
-
 namespace graphs {
 
 // What the stages of one drawing of the target heart-rate page hand on to each other; every
@@ -27,10 +25,5 @@ struct AreaRun {
     double Area_Recovery_Band2 = 0;
     double Area_Recovery_Band3 = 0;
 };
-
-// The pass over the walk and recovery samples: both traces, the hatch and the area sums.
-void areaSamplePass(Form2& f, AreaRun& run);
-// The area captions and band table, and the close of both drawings.
-void areaResults(Form2& f, AreaRun& run);
 
 }  // namespace graphs

@@ -4,6 +4,7 @@
 #include "common/Module1_Palette.h"
 #include "graphs/AreaPassRules.h"
 #include "graphs/AreaRun.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
@@ -40,7 +41,7 @@ AreaPassResult samplePassOverShown(const AreaRun& run) {
 
 }  // namespace
 
-void areaSamplePass(Form2& f, AreaRun& run) {
+void EvaluationPages::areaSamplePass(AreaRun& run) {
     // The trend graphs' selection mode is left alone: the area page has no say in it.
     const AreaPassResult pass = samplePassOverShown(run);
     run.Area_Walk_Sum = pass.walk.sum;

@@ -7,6 +7,7 @@
 #include "graphs/AreaPhases.h"
 #include "graphs/AreaRun.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
@@ -46,7 +47,7 @@ void spo2FrameLevel(platform::VSDraw& graph, int span, int y, double width) {
 
 }  // namespace
 
-void areaSpo2Frame(Form2& f, AreaRun& run) {
+void EvaluationPages::areaSpo2Frame(AreaRun& run) {
     platform::VSDraw& spo2 = f.VSDraw6[4];
     platform::VSDraw& pulse = f.VSDraw6[5];
     platform::Label& message = f.Label18[35];

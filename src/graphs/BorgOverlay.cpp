@@ -6,6 +6,7 @@
 #include "analysis/WindowBorgMarks.h"
 #include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/GraphPanel.h"
 #include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
@@ -113,7 +114,7 @@ std::optional<live::BorgLayout> shownBorgLayout() {
     return analysis::windowBorgLayout(in);
 }
 
-void drawBorgOverlay(Form2& f, const live::BorgLayout& layout, const BorgOverlayStyle& style) {
+void GraphPanel::drawBorgOverlay(const live::BorgLayout& layout, const BorgOverlayStyle& style) {
     const BorgOverlaySide chest{f.Text10,
                                 g_Graph_Color_04,
                                 g_Borg_Chest_Display,

@@ -5,8 +5,6 @@
 
 #include "live/BorgMarks.h"
 
-class Form2;
-
 // The per-minute chest and leg Borg marks over both trend graphs, as the walk-window cut, the
 // walk-test view and the whole-span view draw them: one pass over the protocol's slots, with
 // the few points in which the three differ set by the caller.
@@ -41,9 +39,5 @@ struct BorgOverlayStyle {
 
 // The slots of the shown test's protocol and window; nothing when its phases cannot be read.
 std::optional<live::BorgLayout> shownBorgLayout();
-
-// Draws the marks of every slot of `layout` that lies inside the recording; empty boxes of the
-// slots drawn are set to "0". The Borg curves are lengthened to the protocol first.
-void drawBorgOverlay(Form2& form, const live::BorgLayout& layout, const BorgOverlayStyle& style);
 
 }  // namespace graphs

@@ -8,6 +8,9 @@ class Form2;
 
 namespace graphs {
 
+struct AreaRun;
+struct LapRun;
+
 // The seven evaluation pages of the test-data page's lower tabs: walking distance, laps,
 // comparison, recovery time, correlation, target heart rate and the apnoea page.
 class EvaluationPages : public QObject {
@@ -41,6 +44,57 @@ public:
     platform::ControlArray<platform::CommandButton> Command18;
     platform::ControlArray<platform::CommandButton> Command19;
     platform::ControlArray<platform::CommandButton> Command20;
+    // The pages' graphs and axes drawn from the compared tests: the target page's SpO2 area and
+    // pulse-rate graphs with their recovery values and scale reset, the axes and graphs of the
+    // reference-distance, recovery-time and distance-correlation comparisons, and the lap page.
+    void Area_HR_Scale_Reset();
+    void Area_Recovery_Calc();
+    void Area_HR_Graph_Draw();
+    void RefDist_Axis_Set();
+    void History_Time_Axis_Set();
+    void History_Distance_Axis_Set();
+    void Lap_Speed_Analysis();
+    void Lap_Axis_Set();
+    void History_Time_Graph();
+    void History_RefDistance_Graph();
+    void History_Distance_Graph();
+
+    // The stages of one drawing of the target heart-rate page.
+
+    // The frame of the SpO2 area graph: the date caption, the lead-in and recovery bands on both
+    // surfaces (each drawing starts here), the vertical scale, the grid and the rest and decline
+    // lines.
+    void areaSpo2Frame(AreaRun& run);
+    // The frame of the pulse-rate graph: its vertical scale, the target rates from the age with
+    // their captions, the zones, the grid and the rest line; it leaves both trace pens ready.
+    void areaPulseFrame(AreaRun& run);
+    // The pass over the walk and recovery samples: both traces, the hatch and the area sums.
+    void areaSamplePass(AreaRun& run);
+    // The area captions and band table, and the close of both drawings.
+    void areaResults(AreaRun& run);
+
+    // The stages of one run of the lap page.
+
+    // The opening captions and palette.
+    void lapOpening(LapRun& run);
+    // A new picture on the lap graph with the lap-time scale and its grid.
+    void lapAxisSurface(LapRun& run);
+    // The first lap loop: lap seconds, speeds, averages and the distance from the laps.
+    void lapFirstLoop(LapRun& run);
+    // The lap-time graph of the shown test, or its controls switched off.
+    void lapTimeGraph(LapRun& run);
+    void lapTimeControlsOff();
+    // The speed graph of the shown test, or its controls switched off.
+    void lapSpeedGraph(LapRun& run);
+    void lapSpeedControlsOff();
+    // The lap-time and speed lines of the compared past tests with the marked one.
+    void lapCompareGraphs(LapRun& run);
+    // After the graphs: the second lap pass with the page's averages, the titles, reference dates
+    // and walk-minute axis, and last the standard values.
+    void lapSecondPass(LapRun& run);
+    void lapTitles(LapRun& run);
+    void lapStandardValues(LapRun& run);
+
     // The evaluation page last accepted.
     int Eval_Last_Tab = 0;
     // The step of the lap page's item button: 0 when the window is loaded.

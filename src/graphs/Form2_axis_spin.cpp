@@ -1,4 +1,5 @@
 #include "graphs/AxisSpin.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
@@ -25,37 +26,38 @@ constexpr int kAxisSpinTops[4] = {450, 2850, 3390, 5790};
 }  // namespace
 
 // The spinners, and the sample and walk-start lists read back under the graph cursor.
-void Form2::wireScalesAndLists() {
+void graphs::GraphPanel::wireScalesAndLists() {
     for (int i = 0; i <= 3; ++i) {
-        CSSpin3[i].setGeometryTwips(kAxisSpinLeft, kAxisSpinTops[i], kAxisSpinWidth,
-                                    kAxisSpinHeight);
-        connect(&CSSpin3[i], &platform::CSSpin::SpinUp, this, [this, i] { CSSpin3_SpinUp(i); });
-        connect(&CSSpin3[i], &platform::CSSpin::SpinDown, this, [this, i] { CSSpin3_SpinDown(i); });
+        f.CSSpin3[i].setGeometryTwips(kAxisSpinLeft, kAxisSpinTops[i], kAxisSpinWidth,
+                                      kAxisSpinHeight);
+        connect(&f.CSSpin3[i], &platform::CSSpin::SpinUp, this, [this, i] { CSSpin3_SpinUp(i); });
+        connect(&f.CSSpin3[i], &platform::CSSpin::SpinDown, this,
+                [this, i] { CSSpin3_SpinDown(i); });
     }
-    connect(List2, &platform::ListBox::Click, this, &Form2::List2_Click);
-    connect(List4, &platform::ListBox::Click, this, &Form2::List4_Click);
-    connect(List2, &platform::ListBox::KeyDown, this,
+    connect(f.List2, &platform::ListBox::Click, this, &graphs::GraphPanel::List2_Click);
+    connect(f.List4, &platform::ListBox::Click, this, &graphs::GraphPanel::List4_Click);
+    connect(f.List2, &platform::ListBox::KeyDown, this,
             [this](int& keyCode, int) { List2_KeyDown(keyCode); });
-    connect(List4, &platform::ListBox::KeyDown, this,
+    connect(f.List4, &platform::ListBox::KeyDown, this,
             [this](int& keyCode, int) { List4_KeyDown(keyCode); });
     wireGraphKind();
 }
 
-void Form2::CSSpin3_SpinUp(int Index) {
+void graphs::GraphPanel::CSSpin3_SpinUp(int Index) {
     axisSpinPress(Index, true);
 }
 
-void Form2::CSSpin3_SpinDown(int Index) {
+void graphs::GraphPanel::CSSpin3_SpinDown(int Index) {
     axisSpinPress(Index, false);
 }
 
-void Form2::axisSpinPress(int Index, bool up) {
+void graphs::GraphPanel::axisSpinPress(int Index, bool up) {
     if (g_Window_Samples == 0 || Index < 0 || Index > 3) {
         return;
     }
     const bool spo2 = Index <= 1;
-    platform::Label* top = spo2 ? Label2 : Label9;
-    platform::Label* bottom = spo2 ? Label1 : Label10;
+    platform::Label* top = spo2 ? f.Label2 : f.Label9;
+    platform::Label* bottom = spo2 ? f.Label1 : f.Label10;
     const graphs::AxisSpinStep step = graphs::axisSpinStep(
         graphs::AxisSpinner(Index), up, mainwindow::wholeNumber16(top->caption()).value_or(0),
         mainwindow::wholeNumber16(bottom->caption()).value_or(0));
@@ -71,25 +73,25 @@ void Form2::axisSpinPress(int Index, bool up) {
     g_Plot_X_Built = 1;
     g_Pre_Rest_Shortfall = g_Loaded_Pre_Rest_Shortfall;
     if (g_BT_Adapter_Off == 0 &&
-        store::trimBlanks(SSCommand2->caption()) != QStringLiteral("開 始")) {
-        Blu_Make_Graph();
+        store::trimBlanks(f.SSCommand2->caption()) != QStringLiteral("開 始")) {
+        f.Blu_Make_Graph();
     }
     Module1::Trend_Graph_Draw();
     if (g_Full_Span_View == 1) {
         All_Spn_6mw_Show();
-    } else if (store::trimBlanks(SSCommand11->caption()) == QStringLiteral("作 成")) {
-        VSDraw1->setBackColor(platform::colour::kWhite);
-        VSDraw2->setBackColor(platform::colour::kWhite);
+    } else if (store::trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成")) {
+        f.VSDraw1->setBackColor(platform::colour::kWhite);
+        f.VSDraw2->setBackColor(platform::colour::kWhite);
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();
         if (g_Past_Test_State == 1) {
-            compare().Compare_6mw_GF2();
+            f.compare().Compare_6mw_GF2();
             Compare_Break_Show();
             WT_Make_Graph2();
         }
     }
     // The compared tests are drawn again on the new scale.
     if (g_Cmp_Count != 0) {
-        compare().vsFlexGrid1_Row_Open();
+        f.compare().vsFlexGrid1_Row_Open();
     }
 }

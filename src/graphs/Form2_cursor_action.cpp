@@ -7,6 +7,7 @@
 #include "common/SkipOnFailure.h"
 #include "graphs/CursorStep.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
 #include "live/LiveGlobals.h"
@@ -75,33 +76,33 @@ void actionAskMarkers() {
 }  // namespace
 
 // "*" and Enter act at the cursor by the armed marking step; the walk-stop test comes first.
-void Form2::Cursor_Action() {
+void graphs::GraphPanel::Cursor_Action() {
     g_Walk_Start_Sample = g_Mouse_Plot_Pos;
-    if (store::trimBlanks(SSCommand7->caption()) == QStringLiteral("設 定")) {
+    if (store::trimBlanks(f.SSCommand7->caption()) == QStringLiteral("設 定")) {
         Cursor_Action_Walk_Stop();
         return;
     }
-    if (SSCommand11->foreColor() == kActionArmed) {
+    if (f.SSCommand11->foreColor() == kActionArmed) {
         Cursor_Action_Reload();
         return;
     }
-    if (SSCommand4->foreColor() == kActionArmed) {
+    if (f.SSCommand4->foreColor() == kActionArmed) {
         Cursor_Action_Rest_Point();
         return;
     }
-    setMousePointer(platform::Form::DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The graphs are drawn again without a walk-stop marker and the cursor's sample taken as the
 // walk stop before the read-out is tested: a cursor inside a walk-stop fill places no marker and
 // changes no caption.
-void Form2::Cursor_Action_Walk_Stop() {
+void graphs::GraphPanel::Cursor_Action_Walk_Stop() {
     g_Walk_Stop_Sample = 0;
     Module1::Trend_Graph_Draw();
     shell::skipOnFailure(Module1::Borg_Graph_Draw);
     g_Walk_Stop_Sample = int(std::nearbyint(g_Walk_Start_Sample + g_Window_First));
-    const QString time = store::trimBlanks(Label19[0].caption());
-    const QString phase = store::trimBlanks(Label19[1].caption());
+    const QString time = store::trimBlanks(f.Label19[0].caption());
+    const QString phase = store::trimBlanks(f.Label19[1].caption());
     MUS_Down_Time_Text = time;
     MUS_Down_Phase_Text = phase;
     if (time.endsWith(QStringLiteral("---")) || phase.endsWith(QStringLiteral("---"))) {
@@ -112,15 +113,15 @@ void Form2::Cursor_Action_Walk_Stop() {
     Module1::Trend_Marker_Draw();
 }
 
-void Form2::Cursor_Action_Reload() {
-    List4->setVisible(false);
-    List4->setHeightTwips(10);
+void graphs::GraphPanel::Cursor_Action_Reload() {
+    f.List4->setVisible(false);
+    f.List4->setHeightTwips(10);
     // The Borg values and markers of the shown test as it stands in memory, edits included.
     for (int i = 0; i <= 74; ++i) {
         shell::skipOnFailure(
-            [&] { Text10[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i)); });
+            [&] { f.Text10[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i)); });
         shell::skipOnFailure(
-            [&] { Text14[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i)); });
+            [&] { f.Text14[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i)); });
         g_Borg_Chest_Values[std::size_t(i)] = Test_Record.Borg_Chest[std::size_t(i)];
         g_Borg_Leg_Values[std::size_t(i)] = Test_Record.Borg_Legs[std::size_t(i)];
     }
@@ -149,12 +150,12 @@ void Form2::Cursor_Action_Reload() {
             Module1::Walk_Test_Analysis();
             Module1::Trend_Marker_Draw();
         } else {
-            const QString kind = Label23[5].caption();
+            const QString kind = f.Label23[5].caption();
             if (kind == kActionPreregKind || kind == kActionRtKind) {
-                Label23[5].setForeColor(store::trimBlanks(kind) ==
-                                                store::trimBlanks(kActionPreregKind)
-                                            ? kActionPreregColour
-                                            : kActionRtColour);
+                f.Label23[5].setForeColor(store::trimBlanks(kind) ==
+                                                  store::trimBlanks(kActionPreregKind)
+                                              ? kActionPreregColour
+                                              : kActionRtColour);
             } else {
                 shell::skipOnFailure([this] { Break_Data_Get(); });
             }
@@ -165,8 +166,8 @@ void Form2::Cursor_Action_Reload() {
             if (g_Walk_Stop_Mode == 1) {
                 Module1::Walk_Stop_Fill_Undo();
                 if (g_Walk_Stop_Sample != 0) {
-                    Test_Record.Walk_Stop_Text = store::trimBlanks(Label42[1].caption());
-                    Test_Record.Walk_Start_Text = store::trimBlanks(Label50[45].caption());
+                    Test_Record.Walk_Stop_Text = store::trimBlanks(f.Label42[1].caption());
+                    Test_Record.Walk_Start_Text = store::trimBlanks(f.Label50[45].caption());
                     g_Walk_Stop_Time =
                         analysis::walkStopTimeFromCaption(Test_Record.Walk_Stop_Text);
                     g_Walk_Start_Time =
@@ -178,18 +179,18 @@ void Form2::Cursor_Action_Reload() {
             Module1::Walk_Test_Analysis();
             Module1::Trend_Marker_Draw();
         }
-        VSDraw1->setAction(platform::Drawing::EndDrawing);
-        VSDraw2->setAction(platform::Drawing::EndDrawing);
+        f.VSDraw1->setAction(platform::Drawing::EndDrawing);
+        f.VSDraw2->setAction(platform::Drawing::EndDrawing);
     }
-    SSCommand11->setForeColor(platform::syscolor::kButtonText);
-    setMousePointer(platform::Form::DefaultPointer);
+    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
-void Form2::Cursor_Action_Rest_Point() {
+void graphs::GraphPanel::Cursor_Action_Rest_Point() {
     const int p = g_Mouse_Plot_Pos;
     if (!graphs::step::restPointInWalk(p, g_Pre_Rest_Steps, g_Walk_Steps, g_Sample_Interval)) {
         platform::Beep();
-        setMousePointer(platform::Form::DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     if (actionSampleAt(g_Plot_Spo2, p) != analysis::kEmptySample &&
@@ -198,12 +199,12 @@ void Form2::Cursor_Action_Rest_Point() {
         g_Marker_Click_Pos = p;
         Break_Haba_Set();
     }
-    setMousePointer(platform::Form::DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The RT-capture working state is cleared before a walk-test graph is rebuilt; the rest
 // markers of the shown recording go with it.
-void Form2::RT_Data_Reset() {
+void graphs::GraphPanel::RT_Data_Reset() {
     live::resetRtMarkers();
     actionDropRests();
 }

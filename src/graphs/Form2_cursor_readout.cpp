@@ -4,6 +4,7 @@
 #include "graphs/AlarmClass.h"
 #include "graphs/CursorReadout.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
@@ -26,8 +27,8 @@ int cursorRound(double v) {
 
 }  // namespace
 
-void Form2::wireCursorReadout() {
-    platform::VSDraw* graphs[] = {VSDraw1, VSDraw2, VSDraw3};
+void graphs::GraphPanel::wireCursorReadout() {
+    platform::VSDraw* graphs[] = {f.VSDraw1, f.VSDraw2, f.VSDraw3};
     for (int i = 0; i < 3; ++i) {
         auto* line = new platform::Line(graphs[i]);
         line->setVisible(false);
@@ -47,27 +48,27 @@ void Form2::wireCursorReadout() {
     Text13->setBorderStyle(platform::TextBox::NoBorder);
     Text13->setLocked(true);
     Text13->setBackColor(platform::syscolor::kButtonFace);
-    connect(VSDraw1, &platform::VSDraw::MouseMove, this, &Form2::VSDraw1_MouseMove);
-    connect(VSDraw2, &platform::VSDraw::MouseMove, this, &Form2::VSDraw2_MouseMove);
-    connect(VSDraw3, &platform::VSDraw::MouseMove, this, &Form2::VSDraw3_MouseMove);
+    connect(f.VSDraw1, &platform::VSDraw::MouseMove, this, &graphs::GraphPanel::VSDraw1_MouseMove);
+    connect(f.VSDraw2, &platform::VSDraw::MouseMove, this, &graphs::GraphPanel::VSDraw2_MouseMove);
+    connect(f.VSDraw3, &platform::VSDraw::MouseMove, this, &graphs::GraphPanel::VSDraw3_MouseMove);
 }
 
-void Form2::VSDraw1_MouseMove(int, int, double X, double) {
+void graphs::GraphPanel::VSDraw1_MouseMove(int, int, double X, double) {
     Cursor_Readout(1, X);
 }
 
-void Form2::VSDraw2_MouseMove(int, int, double X, double) {
+void graphs::GraphPanel::VSDraw2_MouseMove(int, int, double X, double) {
     Cursor_Readout(2, X);
 }
 
 // Graph 0 is a step of the cursor: it leaves the alarm note, the axis colours and the focus
 // alone, reads also while the graph waits, and puts the lines at the cursor it was given.
-void Form2::Cursor_Readout(int graph, double x) {
+void graphs::GraphPanel::Cursor_Readout(int graph, double x) {
     const bool step = graph == 0;
     if (graph == 1) {
         Label8->setVisible(false);
     }
-    const QString status = Label19[12].caption().trimmed();
+    const QString status = f.Label19[12].caption().trimmed();
     if (!step) {
         for (int i : {0, 1, 2, 5, 6}) {
             Label6[i].setForeColor(platform::syscolor::kButtonText);
@@ -79,7 +80,7 @@ void Form2::Cursor_Readout(int graph, double x) {
     }
 
     const int walkSeconds = g_Walk_Minutes.trimmed().toInt() * 60;
-    platform::VSDraw* over = graph == 2 ? VSDraw2 : VSDraw1;
+    platform::VSDraw* over = graph == 2 ? f.VSDraw2 : f.VSDraw1;
     const bool placeLines =
         graph == 1 || (g_Window_First >= 0 && g_Window_Samples < 10 * walkSeconds);
     if (step) {
@@ -105,26 +106,26 @@ void Form2::Cursor_Readout(int graph, double x) {
         }
     }
 
-    const QString create = SSCommand11->caption();
+    const QString create = f.SSCommand11->caption();
     const graphs::CursorSetting setting =
-        graphs::cursorSetting(step, status, create, Frame4->visible());
+        graphs::cursorSetting(step, status, create, f.Frame4->visible());
 
-    graphs::CursorTexts t{.time = Label19[0].caption(),
-                          .phase = Label19[1].caption(),
-                          .phaseShown = Label19[1].visible(),
-                          .spo2 = Label19[2].caption(),
-                          .pulse = Label19[3].caption(),
-                          .spo2Word = Label19[8].caption(),
-                          .spo2Sub = Label19[9].caption(),
-                          .chestBorg = Label19[13].caption(),
-                          .chestWord = Label19[10].caption(),
-                          .legsBorg = SSPanel13->caption(),
-                          .legsWord = SSPanel14->caption(),
-                          .cmpSpo2 = Label19[6].caption(),
-                          .cmpPulse = Label19[5].caption(),
-                          .cmpTime = Label19[7].caption(),
-                          .cmpChest = Label19[14].caption(),
-                          .cmpLegs = Label19[4].caption()};
+    graphs::CursorTexts t{.time = f.Label19[0].caption(),
+                          .phase = f.Label19[1].caption(),
+                          .phaseShown = f.Label19[1].visible(),
+                          .spo2 = f.Label19[2].caption(),
+                          .pulse = f.Label19[3].caption(),
+                          .spo2Word = f.Label19[8].caption(),
+                          .spo2Sub = f.Label19[9].caption(),
+                          .chestBorg = f.Label19[13].caption(),
+                          .chestWord = f.Label19[10].caption(),
+                          .legsBorg = f.SSPanel13->caption(),
+                          .legsWord = f.SSPanel14->caption(),
+                          .cmpSpo2 = f.Label19[6].caption(),
+                          .cmpPulse = f.Label19[5].caption(),
+                          .cmpTime = f.Label19[7].caption(),
+                          .cmpChest = f.Label19[14].caption(),
+                          .cmpLegs = f.Label19[4].caption()};
     const graphs::CursorInputs in{
         .own = {g_Plot_Time, g_Plot_Spo2, g_Plot_Pulse, g_Plot_Borg_Chest, g_Plot_Borg_Legs},
         .cmp = {g_Cmp_Plot_Time, g_Cmp_Plot_Spo2, g_Cmp_Plot_Pulse, kCursorNoBorg, kCursorNoBorg},
@@ -154,21 +155,21 @@ void Form2::Cursor_Readout(int graph, double x) {
         {9, &t.spo2Sub}, {13, &t.chestBorg}, {10, &t.chestWord}, {6, &t.cmpSpo2}, {5, &t.cmpPulse},
         {7, &t.cmpTime}, {14, &t.cmpChest},  {4, &t.cmpLegs}};
     for (const auto& [index, text] : labels) {
-        Label19[index].setCaption(*text);
-        Label19[index].setVisible(index != 1 || t.phaseShown);
+        f.Label19[index].setCaption(*text);
+        f.Label19[index].setVisible(index != 1 || t.phaseShown);
     }
     if (t.phaseBlack) {
-        Label19[1].setForeColor(platform::colour::kBlack);
+        f.Label19[1].setForeColor(platform::colour::kBlack);
     }
-    SSPanel13->setCaption(t.legsBorg);
-    SSPanel14->setCaption(t.legsWord);
+    f.SSPanel13->setCaption(t.legsBorg);
+    f.SSPanel14->setCaption(t.legsWord);
     if (graph == 1) {
-        setMousePointer(platform::Form::DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
     }
 }
 
-void Form2::VSDraw3_MouseMove(int, int, double X, double) {
-    if (Label19[12].caption().trimmed() == kCursorWaiting || g_Window_Samples == 0) {
+void graphs::GraphPanel::VSDraw3_MouseMove(int, int, double X, double) {
+    if (f.Label19[12].caption().trimmed() == kCursorWaiting || g_Window_Samples == 0) {
         return;
     }
     const long long p = cursorRound(X);
@@ -189,7 +190,7 @@ void Form2::VSDraw3_MouseMove(int, int, double X, double) {
                          g_Walk_Minutes.trimmed().toInt() * 60 +
                          g_Post_Rest_Minutes.trimmed().toInt() * 60) /
                         double(g_Sample_Interval));
-    if (Tab_Item_Code == QStringLiteral("1011")) {
+    if (f.Tab_Item_Code == QStringLiteral("1011")) {
         n = g_Sample_Count;
     }
     const QString text = graphs::alarmText(cls);
@@ -201,7 +202,7 @@ void Form2::VSDraw3_MouseMove(int, int, double X, double) {
         return;
     }
     if (n != 0) {
-        Label8->setLeftTwips(cursorRound(double(VSDraw3->widthTwips()) / n * X + 200));
+        Label8->setLeftTwips(cursorRound(double(f.VSDraw3->widthTwips()) / n * X + 200));
     }
     Label8->setVisible(true);
     Label8->raise();

@@ -3,6 +3,7 @@
 
 #include "graphs/CursorStep.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -48,7 +49,7 @@ protected:
         const auto* key = static_cast<QKeyEvent*>(event);
         const int code = platform::threed::keyCode(key);
         if (code != 0) {
-            m_form->Form_KeyDown(code, platform::threed::shiftCode(key->modifiers()));
+            m_form->graph().Form_KeyDown(code, platform::threed::shiftCode(key->modifiers()));
         }
         return false;
     }
@@ -61,7 +62,7 @@ private:
 
 // Index 0 steps back, 2 forward, 1 acts at the cursor; every index but 1 ends with the read-out
 // at the cursor.
-void Form2::Command12_Click(int Index) {
+void graphs::GraphPanel::Command12_Click(int Index) {
     if (Index == 1) {
         Cursor_Action();
         return;
@@ -72,56 +73,56 @@ void Form2::Command12_Click(int Index) {
     Cursor_Readout(0, g_Mouse_Plot_Pos);
 }
 
-void Form2::Cursor_Step(int Index) {
+void graphs::GraphPanel::Cursor_Step(int Index) {
     const graphs::step::Result r =
-        graphs::step::cursorStep(g_Mouse_Plot_Pos, Step_Width, Index == 2, g_Sample_Count);
+        graphs::step::cursorStep(g_Mouse_Plot_Pos, f.Step_Width, Index == 2, g_Sample_Count);
     g_Mouse_Plot_Pos = r.pos;
     if (!r.atEnd) {
         return;
     }
     // The hold delay is left running: a press that ends within its first second still starts
     // the repeat once, which beeps again at the same end.
-    Step_Width = 1;
-    Timer32[1].setEnabled(false);
-    SSPanel9[Index].setBackColor(kStepEndColour);
+    f.Step_Width = 1;
+    f.Timer32[1].setEnabled(false);
+    f.SSPanel9[Index].setBackColor(kStepEndColour);
     platform::Beep();
 }
 
-void Form2::SSPanel9_MouseDown(int Index) {
-    SSPanel9[Index].setBackColor(kStepHeldColour);
-    SSPanel9[Index].setBevelOuter(kStepBevelOver);
-    Step_Width = 1;
-    Step_Button = Index;
-    Timer32[0].setEnabled(true);
+void graphs::GraphPanel::SSPanel9_MouseDown(int Index) {
+    f.SSPanel9[Index].setBackColor(kStepHeldColour);
+    f.SSPanel9[Index].setBevelOuter(kStepBevelOver);
+    f.Step_Width = 1;
+    f.Step_Button = Index;
+    f.Timer32[0].setEnabled(true);
     Command12_Click(Index);
 }
 
-void Form2::SSPanel9_MouseUp() {
+void graphs::GraphPanel::SSPanel9_MouseUp() {
     Step_Buttons_Rest();
 }
 
-void Form2::SSPanel9_MouseMove(int Index) {
-    SSPanel9[Index].setBevelOuter(kStepBevelOver);
+void graphs::GraphPanel::SSPanel9_MouseMove(int Index) {
+    f.SSPanel9[Index].setBevelOuter(kStepBevelOver);
 }
 
 // Leaving restarts the width only: the repeat goes on until a release or the panel is crossed.
-void Form2::SSPanel9_MouseLeave(int Index) {
-    Step_Width = 1;
-    SSPanel9[Index].setBevelOuter(kStepBevelRest);
+void graphs::GraphPanel::SSPanel9_MouseLeave(int Index) {
+    f.Step_Width = 1;
+    f.SSPanel9[Index].setBevelOuter(kStepBevelRest);
 }
 
-void Form2::Step_Buttons_Rest() {
+void graphs::GraphPanel::Step_Buttons_Rest() {
     for (int i : {0, 2}) {
-        SSPanel9[i].setBackColor(platform::syscolor::kButtonFace);
-        SSPanel9[i].setBevelOuter(kStepBevelRest);
+        f.SSPanel9[i].setBackColor(platform::syscolor::kButtonFace);
+        f.SSPanel9[i].setBevelOuter(kStepBevelRest);
     }
-    Step_Width = 1;
-    Timer32[0].setEnabled(false);
-    Timer32[1].setEnabled(false);
+    f.Step_Width = 1;
+    f.Timer32[0].setEnabled(false);
+    f.Timer32[1].setEnabled(false);
 }
 
-void Form2::Form_KeyDown(int KeyCode, int /*Shift*/) {
-    if (SSTab1->tab() != kStepGraphPage) {
+void graphs::GraphPanel::Form_KeyDown(int KeyCode, int /*Shift*/) {
+    if (f.SSTab1->tab() != kStepGraphPage) {
         return;
     }
     switch (KeyCode) {
@@ -139,7 +140,7 @@ void Form2::Form_KeyDown(int KeyCode, int /*Shift*/) {
     }
 }
 
-void Form2::wireCursorStep() {
+void graphs::GraphPanel::wireCursorStep() {
     // One row under the cursor read-out in the right-hand column of the graph page, the held
     // buttons between the single steps and the action; above the labels of the page, which would
     // otherwise hide them.
@@ -151,20 +152,21 @@ void Form2::wireCursorStep() {
         Command12[i].setVisible(true);
         Command12[i].raise();
     }
-    SSPanel9[0].setCaption(QStringLiteral("←"));
-    SSPanel9[2].setCaption(QStringLiteral("→"));
+    f.SSPanel9[0].setCaption(QStringLiteral("←"));
+    f.SSPanel9[2].setCaption(QStringLiteral("→"));
     for (const int i : {0, 2}) {
-        SSPanel9[i].setGeometryTwips(kStepRowLeft + (i + 1) * kStepPitch, kStepRowTop, kStepWidth,
-                                     kStepHeight);
-        SSPanel9[i].raise();
+        f.SSPanel9[i].setGeometryTwips(kStepRowLeft + (i + 1) * kStepPitch, kStepRowTop, kStepWidth,
+                                       kStepHeight);
+        f.SSPanel9[i].raise();
     }
     Command12.connectEach(&platform::CommandButton::Click, [this](int i) { Command12_Click(i); });
-    SSPanel9.connectEach(&platform::SSPanel::MouseDown,
-                         [this](int i, int, int, double, double) { SSPanel9_MouseDown(i); });
-    SSPanel9.connectEach(&platform::SSPanel::MouseUp,
-                         [this](int, int, int, double, double) { SSPanel9_MouseUp(); });
-    SSPanel9.connectEach(&platform::SSPanel::MouseMove,
-                         [this](int i, int, int, double, double) { SSPanel9_MouseMove(i); });
-    SSPanel9.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel9_MouseLeave(i); });
-    new StepKeyPreview(this);
+    f.SSPanel9.connectEach(&platform::SSPanel::MouseDown,
+                           [this](int i, int, int, double, double) { SSPanel9_MouseDown(i); });
+    f.SSPanel9.connectEach(&platform::SSPanel::MouseUp,
+                           [this](int, int, int, double, double) { SSPanel9_MouseUp(); });
+    f.SSPanel9.connectEach(&platform::SSPanel::MouseMove,
+                           [this](int i, int, int, double, double) { SSPanel9_MouseMove(i); });
+    f.SSPanel9.connectEach(&platform::SSPanel::MouseLeave,
+                           [this](int i) { SSPanel9_MouseLeave(i); });
+    new StepKeyPreview(&f);
 }

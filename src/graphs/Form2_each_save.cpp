@@ -9,6 +9,7 @@
 #include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
 #include "graphs/EachSave.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/StoreMessages.h"
@@ -79,8 +80,8 @@ store::Test_Record eachSaveRecord(Form2& f, const QString& namePart, int interva
 
 // The shown recording stays as it is: each marked one is decoded and written on its own, and the
 // history list is refreshed once, after the last. The recordings not written are named.
-void Form2::Each_Save() {
-    setMousePointer(Hourglass);
+void graphs::GraphPanel::Each_Save() {
+    f.setMousePointer(platform::Form::Hourglass);
     const std::optional<device::SampleLayout> layout = eachSaveLayout();
     Form12& window = Forms::Form12();
     const graphs::EachSaveClock clock = eachSaveClock();
@@ -91,7 +92,7 @@ void Form2::Each_Save() {
             continue;
         }
         const QDate today = platform::clock().today();
-        Label24[0].setCaption(today.toString(QStringLiteral("yyyy/MM/dd")));
+        f.Label24[0].setCaption(today.toString(QStringLiteral("yyyy/MM/dd")));
         const std::size_t row = std::size_t(i) + 1;
         const int s = row < window.Row_Session.size() ? window.Row_Session[row] : -1;
         if (s < 0 || s >= kDownloadSlots) {
@@ -104,11 +105,11 @@ void Form2::Each_Save() {
             continue;
         }
         const QString namePart =
-            graphs::eachSaveNamePart(Text2[1].text(), graphs::eachSaveRecordingNumber(entry));
+            graphs::eachSaveNamePart(f.Text2[1].text(), graphs::eachSaveRecordingNumber(entry));
         const QString key =
             graphs::eachSaveFreeKey(g_Data_Folder, namePart, platform::clock().now());
         const QString baseName = store::testBaseName(namePart, key);
-        store::Test_Record r = eachSaveRecord(*this, namePart, slot.interval);
+        store::Test_Record r = eachSaveRecord(f, namePart, slot.interval);
         r.File_Key = store::fileKeyNumber(key);
         r.Reception_Date = today.toString(QStringLiteral("yyyy/MM/dd"));
         r.Test_Date = rec->startDate;
@@ -128,7 +129,7 @@ void Form2::Each_Save() {
         }
     }
     shell::skipOnFailure(Module1::kensa_File_Show);
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
     // The marks stay in the download list, so the same save can be made again.
     if (!notSaved.isEmpty()) {
         storemessages::notify(QStringLiteral(" 保存・登録"),
@@ -139,7 +140,7 @@ void Form2::Each_Save() {
     }
 }
 
-void Form2::Time_Calculation() {
+void graphs::GraphPanel::Time_Calculation() {
     store::timeCalculation();
     if (g_DL_Session_Index >= 0 && g_DL_Session_Index < kDownloadSlots) {
         g_DL_Session_Length[std::size_t(g_DL_Session_Index)] = g_Rec_Length_Text;

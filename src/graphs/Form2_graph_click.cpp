@@ -3,6 +3,7 @@
 #include "analysis/WalkWindowCut.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/GraphPick.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
@@ -118,21 +119,21 @@ void graphClickWalkData(Form2& f2) {
 
 // A click on a trend graph, by the armed mode: the walk stop first, then the walk-start pick,
 // then a rest-range point.
-void Form2::MUS_Down_GF_sakusei() {
-    const bool pickArmed = SSCommand11->foreColor() == kGraphClickArmed;
-    if (pickArmed && Option1[1].value()) {
+void graphs::GraphPanel::MUS_Down_GF_sakusei() {
+    const bool pickArmed = f.SSCommand11->foreColor() == kGraphClickArmed;
+    if (pickArmed && f.Option1[1].value()) {
         return;
     }
-    Label50[46].setCaption(QString());
-    Label50[46].setVisible(false);
+    f.Label50[46].setCaption(QString());
+    f.Label50[46].setVisible(false);
     const int p = graphs::plotPosition(MUS_Down_X);
     g_Click_Pos = p;
     g_Walk_Start_Sample = p;
     g_Mouse_Plot_Pos = p;
 
-    if (SSCommand7->caption().trimmed() == QStringLiteral("設 定")) {
-        if (Label19[2].caption() == QStringLiteral(" _ ---") ||
-            !Label19[1].caption().trimmed().startsWith(QStringLiteral("歩行中"))) {
+    if (f.SSCommand7->caption().trimmed() == QStringLiteral("設 定")) {
+        if (f.Label19[2].caption() == QStringLiteral(" _ ---") ||
+            !f.Label19[1].caption().trimmed().startsWith(QStringLiteral("歩行中"))) {
             platform::Beep();
             return;
         }
@@ -144,16 +145,16 @@ void Form2::MUS_Down_GF_sakusei() {
         Module1::Trend_Graph_Draw();
         shell::skipOnFailure(Module1::Borg_Graph_Draw);
         g_Walk_Stop_Sample = p + g_Window_First - g_Pre_Rest_Shortfall_Keep;
-        Label42[1].setCaption(graphs::walkStopCaption(MUS_Down_Phase_Text));
-        Label42[1].setVisible(true);
-        Label42[0].setVisible(false);
+        f.Label42[1].setCaption(graphs::walkStopCaption(MUS_Down_Phase_Text));
+        f.Label42[1].setVisible(true);
+        f.Label42[0].setVisible(false);
         Module1::Trend_Marker_Draw();
         return;
     }
 
     if (pickArmed) {
-        List4->setVisible(false);
-        List4->setHeightTwips(10);
+        f.List4->setVisible(false);
+        f.List4->setHeightTwips(10);
         MUS_Down_Cut_Flag = 1;
         WT_6mw_Graph();
         MUS_Down_Cut_Flag = 0;
@@ -162,24 +163,24 @@ void Form2::MUS_Down_GF_sakusei() {
             return;
         }
         for (int i : {0, 1}) {
-            shell::skipOnFailure([&] { Label35[i].setVisible(true); });
+            shell::skipOnFailure([&] { f.Label35[i].setVisible(true); });
         }
         for (int i : {3, 4}) {
-            shell::skipOnFailure([&] { VSDraw7[i].setVisible(true); });
+            shell::skipOnFailure([&] { f.VSDraw7[i].setVisible(true); });
         }
         g_Borg_Scale_Max = Param_Record.Borg_Scale_Max;
         Module1::Walk_Test_Analysis();
-        const QString kind = store::trimBlanks(Label23[5].caption());
+        const QString kind = store::trimBlanks(f.Label23[5].caption());
         if (kind != QStringLiteral("〔 検査前登録 ・ 患者情報 File 〕") &&
             kind != QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕")) {
             shell::skipOnFailure([this] { Break_Data_Get(); });
         }
-        graphClickWalkData(*this);
+        graphClickWalkData(f);
         if (g_Walk_Stop_Mode == 1) {
             Module1::Walk_Stop_Fill_Undo();
             if (g_Walk_Stop_Sample != 0) {
-                Test_Record.Walk_Stop_Text = store::trimBlanks(Label42[1].caption());
-                Test_Record.Walk_Start_Text = store::trimBlanks(Label50[45].caption());
+                Test_Record.Walk_Stop_Text = store::trimBlanks(f.Label42[1].caption());
+                Test_Record.Walk_Start_Text = store::trimBlanks(f.Label50[45].caption());
                 g_Walk_Stop_Time = analysis::walkStopTimeFromCaption(Test_Record.Walk_Stop_Text);
                 g_Walk_Start_Time = analysis::walkStartTimeFromCaption(Test_Record.Walk_Start_Text);
                 Module1::Walk_Window_Make();
@@ -189,26 +190,26 @@ void Form2::MUS_Down_GF_sakusei() {
         Module1::Walk_Test_Analysis();
         Module1::Trend_Marker_Draw();
         Module1::Trend_Graph_Draw();
-        VSDraw1->setAction(platform::Drawing::EndDrawing);
-        VSDraw2->setAction(platform::Drawing::EndDrawing);
-        const QString scale = SSCommand6[0].caption().trimmed();
+        f.VSDraw1->setAction(platform::Drawing::EndDrawing);
+        f.VSDraw2->setAction(platform::Drawing::EndDrawing);
+        const QString scale = f.SSCommand6[0].caption().trimmed();
         if (scale == QStringLiteral("自動 スケール")) {
-            shell::skipOnFailure([this] { SSCommand6_Click(0); });
+            shell::skipOnFailure([this] { f.SSCommand6_Click(0); });
         } else if (scale == QStringLiteral("標準 スケール")) {
-            shell::skipOnFailure([this] { SSCommand6_Click(0); });
-            shell::skipOnFailure([this] { SSCommand6_Click(0); });
+            shell::skipOnFailure([this] { f.SSCommand6_Click(0); });
+            shell::skipOnFailure([this] { f.SSCommand6_Click(0); });
         }
-        SSCommand11->setForeColor(platform::syscolor::kButtonText);
-        setMousePointer(platform::Form::DefaultPointer);
+        f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
 
-    if (SSCommand4->foreColor() == kGraphClickArmed) {
+    if (f.SSCommand4->foreColor() == kGraphClickArmed) {
         const double walkStart = double(g_Pre_Rest_Steps) * 60 / g_Sample_Interval;
         const double walkEnd = walkStart + double(g_Walk_Steps) * 60 / g_Sample_Interval;
         if (p <= walkStart || p >= walkEnd) {
             platform::Beep();
-            setMousePointer(platform::Form::DefaultPointer);
+            f.setMousePointer(platform::Form::DefaultPointer);
             return;
         }
         const auto at = [p](const store::PlotArray<int>& v) {
@@ -216,12 +217,12 @@ void Form2::MUS_Down_GF_sakusei() {
         };
         if (at(g_Plot_Spo2) == analysis::kEmptySample ||
             at(g_Plot_Pulse) == analysis::kEmptySample) {
-            setMousePointer(platform::Form::DefaultPointer);
+            f.setMousePointer(platform::Form::DefaultPointer);
             return;
         }
         g_Marker_Click = 1;
         g_Marker_Click_Pos = p;
         Break_Haba_Set();
     }
-    setMousePointer(platform::Form::DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }

@@ -5,6 +5,7 @@
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/GraphCreateTexts.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/GraphPick.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -89,34 +90,40 @@ void createGraphsBack(Form2& f2, std::uint32_t colour) {
 
 }  // namespace
 
-void Form2::wireGraphCreate() {
-    Option1.connectEach(&platform::OptionButton::Click, [this](int i) { Option1_Click(i); });
-    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
+void graphs::GraphPanel::wireGraphCreate() {
+    f.Option1.connectEach(&platform::OptionButton::Click, [this](int i) { Option1_Click(i); });
+    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
         connect(graph, &platform::VSDraw::MouseDown, this,
                 [this](int, int, double x, double) { Graph_Mouse_Down(x); });
     }
-    connect(List4, &platform::ListBox::DblClick, this, &Form2::List4_DblClick);
+    connect(f.List4, &platform::ListBox::DblClick, this, &graphs::GraphPanel::List4_DblClick);
 }
 
-void Form2::Option1_Click(int Index) {
+void graphs::GraphPanel::Option1_Click(int Index) {
     for (int i : {0, 3, 1}) {
-        Option1[i].setForeColor(platform::colour::kBlack);
+        f.Option1[i].setForeColor(platform::colour::kBlack);
     }
-    Option1[Index].setForeColor(0xC0);
+    f.Option1[Index].setForeColor(0xC0);
     g_Walk_Graph_Source = Index;
     g_RT_Capture_Source = Index == 3 ? 2 : 0;
 }
 
+// The tab switches, the opening and the live and RT-capture steps press the creation button by
+// the window's name.
+void Form2::SSCommand11_Click() {
+    graph().SSCommand11_Click();
+}
+
 // The creation button: its caption carries the state between the handlers that pick the walk
 // start ("開 始" begins a pick, "選 択" cancels it, "作 成" offers to make the graph again).
-void Form2::SSCommand11_Click() {
-    if (!createMinutesAgree(*this)) {
+void graphs::GraphPanel::SSCommand11_Click() {
+    if (!createMinutesAgree(f)) {
         return;
     }
     g_Spo2_Recovery_Index = 0;
     g_Pulse_Recovery_Index = 0;
-    Frame15->setVisible(false);
-    const QString caption = SSCommand11->caption().trimmed();
+    f.Frame15->setVisible(false);
+    const QString caption = f.SSCommand11->caption().trimmed();
     if (caption == QStringLiteral("開 始")) {
         graphCreateBegin();
     } else if (caption == QStringLiteral("選 択")) {
@@ -126,27 +133,27 @@ void Form2::SSCommand11_Click() {
     }
 }
 
-void Form2::graphCreateBegin() {
+void graphs::GraphPanel::graphCreateBegin() {
     const bool rtData = createHasRtData();
     const int source = g_Walk_Graph_Source;
-    if (store::trimBlanks(Label23[5].caption()) ==
+    if (store::trimBlanks(f.Label23[5].caption()) ==
         QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕")) {
         g_Walk_Stop_Sample = 0;
     }
     if (source == 0 || source == 1) {
         Pick_By_Hand = 1;
         for (int i : {source == 0 ? 1 : 0, 2, 3}) {
-            Option1[i].setEnabled(false);
+            f.Option1[i].setEnabled(false);
         }
-        Label46[7].setEnabled(false);
-        Label50[46].setForeColor(platform::colour::kBlack);
-        Label50[46].setCaption(
+        f.Label46[7].setEnabled(false);
+        f.Label50[46].setForeColor(platform::colour::kBlack);
+        f.Label50[46].setCaption(
             source == 0
                 ? QStringLiteral("== グラフ上から 歩行開始時刻 をクリックして選択します ==")
                 : QStringLiteral("== リストから 歩行開始時刻 をＷクリックして選択します =="));
-        Label50[46].setVisible(true);
-        SSPanel13->setVisible(false);
-        SSPanel14->setVisible(false);
+        f.Label50[46].setVisible(true);
+        f.SSPanel13->setVisible(false);
+        f.SSPanel14->setVisible(false);
     } else if (source == 3) {
         Pick_By_Hand = 0;
         if (!rtData) {
@@ -159,9 +166,9 @@ void Form2::graphCreateBegin() {
             return;
         }
         for (int i : {0, 1, 2}) {
-            Option1[i].setEnabled(false);
+            f.Option1[i].setEnabled(false);
         }
-        Label46[7].setEnabled(false);
+        f.Label46[7].setEnabled(false);
     }
     if (rtData && Pick_By_Hand == 1 && Remake_Confirmed == 0) {
         const QString question = graphs::createRtQuestion(
@@ -170,64 +177,64 @@ void Form2::graphCreateBegin() {
         if (platform::MsgBox(question,
                              platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
                              QStringLiteral("歩行テストグラフ作成")) != platform::vbYes) {
-            createSourcesEnabled(*this, true);
+            createSourcesEnabled(f, true);
             return;
         }
     }
-    SSCommand11->setCaption(QStringLiteral("選 択"));
-    SSCommand11->setForeColor(kCreatePickColour);
-    if (!Option1[1].value()) {
-        createGraphsBack(*this, kCreatePickTint);
+    f.SSCommand11->setCaption(QStringLiteral("選 択"));
+    f.SSCommand11->setForeColor(kCreatePickColour);
+    if (!f.Option1[1].value()) {
+        createGraphsBack(f, kCreatePickTint);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{&SSPanel6[3], SSCommand7, SSCommand4,
-                                                      Command6, SSFrame2, SSFrame4}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.SSPanel6[3], f.SSCommand7, f.SSCommand4,
+                                                      f.Command6, f.SSFrame2, f.SSFrame4}) {
         w->setEnabled(false);
     }
     if (source == 1) {
-        Sample_List_Close();
-        List4->setVisible(true);
-        List4->clear();
-        List4->setHeightTwips(int(VSDraw2->heightTwips() * 2.46));
+        f.Sample_List_Close();
+        f.List4->setVisible(true);
+        f.List4->clear();
+        f.List4->setHeightTwips(int(f.VSDraw2->heightTwips() * 2.46));
         for (const QString& row : graphs::walkStartListRows(
                  g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Sample_Time.asVector(),
                  g_Window_First, g_Window_Samples)) {
-            List4->addItem(row);
+            f.List4->addItem(row);
         }
-        setMousePointer(platform::Form::DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
     } else if (source == 3) {
-        createGraphsBack(*this, platform::colour::kWhite);
-        VSDraw1->setEnabled(false);
-        VSDraw2->setEnabled(false);
+        createGraphsBack(f, platform::colour::kWhite);
+        f.VSDraw1->setEnabled(false);
+        f.VSDraw2->setEnabled(false);
         RT_Data_Reset();
-        rtImport().WT_Make_RT_Graph();
-        setMousePointer(platform::Form::DefaultPointer);
+        f.rtImport().WT_Make_RT_Graph();
+        f.setMousePointer(platform::Form::DefaultPointer);
     }
 }
 
-void Form2::graphCreateCancel() {
-    if (SSCommand6[4].enabled()) {
-        SSCommand4->setEnabled(true);
-        SSCommand7->setEnabled(true);
+void graphs::GraphPanel::graphCreateCancel() {
+    if (f.SSCommand6[4].enabled()) {
+        f.SSCommand4->setEnabled(true);
+        f.SSCommand7->setEnabled(true);
     }
-    SSPanel6[3].setEnabled(true);
-    Command6->setEnabled(true);
-    createSourcesEnabled(*this, true);
-    List4->setVisible(false);
-    List4->setHeightTwips(kCreateListHeightTwips);
-    VSDraw1->setEnabled(true);
-    VSDraw2->setEnabled(true);
-    Label50[46].setVisible(false);
-    Label19[1].setVisible(false);
-    SSCommand11->setCaption(QStringLiteral("開 始"));
-    SSCommand11->setForeColor(platform::syscolor::kButtonText);
-    createGraphsBack(*this, platform::colour::kWhite);
+    f.SSPanel6[3].setEnabled(true);
+    f.Command6->setEnabled(true);
+    createSourcesEnabled(f, true);
+    f.List4->setVisible(false);
+    f.List4->setHeightTwips(kCreateListHeightTwips);
+    f.VSDraw1->setEnabled(true);
+    f.VSDraw2->setEnabled(true);
+    f.Label50[46].setVisible(false);
+    f.Label19[1].setVisible(false);
+    f.SSCommand11->setCaption(QStringLiteral("開 始"));
+    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    createGraphsBack(f, platform::colour::kWhite);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{SSCommand11, &SSPanel6[3], SSFrame2, SSFrame4}) {
+         std::initializer_list<QWidget*>{f.SSCommand11, &f.SSPanel6[3], f.SSFrame2, f.SSFrame4}) {
         w->setEnabled(true);
     }
 }
 
-void Form2::graphCreateRemake() {
+void graphs::GraphPanel::graphCreateRemake() {
     const int source = g_Walk_Graph_Source;
     if (source == 0 || source == 1) {
         Pick_By_Hand = 1;
@@ -242,8 +249,8 @@ void Form2::graphCreateRemake() {
             return;
         }
     }
-    createSourcesEnabled(*this, true);
-    createGraphsBack(*this, platform::colour::kWhite);
+    createSourcesEnabled(f, true);
+    createGraphsBack(f, platform::colour::kWhite);
     const bool rtData = createHasRtData();
     bool again = false;
     if (rtData && Pick_By_Hand == 1) {
@@ -258,37 +265,37 @@ void Form2::graphCreateRemake() {
                                    graphs::createRemakeQuestion(createPhases()), QString()) == 1;
     }
     if (!again) {
-        VSDraw1->setEnabled(true);
-        VSDraw2->setEnabled(true);
+        f.VSDraw1->setEnabled(true);
+        f.VSDraw2->setEnabled(true);
         Remake_Confirmed = 0;
         return;
     }
 
-    SSPanel13->setVisible(false);
-    SSPanel14->setVisible(false);
+    f.SSPanel13->setVisible(false);
+    f.SSPanel14->setVisible(false);
     Remake_Confirmed = 1;
     Module1::Walk_Stop_Fill_Undo();
     for (int i : {0, 1}) {
-        shell::skipOnFailure([&] { Label35[i].setVisible(false); });
-        shell::skipOnFailure([&] { Label42[i].setVisible(false); });
+        shell::skipOnFailure([&] { f.Label35[i].setVisible(false); });
+        shell::skipOnFailure([&] { f.Label42[i].setVisible(false); });
     }
     for (int i : {3, 4}) {
-        shell::skipOnFailure([&] { VSDraw7[i].setVisible(false); });
+        shell::skipOnFailure([&] { f.VSDraw7[i].setVisible(false); });
     }
-    Label50[45].setVisible(false);
+    f.Label50[45].setVisible(false);
     g_Walk_Graph_Made = 0;
-    SSCommand4->setEnabled(false);
-    SSCommand7->setEnabled(false);
-    SSCommand6[4].setEnabled(false);
-    shell::skipOnFailure([this] { Label65[0].setEnabled(false); });
+    f.SSCommand4->setEnabled(false);
+    f.SSCommand7->setEnabled(false);
+    f.SSCommand6[4].setEnabled(false);
+    shell::skipOnFailure([this] { f.Label65[0].setEnabled(false); });
     g_Pre_Rest_Samples = 0;
     g_Post_Rest_Samples = 0;
     g_Pre_Rest_Shortfall = 0;
     g_Tail_Shortfall = 0;
     g_Pre_Rest_Shortfall_Keep = 0;
     g_Past_Test_State = 0;
-    Tab_Item_Code = QStringLiteral("1011");
-    shell::skipOnFailure([this] { Tab_Koumoku_On_Off(); });
+    f.Tab_Item_Code = QStringLiteral("1011");
+    shell::skipOnFailure([this] { f.Tab_Koumoku_On_Off(); });
 
     // The rest ranges of the old graph go with it; a marked sample gets its SpO2 back.
     g_Rest_Marker_Count = 0;
@@ -299,26 +306,26 @@ void Form2::graphCreateRemake() {
         }
     }
     shell::skipOnFailure(Module1::Result_Labels_Clear);
-    SSCommand11->setCaption(QStringLiteral("開 始"));
-    createGraphsBack(*this, platform::colour::kWhite);
-    SSPanel6[3].setEnabled(true);
-    SSFrame2->setEnabled(true);
-    SSFrame4->setEnabled(true);
+    f.SSCommand11->setCaption(QStringLiteral("開 始"));
+    createGraphsBack(f, platform::colour::kWhite);
+    f.SSPanel6[3].setEnabled(true);
+    f.SSFrame2->setEnabled(true);
+    f.SSFrame4->setEnabled(true);
     platform::DoEvents();
-    Label2->setCaption(QString::number(g_Scale_Spo2_Top));
-    Label9->setCaption(QString::number(g_Scale_Pulse_Top));
-    Label1->setCaption(QString::number(g_Scale_Spo2_Bottom));
-    Label10->setCaption(QString::number(g_Scale_Pulse_Bottom));
+    f.Label2->setCaption(QString::number(g_Scale_Spo2_Top));
+    f.Label9->setCaption(QString::number(g_Scale_Pulse_Top));
+    f.Label1->setCaption(QString::number(g_Scale_Spo2_Bottom));
+    f.Label10->setCaption(QString::number(g_Scale_Pulse_Bottom));
     g_Range_End_Sample = 0;
     g_Window_First = 0;
     g_Window_Samples = std::min(g_Sample_Count, kCreateMaxWindow);
     shell::skipOnFailure(Module1::MinMax_Header_Show);
     shell::skipOnFailure(Module1::Time_Axis_Labels);
-    if (SSCommand6[0].caption().trimmed() == QStringLiteral("自動 スケール")) {
-        Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
-        Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
-        Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
-        Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
+    if (f.SSCommand6[0].caption().trimmed() == QStringLiteral("自動 スケール")) {
+        f.Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
+        f.Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
+        f.Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
+        f.Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
         shell::skipOnFailure([this] { Auto_Seigen(); });
     }
     g_No_Break_Draw = 1;

@@ -1,3 +1,4 @@
+#include "graphs/GraphPanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
@@ -12,17 +13,17 @@ constexpr std::uint32_t kGraphKindHover = 0xE0E0E0;
 
 // The two graph buttons show a grey face while the pointer is over them; a click on either
 // "Borg値" caption gives the scale button back after a rest marker took it away.
-void Form2::wireGraphKind() {
+void graphs::GraphPanel::wireGraphKind() {
     for (const int i : {0, 4}) {
-        platform::SSCommand& button = SSCommand6[i];
+        platform::SSCommand& button = f.SSCommand6[i];
         connect(&button, &platform::SSCommand::MouseEnter, this,
                 [&button] { button.setBackColor(kGraphKindHover); });
         connect(&button, &platform::SSCommand::MouseLeave, this,
                 [&button] { button.setBackColor(platform::syscolor::kButtonFace); });
     }
     for (const int i : {0, 1}) {
-        connect(&Label35[i], &platform::Label::Click, this,
-                [this] { SSCommand6[0].setEnabled(true); });
+        connect(&f.Label35[i], &platform::Label::Click, this,
+                [this] { f.SSCommand6[0].setEnabled(true); });
     }
 }
 
@@ -41,12 +42,12 @@ void Form2::SSCommand6_Click(int Index) {
         return;
     }
     if (Index == 0) {
-        Scale_Toggle();
+        graph().Scale_Toggle();
         // The compared tests are drawn again on the new scale.
         if (g_Cmp_Count != 0) {
             compare().vsFlexGrid1_Row_Open();
         }
     } else if (Index == 4) {
-        Span_Switch();
+        graph().Span_Switch();
     }
 }

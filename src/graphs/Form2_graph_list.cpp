@@ -2,6 +2,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/ListPick.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -25,14 +26,14 @@ QString listPickSelected(const platform::ListBox& list) {
 
 // The walk start taken from a row of the walk-start list: the first plotted point at or after
 // the row's time.
-void Form2::List4_DblClick() {
-    Label50[46].setVisible(false);
-    const int row = List4->listIndex();
+void graphs::GraphPanel::List4_DblClick() {
+    f.Label50[46].setVisible(false);
+    const int row = f.List4->listIndex();
     if (row < 0) {
         return;
     }
     // Midnight is a time of the list like any other.
-    const std::optional<int> t = graphs::walkStartRowSeconds(List4->list(row));
+    const std::optional<int> t = graphs::walkStartRowSeconds(f.List4->list(row));
     if (!t) {
         return;
     }
@@ -54,30 +55,30 @@ void Form2::List4_DblClick() {
         Module1::Walk_Test_Analysis();
         shell::skipOnFailure([this] { Break_Data_Get(); });
     }
-    SSCommand11->setForeColor(platform::syscolor::kButtonText);
-    List4->setVisible(false);
-    List4->setHeightTwips(kListPickHeightTwips);
+    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    f.List4->setVisible(false);
+    f.List4->setHeightTwips(kListPickHeightTwips);
 }
 
-void Form2::List2_Click() {
-    listRowToCursor(listPickSelected(*List2), g_Pre_Rest_Shortfall_Keep);
+void graphs::GraphPanel::List2_Click() {
+    listRowToCursor(listPickSelected(*f.List2), g_Pre_Rest_Shortfall_Keep);
 }
 
-void Form2::List4_Click() {
-    listRowToCursor(listPickSelected(*List4), 0);
+void graphs::GraphPanel::List4_Click() {
+    listRowToCursor(listPickSelected(*f.List4), 0);
 }
 
-void Form2::List2_KeyDown(int KeyCode) {
-    listRowKey(listPickSelected(*List2), g_Pre_Rest_Shortfall_Keep, KeyCode);
+void graphs::GraphPanel::List2_KeyDown(int KeyCode) {
+    listRowKey(listPickSelected(*f.List2), g_Pre_Rest_Shortfall_Keep, KeyCode);
 }
 
-void Form2::List4_KeyDown(int KeyCode) {
-    listRowKey(listPickSelected(*List4), 0, KeyCode);
+void graphs::GraphPanel::List4_KeyDown(int KeyCode) {
+    listRowKey(listPickSelected(*f.List4), 0, KeyCode);
 }
 
 // The cursor is set one position before the row's sample and stepped onto it; the first two rows
 // have no position before them to step from, so their sample is taken at once.
-void Form2::listRowToCursor(const QString& row, int shortfall) {
+void graphs::GraphPanel::listRowToCursor(const QString& row, int shortfall) {
     const std::optional<int> number = graphs::listRowNumber(row);
     if (!number) {
         return;
@@ -91,7 +92,7 @@ void Form2::listRowToCursor(const QString& row, int shortfall) {
     }
 }
 
-void Form2::listRowKey(const QString& row, int shortfall, int KeyCode) {
+void graphs::GraphPanel::listRowKey(const QString& row, int shortfall, int KeyCode) {
     const std::optional<int> number = graphs::listRowNumber(row);
     if (!number) {
         return;

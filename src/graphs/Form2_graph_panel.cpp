@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
@@ -101,51 +102,53 @@ private:
 
 }  // namespace
 
-void Form2::wireGraphPanel() {
-    std::vector<QWidget*> inFront = {SSPanel13, SSPanel14, &SSCommand6[0], &SSCommand6[4]};
+void graphs::GraphPanel::wireGraphPanel() {
+    std::vector<QWidget*> inFront = {f.SSPanel13, f.SSPanel14, &f.SSCommand6[0], &f.SSCommand6[4]};
     // The live status line and the lap-mat indicator stand over the graphs, not in the column.
-    for (const auto& [index, label] : Label19) {
-        if (label->parentWidget() == SSTab1->page(1) && index != 12 && index != 15) {
+    for (const auto& [index, label] : f.Label19) {
+        if (label->parentWidget() == f.SSTab1->page(1) && index != 12 && index != 15) {
             inFront.push_back(label);
         }
     }
     for (const auto& [index, button] : Command12) {
         inFront.push_back(button);
     }
-    for (const auto& [index, panel] : SSPanel9) {
+    for (const auto& [index, panel] : f.SSPanel9) {
         inFront.push_back(panel);
     }
-    new MonitorColumnAside(Frame15, std::move(inFront));
+    new MonitorColumnAside(f.Frame15, std::move(inFront));
     SSPanel1->setBevelOuter(platform::SSPanel::BevelNone);
     SSPanel1->setBackStyle(platform::SSPanel::Transparent);
-    for (QWidget* graph : std::initializer_list<QWidget*>{VSDraw1, VSDraw2, VSDraw3}) {
+    for (QWidget* graph : std::initializer_list<QWidget*>{f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
         graph->setParent(SSPanel1);
     }
-    new GraphPanelFit(SSPanel1, {VSDraw1, VSDraw2, VSDraw3});
+    new GraphPanelFit(SSPanel1, {f.VSDraw1, f.VSDraw2, f.VSDraw3});
     // Under every other control of the page, as the graphs were.
     SSPanel1->lower();
-    connect(SSPanel1, &platform::SSPanel::MouseMove, this, &Form2::SSPanel1_MouseMove);
-    SSPanel6.connectEach(&platform::SSPanel::MouseEnter, [this](int i) { SSPanel6_MouseOver(i); });
-    SSPanel6.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel6_MouseLeave(i); });
+    connect(SSPanel1, &platform::SSPanel::MouseMove, this, &graphs::GraphPanel::SSPanel1_MouseMove);
+    f.SSPanel6.connectEach(&platform::SSPanel::MouseEnter,
+                           [this](int i) { SSPanel6_MouseOver(i); });
+    f.SSPanel6.connectEach(&platform::SSPanel::MouseLeave,
+                           [this](int i) { SSPanel6_MouseLeave(i); });
 }
 
-void Form2::SSPanel1_MouseMove() {
+void graphs::GraphPanel::SSPanel1_MouseMove() {
     Label8->setVisible(false);
     Step_Buttons_Rest();
 }
 
 // The neighbouring buttons may still show a hover face the pointer left them with.
-void Form2::SSPanel6_MouseOver(int Index) {
-    for (platform::SSCommand* button : {&SSCommand6[4], &SSCommand6[0], SSCommand2}) {
+void graphs::GraphPanel::SSPanel6_MouseOver(int Index) {
+    for (platform::SSCommand* button : {&f.SSCommand6[4], &f.SSCommand6[0], f.SSCommand2}) {
         button->setBackColor(platform::syscolor::kButtonFace);
     }
-    if (!List2->visible() && Index == 3) {
-        SSPanel6[3].setForeColor(kGraphPanelListText);
+    if (!f.List2->visible() && Index == 3) {
+        f.SSPanel6[3].setForeColor(kGraphPanelListText);
     }
 }
 
-void Form2::SSPanel6_MouseLeave(int) {
-    if (!List2->visible()) {
-        SSPanel6[3].setForeColor(kGraphPanelListRest);
+void graphs::GraphPanel::SSPanel6_MouseLeave(int) {
+    if (!f.List2->visible()) {
+        f.SSPanel6[3].setForeColor(kGraphPanelListRest);
     }
 }

@@ -1,4 +1,5 @@
 #include "analysis/Module1_Analysis.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
@@ -9,8 +10,8 @@
 // Takes the saved parameters over. Reloading the pick lists clears the four pick fields, so what
 // the operator chose there is put back; a walk-test graph on screen is analysed again under the
 // new parameters. A failing step ends the reload and reaches the caller.
-void Form2::Para_Reset() {
-    platform::ComboBox* const pickFields[] = {Combo1, Combo4, Combo10, Combo15};
+void graphs::GraphPanel::Para_Reset() {
+    platform::ComboBox* const pickFields[] = {f.Combo1, f.Combo4, f.Combo10, f.Combo15};
     QString chosen[4];
     for (int i = 0; i < 4; ++i) {
         chosen[i] = pickFields[i]->text();
@@ -20,7 +21,7 @@ void Form2::Para_Reset() {
     for (int i = 0; i < 4; ++i) {
         pickFields[i]->setText(chosen[i]);
     }
-    if (store::trimBlanks(Label11[1].caption()) != QStringLiteral("名前 ：") &&
+    if (store::trimBlanks(f.Label11[1].caption()) != QStringLiteral("名前 ：") &&
         g_Walk_Graph_Made == 1) {
         Module1::Test_File_Load();
         Module1::Borg_Graph_Draw();

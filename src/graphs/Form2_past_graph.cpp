@@ -3,6 +3,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/PastMarkerPass.h"
 #include "graphs/PastPlot.h"
@@ -84,7 +85,7 @@ void pastReplay(Form2& f, const std::vector<graphs::TrendPlotStep>& steps) {
 }  // namespace
 
 // The past test's whole recording in samples of the shown recording's interval.
-void Form2::Compare_Auto_GF2() {
+void graphs::GraphPanel::Compare_Auto_GF2() {
     g_Cmp_Sample_Count =
         graphs::pastRecordingSamples(g_Cmp_Start_Date, g_Cmp_End_Date, g_Cmp_Start_Time,
                                      g_Cmp_End_Time, g_Sample_Interval, g_Cmp_Sample_Count);
@@ -92,7 +93,7 @@ void Form2::Compare_Auto_GF2() {
 
 // The past test's traces over the shown test's graphs, in the same user coordinates, and its
 // plot tables.
-void Form2::WT_Make_Graph2() {
+void graphs::GraphPanel::WT_Make_Graph2() {
     const auto bound = static_cast<std::size_t>(
         std::nearbyint(3.5 * std::max(g_Sample_Count, g_Cmp_Sample_Count)));
     g_Cmp_Plot_Time.assign(bound + 1, QString());
@@ -100,22 +101,22 @@ void Form2::WT_Make_Graph2() {
     g_Cmp_Plot_Pulse.assign(bound + 1, 0);
     pastTraceColours();
 
-    const int spo2Top = pastCaption16(*Label2);
-    const int spo2Bottom = pastCaption16(*Label1);
-    const int pulseTop = pastCaption16(*Label9);
-    const int pulseBottom = pastCaption16(*Label10);
+    const int spo2Top = pastCaption16(*f.Label2);
+    const int spo2Bottom = pastCaption16(*f.Label1);
+    const int pulseTop = pastCaption16(*f.Label9);
+    const int pulseBottom = pastCaption16(*f.Label10);
     skipOnFailure([&] {
-        VSDraw1->setDrawMode(1);
-        VSDraw1->setScaleHeight(spo2Top * 10 - spo2Bottom * 10);
-        VSDraw2->setDrawMode(1);
-        VSDraw2->setScaleHeight(pulseTop - pulseBottom);
+        f.VSDraw1->setDrawMode(1);
+        f.VSDraw1->setScaleHeight(spo2Top * 10 - spo2Bottom * 10);
+        f.VSDraw2->setDrawMode(1);
+        f.VSDraw2->setScaleHeight(pulseTop - pulseBottom);
         const double width =
             g_Print_Drawing == 1 && g_Print_Line_Width != 0 ? g_Print_Line_Width - 1 : 0;
-        for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
+        for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
             g->setPenWidth(width);
             g->setPenStyle(platform::Drawing::Solid);
         }
-        pastPens(*this);
+        pastPens(f);
     });
 
     const int protocol = graphs::protocolSamples(g_Pre_Rest_Minutes, g_Walk_Minutes,
@@ -151,34 +152,34 @@ void Form2::WT_Make_Graph2() {
                 .noValidData = g_Data_File_Invalid == 1,
                 .rangeComplete = g_Range_State == 2,
                 .rangeEndSample = g_Range_End_Sample,
-                .spo2Height = static_cast<int>(std::nearbyint(VSDraw1->scaleHeight())),
+                .spo2Height = static_cast<int>(std::nearbyint(f.VSDraw1->scaleHeight())),
                 .spo2Bottom10 = spo2Bottom * 10,
-                .pulseHeight = static_cast<int>(std::nearbyint(VSDraw2->scaleHeight())),
+                .pulseHeight = static_cast<int>(std::nearbyint(f.VSDraw2->scaleHeight())),
                 .pulseBottom = pulseBottom,
             },
             tables);
-        VSDraw1->reserveShapes(steps.size());
-        VSDraw2->reserveShapes(steps.size());
-        pastReplay(*this, steps);
+        f.VSDraw1->reserveShapes(steps.size());
+        f.VSDraw2->reserveShapes(steps.size());
+        pastReplay(f, steps);
     });
 
-    for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
+    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
         g->setAction(platform::Drawing::EndDrawing);
     }
-    for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
+    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
         g->drawLine(0, 0, 0, 0);
     }
     if (g_Plot_X_Built == 0) {
-        VSDraw1->setEnabled(true);
-        VSDraw2->setEnabled(true);
-        Label20->setCaption(QString::number(VSDraw1->scaleWidth()));
+        f.VSDraw1->setEnabled(true);
+        f.VSDraw2->setEnabled(true);
+        f.Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
     }
     g_Plot_X_Built = 1;
 }
 
 // The past test's walk stop, recovery points and rest-break hatching, in one grey over both
 // graphs.
-void Form2::Compare_Break_Show() {
+void graphs::GraphPanel::Compare_Break_Show() {
     skipOnFailure(Module1::Graph_Colour_Set);
     g_Break_Start_Pos.fill(0);
     g_Break_End_Pos.fill(0);
@@ -207,8 +208,8 @@ void Form2::Compare_Break_Show() {
                 const bool hatch = marker.kind == graphs::PastMarkerKind::Hatch;
                 const bool onSpo2 = marker.kind != graphs::PastMarkerKind::PulseRecovery;
                 const bool onPulse = marker.kind != graphs::PastMarkerKind::Spo2Recovery;
-                for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
-                    if ((g == VSDraw1 && !onSpo2) || (g == VSDraw2 && !onPulse)) {
+                for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+                    if ((g == f.VSDraw1 && !onSpo2) || (g == f.VSDraw2 && !onPulse)) {
                         continue;
                     }
                     g->setPenWidth(hatch ? 0 : width);
@@ -216,8 +217,8 @@ void Form2::Compare_Break_Show() {
                     g->drawLine(marker.x, g->scaleHeight(), marker.x, 0);
                 }
             }
-            VSDraw1->setPenWidth(0);
-            VSDraw2->setPenWidth(0);
+            f.VSDraw1->setPenWidth(0);
+            f.VSDraw2->setPenWidth(0);
         });
     }
     platform::DoEvents();

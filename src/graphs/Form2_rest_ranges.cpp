@@ -2,6 +2,7 @@
 #include "analysis/BorgPhases.h"
 #include "common/Module1_Palette.h"
 #include "common/ProgramFolders.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
 #include "graphs/RestRanges.h"
@@ -52,9 +53,9 @@ void restHighlight(platform::VSDraw* graph, int from, int to) {
 
 // A point of the rest-range editor at g_Marker_Click_Pos: the first point starts a range, the
 // second ends it.
-void Form2::Break_Haba_Set() {
+void graphs::GraphPanel::Break_Haba_Set() {
     if (g_Rest_Marker_Count >= graphs::rest::kMaxRanges) {
-        SSCommand9->setEnabled(true);
+        f.SSCommand9->setEnabled(true);
         platform::Beep();
         return;
     }
@@ -71,56 +72,56 @@ void Form2::Break_Haba_Set() {
     }
     g_Range_Start_Sample = restPlotSample(g_Range_Start_Index);
     g_Range_End_Sample = restPlotSample(g_Range_End_Index);
-    VSDraw1->setAction(platform::Drawing::EndDrawing);
-    VSDraw2->setAction(platform::Drawing::EndDrawing);
-    setMousePointer(DefaultPointer);
+    f.VSDraw1->setAction(platform::Drawing::EndDrawing);
+    f.VSDraw2->setAction(platform::Drawing::EndDrawing);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
-bool Form2::Rest_Point_First(int pos) {
+bool graphs::GraphPanel::Rest_Point_First(int pos) {
     if (restPlotTime(pos).isEmpty()) {
         platform::Beep();
         return false;
     }
     const int count = g_Rest_Marker_Count;
     if (count < graphs::rest::kTableRows) {
-        Label38[2 * count].setCaption(graphs::rest::startText(Label19[1].caption()));
+        f.Label38[2 * count].setCaption(graphs::rest::startText(f.Label19[1].caption()));
     }
-    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
+    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
         graph->setPenWidth(1);
         restEdgeLine(graph, pos);
     }
     g_Range_State = 1;
     g_Range_Start_Index = pos;
     g_Range_Start = pos;
-    Label19[1].setCaption(QStringLiteral("休憩範囲 _ 00：00"));
-    SSCommand9->setEnabled(false);
-    SSCommand4->setCaption(QStringLiteral("中 止"));
+    f.Label19[1].setCaption(QStringLiteral("休憩範囲 _ 00：00"));
+    f.SSCommand9->setEnabled(false);
+    f.SSCommand4->setCaption(QStringLiteral("中 止"));
     return true;
 }
 
 // A second point where no sample is plotted leaves the first one pending; one giving no length
 // adds nothing and waits for "中 止".
-bool Form2::Rest_Point_Second(int pos) {
+bool graphs::GraphPanel::Rest_Point_Second(int pos) {
     if (restPlotTime(pos).isEmpty()) {
         platform::Beep();
         return false;
     }
     g_Range_State = 2;
-    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
+    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
         restEdgeLine(graph, pos);
     }
     g_Range_End_Index = pos;
-    VSDraw1->setPenWidth(0);
-    VSDraw2->setPenWidth(0);
+    f.VSDraw1->setPenWidth(0);
+    f.VSDraw2->setPenWidth(0);
     if (g_Marker_Click == 1 || g_Marker_Click == 2) {
-        restHighlight(g_Marker_Click == 1 ? VSDraw1 : VSDraw2, g_Range_Start_Index,
+        restHighlight(g_Marker_Click == 1 ? f.VSDraw1 : f.VSDraw2, g_Range_Start_Index,
                       g_Range_End_Index);
     }
-    SSCommand9->setEnabled(false);
-    SSCommand5[0].setEnabled(false);
-    SSCommand5[1].setEnabled(false);
-    SSCommand4->setCaption(QStringLiteral("中 止"));
-    setMousePointer(Hourglass);
+    f.SSCommand9->setEnabled(false);
+    f.SSCommand5[0].setEnabled(false);
+    f.SSCommand5[1].setEnabled(false);
+    f.SSCommand4->setCaption(QStringLiteral("中 止"));
+    f.setMousePointer(platform::Form::Hourglass);
     if (g_Range_End_Index < g_Range_Start_Index) {
         std::swap(g_Range_Start_Index, g_Range_End_Index);
         g_Range_Start = g_Range_Start_Index;
@@ -128,7 +129,7 @@ bool Form2::Rest_Point_Second(int pos) {
     const QString first = restPlotTime(g_Range_Start_Index);
     const int count = g_Rest_Marker_Count;
     if (count < graphs::rest::kTableRows) {
-        Label38[2 * count + 1].setCaption(graphs::rest::lengthText(Label19[1].caption()));
+        f.Label38[2 * count + 1].setCaption(graphs::rest::lengthText(f.Label19[1].caption()));
     }
     g_Rest_Draw_Count = count + 1;
     const int length =
@@ -144,30 +145,30 @@ bool Form2::Rest_Point_Second(int pos) {
     g_Rest_Marker_Start[std::size_t(made)] = start;
     g_Rest_Marker_End[std::size_t(made)] = start + length;
     const graphs::rest::StepButtons steps = graphs::rest::stepButtonsFor(made);
-    Rest_Step_Buttons(steps.back, steps.forward);
+    f.Rest_Step_Buttons(steps.back, steps.forward);
     if (start == 0) {
-        SSCommand5[1].setEnabled(false);
+        f.SSCommand5[1].setEnabled(false);
     }
     graphs::rest::markRange(g_Sample_Spo2_Marked.asWritableVector(), start, start + length,
                             g_Sample_Count);
     g_Range_State = 0;
     Module1::Trend_Graph_Draw();
     Module1::Trend_Marker_Draw();
-    if (store::trimBlanks(SSCommand11->caption()) == QStringLiteral("作 成")) {
-        Marker_Graphs_Tint(platform::colour::kWhite);
+    if (store::trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成")) {
+        f.Marker_Graphs_Tint(platform::colour::kWhite);
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();
     }
-    SSCommand9->setEnabled(true);
-    SSCommand4->setCaption(QStringLiteral("設 定"));
-    Marker_Graphs_Tint(kRestTint);
+    f.SSCommand9->setEnabled(true);
+    f.SSCommand4->setCaption(QStringLiteral("設 定"));
+    f.Marker_Graphs_Tint(kRestTint);
     return true;
 }
 
 // The ranges, walk stop, rest texts and Borg values of the shown test from its record file, and
 // their marks on the rebuilt window. A recording straight from the download has no file yet.
-void Form2::Break_Data_Get() {
-    if (store::trimBlanks(Label23[5].caption()) ==
+void graphs::GraphPanel::Break_Data_Get() {
+    if (store::trimBlanks(f.Label23[5].caption()) ==
         QStringLiteral("〔 ダウンロード ・ データ File 〕")) {
         return;
     }
@@ -184,11 +185,11 @@ void Form2::Break_Data_Get() {
     g_Live_Start_Flag = Test_Record.Live_Start_Flag;
     const std::array<QString*, 10> texts = store::breakTexts(Test_Record);
     for (int i = 0; i <= 9; ++i) {
-        Label38[i].setCaption(*texts[std::size_t(i)]);
+        f.Label38[i].setCaption(*texts[std::size_t(i)]);
     }
     for (int i = 0; i <= 74; ++i) {
-        Text10[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
-        Text14[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
+        f.Text10[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
+        f.Text14[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
     }
     graphs::rest::Ranges ranges;
     ranges.count = g_Rest_Marker_Count;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/ComparePanel.h"
@@ -30,38 +31,38 @@ void buttonsKeepLimit(const platform::Label& caption, int& axisCopy, int& scaleC
 
 }  // namespace
 
-void Form2::connectScaleButtons() {
-    SSCommand6[0].setGeometryTwips(11100, 6270, 1900, 420);
-    SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+void graphs::GraphPanel::connectScaleButtons() {
+    f.SSCommand6[0].setGeometryTwips(11100, 6270, 1900, 420);
+    f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
     // The walk-test graph's save stands at the foot of the graph column, clear of the captions
     // and the lists that open above it.
-    Command6->setGeometryTwips(11100, 8910, 3880, 420);
-    Command6->setCaption(QStringLiteral("保 存"));
+    f.Command6->setGeometryTwips(11100, 8910, 3880, 420);
+    f.Command6->setCaption(QStringLiteral("保 存"));
     // The sample rows line up in columns only in a font of one width.
-    List2->setFontAll(QStringLiteral("ＭＳ ゴシック"), 10);
-    connect(&SSCommand6[0], &platform::SSCommand::Click, this, [this] { SSCommand6_Click(0); });
-    connect(&SSPanel6[3], &platform::SSPanel::Click, this, [this] { SSPanel6_Click(3); });
+    f.List2->setFontAll(QStringLiteral("ＭＳ ゴシック"), 10);
+    connect(&f.SSCommand6[0], &platform::SSCommand::Click, this, [this] { f.SSCommand6_Click(0); });
+    connect(&f.SSPanel6[3], &platform::SSPanel::Click, this, [this] { SSPanel6_Click(3); });
 }
 
 // The scale button's press once a window is shown: the other scale, its limits kept in both
 // copies of the scale, and the whole span or a made walk-test graph with its Borg marks and
 // markers drawn again.
-void Form2::Scale_Toggle() {
+void graphs::GraphPanel::Scale_Toggle() {
     const int shownSamples = g_Window_Samples;
     Auto_Graph();
-    buttonsKeepLimit(*Label2, g_Axis_Spo2_Top, g_Scale_Spo2_Top);
-    buttonsKeepLimit(*Label1, g_Axis_Spo2_Bottom, g_Scale_Spo2_Bottom);
-    buttonsKeepLimit(*Label9, g_Axis_Pulse_Top, g_Scale_Pulse_Top);
-    buttonsKeepLimit(*Label10, g_Axis_Pulse_Bottom, g_Scale_Pulse_Bottom);
+    buttonsKeepLimit(*f.Label2, g_Axis_Spo2_Top, g_Scale_Spo2_Top);
+    buttonsKeepLimit(*f.Label1, g_Axis_Spo2_Bottom, g_Scale_Spo2_Bottom);
+    buttonsKeepLimit(*f.Label9, g_Axis_Pulse_Top, g_Scale_Pulse_Top);
+    buttonsKeepLimit(*f.Label10, g_Axis_Pulse_Bottom, g_Scale_Pulse_Bottom);
     if (g_Full_Span_View == 1) {
         All_Spn_6mw_Show();
         return;
     }
-    if (store::trimBlanks(SSCommand11->caption()) != QStringLiteral("作 成")) {
+    if (store::trimBlanks(f.SSCommand11->caption()) != QStringLiteral("作 成")) {
         return;
     }
-    VSDraw1->setBackColor(platform::colour::kWhite);
-    VSDraw2->setBackColor(platform::colour::kWhite);
+    f.VSDraw1->setBackColor(platform::colour::kWhite);
+    f.VSDraw2->setBackColor(platform::colour::kWhite);
     // The redraw may have set the window's length from another test's protocol; the overlays
     // belong to the window on show.
     g_Window_Samples = shownSamples;
@@ -69,50 +70,50 @@ void Form2::Scale_Toggle() {
     Module1::Trend_Marker_Draw();
     Module1::Borg_Graph_Draw();
     if (g_Past_Test_State == 1) {
-        compare().Compare_6mw_GF2();
+        f.compare().Compare_6mw_GF2();
         Compare_Break_Show();
         WT_Make_Graph2();
     }
 }
 
 // The sample list over the graphs: shown and filled when hidden, hidden when shown.
-void Form2::SSPanel6_Click(int Index) {
+void graphs::GraphPanel::SSPanel6_Click(int Index) {
     if (Index != 3 || g_Window_Samples == 0 || g_Window_Samples == 1) {
         return;
     }
-    setMousePointer(Hourglass);
-    const bool borgStrips = Label35[0].visible();
-    if (!List2->visible()) {
+    f.setMousePointer(platform::Form::Hourglass);
+    const bool borgStrips = f.Label35[0].visible();
+    if (!f.List2->visible()) {
         if (borgStrips) {
-            VSDraw7[3].setVisible(false);
-            VSDraw7[4].setVisible(false);
+            f.VSDraw7[3].setVisible(false);
+            f.VSDraw7[4].setVisible(false);
         }
-        const int right = VSDraw1->leftTwips() + VSDraw1->widthTwips();
-        const int top = VSDraw1->topTwips();
+        const int right = f.VSDraw1->leftTwips() + f.VSDraw1->widthTwips();
+        const int top = f.VSDraw1->topTwips();
         // The time axis and the result pages' tabs under the strip stay in sight.
-        const int bottom = VSDraw3->topTwips() + VSDraw3->heightTwips();
-        List2->setGeometryTwips(
+        const int bottom = f.VSDraw3->topTwips() + f.VSDraw3->heightTwips();
+        f.List2->setGeometryTwips(
             right - kSampleListWidth, top, kSampleListWidth,
-            std::min(qRound(VSDraw2->heightTwips() * kSampleListHeightOfGraph), bottom - top));
-        List2->setVisible(true);
-        List2->raise();
-        List2->clear();
-        Frame27->setEnabled(false);
-        SSCommand2->setEnabled(false);
+            std::min(qRound(f.VSDraw2->heightTwips() * kSampleListHeightOfGraph), bottom - top));
+        f.List2->setVisible(true);
+        f.List2->raise();
+        f.List2->clear();
+        f.Frame27->setEnabled(false);
+        f.SSCommand2->setEnabled(false);
         Module1::Sample_List_Show();
     } else {
         if (borgStrips) {
-            VSDraw7[3].setVisible(true);
-            VSDraw7[4].setVisible(true);
+            f.VSDraw7[3].setVisible(true);
+            f.VSDraw7[4].setVisible(true);
         }
-        List2->setHeightTwips(0);
-        List2->setVisible(false);
-        if (Frame4->visible()) {
-            SSFrame2->setEnabled(true);
-            SSFrame4->setEnabled(true);
-            Frame27->setEnabled(true);
-            SSCommand2->setEnabled(true);
+        f.List2->setHeightTwips(0);
+        f.List2->setVisible(false);
+        if (f.Frame4->visible()) {
+            f.SSFrame2->setEnabled(true);
+            f.SSFrame4->setEnabled(true);
+            f.Frame27->setEnabled(true);
+            f.SSCommand2->setEnabled(true);
         }
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }

@@ -1,5 +1,6 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScaleLimits.h"
 #include "graphs/StandardLines.h"
@@ -84,71 +85,72 @@ graphs::AxisLimits scaleStandardLimits() {
 
 }  // namespace
 
-void Form2::Standard_Line() {
+void graphs::GraphPanel::Standard_Line() {
     Module1::Graph_Colour_Set();
     const std::uint32_t levelColour = live::paletteColour(g_Graph_Color_08);
-    VSDraw1->setPenColor(kScaleGridGrey);
-    VSDraw1->setDrawMode(1);
-    VSDraw1->setPenWidth(0);
-    VSDraw2->setPenWidth(0);
+    f.VSDraw1->setPenColor(kScaleGridGrey);
+    f.VSDraw1->setDrawMode(1);
+    f.VSDraw1->setPenWidth(0);
+    f.VSDraw2->setPenWidth(0);
     const std::optional<graphs::StandardLines> spo2 = graphs::spo2StandardLines(
-        Label2->caption(), Label1->caption(), {g_Show_Spo2_Upper_Line == 1, g_Spo2_Upper_Line},
+        f.Label2->caption(), f.Label1->caption(), {g_Show_Spo2_Upper_Line == 1, g_Spo2_Upper_Line},
         {g_Show_Spo2_Lower_Line == 1, g_Spo2_Lower_Line},
         {g_Show_Spo2_Base_Line == 1, g_Std_Line_Spo2});
     if (spo2) {
-        scaleAxisDraw(*VSDraw1, VSDraw7[0], *Label2, *spo2, levelColour);
+        scaleAxisDraw(*f.VSDraw1, f.VSDraw7[0], *f.Label2, *spo2, levelColour);
     }
-    VSDraw2->setPenColor(kScaleGridGrey);
-    VSDraw2->setDrawMode(1);
-    const std::optional<graphs::StandardLines> pulse = graphs::pulseStandardLines(
-        Label9->caption(), Label10->caption(), {g_Show_Pulse_Upper_Line == 1, g_Pulse_Upper_Line},
-        {g_Show_Pulse_Lower_Line == 1, g_Pulse_Lower_Line});
+    f.VSDraw2->setPenColor(kScaleGridGrey);
+    f.VSDraw2->setDrawMode(1);
+    const std::optional<graphs::StandardLines> pulse =
+        graphs::pulseStandardLines(f.Label9->caption(), f.Label10->caption(),
+                                   {g_Show_Pulse_Upper_Line == 1, g_Pulse_Upper_Line},
+                                   {g_Show_Pulse_Lower_Line == 1, g_Pulse_Lower_Line});
     if (pulse) {
-        scaleAxisDraw(*VSDraw2, VSDraw7[1], *Label9, *pulse, levelColour);
+        scaleAxisDraw(*f.VSDraw2, f.VSDraw7[1], *f.Label9, *pulse, levelColour);
     }
     if (spo2 && spo2->baseRow) {
-        scaleLevelDraw(*VSDraw1, *spo2->baseRow, platform::Drawing::Dash, levelColour);
+        scaleLevelDraw(*f.VSDraw1, *spo2->baseRow, platform::Drawing::Dash, levelColour);
     }
-    VSDraw1->setPenStyle(platform::Drawing::Solid);
-    VSDraw2->setPenStyle(platform::Drawing::Solid);
+    f.VSDraw1->setPenStyle(platform::Drawing::Solid);
+    f.VSDraw2->setPenStyle(platform::Drawing::Solid);
 }
 
-void Form2::Auto_Graph() {
-    setMousePointer(Hourglass);
-    if (store::trimBlanks(SSCommand6[0].caption()) == QStringLiteral("標準 スケール")) {
-        SSCommand6[0].setCaption(QStringLiteral("自動 スケール"));
+void graphs::GraphPanel::Auto_Graph() {
+    f.setMousePointer(platform::Form::Hourglass);
+    if (store::trimBlanks(f.SSCommand6[0].caption()) == QStringLiteral("標準 スケール")) {
+        f.SSCommand6[0].setCaption(QStringLiteral("自動 スケール"));
         g_Auto_Scale = 1;
         Auto_Seigen();
     } else {
-        SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+        f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
         g_Auto_Scale = 0;
         const graphs::AxisLimits standard = scaleStandardLimits();
-        Label2->setCaption(QString::number(standard.spo2Top));
-        Label1->setCaption(QString::number(standard.spo2Bottom));
-        Label9->setCaption(QString::number(standard.pulseTop));
-        Label10->setCaption(QString::number(standard.pulseBottom));
+        f.Label2->setCaption(QString::number(standard.spo2Top));
+        f.Label1->setCaption(QString::number(standard.spo2Bottom));
+        f.Label9->setCaption(QString::number(standard.pulseTop));
+        f.Label10->setCaption(QString::number(standard.pulseBottom));
     }
     g_Pre_Rest_Shortfall = g_Loaded_Pre_Rest_Shortfall;
     Module1::Trend_Graph_Draw();
     // During a live measurement the live graph is drawn over the trend in the new scale.
     if (g_Run_Mode != 0 && g_BT_Adapter_Off != 1) {
-        const QString button = store::trimBlanks(SSCommand2->caption());
+        const QString button = store::trimBlanks(f.SSCommand2->caption());
         if (button != QStringLiteral("接続中") && button != QStringLiteral("開 始")) {
-            Blu_Make_Graph();
+            f.Blu_Make_Graph();
             if (g_Run_Mode == 1 || g_Run_Mode == 3) {
-                Range_Rest();
+                f.Range_Rest();
             }
         }
     }
     g_Loaded_Pre_Rest_Shortfall = 0;
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
-void Form2::Auto_Seigen() {
+void graphs::GraphPanel::Auto_Seigen() {
     const graphs::AxisLimits limits = graphs::automaticLimits(
         {g_Spo2_Max, g_Spo2_Min, g_Pulse_Max, g_Pulse_Min}, scaleStandardLimits());
-    Label9->setCaption(QString::number(limits.pulseTop));
-    Label10->setCaption(QString::number(limits.pulseBottom));
-    Label2->setCaption(QString::number(limits.spo2Top));
-    Label1->setCaption(QString::number(limits.spo2Bottom));
+    f.Label9->setCaption(QString::number(limits.pulseTop));
+    f.Label10->setCaption(QString::number(limits.pulseBottom));
+    f.Label2->setCaption(QString::number(limits.spo2Top));
+    f.Label1->setCaption(QString::number(limits.spo2Bottom));
 }

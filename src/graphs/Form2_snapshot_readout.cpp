@@ -1,4 +1,5 @@
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/SnapshotReadout.h"
 #include "graphs/TrendGlobals.h"
@@ -34,35 +35,35 @@ constexpr int kSnapLineBox[] = {1, 2, 0};
 
 }  // namespace
 
-void Form2::makeSnapshotReadout() {
-    QWidget* page = SSTab2->page(2);
+void graphs::GraphPanel::makeSnapshotReadout() {
+    QWidget* page = f.SSTab2->page(2);
     for (const auto& [index, caption, left, top, width] : kSnapLabels) {
         auto* label = new platform::Label(page);
         label->setCaption(QString::fromUtf8(caption));
         label->setGeometryTwips(left, top, width, 240);
-        Label29.add(index, label);
+        f.Label29.add(index, label);
     }
     // The selection count of the past-test list; the read-out runs only while it is shown.
-    if (!Label65.contains(5)) {
-        auto* count = new platform::Label(this);
+    if (!f.Label65.contains(5)) {
+        auto* count = new platform::Label(&f);
         count->setVisible(false);
-        Label65.add(5, count);
+        f.Label65.add(5, count);
     }
     for (int k = 0; k <= 2; ++k) {
-        platform::PictureBox& box = Picture1[kSnapLineBox[k]];
+        platform::PictureBox& box = f.Picture1[kSnapLineBox[k]];
         auto* line = new platform::Line(&box);
         line->setPoints(1, 0, 1, box.heightTwips());
         Line13.add(k, line);
     }
-    Picture1.connectEach(&platform::PictureBox::MouseMove,
-                         [this](int i, int button, int shift, double x, double y) {
-                             Picture1_MouseMove(i, button, shift, x, y);
-                         });
+    f.Picture1.connectEach(&platform::PictureBox::MouseMove,
+                           [this](int i, int button, int shift, double x, double y) {
+                               Picture1_MouseMove(i, button, shift, x, y);
+                           });
 }
 
-void Form2::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /*Shift*/, double X,
-                               double /*Y*/) {
-    if (!Label65[5].visible()) {
+void graphs::GraphPanel::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /*Shift*/, double X,
+                                            double /*Y*/) {
+    if (!f.Label65[5].visible()) {
         return;
     }
     Text13->setFocus();
@@ -71,14 +72,14 @@ void Form2::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /*Shift*/, dou
         .own = {g_Plot_Time, g_Plot_Spo2, g_Plot_Pulse, g_Plot_Borg_Chest, g_Plot_Borg_Legs},
         .cmp = {g_Cmp_Plot_Time, g_Cmp_Plot_Spo2, g_Cmp_Plot_Pulse, g_Cmp_Plot_Borg_Chest,
                 g_Cmp_Plot_Borg_Legs},
-        .createCaption = SSCommand11->caption().trimmed(),
+        .createCaption = f.SSCommand11->caption().trimmed(),
         .walkMinutes = g_Walk_Minutes,
         .interval = g_Sample_Interval,
         .preRestSamples = g_Pre_Rest_Samples,
         .plotWindowOffset = g_Plot_Window_Offset,
         .windowFirst = g_Window_First,
         .windowSamples = g_Window_Samples,
-        .scaleWidth = Picture1[0].scaleWidth(),
+        .scaleWidth = f.Picture1[0].scaleWidth(),
         .rangeState = g_Range_State,
         .rangeStartIndex = g_Range_Start_Index,
         .pastTestState = g_Past_Test_State,
@@ -87,9 +88,9 @@ void Form2::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /*Shift*/, dou
     };
     graphs::SnapshotState state;
     for (int k = 0; k <= 14; ++k) {
-        state.label[k] = Label29[k].caption();
+        state.label[k] = f.Label29[k].caption();
     }
-    state.phaseShown = Label29[11].visible();
+    state.phaseShown = f.Label29[11].visible();
     state.mousePlotPos = g_Mouse_Plot_Pos;
     state.range = {g_Sel_Left,  g_Sel_Right,   g_Sel_Swap_Start, g_Sel_Swap_Mouse,
                    g_Sel_Hours, g_Sel_Minutes, g_Sel_Seconds};
@@ -106,11 +107,11 @@ void Form2::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /*Shift*/, dou
     }
     g_Mouse_Plot_Pos = state.mousePlotPos;
     for (int k = 0; k <= 14; ++k) {
-        Label29[k].setCaption(state.label[k]);
+        f.Label29[k].setCaption(state.label[k]);
     }
-    Label29[11].setVisible(state.phaseShown);
+    f.Label29[11].setVisible(state.phaseShown);
     if (state.phaseBlack) {
-        Label29[11].setForeColor(platform::colour::kBlack);
+        f.Label29[11].setForeColor(platform::colour::kBlack);
     }
     const graphs::SnapshotRange& r = state.range;
     g_Sel_Left = r.left;

@@ -5,6 +5,7 @@
 #include "common/Module1_Time.h"
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
@@ -41,31 +42,31 @@ void spanButtonsEnabled(Form2& f, bool on) {
 
 // The view button of the walk-test graph: the whole recording with the test found in it, or
 // back to the walk-test window of the open test.
-void Form2::Span_Switch() {
+void graphs::GraphPanel::Span_Switch() {
     g_Borg_Prompt_Minutes.fill(0);
-    if (List2->visible()) {
-        if (Label35[0].visible()) {
-            VSDraw7[3].setVisible(true);
-            VSDraw7[4].setVisible(true);
+    if (f.List2->visible()) {
+        if (f.Label35[0].visible()) {
+            f.VSDraw7[3].setVisible(true);
+            f.VSDraw7[4].setVisible(true);
         }
-        Sample_List_Hide();
+        f.Sample_List_Hide();
     }
-    if (SSCommand6[4].caption() == kSpanWalkCaption) {
+    if (f.SSCommand6[4].caption() == kSpanWalkCaption) {
         Span_To_Whole();
     } else {
         Span_To_Walk();
     }
 }
 
-void Form2::Span_To_Whole() {
-    SSCommand6[4].setCaption(kSpanWholeCaption);
+void graphs::GraphPanel::Span_To_Whole() {
+    f.SSCommand6[4].setCaption(kSpanWholeCaption);
     g_Full_Span_View = 1;
-    skipOnFailure([this] { Label65[0].setEnabled(false); });
-    SSPanel6[3].setEnabled(true);
-    SSFrame2->setEnabled(true);
-    SSFrame4->setEnabled(true);
+    skipOnFailure([this] { f.Label65[0].setEnabled(false); });
+    f.SSPanel6[3].setEnabled(true);
+    f.SSFrame2->setEnabled(true);
+    f.SSFrame4->setEnabled(true);
     platform::DoEvents();
-    spanButtonsEnabled(*this, false);
+    spanButtonsEnabled(f, false);
     // Kept for a recording that has no test file to reload the window from.
     m_Span_Walk_Kept = true;
     m_Span_Walk_First = g_Window_First;
@@ -80,11 +81,11 @@ void Form2::Span_To_Whole() {
     g_Window_First = 0;
     skipOnFailure(Module1::MinMax_Header_Show);
     skipOnFailure(Module1::Time_Axis_Labels);
-    if (store::trimBlanks(SSCommand6[0].caption()) == QStringLiteral("自動 スケール")) {
-        Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
-        Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
-        Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
-        Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
+    if (store::trimBlanks(f.SSCommand6[0].caption()) == QStringLiteral("自動 スケール")) {
+        f.Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
+        f.Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
+        f.Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
+        f.Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
         skipOnFailure([this] { Auto_Seigen(); });
     }
     g_Window_First = 0;
@@ -96,21 +97,21 @@ void Form2::Span_To_Whole() {
     skipOnFailure([this] { All_Spn_6mw_Show(); });
 }
 
-void Form2::Span_To_Walk() {
+void graphs::GraphPanel::Span_To_Walk() {
     g_Plot_Window_Offset = 0;
-    SSCommand6[4].setCaption(kSpanWalkCaption);
+    f.SSCommand6[4].setCaption(kSpanWalkCaption);
     g_Live_Start_Flag = Test_Record.Live_Start_Flag;
     g_Full_Span_View = 0;
     skipOnFailure([this] {
-        if (vsFlexGrid2->row() > 0) {
-            g_Test_Date = store::trimBlanks(vsFlexGrid2->textMatrix(vsFlexGrid2->row(), 10));
+        if (f.vsFlexGrid2->row() > 0) {
+            g_Test_Date = store::trimBlanks(f.vsFlexGrid2->textMatrix(f.vsFlexGrid2->row(), 10));
         }
     });
     g_Walk_Graph_Made = 1;
-    spanButtonsEnabled(*this, true);
-    skipOnFailure([this] { Label65[0].setEnabled(true); });
+    spanButtonsEnabled(f, true);
+    skipOnFailure([this] { f.Label65[0].setEnabled(true); });
     g_Past_Test_State = 0;
-    setMousePointer(Hourglass);
+    f.setMousePointer(platform::Form::Hourglass);
     g_Graph_Kind = Test_Record.Graph_Kind == 1 ? 0 : 1;
     const QString testFile = store::trimBlanks(g_Test_File);
     if (!testFile.isEmpty() && QFileInfo::exists(store::recordFilePath(g_Data_Folder, testFile))) {
@@ -139,10 +140,10 @@ void Form2::Span_To_Walk() {
         g_Past_Test_State = 2;
     }
     if (compared || g_Cmp_Count != 0) {
-        skipOnFailure([this] { compare().vsFlexGrid1_Row_Open(); });
+        skipOnFailure([this] { f.compare().vsFlexGrid1_Row_Open(); });
     }
     if (compared) {
-        skipOnFailure([this] { Label65[0].setEnabled(true); });
+        skipOnFailure([this] { f.Label65[0].setEnabled(true); });
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }

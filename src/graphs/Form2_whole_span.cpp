@@ -4,6 +4,7 @@
 #include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/BorgOverlay.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/ShownMarkerInput.h"
 #include "graphs/TrendGlobals.h"
 #include "graphs/TrendMarkerPass.h"
@@ -42,14 +43,14 @@ bool spanChestTableEmpty(Form2& f) {
 // The whole recording with the walk test found in it: the phase lines where the test's walk
 // starts and ends, the markers, the comment ticks and the Borg marks, on a scale that holds
 // both the recording and the protocol.
-void Form2::All_Spn_6mw_Show() {
+void graphs::GraphPanel::All_Spn_6mw_Show() {
     skipOnFailure(Module1::Graph_Colour_Set);
     const std::optional<graphs::SpanProtocol> protocol = graphs::spanProtocol(
         g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes, g_Sample_Interval);
     if (protocol) {
         const int width = graphs::spanScaleWidth(protocol->total, g_Window_Samples);
-        VSDraw1->setScaleWidth(width);
-        VSDraw2->setScaleWidth(width);
+        f.VSDraw1->setScaleWidth(width);
+        f.VSDraw2->setScaleWidth(width);
     }
 
     // Where the test lies: a walk start later than the recording puts the lines beyond it.
@@ -68,7 +69,7 @@ void Form2::All_Spn_6mw_Show() {
         g_Band_Walk_End = bands.walkEnd;
         g_Band_Rest_End = bands.restEnd;
         for (const int x : {bands.walkStart, bands.walkEnd}) {
-            for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
+            for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
                 graph->setPenColor(kSpanPhaseLine);
                 spanFullHeightLine(*graph, x);
             }
@@ -83,30 +84,29 @@ void Form2::All_Spn_6mw_Show() {
 
     // The markers of the whole recording, from its first sample; the rest breaks and the walk
     // stop's extent stay those of the walk-test view.
-    skipOnFailure([] {
+    skipOnFailure([this] {
         graphs::MarkerPassInput in = graphs::shownMarkerInput();
         in.windowFirst = 0;
         in.fullSpan = false;
         in.showComments =
             g_Show_Comment_Mark == 1 && g_Window_First_Kept == 0 && g_After_Test_Phase != 1;
         in.commentOffset = Test_Record.Window_First;
-        graphs::drawTrendMarkers(graphs::trendMarkerPass(in));
+        drawTrendMarkers(graphs::trendMarkerPass(in));
     });
 
-    if (spanChestTableEmpty(*this) || !protocol || !restStart) {
+    if (spanChestTableEmpty(f) || !protocol || !restStart) {
         return;
     }
     g_Pre_Rest_Samples = protocol->preRest;
     skipOnFailure([&] {
         if (const std::optional<live::BorgLayout> layout = graphs::shownBorgLayout()) {
-            graphs::drawBorgOverlay(*this, *layout,
-                                    {.shift = double(*restStart),
-                                     .lines = graphs::BorgMinuteLines::BetweenMarks,
-                                     .promptTicks = true,
-                                     .curveNeedsEnabledBox = true,
-                                     .markNeedsEnabledBox = true,
-                                     .blankCellsWhenHidden = false,
-                                     .chestOutline = platform::colour::kBlack});
+            drawBorgOverlay(*layout, {.shift = double(*restStart),
+                                      .lines = graphs::BorgMinuteLines::BetweenMarks,
+                                      .promptTicks = true,
+                                      .curveNeedsEnabledBox = true,
+                                      .markNeedsEnabledBox = true,
+                                      .blankCellsWhenHidden = false,
+                                      .chestOutline = platform::colour::kBlack});
         }
     });
 }

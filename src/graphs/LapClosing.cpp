@@ -4,6 +4,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/LapClosingTexts.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
@@ -79,7 +80,7 @@ void closingComparedAverages(Form2& f, int slot) {
 
 }  // namespace
 
-void graphs::lapSecondPass(Form2& f, LapRun& run) {
+void graphs::EvaluationPages::lapSecondPass(LapRun& run) {
     LapPassInput in;
     for (int i = 0; i < 30; ++i) {
         shell::skipOnFailure([&] { in.entries[std::size_t(i)] = f.Combo13[i].text(); });
@@ -146,7 +147,7 @@ void graphs::lapSecondPass(Form2& f, LapRun& run) {
     });
 }
 
-void graphs::lapTitles(Form2& f, LapRun& run) {
+void graphs::EvaluationPages::lapTitles(LapRun& run) {
     LapTitleInput in;
     in.cmpCount = g_Cmp_Count;
     in.cmpIndex = g_Lap_Cmp_Index;
@@ -187,7 +188,7 @@ void graphs::lapTitles(Form2& f, LapRun& run) {
     closingMinuteAxis(f, run);
 }
 
-void graphs::lapStandardValues(Form2& f, LapRun& /*run*/) {
+void graphs::EvaluationPages::lapStandardValues(LapRun& /*run*/) {
     const std::array<QString, 3> captions =
         lapStandardCaptions(g_Std_Lap_Time, g_Std_Speed_Mmin, g_Std_Speed_Kmh);
     closingSetCaption(f.Label25, 82, captions[0]);

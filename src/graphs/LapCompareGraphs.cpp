@@ -7,6 +7,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/LapCompareRules.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapPlotRules.h"
@@ -248,7 +249,7 @@ void lapCmpSpeedScale(LapCmpPass& p) {
 
 }  // namespace
 
-void graphs::lapCompareGraphs(Form2& f, LapRun& run) {
+void graphs::EvaluationPages::lapCompareGraphs(LapRun& run) {
     LapCmpPass p{f, f.VSDraw6[3], run};
     p.g.setAction(Drawing::BeginDrawing);
     run.Lap_New_Segment.fill(0);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/Module1_Palette.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/LapPlotRules.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapSpeedScale.h"
@@ -83,7 +84,7 @@ void ownLapSpeedControls(Form2& f, bool shown) {
 
 }  // namespace
 
-void graphs::lapTimeGraph(Form2& f, LapRun& run) {
+void graphs::EvaluationPages::lapTimeGraph(LapRun& run) {
     platform::VSDraw* graph = f.VSDraw6.at(3);
     run.Std_Lap_Sec = lapStandardSeconds(g_Std_Lap_Time);
     run.Marker_Half_Width = kOwnLapTimeHalfWidth;
@@ -116,11 +117,11 @@ void graphs::lapTimeGraph(Form2& f, LapRun& run) {
     ownLapTimeControls(f, true);
 }
 
-void graphs::lapTimeControlsOff(Form2& f) {
+void graphs::EvaluationPages::lapTimeControlsOff() {
     ownLapTimeControls(f, false);
 }
 
-void graphs::lapSpeedGraph(Form2& f, LapRun& run) {
+void graphs::EvaluationPages::lapSpeedGraph(LapRun& run) {
     const bool metresPerMinute = g_Lap_Speed_Unit != 0;
     double& fastest = metresPerMinute ? run.Lap_Mmin_Max : run.Lap_Kmh_Max;
     const LapSpeedScale scale = lapSpeedScale(fastest, metresPerMinute);
@@ -161,6 +162,6 @@ void graphs::lapSpeedGraph(Form2& f, LapRun& run) {
     ownLapSpeedControls(f, true);
 }
 
-void graphs::lapSpeedControlsOff(Form2& f) {
+void graphs::EvaluationPages::lapSpeedControlsOff() {
     ownLapSpeedControls(f, false);
 }

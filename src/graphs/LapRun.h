@@ -2,8 +2,6 @@
 
 #include <array>
 
-class Form2;
-
 namespace graphs {
 
 // The working values one run of the lap page hands from section to section; every run starts
@@ -35,25 +33,5 @@ struct LapRun {
     double Marker_Half_Height = 0;
     int Std_Lap_Sec = 0;
 };
-
-// The opening captions and palette.
-void lapOpening(Form2& f, LapRun& run);
-// A new picture on the lap graph with the lap-time scale and its grid.
-void lapAxisSurface(Form2& f, LapRun& run);
-// The first lap loop: lap seconds, speeds, averages and the distance from the laps.
-void lapFirstLoop(Form2& f, LapRun& run);
-// The lap-time graph of the shown test, or its controls switched off.
-void lapTimeGraph(Form2& f, LapRun& run);
-void lapTimeControlsOff(Form2& f);
-// The speed graph of the shown test, or its controls switched off.
-void lapSpeedGraph(Form2& f, LapRun& run);
-void lapSpeedControlsOff(Form2& f);
-// The lap-time and speed lines of the compared past tests with the marked one.
-void lapCompareGraphs(Form2& f, LapRun& run);
-// After the graphs: the second lap pass with the page's averages, the titles, reference dates
-// and walk-minute axis, and last the standard values.
-void lapSecondPass(Form2& f, LapRun& run);
-void lapTitles(Form2& f, LapRun& run);
-void lapStandardValues(Form2& f, LapRun& run);
 
 }  // namespace graphs

@@ -4,6 +4,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapTableRules.h"
@@ -118,7 +119,7 @@ void lapTableSpeeds(Form2& f, graphs::LapRun& run, int i, int length) {
 
 }  // namespace
 
-void graphs::lapOpening(Form2& f, LapRun& /*run*/) {
+void graphs::EvaluationPages::lapOpening(LapRun& /*run*/) {
     f.Label39->setCaption(QString());
     shell::skipOnFailure([&] { f.Label25[5].setCaption(lapTableMminHeading()); });
     shell::skipOnFailure([&] { f.Label25[6].setCaption(lapTableKmhHeading()); });
@@ -131,7 +132,7 @@ void graphs::lapOpening(Form2& f, LapRun& /*run*/) {
     shell::skipOnFailure([&] { f.Label25[31].setCaption(f.Label11[4].caption()); });
 }
 
-void graphs::lapAxisSurface(Form2& f, LapRun& run) {
+void graphs::EvaluationPages::lapAxisSurface(LapRun& run) {
     platform::VSDraw* graph = &f.VSDraw6[3];
     graph->setAction(platform::Drawing::BeginDrawing);
     graph->setPenColor(kLapTableGrey);
@@ -147,7 +148,7 @@ void graphs::lapAxisSurface(Form2& f, LapRun& run) {
     lapTableGrid(*graph, run);
 }
 
-void graphs::lapFirstLoop(Form2& f, LapRun& run) {
+void graphs::EvaluationPages::lapFirstLoop(LapRun& run) {
     run.Lap_Sec_Total = 0;
     run.Lap_Kmh_Sum = 0;
     run.Lap_Mmin_Sum = 0;

@@ -7,6 +7,7 @@
 #include "graphs/AreaOverlayRules.h"
 #include "graphs/AreaPhases.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGraphScale.h"
@@ -54,7 +55,10 @@ void overlayMarker(platform::VSDraw& graph, double x, int width) {
 }  // namespace
 
 void Module1::Area_HR_Graph_Draw() {
-    Form2& f = Forms::Form2();
+    Forms::Form2().evaluation().Area_HR_Graph_Draw();
+}
+
+void graphs::EvaluationPages::Area_HR_Graph_Draw() {
     if (!overlayPageDrawn(f)) {
         return;
     }

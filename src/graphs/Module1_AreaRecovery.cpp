@@ -4,6 +4,7 @@
 #include "graphs/AreaFrames.h"
 #include "graphs/AreaRun.h"
 #include "graphs/AreaTimeAxis.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
@@ -42,7 +43,10 @@ void areaApplyTimeAxis(Form2& f, const graphs::AreaTimeAxis& axis) {
 }  // namespace
 
 void Module1::Area_Recovery_Calc() {
-    Form2& f = Forms::Form2();
+    Forms::Form2().evaluation().Area_Recovery_Calc();
+}
+
+void graphs::EvaluationPages::Area_Recovery_Calc() {
     if (areaPatientMissing(f) || g_Window_Samples == 0) {
         return;
     }
@@ -72,10 +76,10 @@ void Module1::Area_Recovery_Calc() {
     shell::skipOnFailure([&] { areaApplyTimeAxis(f, axis); });
     run.Span_Samples = axis.spanSamples;
 
-    shell::skipOnFailure([&] { graphs::areaSpo2Frame(f, run); });
-    shell::skipOnFailure([&] { graphs::areaPulseFrame(f, run); });
-    shell::skipOnFailure([&] { graphs::areaSamplePass(f, run); });
-    shell::skipOnFailure([&] { graphs::areaResults(f, run); });
+    shell::skipOnFailure([&] { areaSpo2Frame(run); });
+    shell::skipOnFailure([&] { areaPulseFrame(run); });
+    shell::skipOnFailure([&] { areaSamplePass(run); });
+    shell::skipOnFailure([&] { areaResults(run); });
 }
 
 void graphs::redrawAreaPage() {

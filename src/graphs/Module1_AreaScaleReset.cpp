@@ -1,10 +1,14 @@
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "settings/SettingsGlobals.h"
 
 void Module1::Area_HR_Scale_Reset() {
-    Form2& f = Forms::Form2();
+    Forms::Form2().evaluation().Area_HR_Scale_Reset();
+}
+
+void graphs::EvaluationPages::Area_HR_Scale_Reset() {
     f.Command17[18].setCaption(QStringLiteral("AUTO"));
     g_Area_Spo2_Axis_Max = 0;
     for (int i = 0; i <= 10; ++i) {

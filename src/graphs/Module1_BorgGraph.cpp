@@ -2,6 +2,7 @@
 
 #include "common/Module1_Palette.h"
 #include "graphs/BorgOverlay.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
@@ -28,8 +29,11 @@ void borgGraphPhaseLine(Form2& f, double x) {
 // The walk-test view's Borg overlay: the walk-start and walk-end lines, the state captions of
 // the graph buttons, and the per-minute marks with their minute lines and prompt ticks.
 void Module1::Borg_Graph_Draw() {
+    Forms::Form2().graph().Borg_Graph_Draw();
+}
+
+void graphs::GraphPanel::Borg_Graph_Draw() {
     Module1::Graph_Colour_Set();
-    Form2& f = Forms::Form2();
     const std::optional<live::BorgLayout> layout = graphs::shownBorgLayout();
     if (g_Past_List_Redraw != 1) {
         g_Band_Walk_Start = g_Pre_Rest_Samples;
@@ -46,12 +50,11 @@ void Module1::Borg_Graph_Draw() {
     g_Saved_Window_Samples = g_Window_Samples;
     g_Saved_Window_First = g_Window_First;
     if (layout) {
-        graphs::drawBorgOverlay(f, *layout,
-                                {.lines = graphs::BorgMinuteLines::BeforeEachMark,
-                                 .promptTicks = true,
-                                 .curveNeedsEnabledBox = true,
-                                 .chestOutline = platform::syscolor::kWindowText,
-                                 .walkStopRule = true});
+        drawBorgOverlay(*layout, {.lines = graphs::BorgMinuteLines::BeforeEachMark,
+                                  .promptTicks = true,
+                                  .curveNeedsEnabledBox = true,
+                                  .chestOutline = platform::syscolor::kWindowText,
+                                  .walkStopRule = true});
     }
     f.setMousePointer(platform::Form::DefaultPointer);
     f.VSDraw2->setPenWidth(0);

@@ -9,6 +9,7 @@
 #include "graphs/CompareSlots.h"
 #include "graphs/CorrelationValues.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/RecoveryText.h"
 #include "graphs/TrendGlobals.h"
@@ -290,7 +291,10 @@ void correlationMarkers(platform::VSDraw& g, const CorrelationRun& run) {
 // Recovery time against walking distance for the shown test and up to nine past tests, inside
 // the band of the standard distances and the post-walk rest, with the table beside it.
 void Module1::History_Distance_Graph() {
-    Form2& f = Forms::Form2();
+    Forms::Form2().evaluation().History_Distance_Graph();
+}
+
+void graphs::EvaluationPages::History_Distance_Graph() {
     Module1::Graph_Colour_Set();
     correlationSwatches(f);
     correlationCaptionColours(f);

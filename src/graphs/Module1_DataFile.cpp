@@ -1,5 +1,6 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/Module1_Time.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/FieldNumbers.h"
@@ -25,38 +26,41 @@ void dataFileKeep(const platform::Label& caption, int& axis, int& view) {
 // A freshly loaded recording over its whole length in the standard scale; a recording without
 // a valid sample is refused and the graphs stay as they were.
 bool Module1::Data_File_Show() {
-    Form2& form = Forms::Form2();
-    form.setMousePointer(platform::Form::Hourglass);
+    return Forms::Form2().graph().Data_File_Show();
+}
+
+bool graphs::GraphPanel::Data_File_Show() {
+    f.setMousePointer(platform::Form::Hourglass);
     if (g_Data_File_Invalid == 1) {
         platform::Beep();
         platform::MsgBox(QStringLiteral("　　無効データファイル  "),
                          platform::vbCritical | platform::vbOKOnly,
                          QStringLiteral(" 選択データファイル"));
-        form.setMousePointer(platform::Form::DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return false;
     }
     g_Plot_X_Built = 0;
-    for (platform::VSDraw* graph : {form.VSDraw1, form.VSDraw2, form.VSDraw3}) {
+    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
         graph->setAction(platform::Drawing::BeginDrawing);
     }
-    form.Label42[1].setVisible(false);
-    form.VSDraw1->setEnabled(true);
-    form.VSDraw2->setEnabled(true);
+    f.Label42[1].setVisible(false);
+    f.VSDraw1->setEnabled(true);
+    f.VSDraw2->setEnabled(true);
     g_Window_First = 0;
     Module1::Sample_Count_Calc();
-    form.Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
-    form.Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
-    form.Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
-    form.Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
+    f.Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
+    f.Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
+    f.Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
+    f.Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
     Module1::Time_Axis_Labels();
     Module1::Trend_Graph_Draw();
     Module1::MinMax_Header_Show();
-    dataFileKeep(*form.Label2, g_Axis_Spo2_Top, g_View_Spo2_Top);
-    dataFileKeep(*form.Label1, g_Axis_Spo2_Bottom, g_View_Spo2_Bottom);
-    dataFileKeep(*form.Label9, g_Axis_Pulse_Top, g_View_Pulse_Top);
-    dataFileKeep(*form.Label10, g_Axis_Pulse_Bottom, g_View_Pulse_Bottom);
+    dataFileKeep(*f.Label2, g_Axis_Spo2_Top, g_View_Spo2_Top);
+    dataFileKeep(*f.Label1, g_Axis_Spo2_Bottom, g_View_Spo2_Bottom);
+    dataFileKeep(*f.Label9, g_Axis_Pulse_Top, g_View_Pulse_Top);
+    dataFileKeep(*f.Label10, g_Axis_Pulse_Bottom, g_View_Pulse_Bottom);
     g_View_Window_First = g_Window_First;
     g_View_Sample_Count = g_Window_Samples;
-    form.setMousePointer(platform::Form::DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
     return true;
 }

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "common/SkipOnFailure.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapSectionPick.h"
@@ -13,43 +14,49 @@
 // The whole lap page from the lap entries, the lap-length captions and the lap settings; a
 // section that fails leaves what it would have written and the run goes on.
 void Module1::Lap_Speed_Analysis() {
-    Form2& f = Forms::Form2();
+    Forms::Form2().evaluation().Lap_Speed_Analysis();
+}
+
+void graphs::EvaluationPages::Lap_Speed_Analysis() {
     graphs::LapRun run;
-    shell::skipOnFailure([&] { graphs::lapOpening(f, run); });
-    shell::skipOnFailure([&] { graphs::lapAxisSurface(f, run); });
-    shell::skipOnFailure([&] { graphs::lapFirstLoop(f, run); });
+    shell::skipOnFailure([&] { lapOpening(run); });
+    shell::skipOnFailure([&] { lapAxisSurface(run); });
+    shell::skipOnFailure([&] { lapFirstLoop(run); });
 
     const graphs::LapSectionPick pick =
         graphs::lapSectionPick(g_Lap_Dual_Display, g_Lap_Display_Mode, g_Cmp_Count);
     if (pick.timeGraph) {
-        shell::skipOnFailure([&] { graphs::lapTimeGraph(f, run); });
+        shell::skipOnFailure([&] { lapTimeGraph(run); });
     } else {
-        shell::skipOnFailure([&] { graphs::lapTimeControlsOff(f); });
+        shell::skipOnFailure([&] { lapTimeControlsOff(); });
     }
     if (pick.speedControlsOff) {
-        shell::skipOnFailure([&] { graphs::lapSpeedControlsOff(f); });
+        shell::skipOnFailure([&] { lapSpeedControlsOff(); });
     } else if (pick.speedGraph) {
-        shell::skipOnFailure([&] { graphs::lapSpeedGraph(f, run); });
+        shell::skipOnFailure([&] { lapSpeedGraph(run); });
     }
     if (pick.compareGraphs) {
-        shell::skipOnFailure([&] { graphs::lapCompareGraphs(f, run); });
+        shell::skipOnFailure([&] { lapCompareGraphs(run); });
     }
 
-    shell::skipOnFailure([&] { graphs::lapSecondPass(f, run); });
-    shell::skipOnFailure([&] { graphs::lapTitles(f, run); });
-    shell::skipOnFailure([&] { graphs::lapStandardValues(f, run); });
+    shell::skipOnFailure([&] { lapSecondPass(run); });
+    shell::skipOnFailure([&] { lapTitles(run); });
+    shell::skipOnFailure([&] { lapStandardValues(run); });
 }
 
 // The step and tick captions for the longest lap of the last run; the captions are what the
 // next run reads its axis top from.
 void Module1::Lap_Axis_Set() {
+    Forms::Form2().evaluation().Lap_Axis_Set();
+}
+
+void graphs::EvaluationPages::Lap_Axis_Set() {
     const std::optional<graphs::LapAxisStep> step = graphs::lapAxisStepFor(g_Lap_Max_Sec);
     if (!step) {
         return;
     }
     g_Lap_Axis_Step_No = step->stepNo;
     g_Lap_Axis_Sec = step->seconds;
-    Form2& f = Forms::Form2();
     const QStringList captions = graphs::lapAxisTickCaptions(g_Lap_Axis_Sec);
     for (int d = 0; d < captions.size(); ++d) {
         shell::skipOnFailure([&] { f.Label18[d + 2].setCaption(captions.at(d)); });

@@ -9,6 +9,7 @@
 #include "common/SkipOnFailure.h"
 #include "graphs/CompareSlots.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/RecoveryText.h"
 #include "graphs/RecoveryTimeValues.h"
@@ -161,7 +162,10 @@ void recoveryColumnMarks(platform::VSDraw& graph) {
 // The SpO2 and PR recovery times of the shown test and the past tests, one column each, against
 // the post-walk rest; fills the table beside it and finds the largest time the axis must show.
 void Module1::History_Time_Graph() {
-    Form2& f = Forms::Form2();
+    Forms::Form2().evaluation().History_Time_Graph();
+}
+
+void graphs::EvaluationPages::History_Time_Graph() {
     Module1::Graph_Colour_Set();
     recoveryColours(f);
     platform::VSDraw* graph = &f.VSDraw6[0];

@@ -5,6 +5,7 @@
 #include "common/SkipOnFailure.h"
 #include "graphs/CompareSlots.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/RefDistanceTable.h"
 #include "graphs/TrendGlobals.h"
@@ -157,8 +158,11 @@ void refGraphFillTable(Form2& f, const graphs::RefDistanceTable& table) {
 // a circle with its range, on the distance axis of the last pick; also the table beside it and
 // the largest distance the next pick must show.
 void Module1::History_RefDistance_Graph() {
+    Forms::Form2().evaluation().History_RefDistance_Graph();
+}
+
+void graphs::EvaluationPages::History_RefDistance_Graph() {
     Module1::Graph_Colour_Set();
-    Form2& f = Forms::Form2();
     for (int i = 0; i < kRefDistanceSlots; ++i) {
         shell::skipOnFailure([&] { f.Label21[30 + i].setBackColor(graphs::compareSlotSwatch(i)); });
     }

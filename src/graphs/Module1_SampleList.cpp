@@ -1,3 +1,4 @@
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/SampleListRows.h"
 #include "mainwindow/Form2.h"
@@ -5,9 +6,12 @@
 
 // The rows go into the list in one go: a recording of a day lists 32,000 rows.
 void Module1::Sample_List_Show() {
-    Form2& form = Forms::Form2();
-    form.List2->addItems(graphs::sampleListRows(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(),
-                                                g_Sample_Time.asVector(), g_Window_First,
-                                                g_Window_Samples));
-    form.setMousePointer(platform::Form::DefaultPointer);
+    Forms::Form2().graph().Sample_List_Show();
+}
+
+void graphs::GraphPanel::Sample_List_Show() {
+    f.List2->addItems(graphs::sampleListRows(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(),
+                                             g_Sample_Time.asVector(), g_Window_First,
+                                             g_Window_Samples));
+    f.setMousePointer(platform::Form::DefaultPointer);
 }

@@ -6,6 +6,7 @@
 #include "common/Module1_Palette.h"
 #include "common/Module1_Time.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/ShownTrendSeries.h"
 #include "graphs/TrendGlobals.h"
 #include "graphs/TrendGraphFrame.h"
@@ -119,8 +120,11 @@ void trendClose(Form2& f) {
 // Both trend graphs of the main window, the alarm strip and the caption strips, redrawn whole
 // from the shown window of the current series.
 void Module1::Trend_Graph_Draw() {
+    Forms::Form2().graph().Trend_Graph_Draw();
+}
+
+void graphs::GraphPanel::Trend_Graph_Draw() {
     namespace frame = graphs::trendframe;
-    Form2& f = Forms::Form2();
     skipOnFailure([] {
         live::PlotArrays arrays = trendArrays();
         live::dimensionPlotArrays(arrays, live::plotArrayBound(g_Window_Samples, g_Sample_Count),

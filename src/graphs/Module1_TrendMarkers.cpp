@@ -1,5 +1,6 @@
 #include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ShownMarkerInput.h"
 #include "graphs/TrendGlobals.h"
@@ -52,27 +53,30 @@ void markerDraw(Form2& form, const graphs::TrendMarker& marker) {
 
 }  // namespace
 
-void graphs::drawTrendMarkers(const graphs::MarkerPassResult& pass) {
+void graphs::GraphPanel::drawTrendMarkers(const graphs::MarkerPassResult& pass) {
     if (pass.samplesVisited == 0) {
         return;
     }
-    skipOnFailure([&pass] {
-        Form2& form = Forms::Form2();
+    skipOnFailure([this, &pass] {
         const int width = graphs::markerPenWidth(g_Pre_Rest_Minutes, g_Walk_Minutes,
                                                  g_Post_Rest_Minutes, g_Sample_Interval);
-        form.VSDraw1->setPenWidth(width);
-        form.VSDraw2->setPenWidth(width);
+        f.VSDraw1->setPenWidth(width);
+        f.VSDraw2->setPenWidth(width);
         for (const graphs::TrendMarker& marker : pass.markers) {
-            markerDraw(form, marker);
+            markerDraw(f, marker);
         }
-        form.VSDraw1->setPenWidth(0);
-        form.VSDraw2->setPenWidth(0);
+        f.VSDraw1->setPenWidth(0);
+        f.VSDraw2->setPenWidth(0);
     });
 }
 
 // The walk-stop, comment and recovery markers of the shown test over both trend graphs, and the
 // rest-break positions the trend drawing shades.
 void Module1::Trend_Marker_Draw() {
+    Forms::Form2().graph().Trend_Marker_Draw();
+}
+
+void graphs::GraphPanel::Trend_Marker_Draw() {
     skipOnFailure(Module1::Graph_Colour_Set);
     const graphs::MarkerPassResult pass = graphs::trendMarkerPass(graphs::shownMarkerInput());
     g_Break_Start_Pos = pass.breakStart;
@@ -81,6 +85,6 @@ void Module1::Trend_Marker_Draw() {
         g_Trend_X_Extent = *pass.walkStopX * 1.005;
     }
 
-    graphs::drawTrendMarkers(pass);
+    drawTrendMarkers(pass);
     platform::DoEvents();
 }

@@ -71,8 +71,4 @@ struct MarkerPassResult {
 
 MarkerPassResult trendMarkerPass(const MarkerPassInput& in);
 
-// The pass's marker lines and comment ticks over both trend graphs of the main window, in the
-// pen width of the protocol.
-void drawTrendMarkers(const MarkerPassResult& pass);
-
 }  // namespace graphs

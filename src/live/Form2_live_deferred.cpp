@@ -1,3 +1,4 @@
+#include "graphs/GraphPanel.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
@@ -54,5 +55,5 @@ void Form2::Timer32_Timer(int Index) {
         return;
     }
     Step_Width = std::min(Step_Width + 1, kMaxRepeatStep);
-    Command12_Click(Step_Button);
+    graph().Command12_Click(Step_Button);
 }

@@ -1,4 +1,5 @@
 #include "common/SkipOnFailure.h"
+#include "graphs/GraphPanel.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "settings/SettingsGlobals.h"
@@ -31,7 +32,7 @@ void Form2::Live_Redraw() {
         }
     } else {
         // Measuring on after the planned test: the whole recording with the test found in it.
-        shell::skipOnFailure([&] { All_Spn_6mw_Show(); });
+        shell::skipOnFailure([&] { graph().All_Spn_6mw_Show(); });
     }
     if (g_Run_Mode == 1 || g_Run_Mode == 3) {
         shell::skipOnFailure([&] { Range_Rest(); });

@@ -3,6 +3,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/WindowRequests.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "live/RtImportFile.h"
 #include "live/RtImportPanel.h"
@@ -79,7 +80,7 @@ void RtImportPanel::Row_Open_Import() {
             const bool logged = !trimBlanks(g_Walk_Start_Time_Text).isEmpty() || g_RT_Stop_Sec != 0;
             const int source = logged ? 3 : 0;
             f.Option1[source].setValue(true);
-            f.Option1_Click(source);
+            f.graph().Option1_Click(source);
             skipOnFailure([this] { RT_CAP_DSP(); });
         }
     }

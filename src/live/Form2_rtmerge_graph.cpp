@@ -2,6 +2,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/SkipOnFailure.h"
 #include "device/Form12.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/Form2_rtmerge.h"
 #include "live/RtImportPanel.h"
@@ -26,7 +27,7 @@ void graphSurfacesEnabled(Form2& f) {
 // without a graph.
 bool graphMake(Form2& f) {
     Module1::Walk_Test_Analysis();
-    shell::skipOnFailure([&f] { f.WT_6mw_Graph(); });
+    shell::skipOnFailure([&f] { f.graph().WT_6mw_Graph(); });
     if (g_Window_Abandoned == 1) {
         g_Window_Abandoned = 0;
         graphSurfacesEnabled(f);
@@ -35,7 +36,7 @@ bool graphMake(Form2& f) {
     Module1::Walk_Test_Analysis();
     f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
     if (f.SSCommand2->enabled()) {
-        shell::skipOnFailure([&f] { f.Break_Data_Get(); });
+        shell::skipOnFailure([&f] { f.graph().Break_Data_Get(); });
         Module1::Walk_Test_Analysis();
         Module1::Trend_Marker_Draw();
     } else {

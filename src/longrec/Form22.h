@@ -525,6 +525,9 @@ public:
     platform::ControlArray<platform::CSSpin> CSSpin3;
     // 3 the scale mode, 1 the drop-value graphs, 2 the hourly page.
     void SSPanel3_Click(int Index);
+    // The scale mode flipped and the axis limits taken from the captions it leaves, without a
+    // redraw; false while no recording is shown.
+    bool switchScaleMode();
     void Auto_Graph();
     void Auto_Seigen();
     void CSSpin3_SpinUp(int Index);

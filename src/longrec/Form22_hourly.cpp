@@ -11,6 +11,7 @@
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourPanels.h"
 #include "longrec/LongRecHourly.h"
+#include "longrec/LongRecHourlyCurves.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/SettingsGlobals.h"
@@ -118,25 +119,12 @@ void Form22::Time_3600_GF() {
     const std::uint32_t spo2Colour = live::paletteColour(g_Graph_Color_02);
     const std::uint32_t pulseColour = live::paletteColour(g_Graph_Color_03);
     const std::uint32_t bothColour = live::paletteColour(g_Graph_Color_04);
-    bool firstPoint = true;
-    int joined = 0;
-    // The joined points of the panel being drawn, given to each strip as one trace that is drawn
-    // when the traces start again, lift, or go on in another panel.
-    int tracePanel = -1;
-    bool tracing = false;
-    const auto drawTraces = [&] {
-        if (tracing) {
-            tracing = false;
-            shell::skipOnFailure([&] {
-                VSDraw11[tracePanel].endTrace();
-                VSDraw12[tracePanel].endTrace();
-            });
-        }
-    };
     // A sample past those the series hold reads as an empty one. The pass writes no sample, so
     // the series stay where they are.
     const std::span<const int> spo2Values = g_Sample_Spo2.heldSpan();
     const std::span<const int> pulseValues = g_Sample_Pulse.heldSpan();
+    longrec::HourlyCurves curves(bounds, spo2Colour, pulseColour, hourlyValue(spo2Values, 0),
+                                 hourlyValue(pulseValues, 0), pass.places.size());
     const longrec::HourPanels<platform::VSDraw> eventStrips(VSDraw10);
     const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);
     const longrec::HourPanels<platform::VSDraw> pulseStrips(VSDraw12);
@@ -161,9 +149,6 @@ void Form22::Time_3600_GF() {
             platform::VSDraw& events = *eventsOf;
             platform::VSDraw& spo2Strip = *spo2Of;
             platform::VSDraw& pulseStrip = *pulseOf;
-            if (place.opens) {
-                firstPoint = true;
-            }
             const int spo2 = hourlyValue(spo2Values, k);
             const int pulse = hourlyValue(pulseValues, k);
             int eventClass = 0;
@@ -187,48 +172,11 @@ void Form22::Time_3600_GF() {
                 events.drawLine(x, 100, x, -10);
             }
 
-            const bool drawable = spo2 >= 20 && spo2 <= 100 && pulse != 254;
-            const double ys = 10.0 * (bounds.spo2Top - spo2);
-            const double yp = bounds.pulseTop - pulse;
-            // A valid SpO2 without a pulse rate leaves the trace as it stands. Drawing only
-            // reads the samples: the statistics see the same recording before and after.
-            if (drawable && pulse >= 255) {
-                return;
-            }
-            if (drawable && !firstPoint) {
-                if (tracePanel != place.panel) {
-                    drawTraces();
-                    tracePanel = place.panel;
-                }
-                if (!tracing) {
-                    spo2Strip.beginTrace();
-                    pulseStrip.beginTrace();
-                    tracing = true;
-                }
-                spo2Strip.traceTo(x, ys);
-                pulseStrip.traceTo(x, yp);
-                joined = k;
-                return;
-            }
-            drawTraces();
-            if (drawable) {
-                firstPoint = false;
-                spo2Strip.drawLine(x, ys, x, ys);
-                pulseStrip.drawLine(x, yp, x, yp);
-            } else {
-                const double joinedS = 10.0 * (bounds.spo2Top - hourlyValue(spo2Values, joined));
-                const double joinedP = bounds.pulseTop - hourlyValue(pulseValues, joined);
-                spo2Strip.setPenColor(kHourlyWhite);
-                pulseStrip.setPenColor(kHourlyWhite);
-                spo2Strip.drawLine(x, joinedS, x, joinedS);
-                pulseStrip.drawLine(x, joinedP, x, joinedP);
-                spo2Strip.setPenColor(spo2Colour);
-                pulseStrip.setPenColor(pulseColour);
-            }
+            curves.take(place, spo2, pulse, spo2Strip, pulseStrip);
         });
     }
 
-    drawTraces();
+    shell::skipOnFailure([&] { curves.finish(); });
     g_Hour_Panel_Last = pass.lastPanel;
     shell::skipOnFailure([&] {
         platform::Label& number = Label31[g_Hour_Panel_Last];

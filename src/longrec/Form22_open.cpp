@@ -290,6 +290,11 @@ void Form22::Recording_Show() {
     Tab_Koumoku_Code = QStringLiteral("1011");
     Tab_Koumoku_On_Off();
     if (g_Long_Rec_Entry == 1) {
+        // From the launcher the recording opens in the standard scale, through the scale switch,
+        // and is then analysed and drawn once in it; the switch leaves the default pointer.
+        SSPanel3[3].setCaption(QStringLiteral("標準 スケール"));
+        switchScaleMode();
+        setMousePointer(Hourglass);
         if (g_Window_Samples != 0) {
             g_F22_View_Count = g_Sample_Count;
             g_F22_View_Start = 0;
@@ -313,11 +318,6 @@ void Form22::Recording_Show() {
     platform::DoEvents();
 
     g_Suppress_Events = 1;
-    // From the launcher the recording opens in the standard scale, through the scale switch.
-    if (g_Long_Rec_Entry == 1) {
-        SSPanel3[3].setCaption(QStringLiteral("標準 スケール"));
-        SSPanel3_Click(3);
-    }
     SSTab1->setTab(1);
     for (int i = 0; i <= 3; ++i) {
         SSPanel10[i].setHighlight(i == 1);

@@ -56,19 +56,9 @@ void Form22::connectScaleSwitches() {
 
 void Form22::SSPanel3_Click(int Index) {
     if (Index == kScaleModeSwitch) {
-        if (g_Window_Samples == 0) {
-            return;
+        if (switchScaleMode()) {
+            shell::skipOnFailure(Module1::F22_Analysis_Refresh);
         }
-        Auto_Graph();
-        const int limits[] = {longrec::scaleCaptionValue(Label2->caption()).value_or(0),
-                              longrec::scaleCaptionValue(Label1->caption()).value_or(0),
-                              longrec::scaleCaptionValue(Label9->caption()).value_or(0),
-                              longrec::scaleCaptionValue(Label10->caption()).value_or(0)};
-        g_Axis_Spo2_Top = g_Scale_Spo2_Top = limits[0];
-        g_Axis_Spo2_Bottom = g_Scale_Spo2_Bottom = limits[1];
-        g_Axis_Pulse_Top = g_Scale_Pulse_Top = limits[2];
-        g_Axis_Pulse_Bottom = g_Scale_Pulse_Bottom = limits[3];
-        shell::skipOnFailure(Module1::F22_Analysis_Refresh);
     } else if (Index == kScaleDropSwitch) {
         g_Spo2_Drop_Hidden = g_Spo2_Drop_Hidden == 0 ? 1 : 0;
         Drop_Graphs_Show(g_Spo2_Drop_Hidden == 0);
@@ -88,6 +78,22 @@ void Form22::SSPanel3_Click(int Index) {
         Frame9[5].setVisible(false);
         SSTab2->setTab(1);
     }
+}
+
+bool Form22::switchScaleMode() {
+    if (g_Window_Samples == 0) {
+        return false;
+    }
+    Auto_Graph();
+    const int limits[] = {longrec::scaleCaptionValue(Label2->caption()).value_or(0),
+                          longrec::scaleCaptionValue(Label1->caption()).value_or(0),
+                          longrec::scaleCaptionValue(Label9->caption()).value_or(0),
+                          longrec::scaleCaptionValue(Label10->caption()).value_or(0)};
+    g_Axis_Spo2_Top = g_Scale_Spo2_Top = limits[0];
+    g_Axis_Spo2_Bottom = g_Scale_Spo2_Bottom = limits[1];
+    g_Axis_Pulse_Top = g_Scale_Pulse_Top = limits[2];
+    g_Axis_Pulse_Bottom = g_Scale_Pulse_Bottom = limits[3];
+    return true;
 }
 
 // Flips between the standard limits of the parameters and the limits fitted to the last

@@ -66,7 +66,7 @@ int rangeGrid(platform::VSDraw& d, int step, int room) {
 }
 
 // The scale captions beside a graph: the top value and one per grid line, `step` apart, right-
-// aligned in three characters.
+// aligned in three characters, all in one column whatever text position the strip was left at.
 void rangeCaptions(platform::VSDraw& strip, int top, int lines, int step, double margin,
                    int blanks) {
     strip.setTextColor(platform::colour::kBlack);
@@ -78,6 +78,7 @@ void rangeCaptions(platform::VSDraw& strip, int top, int lines, int step, double
         const QString digits = value >= 0 ? u' ' + QString::number(value) : QString::number(value);
         return (QString(blanks, u' ') + digits).right(3);
     };
+    strip.setTextX(1);
     strip.setTextY(1);
     strip.setText(caption(top));
     for (int i = 1; i <= lines; ++i) {

@@ -11,6 +11,7 @@
 #include "longrec/F22GraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecTrendTraces.h"
 #include "longrec/LongRecTrendWalk.h"
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Colors.h"
@@ -82,57 +83,19 @@ void trendLimitLines(platform::VSDraw& d, const TrendGraphScale& s, std::uint32_
     }
 }
 
-// Flattened: the walk's steps and their points are too many for calls.
-[[gnu::flatten]] void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1,
-                                  platform::VSDraw& pulse, const TrendGraphScale& s2) {
-    const std::uint32_t spo2Colour = live::paletteColour(g_Graph_Color_02);
-    const std::uint32_t pulseColour = live::paletteColour(g_Graph_Color_03);
-    const TrendGraphScale l1{s1.top.value_or(0), s1.bottom, s1.units};
-    const TrendGraphScale l2{s2.top.value_or(0), s2.bottom, s2.units};
-    // The joined points of both traces go into the drawings as one trace each, ended when the
-    // traces lift or end; a walk takes a step at most for each sample of the series.
-    std::size_t room = std::min(std::size_t(std::max(g_Sample_Count, 0)) + 1, g_Sample_Time.size());
-    bool tracing = false;
-    const auto drawTraces = [&] {
-        if (tracing) {
-            tracing = false;
-            spo2.endTrace();
-            pulse.endTrace();
-        }
-    };
-    const auto take = [&](const longrec::TrendWalkStep& step) {
-        const double y1 = l1.level(step.spo2);
-        const double y2 = l2.level(step.pulse);
-        if (step.kind == longrec::TrendWalkStep::Kind::Join) {
-            if (!tracing) {
-                tracing = true;
-                spo2.beginTrace(room);
-                pulse.beginTrace(room);
-                room = 0;
-            }
-            spo2.traceTo(step.x, y1);
-            pulse.traceTo(step.x, y2);
-            return;
-        }
-        drawTraces();
-        if (step.kind == longrec::TrendWalkStep::Kind::Start) {
-            spo2.drawLine(step.x, y1, step.x, y1);
-            pulse.drawLine(step.x, y2, step.x, y2);
-        } else {
-            spo2.setPenColor(platform::colour::kWhite);
-            pulse.setPenColor(platform::colour::kWhite);
-            spo2.drawLine(step.x, y1, step.x, y1);
-            pulse.drawLine(step.x, y2, step.x, y2);
-            spo2.setPenColor(spo2Colour);
-            pulse.setPenColor(pulseColour);
-        }
-    };
+void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VSDraw& pulse,
+                 const TrendGraphScale& s2) {
     // The walk reads values past those held as 0 and no time past the one after the last sample.
     const std::size_t timesRead = static_cast<std::size_t>(std::max(g_Sample_Count, 0)) + 2;
-    longrec::trendWalk(
+    longrec::drawTrendWalk(
+        {spo2,
+         {s1.top.value_or(0) * s1.units, s1.units},
+         live::paletteColour(g_Graph_Color_02),
+         pulse,
+         {s2.top.value_or(0) * s2.units, s2.units},
+         live::paletteColour(g_Graph_Color_03)},
         {g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), g_Sample_Time.prefix(timesRead)},
-        g_Sample_Count, g_Sample_Interval, g_Data_File_Invalid == 1, g_Plot_X_Time, take);
-    drawTraces();
+        g_Sample_Count, g_Sample_Interval, g_Data_File_Invalid == 1, g_Plot_X_Time);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "device/LiveReception.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/HistoryPage.h"
@@ -18,6 +19,7 @@ Form2::Form2() {
     m_History = std::make_unique<mainwindow::HistoryPage>(*this);
     m_TestData = std::make_unique<mainwindow::TestDataPage>(*this);
     m_Evaluation = std::make_unique<graphs::EvaluationPages>(*this);
+    m_Graph = std::make_unique<graphs::GraphPanel>(*this);
     makeStoreHandlersControls();
     connectStoreHandlers();
     makeEntryFieldsControls();
@@ -56,25 +58,25 @@ Form2::Form2() {
     makeReadoutLabels();
     makeRecoveryPanelControls();
     m_TestData->connectRecoveryPanel();
-    connectScaleButtons();
+    m_Graph->connectScaleButtons();
     makeSnapshotPanelControls();
-    makeSnapshotPanel();
+    m_Graph->makeSnapshotPanel();
     makePrintJobControls();
     connectPrintJob();
     makeDownloadNameLabelControls();
     makeDownloadNameLabel();
     connectRestControls();
-    wireGraphCreate();
-    makeCursorStepControls();
-    wireCursorStep();
+    m_Graph->wireGraphCreate();
+    m_Graph->makeCursorStepControls();
+    m_Graph->wireCursorStep();
     makeScalesAndListsControls();
-    wireScalesAndLists();
-    makeCursorReadoutControls();
-    wireCursorReadout();
-    makeGraphPanelControls();
-    wireGraphPanel();
+    m_Graph->wireScalesAndLists();
+    m_Graph->makeCursorReadoutControls();
+    m_Graph->wireCursorReadout();
+    m_Graph->makeGraphPanelControls();
+    m_Graph->wireGraphPanel();
     m_Evaluation->makeEvalButtons();
-    makeSnapshotReadout();
+    m_Graph->makeSnapshotReadout();
     m_History->makeListOpsControls();
     m_History->listOpsMakeControls();
     m_Compare->makePastListControls();

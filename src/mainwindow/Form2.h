@@ -24,7 +24,8 @@ struct PublishInput;
 }  // namespace analysis
 namespace graphs {
 class EvaluationPages;
-}
+class GraphPanel;
+}  // namespace graphs
 namespace device {
 class LiveReception;
 }
@@ -42,6 +43,7 @@ class TestDataPage;
 class Form2 : public platform::Form {
     Q_OBJECT
     friend class graphs::EvaluationPages;
+    friend class graphs::GraphPanel;
 
 public:
     Form2();
@@ -58,6 +60,8 @@ public:
     mainwindow::TestDataPage& testData() { return *m_TestData; }
     // The evaluation pages of the test-data page.
     graphs::EvaluationPages& evaluation() { return *m_Evaluation; }
+    // The trend-graph panel of the graph page.
+    graphs::GraphPanel& graph() { return *m_Graph; }
 
     // The frame the launcher drives: menu bar, main tabs, the live-measurement frame and panel,
     // pop-up frames, the graphs and the elastic resizer.
@@ -128,10 +132,6 @@ private:
     void makeSnapshotPanelControls();
     void makePrintJobControls();
     void makeDownloadNameLabelControls();
-    void makeCursorStepControls();
-    void makeScalesAndListsControls();
-    void makeCursorReadoutControls();
-    void makeGraphPanelControls();
     void makeLapPageControls();
     void layoutFrame();
     void layoutHeader();
@@ -689,19 +689,6 @@ public:
                           const std::function<void(int quantity, qint64 index)>& recompute);
     // Opens the per-minute Borg boxes of both kinds that are open, greys the others.
     void enableBorgBoxes(const std::array<bool, 75>& open);
-    // The scales of the trend graphs: the standard lines over a redrawn graph, the automatic
-    // scale and its limits.
-    void Standard_Line();
-    void Auto_Graph();
-    void Auto_Seigen();
-    // The whole-span view, a past test drawn over the shown one with its markers, the copy of
-    // the graphs into the comparison panel and the print fonts of the evaluation charts.
-    void All_Spn_6mw_Show();
-    void WT_Make_Graph2();
-    void Compare_Auto_GF2();
-    void Compare_Break_Show();
-    void GF_Dsp_Copy();
-    void Font_Henkan();
 
 private:
     void makeResultCells();
@@ -736,14 +723,6 @@ private:
     void layoutResultTable();
 
 public:
-    // The graph panel's scale button SSCommand6(0) and its sample-list button SSPanel6(3).
-    void Scale_Toggle();
-    void SSPanel6_Click(int Index);
-
-private:
-    void connectScaleButtons();
-
-public:
     // The comparison panel's copy of the trend graphs beside the past-test list: the strip and
     // both graphs, their value and Borg caption strips, the time-axis captions and the walk-start
     // caption; and the axis strips of the minute and test-number evaluation charts.
@@ -752,24 +731,9 @@ public:
     platform::ControlArray<platform::Label> Label28;
     platform::ControlArray<platform::Label> Label29;
 
-private:
-    void makeSnapshotPanel();
-
 public:
     // The patient header and analysis screen emptied at the end of a live measurement.
     void Live_End_Header_Reset();
-
-public:
-    // The view button of the walk-test graph: the whole recording or the walk-test window.
-    void Span_Switch();
-
-private:
-    void Span_To_Whole();
-    void Span_To_Walk();
-    bool m_Span_Walk_Kept = false;
-    int m_Span_Walk_First = 0;
-    int m_Span_Walk_Samples = 0;
-    int m_Span_Walk_Shortfall = 0;
 
 public:
     // The print job: a one-shot the report selection window arms after its Preview or Print.
@@ -791,30 +755,6 @@ private:
     void makeDownloadNameLabel();
 
 public:
-    // Walk-test graph creation from a recording: how the walk start was picked (1 on the graph
-    // or in the walk-start list, 0 from an RT-capture log), and the point of a graph click as
-    // the graph's mouse-down or the panel's "*" button hands it over.
-    int Pick_By_Hand = 0;
-    double MUS_Down_X = 0;
-    QString MUS_Down_Time_Text;
-    QString MUS_Down_Phase_Text;
-    int MUS_Down_Cut_Flag = 0;
-
-    // A click on either trend graph, by the marking mode that is armed.
-    void MUS_Down_GF_sakusei();
-    // The walk-test window cut around the picked walk start, and its closing steps.
-    void WT_6mw_Graph();
-    // Rest ranges: a point of the editor, and the ranges of the shown test after a rebuild.
-    void Break_Haba_Set();
-    void Break_Data_Get();
-    // Each marked recording of a download saved as a test of its own, and the duration of the
-    // current recording.
-    void Each_Save();
-    void Time_Calculation();
-    // The parameters taken over on the next tab switch.
-    void Para_Reset();
-
-public:
     // Rest ranges and the walk stop: the reset of the ranges, the step buttons "－" and "＋" and
     // the walk-stop reset "リセット".
     void SSCommand9_Click();
@@ -823,8 +763,6 @@ public:
 private:
     void Rest_Editor_Start();
     void Rest_Editor_Finish();
-    bool Rest_Point_First(int pos);
-    bool Rest_Point_Second(int pos);
     void Rest_Ranges_Redraw();
     void Rest_Step_Buttons(std::optional<bool> back, std::optional<bool> forward);
     void Rest_Step(bool forward);
@@ -835,24 +773,11 @@ private:
     void connectRestControls();
 
 public:
-    // Walk-test graph creation: 1 after a re-creation was confirmed (the next begin of a pick
-    // then skips the RT-capture question), and the phase minutes of the test last opened from
-    // the history list, which a pick compares with the settings.
-    int Remake_Confirmed = 0;
+    // Walk-test graph creation: the phase minutes of the test last opened from the history
+    // list, which a pick compares with the settings.
     QString Opened_Pre_Rest_Minutes;
     QString Opened_Walk_Minutes;
     QString Opened_Post_Rest_Minutes;
-    // The four source options of the walk start, and a press on either trend graph.
-    void Option1_Click(int Index);
-    void Graph_Mouse_Down(double x);
-    // A row of the walk-start list taken as the walk start.
-    void List4_DblClick();
-
-private:
-    void wireGraphCreate();
-    void graphCreateBegin();
-    void graphCreateCancel();
-    void graphCreateRemake();
 
 public:
     // Closes the sample list when it is open; Hide closes it and leaves the live-test controls
@@ -861,63 +786,11 @@ public:
     void Sample_List_Hide();
 
 public:
-    // Reading the trend graphs: the read-out under the cursor at plot position x (graph 1 SpO2,
-    // 2 pulse rate), the graphs' mouse moves, and the cursor's step buttons and keys.
-    void Cursor_Readout(int graph, double x);
-    void VSDraw1_MouseMove(int Button, int Shift, double X, double Y);
-    void VSDraw2_MouseMove(int Button, int Shift, double X, double Y);
-    void Command12_Click(int Index);
-
-public:
-    // The cursor step buttons "<<", "*" and ">>", the held step buttons, the arrow keys and Enter
-    // on the graph page, and the action at the cursor.
-    platform::ControlArray<platform::CommandButton> Command12;
-    void SSPanel9_MouseDown(int Index);
-    void SSPanel9_MouseUp();
-    void SSPanel9_MouseMove(int Index);
-    void SSPanel9_MouseLeave(int Index);
-    void Step_Buttons_Rest();
-    void Form_KeyDown(int KeyCode, int Shift);
-
-private:
-    void Cursor_Step(int Index);
-    void Cursor_Action();
-    void Cursor_Action_Walk_Stop();
-    void Cursor_Action_Reload();
-    void Cursor_Action_Rest_Point();
-    void RT_Data_Reset();
-    void wireCursorStep();
-
-public:
-    // The axis-limit spinners beside the trend graphs (SpO2 top and bottom, PR top and bottom),
-    // and the rows of the sample list and the walk-start list put under the graph cursor.
+    // The axis-limit spinners beside the trend graphs (SpO2 top and bottom, PR top and bottom).
     platform::ControlArray<platform::CSSpin> CSSpin3;
-    void CSSpin3_SpinUp(int Index);
-    void CSSpin3_SpinDown(int Index);
-    void List2_Click();
-    void List4_Click();
-    void List2_KeyDown(int KeyCode);
-    void List4_KeyDown(int KeyCode);
 
 private:
-    void wireScalesAndLists();
-    void axisSpinPress(int Index, bool up);
-    void listRowToCursor(const QString& row, int shortfall);
-    void listRowKey(const QString& row, int shortfall, int KeyCode);
-    void wireGraphKind();
-
-public:
-    // The graphs' cursor lines in VSDraw1..3, the scale captions the read-out recolours, the
-    // alarm strip's pop-up inside VSDraw1 and the box that takes the focus while the mouse
-    // reads the graphs.
-    platform::ControlArray<platform::Line> Line6;
-    platform::ControlArray<platform::Label> Label6;
-    platform::Label* Label8 = nullptr;
-    platform::TextBox* Text13 = nullptr;
-    void VSDraw3_MouseMove(int Button, int Shift, double X, double Y);
-
-private:
-    void wireCursorReadout();
+    void makeScalesAndListsControls();
 
 public:
     // Opening a test from the history list and the past-test comparison; each routine is called
@@ -927,30 +800,12 @@ public:
     int Row_Open_Take_Over();
 
 public:
-    // The graph panel that holds the trend graphs and the alarm strip; the pointer crossing it
-    // between the graphs rests the step buttons. The sample-list button's hover looks.
-    platform::SSPanel* SSPanel1 = nullptr;
-    void SSPanel1_MouseMove();
-    void SSPanel6_MouseOver(int Index);
-    void SSPanel6_MouseLeave(int Index);
-
-private:
-    void wireGraphPanel();
-
-public:
     // The axis captions the evaluation pages' buttons write: the recovery time (Label72), the
     // reference distance (Label73), the correlation graph's distance and time and the target
     // page's SpO2 and PR axes (Label74).
     platform::ControlArray<platform::Label> Label72;
     platform::ControlArray<platform::Label> Label73;
     platform::ControlArray<platform::Label> Label74;
-
-    // The cursor read-out over the copied graphs: the cursor lines through the three copies.
-    platform::ControlArray<platform::Line> Line13;
-    void Picture1_MouseMove(int Index, int Button, int Shift, double X, double Y);
-
-private:
-    void makeSnapshotReadout();
 
 public:
     // The folder options of the history page's file-operation frame, which the import of a
@@ -1030,4 +885,5 @@ public:
 private:
     std::unique_ptr<mainwindow::ComparePanel> m_Compare;
     std::unique_ptr<graphs::EvaluationPages> m_Evaluation;
+    std::unique_ptr<graphs::GraphPanel> m_Graph;
 };

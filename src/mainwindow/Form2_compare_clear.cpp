@@ -1,6 +1,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -48,7 +49,7 @@ void ComparePanel::Command9_Click(int Index) {
                 }
             }
             platform::DoEvents();
-            shell::skipOnFailure([this] { f.GF_Dsp_Copy(); });
+            shell::skipOnFailure([this] { f.graph().GF_Dsp_Copy(); });
             break;
         }
         case 1:
@@ -71,7 +72,7 @@ void ComparePanel::Command9_Click(int Index) {
                                          : QStringLiteral("自動スケール"));
             shell::skipOnFailure([this] { f.SSCommand6_Click(0); });
             platform::DoEvents();
-            shell::skipOnFailure([this] { f.GF_Dsp_Copy(); });
+            shell::skipOnFailure([this] { f.graph().GF_Dsp_Copy(); });
             break;
         case 3: {
             const int f1 = Frame6[1].heightTwips();

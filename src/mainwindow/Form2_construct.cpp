@@ -249,22 +249,8 @@ void Form2::makeDownloadNameLabelControls() {
     CommonDialog1 = new platform::FileDialog(this);
 }
 
-void Form2::makeCursorStepControls() {
-    Command12 = platform::makeControls<platform::CommandButton>(SSTab1->page(1), 0, 2);
-}
-
 void Form2::makeScalesAndListsControls() {
     CSSpin3 = platform::makeControls<platform::CSSpin>(SSTab1->page(1), 0, 3);
-}
-
-void Form2::makeCursorReadoutControls() {
-    Label6 = platform::makeControls<platform::Label>(SSTab1->page(1), 0, 7);
-    Label8 = new platform::Label(VSDraw1);
-    Text13 = new platform::TextBox(SSTab1->page(1));
-}
-
-void Form2::makeGraphPanelControls() {
-    SSPanel1 = new platform::SSPanel(SSTab1->page(1));
 }
 
 void Form2::makeLapPageControls() {

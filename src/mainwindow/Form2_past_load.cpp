@@ -5,6 +5,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -298,7 +299,7 @@ void ComparePanel::vsFlexGrid1_Row_Open() {
     }
     f.Label65[5].setCaption(mainwindow::pastSelectionCaption(g_Cmp_Count));
     grid.setEnabled(true);
-    skipOnFailure([this] { f.GF_Dsp_Copy(); });
+    skipOnFailure([this] { f.graph().GF_Dsp_Copy(); });
     f.setMousePointer(platform::Form::DefaultPointer);
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareGlobals.h"
@@ -76,12 +77,12 @@ void ComparePanel::Past_Test_Draw() {
     f.SSCommand4->setEnabled(false);
     f.SSCommand7->setEnabled(false);
     skipOnFailure([this] { Compare_6mw_GF2(); });
-    skipOnFailure([this] { f.Compare_Auto_GF2(); });
+    skipOnFailure([this] { f.graph().Compare_Auto_GF2(); });
     g_Cmp_Samples_Copy = g_Cmp_Sample_Count;
     skipOnFailure([this] { Compare_6mw_Analysis(); });
-    skipOnFailure([this] { f.WT_Make_Graph2(); });
-    skipOnFailure([this] { f.Standard_Line(); });
-    skipOnFailure([this] { f.Compare_Break_Show(); });
+    skipOnFailure([this] { f.graph().WT_Make_Graph2(); });
+    skipOnFailure([this] { f.graph().Standard_Line(); });
+    skipOnFailure([this] { f.graph().Compare_Break_Show(); });
     skipOnFailure([] { Module1::Trend_Marker_Draw(); });
     f.SSCommand6[4].setEnabled(false);
 }

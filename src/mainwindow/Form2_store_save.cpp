@@ -7,6 +7,7 @@
 #include "common/SkipOnFailure.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
@@ -91,7 +92,7 @@ StoreSaveLinked storeSaveOfferEach(Form2& f, const QString& name) {
                              QStringLiteral("　より それぞれに 保存します。　　"),
                          platform::vbYesNo | platform::vbDefaultButton2, title);
     if (confirmed == platform::vbYes) {
-        f.Each_Save();
+        f.graph().Each_Save();
         f.vsFlexGrid2->setRow(1);
         f.Label14->setCaption(trimBlanks(g_Download_Model));
     }

@@ -1,6 +1,7 @@
 #include <exception>
 
 #include "common/EventFlags.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataCheck.h"
@@ -81,7 +82,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
     // A reload that fails leaves the flag up, so the next switch tries again.
     if (g_Param_Changed == 1) {
         try {
-            Para_Reset();
+            graph().Para_Reset();
         } catch (const std::exception&) {
             setMousePointer(DefaultPointer);
             return;

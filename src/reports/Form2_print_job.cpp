@@ -5,6 +5,7 @@
 #include "common/MS_Form3.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/AxisNumbers.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
@@ -111,22 +112,22 @@ private:
                 Module1::Trend_Marker_Draw();
                 break;
             case Redraw::All_Spn_6mw_Show:
-                m_f.All_Spn_6mw_Show();
+                m_f.graph().All_Spn_6mw_Show();
                 break;
             case Redraw::Compare_6mw_Analysis:
                 m_f.compare().Compare_6mw_Analysis();
                 break;
             case Redraw::WT_Make_Graph2:
-                m_f.WT_Make_Graph2();
+                m_f.graph().WT_Make_Graph2();
                 break;
             case Redraw::Standard_Line:
-                m_f.Standard_Line();
+                m_f.graph().Standard_Line();
                 break;
             case Redraw::Compare_Break_Show:
-                m_f.Compare_Break_Show();
+                m_f.graph().Compare_Break_Show();
                 break;
             case Redraw::Font_Henkan:
-                m_f.Font_Henkan();
+                m_f.graph().Font_Henkan();
                 break;
             case Redraw::WDSP:
                 m_f.compare().WDSP();

@@ -14,6 +14,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownSeries.h"
@@ -199,7 +200,7 @@ TEST_F(MemoryDownloadEndToEnd, AGraphOfATwoSecondRecordingKeepsTheProtocolsRecov
     main.move(-300, 0);
     ASSERT_TRUE(testsupport::click(*main.SSCommand11));
     ASSERT_EQ(main.SSCommand11->caption(), "選 択");
-    main.Graph_Mouse_Down(225);
+    main.graph().Graph_Mouse_Down(225);
     EXPECT_EQ(g_Window_First, 135);
     EXPECT_EQ(g_Window_Samples, 360);
     EXPECT_EQ(g_Post_Rest_Samples, 90);

@@ -8,6 +8,7 @@
 #include "common/Module1_Palette.h"
 #include "graphs/AreaRun.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/FirstDrawFlags.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/TrendGlobals.h"
@@ -201,7 +202,7 @@ TEST_F(AreaPageDraw, SamplePassDrawsTracesAndHatchDeepInALongRecording) {
     run.Area_Spo2_Height = 200;
     run.Area_Pulse_Bottom = 50;
     run.Area_Pulse_Height = 100;
-    graphs::areaSamplePass(*form, run);
+    form->evaluation().areaSamplePass(run);
 
     EXPECT_EQ(run.Area_Walk_Sum, 10);
     EXPECT_EQ(run.Area_Walk_Band3, 2);
@@ -234,7 +235,7 @@ TEST_F(AreaPageDraw, ResultsWriteCaptionsAndCloseTheFirstDrawing) {
     run.Area_Walk_Band1 = 123456;
     g_First_Draw_Done = 0;
     g_New_Data_Loaded = 1;
-    graphs::areaResults(*form, run);
+    form->evaluation().areaResults(run);
     EXPECT_EQ(form->Label18[56].caption(), "123456 (  100 % )");
     EXPECT_EQ(form->Label18[57].caption(), "    0 (    0 % )");
     EXPECT_EQ(form->Label18[70].caption(), "基準値-4");
@@ -248,7 +249,7 @@ TEST_F(AreaPageDraw, ResultsWriteCaptionsAndCloseTheFirstDrawing) {
 
     g_Area_Alt_Mode = -1;
     run.Area_Walk_Sum = 5;
-    graphs::areaResults(*form, run);
+    form->evaluation().areaResults(run);
     EXPECT_EQ(form->Label18[56].caption(), "*****");
     EXPECT_EQ(form->Label18[57].caption(), "*****");
     EXPECT_EQ(form->Label18[64].caption(), "123456");

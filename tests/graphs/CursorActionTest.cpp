@@ -15,6 +15,7 @@
 #include "common/MS_Form2.h"
 #include "common/ProgramFolders.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
 #include "graphs/TrendGlobals.h"
@@ -63,12 +64,12 @@ protected:
         g_Window_First = 0;
         g_Window_Samples = g_Sample_Count;
         Module1::Trend_Graph_Draw();
-        f.Option1[0].setValue(true);
-        f.Option1_Click(0);
+        f.Option1[0].setValue(false);
+        ASSERT_TRUE(testsupport::click(f.Option1[0]));
         f.SSCommand11->setCaption(QStringLiteral("開 始"));
         f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
         f.SSCommand11->setEnabled(true);
-        f.SSCommand11_Click();
+        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
         ASSERT_EQ(f.SSCommand11->foreColor(), 255u);
         g_Mouse_Plot_Pos = 240;
     }
@@ -92,7 +93,7 @@ TEST_F(CursorAction, ReloadTakesTheShownTestsMarkersByDongleAndAnswer) {
         SetUp();
         g_BT_Adapter_Off = c.adapterOff;
         const ActionAnswerer answers(c.answer);
-        ASSERT_TRUE(testsupport::click(f.Command12[1]));
+        ASSERT_TRUE(testsupport::click(f.graph().Command12[1]));
         EXPECT_EQ(answers.asked, c.asked);
         EXPECT_EQ(g_Window_First, 240 - 180);
         EXPECT_EQ(g_Walk_Stop_Sample, c.stop);
@@ -117,7 +118,7 @@ TEST_F(CursorAction, RestPointIsHandedOverOnlyInsideTheWalk) {
         g_Marker_Click = 0;
         g_Marker_Click_Pos = -1;
         g_Mouse_Plot_Pos = pos;
-        ASSERT_TRUE(testsupport::click(f.Command12[1]));
+        ASSERT_TRUE(testsupport::click(f.graph().Command12[1]));
         EXPECT_EQ(g_Marker_Click_Pos, taken ? pos : -1);
         EXPECT_EQ(beeps.count(), taken ? 0 : 1);
     }
@@ -140,7 +141,7 @@ TEST_F(CursorAction, ReloadTakesTheTestInMemoryNotTheFileOnDisk) {
     g_BT_Adapter_Off = 0;
     const testsupport::FolderFiles before = testsupport::folderFiles(QDir::currentPath());
     const ActionAnswerer answers(1);
-    ASSERT_TRUE(testsupport::click(f.Command12[1]));
+    ASSERT_TRUE(testsupport::click(f.graph().Command12[1]));
     EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(QDir::currentPath())),
               QStringList());
     EXPECT_EQ(answers.asked, QStringList());
@@ -177,20 +178,20 @@ TEST_F(CursorAction, WalkStopInsideAFillRedrawsWithoutTheMarkerAndPlacesNone) {
     ASSERT_EQ(stopBands(), 1);
     g_Mouse_Plot_Pos = 449;
     f.Step_Width = 1;
-    ASSERT_TRUE(testsupport::click(f.Command12[2]));
+    ASSERT_TRUE(testsupport::click(f.graph().Command12[2]));
     ASSERT_EQ(g_Mouse_Plot_Pos, 450);
     ASSERT_TRUE(f.Label19[0].caption().endsWith(QStringLiteral("---")))
         << f.Label19[0].caption().toStdString();
     const QString stopCaption = f.Label42[1].caption();
-    f.MUS_Down_X = -1;
+    f.graph().MUS_Down_X = -1;
     const testsupport::FolderFiles before = testsupport::folderFiles(QDir::currentPath());
     const platform::BeepRecorder beeps;
-    ASSERT_TRUE(testsupport::click(f.Command12[1]));
+    ASSERT_TRUE(testsupport::click(f.graph().Command12[1]));
     EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(QDir::currentPath())),
               QStringList());
     EXPECT_EQ(g_Walk_Stop_Sample, 450 + g_Window_First);
     EXPECT_EQ(stopBands(), 0);
-    EXPECT_EQ(f.MUS_Down_X, -1);
+    EXPECT_EQ(f.graph().MUS_Down_X, -1);
     EXPECT_EQ(f.Label42[1].caption(), stopCaption);
     EXPECT_EQ(beeps.count(), 0);
 }

@@ -8,6 +8,7 @@
 #include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
@@ -94,7 +95,8 @@ TEST_F(CursorReadoutWindow, PhaseAndTimeAtTheWalkTestsLandmarks) {
         EXPECT_EQ(caption(1), QString::fromUtf8(c.phase)) << c.position;
         EXPECT_EQ(caption(2), " _ 96");
         EXPECT_EQ(caption(3), "PR _ 80");
-        EXPECT_TRUE(f.Line6[0].visible() && f.Line6[1].visible() && f.Line6[2].visible());
+        EXPECT_TRUE(f.graph().Line6[0].visible() && f.graph().Line6[1].visible() &&
+                    f.graph().Line6[2].visible());
     }
 }
 
@@ -127,7 +129,7 @@ TEST_F(CursorReadoutWindow, NoValueAndBeyondTheData) {
     for (int i : {0, 1, 2, 3, 8, 9, 13, 10}) {
         EXPECT_EQ(caption(i), "") << i;
     }
-    EXPECT_TRUE(f.Line6[0].visible());
+    EXPECT_TRUE(f.graph().Line6[0].visible());
 }
 
 TEST_F(CursorReadoutWindow, RangeMarkedBackwardsReadsItsLength) {
@@ -141,13 +143,13 @@ TEST_F(CursorReadoutWindow, RangeMarkedBackwardsReadsItsLength) {
 TEST_F(CursorReadoutWindow, WaitingForTheMeasurementChangesNothingAndRefusesPresses) {
     moveTo(90);
     f.Label19[12].setCaption(QStringLiteral(" 測定待機中 "));
-    f.MUS_Down_X = -1;
+    f.graph().MUS_Down_X = -1;
     moveTo(150);
     EXPECT_EQ(caption(1), "   歩行中 _ 00：00");
     EXPECT_EQ(g_Mouse_Plot_Pos, 90);
     ASSERT_TRUE(testsupport::clickAt(*f.VSDraw1, pixelOf(*f.VSDraw1, 200)));
     ASSERT_TRUE(testsupport::clickAt(*f.VSDraw2, pixelOf(*f.VSDraw2, 200), Qt::RightButton));
-    EXPECT_EQ(f.MUS_Down_X, -1);
+    EXPECT_EQ(f.graph().MUS_Down_X, -1);
     EXPECT_EQ(caption(1), "   歩行中 _ 00：00");
 }
 
@@ -156,11 +158,12 @@ TEST_F(CursorReadoutWindow, AStepReadsAtTheCursorAlsoWhileTheGraphWaits) {
     f.Label19[12].setCaption(QStringLiteral(" 測定待機中 "));
     g_Mouse_Plot_Pos = 149;
     f.Step_Width = 1;
-    ASSERT_TRUE(testsupport::click(f.Command12[2]));
+    ASSERT_TRUE(testsupport::click(f.graph().Command12[2]));
     EXPECT_EQ(caption(0), "測定時刻 _ 10:05:00");
     EXPECT_EQ(g_Mouse_Plot_Pos, 150);
     EXPECT_TRUE(f.Label19[0].isVisible()) << "the read-out shows where it stands";
-    EXPECT_TRUE(f.Line6[0].visible() && f.Line6[1].visible() && f.Line6[2].visible());
+    EXPECT_TRUE(f.graph().Line6[0].visible() && f.graph().Line6[1].visible() &&
+                f.graph().Line6[2].visible());
 }
 
 TEST_F(CursorReadoutWindow, WalkStopFillReadsDashesAndRefusesThePress) {
@@ -173,9 +176,9 @@ TEST_F(CursorReadoutWindow, WalkStopFillReadsDashesAndRefusesThePress) {
     EXPECT_EQ(caption(1), "   歩行中 _ -----");
     EXPECT_EQ(caption(13), "Borg _--");
     EXPECT_EQ(f.SSPanel13->caption(), "Borg _--");
-    f.MUS_Down_X = -1;
+    f.graph().MUS_Down_X = -1;
     ASSERT_TRUE(testsupport::clickAt(*f.VSDraw1, pixelOf(*f.VSDraw1, 230)));
-    EXPECT_EQ(f.MUS_Down_X, -1);
+    EXPECT_EQ(f.graph().MUS_Down_X, -1);
 }
 
 TEST_F(CursorReadoutWindow, AlarmStripPopUp) {
@@ -186,24 +189,24 @@ TEST_F(CursorReadoutWindow, AlarmStripPopUp) {
     g_Plot_Pulse[100] = 130;
     g_Plot_Spo2[101] = 0;
     f.Tab_Item_Code = "0000";
-    f.Label8->setVisible(false);
-    f.VSDraw3_MouseMove(0, 0, 100, 0);
-    EXPECT_TRUE(f.Label8->visible());
-    EXPECT_EQ(f.Label8->caption(), "SPO2 低 / PR 高 異常");
-    const int left = f.Label8->leftTwips();
+    f.graph().Label8->setVisible(false);
+    f.graph().VSDraw3_MouseMove(0, 0, 100, 0);
+    EXPECT_TRUE(f.graph().Label8->visible());
+    EXPECT_EQ(f.graph().Label8->caption(), "SPO2 低 / PR 高 異常");
+    const int left = f.graph().Label8->leftTwips();
     EXPECT_NEAR(left, f.VSDraw3->widthTwips() / 360.0 * 100 + 200, 15);
 
-    f.VSDraw3_MouseMove(0, 0, 101, 0);
-    EXPECT_TRUE(f.Label8->visible()) << "a sample without data leaves the pop-up as it was";
-    EXPECT_EQ(f.Label8->leftTwips(), left);
+    f.graph().VSDraw3_MouseMove(0, 0, 101, 0);
+    EXPECT_TRUE(f.graph().Label8->visible()) << "a sample without data leaves the pop-up as it was";
+    EXPECT_EQ(f.graph().Label8->leftTwips(), left);
 
     moveTo(50);
-    EXPECT_FALSE(f.Label8->visible()) << "the SpO2 graph hides the pop-up";
-    f.VSDraw3_MouseMove(0, 0, 100, 0);
-    f.VSDraw2_MouseMove(0, 0, 50, 0);
-    EXPECT_TRUE(f.Label8->visible()) << "the pulse graph leaves it";
-    f.VSDraw3_MouseMove(0, 0, 50, 0);
-    EXPECT_FALSE(f.Label8->visible());
+    EXPECT_FALSE(f.graph().Label8->visible()) << "the SpO2 graph hides the pop-up";
+    f.graph().VSDraw3_MouseMove(0, 0, 100, 0);
+    f.graph().VSDraw2_MouseMove(0, 0, 50, 0);
+    EXPECT_TRUE(f.graph().Label8->visible()) << "the pulse graph leaves it";
+    f.graph().VSDraw3_MouseMove(0, 0, 50, 0);
+    EXPECT_FALSE(f.graph().Label8->visible());
 }
 
 TEST_F(CursorReadoutWindow, PulseGraphKeepsTheCursorOutsideAWalkTestWindow) {
@@ -215,9 +218,9 @@ TEST_F(CursorReadoutWindow, PulseGraphKeepsTheCursorOutsideAWalkTestWindow) {
         g_Window_First = c.windowFirst;
         g_Window_Samples = c.windowSamples;
         g_Mouse_Plot_Pos = 7;
-        f.VSDraw2_MouseMove(0, 0, 50, 0);
+        f.graph().VSDraw2_MouseMove(0, 0, 50, 0);
         EXPECT_EQ(g_Mouse_Plot_Pos, c.placed ? 50 : 7) << c.windowSamples;
-        EXPECT_EQ(f.Line6[2].visible(), c.placed) << c.windowSamples;
+        EXPECT_EQ(f.graph().Line6[2].visible(), c.placed) << c.windowSamples;
         EXPECT_EQ(f.Label19[0].caption(), "測定時刻 _ 10:01:40")
             << "the values are read all the same";
     }

@@ -10,6 +10,7 @@
 #include "common/EventFlags.h"
 #include "graphs/CursorStep.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -83,12 +84,12 @@ protected:
         f.SSCommand7->setCaption(QString());
         f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
         f.SSCommand4->setForeColor(platform::syscolor::kButtonText);
-        f.Step_Buttons_Rest();
+        f.graph().Step_Buttons_Rest();
         g_Sample_Count = 100000;
         g_Mouse_Plot_Pos = 1000;
         ASSERT_TRUE(testsupport::showGraphPage(f));
     }
-    void TearDown() override { f.Step_Buttons_Rest(); }
+    void TearDown() override { f.graph().Step_Buttons_Rest(); }
 
     Form2& f = testsupport::loadMainWindow();
     platform::VirtualClock* clock = nullptr;
@@ -145,10 +146,10 @@ TEST_F(CursorStepWindow, StepButtonsMoveOneSampleAndStopAtTheEnds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.index << " from " << c.from);
         const platform::BeepRecorder stepBeeps;
-        f.Step_Buttons_Rest();
+        f.graph().Step_Buttons_Rest();
         g_Mouse_Plot_Pos = c.from;
         for (int i = 0; i < c.presses; ++i) {
-            ASSERT_TRUE(click(f.Command12[c.index]));
+            ASSERT_TRUE(click(f.graph().Command12[c.index]));
         }
         EXPECT_EQ(g_Mouse_Plot_Pos, c.to);
         EXPECT_EQ(stepBeeps.count(), c.beeps);

@@ -3,9 +3,11 @@
 #include <QDir>
 
 #include "FullDisk.h"
+#include "GraphPageShown.h"
 #include "MainWindowSupport.h"
 #include "NoninDump.h"
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
 #include "device/DigitText.h"
@@ -17,6 +19,7 @@
 #include "device/RegistryGlobals.h"
 #include "device/WristOxScan.h"
 #include "graphs/EachSave.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "platform/MsgBox.h"
@@ -103,7 +106,7 @@ TEST_F(EachSaveWindow, ThreeMarkedRecordingsBecomeThreeTestsWithTheirOwnSamplesA
               {1, QDateTime(QDate(2024, 5, 18), QTime(9, 0, 0)), eachSaveSamples(60, 70)},
               {4, QDateTime(QDate(2024, 5, 18), QTime(13, 0, 0)), eachSaveSamples(30, 90)}});
     mark({1, 2, 3});
-    main.Each_Save();
+    main.graph().Each_Save();
 
     // Saved in the same second: one key, names told apart by the recording number.
     struct Expected {
@@ -162,7 +165,7 @@ TEST_F(EachSaveWindow, AMarkedRowAfterADroppedRowSavesTheRecordingItShows) {
               {2, QDateTime(QDate(2024, 5, 18), QTime(10, 0, 0)), eachSaveSamples(10, 110)}});
     ASSERT_EQ(window.List1->listCount(), 2);
     mark({2});
-    main.Each_Save();
+    main.graph().Each_Save();
 
     ASSERT_EQ(savedNames(), QStringList{"ABC-2-" + kEachSaveKey + ".KPF"});
     const EachSavePair p = pair("ABC-2-" + kEachSaveKey);
@@ -176,7 +179,7 @@ TEST_F(EachSaveWindow, ATakenNameGetsTheNextFreeKeyAndTheOtherFilesStay) {
     mark({1});
     const QByteArray foreign("not ours");
     testsupport::writeFile("data/ABC-1-" + kEachSaveKey + ".KDF", foreign);
-    main.Each_Save();
+    main.graph().Each_Save();
 
     EXPECT_EQ(testsupport::readFile("data/ABC-1-" + kEachSaveKey + ".KDF"), foreign);
     const EachSavePair p = pair("ABC-1-20240520100001");
@@ -191,7 +194,7 @@ TEST_F(EachSaveWindow,
     mark({1});
     window.List1->setList(1, u' ' + device::markRow(window.List1->list(1)).trimmed());
     main.Text2[1].setText(QStringLiteral("../up"));
-    main.Each_Save();
+    main.graph().Each_Save();
 
     EXPECT_EQ(savedNames(), QStringList{"___up-1-" + kEachSaveKey + ".KPF"});
     EXPECT_EQ(pair("___up-1-" + kEachSaveKey).record.Patient_Name.trimmed(), "../up-1");
@@ -204,7 +207,7 @@ TEST_F(EachSaveWindow, PulsesAbove200AreExpandedAndKeptUpTo300) {
     samples[30].pulse = 250;
     download({{2, QDateTime(QDate(2024, 5, 18), QTime(9, 0, 0)), samples}});
     mark({1});
-    main.Each_Save();
+    main.graph().Each_Save();
 
     const store::SampleRecords saved = pair("ABC-1-" + kEachSaveKey).samples.samples;
     // Byte 227 is 254 bpm, the code of no value: it reads as a gap, as on opening, and empties
@@ -234,6 +237,7 @@ TEST(EachSaveNames, NumberAfterTheMarkAndTheNamePart) {
 }
 
 TEST_F(EachSaveWindow, TheMainSaveOffersEachRecordingForSeveralLinkedOnes) {
+    ASSERT_TRUE(testsupport::showGraphPage(main));
     download({{1, QDateTime(QDate(2024, 5, 18), QTime(9, 0, 0)), eachSaveSamples(10, 60)},
               {1, QDateTime(QDate(2024, 5, 18), QTime(9, 30, 0)), eachSaveSamples(10, 70)}});
     mark({1, 2});
@@ -253,8 +257,7 @@ TEST_F(EachSaveWindow, TheMainSaveOffersEachRecordingForSeveralLinkedOnes) {
         std::size_t asked = 0;
         platform::MsgBoxResponder boxes(
             [&](const platform::MsgBoxRequest&) { return answers.at(asked++); });
-        // The main window is not on the screen in this fixture: no press lands on its save button.
-        main.Command6_Click();
+        ASSERT_TRUE(testsupport::click(*main.Command6));
         EXPECT_EQ(savedNames().size(), c.saved);
         ASSERT_GE(boxes.requests().size(), 1u);
         EXPECT_EQ(boxes.requests()[0].title, "保存・登録");
@@ -271,6 +274,7 @@ TEST_F(EachSaveWindow, TheMainSaveOffersEachRecordingForSeveralLinkedOnes) {
 // Recordings that cannot be written (a full disk) are named in one notice and leave no file;
 // the marks stay, and the same save then writes them.
 TEST_F(EachSaveWindow, RecordingsNotWrittenAreNamedAndTheSameSaveWritesThemLater) {
+    ASSERT_TRUE(testsupport::showGraphPage(main));
     download({{1, QDateTime(QDate(2024, 5, 18), QTime(9, 0, 0)), eachSaveSamples(10, 60)},
               {1, QDateTime(QDate(2024, 5, 18), QTime(9, 30, 0)), eachSaveSamples(10, 70)}});
     mark({1, 2});
@@ -283,11 +287,9 @@ TEST_F(EachSaveWindow, RecordingsNotWrittenAreNamedAndTheSameSaveWritesThemLater
         return r.buttons == platform::vbYesNoCancel ? platform::vbNo : platform::vbYes;
     });
     testsupport::NoticeAnswerer notices;
-    // The main window is never put on the screen in these fixtures, and its save button shows
-    // only over a graph the download window made, so no press lands: the handler is called.
     {
         testsupport::FullDisk full;
-        main.Command6_Click();
+        ASSERT_TRUE(testsupport::click(*main.Command6));
     }
     EXPECT_EQ(notices.lines,
               QStringList{QStringLiteral("No_1、No_2 を保存できませんでした。　保存先 "
@@ -298,8 +300,7 @@ TEST_F(EachSaveWindow, RecordingsNotWrittenAreNamedAndTheSameSaveWritesThemLater
     EXPECT_TRUE(window.List1->list(0).startsWith(u'*'));
     EXPECT_TRUE(window.List1->list(1).startsWith(u'*'));
 
-    // Again the handler, for the same reason: the window is not on the screen.
-    main.Command6_Click();
+    ASSERT_TRUE(testsupport::click(*main.Command6));
     EXPECT_EQ(notices.lines.size(), 1);
     EXPECT_EQ(savedNames(),
               (QStringList{"ABC-1-" + kEachSaveKey + ".KPF", "ABC-2-" + kEachSaveKey + ".KPF"}));
@@ -329,7 +330,7 @@ TEST(TimeCalculation, DurationOfTheRecordingInSecondsAndAsClockText) {
         g_Rec_End_Date = c.endDate;
         g_Rec_End_Time = c.endTime;
         g_DL_Session_Index = 3;
-        main.Time_Calculation();
+        main.graph().Time_Calculation();
         EXPECT_EQ(g_Window_Samples, c.seconds);
         EXPECT_EQ(g_Rec_Length_Text, c.text);
         EXPECT_EQ(g_DL_Session_Length[3], c.text);

@@ -6,14 +6,17 @@
 #include <cmath>
 
 #include "GraphCreateSupport.h"
+#include "GraphPageShown.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "StoredPair.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form4.h"
 #include "common/ProgramFolders.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
 #include "graphs/TrendGlobals.h"
@@ -38,7 +41,7 @@ public:
             if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
                 MS_Form4& box = Forms::MS_Form4();
                 lines << box.Label1[0].caption() << box.Label1[1].caption();
-                answer == 1 ? box.はい_Click() : box.キャンセル_Click();
+                testsupport::click(answer == 1 ? *box.はい : *box.キャンセル);
             }
         });
         m_timer.start(5);
@@ -51,9 +54,14 @@ private:
 
 // A stored recording of 1000 samples at 1 s from 10:00:00 shown whole on the trend graphs, the
 // settings at 3, 6 and 3 minutes, the graph chosen as the walk-start source and "開 始" showing.
+// Graph_Mouse_Down(x) takes a press at plot position x: the cases name positions between two
+// pixels (179.4, 450.7) and exact samples of the cut, which a pointer does not land on; the
+// presses of the pointer are clickGraphAt.
 class GraphCreateWindow : public testing::Test {
 protected:
     void SetUp() override {
+        // On screen first: the window's first showing redraws its graphs.
+        ASSERT_TRUE(testsupport::showGraphPage(f));
         testsupport::restGraphCreation(f);
         g_Data_File_Invalid = 0;
         g_Borg_Chest_Display = 100;
@@ -69,12 +77,11 @@ protected:
         for (int i = 0; i < 75; ++i) {
             f.Text10[i].setText("5");
         }
-        f.Option1[0].setValue(true);
-        f.Option1_Click(0);
+        f.Option1[0].setValue(false);
+        ASSERT_TRUE(testsupport::click(f.Option1[0]));
         f.SSCommand11->setCaption(QStringLiteral("開 始"));
         f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
         f.SSCommand11->setEnabled(true);
-        f.VSDraw1->resize(1002, 300);
     }
 
     // Presses the graph where plot position `p` lies; the position the press reported.
@@ -84,10 +91,18 @@ protected:
             QObject::connect(f.VSDraw1, &platform::VSDraw::MouseDown,
                              [&reported](int, int, double x, double) { reported = x; });
         const double px = double(p) * f.VSDraw1->width() / g_Window_Samples;
-        QTest::mouseClick(f.VSDraw1, Qt::LeftButton, {}, QPoint(int(std::lround(px)), 150));
+        EXPECT_TRUE(testsupport::clickAt(*f.VSDraw1, QPoint(int(std::lround(px)), 150)));
         QObject::disconnect(c);
         // The sample under the pointer, as the read-out names it.
         return int(reported > 1 ? std::floor(reported) : std::nearbyint(reported));
+    }
+
+    // Double-clicks a row of the walk-start list, scrolled to the top of the list first: the
+    // list runs on below the foot of the window.
+    bool doubleClickRow(int row) {
+        f.List4->scrollToItem(f.List4->item(row), QAbstractItemView::PositionAtTop);
+        return testsupport::doubleClickAt(*f.List4->viewport(),
+                                          f.List4->visualItemRect(f.List4->item(row)).center());
     }
 
     Form2& f = testsupport::loadMainWindow();
@@ -100,7 +115,7 @@ TEST_F(GraphCreateWindow, StartThenGraphClickCutsTheWindow) {
     EXPECT_EQ(f.SSCommand11->caption(), "選 択");
     EXPECT_EQ(f.SSCommand11->foreColor(), 255u);
     EXPECT_EQ(f.VSDraw1->backColor(), 12640511u);
-    EXPECT_EQ(f.Pick_By_Hand, 1);
+    EXPECT_EQ(f.graph().Pick_By_Hand, 1);
     EXPECT_FALSE(f.Command6->isEnabled());
     EXPECT_FALSE(f.Option1[3].isEnabled());
 
@@ -127,7 +142,7 @@ TEST_F(GraphCreateWindow, StartThenGraphClickCutsTheWindow) {
 }
 
 TEST_F(GraphCreateWindow, ShortRestIsAskedAndKeptAsShortfall) {
-    f.SSCommand11_Click();
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     const CreateWindowAnswerer yes(1);
     const int p = clickGraphAt(60);
     ASSERT_NEAR(p, 60, 2);
@@ -139,7 +154,7 @@ TEST_F(GraphCreateWindow, ShortRestIsAskedAndKeptAsShortfall) {
 }
 
 TEST_F(GraphCreateWindow, DeclinedShortRestLeavesAPlainTrend) {
-    f.SSCommand11_Click();
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     const int shown = g_Window_Samples;
     const CreateWindowAnswerer no(0);
     clickGraphAt(60);
@@ -152,8 +167,8 @@ TEST_F(GraphCreateWindow, DeclinedShortRestLeavesAPlainTrend) {
 }
 
 TEST_F(GraphCreateWindow, SecondPressCancelsThePick) {
-    f.SSCommand11_Click();
-    f.SSCommand11_Click();
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     EXPECT_EQ(f.SSCommand11->caption(), "開 始");
     EXPECT_EQ(f.SSCommand11->foreColor(), platform::syscolor::kButtonText);
     EXPECT_EQ(f.VSDraw1->backColor(), platform::colour::kWhite);
@@ -163,9 +178,8 @@ TEST_F(GraphCreateWindow, SecondPressCancelsThePick) {
 }
 
 TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
-    f.Option1[1].setValue(true);
-    f.Option1_Click(1);
-    f.SSCommand11_Click();
+    ASSERT_TRUE(testsupport::click(f.Option1[1]));
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     ASSERT_EQ(f.List4->listCount(), 3 + g_Window_Samples);
     EXPECT_EQ(f.List4->list(3 + 11), "   12   10:00:11");
     EXPECT_NE(f.VSDraw1->backColor(), 12640511u) << "no tint for the list";
@@ -173,12 +187,10 @@ TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
     EXPECT_EQ(g_Walk_Graph_Made, 0) << "the graph does not take the walk start";
 
     for (const int heading : {0, 1, 2}) {
-        f.List4->setListIndex(heading);
-        f.List4_DblClick();
+        ASSERT_TRUE(doubleClickRow(heading));
         EXPECT_EQ(g_Walk_Graph_Made, 0) << "a heading row holds no time";
     }
-    f.List4->setListIndex(3 + 240);
-    f.List4_DblClick();
+    ASSERT_TRUE(doubleClickRow(3 + 240));
     EXPECT_EQ(g_Window_First, 60);
     EXPECT_EQ(g_Window_Samples, 720);
     EXPECT_EQ(f.SSCommand11->caption(), "作 成");
@@ -197,30 +209,30 @@ TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
 }
 
 TEST_F(GraphCreateWindow, WalkStopClickTakesItsTimeFromTheWalkPhase) {
-    f.SSCommand11_Click();
-    f.Graph_Mouse_Down(240);
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    f.graph().Graph_Mouse_Down(240);
     ASSERT_EQ(g_Window_First, 60);
     f.SSCommand7->setCaption(QStringLiteral("設 定"));
     f.Label42[1].setCaption(QString());
 
-    f.Graph_Mouse_Down(100);
+    f.graph().Graph_Mouse_Down(100);
     EXPECT_EQ(g_Walk_Stop_Sample, 0) << "a stop before the walk is refused";
-    f.Graph_Mouse_Down(179.4);
+    f.graph().Graph_Mouse_Down(179.4);
     EXPECT_EQ(g_Walk_Stop_Sample, 0) << "the last second of the rest";
-    f.Graph_Mouse_Down(450.4);
+    f.graph().Graph_Mouse_Down(450.4);
     EXPECT_EQ(g_Walk_Stop_Sample, 60 + 450);
     EXPECT_EQ(f.Label42[1].caption(), "歩行中止タイム ： 04分30秒");
     // Past the middle of a sample the read-out still names that sample (270 s into the walk)
     // and the stored stop is that sample, not the next one.
-    f.Graph_Mouse_Down(450.7);
+    f.graph().Graph_Mouse_Down(450.7);
     EXPECT_EQ(f.Label42[1].caption(), "歩行中止タイム ： 04分30秒");
     EXPECT_EQ(g_Walk_Stop_Sample, 60 + 450);
     EXPECT_EQ(f.SSCommand11->caption(), "作 成") << "the walk stop leaves the graph";
 }
 
 TEST_F(GraphCreateWindow, RestPointMustLieInsideTheWalk) {
-    f.SSCommand11_Click();
-    f.Graph_Mouse_Down(240);
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    f.graph().Graph_Mouse_Down(240);
     f.SSCommand4->setForeColor(255);
     g_Pre_Rest_Steps = 3;
     g_Walk_Steps = 6;
@@ -234,7 +246,7 @@ TEST_F(GraphCreateWindow, RestPointMustLieInsideTheWalk) {
         SCOPED_TRACE(c.x);
         g_Marker_Click = 0;
         g_Marker_Click_Pos = 0;
-        f.Graph_Mouse_Down(c.x);
+        f.graph().Graph_Mouse_Down(c.x);
         EXPECT_EQ(g_Marker_Click, c.handed ? 1 : 0);
         EXPECT_EQ(g_Marker_Click_Pos, c.handed);
     }
@@ -246,48 +258,48 @@ TEST_F(GraphCreateWindow, MinutesOfAnotherProtocolAreCheckedFirst) {
     f.Opened_Post_Rest_Minutes.clear();
     {
         const CreateWindowMinutesAnswerer none(1);
-        f.SSCommand11_Click();
+        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
         EXPECT_TRUE(none.lines.isEmpty()) << "no test opened from the list: nothing to compare";
         EXPECT_EQ(f.SSCommand11->caption(), "選 択");
-        f.SSCommand11_Click();
+        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     }
     f.Opened_Pre_Rest_Minutes = "3";
     f.Opened_Walk_Minutes = "2";
     f.Opened_Post_Rest_Minutes = "3";
     {
         const CreateWindowMinutesAnswerer ok(1);
-        f.SSCommand11_Click();
+        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
         EXPECT_EQ(ok.lines, (QStringList{"システムの歩行時間：3-6-3 分が設定されています。",
                                          "歩行テスト時間：3-2-3 分での作成は患者履歴リストの"}));
         EXPECT_EQ(f.SSCommand11->caption(), "開 始") << "OK stops the press";
     }
     const CreateWindowMinutesAnswerer cancel(0);
-    f.SSCommand11_Click();
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     EXPECT_EQ(f.SSCommand11->caption(), "選 択") << "キャンセル goes on";
 }
 
 TEST_F(GraphCreateWindow, RemakeShowsTheWholeRecordingAndPicksAgain) {
-    f.SSCommand11_Click();
-    f.Graph_Mouse_Down(240);
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    f.graph().Graph_Mouse_Down(240);
     ASSERT_EQ(f.SSCommand11->caption(), "作 成");
     {
         const CreateWindowAnswerer no(0);
-        f.SSCommand11_Click();
+        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
         EXPECT_EQ(no.asked, QStringList{"  歩行テストグラフ作成"});
         EXPECT_EQ(f.SSCommand11->caption(), "作 成");
-        EXPECT_EQ(f.Remake_Confirmed, 0);
+        EXPECT_EQ(f.graph().Remake_Confirmed, 0);
         EXPECT_EQ(g_Window_Samples, 720);
     }
     const CreateWindowAnswerer yes(1);
-    f.SSCommand11_Click();
-    EXPECT_EQ(f.Remake_Confirmed, 1);
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    EXPECT_EQ(f.graph().Remake_Confirmed, 1);
     EXPECT_EQ(g_Walk_Graph_Made, 0);
     EXPECT_EQ(g_Window_First, 0);
     EXPECT_EQ(g_Window_Samples, g_Sample_Count);
     EXPECT_EQ(g_Pre_Rest_Samples, 0);
     EXPECT_EQ(f.SSCommand11->caption(), "選 択") << "a new pick begins at once";
     EXPECT_EQ(f.SSCommand11->foreColor(), 255u);
-    f.Graph_Mouse_Down(300);
+    f.graph().Graph_Mouse_Down(300);
     EXPECT_EQ(g_Window_First, 120);
     EXPECT_EQ(f.SSCommand11->caption(), "作 成");
 }
@@ -295,7 +307,7 @@ TEST_F(GraphCreateWindow, RemakeShowsTheWholeRecordingAndPicksAgain) {
 TEST_F(GraphCreateWindow, RtCaptureWalkStopIsFilledInTheCut) {
     f.SSCommand11->setCaption(QStringLiteral("選 択"));
     f.SSCommand11->setForeColor(255);
-    f.Pick_By_Hand = 0;
+    f.graph().Pick_By_Hand = 0;
     g_Walk_Stop_Mode = 1;
     g_Walk_Stop_Sample = 480;
     g_Walk_Stop_Time = "00:04:00";
@@ -304,7 +316,8 @@ TEST_F(GraphCreateWindow, RtCaptureWalkStopIsFilledInTheCut) {
     g_RT_Capture_Source = 0;
     g_Walk_Start_Sample = 240;
     const CreateWindowAnswerer answers(1);
-    f.WT_6mw_Graph();
+    // The RT-capture merge runs the cut itself; no control of the window starts it.
+    f.graph().WT_6mw_Graph();
     EXPECT_TRUE(answers.asked.isEmpty());
     EXPECT_EQ(g_Stop_Fill_Done, 1);
     EXPECT_EQ(g_Stop_Fill_Count, 121);
@@ -316,7 +329,8 @@ TEST_F(GraphCreateWindow, RtCaptureWalkStopIsFilledInTheCut) {
 
 TEST_F(GraphCreateWindow, OutsideAPickOnlyTheClosingStepsRun) {
     g_Walk_Start_Sample = 240;
-    f.WT_6mw_Graph();
+    // As the RT-capture merge runs it, outside a pick.
+    f.graph().WT_6mw_Graph();
     EXPECT_EQ(g_Walk_Graph_Made, 0);
     EXPECT_EQ(g_Window_First, 0);
     EXPECT_EQ(f.SSCommand11->caption(), "作 成");
@@ -410,9 +424,9 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
         f.Label38[1].setCaption(c.rests ? "00分20秒" : "");
         Test_Record.Comment = c.comment;
         f.Text3[0].setText("shown");
-        f.SSCommand11_Click();
+        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
         const CreateWindowAnswerer answers(c.answer);
-        f.Graph_Mouse_Down(240);
+        f.graph().Graph_Mouse_Down(240);
         EXPECT_EQ(answers.asked, c.asked);
         EXPECT_EQ(g_Rest_Marker_Count, c.restsAfter);
         EXPECT_EQ(g_Walk_Stop_Sample, c.stopAfter);
@@ -428,24 +442,24 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
 }
 
 TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain) {
-    f.SSCommand11_Click();
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     ASSERT_NEAR(clickGraphAt(240), 240, 2);
     const int first = g_Window_First;
     ASSERT_EQ(f.SSCommand11->caption(), "作 成");
     // A rest from walk position 300 to 330 and a stop at walk minute 4:30.
-    f.SSCommand4_Click();
-    f.Graph_Mouse_Down(300);
-    f.Graph_Mouse_Down(330);
-    f.SSCommand4_Click();
+    ASSERT_TRUE(testsupport::click(*f.SSCommand4));
+    f.graph().Graph_Mouse_Down(300);
+    f.graph().Graph_Mouse_Down(330);
+    ASSERT_TRUE(testsupport::click(*f.SSCommand4));
     ASSERT_EQ(g_Rest_Marker_Count, 1);
     const int restStart = g_Rest_Marker_Start[1];
     const int restEnd = g_Rest_Marker_End[1];
     EXPECT_EQ(restEnd - restStart, 30);
     const QString restTexts = f.Label38[0].caption().trimmed() + f.Label38[1].caption().trimmed();
     ASSERT_FALSE(restTexts.isEmpty());
-    f.SSCommand7_Click();
-    f.Graph_Mouse_Down(450);
-    f.SSCommand7_Click();
+    ASSERT_TRUE(testsupport::click(*f.SSCommand7));
+    f.graph().Graph_Mouse_Down(450);
+    ASSERT_TRUE(testsupport::click(*f.SSCommand7));
     const int stop = g_Walk_Stop_Sample;
     ASSERT_NE(stop, 0);
 
@@ -459,13 +473,13 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     QObject::connect(yes, &QTimer::timeout, [yes] {
         if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
             yes->stop();
-            Forms::MS_Form2().はい_Click();
+            testsupport::click(*Forms::MS_Form2().はい);
         }
     });
     yes->start(5);
     // The program keeps its data folder with a closing separator.
     g_Data_Folder += u'/';
-    f.Command6_Click();
+    ASSERT_TRUE(testsupport::click(*f.Command6));
     QStringList saved = QDir(g_Data_Folder).entryList({"*.KPF"}, QDir::Files);
     saved.removeAll("create-20200501100000.KPF");
     ASSERT_EQ(saved.size(), 1) << saved.join(' ').toStdString();
@@ -480,7 +494,7 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     EXPECT_EQ(Test_Record.Saved_Window_First, first);
     EXPECT_EQ(Test_Record.Saved_Window_Samples, 720);
     EXPECT_EQ(Test_Record.Walk_Stop_Sample, stop);
-    f.Break_Data_Get();
+    f.graph().Break_Data_Get();
     EXPECT_EQ(g_Rest_Marker_Count, 1);
     EXPECT_EQ(g_Rest_Marker_Start[1], restStart);
     EXPECT_EQ(g_Rest_Marker_End[1], restEnd);

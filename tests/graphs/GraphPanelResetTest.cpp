@@ -2,7 +2,9 @@
 
 #include <QTimer>
 
+#include "GraphPageShown.h"
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
 #include "common/MS_Form2.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
@@ -116,6 +118,7 @@ TEST(GraphPanelReset, GraphMakeResetEndsTheCreationMode) {
 
 TEST(GraphPanelReset, AbandoningALiveTestFromTheMenuEmptiesTheGraphPanel) {
     Form2& form = testsupport::loadMainWindow();
+    ASSERT_TRUE(testsupport::showGraphPage(form));
     form.SSPanel6[3].setEnabled(true);
     form.VSDraw1->setEnabled(true);
     for (int i = 0; i <= 8; ++i) {
@@ -127,11 +130,12 @@ TEST(GraphPanelReset, AbandoningALiveTestFromTheMenuEmptiesTheGraphPanel) {
     QTimer resetAnswerYes;
     QObject::connect(&resetAnswerYes, &QTimer::timeout, [] {
         if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
-            Forms::MS_Form2().はい_Click();
+            testsupport::click(*Forms::MS_Form2().はい);
         }
     });
     resetAnswerYes.start(5);
-    form.SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
+    ASSERT_TRUE(testsupport::click(form.SSPanel2[mainwindow::kMenuOpenClose]));
+    ASSERT_TRUE(testsupport::click(form.SSPanel2[mainwindow::kMenuLiveMainMenu]));
 
     EXPECT_FALSE(form.SSPanel6[3].enabled());
     EXPECT_FALSE(form.VSDraw1->enabled());

@@ -8,6 +8,7 @@
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
@@ -63,22 +64,22 @@ TEST(GraphPanelWindow, CrossingThePanelRestsTheStepButtonsAndHidesTheAlarmNote) 
     f.show();
     f.SSTab1->setTab(1);
     for (QWidget* graph : std::initializer_list<QWidget*>{f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
-        EXPECT_EQ(graph->parentWidget(), f.SSPanel1);
-        EXPECT_TRUE(f.SSPanel1->geometry().contains(graph->geometry()));
+        EXPECT_EQ(graph->parentWidget(), f.graph().SSPanel1);
+        EXPECT_TRUE(f.graph().SSPanel1->geometry().contains(graph->geometry()));
     }
     f.Step_Width = 7;
     f.Timer32[0].setEnabled(true);
     f.Timer32[1].setEnabled(true);
     f.SSPanel9[2].setBackColor(readoutBYellow);
-    f.Label8->setVisible(true);
+    f.graph().Label8->setVisible(true);
 
     // Over a graph the panel itself hears nothing.
     readoutBMove(f.VSDraw2, {5, 5});
     EXPECT_EQ(f.Step_Width, 7);
 
     // The gap above the first graph belongs to the panel.
-    readoutBMove(f.SSPanel1, {f.VSDraw1->x() + 5, f.VSDraw1->y() / 2});
-    EXPECT_FALSE(f.Label8->visible());
+    readoutBMove(f.graph().SSPanel1, {f.VSDraw1->x() + 5, f.VSDraw1->y() / 2});
+    EXPECT_FALSE(f.graph().Label8->visible());
     EXPECT_EQ(f.Step_Width, 1);
     EXPECT_FALSE(f.Timer32[0].enabled());
     EXPECT_FALSE(f.Timer32[1].enabled());
@@ -87,18 +88,20 @@ TEST(GraphPanelWindow, CrossingThePanelRestsTheStepButtonsAndHidesTheAlarmNote) 
 
 TEST(GraphPanelWindow, SampleListButtonHover) {
     Form2& f = testsupport::loadMainWindow();
+    ASSERT_TRUE(testsupport::showGraphPage(f));
     for (const bool listShown : {false, true}) {
         f.List2->setVisible(listShown);
         f.SSPanel6[3].setForeColor(0x123456);
         f.SSCommand6[0].setBackColor(readoutBHover);
         f.SSCommand6[4].setBackColor(readoutBHover);
         f.SSCommand2->setBackColor(readoutBHover);
-        emit f.SSPanel6[3].MouseEnter();
+        ASSERT_TRUE(testsupport::hover(f.SSPanel6[3]));
         EXPECT_EQ(f.SSCommand6[0].backColor(), platform::syscolor::kButtonFace);
         EXPECT_EQ(f.SSCommand6[4].backColor(), platform::syscolor::kButtonFace);
         EXPECT_EQ(f.SSCommand2->backColor(), platform::syscolor::kButtonFace);
         EXPECT_EQ(f.SSPanel6[3].foreColor(), listShown ? 0x123456u : 0xFFFFFFu) << listShown;
-        emit f.SSPanel6[3].MouseLeave();
+        // The pointer goes on to the scale button beside it.
+        ASSERT_TRUE(testsupport::hover(f.SSCommand6[0]));
         EXPECT_EQ(f.SSPanel6[3].foreColor(), listShown ? 0x123456u : 0u) << listShown;
     }
     f.List2->setVisible(false);
@@ -113,7 +116,7 @@ TEST(GraphPanelWindow, AStepReadsWithItsOwnWording) {
     f.Label19[13].setCaption("keep");
     f.Label19[10].setCaption("keep");
     g_Mouse_Plot_Pos = 29;
-    ASSERT_TRUE(testsupport::click(f.Command12[2]));
+    ASSERT_TRUE(testsupport::click(f.graph().Command12[2]));
     // The elapsed time whatever the patient frame, the pulse without its blank, the Borg values
     // inside the walk-test window with the chest word left as it was.
     EXPECT_EQ(f.Label19[1].caption(), "経過時間 _ 01：00");
@@ -126,7 +129,7 @@ TEST(GraphPanelWindow, AStepReadsWithItsOwnWording) {
 
     // With no recording or graph on show the phase caption is hidden.
     f.SSCommand11->setCaption(QString());
-    ASSERT_TRUE(testsupport::click(f.Command12[2]));
+    ASSERT_TRUE(testsupport::click(f.graph().Command12[2]));
     EXPECT_FALSE(f.Label19[1].visible());
     EXPECT_EQ(f.Label19[0].caption(), "測定時刻 _ 10:01:02");
     f.Frame4->setVisible(false);
@@ -173,9 +176,9 @@ TEST(GraphPanelWindow, TheMonitoringPanelLeavesTheReadoutAndItsButtonsInReach) {
         EXPECT_EQ(QApplication::widgetAt(centre), &f.Label19[i]) << i;
     }
     g_Mouse_Plot_Pos = 29;
-    ASSERT_TRUE(testsupport::click(f.Command12[2]));
+    ASSERT_TRUE(testsupport::click(f.graph().Command12[2]));
     EXPECT_EQ(g_Mouse_Plot_Pos, 30);
-    ASSERT_TRUE(testsupport::click(f.Command12[0]));
+    ASSERT_TRUE(testsupport::click(f.graph().Command12[0]));
     EXPECT_EQ(g_Mouse_Plot_Pos, 29);
     ASSERT_TRUE(testsupport::pressDown(f.SSPanel9[2]));
     ASSERT_TRUE(testsupport::releaseUp(f.SSPanel9[2]));

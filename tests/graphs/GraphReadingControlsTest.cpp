@@ -3,8 +3,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "GraphPageShown.h"
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -82,6 +85,11 @@ TEST_F(GraphReadingControls, SpinnersWaitForAWindow) {
 }
 
 TEST_F(GraphReadingControls, FirstSampleRowsPutTheCursorOnTheirSamples) {
+    ASSERT_TRUE(testsupport::showGraphPage(*form));
+    // The list as the sample-list button opens it, with rows of the test's own choosing.
+    form->SSPanel6[3].setEnabled(true);
+    ASSERT_TRUE(testsupport::click(form->SSPanel6[3]));
+    ASSERT_TRUE(form->List2->visible());
     form->List2->clear();
     form->List2->addItems(
         {"   No Spo2 PR  測定時刻", "", "    1   97  72 10:00:00", "    2   96  73 10:00:01"});
@@ -94,10 +102,13 @@ TEST_F(GraphReadingControls, FirstSampleRowsPutTheCursorOnTheirSamples) {
         SCOPED_TRACE(c.row * 10 + c.shortfall);
         g_Mouse_Plot_Pos = 50;
         g_Pre_Rest_Shortfall_Keep = c.shortfall;
-        form->List2->setListIndex(c.row);
-        form->List2_Click();
+        platform::ListBox& list = *form->List2;
+        ASSERT_TRUE(
+            testsupport::clickAt(*list.viewport(), list.visualItemRect(list.item(c.row)).center()));
         EXPECT_EQ(g_Mouse_Plot_Pos, c.cursor);
     }
+    ASSERT_TRUE(testsupport::click(form->SSPanel6[3]));
+    EXPECT_FALSE(form->List2->visible());
 }
 
 }  // namespace
@@ -110,8 +121,9 @@ TEST_F(GraphReadingControls, BorgCaptionGivesTheScaleButtonBackAndTheBorgWindowC
     EXPECT_TRUE(form->SSCommand6[0].enabled());
 
     g_Window_Samples = 0;
+    ASSERT_TRUE(testsupport::showGraphPage(*form));
     form->Frame49[0].setVisible(true);
-    form->SSCommand6_Click(1);
+    ASSERT_TRUE(testsupport::click(form->SSCommand6[1]));
     EXPECT_FALSE(form->Frame49[0].visible());
 }
 

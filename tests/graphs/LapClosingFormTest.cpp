@@ -3,6 +3,7 @@
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "live/LiveGlobals.h"
@@ -69,7 +70,7 @@ protected:
 };
 
 TEST_F(LapClosingForm, SecondPassWritesTheShownTestsTableAveragesAndDistance) {
-    graphs::lapSecondPass(*f, run);
+    f->evaluation().lapSecondPass(run);
     EXPECT_EQ(f->Label76[0].caption(), QStringLiteral("/  100 m"));
     EXPECT_EQ(f->Label76[30].caption(), QStringLiteral("31.6 m"));
     EXPECT_EQ(f->Label76[32].caption(), QStringLiteral("30.0 m"));
@@ -89,7 +90,7 @@ TEST_F(LapClosingForm, SecondPassWritesTheShownTestsTableAveragesAndDistance) {
     EXPECT_FALSE(f->Combo13[0].locked());
 
     g_Lap_Speed_Unit = 0;
-    graphs::lapSecondPass(*f, run);
+    f->evaluation().lapSecondPass(run);
     EXPECT_EQ(f->Label25[4].caption(), QStringLiteral("平均 時速 ：1.90(km)"));
     EXPECT_EQ(f->Label36->caption(), QStringLiteral("平均 時速 ：1.90(km)"));
 }
@@ -99,7 +100,7 @@ TEST_F(LapClosingForm, SecondPassWritesTheShownTestsTableAveragesAndDistance) {
 TEST_F(LapClosingForm, WithPastTestsTheShownTestsValuesStand) {
     g_Cmp_Count = 3;
     g_Lap_Max_Sec = 480;
-    graphs::lapSecondPass(*f, run);
+    f->evaluation().lapSecondPass(run);
     EXPECT_EQ(g_Lap_Max_Sec, 200);
     EXPECT_EQ(f->Combo13[0].text(), QStringLiteral("03分10秒"));
     EXPECT_TRUE(f->Combo13[0].locked());
@@ -111,7 +112,7 @@ TEST_F(LapClosingForm, WithPastTestsTheShownTestsValuesStand) {
 TEST_F(LapClosingForm, NoLapDimsTheAveragesAndEmptiesTheTable) {
     f->Combo13[0].setText(QString());
     f->Combo13[2].setText(QStringLiteral("００分００"));
-    graphs::lapSecondPass(*f, run);
+    f->evaluation().lapSecondPass(run);
     EXPECT_EQ(f->Label25[0].caption(), QStringLiteral("平均ラップタイム："));
     EXPECT_EQ(f->Label39->caption(), QStringLiteral("平均 時速 ："));
     EXPECT_FALSE(f->Label25[0].isEnabled());
@@ -143,8 +144,8 @@ TEST_F(LapClosingForm, TitlesThenStandardsCloseThePage) {
     platform::VSDraw& graph = f->VSDraw6[3];
     graph.setAction(platform::Drawing::BeginDrawing);
 
-    graphs::lapTitles(*f, run);
-    graphs::lapStandardValues(*f, run);
+    f->evaluation().lapTitles(run);
+    f->evaluation().lapStandardValues(run);
 
     EXPECT_EQ(f->Label25[30].caption(), QStringLiteral("ラップタイム推移グラフ ( 2 / 4 )"));
     EXPECT_EQ(f->Label25[13].caption(), QStringLiteral("No_3 ："));

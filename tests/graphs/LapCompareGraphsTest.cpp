@@ -8,6 +8,7 @@
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "mainwindow/CompareGlobals.h"
@@ -122,7 +123,7 @@ TEST_F(LapCompareGraphs, EmptyLapBreaksTheLine) {
     for (const int lap : {1, 2, 3, 5, 6}) {
         g_Lap_Time_Table[1][lap] = QStringLiteral("01分00秒");
     }
-    graphs::lapCompareGraphs(*form, run);
+    form->evaluation().lapCompareGraphs(run);
 
     const std::vector<DrawShape> markers = boxes();
     ASSERT_EQ(markers.size(), 5u);
@@ -165,7 +166,7 @@ TEST_F(LapCompareGraphs, MarkedTestEndsTheDrawing) {
     for (const LapMarkCase& c : cases) {
         g_Lap_Cmp_Index = c.cmpIndex;
         g_Lap_Ref_Mode = c.refMode;
-        graphs::lapCompareGraphs(*form, run);
+        form->evaluation().lapCompareGraphs(run);
         EXPECT_EQ(fills(), c.fills) << c.cmpIndex << " " << c.refMode;
         const int grid = firstGridLine();
         if (c.markersBeforeGrid < 0) {
@@ -197,7 +198,7 @@ TEST_F(LapCompareGraphs, ShownTestKeepsItsLapEntries) {
     g_Lap_Cmp_Index = 2;
     for (const int mode : {1, 0}) {
         g_Lap_Display_Mode = mode;
-        graphs::lapCompareGraphs(*form, run);
+        form->evaluation().lapCompareGraphs(run);
         EXPECT_EQ(form->Combo13[0].text(), "01分30秒");
         EXPECT_EQ(form->Combo13[1].text(), "");
     }
@@ -212,7 +213,7 @@ TEST_F(LapCompareGraphs, SpeedLinesOnTheWorkedScale) {
     g_Lap_Time_Table[2][1] = QStringLiteral("01分00秒");
     g_Own_Lap_Sec[0] = 60;
     g_Lap_Cmp_Index = 2;
-    graphs::lapCompareGraphs(*form, run);
+    form->evaluation().lapCompareGraphs(run);
 
     const std::vector<DrawShape> markers =
         testsupport::shapesOf(graph(), DrawShape::Kind::RoundedRectangle);
@@ -250,7 +251,7 @@ TEST_F(LapCompareGraphs, FastLapsStayInsideTheSpeedGraph) {
     for (const LapFastCase& c : cases) {
         g_Lap_Time_Table[1][1] = QString::fromUtf8(c.lap);
         g_Lap_Speed_Unit = c.unit;
-        graphs::lapCompareGraphs(*form, run);
+        form->evaluation().lapCompareGraphs(run);
         const std::vector<DrawShape> markers = boxes();
         ASSERT_EQ(markers.size(), 2u);
         EXPECT_TRUE(lapCmpNear((markers[0].y1 + markers[0].y2) / 2, c.y)) << c.lap << c.unit;
@@ -271,7 +272,7 @@ TEST_F(LapCompareGraphs, EachComparedTestOnItsOwnCourse) {
     g_Lap_Time_Table[2][1] = QStringLiteral("00分30秒");
     g_Own_Lap_Sec[0] = 30;
     g_Lap_Cmp_Index = 2;
-    graphs::lapCompareGraphs(*form, run);
+    form->evaluation().lapCompareGraphs(run);
 
     // Slot 1, the shown test's reference line, slot 2.
     const std::vector<DrawShape> markers =

@@ -5,6 +5,7 @@
 #include "DisplayList.h"
 #include "MainWindowSupport.h"
 #include "common/Module1_Palette.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/LapRun.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
@@ -78,7 +79,7 @@ TEST_F(LapOwnGraphs, LapTimeMarkersJoinedUnderTheStandardLine) {
     run.Lap_Sec[0] = 100;
     run.Lap_Sec[1] = 120;
     run.Lap_Sec[2] = 110;
-    graphs::lapTimeGraph(*form, run);
+    form->evaluation().lapTimeGraph(run);
 
     const std::vector<DrawShape> lines = shapes(DrawShape::Kind::Line);
     ASSERT_EQ(lines.size(), 3U);
@@ -112,13 +113,13 @@ TEST_F(LapOwnGraphs, LapTimeMarkersJoinedUnderTheStandardLine) {
 TEST_F(LapOwnGraphs, LapTimeControlsFollowTheDisplay) {
     graphs::LapRun run = timeAxisRun();
     g_Lap_Display_Mode = 1;
-    graphs::lapTimeGraph(*form, run);
+    form->evaluation().lapTimeGraph(run);
     EXPECT_TRUE(form->Command17[1].enabled());
     EXPECT_TRUE(form->Label18[12].visible());
     EXPECT_FALSE(form->Label25[4].enabled());
     EXPECT_FALSE(form->Label25[3].enabled());
 
-    graphs::lapTimeControlsOff(*form);
+    form->evaluation().lapTimeControlsOff();
     EXPECT_TRUE(shapes(DrawShape::Kind::Rectangle).empty());
     for (const int k : {1, 2, 22}) {
         EXPECT_FALSE(form->Command17[k].enabled()) << k;
@@ -132,7 +133,7 @@ TEST_F(LapOwnGraphs, LapTimeControlsFollowTheDisplay) {
     EXPECT_TRUE(form->Label25[3].enabled());
 
     g_Lap_Dual_Display = 1;
-    graphs::lapTimeGraph(*form, run);
+    form->evaluation().lapTimeGraph(run);
     EXPECT_TRUE(form->Command17[2].enabled());
     EXPECT_TRUE(form->Label25[0].enabled());
     EXPECT_TRUE(form->Label25[4].enabled());
@@ -145,7 +146,7 @@ TEST_F(LapOwnGraphs, SpeedOvalAtTheLapsEndOverTheStandardSpeed) {
     run.Lap_Sec[0] = 60;
     run.Lap_Mmin_List[0] = 50.0;
     run.Lap_Mmin_Max = 50.0;
-    graphs::lapSpeedGraph(*form, run);
+    form->evaluation().lapSpeedGraph(run);
 
     EXPECT_EQ(speedCaptions().join(u' '), "90.0 80.0 70.0 60.0 50.0 40.0 30.0 20.0 10.0 0.0");
     EXPECT_EQ(form->Label18[81].caption(), QStringLiteral("分速 (m)"));
@@ -192,7 +193,7 @@ TEST_F(LapOwnGraphs, FastLapsRaiseTheScaleInsteadOfLeavingTheGraph) {
         run.Lap_Mmin_Max = c.speed;
         run.Lap_Kmh_List[0] = c.speed;
         run.Lap_Kmh_Max = c.speed;
-        graphs::lapSpeedGraph(*form, run);
+        form->evaluation().lapSpeedGraph(run);
         EXPECT_EQ(speedCaptions().join(u' ').toStdString(), c.captions);
         EXPECT_EQ(form->Label18[81].caption(),
                   c.unit == 1 ? QStringLiteral("分速 (m)") : QStringLiteral("時速 (Km)"));
@@ -210,8 +211,8 @@ TEST_F(LapOwnGraphs, DualDisplayDrawsBothGraphsOnOnePicture) {
     run.Lap_Sec = {60, 60};
     run.Lap_Mmin_List = {50.0, 55.0};
     run.Lap_Mmin_Max = 55.0;
-    graphs::lapTimeGraph(*form, run);
-    graphs::lapSpeedGraph(*form, run);
+    form->evaluation().lapTimeGraph(run);
+    form->evaluation().lapSpeedGraph(run);
     EXPECT_EQ(shapes(DrawShape::Kind::Rectangle).size(), 2U);
     EXPECT_EQ(shapes(DrawShape::Kind::RoundedRectangle).size(), 2U);
     for (const int k : {2, 11, 12, 71, 80, 81}) {
@@ -226,8 +227,8 @@ TEST_F(LapOwnGraphs, DualDisplayDrawsBothGraphsOnOnePicture) {
 
 TEST_F(LapOwnGraphs, SpeedControlsOffHideTheSpeedAxis) {
     graphs::LapRun run = speedAxisRun();
-    graphs::lapSpeedGraph(*form, run);
-    graphs::lapSpeedControlsOff(*form);
+    form->evaluation().lapSpeedGraph(run);
+    form->evaluation().lapSpeedControlsOff();
     EXPECT_FALSE(form->Command17[22].enabled());
     for (int k = 71; k <= 81; ++k) {
         EXPECT_FALSE(form->Label18[k].visible()) << k;

@@ -5,6 +5,7 @@
 #include "DisplayList.h"
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "graphs/Module1_LapPage.h"
@@ -54,8 +55,8 @@ protected:
 
     graphs::LapRun table() {
         graphs::LapRun run;
-        graphs::lapOpening(*form, run);
-        graphs::lapFirstLoop(*form, run);
+        form->evaluation().lapOpening(run);
+        form->evaluation().lapFirstLoop(run);
         return run;
     }
 
@@ -194,7 +195,7 @@ TEST_F(LapTable, AxisSurfaceAndGrid) {
     Module1::Lap_Axis_Set();
     ASSERT_EQ(form->Label18[11].caption(), "9:00");
     graphs::LapRun run;
-    graphs::lapAxisSurface(*form, run);
+    form->evaluation().lapAxisSurface(run);
 
     EXPECT_EQ(graph().scaleHeight(), 540);
     EXPECT_EQ(graph().scaleWidth(), 1440);
@@ -215,7 +216,7 @@ TEST_F(LapTable, GridWithoutAStep) {
     g_Lap_Axis_Step_No = 0;
     form->Label18[11].setCaption(QStringLiteral("4:30"));
     graphs::LapRun run;
-    graphs::lapAxisSurface(*form, run);
+    form->evaluation().lapAxisSurface(run);
 
     EXPECT_EQ(g_Lap_Axis_Sec, 30);
     EXPECT_EQ(g_Lap_Axis_Step_No, 3);

@@ -8,6 +8,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/ProgramFolders.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -121,7 +122,7 @@ TEST_F(ParaReset, OnlyAShownWalkTestGraphIsAnalysedAgain) {
     for (const auto& c : cases) {
         SetUp();
         show(c.nameHeader, c.graphMade);
-        form->Para_Reset();
+        form->graph().Para_Reset();
         expectPickFieldsKeptWithTheirListsReloaded();
         EXPECT_EQ(form->Label17[19].caption(), c.analysed ? "00分20秒" : "before") << c.nameHeader;
         EXPECT_EQ(form->Label17[20].caption(), c.analysed ? "00分15秒" : "before") << c.nameHeader;

@@ -10,6 +10,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "common/Module1_Palette.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendGlobals.h"
@@ -80,12 +81,12 @@ void pastCompare(Form2& f) {
     g_Cmp_Graph_Black = 1;
     g_Past_Test_State = 1;
     pastHeader();
-    f.Compare_Auto_GF2();
+    f.graph().Compare_Auto_GF2();
     g_Cmp_Samples_Copy = g_Cmp_Sample_Count;
     f.compare().Compare_6mw_Analysis();
-    f.WT_Make_Graph2();
-    f.Standard_Line();
-    f.Compare_Break_Show();
+    f.graph().WT_Make_Graph2();
+    f.graph().Standard_Line();
+    f.graph().Compare_Break_Show();
     Module1::Trend_Marker_Draw();
     f.VSDraw1->setAction(platform::Drawing::EndDrawing);
     f.VSDraw2->setAction(platform::Drawing::EndDrawing);
@@ -157,7 +158,7 @@ TEST_F(PastGraphWindow, TwoPastPairsAreDrawnOverTheShownTestAndCopied) {
         }
         pastCompare(f);
     }
-    f.GF_Dsp_Copy();
+    f.graph().GF_Dsp_Copy();
 
     // Each past dip at walk sample 10 (x = 190), SpO2 y = (100 - dip) x 10, pulse 150 - 120.
     std::multiset<std::pair<double, double>> dips;
@@ -238,7 +239,7 @@ TEST_F(PastGraphWindow, TraceColoursAndPrintWidths) {
         g_Cmp_Graph_Black = c.black;
         g_Print_Drawing = c.printing;
         g_Print_Line_Width = c.lineWidth;
-        f.WT_Make_Graph2();
+        f.graph().WT_Make_Graph2();
         g_Print_Drawing = 0;
         const auto spo2 = pastLines(*f.VSDraw1, c.spo2);
         const auto pulse = pastLines(*f.VSDraw2, c.pulse);
@@ -266,7 +267,7 @@ TEST_F(PastGraphWindow, ThePastRecordingsLength) {
         g_Cmp_Start_Time = c.startTime;
         g_Cmp_End_Time = c.endTime;
         g_Sample_Interval = c.interval;
-        f.Compare_Auto_GF2();
+        f.graph().Compare_Auto_GF2();
         EXPECT_EQ(g_Cmp_Sample_Count, c.samples) << c.startTime << " " << c.endDate;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "MainWindowSupport.h"
 #include "common/Module1_Palette.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
@@ -45,7 +46,7 @@ TEST_F(PrintFonts, AxisNumbersStandAtTheirRoundedSteps) {
     };
     for (const Case& c : cases) {
         g_Walk_Minutes = QString::fromUtf8(c.minutes);
-        f.Font_Henkan();
+        f.graph().Font_Henkan();
         const auto texts = copyAxisTexts(f.VSDraw7[2]);
         ASSERT_EQ(texts.size(), c.xs.size()) << c.minutes;
         for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -66,7 +67,7 @@ TEST_F(PrintFonts, AxisNumbersStandAtTheirRoundedSteps) {
 
 TEST_F(PrintFonts, CaptionStripsTakeThePrintFont) {
     g_Walk_Minutes = QStringLiteral("6");
-    f.Font_Henkan();
+    f.graph().Font_Henkan();
     for (const int k : {0, 1, 3, 4}) {
         EXPECT_EQ(f.VSDraw7[k].fontName(), "ＭＳ Ｐゴシック") << k;
         EXPECT_EQ(f.VSDraw7[k].fontSize(), 65) << k;

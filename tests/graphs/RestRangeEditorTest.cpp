@@ -4,9 +4,12 @@
 #include <QTest>
 #include <vector>
 
+#include "GraphPageShown.h"
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/ProgramFolders.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
 #include "graphs/TrendGlobals.h"
@@ -93,7 +96,7 @@ protected:
         form->Label19[1].setCaption(readout);
         g_Marker_Click = 1;
         g_Marker_Click_Pos = pos;
-        form->Break_Haba_Set();
+        form->graph().Break_Haba_Set();
     }
     static std::vector<int> marked() {
         std::vector<int> found;
@@ -271,7 +274,7 @@ TEST_F(RestEditor, RangesComeBackFromTheRecordFile) {
     g_Test_File = " rest-test ";
     form->Label23[5].setCaption("〔 テスト・データ File 〕");
 
-    form->Break_Data_Get();
+    form->graph().Break_Data_Get();
     EXPECT_EQ(g_Rest_Marker_Count, 3);
     EXPECT_EQ(g_Rest_Marker_Start[3], 300);
     EXPECT_EQ(g_Walk_Stop_Sample, 250);
@@ -287,7 +290,7 @@ TEST_F(RestEditor, RangesComeBackFromTheRecordFile) {
     // A recording straight from the download has no record yet.
     g_Rest_Marker_Count = 0;
     form->Label23[5].setCaption("〔 ダウンロード ・ データ File 〕");
-    form->Break_Data_Get();
+    form->graph().Break_Data_Get();
     EXPECT_EQ(g_Rest_Marker_Count, 0);
 }
 
@@ -337,11 +340,26 @@ TEST_F(RestEditor, LeavingTheWalkStopCutsAgainAroundTheStop) {
 }
 
 TEST_F(RestEditor, MarkerButtonsShowTheHover) {
-    for (platform::SSCommand* button : {form->SSCommand4, form->SSCommand9, &form->SSCommand5[0],
-                                        &form->SSCommand5[1], &form->SSCommand5[2]}) {
-        emit button->MouseMove(0, 0, 0, 0);
-        EXPECT_EQ(button->backColor(), 0xE0E0E0u);
-        emit button->MouseLeave();
-        EXPECT_EQ(button->backColor(), platform::syscolor::kButtonFace);
+    ASSERT_TRUE(testsupport::showGraphPage(*form));
+    // The pointer comes from the creation button and goes back to it.
+    const auto hoverAndLeave = [this](platform::SSCommand& button) {
+        SCOPED_TRACE(button.caption().toStdString());
+        ASSERT_TRUE(testsupport::hover(*form->SSCommand11));
+        ASSERT_TRUE(testsupport::hover(button));
+        EXPECT_EQ(button.backColor(), 0xE0E0E0u);
+        ASSERT_TRUE(testsupport::hover(*form->SSCommand11));
+        EXPECT_EQ(button.backColor(), platform::syscolor::kButtonFace);
+    };
+    // The rest marking shows its reset and step buttons, the walk stop its reset.
+    ASSERT_TRUE(testsupport::click(*form->SSCommand4));
+    // The step buttons take the pointer only while there are ranges to step to.
+    form->SSCommand5[0].setEnabled(true);
+    form->SSCommand5[1].setEnabled(true);
+    for (platform::SSCommand* button :
+         {form->SSCommand4, form->SSCommand9, &form->SSCommand5[0], &form->SSCommand5[1]}) {
+        hoverAndLeave(*button);
     }
+    ASSERT_TRUE(testsupport::click(*form->SSCommand4));
+    ASSERT_TRUE(testsupport::click(*form->SSCommand7));
+    hoverAndLeave(form->SSCommand5[2]);
 }

@@ -8,6 +8,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/ProgramFolders.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
@@ -201,7 +202,7 @@ TEST_F(ScaleWindow, StandardLinesDrawGridCaptionsAndLevels) {
     g_Std_Line_Spo2 = 95;
     g_Show_Pulse_Upper_Line = 1;
     g_Pulse_Upper_Line = 130;
-    form->Standard_Line();
+    form->graph().Standard_Line();
 
     EXPECT_EQ(form->VSDraw1->scaleHeight(), 200);
     const std::vector<ScaleShape> grid = scaleLines(*form->VSDraw1, kScaleGrey, 2);

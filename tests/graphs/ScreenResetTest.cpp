@@ -2,7 +2,9 @@
 
 #include <QTimer>
 
+#include "GraphPageShown.h"
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/MS_Form2.h"
 #include "graphs/Module1_ResultLabels.h"
@@ -249,6 +251,7 @@ namespace {
 // "はい" to the menu's question whether to abandon the live test.
 TEST(AnalysisScreenReset, AbandoningALiveTestFromTheMenuLeavesNoPatientOrResult) {
     Form2& f = testsupport::loadMainWindow();
+    ASSERT_TRUE(testsupport::showGraphPage(f));
     resetShowPreviousTest(f);
     f.Label11[1].setCaption(QStringLiteral("名前 ：  ") + kResetName);
     f.Label17[0].setCaption(QStringLiteral("97"));
@@ -256,12 +259,13 @@ TEST(AnalysisScreenReset, AbandoningALiveTestFromTheMenuLeavesNoPatientOrResult)
     QTimer resetAbandonYes;
     QObject::connect(&resetAbandonYes, &QTimer::timeout, [] {
         if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
-            Forms::MS_Form2().はい_Click();
+            testsupport::click(*Forms::MS_Form2().はい);
         }
     });
     resetAbandonYes.start(5);
 
-    f.SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[mainwindow::kMenuOpenClose]));
+    ASSERT_TRUE(testsupport::click(f.SSPanel2[mainwindow::kMenuLiveMainMenu]));
 
     EXPECT_EQ(f.Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_EQ(f.Label17[0].caption(), QStringLiteral("---"));

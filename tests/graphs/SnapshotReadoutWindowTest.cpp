@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "MainWindowSupport.h"
+#include "ScreenPress.h"
+#include "common/EventFlags.h"
+#include "common/ScreenModeWindow.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
@@ -17,6 +23,7 @@ class SnapshotReadoutWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         form = &testsupport::loadMainWindow();
+        showComparisonPage();
         g_Plot_Time.clear();
         for (int k = 0; k < 720; ++k) {
             g_Plot_Time.push_back(platform::dora::Num2Time(36000 + k));
@@ -35,11 +42,34 @@ protected:
         g_Borg_Legs_Drawn = 0;
         g_Mouse_Plot_Pos = 0;
         form->Picture1[0].setScaleWidth(720);
+        // One scale unit a pixel on the copied graphs: the pixel under the pointer is the plot
+        // position the test names.
+        for (const int box : {1, 2}) {
+            form->Picture1[box].setScaleWidth(form->Picture1[box].contentsRect().width());
+        }
         form->SSCommand11->setCaption(QStringLiteral("作 成"));
         form->Label65[5].setVisible(true);
     }
 
-    void move(int box, double x) { emit form->Picture1[box].MouseMove(0, 0, x, 0); }
+    // The main window on the screen with the comparison page in front, brought forward alone.
+    void showComparisonPage() {
+        shell::screen::applyScreenMode(*form, *form->vsElasticLight1, QStringLiteral("Form2"), 0);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        form->Tab1_Click_Skip = 1;
+        form->SSTab1->setTab(0);
+        g_Tab_Click_Skip = 1;
+        form->SSTab2->setTab(2);
+    }
+
+    // The pointer comes from the strip beside the graphs onto plot position x of a copy.
+    void move(int box, int x) {
+        ASSERT_TRUE(testsupport::hover(form->Picture2[0]));
+        platform::PictureBox& copy = form->Picture1[box];
+        const QPointF at = copy.scaleToPixels(QPointF(x, 0));
+        ASSERT_TRUE(testsupport::hoverAt(copy, QPoint(qRound(at.x()), copy.height() / 2)));
+    }
 
     Form2* form = nullptr;
 };
@@ -61,8 +91,8 @@ TEST_F(SnapshotReadoutWindow, WalkStartAndCursorLinesOverAllThreeCopies) {
     EXPECT_TRUE(form->Label29[11].visible());
     EXPECT_EQ(g_Mouse_Plot_Pos, 179);
     for (int k = 0; k <= 2; ++k) {
-        EXPECT_TRUE(form->Line13[k].visible()) << k;
-        EXPECT_EQ(form->Line13[k].x1(), 179) << k;
+        EXPECT_TRUE(form->graph().Line13[k].visible()) << k;
+        EXPECT_EQ(form->graph().Line13[k].x1(), 179) << k;
     }
     move(2, 180);
     EXPECT_EQ(form->Label29[11].caption(), "   歩行中 _ 00：00");
@@ -70,7 +100,7 @@ TEST_F(SnapshotReadoutWindow, WalkStartAndCursorLinesOverAllThreeCopies) {
     // A window too long for the line limit hides the lines and keeps the stored position.
     g_Window_Samples = 3600;
     move(0, 300);
-    EXPECT_FALSE(form->Line13[0].visible());
+    EXPECT_FALSE(form->graph().Line13[0].visible());
     EXPECT_EQ(g_Mouse_Plot_Pos, 180);
 }
 

@@ -13,6 +13,7 @@
 #include "common/EventFlags.h"
 #include "common/Module1_Palette.h"
 #include "common/ProgramFolders.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
@@ -332,7 +333,7 @@ TEST_F(SpanView, ShortRecordingCommentTicksAndDisabledBoxes) {
     form->Text10[26].setEnabled(false);
     form->Text10[27].setText("2");
     Module1::Trend_Graph_Draw();
-    form->All_Spn_6mw_Show();
+    form->graph().All_Spn_6mw_Show();
     // The protocol is longer than the recording.
     EXPECT_EQ(form->VSDraw1->scaleWidth(), 720);
     std::vector<double> ticks;
@@ -350,7 +351,7 @@ TEST_F(SpanView, ShortRecordingCommentTicksAndDisabledBoxes) {
     // Measuring on after the planned test, comments get no tick.
     g_After_Test_Phase = 1;
     Module1::Trend_Graph_Draw();
-    form->All_Spn_6mw_Show();
+    form->graph().All_Spn_6mw_Show();
     for (const DrawShape& s : form->VSDraw1->displayList()) {
         EXPECT_FALSE(s.kind == DrawShape::Kind::Line &&
                      s.y1 == 0.02 * form->VSDraw1->scaleHeight() && s.x1 == 407);

@@ -11,6 +11,7 @@
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
@@ -128,7 +129,7 @@ protected:
         f.SSCommand2->setEnabled(false);
 
         f.Option1[3].setValue(true);
-        f.Option1_Click(3);
+        f.graph().Option1_Click(3);
         f.SSCommand11->setCaption(QStringLiteral("開 始"));
         f.SSCommand11->setEnabled(true);
     }
@@ -225,7 +226,7 @@ TEST_F(RtMergeWindow, CaptureAfterMidnightOnARecordingFromBeforeIt) {
     record.Interval_Sec = 2;
     testsupport::showRecordingWhole(QStringLiteral("night-20200501235000"), rows, record);
     f.Option1[3].setValue(true);
-    f.Option1_Click(3);
+    f.graph().Option1_Click(3);
     live::RtLogValues v = mergeLog();
     v.saveDate = QDate(2020, 5, 2);
     v.restStartTime = "00:00:30";

@@ -12,6 +12,7 @@
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
 #include "graphs/GraphCreateGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
@@ -191,7 +192,7 @@ MergeResult mergeOnRecording(const QString& rtBase, const QString& date, int fir
     // The source and the start of the graph creation are chosen by their handlers, as the
     // merge's own tests choose them: this test brings no page of the main window forward.
     f.Option1[3].setValue(true);
-    f.Option1_Click(3);
+    f.graph().Option1_Click(3);
     f.SSCommand11->setCaption(QStringLiteral("開 始"));
     f.SSCommand11->setEnabled(true);
 

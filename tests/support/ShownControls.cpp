@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <initializer_list>
 
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 
 namespace reach {
@@ -43,7 +44,7 @@ void lapPage(Form2& f, Controls& out) {
 }
 
 void stepAndScaleButtons(Form2& f, Controls& out) {
-    addEach(out, "Command12", f.Command12, {0, 1, 2});
+    addEach(out, "Command12", f.graph().Command12, {0, 1, 2});
     addEach(out, "SSPanel9", f.SSPanel9, {0, 2});
     addEach(out, "SSCommand6", f.SSCommand6, {0, 4});
 }

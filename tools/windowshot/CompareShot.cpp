@@ -6,6 +6,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendGlobals.h"
@@ -118,17 +119,17 @@ void compareDraw(Form2& main) {
         g_Cmp_Load_Index = k;
         g_Cmp_Graph_Black = 1;
         g_Past_Test_State = 1;
-        main.Compare_Auto_GF2();
+        main.graph().Compare_Auto_GF2();
         g_Cmp_Samples_Copy = g_Cmp_Sample_Count;
         main.compare().Compare_6mw_Analysis();
-        main.WT_Make_Graph2();
-        main.Standard_Line();
-        main.Compare_Break_Show();
+        main.graph().WT_Make_Graph2();
+        main.graph().Standard_Line();
+        main.graph().Compare_Break_Show();
         Module1::Trend_Marker_Draw();
         main.VSDraw1->setAction(platform::Drawing::EndDrawing);
         main.VSDraw2->setAction(platform::Drawing::EndDrawing);
     }
-    main.GF_Dsp_Copy();
+    main.graph().GF_Dsp_Copy();
 }
 
 }  // namespace

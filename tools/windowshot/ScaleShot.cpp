@@ -4,6 +4,7 @@
 
 #include "ProgramStart.h"
 
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
@@ -68,7 +69,7 @@ bool shootScalePage(const QString& pngPath, int screenMode, const QString& page)
             main.SSCommand6_Click(0);
         }
         if (page == QStringLiteral("scalelist")) {
-            main.SSPanel6_Click(3);
+            main.graph().SSPanel6_Click(3);
         }
         saved = windowshot::saveScreen(pngPath);
     });

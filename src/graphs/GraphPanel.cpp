@@ -1,0 +1,19 @@
+#include "graphs/GraphPanel.h"
+
+#include "mainwindow/Form2.h"
+
+graphs::GraphPanel::GraphPanel(Form2& form) : f(form) {}
+
+void graphs::GraphPanel::makeCursorStepControls() {
+    Command12 = platform::makeControls<platform::CommandButton>(f.SSTab1->page(1), 0, 2);
+}
+
+void graphs::GraphPanel::makeCursorReadoutControls() {
+    Label6 = platform::makeControls<platform::Label>(f.SSTab1->page(1), 0, 7);
+    Label8 = new platform::Label(f.VSDraw1);
+    Text13 = new platform::TextBox(f.SSTab1->page(1));
+}
+
+void graphs::GraphPanel::makeGraphPanelControls() {
+    SSPanel1 = new platform::SSPanel(f.SSTab1->page(1));
+}

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "platform/Controls.h"
+
+class Form2;
+
+namespace live {
+struct BorgLayout;
+}
+
+namespace graphs {
+
+struct BorgOverlayStyle;
+struct MarkerPassResult;
+
+// The trend-graph panel of the graph page: the cursor read-out and its step buttons, the axis
+// spinners and list rows under the cursor, the scales, the whole-span view, walk-test graph
+// creation from a recording, rest ranges, the past test drawn over the shown one, the copy of
+// the graphs into the comparison panel and its read-out. The graphs themselves stay with the
+// frame, which the live panel, the comparison and the reports draw on too.
+class GraphPanel : public QObject {
+public:
+    explicit GraphPanel(Form2& form);
+
+    // The cursor step buttons, the cursor read-out's captions, pop-up and focus box, and the
+    // panel that holds the graphs; each made where the frame's sequence reaches it.
+    void makeCursorStepControls();
+    void makeCursorReadoutControls();
+    void makeGraphPanelControls();
+    void connectScaleButtons();
+    void makeSnapshotPanel();
+    void wireGraphCreate();
+    void wireCursorStep();
+    void wireScalesAndLists();
+    void wireCursorReadout();
+    void wireGraphPanel();
+    void makeSnapshotReadout();
+
+    // The scales of the trend graphs: the standard lines over a redrawn graph, the automatic
+    // scale and its limits.
+    void Standard_Line();
+    void Auto_Graph();
+    void Auto_Seigen();
+    // The whole-span view, a past test drawn over the shown one with its markers, the copy of
+    // the graphs into the comparison panel and the print fonts of the evaluation charts.
+    void All_Spn_6mw_Show();
+    void WT_Make_Graph2();
+    void Compare_Auto_GF2();
+    void Compare_Break_Show();
+    void GF_Dsp_Copy();
+    void Font_Henkan();
+
+    // The graph panel's scale button SSCommand6(0) and its sample-list button SSPanel6(3).
+    void Scale_Toggle();
+    void SSPanel6_Click(int Index);
+
+    // The view button of the walk-test graph: the whole recording or the walk-test window.
+    void Span_Switch();
+
+    // Walk-test graph creation from a recording: how the walk start was picked (1 on the graph
+    // or in the walk-start list, 0 from an RT-capture log), and the point of a graph click as
+    // the graph's mouse-down or the panel's "*" button hands it over.
+    int Pick_By_Hand = 0;
+    double MUS_Down_X = 0;
+    QString MUS_Down_Time_Text;
+    QString MUS_Down_Phase_Text;
+    int MUS_Down_Cut_Flag = 0;
+
+    // A click on either trend graph, by the marking mode that is armed.
+    void MUS_Down_GF_sakusei();
+    // The walk-test window cut around the picked walk start, and its closing steps.
+    void WT_6mw_Graph();
+    // Rest ranges: a point of the editor, and the ranges of the shown test after a rebuild.
+    void Break_Haba_Set();
+    void Break_Data_Get();
+    // Each marked recording of a download saved as a test of its own, and the duration of the
+    // current recording.
+    void Each_Save();
+    void Time_Calculation();
+    // The parameters taken over on the next tab switch.
+    void Para_Reset();
+
+    // Walk-test graph creation: 1 after a re-creation was confirmed (the next begin of a pick
+    // then skips the RT-capture question). The creation button, whose caption carries the
+    // state; the four source options of the walk start, and a press on either trend graph.
+    int Remake_Confirmed = 0;
+    void SSCommand11_Click();
+    void Option1_Click(int Index);
+    void Graph_Mouse_Down(double x);
+    // A row of the walk-start list taken as the walk start.
+    void List4_DblClick();
+
+    // Reading the trend graphs: the read-out under the cursor at plot position x (graph 1 SpO2,
+    // 2 pulse rate), the graphs' mouse moves, and the cursor's step buttons and keys.
+    void Cursor_Readout(int graph, double x);
+    void VSDraw1_MouseMove(int Button, int Shift, double X, double Y);
+    void VSDraw2_MouseMove(int Button, int Shift, double X, double Y);
+    void Command12_Click(int Index);
+
+    // The cursor step buttons "<<", "*" and ">>", the held step buttons, the arrow keys and Enter
+    // on the graph page, and the action at the cursor.
+    platform::ControlArray<platform::CommandButton> Command12;
+    void SSPanel9_MouseDown(int Index);
+    void SSPanel9_MouseUp();
+    void SSPanel9_MouseMove(int Index);
+    void SSPanel9_MouseLeave(int Index);
+    void Step_Buttons_Rest();
+    void Form_KeyDown(int KeyCode, int Shift);
+
+    // The axis-limit spinners beside the trend graphs (SpO2 top and bottom, PR top and bottom),
+    // and the rows of the sample list and the walk-start list put under the graph cursor.
+    void CSSpin3_SpinUp(int Index);
+    void CSSpin3_SpinDown(int Index);
+    void List2_Click();
+    void List4_Click();
+    void List2_KeyDown(int KeyCode);
+    void List4_KeyDown(int KeyCode);
+
+    // The graphs' cursor lines in VSDraw1..3, the scale captions the read-out recolours, the
+    // alarm strip's pop-up inside VSDraw1 and the box that takes the focus while the mouse
+    // reads the graphs.
+    platform::ControlArray<platform::Line> Line6;
+    platform::ControlArray<platform::Label> Label6;
+    platform::Label* Label8 = nullptr;
+    platform::TextBox* Text13 = nullptr;
+    void VSDraw3_MouseMove(int Button, int Shift, double X, double Y);
+
+    // The graph panel that holds the trend graphs and the alarm strip; the pointer crossing it
+    // between the graphs rests the step buttons. The sample-list button's hover looks.
+    platform::SSPanel* SSPanel1 = nullptr;
+    void SSPanel1_MouseMove();
+    void SSPanel6_MouseOver(int Index);
+    void SSPanel6_MouseLeave(int Index);
+
+    // The cursor read-out over the copied graphs: the cursor lines through the three copies.
+    platform::ControlArray<platform::Line> Line13;
+    void Picture1_MouseMove(int Index, int Button, int Shift, double X, double Y);
+
+    // The graph page drawn and emptied: both trend graphs with the alarm and caption strips, the
+    // markers of the shown test and the pass's marker lines, the walk-test view's Borg overlay,
+    // a freshly loaded recording in the standard scale (false when it is refused), the time-axis
+    // captions, the sample list's rows, the end of the graph-creation mode and the emptied panel.
+    void Trend_Graph_Draw();
+    void Trend_Marker_Draw();
+    void drawTrendMarkers(const MarkerPassResult& pass);
+    void Borg_Graph_Draw();
+    // Draws the marks of every slot of `layout` that lies inside the recording; empty boxes of
+    // the slots drawn are set to "0". The Borg curves are lengthened to the protocol first.
+    void drawBorgOverlay(const live::BorgLayout& layout, const BorgOverlayStyle& style);
+    bool Data_File_Show();
+    void Time_Axis_Labels();
+    void Sample_List_Show();
+    void Graph_Make_Reset();
+    void Graph_Panel_Clear();
+
+private:
+    void Span_To_Whole();
+    void Span_To_Walk();
+    bool m_Span_Walk_Kept = false;
+    int m_Span_Walk_First = 0;
+    int m_Span_Walk_Samples = 0;
+    int m_Span_Walk_Shortfall = 0;
+
+    bool Rest_Point_First(int pos);
+    bool Rest_Point_Second(int pos);
+
+    void graphCreateBegin();
+    void graphCreateCancel();
+    void graphCreateRemake();
+
+    void Cursor_Step(int Index);
+    void Cursor_Action();
+    void Cursor_Action_Walk_Stop();
+    void Cursor_Action_Reload();
+    void Cursor_Action_Rest_Point();
+    void RT_Data_Reset();
+
+    void axisSpinPress(int Index, bool up);
+    void listRowToCursor(const QString& row, int shortfall);
+    void listRowKey(const QString& row, int shortfall, int KeyCode);
+    void wireGraphKind();
+
+    Form2& f;
+};
+
+}  // namespace graphs

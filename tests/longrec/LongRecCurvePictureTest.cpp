@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "TracePictures.h"
+#include "longrec/LongRecHourly.h"
+#include "longrec/LongRecHourlyCurves.h"
+#include "longrec/LongRecTrendTraces.h"
+#include "longrec/LongRecTrendWalk.h"
+#include "platform/Colors.h"
+#include "platform/Dora.h"
+#include "platform/VSDraw.h"
+#include "store/PlotTimes.h"
+
+// The long-recording curves drawn as series traces against the same curves drawn point by point
+// through the surfaces' own traces: the overview's pair of graphs and each hour panel's strips
+// must show the same picture at every size.
+namespace {
+
+constexpr std::uint32_t kSpo2Pen = 0xFF0000;
+constexpr std::uint32_t kPulsePen = 0x8000;
+constexpr int kSpo2Top = 100;
+constexpr int kSpo2Bottom = 80;
+constexpr int kPulseTop = 150;
+constexpr int kPulseBottom = 30;
+
+struct Sample {
+    // Seconds the clock jumps before the sample, besides the recording's own step.
+    int jump;
+    int spo2;
+    int pulse;
+};
+
+struct Recording {
+    std::vector<int> spo2;
+    std::vector<int> pulse;
+    std::vector<QString> time;
+};
+
+// `count` samples from `start` seconds of the day, `every` seconds apart; the clock runs past
+// midnight.
+Recording recording(int start, int count, int every, const std::function<Sample(int)>& values) {
+    Recording r;
+    int seconds = start;
+    for (int i = 0; i < count; ++i) {
+        const Sample s = values(i);
+        seconds += s.jump;
+        r.spo2.push_back(s.spo2);
+        r.pulse.push_back(s.pulse);
+        r.time.push_back(platform::dora::Num2Time(((seconds % 86400) + 86400) % 86400));
+        seconds += every;
+    }
+    return r;
+}
+
+// A curve that moves within each minute and dips for six minutes of each hour.
+Sample wavy(int i) {
+    const bool dip = i / 60 % 60 >= 3 && i / 60 % 60 < 9;
+    return {0, (dip ? 88 : 95) + i % 7 - 3, (dip ? 110 : 72) + i % 11 - 5};
+}
+
+struct Case {
+    const char* name;
+    Recording recording;
+    int interval;
+};
+
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    all.push_back({"a day", recording(0, 86400, 1, wavy), 1});
+    all.push_back({"twelve minutes", recording(9 * 3600, 720, 1, wavy), 1});
+    all.push_back({"across midnight", recording(86400 - 300, 900, 1, wavy), 1});
+    // Holes of 2 s (still joined), 5 s and a minute (lifted), and a clock set back an hour.
+    all.push_back({"gaps",
+                   recording(3600, 4000, 1,
+                             [](int i) {
+                                 Sample s = wavy(i);
+                                 s.jump = i % 500 == 7 ? 2 : i % 900 == 11 ? 5 : 0;
+                                 s.jump += i == 2500 ? 60 : i == 3200 ? -3600 : 0;
+                                 return s;
+                             }),
+                   1});
+    // No value in either, a pulse rate without SpO2 and a SpO2 without pulse rate, code 259,
+    // the SpO2 range's edges, and the zeros after the recording.
+    all.push_back({"code values",
+                   recording(7200, 6000, 1,
+                             [](int i) {
+                                 Sample s = wavy(i);
+                                 const int at = i % 1000;
+                                 if (at >= 100 && at < 130) {
+                                     s.spo2 = 254;
+                                 } else if (at >= 200 && at < 205) {
+                                     s.pulse = 254;
+                                 } else if (at >= 250 && at < 260) {
+                                     s.pulse = 255;
+                                 } else if (at >= 300 && at < 340) {
+                                     s.spo2 = 259;
+                                 } else if (at == 600) {
+                                     s.spo2 = 19;
+                                 } else if (at == 601) {
+                                     s.spo2 = 101;
+                                 } else if (at == 602) {
+                                     s.spo2 = 20;
+                                 } else if (at == 603) {
+                                     s.spo2 = 100;
+                                 }
+                                 if (i >= 5990) {
+                                     s = {0, 0, 0};
+                                 }
+                                 return s;
+                             }),
+                   1});
+    // Samples 2 s apart at 3 s a position: steps of two thirds, which a sum does not hold
+    // exactly.
+    all.push_back({"two-thirds steps", recording(0, 5000, 2, wavy), 3});
+    return all;
+}
+
+// The overview's steps drawn as the graphs' point-by-point traces draw them.
+void trendPointByPoint(const Recording& r, int interval, platform::VSDraw& spo2,
+                       platform::VSDraw& pulse) {
+    const auto level1 = [](int v) { return double(kSpo2Top - v) * 10; };
+    const auto level2 = [](int v) { return double(kPulseTop - v) * 1; };
+    bool tracing = false;
+    const auto endTraces = [&] {
+        if (tracing) {
+            tracing = false;
+            spo2.endTrace();
+            pulse.endTrace();
+        }
+    };
+    store::PlotTimes xTime;
+    longrec::trendWalk({r.spo2, r.pulse, r.time}, int(r.time.size()) - 1, interval, false, xTime,
+                       [&](const longrec::TrendWalkStep& step) {
+                           const double y1 = level1(step.spo2);
+                           const double y2 = level2(step.pulse);
+                           if (step.kind == longrec::TrendWalkStep::Kind::Join) {
+                               if (!tracing) {
+                                   tracing = true;
+                                   spo2.beginTrace();
+                                   pulse.beginTrace();
+                               }
+                               spo2.traceTo(step.x, y1);
+                               pulse.traceTo(step.x, y2);
+                               return;
+                           }
+                           endTraces();
+                           if (step.kind == longrec::TrendWalkStep::Kind::Lift) {
+                               spo2.setPenColor(platform::colour::kWhite);
+                               pulse.setPenColor(platform::colour::kWhite);
+                           }
+                           spo2.drawLine(step.x, y1, step.x, y1);
+                           pulse.drawLine(step.x, y2, step.x, y2);
+                           spo2.setPenColor(kSpo2Pen);
+                           pulse.setPenColor(kPulsePen);
+                       });
+    endTraces();
+}
+
+void setUpGraph(platform::VSDraw& d, QSize size, double width, double height, std::uint32_t pen) {
+    d.resize(size);
+    d.setBackColor(platform::colour::kWhite);
+    d.setAction(platform::Drawing::BeginDrawing);
+    d.setScaleWidth(width);
+    d.setScaleHeight(height);
+    d.setPenWidth(0);
+    d.setPenColor(pen);
+}
+
+// The overview's pair of graphs at their size on screen.
+struct TrendGraphs {
+    platform::VSDraw spo2;
+    platform::VSDraw pulse;
+
+    explicit TrendGraphs(int samples) {
+        setUpGraph(spo2, QSize(496, 104), samples, 10 * (kSpo2Top - kSpo2Bottom), kSpo2Pen);
+        setUpGraph(pulse, QSize(496, 104), samples, kPulseTop - kPulseBottom, kPulsePen);
+    }
+};
+
+TEST(LongRecCurvePicture, OverviewTracesDrawAsEveryPoint) {
+    for (const Case& c : cases()) {
+        const int samples = int(c.recording.time.size());
+        TrendGraphs expected(samples);
+        trendPointByPoint(c.recording, c.interval, expected.spo2, expected.pulse);
+
+        TrendGraphs drawn(samples);
+        store::PlotTimes xTime;
+        longrec::drawTrendWalk(
+            {drawn.spo2, {10 * kSpo2Top, 10}, kSpo2Pen, drawn.pulse, {kPulseTop, 1}, kPulsePen},
+            {c.recording.spo2, c.recording.pulse, c.recording.time}, samples - 1, c.interval, false,
+            xTime);
+
+        test_support::expectSamePictures(expected.spo2, drawn.spo2, std::string(c.name) + ", SpO2");
+        test_support::expectSamePictures(expected.pulse, drawn.pulse,
+                                         std::string(c.name) + ", pulse rate");
+        // What the graph keeps is bounded by its columns, not by the day's samples.
+        EXPECT_LT(drawn.spo2.displayList().size(), std::size_t(4 * 496 + 400)) << c.name;
+    }
+}
+
+// The hour panels' strips at their size on screen.
+struct HourStrips {
+    std::vector<std::unique_ptr<platform::VSDraw>> spo2;
+    std::vector<std::unique_ptr<platform::VSDraw>> pulse;
+
+    explicit HourStrips(int panels) {
+        for (int i = 0; i < panels; ++i) {
+            spo2.push_back(std::make_unique<platform::VSDraw>());
+            pulse.push_back(std::make_unique<platform::VSDraw>());
+            setUpGraph(*spo2.back(), QSize(740, 66), 3600, 10 * (kSpo2Top - kSpo2Bottom), kSpo2Pen);
+            setUpGraph(*pulse.back(), QSize(740, 66), 3600, kPulseTop - kPulseBottom, kPulsePen);
+        }
+    }
+};
+
+int valueAt(std::span<const int> values, int k) {
+    return k >= 0 && k < int(values.size()) ? values[k] : 0;
+}
+
+// Each place's point drawn on its panel's strips through their point-by-point traces.
+void hourlyPointByPoint(const longrec::HourPass& pass, const Recording& r, HourStrips& strips) {
+    bool firstPoint = true;
+    int joined = 0;
+    int tracePanel = -1;
+    bool tracing = false;
+    const auto endTraces = [&] {
+        if (tracing) {
+            tracing = false;
+            strips.spo2[tracePanel]->endTrace();
+            strips.pulse[tracePanel]->endTrace();
+        }
+    };
+    for (const longrec::HourPlace& place : pass.places) {
+        platform::VSDraw& spo2Strip = *strips.spo2[place.panel];
+        platform::VSDraw& pulseStrip = *strips.pulse[place.panel];
+        if (place.opens) {
+            firstPoint = true;
+        }
+        const int spo2 = valueAt(r.spo2, place.sample);
+        const int pulse = valueAt(r.pulse, place.sample);
+        const bool drawable = spo2 >= 20 && spo2 <= 100 && pulse != 254;
+        const double ys = 10.0 * (kSpo2Top - spo2);
+        const double yp = kPulseTop - pulse;
+        if (drawable && pulse >= 255) {
+            continue;
+        }
+        if (drawable && !firstPoint) {
+            if (tracePanel != place.panel) {
+                endTraces();
+                tracePanel = place.panel;
+            }
+            if (!tracing) {
+                spo2Strip.beginTrace();
+                pulseStrip.beginTrace();
+                tracing = true;
+            }
+            spo2Strip.traceTo(place.x, ys);
+            pulseStrip.traceTo(place.x, yp);
+            joined = place.sample;
+            continue;
+        }
+        endTraces();
+        if (drawable) {
+            firstPoint = false;
+            spo2Strip.drawLine(place.x, ys, place.x, ys);
+            pulseStrip.drawLine(place.x, yp, place.x, yp);
+        } else {
+            const double joinedS = 10.0 * (kSpo2Top - valueAt(r.spo2, joined));
+            const double joinedP = kPulseTop - valueAt(r.pulse, joined);
+            spo2Strip.setPenColor(platform::colour::kWhite);
+            pulseStrip.setPenColor(platform::colour::kWhite);
+            spo2Strip.drawLine(place.x, joinedS, place.x, joinedS);
+            pulseStrip.drawLine(place.x, joinedP, place.x, joinedP);
+            spo2Strip.setPenColor(kSpo2Pen);
+            pulseStrip.setPenColor(kPulsePen);
+        }
+    }
+    endTraces();
+}
+
+TEST(LongRecCurvePicture, HourlyStripTracesDrawAsEveryPoint) {
+    for (const Case& c : cases()) {
+        const Recording& r = c.recording;
+        const longrec::HourPass pass = longrec::hourPass(r.time, int(r.time.size()) - 1, -1);
+        const int panels = pass.lastPanel + 1;
+        HourStrips expected(panels);
+        hourlyPointByPoint(pass, r, expected);
+
+        HourStrips drawn(panels);
+        longrec::HourlyCurves curves({kSpo2Top, kSpo2Bottom, kPulseTop, kPulseBottom}, kSpo2Pen,
+                                     kPulsePen, valueAt(r.spo2, 0), valueAt(r.pulse, 0),
+                                     pass.places.size());
+        for (const longrec::HourPlace& place : pass.places) {
+            curves.take(place, valueAt(r.spo2, place.sample), valueAt(r.pulse, place.sample),
+                        *drawn.spo2[place.panel], *drawn.pulse[place.panel]);
+        }
+        curves.finish();
+
+        for (int i = 0; i < panels; ++i) {
+            const std::string what = std::string(c.name) + ", panel " + std::to_string(i);
+            test_support::expectSamePictures(*expected.spo2[i], *drawn.spo2[i], what + " SpO2");
+            test_support::expectSamePictures(*expected.pulse[i], *drawn.pulse[i],
+                                             what + " pulse rate");
+        }
+    }
+}
+
+}  // namespace
