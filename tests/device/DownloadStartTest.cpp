@@ -130,8 +130,7 @@ protected:
         form.No_Maker_Flag = 0;
     }
 
-    // The operator's press on "ダウンロード" (or what its caption reads), the window shown first as
-    // the main window's menu shows it.
+    // The operator's press on "ダウンロード" (or what its caption reads now) on the shown window.
     void pressDownload() {
         showWindow();
         ASSERT_TRUE(testsupport::click(*form.SSCommand10));
