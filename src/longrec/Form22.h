@@ -261,6 +261,10 @@ public:
     void Text5_KeyDown(int& KeyCode, int Shift);
     void Text6_KeyDown(int& KeyCode, int Shift);
     void SSFrame2_MouseMove();
+    // Whether the list page is in use: a search over a data folder without test files takes it
+    // out of use, all but the file-operations panel.
+    void setListPageEnabled(bool on);
+    bool listPageEnabled() const;
 
     // The listed files' own names, one per data row, and the rows kept from the last listing.
     std::vector<QString> History_Base_Names;

@@ -189,11 +189,11 @@ void Form22::fileOpsFolderDialog() {
 
 // After a folder change: an empty folder leaves the list with its header row alone.
 void Form22::fileOpsFrameRule() {
-    if (SSFrame2->enabled()) {
+    if (listPageEnabled()) {
         Frame9[0].setEnabled(true);
         return;
     }
-    SSFrame2->setEnabled(true);
+    setListPageEnabled(true);
     Frame9[0].setEnabled(false);
     SSCommand1[1].setEnabled(false);
     vsFlexGrid2->setRows(1);

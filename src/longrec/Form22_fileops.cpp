@@ -108,7 +108,7 @@ void Form22::fileOpsDelete() {
     kensa_File_Show22();
     platform::DoEvents();
     grid.update();
-    if (!SSFrame2->enabled()) {
+    if (!listPageEnabled()) {
         if (g_Selected_Folder_Listed == 1) {
             SSCommand25_Click(0);
         } else {

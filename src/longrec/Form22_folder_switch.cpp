@@ -82,10 +82,10 @@ void Form22::SSOption3_Click(int Index) {
         Module1::History_Sort_Reset(*vsFlexGrid2, Label59[2], Label22[3]);
         kensa_File_Show22();
     }
-    if (SSFrame2->enabled()) {
+    if (listPageEnabled()) {
         Frame9[0].setEnabled(true);
     } else {
-        SSFrame2->setEnabled(true);
+        setListPageEnabled(true);
         Frame9[0].setEnabled(false);
         SSCommand1[1].setEnabled(false);
         vsFlexGrid2->setRows(1);

@@ -21,3 +21,22 @@ void Form22::SSFrame2_MouseMove() {
     Menu_Looks_Rest();
     setMousePointer(DefaultPointer);
 }
+
+// The folder switch of the file-operations panel is the way back to a folder with tests, so
+// the panel stays in use while the rest of the page is out of it. The page's parts are all in
+// use whenever a search takes the page out of use, so bringing it back puts them all in use.
+void Form22::setListPageEnabled(bool on) {
+    if (listPageEnabled() == on) {
+        return;
+    }
+    for (QWidget* part : SSFrame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (part != &Frame9[3]) {
+            part->setEnabled(on);
+        }
+    }
+}
+
+// The page's backdrop changes with the page alone.
+bool Form22::listPageEnabled() const {
+    return Frame10->enabled();
+}

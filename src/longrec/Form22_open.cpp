@@ -314,7 +314,7 @@ void Form22::Recording_Show() {
     g_Past_Test_State = 0;
     g_Graph_Saved = 0;
     g_List_Col = 0;
-    SSFrame2->setEnabled(true);
+    setListPageEnabled(true);
     platform::DoEvents();
 
     g_Suppress_Events = 1;

@@ -192,11 +192,11 @@ void Form22::Text6_KeyDown(int& KeyCode, int /*Shift*/) {
 void Form22::Search_Processing() {
     const store::TestListing listing = store::listTestFiles(g_Data_Folder, &History_List_Cache);
     if (listing.filesFound < 1) {
-        SSFrame2->setEnabled(false);
+        setListPageEnabled(false);
         setMousePointer(DefaultPointer);
         return;
     }
-    SSFrame2->setEnabled(true);
+    setListPageEnabled(true);
     const mainwindow::SearchCriterion criterion = mainwindow::searchCriterion(Combo6->text());
     const std::vector<store::TestListRow> hits = mainwindow::searchRows(
         listing.rows, g_Data_Folder, criterion,

@@ -388,14 +388,14 @@ void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
 // far as the windows are concerned.
 void ComboBox::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
-    if (!threed::isWindowSwitch(event) && !view()->isVisible()) {
+    if (!view()->isVisible() && m_focusEvents.raises(event)) {
         emit GotFocus();
     }
 }
 
 void ComboBox::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
-    if (!threed::isWindowSwitch(event) && !view()->isVisible()) {
+    if (!view()->isVisible() && m_focusEvents.raises(event)) {
         emit LostFocus();
     }
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "platform/Control.h"
+#include "platform/ThreedInput.h"
 
 namespace platform {
 
@@ -103,6 +104,7 @@ private:
     bool m_entriesIndexed = false;
     QHash<QString, int> m_entryRows;
     ComboEntries* m_entries = nullptr;
+    threed::FocusEvents m_focusEvents;
 };
 
 }  // namespace platform

@@ -70,14 +70,14 @@ void CommandButton::setCancel(bool on) {
 
 void CommandButton::focusInEvent(QFocusEvent* event) {
     QPushButton::focusInEvent(event);
-    if (!threed::isWindowSwitch(event)) {
+    if (m_focusEvents.raises(event)) {
         emit GotFocus();
     }
 }
 
 void CommandButton::focusOutEvent(QFocusEvent* event) {
     QPushButton::focusOutEvent(event);
-    if (!threed::isWindowSwitch(event)) {
+    if (m_focusEvents.raises(event)) {
         emit LostFocus();
     }
 }

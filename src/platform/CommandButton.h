@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/Control.h"
+#include "platform/ThreedInput.h"
 
 class QShortcut;
 
@@ -52,6 +53,7 @@ private:
     QShortcut* m_default = nullptr;
     QShortcut* m_defaultEnter = nullptr;
     QShortcut* m_cancel = nullptr;
+    threed::FocusEvents m_focusEvents;
 };
 
 }  // namespace platform

@@ -170,14 +170,14 @@ void ListBox::keyReleaseEvent(QKeyEvent* event) {
 
 void ListBox::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
-    if (!threed::isWindowSwitch(event)) {
+    if (m_focusEvents.raises(event)) {
         emit GotFocus();
     }
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
-    if (!threed::isWindowSwitch(event)) {
+    if (m_focusEvents.raises(event)) {
         emit LostFocus();
     }
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/Control.h"
+#include "platform/ThreedInput.h"
 
 namespace platform {
 
@@ -76,6 +77,7 @@ private:
     bool m_quiet = false;
     bool m_mouseDown = false;
     bool m_doubleClicked = false;
+    threed::FocusEvents m_focusEvents;
 };
 
 }  // namespace platform

@@ -102,14 +102,14 @@ void OptionButton::keyPressEvent(QKeyEvent* event) {
 
 void OptionButton::focusInEvent(QFocusEvent* event) {
     QRadioButton::focusInEvent(event);
-    if (!threed::isWindowSwitch(event)) {
+    if (m_focusEvents.raises(event)) {
         emit GotFocus();
     }
 }
 
 void OptionButton::focusOutEvent(QFocusEvent* event) {
     QRadioButton::focusOutEvent(event);
-    if (!threed::isWindowSwitch(event)) {
+    if (m_focusEvents.raises(event)) {
         emit LostFocus();
     }
 }

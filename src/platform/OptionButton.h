@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/Control.h"
+#include "platform/ThreedInput.h"
 
 namespace platform {
 
@@ -51,6 +52,7 @@ private:
 
     bool m_value = false;
     int m_style = Standard;
+    threed::FocusEvents m_focusEvents;
 };
 
 }  // namespace platform

@@ -240,14 +240,14 @@ void SSTab::mouseReleaseEvent(QMouseEvent* event) {
 
 void SSTab::focusInEvent(QFocusEvent* event) {
     Control<QWidget>::focusInEvent(event);
-    if (!threed::isWindowSwitch(event)) {
+    if (m_focusEvents.raises(event)) {
         emit GotFocus();
     }
 }
 
 void SSTab::focusOutEvent(QFocusEvent* event) {
     Control<QWidget>::focusOutEvent(event);
-    if (!threed::isWindowSwitch(event)) {
+    if (m_focusEvents.raises(event)) {
         emit LostFocus();
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Control.h"
+#include "platform/ThreedInput.h"
 
 namespace platform {
 
@@ -84,6 +85,7 @@ private:
     int m_current = 0;
     int m_tabsPerRow = 3;
     int m_tabHeight = 500;
+    threed::FocusEvents m_focusEvents;
 };
 
 }  // namespace platform

@@ -455,7 +455,7 @@ QString TextBox::routeCommitted(const QString& text) {
 }
 
 void TextBox::focusChanged(const QFocusEvent* event) {
-    if (threed::isWindowSwitch(event)) {
+    if (!m_focusEvents.raises(event)) {
         return;
     }
     if (event->gotFocus()) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/Control.h"
+#include "platform/ThreedInput.h"
 
 namespace platform {
 
@@ -103,6 +104,7 @@ private:
     QString m_passwordChar;
     int m_alignment = AlignLeft;
     int m_borderStyle = FixedSingle;
+    threed::FocusEvents m_focusEvents;
 };
 
 }  // namespace platform

@@ -71,14 +71,14 @@ void ThreedButton::leaveEvent(QEvent* event) {
 // Switching to another window moves no focus in the windows' sense.
 void ThreedButton::focusInEvent(QFocusEvent* event) {
     Control<QAbstractButton>::focusInEvent(event);
-    if (!threed::isWindowSwitch(event)) {
+    if (m_focusEvents.raises(event)) {
         emit GotFocus();
     }
 }
 
 void ThreedButton::focusOutEvent(QFocusEvent* event) {
     Control<QAbstractButton>::focusOutEvent(event);
-    if (!threed::isWindowSwitch(event)) {
+    if (m_focusEvents.raises(event)) {
         emit LostFocus();
     }
 }

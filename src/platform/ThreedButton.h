@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/Control.h"
+#include "platform/ThreedInput.h"
 
 namespace platform {
 
@@ -46,6 +47,7 @@ protected:
 
 private:
     bool m_hovered = false;
+    threed::FocusEvents m_focusEvents;
 };
 
 }  // namespace platform

@@ -87,9 +87,19 @@ int keyCode(const QKeyEvent* event) {
     }
 }
 
-bool isWindowSwitch(const QFocusEvent* event) {
-    return event->reason() == Qt::ActiveWindowFocusReason ||
-           event->reason() == Qt::PopupFocusReason;
+bool FocusEvents::raises(const QFocusEvent* event) {
+    const bool windowSwitch =
+        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (event->gotFocus()) {
+        const bool returning = windowSwitch && m_holds;
+        m_holds = true;
+        return !returning;
+    }
+    if (windowSwitch) {
+        return false;
+    }
+    m_holds = false;
+    return true;
 }
 
 double twipsX(const QMouseEvent* event) {

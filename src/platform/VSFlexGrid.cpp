@@ -380,14 +380,14 @@ void VSFlexGrid::changeEvent(QEvent* event) {
 
 void VSFlexGrid::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
-    if (!threed::isWindowSwitch(event)) {
+    if (m_focusEvents.raises(event)) {
         emit GotFocus();
     }
 }
 
 void VSFlexGrid::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
-    if (!threed::isWindowSwitch(event)) {
+    if (m_focusEvents.raises(event)) {
         emit LostFocus();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/Control.h"
 #include "platform/GridCells.h"
+#include "platform/ThreedInput.h"
 
 namespace platform {
 
@@ -157,6 +158,7 @@ private:
     bool m_moving = false;
     // The font's height the column widths were made for.
     double m_fontHeight = 0;
+    threed::FocusEvents m_focusEvents;
 };
 
 }  // namespace platform

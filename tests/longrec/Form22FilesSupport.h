@@ -59,7 +59,7 @@ inline Form22& listWindow() {
     Form22& f = Forms::Form22();
     f.Label270->setCaption(QString());
     f.Frame9[3].setVisible(false);
-    f.SSFrame2->setEnabled(true);
+    f.setListPageEnabled(true);
     return f;
 }
 

@@ -223,18 +223,28 @@ TEST_F(Form22Search, SwitchingTheSortOffRunsAnOpenSearchAgain) {
     EXPECT_EQ(form->Label59[0].caption(), "該当ファイル数　〔　 2  〕");
 }
 
+// The file-operations panel stays in use on the disabled page: its folder switch brings the page
+// back.
 TEST_F(Form22Search, AnEmptyFolderDisablesThePageSilentlyUntilTheFolderSwitch) {
+    const QString other = QDir::currentPath() + "/other/";
+    f22Put(other, {"Other-20250101093000", "O1", "2025/01/01", ""});
+    g_Selected_Folder = other;
+    openFileOperations();
     QDir(g_Data_Folder).removeRecursively();
     testsupport::NoticeAnswerer notices;
     search("ID", "12");
-    EXPECT_FALSE(form->SSFrame2->enabled());
+    EXPECT_FALSE(form->listPageEnabled());
+    for (QWidget* part : std::initializer_list<QWidget*>{form->vsFlexGrid2, &form->Frame9[0],
+                                                         &form->Frame9[1], &form->Label59[2]}) {
+        EXPECT_FALSE(part->isEnabled()) << part->metaObject()->className();
+    }
     EXPECT_TRUE(notices.lines.isEmpty());
     EXPECT_EQ(f22Column(*form, 1).size(), 6) << "the list stays as it was";
 
-    // The disabled page holds the folder switch too, so no press reaches it: its handler is
-    // called.
-    form->SSOption3_Click(0);
-    EXPECT_TRUE(form->SSFrame2->enabled());
+    ASSERT_TRUE(f22files::pressShown(form->SSOption3[1]));
+    EXPECT_EQ(g_Data_Folder, other);
+    EXPECT_TRUE(form->listPageEnabled());
+    EXPECT_TRUE(form->vsFlexGrid2->isEnabled());
     EXPECT_FALSE(form->Frame9[0].enabled());
     EXPECT_FALSE(form->SSCommand1[1].enabled());
     EXPECT_EQ(grid().rows(), 1);

@@ -51,9 +51,9 @@ TEST_F(PatientListWindow, TheListKindsAndTheirColours) {
 
 // A search matches the start of the ID exactly, case included.
 TEST_F(PatientListWindow, AnIdSearchMatchesTheStartExactly) {
+    // The opening gives the ID field the focus and, with it, its search button: a press on the
+    // field that has the focus already shows nothing new.
     Form9& form = openRegistration();
-    // The search button shows when the ID field takes the focus from another field.
-    ASSERT_TRUE(testsupport::click(form.Text2[1]));
     const struct {
         const char* search;
         QStringList names;
