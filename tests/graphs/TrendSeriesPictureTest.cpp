@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
-#include <QPicture>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -13,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "TracePictures.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
 #include "live/LivePlot.h"
@@ -160,24 +159,6 @@ struct Graphs {
     }
 };
 
-// The picture of a surface scaled into an image of `size`, or recorded and played back.
-QImage rendered(const platform::VSDraw& d, QSize size, bool recorded = false) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    const QRectF target(QPointF(0, 0), size);
-    if (recorded) {
-        QPicture picture;
-        QPainter recorder(&picture);
-        d.renderTo(recorder, target);
-        recorder.end();
-        painter.drawPicture(0, 0, picture);
-    } else {
-        d.renderTo(painter, target);
-    }
-    return image;
-}
-
 struct Case {
     const char* name;
     Recording recording;
@@ -271,17 +252,12 @@ TEST(TrendSeriesPicture, SharedSeriesDrawAsEveryPointAtEverySize) {
         for (const auto& [name, a, b] : {std::tuple{"SpO2", &expected.spo2, &drawn.spo2},
                                          std::tuple{"pulse rate", &expected.pulse, &drawn.pulse}}) {
             const std::string what = std::string(c.name) + ", " + name;
-            EXPECT_EQ(a->displayList(), b->displayList()) << what;
+            test_support::expectSamePictures(*a, *b, what);
             ASSERT_LT(b->displayList().size(), std::size_t(4 * window.width() + 400)) << what;
-            EXPECT_TRUE(a->picture() == b->picture()) << what << " at the graph's size";
-            for (const QSize size :
-                 {QSize(1303, 340), QSize(250, 80), QSize(602, 157), QSize(2404, 628)}) {
-                EXPECT_TRUE(rendered(*a, size) == rendered(*b, size))
-                    << what << " at " << size.width() << " x " << size.height();
-            }
-            EXPECT_TRUE(rendered(*a, QSize(1800, 470), true) ==
-                        rendered(*b, QSize(1800, 470), true))
-                << what << " in a recorded picture";
+            const QSize wider(602, 157);
+            EXPECT_TRUE(test_support::renderedTrace(*a, wider) ==
+                        test_support::renderedTrace(*b, wider))
+                << what << " one pixel wider than on the screen";
         }
     }
 }
@@ -303,9 +279,9 @@ TEST(TrendSeriesPicture, KeepsWhatWasDrawnWhenTheSeriesChanges) {
     Graphs drawn(QSize(300, 100), 3000);
     graphs::drawTrend({r.spo2, r.pulse, r.time}, s, arrays, {drawn.spo2, drawn.pulse, drawn.strip},
                       {kSpo2Pen, kPulsePen, kAfterPausePen, kSpo2Pen});
-    const QImage before = rendered(drawn.spo2, QSize(900, 300));
+    const QImage before = test_support::renderedTrace(drawn.spo2, QSize(900, 300));
     std::fill(r.spo2.begin(), r.spo2.end(), 99);
-    EXPECT_TRUE(rendered(drawn.spo2, QSize(900, 300)) == before);
+    EXPECT_TRUE(test_support::renderedTrace(drawn.spo2, QSize(900, 300)) == before);
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QScreen>
 #include <QString>
 #include <QTest>
 #include <algorithm>
 
+#include "ComboPress.h"
 #include "ScreenPress.h"
 #include "TabPress.h"
 #include "platform/ComboBox.h"
@@ -116,20 +116,12 @@ inline bool hoverBare(QWidget& control) {
     return hoverAt(control, at + QPoint(1, 0)) && hoverAt(control, at);
 }
 
-// An entry taken from a list as the clinician takes it: the box clicked, its list opened with
-// F4, the entry reached with the arrow keys and taken with Enter.
+// An entry taken from a list as the clinician takes it: the box clicked where the screen shows
+// it, then its list opened with F4 and the entry taken with the arrow keys and Enter.
 inline void chooseFromList(platform::ComboBox& box, const QString& entry) {
-    const int wanted = box.findText(entry);
-    ASSERT_GE(wanted, 0) << entry.toStdString();
+    ASSERT_GE(box.findText(entry), 0) << entry.toStdString();
     ASSERT_TRUE(pressInView(box));
-    pressKey(Qt::Key_F4);
-    QAbstractItemView& list = *box.view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list.window()));
-    for (int step = 0; step <= box.listCount() && list.currentIndex().row() != wanted; ++step) {
-        pressKey(list.currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
-    }
-    pressKey(Qt::Key_Return);
-    ASSERT_EQ(box.text(), entry);
+    takeFromOpenedList(box, entry);
 }
 
 }  // namespace testsupport

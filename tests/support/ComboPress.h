@@ -11,18 +11,11 @@
 
 namespace testsupport {
 
-// An entry taken from a combo box's list: the box clicked, its list opened with F4, the entry
-// reached with the arrow keys and taken with Enter.
-inline void chooseInCombo(platform::ComboBox& box, const QString& entry) {
+// The list of the box that has the focus opened with F4, the entry reached with the arrow keys
+// and taken with Enter.
+inline void takeFromOpenedList(platform::ComboBox& box, const QString& entry) {
     const int wanted = box.findText(entry);
     ASSERT_GE(wanted, 0) << entry.toStdString();
-    ASSERT_TRUE(click(box));
-    // An answered box may leave the window inactive; the clinician's click takes it back.
-    if (!box.window()->isActiveWindow()) {
-        box.window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(box.window()));
-        ASSERT_TRUE(click(box));
-    }
     pressKey(Qt::Key_F4);
     QAbstractItemView& list = *box.view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list.window()));
@@ -31,6 +24,19 @@ inline void chooseInCombo(platform::ComboBox& box, const QString& entry) {
     }
     pressKey(Qt::Key_Return);
     ASSERT_EQ(box.text(), entry);
+}
+
+// An entry taken from a combo box's list: the box clicked, then its list as above.
+inline void chooseInCombo(platform::ComboBox& box, const QString& entry) {
+    ASSERT_GE(box.findText(entry), 0) << entry.toStdString();
+    ASSERT_TRUE(click(box));
+    // An answered box may leave the window inactive; the clinician's click takes it back.
+    if (!box.window()->isActiveWindow()) {
+        box.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box.window()));
+        ASSERT_TRUE(click(box));
+    }
+    takeFromOpenedList(box, entry);
 }
 
 }  // namespace testsupport
