@@ -10,6 +10,7 @@
 #include "MainWindowFixture.h"
 #include "device/LinkGlobals.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
@@ -91,7 +92,7 @@ void liveStep(benchmark::State& state, bool continuous) {
         g_Live_Sample_No = n;
         g_Rx_Time = time;
         g_Rx_Record = record;
-        form.Blu_Data_Show();
+        form.live().Blu_Data_Show();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -19,7 +20,6 @@
 #include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
-
 using mainwindow::trimBlanks;
 
 namespace {
@@ -40,12 +40,14 @@ void statusShow(Form2& form, const QString& caption) {
 
 }  // namespace
 
+namespace live {
+
 // Run at the end of every receive event: once the planned samples are in, the test runs on
 // (automatic stop OFF, or until both recoveries are found) or ends and saves by itself.
-void Form2::Live_Auto_End_Check() {
+void LivePanel::Live_Auto_End_Check() {
     // A test the time limit has just ended from inside this event is not taken up again.
     if (Live_End_Running == 1 ||
-        device::liveState(SSCommand2->caption()) == device::LiveState::Idle) {
+        device::liveState(f.SSCommand2->caption()) == device::LiveState::Idle) {
         return;
     }
     device::AutoEndState state;
@@ -63,17 +65,17 @@ void Form2::Live_Auto_End_Check() {
 
     if (step.runOn) {
         if (step.autoStopOff) {
-            statusShow(*this, step.statusCaption);
+            statusShow(f, step.statusCaption);
         }
         if (g_Window_First != 0) {
             g_Window_First_Kept = g_Window_First;
         }
         if (step.autoStopOff) {
-            SSCommand2->setCaption(QStringLiteral("終 了"));
-            SSCommand2->setForeColor(0);
-            Timer6->setEnabled(true);
+            f.SSCommand2->setCaption(QStringLiteral("終 了"));
+            f.SSCommand2->setForeColor(0);
+            f.Timer6->setEnabled(true);
         } else {
-            statusShow(*this, step.statusCaption);
+            statusShow(f, step.statusCaption);
         }
         g_Run_Mode = 4;
         g_After_Test_Phase = 1;
@@ -89,10 +91,10 @@ void Form2::Live_Auto_End_Check() {
     if (!step.endSequence) {
         return;
     }
-    statusShow(*this, QStringLiteral("*****　 測定終了 待機中 　*****"));
-    Label19[12].setBackColor(kLightGreen);
-    Label19[12].setCaption(device::endWaitCaption(g_Live_Sample_No - g_Window_First));
-    if (!device::endSecondReached(Label50[10].caption())) {
+    statusShow(f, QStringLiteral("*****　 測定終了 待機中 　*****"));
+    f.Label19[12].setBackColor(kLightGreen);
+    f.Label19[12].setCaption(device::endWaitCaption(g_Live_Sample_No - g_Window_First));
+    if (!device::endSecondReached(f.Label50[10].caption())) {
         return;
     }
     Live_End_Running = 1;
@@ -103,63 +105,63 @@ void Form2::Live_Auto_End_Check() {
 // The automatic end's save: the remainder, the closing chimes, the last Borg entry, then the
 // save and back to the launcher. Receive events and clicks that come during its waits start
 // no second end.
-void Form2::Live_Auto_End_Run() {
+void LivePanel::Live_Auto_End_Run() {
     Live_Auto_Remainder();
-    statusShow(*this, QStringLiteral("***** 　測定終了 保存中 　*****"));
-    Label19[12].setBackColor(kLightGrey);
-    Label19[12].setCaption(QString());
+    statusShow(f, QStringLiteral("***** 　測定終了 保存中 　*****"));
+    f.Label19[12].setBackColor(kLightGrey);
+    f.Label19[12].setCaption(QString());
     g_Rx_Watchdog = -20;
-    Timer9->setEnabled(false);
+    f.Timer9->setEnabled(false);
 
     g_Countdown_Chimes = 5;
-    Timer10->setEnabled(true);
+    f.Timer10->setEnabled(true);
     const int chimesFrom = platform::clock().secondsOfDay();
     // Counted across midnight too, so that the wait always ends.
     platform::forms::waitWhile([chimesFrom] {
         return (platform::clock().secondsOfDay() - chimesFrom + 86400) % 86400 <= 5;
     });
-    Timer10->setEnabled(false);
+    f.Timer10->setEnabled(false);
     const auto borgOn = [](int mode) { return mode == 0 || mode == 2; };
     if (borgOn(g_Borg_Chest_Mode) || borgOn(g_Borg_Legs_Mode)) {
-        platform::forms::waitWhile([this] { return Timer12->enabled(); });
+        platform::forms::waitWhile([this] { return f.Timer12->enabled(); });
     }
 
-    Timer12->setEnabled(false);
+    f.Timer12->setEnabled(false);
     Timer26->setEnabled(false);
-    Frame49[1].setEnabled(false);
-    Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
-    Label50[9].setForeColor(kGrey);
-    reception().PDQComm2->setRThreshold(0);
+    f.Frame49[1].setEnabled(false);
+    f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
+    f.Label50[9].setForeColor(kGrey);
+    f.reception().PDQComm2->setRThreshold(0);
     // The measurement is over: the port is free for the next start or the download.
-    platform::closeIfOpen(*reception().PDQComm2);
-    for (platform::Timer* timer : {Timer7, Timer8, Timer9, Timer10}) {
+    platform::closeIfOpen(*f.reception().PDQComm2);
+    for (platform::Timer* timer : {f.Timer7, f.Timer8, f.Timer9, f.Timer10}) {
         timer->setEnabled(false);
     }
-    SSCommand2->setCaption(QStringLiteral("開 始"));
-    SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    f.SSCommand2->setCaption(QStringLiteral("開 始"));
+    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Alarm2_State = 1;
-    Label19[12].setVisible(false);
-    Label42[1].setVisible(false);
-    if (trimBlanks(SSCommand11->caption()) == QStringLiteral("作 成") && g_Past_Test_State == 0) {
-        SSCommand4->setEnabled(true);
+    f.Label19[12].setVisible(false);
+    f.Label42[1].setVisible(false);
+    if (trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成") && g_Past_Test_State == 0) {
+        f.SSCommand4->setEnabled(true);
     }
-    Frame15->setVisible(false);
-    Timer11->setEnabled(false);
-    Label50[46].setVisible(false);
+    f.Frame15->setVisible(false);
+    f.Timer11->setEnabled(false);
+    f.Label50[46].setVisible(false);
     if (!Live_Auto_Save()) {
         Live_Unsaved_Kept();
         return;
     }
     platform::DoEvents();
-    for (platform::VSDraw* draw : {VSDraw1, VSDraw2, VSDraw3}) {
+    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
         draw->clear();
     }
-    SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
+    f.SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
 }
 
 // The distance remainder of an automatic end, asked when laps are timed.
-void Form2::Live_Auto_Remainder() {
-    Frame1[9].setVisible(false);
+void LivePanel::Live_Auto_Remainder() {
+    f.Frame1[9].setVisible(false);
     g_Walk_Remainder.clear();
     if (g_Lap_Timing_Off != 0) {
         return;
@@ -170,17 +172,17 @@ void Form2::Live_Auto_Remainder() {
             mainwindow::readNumber(trimBlanks(Forms::Form10().Combo1[0].text())).value_or(0);
         const int laps =
             device::completedLaps(g_Lap_Count, g_Test_Lap_Form_Word,
-                                  SSCommand30[1].caption() != QStringLiteral("スタート"));
+                                  f.SSCommand30[1].caption() != QStringLiteral("スタート"));
         platform::Beep();
         Live_Remainder_Ask(laps, mainwindow::decimalText(lapLength * laps), 50);
     });
 }
 
 // The save of an automatic end and its message; false when the files were not written.
-bool Form2::Live_Auto_Save() {
+bool LivePanel::Live_Auto_Save() {
     g_Run_Mode = g_Run_Mode == 2 ? 2 : 4;
     const bool saved = Blu_Data_PUT();
-    SSCommand6[0].setEnabled(false);
+    f.SSCommand6[0].setEnabled(false);
     platform::Beep();
     QString caption = QStringLiteral(" 歩行テストグラフ");
     QString text = QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 ");
@@ -194,3 +196,5 @@ bool Form2::Live_Auto_Save() {
     Live_Saved_Notice(saved, caption, text);
     return saved;
 }
+
+}  // namespace live

@@ -10,6 +10,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "live/Form7.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
@@ -23,7 +24,6 @@
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
-
 using mainwindow::trimBlanks;
 
 namespace {
@@ -47,9 +47,11 @@ bool borgEntryOn(int mode) {
 
 }  // namespace
 
+namespace live {
+
 // "測定中" or "終 了": the operator ends the test. While one end sequence runs (the operator's
 // dialogs or the automatic end's waits) a second one is refused.
-void Form2::Live_End() {
+void LivePanel::Live_End() {
     if (Live_End_Running == 1) {
         platform::Beep();
         return;
@@ -59,7 +61,7 @@ void Form2::Live_End() {
     Forms::MS_form().unload();
     g_Live_Running = 1;
     device::RetryWindow window;
-    window.phaseCaption = Label19[12].caption();
+    window.phaseCaption = f.Label19[12].caption();
     window.walkStartTime = g_Live_Walk_Start_Time;
     window.walkElapsedSec = Walk_Elapsed_Sec;
     window.retryWindowSec = g_Retry_Window_Sec;
@@ -75,13 +77,13 @@ void Form2::Live_End() {
         platform::Beep();
         box.showForm(true);
         platform::DoEvents();
-        Timer10->setEnabled(false);
+        f.Timer10->setEnabled(false);
         switch (g_Ms_Result) {
             case 0:
-                Frame1[1].setVisible(false);
-                Frame9[5].setVisible(false);
+                f.Frame1[1].setVisible(false);
+                f.Frame9[5].setVisible(false);
                 Forms::MS_form().unload();
-                setMousePointer(DefaultPointer);
+                f.setMousePointer(platform::Form::DefaultPointer);
                 break;
             case 2:
                 Live_Walk_Stop_Mark(false);
@@ -91,22 +93,22 @@ void Form2::Live_End() {
                 break;
             default:
                 Live_End_Running = 0;
-                Label42[1].setVisible(false);
+                f.Label42[1].setVisible(false);
                 Live_Connection_Wait(QString(), QString());
                 break;
         }
     }
 }
 
-void Form2::Live_Walk_Stop_Mark(bool fromWaitDialog) {
+void LivePanel::Live_Walk_Stop_Mark(bool fromWaitDialog) {
     g_Walk_Stop_Sample = g_Live_Sample_No;
-    Label42[1].setVisible(true);
-    Label42[1].setCaption(device::walkStopCaption(Label19[12].caption()));
+    f.Label42[1].setVisible(true);
+    f.Label42[1].setCaption(device::walkStopCaption(f.Label19[12].caption()));
     if (!fromWaitDialog) {
         Forms::MS_form().unload();
-        setMousePointer(DefaultPointer);
-        Frame1[1].setVisible(false);
-        Frame9[5].setVisible(false);
+        f.setMousePointer(platform::Form::DefaultPointer);
+        f.Frame1[1].setVisible(false);
+        f.Frame9[5].setVisible(false);
         return;
     }
     if (g_Walk_Stop_Mode == 1) {
@@ -116,10 +118,10 @@ void Form2::Live_Walk_Stop_Mark(bool fromWaitDialog) {
         g_Live_Clock_Start = platform::clock().secondsOfDay();
     }
     Forms::MS_form().unload();
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
-void Form2::Live_Save_Question() {
+void LivePanel::Live_Save_Question() {
     platform::Beep();
     MS_form& box = endBox(QStringLiteral("保 存"), QStringLiteral("データを [ 保存 ] します。"));
     box.キャンセル->setCaption(QStringLiteral("いいえ"));
@@ -134,7 +136,7 @@ void Form2::Live_Save_Question() {
         Live_End_Header_Reset();
         return;
     }
-    Frame1[9].setVisible(false);
+    f.Frame1[9].setVisible(false);
     g_Walk_Remainder.clear();
     if (g_Lap_Timing_Off == 0) {
         // A remainder that cannot be asked stays empty; the operator's save goes on all the same.
@@ -145,23 +147,23 @@ void Form2::Live_Save_Question() {
             Live_Remainder_Ask(g_Lap_Count, QString::number(distance), 60);
         });
     }
-    SSPanel2[1].setEnabled(true);
-    SSPanel2[4].setEnabled(true);
+    f.SSPanel2[1].setEnabled(true);
+    f.SSPanel2[4].setEnabled(true);
     Live_Teardown();
-    if (reception().PDQComm2->portOpen()) {
-        reception().PDQComm2->setPortOpen(false);
+    if (f.reception().PDQComm2->portOpen()) {
+        f.reception().PDQComm2->setPortOpen(false);
     }
-    Label42[1].setVisible(false);
-    Label50[46].setVisible(false);
-    SSCommand2->setCaption(QStringLiteral("開 始"));
-    SSCommand2->setForeColor(platform::syscolor::kButtonText);
-    Label24[2].setCaption(platform::clockText());
-    Frame15->setVisible(false);
+    f.Label42[1].setVisible(false);
+    f.Label50[46].setVisible(false);
+    f.SSCommand2->setCaption(QStringLiteral("開 始"));
+    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    f.Label24[2].setCaption(platform::clockText());
+    f.Frame15->setVisible(false);
     const bool saved = Blu_Data_PUT();
-    SSCommand6[0].setEnabled(false);
+    f.SSCommand6[0].setEnabled(false);
     Live_Saved_Notice(saved, QStringLiteral(" 歩行テストグラフ"),
                       QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 "));
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
     if (!saved) {
         Live_Unsaved_Kept();
         return;
@@ -171,14 +173,14 @@ void Form2::Live_Save_Question() {
 
 // A save that failed keeps the measurement: the screen stays as it is, the samples stay in
 // memory, and "終 了" offers the save again.
-void Form2::Live_Unsaved_Kept() {
+void LivePanel::Live_Unsaved_Kept() {
     g_Live_Ended = 1;
-    SSCommand2->setCaption(QStringLiteral("終 了"));
-    SSCommand2->setForeColor(platform::syscolor::kButtonText);
-    setMousePointer(DefaultPointer);
+    f.SSCommand2->setCaption(QStringLiteral("終 了"));
+    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
-void Form2::Live_Discard_Question() {
+void LivePanel::Live_Discard_Question() {
     MS_form& box = endBox(QStringLiteral("破 棄"),
                           QStringLiteral("データを [ 破 棄 ] します。よろしいですね。"));
     box.キャンセル->setCaption(QStringLiteral("いいえ"));
@@ -187,7 +189,7 @@ void Form2::Live_Discard_Question() {
     platform::DoEvents();
     if (g_Ms_Result == 0) {
         Forms::MS_form().unload();
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     if (g_Ms_Result != 1) {
@@ -195,41 +197,41 @@ void Form2::Live_Discard_Question() {
         return;
     }
     g_Window_Samples = 0;
-    if (reception().PDQComm2->portOpen()) {
-        reception().PDQComm2->setPortOpen(false);
+    if (f.reception().PDQComm2->portOpen()) {
+        f.reception().PDQComm2->setPortOpen(false);
     }
-    Frame1[9].setVisible(false);
-    Timer11->setEnabled(false);
+    f.Frame1[9].setVisible(false);
+    f.Timer11->setEnabled(false);
     Live_Screen_Reset(true);
 }
 
 // The measurement stops: timers, reception, rest and lap buttons.
-void Form2::Live_Teardown() {
+void LivePanel::Live_Teardown() {
     g_Live_Ended = 1;
-    for (platform::Timer* timer : {Timer7, Timer8, Timer9, Timer10, Timer13}) {
+    for (platform::Timer* timer : {f.Timer7, f.Timer8, f.Timer9, f.Timer10, f.Timer13}) {
         timer->setEnabled(false);
     }
-    SSCommand30[0].setCaption(QStringLiteral("休 憩"));
-    SSCommand30[0].setEnabled(false);
-    Timer15->setEnabled(false);
-    Timer16->setEnabled(false);
-    SSCommand30[1].setCaption(QStringLiteral("スタート"));
-    SSCommand30[1].setEnabled(false);
+    f.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
+    f.SSCommand30[0].setEnabled(false);
+    f.Timer15->setEnabled(false);
+    f.Timer16->setEnabled(false);
+    f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    f.SSCommand30[1].setEnabled(false);
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
-    Label19[12].setVisible(false);
-    Timer11->setEnabled(false);
-    reception().PDQComm2->setRThreshold(0);
+    f.Label19[12].setVisible(false);
+    f.Timer11->setEnabled(false);
+    f.reception().PDQComm2->setRThreshold(0);
 }
 
 // The common end of save and discard: the live screen is emptied and the launcher comes back.
-void Form2::Live_Screen_Reset(bool borgStripToo) {
-    SSPanel16[0].setEnabled(false);
-    SSPanel16[1].setEnabled(true);
-    SSPanel16[2].setEnabled(true);
-    Frame1[1].setVisible(false);
-    Frame9[5].setVisible(false);
-    std::vector<platform::VSDraw*> graphs{VSDraw1, VSDraw2, VSDraw3};
+void LivePanel::Live_Screen_Reset(bool borgStripToo) {
+    f.SSPanel16[0].setEnabled(false);
+    f.SSPanel16[1].setEnabled(true);
+    f.SSPanel16[2].setEnabled(true);
+    f.Frame1[1].setVisible(false);
+    f.Frame9[5].setVisible(false);
+    std::vector<platform::VSDraw*> graphs{f.VSDraw1, f.VSDraw2, f.VSDraw3};
     if (borgStripToo) {
         graphs.push_back(VSDraw4);
     }
@@ -237,15 +239,15 @@ void Form2::Live_Screen_Reset(bool borgStripToo) {
         draw->setBackColor(platform::syscolor::kWindowBackground);
         draw->clear();
     }
-    Label50[46].setCaption(QString());
-    Label50[46].setVisible(false);
+    f.Label50[46].setCaption(QString());
+    f.Label50[46].setVisible(false);
     Forms::MS_form().unload();
     Live_Controls_Idle();
     Live_Borg_Boxes_Reset();
-    Frame15->setVisible(false);
+    f.Frame15->setVisible(false);
     shell::skipOnFailure(Module1::Result_Labels_Clear);
-    Timer11->setEnabled(false);
-    Label42[1].setVisible(false);
+    f.Timer11->setEnabled(false);
+    f.Label42[1].setVisible(false);
     Live_End_Header_Reset();
     // The launcher resets the Bluetooth adapter 500 ms later; it is loaded whenever this window
     // runs a live test.
@@ -253,19 +255,19 @@ void Form2::Live_Screen_Reset(bool borgStripToo) {
         Forms::Form11().Timer6->setEnabled(true);
     }
     Live_End_Running = 0;
-    SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
+    f.SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
 }
 
 // The end box closed without an answer, and every end that empties the live screen: no patient,
 // time or result of the measurement stays in the header or the analysis screen.
-void Form2::Live_End_Header_Reset() {
+void LivePanel::Live_End_Header_Reset() {
     shell::skipOnFailure([] { Module1::Patient_Header_Reset(); });
     shell::skipOnFailure(Module1::Analysis_Screen_Reset);
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
 // Within the redo window after the walk start the test can go back to waiting for it.
-void Form2::Live_Back_To_Waiting() {
+void LivePanel::Live_Back_To_Waiting() {
     MS_form& box =
         endBox(QStringLiteral("歩行開始待機"), QStringLiteral("［歩行開始待機］に戻します。"));
     box.はい->setCaption(QStringLiteral("は い"));
@@ -277,22 +279,22 @@ void Form2::Live_Back_To_Waiting() {
         return;
     }
     if (g_Ms_Result != 1) {
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
-    Timer12->setEnabled(false);
-    Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
-    Label50[9].setForeColor(kGrey);
+    f.Timer12->setEnabled(false);
+    f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
+    f.Label50[9].setForeColor(kGrey);
     g_Live_Walk_Start_Time = platform::clockText();
     g_Walk_Stop_Sample = 0;
     g_Walk_Restarted = 1;
     g_Rest_Marker_Count = 0;
-    Timer13->setEnabled(false);
-    SSCommand30[0].setCaption(QStringLiteral("休 憩"));
-    SSCommand30[0].setForeColor(0);
+    f.Timer13->setEnabled(false);
+    f.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
+    f.SSCommand30[0].setForeColor(0);
     Label26[1].setCaption(QStringLiteral("00:00"));
     for (int i = 0; i <= 9; ++i) {
-        Label38[i].setCaption(QString());
+        f.Label38[i].setCaption(QString());
     }
     g_Rest_Marker_Start.fill(0);
     g_Rest_Marker_End.fill(0);
@@ -300,17 +302,17 @@ void Form2::Live_Back_To_Waiting() {
     g_Break_End_Pos.fill(0);
     g_Comment_Time.fill(0);
     Forms::Form7().Text1->setText(QString());
-    Text3[0].setText(QString());
+    f.Text3[0].setText(QString());
     g_Lap_Count = 0;
-    Timer16->setEnabled(false);
-    Timer15->setEnabled(false);
-    SSCommand30[1].setForeColor(0);
-    SSCommand30[1].setCaption(QStringLiteral("スタート"));
-    Frame1[8].setCaption(QStringLiteral("ラップタイム ［ ") + QStringLiteral("0") +
-                         QStringLiteral(" ］ ") + trimBlanks(g_Lap_Length) + QStringLiteral(" m") +
-                         QStringLiteral(" ") + g_Test_Lap_Form_Word);
+    f.Timer16->setEnabled(false);
+    f.Timer15->setEnabled(false);
+    f.SSCommand30[1].setForeColor(0);
+    f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    f.Frame1[8].setCaption(QStringLiteral("ラップタイム ［ ") + QStringLiteral("0") +
+                           QStringLiteral(" ］ ") + trimBlanks(g_Lap_Length) +
+                           QStringLiteral(" m") + QStringLiteral(" ") + g_Test_Lap_Form_Word);
     for (int i = 0; i <= 3; ++i) {
-        Combo13[i].setText(QString());
+        f.Combo13[i].setText(QString());
     }
     g_Borg_Input_Pos = g_Pre_Rest_Steps;
     if (borgEntryOn(g_Borg_Chest_Mode) || borgEntryOn(g_Borg_Legs_Mode)) {
@@ -321,43 +323,45 @@ void Form2::Live_Back_To_Waiting() {
                               QStringLiteral(" 秒"));
         g_Step_Elapsed_Sec = 0;
         g_Live_Clock_Start = platform::clock().secondsOfDay();
-        Text10[g_Borg_Input_Pos].setText(QStringLiteral("0"));
-        Text14[g_Borg_Input_Pos].setText(QStringLiteral("0"));
+        f.Text10[g_Borg_Input_Pos].setText(QStringLiteral("0"));
+        f.Text14[g_Borg_Input_Pos].setText(QStringLiteral("0"));
         for (int i = 0; i <= 23; ++i) {
             if (i == 10 || i == 11) {
                 continue;
             }
-            Label70[i].setForeColor(kBorgValue);
-            Label70[i].setBackColor(platform::syscolor::kButtonFace);
-            Label70[i].setEnabled(false);
+            f.Label70[i].setForeColor(kBorgValue);
+            f.Label70[i].setBackColor(platform::syscolor::kButtonFace);
+            f.Label70[i].setEnabled(false);
         }
-        Label70[10].setEnabled(false);
-        Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
-        Label50[9].setForeColor(kGrey);
+        f.Label70[10].setEnabled(false);
+        f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
+        f.Label50[9].setForeColor(kGrey);
     }
-    SSCommand30[0].setEnabled(false);
-    SSCommand30[1].setEnabled(false);
+    f.SSCommand30[0].setEnabled(false);
+    f.SSCommand30[1].setEnabled(false);
     g_Run_Mode = 1;
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The live controls back at rest: reception threshold, alarm, chime and rest/lap timers, the
 // rest, lap and start buttons, and the status captions of the graph page.
-void Form2::Live_Controls_Idle() {
-    reception().PDQComm2->setRThreshold(0);
-    for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer13}) {
+void LivePanel::Live_Controls_Idle() {
+    f.reception().PDQComm2->setRThreshold(0);
+    for (platform::Timer* timer : {f.Timer8, f.Timer9, f.Timer10, f.Timer13}) {
         timer->setEnabled(false);
     }
-    SSCommand30[0].setCaption(QStringLiteral("休 憩"));
-    SSCommand30[0].setEnabled(false);
-    Timer15->setEnabled(false);
-    Timer16->setEnabled(false);
-    SSCommand30[1].setCaption(QStringLiteral("スタート"));
-    SSCommand30[1].setEnabled(false);
-    SSCommand2->setCaption(QStringLiteral("開 始"));
-    SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    f.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
+    f.SSCommand30[0].setEnabled(false);
+    f.Timer15->setEnabled(false);
+    f.Timer16->setEnabled(false);
+    f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    f.SSCommand30[1].setEnabled(false);
+    f.SSCommand2->setCaption(QStringLiteral("開 始"));
+    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
-    Label19[12].setVisible(false);
-    Label42[1].setVisible(false);
+    f.Label19[12].setVisible(false);
+    f.Label42[1].setVisible(false);
 }
+
+}  // namespace live

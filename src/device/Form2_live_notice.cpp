@@ -4,12 +4,14 @@
 #include "device/LiveControl.h"
 #include "live/Form6.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
+namespace live {
 
 // The distance remainder of the last, incomplete lap, asked at the end of a walk with laps.
-void Form2::Live_Remainder_Ask(int laps, const QString& distance, int maxMetres) {
+void LivePanel::Live_Remainder_Ask(int laps, const QString& distance, int maxMetres) {
     Form6& question = Forms::Form6();
     question.Combo5->setVisible(true);
     live::remainderItemsFill(*question.Combo5, maxMetres);
@@ -27,7 +29,7 @@ void Form2::Live_Remainder_Ask(int laps, const QString& distance, int maxMetres)
 
 // The end of a live test tells the operator whether its files were written: a save that
 // failed is never reported as complete, and the operator learns how to save again.
-void Form2::Live_Saved_Notice(bool saved, const QString& caption, const QString& text) {
+void LivePanel::Live_Saved_Notice(bool saved, const QString& caption, const QString& text) {
     MS_Form3& box = Forms::MS_Form3();
     box.setCaption(caption);
     box.Ms_bun->setCaption(
@@ -40,3 +42,5 @@ void Form2::Live_Saved_Notice(bool saved, const QString& caption, const QString&
     box.showForm(true);
     platform::DoEvents();
 }
+
+}  // namespace live

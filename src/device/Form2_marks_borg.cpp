@@ -4,11 +4,11 @@
 #include "device/MarkClick.h"
 #include "live/Form17.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "settings/Form10.h"
 #include "settings/SettingsGlobals.h"
-
 namespace {
 
 constexpr std::uint32_t kHighlight = 0xC0E0FF;
@@ -35,9 +35,11 @@ void eachValueLabel(const platform::ControlArray<platform::Label>& labels, F ste
 
 }  // namespace
 
+namespace live {
+
 // A value label picks that value for the minute's Borg box; "★" first asks the Borg scale
 // window, whose pick then counts as a click on its label.
-void Form2::Label70_Click(int Index) {
+void LivePanel::Label70_Click(int Index) {
     if (Index == kStarLabel) {
         if (!Borg_Scale_Window()) {
             return;
@@ -49,7 +51,7 @@ void Form2::Label70_Click(int Index) {
     }
 }
 
-bool Form2::Borg_Scale_Window() {
+bool LivePanel::Borg_Scale_Window() {
     if (Forms::Form17_Loaded()) {
         Forms::Form17().unload();
     }
@@ -62,7 +64,7 @@ bool Form2::Borg_Scale_Window() {
         shell::skipOnFailure(
             [&] { scale.SSPanel13[k + 12].setCaption(Forms::Form10().Text1[k].text().trimmed()); });
         shell::skipOnFailure([&] {
-            const platform::Label& label = Label70[device::borgWindowButtonToLabel(k)];
+            const platform::Label& label = f.Label70[device::borgWindowButtonToLabel(k)];
             scale.SSPanel13[k].setForeColor(label.foreColor());
             scale.SSPanel13[k].setEnabled(label.enabled());
         });
@@ -84,102 +86,104 @@ bool Form2::Borg_Scale_Window() {
     return false;
 }
 
-void Form2::Borg_Pick_Write(int Index) {
+void LivePanel::Borg_Pick_Write(int Index) {
     g_Borg_Label_Clicked = Index;
     shell::skipOnFailure([&] {
         Timer14->setEnabled(true);
-        Label70[Index].setBackColor(kHighlight);
+        f.Label70[Index].setBackColor(kHighlight);
     });
     if (Borg_Clock_Entry != 1 && g_Sound_Off[8] == 0) {
         shell::skipOnFailure([] { device::playMarkClick(); });
     }
     const device::BorgPickMode mode =
-        device::borgPickMode(g_Borg_Chest_Mode, g_Borg_Legs_Mode, Label50[9].caption());
-    const QString value = Label70[Index].caption();
+        device::borgPickMode(g_Borg_Chest_Mode, g_Borg_Legs_Mode, f.Label50[9].caption());
+    const QString value = f.Label70[Index].caption();
     const auto entryDone = [this](std::uint32_t colour) {
-        Label50[9].setCaption(kScaleCaption);
-        Label50[9].setForeColor(kDoneGrey);
-        eachValueLabel(Label70, [colour](platform::Label& label) {
+        f.Label50[9].setCaption(kScaleCaption);
+        f.Label50[9].setForeColor(kDoneGrey);
+        eachValueLabel(f.Label70, [colour](platform::Label& label) {
             label.setForeColor(colour);
             label.setBackColor(platform::syscolor::kButtonFace);
             label.setEnabled(false);
         });
-        Label70[kStarLabel].setEnabled(false);
-        Timer12->setEnabled(false);
+        f.Label70[kStarLabel].setEnabled(false);
+        f.Timer12->setEnabled(false);
     };
     switch (mode) {
         case device::BorgPickMode::NoTable:
             shell::skipOnFailure([&] {
-                Label50[9].setCaption(kScaleCaption);
-                Label50[9].setForeColor(kDoneGrey);
-                Frame49[1].setEnabled(false);
+                f.Label50[9].setCaption(kScaleCaption);
+                f.Label50[9].setForeColor(kDoneGrey);
+                f.Frame49[1].setEnabled(false);
             });
             break;
         case device::BorgPickMode::ChestOnly:
             shell::skipOnFailure([&] { entryDone(kChestColour); });
-            shell::skipOnFailure([&] { Text10[g_Borg_Input_Pos].setText(value); });
+            shell::skipOnFailure([&] { f.Text10[g_Borg_Input_Pos].setText(value); });
             break;
         case device::BorgPickMode::LegsOnly:
             shell::skipOnFailure([&] { entryDone(kLegsColour); });
-            shell::skipOnFailure([&] { Text14[g_Borg_Input_Pos].setText(value); });
+            shell::skipOnFailure([&] { f.Text14[g_Borg_Input_Pos].setText(value); });
             break;
         case device::BorgPickMode::ChestFirst:
-            shell::skipOnFailure([&] { Text10[g_Borg_Input_Pos].setText(value); });
+            shell::skipOnFailure([&] { f.Text10[g_Borg_Input_Pos].setText(value); });
             shell::skipOnFailure([&] {
-                Label50[9].setCaption(device::kBorgLegsPrompt);
-                Label50[9].setForeColor(kLegsColour);
-                eachValueLabel(Label70, [](platform::Label& label) {
+                f.Label50[9].setCaption(device::kBorgLegsPrompt);
+                f.Label50[9].setForeColor(kLegsColour);
+                eachValueLabel(f.Label70, [](platform::Label& label) {
                     label.setForeColor(kLegsColour);
                     label.setEnabled(true);
                 });
-                Timer12->setEnabled(true);
+                f.Timer12->setEnabled(true);
             });
             return;
         case device::BorgPickMode::LegsSecond:
-            shell::skipOnFailure([&] { Text14[g_Borg_Input_Pos].setText(value); });
+            shell::skipOnFailure([&] { f.Text14[g_Borg_Input_Pos].setText(value); });
             shell::skipOnFailure([&] { entryDone(kChestColour); });
             break;
     }
     shell::skipOnFailure([&] {
-        Label70[Index].setBackColor(kHighlight);
+        f.Label70[Index].setBackColor(kHighlight);
         VSDraw4->clear();
     });
 }
 
-void Form2::Label70_MouseMove(int Index) {
-    if (!device::borgHoverAllowed(Label50[9].caption())) {
+void LivePanel::Label70_MouseMove(int Index) {
+    if (!device::borgHoverAllowed(f.Label50[9].caption())) {
         return;
     }
-    eachValueLabel(Label70, [](platform::Label& label) {
+    eachValueLabel(f.Label70, [](platform::Label& label) {
         label.setEnabled(true);
         label.setBackColor(platform::syscolor::kWindowBackground);
     });
     if (Index == kStarLabel) {
-        Label70[kStarLabel].setEnabled(true);
-        Label70[kStarLabel].setBackColor(platform::syscolor::kButtonFace);
+        f.Label70[kStarLabel].setEnabled(true);
+        f.Label70[kStarLabel].setBackColor(platform::syscolor::kButtonFace);
     } else {
-        Label70[Index].setBackColor(kHighlight);
+        f.Label70[Index].setBackColor(kHighlight);
         g_Borg_Hover_Index = Index;
     }
 }
 
 // The Borg row's frame gives back the colour of the label last under the pointer.
-void Form2::Frame49_MouseMove(int Index) {
-    if (Index != 1 || Label70[23].backColor() == platform::syscolor::kButtonFace) {
+void LivePanel::Frame49_MouseMove(int Index) {
+    if (Index != 1 || f.Label70[23].backColor() == platform::syscolor::kButtonFace) {
         return;
     }
-    if (Label50[9].caption().trimmed().isEmpty()) {
+    if (f.Label50[9].caption().trimmed().isEmpty()) {
         shell::skipOnFailure([this] {
-            Label70[g_Borg_Hover_Index].setBackColor(platform::syscolor::kWindowBackground);
+            f.Label70[g_Borg_Hover_Index].setBackColor(platform::syscolor::kWindowBackground);
         });
     }
-    Label22[4].setBackColor(platform::syscolor::kButtonFace);
+    f.Label22[4].setBackColor(platform::syscolor::kButtonFace);
 }
 
 // The seconds the port's reopening took stay unreadable until a click shows them.
-void Form2::Label31_Click() {
+void LivePanel::Label31_Click() {
     platform::DoEvents();
-    Label31->setForeColor(Label31->foreColor() == platform::syscolor::kButtonFace
-                              ? 0
-                              : platform::syscolor::kButtonFace);
+    f.Label31->setForeColor(f.Label31->foreColor() == platform::syscolor::kButtonFace
+                                ? 0
+                                : platform::syscolor::kButtonFace);
 }
+
+}  // namespace live

@@ -1,5 +1,5 @@
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-
 namespace {
 
 const QString kPanelFont = QStringLiteral("ＭＳ Ｐゴシック");
@@ -26,52 +26,56 @@ void layoutMarkFrame(platform::Frame& frame, const QString& caption, int left, i
 
 }  // namespace
 
+namespace live {
+
 // The rest and lap frames sit in the monitoring panel under the reconnect line; the Borg prompt
 // line above the Borg value row.
-void Form2::layoutMarks() {
+void LivePanel::layoutMarks() {
     for (const int i : {7, 8}) {
-        Frame1[i].setParent(Frame15);
+        f.Frame1[i].setParent(f.Frame15);
     }
     // The lap frame's caption ("ラップタイム ［ 0 ］ 100 m 連続") is the longer one.
-    layoutMarkFrame(Frame1[7], QStringLiteral("休憩マーカー ［ 0 ］"), 60, 1530, SSCommand30[0],
+    layoutMarkFrame(f.Frame1[7], QStringLiteral("休憩マーカー ［ 0 ］"), 60, 1530, f.SSCommand30[0],
                     Label26[1]);
-    layoutMarkFrame(Frame1[8], QStringLiteral("ラップタイム［ 1 ］"), 1620, 2320, SSCommand30[1],
-                    Label26[0]);
-    Label50[9].setParent(Frame15);
-    Label50[9].setGeometryTwips(120, 7440, 3760, 330);
-    Label50[9].setFontAll(kPanelFont, 11, true);
-    Label50[9].setAlignment(platform::Label::AlignCenter);
-    Label50[9].setVisible(true);
-    Timer6->setInterval(100);
+    layoutMarkFrame(f.Frame1[8], QStringLiteral("ラップタイム［ 1 ］"), 1620, 2320,
+                    f.SSCommand30[1], Label26[0]);
+    f.Label50[9].setParent(f.Frame15);
+    f.Label50[9].setGeometryTwips(120, 7440, 3760, 330);
+    f.Label50[9].setFontAll(kPanelFont, 11, true);
+    f.Label50[9].setAlignment(platform::Label::AlignCenter);
+    f.Label50[9].setVisible(true);
+    f.Timer6->setInterval(100);
 }
 
-void Form2::connectMarks() {
+void LivePanel::connectMarks() {
     layoutMarks();
-    SSCommand30.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand30_Click(i); });
-    SSCommand30.connectEach(&platform::SSCommand::MouseEnter,
-                            [this](int i) { SSCommand30_MouseEnter(i); });
-    SSCommand30.connectEach(&platform::SSCommand::MouseLeave,
-                            [this](int i) { SSCommand30_MouseLeave(i); });
-    Label19.connectEach(&platform::Label::Click, [this](int i) { Label19_Click(i); });
-    Label50.connectEach(&platform::Label::Click, [this](int i) { Label50_Click(i); });
-    Label70.connectEach(&platform::Label::Click, [this](int i) { Label70_Click(i); });
-    Label70.connectEach(&platform::Label::MouseMove,
-                        [this](int i, auto&&...) { Label70_MouseMove(i); });
-    connect(&Frame49[1], &platform::Frame::MouseMove, this, [this] { Frame49_MouseMove(1); });
-    connect(Label31, &platform::Label::Click, this, &Form2::Label31_Click);
-    SSPanel16.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel16_Click(i); });
-    SSPanel16.connectEach(&platform::SSPanel::MouseEnter,
-                          [this](int i) { SSPanel16_MouseEnter(i); });
-    SSPanel16.connectEach(&platform::SSPanel::MouseLeave,
-                          [this](int i) { SSPanel16_MouseLeave(i); });
-    connect(SSPanel11, &platform::SSPanel::Click, this, &Form2::SSPanel11_Click);
-    SSPanel5.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel5_Click(i); });
-    const std::pair<platform::Timer*, void (Form2::*)()> ticks[] = {
-        {Timer3, &Form2::Timer3_Timer},   {Timer6, &Form2::Timer6_Timer},
-        {Timer13, &Form2::Timer13_Timer}, {Timer15, &Form2::Timer15_Timer},
-        {Timer16, &Form2::Timer16_Timer},
+    f.SSCommand30.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand30_Click(i); });
+    f.SSCommand30.connectEach(&platform::SSCommand::MouseEnter,
+                              [this](int i) { SSCommand30_MouseEnter(i); });
+    f.SSCommand30.connectEach(&platform::SSCommand::MouseLeave,
+                              [this](int i) { SSCommand30_MouseLeave(i); });
+    f.Label19.connectEach(&platform::Label::Click, [this](int i) { Label19_Click(i); });
+    f.Label50.connectEach(&platform::Label::Click, [this](int i) { Label50_Click(i); });
+    f.Label70.connectEach(&platform::Label::Click, [this](int i) { Label70_Click(i); });
+    f.Label70.connectEach(&platform::Label::MouseMove,
+                          [this](int i, auto&&...) { Label70_MouseMove(i); });
+    connect(&f.Frame49[1], &platform::Frame::MouseMove, this, [this] { Frame49_MouseMove(1); });
+    connect(f.Label31, &platform::Label::Click, this, &LivePanel::Label31_Click);
+    f.SSPanel16.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel16_Click(i); });
+    f.SSPanel16.connectEach(&platform::SSPanel::MouseEnter,
+                            [this](int i) { SSPanel16_MouseEnter(i); });
+    f.SSPanel16.connectEach(&platform::SSPanel::MouseLeave,
+                            [this](int i) { SSPanel16_MouseLeave(i); });
+    connect(SSPanel11, &platform::SSPanel::Click, this, &LivePanel::SSPanel11_Click);
+    f.SSPanel5.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel5_Click(i); });
+    const std::pair<platform::Timer*, void (LivePanel::*)()> ticks[] = {
+        {f.Timer3, &LivePanel::Timer3_Timer},   {f.Timer6, &LivePanel::Timer6_Timer},
+        {f.Timer13, &LivePanel::Timer13_Timer}, {f.Timer15, &LivePanel::Timer15_Timer},
+        {f.Timer16, &LivePanel::Timer16_Timer},
     };
     for (const auto& [timer, handler] : ticks) {
         connect(timer, &platform::Timer::Tick, this, handler);
     }
 }
+
+}  // namespace live

@@ -6,12 +6,12 @@
 #include "device/LinkReconnect.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "store/ShownSeries.h"
-
 namespace {
 
 const QString kWaitingForMeasurement = QStringLiteral("測定待機中");
@@ -28,19 +28,21 @@ void busyLook(platform::Label& label, bool on) {
 
 }  // namespace
 
+namespace live {
+
 // The status label (12) resets the adapter's link; the "LapStart" label (15) checks it.
-void Form2::Label19_Click(int Index) {
+void LivePanel::Label19_Click(int Index) {
     if (Index == 12) {
         Link_Reset();
     } else if (Index == 15) {
         Link_Check();
     } else {
-        setMousePointer(Hourglass);
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::Hourglass);
+        f.setMousePointer(platform::Form::DefaultPointer);
     }
 }
 
-void Form2::Link_Wait(int ms) {
+void LivePanel::Link_Wait(int ms) {
     platform::Timer& wait = Timer31[0];
     wait.setInterval(ms);
     wait.setEnabled(true);
@@ -49,9 +51,9 @@ void Form2::Link_Wait(int ms) {
     }
 }
 
-void Form2::Link_Reset() {
-    setMousePointer(Hourglass);
-    platform::Label& status = Label19[12];
+void LivePanel::Link_Reset() {
+    f.setMousePointer(platform::Form::Hourglass);
+    platform::Label& status = f.Label19[12];
     if (status.caption().trimmed() != kWaitingForMeasurement) {
         if (g_Live_Sample_No > 11) {
             const QString kept = status.caption().trimmed();
@@ -63,12 +65,12 @@ void Form2::Link_Reset() {
             }
             if (kept == kCheckingData) {
                 // The check of the first data starts again once the adapter is back.
-                VSDraw1->clear();
-                VSDraw2->clear();
-                VSDraw3->clear();
+                f.VSDraw1->clear();
+                f.VSDraw2->clear();
+                f.VSDraw3->clear();
                 status.setBackColor(kLightRed);
-                VSDraw1->setBackColor(kPaleRed);
-                VSDraw2->setBackColor(kPaleRed);
+                f.VSDraw1->setBackColor(kPaleRed);
+                f.VSDraw2->setBackColor(kPaleRed);
                 g_Window_Samples = 0;
                 Check_Good_Count = 0;
                 g_Live_Sample_No = 20;
@@ -76,12 +78,12 @@ void Form2::Link_Reset() {
             status.setBackColor(kWhite);
             status.setCaption(kResetting);
             // Without an open port there is no adapter to talk to.
-            if (reception().PDQComm2->portOpen()) {
+            if (f.reception().PDQComm2->portOpen()) {
                 const std::pair<const char*, int> steps[] = {
                     {"+++", 500}, {"ATH", 3000}, {"+++", 500}, {"ATZ", 500}};
                 for (const auto& [command, waitMs] : steps) {
                     shell::skipOnFailure([&] {
-                        reception().PDQComm2->output(QString::fromLatin1(command) + "\r\n");
+                        f.reception().PDQComm2->output(QString::fromLatin1(command) + "\r\n");
                     });
                     Link_Wait(waitMs);
                 }
@@ -89,30 +91,30 @@ void Form2::Link_Reset() {
         }
         busyLook(status, false);
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
-void Form2::Link_Check() {
-    setMousePointer(Hourglass);
-    platform::Label& lapStart = Label19[15];
+void LivePanel::Link_Check() {
+    f.setMousePointer(platform::Form::Hourglass);
+    platform::Label& lapStart = f.Label19[15];
     busyLook(lapStart, true);
     shell::skipOnFailure([this] {
-        reception().PDQComm2->setSettings(device::linkCheckSettings());
-        reception().PDQComm2->setRThreshold(4);
+        f.reception().PDQComm2->setSettings(device::linkCheckSettings());
+        f.reception().PDQComm2->setRThreshold(4);
     });
-    if (reception().PDQComm2->portOpen()) {
+    if (f.reception().PDQComm2->portOpen()) {
         shell::skipOnFailure(
-            [this] { reception().PDQComm2->output(QStringLiteral("TushinChek\r\n")); });
+            [this] { f.reception().PDQComm2->output(QStringLiteral("TushinChek\r\n")); });
     }
     platform::Beep();
     busyLook(lapStart, false);
     lapStart.setBackColor(kLightRed);
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The reconnect label: the operator's click while it offers the reconnect, or the reception
 // watchdog's call after a silent link.
-void Form2::Label50_Click(int Index) {
+void LivePanel::Label50_Click(int Index) {
     if (Index == 1) {
         Link_Reconnect();
     }
@@ -121,13 +123,13 @@ void Form2::Label50_Click(int Index) {
 // The watchdog goes on ticking under the failure box, and the end of a test shows its own
 // questions: a reconnect that finds either showing leaves it alone, so no box is stacked on
 // another.
-void Form2::Link_Reconnect() {
+void LivePanel::Link_Reconnect() {
     if (Reconnect_Running == 1 || Live_End_Running == 1) {
         return;
     }
     Reconnect_Running = 1;
     const auto done = qScopeGuard([this] { Reconnect_Running = 0; });
-    platform::Label& label = Label50[1];
+    platform::Label& label = f.Label50[1];
     int failure = 0;
     if (g_Com_Port == 0) {
         failure = platform::PDQComm::errInvalidPort;
@@ -136,37 +138,37 @@ void Form2::Link_Reconnect() {
             return;
         }
         try {
-            setMousePointer(Hourglass);
+            f.setMousePointer(platform::Form::Hourglass);
             // A port closed by a failure has no adapter to reset; reopening it is the reconnect.
-            if (reception().PDQComm2->portOpen()) {
-                reception().PDQComm2->output(QStringLiteral("ATZ\r\n"));
+            if (f.reception().PDQComm2->portOpen()) {
+                f.reception().PDQComm2->output(QStringLiteral("ATZ\r\n"));
             }
             label.setBackStyle(platform::Label::Opaque);
             label.setBorderStyle(platform::Label::FixedSingle);
-            Label34[0].setCaption(QString());
-            Label41[0].setCaption(QString());
+            f.Label34[0].setCaption(QString());
+            f.Label41[0].setCaption(QString());
             g_Rx_Watchdog = -2;
             platform::DoEvents();
             if (Forms::Form12_Loaded() && Forms::Form12().PDQComm1->portOpen()) {
                 Forms::Form12().PDQComm1->setPortOpen(false);
             }
             const int before = platform::clock().secondsOfDay();
-            if (reception().PDQComm2->portOpen()) {
-                reception().PDQComm2->setPortOpen(false);
+            if (f.reception().PDQComm2->portOpen()) {
+                f.reception().PDQComm2->setPortOpen(false);
             }
-            if (!reception().PDQComm2->portOpen()) {
-                reception().PDQComm2->setPortOpen(true);
+            if (!f.reception().PDQComm2->portOpen()) {
+                f.reception().PDQComm2->setPortOpen(true);
             }
             failure = device::reconnectDelayCode(before, platform::clock().secondsOfDay());
         } catch (const platform::CommError& error) {
             failure = error.number();
         }
     }
-    setMousePointer(DefaultPointer);
-    if (failure == 0 || reception().PDQComm2->portOpen()) {
+    f.setMousePointer(platform::Form::DefaultPointer);
+    if (failure == 0 || f.reception().PDQComm2->portOpen()) {
         label.setCaption(device::kReconnectDone);
-        if (Frame1[9].visible()) {
-            Frame1[9].setVisible(false);
+        if (f.Frame1[9].visible()) {
+            f.Frame1[9].setVisible(false);
         }
         label.setBackStyle(platform::Label::Opaque);
         label.setBorderStyle(platform::Label::FixedSingle);
@@ -182,3 +184,5 @@ void Form2::Link_Reconnect() {
     label.setBackStyle(platform::Label::Opaque);
     label.setBorderStyle(platform::Label::FixedSingle);
 }
+
+}  // namespace live

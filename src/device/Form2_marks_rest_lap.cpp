@@ -3,6 +3,7 @@
 #include "device/MarkClick.h"
 #include "live/LiveBlinks.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
@@ -11,7 +12,6 @@
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
-
 namespace {
 
 constexpr int kMaxLaps = 30;
@@ -29,9 +29,11 @@ int secondsNow() {
 
 }  // namespace
 
+namespace live {
+
 // The rest (0) and lap (1) buttons; the live walk presses them through here too, so every press
 // meets the same lock, limits and beeps.
-void Form2::SSCommand30_Click(int Index) {
+void LivePanel::SSCommand30_Click(int Index) {
     if (Index != 0 && Index != 1) {
         return;
     }
@@ -45,8 +47,8 @@ void Form2::SSCommand30_Click(int Index) {
     }
 }
 
-void Form2::Lap_Press() {
-    platform::SSCommand& button = SSCommand30[1];
+void LivePanel::Lap_Press() {
+    platform::SSCommand& button = f.SSCommand30[1];
     const QString form = g_Test_Lap_Form_Word.trimmed();
     const bool running = button.caption() != kLapIdle;
     if (form == QStringLiteral("連続")) {
@@ -60,8 +62,8 @@ void Form2::Lap_Press() {
             Lap_Frame_Caption();
             Label26[0].setCaption(QStringLiteral("00:00"));
             g_Lap_Start_Clock = secondsNow();
-            Timer15->setEnabled(true);
-            Timer16->setEnabled(true);
+            f.Timer15->setEnabled(true);
+            f.Timer16->setEnabled(true);
         } else {
             const QString lapTime = Label26[0].caption().trimmed();
             if (platform::dora::Time2Num(lapTime) < 5) {
@@ -74,20 +76,20 @@ void Form2::Lap_Press() {
                 button.setForeColor(0);
                 button.setCaption(kLapIdle);
                 Lap_Frame_Caption();
-                Timer16->setEnabled(false);
-                Timer15->setEnabled(false);
+                f.Timer16->setEnabled(false);
+                f.Timer15->setEnabled(false);
                 platform::Beep();
                 return;
             }
-            Combo13[g_Lap_Count].setText(device::minutesSecondsField(lapTime));
+            f.Combo13[g_Lap_Count].setText(device::minutesSecondsField(lapTime));
             g_Lap_Count += 1;
             button.setForeColor(live::kBlinkOrange);
             button.setCaption(device::lapCaption(g_Lap_Count + 1));
             Lap_Frame_Caption();
-            Timer16->setEnabled(false);
+            f.Timer16->setEnabled(false);
             Label26[0].setCaption(QStringLiteral("00:00"));
             g_Lap_Start_Clock = secondsNow();
-            Timer16->setEnabled(true);
+            f.Timer16->setEnabled(true);
         }
     } else if (form == QStringLiteral("単回")) {
         if (!running) {
@@ -101,16 +103,16 @@ void Form2::Lap_Press() {
             Lap_Frame_Caption();
             Label26[0].setCaption(QStringLiteral("00:00"));
             g_Lap_Start_Clock = secondsNow();
-            Timer15->setEnabled(true);
-            Timer16->setEnabled(true);
+            f.Timer15->setEnabled(true);
+            f.Timer16->setEnabled(true);
         } else {
             button.setForeColor(0);
             button.setCaption(kLapIdle);
-            Timer16->setEnabled(false);
-            Timer15->setEnabled(false);
+            f.Timer16->setEnabled(false);
+            f.Timer15->setEnabled(false);
             const QString lapTime = Label26[0].caption().trimmed();
             if (g_Lap_Count >= 1) {
-                Combo13[g_Lap_Count - 1].setText(device::minutesSecondsField(lapTime));
+                f.Combo13[g_Lap_Count - 1].setText(device::minutesSecondsField(lapTime));
             }
             if (g_Lap_Count == kMaxLaps) {
                 Lap_Frame_Caption();
@@ -123,24 +125,25 @@ void Form2::Lap_Press() {
 }
 
 // The automatic start of the first lap stays silent; every other accepted press clicks.
-void Form2::Lap_Ending() {
+void LivePanel::Lap_Ending() {
     if (!(g_Lap_Count == 0 && g_Lap_Auto_Start == 1)) {
         Click_Prompt();
     }
-    SSCommand30[1].setForeColor(live::kBlinkOrange);
-    SSCommand30[1].setEnabled(false);
+    f.SSCommand30[1].setForeColor(live::kBlinkOrange);
+    f.SSCommand30[1].setEnabled(false);
     Timer31[1].setEnabled(true);
 }
 
-void Form2::Lap_Frame_Caption() {
-    Frame1[8].setCaption(device::lapFrameCaption(g_Lap_Count, g_Lap_Length, g_Test_Lap_Form_Word));
+void LivePanel::Lap_Frame_Caption() {
+    f.Frame1[8].setCaption(
+        device::lapFrameCaption(g_Lap_Count, g_Lap_Length, g_Test_Lap_Form_Word));
 }
 
-void Form2::Rest_Press() {
-    platform::SSCommand& button = SSCommand30[0];
+void LivePanel::Rest_Press() {
+    platform::SSCommand& button = f.SSCommand30[0];
     // Ten rests take no further one; an open tenth rest can still end, so it keeps its end.
-    if (g_Rest_Marker_Count >= kMaxRests && !Timer13->enabled()) {
-        Timer13->setEnabled(false);
+    if (g_Rest_Marker_Count >= kMaxRests && !f.Timer13->enabled()) {
+        f.Timer13->setEnabled(false);
         button.setForeColor(0);
         button.setCaption(kRestIdle);
         button.setEnabled(false);
@@ -149,7 +152,7 @@ void Form2::Rest_Press() {
     }
     const int remaining = device::remainingWalkSeconds(g_Walk_Minutes, g_Pre_Rest_Minutes,
                                                        g_Live_Sample_No, g_Window_First);
-    if (remaining < 10 && !Timer13->enabled()) {
+    if (remaining < 10 && !f.Timer13->enabled()) {
         platform::Beep();
         return;
     }
@@ -157,10 +160,10 @@ void Form2::Rest_Press() {
         button.setForeColor(live::kBlinkOrange);
         button.setCaption(kRestOpen);
         g_Rest_Edge = 0;
-        Timer13->setEnabled(true);
+        f.Timer13->setEnabled(true);
         Label26[1].setCaption(QStringLiteral("00:00"));
         g_Rest_Start_Clock = secondsNow();
-        Frame1[7].setCaption(device::restFrameCaption(g_Rest_Marker_Count + 1));
+        f.Frame1[7].setCaption(device::restFrameCaption(g_Rest_Marker_Count + 1));
     } else {
         if (platform::dora::Time2Num(Label26[1].caption().trimmed()) < 5) {
             platform::Beep();
@@ -169,7 +172,7 @@ void Form2::Rest_Press() {
         button.setForeColor(0);
         button.setCaption(kRestIdle);
         g_Rest_Edge = 1;
-        Timer13->setEnabled(false);
+        f.Timer13->setEnabled(false);
     }
     Click_Prompt();
     g_Walk_Stop_Disabled = 0;
@@ -180,10 +183,10 @@ void Form2::Rest_Press() {
     Timer31[1].setEnabled(true);
 }
 
-void Form2::Rest_Fields_Write() {
+void LivePanel::Rest_Fields_Write() {
     std::array<QString, 10> fields;
     for (int i = 0; i < 10; ++i) {
-        fields[i] = Label38[i].caption();
+        fields[i] = f.Label38[i].caption();
     }
     const int target = device::restFieldToWrite(fields);
     if (target < 0) {
@@ -191,23 +194,25 @@ void Form2::Rest_Fields_Write() {
     }
     if (target % 2 == 0) {
         g_Rest_Start_Walk_Text = g_Walk_Elapsed_Text;
-        Label38[target].setCaption(device::restStartField(g_Walk_Elapsed_Text));
+        f.Label38[target].setCaption(device::restStartField(g_Walk_Elapsed_Text));
     } else {
-        Label38[target].setCaption(
+        f.Label38[target].setCaption(
             device::restLengthField(g_Walk_Elapsed_Text, g_Rest_Start_Walk_Text));
     }
 }
 
 // The short click that confirms a press; Timer27 tells the pulse beep that it is playing.
-void Form2::Click_Prompt() {
+void LivePanel::Click_Prompt() {
     Timer27->setEnabled(true);
     device::playMarkClick();
 }
 
-void Form2::SSCommand30_MouseEnter(int Index) {
-    SSCommand30[Index].setBackColor(kHoverFace);
+void LivePanel::SSCommand30_MouseEnter(int Index) {
+    f.SSCommand30[Index].setBackColor(kHoverFace);
 }
 
-void Form2::SSCommand30_MouseLeave(int Index) {
-    SSCommand30[Index].setBackColor(platform::syscolor::kButtonFace);
+void LivePanel::SSCommand30_MouseLeave(int Index) {
+    f.SSCommand30[Index].setBackColor(platform::syscolor::kButtonFace);
 }
+
+}  // namespace live

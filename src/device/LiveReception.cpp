@@ -5,6 +5,7 @@
 #include "device/LiveFrameDecoder.h"
 #include "device/ReceiveRule.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "settings/SettingsGlobals.h"
@@ -95,7 +96,7 @@ void LiveReception::PDQComm2_OnComm(int CommEvent) {
         }
     }
     // Every event, with or without a record, ends with the automatic end's checks.
-    f.Live_Auto_End_Check();
+    f.live().Live_Auto_End_Check();
 }
 
 // The start-mat port's input is not used by the live test.
@@ -208,8 +209,8 @@ void LiveReception::Rx_Hand_Off(const QString& recordText) {
         rxHandOffHook();
         return;
     }
-    f.System_Timer();
-    f.Blu_Data_Show();
+    f.live().System_Timer();
+    f.live().Blu_Data_Show();
 }
 
 }  // namespace device

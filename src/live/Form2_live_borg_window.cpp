@@ -2,11 +2,11 @@
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "settings/Form10.h"
 #include "settings/SettingsGlobals.h"
-
 namespace {
 
 using shell::skipOnFailure;
@@ -19,10 +19,12 @@ Form17* shownBorgWindow() {
 
 }  // namespace
 
+namespace live {
+
 // The prompt label blinks the value due: one second of text, a fifth of a second blank. The
 // Borg window's title follows it.
-void Form2::Timer12_Timer() {
-    platform::Label& prompt = Label50[9];
+void LivePanel::Timer12_Timer() {
+    platform::Label& prompt = f.Label50[9];
     const auto blink =
         live::borgBlink(live::borgInputs(g_Borg_Chest_Mode, g_Borg_Legs_Mode), prompt.caption());
     if (blink) {
@@ -34,13 +36,13 @@ void Form2::Timer12_Timer() {
         }
     }
     const QString shown = prompt.caption();
-    Timer12->setInterval(shown.isEmpty() || shown == QStringLiteral(" ") ? 200 : 1000);
+    f.Timer12->setInterval(shown.isEmpty() || shown == QStringLiteral(" ") ? 200 : 1000);
 }
 
 // The chest value taken in the Borg window: record it, then show the window for the leg value
 // with the chest value highlighted and the leg colours.
-void Form2::Timer50_Timer() {
-    Timer50->setEnabled(false);
+void LivePanel::Timer50_Timer() {
+    f.Timer50->setEnabled(false);
     skipOnFailure([this] { Label70_Click(g_Borg_Pick); });
     for (int i = 0; i <= 11; ++i) {
         if (!Forms::Form17_Loaded()) {
@@ -55,14 +57,16 @@ void Form2::Timer50_Timer() {
         }
         skipOnFailure([&] {
             platform::SSPanel& button = Forms::Form17().SSPanel13[i];
-            button.setBackColor(Label70[23 - i].backColor());
-            button.setForeColor(Label70[23 - i].foreColor());
+            button.setBackColor(f.Label70[23 - i].backColor());
+            button.setForeColor(f.Label70[23 - i].foreColor());
         });
     }
 }
 
 // The prompt flags of the test's minutes from the parameters' template.
-void Form2::Borg_Input_Ichi_SET() {
+void LivePanel::Borg_Input_Ichi_SET() {
     live::borgPromptMinutes(g_Borg_Input_Minutes, g_Pre_Rest_Steps, g_Walk_Steps, g_Post_Rest_Steps,
                             g_Borg_Prompt_Minutes);
 }
+
+}  // namespace live

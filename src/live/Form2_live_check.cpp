@@ -1,11 +1,11 @@
 #include "common/SkipOnFailure.h"
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataCheck.h"
 #include "settings/Form10.h"
 #include "store/ShownSeries.h"
-
 using mainwindow::trimBlanks;
 
 namespace {
@@ -37,34 +37,36 @@ void graphsBack(Form2& f, std::uint32_t colour) {
 
 }  // namespace
 
+namespace live {
+
 // The first samples of a live test: the display waits and counts down the samples still needed.
-void Form2::Live_Check_Wait() {
-    graphsBack(*this, kNotReadyGraph);
-    Label19[12].setVisible(true);
-    Label19[12].setBackColor(kNotReadyCaption);
-    Label19[12].setCaption(QStringLiteral("測定待機中"));
-    showCount(*this, 33 - g_Window_Samples);
+void LivePanel::Live_Check_Wait() {
+    graphsBack(f, kNotReadyGraph);
+    f.Label19[12].setVisible(true);
+    f.Label19[12].setBackColor(kNotReadyCaption);
+    f.Label19[12].setCaption(QStringLiteral("測定待機中"));
+    showCount(f, 33 - g_Window_Samples);
     g_Rx_Watchdog = -10;
 }
 
 // The connection check: good samples in a row are counted, and at the eleventh the display turns
 // green and a walk test starts by itself, just after this step.
-void Form2::Live_Check_Good() {
+void LivePanel::Live_Check_Good() {
     const int index = g_Window_Samples - 1;
     const bool inSeries = index >= 0 && std::size_t(index) < g_Sample_Spo2.size();
     const bool bad = !inSeries || g_Sample_Spo2[std::size_t(index)] > 253 || Gap_Filled == 1;
     Check_Good_Count = bad ? 0 : Check_Good_Count + 1;
-    SSCommand2->setCaption(QStringLiteral("測定開始"));
+    f.SSCommand2->setCaption(QStringLiteral("測定開始"));
     g_Connecting = 0;
     if (Check_Good_Count < kGoodRun || g_Window_Samples < kGoodRun) {
-        Label19[12].setBackColor(kNotReadyCaption);
-        graphsBack(*this, kNotReadyGraph);
-        showCount(*this, 10 - Check_Good_Count);
+        f.Label19[12].setBackColor(kNotReadyCaption);
+        graphsBack(f, kNotReadyGraph);
+        showCount(f, 10 - Check_Good_Count);
         return;
     }
-    Label19[12].setBackColor(kReady);
-    graphsBack(*this, kReady);
-    Label50[46].setVisible(false);
+    f.Label19[12].setBackColor(kReady);
+    graphsBack(f, kReady);
+    f.Label50[46].setVisible(false);
     bool walkTest = false;
     shell::skipOnFailure([&] { walkTest = Forms::Form10().walkTestChosen(); });
     if (walkTest) {
@@ -73,9 +75,11 @@ void Form2::Live_Check_Good() {
 }
 
 // Unless the operator has pressed it meanwhile.
-void Form2::measureStartPress_Timer() {
+void LivePanel::measureStartPress_Timer() {
     measureStartPress->setEnabled(false);
-    if (trimBlanks(SSCommand2->caption()) == QStringLiteral("測定開始")) {
+    if (trimBlanks(f.SSCommand2->caption()) == QStringLiteral("測定開始")) {
         SSCommand2_Click();
     }
 }
+
+}  // namespace live

@@ -1,9 +1,13 @@
+#include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "settings/SettingsGlobals.h"
+namespace live {
 
 // Stamps the next record with its time of day.
-void Form2::System_Timer() {
+void LivePanel::System_Timer() {
     live::programSampleClock().next(platform::clock().secondsOfDay(), g_Comm_Interval_Sec);
 }
+
+}  // namespace live

@@ -4,13 +4,13 @@
 #include "common/SoundTable.h"
 #include "live/CountDownSchedule.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/LiveSoundRules.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
-
 namespace {
 
 constexpr std::uint32_t kOrange = platform::rgb(255, 128, 0);
@@ -26,15 +26,17 @@ int twips(double value) {
 
 }  // namespace
 
+namespace live {
+
 // One count-down step of the last 30 seconds before the walk start, for the sample just
 // stored: the panel is laid out over the graph at every step, and only the exact remaining
 // seconds of the schedule show, hide, caption or sound.
-void Form2::Count_Down() {
-    platform::Frame& frame = Frame1[9];
+void LivePanel::Count_Down() {
+    platform::Frame& frame = f.Frame1[9];
     const double graphWidth = Line9->x2() - Line9->x1();
     frame.setHeightTwips(twips((Line1->y2() - Line1->y1()) * 0.7));
     frame.setWidthTwips(twips(graphWidth / 2));
-    frame.setTopTwips(twips(SSTab1->heightTwips() / 2.0 * 1.1));
+    frame.setTopTwips(twips(f.SSTab1->heightTwips() / 2.0 * 1.1));
     frame.setLeftTwips(twips(graphWidth / 2 - frame.widthTwips() / 4.0));
     SSPanel11->setHeightTwips(twips(frame.heightTwips() * 0.94));
     SSPanel11->setWidthTwips(twips(frame.widthTwips() * 0.98));
@@ -67,27 +69,27 @@ void Form2::Count_Down() {
 
 // The chimes: one a second while the count lasts, held (without using it up) while a prompt
 // occupies the panel. The pulse beep gives way to each chime.
-void Form2::Timer10_Timer() {
+void LivePanel::Timer10_Timer() {
     if (Prompt_Shown == 1) {
         return;
     }
-    Timer7->setEnabled(false);
-    Timer10->setInterval(1000);
+    f.Timer7->setEnabled(false);
+    f.Timer10->setInterval(1000);
     Module3::playPrompt(kChimeSlot, QStringLiteral("CM_1.wav"));
     g_Countdown_Chimes = g_Countdown_Chimes - 1;
     if (g_Countdown_Chimes <= 0) {
-        Timer10->setEnabled(false);
+        f.Timer10->setEnabled(false);
     }
 }
 
 // The walk-start wait prompt, until the walk start or the reset stops it.
-void Form2::Timer17_Timer() {
+void LivePanel::Timer17_Timer() {
     Timer17->setInterval(7000);
     Module3::playPrompt(kPreStartSlot, QStringLiteral("kaishimae_4_2sec.wav"));
 }
 
 // A walking prompt blinks on the panel, calls while it blinks and ends at its fifteenth tick.
-void Form2::Timer18_Timer() {
+void LivePanel::Timer18_Timer() {
     Prompt_Tick_Count = Prompt_Tick_Count + 1;
     const live::PromptTick tick =
         live::promptTick(Prompt_Tick_Count, SSPanel11->foreColor() == kOrange);
@@ -96,7 +98,7 @@ void Form2::Timer18_Timer() {
         Timer18->setEnabled(false);
         Prompt_Tick_Count = 0;
         SSPanel11->setBackColor(kLightCyan);
-        Frame1[9].setVisible(false);
+        f.Frame1[9].setVisible(false);
         Prompt_Shown = 0;
         return;
     }
@@ -108,6 +110,8 @@ void Form2::Timer18_Timer() {
 }
 
 // The voice guard only marks, while it runs, that a count-down sound is playing.
-void Form2::Timer25_Timer() {
+void LivePanel::Timer25_Timer() {
     Timer25->setEnabled(false);
 }
+
+}  // namespace live

@@ -2,11 +2,11 @@
 #include "device/LinkGlobals.h"
 #include "live/LiveAlarms.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/LiveReadOutColours.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "settings/SettingsGlobals.h"
-
 namespace {
 
 using live::kPulseNormal;
@@ -44,9 +44,11 @@ void setIntervalIfChanged(platform::Timer& timer, int ms) {
 
 }  // namespace
 
+namespace live {
+
 // The values of the latest record on the monitoring panel, the limit alarms and the sounds
 // they start or stop.
-void Form2::Live_Value_Show() {
+void LivePanel::Live_Value_Show() {
     const int n = g_Rx_Link_No;
     if (live::hasValues(g_Rx_Spo2, g_Rx_Pulse)) {
         Live_Limit_Show(n);
@@ -57,48 +59,50 @@ void Form2::Live_Value_Show() {
 
 // No value: the read-outs and the probe check blink from record to record, and the alarm
 // sound repeats. The pulse beep stops by itself on the blinking read-out.
-void Form2::Live_No_Value_Show(int n) {
-    skipOnFailure([&] { Label34[n - 1].setForeColor(kRed); });
-    skipOnFailure([&] { Label41[n - 1].setForeColor(kRed); });
+void LivePanel::Live_No_Value_Show(int n) {
+    skipOnFailure([&] { f.Label34[n - 1].setForeColor(kRed); });
+    skipOnFailure([&] { f.Label41[n - 1].setForeColor(kRed); });
     for (int i = 0; i <= 3; ++i) {
-        skipOnFailure([&] { SSPanel5[i].setBackColor(platform::syscolor::kButtonFace); });
+        skipOnFailure([&] { f.SSPanel5[i].setBackColor(platform::syscolor::kButtonFace); });
     }
     skipOnFailure([&] {
-        if (Label34[n - 1].caption() == kProbeBlink) {
-            Label34[n - 1].setCaption(QString());
-            Label41[n - 1].setCaption(QString());
-            clearLine(Label50[1]);
+        if (f.Label34[n - 1].caption() == kProbeBlink) {
+            f.Label34[n - 1].setCaption(QString());
+            f.Label41[n - 1].setCaption(QString());
+            clearLine(f.Label50[1]);
         } else {
-            showLine(Label50[1], live::probeCheckCaption());
-            Label34[n - 1].setCaption(kProbeBlink);
-            Label41[n - 1].setCaption(kProbeBlink);
+            showLine(f.Label50[1], live::probeCheckCaption());
+            f.Label34[n - 1].setCaption(kProbeBlink);
+            f.Label41[n - 1].setCaption(kProbeBlink);
         }
     });
     if (g_Alarm2_State != 0) {
-        Timer8->setEnabled(false);
+        f.Timer8->setEnabled(false);
     } else {
-        setIntervalIfChanged(*Timer8, kProbeAlarmMs);
-        if (!Timer8->enabled() && g_Alarm1_Off == 0) {
-            Timer8->setEnabled(true);
+        setIntervalIfChanged(*f.Timer8, kProbeAlarmMs);
+        if (!f.Timer8->enabled() && g_Alarm1_Off == 0) {
+            f.Timer8->setEnabled(true);
         }
     }
 }
 
 // Values: shown, checked against the four limit lines; a passed line lights its panel, and
 // the value with the alarm line blinks from record to record.
-void Form2::Live_Limit_Show(int n) {
+void LivePanel::Live_Limit_Show(int n) {
     skipOnFailure([&] {
-        if (SSPanel5[0].backColor() == kPanelWithin && SSPanel5[1].backColor() == kPanelWithin) {
-            Label34[n - 1].setForeColor(kSpo2Normal);
+        if (f.SSPanel5[0].backColor() == kPanelWithin &&
+            f.SSPanel5[1].backColor() == kPanelWithin) {
+            f.Label34[n - 1].setForeColor(kSpo2Normal);
         }
     });
     skipOnFailure([&] {
-        if (SSPanel5[2].backColor() == kPanelWithin && SSPanel5[3].backColor() == kPanelWithin) {
-            Label41[n - 1].setForeColor(kPulseNormal);
+        if (f.SSPanel5[2].backColor() == kPanelWithin &&
+            f.SSPanel5[3].backColor() == kPanelWithin) {
+            f.Label41[n - 1].setForeColor(kPulseNormal);
         }
     });
-    skipOnFailure([&] { Label34[n - 1].setCaption(QString::number(g_Rx_Spo2)); });
-    skipOnFailure([&] { Label41[n - 1].setCaption(QString::number(g_Rx_Pulse)); });
+    skipOnFailure([&] { f.Label34[n - 1].setCaption(QString::number(g_Rx_Spo2)); });
+    skipOnFailure([&] { f.Label41[n - 1].setCaption(QString::number(g_Rx_Pulse)); });
 
     const live::LimitAlarms alarms = live::limitAlarms(
         g_Rx_Spo2, g_Rx_Pulse,
@@ -113,53 +117,55 @@ void Form2::Live_Limit_Show(int n) {
             if (!above && !below) {
                 readOut[n - 1].setForeColor(normal);
             }
-            SSPanel5[high].setBackColor(above ? kPanelPassed : kPanelWithin);
-            SSPanel5[high + 1].setBackColor(below ? kPanelPassed : kPanelWithin);
+            f.SSPanel5[high].setBackColor(above ? kPanelPassed : kPanelWithin);
+            f.SSPanel5[high + 1].setBackColor(below ? kPanelPassed : kPanelWithin);
         });
     };
-    lightPanels(0, alarms.spo2 == 1, alarms.spo2 == 2, Label34, kSpo2Normal);
-    lightPanels(2, alarms.pulse == 4, alarms.pulse == 8, Label41, kPulseNormal);
+    lightPanels(0, alarms.spo2 == 1, alarms.spo2 == 2, f.Label34, kSpo2Normal);
+    lightPanels(2, alarms.pulse == 4, alarms.pulse == 8, f.Label41, kPulseNormal);
 
     const int code = alarms.code();
     skipOnFailure([&] {
         if (code != 0) {
-            showLine(Label50[1], live::alarmCaption(code));
+            showLine(f.Label50[1], live::alarmCaption(code));
         } else {
-            clearLine(Label50[1]);
+            clearLine(f.Label50[1]);
         }
     });
     // The blink of an alarm: red with the alarm line on one record, normal without it on the
     // next; the SpO2 read-out leads when both values are passed.
     if (code != 0) {
         skipOnFailure([&] {
-            platform::Label& leader = alarms.spo2 != 0 ? Label34[n - 1] : Label41[n - 1];
+            platform::Label& leader = alarms.spo2 != 0 ? f.Label34[n - 1] : f.Label41[n - 1];
             const bool wasRed = leader.foreColor() == kRed;
             if (alarms.spo2 != 0) {
-                Label34[n - 1].setForeColor(wasRed ? kSpo2Normal : kRed);
+                f.Label34[n - 1].setForeColor(wasRed ? kSpo2Normal : kRed);
             }
             if (alarms.pulse != 0) {
-                Label41[n - 1].setForeColor(wasRed ? kPulseNormal : kRed);
+                f.Label41[n - 1].setForeColor(wasRed ? kPulseNormal : kRed);
             }
             if (wasRed) {
-                clearLine(Label50[1]);
+                clearLine(f.Label50[1]);
             }
         });
     }
 
     if (code != 0 && g_Alarm1_Off == 0) {
-        Timer8->setEnabled(true);
+        f.Timer8->setEnabled(true);
     } else {
-        Timer8->setEnabled(false);
+        f.Timer8->setEnabled(false);
         g_Alarm_Delay_Count = 0;
     }
     if (g_Alarm2_State != 0 || code != 0) {
-        Timer7->setEnabled(false);
+        f.Timer7->setEnabled(false);
     } else {
         skipOnFailure([&] {
-            if (const auto ms = live::pulseBeepIntervalMs(Label41[0].caption().toInt())) {
-                setIntervalIfChanged(*Timer7, *ms);
+            if (const auto ms = live::pulseBeepIntervalMs(f.Label41[0].caption().toInt())) {
+                setIntervalIfChanged(*f.Timer7, *ms);
             }
         });
-        Timer7->setEnabled(true);
+        f.Timer7->setEnabled(true);
     }
 }
+
+}  // namespace live

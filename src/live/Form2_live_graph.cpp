@@ -3,6 +3,7 @@
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
+#include "live/LivePanel.h"
 #include "live/LivePlot.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -11,7 +12,6 @@
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
-
 namespace {
 
 using platform::colour::kGrey;
@@ -25,11 +25,13 @@ live::PlotArrays plotArrays() {
 
 }  // namespace
 
+namespace live {
+
 // The live graph at every received sample: the frame, the phase display, the traces with the
 // alarm strip, the now-line, and the marks over the traces. The traces drawn at the step before
 // are kept, so a step draws only the samples that came since, unless what they are drawn with
 // changed (scale levels, colours, window start, limits); then they are drawn whole.
-void Form2::Blu_Make_Graph() {
+void LivePanel::Blu_Make_Graph() {
     switch (g_Run_Mode) {
         case 1:
         case 3:
@@ -53,24 +55,24 @@ void Form2::Blu_Make_Graph() {
     shell::skipOnFailure([&] { Live_Graph_Plot(); });
     shell::skipOnFailure([&] { Live_Graph_Marks(); });
     shell::skipOnFailure([&] {
-        if (store::trimBlanks(Label19[12].caption()) ==
+        if (store::trimBlanks(f.Label19[12].caption()) ==
             QStringLiteral("Bluetooth_データを確認中")) {
             Live_Check_Good();
         } else {
-            Label19[15].setVisible(false);
+            f.Label19[15].setVisible(false);
         }
     });
     if (g_Plot_X_Built == 0) {
-        VSDraw1->setEnabled(true);
-        VSDraw2->setEnabled(true);
-        Label20->setCaption(QString::number(VSDraw1->scaleWidth()));
+        f.VSDraw1->setEnabled(true);
+        f.VSDraw2->setEnabled(true);
+        f.Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
     }
     g_Plot_X_Built = 1;
 }
 
 // The plot loop replayed onto the graphs: traces on VSDraw1 and VSDraw2 at the position plus the
 // pre-rest shortfall, strip marks and hatch lines at the position; then the now-line.
-void Form2::Live_Graph_Plot() {
+void LivePanel::Live_Graph_Plot() {
     if (g_After_Test_Phase == 1) {
         g_Plot_First_Sample = 0;
     } else if (g_Window_First <= 32767) {
@@ -93,33 +95,33 @@ void Form2::Live_Graph_Plot() {
     settings.pulseLower = g_Pulse_Lower_Line;
     settings.buildMaps = g_Plot_X_Built == 0;
 
-    const live::AxisScales scales = live::axisScales(Label2->caption(), Label1->caption(),
-                                                     Label9->caption(), Label10->caption());
+    const live::AxisScales scales = live::axisScales(f.Label2->caption(), f.Label1->caption(),
+                                                     f.Label9->caption(), f.Label10->caption());
     live::TraceLook look;
     look.spo2Colour = live::paletteColour(g_Graph_Color_02);
     look.pulseColour = live::paletteColour(g_Graph_Color_03);
     look.spo2Top = scales.spo2Top.value_or(0);
     look.pulseTop = scales.pulseTop.value_or(0);
-    look.spo2Height = VSDraw1->scaleHeight();
-    look.pulseHeight = VSDraw2->scaleHeight();
+    look.spo2Height = f.VSDraw1->scaleHeight();
+    look.pulseHeight = f.VSDraw2->scaleHeight();
     const std::uint32_t spo2Colour = look.spo2Colour;
     const std::uint32_t pulseColour = look.pulseColour;
     const double spo2Top = look.spo2Top;
     const double pulseTop = look.pulseTop;
 
-    const bool traced = VSDraw1->resumeRun() & VSDraw2->resumeRun() & VSDraw3->resumeRun();
-    if (!traced || !(look == m_Live_Plot.look)) {
-        m_Live_Plot.progress.valid = false;
+    const bool traced = f.VSDraw1->resumeRun() & f.VSDraw2->resumeRun() & f.VSDraw3->resumeRun();
+    if (!traced || !(look == f.m_Live_Plot.look)) {
+        f.m_Live_Plot.progress.valid = false;
     }
-    m_Live_Plot.look = look;
+    f.m_Live_Plot.look = look;
     live::PlotArrays arrays = plotArrays();
     const live::PlotStepResult step =
         live::plotWindowOn({g_Sample_Spo2.asWritableVector(), g_Sample_Pulse.asWritableVector(),
                             g_Sample_Time.asVector()},
                            settings, arrays, live::plotArrayBound(g_Window_Samples, g_Sample_Count),
-                           m_Live_Plot.progress);
+                           f.m_Live_Plot.progress);
     if (!step.resumed) {
-        for (platform::VSDraw* graph : {VSDraw1, VSDraw2, VSDraw3}) {
+        for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
             graph->dropRun();
         }
     }
@@ -129,33 +131,33 @@ void Form2::Live_Graph_Plot() {
         const double y1 = (spo2Top - step.spo2) * 10;
         const double y2 = pulseTop - step.pulse;
         if (join) {
-            VSDraw1->lineTo(px, y1);
-            VSDraw2->lineTo(px, y2);
+            f.VSDraw1->lineTo(px, y1);
+            f.VSDraw2->lineTo(px, y2);
         } else {
-            VSDraw1->drawLine(px, y1, px, y1);
-            VSDraw2->drawLine(px, y2, px, y2);
+            f.VSDraw1->drawLine(px, y1, px, y1);
+            f.VSDraw2->drawLine(px, y2, px, y2);
         }
     };
     for (const live::PlotStep& step : plot.steps) {
         switch (step.kind) {
             case live::PlotStep::Kind::Start:
             case live::PlotStep::Kind::Join:
-                VSDraw1->setPenColor(spo2Colour);
-                VSDraw2->setPenColor(pulseColour);
+                f.VSDraw1->setPenColor(spo2Colour);
+                f.VSDraw2->setPenColor(pulseColour);
                 traceTo(step, step.kind == live::PlotStep::Kind::Join);
                 break;
             case live::PlotStep::Kind::Lift:
                 // The pens lift: the next valid sample is joined from the last valid level.
                 traceTo(step, false);
-                VSDraw1->setPenColor(spo2Colour);
-                VSDraw2->setPenColor(pulseColour);
+                f.VSDraw1->setPenColor(spo2Colour);
+                f.VSDraw2->setPenColor(pulseColour);
                 break;
             case live::PlotStep::Kind::Strip:
-                VSDraw3->setPenColor(step.colour);
-                VSDraw3->drawLine(step.x, 100, step.x, -10);
+                f.VSDraw3->setPenColor(step.colour);
+                f.VSDraw3->drawLine(step.x, 100, step.x, -10);
                 break;
             case live::PlotStep::Kind::Hatch:
-                for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
+                for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
                     const double width = graph->penWidth();
                     graph->setPenColor(kGrey);
                     graph->setPenWidth(0);
@@ -165,13 +167,19 @@ void Form2::Live_Graph_Plot() {
                 break;
         }
     }
-    for (platform::VSDraw* graph : {VSDraw1, VSDraw2, VSDraw3}) {
+    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
         graph->endRun();
     }
-    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
+    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
         graph->setPenColor(kGrey);
         graph->drawLine(plot.lastX, 0, plot.lastX, graph->scaleHeight());
         graph->setAction(platform::Drawing::EndDrawing);
     }
-    VSDraw3->setAction(platform::Drawing::EndDrawing);
+    f.VSDraw3->setAction(platform::Drawing::EndDrawing);
+}
+
+}  // namespace live
+
+void Form2::Blu_Make_Graph() {
+    live().Blu_Make_Graph();
 }

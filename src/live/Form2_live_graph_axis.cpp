@@ -1,11 +1,11 @@
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/LiveTimeAxis.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
-
 namespace {
 
 using platform::colour::kGrey;
@@ -17,37 +17,45 @@ void phaseLine(platform::VSDraw& graph, double x) {
 
 }  // namespace
 
+namespace live {
+
 // The whole protocol across both graphs, with a grey line at the end of the pre-walk rest and
 // one at the start of the recovery.
-void Form2::Range_Rest() {
+void LivePanel::Range_Rest() {
     const std::optional<live::ProtocolSamples> samples = live::protocolSamples(
         g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes, g_Comm_Interval_Sec);
     if (!samples) {
         return;
     }
-    VSDraw1->setScaleWidth(samples->total);
-    VSDraw2->setScaleWidth(samples->total);
+    f.VSDraw1->setScaleWidth(samples->total);
+    f.VSDraw2->setScaleWidth(samples->total);
     g_Window_Samples = samples->total;
     g_Band_Rest_Start = 0;
     g_Band_Walk_Start = samples->preRest;
-    phaseLine(*VSDraw1, samples->preRest);
-    phaseLine(*VSDraw2, samples->preRest);
+    phaseLine(*f.VSDraw1, samples->preRest);
+    phaseLine(*f.VSDraw2, samples->preRest);
     g_Band_Rest_End = samples->total;
     g_Band_Walk_End = samples->total - samples->recovery;
-    phaseLine(*VSDraw1, g_Band_Walk_End);
-    phaseLine(*VSDraw2, g_Band_Walk_End);
-    VSDraw1->setAction(platform::Drawing::EndDrawing);
-    VSDraw2->setAction(platform::Drawing::EndDrawing);
+    phaseLine(*f.VSDraw1, g_Band_Walk_End);
+    phaseLine(*f.VSDraw2, g_Band_Walk_End);
+    f.VSDraw1->setAction(platform::Drawing::EndDrawing);
+    f.VSDraw2->setAction(platform::Drawing::EndDrawing);
 }
 
 // The nine captions of the time axis for the span the graphs show.
-void Form2::Blu_GF_Time_Show() {
+void LivePanel::Blu_GF_Time_Show() {
     const std::optional<std::array<QString, 9>> captions =
         live::timeAxisCaptions(g_Window_Samples, g_Comm_Interval_Sec);
     if (!captions) {
         return;
     }
     for (int k = 0; k <= 8; ++k) {
-        Label3[k].setCaption((*captions)[k]);
+        f.Label3[k].setCaption((*captions)[k]);
     }
+}
+
+}  // namespace live
+
+void Form2::Range_Rest() {
+    live().Range_Rest();
 }

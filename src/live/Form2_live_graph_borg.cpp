@@ -5,6 +5,7 @@
 #include "live/BorgMarks.h"
 #include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
+#include "live/LivePanel.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -13,7 +14,6 @@
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
-
 namespace {
 
 using platform::colour::kBlack;
@@ -24,22 +24,24 @@ constexpr int kLegCells[] = {111, 112, 123, 124, 115, 117, 125, 126, 119, 121, 1
 
 }  // namespace
 
-void Form2::Blu_Borg_Show1() {
+namespace live {
+
+void LivePanel::Blu_Borg_Show1() {
     Live_Borg_Show(false);
 }
 
-void Form2::Blu_Borg_Show2() {
+void LivePanel::Blu_Borg_Show2() {
     Live_Borg_Show(true);
 }
 
 // The Borg values of one kind over both graphs: a grid line and a bottom tick for every minute
 // of the protocol, and for every minute within the data a mark at the value's height, its value
 // spread over the minute's plot positions for the cursor read-out.
-void Form2::Live_Borg_Show(bool legs) {
+void LivePanel::Live_Borg_Show(bool legs) {
     bool anyValue = false;
     for (int i = 0; i <= 74 && !anyValue; ++i) {
-        anyValue = !store::trimBlanks(Text10[i].text()).isEmpty() ||
-                   !store::trimBlanks(Text14[i].text()).isEmpty();
+        anyValue = !store::trimBlanks(f.Text10[i].text()).isEmpty() ||
+                   !store::trimBlanks(f.Text14[i].text()).isEmpty();
     }
     if (!anyValue) {
         return;
@@ -64,7 +66,7 @@ void Form2::Live_Borg_Show(bool legs) {
     }
     g_Pre_Rest_Samples = layout->preRestSamples;
 
-    platform::ControlArray<platform::TextBox>& boxes = legs ? Text14 : Text10;
+    platform::ControlArray<platform::TextBox>& boxes = legs ? f.Text14 : f.Text10;
     const int mode = legs ? g_Borg_Legs_Mode : g_Borg_Chest_Mode;
     const bool inputOn = mode == 0 || mode == 2;
     std::vector<double>& table = legs ? g_Plot_Borg_Legs : g_Plot_Borg_Chest;
@@ -72,8 +74,8 @@ void Form2::Live_Borg_Show(bool legs) {
     const std::uint32_t fill = live::paletteColour(legs ? g_Graph_Color_25 : g_Graph_Color_04);
     const std::uint32_t grid = live::paletteColour(g_Graph_Color_19);
     if (legs) {
-        SSPanel13->setVisible(inputOn);
-        SSPanel14->setVisible(inputOn);
+        f.SSPanel13->setVisible(inputOn);
+        f.SSPanel14->setVisible(inputOn);
     }
 
     const auto& cells = legs ? kLegCells : kChestCells;
@@ -94,11 +96,11 @@ void Form2::Live_Borg_Show(bool legs) {
             if (!v) {
                 return;
             }
-            const double h1 = VSDraw1->scaleHeight();
-            const double h2 = VSDraw2->scaleHeight();
+            const double h1 = f.VSDraw1->scaleHeight();
+            const double h2 = f.VSDraw2->scaleHeight();
             const double t1 = *v * h1 / scale;
             const double t2 = *v * h2 / scale;
-            for (platform::VSDraw* graph : {VSDraw2, VSDraw1}) {
+            for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
                 graph->setPenWidth(0);
                 graph->setPenColor(kBlack);
                 graph->setPenStyle(platform::Drawing::Solid);
@@ -109,7 +111,7 @@ void Form2::Live_Borg_Show(bool legs) {
                 // The results panel is filled by the live analysis; cells it has not made yet
                 // are passed over.
                 for (const int cell : cells) {
-                    if (platform::Label* label = Label17.at(cell)) {
+                    if (platform::Label* label = f.Label17.at(cell)) {
                         label->setCaption(QStringLiteral("---"));
                     }
                 }
@@ -124,22 +126,24 @@ void Form2::Live_Borg_Show(bool legs) {
                     }
                 }
                 (legs ? g_Borg_Legs_Drawn : g_Borg_Chest_Drawn) = 1;
-                const QString chest = store::trimBlanks(Text10[slot.slot].text());
+                const QString chest = store::trimBlanks(f.Text10[slot.slot].text());
                 const bool narrow =
                     legs && value == (chest.isEmpty() ? QStringLiteral("0") : chest);
                 const double w = live::borgMarkHalfWidth(layout->totalSamples, narrow);
                 const double a = std::nearbyint(h1);
-                VSDraw1->drawMark(m - w, a - t1, m + w, a - t1 + 0.05 * a);
-                VSDraw2->drawMark(m - w, h2 - t2, m + w, h2 - t2 + 0.05 * h2);
+                f.VSDraw1->drawMark(m - w, a - t1, m + w, a - t1 + 0.05 * a);
+                f.VSDraw2->drawMark(m - w, h2 - t2, m + w, h2 - t2 + 0.05 * h2);
             }
         }
-        for (platform::VSDraw* graph : {VSDraw2, VSDraw1}) {
+        for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
             graph->setPenColor(grid);
             graph->drawLine(m, graph->scaleHeight(), m, 0);
         }
-        for (platform::VSDraw* graph : {VSDraw2, VSDraw1}) {
+        for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
             graph->setPenColor(platform::syscolor::kWindowText);
             graph->drawLine(m, graph->scaleHeight(), m, 0.95 * graph->scaleHeight());
         }
     }
 }
+
+}  // namespace live

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-
 namespace {
 
 constexpr int kCaptionWidth = 1200;
@@ -31,48 +31,52 @@ private:
 
 }  // namespace
 
+namespace live {
+
 // The time-axis captions follow the alarm strip: in a row under it, the first under the graphs'
 // left edge, the last under their right edge; the panel's frame lines follow it too. The
 // scale-width caption, the frame lines and the header labels stay hidden.
-void Form2::layoutLiveGraph() {
+void LivePanel::layoutLiveGraph() {
     for (int k = 0; k <= 8; ++k) {
-        platform::Label& caption = Label3[k];
+        platform::Label& caption = f.Label3[k];
         caption.setFontAll("ＭＳ Ｐゴシック", 9);
         caption.setAlignment(
             k == 0 ? platform::Label::AlignLeft
                    : (k == 8 ? platform::Label::AlignRight : platform::Label::AlignCenter));
         caption.setBackStyle(platform::Label::Transparent);
     }
-    new GeometryFollower(VSDraw3, [this] {
-        const int left = VSDraw3->leftTwips();
-        const int width = VSDraw3->widthTwips();
-        const int top = VSDraw3->topTwips() + VSDraw3->heightTwips();
+    new GeometryFollower(f.VSDraw3, [this] {
+        const int left = f.VSDraw3->leftTwips();
+        const int width = f.VSDraw3->widthTwips();
+        const int top = f.VSDraw3->topTwips() + f.VSDraw3->heightTwips();
         for (int k = 0; k <= 8; ++k) {
             const int centre = left + width * k / 8;
             const int captionLeft =
                 k == 0 ? left
                        : (k == 8 ? left + width - kCaptionWidth : centre - kCaptionWidth / 2);
-            Label3[k].setGeometryTwips(std::max(0, captionLeft), top, kCaptionWidth,
-                                       kCaptionHeight);
-            Label3[k].raise();
+            f.Label3[k].setGeometryTwips(std::max(0, captionLeft), top, kCaptionWidth,
+                                         kCaptionHeight);
+            f.Label3[k].raise();
         }
         // The graph panel's frame lines: its height beside the graphs, its width under them.
-        const int graphTop = VSDraw1->topTwips();
-        const int graphBottom = VSDraw2->topTwips() + VSDraw2->heightTwips();
+        const int graphTop = f.VSDraw1->topTwips();
+        const int graphBottom = f.VSDraw2->topTwips() + f.VSDraw2->heightTwips();
         Line1->setPoints(left, graphTop, left, graphBottom);
         Line9->setPoints(left, graphBottom, left + width, graphBottom);
     });
     Line1->setVisible(false);
     Line9->setVisible(false);
-    Label20->setVisible(false);
-    for (const auto& [index, label] : Label30) {
+    f.Label20->setVisible(false);
+    for (const auto& [index, label] : f.Label30) {
         label->setVisible(false);
     }
     for (const int strip : {0, 1, 3, 4}) {
-        VSDraw7[strip].setFontSize(45);
+        f.VSDraw7[strip].setFontSize(45);
     }
 }
 
-void Form2::connectLiveGraph() {
+void LivePanel::connectLiveGraph() {
     layoutLiveGraph();
 }
+
+}  // namespace live

@@ -3,6 +3,7 @@
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
+#include "live/LivePanel.h"
 #include "live/RestOverlay.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -10,7 +11,6 @@
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
-
 namespace {
 
 live::RestTable restTable() {
@@ -25,17 +25,19 @@ void markerLine(platform::VSDraw& graph, const QString& colour, double x) {
 
 }  // namespace
 
+namespace live {
+
 // A press of the rest button: the live sample counter becomes the start or the end of a rest.
-void Form2::Blu_Break_Haba_Set() {
+void LivePanel::Blu_Break_Haba_Set() {
     if (!live::recordRestEdge(restTable(), g_Live_Sample_No)) {
         platform::Beep();
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The rests of the walk over the live graph: the marked SpO2 copy, the rest-bar positions the
 // frame fills, and the walk-stop and recovery marker lines.
-void Form2::Blu_Break_Show() {
+void LivePanel::Blu_Break_Show() {
     if (g_Walk_Stop_Disabled == 1 || g_Run_Mode == 2) {
         return;
     }
@@ -64,27 +66,29 @@ void Form2::Blu_Break_Show() {
     g_Break_Start_Pos = overlay.barStart;
     g_Break_End_Pos = overlay.barEnd;
     if (overlay.walked) {
-        VSDraw1->setPenWidth(overlay.markerWidth);
-        VSDraw2->setPenWidth(overlay.markerWidth);
+        f.VSDraw1->setPenWidth(overlay.markerWidth);
+        f.VSDraw2->setPenWidth(overlay.markerWidth);
     }
     for (const live::MarkerLine& marker : overlay.markers) {
         switch (marker.kind) {
             case live::MarkerLine::Kind::WalkStop:
-                markerLine(*VSDraw1, g_Graph_Color_04, marker.x);
-                markerLine(*VSDraw2, g_Graph_Color_04, marker.x);
+                markerLine(*f.VSDraw1, g_Graph_Color_04, marker.x);
+                markerLine(*f.VSDraw2, g_Graph_Color_04, marker.x);
                 break;
             case live::MarkerLine::Kind::Spo2Recovery:
-                markerLine(*VSDraw1, g_Graph_Color_06, marker.x);
+                markerLine(*f.VSDraw1, g_Graph_Color_06, marker.x);
                 break;
             case live::MarkerLine::Kind::PulseRecovery:
-                markerLine(*VSDraw2, g_Graph_Color_06, marker.x);
+                markerLine(*f.VSDraw2, g_Graph_Color_06, marker.x);
                 break;
         }
     }
     if (overlay.walked) {
-        VSDraw1->setPenWidth(0);
-        VSDraw2->setPenWidth(0);
+        f.VSDraw1->setPenWidth(0);
+        f.VSDraw2->setPenWidth(0);
     }
-    VSDraw1->setAction(platform::Drawing::EndDrawing);
-    VSDraw2->setAction(platform::Drawing::EndDrawing);
+    f.VSDraw1->setAction(platform::Drawing::EndDrawing);
+    f.VSDraw2->setAction(platform::Drawing::EndDrawing);
 }
+
+}  // namespace live

@@ -2,6 +2,7 @@
 #include "common/Module1_Palette.h"
 #include "common/ProgramFolders.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -16,7 +17,6 @@
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"
-
 namespace {
 
 using store::trimBlanks;
@@ -137,10 +137,12 @@ void graphSaveView(store::Test_Record& r) {
 
 }  // namespace
 
+namespace live {
+
 // Read-modify-write of record 1 of the shown test's .KPF: the graph state and the test data of
 // the main window go in, every other field keeps what the file holds. A record that cannot be
 // read is never written, and a graph that did not reach the file is reported, not flagged saved.
-void Form2::WT_6mw_Graph_Save() {
+void LivePanel::WT_6mw_Graph_Save() {
     g_Graph_Saved = 0;
     g_Pre_Rest_Shortfall = g_Pre_Rest_Shortfall_Keep != 0 ? g_Pre_Rest_Shortfall_Keep : 0;
     const QString path = store::recordFilePath(g_Data_Folder, trimBlanks(g_Test_File));
@@ -148,7 +150,7 @@ void Form2::WT_6mw_Graph_Save() {
     bool saved = store::readTestRecordFile(path, r);
     if (saved) {
         graphSaveMarkers(r);
-        graphSaveFields(*this, r);
+        graphSaveFields(f, r);
         graphSaveView(r);
         saved = store::writeTestRecordFile(path, r);
     }
@@ -162,9 +164,11 @@ void Form2::WT_6mw_Graph_Save() {
         storemessages::notify(QStringLiteral(" 保存・登録"),
                               QStringLiteral("テストグラフ を 保存できませんでした。"));
     }
-    if (g_Search_Item_Chosen != 1 && Frame1[14].visible()) {
+    if (g_Search_Item_Chosen != 1 && f.Frame1[14].visible()) {
         Module1::kensa_File_Show();
     }
     g_Print_Mono = 0;
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
+
+}  // namespace live

@@ -2,6 +2,7 @@
 #include "common/SkipOnFailure.h"
 #include "device/AdapterGlobals.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/LivePhase.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -13,7 +14,6 @@
 #include "store/ShownTest.h"
 #include "store/TestSave.h"
 #include "store/TimeText.h"
-
 namespace {
 
 using platform::dora::Num2Time;
@@ -56,11 +56,11 @@ void walkActions(Form2& f, int walked) {
         const bool wasDisabled = !f.SSCommand30[1].enabled();
         f.SSCommand30[1].setEnabled(true);
         if (wasDisabled && g_Lap_Count == 0 && g_Lap_Auto_Start == 1 && g_Lap_Measure_Form == 0) {
-            f.SSCommand30_Click(1);
+            f.live().SSCommand30_Click(1);
         }
     }
     g_Walk_Elapsed_Text = Num2Time(walked + g_Comm_Interval_Sec);
-    f.Walk_Elapsed_Sec = walked;
+    f.live().Walk_Elapsed_Sec = walked;
     g_Walk_Stop_Disabled = 0;
 }
 
@@ -70,8 +70,8 @@ void afterWalkActions(Form2& f, const QString& caption) {
     if (f.Timer13->enabled()) {
         // The buttons' 5-second lock guards the operator's double presses only: a lap pressed
         // just before the walk's end must not leave the open rest without its end.
-        f.Timer31[1].setEnabled(false);
-        f.SSCommand30_Click(0);
+        f.live().Timer31[1].setEnabled(false);
+        f.live().SSCommand30_Click(0);
     }
     f.Timer13->setEnabled(false);
     f.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
@@ -80,7 +80,7 @@ void afterWalkActions(Form2& f, const QString& caption) {
     if (f.Timer15->enabled() || f.Timer16->enabled()) {
         f.Timer15->setEnabled(false);
         f.Timer16->setEnabled(false);
-        f.Label26[0].setCaption(QStringLiteral("00:00"));
+        f.live().Label26[0].setCaption(QStringLiteral("00:00"));
     }
     f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
     f.SSCommand30[1].setEnabled(false);
@@ -92,9 +92,11 @@ void afterWalkActions(Form2& f, const QString& caption) {
 
 }  // namespace
 
+namespace live {
+
 // The phase display of each live draw: the sliding pre-rest window, the elapsed labels, the
 // phase caption with the walk-start and walk-end actions, the count-down and the walking prompts.
-void Form2::Live_Phase_Show() {
+void LivePanel::Live_Phase_Show() {
     live::PhaseInput in;
     in.runMode = g_Run_Mode;
     in.sampleNo = g_Live_Sample_No;
@@ -113,15 +115,15 @@ void Form2::Live_Phase_Show() {
     }
     in.windowFirst = g_Window_First;
 
-    const QString shownBefore = store::trimBlanks(Label19[12].caption());
-    skipOnFailure([&] { Label50[10].setCaption(Num2Time(live::sampleElapsedSeconds(in))); });
+    const QString shownBefore = store::trimBlanks(f.Label19[12].caption());
+    skipOnFailure([&] { f.Label50[10].setCaption(Num2Time(live::sampleElapsedSeconds(in))); });
     if (store::trimBlanks(g_Live_Display_Start).isEmpty()) {
         g_Live_Display_Start = clockNow();
         Clock_Offset_Sec = 0;
     }
     const live::ClockElapsed clock = live::clockElapsed(
         platform::clock().secondsOfDay(), Time2Num(g_Live_Display_Start), Clock_Offset_Sec);
-    Label50[8].setCaption(clock.text);
+    f.Label50[8].setCaption(clock.text);
     if (shownBefore != QStringLiteral("Bluetooth_データを確認中") &&
         shownBefore != QStringLiteral("測定待機中") && in.sampleNo < kOffsetSamples &&
         clock.seconds != in.sampleNo) {
@@ -129,44 +131,44 @@ void Form2::Live_Phase_Show() {
     }
 
     const live::PhaseView view = live::phaseView(in);
-    Label19[12].setVisible(view.stage != live::Stage::Hidden);
+    f.Label19[12].setVisible(view.stage != live::Stage::Hidden);
     if (view.phase != 0) {
         g_Live_Phase = view.phase;
     }
     if (view.stage != live::Stage::Hidden) {
-        Label19[12].setCaption(view.caption);
+        f.Label19[12].setCaption(view.caption);
     }
     switch (view.stage) {
         case live::Stage::WaitingForWalk:
-            SSCommand2->setCaption(QStringLiteral("歩行開始"));
-            Timer3->setEnabled(true);
+            f.SSCommand2->setCaption(QStringLiteral("歩行開始"));
+            f.Timer3->setEnabled(true);
             g_Countdown_Chimes = 3600;
-            Timer10->setEnabled(true);
+            f.Timer10->setEnabled(true);
             g_Live_Walk_Start_Time = clockNow();
             break;
         case live::Stage::Continuous:
-            Label50[8].setCaption(QString());
+            f.Label50[8].setCaption(QString());
             g_Walk_Stop_Disabled = 0;
             break;
         case live::Stage::PreRest:
             g_Live_Walk_Start_Time = g_Walk_Wait_At_Start != 0 ? QString() : clockNow();
             break;
         case live::Stage::Walk:
-            skipOnFailure([&] { walkActions(*this, view.walked); });
+            skipOnFailure([&] { walkActions(f, view.walked); });
             break;
         case live::Stage::AfterWalk:
-            skipOnFailure([&] { afterWalkActions(*this, view.caption); });
+            skipOnFailure([&] { afterWalkActions(f, view.caption); });
             break;
         case live::Stage::AfterTest:
         case live::Stage::Check:
             skipOnFailure([&] {
                 if (g_BT_Link_Mode != 1) {
-                    Label19[15].setVisible(false);
+                    f.Label19[15].setVisible(false);
                 } else if (g_Lap_Timing_Off == 0) {
-                    Label19[15].setVisible(true);
+                    f.Label19[15].setVisible(true);
                 }
                 if (view.stage == live::Stage::Check) {
-                    SSPanel6[3].setEnabled(true);
+                    f.SSPanel6[3].setEnabled(true);
                 }
             });
             g_Walk_Stop_Disabled = 1;
@@ -185,7 +187,7 @@ void Form2::Live_Phase_Show() {
             break;
         case live::WalkCue::HidePopup:
             Prompt_Shown = 0;
-            Frame1[9].setVisible(false);
+            f.Frame1[9].setVisible(false);
             break;
         case live::WalkCue::None:
             break;
@@ -201,18 +203,18 @@ void Form2::Live_Phase_Show() {
 }
 
 // The walking prompt over the live graph, sized from the graph's frame lines.
-void Form2::Live_Prompt_Popup(const QString& text) {
+void LivePanel::Live_Prompt_Popup(const QString& text) {
     SSPanel11->setCaption(text);
     Prompt_Tick_Count = 0;
     if (!Timer18->enabled()) {
         SSPanel11->setBackColor(kPromptBack);
     }
     Prompt_Shown = 1;
-    platform::Frame& frame = Frame1[9];
+    platform::Frame& frame = f.Frame1[9];
     const int height = int((Line1->y2() - Line1->y1()) * 0.7);
     const int width = int((Line9->x2() - Line9->x1()) * 0.8);
-    frame.setGeometryTwips(int(widthTwips() * 0.5 - width / 2.0),
-                           int(SSTab1->heightTwips() * 0.5 * 1.1), width, height);
+    frame.setGeometryTwips(int(f.widthTwips() * 0.5 - width / 2.0),
+                           int(f.SSTab1->heightTwips() * 0.5 * 1.1), width, height);
     const int panelHeight = int(height * 0.94);
     const int panelWidth = int(width * 0.99);
     SSPanel11->setGeometryTwips((width - panelWidth) / 2, (height - panelHeight) / 2, panelWidth,
@@ -221,3 +223,5 @@ void Form2::Live_Prompt_Popup(const QString& text) {
     frame.raise();
     Timer18->setEnabled(true);
 }
+
+}  // namespace live

@@ -1,10 +1,10 @@
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphPanel.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
-
 namespace {
 
 bool borgShown(int display, int mode) {
@@ -13,13 +13,15 @@ bool borgShown(int display, int mode) {
 
 }  // namespace
 
+namespace live {
+
 // After a stored sample: the sample at g_Live_Sample_No is drawn before the index moves on, then
 // the overlays, the time axis and the extremes follow. Each step that fails is passed over.
-void Form2::Live_Redraw() {
+void LivePanel::Live_Redraw() {
     shell::skipOnFailure([&] { Blu_Break_Show(); });
     shell::skipOnFailure([&] { Blu_Make_Graph(); });
     g_Live_Sample_No += 1;
-    shell::skipOnFailure([&] { Blu_6mw_Analysis(); });
+    shell::skipOnFailure([&] { f.Blu_6mw_Analysis(); });
     if (g_After_Test_Phase != 1) {
         shell::skipOnFailure([&] { Blu_Break_Show(); });
         if (g_Run_Mode != 2 && g_Run_Mode != 4) {
@@ -32,14 +34,16 @@ void Form2::Live_Redraw() {
         }
     } else {
         // Measuring on after the planned test: the whole recording with the test found in it.
-        shell::skipOnFailure([&] { graph().All_Spn_6mw_Show(); });
+        shell::skipOnFailure([&] { f.graph().All_Spn_6mw_Show(); });
     }
     if (g_Run_Mode == 1 || g_Run_Mode == 3) {
         shell::skipOnFailure([&] { Range_Rest(); });
     }
     shell::skipOnFailure([&] { Blu_GF_Time_Show(); });
     shell::skipOnFailure([&] { Blu_Analysis_Data(); });
-    VSDraw1->setEnabled(true);
-    VSDraw2->setEnabled(true);
+    f.VSDraw1->setEnabled(true);
+    f.VSDraw2->setEnabled(true);
     shell::skipOnFailure([&] { Live_Time_Checks(); });
 }
+
+}  // namespace live

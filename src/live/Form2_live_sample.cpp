@@ -4,6 +4,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/LiveRecord.h"
 #include "live/LiveSeries.h"
 #include "mainwindow/Form2.h"
@@ -11,7 +12,6 @@
 #include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/TimeText.h"
-
 namespace {
 
 constexpr std::uint32_t kBlinkGrey = platform::rgb(224, 224, 224);
@@ -26,22 +26,24 @@ live::LiveSeries liveSeries() {
 
 }  // namespace
 
+namespace live {
+
 // One live step on the received record g_Rx_Record: the values are shown, and on an active
 // link the sample is stored and drawn. An empty record carries no reading, so it stores
 // nothing. While a memory download runs the port carries the download, so nothing of it is a
 // live sample.
-void Form2::Blu_Data_Show() {
+void LivePanel::Blu_Data_Show() {
     if (Forms::Form12_Loaded() && Forms::Form12().Timer1->enabled()) {
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     if (const std::optional<int> linkNo = live::linkNumber(g_Rx_Record)) {
         g_Rx_Link_No = *linkNo;
     }
     if (!live::linkAccepted(g_Rx_Link_No)) {
-        shell::skipOnFailure([&] { reception().PDQComm2->setInBufferCount(0); });
+        shell::skipOnFailure([&] { f.reception().PDQComm2->setInBufferCount(0); });
         g_Rx_Record = QStringLiteral("0");
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     g_Rx_Record = g_Rx_Record.mid(live::kLinkMarkLength);
@@ -73,14 +75,14 @@ void Form2::Blu_Data_Show() {
         g_Rx_Watchdog = 0;
     }
     shell::skipOnFailure([&] {
-        platform::Label& status = Label19[12];
+        platform::Label& status = f.Label19[12];
         status.setBackColor(status.backColor() == kBlinkGrey ? kBlinkGreen : kBlinkGrey);
     });
     Live_Value_Show();
 
     if (g_Link_Active[g_Rx_Link_No] == 0) {
         g_Rx_Record = live::restAfterDroppedLine(g_Rx_Record);
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     g_Rx_Record = live::restAfterLine(g_Rx_Record);
@@ -97,22 +99,22 @@ void Form2::Blu_Data_Show() {
     if (index <= 2) {
         // The index moves on before events run, so a record taken meanwhile gets the next one.
         g_Live_Sample_No += 1;
-        Label30[6].setCaption(store::formatTimeText(g_Sample_Time[0]));
+        f.Label30[6].setCaption(store::formatTimeText(g_Sample_Time[0]));
         platform::DoEvents();
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     Live_Redraw();
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The oximeter's event button: 190 presses the lap button, 290 confirms the lap start mat.
 // Neither is a sample; the values stay those of the last stored sample.
-void Form2::Live_Lap_Code(bool lapPress) {
+void LivePanel::Live_Lap_Code(bool lapPress) {
     if (lapPress) {
         shell::skipOnFailure([&] {
-            if (SSCommand30[1].enabled() && g_Lap_Timing_Off == 0) {
-                emit SSCommand30[1].Click();
+            if (f.SSCommand30[1].enabled() && g_Lap_Timing_Off == 0) {
+                emit f.SSCommand30[1].Click();
             }
         });
     } else {
@@ -120,7 +122,7 @@ void Form2::Live_Lap_Code(bool lapPress) {
             g_Rx_Record.clear();
             return;
         }
-        shell::skipOnFailure([&] { Label19[15].setBackColor(kBlinkGreen); });
+        shell::skipOnFailure([&] { f.Label19[15].setBackColor(kBlinkGreen); });
     }
     const int last = g_Live_Sample_No - 1;
     if (last >= 0 && static_cast<std::size_t>(last) < g_Sample_Spo2.size() &&
@@ -136,9 +138,11 @@ void Form2::Live_Lap_Code(bool lapPress) {
 }
 
 // The gap filler: samples without value for the seconds the link was silent.
-void Form2::Blu_Stop_Processing() {
+void LivePanel::Blu_Stop_Processing() {
     live::LiveSeries series = liveSeries();
     const live::GapFill fill{g_Comm_Interval_Sec, g_Sample_Interval, [] { return g_Rx_Time; },
                              [] { platform::DoEvents(); }};
     live::fillGap(series, fill, Gap_Filled);
 }
+
+}  // namespace live

@@ -1,8 +1,8 @@
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/LiveSave.h"
-#include "live/LiveSaveRefresh.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -17,7 +17,6 @@
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"
-
 namespace {
 
 using shell::skipOnFailure;
@@ -107,31 +106,33 @@ void setLiveTimes(Form2& f, store::Test_Record& r) {
 
 }  // namespace
 
+namespace live {
+
 // Saves the finished live measurement as a new test: the samples as a .KDF, the patient, the
 // test data and the state of the measurement as record 1 of a .KPF of the same base name, both
 // written together; then the history list and the graph state follow the new test. The result
 // is the writer's own: whether the pair is on disk.
-bool Form2::Blu_Data_PUT() {
-    setMousePointer(Hourglass);
-    if (Timer13->enabled()) {
-        Timer13->setEnabled(false);
+bool LivePanel::Blu_Data_PUT() {
+    f.setMousePointer(platform::Form::Hourglass);
+    if (f.Timer13->enabled()) {
+        f.Timer13->setEnabled(false);
     }
-    if (Timer15->enabled() || Timer16->enabled()) {
-        Timer15->setEnabled(false);
-        Timer16->setEnabled(false);
+    if (f.Timer15->enabled() || f.Timer16->enabled()) {
+        f.Timer15->setEnabled(false);
+        f.Timer16->setEnabled(false);
     }
-    if (trimBlanks(Label23[5].caption()) != kLiveCaption) {
+    if (trimBlanks(f.Label23[5].caption()) != kLiveCaption) {
         g_Saved_As_New = 0;
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return false;
     }
     g_List_Reselect_Mode = 1;
     g_Rec_Start_Time = !g_Sample_Time.empty() ? formatTimeText(trimBlanks(g_Sample_Time[0]))
-                                              : formatTimeText(trimBlanks(Label30[6].caption()));
-    g_Rec_Start_Date = formatDateText(trimBlanks(Label30[5].caption()));
-    g_Rec_End_Time = formatTimeText(trimBlanks(Label30[8].caption()));
-    g_Rec_End_Date = formatDateText(trimBlanks(Label30[7].caption()));
-    const QString patientName = Text2[1].text();
+                                              : formatTimeText(trimBlanks(f.Label30[6].caption()));
+    g_Rec_Start_Date = formatDateText(trimBlanks(f.Label30[5].caption()));
+    g_Rec_End_Time = formatTimeText(trimBlanks(f.Label30[8].caption()));
+    g_Rec_End_Date = formatDateText(trimBlanks(f.Label30[7].caption()));
+    const QString patientName = f.Text2[1].text();
     const live::LiveFileName names =
         live::freeLiveFileName(g_Data_Folder, patientName, platform::clock().now());
     g_Saved_As_New = 1;
@@ -144,7 +145,8 @@ bool Form2::Blu_Data_PUT() {
     const int lastIndex = live::liveLastIndex(span, g_Comm_Interval_Sec);
     std::optional<int> generatedStart;
     if (g_Start_Time_Changed != 0) {
-        generatedStart = platform::dora::Time2Num(formatTimeText(trimBlanks(Label30[6].caption())));
+        generatedStart =
+            platform::dora::Time2Num(formatTimeText(trimBlanks(f.Label30[6].caption())));
     }
     const std::vector<store::Sample_Record> samples = live::liveSampleRecords(
         {g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Sample_Time.asVector()}, lastIndex,
@@ -155,25 +157,27 @@ bool Form2::Blu_Data_PUT() {
     skipOnFailure([&] {
         std::array<QString, 30> laps;
         for (int i = 0; i < 30; ++i) {
-            laps[std::size_t(i)] = Combo13[i].text();
+            laps[std::size_t(i)] = f.Combo13[i].text();
         }
         if (const std::optional<QString> distance =
-                live::liveWalkDistance(Text9[3].text(), laps, g_Lap_Length, g_Walk_Remainder)) {
-            Text9[3].setText(*distance);
+                live::liveWalkDistance(f.Text9[3].text(), laps, g_Lap_Length, g_Walk_Remainder)) {
+            f.Text9[3].setText(*distance);
         }
     });
     store::Test_Record record;
     live::LiveRecordTexts texts;
     texts.patientName = patientName;
     texts.fileKey = names.key;
-    skipOnFailure([&] { texts.comment = live::liveCommentText(); });
-    live::setLiveRecordFields(record, liveFields(*this), texts);
-    setLiveTimes(*this, record);
+    skipOnFailure([&] { texts.comment = liveCommentText(); });
+    live::setLiveRecordFields(record, liveFields(f), texts);
+    setLiveTimes(f, record);
 
     const bool written = store::writeTestPair(
         store::sampleFilePath(g_Data_Folder, names.baseName), store::encodeSampleFile(samples),
         store::recordFilePath(g_Data_Folder, names.baseName), store::encodeTestRecord(record));
     ::Test_Record = record;
-    live::liveSaveRefresh(*this, names.baseName, written);
+    liveSaveRefresh(names.baseName, written);
     return written;
 }
+
+}  // namespace live

@@ -1,39 +1,43 @@
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-
 namespace {
 
 constexpr std::uint32_t kOrange = platform::rgb(255, 128, 0);
 
 }  // namespace
 
+namespace live {
+
 // The prompt panel fills the pop-up frame over the live graph; the count-down lays it out
 // again from the graph's lines at each step.
-void Form2::layoutLiveSound() {
+void LivePanel::layoutLiveSound() {
     SSPanel11->setGeometryTwips(60, 60, 4880, 1680);
     SSPanel11->setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 15.75, true);
     SSPanel11->setForeColor(kOrange);
     SSPanel11->setBackColor(platform::syscolor::kButtonFace);
     Timer31[0].setInterval(500);
     Timer31[1].setInterval(5000);
-    Timer32[0].setInterval(1000);
-    Timer32[1].setInterval(200);
+    f.Timer32[0].setInterval(1000);
+    f.Timer32[1].setInterval(200);
 }
 
-void Form2::connectLiveSound() {
+void LivePanel::connectLiveSound() {
     layoutLiveSound();
-    const std::pair<platform::Timer*, void (Form2::*)()> ticks[] = {
-        {Timer1, &Form2::Timer1_Timer},   {Timer7, &Form2::Timer7_Timer},
-        {Timer8, &Form2::Timer8_Timer},   {Timer9, &Form2::Timer9_Timer},
-        {Timer10, &Form2::Timer10_Timer}, {Timer12, &Form2::Timer12_Timer},
-        {Timer14, &Form2::Timer14_Timer}, {Timer17, &Form2::Timer17_Timer},
-        {Timer18, &Form2::Timer18_Timer}, {Timer20, &Form2::Timer20_Timer},
-        {Timer25, &Form2::Timer25_Timer}, {Timer27, &Form2::Timer27_Timer},
-        {Timer28, &Form2::Timer28_Timer}, {Timer29, &Form2::Timer29_Timer},
-        {Timer50, &Form2::Timer50_Timer},
+    const std::pair<platform::Timer*, void (LivePanel::*)()> ticks[] = {
+        {f.Timer1, &LivePanel::Timer1_Timer},   {f.Timer7, &LivePanel::Timer7_Timer},
+        {f.Timer8, &LivePanel::Timer8_Timer},   {f.Timer9, &LivePanel::Timer9_Timer},
+        {f.Timer10, &LivePanel::Timer10_Timer}, {f.Timer12, &LivePanel::Timer12_Timer},
+        {Timer14, &LivePanel::Timer14_Timer},   {Timer17, &LivePanel::Timer17_Timer},
+        {Timer18, &LivePanel::Timer18_Timer},   {f.Timer20, &LivePanel::Timer20_Timer},
+        {Timer25, &LivePanel::Timer25_Timer},   {Timer27, &LivePanel::Timer27_Timer},
+        {f.Timer28, &LivePanel::Timer28_Timer}, {f.Timer29, &LivePanel::Timer29_Timer},
+        {f.Timer50, &LivePanel::Timer50_Timer},
     };
     for (const auto& [timer, handler] : ticks) {
         connect(timer, &platform::Timer::Tick, this, handler);
     }
     Timer31.connectEach(&platform::Timer::Tick, [this](int i) { Timer31_Timer(i); });
-    Timer32.connectEach(&platform::Timer::Tick, [this](int i) { Timer32_Timer(i); });
+    f.Timer32.connectEach(&platform::Timer::Tick, [this](int i) { Timer32_Timer(i); });
 }
+
+}  // namespace live

@@ -8,13 +8,13 @@
 #include "device/LiveReception.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/LiveTimeLimit.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
 #include "settings/SettingsGlobals.h"
-
 namespace {
 
 using shell::skipOnFailure;
@@ -23,10 +23,12 @@ const QString kRetryQuestion = QStringLiteral("［歩行開始待機］に戻し
 
 }  // namespace
 
+namespace live {
+
 // After each live step: the question that takes the walk start back is withdrawn once its time
 // is over, and a measurement beyond the walk test ends at its maximum measuring time. While an
 // end runs, its own waits bring no second one.
-void Form2::Live_Time_Checks() {
+void LivePanel::Live_Time_Checks() {
     skipOnFailure([] {
         if (!Forms::MS_form_Loaded()) {
             return;
@@ -53,10 +55,10 @@ void Form2::Live_Time_Checks() {
 // under way is saved as the automatic end saves it before the screen is reset. A save that
 // fails keeps everything for the operator's next save. The connection check has nothing to
 // save.
-void Form2::Live_Time_Over() {
+void LivePanel::Live_Time_Over() {
     Live_End_Running = 1;
     const auto ended = qScopeGuard([this] { Live_End_Running = 0; });
-    const device::LiveState state = device::liveState(SSCommand2->caption());
+    const device::LiveState state = device::liveState(f.SSCommand2->caption());
     const bool measuring =
         state == device::LiveState::Measuring || state == device::LiveState::Over;
     skipOnFailure([] {
@@ -70,22 +72,22 @@ void Form2::Live_Time_Over() {
     });
     platform::DoEvents();
     skipOnFailure([this] {
-        reception().PDQComm2->setRThreshold(0);
-        reception().PDQComm2->setPortOpen(false);
+        f.reception().PDQComm2->setRThreshold(0);
+        f.reception().PDQComm2->setPortOpen(false);
     });
-    Timer8->setEnabled(false);
-    Timer9->setEnabled(false);
-    Timer10->setEnabled(false);
-    SSCommand2->setCaption(QStringLiteral("開 始"));
-    SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    f.Timer8->setEnabled(false);
+    f.Timer9->setEnabled(false);
+    f.Timer10->setEnabled(false);
+    f.SSCommand2->setCaption(QStringLiteral("開 始"));
+    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
-    Label19[12].setVisible(false);
+    f.Label19[12].setVisible(false);
     if (measuring) {
         Live_Auto_Remainder();
         Live_Teardown();
-        Label24[2].setCaption(platform::clockText());
-        Frame15->setVisible(false);
+        f.Label24[2].setCaption(platform::clockText());
+        f.Frame15->setVisible(false);
         if (!Live_Auto_Save()) {
             Live_Unsaved_Kept();
             return;
@@ -94,17 +96,19 @@ void Form2::Live_Time_Over() {
     Live_Borg_Boxes_Reset();
     skipOnFailure(Module1::Result_Labels_Clear);
     Live_Display_Stop();
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The close of an end that resets no more of the screen: the Borg window, the live clock and
 // the graphs stop.
-void Form2::Live_Display_Stop() {
-    Frame15->setVisible(false);
-    Timer11->setEnabled(false);
+void LivePanel::Live_Display_Stop() {
+    f.Frame15->setVisible(false);
+    f.Timer11->setEnabled(false);
     g_Live_Ended = 1;
-    VSDraw1->clear();
-    VSDraw2->clear();
-    VSDraw3->clear();
-    Label42[1].setVisible(false);
+    f.VSDraw1->clear();
+    f.VSDraw2->clear();
+    f.VSDraw3->clear();
+    f.Label42[1].setVisible(false);
 }
+
+}  // namespace live

@@ -1,8 +1,8 @@
 #include "common/SkipOnFailure.h"
 #include "help/Form3.h"
 #include "live/Form7.h"
-#include "live/LiveBorgPanel.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/MeasureClock.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -11,7 +11,6 @@
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
-
 namespace {
 
 using shell::skipOnFailure;
@@ -59,9 +58,9 @@ struct Tick {
 
     void openOrClear(bool askWhileCommenting, bool recovery) {
         if (promptFlag(g_Borg_Input_Pos) && (askWhileCommenting || !commentWindowShown())) {
-            live::borgpanel::open(f, colour, popupRequested);
+            f.live().open(colour, popupRequested);
         } else {
-            live::borgpanel::clear(f, recovery);
+            f.live().clear(recovery);
         }
     }
 
@@ -78,7 +77,7 @@ struct Tick {
             skipOnFailure([&] {
                 if (f.Label70[23].enabled()) {
                     int index = 23;
-                    f.Label70_Click(index);
+                    f.live().Label70_Click(index);
                 }
             });
             g_Borg_Input_Pos = g_Walk_Steps + 24;
@@ -112,11 +111,11 @@ struct Tick {
             case live::ClockPhase::Walk:
                 if (restOnly && !(f.Label70[12].enabled() &&
                                   g_Live_Elapsed_Sec < s.pre + g_Pre_Rest_Step * 60)) {
-                    live::borgpanel::walkClosed(f);
+                    f.live().walkClosed();
                     stepTime();
                     if (g_Step_Elapsed_Sec >= g_Walk_Step * 60) {
                         minuteRestart();
-                        live::borgpanel::minuteChime(f);
+                        f.live().minuteChime();
                         slotAdvance(f, g_Borg_Input_Pos + 1, g_Walk_Steps + 24);
                     }
                     return false;
@@ -130,7 +129,7 @@ struct Tick {
                 }
                 if (g_Borg_Input_Pos == g_Walk_Steps + 24 && g_Walk_Stop_Sample != 0 &&
                     promptFlag(g_Borg_Input_Pos) && !commentWindowShown()) {
-                    live::borgpanel::open(f, colour, popupRequested);
+                    f.live().open(colour, popupRequested);
                 }
                 return true;
             case live::ClockPhase::Recovery:
@@ -153,7 +152,7 @@ struct Tick {
     }
 
     void minuteBar() {
-        platform::VSDraw& bar = *f.VSDraw4;
+        platform::VSDraw& bar = *f.live().VSDraw4;
         bar.setBackColor(platform::syscolor::kWindowBackground);
         const bool checking = trimBlanks(f.Label19[12].caption()) == kChecking;
         const bool lastDone = g_Borg_Input_Pos == g_Post_Rest_Steps + 49 &&
@@ -189,26 +188,28 @@ struct Tick {
 
 }  // namespace
 
-void Form2::connectLiveClock() {
-    connect(Timer11, &platform::Timer::Tick, this, &Form2::Timer11_Timer);
-    connect(measureStartPress, &platform::Timer::Tick, this, &Form2::measureStartPress_Timer);
+namespace live {
+
+void LivePanel::connectLiveClock() {
+    connect(f.Timer11, &platform::Timer::Tick, this, &LivePanel::Timer11_Timer);
+    connect(measureStartPress, &platform::Timer::Tick, this, &LivePanel::measureStartPress_Timer);
 }
 
 // The measurement clock: one second of the test a tick, in one-minute steps that move the Borg
 // slot and open the minute's prompt. It stores no sample: a silent oximeter is told by the
 // reception watchdog, and the seconds it missed become samples without value only when frames
 // come again, so a test never holds a reading that was not received.
-void Form2::Timer11_Timer() {
-    const QString state = trimBlanks(SSCommand2->caption());
-    if (!SSCommand2->enabled() &&
+void LivePanel::Timer11_Timer() {
+    const QString state = trimBlanks(f.SSCommand2->caption());
+    if (!f.SSCommand2->enabled() &&
         (state == QStringLiteral("測定中") || state == QStringLiteral("終 了"))) {
-        SSCommand2->setEnabled(true);
+        f.SSCommand2->setEnabled(true);
     }
     if (pcSeconds() == 0) {
         g_Live_Clock_Start = 0 - g_Step_Elapsed_Sec;
         return;
     }
-    Tick tick{*this};
+    Tick tick{f};
     if (g_Borg_Chest_Mode != 1 || g_Borg_Legs_Mode != 1) {
         if (state == QStringLiteral("歩行開始") || state == QStringLiteral("接続中")) {
             VSDraw4->setScaleWidth(g_Pre_Rest_Step * 1800);
@@ -226,8 +227,8 @@ void Form2::Timer11_Timer() {
         VSDraw4->setPenStyle(0);
         VSDraw4->setBrushColor(kBarBrush);
         VSDraw4->setBrushStyle(0);
-        skipOnFailure([&] { live::borgpanel::timeOut(*this); });
-        tick.colour = live::borgpanel::tickColour(*this).value_or(0);
+        skipOnFailure([&] { timeOut(); });
+        tick.colour = tickColour().value_or(0);
         live::PhaseSeconds s;
         s.preStep = g_Pre_Rest_Step;
         s.pre = g_Pre_Rest_Step * 60 * g_Pre_Rest_Steps;
@@ -242,8 +243,10 @@ void Form2::Timer11_Timer() {
         skipOnFailure([&] { tick.minuteBar(); });
     }
     skipOnFailure([&] { tick.hideBeforeBoundary(); });
-    if (Timer12->enabled() && tick.popupRequested) {
+    if (f.Timer12->enabled() && tick.popupRequested) {
         int index = 10;
         skipOnFailure([&] { Label70_Click(index); });
     }
 }
+
+}  // namespace live

@@ -5,6 +5,7 @@
 #include "mainwindow/Form2.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Twips.h"
+#include "settings/Form10.h"
 #include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
@@ -35,7 +36,7 @@ void RtImportPanel::RT_CAP_DSP() {
         return;
     }
     live::RtSummaryInput in = live::loadRtCaptureLog(record);
-    in.lapLength = live::shownLapLength();
+    in.lapLength = live::shownLapLength(Form10::Lap_Length_Shown());
     in.chestMode = g_Borg_Chest_Mode;
     in.legsMode = g_Borg_Legs_Mode;
     List3->addItems(live::rtCaptureListLines(in));

@@ -1,13 +1,10 @@
-#include "live/LiveBorgPanel.h"
-
 #include "common/SkipOnFailure.h"
 #include "live/Form17.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/MeasureClock.h"
 #include "mainwindow/Form2.h"
 #include "settings/SettingsGlobals.h"
-
-namespace live::borgpanel {
 
 namespace {
 
@@ -47,12 +44,14 @@ void closeEntryWindow() {
 void answerZero(Form2& f) {
     g_Borg_Pick = kZeroLabel;
     int index = kZeroLabel;
-    f.Label70_Click(index);
+    f.live().Label70_Click(index);
 }
 
 }  // namespace
 
-std::optional<std::uint32_t> tickColour(Form2& f) {
+namespace live {
+
+std::optional<std::uint32_t> LivePanel::tickColour() {
     const bool chest = on(g_Borg_Chest_Mode);
     const bool legs = on(g_Borg_Legs_Mode);
     if (chest && legs) {
@@ -68,7 +67,7 @@ std::optional<std::uint32_t> tickColour(Form2& f) {
     return std::nullopt;
 }
 
-void open(Form2& f, std::uint32_t colour, bool& popupRequested) {
+void LivePanel::open(std::uint32_t colour, bool& popupRequested) {
     g_Countdown_Chimes = g_Borg_Chest_Chime;
     f.Timer10->setInterval(100);
     f.Timer10->setEnabled(true);
@@ -86,7 +85,7 @@ void open(Form2& f, std::uint32_t colour, bool& popupRequested) {
     }
 }
 
-void clear(Form2& f, bool recovery) {
+void LivePanel::clear(bool recovery) {
     eachValueLabel(f, [](platform::Label& label) {
         label.setEnabled(false);
         label.setBackColor(platform::syscolor::kButtonFace);
@@ -99,7 +98,7 @@ void clear(Form2& f, bool recovery) {
     f.Timer12->setEnabled(false);
 }
 
-void walkClosed(Form2& f) {
+void LivePanel::walkClosed() {
     f.Frame49[1].setEnabled(false);
     f.Label50[9].setCaption(QStringLiteral("ボルグスケール"));
     f.Timer12->setEnabled(false);
@@ -109,13 +108,13 @@ void walkClosed(Form2& f) {
     });
 }
 
-void minuteChime(Form2& f) {
+void LivePanel::minuteChime() {
     g_Countdown_Chimes = g_Borg_Chest_Chime;
     f.Timer10->setInterval(100);
     f.Timer10->setEnabled(true);
 }
 
-void timeOut(Form2& f) {
+void LivePanel::timeOut() {
     if (!live::promptTimeoutSecond(f.Label50[10].caption())) {
         return;
     }
@@ -123,7 +122,7 @@ void timeOut(Form2& f) {
         shell::skipOnFailure(closeEntryWindow);
         return;
     }
-    f.Borg_Auto_Entry = 1;
+    Borg_Auto_Entry = 1;
     const bool chest = on(g_Borg_Chest_Mode);
     const bool legs = on(g_Borg_Legs_Mode);
     shell::skipOnFailure([&] {
@@ -146,7 +145,7 @@ void timeOut(Form2& f) {
             }
         }
     });
-    f.Borg_Auto_Entry = 0;
+    Borg_Auto_Entry = 0;
     f.Timer12->setEnabled(false);
     for (int i = 12; i <= 23; ++i) {
         shell::skipOnFailure([&] {
@@ -157,4 +156,4 @@ void timeOut(Form2& f) {
     shell::skipOnFailure(closeEntryWindow);
 }
 
-}  // namespace live::borgpanel
+}  // namespace live

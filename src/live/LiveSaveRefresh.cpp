@@ -1,5 +1,3 @@
-#include "live/LiveSaveRefresh.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,6 +8,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "live/Form7.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -20,8 +19,6 @@
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
-
-namespace live {
 
 namespace {
 
@@ -50,7 +47,9 @@ void selectByMode(platform::VSFlexGrid& grid) {
 
 }  // namespace
 
-void liveSaveRefresh(Form2& f, const QString& baseName, bool written) {
+namespace live {
+
+void LivePanel::liveSaveRefresh(const QString& baseName, bool written) {
     platform::VSFlexGrid& grid = *f.vsFlexGrid2;
     skipOnFailure(Module1::kensa_File_Show);
     skipOnFailure([] { Module1::History_Fixed_Cells_Shade(kFixedCell); });
@@ -61,7 +60,7 @@ void liveSaveRefresh(Form2& f, const QString& baseName, bool written) {
     f.VSDraw2->setBackColor(kWhite);
     if (written) {
         g_Test_File = baseName;
-        skipOnFailure([&] { f.WT_6mw_Graph_Save(); });
+        skipOnFailure([&] { WT_6mw_Graph_Save(); });
     }
     skipOnFailure([&] { grid.setRow(g_Saved_As_New == 1 ? 1 : g_Refresh_Row); });
     g_Range_Start_Index = 0;
@@ -95,7 +94,7 @@ void liveSaveRefresh(Form2& f, const QString& baseName, bool written) {
     f.setMousePointer(platform::Form::DefaultPointer);
 }
 
-QString liveCommentText() {
+QString LivePanel::liveCommentText() {
     return Forms::Form7().Text1->text();
 }
 

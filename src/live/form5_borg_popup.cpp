@@ -39,7 +39,8 @@ void form5::borgPopupToggle() {
     borgPopupMirrorPads();
     Frame13->setTopTwips(static_cast<int>(Line5->y1()));
     Frame13->setHeightTwips(static_cast<int>(Line5->y2() - Line5->y1()));
-    Frame13->setWidthTwips(Frame11->widthTwips());
+    // The prompt frame is the narrow side column's: its width would cut the wording beside the
+    // pads, so the pop-up keeps the width it is laid out with.
     Frame13->setVisible(true);
     Frame13->raise();
     Timer22->setEnabled(true);

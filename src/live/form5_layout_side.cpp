@@ -21,6 +21,10 @@ constexpr int kOverLeft = 120;
 constexpr int kOverTop = 120;
 constexpr int kOverWidth = 10440;
 constexpr int kOverHeight = 9240;
+constexpr int kPopupLeft = 1320;
+constexpr int kPopupTop = 2280;
+constexpr int kPopupWidth = 7800;
+constexpr int kPopupHeight = 7080;
 
 template <class T>
 T& placeIn(QWidget* container, T& control) {
@@ -133,8 +137,11 @@ void form5::layoutSideArea() {
     List2->setVisible(false);
     Text4->setVisible(false);
 
-    Frame13->setGeometryTwips(1320, 2280, 7800, 7080);
+    Frame13->setGeometryTwips(kPopupLeft, kPopupTop, kPopupWidth, kPopupHeight);
     Frame13->setVisible(false);
+    // The span the pop-up pad opens over; the guide itself never draws.
+    Line5->setPoints(kPopupLeft, kPopupTop, kPopupLeft, kPopupTop + kPopupHeight);
+    Line5->setVisible(false);
     placeIn(Frame13, SSPanel13[24]).setGeometryTwips(120, 120, 7560, 480);
     for (int i = 0; i <= 11; ++i) {
         placeIn(Frame13, SSPanel13[i]).setGeometryTwips(120, 720 + i * 480, 1200, 420);

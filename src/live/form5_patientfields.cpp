@@ -122,18 +122,20 @@ void form5::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     if (box.text() != confirmed.text) {
         box.setText(confirmed.text);
     }
+    // The box the focus passes to is left again at once when this box's check refuses its
+    // value: that box was only passed through, so its leaving checks nothing and sounds nothing.
+    m_Entering_Field = &box;
     if (QWidget* next = Patient_Next_Field(Index)) {
-        m_Entering_Field = &box;
         next->setFocus();
-        m_Entering_Field = nullptr;
     }
     Patient_Field_Checked(Index, true);
+    m_Entering_Field = nullptr;
 }
 
 void form5::Text2_LostFocus(int Index) {
     platform::TextBox& box = Text2[Index];
     box.setBackColor(platform::syscolor::kWindowBackground);
-    if (m_Entering_Field == &box) {
+    if (m_Entering_Field) {
         return;
     }
     box.setText(box.text().trimmed());

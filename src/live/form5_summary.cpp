@@ -8,6 +8,7 @@
 #include "live/RtSummary.h"
 #include "live/form5.h"
 #include "mainwindow/StoreMessages.h"
+#include "settings/Form10.h"
 #include "settings/SettingsGlobals.h"
 #include "store/TimeText.h"
 
@@ -46,7 +47,7 @@ live::RtSummaryInput form5::rtSummaryInput() const {
     in.restStartText = g_RT_Rest_Start_Text;
     in.restLengthText = g_RT_Rest_Length_Text;
     in.lapText = g_RT_Lap_Text;
-    in.lapLength = live::shownLapLength();
+    in.lapLength = live::shownLapLength(Form10::Lap_Length_Shown());
     return in;
 }
 

@@ -3,6 +3,7 @@
 #include "device/LiveReception.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/HistoryPage.h"
@@ -14,6 +15,7 @@ PEDION_DEFINE_FORM(Form2)
 // stacking and of the focus chain.
 Form2::Form2() {
     m_Reception = std::make_unique<device::LiveReception>(*this);
+    m_Live = std::make_unique<live::LivePanel>(*this);
     m_Compare = std::make_unique<mainwindow::ComparePanel>(*this);
     m_RtImport = std::make_unique<live::RtImportPanel>(*this);
     m_History = std::make_unique<mainwindow::HistoryPage>(*this);
@@ -31,7 +33,7 @@ Form2::Form2() {
     m_Reception->makeControls();
     m_Reception->connectHandlers();
     makeLiveSampleControls();
-    connectLiveSample();
+    m_Live->connectLiveSample();
     makeTabSwitchControls();
     connectTabSwitch();
     makeItemFieldsControls();
@@ -43,15 +45,15 @@ Form2::Form2() {
     makePatientFieldsControls();
     m_TestData->connectPatientFields();
     makeLiveControlControls();
-    connectLiveControl();
-    makeMarksControls();
-    connectMarks();
+    m_Live->connectLiveControl();
+    m_Live->makeMarksControls();
+    m_Live->connectMarks();
     makeLiveGraphControls();
-    connectLiveGraph();
-    makeLiveClockControls();
-    connectLiveClock();
+    m_Live->connectLiveGraph();
+    m_Live->makeLiveClockControls();
+    m_Live->connectLiveClock();
     makeLiveSoundControls();
-    connectLiveSound();
+    m_Live->connectLiveSound();
     makeResultCellsControls();
     makeResultCells();
     makeWindowCutControls();
@@ -92,7 +94,7 @@ Form2::Form2() {
     layoutFrame();
     connect(SSTab1, &platform::SSTab::Click, this, &Form2::SSTab1_Click);
     connect(SSTab3, &platform::SSTab::Click, this, &Form2::SSTab3_Click);
-    connect(Timer23, &platform::Timer::Tick, this, &Form2::Timer23_Timer);
+    connect(Timer23, &platform::Timer::Tick, m_Live.get(), &live::LivePanel::Timer23_Timer);
     connect(Timer5, &platform::Timer::Tick, this, &Form2::Timer5_Timer);
     connect(Timer30, &platform::Timer::Tick, this, &Form2::Timer30_Timer);
 }

@@ -30,8 +30,9 @@ namespace device {
 class LiveReception;
 }
 namespace live {
+class LivePanel;
 class RtImportPanel;
-}
+}  // namespace live
 
 namespace mainwindow {
 class ComparePanel;
@@ -44,6 +45,7 @@ class Form2 : public platform::Form {
     Q_OBJECT
     friend class graphs::EvaluationPages;
     friend class graphs::GraphPanel;
+    friend class live::LivePanel;
 
 public:
     Form2();
@@ -52,6 +54,8 @@ public:
     device::LiveReception& reception() { return *m_Reception; }
     // The live port for the port opening, which reaches it without the reception's header.
     platform::PDQComm& receptionPort();
+    // The live walk test.
+    live::LivePanel& live() { return *m_Live; }
     // The past-test comparison panel of the comparison page.
     mainwindow::ComparePanel& compare() { return *m_Compare; }
     // The history page of stored tests.
@@ -99,7 +103,6 @@ public:
 
     void SSTab1_Click(int PreviousTab);
     void SSTab3_Click(int PreviousTab);
-    void Timer23_Timer();
     void Timer5_Timer();
     void Timer30_Timer();
 
@@ -110,6 +113,7 @@ protected:
 
 private:
     std::unique_ptr<device::LiveReception> m_Reception;
+    std::unique_ptr<live::LivePanel> m_Live;
     std::unique_ptr<mainwindow::HistoryPage> m_History;
     std::unique_ptr<mainwindow::TestDataPage> m_TestData;
 
@@ -123,9 +127,7 @@ private:
     void makeSubTabsControls();
     void makePatientFieldsControls();
     void makeLiveControlControls();
-    void makeMarksControls();
     void makeLiveGraphControls();
-    void makeLiveClockControls();
     void makeLiveSoundControls();
     void makeResultCellsControls();
     void makeRecoveryPanelControls();
@@ -256,11 +258,6 @@ private:
     void connectTabHandlers();
 
 public:
-    // The live sample step: the time stamp of a received record and the step that stores it.
-    void System_Timer();
-    void Blu_Data_Show();
-
-public:
     // Menu bar, panel toggles, hover looks and help icon: the page frames, the live controls the
     // menu's stop-and-reset puts back, the fold buttons of the test-data page, the buttons that
     // frames restore on a mouse move, and the help icon.
@@ -348,25 +345,6 @@ private:
     void connectMenuBar();
 
 public:
-    // The live sample step and its value display: the start time of the live series, the pulse
-    // beep, and whether the latest stored sample came after a filled reception gap.
-    platform::ControlArray<platform::Label> Label30;
-    platform::Timer* Timer7 = nullptr;
-    int Gap_Filled = 0;
-
-    void Blu_Stop_Processing();
-
-private:
-    void Live_Lap_Code(bool lapPress);
-    void Live_Value_Show();
-    void Live_No_Value_Show(int n);
-    void Live_Limit_Show(int n);
-    void Live_Redraw();
-    void layoutLiveMonitor();
-    void layoutLiveIndicators();
-    void connectLiveSample();
-
-public:
     // The page switch of SSTab1 and the graph buttons it presses: the strips and caption of the
     // graph page, the comment frames of the evaluation pages, the reopen-time caption of the live
     // frame, the history search fields (the search frame Frame9(0) and the file-operation frame
@@ -452,222 +430,40 @@ private:
     void layoutUnbuiltPages();
 
 public:
-    // Live test control: start and connection, measurement and walk start, end, automatic end.
-    // The start/stop button drives the whole live test by its caption; the automatic end runs
-    // after every receive event. Timer26 is stopped by the automatic end only.
-    platform::Timer* Timer26 = nullptr;
-    // The Borg step caption of the live panel ("60 秒").
-    platform::ControlArray<platform::Label> Label71;
-    // 1 while an end sequence (the operator's or the automatic one) is saving or waiting, so that
-    // events arriving meanwhile start no second one.
-    int Live_End_Running = 0;
-
-    void SSCommand2_Click();
-    void Live_Controls_Idle();
-    void SSCommand2_MouseEnter();
-    void SSCommand2_MouseLeave();
-    void Live_Auto_End_Check();
-
-private:
-    void Live_Start_Sequence();
-    bool Live_Adapter_Reset();
-    void Live_Start_Reset();
-    void Live_Start_Panels();
-    void Live_Start_Screen();
-    void Live_Start_Buffers();
-    void Live_Port_Open(QString& openStart, QString& openEnd);
-    void Live_Panel_Show();
-    void Live_Failure(int number);
-    void Live_Connect_Cancel();
-    void Live_Connection_Wait(const QString& openStart, const QString& openEnd);
-    void Live_Measure_Start();
-    void Live_Give_Up();
-    void Live_Walk_Start();
-    void Live_End();
-    void Live_Walk_Stop_Mark(bool fromWaitDialog);
-    void Live_Save_Question();
-    void Live_Discard_Question();
-    void Live_Screen_Reset(bool borgStripToo);
-    void Live_Back_To_Waiting();
-    void Live_Teardown();
-    void Live_Borg_Boxes_Reset();
-    void Live_Borg_Boxes_Unrated();
-    void Live_Auto_End_Run();
-    void Live_Remainder_Ask(int laps, const QString& distance, int maxMetres);
-    void Live_Saved_Notice(bool saved, const QString& caption, const QString& text);
-    void Live_Unsaved_Kept();
-    void Live_Display_Stop();
-    void Live_Auto_Remainder();
-    bool Live_Auto_Save();
-    void layoutLiveControl();
-    void connectLiveControl();
-
-public:
-    // Rest and lap marking, link reset and reconnect, Borg entry during the walk, pre-test panel,
-    // button blinks and running times, distance-remainder question.
-    // The running lap (0) and rest (1) times, the walk-standby prompt panel and its state, the
-    // adapter-reset wait (0) and the rest and lap buttons' lock (1), and the live clock's own
-    // Borg pick (1 while the clock answers a prompt itself).
-    platform::ControlArray<platform::Label> Label26;
-    platform::SSPanel* SSPanel11 = nullptr;
-    platform::ControlArray<platform::Timer> Timer31;
-    int Standby_Prompt_Shown = 0;
-    int Standby_Prompt_Ticks = 0;
-    int Borg_Clock_Entry = 0;
-
-    void SSCommand30_Click(int Index);
-    void SSCommand30_MouseEnter(int Index);
-    void SSCommand30_MouseLeave(int Index);
-    void Label19_Click(int Index);
-    void Label50_Click(int Index);
-    void Label70_Click(int Index);
-    void Label70_MouseMove(int Index);
-    void Frame49_MouseMove(int Index);
-    void Label31_Click();
-    void SSPanel16_Click(int Index);
-    void SSPanel16_MouseEnter(int Index);
-    void SSPanel16_MouseLeave(int Index);
-    void SSPanel11_Click();
-    void SSPanel5_Click(int Index);
-    void Timer3_Timer();
-    void Timer6_Timer();
-    void Timer13_Timer();
-    void Timer15_Timer();
-    void Timer16_Timer();
-
-private:
-    void Lap_Press();
-    void Lap_Ending();
-    void Lap_Frame_Caption();
-    void Rest_Press();
-    void Rest_Fields_Write();
-    void Click_Prompt();
-    void Link_Wait(int ms);
-    void Link_Reset();
-    void Link_Check();
-    void Link_Reconnect();
-    bool Borg_Scale_Window();
-    void Borg_Pick_Write(int Index);
-    void Pretest_Guide_Edit();
-    void layoutMarks();
-    void connectMarks();
-
-public:
-    // Live graph: plotting, frame and scales, extremes and header labels, time axis, rest overlay,
-    // Borg marks.
-    // The time-axis captions under the graphs and the graphs' scale width.
+    // The live walk test's controls and state that other pages, windows and the loading use
+    // too; the live panel owns the rest.
+    // The live graph's time-axis captions under the graphs and the graphs' scale width, which
+    // the graph copies and the past-test graph take too.
     platform::ControlArray<platform::Label> Label3;
     platform::Label* Label20 = nullptr;
-    // The graph panel's frame lines: the prompt panel is laid out from them.
-    platform::Line* Line1 = nullptr;
-    platform::Line* Line9 = nullptr;
-
-    void Blu_Make_Graph();
-    void Range_Rest();
-    void Blu_GF_Time_Show();
-    void Blu_Analysis_Data();
-    void Blu_Break_Haba_Set();
-    void Blu_Break_Show();
-    void Blu_Borg_Show1();
-    void Blu_Borg_Show2();
-
-private:
-    void Live_Graph_Frame();
-    void Live_Graph_Plot();
-    void Live_Graph_Marks();
-    // The live traces stay drawn between steps; each step draws only their new samples, and the
-    // window's extremes and the phases' statistics read only theirs.
-    live::KeptPlot m_Live_Plot;
-    live::ExtremesScan m_Live_Extremes;
-    analysis::PhaseScan m_Live_Phases;
-    void Live_Borg_Show(bool legs);
-    void layoutLiveGraph();
-    void connectLiveGraph();
-
-public:
-    // Live phases, measurement clock, Borg prompt panel, saving the live measurement, connection
-    // check and time checks.
-    // The minute bar of the Borg panel; the elapsed-label offset, the seconds walked, the Borg
-    // entry made by the clock itself, and the good samples in a row of the connection check.
-    platform::VSDraw* VSDraw4 = nullptr;
-    int Clock_Offset_Sec = 0;
-    int Walk_Elapsed_Sec = 0;
-    int Borg_Auto_Entry = 0;
-    int Check_Good_Count = 0;
-    // Presses the start button for a walk test once the live step whose check found the link
-    // ready has returned: the measurement start restarts the series that step is still drawing.
-    platform::Timer* measureStartPress = nullptr;
-
-    // Saves the finished live measurement; true when its pair of files was written.
-    bool Blu_Data_PUT();
-    // Steps of the live graph's draw: the phase display, the connection check's waiting count and
-    // its good-sample check; the time checks close the live sample step's redraw.
-    void Live_Phase_Show();
-    void Live_Check_Wait();
-    void Live_Check_Good();
-    void measureStartPress_Timer();
-    void Live_Time_Checks();
-    void Timer11_Timer();
-    void WT_6mw_Graph_Save();
-
-private:
-    void Live_Time_Over();
-    void Live_Prompt_Popup(const QString& text);
-    void connectLiveClock();
-
-public:
-    // Count-down and voice prompts, Borg entry window and prompt blink, prompt minutes, alarm
-    // sound, pulse beep and watchdog, comment window, deferred clicks and guard timers.
-    // The prompt panel over the live graph; the chime, prompt and voice-guard timers; the Borg
-    // prompt blink and the chest-then-legs step of the Borg window; the pulse beep, alarm repeat,
-    // reception watchdog and their click guards; the deferred clicks, wait bounds and the step
-    // repeat. Timer31(1) is the rest and lap buttons' lock.
+    // The cursor step's repeat timers, its step width (0 until the first reset of a step button)
+    // and the held step button's index; the live panel's handlers answer the timers.
+    platform::ControlArray<platform::Timer> Timer32;
+    int Step_Width = 0;
+    int Step_Button = 0;
+    // The live sample step's value display, which the result cells and reports read, and the
+    // start time of the live series, which the loading stops.
+    platform::ControlArray<platform::Label> Label30;
+    platform::Timer* Timer7 = nullptr;
+    // The live test's timers that other windows, the test opening or the screen reset start or
+    // stop: the deferred clicks (Timer1), the Borg prompt blink (Timer12), the opening's wait
+    // bounds (Timer28, Timer29) and the chest-then-legs step of the Borg window (Timer50).
     platform::Timer* Timer1 = nullptr;
     platform::Timer* Timer12 = nullptr;
-    platform::Timer* Timer14 = nullptr;
-    platform::Timer* Timer17 = nullptr;
-    platform::Timer* Timer18 = nullptr;
-    platform::Timer* Timer25 = nullptr;
-    platform::Timer* Timer27 = nullptr;
     platform::Timer* Timer28 = nullptr;
     platform::Timer* Timer29 = nullptr;
     platform::Timer* Timer50 = nullptr;
-    platform::ControlArray<platform::Timer> Timer32;
-    int Prompt_Shown = 0;
-    int Prompt_Tick_Count = 0;
-    int Reconnect_Count = 0;
-    // 1 while a reconnect runs, its failure box included.
-    int Reconnect_Running = 0;
-    // The cursor step width (0 until the first reset of a step button) and the held step
-    // button's index.
-    int Step_Width = 0;
-    int Step_Button = 0;
-
-    void Count_Down();
-    void Borg_Input_Ichi_SET();
-    void Timer1_Timer();
-    void Timer7_Timer();
-    void Timer8_Timer();
-    void Timer9_Timer();
-    void Timer10_Timer();
-    void Timer12_Timer();
-    void Timer14_Timer();
-    void Timer17_Timer();
-    void Timer18_Timer();
-    void Timer20_Timer();
-    void Timer25_Timer();
-    void Timer27_Timer();
-    void Timer28_Timer();
-    void Timer29_Timer();
-    void Timer31_Timer(int Index);
-    void Timer32_Timer(int Index);
-    void Timer50_Timer();
+    // The live graph's redraw and rest overlay, as the graph panel's scale buttons ask for them.
+    void Blu_Make_Graph();
+    void Range_Rest();
 
 private:
-    void Rx_Connect_Failed();
-    void Reconnect_Display();
-    void layoutLiveSound();
-    void connectLiveSound();
+    // The live traces stay drawn between steps; each step draws only their new samples, and the
+    // window's extremes and the phases' statistics read only theirs; the live analysis reads them
+    // too.
+    live::KeptPlot m_Live_Plot;
+    live::ExtremesScan m_Live_Extremes;
+    analysis::PhaseScan m_Live_Phases;
 
 public:
     // The walk-test results: the result table on the walk-data page (its cells join Label17,
@@ -730,10 +526,6 @@ public:
     platform::ControlArray<platform::PictureBox> Picture2;
     platform::ControlArray<platform::Label> Label28;
     platform::ControlArray<platform::Label> Label29;
-
-public:
-    // The patient header and analysis screen emptied at the end of a live measurement.
-    void Live_End_Header_Reset();
 
 public:
     // The print job: a one-shot the report selection window arms after its Preview or Print.

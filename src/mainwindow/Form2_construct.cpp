@@ -1,6 +1,7 @@
 #include "mainwindow/Form2.h"
 
 #include "device/LiveReception.h"
+#include "live/LivePanel.h"
 #include "mainwindow/TestDataPage.h"
 
 void Form2::makeStoreHandlersControls() {
@@ -189,36 +190,19 @@ void Form2::makeLiveControlControls() {
     Frame45 = makeEvaluationFrames();
     Timer3 = new platform::Timer(this, 500, false);
     Timer20 = new platform::Timer(this, 1000, false);
-    Timer26 = new platform::Timer(this, 1000, false);
-    Label71 = platform::makeControls<platform::Label>(&Frame49[1], {1});
-}
-
-void Form2::makeMarksControls() {
-    Label26 = platform::makeControls<platform::Label>(Frame15, 0, 1);
-    SSPanel11 = new platform::SSPanel(&Frame1[9]);
-    Timer31 = platform::makeControls<platform::Timer>(this, 0, 1);
+    m_Live->makeLiveControlControls();
 }
 
 void Form2::makeLiveGraphControls() {
     Label3 = platform::makeControls<platform::Label>(SSTab1->page(1), 0, 8);
     Label20 = new platform::Label(SSTab1->page(1));
-    Line1 = new platform::Line(SSTab1->page(1));
-    Line9 = new platform::Line(SSTab1->page(1));
-}
-
-void Form2::makeLiveClockControls() {
-    VSDraw4 = new platform::VSDraw(&Frame49[1]);
-    measureStartPress = new platform::Timer(this, 1, false);
+    m_Live->makeLiveGraphControls();
 }
 
 void Form2::makeLiveSoundControls() {
     Timer1 = new platform::Timer(this, 500, false);
     Timer12 = new platform::Timer(this, 500, false);
-    Timer14 = new platform::Timer(this, 1000, false);
-    Timer17 = new platform::Timer(this, 1000, false);
-    Timer18 = new platform::Timer(this, 1500, false);
-    Timer25 = new platform::Timer(this, 500, false);
-    Timer27 = new platform::Timer(this, 1000, false);
+    m_Live->makeLiveSoundControls();
     Timer28 = new platform::Timer(this, 500, false);
     Timer29 = new platform::Timer(this, 50, false);
     Timer50 = new platform::Timer(this, 200, false);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "live/LivePanel.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
@@ -82,7 +83,7 @@ void Form2::layoutFrame() {
         Combo13[i].setText("００分００秒");
     }
     layoutPages();
-    layoutLiveIndicators();
+    live().layoutLiveIndicators();
     layoutHeader();
 }
 

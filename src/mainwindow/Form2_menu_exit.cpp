@@ -8,6 +8,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
 #include "graphs/TrendGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
 #include "mainwindow/TestDataCheck.h"
@@ -100,8 +101,8 @@ void Form2::Live_Stop_Reset() {
         draw->clear();
     }
     Label50[46].setCaption(QString());
-    Live_Controls_Idle();
-    Live_Borg_Boxes_Reset();
+    live().Live_Controls_Idle();
+    live().Live_Borg_Boxes_Reset();
     Frame15->setVisible(false);
     shell::skipOnFailure(Module1::Result_Labels_Clear);
     Timer11->setEnabled(false);

@@ -12,6 +12,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/EntryFieldsTake.h"
@@ -330,7 +331,7 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
         VSDraw2->setBackColor(0xFFFFFF);
         graphStored = 1;
         g_Test_File = baseName;
-        WT_6mw_Graph_Save();
+        live().WT_6mw_Graph_Save();
     }
     grid.setRow(g_Saved_As_New == 1 ? 1 : g_Refresh_Row);
     g_Range_Start_Index = 0;

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "platform/Frame.h"
+#include "platform/Line.h"
 #include "platform/PictureBox.h"
 #include "platform/SSTab.h"
+#include "platform/ScaleSpace.h"
 #include "platform/ThreedControl.h"
 
 namespace platform {
@@ -17,6 +19,15 @@ namespace {
 bool holdsControls(const QWidget* widget) {
     return qobject_cast<const ThreedControl*>(widget) || qobject_cast<const Frame*>(widget) ||
            qobject_cast<const PictureBox*>(widget);
+}
+
+// A line inside a container with a scale of its own follows that scale instead.
+std::optional<QLineF> twipsPointsOf(const QWidget* widget) {
+    const auto* line = qobject_cast<const Line*>(widget);
+    if (!line || dynamic_cast<const ScaleSpace*>(line->parentWidget())) {
+        return std::nullopt;
+    }
+    return QLineF(line->x1(), line->y1(), line->x2(), line->y2());
 }
 }  // namespace
 
@@ -47,7 +58,8 @@ void ElasticLight::captureChildren(QWidget* container) {
         if (child->isWindow()) {
             continue;
         }
-        m_design.insert(child, {child, child->geometry(), child->font().pointSizeF()});
+        m_design.insert(
+            child, {child, child->geometry(), child->font().pointSizeF(), twipsPointsOf(child)});
         // The pages of a tab control follow the tab control; the controls on them are placed.
         if (auto* tab = qobject_cast<SSTab*>(child)) {
             for (int i = 0; i < tab->tabs(); ++i) {
@@ -79,6 +91,12 @@ void ElasticLight::rescale() {
         if (!widget) {
             continue;
         }
+        if (design.points) {
+            const QLineF& p = *design.points;
+            static_cast<Line*>(widget)->setPoints(p.x1() * sx, p.y1() * sy, p.x2() * sx,
+                                                  p.y2() * sy);
+        }
+        // A line keeps the place the scale gives its widget, as every other control does.
         const QRect& g = design.geometry;
         widget->setGeometry(qRound(g.x() * sx), qRound(g.y() * sy), qRound(g.width() * sx),
                             qRound(g.height() * sy));

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QHash>
+#include <QLineF>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -12,7 +14,8 @@ namespace platform {
 
 // The elastic resizer of a window: while it is on, every control of the window keeps its
 // position, size and font in proportion to the window's client area. Switching it on takes the
-// present layout as the one to scale; switching it off leaves the controls where they are.
+// present layout as the one to scale; switching it off leaves the controls where they are. A
+// line's end points, which code reads as the window's guides, scale with it.
 class ElasticLight : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +32,8 @@ private:
         QPointer<QWidget> widget;
         QRect geometry;
         double pointSize = 0;
+        // The end points in twips of a line placed in twips; empty for every other control.
+        std::optional<QLineF> points;
     };
     void capture();
     void captureChildren(QWidget* container);

@@ -37,7 +37,9 @@ private:
 
 SSTab::SSTab(QWidget* parent) : Control<QWidget>(parent) {
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // Only a press that chooses a tab takes the focus (mousePressEvent): with click focus, Qt
+    // would hand it the press on any control of a page that takes no focus itself.
+    setFocusPolicy(Qt::TabFocus);
     setTabs(3);
 }
 
@@ -216,12 +218,17 @@ void SSTab::connectPage(ThreedControl* page) {
 
 void SSTab::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
+    const int index = tabAt(at);
+    const bool choosesTab =
+        event->button() == Qt::LeftButton && index >= 0 && m_tabs[index].enabled;
+    // The focus moves before the press is reported, as it does for any control that takes it.
+    if (choosesTab) {
+        setFocus(Qt::MouseFocusReason);
+    }
     const QPointer<SSTab> alive(this);
     emit MouseDown(threed::mouseButtonCode(event->button()), threed::shiftCode(event->modifiers()),
                    pixelsToTwips(at.x()), pixelsToTwips(at.y()));
-    const int index = tabAt(at);
-    if (alive && event->button() == Qt::LeftButton && index >= 0 && m_tabs[index].enabled) {
-        setFocus(Qt::MouseFocusReason);
+    if (alive && choosesTab) {
         setTab(index);
     }
 }

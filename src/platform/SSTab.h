@@ -18,6 +18,8 @@ class ThreedControl;
 // Every change of the current tab, by a click or by code, raises Click with the tab that was
 // left, once; choosing the tab that is already current raises nothing. A Click handler may set
 // the tab again; that change raises its own Click inside the running one.
+// A press that chooses a tab takes the keyboard focus; a press on a page, or on a control of it
+// that takes no focus, leaves the focus where it was.
 class SSTab : public Control<QWidget> {
     Q_OBJECT
 public:

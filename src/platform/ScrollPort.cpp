@@ -12,6 +12,9 @@
 namespace platform {
 
 ScrollPort::ScrollPort(QWidget* parent) : QScrollArea(parent), m_content(new QWidget) {
+    // A press on a control of the page that takes no focus leaves the focus where it was; the
+    // port keeps its place in the Tab order, where the keys scroll it.
+    setFocusPolicy(Qt::TabFocus);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -8,6 +8,7 @@ namespace platform {
 // A view port over a column taller than the window: the content widget holds the controls, its
 // height is the scrollable height, and the scroll position is the content's top edge that lies
 // at the top of the port. Both are in twips.
+// A press in the page area takes no keyboard focus unless it lands on a control that takes it.
 class ScrollPort : public QScrollArea {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <utility>
 
 #include "platform/Controls.h"
@@ -90,6 +91,9 @@ public:
 
     platform::ControlArray<platform::ComboBox> Combo1 =
         platform::makeControls<platform::ComboBox>(this, 0, 0);
+    // The lap length "歩行一周距離" as the window shows it; none while the window is not loaded,
+    // which this never loads: loading it would reload the pick lists in the middle of a save.
+    static std::optional<QString> Lap_Length_Shown();
     platform::ControlArray<platform::ComboBox> Combo2 =
         platform::makeControls<platform::ComboBox>(this, 0, 1);
     platform::ControlArray<platform::ComboBox> Combo3 =

@@ -1,6 +1,7 @@
 // The lap tab: standard lap times, standard speeds and what choosing the tab does to its boxes.
 #include <initializer_list>
 
+#include "common/SkipOnFailure.h"
 #include "platform/KeyCodes.h"
 #include "settings/Form10.h"
 #include "settings/LapEntryRules.h"
@@ -60,4 +61,13 @@ void Form10::lapTabChosen() {
     }
     Option4[0].setEnabled(on);
     Option4[1].setEnabled(on);
+}
+
+std::optional<QString> Form10::Lap_Length_Shown() {
+    if (!Forms::Form10_Loaded()) {
+        return std::nullopt;
+    }
+    std::optional<QString> length;
+    shell::skipOnFailure([&] { length = Forms::Form10().Combo1[0].text(); });
+    return length;
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "GraphPagePress.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "common/Module1_Palette.h"
@@ -212,10 +214,11 @@ TEST(WalkWindowMake, LeavingTheWalkStopMarkingCutsTheFilledWindowOnceOnly) {
     f.Label50[45].setCaption("歩行開始時刻 ：10時05分00秒");
     f.Label42[1].setCaption("歩行中止 ： 04分00秒");
     f.SSCommand7->setCaption("作 成");
+    ASSERT_TRUE(testsupport::showGraphPage(f));
 
     for (int round = 0; round < 2; ++round) {
-        f.SSCommand7_Click();
-        f.SSCommand7_Click();
+        ASSERT_TRUE(testsupport::click(*f.SSCommand7));
+        ASSERT_TRUE(testsupport::click(*f.SSCommand7));
         EXPECT_EQ(g_Walk_Start_Time, "10:05:00");
         EXPECT_EQ(g_Walk_Stop_Time, "00:04:00");
         EXPECT_EQ(g_Orig_Copied, 1);

@@ -6,6 +6,7 @@
 #include "common/SoundTable.h"
 #include "live/Form17.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Sound.h"
@@ -49,14 +50,14 @@ protected:
         g_Borg_Legs_Mode = 0;
         g_Borg_Input_Pos = 27;
         g_Sound_Off.fill(0);
-        form->Borg_Clock_Entry = 0;
+        form->live().Borg_Clock_Entry = 0;
         form->Frame49[1].setEnabled(true);
         form->Label50[9].setCaption(kChestPrompt);
         for (const auto& [index, label] : form->Label70) {
             label->setEnabled(true);
         }
     }
-    void pick(double value) { form->Label70_Click(labelOf(value)); }
+    void pick(double value) { form->live().Label70_Click(labelOf(value)); }
 
     Form2* form = nullptr;
     platform::SoundRecorder sounds;
@@ -124,11 +125,11 @@ TEST_F(BorgPick, OneTableOrNone) {
 }
 
 TEST_F(BorgPick, ClickSoundOnlyForTheOperatorWithSoundOn) {
-    form->Borg_Clock_Entry = 1;
+    form->live().Borg_Clock_Entry = 1;
     pick(0);
     EXPECT_TRUE(sounds.requests().empty());
     EXPECT_EQ(form->Text10[27].text(), "0");
-    form->Borg_Clock_Entry = 0;
+    form->live().Borg_Clock_Entry = 0;
     g_Sound_Off[8] = 1;
     pick(1);
     EXPECT_TRUE(sounds.requests().empty());
@@ -149,7 +150,7 @@ TEST_F(BorgPick, ScaleWindowPickCountsAsItsLabel) {
         g_Borg_Pick = labelOf(7);
         scale.unload();
     });
-    form->Label70_Click(10);
+    form->live().Label70_Click(10);
     EXPECT_TRUE(titled);
     EXPECT_EQ(form->Text10[27].text(), "7");
     EXPECT_EQ(g_Borg_Label_Clicked, 15);
@@ -159,19 +160,19 @@ TEST_F(BorgPick, ScaleWindowPickCountsAsItsLabel) {
 TEST_F(BorgPick, ScaleWindowClosedWithoutPickChangesNothing) {
     g_Borg_Pick = 20;  // left over from an earlier prompt
     whenScaleShown([](Form17& scale) { scale.unload(); });
-    form->Label70_Click(10);
+    form->live().Label70_Click(10);
     EXPECT_TRUE(form->Text10[27].text().isEmpty());
     EXPECT_EQ(form->Label50[9].caption(), kChestPrompt);
     EXPECT_FALSE(Forms::Form17_Loaded());
 }
 
 TEST_F(BorgPick, HoverHighlightOnlyWhileAValueIsWanted) {
-    form->Label70_MouseMove(15);
+    form->live().Label70_MouseMove(15);
     EXPECT_EQ(form->Label70[15].backColor(), 0xC0E0FFu);
     EXPECT_EQ(form->Label70[14].backColor(), platform::syscolor::kWindowBackground);
     EXPECT_EQ(g_Borg_Hover_Index, 15);
     form->Label50[9].setCaption(kDone);
-    form->Label70_MouseMove(14);
+    form->live().Label70_MouseMove(14);
     EXPECT_EQ(form->Label70[14].backColor(), platform::syscolor::kWindowBackground);
     EXPECT_EQ(g_Borg_Hover_Index, 15);
 }

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "LiveTestSupport.h"
 #include "PtyPair.h"
+#include "ScreenPress.h"
 #include "SerialTestSupport.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
 #include "settings/SettingsGlobals.h"
@@ -27,6 +30,12 @@ protected:
         form.reception().PDQComm2->setCommPort(3);
         form.reception().PDQComm2->setPortOpen(true);
         ASSERT_TRUE(form.reception().PDQComm2->portOpen());
+        livetest::showLiveScreen(form);
+        // The link labels and the reconnect label as a running live test shows them.
+        form.Frame15->setVisible(true);
+        form.Label19[12].setVisible(true);
+        form.Label19[15].setVisible(true);
+        form.Label50[1].setVisible(true);
     }
 
     // Everything the program sent within a short time.
@@ -43,7 +52,7 @@ TEST_F(LinkReset, ResetSendsTheAdapterSequenceWithItsWaits) {
     form.Label19[12].setCaption(QStringLiteral("歩行開始まで 2分00秒"));
     g_Live_Sample_No = 30;
     const QDateTime before = clock.now();
-    form.Label19_Click(12);
+    ASSERT_TRUE(testsupport::click(form.Label19[12]));
     EXPECT_EQ(sent(), QByteArray("+++\r\nATH\r\n+++\r\nATZ\r\n"));
     EXPECT_EQ(before.msecsTo(clock.now()), 4500);
     EXPECT_EQ(form.Label19[12].caption(), QStringLiteral("Bluetooth_データをリセット中"));
@@ -56,12 +65,12 @@ TEST_F(LinkReset, ResetDuringTheFirstDataCheckRestartsIt) {
     form.Label19[12].setCaption(QStringLiteral(" Bluetooth_データを確認中"));
     g_Live_Sample_No = 30;
     g_Window_Samples = 25;
-    form.Check_Good_Count = 7;
+    form.live().Check_Good_Count = 7;
     form.VSDraw1->drawLine(0, 0, 10, 10);
-    form.Label19_Click(12);
+    ASSERT_TRUE(testsupport::click(form.Label19[12]));
     EXPECT_EQ(g_Live_Sample_No, 20);
     EXPECT_EQ(g_Window_Samples, 0);
-    EXPECT_EQ(form.Check_Good_Count, 0);
+    EXPECT_EQ(form.live().Check_Good_Count, 0);
     EXPECT_EQ(form.VSDraw1->backColor(), 0xC0C0FFu);
     EXPECT_EQ(form.VSDraw2->backColor(), 0xC0C0FFu);
     EXPECT_EQ(sent(), QByteArray("+++\r\nATH\r\n+++\r\nATZ\r\n"));
@@ -75,7 +84,7 @@ TEST_F(LinkReset, ResetRefusedWhileWaitingOrTooEarly) {
     for (const Case& c : cases) {
         form.Label19[12].setCaption(QString::fromUtf8(c.caption));
         g_Live_Sample_No = c.samples;
-        form.Label19_Click(12);
+        ASSERT_TRUE(testsupport::click(form.Label19[12]));
         EXPECT_EQ(form.Label19[12].caption(), QString::fromUtf8(c.caption));
         EXPECT_EQ(g_Live_Sample_No, c.samples);
         EXPECT_TRUE(sent().isEmpty()) << c.caption;
@@ -83,7 +92,7 @@ TEST_F(LinkReset, ResetRefusedWhileWaitingOrTooEarly) {
 }
 
 TEST_F(LinkReset, LinkCheckSendsItsTextAndTurnsTheLabelRed) {
-    form.Label19_Click(15);
+    ASSERT_TRUE(testsupport::click(form.Label19[15]));
     EXPECT_EQ(sent(), QByteArray("TushinChek\r\n"));
     EXPECT_EQ(form.reception().PDQComm2->settings(), QStringLiteral("9600,N, 8, 1"));
     EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 4);
@@ -96,7 +105,7 @@ TEST_F(LinkReset, ReconnectReopensThePort) {
     form.Frame1[9].setVisible(true);
     form.Label34[0].setCaption("97");
     g_Rx_Watchdog = 30;
-    form.Label50_Click(1);
+    ASSERT_TRUE(testsupport::click(form.Label50[1]));
     EXPECT_EQ(sent(), QByteArray("ATZ\r\n"));
     EXPECT_TRUE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(form.Label50[1].caption(), QStringLiteral("<<<   接続中  >>>"));
@@ -105,7 +114,7 @@ TEST_F(LinkReset, ReconnectReopensThePort) {
     EXPECT_EQ(g_Rx_Watchdog, -2);
 
     // Offered no longer: a further click does nothing.
-    form.Label50_Click(1);
+    ASSERT_TRUE(testsupport::click(form.Label50[1]));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(form.Label50[1].caption(), QStringLiteral("<<<   接続中  >>>"));
 }
@@ -118,7 +127,7 @@ TEST_F(LinkReset, ReconnectReopensAPortAFailureClosedAndNamesAMissingDevice) {
     // The oximeter is there: the closed port is opened again, with nothing sent to it first.
     // Called as the watchdog calls it: the label is on screen only inside a live test, which this
     // fixture does not run; the re-plug road reaches the same reopen through the live screen.
-    form.Label50_Click(1);
+    ASSERT_TRUE(testsupport::click(form.Label50[1]));
     EXPECT_TRUE(boxes.requests().empty());
     EXPECT_TRUE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(form.Label50[1].caption(), QStringLiteral("<<<   接続中  >>>"));
@@ -128,7 +137,7 @@ TEST_F(LinkReset, ReconnectReopensAPortAFailureClosedAndNamesAMissingDevice) {
     form.reception().PDQComm2->setPortOpen(false);
     mapPorts({{3, testsupport::pathInProgramFolder(QStringLiteral("unplugged"))}});
     form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
-    form.Label50_Click(1);
+    ASSERT_TRUE(testsupport::click(form.Label50[1]));
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_EQ(boxes.requests()[0].title, QStringLiteral("Com Port番号"));
     EXPECT_TRUE(boxes.requests()[0].prompt.startsWith(
@@ -137,7 +146,7 @@ TEST_F(LinkReset, ReconnectReopensAPortAFailureClosedAndNamesAMissingDevice) {
 
     // Without a port number nothing is touched: the missing-port text.
     g_Com_Port = 0;
-    form.Label50_Click(1);
+    ASSERT_TRUE(testsupport::click(form.Label50[1]));
     ASSERT_EQ(boxes.requests().size(), 2u);
     EXPECT_TRUE(boxes.requests()[1].prompt.startsWith(
         QStringLiteral("No_ 1 Com Port番号  0　は 既に使用済み、又は存在しない番号です。\r\r")));
@@ -167,18 +176,18 @@ TEST_F(LinkReset, AReconnectFailureBoxIsNeverStackedOnItself) {
     });
     form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
     // The watchdog's own reconnect calls the label's handler itself; no press is involved.
-    form.Label50_Click(1);
+    ASSERT_TRUE(testsupport::click(form.Label50[1]));
     EXPECT_EQ(deepest, 1);
     EXPECT_EQ(boxes.requests().size(), 1u);
 
     // While the end of the test asks its questions, the watchdog's reconnect shows nothing
     // over them.
-    form.Live_End_Running = 1;
+    form.live().Live_End_Running = 1;
     form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
     // Again the watchdog's own call.
-    form.Label50_Click(1);
+    ASSERT_TRUE(testsupport::click(form.Label50[1]));
     EXPECT_EQ(boxes.requests().size(), 1u);
-    form.Live_End_Running = 0;
+    form.live().Live_End_Running = 0;
 
     // Plugged in again on the same path, the next reconnect of the watchdog opens it.
     mapPorts({{3, device.devicePath()}});

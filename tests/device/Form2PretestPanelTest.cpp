@@ -2,11 +2,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "LiveTestSupport.h"
+#include "ScreenPress.h"
 #include "SerialTestSupport.h"
 #include "common/ProgramFolders.h"
 #include "common/SoundTable.h"
 #include "live/Form7.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"
 #include "store/ParamFile.h"
@@ -45,6 +48,7 @@ protected:
         record.Facility_Name = QStringLiteral("中央病院");
         record.Pretest_Guide_Text = QStringLiteral("ゆっくり歩いて下さい。");
         ASSERT_TRUE(store::writeParamFile(testsupport::pathInProgramFolder(kParamFile), record));
+        livetest::showLiveScreen(form);
     }
 
     Form2& form = mainWindow();
@@ -65,7 +69,7 @@ TEST_F(PretestPanel, ButtonsSitInThePatientFrameWithTheirCaptions) {
 
 TEST_F(PretestPanel, CommentWindowRefusedBeforeTheMinuteChanges) {
     form.Label19[12].setCaption(QStringLiteral("歩行開始まで 2分03秒"));
-    form.SSPanel16_Click(0);
+    ASSERT_TRUE(testsupport::click(form.SSPanel16[0]));
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_FALSE(Forms::Form7_Loaded());
 
@@ -77,7 +81,7 @@ TEST_F(PretestPanel, CommentWindowRefusedBeforeTheMinuteChanges) {
                        shown = true;
                        Forms::Form7().hideForm();
                    });
-    form.SSPanel16_Click(0);
+    ASSERT_TRUE(testsupport::click(form.SSPanel16[0]));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(form.Text4->visible());
 }
@@ -99,30 +103,32 @@ TEST_F(PretestPanel, PatientChoiceHoldsTheButtonAndStopsItsBlink) {
             heldWhileOpen = form.SSPanel16[1].bevelOuter() == platform::SSPanel::Inset;
             QTest::keyClick(&Forms::Form9(), Qt::Key_Escape);
         });
-    form.SSPanel16_Click(1);
+    // Called, not pressed: the pointer resting on a pressed button brings in its hover looks,
+    // whose leave raises the button as the window opens over it; the hold is the handler's own.
+    form.live().SSPanel16_Click(1);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(heldWhileOpen);
     EXPECT_FALSE(Forms::Form9_Loaded() && Forms::Form9().isVisible());
     EXPECT_FALSE(form.Timer23->enabled());
     EXPECT_EQ(form.SSPanel16[1].bevelOuter(), platform::SSPanel::Raised);
-    form.SSPanel16_Click(2);
+    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
     EXPECT_TRUE(form.Text4->visible());
 }
 
 TEST_F(PretestPanel, GuideTextLoadsAndSavesOnlyItsField) {
-    form.SSPanel16_Click(2);
+    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
     ASSERT_TRUE(form.Text4->visible());
     EXPECT_TRUE(form.Text4->text().startsWith(QStringLiteral("ゆっくり歩いて下さい。")));
 
     // Unchanged: saved without a question.
-    form.SSPanel16_Click(2);
+    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
     EXPECT_FALSE(form.Text4->visible());
     EXPECT_FALSE(Forms::MS_Form2_Loaded());
 
-    form.SSPanel16_Click(2);
+    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
     form.Text4->setText(QStringLiteral("  休みながら歩いて下さい。  "));
     serialtest::BoxAnswerer answerer;
-    form.SSPanel16_Click(2);
+    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
     ASSERT_EQ(answerer.shown.size(), 1);
     EXPECT_EQ(answerer.shown[0].caption, QStringLiteral(" 説明文 保存"));
     EXPECT_EQ(answerer.shown[0].line0,
@@ -134,43 +140,46 @@ TEST_F(PretestPanel, GuideTextLoadsAndSavesOnlyItsField) {
 }
 
 TEST_F(PretestPanel, GuideTextCancelKeepsTheFile) {
-    form.SSPanel16_Click(2);
+    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
     form.Text4->setText(QStringLiteral("別の説明"));
     closeWhenShown([] { return Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown(); },
-                   [] { Forms::MS_Form2().キャンセル_Click(); });
-    form.SSPanel16_Click(2);
+                   [] { EXPECT_TRUE(testsupport::click(*Forms::MS_Form2().キャンセル)); });
+    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
     EXPECT_FALSE(form.Text4->visible());
     EXPECT_EQ(fileRecord().Pretest_Guide_Text.trimmed(), QStringLiteral("ゆっくり歩いて下さい。"));
 }
 
 TEST_F(PretestPanel, LongGuideTextIsCutToItsField) {
-    form.SSPanel16_Click(2);
+    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
     form.Text4->setText(QString(2100, u'歩'));
     serialtest::BoxAnswerer answerer;
-    form.SSPanel16_Click(2);
+    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
     // 2000 bytes of cp932 on disk: 1000 double-byte characters.
     EXPECT_EQ(fileRecord().Pretest_Guide_Text, QString(1000, u'歩'));
 }
 
 TEST_F(PretestPanel, StandbyPromptAndLimitPanelClicks) {
     form.Frame1[9].setVisible(true);
-    form.Standby_Prompt_Shown = 1;
-    form.Standby_Prompt_Ticks = 4;
-    form.Timer18->setEnabled(true);
+    form.live().Standby_Prompt_Shown = 1;
+    form.live().Standby_Prompt_Ticks = 4;
+    form.live().Timer18->setEnabled(true);
     form.Timer10->setEnabled(true);
     g_Countdown_Chimes = 3;
     g_Sound_Off[2] = 1;
     g_Alarm2_State = 0;
-    form.SSPanel11_Click();
+    ASSERT_TRUE(testsupport::click(*form.live().SSPanel11));
     EXPECT_FALSE(form.Frame1[9].visible());
-    EXPECT_FALSE(form.Timer18->enabled() || form.Timer10->enabled());
+    EXPECT_FALSE(form.live().Timer18->enabled() || form.Timer10->enabled());
     EXPECT_EQ(g_Countdown_Chimes, 0);
     EXPECT_EQ(g_Alarm2_State, 1);
-    EXPECT_EQ(form.Standby_Prompt_Shown, 0);
-    EXPECT_EQ(form.Standby_Prompt_Ticks, 0);
+    EXPECT_EQ(form.live().Standby_Prompt_Shown, 0);
+    EXPECT_EQ(form.live().Standby_Prompt_Ticks, 0);
 
+    // The limit panel on the monitoring frame, as a live test shows them.
+    form.Frame15->setVisible(true);
+    form.SSPanel5[2].setVisible(true);
     form.SSCommand2->setEnabled(true);
-    form.SSPanel5_Click(2);
+    ASSERT_TRUE(testsupport::click(form.SSPanel5[2]));
     EXPECT_FALSE(form.SSCommand2->enabled());
 }
 

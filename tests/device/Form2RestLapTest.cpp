@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "LiveTestSupport.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
@@ -43,6 +46,9 @@ protected:
         for (int i = 0; i <= 1; ++i) {
             form->SSCommand30[i].setEnabled(true);
         }
+        // The monitoring frame with the marking buttons, as the walk shows it.
+        livetest::showLiveScreen(*form);
+        form->Frame15->setVisible(true);
     }
 
     // Seconds pass; the buttons come back as the live graph routine enables them.
@@ -51,8 +57,8 @@ protected:
         g_Live_Sample_No += seconds;
         form->SSCommand30[1].setEnabled(true);
     }
-    void pressLap() { form->SSCommand30_Click(1); }
-    void pressRest() { form->SSCommand30_Click(0); }
+    void pressLap() { EXPECT_TRUE(testsupport::click(form->SSCommand30[1])); }
+    void pressRest() { EXPECT_TRUE(testsupport::click(form->SSCommand30[0])); }
     int clicks() const {
         int n = 0;
         for (const auto& request : sounds.requests()) {
@@ -74,7 +80,7 @@ TEST_F(RestLapMarking, ContinuousLapsFillThirtyTimesThenStop) {
     EXPECT_EQ(form->Frame1[8].caption(), QStringLiteral("ラップタイム ［ 0 ］ 100 m 連続"));
     EXPECT_FALSE(lap.enabled());
     EXPECT_EQ(lap.foreColor(), kOrange);
-    EXPECT_TRUE(form->Timer31[1].enabled());
+    EXPECT_TRUE(form->live().Timer31[1].enabled());
     EXPECT_TRUE(form->Timer15->enabled() && form->Timer16->enabled());
     EXPECT_EQ(clicks(), 1);
 
@@ -118,7 +124,7 @@ TEST_F(RestLapMarking, LapPressesRefusedByLockAndMinimum) {
     EXPECT_EQ(form->SSCommand30[0].caption(), QStringLiteral("休 憩"));
     EXPECT_EQ(beeps.count(), 0);
     // Without the lock, a lap shorter than 5 seconds only beeps.
-    form->Timer31[1].setEnabled(false);
+    form->live().Timer31[1].setEnabled(false);
     pressLap();
     EXPECT_EQ(g_Lap_Count, 0);
     EXPECT_TRUE(form->Combo13[0].text().isEmpty());
@@ -129,7 +135,7 @@ TEST_F(RestLapMarking, AutomaticFirstLapIsSilent) {
     g_Lap_Auto_Start = 1;
     pressLap();
     EXPECT_EQ(clicks(), 0);
-    EXPECT_TRUE(form->Timer31[1].enabled());
+    EXPECT_TRUE(form->live().Timer31[1].enabled());
     wait(6);
     pressLap();
     EXPECT_EQ(clicks(), 1);
@@ -158,7 +164,7 @@ TEST_F(RestLapMarking, SingleLapsStartAndStop) {
     EXPECT_EQ(g_Lap_Count, 30);
     EXPECT_EQ(form->Combo13[29].text(), QStringLiteral("00分06秒"));
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_FALSE(form->Timer31[1].enabled());
+    EXPECT_FALSE(form->live().Timer31[1].enabled());
     pressLap();
     EXPECT_FALSE(lap.enabled());
     EXPECT_EQ(g_Lap_Count, 30);
@@ -195,7 +201,7 @@ TEST_F(RestLapMarking, RestsRefusedNearTheEndAndAtTen) {
     pressRest();
     EXPECT_EQ(rest.caption(), QStringLiteral("休 憩"));
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_FALSE(form->Timer31[1].enabled());
+    EXPECT_FALSE(form->live().Timer31[1].enabled());
 
     // Ten rests recorded: the button stops for good.
     g_Live_Sample_No = 300;
@@ -227,11 +233,11 @@ TEST_F(RestLapMarking, WalkEndClosesAnOpenRestInsideTheButtonLock) {
     pressRest();
     wait(20);
     // A lap pressed a moment before the walk's end has locked the buttons again.
-    form->Timer31[1].setEnabled(true);
+    form->live().Timer31[1].setEnabled(true);
     g_Run_Mode = 3;
     g_Comm_Interval_Sec = 1;
     g_Live_Sample_No = 541;
-    form->Live_Phase_Show();
+    form->live().Live_Phase_Show();
     EXPECT_FALSE(form->Timer13->enabled());
     EXPECT_EQ(g_Rest_Marker_End[1], 541);
     EXPECT_EQ(form->SSCommand30[0].caption(), QStringLiteral("休 憩"));

@@ -9,6 +9,7 @@
 #include "ScreenPress.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "platform/Timer.h"
 #include "settings/Form10.h"
@@ -96,8 +97,8 @@ TEST_P(LiveKindChoice, TheLiveStartRunsAsTheWindowChose) {
     ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     const auto caption = [this] { return form.SSCommand2->caption(); };
     // The connection check sees 11 good samples in a row after the first 24.
-    runFor(60, [&] { return form.Check_Good_Count >= 11; });
-    ASSERT_GE(form.Check_Good_Count, 11);
+    runFor(60, [&] { return form.live().Check_Good_Count >= 11; });
+    ASSERT_GE(form.live().Check_Good_Count, 11);
     if (GetParam().option == Form10::kWalkTestOption) {
         // Started by itself: a walk test without waiting, on the live clock.
         runFor(1, [&] { return caption() == QStringLiteral("測定中"); });

@@ -12,6 +12,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
@@ -52,6 +53,9 @@ protected:
         form.Frame4->setVisible(true);
         form.Text2[1].setText(QStringLiteral("山田"));
         form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        // The live screen as the launcher's live entry shows it: the graph page.
+        form.SSTab1->setTab(1);
+        form.show();
         QObject::connect(&confirm, &platform::Timer::Tick, [this] {
             if (form.SSCommand2->caption() != QStringLiteral("接続中") ||
                 !form.Frame15->visible()) {
@@ -68,20 +72,23 @@ protected:
         writeParams(params);
         confirm.setInterval(500);
         confirm.setEnabled(true);
-        form.SSCommand2_Click();
+        ASSERT_TRUE(testsupport::click(*form.SSCommand2));
         ASSERT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
     }
 
     void measure() {
         connect();
-        form.SSCommand2_Click();
+        ASSERT_TRUE(testsupport::click(*form.SSCommand2));
         ASSERT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
     }
 
-    // The launcher opens the main window again for the next test.
+    // The launcher opens the main window again for the next test; its live entry enables the
+    // start button, which the end of a test leaves disabled.
     void backFromTheLauncher() {
         form.show();
         form.Frame4->setVisible(true);
+        form.Frame27->setEnabled(true);
+        form.SSCommand2->setEnabled(true);
         form.SSCommand2->setCaption(QStringLiteral("開 始"));
         g_Connecting = 0;
     }
@@ -91,7 +98,7 @@ protected:
     void walking(int seconds) {
         form.Timer11->setEnabled(false);
         g_Walk_Stop_Disabled = 0;
-        form.Walk_Elapsed_Sec = seconds;
+        form.live().Walk_Elapsed_Sec = seconds;
         form.Label19[12].setCaption(QStringLiteral(" 歩行開始より ： %1:%2")
                                         .arg(seconds / 60, 2, 10, QChar(u'0'))
                                         .arg(seconds % 60, 2, 10, QChar(u'0')));
@@ -160,7 +167,7 @@ TEST_F(LiveMeasure, NoMeasurementBeforeTheDataAreConfirmed) {
     connect();
     form.Label19[12].setVisible(false);
     platform::BeepRecorder beeps;
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
     EXPECT_EQ(g_Run_Mode, 4);
@@ -170,7 +177,7 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     connect();
     form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
     dialogs.endAnswers = {0};
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("歩行テストを [ 終 了 ] します。"));
@@ -179,7 +186,7 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     form.Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
     form.Label17[0].setCaption(QStringLiteral("97"));
     dialogs.endAnswers = {1};
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(g_Window_Samples, 0);
@@ -200,7 +207,7 @@ TEST_F(LiveMeasure, TheWalkStartBeginsTheWalkClock) {
     form.SSCommand2->setCaption(QStringLiteral("歩行開始"));
     form.Timer3->setEnabled(true);
     form.Frame1[9].setVisible(true);
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
     EXPECT_EQ(form.SSCommand2->foreColor(), 0u);
     EXPECT_EQ(g_Run_Mode, 3);
@@ -213,7 +220,7 @@ TEST_F(LiveMeasure, TheWalkStartBeginsTheWalkClock) {
 TEST_F(LiveMeasure, TheEndChoiceCanGoOnOrMarkTheWalkStop) {
     measure();
     dialogs.endAnswers = {0};
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("選 択"));
     EXPECT_FALSE(dialogs.shown[0].stopEnabled) << "outside the walk";
@@ -224,7 +231,7 @@ TEST_F(LiveMeasure, TheEndChoiceCanGoOnOrMarkTheWalkStop) {
     walking(110);
     g_Live_Sample_No = 290;
     dialogs.endAnswers = {2};
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_TRUE(dialogs.shown.last().stopEnabled);
     EXPECT_EQ(g_Walk_Stop_Sample, 290);
     EXPECT_TRUE(form.Label42[1].visible());
@@ -232,7 +239,7 @@ TEST_F(LiveMeasure, TheEndChoiceCanGoOnOrMarkTheWalkStop) {
 
     // Saving refused and discarding refused: the measurement goes on.
     dialogs.endAnswers = {1, 0, 0};
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(dialogs.shown.last().caption, QStringLiteral("破 棄"));
     EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 2].text,
               QStringLiteral("データを [ 保存 ] します。"));
@@ -249,7 +256,7 @@ TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     form.Label17[0].setCaption(QStringLiteral("97"));
     form.show();
     dialogs.endAnswers = {1, 0, 1};
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
     EXPECT_TRUE(form.Text2[1].text().isEmpty());
@@ -270,7 +277,7 @@ TEST_F(LiveMeasure, SaveAsksTheRemainderAndSavesTheTest) {
     g_Lap_Count = 6;
     dialogs.remainder = QStringLiteral(" 12");
     dialogs.endAnswers = {1, 1};
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
 
     ASSERT_EQ(dialogs.count(QStringLiteral("Form6")), 1);
     const livetest::Shown question = dialogs.shown[2];
@@ -300,12 +307,10 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         SCOPED_TRACE(int(end));
         params.Run_Mode = end == End::TimeOver ? 2 : 1;
         params.Walk_Start_Mode = end == End::TimeOver ? 2 : 0;
-        form.SSCommand2->setCaption(QStringLiteral("開 始"));
-        g_Connecting = 0;
+        backFromTheLauncher();
         // The end of a saved test empties the patient fields: each test chooses its patient.
         form.Text2[1].setText(QStringLiteral("山田"));
         measure();
-        form.show();
         form.Timer11->setEnabled(false);
         form.Text10[5].setText(QStringLiteral("3"));
         form.Text14[5].setText(QStringLiteral("4"));
@@ -329,13 +334,13 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         switch (end) {
             case End::Operator:
                 dialogs.endAnswers = {1, 1};
-                form.SSCommand2_Click();
+                ASSERT_TRUE(testsupport::click(*form.SSCommand2));
                 break;
             case End::Automatic:
-                form.Live_Auto_End_Check();
+                form.live().Live_Auto_End_Check();
                 break;
             case End::TimeOver:
-                form.Live_Time_Checks();
+                form.live().Live_Time_Checks();
                 break;
         }
         ASSERT_FALSE(notices().isEmpty());
@@ -350,7 +355,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
 
         g_Data_Folder = goodFolder;
         dialogs.endAnswers = {1, 1};
-        form.SSCommand2_Click();
+        ASSERT_TRUE(testsupport::click(*form.SSCommand2));
         EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 3].text,
                   QStringLiteral("歩行テストを [ 終 了 ] します。"));
         EXPECT_EQ(notices().last().text, kDone);
@@ -435,7 +440,7 @@ TEST_F(LiveMeasure, BackToTheWalkStartWaitWithinTheRedoWindow) {
     g_Rest_Marker_Count = 2;
     g_Walk_Stop_Sample = 7;
     dialogs.endAnswers = {1};
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("歩行開始待機"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("［歩行開始待機］に戻します。"));
@@ -452,7 +457,7 @@ TEST_F(LiveMeasure, BackToTheWalkStartWaitWithinTheRedoWindow) {
 
     // The next walk start re-arms what the return cleared.
     form.SSCommand2->setCaption(QStringLiteral("歩行開始"));
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(g_Walk_Restarted, 0);
     EXPECT_EQ(g_Run_Mode, 3);
 
@@ -460,7 +465,7 @@ TEST_F(LiveMeasure, BackToTheWalkStartWaitWithinTheRedoWindow) {
     walking(31);
     form.SSCommand2->setCaption(QStringLiteral("終 了"));
     dialogs.endAnswers = {0};
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(dialogs.shown.last().caption, QStringLiteral("選 択"));
 }
 
@@ -468,7 +473,7 @@ TEST_F(LiveMeasure, TheAutomaticEndWaitsForSecondThirtyOneThenSaves) {
     measure();
     form.show();
     plannedTimeOver(QStringLiteral("00:12:30"));
-    form.Live_Auto_End_Check();
+    form.live().Live_Auto_End_Check();
     EXPECT_EQ(form.Label50[46].caption(), QStringLiteral("*****　 測定終了 待機中 　*****"));
     EXPECT_EQ(form.Label19[12].caption(), QStringLiteral("経過時間 ：12分02秒"));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
@@ -483,7 +488,7 @@ TEST_F(LiveMeasure, TheAutomaticEndWaitsForSecondThirtyOneThenSaves) {
             form.Label50[46].caption() == QStringLiteral("***** 　測定終了 保存中 　*****");
     });
     plannedTimeOver(QStringLiteral("00:12:31"));
-    form.Live_Auto_End_Check();
+    form.live().Live_Auto_End_Check();
     EXPECT_GE(savingTenths, 50);
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 0);
@@ -525,7 +530,7 @@ TEST_F(LiveMeasure, TheAutomaticEndCountsEveryTimedLapAndSavesTheDistance) {
     EXPECT_EQ(form.Combo13[2].text(), QStringLiteral("00分40秒"));
     dialogs.remainder = QStringLiteral(" 15");
     plannedTimeOver(QStringLiteral("00:12:31"));
-    form.Live_Auto_End_Check();
+    form.live().Live_Auto_End_Check();
     ASSERT_EQ(dialogs.count(QStringLiteral("Form6")), 1);
     for (const livetest::Shown& s : dialogs.shown) {
         if (s.window == QStringLiteral("Form6")) {
@@ -548,7 +553,7 @@ TEST_F(LiveMeasure, AContinuousMeasurementEndsWithItsLength) {
     measure();
     ASSERT_EQ(g_Run_Mode, 2);
     plannedTimeOver(QStringLiteral("03:00:31"));
-    form.Live_Auto_End_Check();
+    form.live().Live_Auto_End_Check();
     ASSERT_EQ(notices().size(), 1);
     EXPECT_EQ(notices()[0].caption, QStringLiteral(" 連続測定"));
     EXPECT_EQ(notices()[0].text, QStringLiteral("連続測定を終了しました。  [   3 時間　］"));
@@ -560,7 +565,7 @@ TEST_F(LiveMeasure, TheClosingChimesEndAcrossMidnight) {
     measure();
     plannedTimeOver(QStringLiteral("00:12:31"));
     clock.setNow(QDateTime(QDate(2026, 5, 1), QTime(23, 59, 58)));
-    form.Live_Auto_End_Check();
+    form.live().Live_Auto_End_Check();
     EXPECT_EQ(notices().size(), 1);
     EXPECT_EQ(platform::clock().today(), QDate(2026, 5, 2));
     EXPECT_LT(platform::clock().secondsOfDay(), 60);
@@ -570,7 +575,7 @@ TEST_F(LiveMeasure, AutomaticStopOffMeasuresOnUntilTheOperatorEnds) {
     params.Auto_Stop_Off = 1;
     measure();
     plannedTimeOver(QStringLiteral("00:12:31"));
-    form.Live_Auto_End_Check();
+    form.live().Live_Auto_End_Check();
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("終 了"));
     EXPECT_TRUE(form.Timer6->enabled());
     EXPECT_EQ(form.Label50[46].caption(), QStringLiteral("自動停止OFF　連続測定中 "));
@@ -586,11 +591,11 @@ TEST_F(LiveMeasure, TheTimeLimitEndsAWalkTestMeasuredOn) {
     params.Auto_Stop_Off = 1;
     measure();
     plannedTimeOver(QStringLiteral("00:12:31"));
-    form.Live_Auto_End_Check();
+    form.live().Live_Auto_End_Check();
     ASSERT_EQ(form.SSCommand2->caption(), QStringLiteral("終 了"));
     g_Live_Sample_No = g_Continuous_Samples + 1;
-    form.Live_Time_Checks();
-    form.Live_Auto_End_Check();
+    form.live().Live_Time_Checks();
+    form.live().Live_Auto_End_Check();
     ASSERT_EQ(notices().size(), 2);
     EXPECT_EQ(notices()[0].text, QStringLiteral("タイムオーバー( 3 時間) 。  終了します。  "));
     EXPECT_EQ(notices()[1].text, kDone);
@@ -628,7 +633,7 @@ TEST_F(LiveMeasure, TheTimeLimitAddsNoSampleWhileItsNoticeWaits) {
             samplesWhileShown = g_Live_Sample_No;
         }
     };
-    form.Live_Time_Checks();
+    form.live().Live_Time_Checks();
     ASSERT_EQ(notices().size(), 2);
     EXPECT_EQ(notices()[0].text, QStringLiteral("タイムオーバー( 3 時間) 。  終了します。  "));
     EXPECT_EQ(samplesWhileShown, received);
@@ -648,10 +653,10 @@ TEST_F(LiveMeasure, OneEndSequenceAtATime) {
     platform::Timer click(nullptr, 2000, true);
     QObject::connect(&click, &platform::Timer::Tick, [&] {
         click.setEnabled(false);
-        form.SSCommand2_Click();
+        EXPECT_TRUE(testsupport::click(*form.SSCommand2));
     });
     plannedTimeOver(QStringLiteral("00:12:31"));
-    form.Live_Auto_End_Check();
+    form.live().Live_Auto_End_Check();
     EXPECT_FALSE(click.enabled()) << "the click came during the closing chimes";
     EXPECT_EQ(dialogs.count(QStringLiteral("MS_form")), 0);
     EXPECT_EQ(notices().size(), 1);
@@ -661,14 +666,14 @@ TEST_F(LiveMeasure, OneEndSequenceAtATime) {
     measure();
     dialogs.whileEndBoxShown = [&] {
         plannedTimeOver(QStringLiteral("00:12:31"));
-        form.Live_Auto_End_Check();
+        form.live().Live_Auto_End_Check();
     };
     dialogs.endAnswers = {0};
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_TRUE(notices().isEmpty()) << "no automatic end inside the operator's question";
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
     dialogs.whileEndBoxShown = nullptr;
-    form.Live_Auto_End_Check();
+    form.live().Live_Auto_End_Check();
     EXPECT_EQ(notices().size(), 1);
 }
 

@@ -10,6 +10,7 @@
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
@@ -39,6 +40,7 @@ protected:
         form.Frame4->setVisible(true);
         form.Text2[1].setText(QStringLiteral("山田"));
         form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        form.show();
     }
 
     // As the live graph does with the first sample of a new link: it shows the check of the
@@ -69,7 +71,7 @@ protected:
 TEST_F(LiveStart, StartResetsOpensThePortAndOffersTheMeasurementOnTheFirstData) {
     g_Live_Ended = 1;
     confirmDataAfter(500);
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
 
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
     EXPECT_EQ(form.SSCommand2->foreColor(), platform::colour::kRed);
@@ -107,7 +109,6 @@ TEST_F(LiveStart, TheAutomaticChoiceTakesTheMappedPortAndWarnsOnlyWhenItIsGone) 
     g_Com_Port_By_Hand = 0;
     g_Dev_Slot_Auto = 0;
     confirmDataAfter(500);
-    form.show();
     ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     for (const livetest::Shown& s : dialogs.shown) {
         EXPECT_NE(s.text, notFound);
@@ -126,7 +127,7 @@ TEST_F(LiveStart, TheAutomaticChoiceTakesTheMappedPortAndWarnsOnlyWhenItIsGone) 
 }
 
 TEST_F(LiveStart, WithoutDataTheButtonStaysConnectingAndTheWatchdogRuns) {
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("接続中"));
     EXPECT_EQ(g_Connecting, 1);
     EXPECT_TRUE(form.Timer8->enabled());
@@ -136,7 +137,7 @@ TEST_F(LiveStart, WithoutDataTheButtonStaysConnectingAndTheWatchdogRuns) {
     // Nothing marks the attempt as running any more: a click drops it and lets the port go.
     g_Connecting = 0;
     form.Timer11->setEnabled(true);
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_EQ(form.SSCommand2->foreColor(), platform::syscolor::kButtonText);
     EXPECT_FALSE(form.Timer6->enabled());
@@ -152,12 +153,12 @@ TEST_F(LiveStart, WithoutDataTheButtonStaysConnectingAndTheWatchdogRuns) {
 TEST_F(LiveStart, GuardsOnlyBeep) {
     platform::BeepRecorder beeps;
     form.Frame4->setVisible(false);
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(beeps.count(), 1);
 
     form.Frame4->setVisible(true);
     g_Connecting = 1;
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(beeps.count(), 2);
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());
@@ -166,7 +167,7 @@ TEST_F(LiveStart, GuardsOnlyBeep) {
 
 TEST_F(LiveStart, ABlankPatientNameIsAskedFor) {
     form.Text2[1].setText(QStringLiteral("  "));
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("患者名 選択"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("[　 名前 を 選択して下さい。  ]  "));
@@ -183,7 +184,7 @@ TEST_F(LiveStart, AMissingOrBusyPortIsNamedAndTheButtonStaysUsable) {
         "認識できません。|Bluetoothデバイスの装着またはCom_Port番号を確認下さい。");
 
     serialtest::mapPorts({{3, testsupport::pathInProgramFolder("no-such-tty")}});
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     ASSERT_GE(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral(" 警告"));
     EXPECT_EQ(dialogs.shown[0].text, warning);
@@ -198,14 +199,14 @@ TEST_F(LiveStart, AMissingOrBusyPortIsNamedAndTheButtonStaysUsable) {
     other.setCommPort(3);
     other.setPortOpen(true);
     dialogs.shown.clear();
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     ASSERT_GE(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].text, warning);
     EXPECT_EQ(g_Connecting, 0);
 
     other.setPortOpen(false);
     confirmDataAfter(500);
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
 }
 
@@ -222,7 +223,7 @@ TEST_F(LiveStart, APortTakenAfterTheAdapterResetGoesToTheFailurePath) {
             other.setPortOpen(true);
         }
     });
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
 
     ASSERT_TRUE(taken);
     ASSERT_EQ(boxes.requests().size(), 1u);
@@ -247,7 +248,7 @@ TEST_F(LiveStart, APortTakenAfterTheAdapterResetGoesToTheFailurePath) {
     EXPECT_EQ(g_Connecting, 0);
     other.setPortOpen(false);
     confirmDataAfter(500);
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
 }
 
@@ -260,7 +261,7 @@ TEST_F(LiveStart, TheStartFollowsTheBorgAndDeviceSettings) {
     g_Borg_Legs_Mode = 0;
     g_Borg_Scale_Max = 0;
     g_Dev_Rx_Mode[0] = 1;
-    form.SSCommand2_Click();
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.Label70[12].foreColor(), 0xC00000u);
     EXPECT_FALSE(form.Label70[0].visible()) << "values 11 to 20 on a scale of 10";
     EXPECT_FALSE(form.Label50[2].visible());
@@ -284,7 +285,7 @@ TEST_F(LiveStart, TheStartClearsTheResultsAndTheHeaderUnlessAPreRegisteredPatien
         form.Label17[0].setCaption(QStringLiteral("97"));
         form.Label17[49].setVisible(true);
         confirmDataAfter(500);
-        form.SSCommand2_Click();
+        ASSERT_TRUE(testsupport::click(*form.SSCommand2));
         ASSERT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
         EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
         EXPECT_FALSE(form.Label17[49].visible());

@@ -2,15 +2,18 @@
 
 #include <QList>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <functional>
 
+#include "ScreenPress.h"
 #include "SerialTestSupport.h"
 #include "common/MS_Form3.h"
 #include "common/MS_Form4.h"
 #include "common/MS_form.h"
 #include "common/ProgramFolders.h"
+#include "common/ScreenModeWindow.h"
 #include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/LinkGlobals.h"
@@ -63,6 +66,7 @@ inline void idleLinkOnCom3() {
     g_BT_Port_Error = 0;
     g_BT_Adapter_Off = 0;
     g_Live_Ended = 0;
+    g_Live_Running = 0;
     g_Run_Mode = 0;
     g_Walk_Restarted = 0;
 }
@@ -120,11 +124,11 @@ private:
                 endAnswers.pop_front();
             }
             if (a == 1) {
-                box.はい_Click();
+                testsupport::click(*box.はい);
             } else if (a == 2) {
-                box.中止_Click();
+                testsupport::click(*box.中止);
             } else {
-                box.キャンセル_Click();
+                testsupport::click(*box.キャンセル);
             }
         } else if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
             MS_Form3& box = Forms::MS_Form3();
@@ -132,32 +136,39 @@ private:
             if (whileNoticeShown) {
                 whileNoticeShown();
             }
-            box.はい_Click();
+            testsupport::click(*box.はい);
         } else if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
             MS_Form2& box = Forms::MS_Form2();
             shown.append({QStringLiteral("MS_Form2"), box.caption(),
                           box.Ms_bun[0].caption() + u'|' + box.Ms_bun[1].caption()});
-            box.はい_Click();
+            testsupport::click(*box.はい);
         } else if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
             MS_Form4& box = Forms::MS_Form4();
             shown.append({QStringLiteral("MS_Form4"), box.caption(), box.Label1[0].caption()});
-            box.はい_Click();
+            testsupport::click(*box.はい);
         } else if (Forms::Form6_Loaded() && Forms::Form6().isModalShown()) {
             Form6& question = Forms::Form6();
             shown.append({QStringLiteral("Form6"), question.caption(), question.Label6->caption()});
             question.Combo5->setText(remainder);
-            question.Command4_Click(0);
+            testsupport::click(question.Command4[0]);
         }
     }
 
     QTimer m_timer;
 };
 
-// The live screen shown with a patient chosen and the start button idle.
+// The live screen shown with a patient chosen and the start button idle, on the graph page as
+// the launcher's live entry opens it.
 inline void showLiveScreen(Form2& form) {
     // The fields as they stand count as unchanged, whatever test an earlier suite opened.
     form.Check_Set();
+    form.SSTab1->setTab(1);
+    // Scaled to the screen as the launcher shows it on one smaller than its design size, and
+    // active, so that its activation lays the Borg scale row out.
+    shell::screen::applyScreenMode(form, *form.vsElasticLight1, QStringLiteral("Form2"), 0);
     form.show();
+    form.activateWindow();
+    QTest::qWaitForWindowActive(&form);
     form.Frame4->setVisible(true);
     form.Text2[1].setText(QStringLiteral("歩行 太郎"));
     form.SSCommand2->setCaption(QStringLiteral("開 始"));

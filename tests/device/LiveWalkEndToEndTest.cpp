@@ -8,12 +8,12 @@
 #include "LiveTestSupport.h"
 #include "Oximeter.h"
 #include "PtyPair.h"
-#include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "common/ProgramFolders.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "platform/Timer.h"
 #include "settings/SettingsGlobals.h"
@@ -66,7 +66,7 @@ protected:
 
     // One frame of the stream, while the program listens; kept once the program has taken it.
     void playOne() {
-        if (!device.isOpen() || form.Live_End_Running == 1 ||
+        if (!device.isOpen() || form.live().Live_End_Running == 1 ||
             !form.reception().PDQComm2->portOpen() ||
             form.reception().PDQComm2->rThreshold() == 0) {
             return;
@@ -92,11 +92,11 @@ protected:
         for (int tenth = 0; tenth < seconds * 10 && !done(); ++tenth) {
             clock.advance(100);
             if (form.SSCommand2->caption() == QStringLiteral("歩行開始")) {
-                form.SSCommand2_Click();
+                ASSERT_TRUE(testsupport::click(*form.SSCommand2));
             }
             if (form.Timer12->enabled() && form.Label70[20].enabled()) {
                 ++borgPrompts;
-                form.Label70_Click(20);
+                ASSERT_TRUE(testsupport::click(form.Label70[20]));
             }
             if (!form.VSDraw1->displayList().empty() && !form.VSDraw2->displayList().empty()) {
                 graphsDrawn = true;
@@ -107,7 +107,7 @@ protected:
     // The start through the button; once the connection check has seen steady data the
     // measurement starts (by itself, or by the button when it is left to the operator).
     void startMeasuring() {
-        form.SSCommand2_Click();
+        ASSERT_TRUE(testsupport::click(*form.SSCommand2));
         const auto caption = [this] { return form.SSCommand2->caption(); };
         runUntil(
             [&] {
@@ -116,7 +116,7 @@ protected:
             },
             120);
         if (caption() == QStringLiteral("測定開始")) {
-            form.SSCommand2_Click();
+            ASSERT_TRUE(testsupport::click(*form.SSCommand2));
         }
         ASSERT_EQ(caption(), QStringLiteral("測定中"));
     }

@@ -1,11 +1,13 @@
 #include <QTimer>
 
 #include "LiveSoundFixture.h"
+#include "ScreenPress.h"
 #include "common/MS_Form4.h"
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "platform/MsgBox.h"
 #include "settings/SettingsGlobals.h"
 
@@ -52,8 +54,8 @@ TEST_F(AlarmWatchdogWindow, PulseBeepFollowsThePulseRate) {
     clock->advance(800);
     EXPECT_EQ(form->Timer7->interval(), 938);
 
-    form->Timer25->setInterval(1000);
-    form->Timer25->setEnabled(true);
+    form->live().Timer25->setInterval(1000);
+    form->live().Timer25->setEnabled(true);
     sounds.clear();
     clock->advance(3000);
     EXPECT_TRUE(heard().empty());
@@ -68,17 +70,18 @@ TEST_F(AlarmWatchdogWindow, PulseBeepStopsForEveryReasonToBeSilent) {
         [&] { g_Pulse_Alarm = 4; },
         [&] { g_Alarm2_State = 1; },
         [&] { form->Timer10->setEnabled(true); },
-        [&] { form->Timer18->setEnabled(true); },
-        [&] { form->Timer14->setEnabled(true); },
-        [&] { form->Timer27->setEnabled(true); },
+        [&] { form->live().Timer18->setEnabled(true); },
+        [&] { form->live().Timer14->setEnabled(true); },
+        [&] { form->live().Timer27->setEnabled(true); },
     };
     for (size_t i = 0; i < reasons.size(); ++i) {
         SCOPED_TRACE(i);
         form->Label41[0].setCaption("75");
         g_Spo2_Alarm = g_Pulse_Alarm = g_Alarm2_State = 0;
         g_Countdown_Chimes = 3600;
-        form->Prompt_Shown = 1;  // the chimes stay silent if they run
-        for (platform::Timer* t : {form->Timer10, form->Timer18, form->Timer14, form->Timer27}) {
+        form->live().Prompt_Shown = 1;  // the chimes stay silent if they run
+        for (platform::Timer* t :
+             {form->Timer10, form->live().Timer18, form->live().Timer14, form->live().Timer27}) {
             t->setEnabled(false);
             t->setInterval(5000);
         }
@@ -158,7 +161,7 @@ TEST_F(AlarmWatchdogWindow, SilentDeviceDuringTheMeasurement) {
     g_Rx_Error_Wait_Sec = 10;
     g_Rx_Watchdog = 0;
     form->SSCommand2->setCaption("測定中");
-    form->Reconnect_Count = 0;
+    form->live().Reconnect_Count = 0;
     form->Timer8->setEnabled(true);
     form->Timer9->setInterval(500);
     form->Timer9->setEnabled(true);
@@ -169,18 +172,18 @@ TEST_F(AlarmWatchdogWindow, SilentDeviceDuringTheMeasurement) {
     EXPECT_EQ(form->Label41[0].foreColor(), kRed);
     EXPECT_EQ(form->Label50[1].caption(), QStringLiteral("<<<　 再接続  >>>"));
     EXPECT_FALSE(form->Timer8->enabled());
-    EXPECT_EQ(form->Reconnect_Count, 1);
+    EXPECT_EQ(form->live().Reconnect_Count, 1);
     clock->advance(2000);
     EXPECT_TRUE(form->Label34[0].caption().isEmpty());
     EXPECT_TRUE(form->Label41[0].caption().isEmpty());
     clock->advance(12000);
-    EXPECT_EQ(form->Reconnect_Count, 4);
+    EXPECT_EQ(form->live().Reconnect_Count, 4);
     EXPECT_EQ(timesOf("Level2.wav"), (std::vector<int>{6000, 10000, 14000, 18000}));
     EXPECT_EQ(heard().front().slot, 1);
     // No port is chosen here, so the reconnect reports that and offers itself again.
     platform::MsgBoxResponder ok(platform::vbOK);
     clock->advance(2000);
-    EXPECT_EQ(form->Reconnect_Count, 0);
+    EXPECT_EQ(form->live().Reconnect_Count, 0);
     EXPECT_EQ(ok.requests().size(), 1u);
 }
 
@@ -200,10 +203,10 @@ TEST_F(AlarmWatchdogWindow, WatchdogStopsOnceTheTestHasEnded) {
     EXPECT_EQ(form->Timer9->interval(), 500);
 
     form->SSCommand2->setCaption("開 始");
-    form->Reconnect_Count = 3;
+    form->live().Reconnect_Count = 3;
     clock->advance(6000);
     EXPECT_FALSE(form->Timer9->enabled());
-    EXPECT_EQ(form->Reconnect_Count, 0);
+    EXPECT_EQ(form->live().Reconnect_Count, 0);
     EXPECT_TRUE(heard().empty());
 }
 
@@ -230,7 +233,7 @@ TEST_F(AlarmWatchdogWindow, SilentDeviceWhileConnecting) {
             }
             EXPECT_EQ(Forms::MS_Form4().はい->caption(), "OK");
             EXPECT_FALSE(Forms::MS_Form4().キャンセル->isVisible());
-            Forms::MS_Form4().はい_Click();
+            EXPECT_TRUE(testsupport::click(*Forms::MS_Form4().はい));
         }
     });
     answer.start(5);
@@ -257,12 +260,12 @@ TEST_F(AlarmWatchdogWindow, SilentDeviceWhileConnecting) {
 TEST_F(AlarmWatchdogWindow, ClickGuardsStopAfterASecond) {
     g_Borg_Label_Clicked = 15;
     form->Label70[15].setBackColor(platform::syscolor::kButtonFace);
-    form->Timer14->setEnabled(true);
-    form->Timer27->setEnabled(true);
+    form->live().Timer14->setEnabled(true);
+    form->live().Timer27->setEnabled(true);
     clock->advance(999);
-    EXPECT_TRUE(form->Timer14->enabled() && form->Timer27->enabled());
+    EXPECT_TRUE(form->live().Timer14->enabled() && form->live().Timer27->enabled());
     clock->advance(1);
-    EXPECT_FALSE(form->Timer14->enabled() || form->Timer27->enabled());
+    EXPECT_FALSE(form->live().Timer14->enabled() || form->live().Timer27->enabled());
     EXPECT_EQ(form->Label70[15].backColor(), platform::rgb(255, 224, 192));
 }
 

@@ -1,6 +1,7 @@
 #include "LiveSoundFixture.h"
 #include "common/SoundTable.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -18,9 +19,9 @@ protected:
         LiveSoundTest::SetUp();
         g_Pre_Rest_Minutes = "1";
         g_Window_First = 0;
-        form->Line1->setPoints(0, 600, 0, 4600);
-        form->Line9->setPoints(600, 0, 12600, 0);
-        form->Prompt_Shown = 0;
+        form->live().Line1->setPoints(0, 600, 0, 4600);
+        form->live().Line9->setPoints(600, 0, 12600, 0);
+        form->live().Prompt_Shown = 0;
     }
     // One sample a second from the first sample of the test window; the live step runs the
     // count-down with each. Keeps what the panel showed after each step, by elapsed seconds.
@@ -31,8 +32,8 @@ protected:
                 clock->advance(intervalSec * 1000);
             }
             g_Live_Sample_No = n;
-            form->Count_Down();
-            shown[n * intervalSec] = {form->Frame1[9].visible(), form->SSPanel11->caption()};
+            form->live().Count_Down();
+            shown[n * intervalSec] = {form->Frame1[9].visible(), form->live().SSPanel11->caption()};
         }
     }
     std::map<int, std::pair<bool, QString>> shown;
@@ -57,7 +58,7 @@ TEST_F(CountDownWindow, CountsDownTheLastThirtySeconds) {
     EXPECT_EQ(shown[51], std::pair(true, QStringLiteral("歩行開始前 =   9 秒")));
     EXPECT_EQ(shown[57], std::pair(true, QStringLiteral("歩行開始前 =   3 秒")));
     EXPECT_EQ(shown[59], std::pair(true, QStringLiteral("歩行開始前 =   1 秒")));
-    EXPECT_EQ(form->Prompt_Shown, 1);
+    EXPECT_EQ(form->live().Prompt_Shown, 1);
 
     // The second run started at 28 s of clock time plus the first run's 27 s.
     const int base = 28 * 1000;
@@ -73,19 +74,19 @@ TEST_F(CountDownWindow, CountsDownTheLastThirtySeconds) {
 TEST_F(CountDownWindow, VoiceGuardRunsWhileACountDownSoundPlays) {
     g_Comm_Interval_Sec = 1;
     g_Live_Sample_No = 30;
-    form->Count_Down();
-    EXPECT_TRUE(form->Timer25->enabled());
+    form->live().Count_Down();
+    EXPECT_TRUE(form->live().Timer25->enabled());
     clock->advance(999);
-    EXPECT_TRUE(form->Timer25->enabled());
+    EXPECT_TRUE(form->live().Timer25->enabled());
     clock->advance(1);
-    EXPECT_FALSE(form->Timer25->enabled());
+    EXPECT_FALSE(form->live().Timer25->enabled());
 
     g_Live_Sample_No = 57;
-    form->Count_Down();
+    form->live().Count_Down();
     clock->advance(6999);
-    EXPECT_TRUE(form->Timer25->enabled());
+    EXPECT_TRUE(form->live().Timer25->enabled());
     clock->advance(1);
-    EXPECT_FALSE(form->Timer25->enabled());
+    EXPECT_FALSE(form->live().Timer25->enabled());
 }
 
 // Only the rows at multiples of the sampling interval occur.
@@ -106,7 +107,7 @@ TEST_F(CountDownWindow, SamplingIntervalPicksTheRowsThatOccur) {
         sounds.clear();
         shown.clear();
         form->Frame1[9].setVisible(false);
-        form->Prompt_Shown = 0;
+        form->live().Prompt_Shown = 0;
         runSamples(c.interval, 60 / c.interval);
         std::vector<QString> files;
         for (const Heard& h : heard()) {
@@ -114,7 +115,7 @@ TEST_F(CountDownWindow, SamplingIntervalPicksTheRowsThatOccur) {
         }
         EXPECT_EQ(files, c.sounds);
         EXPECT_EQ(shown.count(30) != 0 && shown[30].first, c.shownAtThirty);
-        EXPECT_EQ(form->Prompt_Shown, 0);
+        EXPECT_EQ(form->live().Prompt_Shown, 0);
     }
     // With 3 seconds the panel shown at 30 stays shown to the end.
     sounds.clear();
@@ -139,13 +140,13 @@ TEST_F(CountDownWindow, ChimesRingTheirCountAndHoldForAPrompt) {
 
     sounds.clear();
     g_Countdown_Chimes = 2;
-    form->Prompt_Shown = 1;
+    form->live().Prompt_Shown = 1;
     form->Timer10->setInterval(100);
     form->Timer10->setEnabled(true);
     clock->advance(3000);
     EXPECT_TRUE(heard().empty());
     EXPECT_EQ(g_Countdown_Chimes, 2);
-    form->Prompt_Shown = 0;
+    form->live().Prompt_Shown = 0;
     clock->advance(3000);
     EXPECT_EQ(heard().size(), 2u);
     EXPECT_FALSE(form->Timer10->enabled());
@@ -161,13 +162,13 @@ TEST_F(CountDownWindow, ChimesRingTheirCountAndHoldForAPrompt) {
 TEST_F(CountDownWindow, WalkingPromptCallsBlinksAndEnds) {
     g_Sound_Off[2] = 1;
     g_Alarm2_State = 0;
-    form->SSPanel11->setCaption(QStringLiteral("がんばって"));
-    form->SSPanel11->setForeColor(kOrange);
+    form->live().SSPanel11->setCaption(QStringLiteral("がんばって"));
+    form->live().SSPanel11->setForeColor(kOrange);
     form->Frame1[9].setVisible(true);
-    form->Prompt_Shown = 1;
-    form->Prompt_Tick_Count = 0;
-    form->Timer18->setInterval(1500);
-    form->Timer18->setEnabled(true);
+    form->live().Prompt_Shown = 1;
+    form->live().Prompt_Tick_Count = 0;
+    form->live().Timer18->setInterval(1500);
+    form->live().Timer18->setEnabled(true);
     clock->advance(12000);
     EXPECT_TRUE(form->Frame1[9].visible());
     clock->advance(20000);
@@ -179,18 +180,18 @@ TEST_F(CountDownWindow, WalkingPromptCallsBlinksAndEnds) {
     }
     // White flash 1.5 s, then a call every 1.6 s.
     EXPECT_EQ(calls, (std::vector<int>{1600, 3200, 4800, 6400}));
-    EXPECT_FALSE(form->Timer18->enabled());
+    EXPECT_FALSE(form->live().Timer18->enabled());
     EXPECT_FALSE(form->Frame1[9].visible());
-    EXPECT_EQ(form->Prompt_Shown, 0);
-    EXPECT_EQ(form->Prompt_Tick_Count, 0);
-    EXPECT_EQ(form->SSPanel11->backColor(), kLightCyan);
+    EXPECT_EQ(form->live().Prompt_Shown, 0);
+    EXPECT_EQ(form->live().Prompt_Tick_Count, 0);
+    EXPECT_EQ(form->live().SSPanel11->backColor(), kLightCyan);
     EXPECT_EQ(g_Alarm2_State, 1);
 }
 
 // The walk-start wait prompt sounds 100 ms after it is armed, then every 7 seconds.
 TEST_F(CountDownWindow, WalkStartWaitPromptRepeats) {
-    form->Timer17->setInterval(100);
-    form->Timer17->setEnabled(true);
+    form->live().Timer17->setInterval(100);
+    form->live().Timer17->setEnabled(true);
     clock->advance(15000);
     const std::vector<Heard> expected = {{"kaishimae_4_2sec.wav", 6, 100},
                                          {"kaishimae_4_2sec.wav", 6, 7100},

@@ -3,6 +3,7 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
@@ -63,17 +64,17 @@ TEST_F(DeferredTimersWindow, OpenedTestRedrawsItsSpanWhenItPassesTheWalkEnd) {
 TEST_F(DeferredTimersWindow, WaitBoundsAndTheButtonLockStopThemselves) {
     form->Timer20->setInterval(20000);
     form->Timer20->setEnabled(true);
-    form->Timer31[0].setInterval(3000);
-    form->Timer31[0].setEnabled(true);
+    form->live().Timer31[0].setInterval(3000);
+    form->live().Timer31[0].setEnabled(true);
     form->SSCommand30[0].setEnabled(false);
     form->SSCommand30[0].setForeColor(platform::rgb(255, 128, 0));
-    form->Timer31[1].setEnabled(true);
+    form->live().Timer31[1].setEnabled(true);
     clock->advance(2999);
-    EXPECT_TRUE(form->Timer31[0].enabled());
+    EXPECT_TRUE(form->live().Timer31[0].enabled());
     clock->advance(1);
-    EXPECT_FALSE(form->Timer31[0].enabled());
+    EXPECT_FALSE(form->live().Timer31[0].enabled());
     clock->advance(2000);
-    EXPECT_FALSE(form->Timer31[1].enabled());
+    EXPECT_FALSE(form->live().Timer31[1].enabled());
     EXPECT_TRUE(form->SSCommand30[0].enabled());
     EXPECT_EQ(form->SSCommand30[0].foreColor(), 0u);
     EXPECT_TRUE(form->Timer20->enabled());

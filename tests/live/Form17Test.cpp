@@ -6,6 +6,7 @@
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "settings/Form10.h"
 #include "settings/SettingsGlobals.h"
 
@@ -224,7 +225,7 @@ TEST_F(Form17Opening, UnansweredLegPromptRecordsZero) {
     // "★" lies in the monitoring frame of the main window's live page, which only a live walk
     // on a connected oximeter brings forward, and at the right edge of the 1024-pixel window,
     // beyond the test screen: its handler stands for the press.
-    form.Label70_Click(10);
+    form.live().Label70_Click(10);
     EXPECT_FALSE(Forms::Form17_Loaded());
     EXPECT_EQ(form.Text14[27].text(), "0");
     EXPECT_EQ(form.Text10[27].text(), "3");

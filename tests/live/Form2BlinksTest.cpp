@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
+#include "common/ScreenModeWindow.h"
 #include "live/LiveBlinks.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Sound.h"
@@ -32,6 +35,12 @@ protected:
         g_Lap_Count = 0;
         g_Lap_Auto_Start = 0;
         g_Walk_Elapsed_Text = "00:01:00";
+        // The monitoring frame with the marking buttons, on the live screen scaled to the test
+        // screen as the launcher shows it.
+        form->SSTab1->setTab(1);
+        shell::screen::applyScreenMode(*form, *form->vsElasticLight1, QStringLiteral("Form2"), 0);
+        form->show();
+        form->Frame15->setVisible(true);
     }
     void at(int hour, int minute, int second) {
         clock.advance(
@@ -46,9 +55,9 @@ protected:
 TEST_F(LiveBlinksOnClock, OpenRestShowsItsTimeAndBlinksAfterFiveSeconds) {
     platform::SSCommand& rest = form->SSCommand30[0];
     rest.setEnabled(true);
-    form->SSCommand30_Click(0);
+    ASSERT_TRUE(testsupport::click(rest));
     at(10, 0, 3);
-    EXPECT_EQ(form->Label26[1].caption(), QStringLiteral("00:03"));
+    EXPECT_EQ(form->live().Label26[1].caption(), QStringLiteral("00:03"));
     EXPECT_EQ(rest.foreColor(), kBlinkOrange);
     // From about six seconds on the button alternates every tick.
     at(10, 0, 7);
@@ -59,9 +68,9 @@ TEST_F(LiveBlinksOnClock, OpenRestShowsItsTimeAndBlinksAfterFiveSeconds) {
     EXPECT_TRUE((first == kBlinkGrey && second == kBlinkOrange) ||
                 (first == kBlinkOrange && second == kBlinkGrey));
     at(10, 1, 30);
-    EXPECT_EQ(form->Label26[1].caption(), QStringLiteral("01:30"));
+    EXPECT_EQ(form->live().Label26[1].caption(), QStringLiteral("01:30"));
     // The lock ended meanwhile: the rest button is back, black.
-    EXPECT_FALSE(form->Timer31[1].enabled());
+    EXPECT_FALSE(form->live().Timer31[1].enabled());
 }
 
 TEST_F(LiveBlinksOnClock, SingleLapShowsItsTimeAndBlinksStop) {
@@ -69,14 +78,14 @@ TEST_F(LiveBlinksOnClock, SingleLapShowsItsTimeAndBlinksStop) {
     g_Lap_Measure_Form = 1;
     platform::SSCommand& lap = form->SSCommand30[1];
     lap.setEnabled(true);
-    form->SSCommand30_Click(1);
+    ASSERT_TRUE(testsupport::click(lap));
     ASSERT_EQ(lap.caption(), QStringLiteral("ストップ"));
     clock.advance(500);
     EXPECT_EQ(lap.foreColor(), kBlinkGrey);
     clock.advance(500);
     EXPECT_EQ(lap.foreColor(), kBlinkOrange);
     at(10, 0, 42);
-    EXPECT_EQ(form->Label26[0].caption(), QStringLiteral("00:42"));
+    EXPECT_EQ(form->live().Label26[0].caption(), QStringLiteral("00:42"));
 }
 
 TEST_F(LiveBlinksOnClock, StartButtonBlinkFirstAfter100ThenEvery500) {
@@ -101,16 +110,16 @@ TEST_F(LiveBlinksOnClock, WalkStartWaitBlinksTheCaptionAndShowsTheStandbyPrompt)
     form->SSCommand2->setCaption(QStringLiteral("歩行開始"));
     form->SSCommand2->setForeColor(kBlinkRed);
     g_Standby_Blink_Count = 0;
-    form->Timer3_Timer();
+    form->live().Timer3_Timer();
     EXPECT_EQ(form->SSCommand2->foreColor(), platform::syscolor::kButtonFace);
-    form->Timer3_Timer();
+    form->live().Timer3_Timer();
     EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkRed);
     EXPECT_EQ(form->SSCommand2->caption(), QStringLiteral("歩行開始"));
     EXPECT_EQ(g_Standby_Blink_Count, 2);
-    EXPECT_EQ(form->Prompt_Shown, 1);
+    EXPECT_EQ(form->live().Prompt_Shown, 1);
     EXPECT_TRUE(form->Frame1[9].visible());
-    EXPECT_EQ(form->SSPanel11->caption(), QStringLiteral("歩行待機中"));
-    EXPECT_EQ(form->Timer17->interval(), 100);
+    EXPECT_EQ(form->live().SSPanel11->caption(), QStringLiteral("歩行待機中"));
+    EXPECT_EQ(form->live().Timer17->interval(), 100);
 }
 
 TEST_F(LiveBlinksOnClock, WalkStartWaitPromptRepeatsEverySevenSecondsWhileTheCaptionBlinks) {

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QTimer>
 
+#include "GraphPagePress.h"
 #include "HistoryFolder.h"
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
@@ -31,8 +33,8 @@ const QDateTime kRtImportNow(QDate(2015, 10, 20), QTime(14, 3, 5));
 const QString kRtImportName = QStringLiteral("山田太郎山田花子山田次郎");
 const QString kRtImportId = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX");
 
-// Answers every two-line box and three-line question with its first button and every notice
-// with OK, keeping what the boxes and notices showed.
+// Presses the first button of every two-line box and three-line question and OK of every
+// notice on the screen, keeping what the boxes and notices showed.
 class RtImportBoxAnswerer {
 public:
     RtImportBoxAnswerer() {
@@ -40,11 +42,11 @@ public:
             // The take-over question of a stored test's data is answered with はい as well.
             if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
                 notices << Forms::MS_Form3().Ms_bun->caption();
-                Forms::MS_Form3().はい_Click();
+                testsupport::click(*Forms::MS_Form3().はい);
                 return;
             }
             if (Forms::MS_Form5_Loaded() && Forms::MS_Form5().isModalShown()) {
-                Forms::MS_Form5().はい_Click();
+                testsupport::click(*Forms::MS_Form5().はい);
                 return;
             }
             if (!Forms::MS_Form2_Loaded() || !Forms::MS_Form2().isModalShown()) {
@@ -54,7 +56,7 @@ public:
             captions << box.caption();
             lines << box.Ms_bun[0].caption() + u'|' + box.Ms_bun[1].caption();
             buttons << box.はい->caption() + (box.キャンセル->visible() ? QStringLiteral("+") : "");
-            box.はい_Click();
+            testsupport::click(*box.はい);
         });
         m_timer.start(5);
     }
@@ -248,7 +250,8 @@ TEST_F(Form2RtImport, SaveAfterTakingOverAStoredTestKeepsTheImportedFile) {
         f, testsupport::historyRow(f, testsupport::historyBase("Walk", "20200501100000")));
     ASSERT_EQ(f.Data_Taken_In, 1);
     boxes.lines.clear();
-    f.Command6_Click();
+    ASSERT_TRUE(testsupport::showGraphPage(f));
+    ASSERT_TRUE(testsupport::click(*f.Command6));
 
     const QString newBase = kRtImportName + QStringLiteral("-20151020140305");
     ASSERT_FALSE(boxes.lines.isEmpty());

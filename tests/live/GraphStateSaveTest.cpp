@@ -8,6 +8,7 @@
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -79,7 +80,7 @@ protected:
 TEST_F(GraphStateSave, WritesOnlyItsFieldsIntoTheStoredRecord) {
     const QByteArray before = graphStateFile();
     testsupport::writeFile(path, before);
-    form.WT_6mw_Graph_Save();
+    form.live().WT_6mw_Graph_Save();
 
     const QByteArray after = testsupport::readFile(path);
     ASSERT_EQ(after.size(), before.size());
@@ -112,7 +113,7 @@ TEST_F(GraphStateSave, WritesOnlyItsFieldsIntoTheStoredRecord) {
 
 TEST_F(GraphStateSave, ARecordThatCannotBeReadIsReportedAndNeverWritten) {
     testsupport::NoticeAnswerer notices;
-    form.WT_6mw_Graph_Save();
+    form.live().WT_6mw_Graph_Save();
 
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(g_Graph_Saved, 0);

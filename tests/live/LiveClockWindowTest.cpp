@@ -20,6 +20,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -119,7 +120,7 @@ protected:
 
     void showAt(int n) {
         g_Live_Sample_No = n;
-        form->Live_Phase_Show();
+        form->live().Live_Phase_Show();
     }
 
     platform::VirtualClock* clock = nullptr;
@@ -143,9 +144,9 @@ TEST_F(LiveClockWindow, PhaseCaptionsAndActionsThroughRestWalkAndRecovery) {
     EXPECT_EQ(g_Walk_Start_Clock, "10:00:00");
     EXPECT_EQ(g_Walk_Stop_Disabled, 0);
     showAt(181);
-    EXPECT_EQ(form->SSPanel11->caption(), "歩行開始");
+    EXPECT_EQ(form->live().SSPanel11->caption(), "歩行開始");
     showAt(300);
-    EXPECT_EQ(form->Walk_Elapsed_Sec, 120);
+    EXPECT_EQ(form->live().Walk_Elapsed_Sec, 120);
     EXPECT_EQ(g_Walk_Elapsed_Text, "00:02:01");
 
     showAt(540);
@@ -189,10 +190,10 @@ TEST_F(LiveClockWindow, WalkingPromptPopsUpForItsThreeSeconds) {
     showAt(299);
     EXPECT_FALSE(form->Frame1[9].visible());
     showAt(300);
-    EXPECT_EQ(form->SSPanel11->caption(), "あと４分です");
+    EXPECT_EQ(form->live().SSPanel11->caption(), "あと４分です");
     EXPECT_TRUE(form->Frame1[9].visible());
-    EXPECT_TRUE(form->Timer18->enabled());
-    EXPECT_EQ(form->Prompt_Shown, 1);
+    EXPECT_TRUE(form->live().Timer18->enabled());
+    EXPECT_EQ(form->live().Prompt_Shown, 1);
 }
 
 TEST_F(LiveClockWindow, MinuteStepsOpenTheFlaggedBorgPrompts) {
@@ -222,7 +223,7 @@ TEST_F(LiveClockWindow, MinuteStepsOpenTheFlaggedBorgPrompts) {
     EXPECT_FALSE(form->Timer12->enabled());
     EXPECT_FALSE(form->Label70[23].enabled());
     EXPECT_EQ(form->Text10[1].text(), "0");
-    EXPECT_EQ(form->Borg_Auto_Entry, 0);
+    EXPECT_EQ(form->live().Borg_Auto_Entry, 0);
     form->Label50[10].setCaption("00:01:40");
 
     // The rest's last minute ends when the count-down caption reaches zero.
@@ -305,8 +306,8 @@ TEST_F(LiveClockWindow, TheClockStoresNoSampleWhileTheOximeterIsSilent) {
     startClock();
     form->reception().Timer24->restart(1200);
     g_Rx_Record = record("097", "072");
-    form->System_Timer();
-    form->Blu_Data_Show();
+    form->live().System_Timer();
+    form->live().Blu_Data_Show();
     ASSERT_EQ(g_Live_Sample_No, 1);
     clock->advance(30000);
     EXPECT_EQ(g_Live_Sample_No, 1);
@@ -330,14 +331,14 @@ TEST_F(LiveClockWindow, ConnectionCheckStartsTheWalkTestAtTheEleventhGoodSample)
     form->Frame4->setVisible(true);
     g_Run_Mode = 4;
     g_Walk_Wait_At_Start = 0;
-    form->Check_Good_Count = 0;
+    form->live().Check_Good_Count = 0;
     form->SSCommand2->setCaption(QStringLiteral("接続中"));
     QStringList counts;
     for (int i = 0; i < 34; ++i) {
         clock->advance(1000);
         g_Rx_Record = record("097", "072");
-        form->System_Timer();
-        form->Blu_Data_Show();
+        form->live().System_Timer();
+        form->live().Blu_Data_Show();
         counts << form->Label50[46].caption();
     }
     // The first three samples are not drawn; the waiting count runs down to 10, then the check
@@ -349,9 +350,9 @@ TEST_F(LiveClockWindow, ConnectionCheckStartsTheWalkTestAtTheEleventhGoodSample)
     EXPECT_EQ(form->SSCommand2->caption(), "測定開始");
     clock->advance(1000);
     g_Rx_Record = record("097", "072");
-    form->System_Timer();
-    form->Blu_Data_Show();
-    EXPECT_EQ(form->Check_Good_Count, 11);
+    form->live().System_Timer();
+    form->live().Blu_Data_Show();
+    EXPECT_EQ(form->live().Check_Good_Count, 11);
     EXPECT_EQ(form->Label19[12].backColor(), platform::rgb(192, 255, 192));
     EXPECT_FALSE(form->Label50[46].visible());
 
@@ -362,8 +363,8 @@ TEST_F(LiveClockWindow, ConnectionCheckStartsTheWalkTestAtTheEleventhGoodSample)
     EXPECT_EQ(g_Live_Sample_No, 0);
     clock->advance(990);
     g_Rx_Record = record("096", "071");
-    form->System_Timer();
-    form->Blu_Data_Show();
+    form->live().System_Timer();
+    form->live().Blu_Data_Show();
     EXPECT_EQ(g_Live_Sample_No, 1);
     EXPECT_EQ(g_Sample_Spo2[0], 96);
     EXPECT_EQ(g_Sample_Time[0], g_Rx_Time);
@@ -375,17 +376,17 @@ TEST_F(LiveClockWindow, BadSampleRestartsTheCheckAndContinuousWaitsForTheOperato
     g_Comm_Interval_Sec = 1;
     form->Frame4->setVisible(true);
     g_Run_Mode = 4;
-    form->Check_Good_Count = 0;
+    form->live().Check_Good_Count = 0;
     for (int i = 0; i < 45; ++i) {
         clock->advance(1000);
         g_Rx_Record = i == 30 ? record("---", "---") : record("097", "072");
-        form->System_Timer();
-        form->Blu_Data_Show();
+        form->live().System_Timer();
+        form->live().Blu_Data_Show();
         if (i == 31) {
             EXPECT_EQ(form->Label50[46].caption(), " ［  10 ］");
         }
     }
-    EXPECT_GE(form->Check_Good_Count, 11);
+    EXPECT_GE(form->live().Check_Good_Count, 11);
     EXPECT_EQ(form->Label19[12].backColor(), platform::rgb(192, 255, 192));
     EXPECT_EQ(form->SSCommand2->caption(), "測定開始");
 }
@@ -399,11 +400,11 @@ TEST_F(LiveClockWindow, RetryQuestionIsWithdrawnWhenItsTimeIsOver) {
     box.showForm(false);
     g_Ms_Result = 1;
     clock->setNow(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 29)));
-    form->Live_Time_Checks();
+    form->live().Live_Time_Checks();
     EXPECT_EQ(box.Ms_bun->caption(), "［歩行開始待機］に戻します。");
     EXPECT_TRUE(box.isVisible());
     clock->setNow(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 30)));
-    form->Live_Time_Checks();
+    form->live().Live_Time_Checks();
     EXPECT_EQ(box.Ms_bun->caption(), "");
     EXPECT_EQ(g_Ms_Result, 0);
     EXPECT_FALSE(box.isVisible());
@@ -455,7 +456,7 @@ protected:
 TEST_F(LiveSaveWindow, SaveWritesThePairAndRebuildsTheHistoryList) {
     writePreRegistered("山田-20240420090000");
     g_Prereg_File = "山田-20240420090000";
-    EXPECT_TRUE(form->Blu_Data_PUT());
+    EXPECT_TRUE(form->live().Blu_Data_PUT());
 
     const QString base = "data/山田-20240501100025";
     const store::SampleFileContent samples = store::readSampleFile(base + ".KDF");
@@ -531,7 +532,7 @@ TEST_F(LiveSaveWindow, UnansweredBorgPromptsTakeNoPartInTheSavedTestsResults) {
     for (const auto& [box, value] : rated) {
         form->Text10[box].setText(QString::fromLatin1(value));
     }
-    ASSERT_TRUE(form->Blu_Data_PUT());
+    ASSERT_TRUE(form->live().Blu_Data_PUT());
     EXPECT_EQ(form->Text10[51].text(), "");
     EXPECT_EQ(form->Label17[21].caption(), "-----");
     EXPECT_EQ(form->Label17[39].caption(), "( 2 - 3 )");
@@ -566,7 +567,7 @@ TEST_F(LiveSaveWindow, UnansweredBorgPromptsTakeNoPartInTheSavedTestsResults) {
 }
 
 TEST_F(LiveSaveWindow, NewTestIsSelectedAndHighlightedInTheList) {
-    form->Blu_Data_PUT();
+    form->live().Blu_Data_PUT();
     platform::VSFlexGrid& grid = *form->vsFlexGrid2;
     ASSERT_EQ(grid.rows(), 2);
     EXPECT_EQ(grid.textMatrix(1, 2).trimmed(), "山田");
@@ -577,9 +578,9 @@ TEST_F(LiveSaveWindow, NewTestIsSelectedAndHighlightedInTheList) {
 }
 
 TEST_F(LiveSaveWindow, TwoSavesWithinOneSecondKeepBothTests) {
-    form->Blu_Data_PUT();
+    form->live().Blu_Data_PUT();
     g_Sample_Spo2[0] = 80;
-    form->Blu_Data_PUT();
+    form->live().Blu_Data_PUT();
     EXPECT_EQ(store::readSampleFile("data/山田-20240501100025.KDF").samples[0].Spo2, 90);
     EXPECT_EQ(store::readSampleFile("data/山田-20240501100026.KDF").samples[0].Spo2, 80);
     store::Test_Record r;
@@ -596,7 +597,7 @@ TEST_F(LiveSaveWindow, FailedSaveKeepsThePreRegisteredPatient) {
     const rlimit small{4096, old.rlim_max};
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = form->Blu_Data_PUT();
+    const bool written = form->live().Blu_Data_PUT();
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(written);
@@ -605,7 +606,7 @@ TEST_F(LiveSaveWindow, FailedSaveKeepsThePreRegisteredPatient) {
     EXPECT_EQ(g_Prereg_File, "山田-20240420090000");
 
     // The next save, with room again, writes the pair and only then lets the registration go.
-    EXPECT_TRUE(form->Blu_Data_PUT());
+    EXPECT_TRUE(form->live().Blu_Data_PUT());
     EXPECT_FALSE(QFileInfo::exists("data/山田-20240420090000.KPF"));
     EXPECT_EQ(QDir("data").entryList({"山田-*.KDF"}).size(), 1);
 }
@@ -618,7 +619,7 @@ TEST_F(LiveSaveWindow, SaveAcrossMidnight) {
     for (int k = 0; k <= 20; ++k) {
         g_Sample_Time[k] = live::stampText((86390 + k) % 86400);
     }
-    form->Blu_Data_PUT();
+    form->live().Blu_Data_PUT();
     store::Test_Record r;
     ASSERT_TRUE(store::readTestRecordFile("data/山田-20240501100025.KPF", r));
     EXPECT_EQ(r.Test_Date, "2024/05/01");
@@ -643,10 +644,10 @@ TEST_F(LiveSaveWindow, TimeOverSavesTheMeasurementBeforeTheScreenIsReset) {
 
     // The limit is the 3 hours once, not twice.
     g_Live_Sample_No = 10800;
-    form->Live_Time_Checks();
+    form->live().Live_Time_Checks();
     EXPECT_TRUE(notices.lines.isEmpty());
     g_Live_Sample_No = 10801;
-    form->Live_Time_Checks();
+    form->live().Live_Time_Checks();
 
     ASSERT_EQ(notices.lines.size(), 2);
     EXPECT_EQ(notices.lines[0], "タイムオーバー( 3 時間) 。  終了します。  ");
@@ -687,7 +688,7 @@ TEST_F(LiveSaveWindow, TimeOverOfTheConnectionCheckSavesNothing) {
     form->SSCommand2->setCaption("測定開始");
     NoticeAnswerer notices;
     g_Live_Sample_No = 43201;
-    form->Live_Time_Checks();
+    form->live().Live_Time_Checks();
     ASSERT_EQ(notices.lines.size(), 1);
     EXPECT_EQ(notices.lines[0], "タイムオーバー(12 時間) 。  終了します。  ");
     EXPECT_TRUE(QDir("data").entryList(QDir::Files).isEmpty());

@@ -9,6 +9,7 @@
 #include "device/LinkGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -345,7 +346,7 @@ TEST_F(LiveGraph, RangeRestSetsTheProtocolSpanAndPhaseLines) {
         EXPECT_TRUE(verticalAt(lines[0], 180));
         EXPECT_TRUE(verticalAt(lines[1], 540));
     }
-    form->Blu_GF_Time_Show();
+    form->live().Blu_GF_Time_Show();
     EXPECT_EQ(form->Label3[0].caption(), "00.00");
     EXPECT_EQ(form->Label3[4].caption(), "06:00");
     EXPECT_EQ(form->Label3[8].caption(), "12:00 秒");
@@ -364,7 +365,7 @@ TEST_F(LiveGraph, ExtremesIntoTheHeaderLabels) {
     g_Base_Line_Mode = 1;
     g_Spo2_Mean = 95;
     g_Base_Line_Offset = -3;
-    form->Blu_Analysis_Data();
+    form->live().Blu_Analysis_Data();
     EXPECT_EQ(form->Label30[0].caption(), "97");
     EXPECT_EQ(form->Label30[1].caption(), "91");
     EXPECT_EQ(form->Label30[2].caption(), "110");
@@ -382,7 +383,7 @@ TEST_F(LiveGraph, BorgMarksOfTheChestAndTheLegs) {
         form->Text10[i].setText(QString());
         form->Text14[i].setText(QString());
     }
-    form->Blu_Borg_Show1();
+    form->live().Blu_Borg_Show1();
     EXPECT_TRUE(filled(*form->VSDraw1, ShapeKind::Ellipse, kChestFill).empty());
     EXPECT_TRUE(form->Text10[0].text().isEmpty());
 
@@ -392,7 +393,7 @@ TEST_F(LiveGraph, BorgMarksOfTheChestAndTheLegs) {
     form->Text10[26].setText("5");
     form->Text14[26].setText("5");
     form->Text14[27].setText("3");
-    form->Blu_Borg_Show1();
+    form->live().Blu_Borg_Show1();
     const std::vector<Shape> chest = filled(*form->VSDraw1, ShapeKind::Ellipse, kChestFill);
     ASSERT_EQ(chest.size(), 1u);
     EXPECT_EQ(chest[0].x1, 296);
@@ -410,7 +411,7 @@ TEST_F(LiveGraph, BorgMarksOfTheChestAndTheLegs) {
     EXPECT_EQ(g_Plot_Borg_Chest[360], 0);
     EXPECT_EQ(g_Borg_Chest_Drawn, 1);
 
-    form->Blu_Borg_Show2();
+    form->live().Blu_Borg_Show2();
     const std::vector<Shape> legs = filled(*form->VSDraw1, ShapeKind::Ellipse, kLegFill);
     ASSERT_EQ(legs.size(), 2u);
     // Equal to the chest value: narrower, inside the chest mark.
@@ -419,7 +420,7 @@ TEST_F(LiveGraph, BorgMarksOfTheChestAndTheLegs) {
     EXPECT_TRUE(form->SSPanel13->visible());
 
     g_Borg_Legs_Mode = 1;
-    form->Blu_Borg_Show2();
+    form->live().Blu_Borg_Show2();
     EXPECT_FALSE(form->SSPanel13->visible());
     EXPECT_FALSE(form->SSPanel14->visible());
     EXPECT_EQ(filled(*form->VSDraw1, ShapeKind::Ellipse, kLegFill).size(), 2u);
@@ -440,14 +441,14 @@ TEST_F(LiveGraph, LiveSampleStepRedrawsTheWalk) {
         clock->advance(1000);
         g_Rx_Record =
             QStringLiteral("LINK#001\n\nSpO2=%1 HR=080  \n\n").arg(spo2, 3, 10, QLatin1Char('0'));
-        form->System_Timer();
-        form->Blu_Data_Show();
+        form->live().System_Timer();
+        form->live().Blu_Data_Show();
     };
     for (int i = 0; i < 30; ++i) {
         receive(96);
     }
     g_Walk_Stop_Disabled = 0;
-    form->Blu_Break_Haba_Set();
+    form->live().Blu_Break_Haba_Set();
     for (int i = 0; i < 5; ++i) {
         receive(94);
     }
@@ -515,8 +516,8 @@ TEST_F(LiveGraph, StepByStepGraphsAreTheWholeRedrawAtEveryCount) {
             g_Rx_Record = QStringLiteral("LINK#001\n\nSpO2=%1 HR=%2  \n\n")
                               .arg(spo2, 3, 10, QLatin1Char('0'))
                               .arg(60 + (n * 11) % 100, 3, 10, QLatin1Char('0'));
-            form->System_Timer();
-            form->Blu_Data_Show();
+            form->live().System_Timer();
+            form->live().Blu_Data_Show();
             // The screen is repainted after every step, as the event loop does.
             for (platform::VSDraw* graph : graphs) {
                 graph->grab();
@@ -540,13 +541,13 @@ TEST_F(LiveGraph, StepByStepGraphsAreTheWholeRedrawAtEveryCount) {
                 graph->clear();
             }
             g_Live_Sample_No -= 1;
-            form->Blu_Break_Show();
+            form->live().Blu_Break_Show();
             form->Blu_Make_Graph();
             g_Live_Sample_No += 1;
-            form->Blu_Break_Show();
+            form->live().Blu_Break_Show();
             if (g_Run_Mode == 1 || g_Run_Mode == 3) {
-                form->Blu_Borg_Show1();
-                form->Blu_Borg_Show2();
+                form->live().Blu_Borg_Show1();
+                form->live().Blu_Borg_Show2();
                 form->Range_Rest();
             }
             for (std::size_t k = 0; k < graphs.size(); ++k) {

@@ -7,6 +7,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "platform/Sound.h"
@@ -67,8 +68,8 @@ protected:
     }
     void receiveNow(const QString& text) {
         g_Rx_Record = text;
-        form->System_Timer();
-        form->Blu_Data_Show();
+        form->live().System_Timer();
+        form->live().Blu_Data_Show();
     }
     // The measurement clock's tick while the oximeter is silent.
     void silentSecond() {
@@ -127,9 +128,9 @@ TEST_F(LiveSampleStep, AReceptionGapIsFilledWithMissingValues) {
     EXPECT_EQ(g_Sample_Time[8], "10:00:09");
     EXPECT_EQ(g_Sample_Spo2[9], 95);
     EXPECT_EQ(g_Sample_Time[9], "10:00:10");
-    EXPECT_EQ(form->Gap_Filled, 1);
+    EXPECT_EQ(form->live().Gap_Filled, 1);
     receive("095", "090");
-    EXPECT_EQ(form->Gap_Filled, 0);
+    EXPECT_EQ(form->live().Gap_Filled, 0);
 }
 
 // Seconds without a record hold no reading: nothing is stored for them until a record comes,

@@ -11,6 +11,7 @@
 #include "TestFolder.h"
 #include "common/Module3_Mixer.h"
 #include "common/ProgramFolders.h"
+#include "common/ScreenModeState.h"
 #include "common/SoundTable.h"
 #include "form5Shown.h"
 #include "live/LiveGlobals.h"
@@ -39,6 +40,27 @@ protected:
     void SetUp() override {
         clock = &testsupport::useVirtualClock(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)));
         clock->setAdvanceOnDoEvents(false);
+        savedScreenMode = g_RT_Screen_Size;
+        load();
+    }
+    void TearDown() override {
+        if (w->isVisible()) {
+            w->hideForm();
+        }
+        g_RT_Screen_Size = savedScreenMode;
+    }
+
+    // The window loaded afresh in a screen mode, which its loading applies.
+    void reloadIn(int screenMode) {
+        if (w->isVisible()) {
+            w->hideForm();
+        }
+        w->unload();
+        g_RT_Screen_Size = screenMode;
+        load();
+    }
+
+    void load() {
         // The window's loading reads the parameters and resets the run: the run's values follow.
         w = &Forms::form5();
         // Sounds are then heard by their bare file names.
@@ -70,11 +92,6 @@ protected:
         w->m_Post_Rest_Min = 3;
         startRun();
         sounds.clear();
-    }
-    void TearDown() override {
-        if (w->isVisible()) {
-            w->hideForm();
-        }
     }
 
     // The tables and counters as the run start leaves them.
@@ -158,6 +175,7 @@ protected:
     platform::VirtualClock* clock = nullptr;
     form5* w = nullptr;
     platform::SoundRecorder sounds;
+    int savedScreenMode = 0;
 };
 
 }  // namespace rtborg

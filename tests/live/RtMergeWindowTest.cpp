@@ -4,8 +4,10 @@
 #include <QTimer>
 
 #include "GraphCreateSupport.h"
+#include "GraphPagePress.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "StoredPair.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/MS_Form5.h"
@@ -32,7 +34,7 @@ namespace {
 
 const QString kMergeRtBase = QStringLiteral("山田-20200501093000");
 
-// Answers the graph's confirmation with はい (1) or the "いいえ" in place of キャンセル (0),
+// Presses はい (1) or the "いいえ" in place of キャンセル (0) on the graph's confirmation,
 // keeping its lines.
 class MergeConfirmAnswerer {
 public:
@@ -42,7 +44,7 @@ public:
                 MS_Form5& box = Forms::MS_Form5();
                 lines << box.Ms_bun[0].caption() << box.Ms_bun[1].caption();
                 hiddenNo = !box.いいえ->isVisibleTo(&box);
-                answer == 1 ? box.はい_Click() : box.キャンセル_Click();
+                testsupport::click(answer == 1 ? *box.はい : *box.キャンセル);
             }
         });
         m_timer.start(5);
@@ -127,11 +129,13 @@ protected:
         g_RT_Stop_Sec = 500;
         f.Label23[5].setCaption(QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕"));
         f.SSCommand2->setEnabled(false);
+        // The download names no file, as it leaves its recording shown.
+        f.Label59[7].setCaption(QString(26, u'*'));
 
-        f.Option1[3].setValue(true);
-        f.graph().Option1_Click(3);
         f.SSCommand11->setCaption(QStringLiteral("開 始"));
         f.SSCommand11->setEnabled(true);
+        ASSERT_TRUE(testsupport::showGraphPage(f));
+        ASSERT_TRUE(testsupport::click(f.Option1[3]));
     }
 
     void TearDown() override {
@@ -151,7 +155,7 @@ protected:
             store::writeTestRecordFile(store::recordFilePath(g_Data_Folder, kMergeRtBase), r));
     }
 
-    Form2& f = testsupport::loadMainWindow();
+    Form2& f = testsupport::startedMainWindow();
 };
 
 TEST_F(RtMergeWindow, MergedGraphIsSavedWithItsMarkers) {
@@ -159,7 +163,7 @@ TEST_F(RtMergeWindow, MergedGraphIsSavedWithItsMarkers) {
     testsupport::QuestionAnswerer questions(1);
     platform::MsgBoxResponder boxes(platform::vbYes);
     MergeConfirmAnswerer confirmation(1);
-    f.SSCommand11_Click();
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
 
     EXPECT_EQ(confirmation.lines,
               (QStringList{"RT_ｷｬﾌﾟﾁｬの歩行データから歩行テストグラフを自動作成します。 ",
@@ -198,7 +202,7 @@ TEST_F(RtMergeWindow, MergedGraphIsSavedWithItsMarkers) {
     // The save names the data folder afresh.
     const QString savedRecord = store::recordFilePath(g_Data_Folder, kMergeRtBase);
     const QString savedSamples = store::sampleFilePath(g_Data_Folder, kMergeRtBase);
-    f.Command6_Click();
+    ASSERT_TRUE(testsupport::click(*f.Command6));
     store::Test_Record saved;
     ASSERT_TRUE(store::readTestRecordFile(savedRecord, saved));
     EXPECT_EQ(saved.Rest_Marker_Count, 1);
@@ -225,8 +229,7 @@ TEST_F(RtMergeWindow, CaptureAfterMidnightOnARecordingFromBeforeIt) {
     record.Start_Time = "23:50:00";
     record.Interval_Sec = 2;
     testsupport::showRecordingWhole(QStringLiteral("night-20200501235000"), rows, record);
-    f.Option1[3].setValue(true);
-    f.graph().Option1_Click(3);
+    ASSERT_TRUE(testsupport::click(f.Option1[3]));
     live::RtLogValues v = mergeLog();
     v.saveDate = QDate(2020, 5, 2);
     v.restStartTime = "00:00:30";
@@ -238,7 +241,7 @@ TEST_F(RtMergeWindow, CaptureAfterMidnightOnARecordingFromBeforeIt) {
     platform::MsgBoxResponder boxes(platform::vbOK);
     testsupport::QuestionAnswerer questions(1);
     MergeConfirmAnswerer confirmation(1);
-    f.SSCommand11_Click();
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     EXPECT_TRUE(boxes.requests().empty());
     EXPECT_EQ(g_Rest_Marker_Start[1], 475);
     EXPECT_EQ(g_Walk_Stop_Sample, 575);
@@ -253,7 +256,7 @@ TEST_F(RtMergeWindow, CaptureOfAnotherDayIsRefused) {
     g_Import_Test_Date = "2020-05-02";
     platform::MsgBoxResponder boxes(platform::vbOK);
     testsupport::QuestionAnswerer questions(1);
-    f.SSCommand11_Click();
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_EQ(boxes.requests()[0].title, "歩行グラフの作成");
     EXPECT_TRUE(boxes.requests()[0].prompt.contains("\r\r2020/05/01 <> 2020/05/02\r\r"));
@@ -269,7 +272,7 @@ TEST_F(RtMergeWindow, OximeterStartedWithTheCaptureAsksAboutTheDelay) {
     writeCapture(v);
     platform::MsgBoxResponder boxes(platform::vbNo);
     testsupport::QuestionAnswerer questions(1);
-    f.SSCommand11_Click();
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_TRUE(boxes.requests()[0].prompt.contains("遅れ時間： （ - 00:00:00 )     "));
     EXPECT_EQ(boxes.requests()[0].buttons,
@@ -284,7 +287,7 @@ TEST_F(RtMergeWindow, StartMissingFromTheRecordingIsRefused) {
     writeCapture(v);
     platform::MsgBoxResponder boxes(platform::vbOK);
     testsupport::QuestionAnswerer questions(1);
-    f.SSCommand11_Click();
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_TRUE(boxes.requests()[0].prompt.contains(
         "測定データの中に RT_キャプチャ の 測定開始時刻 が有りません "));
@@ -294,7 +297,7 @@ TEST_F(RtMergeWindow, StartMissingFromTheRecordingIsRefused) {
 TEST_F(RtMergeWindow, DeclinedConfirmationLeavesTheMarkersOut) {
     MergeConfirmAnswerer confirmation(0);
     testsupport::QuestionAnswerer questions(1);
-    f.SSCommand11_Click();
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     EXPECT_EQ(confirmation.lines.size(), 2);
     EXPECT_EQ(f.SSCommand11->caption(), "開 始");
     EXPECT_EQ(g_Rest_Marker_Count, 0);
@@ -308,11 +311,11 @@ TEST_F(RtMergeWindow, FileWithoutCaptureAndMissingOrEmptyShownFile) {
         store::writeTestRecordFile(store::recordFilePath(g_Data_Folder, kMergeRtBase), plain));
     {
         testsupport::NoticeAnswerer notices;
-        f.SSCommand11_Click();
+        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
         EXPECT_EQ(notices.lines,
                   QStringList{"RT_キャプチャ を使用していないデータファイルです。 "});
         EXPECT_EQ(f.SSCommand11->caption(), "選 択");
-        f.SSCommand11_Click();
+        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     }
 
     // The shown test's file missing is not made by the look for it; an empty one is removed.
@@ -321,17 +324,17 @@ TEST_F(RtMergeWindow, FileWithoutCaptureAndMissingOrEmptyShownFile) {
     const QString shown = store::recordFilePath(g_Data_Folder, "佐藤-20200501093000");
     {
         testsupport::NoticeAnswerer notices;
-        f.SSCommand11_Click();
+        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
         EXPECT_TRUE(notices.lines.contains("選択したファイルにデータがありません。"));
         EXPECT_FALSE(QFile::exists(shown));
-        f.SSCommand11_Click();
+        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     }
     {
         QFile empty(shown);
         ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     }
     testsupport::NoticeAnswerer notices;
-    f.SSCommand11_Click();
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     EXPECT_EQ(notices.lines, QStringList{"選択したファイルにデータがありません。"});
     EXPECT_FALSE(QFile::exists(shown));
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <set>
 #include <vector>
 
+#include "Reachability.h"
 #include "RtBorgWindowFixture.h"
+#include "common/ScreenModes.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/SSPanel.h"
@@ -19,6 +22,18 @@ const QString kPadChestCaption = QStringLiteral("胸部 修正ボルグ スケ�
 const QString kPadLegsCaption = QStringLiteral("下肢部 修正ボルグ スケール");
 
 using form5BorgPad = RtBorgWindowTest;
+
+// Nothing the reachability walk finds concerns a control of the shown pop-up pad.
+void expectPopupReachable(form5& w) {
+    std::set<QString> popup;
+    for (int i = 0; i <= 26; ++i) {
+        popup.insert(reach::describe(w.SSPanel13[i]));
+    }
+    for (const reach::Finding& finding : reach::checkWindow(w)) {
+        EXPECT_FALSE(popup.count(finding.control))
+            << finding.control.toStdString() << " " << finding.problem.toStdString();
+    }
+}
 
 // 3/6/3, chest only: the value goes to the run minute of t, in the slot of its phase block; the
 // pad locks at once, with the click sound, and half a second later marks the chosen pad.
@@ -104,36 +119,42 @@ TEST_F(form5BorgPad, PressesThatStoreNothing) {
 
 // "★" opens the pop-up with the wording of the settings; "戻る" waits four seconds. A value
 // on it that ends the entry locks the pad and closes the pop-up; with both parts the chest
-// value leaves it open for the legs.
+// value leaves it open for the legs. In both screen modes every pad, wording and "戻る" of
+// the pop-up is on the screen, whole and pressable.
 TEST_F(form5BorgPad, PopupPad) {
-    Forms::Form10().Text1[4].setText(QStringLiteral(" ちょうどよい "));
-    g_Borg_Legs_Mode = 0;
-    w->m_Elapsed_Sec = 250;
-    openPad();
-    pressOn(w->SSPanel3[25]);
-    ASSERT_TRUE(w->Frame13->visible());
-    EXPECT_EQ(w->SSPanel13[16].caption(), QStringLiteral("ちょうどよい"));
-    EXPECT_TRUE(w->SSPanel13[1].enabled());
-    EXPECT_FALSE(w->SSPanel13[26].enabled());
-    clock->advance(3900);
-    EXPECT_FALSE(w->SSPanel13[26].enabled());
-    clock->advance(100);
-    EXPECT_TRUE(w->SSPanel13[26].enabled());
+    for (const int mode : {shell::screen::kMaximum, shell::screen::kStandard}) {
+        SCOPED_TRACE(mode);
+        reloadIn(mode);
+        Forms::Form10().Text1[4].setText(QStringLiteral(" ちょうどよい "));
+        Forms::Form10().Text1[11].setText(QStringLiteral("非常に強い（ほとんど最大）"));
+        g_Borg_Legs_Mode = 0;
+        w->m_Elapsed_Sec = 250;
+        openPad();
+        pressOn(w->SSPanel3[25]);
+        ASSERT_TRUE(w->Frame13->isVisible());
+        EXPECT_EQ(w->SSPanel13[16].caption(), QStringLiteral("ちょうどよい"));
+        EXPECT_TRUE(w->SSPanel13[1].enabled());
+        EXPECT_FALSE(w->SSPanel13[26].enabled());
+        clock->advance(3900);
+        EXPECT_FALSE(w->SSPanel13[26].enabled());
+        clock->advance(100);
+        EXPECT_TRUE(w->SSPanel13[26].enabled());
+        expectPopupReachable(*w);
 
-    // The pop-up opens with no height (its guide line is never placed), so no press reaches
-    // its pads: they are answered through their handler.
-    w->SSPanel13_Click(padOf("3"));
-    EXPECT_EQ(g_RT_Borg_Chest[25], QStringLiteral("3"));
-    EXPECT_TRUE(w->Frame13->visible());
-    w->SSPanel13_Click(padOf("5"));
-    EXPECT_EQ(g_RT_Borg_Legs[25], QStringLiteral("5"));
-    EXPECT_FALSE(w->SSPanel13[0].enabled());
-    EXPECT_FALSE(w->Frame13->visible());
+        EXPECT_TRUE(testsupport::click(w->SSPanel13[padOf("3")]));
+        EXPECT_EQ(g_RT_Borg_Chest[25], QStringLiteral("3"));
+        EXPECT_TRUE(w->Frame13->visible());
+        EXPECT_TRUE(testsupport::click(w->SSPanel13[padOf("5")]));
+        EXPECT_EQ(g_RT_Borg_Legs[25], QStringLiteral("5"));
+        EXPECT_FALSE(w->SSPanel13[0].enabled());
+        EXPECT_FALSE(w->Frame13->visible());
 
-    pressOn(w->SSPanel3[25]);
-    ASSERT_TRUE(w->Frame13->visible());
-    w->SSPanel13_Click(26);  // "戻る" of the sizeless pop-up, as above
-    EXPECT_FALSE(w->Frame13->visible());
+        pressOn(w->SSPanel3[25]);
+        ASSERT_TRUE(w->Frame13->visible());
+        clock->advance(4000);
+        EXPECT_TRUE(testsupport::click(w->SSPanel13[26]));
+        EXPECT_FALSE(w->Frame13->visible());
+    }
 }
 
 TEST_F(form5BorgPad, CaptionByTheModes) {

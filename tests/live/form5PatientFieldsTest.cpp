@@ -53,9 +53,9 @@ TEST_F(Form5PatientFields, EnterConfirmsEachFieldByItsRule) {
         {7, " 170.456 ", "170.45", 0, "170"},  // trimmed, cut without rounding
         {1, "J.Smith", "J.Smith", 0, "A"},     // a name keeps its text
         {0, "A.1.2", "A.1.2", 0, "A"},         // so does an ID
-        // Month out of range: the day box, which the focus passed through, checks itself again
-        // against the emptied month as the focus comes back, and sounds too.
-        {3, "13", "", 2, "1"},
+        // Month out of range: the day box, which the focus passed through, stays quiet as the
+        // focus comes back.
+        {3, "13", "", 1, "1"},
         {4, "0", "", 1, "15"},  // day out of range
     };
     for (const auto& c : cases) {
@@ -72,6 +72,18 @@ TEST_F(Form5PatientFields, EnterConfirmsEachFieldByItsRule) {
         EXPECT_EQ(w->Text2[c.index].text(), QString::fromUtf8(c.kept));
         EXPECT_EQ(beeps.count() - keyBeeps, c.beeps);
     }
+}
+
+// A refused month takes the focus back from the day box it passed to: one beep, and the day
+// keeps what was typed in it.
+TEST_F(Form5PatientFields, RefusedMonthLeavesTheDayAsItWas) {
+    reopenWithBirthDate();
+    platform::BeepRecorder beeps;
+    enter(3, QStringLiteral("13"));
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_TRUE(w->Text2[3].text().isEmpty());
+    EXPECT_TRUE(w->Text2[3].hasFocus());
+    EXPECT_EQ(w->Text2[4].text(), QStringLiteral("15"));
 }
 
 TEST_F(Form5PatientFields, BirthYearLimitsFollowTheEra) {

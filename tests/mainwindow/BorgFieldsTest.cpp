@@ -209,10 +209,7 @@ TEST_F(BorgFields, AValueButtonWritesTheBoxAndMovesOnAcrossThePhases) {
 TEST_F(BorgFields, AValueButtonOnTheLastRecoveryMinuteClosesTheWindowAndKeepsTheFocus) {
     showLegTable();
     ASSERT_TRUE(click(form->Text14[52]));
-    // A press on the value button hands the keyboard focus to the tab control around the page
-    // (the platform gives a click on a control that takes no focus to its first focusable
-    // container), where the program keeps it in the box: the button's handler runs directly.
-    emit form->testData().SSPanel19[11].Click();
+    ASSERT_TRUE(click(form->testData().SSPanel19[11]));
     EXPECT_EQ(form->Text14[52].text(), "10");
     EXPECT_FALSE(form->Frame49[0].visible());
     EXPECT_TRUE(hasFocus(form->Text14[52]));

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "EvaluationPress.h"
+#include "ScreenPress.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "graphs/EvaluationPages.h"
@@ -88,7 +89,7 @@ TEST_F(EvalTabs, AComparisonOfATestWithAWalkStopIsRefusedWithOneNotice) {
     QObject::connect(&answer, &QTimer::timeout, [&notices] {
         if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
             notices << Forms::MS_Form3().caption() + "|" + Forms::MS_Form3().Ms_bun->caption();
-            Forms::MS_Form3().はい_Click();
+            testsupport::click(*Forms::MS_Form3().はい);
         }
     });
     answer.start(10);

@@ -13,6 +13,7 @@
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "PdfProbe.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/MS_Form4.h"
 #include "common/ProgramFolders.h"
@@ -65,7 +66,7 @@ void listOpsWrite(const QString& folder, const listOpsTest& t, bool samples = tr
     }
 }
 
-// Answers every four-line box with OK (1) or キャンセル (0) while it lives.
+// Presses OK (1) or キャンセル (0) on every four-line box while it lives.
 class listOpsFourLineAnswerer {
 public:
     explicit listOpsFourLineAnswerer(int answer) {
@@ -73,7 +74,8 @@ public:
             if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
                 asked << Forms::MS_Form4().Label1[3].caption();
                 named << Forms::MS_Form4().Label1[2].caption();
-                answer == 1 ? Forms::MS_Form4().はい_Click() : Forms::MS_Form4().キャンセル_Click();
+                testsupport::click(answer == 1 ? *Forms::MS_Form4().はい
+                                               : *Forms::MS_Form4().キャンセル);
             }
         });
         m_timer.start(5);
@@ -626,22 +628,33 @@ TEST_F(ListOpsWindow, AfterASortTestsOfOneKeyKeepTheirOwnPatientsFiles) {
 }
 
 TEST_F(ListOpsWindow, SearchBoxesRefuseWrongKeysWithABeep) {
+    press(form->SSPanel17[0]);
+    // Typed into each box in turn; the year and month boxes come with the test-date criterion,
+    // and the year's digit is in its box before the backspace takes it out.
     const struct {
         platform::ComboBox* box;
-        int key;
+        char typed;
         bool kept;
     } cases[] = {
         {form->Combo6, 'I', false},     {form->Combo6, '1', false},
         {&form->Combo7[0], '2', true},  {&form->Combo7[1], '0', true},
         {&form->Combo7[0], 'a', false}, {&form->Combo7[1], '/', false},
-        {&form->Combo7[0], 8, true},
+        {&form->Combo7[0], '\b', true},
     };
     for (const auto& c : cases) {
+        if (!c.box->isVisible()) {
+            ASSERT_NO_FATAL_FAILURE(chooseCriterion("検査日"));
+        }
+        const QString before = c.box->text();
+        press(*c.box);
         platform::BeepRecorder beeps;
-        int key = c.key;
-        emit c.box->KeyPress(key);
-        EXPECT_EQ(key != 0, c.kept) << c.key;
-        EXPECT_EQ(beeps.count(), c.kept ? 0 : 1) << c.key;
+        if (c.typed == '\b') {
+            testsupport::pressKey(Qt::Key_Backspace);
+        } else {
+            testsupport::typeText(QString(QChar(c.typed)));
+        }
+        EXPECT_EQ(c.box->text() != before, c.kept) << c.typed;
+        EXPECT_EQ(beeps.count(), c.kept ? 0 : 1) << c.typed;
     }
 }
 

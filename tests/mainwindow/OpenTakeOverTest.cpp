@@ -5,6 +5,7 @@
 
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "StoredPair.h"
 
 #include "common/MS_Form5.h"
@@ -22,7 +23,7 @@ const QString kTakeOverBase = QStringLiteral("鈴木-20200501100000");
 const QString kTakeOverPretest = QStringLiteral("〔 検査前登録 ・ 患者情報 File 〕");
 const QString kTakeOverRt = QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕");
 
-// Answers the three-answer box with `answer` (1 はい, 2 いいえ, 0 キャンセル), keeping its lines.
+// Presses `answer` on the three-answer box (1 はい, 2 いいえ, 0 キャンセル), keeping its lines.
 class OpenBThreeAnswerer {
 public:
     explicit OpenBThreeAnswerer(int answer) {
@@ -35,9 +36,9 @@ public:
             for (int i = 0; i < 3; ++i) {
                 lines << box.Ms_bun[i].caption();
             }
-            answer == 1   ? box.はい_Click()
-            : answer == 2 ? box.いいえ_Click()
-                          : box.キャンセル_Click();
+            testsupport::click(answer == 1   ? *box.はい
+                               : answer == 2 ? *box.いいえ
+                                             : *box.キャンセル);
         });
         m_timer.start(5);
     }

@@ -4,6 +4,7 @@
 
 #include "HistoryFolder.h"
 #include "WalkHistory.h"
+#include "WalkHistoryPress.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "common/ScreenModeWindow.h"

@@ -8,6 +8,7 @@
 #include "GridPress.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "ScreenPress.h"
 #include "TabPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/EventFlags.h"
@@ -163,7 +164,7 @@ bool pastListTicked(Form2& f, int row) {
     return f.vsFlexGrid1->cellBackColorAt(row, 1) == kPastListTickColour;
 }
 
-// Answers the no-match box (MS_Form4) with OK, keeping its lines.
+// Presses OK on the no-match box (MS_Form4), keeping its lines.
 class PastListFourLineAnswerer {
 public:
     PastListFourLineAnswerer() {
@@ -174,7 +175,7 @@ public:
                 for (int i = 0; i < 4; ++i) {
                     lines << box.Label1[i].caption();
                 }
-                box.はい_Click();
+                testsupport::click(*box.はい);
             }
         });
         m_timer.start(5);
@@ -488,16 +489,18 @@ TEST(PastListWindow, OnlyAnAgreedSaveClearsTheComparisonFirst) {
     f.Label23[5].setCaption(QStringLiteral("〔 患者情報 ・ 測定データ保存 File 〕"));
     g_Opened_Patient_Name = QStringLiteral("山田");
     g_Opened_Test_File = QStringLiteral("山田-20200601100000");
+    // The save of the test data page, whose main tab leaves the comparison ticked.
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[2]));
     {
         testsupport::QuestionAnswerer no(0);
-        f.Command6_Click();
+        ASSERT_TRUE(testsupport::click(f.Command4[1]));
         ASSERT_EQ(no.asked.size(), 1);
     }
     EXPECT_EQ(g_Cmp_Count, 1);
     EXPECT_TRUE(pastListTicked(f, 1));
 
     testsupport::QuestionAnswerer yes(1);
-    f.Command6_Click();
+    ASSERT_TRUE(testsupport::click(f.Command4[1]));
     EXPECT_FALSE(pastListTicked(f, 1));
     EXPECT_TRUE(g_Cmp_Selection.isEmpty());
 }

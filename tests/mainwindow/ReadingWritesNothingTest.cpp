@@ -5,16 +5,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "EvaluationPress.h"
 #include "FolderSnapshot.h"
 #include "GridPress.h"
 #include "HistoryFolder.h"
 #include "NoticeAnswerer.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
-#include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
-#include "common/ScreenModeWindow.h"
-#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
@@ -47,19 +45,15 @@ void linkOut(const QString& path, const QTemporaryDir& outside) {
     ASSERT_TRUE(QFile::link(target, path));
 }
 
-// The past-test list of the shown patient on the evaluation screen, filled and shown.
-void showPastList(Form2& f) {
-    shell::screen::applyScreenMode(f, *f.vsElasticLight1, QStringLiteral("Form2"), 0);
-    ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
-    f.Tab1_Click_Skip = 1;
-    f.SSTab1->setTab(0);
-    g_Tab_Click_Skip = 1;
-    f.SSTab2->setTab(2);
-    f.vsFlexGrid1->setVisible(false);
-    // The page's list label, which the page change itself presses once a walk-test graph is
-    // made; these tests open without a saved graph window, so the page refuses, and the label
-    // is hidden: no press reaches it.
-    f.compare().Label65_Click(0);
+// The past-test list of the patient on the evaluation screen, filled and shown: the test of the
+// row opened on its saved graph, so that the page's tab fills the list.
+void showPastList(Form2& f, int row) {
+    constexpr int kSavedGraphColumn = 10;
+    constexpr int kPastListPage = 2;
+    testsupport::showHistoryPage(f);
+    ASSERT_TRUE(testsupport::openGridRow(*f.vsFlexGrid2, row, kSavedGraphColumn));
+    ASSERT_TRUE(testsupport::showEvaluationPage(f, kPastListPage));
+    ASSERT_TRUE(f.vsFlexGrid1->isVisible());
 }
 
 }  // namespace
@@ -110,7 +104,7 @@ TEST(ReadingWritesNothing, ListingSearchingOpeningAndComparingLeaveEveryFileAsIt
         EXPECT_EQ(f.Label27->caption().trimmed(), base);
     }
 
-    showPastList(f);
+    showPastList(f, testsupport::historyRow(f, kLinked));
     for (int row = 1; row <= 2; ++row) {
         ASSERT_TRUE(testsupport::scrollGridToRow(*f.vsFlexGrid1, row));
         EXPECT_TRUE(testsupport::pressGridRow(*f.vsFlexGrid1, row)) << row;

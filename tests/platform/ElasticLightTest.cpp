@@ -3,6 +3,7 @@
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "platform/Line.h"
 #include "platform/SSFrame.h"
 #include "platform/SSTab.h"
 
@@ -66,4 +67,23 @@ TEST(ElasticLight, ControlsOnTabPagesScaleWithTheWindow) {
     EXPECT_EQ(tab->widthTwips(), 12000);
     EXPECT_EQ(onPage->leftTwips(), 600);
     EXPECT_EQ(onPage->widthTwips(), 2400);
+}
+
+// Code reads a line's end points as a guide of the window's layout: they follow the scale.
+TEST(ElasticLight, LineEndPointsScaleWithTheWindow) {
+    ElasticWindow window;
+    auto* guide = new platform::Line(&window);
+    guide->setPoints(600, 300, 600, 2100);
+    guide->setVisible(false);
+    window.show();
+    window.elastic->setEnabled(true);
+    window.setClientSize(12000, 4500);
+    EXPECT_DOUBLE_EQ(guide->x1(), 1200);
+    EXPECT_DOUBLE_EQ(guide->y1(), 450);
+    EXPECT_DOUBLE_EQ(guide->x2(), 1200);
+    EXPECT_DOUBLE_EQ(guide->y2(), 3150);
+
+    window.setClientSize(6000, 3000);
+    EXPECT_DOUBLE_EQ(guide->y1(), 300);
+    EXPECT_DOUBLE_EQ(guide->y2(), 2100);
 }

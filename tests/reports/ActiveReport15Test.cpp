@@ -150,7 +150,8 @@ TEST(ActiveReport15, ComparedTestPrintsGreyRowsAndItsNumber) {
     EXPECT_EQ(r15Caption(512), QStringLiteral("歩行中止タイム：_________"));
     const QString flat = r15Squeezed(text);
     EXPECT_TRUE(flat.contains(QStringLiteral("薄色=No_3比較データ"))) << text.toStdString();
-    EXPECT_TRUE(flat.contains(QStringLiteral("測定時間：11分59秒")));
+    // The shown test's header line and the compared test's grey row read the same.
+    EXPECT_EQ(flat.count(QStringLiteral("測定時間：11分59秒")), 2);
 
     // The comparison cleared: the same report prints neither the grey rows nor the note.
     Forms::Form11().Label15[12].setVisible(false);
@@ -159,7 +160,7 @@ TEST(ActiveReport15, ComparedTestPrintsGreyRowsAndItsNumber) {
         EXPECT_FALSE(report.label(reports::labelName(n)).visible()) << n;
     }
     EXPECT_FALSE(without.contains(QStringLiteral("比較データ")));
-    EXPECT_FALSE(without.contains(QStringLiteral("測定時間：11分59秒")));
+    EXPECT_EQ(without.count(QStringLiteral("測定時間：11分59秒")), 1);
     EXPECT_TRUE(without.contains(QStringLiteral("歩行距離比較グラフ")));
 }
 

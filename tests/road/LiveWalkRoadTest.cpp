@@ -27,6 +27,7 @@
 #include "device/LiveReception.h"
 #include "live/Form6.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
@@ -438,7 +439,7 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
         }
         Form2& main = *mainWindow;
         if (!device.isOpen() || !main.reception().PDQComm2->portOpen() ||
-            main.reception().PDQComm2->rThreshold() == 0 || main.Live_End_Running == 1) {
+            main.reception().PDQComm2->rThreshold() == 0 || main.live().Live_End_Running == 1) {
             return;
         }
         const auto [spo2, pulse] = shape(g_Run_Mode == 3 ? g_Live_Sample_No : -1);

@@ -12,6 +12,7 @@
 #include "device/LiveReception.h"
 #include "device/RegistryGlobals.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Timer.h"
 #include "settings/Form10.h"
@@ -217,7 +218,7 @@ TEST_F(FreshProgramFolder, TheFirstWalkTestAsksBorgEachWalkMinuteInTheStandardWo
     startLauncher();
     // The steps the live start takes with the phase minutes of the parameters.
     Module1::Borg_Input_Enable();
-    Forms::Form2().Borg_Input_Ichi_SET();
+    Forms::Form2().live().Borg_Input_Ichi_SET();
     // A 3/6/3 test: minutes 0..3 up to the walk start, 4..9 the walk, 10..12 the recovery.
     for (int minute = 0; minute <= 12; ++minute) {
         EXPECT_EQ(g_Borg_Prompt_Minutes[std::size_t(minute)], minute >= 4 && minute <= 9 ? 1 : 0)

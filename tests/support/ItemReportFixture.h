@@ -8,6 +8,7 @@
 #include "HistoryFolder.h"
 #include "PdfProbe.h"
 #include "WalkHistory.h"
+#include "WalkHistoryPress.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/Form14.h"

@@ -7,6 +7,7 @@
 #include "ScreenPress.h"
 #include "TabPress.h"
 #include "WalkHistory.h"
+#include "WalkHistoryPress.h"
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "settings/SettingsGlobals.h"

@@ -3,12 +3,14 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "ScreenPress.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
 
 namespace testsupport {
 
-// Answers every OK notice with OK while it lives, keeping the lines and titles they showed.
+// Presses OK on the screen in every notice shown while it lives, keeping the lines and titles they
+// showed.
 class NoticeAnswerer {
 public:
     NoticeAnswerer() {
@@ -16,7 +18,7 @@ public:
             if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
                 lines << Forms::MS_Form3().Ms_bun->caption();
                 captions << Forms::MS_Form3().caption();
-                Forms::MS_Form3().はい_Click();
+                testsupport::click(*Forms::MS_Form3().はい);
             }
         });
         m_timer.start(5);
@@ -28,8 +30,8 @@ private:
     QTimer m_timer;
 };
 
-// Answers every question box with `answer` (1 はい, 0 いいえ) while it lives, keeping the
-// captions and the lines asked.
+// Presses `answer` (1 はい, 0 キャンセル) on the screen in every question box shown while it lives,
+// keeping the captions and the lines asked.
 class QuestionAnswerer {
 public:
     explicit QuestionAnswerer(int answer) {
@@ -39,7 +41,7 @@ public:
                 asked << box.caption();
                 firstLines << box.Ms_bun[0].caption();
                 secondLines << box.Ms_bun[1].caption();
-                answer == 1 ? box.はい_Click() : box.キャンセル_Click();
+                testsupport::click(answer == 1 ? *box.はい : *box.キャンセル);
             }
         });
         m_timer.start(5);

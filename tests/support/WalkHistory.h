@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "common/ProgramFolders.h"
-#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/HistoryPage.h"
-#include "mainwindow/Module1_TestList.h"
 #include "platform/Dora.h"
 #include "settings/Form10.h"
 #include "settings/ParamSave.h"
@@ -140,33 +137,6 @@ inline void walkHistorySettings(Form2& main) {
     main.Label1->setCaption(QStringLiteral("80"));
     main.Label9->setCaption(QStringLiteral("150"));
     main.Label10->setCaption(QStringLiteral("50"));
-}
-
-// The newest test opened on its saved walk-test graph, as a press on its graph cell does.
-inline void openNewestWalk(Form2& main) {
-    constexpr int kSavedGraphColumn = 10;
-    Module1::kensa_File_Show();
-    main.Grid_Mouse_Y = main.vsFlexGrid2->rowHeight(0) + 1;
-    main.vsFlexGrid2->setRow(1);
-    main.vsFlexGrid2->setCol(kSavedGraphColumn);
-    main.history().vsFlexGrid2_Row_Press(1, 0, 0, 0);
-    main.vsFlexGrid2_Row_Open();
-}
-
-// Ticks the first `count` earlier tests on the evaluation screen's past-test page, newest first.
-// The report fixtures build their comparison in a main window that is never put on the screen,
-// where no press lands, so the list's handlers are called; PastListWindowTest presses them.
-inline void compareEarlierWalks(Form2& main, int count) {
-    constexpr int kEvaluationScreen = 0;
-    constexpr int kPastListPage = 2;
-    main.SSPanel10_Click(kEvaluationScreen);
-    main.SSTab2->setTab(kPastListPage);
-    main.compare().Command9_Click(1);
-    for (int row = 1; row <= count; ++row) {
-        main.compare().vsFlexGrid1_MouseMove(0, 0, 100, main.vsFlexGrid1->rowHeight(0) + 100);
-        main.vsFlexGrid1->setRow(row);
-        main.compare().vsFlexGrid1_Row_Click();
-    }
 }
 
 }  // namespace testsupport

@@ -6,6 +6,7 @@
 
 #include "ProgramStart.h"
 #include "WalkHistory.h"
+#include "WalkHistoryOpen.h"
 
 #include "common/MS_Form2.h"
 #include "mainwindow/Form2.h"
@@ -60,12 +61,12 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
     bool saved = false;
     windowshot::whenShown(main, [&] {
         testsupport::walkHistorySettings(main);
-        testsupport::openNewestWalk(main);
+        windowshot::openNewestWalk(main);
         if (lapAlone) {
             main.SSPanel10_Click(0);
             main.SSTab2->setTab(kLapPage);
         } else if (compare) {
-            testsupport::compareEarlierWalks(main, 3);
+            windowshot::compareEarlierWalks(main, 3);
             if (evaluation) {
                 main.SSTab2->setTab(page.mid(4).toInt());
             }

@@ -14,6 +14,7 @@
 #include "common/ProgramFolders.h"
 #include "device/LinkGlobals.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
@@ -118,7 +119,7 @@ void chooseWalkPatient(Form2& form) {
         list.vsFlexGrid3_DblClick();
     });
     hand.start(20);
-    form.SSPanel16_Click(1);
+    form.live().SSPanel16_Click(1);
 }
 
 // The pointer rests over the SpO2 graph at two fifths of its width.
@@ -210,7 +211,7 @@ bool shootLiveWalk(const QString& pngPath, int screenMode, bool waiting) {
             if (i == kRestFrom || i == kRestTo) {
                 g_Walk_Stop_Disabled = 0;
                 g_Rest_Edge = i == kRestFrom ? 0 : 1;
-                form.Blu_Break_Haba_Set();
+                form.live().Blu_Break_Haba_Set();
             }
             if (i == 300) {
                 g_Comment_Time[1] = i;
@@ -218,8 +219,8 @@ bool shootLiveWalk(const QString& pngPath, int screenMode, bool waiting) {
             enterBorgValues(form, i);
             const auto [spo2, pulse] = reading(i);
             g_Rx_Record = record(spo2, pulse);
-            form.System_Timer();
-            form.Blu_Data_Show();
+            form.live().System_Timer();
+            form.live().Blu_Data_Show();
         }
         if (!waiting) {
             pointAtSpo2Graph(form);

@@ -8,6 +8,7 @@
 #include "ProgramStart.h"
 #include "ResultPages.h"
 #include "WalkHistory.h"
+#include "WalkHistoryOpen.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/Form14.h"
@@ -54,9 +55,9 @@ bool shootItemReportPreview(const QString& pngPath, int screenMode, int& flag, i
     bool saved = false;
     windowshot::whenShown(main, [&] {
         testsupport::walkHistorySettings(main);
-        testsupport::openNewestWalk(main);
+        windowshot::openNewestWalk(main);
         if (compared > 0) {
-            testsupport::compareEarlierWalks(main, compared);
+            windowshot::compareEarlierWalks(main, compared);
         }
         for (const int tab : {0, 1, 3, 4, 5}) {
             main.SSTab2->setTab(tab);

@@ -1,0 +1,39 @@
+#include "live/LivePanel.h"
+
+#include "mainwindow/Form2.h"
+
+namespace live {
+
+LivePanel::LivePanel(Form2& form) : f(form) {}
+
+// Children of the window, as every control is, with the parents they always had.
+void LivePanel::makeLiveControlControls() {
+    Timer26 = new platform::Timer(&f, 1000, false);
+    Label71 = platform::makeControls<platform::Label>(&f.Frame49[1], {1});
+}
+
+void LivePanel::makeMarksControls() {
+    Label26 = platform::makeControls<platform::Label>(f.Frame15, 0, 1);
+    SSPanel11 = new platform::SSPanel(&f.Frame1[9]);
+    Timer31 = platform::makeControls<platform::Timer>(&f, 0, 1);
+}
+
+void LivePanel::makeLiveGraphControls() {
+    Line1 = new platform::Line(f.SSTab1->page(1));
+    Line9 = new platform::Line(f.SSTab1->page(1));
+}
+
+void LivePanel::makeLiveClockControls() {
+    VSDraw4 = new platform::VSDraw(&f.Frame49[1]);
+    measureStartPress = new platform::Timer(&f, 1, false);
+}
+
+void LivePanel::makeLiveSoundControls() {
+    Timer14 = new platform::Timer(&f, 1000, false);
+    Timer17 = new platform::Timer(&f, 1000, false);
+    Timer18 = new platform::Timer(&f, 1500, false);
+    Timer25 = new platform::Timer(&f, 500, false);
+    Timer27 = new platform::Timer(&f, 1000, false);
+}
+
+}  // namespace live
