@@ -1,5 +1,9 @@
 #include "common/MS_Form2.h"
 
+#include "common/EventFlags.h"
+#include "common/MessageBoxes.h"
+#include "platform/Beep.h"
+
 PEDION_DEFINE_FORM(MS_Form2)
 
 MS_Form2::MS_Form2() {
@@ -21,4 +25,33 @@ void MS_Form2::はい_Click() {
 
 void MS_Form2::キャンセル_Click() {
     answer(0);
+}
+
+int messageboxes::showTwoLines(const QString& title, const std::array<QString, 2>& lines,
+                               const QString& yes, const QString& cancel) {
+    MS_Form2& box = Forms::MS_Form2();
+    box.setCaption(title);
+    box.Ms_bun[0].setCaption(lines[0]);
+    box.Ms_bun[1].setCaption(lines[1]);
+    box.はい->setCaption(yes);
+    box.はい->show();
+    box.キャンセル->setCaption(cancel);
+    box.キャンセル->show();
+    g_Ms_Result = 0;
+    platform::Beep();
+    box.showForm(true);
+    return g_Ms_Result;
+}
+
+void messageboxes::noticeTwoLines(const QString& title, const std::array<QString, 2>& lines,
+                                  const QString& ok) {
+    MS_Form2& box = Forms::MS_Form2();
+    box.setCaption(title);
+    box.Ms_bun[0].setCaption(lines[0]);
+    box.Ms_bun[1].setCaption(lines[1]);
+    box.はい->setCaption(ok);
+    box.はい->show();
+    box.キャンセル->hide();
+    platform::Beep();
+    box.showForm(true);
 }

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
+#include "platform/WindowRoom.h"
 #include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -194,7 +195,7 @@ void graphs::GraphPanel::graphCreateBegin() {
         f.Sample_List_Close();
         f.List4->setVisible(true);
         f.List4->clear();
-        f.List4->setHeightTwips(int(f.VSDraw2->heightTwips() * 2.46));
+        platform::setHeightTwipsWithinWindow(*f.List4, int(f.VSDraw2->heightTwips() * 2.46));
         for (const QString& row : graphs::walkStartListRows(
                  g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Sample_Time.asVector(),
                  g_Window_First, g_Window_Samples)) {

@@ -147,24 +147,22 @@ void screenTestData(Form2& f) {
 
 }  // namespace
 
-void Module1::Analysis_Displays_Reset() {
-    Form2& f = Forms::Form2();
-    screenGraphsAndTables(f);
-    screenBorgIndicators(f);
-    screenDatesAndReadout(f);
+void Form2::Analysis_Displays_Reset() {
+    screenGraphsAndTables(*this);
+    screenBorgIndicators(*this);
+    screenDatesAndReadout(*this);
 }
 
-void Module1::Analysis_Screen_Reset() {
+void Form2::Analysis_Screen_Reset() {
     Analysis_Displays_Reset();
-    Form2& f = Forms::Form2();
-    screenPastList(f);
-    if (graphs::keepsPatientFile(f.Label23[5].caption(), g_File_Is_Pretest, g_File_Is_Rt_Capture)) {
-        screenTestEntries(f);
+    screenPastList(*this);
+    if (graphs::keepsPatientFile(Label23[5].caption(), g_File_Is_Pretest, g_File_Is_Rt_Capture)) {
+        screenTestEntries(*this);
         graphs::clearSavedLapTimes(g_Saved_Test_Fields);
         return;
     }
-    screenPatientFields(f);
-    screenTestData(f);
+    screenPatientFields(*this);
+    screenTestData(*this);
     graphs::resetSavedTestFields(g_Saved_Test_Fields);
     g_Check_Sex = 0;
     g_Check_Era = 0;
@@ -174,4 +172,12 @@ void Module1::Analysis_Screen_Reset() {
     g_Pulse_Recovery_Index = 0;
     g_Borg_Chest_Values.fill(0);
     g_Borg_Leg_Values.fill(0);
+}
+
+void Module1::Analysis_Displays_Reset() {
+    Forms::Form2().Analysis_Displays_Reset();
+}
+
+void Module1::Analysis_Screen_Reset() {
+    Forms::Form2().Analysis_Screen_Reset();
 }

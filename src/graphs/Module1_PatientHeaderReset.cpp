@@ -33,24 +33,30 @@ void headerValuesEmpty(const HeaderLabels& values) {
 
 }  // namespace
 
+void Form22::Patient_Header_Reset() {
+    headerSearchRefill(*Combo6);
+    headerCaptionsReset(Label11);
+    headerValuesEmpty(Label17);
+}
+
+void Form2::Patient_Header_Reset() {
+    headerSearchRefill(*Combo6);
+    for (platform::VSDraw* graph : {VSDraw1, VSDraw2, VSDraw3}) {
+        graph->setAction(platform::Drawing::BeginDrawing);
+    }
+    Label42[1].setVisible(false);
+    headerCaptionsReset(Label11);
+    headerValuesEmpty(Label17);
+    VSDraw1->clear();
+    VSDraw2->clear();
+}
+
 // The window is the one that asks, not the one that happens to be on screen: the long-recording
 // window's header is reset even while the main window is shown over it, and the other way round.
 void Module1::Patient_Header_Reset(HeaderWindow asking) {
     if (asking == HeaderWindow::LongRecording) {
-        Form22& form = Forms::Form22();
-        headerSearchRefill(*form.Combo6);
-        headerCaptionsReset(form.Label11);
-        headerValuesEmpty(form.Label17);
-        return;
+        Forms::Form22().Patient_Header_Reset();
+    } else {
+        Forms::Form2().Patient_Header_Reset();
     }
-    Form2& form = Forms::Form2();
-    headerSearchRefill(*form.Combo6);
-    for (platform::VSDraw* graph : {form.VSDraw1, form.VSDraw2, form.VSDraw3}) {
-        graph->setAction(platform::Drawing::BeginDrawing);
-    }
-    form.Label42[1].setVisible(false);
-    headerCaptionsReset(form.Label11);
-    headerValuesEmpty(form.Label17);
-    form.VSDraw1->clear();
-    form.VSDraw2->clear();
 }

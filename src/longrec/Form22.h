@@ -297,6 +297,8 @@ public:
     // Built with the hourly graphs: the hourly strips and their drop-duration graphs.
     void Time_3600_GF();
     void Time_3600_Apnoea_GF();
+    // The patient header back to empty; see Module1::Patient_Header_Reset.
+    void Patient_Header_Reset();
 
 private:
     longrec::LongRecFields Shown_Fields() const;

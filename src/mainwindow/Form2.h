@@ -413,6 +413,14 @@ public:
     void Test_File_Load();
     // The history grid's height with the file-operation frame open under it, or without.
     void History_Grid_Fit(bool fileOperations);
+    // The frame's shared controls back to empty before another test, recording, measurement or
+    // patient is shown: the analysis screen or its displays only, the patient header and the
+    // result cells; see Module1::Analysis_Screen_Reset, Patient_Header_Reset and
+    // Result_Labels_Clear.
+    void Analysis_Screen_Reset();
+    void Analysis_Displays_Reset();
+    void Patient_Header_Reset();
+    void Result_Labels_Clear();
 
 private:
     platform::ControlArray<platform::Frame> makeEvaluationFrames();

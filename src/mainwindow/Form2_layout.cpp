@@ -154,8 +154,9 @@ void Form2::layoutGraphPage() {
             label->raise();
         }
     }
+    // The Borg captions head the SpO2 graph's Borg strip and close the pulse-rate graph's, beside
+    // the alarm strip: between the graphs the strips' end values would cover them.
     Label35[0].setGeometryTwips(kStrip + kGraphWidth, 120, kStrip + 120, 270);
-    Label35[1].setGeometryTwips(kStrip + kGraphWidth, tops[1], kStrip + 120, 270);
     // The graph-source choice sits in the graph-creation frame, above its buttons.
     const char* sources[] = {"グラフデータ", "リストデータ", "自動", "RTデータ"};
     for (int i = 0; i <= 3; ++i) {
@@ -172,6 +173,8 @@ void Form2::layoutGraphPage() {
     SSCommand11->setCaption(QStringLiteral("開 始"));
     const int under = tops[1] + kGraphHeight + 60;
     VSDraw3->setGeometryTwips(kStrip, under, kGraphWidth, 300);
+    // Clear of the scale button that starts where the caption would end.
+    Label35[1].setGeometryTwips(kStrip + kGraphWidth, under, kStrip + 60, 270);
     SSTab3->setTabHeight(360);
     const int height = platform::pixelsToTwips(SSTab1->page(1)->height());
     const int results = under + 300 + kTimeAxisRow;

@@ -12,7 +12,9 @@ platform::ControlArray<platform::Frame> Form2::makeCommentFrames() {
 }
 
 void Form2::connectTabSwitch() {
-    Label35[0].setCaption(QStringLiteral("Borg値"));
+    for (int i : {0, 1}) {
+        Label35[i].setCaption(QStringLiteral("Borg値"));
+    }
     for (const auto& [page, frame] : Frame8) {
         frame->setVisible(false);
     }

@@ -99,6 +99,11 @@ public:
     // Reads the backed-up parameters into the record, the variables and the windows.
     void Defolt_data_Get();
 
+    // The walking-distance panel's results, hidden and then dashed as the main window's result
+    // cells are reset; see Module1::Result_Labels_Clear.
+    void Result_Labels_Hide();
+    void Result_Labels_Dash();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

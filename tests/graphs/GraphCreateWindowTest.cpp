@@ -7,6 +7,7 @@
 
 #include "GraphCreateSupport.h"
 #include "GraphPageShown.h"
+#include "ListPress.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "ScreenPress.h"
@@ -67,10 +68,15 @@ protected:
         g_Borg_Chest_Display = 100;
         g_Borg_Leg_Display = 100;
         f.Label23[5].setCaption(QStringLiteral("〔 ダウンロード ・ データ File 〕"));
+        showRecording("create-20200501100000", 1000);
+    }
+
+    // A stored recording of the given samples at 1 s from 10:00:00, opened and shown whole with
+    // the graph chosen as the walk-start source and "開 始" showing.
+    void showRecording(const QString& name, int samples) {
         testsupport::writeStoredPair(
-            "create-20200501100000", 1000, [](int i) { return 90 + i % 8; },
-            [](int i) { return 60 + i % 30; });
-        testsupport::openStoredPair("create-20200501100000", QString());
+            name, samples, [](int i) { return 90 + i % 8; }, [](int i) { return 60 + i % 30; });
+        testsupport::openStoredPair(name, QString());
         g_Window_First = 0;
         g_Window_Samples = g_Sample_Count;
         Module1::Trend_Graph_Draw();
@@ -97,12 +103,10 @@ protected:
         return int(reported > 1 ? std::floor(reported) : std::nearbyint(reported));
     }
 
-    // Double-clicks a row of the walk-start list, scrolled to the top of the list first: the
-    // list runs on below the foot of the window.
+    // Double-clicks a row of the walk-start list, brought into view by the list's scroll bar.
     bool doubleClickRow(int row) {
-        f.List4->scrollToItem(f.List4->item(row), QAbstractItemView::PositionAtTop);
-        return testsupport::doubleClickAt(*f.List4->viewport(),
-                                          f.List4->visualItemRect(f.List4->item(row)).center());
+        return testsupport::scrollListToRow(*f.List4, row) &&
+               testsupport::openListRow(*f.List4, row);
     }
 
     Form2& f = testsupport::loadMainWindow();
@@ -207,6 +211,69 @@ TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
         }
     }
 }
+
+namespace {
+
+// The screen mode, and whether the clinician scrolls the walk-start list by its keys rather than
+// by its scroll bar.
+struct LongListCase {
+    int mode;
+    bool byKeys;
+};
+
+void PrintTo(const LongListCase& c, std::ostream* out) {
+    *out << "mode " << c.mode << (c.byKeys ? " by keys" : " by scroll bar");
+}
+
+class GraphCreateLongList : public GraphCreateWindow,
+                            public testing::WithParamInterface<LongListCase> {};
+
+// A press on a shown row gives the list the focus (the first two samples' rows hand it on to the
+// read-out, the third steps the cursor); End goes to the last row and Page Up back a page at a
+// time until the row stands in view.
+bool keysToRow(platform::ListBox& list, int row) {
+    if (!testsupport::pressListRow(list, 5) || !testsupport::hasFocus(list)) {
+        return false;
+    }
+    testsupport::pressKey(Qt::Key_End);
+    for (int page = 0; page < list.listCount() && !testsupport::listRowInView(list, row); ++page) {
+        testsupport::pressKey(Qt::Key_PageUp);
+    }
+    return testsupport::listRowInView(list, row);
+}
+
+}  // namespace
+
+// The walk-start list opens over the graphs down to the foot of the page and no further, so its
+// scroll bar and its rows stay on the screen: a row near the end of an hour's recording is brought
+// into view by the list's own scroll bar or keys and double-clicked.
+TEST_P(GraphCreateLongList, RowNearTheEndIsReachedInsideTheWindow) {
+    const LongListCase c = GetParam();
+    ASSERT_TRUE(testsupport::showGraphPage(f, c.mode));
+    showRecording("hour-20200501100000", 3600);
+    ASSERT_TRUE(testsupport::click(f.Option1[1]));
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    platform::ListBox& list = *f.List4;
+    ASSERT_TRUE(list.isVisible());
+    const QRect inWindow(list.mapTo(&f, QPoint(0, 0)), list.size());
+    QWidget& page = *list.parentWidget();
+    const QRect pageInWindow(page.mapTo(&f, QPoint(0, 0)), page.size());
+    EXPECT_TRUE(f.rect().contains(inWindow));
+    EXPECT_EQ(inWindow.bottom(), pageInWindow.bottom()) << "the list takes the room there is";
+
+    // The walk at 10:50:00 with its rest after it ends inside the recording.
+    const int row = 3 + 3000;
+    ASSERT_TRUE(c.byKeys ? keysToRow(list, row) : testsupport::scrollListToRow(list, row));
+    ASSERT_TRUE(testsupport::openListRow(list, row));
+    EXPECT_EQ(g_Window_First, 3000 - 180);
+    EXPECT_EQ(g_Window_Samples, 720);
+    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+    EXPECT_FALSE(list.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, GraphCreateLongList,
+                         testing::Values(LongListCase{0, false}, LongListCase{0, true},
+                                         LongListCase{1, false}, LongListCase{1, true}));
 
 TEST_F(GraphCreateWindow, WalkStopClickTakesItsTimeFromTheWalkPhase) {
     ASSERT_TRUE(testsupport::click(*f.SSCommand11));

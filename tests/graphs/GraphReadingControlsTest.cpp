@@ -5,6 +5,7 @@
 
 #include "GraphPageShown.h"
 #include "MainWindowSupport.h"
+#include "Reachability.h"
 #include "ScreenPress.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/GraphPanel.h"
@@ -115,10 +116,29 @@ TEST_F(GraphReadingControls, FirstSampleRowsPutTheCursorOnTheirSamples) {
 
 namespace {
 
+// Both "Borg値" captions stand whole beside the Borg strips a made walk-test graph shows, and each
+// takes its press, in both screen modes.
 TEST_F(GraphReadingControls, BorgCaptionGivesTheScaleButtonBackAndTheBorgWindowClosesUnloaded) {
-    form->SSCommand6[0].setEnabled(false);
-    QTest::mouseClick(&form->Label35[1], Qt::LeftButton);
-    EXPECT_TRUE(form->SSCommand6[0].enabled());
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(testsupport::showGraphPage(*form, mode));
+        for (const int i : {0, 1}) {
+            form->Label35[i].setVisible(true);
+        }
+        for (const int i : {3, 4}) {
+            form->VSDraw7[i].setVisible(true);
+        }
+        for (const int i : {0, 1}) {
+            SCOPED_TRACE(i);
+            const QString caption = reach::describe(form->Label35[i]);
+            for (const reach::Finding& found : reach::checkWindow(*form)) {
+                EXPECT_NE(found.control, caption) << found.problem.toStdString();
+            }
+            form->SSCommand6[0].setEnabled(false);
+            ASSERT_TRUE(testsupport::click(form->Label35[i]));
+            EXPECT_TRUE(form->SSCommand6[0].enabled());
+        }
+    }
 
     g_Window_Samples = 0;
     ASSERT_TRUE(testsupport::showGraphPage(*form));
