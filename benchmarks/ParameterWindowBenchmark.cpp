@@ -1,7 +1,9 @@
-// Loading the measurement parameter window as a handler's touch does after an unload, in a program
-// started as the launcher starts it (so the windows the start-up builds, which the loading fills,
-// are there already): the item lists built from nothing and the stored parameters read and pushed
-// into the controls; against its parts, the lists alone and the parameter loader alone.
+// Loading the measurement parameter window as a handler's touch does after an unload (the unload
+// and the release of the old window not timed), in a program started as the launcher starts it (so
+// the windows the start-up builds, which the loading fills, are there already): the item lists
+// built from nothing and the stored parameters read and pushed into the controls; against its
+// parts, the lists alone and the parameter loader alone.
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -35,9 +37,14 @@ void BM_LoadParameterWindow(benchmark::State& state) {
     useProgramFolder();
     benchsupport::quietMainWindow();
     for (auto _ : state) {
+        // The last round's unload and the release of its window belong to the closing, which
+        // the program's event loop has long finished when the clinician opens the window again.
+        state.PauseTiming();
         if (Forms::Form10_Loaded()) {
             Forms::Form10().unload();
         }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(Forms::Form10().Combo4->listCount());
     }
 }

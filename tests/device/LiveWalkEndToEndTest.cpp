@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "EventWait.h"
 #include "Frames.h"
 #include "LiveTestSupport.h"
 #include "Oximeter.h"
@@ -79,7 +80,7 @@ protected:
         if (!oximeter.send(oxisim::continuaValue(sample.spo2, sample.pulse))) {
             return;
         }
-        if (QTest::qWaitFor([&] { return handled > before; }, 2000)) {
+        if (testsupport::waitUntil([&] { return handled > before; }, 2000)) {
             taken.append(sample);
             taken.last().sampleNo = g_Live_Sample_No;
         }

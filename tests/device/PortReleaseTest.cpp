@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "ByHandOximeter.h"
+#include "EventWait.h"
 #include "Frames.h"
 #include "LiveTestSupport.h"
 #include "MemoryDevice.h"
@@ -106,7 +107,7 @@ protected:
                 main.reception().PDQComm2->rThreshold() > 0) {
                 const int before = handled;
                 if (oximeter.send(oxisim::continuaValue(95, 70))) {
-                    QTest::qWaitFor([&] { return handled > before; }, 500);
+                    testsupport::waitUntil([&] { return handled > before; }, 500);
                 }
             }
             clock.advance(100);

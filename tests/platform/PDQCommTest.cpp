@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTest>
@@ -373,7 +374,12 @@ TEST_F(PDQCommTest, AFastStreamKeepsArrivingWhileTheHandlerPollsTheCount) {
         }
     });
     writer.start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return received == kFrames * 4; }, 20000))
-        << received << " of " << kFrames * 4 << " bytes";
+    // Events run without the pause QTest::qWaitFor makes between its turns, so the writer keeps
+    // its pace of a frame a millisecond; its timer wakes every wait.
+    const QDeadlineTimer deadline(20000);
+    while (received < kFrames * 4 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    EXPECT_EQ(received, kFrames * 4) << received << " of " << kFrames * 4 << " bytes";
     EXPECT_TRUE(comm.portOpen());
 }

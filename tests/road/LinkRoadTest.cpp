@@ -226,6 +226,9 @@ class LinkRoad : public testing::Test {
 protected:
     void SetUp() override {
         platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
+        // The frames are readable by the program when their send returns, so the road can move
+        // its clock on in larger steps than the driver's default; the walks are minutes long.
+        road.msPerTick = 100;
     }
     void TearDown() override { platform::CredentialStore::install(nullptr); }
 
