@@ -61,9 +61,8 @@ void TrendStepDrawer::beginTraces(const TrendPlotStep& step) {
     }
     m_tracing = true;
     m_traceFirst = step.sample;
-    m_tracePoints = 1;
-    m_runs.assign(1, {0, step.x, 0});
-    m_stepKnown = false;
+    m_placed.clear();
+    m_placed.place(step.x);
     // The lines take the pen as they are made; nothing changes the colours before they end.
     m_s.spo2.setPenColor(m_spo2Colour);
     m_s.pulse.setPenColor(m_pulseColour);
@@ -76,10 +75,10 @@ std::shared_ptr<const platform::SeriesTrace> TrendStepDrawer::seriesTrace(
     auto trace = std::make_shared<platform::SeriesTrace>();
     trace->values = values;
     trace->first = static_cast<std::size_t>(m_traceFirst - m_valuesFirst);
-    trace->count = m_tracePoints;
+    trace->count = m_placed.count();
     trace->yBase = yBase;
     trace->yScale = yScale;
-    trace->runs = m_runs;
+    trace->runs = m_placed.runs();
     return trace;
 }
 

@@ -48,7 +48,7 @@ public:
     void operator()(const TrendPlotStep& step) {
         if (step.kind == TrendPlotStep::Kind::Join) {
             if (m_tracing) {
-                tracePoint(step.x);
+                m_placed.place(step.x);
             } else {
                 beginTraces(step);
             }
@@ -64,19 +64,6 @@ public:
     void finish();
 
 private:
-    // A join's point lies at the x its run gives it, else it starts a run of its own.
-    void tracePoint(double x) {
-        const std::size_t p = m_tracePoints++;
-        platform::SeriesTrace::Run& run = m_runs.back();
-        if (!m_stepKnown) {
-            run.step = x - run.x;
-            m_stepKnown = true;
-        }
-        if (platform::SeriesTrace::xOf(run, p) != x) {
-            m_runs.push_back({p, x, 0});
-            m_stepKnown = false;
-        }
-    }
     std::shared_ptr<const platform::SeriesTrace> seriesTrace(
         const std::shared_ptr<const std::vector<int>>& values, int yBase, int yScale) const;
     void takeValues();
@@ -103,9 +90,7 @@ private:
     int m_valuesFirst = 0;
     // The trace being given: joins come one a sample, in order, from m_traceFirst on.
     int m_traceFirst = 0;
-    std::size_t m_tracePoints = 0;
-    std::vector<platform::SeriesTrace::Run> m_runs;
-    bool m_stepKnown = false;
+    platform::SeriesRuns m_placed;
     bool m_tracing = false;
     bool m_marking = false;
 };

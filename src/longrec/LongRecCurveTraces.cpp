@@ -15,9 +15,7 @@ void CurveTraces::begin(platform::VSDraw& spo2, platform::VSDraw& pulse) {
     m_spo2Graph = &spo2;
     m_pulseGraph = &pulse;
     m_first = m_spo2Values->size();
-    m_points = 0;
-    m_runs.clear();
-    m_stepKnown = false;
+    m_placed.clear();
     spo2.beginSeriesTrace();
     pulse.beginSeriesTrace();
 }
@@ -27,10 +25,10 @@ std::shared_ptr<const platform::SeriesTrace> CurveTraces::trace(
     auto trace = std::make_shared<platform::SeriesTrace>();
     trace->values = values;
     trace->first = m_first;
-    trace->count = m_points;
+    trace->count = m_placed.count();
     trace->yBase = level.base;
     trace->yScale = level.scale;
-    trace->runs = m_runs;
+    trace->runs = m_placed.runs();
     return trace;
 }
 

@@ -31,7 +31,7 @@ public:
     void begin(platform::VSDraw& spo2, platform::VSDraw& pulse);
     // Inline: nearly every sample of a day is a point.
     void to(double x, int spo2, int pulse) {
-        placePoint(x);
+        m_placed.place(x);
         m_spo2Values->push_back(spo2);
         m_pulseValues->push_back(pulse);
         m_spo2Graph->seriesTraceTo(x, m_spo2Level.y(spo2));
@@ -41,23 +41,6 @@ public:
     void end();
 
 private:
-    // A point lies at the x its run gives it, else it starts a run of its own.
-    void placePoint(double x) {
-        const std::size_t p = m_points++;
-        if (m_runs.empty()) {
-            m_runs.push_back({0, x, 0});
-            return;
-        }
-        platform::SeriesTrace::Run& run = m_runs.back();
-        if (!m_stepKnown) {
-            run.step = x - run.x;
-            m_stepKnown = true;
-        }
-        if (platform::SeriesTrace::xOf(run, p) != x) {
-            m_runs.push_back({p, x, 0});
-            m_stepKnown = false;
-        }
-    }
     std::shared_ptr<const platform::SeriesTrace> trace(
         const std::shared_ptr<std::vector<int>>& values, const CurveLevel& level) const;
 
@@ -71,9 +54,7 @@ private:
     platform::VSDraw* m_pulseGraph = nullptr;
     // The trace being given: its first value, its points and their runs.
     std::size_t m_first = 0;
-    std::size_t m_points = 0;
-    std::vector<platform::SeriesTrace::Run> m_runs;
-    bool m_stepKnown = false;
+    platform::SeriesRuns m_placed;
 };
 
 }  // namespace longrec

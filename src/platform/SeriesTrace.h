@@ -47,4 +47,38 @@ struct SeriesTrace {
     }
 };
 
+// The runs of a trace made point by point: a point lies at the x its run gives it, else it
+// starts a run of its own.
+class SeriesRuns {
+public:
+    void clear() {
+        m_count = 0;
+        m_runs.clear();
+        m_stepKnown = false;
+    }
+    void place(double x) {
+        const std::size_t p = m_count++;
+        if (m_runs.empty()) {
+            m_runs.push_back({0, x, 0});
+            return;
+        }
+        SeriesTrace::Run& run = m_runs.back();
+        if (!m_stepKnown) {
+            run.step = x - run.x;
+            m_stepKnown = true;
+        }
+        if (SeriesTrace::xOf(run, p) != x) {
+            m_runs.push_back({p, x, 0});
+            m_stepKnown = false;
+        }
+    }
+    std::size_t count() const { return m_count; }
+    const std::vector<SeriesTrace::Run>& runs() const { return m_runs; }
+
+private:
+    std::size_t m_count = 0;
+    std::vector<SeriesTrace::Run> m_runs;
+    bool m_stepKnown = false;
+};
+
 }  // namespace platform
