@@ -5,6 +5,7 @@
 #include "FolderSnapshot.h"
 #include "Form5RunFixture.h"
 #include "GraphCreateSupport.h"
+#include "GraphPagePress.h"
 #include "GridPress.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
@@ -12,7 +13,6 @@
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
 #include "graphs/GraphCreateGlobals.h"
-#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
@@ -177,6 +177,7 @@ MergeResult mergeOnRecording(const QString& rtBase, const QString& date, int fir
     record.Start_Time = platform::dora::Num2Time(first);
     record.Interval_Sec = 2;
     testsupport::showRecordingWhole(QStringLiteral("rec-20240501000000"), rows, record);
+    EXPECT_TRUE(testsupport::showGraphPage(f));
     g_File_Patient_Name = trimBlanks(rt.Patient_Name);
     g_File_Key = rt.File_Key;
     g_Test_File = rtBase;
@@ -189,17 +190,14 @@ MergeResult mergeOnRecording(const QString& rtBase, const QString& date, int fir
     g_RT_Stop_Sec = rt.RT_Stop_Sec;
     f.Label23[5].setCaption(QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕"));
     f.SSCommand2->setEnabled(false);
-    // The source and the start of the graph creation are chosen by their handlers, as the
-    // merge's own tests choose them: this test brings no page of the main window forward.
-    f.Option1[3].setValue(true);
-    f.graph().Option1_Click(3);
+    EXPECT_TRUE(testsupport::click(f.Option1[3]));
     f.SSCommand11->setCaption(QStringLiteral("開 始"));
     f.SSCommand11->setEnabled(true);
 
     platform::MsgBoxResponder boxes(platform::vbYes);
     testsupport::QuestionAnswerer questions(1);
     ThreeButtonYes confirmation;
-    f.SSCommand11_Click();
+    EXPECT_TRUE(testsupport::click(*f.SSCommand11));
     MergeResult out{g_Rest_Marker_Start[1], g_Rest_Marker_End[1], g_Walk_Stop_Sample, {}};
     for (const auto& request : boxes.requests()) {
         out.refusals << request.prompt;
