@@ -1,12 +1,12 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "../device/LiveTestSupport.h"
 #include "LiveSoundFixture.h"
 #include "ScreenPress.h"
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
 #include "live/LiveGlobals.h"
-#include "live/LivePanel.h"
 #include "settings/Form10.h"
 #include "settings/SettingsGlobals.h"
 
@@ -201,6 +201,9 @@ using Form17Opening = livesound::LiveSoundTest;
 // unanswered records the leg value "0" when the minute reaches its 30th second.
 TEST_F(Form17Opening, UnansweredLegPromptRecordsZero) {
     Form2& form = *this->form;
+    // The live screen with its monitoring panel, as the walk shows it.
+    livetest::showLiveScreen(form);
+    form.Frame15->setVisible(true);
     g_Borg_Chest_Mode = 0;
     g_Borg_Legs_Mode = 0;
     g_Borg_Input_Pos = 27;
@@ -222,10 +225,7 @@ TEST_F(Form17Opening, UnansweredLegPromptRecordsZero) {
         }
     });
     seconds.start(5);
-    // "★" lies in the monitoring frame of the main window's live page, which only a live walk
-    // on a connected oximeter brings forward, and at the right edge of the 1024-pixel window,
-    // beyond the test screen: its handler stands for the press.
-    form.live().Label70_Click(10);
+    ASSERT_TRUE(testsupport::click(form.Label70[10]));
     EXPECT_FALSE(Forms::Form17_Loaded());
     EXPECT_EQ(form.Text14[27].text(), "0");
     EXPECT_EQ(form.Text10[27].text(), "3");
