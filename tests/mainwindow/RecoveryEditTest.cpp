@@ -6,6 +6,7 @@
 #include "FullDisk.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "RecoveryPageShown.h"
 #include "ScreenPress.h"
 #include "StoredPair.h"
 #include "TestFolder.h"
@@ -63,17 +64,8 @@ protected:
         form->Label17[20].setCaption(QStringLiteral("00分15秒"));
         form->Label17[44].setCaption(QStringLiteral("70"));
         form->Label17[45].setCaption(QStringLiteral("70"));
-        // The window on the recovery page beside the walk-test graph, reached without the page
-        // switches' own handling; the page, entered with the test shown, enables the panel.
-        form->Tab1_Click_Skip = 1;
-        form->SSTab1->setTab(1);
-        form->Tab1_Click_Skip = 0;
-        g_Tab_Click_Skip = 1;
-        form->SSTab3->setTab(3);
-        g_Tab_Click_Skip = 0;
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        // The page, entered with the test shown, enables the panel.
+        ASSERT_NO_FATAL_FAILURE(testsupport::showRecoveryPage(*form));
         form->Frame23[8].setEnabled(true);
         ASSERT_TRUE(testsupport::click(form->SSCommand3[0]));
         ASSERT_EQ(form->Label46[0].caption(), QStringLiteral("PR"));

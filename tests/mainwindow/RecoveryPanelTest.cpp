@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "MainWindowSupport.h"
+#include "RecoveryPageShown.h"
 #include "ScreenPress.h"
 
 #include "analysis/AnalysisGlobals.h"
@@ -81,19 +82,7 @@ protected:
         }
     }
 
-    // The window on the recovery page beside the walk-test graph, reached without the page
-    // switches' own handling.
-    void showRecoveryPage() {
-        form->Tab1_Click_Skip = 1;
-        form->SSTab1->setTab(1);
-        form->Tab1_Click_Skip = 0;
-        g_Tab_Click_Skip = 1;
-        form->SSTab3->setTab(3);
-        g_Tab_Click_Skip = 0;
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
+    void showRecoveryPage() { testsupport::showRecoveryPage(*form); }
 
     // The recovery page, entered with a test shown, enables the panel; its switch opens it on
     // SpO2 and a second press turns it to the pulse rate.
