@@ -13,6 +13,8 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "platform/CSSpin.h"
 #include "platform/CheckBox.h"
@@ -143,8 +145,9 @@ QRect inkOf(const QWidget& w, const CaptionPlace& place, const QString& text) {
     constexpr int kRoom = 300;
     // Only solid strokes count: a faint edge pixel of smoothing is no part of a glyph.
     constexpr int kSolidInk = 96;
+    const QRgb paper = QColor(Qt::white).rgb();
     QImage canvas(place.rect.size() + QSize(2 * kRoom, 2 * kRoom), QImage::Format_RGB32);
-    canvas.fill(Qt::white);
+    canvas.fill(paper);
     {
         QPainter painter(&canvas);
         painter.setFont(w.font());
@@ -152,10 +155,18 @@ QRect inkOf(const QWidget& w, const CaptionPlace& place, const QString& text) {
         painter.drawText(QRect(QPoint(kRoom, kRoom), place.rect.size()),
                          place.flags | Qt::TextDontClip, text);
     }
-    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
+    const int width = canvas.width();
+    const int height = canvas.height();
+    // Nearly every line of the room stays white: such a line is passed over in one comparison.
+    const std::vector<QRgb> white(std::size_t(width), paper);
+    const std::size_t lineBytes = white.size() * sizeof(QRgb);
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
+        if (std::memcmp(line, white.data(), lineBytes) == 0) {
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
             if (qGray(line[x]) < kSolidInk) {
                 left = std::min(left, x);
                 right = std::max(right, x);
