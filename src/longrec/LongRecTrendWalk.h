@@ -53,6 +53,41 @@ inline const QString& time(std::span<const QString> times, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < times.size() ? times[i] : kNoTime;
 }
 
+// The codes of the positions a walk writes, written straight into the times a stretch at a time:
+// a day's walk so makes no call and no check of a text for each position.
+class PositionCodes {
+public:
+    explicit PositionCodes(store::PlotTimes& times) : m_times(times) {}
+    PositionCodes(const PositionCodes&) = delete;
+    PositionCodes& operator=(const PositionCodes&) = delete;
+    ~PositionCodes() {
+        if (m_codes != nullptr) {
+            m_times.endWrite(m_written);
+        }
+    }
+    // `p` below the times' size.
+    void set(std::size_t p, store::PlotTimes::Code code) {
+        if (p >= m_end) {
+            reach(p);
+        }
+        m_codes[p] = code;
+        m_written = std::max(m_written, p + 1);
+    }
+
+private:
+    // Only the pages of the positions written are touched, as a write of each position does.
+    static constexpr std::size_t kStretch = 16384;
+    void reach(std::size_t p) {
+        m_end = std::min(m_times.size(), p + kStretch);
+        m_codes = m_times.beginWrite(m_end);
+    }
+
+    store::PlotTimes& m_times;
+    store::PlotTimes::Code* m_codes = nullptr;
+    std::size_t m_end = 0;
+    std::size_t m_written = 0;
+};
+
 }  // namespace walk
 
 // Samples 0 to `lastSample` every `interval` seconds, each step handed to `take` in turn;
@@ -78,15 +113,20 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
     bool gap = false;
     bool first = true;
     int last = 0;
-    // The next sample's clock is read once, as that sample's t1.
-    int nextSeconds = 0;
     std::optional<int> lastDelta;
     const char16_t* const clocks = store::clockCharacters();
-    // A shared clock text gives its seconds by its place in the table, without a parse.
-    const auto clockSeconds = [clocks](const QString& text) {
-        const int shared = store::sharedClockSeconds(text, clocks);
+    // A shared clock text gives its seconds by its place in the table, without a parse, and is
+    // written as its clock code.
+    const auto sharedSeconds = [clocks](const QString& text) {
+        return store::sharedClockSeconds(text, clocks);
+    };
+    const auto clockSeconds = [](const QString& text, int shared) {
         return shared >= 0 ? shared : live::sampleSeconds(text);
     };
+    walk::PositionCodes codes(xTime);
+    // Each sample's clock is read once, as the step to it is found.
+    int shared = sharedSeconds(walk::time(series.time, 0));
+    int seconds = 0;
     for (int i = 0; i <= lastSample; ++i) {
         const QString& time = walk::time(series.time, i);
         if (time.isEmpty()) {
@@ -105,18 +145,18 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
         }
         const double p = platform::nearestWhole(x);
         if (p >= 0 && p < positions) {
-            xTime.set(static_cast<std::size_t>(p), time);
+            codes.set(static_cast<std::size_t>(p),
+                      shared >= 0 ? store::PlotTimes::clockCode(shared) : xTime.codeOf(time));
         }
         // The samples after the recording hold 0 in both values.
         if (walk::value(series.spo2, i + 1) == 0 && walk::value(series.pulse, i + 1) == 0) {
             break;
         }
-        const int t1 = i == 0 ? clockSeconds(time) : nextSeconds;
-        int t2 = clockSeconds(walk::time(series.time, i + 1));
-        nextSeconds = t2;
-        if (t1 > t2) {
-            t2 += kDaySeconds;
-        }
+        const int t1 = i == 0 ? clockSeconds(time, shared) : seconds;
+        const QString& nextTime = walk::time(series.time, i + 1);
+        shared = sharedSeconds(nextTime);
+        seconds = clockSeconds(nextTime, shared);
+        const int t2 = t1 > seconds ? seconds + kDaySeconds : seconds;
         // Consecutive samples mostly lie one interval apart: the quotient is kept.
         if (interval != 0 && t2 - t1 != lastDelta) {
             lastDelta = t2 - t1;

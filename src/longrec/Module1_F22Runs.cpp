@@ -88,6 +88,14 @@ void runsBar(platform::VSDraw& d, const longrec::DeclineBar& bar, double positio
     d.drawRoundedRectangle(position + 0.5 - mw, y, position + 0.5 + mw, y - mh, 500, 500);
 }
 
+// The rows' counts of the kept tables and what they were counted over.
+struct RunsCounts {
+    bool made = false;
+    std::array<int, 10> key{};
+    std::array<longrec::RunTotals, 3> decline;
+    std::array<longrec::RunTotals, 3> rise;
+};
+
 void runsCountColour(platform::Label& cell, double value, int limit, std::uint32_t normal) {
     cell.setBackColor(value >= limit ? kRunsWarning : normal);
 }
@@ -147,9 +155,10 @@ void Form22::F22_Drop_Rise_Stats() {
     static longrec::PassInputs inputs;
     // A time past those the series holds is as an empty one: the passes stop at either.
     const std::span<const QString> times = g_Sample_Time.heldSpan();
-    if (!inputs.same(g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), &times, range.first,
-                     range.last, {start, window},
-                     longrec::revisionsOf(g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time))) {
+    const bool tablesHeld = inputs.same(
+        g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), &times, range.first, range.last,
+        {start, window}, longrec::revisionsOf(g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time));
+    if (!tablesHeld) {
         longrec::declineRunsInto(decline, g_Sample_Spo2.heldSpan(), times, range.first, range.last,
                                  start, window);
         longrec::riseRunsInto(rise, g_Sample_Pulse.heldSpan(), times, range.first, range.last,
@@ -185,11 +194,26 @@ void Form22::F22_Drop_Rise_Stats() {
     f.Label44[24].setCaption(figure(runsClock(decline.depthIndex)));
 
     const int drops[] = {g_Spo2_Drop_1, g_Spo2_Drop_2, g_Spo2_Drop_3};
+    const int rises[] = {g_Pulse_Rise_1, g_Pulse_Rise_2, g_Pulse_Rise_3};
+    // Tables kept over the same range give the counts of the same settings again: a day's rise
+    // table holds a run at nearly every sample.
+    static RunsCounts counts;
+    const std::array<int, 10> countKey{range.first, range.last, interval, g_Desat_Width_Sec,
+                                       drops[0],    drops[1],   drops[2], rises[0],
+                                       rises[1],    rises[2]};
+    if (!tablesHeld || !counts.made || counts.key != countKey) {
+        counts.key = countKey;
+        counts.made = true;
+        counts.decline = longrec::countRunRows(decline.runs, range.first, range.last, interval,
+                                               g_Desat_Width_Sec, {drops[0], drops[1], drops[2]},
+                                               longrec::RunDirection::Decline);
+        counts.rise =
+            longrec::countRunRows(rise.runs, range.first, range.last, interval, g_Desat_Width_Sec,
+                                  {rises[0], rises[1], rises[2]}, longrec::RunDirection::Rise);
+    }
     const int declineCells[][5] = {{2, 38, 39, 40, 47}, {3, 41, 42, 43, 48}, {4, 44, 45, 46, 49}};
     const std::uint32_t normals[] = {kRunsButtonFace, kRunsButtonFace, kRunsRowThreeFace};
-    const std::array<longrec::RunTotals, 3> declineTotals =
-        longrec::countRunRows(decline.runs, range.first, range.last, interval, g_Desat_Width_Sec,
-                              {drops[0], drops[1], drops[2]}, longrec::RunDirection::Decline);
+    const std::array<longrec::RunTotals, 3>& declineTotals = counts.decline;
     for (int row = 0; row <= 2; ++row) {
         const int* cells = declineCells[row];
         const longrec::RunTotals& totals = declineTotals[size_t(row)];
@@ -225,11 +249,8 @@ void Form22::F22_Drop_Rise_Stats() {
     f.Label44[73].setCaption(QString::number(rise.depth));
     f.Label44[75].setCaption(longrec::shortDuration(qint64(rise.depthLength) * interval));
     f.Label44[74].setCaption(runsClock(rise.depthIndex));
-    const int rises[] = {g_Pulse_Rise_1, g_Pulse_Rise_2, g_Pulse_Rise_3};
     const int riseCells[][4] = {{7, 53, 54, 55}, {8, 56, 57, 58}, {9, 59, 60, 61}};
-    const std::array<longrec::RunTotals, 3> riseTotals =
-        longrec::countRunRows(rise.runs, range.first, range.last, interval, g_Desat_Width_Sec,
-                              {rises[0], rises[1], rises[2]}, longrec::RunDirection::Rise);
+    const std::array<longrec::RunTotals, 3>& riseTotals = counts.rise;
     for (int row = 0; row <= 2; ++row) {
         const int* cells = riseCells[row];
         const longrec::RunTotals& totals = riseTotals[size_t(row)];

@@ -173,7 +173,9 @@ void Form2::makeItemFieldsControls() {
 
 void Form2::makeSubTabsControls() {
     m_TestData->makeBorgWindowControls();
-    Combo19 = platform::makeControls<platform::ComboBox>(&Frame23[8], {0});
+    // The two narrow elements are made first so that the recovery-time box, made after them,
+    // lies over them.
+    Combo19 = platform::makeControls<platform::ComboBox>(&Frame23[8], {1, 2, 0});
     Frame5 = new platform::Frame(SSTab2->page(2));
     vsFlexGrid1 = new platform::VSFlexGrid(Frame5);
     SSTab5 = new platform::SSTab(SSTab2->page(1));

@@ -118,6 +118,7 @@ void TestDataPage::SSCommand3_Click(int /*Index*/) {
          analysis::recoveryTimeList(analysis::recoveryPhaseSeconds(g_Post_Rest_Minutes))) {
         f.Combo19[0].addItem(time);
     }
+    f.Combo19[1].clear();
     f.Label40[4].setCaption(QString());
 
     const bool spo2 = f.SSCommand3[0].foreColor() == kRecoveryPanelPulse;

@@ -282,6 +282,31 @@ TEST_F(Form22Stats, TooFewValidSamplesClearTheFrame) {
 
 // At 3 s no decline run can form: the decline figures are not available rather than zero; the
 // rise figures are still measured.
+// The same samples counted again after a setting changed: the fall of 14 over 15 s and the
+// rise of 10 over 3 s count only while the settings let them.
+TEST_F(Form22Stats, ACountFollowsItsSettingOverTheSameSamples) {
+    const struct {
+        int* setting;
+        int value;
+        const char* declines;
+        const char* rises;
+    } changes[] = {
+        {&g_Spo2_Drop_1, 15, "0", "0"},
+        {&g_Desat_Width_Sec, 3, "1", "1"},
+        {&g_Desat_Width_Sec, 16, "0", "0"},
+    };
+    for (const auto& c : changes) {
+        SetUp();
+        Module1::F22_Analysis_Refresh();
+        ASSERT_EQ(label(40), statsU("1"));
+        ASSERT_EQ(label(55), statsU("0"));
+        *c.setting = c.value;
+        Module1::F22_Analysis_Refresh();
+        EXPECT_EQ(label(40), statsU(c.declines)) << c.value;
+        EXPECT_EQ(label(55), statsU(c.rises)) << c.value;
+    }
+}
+
 TEST_F(Form22Stats, DeclinesWithoutAWindowAreNotAvailable) {
     statsRecording(60, 3);
     Module1::F22_Analysis_Refresh();

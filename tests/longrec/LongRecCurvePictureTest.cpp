@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TracePictures.h"
@@ -18,6 +20,7 @@
 #include "platform/Dora.h"
 #include "platform/VSDraw.h"
 #include "store/PlotTimes.h"
+#include "store/SharedClock.h"
 
 // The long-recording curves drawn as series traces against the same curves drawn point by point
 // through the surfaces' own traces: the overview's pair of graphs and each hour panel's strips
@@ -203,6 +206,52 @@ TEST(LongRecCurvePicture, OverviewTracesDrawAsEveryPoint) {
                                          std::string(c.name) + ", pulse rate");
         // What the graph keeps is bounded by its columns, not by the day's samples.
         EXPECT_LT(drawn.spo2.displayList().size(), std::size_t(4 * 496 + 400)) << c.name;
+    }
+}
+
+// The overview's read-out times: each sample's time at its position rounded, the positions
+// moving on by the clock's step over the interval (a day on across midnight), none past the
+// zeros after the recording. The times are taken as texts of their own and as the program's
+// shared clock texts, which a loaded file gives.
+TEST(LongRecCurvePicture, OverviewReadOutTimesLieAtTheSamplesPositions) {
+    for (const bool shared : {false, true}) {
+        for (Case& c : cases()) {
+            Recording& r = c.recording;
+            if (shared) {
+                for (QString& t : r.time) {
+                    t = store::clockTextOf(platform::dora::Time2Num(t));
+                }
+            }
+            const int last = int(r.time.size()) - 1;
+            std::vector<QString> expected(std::size_t(last) * 10 + 1);
+            double x = 0;
+            for (int i = 0; i <= last; ++i) {
+                const double p = std::nearbyint(x);
+                if (p < double(expected.size())) {
+                    expected[std::size_t(p)] = r.time[i];
+                }
+                if (i == last || (r.spo2[i + 1] == 0 && r.pulse[i + 1] == 0)) {
+                    break;
+                }
+                const int t1 = platform::dora::Time2Num(r.time[i]);
+                const int t2 = platform::dora::Time2Num(r.time[i + 1]);
+                x += double(t2 < t1 ? t2 + 86400 - t1 : t2 - t1) / c.interval;
+            }
+
+            store::PlotTimes xTime;
+            longrec::trendWalk({r.spo2, r.pulse, r.time}, last, c.interval, false, xTime,
+                               [](const longrec::TrendWalkStep&) {});
+            ASSERT_EQ(xTime.size(), expected.size()) << c.name;
+            int wrong = 0;
+            for (std::size_t p = 0; p < expected.size(); ++p) {
+                if (std::as_const(xTime)[p] != expected[p] && ++wrong <= 3) {
+                    ADD_FAILURE() << c.name << (shared ? " (shared texts)" : "") << ": position "
+                                  << p << " holds " << std::as_const(xTime)[p].toStdString()
+                                  << ", not " << expected[p].toStdString();
+                }
+            }
+            EXPECT_EQ(wrong, 0) << c.name;
+        }
     }
 }
 

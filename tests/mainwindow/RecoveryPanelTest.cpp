@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -258,8 +259,8 @@ TEST_F(RecoveryPanel, TheReferenceAndValueListsRecomputeWithoutTouchingTheResult
     setResults({"00分20秒", "97", "98"}, {"00分20秒", "70", "70"});
     openPanel();
     form->Label40[4].setCaption(QStringLiteral("96"));
-    // The reference list Combo19(1) and the value list Combo19(2) are never made: their choice
-    // is reached only through the handler.
+    // The reference list Combo19(1) and the value list Combo19(2) lie under the time box by
+    // design and get no entries: no user can choose in them, so only the handler reaches them.
     form->testData().Combo19_Click(2);
     EXPECT_EQ(form->Combo19[0].text(), "00分10秒");
     EXPECT_EQ(g_Spo2_Recovery_Ref, 96);
@@ -280,4 +281,29 @@ TEST_F(RecoveryPanel, TheReferenceAndValueListsRecomputeWithoutTouchingTheResult
     form->testData().Combo19_Click(2);
     EXPECT_EQ(form->Combo19[0].text(), "00分20秒");
     EXPECT_EQ(g_Spo2_Recovery_Ref, 98);
+}
+
+TEST_F(RecoveryPanel, TheNarrowListsUnderTheTimeBoxHaveNoEntriesAndRefuseEveryKey) {
+    setResults({"00分20秒", "97", "98"}, {"00分20秒", "70", "70"});
+    openPanel();
+    platform::ComboBox& time = form->Combo19[0];
+    for (const int i : {1, 2}) {
+        platform::ComboBox& box = form->Combo19[i];
+        EXPECT_EQ(box.listCount(), 0) << i;
+        const QWidget* shown = QApplication::widgetAt(box.mapToGlobal(box.rect().center()));
+        EXPECT_TRUE(shown == &time || time.isAncestorOf(shown)) << i;
+    }
+    // The keyboard reaches them from the time box, one Shift+Tab after the other.
+    ASSERT_TRUE(testsupport::click(time));
+    for (const int i : {2, 1}) {
+        testsupport::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_TRUE(testsupport::hasFocus(form->Combo19[i])) << i;
+        for (const Qt::Key key :
+             {Qt::Key_5, Qt::Key_Period, Qt::Key_A, Qt::Key_Backspace, Qt::Key_Return}) {
+            beeps.clear();
+            testsupport::pressKey(key);
+            EXPECT_EQ(beeps.count(), 1) << i << " " << key;
+            EXPECT_EQ(form->Combo19[i].text(), "") << i << " " << key;
+        }
+    }
 }

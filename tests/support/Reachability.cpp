@@ -281,6 +281,24 @@ bool insideScrolledContent(const QWidget& w) {
     return false;
 }
 
+// An empty combo box lying wholly under a later sibling that is found at its centre has nothing
+// to show, and every press lands on the sibling: it is covered by design, not by a fault.
+bool emptyBoxUnderSibling(const QWidget& w, const QWidget* found) {
+    const auto* box = qobject_cast<const QComboBox*>(&w);
+    if (!box || box->count() != 0 || !box->currentText().isEmpty() || !w.parentWidget()) {
+        return false;
+    }
+    const QObjectList& siblings = w.parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(&w)) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+        if (above && !above->isHidden() && above->geometry().contains(w.geometry()) &&
+            isDescendantOrSelf(found, *above)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class WindowWalk {
 public:
     explicit WindowWalk(QWidget& window) : m_window(window) {}
@@ -365,7 +383,7 @@ private:
             if (found && found->window() != &m_window) {
                 return;
             }
-            if (!isDescendantOrSelf(found, w)) {
+            if (!isDescendantOrSelf(found, w) && !emptyBoxUnderSibling(w, found)) {
                 add(w, QStringLiteral("is covered at its centre by %1")
                            .arg(found ? describe(*found) : QStringLiteral("nothing")));
                 return;
