@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TracePictures.h"
+#include "longrec/LongRecHourEvents.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/LongRecHourlyCurves.h"
 #include "longrec/LongRecTrendTraces.h"
@@ -23,8 +24,9 @@
 #include "store/SharedClock.h"
 
 // The long-recording curves drawn as series traces against the same curves drawn point by point
-// through the surfaces' own traces: the overview's pair of graphs and each hour panel's strips
-// must show the same picture at every size.
+// through the surfaces' own traces, and the hour panels' event strips drawn as runs of marks
+// against a line drawn for each flagged sample: the overview's pair of graphs and each hour
+// panel's strips must show the same picture at every size.
 namespace {
 
 constexpr std::uint32_t kSpo2Pen = 0xFF0000;
@@ -358,6 +360,93 @@ TEST(LongRecCurvePicture, HourlyStripTracesDrawAsEveryPoint) {
             test_support::expectSamePictures(*expected.spo2[i], *drawn.spo2[i], what + " SpO2");
             test_support::expectSamePictures(*expected.pulse[i], *drawn.pulse[i],
                                              what + " pulse rate");
+        }
+    }
+}
+
+constexpr int kSpo2Lower = 90;
+constexpr int kPulseLower = 60;
+constexpr int kPulseUpper = 100;
+constexpr std::uint32_t kBothPen = 0xFF00FF;
+constexpr std::uint32_t kMissingPen = 0x404040;
+
+// Each place's events drawn on its panel's strip a line at a time, the pen set for every sample.
+void eventsLineByLine(const longrec::HourPass& pass, const Recording& r,
+                      std::vector<std::unique_ptr<platform::VSDraw>>& strips) {
+    for (const longrec::HourPlace& place : pass.places) {
+        platform::VSDraw& strip = *strips[place.panel];
+        const int spo2 = valueAt(r.spo2, place.sample);
+        const int pulse = valueAt(r.pulse, place.sample);
+        const bool low = spo2 < kSpo2Lower;
+        const bool out = pulse < kPulseLower || pulse > kPulseUpper;
+        strip.setPenColor(platform::colour::kWhite);
+        if (low) {
+            strip.setPenColor(kSpo2Pen);
+        }
+        if (out) {
+            strip.setPenColor(low ? kBothPen : kPulsePen);
+        }
+        if (low || out) {
+            strip.drawLine(place.x, 100, place.x, -10);
+        }
+        if (spo2 >= 254 || pulse >= 254) {
+            strip.setPenColor(kMissingPen);
+            strip.drawLine(place.x, 100, place.x, -10);
+        }
+    }
+}
+
+std::vector<std::unique_ptr<platform::VSDraw>> eventStrips(int panels) {
+    std::vector<std::unique_ptr<platform::VSDraw>> strips;
+    for (int i = 0; i < panels; ++i) {
+        strips.push_back(std::make_unique<platform::VSDraw>());
+        setUpGraph(*strips.back(), QSize(740, 12), 3600, 100, platform::colour::kBlack);
+    }
+    return strips;
+}
+
+// The pictures only: a run of marks keeps fewer lines than it was given.
+void expectSameStripPictures(const platform::VSDraw& expected, const platform::VSDraw& drawn,
+                             const std::string& what) {
+    EXPECT_TRUE(expected.picture() == drawn.picture()) << what << " at the strip's size";
+    for (const QSize size : {QSize(1303, 30), QSize(250, 8), QSize(2404, 60)}) {
+        EXPECT_TRUE(test_support::renderedTrace(expected, size) ==
+                    test_support::renderedTrace(drawn, size))
+            << what << " at " << size.width() << " x " << size.height();
+    }
+    EXPECT_TRUE(test_support::renderedTrace(expected, QSize(1800, 40), true) ==
+                test_support::renderedTrace(drawn, QSize(1800, 40), true))
+        << what << " in a recorded picture";
+}
+
+TEST(LongRecCurvePicture, HourlyEventStripsDrawAsALineForEachFlaggedSample) {
+    for (const Case& c : cases()) {
+        const Recording& r = c.recording;
+        const longrec::HourPass pass = longrec::hourPass(r.time, int(r.time.size()) - 1, -1);
+        const int panels = pass.lastPanel + 1;
+        auto expected = eventStrips(panels);
+        eventsLineByLine(pass, r, expected);
+
+        auto drawn = eventStrips(panels);
+        longrec::HourEventMarks events({kSpo2Lower, kPulseLower, kPulseUpper},
+                                       {kSpo2Pen, kPulsePen, kBothPen});
+        for (const longrec::HourPlace& place : pass.places) {
+            events.take(*drawn[place.panel], place.x, valueAt(r.spo2, place.sample),
+                        valueAt(r.pulse, place.sample));
+        }
+        events.finish();
+
+        for (int i = 0; i < panels; ++i) {
+            const std::string what = std::string(c.name) + ", panel " + std::to_string(i);
+            expectSameStripPictures(*expected[i], *drawn[i], what);
+            // What is drawn after the pass takes the pen as the lines left it.
+            EXPECT_EQ(drawn[i]->penColor(), expected[i]->penColor()) << what;
+            EXPECT_LE(drawn[i]->displayList().size(), expected[i]->displayList().size()) << what;
+        }
+        if (std::string(c.name) == "a day") {
+            // Each hour's dip flags six minutes of samples, some 74 of the strip's columns.
+            EXPECT_LT(drawn[0]->displayList().size(), std::size_t(100));
+            EXPECT_GE(expected[0]->displayList().size(), std::size_t(360));
         }
     }
 }
