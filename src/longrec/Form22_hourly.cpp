@@ -96,7 +96,8 @@ void Form22::Time_3600_GF() {
     VSViewPort1->setScrollHeight(shownRows * panelHeight + panelHeight / 2);
 
     const longrec::HourPass& pass = m_Hour_Pass.passFor(
-        g_Sample_Time.heldSpan(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1);
+        g_Sample_Time.heldSpan(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1,
+        longrec::timesRevision(g_Sample_Time));
     for (std::size_t p = 0; p < pass.marks.size(); ++p) {
         const int i = static_cast<int>(p);
         const longrec::HourMarks& marks = pass.marks[p];

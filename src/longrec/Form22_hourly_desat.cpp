@@ -115,7 +115,8 @@ void Form22::Time_3600_Apnoea_GF() {
         inputs.passed();
     }
     const longrec::HourPass& pass = m_Hour_Pass.passFor(
-        g_Sample_Time.heldSpan(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1);
+        g_Sample_Time.heldSpan(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1,
+        longrec::timesRevision(g_Sample_Time));
     const std::uint32_t longestCap = live::paletteColour(g_Graph_Color_12);
     const std::uint32_t ordinaryCap = live::paletteColour(g_Graph_Color_05);
     const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);
