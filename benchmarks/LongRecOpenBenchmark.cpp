@@ -16,6 +16,7 @@
 #include "LongRecWindowFolder.h"
 #include "PlainDayWork.h"
 #include "WidgetBenchmarkMain.h"
+#include "WrittenApart.h"
 #include "common/Module1_Time.h"
 #include "common/ProgramFolders.h"
 #include "common/WindowRequests.h"
@@ -75,9 +76,13 @@ void writeRecording(const QString& name, const QString& key, int samples) {
 // The long-recording window with the day in row 1 of its list and the 12 minutes in row 2.
 Form22& longRecWindow() {
     static Form22& form = []() -> Form22& {
+        benchsupport::writeIfWritingRun([] {
+            writeRecording(kLongRecName, kLongRecKey, kLongRecSamples);
+            writeRecording(kShortRecName, kShortRecKey, kShortRecSamples);
+        });
         Form22& f = benchsupport::longRecWindowInOwnFolder();
-        writeRecording(kLongRecName, kLongRecKey, kLongRecSamples);
-        writeRecording(kShortRecName, kShortRecKey, kShortRecSamples);
+        // Written by another run, so that the first opening does not reuse the writing's memory.
+        benchsupport::writeInOtherRun("BM_LongRecOpenFromListFirst");
         g_Long_Rec_Entry = 1;
         g_File_Is_Pretest = 0;
         g_File_Is_Rt_Capture = 0;

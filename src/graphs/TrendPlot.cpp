@@ -190,7 +190,47 @@ template <class Sink>
     const std::size_t timeCount = series.time.size();
     const char16_t* const clocks = store::clockCharacters();
     TrendRecorder recorder(arrays, stopX, last + 1, s.buildMaps);
+    // The samples below it have the next sample's time and both values, within the window.
+    const std::size_t steadyEnd =
+        std::min({timeCount - std::min<std::size_t>(timeCount, 1), spo2Count, pulseCount,
+                  static_cast<std::size_t>(std::max(last + 1, 0LL))});
     for (long long n = s.firstSample; n <= last; ++n) {
+        // A steady stretch, most of a recording: valid samples joined one after another whose
+        // shared clock texts lie the last step apart. Each is plotted as below, in a loop of its
+        // own that looks at nothing else.
+        if (!restart && !timeGap && nextClock && nextClock->clock && lastDelta && *lastDelta >= 0 &&
+            s.interval != 0 && n >= 0) {
+            auto at = static_cast<std::size_t>(n);
+            int seconds = nextClock->seconds;
+            const int delta = *lastDelta;
+            const bool timed = at < timeCount && !timeOf[at].isEmpty();
+            for (; timed && at < steadyEnd; ++at) {
+                const int spo2 = spo2Of[at];
+                const int pulse = pulseOf[at];
+                if (spo2 < 20 || spo2 > 100 || pulse == kTrendNoValue || pulse == kTrendNoPulse ||
+                    store::sharedClockSeconds(timeOf[at + 1], clocks) != seconds + delta) {
+                    break;
+                }
+                const int i = static_cast<int>(at);
+                held = {s.spo2Height - (10 * spo2 - s.spo2Bottom10),
+                        s.pulseHeight - (pulse - s.pulseBottom)};
+                const int markClass = trendMarkClass(spo2, pulse, s);
+                sink(TrendPlotStep{TrendPlotStep::Kind::Join, x, held.spo2Y, held.pulseY,
+                                   markClass != 0, kTrendClassMarks[markClass], i});
+                if (stopX < x) {
+                    return;
+                }
+                recorder.record(i, timeOf[at], TrendClock{seconds, true}, spo2, pulse, x);
+                seconds += delta;
+                x += lastStep;
+            }
+            run = at != static_cast<std::size_t>(n) ? 0 : run;
+            nextClock = TrendClock{seconds, true};
+            n = static_cast<long long>(at);
+            if (n > last) {
+                break;
+            }
+        }
         const int i = static_cast<int>(n);
         // A sample before the first is past every series too.
         const auto at = static_cast<std::size_t>(i);

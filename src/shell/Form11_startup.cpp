@@ -17,6 +17,7 @@
 #include "shell/SingleInstance.h"
 #include "shell/StartupFolders.h"
 #include "store/ParamDefaults.h"
+#include "store/SampleSeries.h"
 #include "store/ShownSeries.h"
 
 using shell::skipOnFailure;
@@ -42,6 +43,7 @@ void Form11::Form_Load() {
     // A fresh program folder starts with parameters and an oximeter that work at once.
     store::writeDefaultParamFile(g_Program_Folder);
     device::writeDefaultDeviceRegistry(g_Program_Folder);
+    store::prepareDaySeries();
     skipOnFailure([] { Forms::Form22(); });
     skipOnFailure([] { Forms::Form1(); });
     skipOnFailure([] { Forms::Form10(); });

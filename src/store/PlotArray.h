@@ -120,6 +120,16 @@ public:
         m_size = count;
     }
     void clear() { resize(0); }
+    // Makes the buffer ready, with nothing read otherwise: room for `capacity` positions, the
+    // first `touched` of them written empty, so that a later dimensioning and writing within
+    // them take memory the program holds already instead of fresh pages.
+    void prepare(std::size_t capacity, std::size_t touched) {
+        settle();
+        room(capacity);
+        if (touched > m_buffer.size()) {
+            m_buffer.resize(std::min(touched, m_buffer.capacity()));
+        }
+    }
     void push_back(const T& value) {
         settle();
         ++m_revision;

@@ -29,8 +29,8 @@ char* SampleRecords::makeRecordRoom(std::size_t bytes) {
     return recordRoom();
 }
 
-bool SampleRecords::hasBlankTime(std::size_t k) const {
-    return !hasClockTime(k) && isBlankText(time(k));
+bool SampleRecords::otherTimeIsBlank(std::size_t k) const {
+    return isBlankText(time(k));
 }
 
 }  // namespace store

@@ -44,7 +44,7 @@ public:
         return m_records[k].time < std::uint32_t(kSharedClockCount);
     }
     // Whether sample k's time is empty or blanks only, as isBlankText reads it.
-    bool hasBlankTime(std::size_t k) const;
+    bool hasBlankTime(std::size_t k) const { return !hasClockTime(k) && otherTimeIsBlank(k); }
 
     // A record as it is given: a shared clock text is kept as its seconds, any other text aside.
     void push_back(const Sample_Record& r);
@@ -76,6 +76,8 @@ private:
                                                        : m_others[time - kSharedClockCount];
     }
     std::uint32_t otherCode(const QString& time);
+    // Apart from the header: a day's clock times never need it.
+    bool otherTimeIsBlank(std::size_t k) const;
 
     std::vector<Packed> m_records;
     std::vector<QString> m_others;

@@ -169,6 +169,16 @@ std::vector<Sample_Record> mainSaveRecords(int startSeconds) {
     return records;
 }
 
+void prepareDaySeries() {
+    constexpr std::size_t kDay = 86400;
+    // The room an opening dimensions a day to (ten positions a sample) and a live test's behind.
+    constexpr std::size_t kDayRoom = 11 * kDay;
+    for (PlotArray<int>* values : {&g_Sample_Spo2, &g_Sample_Pulse, &g_Sample_Spo2_Marked}) {
+        values->prepare(kDayRoom, kDay);
+    }
+    g_Sample_Time.prepare(kDayRoom, kDay);
+}
+
 void enlargeSeries(int lastIndex) {
     const auto grow = [lastIndex](auto& array) {
         if (qsizetype(array.size()) < qsizetype(lastIndex) + 1) {

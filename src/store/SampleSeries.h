@@ -27,6 +27,11 @@ int endCodeSample(const SampleRecords& samples);
 // last one written.
 std::vector<Sample_Record> mainSaveRecords(int startSeconds);
 
+// Makes the shown series ready for a day of samples at 1 s at the program's start, with their
+// values unchanged: the first opening of such a recording then writes them into memory the
+// program holds, as every later opening does.
+void prepareDaySeries();
+
 // Enlarges the series and the plot arrays to indexes 0 .. lastIndex, keeping their content.
 void enlargeSeries(int lastIndex);
 

@@ -6,6 +6,7 @@
 
 #include "platform/Dora.h"
 #include "store/SampleRecord.h"
+#include "store/SharedClock.h"
 
 namespace {
 
@@ -128,6 +129,65 @@ TEST(TrendPlot, PositionsHoldTheSamplesTimeTexts) {
         }
         EXPECT_EQ(timeAt[5], QString());
     }
+}
+
+// Steady stretches of shared clock texts a second apart, broken by midnight, a repeated text, a
+// clock text of its own, a code value and a hole: each sample lies at the x its clock gives,
+// joined, lifted or marked as its values say.
+TEST(TrendPlot, SteadyStretchesBreakAtEveryChangeOfStep) {
+    using Kind = graphs::TrendPlotStep::Kind;
+    const std::vector<int> seconds = {86395, 86396, 86397, 86398, 86399, 0, 0, 1, 2, 7, 8, 9, 10};
+    std::vector<QString> time;
+    for (const int t : seconds) {
+        time.push_back(store::clockTextOf(t));
+    }
+    time[6] = time[5];
+    time[3] = platform::dora::Num2Time(86398);
+    std::vector<int> spo2(seconds.size(), 95);
+    const std::vector<int> pulse(seconds.size(), 70);
+    spo2[8] = 254;
+    spo2[11] = 90;
+    // x = the seconds since the first sample, 00:00:00 following 23:59:59.
+    struct Expected {
+        Kind kind;
+        double x;
+        bool marked;
+    };
+    const std::vector<Expected> expected = {
+        {Kind::Start, 0, false}, {Kind::Join, 1, false},  {Kind::Join, 2, false},
+        {Kind::Join, 3, false},  {Kind::Join, 4, false},  {Kind::Join, 5, false},
+        {Kind::Join, 5, false},  {Kind::Join, 6, false},  {Kind::Lift, 7, true},
+        {Kind::Lift, 12, false}, {Kind::Join, 13, false}, {Kind::Join, 14, true},
+        {Kind::Join, 15, false}};
+    store::PlotArray<int> sampleNo, spo2At, pulseAt, sampleX, xSample;
+    store::PlotTimes timeAt, xTime;
+    live::PlotArrays arrays{sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime};
+    live::dimensionPlotArrays(arrays, 200, true);
+    graphs::TrendPlotSettings s;
+    s.windowSamples = 20;
+    s.spo2Lower = 93;
+    s.pulseUpper = 200;
+    s.buildMaps = true;
+    const std::vector<graphs::TrendPlotStep> steps =
+        graphs::plotTrend({spo2, pulse, time}, s, arrays);
+    ASSERT_EQ(steps.size(), expected.size());
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        EXPECT_EQ(steps[k].kind, expected[k].kind) << k;
+        EXPECT_EQ(steps[k].x, expected[k].x) << k;
+        EXPECT_EQ(steps[k].marked, expected[k].marked) << k;
+        EXPECT_EQ(steps[k].sample, int(k)) << k;
+    }
+    // Sample 6 lies where sample 5 did and takes its position; positions 8 to 11 lie in the hole.
+    const std::vector<int> atPosition = {0, 1, 2, 3, 4, 6, 7, 8, 0, 0, 0, 0, 9, 10, 11, 12};
+    for (std::size_t p = 0; p < atPosition.size(); ++p) {
+        EXPECT_EQ(sampleNo[p], atPosition[p]) << p;
+        EXPECT_EQ(xSample[p], atPosition[p]) << p;
+    }
+    EXPECT_EQ(timeAt[12], QStringLiteral("00:00:07"));
+    EXPECT_EQ(timeAt[3], QStringLiteral("23:59:58"));
+    EXPECT_EQ(timeAt[9], QString());
+    EXPECT_EQ(sampleX[9], 12);
+    EXPECT_EQ(spo2At[14], 90);
 }
 
 }  // namespace

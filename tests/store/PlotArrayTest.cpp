@@ -120,6 +120,18 @@ TEST(PlotArray, ReadsWhatWasWrittenAndEmptyElsewhereThroughEveryChange) {
          },
          1001,
          {{0, "a"}, {1, "b"}}},
+        {"made ready for more than it holds",
+         [](Texts& a) { a.prepare(5000, 3000); },
+         1001,
+         {{3, "10:00:03"}, {700, "10:11:40"}}},
+        {"made ready, then dimensioned anew and written inside the ready part",
+         [](Texts& a) {
+             a.prepare(5000, 3000);
+             a.assign(2001, QString());
+             a[1500] = QStringLiteral("x");
+         },
+         2001,
+         {{1500, "x"}}},
         {"taken from a vector",
          [](Texts& a) {
              a = std::vector<QString>{QString(), QStringLiteral("t")};
@@ -182,6 +194,19 @@ TEST(PlotArray, AnotherDrawingOfTheSameOrASmallerSizeKeepsTheBuffer) {
     a[899999] = QStringLiteral("10:11:43");
     EXPECT_EQ(&std::as_const(a)[700], kept);
     EXPECT_EQ(*kept, "10:11:42");
+}
+
+TEST(PlotArray, ADimensioningWithinTheReadyRoomWritesWhereItWasMadeReady) {
+    Texts a;
+    a.prepare(20000, 1000);
+    const QString* ready = a.heldSpan().data();
+    a.assign(19000, QString());
+    QString* run = a.beginWrite(1000);
+    run[999] = QStringLiteral("10:16:39");
+    a.endWriteAll(1000);
+    EXPECT_EQ(a.heldSpan().data(), ready);
+    EXPECT_EQ(std::as_const(a)[999], "10:16:39");
+    EXPECT_EQ(a.size(), 19000u);
 }
 
 TEST(PlotArray, ReadViewSeesTheArrayAndAVectorAsTheyAreAtEachRead) {

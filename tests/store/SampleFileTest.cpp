@@ -224,6 +224,32 @@ TEST(SampleSeries, ReloadEmptiesTheTimesBehindTheNewSamples) {
     }
 }
 
+// Made ready at the start, the series read as they did; a day opened next is written where they
+// were made ready, and reads as its file.
+TEST(SampleSeries, MadeReadyForADayTheyKeepWhatTheyHoldAndTakeTheDayInPlace) {
+    writeFile("short.KDF", store::encodeSampleFile(records(4, 3)));
+    ASSERT_TRUE(store::loadSampleSeries(store::readSampleFile("short.KDF"), 20, false));
+    store::prepareDaySeries();
+    EXPECT_EQ(g_Sample_Time.size(), size_t(10 * 3 + 20 + 1));
+    EXPECT_EQ(g_Sample_Spo2[2], 92);
+    EXPECT_EQ(g_Sample_Pulse[3], 63);
+    EXPECT_EQ(g_Sample_Time[3], "10:00:00");
+    EXPECT_TRUE(g_Sample_Time[4].isNull());
+    EXPECT_EQ(g_Sample_Spo2_Marked[4], 0);
+
+    const QString* times = g_Sample_Time.heldSpan().data();
+    const int* spo2 = g_Sample_Spo2.heldSpan().data();
+    writeFile("day.KDF", store::encodeSampleFile(records(86400, 86399)));
+    ASSERT_TRUE(store::loadSampleSeries(store::readSampleFile("day.KDF"), 720, false));
+    EXPECT_EQ(g_Sample_Time.heldSpan().data(), times);
+    EXPECT_EQ(g_Sample_Spo2.heldSpan().data(), spo2);
+    ASSERT_EQ(g_Sample_Spo2.size(), size_t(10 * 86399 + 720 + 1));
+    EXPECT_EQ(g_Sample_Spo2[86399], 99);
+    EXPECT_EQ(g_Sample_Pulse[86399], 109);
+    EXPECT_EQ(g_Sample_Time[86399], "10:00:00");
+    EXPECT_TRUE(g_Sample_Time[86400].isNull());
+}
+
 TEST(SampleSeries, MainSaveWritesEveryIndexWithTheCount) {
     g_Sample_Count = 1000;
     g_Sample_Spo2.assign(1500, 97);
