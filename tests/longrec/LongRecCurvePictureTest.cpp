@@ -128,6 +128,41 @@ std::vector<Case> cases() {
     return all;
 }
 
+// The overview's steps as the walk is to find them, by the rules themselves: a valid sample
+// after no pause joins on (the first starts), any other lifts the pens at the last joined
+// sample's levels; the position moves on by the clock's step over the interval (a day on across
+// midnight); a step of more than three intervals is a pause; the walk ends at the zeros after
+// the recording.
+std::vector<longrec::TrendWalkStep> trendSteps(const Recording& r, int interval) {
+    using Kind = longrec::TrendWalkStep::Kind;
+    std::vector<longrec::TrendWalkStep> steps;
+    const int last = int(r.time.size()) - 1;
+    double x = 0;
+    bool gap = false;
+    bool first = true;
+    int joined = 0;
+    for (int i = 0; i <= last; ++i) {
+        const int spo2 = r.spo2[i];
+        const int pulse = r.pulse[i];
+        if (spo2 >= 20 && spo2 <= 100 && pulse != 254 && !gap) {
+            steps.push_back({first ? Kind::Start : Kind::Join, x, spo2, pulse});
+            first = false;
+            joined = i;
+        } else {
+            steps.push_back({Kind::Lift, x, r.spo2[joined], r.pulse[joined]});
+        }
+        if (i == last || (r.spo2[i + 1] == 0 && r.pulse[i + 1] == 0)) {
+            break;
+        }
+        const int t1 = platform::dora::Time2Num(r.time[i]);
+        const int t2 = platform::dora::Time2Num(r.time[i + 1]);
+        const double step = double(t2 < t1 ? t2 + 86400 - t1 : t2 - t1) / interval;
+        gap = step > 3;
+        x += step;
+    }
+    return steps;
+}
+
 // The overview's steps drawn as the graphs' point-by-point traces draw them.
 void trendPointByPoint(const Recording& r, int interval, platform::VSDraw& spo2,
                        platform::VSDraw& pulse) {
@@ -141,31 +176,29 @@ void trendPointByPoint(const Recording& r, int interval, platform::VSDraw& spo2,
             pulse.endTrace();
         }
     };
-    store::PlotTimes xTime;
-    longrec::trendWalk({r.spo2, r.pulse, r.time}, int(r.time.size()) - 1, interval, false, xTime,
-                       [&](const longrec::TrendWalkStep& step) {
-                           const double y1 = level1(step.spo2);
-                           const double y2 = level2(step.pulse);
-                           if (step.kind == longrec::TrendWalkStep::Kind::Join) {
-                               if (!tracing) {
-                                   tracing = true;
-                                   spo2.beginTrace();
-                                   pulse.beginTrace();
-                               }
-                               spo2.traceTo(step.x, y1);
-                               pulse.traceTo(step.x, y2);
-                               return;
-                           }
-                           endTraces();
-                           if (step.kind == longrec::TrendWalkStep::Kind::Lift) {
-                               spo2.setPenColor(platform::colour::kWhite);
-                               pulse.setPenColor(platform::colour::kWhite);
-                           }
-                           spo2.drawLine(step.x, y1, step.x, y1);
-                           pulse.drawLine(step.x, y2, step.x, y2);
-                           spo2.setPenColor(kSpo2Pen);
-                           pulse.setPenColor(kPulsePen);
-                       });
+    for (const longrec::TrendWalkStep& step : trendSteps(r, interval)) {
+        const double y1 = level1(step.spo2);
+        const double y2 = level2(step.pulse);
+        if (step.kind == longrec::TrendWalkStep::Kind::Join) {
+            if (!tracing) {
+                tracing = true;
+                spo2.beginTrace();
+                pulse.beginTrace();
+            }
+            spo2.traceTo(step.x, y1);
+            pulse.traceTo(step.x, y2);
+            continue;
+        }
+        endTraces();
+        if (step.kind == longrec::TrendWalkStep::Kind::Lift) {
+            spo2.setPenColor(platform::colour::kWhite);
+            pulse.setPenColor(platform::colour::kWhite);
+        }
+        spo2.drawLine(step.x, y1, step.x, y1);
+        pulse.drawLine(step.x, y2, step.x, y2);
+        spo2.setPenColor(kSpo2Pen);
+        pulse.setPenColor(kPulsePen);
+    }
     endTraces();
 }
 
@@ -190,24 +223,33 @@ struct TrendGraphs {
     }
 };
 
+// The times are taken as texts of their own and as the program's shared clock texts, which a
+// loaded file gives.
 TEST(LongRecCurvePicture, OverviewTracesDrawAsEveryPoint) {
-    for (const Case& c : cases()) {
-        const int samples = int(c.recording.time.size());
-        TrendGraphs expected(samples);
-        trendPointByPoint(c.recording, c.interval, expected.spo2, expected.pulse);
+    for (const bool shared : {false, true}) {
+        for (Case& c : cases()) {
+            if (shared) {
+                for (QString& t : c.recording.time) {
+                    t = store::clockTextOf(platform::dora::Time2Num(t));
+                }
+            }
+            const std::string name = std::string(c.name) + (shared ? " (shared texts)" : "");
+            const int samples = int(c.recording.time.size());
+            TrendGraphs expected(samples);
+            trendPointByPoint(c.recording, c.interval, expected.spo2, expected.pulse);
 
-        TrendGraphs drawn(samples);
-        store::PlotTimes xTime;
-        longrec::drawTrendWalk(
-            {drawn.spo2, {10 * kSpo2Top, 10}, kSpo2Pen, drawn.pulse, {kPulseTop, 1}, kPulsePen},
-            {c.recording.spo2, c.recording.pulse, c.recording.time}, samples - 1, c.interval, false,
-            xTime);
+            TrendGraphs drawn(samples);
+            store::PlotTimes xTime;
+            longrec::drawTrendWalk(
+                {drawn.spo2, {10 * kSpo2Top, 10}, kSpo2Pen, drawn.pulse, {kPulseTop, 1}, kPulsePen},
+                {c.recording.spo2, c.recording.pulse, c.recording.time}, samples - 1, c.interval,
+                false, xTime);
 
-        test_support::expectSamePictures(expected.spo2, drawn.spo2, std::string(c.name) + ", SpO2");
-        test_support::expectSamePictures(expected.pulse, drawn.pulse,
-                                         std::string(c.name) + ", pulse rate");
-        // What the graph keeps is bounded by its columns, not by the day's samples.
-        EXPECT_LT(drawn.spo2.displayList().size(), std::size_t(4 * 496 + 400)) << c.name;
+            test_support::expectSamePictures(expected.spo2, drawn.spo2, name + ", SpO2");
+            test_support::expectSamePictures(expected.pulse, drawn.pulse, name + ", pulse rate");
+            // What the graph keeps is bounded by its columns, not by the day's samples.
+            EXPECT_LT(drawn.spo2.displayList().size(), std::size_t(4 * 496 + 400)) << name;
+        }
     }
 }
 
