@@ -98,8 +98,7 @@ void screenPastList(Form2& f) {
 
 // Borg tables, rest texts and lap times belong to the test, not to the patient file.
 void screenTestEntries(Form2& f) {
-    screenEmptyTexts(f.Text10, 0, 74);
-    screenEmptyTexts(f.Text14, 0, 74);
+    f.Borg_Tables_Clear();
     screenEmptyCaptions(f.Label38, 0, 7);
     screenEmptyCombos(f.Combo13, 0, 29);
 }
@@ -146,6 +145,26 @@ void screenTestData(Form2& f) {
 }
 
 }  // namespace
+
+void Form2::Borg_Tables_Clear() {
+    if (m_Borg_Tables_Held) {
+        m_Borg_Clear_From = 0;
+        return;
+    }
+    screenEmptyTexts(Text10, 0, kBorgBoxes - 1);
+    screenEmptyTexts(Text14, 0, kBorgBoxes - 1);
+}
+
+void Form2::Borg_Tables_Hold() {
+    m_Borg_Tables_Held = true;
+}
+
+void Form2::Borg_Tables_Release() {
+    m_Borg_Tables_Held = false;
+    screenEmptyTexts(Text10, m_Borg_Clear_From, kBorgBoxes - 1);
+    screenEmptyTexts(Text14, m_Borg_Clear_From, kBorgBoxes - 1);
+    m_Borg_Clear_From = kBorgBoxes;
+}
 
 void Form2::Analysis_Displays_Reset() {
     screenGraphsAndTables(*this);

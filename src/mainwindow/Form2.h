@@ -419,6 +419,13 @@ public:
     // Result_Labels_Clear.
     void Analysis_Screen_Reset();
     void Analysis_Displays_Reset();
+    // The screen reset's emptying of the Borg tables. An opening holds it while it reads a test,
+    // so that each box is written once with the test's value; releasing the hold empties the
+    // boxes the opening did not write. The hold is released before anything can show or read
+    // the boxes: the opening's end, its questions and notices.
+    void Borg_Tables_Clear();
+    void Borg_Tables_Hold();
+    void Borg_Tables_Release();
     void Patient_Header_Reset();
     void Result_Labels_Clear();
 
@@ -623,6 +630,10 @@ public:
 private:
     // 1 when some leg box of the opened test holds a value other than 0.
     bool m_Open_Leg_Values = false;
+    bool m_Borg_Tables_Held = false;
+    // The first box whose emptying the hold still owes; kBorgBoxes when none.
+    static constexpr int kBorgBoxes = 75;
+    int m_Borg_Clear_From = kBorgBoxes;
     void Open_Borg_Restore();
     void Open_Borg_Tables();
     void Open_Graph_State();

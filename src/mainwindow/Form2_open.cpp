@@ -34,6 +34,18 @@ void openEmptyCaption(const platform::ControlArray<platform::Label>& labels, int
     }
 }
 
+// Whichever way the opening ends, the Borg boxes it has not written are emptied.
+class BorgTablesHold {
+public:
+    explicit BorgTablesHold(Form2& f) : m_f(f) { f.Borg_Tables_Hold(); }
+    ~BorgTablesHold() { m_f.Borg_Tables_Release(); }
+    BorgTablesHold(const BorgTablesHold&) = delete;
+    BorgTablesHold& operator=(const BorgTablesHold&) = delete;
+
+private:
+    Form2& m_f;
+};
+
 }  // namespace
 
 // The state a test shown before leaves behind is cleared before the row is read, so that an
@@ -136,6 +148,7 @@ void Form2::vsFlexGrid2_Row_Open() {
     if (Frame4->visible()) {
         return;
     }
+    const BorgTablesHold borgTables(*this);
     Open_Reset_State();
     if (trimBlanks(SSCommand2->caption()) != QStringLiteral("開 始")) {
         setMousePointer(DefaultPointer);
@@ -205,6 +218,7 @@ void Form2::vsFlexGrid2_Row_Open() {
     const bool byGraphCell = !trimBlanks(grid.textMatrix(row, 10)).isEmpty() && g_List_Col == 10;
     const ShownKind shown = store::shownKind(Label23[5].caption());
     if (!byGraphCell && (shown == ShownKind::PreRegistered || shown == ShownKind::RtCapture)) {
+        Borg_Tables_Release();
         const int answer = Row_Open_Take_Over();
         if (answer == 1) {
             return;

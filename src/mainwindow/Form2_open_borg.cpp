@@ -30,6 +30,7 @@ constexpr std::uint32_t kOpenBorgSourceChosen = 0xC0;
 // references, and the test shown.
 void Form2::Open_Borg_Restore() {
     skipOnFailure([this] { Open_Borg_Tables(); });
+    Borg_Tables_Release();
     skipOnFailure([this] { Open_Graph_State(); });
     skipOnFailure([this] { Open_Show_Data(); });
 }
@@ -42,17 +43,30 @@ void Form2::Open_Borg_Tables() {
     if (older) {
         store::convertOlderBorgLayout(Test_Record);
     }
-    for (int i = 0; i <= 74; ++i) {
+    // A box the held reset has not emptied yet takes its value as if it had.
+    const auto write = [this](platform::TextBox& box, int i, const QString& text) {
+        if (i >= m_Borg_Clear_From) {
+            box.setTextAfresh(text);
+        } else {
+            box.setText(text);
+        }
+    };
+    for (int i = 0; i < kBorgBoxes; ++i) {
         const double chest = Test_Record.Borg_Chest[std::size_t(i)];
-        Text10[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
+        write(Text10[i], i, analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
         g_Borg_Chest_Values[std::size_t(i)] = chest;
         if (older) {
             // The older layout holds no leg values: the kept ones belong to the test shown before.
+            if (i >= m_Borg_Clear_From) {
+                Text14[i].setText(QString());
+                m_Borg_Clear_From = i + 1;
+            }
             g_Borg_Leg_Values[std::size_t(i)] = 0;
             continue;
         }
         const double legs = Test_Record.Borg_Legs[std::size_t(i)];
-        Text14[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
+        write(Text14[i], i, analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
+        m_Borg_Clear_From = std::max(m_Borg_Clear_From, i + 1);
         g_Borg_Leg_Values[std::size_t(i)] = legs;
         const QString shown = trimBlanks(Text14[i].text());
         if (!shown.isEmpty() && shown.toDouble() != 0) {

@@ -250,6 +250,24 @@ void TextBox::setText(const QString& text) {
     m_settingText = false;
 }
 
+void TextBox::setTextAfresh(const QString& text) {
+    if (!m_line) {
+        setText(QString());
+        setText(text);
+        return;
+    }
+    if (text != this->text() || text.isEmpty()) {
+        setText(text);
+        return;
+    }
+    // Setting the same text again drops the caret, the selection and the undo history without a
+    // new layout.
+    m_settingText = true;
+    m_line->setText(text);
+    m_line->setCursorPosition(0);
+    m_settingText = false;
+}
+
 void TextBox::setMaxLength(int length) {
     m_maxLength = qMax(0, length);
 }

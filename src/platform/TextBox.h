@@ -29,6 +29,10 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    // The state setText(QString()) and then setText(text) leave: the text, the caret at the start,
+    // no selection and no undo history. The text is laid out only when it changes, and Change is
+    // raised once for a changed text, not for an unchanged one.
+    void setTextAfresh(const QString& text);
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int length);
     bool multiLine() const { return m_multiLine; }
