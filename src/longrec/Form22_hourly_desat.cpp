@@ -125,7 +125,7 @@ void Form22::Time_3600_Apnoea_GF() {
     // without a run lasts no time, which a width of some time passes over at once.
     int stripsPanel = -1;
     const bool widthTakesTime = g_Desat_Width_Sec > 0;
-    const std::vector<int>& runLengths = decline.runs.length;
+    const longrec::RunColumn& runLengths = decline.runs.length;
     for (const longrec::HourPlace& place : pass.places) {
         shell::skipOnFailure([&] {
             const int k = place.sample;

@@ -1,6 +1,7 @@
 #include "longrec/LongRecRuns.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <utility>
 
@@ -134,10 +135,26 @@ RunTable::RunTable(int size)
 
 void RunTable::reset(int size) {
     const std::size_t n = std::size_t(std::max(size, 0));
-    for (std::vector<int>* column : {&length, &first, &last, &climb}) {
-        column->assign(n, 0);
+    const std::array<RunColumn*, 4> columns{&length, &first, &last, &climb};
+    if (indexed) {
+        for (RunColumn* column : columns) {
+            for (const int at : runIndexes) {
+                (*column)[std::size_t(at)] = 0;
+            }
+        }
+    } else {
+        // A table filled otherwise may hold a value anywhere in its storage.
+        for (RunColumn* column : columns) {
+            column->resize(column->capacity());
+            std::fill(column->begin(), column->end(), 0);
+        }
+    }
+    for (RunColumn* column : columns) {
+        column->resize(n);
     }
     runIndexes.clear();
+    // A pass stores at most one run at each index: its index list never grows by copying.
+    runIndexes.reserve(n);
     indexed = false;
 }
 

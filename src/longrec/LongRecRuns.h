@@ -5,13 +5,20 @@
 #include <span>
 #include <vector>
 
+#include "longrec/LongRecZeroedAllocator.h"
+
 namespace longrec {
+
+// A column of a run table, zeroed by its allocator.
+using RunColumn = std::vector<int, ZeroedAllocator<int>>;
 
 // Runs found by a pass, each stored at its reference index: the index at which the pass began
 // it. Indexes that hold no run keep length 0.
 struct RunTable {
     explicit RunTable(int size = 0);
-    // Empties the table to `size` indexes in the storage it holds.
+    // Empties the table to `size` indexes in the storage it holds: only the runs of an indexed
+    // table are cleared, and indexes it grows by come zeroed, so that a pass touches no more
+    // memory than its runs and a kept table's first pass faults in no page it leaves empty.
     void reset(int size);
     int lengthAt(int index) const;
     // First value minus last value: how far a decline run fell.
@@ -19,10 +26,10 @@ struct RunTable {
     // How far a rise run climbed: from its lowest point to its highest point after it.
     int climbAt(int index) const;
 
-    std::vector<int> length;
-    std::vector<int> first;
-    std::vector<int> last;
-    std::vector<int> climb;
+    RunColumn length;
+    RunColumn first;
+    RunColumn last;
+    RunColumn climb;
     // The indexes that hold a run, ascending, where `indexed`: a pass keeps them so that a count
     // costs what the runs cost; a table filled otherwise is walked whole.
     std::vector<int> runIndexes;

@@ -279,6 +279,45 @@ TEST(LongRecRuns, AFallIsNoRise) {
     EXPECT_EQ(longrec::countRuns(pass.runs, 0, int(n) - 1, 1, 17, 16, RunDirection::Rise).count, 1);
 }
 
+// The storage a shorter pass leaves past its end holds no earlier run when a later pass grows
+// into it again, nor does that of a table filled by hand. The long series is 96 with a fall
+// 95..87 at 130..138: one run at 129, where the plateau before it restarts, of 9 samples falling
+// by 8. A flat series of 150 then has no run anywhere.
+TEST(LongRecRuns, ATableGrownAgainHoldsNoEarlierRun) {
+    std::vector<int> late(130, 96);
+    for (int v = 95; v >= 87; --v) {
+        late.push_back(v);
+    }
+    late.resize(150, 96);
+    const std::vector<int> flat = runsPadded(std::vector<int>(150, 96));
+    longrec::RunPass afterShorter;
+    longrec::declineRunsInto(afterShorter, runsPadded(late), runsTimes(150), 0, 149, 1, 9);
+    ASSERT_EQ(afterShorter.runs.lengthAt(129), 9);
+    ASSERT_EQ(afterShorter.runs.fallAt(129), 8);
+    longrec::declineRunsInto(afterShorter, runsPadded(fallOfNine()), runsTimes(23), 0, 22, 1, 9);
+    longrec::declineRunsInto(afterShorter, flat, runsTimes(150), 0, 149, 1, 9);
+
+    longrec::RunPass afterHand;
+    afterHand.runs = longrec::RunTable(300);
+    for (const int i : {19, 129, 280}) {
+        afterHand.runs.length[std::size_t(i)] = 15;
+        afterHand.runs.first[std::size_t(i)] = 96;
+        afterHand.runs.last[std::size_t(i)] = 82;
+        afterHand.runs.climb[std::size_t(i)] = 14;
+    }
+    longrec::declineRunsInto(afterHand, runsPadded(fallOfNine()), runsTimes(23), 0, 22, 1, 9);
+    longrec::declineRunsInto(afterHand, flat, runsTimes(150), 0, 149, 1, 9);
+
+    for (const longrec::RunPass* pass : {&afterShorter, &afterHand}) {
+        for (int i = 0; i < 300; ++i) {
+            EXPECT_EQ(pass->runs.lengthAt(i), 0) << i;
+            EXPECT_EQ(pass->runs.fallAt(i), 0) << i;
+            EXPECT_EQ(pass->runs.climbAt(i), 0) << i;
+        }
+        EXPECT_EQ(pass->longest, 0);
+    }
+}
+
 // A pass into the tables of an earlier, longer pass finds only its own runs: the sixty-sample
 // night's runs at 19 and 35 and its deepest fall of 14 are gone once the fall of nine over
 // 12..21 (a run of 10 at 11) is passed; a rise pass likewise drops the 16 bpm climb at 2 for the
