@@ -163,6 +163,10 @@ namespace {
 template <class Sink>
 [[gnu::flatten]] void plotTrendTo(const TrendSeries& series, const TrendPlotSettings& settings,
                                   live::PlotArrays& arrays, Sink& sink) {
+    // A sink may take a steady stretch's joins at once and its marks one by one.
+    constexpr bool kTakesStretches = requires(Sink & taker) {
+        taker.joins(0, std::size_t{0}, 0.0, 0.0);
+    };
     // Held apart, so that no write into the arrays makes the loop read the settings again.
     const TrendPlotSettings s = settings;
     double x = s.originX;
@@ -200,10 +204,18 @@ template <class Sink>
         // own that looks at nothing else.
         if (!restart && !timeGap && nextClock && nextClock->clock && lastDelta && *lastDelta >= 0 &&
             s.interval != 0 && n >= 0) {
-            auto at = static_cast<std::size_t>(n);
+            const auto first = static_cast<std::size_t>(n);
+            auto at = first;
             int seconds = nextClock->seconds;
             const int delta = *lastDelta;
+            const double firstX = x;
             const bool timed = at < timeCount && !timeOf[at].isEmpty();
+            // A sink that takes the stretch's joins at once is given them up to `end`.
+            const auto joinsTo = [&](std::size_t end) {
+                if constexpr (kTakesStretches) {
+                    sink.joins(static_cast<int>(first), end - first, firstX, lastStep);
+                }
+            };
             for (; timed && at < steadyEnd; ++at) {
                 const int spo2 = spo2Of[at];
                 const int pulse = pulseOf[at];
@@ -212,19 +224,30 @@ template <class Sink>
                     break;
                 }
                 const int i = static_cast<int>(at);
-                held = {s.spo2Height - (10 * spo2 - s.spo2Bottom10),
-                        s.pulseHeight - (pulse - s.pulseBottom)};
                 const int markClass = trendMarkClass(spo2, pulse, s);
-                sink(TrendPlotStep{TrendPlotStep::Kind::Join, x, held.spo2Y, held.pulseY,
-                                   markClass != 0, kTrendClassMarks[markClass], i});
+                if constexpr (kTakesStretches) {
+                    if (markClass != 0) {
+                        sink.markAt(x, kTrendClassMarks[markClass]);
+                    }
+                } else {
+                    sink(TrendPlotStep{TrendPlotStep::Kind::Join, x,
+                                       s.spo2Height - (10 * spo2 - s.spo2Bottom10),
+                                       s.pulseHeight - (pulse - s.pulseBottom), markClass != 0,
+                                       kTrendClassMarks[markClass], i});
+                }
                 if (stopX < x) {
+                    joinsTo(at + 1);
                     return;
                 }
                 recorder.record(i, timeOf[at], TrendClock{seconds, true}, spo2, pulse, x);
                 seconds += delta;
                 x += lastStep;
             }
-            run = at != static_cast<std::size_t>(n) ? 0 : run;
+            joinsTo(at);
+            if (at != first) {
+                run = 0;
+                held = trendPointOf(series, static_cast<int>(at - 1), s);
+            }
             nextClock = TrendClock{seconds, true};
             n = static_cast<long long>(at);
             if (n > last) {

@@ -574,6 +574,53 @@ void Drawing::nextColumn(double x, double y) {
     startColumn({x, y, ++m_column.points});
 }
 
+void Drawing::seriesTraceSteps(const int* values, std::size_t count, double x, double step,
+                               int yBase, int yScale) {
+    if (!m_column.on) {
+        return;
+    }
+    std::size_t k = 0;
+    while (k < count) {
+        // The column's points are followed in locals, which no store through the values can
+        // change.
+        const double perUnit = m_column.perUnit;
+        const double c = m_column.c;
+        const double next = c + 1;
+        std::size_t points = m_column.points;
+        ColumnPoint low = m_column.low;
+        ColumnPoint high = m_column.high;
+        ColumnPoint last = m_column.last;
+        const auto scan = [&](auto inColumn) {
+            for (; k < count && inColumn(0.0 + x * perUnit); ++k, x += step) {
+                const double y = double(yBase - yScale * values[k]);
+                ++points;
+                if (y < low.y) {
+                    low = {x, y, points};
+                }
+                if (y > high.y) {
+                    high = {x, y, points};
+                }
+                last = {x, y, points};
+            }
+        };
+        if (m_column.plain) {
+            scan([&](double place) { return place >= c && place < next; });
+        } else {
+            scan([&](double place) { return std::floor(place) == c; });
+        }
+        m_column.points = points;
+        m_column.low = low;
+        m_column.high = high;
+        m_column.last = last;
+        if (k == count) {
+            return;
+        }
+        nextColumn(x, double(yBase - yScale * values[k]));
+        ++k;
+        x += step;
+    }
+}
+
 void Drawing::endSeriesTrace(std::shared_ptr<const SeriesTrace> series) {
     if (!m_column.on) {
         drawSeriesTrace(std::move(series));

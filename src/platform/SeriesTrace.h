@@ -72,6 +72,30 @@ public:
             m_stepKnown = false;
         }
     }
+    // Places `count` points from `x` on, each `step` after the last as a sum: as place() of each.
+    void placeSteps(double x, double step, std::size_t count) {
+        std::size_t k = 0;
+        while (k < count) {
+            if (m_runs.empty() || !m_stepKnown) {
+                place(x);
+                x += step;
+                ++k;
+                continue;
+            }
+            // The points that lie where the run gives them need only that comparison.
+            const SeriesTrace::Run run = m_runs.back();
+            std::size_t p = m_count;
+            for (; k < count && SeriesTrace::xOf(run, p) == x; ++k, ++p) {
+                x += step;
+            }
+            m_count = p;
+            if (k < count) {
+                place(x);
+                x += step;
+                ++k;
+            }
+        }
+    }
     std::size_t count() const { return m_count; }
     const std::vector<SeriesTrace::Run>& runs() const { return m_runs; }
 
