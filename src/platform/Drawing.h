@@ -309,6 +309,8 @@ private:
         DrawShape pen;
     };
     void nextColumn(double x, double y);
+    void exactSeriesSteps(const int* values, std::size_t count, double x, double step, int yBase,
+                          int yScale);
     void startColumn(const ColumnPoint& p);
     void closeColumn();
 

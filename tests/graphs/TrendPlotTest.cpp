@@ -216,7 +216,11 @@ TEST(TrendPlot, WindowEndInsideASteadyStretch) {
     }
     EXPECT_EQ(xs, (std::vector<double>{0, 2, 4, 6, 8}));
     EXPECT_EQ(steps.back().sample, 4);
-    EXPECT_EQ(sampleX[3], 6);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(sampleX[k], 2 * k) << k;
+        EXPECT_EQ(sampleNo[2 * k], k) << k;
+        EXPECT_EQ(timeAt[2 * k], time[k]) << k;
+    }
     EXPECT_EQ(sampleX[4], 0);
 }
 
