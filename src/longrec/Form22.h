@@ -8,6 +8,7 @@
 #include "mainwindow/Module1_TestList.h"
 
 #include "longrec/LongRecHourly.h"
+#include "longrec/LongRecPassInputs.h"
 #include "longrec/LongRecSave.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
@@ -468,6 +469,9 @@ private:
     void hourPanelSetUp(int i, const longrec::HourBounds& fallback);
     // Where the samples fall in the hour panels, shared by the strips and their drop bars.
     longrec::HourPassKeeper m_Hour_Pass;
+    // The day's series as the analyses' passes read them, taken as they stand.
+    const longrec::SeriesContents& seriesContents();
+    longrec::SeriesContents m_Series_Contents;
 
     // The range graphs' selection and zoom, their hover read-out, the cursor with its step
     // buttons and read-out panel, the trend graphs' press and pointer line, and the range buttons

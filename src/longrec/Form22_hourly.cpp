@@ -9,6 +9,7 @@
 #include "longrec/F22GraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecHourEvents.h"
 #include "longrec/LongRecHourPanels.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/LongRecHourlyCurves.h"
@@ -95,7 +96,8 @@ void Form22::Time_3600_GF() {
     VSViewPort1->setScrollHeight(shownRows * panelHeight + panelHeight / 2);
 
     const longrec::HourPass& pass = m_Hour_Pass.passFor(
-        g_Sample_Time.heldSpan(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1);
+        g_Sample_Time.heldSpan(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1,
+        longrec::timesRevision(g_Sample_Time));
     for (std::size_t p = 0; p < pass.marks.size(); ++p) {
         const int i = static_cast<int>(p);
         const longrec::HourMarks& marks = pass.marks[p];
@@ -118,13 +120,15 @@ void Form22::Time_3600_GF() {
 
     const std::uint32_t spo2Colour = live::paletteColour(g_Graph_Color_02);
     const std::uint32_t pulseColour = live::paletteColour(g_Graph_Color_03);
-    const std::uint32_t bothColour = live::paletteColour(g_Graph_Color_04);
     // A sample past those the series hold reads as an empty one. The pass writes no sample, so
     // the series stay where they are.
     const std::span<const int> spo2Values = g_Sample_Spo2.heldSpan();
     const std::span<const int> pulseValues = g_Sample_Pulse.heldSpan();
     longrec::HourlyCurves curves(bounds, spo2Colour, pulseColour, hourlyValue(spo2Values, 0),
                                  hourlyValue(pulseValues, 0), pass.places.size());
+    longrec::HourEventMarks events(
+        {g_Spo2_Lower_Line, g_Pulse_Lower_Line, g_Pulse_Upper_Line},
+        {spo2Colour, pulseColour, live::paletteColour(g_Graph_Color_04)});
     const longrec::HourPanels<platform::VSDraw> eventStrips(VSDraw10);
     const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);
     const longrec::HourPanels<platform::VSDraw> pulseStrips(VSDraw12);
@@ -145,37 +149,14 @@ void Form22::Time_3600_GF() {
                 stripsPanel = place.panel;
             }
             const int k = place.sample;
-            const double x = place.x;
-            platform::VSDraw& events = *eventsOf;
-            platform::VSDraw& spo2Strip = *spo2Of;
-            platform::VSDraw& pulseStrip = *pulseOf;
             const int spo2 = hourlyValue(spo2Values, k);
             const int pulse = hourlyValue(pulseValues, k);
-            int eventClass = 0;
-            events.setPenColor(kHourlyWhite);
-            if (spo2 < g_Spo2_Lower_Line) {
-                eventClass += 1;
-                events.setPenColor(spo2Colour);
-            }
-            if (pulse < g_Pulse_Lower_Line || pulse > g_Pulse_Upper_Line) {
-                eventClass += 2;
-                events.setPenColor(pulseColour);
-            }
-            if (eventClass == 3) {
-                events.setPenColor(bothColour);
-            }
-            if (eventClass != 0) {
-                events.drawLine(x, 100, x, -10);
-            }
-            if (spo2 >= 254 || pulse >= 254) {
-                events.setPenColor(kHourlyDark);
-                events.drawLine(x, 100, x, -10);
-            }
-
-            curves.take(place, spo2, pulse, spo2Strip, pulseStrip);
+            events.take(*eventsOf, place.x, spo2, pulse);
+            curves.take(place, spo2, pulse, *spo2Of, *pulseOf);
         });
     }
 
+    shell::skipOnFailure([&] { events.finish(); });
     shell::skipOnFailure([&] { curves.finish(); });
     g_Hour_Panel_Last = pass.lastPanel;
     shell::skipOnFailure([&] {

@@ -109,15 +109,14 @@ void Form22::Time_3600_Apnoea_GF() {
     const int window = longrec::declineWindow(g_Sample_Interval);
     // A time past those the series holds is as an empty one: the passes stop at either.
     const std::span<const QString> times = g_Sample_Time.heldSpan();
-    if (!inputs.same(g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), &times, 1, g_Sample_Count,
-                     {g_F22_View_Start, window},
-                     longrec::revisionsOf(g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time))) {
+    if (!inputs.same(seriesContents(), 1, g_Sample_Count, {g_F22_View_Start, window})) {
         longrec::declineRunsInto(decline, g_Sample_Spo2.heldSpan(), times, 1, g_Sample_Count,
                                  g_F22_View_Start, window);
         inputs.passed();
     }
     const longrec::HourPass& pass = m_Hour_Pass.passFor(
-        g_Sample_Time.heldSpan(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1);
+        g_Sample_Time.heldSpan(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1,
+        longrec::timesRevision(g_Sample_Time));
     const std::uint32_t longestCap = live::paletteColour(g_Graph_Color_12);
     const std::uint32_t ordinaryCap = live::paletteColour(g_Graph_Color_05);
     const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);

@@ -148,7 +148,13 @@ void hourPassInto(HourPass& pass, std::span<const QString> times, int count, int
     pass.lastPanel = panel;
 }
 
-const HourPass& HourPassKeeper::passFor(std::span<const QString> times, int count, int rangeEnd) {
+const HourPass& HourPassKeeper::passFor(std::span<const QString> times, int count, int rangeEnd,
+                                        std::optional<std::uint64_t> revision) {
+    if (revision && revision == m_revision && m_held && count == m_count &&
+        rangeEnd == m_rangeEnd) {
+        return m_pass;
+    }
+    m_revision = revision;
     if (!sameInputs(times, count, rangeEnd)) {
         hourPassInto(m_pass, times, count, rangeEnd);
         keepTimes(times, readTimes(times, count));

@@ -2,8 +2,12 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include "store/PlotArray.h"
 
 // The index of the last hour panel that received a sample in the latest drawing of the strips.
 extern int g_Hour_Panel_Last;
@@ -59,12 +63,23 @@ HourPass hourPass(std::span<const QString> times, int count, int rangeEnd);
 // hourPass into a pass whose storage is kept from an earlier pass.
 void hourPassInto(HourPass& pass, std::span<const QString> times, int count, int rangeEnd);
 
+// The revision of the times' array, none while it is lent out.
+inline std::optional<std::uint64_t> timesRevision(const store::PlotArray<QString>& times) {
+    const std::uint64_t revision = times.revision();
+    return revision == store::PlotArray<QString>::kUnsettled ? std::nullopt
+                                                             : std::optional(revision);
+}
+
 // The hour pass of the latest inputs, made again only when the times up to `count`, the count
 // or the range end differ from those of the pass it holds: the strips and their drop bars read
 // a day's clocks once.
 class HourPassKeeper {
 public:
-    const HourPass& passFor(std::span<const QString> times, int count, int rangeEnd);
+    // `revision`: that of the array the times are read from, where known. Times of the revision
+    // the held pass was last found for are the same without a look at them, so the strips and
+    // their drop bars look at a loaded day's clocks once.
+    const HourPass& passFor(std::span<const QString> times, int count, int rangeEnd,
+                            std::optional<std::uint64_t> revision = {});
 
 private:
     static std::size_t readTimes(std::span<const QString> times, int count);
@@ -72,6 +87,7 @@ private:
     bool sameInputs(std::span<const QString> times, int count, int rangeEnd) const;
 
     bool m_held = false;
+    std::optional<std::uint64_t> m_revision;
     int m_count = 0;
     int m_rangeEnd = 0;
     // The texts read: where each is a shared clock text its seconds (m_byClock), otherwise

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -11,7 +13,7 @@
 namespace longrec {
 
 // The revisions of the arrays a caller's series were taken from, where it has them: series of
-// the revisions the last passes took are the same series without a look at their values.
+// the revisions last looked at are the same series without a look at their values.
 struct InputRevisions {
     std::uint64_t spo2 = 0;
     std::uint64_t pulse = 0;
@@ -30,28 +32,48 @@ inline InputRevisions revisionsOf(const store::PlotArray<int>& spo2,
     return r;
 }
 
-// What the passes of an analysis read from the day: the SpO2 and pulse-rate values over
-// first..last and a few samples either side (0 outside a series, as the passes read them), where
-// the first sample without a time lies when the passes stop there, and the pass settings. An
-// analysis that finds them as its last passes left them finds the same results, so the day is not
-// passed over again for them.
+// What the passes of the day's analyses read from its series: the SpO2 and pulse-rate values
+// and which samples have no time. The analyses share one look at them, so that a reload of the
+// same file, which gives the arrays new revisions, has its values compared once and every later
+// check of it costs no look at them.
+class SeriesContents {
+public:
+    // Stands for the contents found at a look: a look that finds them changed makes a new one,
+    // and one still held is never given to other contents.
+    using Version = std::shared_ptr<const int>;
+
+    // The series as they stand, looked at unless their `revisions` are known and those of the
+    // last look.
+    void take(std::span<const int> spo2, std::span<const int> pulse, std::span<const QString> times,
+              const InputRevisions& revisions = {});
+    const Version& version() const { return m_version; }
+
+private:
+    InputRevisions m_revisions;
+    std::vector<int> m_spo2;
+    std::vector<int> m_pulse;
+    // The indexes of the empty times, ascending, and how many times there are.
+    std::vector<int> m_noTimes;
+    std::size_t m_times = 0;
+    Version m_version;
+};
+
+// The inputs of one analysis' passes: the series' contents, the range first..last and the pass
+// settings. An analysis that finds them as its last passes left them finds the same results, so
+// the day is not passed over again for them.
 class PassInputs {
 public:
-    // Takes the inputs of passes over first..last (stopping at the first sample without a time
-    // when `times` is given); true when they are those of the last passes that ended. The series
-    // are always those of the arrays whose `revisions` are given, when they are known.
-    bool same(std::span<const int> spo2, std::span<const int> pulse,
-              const std::span<const QString>* times, int first, int last,
-              std::initializer_list<int> settings, const InputRevisions& revisions = {});
+    // Takes the inputs of passes over first..last of `contents` as they stand; true when they
+    // are those of the last passes that ended.
+    bool same(const SeriesContents& contents, int first, int last,
+              std::initializer_list<int> settings);
     // The passes over the inputs just taken have ended.
     void passed() { m_held = true; }
 
 private:
     bool m_held = false;
-    InputRevisions m_revisions;
-    std::vector<int> m_request;
+    SeriesContents::Version m_version;
     std::vector<int> m_key;
-    std::vector<int> m_values;
 };
 
 }  // namespace longrec

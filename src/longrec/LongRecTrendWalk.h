@@ -127,7 +127,37 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
     // Each sample's clock is read once, as the step to it is found.
     int shared = sharedSeconds(walk::time(series.time, 0));
     int seconds = 0;
+    // The samples read without a check of the series' ends: each and the one after it.
+    const auto lastOf = [](std::size_t size) { return size == 0 ? 0 : size - 1; };
+    const int held = int(std::min({samples, lastOf(series.time.size()), lastOf(series.spo2.size()),
+                                   lastOf(series.pulse.size())}));
     for (int i = 0; i <= lastSample; ++i) {
+        // A steady stretch: joined samples of shared clock times, each the step before after
+        // the one before it, which leave the step and the joining as they stand. Nearly a whole
+        // day is one.
+        if (i > 0 && !first && !gap && lastDelta && shared >= 0) {
+            const int* const spo2Of = series.spo2.data();
+            const int* const pulseOf = series.pulse.data();
+            const QString* const timeOf = series.time.data();
+            while (i < held) {
+                const int spo2 = spo2Of[i];
+                const int pulse = pulseOf[i];
+                const int next = sharedSeconds(timeOf[i + 1]);
+                if (!(spo2 >= 20 && spo2 <= 100 && pulse != kNoValue) || next < 0 ||
+                    next - seconds != *lastDelta || (spo2Of[i + 1] == 0 && pulseOf[i + 1] == 0)) {
+                    break;
+                }
+                take(TrendWalkStep{TrendWalkStep::Kind::Join, x, spo2, pulse});
+                last = i;
+                const double p = platform::nearestWhole(x);
+                if (p >= 0 && p < positions) {
+                    codes.set(static_cast<std::size_t>(p), store::PlotTimes::clockCode(shared));
+                }
+                shared = seconds = next;
+                x += step;
+                ++i;
+            }
+        }
         const QString& time = walk::time(series.time, i);
         if (time.isEmpty()) {
             break;

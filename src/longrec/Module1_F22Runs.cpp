@@ -155,9 +155,8 @@ void Form22::F22_Drop_Rise_Stats() {
     static longrec::PassInputs inputs;
     // A time past those the series holds is as an empty one: the passes stop at either.
     const std::span<const QString> times = g_Sample_Time.heldSpan();
-    const bool tablesHeld = inputs.same(
-        g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), &times, range.first, range.last,
-        {start, window}, longrec::revisionsOf(g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time));
+    const bool tablesHeld =
+        inputs.same(f.seriesContents(), range.first, range.last, {start, window});
     if (!tablesHeld) {
         longrec::declineRunsInto(decline, g_Sample_Spo2.heldSpan(), times, range.first, range.last,
                                  start, window);

@@ -90,9 +90,8 @@ void Form22::F22_Threshold_Stats() {
     const std::array<ThresholdRow, 3> rows = thresholdRows(f);
     const std::array<int, 3> references{rows[0].reference, rows[1].reference, rows[2].reference};
     if (!inputs.same(
-            g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), nullptr, range.first, last,
-            {references[0], references[1], references[2], g_Desat_Width_Sec, g_Sample_Interval},
-            longrec::revisionsOf(g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time))) {
+            f.seriesContents(), range.first, last,
+            {references[0], references[1], references[2], g_Desat_Width_Sec, g_Sample_Interval})) {
         mean = longrec::spo2MeanPass(g_Sample_Spo2.heldSpan(), range.first, last);
         pass = longrec::extremesPass(g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(),
                                      range.first, last);

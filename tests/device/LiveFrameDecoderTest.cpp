@@ -20,7 +20,7 @@ constexpr MonitorColour Green = MonitorColour::LightGreen;
 constexpr MonitorColour Yellow = MonitorColour::Yellow;
 constexpr MonitorColour Red = MonitorColour::LightRed;
 
-QByteArray bytes(std::initializer_list<int> values) {
+QByteArray frameBytes(std::initializer_list<int> values) {
     QByteArray b;
     for (const int v : values) {
         b.append(char(v));
@@ -42,36 +42,48 @@ struct ContinuaCase {
 TEST(ContinuaFrame, StatusFlagsAndValuesGiveTheSampleTextAndLabelColours) {
     const ContinuaCase cases[] = {
         {"pulse below 128, good signal",
-         bytes({128, 72, 98, 36}),
+         frameBytes({128, 72, 98, 36}),
          "SpO2=098 HR=072",
          {Green, Face, Face}},
-        {"pulse +128, searching", bytes({129, 72, 98, 4}), "SpO2=098 HR=200", {Yellow, Face, Face}},
-        {"pulse +256", bytes({130, 72, 98, 32}), "SpO2=098 HR=328", {Green, Face, Face}},
-        {"pulse +128 from 98", bytes({129, 98, 98, 36}), "SpO2=098 HR=226", {Green, Face, Face}},
+        {"pulse +128, searching",
+         frameBytes({129, 72, 98, 4}),
+         "SpO2=098 HR=200",
+         {Yellow, Face, Face}},
+        {"pulse +256", frameBytes({130, 72, 98, 32}), "SpO2=098 HR=328", {Green, Face, Face}},
+        {"pulse +128 from 98",
+         frameBytes({129, 98, 98, 36}),
+         "SpO2=098 HR=226",
+         {Green, Face, Face}},
         {"artifact status, flag 0",
-         bytes({132, 5, 100, 0}),
+         frameBytes({132, 5, 100, 0}),
          "SpO2=100 HR=005",
          {Yellow, Face, Face}},
-        {"battery low", bytes({133, 0, 97, 37}), "SpO2=097 HR=128", {Face, Face, Yellow}},
+        {"battery low", frameBytes({133, 0, 97, 37}), "SpO2=097 HR=128", {Face, Face, Yellow}},
         {"battery low, other flag",
-         bytes({134, 127, 90, 5}),
+         frameBytes({134, 127, 90, 5}),
          "SpO2=090 HR=383",
          {Face, Face, Yellow}},
-        {"unlisted flag", bytes({128, 60, 95, 99}), "SpO2=095 HR=060", {Face, Face, Face}},
-        {"flag byte not yet read", bytes({128, 60, 95}), "SpO2=095 HR=060", {Face, Face, Face}},
-        {"no value", bytes({131, 127, 127, 0}), kNoValue, {Red, Red, Face}},
-        {"unknown status, no value", bytes({255, 127}), kNoValue, {Red, Red, Face}},
-        {"unknown status with a value", bytes({131, 60, 95, 0}), "", {Red, Face, Face}},
-        {"sensor off", bytes({160, 70, 96, 8}), kNoValue, {Red, Red, Face}},
-        {"sensor off, artifact", bytes({164, 70, 96, 12}), kNoValue, {Red, Red, Face}},
-        {"out of track, battery low", bytes({160, 70, 96, 33}), kNoValue, {Red, Face, Window}},
-        {"out of track", bytes({164, 70, 96, 36}), kNoValue, {Red, Face, Face}},
-        {"event 1", bytes({83, 0, 0, 36, 0, '1'}), "SpO2=190 HR=127", {Green, Face, Face}},
-        {"event 2", bytes({83, 0, 0, 0, 0, '2'}), "SpO2=290 HR=127", {Yellow, Face, Face}},
-        {"unknown event", bytes({83, 1, 2, 3, 4, '9'}), "083001002003004057", {Face, Face, Face}},
-        {"event cut short", bytes({83, 1, 2, 5}), "083001002005", {Face, Face, Yellow}},
+        {"unlisted flag", frameBytes({128, 60, 95, 99}), "SpO2=095 HR=060", {Face, Face, Face}},
+        {"flag byte not yet read",
+         frameBytes({128, 60, 95}),
+         "SpO2=095 HR=060",
+         {Face, Face, Face}},
+        {"no value", frameBytes({131, 127, 127, 0}), kNoValue, {Red, Red, Face}},
+        {"unknown status, no value", frameBytes({255, 127}), kNoValue, {Red, Red, Face}},
+        {"unknown status with a value", frameBytes({131, 60, 95, 0}), "", {Red, Face, Face}},
+        {"sensor off", frameBytes({160, 70, 96, 8}), kNoValue, {Red, Red, Face}},
+        {"sensor off, artifact", frameBytes({164, 70, 96, 12}), kNoValue, {Red, Red, Face}},
+        {"out of track, battery low", frameBytes({160, 70, 96, 33}), kNoValue, {Red, Face, Window}},
+        {"out of track", frameBytes({164, 70, 96, 36}), kNoValue, {Red, Face, Face}},
+        {"event 1", frameBytes({83, 0, 0, 36, 0, '1'}), "SpO2=190 HR=127", {Green, Face, Face}},
+        {"event 2", frameBytes({83, 0, 0, 0, 0, '2'}), "SpO2=290 HR=127", {Yellow, Face, Face}},
+        {"unknown event",
+         frameBytes({83, 1, 2, 3, 4, '9'}),
+         "083001002003004057",
+         {Face, Face, Face}},
+        {"event cut short", frameBytes({83, 1, 2, 5}), "083001002005", {Face, Face, Yellow}},
         {"nothing read", QByteArray(), "", {Red, Face, Face}},
-        {"value frame cut short", bytes({128, 72}), "", {Red, Face, Face}},
+        {"value frame cut short", frameBytes({128, 72}), "", {Red, Face, Face}},
     };
     for (const ContinuaCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,7 +95,7 @@ TEST(ContinuaFrame, StatusFlagsAndValuesGiveTheSampleTextAndLabelColours) {
 }
 
 TEST(ContinuaFrame, RecordTextsLineUpWithNoninLinesInTheLinkEnvelope) {
-    EXPECT_EQ(device::frameText(bytes({0, 5, 255})), "000005255");
+    EXPECT_EQ(device::frameText(frameBytes({0, 5, 255})), "000005255");
     const QString record = device::continuaRecord("SpO2=098 HR=072");
     EXPECT_EQ(record, "SpO2=098 HR=072  \n\n");
     EXPECT_TRUE(device::isNoninLine(record));

@@ -33,7 +33,7 @@ using livetest::writeParams;
 
 namespace {
 
-const QString kDone = QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 ");
+const QString kMeasureDone = QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 ");
 
 // A live test on a pseudo-terminal mapped as COM3, taken by the start button as far as the
 // state a test needs; the live graph's confirmation of the first data is played by a timer.
@@ -290,7 +290,7 @@ TEST_F(LiveMeasure, SaveAsksTheRemainderAndSavesTheTest) {
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     ASSERT_EQ(notices().size(), 1);
     EXPECT_EQ(notices()[0].caption, QStringLiteral(" 歩行テストグラフ"));
-    EXPECT_EQ(notices()[0].text, kDone);
+    EXPECT_EQ(notices()[0].text, kMeasureDone);
     EXPECT_EQ(QDir(g_Data_Folder).entryList({"山田-*.KPF"}).size(), 1);
     EXPECT_EQ(QDir(g_Data_Folder).entryList({"山田-*.KDF"}).size(), 1);
 }
@@ -358,7 +358,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         ASSERT_TRUE(testsupport::click(*form.SSCommand2));
         EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 3].text,
                   QStringLiteral("歩行テストを [ 終 了 ] します。"));
-        EXPECT_EQ(notices().last().text, kDone);
+        EXPECT_EQ(notices().last().text, kMeasureDone);
         const QStringList kpf = QDir(g_Data_Folder).entryList({"山田-*.KPF"});
         ASSERT_EQ(kpf.size(), 1);
         store::Test_Record record;
@@ -413,7 +413,7 @@ TEST_F(LiveMeasure, AnEmptyLapLengthNeverStopsTheOperatorsSave) {
     dialogs.endAnswers = {1, 1};
     ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     ASSERT_TRUE(QTest::qWaitFor([this] { return notices().size() == 2; }, 5000));
-    EXPECT_EQ(notices().last().text, kDone);
+    EXPECT_EQ(notices().last().text, kMeasureDone);
     EXPECT_TRUE(portErrors.requests().empty()) << "no port error on a save";
     ASSERT_EQ(dialogs.count(QStringLiteral("Form6")), 2);
     for (const livetest::Shown& s : dialogs.shown) {
@@ -496,7 +496,7 @@ TEST_F(LiveMeasure, TheAutomaticEndWaitsForSecondThirtyOneThenSaves) {
     EXPECT_FALSE(form.Timer10->enabled());
     EXPECT_EQ(g_Run_Mode, 4);
     ASSERT_EQ(notices().size(), 1);
-    EXPECT_EQ(notices()[0].text, kDone);
+    EXPECT_EQ(notices()[0].text, kMeasureDone);
     EXPECT_FALSE(form.isVisible());
 }
 
@@ -598,7 +598,7 @@ TEST_F(LiveMeasure, TheTimeLimitEndsAWalkTestMeasuredOn) {
     form.live().Live_Auto_End_Check();
     ASSERT_EQ(notices().size(), 2);
     EXPECT_EQ(notices()[0].text, QStringLiteral("タイムオーバー( 3 時間) 。  終了します。  "));
-    EXPECT_EQ(notices()[1].text, kDone);
+    EXPECT_EQ(notices()[1].text, kMeasureDone);
     EXPECT_EQ(QDir(g_Data_Folder).entryList({"山田-*.KPF"}).size(), 1);
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());

@@ -10,6 +10,19 @@
 
 namespace {
 
+// The plot arrays a plot writes, dimensioned to `positions`.
+struct HeldPlotArrays {
+    HeldPlotArrays(int positions, bool maps) { live::dimensionPlotArrays(arrays, positions, maps); }
+    store::PlotArray<int> sampleNo;
+    store::PlotTimes timeAt;
+    store::PlotArray<int> spo2At;
+    store::PlotArray<int> pulseAt;
+    store::PlotArray<int> sampleX;
+    store::PlotArray<int> xSample;
+    store::PlotTimes xTime;
+    live::PlotArrays arrays{sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime};
+};
+
 TEST(TrendPlot, ProtocolSamplesFromThePhaseMinutes) {
     EXPECT_EQ(graphs::protocolSamples("3", "6", "3", 1), 720);
     EXPECT_EQ(graphs::protocolSamples(" 3 ", "6", "3", 4), 180);
@@ -74,10 +87,8 @@ TEST(TrendPlot, HatchingOfCode450Stretches) {
         for (int i = 0; i < 23; ++i) {
             time[i] = platform::dora::Num2Time(36000 + i);
         }
-        store::PlotArray<int> sampleNo, spo2At, pulseAt, sampleX, xSample;
-        store::PlotTimes timeAt, xTime;
-        live::PlotArrays arrays{sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime};
-        live::dimensionPlotArrays(arrays, 10 * c.window, true);
+        HeldPlotArrays held(10 * c.window, true);
+        auto& [sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime, arrays] = held;
         graphs::TrendPlotSettings s;
         s.windowSamples = c.window;
         s.pulseUpper = 200;
@@ -113,10 +124,8 @@ TEST(TrendPlot, PositionsHoldTheSamplesTimeTexts) {
     const std::vector<int> spo2(time.size(), 95);
     const std::vector<int> pulse(time.size(), 70);
     for (const bool maps : {true, false}) {
-        store::PlotArray<int> sampleNo, spo2At, pulseAt, sampleX, xSample;
-        store::PlotTimes timeAt, xTime;
-        live::PlotArrays arrays{sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime};
-        live::dimensionPlotArrays(arrays, 50, maps);
+        HeldPlotArrays held(50, maps);
+        auto& [sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime, arrays] = held;
         graphs::TrendPlotSettings s;
         s.windowSamples = 4;
         s.pulseUpper = 200;
@@ -159,10 +168,8 @@ TEST(TrendPlot, SteadyStretchesBreakAtEveryChangeOfStep) {
         {Kind::Join, 5, false},  {Kind::Join, 6, false},  {Kind::Lift, 7, true},
         {Kind::Lift, 12, false}, {Kind::Join, 13, false}, {Kind::Join, 14, true},
         {Kind::Join, 15, false}};
-    store::PlotArray<int> sampleNo, spo2At, pulseAt, sampleX, xSample;
-    store::PlotTimes timeAt, xTime;
-    live::PlotArrays arrays{sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime};
-    live::dimensionPlotArrays(arrays, 200, true);
+    HeldPlotArrays held(200, true);
+    auto& [sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime, arrays] = held;
     graphs::TrendPlotSettings s;
     s.windowSamples = 20;
     s.spo2Lower = 93;

@@ -30,7 +30,7 @@ constexpr std::uint32_t kPulseTrace = platform::rgb(0, 128, 0);
 constexpr std::uint32_t kRestBand = platform::rgb(255, 255, 192);
 constexpr std::uint32_t kRestBar = platform::rgb(192, 255, 192);
 constexpr std::uint32_t kLimit = platform::rgb(128, 255, 128);
-constexpr std::uint32_t kOrange = platform::rgb(255, 128, 0);
+constexpr std::uint32_t kGraphOrange = platform::rgb(255, 128, 0);
 constexpr std::uint32_t kChestFill = platform::rgb(255, 128, 128);
 constexpr std::uint32_t kLegFill = platform::rgb(128, 128, 255);
 
@@ -322,7 +322,7 @@ TEST_F(LiveGraph, CommentAndBorgMinuteMarks) {
     // In the order of the samples, up to the first free slot.
     EXPECT_EQ(comments, (std::vector<double>{12, 25}));
     std::vector<double> minutes;
-    for (const Shape& s : shapes(*form->VSDraw1, ShapeKind::Line, kOrange)) {
+    for (const Shape& s : shapes(*form->VSDraw1, ShapeKind::Line, kGraphOrange)) {
         minutes.push_back(s.x1);
     }
     EXPECT_EQ(minutes, (std::vector<double>{60, 180}));
@@ -330,7 +330,7 @@ TEST_F(LiveGraph, CommentAndBorgMinuteMarks) {
     g_Run_Mode = 2;
     g_Live_Sample_No = 29;
     form->Blu_Make_Graph();
-    EXPECT_TRUE(shapes(*form->VSDraw1, ShapeKind::Line, kOrange).empty());
+    EXPECT_TRUE(shapes(*form->VSDraw1, ShapeKind::Line, kGraphOrange).empty());
 }
 
 TEST_F(LiveGraph, RangeRestSetsTheProtocolSpanAndPhaseLines) {

@@ -18,7 +18,7 @@ using livetest::record;
 
 namespace {
 
-constexpr std::uint32_t kRed = platform::rgb(255, 0, 0);
+constexpr std::uint32_t kStepRed = platform::rgb(255, 0, 0);
 constexpr std::uint32_t kSpo2Normal = platform::rgb(192, 192, 255);
 constexpr std::uint32_t kPulseNormal = platform::rgb(128, 255, 128);
 constexpr std::uint32_t kPassed = platform::rgb(255, 128, 128);
@@ -167,7 +167,7 @@ TEST_F(LiveSampleStep, NoSpo2KeepsThePulseAndShowsTheProbeCheck) {
     EXPECT_EQ(g_Rx_Lf_Pos, 0) << "the text reader stops at a record without SpO2";
     EXPECT_EQ(form->Label34[0].caption(), "sss");
     EXPECT_EQ(form->Label50[1].caption(), "［ プローブ確認　］");
-    EXPECT_EQ(form->Label50[1].foreColor(), kRed);
+    EXPECT_EQ(form->Label50[1].foreColor(), kStepRed);
     for (int i = 0; i <= 3; ++i) {
         EXPECT_EQ(form->SSPanel5[i].backColor(), platform::syscolor::kButtonFace) << i;
     }
@@ -221,7 +221,7 @@ TEST_F(LiveSampleStep, ALimitAlarmBlinksTheValueWithTheAlarmLine) {
     EXPECT_EQ(form->Label50[1].caption(), "［    PR 高値    ］");
     EXPECT_EQ(form->SSPanel5[2].backColor(), kPassed);
     EXPECT_EQ(form->SSPanel5[3].backColor(), kWithin);
-    EXPECT_EQ(form->Label41[0].foreColor(), kRed);
+    EXPECT_EQ(form->Label41[0].foreColor(), kStepRed);
     EXPECT_EQ(form->Label34[0].foreColor(), kSpo2Normal);
     EXPECT_TRUE(form->Timer8->enabled());
     EXPECT_FALSE(form->Timer7->enabled());
@@ -230,7 +230,7 @@ TEST_F(LiveSampleStep, ALimitAlarmBlinksTheValueWithTheAlarmLine) {
     EXPECT_EQ(form->Label41[0].foreColor(), kPulseNormal);
     EXPECT_EQ(form->Label50[1].caption(), "");
     receive("095", "131");
-    EXPECT_EQ(form->Label41[0].foreColor(), kRed);
+    EXPECT_EQ(form->Label41[0].foreColor(), kStepRed);
     EXPECT_EQ(form->Label50[1].caption(), "［    PR 高値    ］");
 
     // Values back within the lines: the alarm stops and the pulse beats again.
@@ -253,8 +253,8 @@ TEST_F(LiveSampleStep, TheFirstValuesAfterNoValueBlinkFromTheRedReadOut) {
     EXPECT_EQ(form->Label41[0].foreColor(), kPulseNormal);
     EXPECT_EQ(form->Label50[1].caption(), "");
     receive("085", "045");
-    EXPECT_EQ(form->Label34[0].foreColor(), kRed);
-    EXPECT_EQ(form->Label41[0].foreColor(), kRed);
+    EXPECT_EQ(form->Label34[0].foreColor(), kStepRed);
+    EXPECT_EQ(form->Label41[0].foreColor(), kStepRed);
     EXPECT_EQ(form->Label50[1].caption(), "［ SpO2 低,PR 低 ］");
     EXPECT_EQ(form->SSPanel5[1].backColor(), kPassed);
     EXPECT_EQ(form->SSPanel5[3].backColor(), kPassed);

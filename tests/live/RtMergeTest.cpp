@@ -180,7 +180,7 @@ TEST(RtMergeFields, BorgSlots) {
         {"abc", "0"}, {"2.5", "2.5"}, {" 7 ", "7"}, {".5", ".5"}, {"20", "20"},
     };
     for (const auto& [stored, shown] : cases) {
-        const BorgSlot slot = borgSlot(stored);
+        const rtmerge::BorgSlot slot = borgSlot(stored);
         EXPECT_EQ(slot.text, shown) << stored.toStdString();
         EXPECT_EQ(slot.value, shown.toDouble()) << stored.toStdString();
     }

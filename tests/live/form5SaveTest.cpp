@@ -26,7 +26,7 @@ namespace {
 
 using store::trimBlanks;
 
-const QString kPreRegisteredBase = QStringLiteral("ABC-20240110090000");
+const QString kSavePreRegisteredBase = QStringLiteral("ABC-20240110090000");
 
 QString rtSaveFolder() {
     return testsupport::programFolder() + "/data/";
@@ -86,7 +86,7 @@ form5& runOfAbc() {
     g_RT_Borg_Chest.fill("100");
     g_RT_Borg_Legs.fill("100");
     g_RT_Borg_Legs[3] = "0.5";
-    g_RT_Patient_File = kPreRegisteredBase;
+    g_RT_Patient_File = kSavePreRegisteredBase;
     g_RT_File_Name.clear();
     g_RT_File_Key_Text.clear();
     f.m_Pre_Rest_Min = 3;
@@ -100,8 +100,8 @@ form5& runOfAbc() {
     f.Text2[1].setText("ABC");
     f.Text1->setText(QStringLiteral("息切れあり"));
     f.Label7->setCaption(QStringLiteral("検査前登録File"));
-    f.m_Chosen_Patient_File = kPreRegisteredBase;
-    writeRtPatientRecord(kPreRegisteredBase, "ABC", "yyyy/mm/dd");
+    f.m_Chosen_Patient_File = kSavePreRegisteredBase;
+    writeRtPatientRecord(kSavePreRegisteredBase, "ABC", "yyyy/mm/dd");
     return f;
 }
 
@@ -152,7 +152,7 @@ TEST(form5Save, PreRegisteredFileTakesTheRun) {
 TEST(form5Save, MeasuredTestChosenStaysUntouched) {
     for (const QString chosen : {QStringLiteral("ABC-20231201100000"), QString()}) {
         form5& f = runOfAbc();
-        QFile::remove(rtSaveFolder() + kPreRegisteredBase + ".KPF");
+        QFile::remove(rtSaveFolder() + kSavePreRegisteredBase + ".KPF");
         f.Label7->setCaption(QString());
         f.m_Chosen_Patient_File = chosen;
         writeRtPatientRecord("ABC-20231201100000", "ABC", "2023/12/01");
@@ -216,7 +216,7 @@ TEST(form5Save, BlankNameOrNoWritesNothing) {
     f.hozon();
     EXPECT_EQ(f.m_Save_Refused, 0);
     EXPECT_EQ(f.m_Reset_Pending, 1);
-    EXPECT_EQ(rtSaveFolderFiles(), QStringList({kPreRegisteredBase + ".KPF"}));
+    EXPECT_EQ(rtSaveFolderFiles(), QStringList({kSavePreRegisteredBase + ".KPF"}));
     EXPECT_FALSE(QFileInfo::exists(testsupport::pathInProgramFolder("HK_DATA.TEXT")));
 }
 
@@ -228,21 +228,21 @@ TEST(form5Save, FailedSaveSaysSoAndKeepsTheRun) {
         QStringList files;
     } cases[] = {
         {"pre-registered file gone",
-         [](form5&) { QFile::remove(rtSaveFolder() + kPreRegisteredBase + ".KPF"); },
+         [](form5&) { QFile::remove(rtSaveFolder() + kSavePreRegisteredBase + ".KPF"); },
          {}},
         {"pre-registered name outside the folder",
          [](form5&) {
-             g_RT_Patient_File = "../" + kPreRegisteredBase;
-             QFile::copy(rtSaveFolder() + kPreRegisteredBase + ".KPF",
-                         testsupport::pathInProgramFolder(kPreRegisteredBase + ".KPF"));
+             g_RT_Patient_File = "../" + kSavePreRegisteredBase;
+             QFile::copy(rtSaveFolder() + kSavePreRegisteredBase + ".KPF",
+                         testsupport::pathInProgramFolder(kSavePreRegisteredBase + ".KPF"));
          },
-         {kPreRegisteredBase + ".KPF"}},
+         {kSavePreRegisteredBase + ".KPF"}},
         {"data folder gone",
          [](form5& f) {
              f.Label7->setCaption(QString());
              g_Data_Folder = testsupport::programFolder() + "/missing/";
          },
-         {kPreRegisteredBase + ".KPF"}},
+         {kSavePreRegisteredBase + ".KPF"}},
     };
     for (const Case& c : cases) {
         form5& f = runOfAbc();
@@ -255,7 +255,7 @@ TEST(form5Save, FailedSaveSaysSoAndKeepsTheRun) {
         ASSERT_EQ(ok.lines.size(), 1) << c.what;
         EXPECT_TRUE(ok.lines[0].contains(QStringLiteral("画面に残ります"))) << c.what;
         EXPECT_EQ(rtSaveFolderFiles(), c.files) << c.what;
-        EXPECT_TRUE(g_RT_Patient_File.endsWith(kPreRegisteredBase)) << c.what;
+        EXPECT_TRUE(g_RT_Patient_File.endsWith(kSavePreRegisteredBase)) << c.what;
     }
 }
 

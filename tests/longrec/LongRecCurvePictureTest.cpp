@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TracePictures.h"
+#include "longrec/LongRecHourEvents.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/LongRecHourlyCurves.h"
 #include "longrec/LongRecTrendTraces.h"
@@ -23,8 +24,9 @@
 #include "store/SharedClock.h"
 
 // The long-recording curves drawn as series traces against the same curves drawn point by point
-// through the surfaces' own traces: the overview's pair of graphs and each hour panel's strips
-// must show the same picture at every size.
+// through the surfaces' own traces, and the hour panels' event strips drawn as runs of marks
+// against a line drawn for each flagged sample: the overview's pair of graphs and each hour
+// panel's strips must show the same picture at every size.
 namespace {
 
 constexpr std::uint32_t kSpo2Pen = 0xFF0000;
@@ -126,6 +128,41 @@ std::vector<Case> cases() {
     return all;
 }
 
+// The overview's steps as the walk is to find them, by the rules themselves: a valid sample
+// after no pause joins on (the first starts), any other lifts the pens at the last joined
+// sample's levels; the position moves on by the clock's step over the interval (a day on across
+// midnight); a step of more than three intervals is a pause; the walk ends at the zeros after
+// the recording.
+std::vector<longrec::TrendWalkStep> trendSteps(const Recording& r, int interval) {
+    using Kind = longrec::TrendWalkStep::Kind;
+    std::vector<longrec::TrendWalkStep> steps;
+    const int last = int(r.time.size()) - 1;
+    double x = 0;
+    bool gap = false;
+    bool first = true;
+    int joined = 0;
+    for (int i = 0; i <= last; ++i) {
+        const int spo2 = r.spo2[i];
+        const int pulse = r.pulse[i];
+        if (spo2 >= 20 && spo2 <= 100 && pulse != 254 && !gap) {
+            steps.push_back({first ? Kind::Start : Kind::Join, x, spo2, pulse});
+            first = false;
+            joined = i;
+        } else {
+            steps.push_back({Kind::Lift, x, r.spo2[joined], r.pulse[joined]});
+        }
+        if (i == last || (r.spo2[i + 1] == 0 && r.pulse[i + 1] == 0)) {
+            break;
+        }
+        const int t1 = platform::dora::Time2Num(r.time[i]);
+        const int t2 = platform::dora::Time2Num(r.time[i + 1]);
+        const double step = double(t2 < t1 ? t2 + 86400 - t1 : t2 - t1) / interval;
+        gap = step > 3;
+        x += step;
+    }
+    return steps;
+}
+
 // The overview's steps drawn as the graphs' point-by-point traces draw them.
 void trendPointByPoint(const Recording& r, int interval, platform::VSDraw& spo2,
                        platform::VSDraw& pulse) {
@@ -139,31 +176,29 @@ void trendPointByPoint(const Recording& r, int interval, platform::VSDraw& spo2,
             pulse.endTrace();
         }
     };
-    store::PlotTimes xTime;
-    longrec::trendWalk({r.spo2, r.pulse, r.time}, int(r.time.size()) - 1, interval, false, xTime,
-                       [&](const longrec::TrendWalkStep& step) {
-                           const double y1 = level1(step.spo2);
-                           const double y2 = level2(step.pulse);
-                           if (step.kind == longrec::TrendWalkStep::Kind::Join) {
-                               if (!tracing) {
-                                   tracing = true;
-                                   spo2.beginTrace();
-                                   pulse.beginTrace();
-                               }
-                               spo2.traceTo(step.x, y1);
-                               pulse.traceTo(step.x, y2);
-                               return;
-                           }
-                           endTraces();
-                           if (step.kind == longrec::TrendWalkStep::Kind::Lift) {
-                               spo2.setPenColor(platform::colour::kWhite);
-                               pulse.setPenColor(platform::colour::kWhite);
-                           }
-                           spo2.drawLine(step.x, y1, step.x, y1);
-                           pulse.drawLine(step.x, y2, step.x, y2);
-                           spo2.setPenColor(kSpo2Pen);
-                           pulse.setPenColor(kPulsePen);
-                       });
+    for (const longrec::TrendWalkStep& step : trendSteps(r, interval)) {
+        const double y1 = level1(step.spo2);
+        const double y2 = level2(step.pulse);
+        if (step.kind == longrec::TrendWalkStep::Kind::Join) {
+            if (!tracing) {
+                tracing = true;
+                spo2.beginTrace();
+                pulse.beginTrace();
+            }
+            spo2.traceTo(step.x, y1);
+            pulse.traceTo(step.x, y2);
+            continue;
+        }
+        endTraces();
+        if (step.kind == longrec::TrendWalkStep::Kind::Lift) {
+            spo2.setPenColor(platform::colour::kWhite);
+            pulse.setPenColor(platform::colour::kWhite);
+        }
+        spo2.drawLine(step.x, y1, step.x, y1);
+        pulse.drawLine(step.x, y2, step.x, y2);
+        spo2.setPenColor(kSpo2Pen);
+        pulse.setPenColor(kPulsePen);
+    }
     endTraces();
 }
 
@@ -188,24 +223,33 @@ struct TrendGraphs {
     }
 };
 
+// The times are taken as texts of their own and as the program's shared clock texts, which a
+// loaded file gives.
 TEST(LongRecCurvePicture, OverviewTracesDrawAsEveryPoint) {
-    for (const Case& c : cases()) {
-        const int samples = int(c.recording.time.size());
-        TrendGraphs expected(samples);
-        trendPointByPoint(c.recording, c.interval, expected.spo2, expected.pulse);
+    for (const bool shared : {false, true}) {
+        for (Case& c : cases()) {
+            if (shared) {
+                for (QString& t : c.recording.time) {
+                    t = store::clockTextOf(platform::dora::Time2Num(t));
+                }
+            }
+            const std::string name = std::string(c.name) + (shared ? " (shared texts)" : "");
+            const int samples = int(c.recording.time.size());
+            TrendGraphs expected(samples);
+            trendPointByPoint(c.recording, c.interval, expected.spo2, expected.pulse);
 
-        TrendGraphs drawn(samples);
-        store::PlotTimes xTime;
-        longrec::drawTrendWalk(
-            {drawn.spo2, {10 * kSpo2Top, 10}, kSpo2Pen, drawn.pulse, {kPulseTop, 1}, kPulsePen},
-            {c.recording.spo2, c.recording.pulse, c.recording.time}, samples - 1, c.interval, false,
-            xTime);
+            TrendGraphs drawn(samples);
+            store::PlotTimes xTime;
+            longrec::drawTrendWalk(
+                {drawn.spo2, {10 * kSpo2Top, 10}, kSpo2Pen, drawn.pulse, {kPulseTop, 1}, kPulsePen},
+                {c.recording.spo2, c.recording.pulse, c.recording.time}, samples - 1, c.interval,
+                false, xTime);
 
-        test_support::expectSamePictures(expected.spo2, drawn.spo2, std::string(c.name) + ", SpO2");
-        test_support::expectSamePictures(expected.pulse, drawn.pulse,
-                                         std::string(c.name) + ", pulse rate");
-        // What the graph keeps is bounded by its columns, not by the day's samples.
-        EXPECT_LT(drawn.spo2.displayList().size(), std::size_t(4 * 496 + 400)) << c.name;
+            test_support::expectSamePictures(expected.spo2, drawn.spo2, name + ", SpO2");
+            test_support::expectSamePictures(expected.pulse, drawn.pulse, name + ", pulse rate");
+            // What the graph keeps is bounded by its columns, not by the day's samples.
+            EXPECT_LT(drawn.spo2.displayList().size(), std::size_t(4 * 496 + 400)) << name;
+        }
     }
 }
 
@@ -358,6 +402,93 @@ TEST(LongRecCurvePicture, HourlyStripTracesDrawAsEveryPoint) {
             test_support::expectSamePictures(*expected.spo2[i], *drawn.spo2[i], what + " SpO2");
             test_support::expectSamePictures(*expected.pulse[i], *drawn.pulse[i],
                                              what + " pulse rate");
+        }
+    }
+}
+
+constexpr int kSpo2Lower = 90;
+constexpr int kPulseLower = 60;
+constexpr int kPulseUpper = 100;
+constexpr std::uint32_t kBothPen = 0xFF00FF;
+constexpr std::uint32_t kMissingPen = 0x404040;
+
+// Each place's events drawn on its panel's strip a line at a time, the pen set for every sample.
+void eventsLineByLine(const longrec::HourPass& pass, const Recording& r,
+                      std::vector<std::unique_ptr<platform::VSDraw>>& strips) {
+    for (const longrec::HourPlace& place : pass.places) {
+        platform::VSDraw& strip = *strips[place.panel];
+        const int spo2 = valueAt(r.spo2, place.sample);
+        const int pulse = valueAt(r.pulse, place.sample);
+        const bool low = spo2 < kSpo2Lower;
+        const bool out = pulse < kPulseLower || pulse > kPulseUpper;
+        strip.setPenColor(platform::colour::kWhite);
+        if (low) {
+            strip.setPenColor(kSpo2Pen);
+        }
+        if (out) {
+            strip.setPenColor(low ? kBothPen : kPulsePen);
+        }
+        if (low || out) {
+            strip.drawLine(place.x, 100, place.x, -10);
+        }
+        if (spo2 >= 254 || pulse >= 254) {
+            strip.setPenColor(kMissingPen);
+            strip.drawLine(place.x, 100, place.x, -10);
+        }
+    }
+}
+
+std::vector<std::unique_ptr<platform::VSDraw>> eventStrips(int panels) {
+    std::vector<std::unique_ptr<platform::VSDraw>> strips;
+    for (int i = 0; i < panels; ++i) {
+        strips.push_back(std::make_unique<platform::VSDraw>());
+        setUpGraph(*strips.back(), QSize(740, 12), 3600, 100, platform::colour::kBlack);
+    }
+    return strips;
+}
+
+// The pictures only: a run of marks keeps fewer lines than it was given.
+void expectSameStripPictures(const platform::VSDraw& expected, const platform::VSDraw& drawn,
+                             const std::string& what) {
+    EXPECT_TRUE(expected.picture() == drawn.picture()) << what << " at the strip's size";
+    for (const QSize size : {QSize(1303, 30), QSize(250, 8), QSize(2404, 60)}) {
+        EXPECT_TRUE(test_support::renderedTrace(expected, size) ==
+                    test_support::renderedTrace(drawn, size))
+            << what << " at " << size.width() << " x " << size.height();
+    }
+    EXPECT_TRUE(test_support::renderedTrace(expected, QSize(1800, 40), true) ==
+                test_support::renderedTrace(drawn, QSize(1800, 40), true))
+        << what << " in a recorded picture";
+}
+
+TEST(LongRecCurvePicture, HourlyEventStripsDrawAsALineForEachFlaggedSample) {
+    for (const Case& c : cases()) {
+        const Recording& r = c.recording;
+        const longrec::HourPass pass = longrec::hourPass(r.time, int(r.time.size()) - 1, -1);
+        const int panels = pass.lastPanel + 1;
+        auto expected = eventStrips(panels);
+        eventsLineByLine(pass, r, expected);
+
+        auto drawn = eventStrips(panels);
+        longrec::HourEventMarks events({kSpo2Lower, kPulseLower, kPulseUpper},
+                                       {kSpo2Pen, kPulsePen, kBothPen});
+        for (const longrec::HourPlace& place : pass.places) {
+            events.take(*drawn[place.panel], place.x, valueAt(r.spo2, place.sample),
+                        valueAt(r.pulse, place.sample));
+        }
+        events.finish();
+
+        for (int i = 0; i < panels; ++i) {
+            const std::string what = std::string(c.name) + ", panel " + std::to_string(i);
+            expectSameStripPictures(*expected[i], *drawn[i], what);
+            // What is drawn after the pass takes the pen as the lines left it.
+            EXPECT_EQ(drawn[i]->penColor(), expected[i]->penColor()) << what;
+            EXPECT_LE(drawn[i]->displayList().size(), expected[i]->displayList().size()) << what;
+        }
+        if (std::string(c.name) == "a day") {
+            // Each hour's dip flags six minutes of samples, some 74 of the strip's columns.
+            EXPECT_LT(drawn[0]->displayList().size(), std::size_t(100));
+            EXPECT_GE(expected[0]->displayList().size(), std::size_t(360));
         }
     }
 }

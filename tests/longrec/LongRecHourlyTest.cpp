@@ -177,4 +177,22 @@ TEST(LongRecHourlyTest, AKeptPassFollowsTheTimesTheCountAndTheRangeEnd) {
     }
 }
 
+// Times of the revision a pass was found for are not looked at again; times of another
+// revision are, and one of no revision always.
+TEST(LongRecHourlyTest, TimesOfTheKeptRevisionAreTheKeptPass) {
+    const std::vector<QString> before = hourlyTimes({"10:59:58", "10:59:59", "11:00:00"});
+    const std::vector<QString> after = hourlyTimes({"11:59:58", "11:59:59", "12:00:00"});
+    longrec::HourPassKeeper keeper;
+    keeper.passFor(before, 2, -1, 5);
+    expectSamePass(keeper.passFor(after, 2, -1, 5), longrec::hourPass(before, 2, -1),
+                   "the same revision");
+    expectSamePass(keeper.passFor(after, 2, -1, 6), longrec::hourPass(after, 2, -1),
+                   "another revision");
+    expectSamePass(keeper.passFor(before, 2, -1), longrec::hourPass(before, 2, -1), "no revision");
+    expectSamePass(keeper.passFor(after, 2, -1, 6), longrec::hourPass(after, 2, -1),
+                   "a revision after none");
+    expectSamePass(keeper.passFor(after, 1, -1, 6), longrec::hourPass(after, 1, -1),
+                   "another count");
+}
+
 }  // namespace

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr std::uint32_t kChosen = 8421631;
+constexpr std::uint32_t kMenuChosen = 8421631;
 constexpr std::uint32_t kButtonText = platform::syscolor::kButtonText;
 
 // The main window without its start-up work (folders, parameter file, other windows).
@@ -97,7 +97,7 @@ private:
 };
 
 // Opens the menu of the page shown by its button.
-void openMenu(Form2& f) {
+void openMenuBar(Form2& f) {
     ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
     ASSERT_TRUE(f.Frame9[4 + f.SSTab1->tab()].isVisible());
 }
@@ -141,7 +141,7 @@ TEST(MenuBar, OpenCloseShowsTheMenuOfTheShownPage) {
             EXPECT_EQ(f.Frame9[frame].visible(), frame == 4 + page) << page;
         }
         EXPECT_EQ(f.SSPanel2[2].caption(), "閉じる");
-        EXPECT_EQ(f.SSPanel2[2].foreColor(), kChosen);
+        EXPECT_EQ(f.SSPanel2[2].foreColor(), kMenuChosen);
         EXPECT_EQ(f.SSPanel2[6].enabled(), page != 1) << "needs a chosen file";
 
         ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
@@ -185,7 +185,7 @@ TEST(MenuBar, RefusalsWhileTheWalkStartIsPicked) {
     EXPECT_FALSE(f.Frame9[4].visible());
     // Opened before the pick began, its parameters and report refuse too.
     f.SSCommand11->setCaption("開 始");
-    openMenu(f);
+    openMenuBar(f);
     f.SSCommand11->setCaption("選 択");
     for (const int index : {1, 4}) {
         ASSERT_TRUE(testsupport::click(f.SSPanel2[index]));
@@ -200,7 +200,7 @@ TEST(MenuBar, RefusalsWhileTheWalkStartIsPicked) {
     f.SSCommand11->setCaption("開 始");
     ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
     showPage(f, 2);
-    openMenu(f);
+    openMenuBar(f);
     f.SSCommand11->setCaption("選 択");
     ASSERT_TRUE(testsupport::click(f.SSPanel2[14]));
     EXPECT_EQ(responder.shown, QStringList{"Form10"});
@@ -215,13 +215,13 @@ TEST(MenuBar, ParametersCloseTheMenu) {
     // turns it black, as pointing at an item does.
     std::uint32_t markedWhileOpen = 0;
     responder.whileShown = [&f, &markedWhileOpen] { markedWhileOpen = f.SSPanel2[1].foreColor(); };
-    openMenu(f);
+    openMenuBar(f);
     f.SSPanel2[7].setEnabled(true);
     ASSERT_TRUE(testsupport::click(f.SSPanel2[1]));
     EXPECT_EQ(responder.shown, QStringList{"Form10"});
     EXPECT_FALSE(f.Frame9[4].visible());
     EXPECT_EQ(f.SSPanel2[2].caption(), QStringLiteral("その他項目"));
-    EXPECT_EQ(markedWhileOpen, kChosen);
+    EXPECT_EQ(markedWhileOpen, kMenuChosen);
     EXPECT_FALSE(f.SSPanel2[7].enabled()) << "closing steps: no live measurement";
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
 }
@@ -261,11 +261,11 @@ TEST(MenuBar, PatientChangeWithoutAFileEndsAfterItsNotice) {
     ModalResponder responder;
     // The first page's item needs a chosen file before it can be pressed; the history page's
     // asks for one.
-    openMenu(f);
+    openMenuBar(f);
     EXPECT_FALSE(f.SSPanel2[6].enabled());
     ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
     showPage(f, 2);
-    openMenu(f);
+    openMenuBar(f);
     openMeasurementList(f);
     f.SSPanel2[7].setEnabled(true);
     ASSERT_TRUE(testsupport::click(f.SSPanel2[18]));
@@ -284,7 +284,7 @@ TEST(MenuBar, PatientChangeWithoutAFileEndsAfterItsNotice) {
     test.close();
     g_File_Patient_Name = "yamada";
     g_File_Key = 20260101090000.0;
-    openMenu(f);
+    openMenuBar(f);
     openMeasurementList(f);
     ASSERT_TRUE(testsupport::click(f.SSPanel2[18]));
     EXPECT_EQ(responder.shown.last(), "Form15");
@@ -303,7 +303,7 @@ TEST(MenuBar, DownloadItemInLiveModeTogglesTheMonitoringPanel) {
         showPage(f, item.page);
         // After the walk the menu opens without the panel, and the item shows it.
         f.SSCommand2->setCaption("終 了");
-        openMenu(f);
+        openMenuBar(f);
         ASSERT_FALSE(f.Frame15->visible());
         if (f.SSPanel2[item.index].enabled()) {
             ASSERT_TRUE(testsupport::click(f.SSPanel2[item.index]));
@@ -317,7 +317,7 @@ TEST(MenuBar, DownloadItemInLiveModeTogglesTheMonitoringPanel) {
         // During the measurement the menu opens with the panel, and the item hides it.
         f.SSCommand2->setCaption("測定中");
         f.SSTab3->setTab(2);
-        openMenu(f);
+        openMenuBar(f);
         ASSERT_TRUE(f.Frame15->visible());
         ASSERT_TRUE(testsupport::click(f.SSPanel2[item.index]));
         EXPECT_FALSE(f.Frame15->visible());
@@ -328,7 +328,7 @@ TEST(MenuBar, DownloadItemInLiveModeTogglesTheMonitoringPanel) {
 
     ModalResponder responder;
     f.Frame4->setVisible(false);
-    openMenu(f);
+    openMenuBar(f);
     ASSERT_TRUE(testsupport::click(f.SSPanel2[13]));
     EXPECT_EQ(responder.shown, QStringList{"Form12"});
     EXPECT_EQ(g_Download_Shown, 1);
@@ -401,7 +401,7 @@ TEST(MenuBar, LivePageMainMenuKeepsTheResultTabsOfAMadeGraph) {
     for (int i = 0; i <= 3; ++i) {
         f.SSPanel10[i].setEnabled(false);
     }
-    openMenu(f);
+    openMenuBar(f);
     ASSERT_TRUE(testsupport::click(f.SSPanel2[10]));
     EXPECT_EQ(f.Tab_Item_Code, "1111");
     for (int i = 0; i <= 3; ++i) {
@@ -412,7 +412,7 @@ TEST(MenuBar, LivePageMainMenuKeepsTheResultTabsOfAMadeGraph) {
 TEST(MenuBar, MainMenuOnTheHistoryPageLeavesTheSkipForTheNextPageChange) {
     Form2& f = menuWindow();
     showPage(f, 2);
-    openMenu(f);
+    openMenuBar(f);
     ASSERT_TRUE(testsupport::click(f.SSPanel2[16]));
     EXPECT_EQ(f.Tab1_Click_Skip, 1);
     f.SSTab1->setTab(0);
@@ -441,7 +441,7 @@ TEST(MenuBar, IndexZeroAndSixteenNeverAsk) {
         Form2& f = liveWindow("測定中");
         ModalResponder responder(0);
         showPage(f, page);
-        openMenu(f);
+        openMenuBar(f);
         ASSERT_TRUE(testsupport::click(f.SSPanel2[index]));
         EXPECT_TRUE(responder.shown.isEmpty()) << index;
         EXPECT_FALSE(f.isVisible()) << index;
@@ -452,7 +452,7 @@ TEST(MenuBar, IndexZeroAndSixteenNeverAsk) {
 TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     Form2& f = liveWindow("歩行開始");
     ModalResponder responder(1);
-    openMenu(f);
+    openMenuBar(f);
     f.Text2[1].setText("山田");
     f.Frame15->setVisible(true);
     f.Label19[12].setVisible(true);

@@ -28,7 +28,7 @@ using testsupport::changedFiles;
 using testsupport::folderFiles;
 using testsupport::historyBase;
 
-constexpr int kGraphDateColumn = 10;
+constexpr int kOtherGraphDateColumn = 10;
 
 // Every file of the program folder, the parameter files and the data folder among them.
 testsupport::FolderFiles programFiles() {
@@ -73,7 +73,7 @@ Form2& openedWalk(const QString& base) {
     Module1::Settings_File_Put();
     testsupport::showHistoryPage(f);
     EXPECT_TRUE(testsupport::openGridRow(*f.vsFlexGrid2, testsupport::historyRow(f, base),
-                                         kGraphDateColumn));
+                                         kOtherGraphDateColumn));
     EXPECT_EQ(g_Opened_Test_File, base);
     return f;
 }

@@ -30,8 +30,8 @@
 
 namespace {
 
-void writeTest(const QString& base, const QString& name, const QString& testDate, double key,
-               const QString& graphDate = {}) {
+void writeStoredTest(const QString& base, const QString& name, const QString& testDate, double key,
+                     const QString& graphDate = {}) {
     store::Test_Record r;
     r.Patient_Name = name;
     r.Patient_ID = "42";
@@ -158,9 +158,9 @@ store::Test_Record savedRecord() {
 
 TEST(StoreWindow, HistoryGridRows) {
     g_Data_Folder = "data/";
-    writeTest("a-20160105093000", "A", "2016/01/05", 20160105093000.0, "2016/01/06");
-    writeTest("p-20160201080000", "P", "yyyy/mm/dd", 20160201080000.0);
-    writeTest("r-20160501101010", "R", "2016-05-01", 20160501101010.0);
+    writeStoredTest("a-20160105093000", "A", "2016/01/05", 20160105093000.0, "2016/01/06");
+    writeStoredTest("p-20160201080000", "P", "yyyy/mm/dd", 20160201080000.0);
+    writeStoredTest("r-20160501101010", "R", "2016-05-01", 20160501101010.0);
     QFile("data/empty-1.KPF").open(QIODevice::WriteOnly);
     mainWindow();
     Test_Record.Patient_Name = "Shown";

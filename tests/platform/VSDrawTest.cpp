@@ -20,11 +20,11 @@ using platform::VSDraw;
 
 namespace {
 
-constexpr QRgb kRed = 0xFFFF0000;
-constexpr QRgb kBlue = 0xFF0000FF;
+constexpr QRgb kDrawRed = 0xFFFF0000;
+constexpr QRgb kDrawBlue = 0xFF0000FF;
 constexpr QRgb kYellow = 0xFFFFFF00;
 
-int countPixels(const QImage& image, QRgb colour, QRect within = {}) {
+int countDrawnPixels(const QImage& image, QRgb colour, QRect within = {}) {
     if (within.isNull()) {
         within = image.rect();
     }
@@ -100,9 +100,9 @@ TEST(VSDraw, PictureIsTheDrawingOnItsBackColourWithoutTheBorder) {
     drawSample(surface);
     const QImage picture = surface.picture();
     ASSERT_EQ(picture.size(), QSize(200, 100));
-    EXPECT_EQ(countPixels(picture, kRed, QRect(100, 0, 1, 100)), 100);
-    EXPECT_EQ(countPixels(picture, kRed), 100);
-    EXPECT_EQ(countPixels(picture, kBlue, QRect(11, 11, 19, 19)), 19 * 19);
+    EXPECT_EQ(countDrawnPixels(picture, kDrawRed, QRect(100, 0, 1, 100)), 100);
+    EXPECT_EQ(countDrawnPixels(picture, kDrawRed), 100);
+    EXPECT_EQ(countDrawnPixels(picture, kDrawBlue, QRect(11, 11, 19, 19)), 19 * 19);
     EXPECT_EQ(picture.pixel(8, 20), kYellow);
     EXPECT_EQ(picture.pixel(150, 80), kYellow);
     EXPECT_EQ(picture.pixel(0, 0), kYellow);
@@ -116,9 +116,9 @@ TEST(VSDraw, RendersAtAnySizeWithPensWidenedInProportion) {
     QPainter painter(&large);
     surface.renderTo(painter, QRectF(0, 0, 600, 300));
     painter.end();
-    EXPECT_EQ(countPixels(large, kRed, QRect(0, 150, 600, 1)), 3);
-    EXPECT_EQ(countPixels(large, kRed, QRect(299, 150, 3, 1)), 3);
-    EXPECT_EQ(countPixels(large, kBlue, QRect(33, 33, 54, 54)), 54 * 54);
+    EXPECT_EQ(countDrawnPixels(large, kDrawRed, QRect(0, 150, 600, 1)), 3);
+    EXPECT_EQ(countDrawnPixels(large, kDrawRed, QRect(299, 150, 3, 1)), 3);
+    EXPECT_EQ(countDrawnPixels(large, kDrawBlue, QRect(33, 33, 54, 54)), 54 * 54);
     EXPECT_EQ(large.pixel(25, 60), kYellow);
     EXPECT_EQ(large.pixel(599, 299), kYellow);
 }
@@ -334,14 +334,14 @@ void expectThinnedLikeEveryLine(const std::vector<QPointF>& points) {
     EXPECT_EQ(thinned.currentY(), points.back().y());
     EXPECT_EQ(thinned.displayList().back().penColor, rgb(255, 0, 0));
 
-    const int ink = countPixels(full.picture(), kRed);
+    const int ink = countDrawnPixels(full.picture(), kDrawRed);
     ASSERT_GT(ink, 400 * 5);
     EXPECT_LT(differingPixels(thinned.picture(), full.picture()), ink / 100);
 
     // Enlarged after drawing, as a screen-mode change does, and rendered three times larger.
     thinned.resize(960, 150);
     full.resize(960, 150);
-    const int largeInk = countPixels(full.picture(), kRed);
+    const int largeInk = countDrawnPixels(full.picture(), kDrawRed);
     EXPECT_LT(differingPixels(thinned.picture(), full.picture()), largeInk / 100);
     QImage thinnedLarge(1200, 450, QImage::Format_RGB32);
     QImage fullLarge(1200, 450, QImage::Format_RGB32);
@@ -350,7 +350,8 @@ void expectThinnedLikeEveryLine(const std::vector<QPointF>& points) {
         QPainter painter(image);
         surface->renderTo(painter, QRectF(0, 0, 1200, 450));
     }
-    EXPECT_LT(differingPixels(thinnedLarge, fullLarge), countPixels(fullLarge, kRed) / 100);
+    EXPECT_LT(differingPixels(thinnedLarge, fullLarge),
+              countDrawnPixels(fullLarge, kDrawRed) / 100);
 }
 
 }  // namespace
@@ -437,7 +438,7 @@ TEST(VSDraw, DenseMarksKeepWhatEveryMarkShowsAtAnySize) {
     EXPECT_EQ(run.currentX(), each.currentX());
     EXPECT_EQ(run.currentY(), each.currentY());
     EXPECT_EQ(run.penColor(), each.penColor());
-    ASSERT_GT(countPixels(each.picture(), kRed), 400);
+    ASSERT_GT(countDrawnPixels(each.picture(), kDrawRed), 400);
     EXPECT_EQ(run.picture(), each.picture());
 
     run.resize(960, 40);

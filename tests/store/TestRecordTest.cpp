@@ -8,7 +8,7 @@
 using store::kTestRecordLength;
 
 namespace {
-QByteArray randomRecord() {
+QByteArray randomTestRecord() {
     QByteArray bytes(kTestRecordLength, '\0');
     QRandomGenerator rng(99);
     for (char& b : bytes) {
@@ -19,14 +19,14 @@ QByteArray randomRecord() {
 }  // namespace
 
 TEST(TestRecord, DecodeEncodeKeepsEveryByte) {
-    const QByteArray original = randomRecord();
+    const QByteArray original = randomTestRecord();
     EXPECT_EQ(store::encodeTestRecord(store::decodeTestRecord(original)), original);
 }
 
 TEST(TestRecord, AShortRecordWrittenBackKeepsEveryByteItHad) {
     // Cuts inside a text, a double, an i16 and the last field, and one between fields.
     for (const int cut : {10, 1251, 1257, 14177, 1262}) {
-        const QByteArray original = randomRecord().left(cut);
+        const QByteArray original = randomTestRecord().left(cut);
         QByteArray expected = original;
         expected.resize(kTestRecordLength, '\0');
         EXPECT_EQ(store::encodeTestRecord(store::decodeTestRecord(original)), expected)
@@ -35,7 +35,7 @@ TEST(TestRecord, AShortRecordWrittenBackKeepsEveryByteItHad) {
 }
 
 TEST(TestRecord, FieldsSitAtTheirOffsets) {
-    QByteArray bytes = randomRecord();
+    QByteArray bytes = randomTestRecord();
     store::RecordWriter w(bytes);
     w.setText(0, 24, QString::fromUtf8("髙橋　①"));                // Patient_Name
     w.setText(2162 + 10, 10, "item2");                             // Item_2
@@ -54,7 +54,7 @@ TEST(TestRecord, FieldsSitAtTheirOffsets) {
 }
 
 TEST(TestRecord, ChangedFieldsOnlyAreRewritten) {
-    const QByteArray original = randomRecord();
+    const QByteArray original = randomTestRecord();
     store::Test_Record r = store::decodeTestRecord(original);
     r.Window_First = 5;
     r.Item_7 = "x";

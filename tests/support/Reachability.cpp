@@ -13,6 +13,8 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "platform/CSSpin.h"
 #include "platform/CheckBox.h"
@@ -139,12 +141,22 @@ CaptionPlace captionPlaceOf(const QWidget& w) {
 
 // Fits when the text laid out in the caption's place needs no more room than the place gives.
 // The pixels the caption inks when painted in its place without clipping, relative to the place.
-QRect inkOf(const QWidget& w, const CaptionPlace& place, const QString& text) {
+// The canvas serves caption after caption, grown when a place needs more room; only the part
+// that this place needs is cleared and read.
+QRect inkOf(const QWidget& w, const CaptionPlace& place, const QString& text, QImage& canvas) {
     constexpr int kRoom = 300;
     // Only solid strokes count: a faint edge pixel of smoothing is no part of a glyph.
     constexpr int kSolidInk = 96;
-    QImage canvas(place.rect.size() + QSize(2 * kRoom, 2 * kRoom), QImage::Format_RGB32);
-    canvas.fill(Qt::white);
+    const QRgb paper = QColor(Qt::white).rgb();
+    const QSize size = place.rect.size() + QSize(2 * kRoom, 2 * kRoom);
+    if (canvas.width() < size.width() || canvas.height() < size.height()) {
+        canvas = QImage(size.expandedTo(canvas.size()), QImage::Format_RGB32);
+    }
+    const int width = size.width();
+    const int height = size.height();
+    for (int y = 0; y < height; ++y) {
+        std::fill_n(reinterpret_cast<QRgb*>(canvas.scanLine(y)), width, paper);
+    }
     {
         QPainter painter(&canvas);
         painter.setFont(w.font());
@@ -152,10 +164,16 @@ QRect inkOf(const QWidget& w, const CaptionPlace& place, const QString& text) {
         painter.drawText(QRect(QPoint(kRoom, kRoom), place.rect.size()),
                          place.flags | Qt::TextDontClip, text);
     }
-    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
+    // Nearly every line of the room stays white: such a line is passed over in one comparison.
+    const std::vector<QRgb> white(std::size_t(width), paper);
+    const std::size_t lineBytes = white.size() * sizeof(QRgb);
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
+        if (std::memcmp(line, white.data(), lineBytes) == 0) {
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
             if (qGray(line[x]) < kSolidInk) {
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -172,7 +190,7 @@ QRect inkOf(const QWidget& w, const CaptionPlace& place, const QString& text) {
 
 // Fits when what the caption inks stays inside the place it is painted in: the glyphs, not the
 // room the font keeps around them, have to show.
-bool captionFits(const QWidget& w, QString* needed) {
+bool captionFits(const QWidget& w, QImage& canvas, QString* needed) {
     const QString text = captionOf(w);
     if (text.trimmed().isEmpty()) {
         return true;
@@ -181,7 +199,7 @@ bool captionFits(const QWidget& w, QString* needed) {
     if (place.rect.isNull() || place.rect.isEmpty()) {
         return true;
     }
-    const QRect ink = inkOf(w, place, text);
+    const QRect ink = inkOf(w, place, text, canvas);
     if (ink.isNull()) {
         return true;
     }
@@ -372,7 +390,7 @@ private:
             }
         }
         QString needed;
-        if (!captionFits(w, &needed)) {
+        if (!captionFits(w, m_canvas, &needed)) {
             add(w, QStringLiteral("cuts its caption (%1)").arg(needed));
         }
         if (const QString cell = cutCell(w); !cell.isEmpty()) {
@@ -382,6 +400,7 @@ private:
 
     QWidget& m_window;
     std::vector<Finding> m_findings;
+    QImage m_canvas;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "LauncherItems.h"
 #include "ProgramStart.h"
 
 #include "analysis/AnalysisGlobals.h"
@@ -22,9 +23,6 @@
 
 namespace {
 
-constexpr int kPageOneToPageTwo = 4;
-constexpr int kGraphPageItem = 1;
-constexpr int kEvaluationPageItem = 2;
 constexpr int kPastListPage = 2;
 // A 3-6-3 minute test at 1 s: rest, walk, recovery.
 constexpr int kCompareRest = 180;
@@ -137,7 +135,7 @@ void compareDraw(Form2& main) {
 bool shootComparePage(const QString& pngPath, int screenMode, const QString& page) {
     windowshot::startProgram(screenMode);
     Form11& launcher = Forms::Form11();
-    launcher.SSPanel1_Click(kPageOneToPageTwo);
+    launcher.SSPanel1_Click(windowshot::kPageOneToPageTwo);
     Form2& main = Forms::Form2();
     const bool panel = page == QStringLiteral("comparepanel");
     // The page stays open through the resize of a window fitted to a small screen only while a
@@ -156,6 +154,6 @@ bool shootComparePage(const QString& pngPath, int screenMode, const QString& pag
         }
         saved = windowshot::saveScreen(pngPath);
     });
-    launcher.SSPanel1_Click(panel ? kEvaluationPageItem : kGraphPageItem);
+    launcher.SSPanel1_Click(panel ? windowshot::kEvaluationPageItem : windowshot::kGraphPageItem);
     return saved;
 }

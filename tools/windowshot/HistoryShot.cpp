@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "LauncherItems.h"
 #include "ProgramStart.h"
 #include "WalkHistory.h"
 #include "WalkHistoryOpen.h"
@@ -15,9 +16,7 @@
 
 namespace {
 
-constexpr int kPageOneToPageTwo = 4;
 constexpr int kHistoryPageItem = 3;
-constexpr int kEvaluationPageItem = 2;
 constexpr int kFileOperations = 5;
 constexpr int kLapPage = 1;
 constexpr int kDeleteFile = 1;
@@ -51,7 +50,7 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
     windowshot::startProgram(screenMode);
     testsupport::writeWalkHistory();
     Form11& launcher = Forms::Form11();
-    launcher.SSPanel1_Click(kPageOneToPageTwo);
+    launcher.SSPanel1_Click(windowshot::kPageOneToPageTwo);
     Form2& main = Forms::Form2();
     const bool evaluation = page.startsWith(QStringLiteral("eval"));
     const bool lapAlone = page == QStringLiteral("lap");
@@ -98,6 +97,7 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
         }
         saved = windowshot::saveScreen(pngPath);
     });
-    launcher.SSPanel1_Click(compare || lapAlone ? kEvaluationPageItem : kHistoryPageItem);
+    launcher.SSPanel1_Click(compare || lapAlone ? windowshot::kEvaluationPageItem
+                                                : kHistoryPageItem);
     return saved;
 }

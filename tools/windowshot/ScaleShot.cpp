@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "LauncherItems.h"
 #include "ProgramStart.h"
 
 #include "graphs/GraphPanel.h"
@@ -14,10 +15,6 @@
 #include "store/ShownSeries.h"
 
 namespace {
-
-// The launcher's second menu page opens the main window on its graph page.
-constexpr int kPageOneToPageTwo = 4;
-constexpr int kGraphPageItem = 1;
 
 // Every 4 s from 23:50:00 to 00:10:00: SpO2 falls from 97 to 89 and the pulse rate rises from
 // 72 to 117, with a sample without a value at midnight.
@@ -55,7 +52,7 @@ void shotRecording() {
 bool shootScalePage(const QString& pngPath, int screenMode, const QString& page) {
     windowshot::startProgram(screenMode);
     Form11& launcher = Forms::Form11();
-    launcher.SSPanel1_Click(kPageOneToPageTwo);
+    launcher.SSPanel1_Click(windowshot::kPageOneToPageTwo);
     Form2& main = Forms::Form2();
     // The page stays open through the resize of a window fitted to a small screen only while a
     // file is chosen; the recording shown below is that file.
@@ -73,6 +70,6 @@ bool shootScalePage(const QString& pngPath, int screenMode, const QString& page)
         }
         saved = windowshot::saveScreen(pngPath);
     });
-    launcher.SSPanel1_Click(kGraphPageItem);
+    launcher.SSPanel1_Click(windowshot::kGraphPageItem);
     return saved;
 }

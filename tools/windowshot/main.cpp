@@ -73,6 +73,7 @@
 #include "Form5Shot.h"
 #include "HelpShot.h"
 #include "HistoryShot.h"
+#include "LauncherItems.h"
 #include "LiveWalk.h"
 #include "LongRecReportShot.h"
 #include "PatientWindows.h"
@@ -93,7 +94,6 @@ namespace {
 // The launcher's second menu page opens the main window on each tab; indexed by the main tab
 // button that the page selects.
 constexpr int kPageTwoItemOfTab[] = {2, 1, 3, 0};
-constexpr int kPageOneToPageTwo = 4;
 constexpr int kGraphTab = 1;
 constexpr int kNextPageItem = 15;
 constexpr int kNavigatorItem = 13;
@@ -103,7 +103,7 @@ bool shootMainPage(const QString& pngPath, int screenMode, int tab,
                    const std::function<void(Form2&)>& before = {}) {
     windowshot::startProgram(screenMode);
     Form11& launcher = Forms::Form11();
-    launcher.SSPanel1_Click(kPageOneToPageTwo);
+    launcher.SSPanel1_Click(windowshot::kPageOneToPageTwo);
     Form2& main = Forms::Form2();
     // Opening a stored test belongs to the history list; the other pages only need a test to
     // be chosen, so one is marked chosen without test data, its fields taken as they stand.

@@ -4,7 +4,7 @@ namespace oxisim {
 
 namespace {
 
-constexpr int kBlockBytes = 134;
+constexpr int kSettingsBlockBytes = 134;
 constexpr int kPatientIdBytes = 50;
 
 QByteArray programTime(const QDate& day, int hour, int minute) {
@@ -25,7 +25,7 @@ QByteArray demoSettingsBlock(const QDate& today) {
     block += QByteArray("DEMO-0001").leftJustified(kPatientIdBytes, '\0');
     block += "0412R03";
     block += "SIM001SIM002";
-    return block.leftJustified(kBlockBytes, '\0', true);
+    return block.leftJustified(kSettingsBlockBytes, '\0', true);
 }
 
 QList<AtAdapter::Device> demoAdapterDevices() {
