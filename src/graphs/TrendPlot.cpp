@@ -1,6 +1,7 @@
 #include "graphs/TrendPlot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -163,6 +164,10 @@ namespace {
 template <class Sink>
 [[gnu::flatten]] void plotTrendTo(const TrendSeries& series, const TrendPlotSettings& settings,
                                   live::PlotArrays& arrays, Sink& sink) {
+    // A sink may take a steady stretch's joins at once and its marks one by one.
+    constexpr bool kTakesStretches = requires(Sink & taker) {
+        taker.joins(0, std::size_t{0}, 0.0, 0.0);
+    };
     // Held apart, so that no write into the arrays makes the loop read the settings again.
     const TrendPlotSettings s = settings;
     double x = s.originX;
@@ -200,31 +205,80 @@ template <class Sink>
         // own that looks at nothing else.
         if (!restart && !timeGap && nextClock && nextClock->clock && lastDelta && *lastDelta >= 0 &&
             s.interval != 0 && n >= 0) {
-            auto at = static_cast<std::size_t>(n);
-            int seconds = nextClock->seconds;
+            const auto first = static_cast<std::size_t>(n);
             const int delta = *lastDelta;
-            const bool timed = at < timeCount && !timeOf[at].isEmpty();
-            for (; timed && at < steadyEnd; ++at) {
-                const int spo2 = spo2Of[at];
-                const int pulse = pulseOf[at];
-                if (spo2 < 20 || spo2 > 100 || pulse == kTrendNoValue || pulse == kTrendNoPulse ||
-                    store::sharedClockSeconds(timeOf[at + 1], clocks) != seconds + delta) {
-                    break;
+            const double step = lastStep;
+            // The stretch's samples are found first, then marked, drawn and recorded, each in a
+            // loop of its own: one loop for all holds too much at once. The last one found may
+            // lie past the window's end: it is drawn, but not recorded, and ends the plot.
+            std::size_t at = first;
+            bool pastWindow = false;
+            if (at < timeCount && !timeOf[at].isEmpty()) {
+                int seconds = nextClock->seconds;
+                double atX = x;
+                for (; at < steadyEnd; ++at) {
+                    const int spo2 = spo2Of[at];
+                    const int pulse = pulseOf[at];
+                    if (spo2 < 20 || spo2 > 100 || pulse == kTrendNoValue ||
+                        pulse == kTrendNoPulse ||
+                        store::sharedClockSeconds(timeOf[at + 1], clocks) != seconds + delta) {
+                        break;
+                    }
+                    if (stopX < atX) {
+                        pastWindow = true;
+                        ++at;
+                        break;
+                    }
+                    seconds += delta;
+                    atX += step;
                 }
-                const int i = static_cast<int>(at);
-                held = {s.spo2Height - (10 * spo2 - s.spo2Bottom10),
-                        s.pulseHeight - (pulse - s.pulseBottom)};
-                const int markClass = trendMarkClass(spo2, pulse, s);
-                sink(TrendPlotStep{TrendPlotStep::Kind::Join, x, held.spo2Y, held.pulseY,
-                                   markClass != 0, kTrendClassMarks[markClass], i});
-                if (stopX < x) {
-                    return;
-                }
-                recorder.record(i, timeOf[at], TrendClock{seconds, true}, spo2, pulse, x);
-                seconds += delta;
-                x += lastStep;
             }
-            run = at != static_cast<std::size_t>(n) ? 0 : run;
+            double markX = x;
+            if constexpr (kTakesStretches) {
+                // The marks are gathered without a branch and given a batch at a time, so that
+                // no call between the samples holds back the sum of their x.
+                struct Marked {
+                    double x;
+                    StripMark mark;
+                };
+                std::array<Marked, 64> marked;
+                for (std::size_t j = first; j < at;) {
+                    std::size_t held = 0;
+                    for (; j < at && held < marked.size(); ++j, markX += step) {
+                        const int markClass = trendMarkClass(spo2Of[j], pulseOf[j], s);
+                        marked[held] = {markX, kTrendClassMarks[markClass]};
+                        held += std::size_t(markClass != 0);
+                    }
+                    for (std::size_t k = 0; k < held; ++k) {
+                        sink.markAt(marked[k].x, marked[k].mark);
+                    }
+                }
+                sink.joins(static_cast<int>(first), at - first, x, step);
+            } else {
+                for (std::size_t j = first; j < at; ++j, markX += step) {
+                    const int spo2 = spo2Of[j];
+                    const int pulse = pulseOf[j];
+                    const int markClass = trendMarkClass(spo2, pulse, s);
+                    sink(TrendPlotStep{TrendPlotStep::Kind::Join, markX,
+                                       s.spo2Height - (10 * spo2 - s.spo2Bottom10),
+                                       s.pulseHeight - (pulse - s.pulseBottom), markClass != 0,
+                                       kTrendClassMarks[markClass], static_cast<int>(j)});
+                }
+            }
+            int seconds = nextClock->seconds;
+            for (std::size_t j = first; j < at - std::size_t(pastWindow); ++j) {
+                recorder.record(static_cast<int>(j), timeOf[j], TrendClock{seconds, true},
+                                spo2Of[j], pulseOf[j], x);
+                seconds += delta;
+                x += step;
+            }
+            if (pastWindow) {
+                return;
+            }
+            if (at != first) {
+                run = 0;
+                held = trendPointOf(series, static_cast<int>(at - 1), s);
+            }
             nextClock = TrendClock{seconds, true};
             n = static_cast<long long>(at);
             if (n > last) {

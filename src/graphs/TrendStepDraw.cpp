@@ -55,19 +55,31 @@ void TrendStepDrawer::takeValues() {
     m_pulseValues = take(m_series.pulse);
 }
 
-void TrendStepDrawer::beginTraces(const TrendPlotStep& step) {
+void TrendStepDrawer::beginTraces(int firstSample) {
     if (!m_spo2Values) {
         takeValues();
     }
     m_tracing = true;
-    m_traceFirst = step.sample;
+    m_traceFirst = firstSample;
     m_placed.clear();
-    m_placed.place(step.x);
     // The lines take the pen as they are made; nothing changes the colours before they end.
     m_s.spo2.setPenColor(m_spo2Colour);
     m_s.pulse.setPenColor(m_pulseColour);
     m_s.spo2.beginSeriesTrace();
     m_s.pulse.beginSeriesTrace();
+}
+
+void TrendStepDrawer::joins(int first, std::size_t count, double x, double step) {
+    if (count == 0) {
+        return;
+    }
+    if (!m_tracing) {
+        beginTraces(first);
+    }
+    m_placed.placeSteps(x, step, count);
+    const auto from = static_cast<std::size_t>(first - m_valuesFirst);
+    m_s.spo2.seriesTraceSteps(m_spo2Values->data() + from, count, x, step, m_spo2Base, 10);
+    m_s.pulse.seriesTraceSteps(m_pulseValues->data() + from, count, x, step, m_pulseBase, 1);
 }
 
 std::shared_ptr<const platform::SeriesTrace> TrendStepDrawer::seriesTrace(
@@ -135,12 +147,12 @@ void TrendStepDrawer::otherStep(const TrendPlotStep& step) {
 }
 
 // Nothing else is drawn on the strip here, so its marks are given as one run.
-void TrendStepDrawer::mark(const TrendPlotStep& step) {
+void TrendStepDrawer::markAt(double x, StripMark which) {
     if (!m_marking) {
         m_marking = true;
         m_s.strip.beginMarks(kStepStripHeight, -10, m_points);
     }
-    m_s.strip.markAt(step.x, m_byMark[static_cast<std::size_t>(step.mark)]);
+    m_s.strip.markAt(x, m_byMark[static_cast<std::size_t>(which)]);
 }
 
 void TrendStepDrawer::finish() {

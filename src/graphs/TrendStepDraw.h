@@ -47,30 +47,33 @@ public:
     // Inline for the joins, nearly every step of a day.
     void operator()(const TrendPlotStep& step) {
         if (step.kind == TrendPlotStep::Kind::Join) {
-            if (m_tracing) {
-                m_placed.place(step.x);
-            } else {
-                beginTraces(step);
+            if (!m_tracing) {
+                beginTraces(step.sample);
             }
+            m_placed.place(step.x);
             m_s.spo2.seriesTraceTo(step.x, step.spo2Y);
             m_s.pulse.seriesTraceTo(step.x, step.pulseY);
         } else {
             otherStep(step);
         }
         if (step.marked) {
-            mark(step);
+            markAt(step.x, step.mark);
         }
     }
+    // The joins of a steady stretch at once, as one join step each would draw them: `count`
+    // samples from `first` on, the first at `x`, each further one `step` after the last as a sum.
+    void joins(int first, std::size_t count, double x, double step);
+    // A mark on the alarm strip, as a marked step draws it: for the joins of a stretch.
+    void markAt(double x, StripMark which);
     void finish();
 
 private:
     std::shared_ptr<const platform::SeriesTrace> seriesTrace(
         const std::shared_ptr<const std::vector<int>>& values, int yBase, int yScale) const;
     void takeValues();
-    void beginTraces(const TrendPlotStep& step);
+    void beginTraces(int firstSample);
     void drawTraces();
     void otherStep(const TrendPlotStep& step);
-    void mark(const TrendPlotStep& step);
 
     TrendStepSurfaces m_s;
     TrendStepPens m_pens;

@@ -574,6 +574,146 @@ void Drawing::nextColumn(double x, double y) {
     startColumn({x, y, ++m_column.points});
 }
 
+void Drawing::seriesTraceSteps(const int* values, std::size_t count, double x, double step,
+                               int yBase, int yScale) {
+    if (!m_column.on) {
+        return;
+    }
+    // Where the sums are exact, each point's x is the first's plus its steps, found without the
+    // sums before it.
+    if (SeriesTrace::exactSums(x, step, double(count))) {
+        exactSeriesSteps(values, count, x, step, yBase, yScale);
+        return;
+    }
+    std::size_t k = 0;
+    while (k < count) {
+        // The column's points are followed in locals, which no store through the values can
+        // change.
+        const double perUnit = m_column.perUnit;
+        const double c = m_column.c;
+        const double next = c + 1;
+        std::size_t points = m_column.points;
+        ColumnPoint low = m_column.low;
+        ColumnPoint high = m_column.high;
+        ColumnPoint last = m_column.last;
+        const auto scan = [&](auto inColumn) {
+            for (; k < count && inColumn(0.0 + x * perUnit); ++k, x += step) {
+                const double y = double(yBase - yScale * values[k]);
+                ++points;
+                if (y < low.y) {
+                    low = {x, y, points};
+                }
+                if (y > high.y) {
+                    high = {x, y, points};
+                }
+                last = {x, y, points};
+            }
+        };
+        if (m_column.plain) {
+            scan([&](double place) { return place >= c && place < next; });
+        } else {
+            scan([&](double place) { return std::floor(place) == c; });
+        }
+        m_column.points = points;
+        m_column.low = low;
+        m_column.high = high;
+        m_column.last = last;
+        if (k == count) {
+            return;
+        }
+        nextColumn(x, double(yBase - yScale * values[k]));
+        ++k;
+        x += step;
+    }
+}
+
+// The places of the points only grow, so a column's points from the first in it on are those
+// before the first past it, found by halving; its lowest and highest are then found among their
+// values alone.
+void Drawing::exactSeriesSteps(const int* values, std::size_t count, double x, double step,
+                               int yBase, int yScale) {
+    const auto xAt = [&](std::size_t j) { return x + double(j) * step; };
+    const auto yAt = [&](std::size_t j) { return yBase - yScale * values[j]; };
+    std::size_t k = 0;
+    while (k < count) {
+        const double perUnit = m_column.perUnit;
+        const double c = m_column.c;
+        const double next = c + 1;
+        const bool plain = m_column.plain;
+        const auto in = [&](std::size_t j) {
+            const double place = 0.0 + xAt(j) * perUnit;
+            return plain ? place >= c && place < next : std::floor(place) == c;
+        };
+        if (in(k)) {
+            std::size_t good = k;
+            std::size_t span = 1;
+            while (span < count - good && in(good + span)) {
+                good += span;
+                span *= 2;
+            }
+            std::size_t bad = std::min(good + span, count);
+            while (bad - good > 1) {
+                const std::size_t mid = good + (bad - good) / 2;
+                (in(mid) ? good : bad) = mid;
+            }
+            const std::size_t end = good + 1;
+            // The values' extremes give the points' (y falls as the value rises with a positive
+            // scale), four lanes of each at once, so that no comparison waits for the one
+            // before.
+            int low0 = values[k];
+            int low1 = low0;
+            int low2 = low0;
+            int low3 = low0;
+            int high0 = low0;
+            int high1 = low0;
+            int high2 = low0;
+            int high3 = low0;
+            std::size_t j = k + 1;
+            for (; j + 4 <= end; j += 4) {
+                low0 = std::min(low0, values[j]);
+                low1 = std::min(low1, values[j + 1]);
+                low2 = std::min(low2, values[j + 2]);
+                low3 = std::min(low3, values[j + 3]);
+                high0 = std::max(high0, values[j]);
+                high1 = std::max(high1, values[j + 1]);
+                high2 = std::max(high2, values[j + 2]);
+                high3 = std::max(high3, values[j + 3]);
+            }
+            for (; j < end; ++j) {
+                low0 = std::min(low0, values[j]);
+                high0 = std::max(high0, values[j]);
+            }
+            const int least = std::min({low0, low1, low2, low3});
+            const int most = std::max({high0, high1, high2, high3});
+            const int lowest = yBase - yScale * (yScale > 0 ? most : least);
+            const int highest = yBase - yScale * (yScale > 0 ? least : most);
+            const std::size_t points = m_column.points - k + 1;
+            if (double(lowest) < m_column.low.y) {
+                std::size_t j = k;
+                while (yAt(j) != lowest) {
+                    ++j;
+                }
+                m_column.low = {xAt(j), double(lowest), points + j};
+            }
+            if (double(highest) > m_column.high.y) {
+                std::size_t j = k;
+                while (yAt(j) != highest) {
+                    ++j;
+                }
+                m_column.high = {xAt(j), double(highest), points + j};
+            }
+            m_column.last = {xAt(end - 1), double(yAt(end - 1)), points + end - 1};
+            m_column.points = points + end - 1;
+            k = end;
+            if (k == count) {
+                return;
+            }
+        }
+        nextColumn(xAt(k), double(yAt(k)));
+        ++k;
+    }
+}
+
 void Drawing::endSeriesTrace(std::shared_ptr<const SeriesTrace> series) {
     if (!m_column.on) {
         drawSeriesTrace(std::move(series));

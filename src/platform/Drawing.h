@@ -167,6 +167,10 @@ public:
         }
         nextColumn(x, y);
     }
+    // Points from `x` on, each `step` after the last as a sum, with y = yBase - yScale *
+    // values[k]: as seriesTraceTo of each takes them, in one pass over the values.
+    void seriesTraceSteps(const int* values, std::size_t count, double x, double step, int yBase,
+                          int yScale);
     void endSeriesTrace(std::shared_ptr<const SeriesTrace> series);
     // Makes room in the list for the lines that traces of about `points` points across `width`
     // user units are thinned to.
@@ -305,6 +309,8 @@ private:
         DrawShape pen;
     };
     void nextColumn(double x, double y);
+    void exactSeriesSteps(const int* values, std::size_t count, double x, double step, int yBase,
+                          int yScale);
     void startColumn(const ColumnPoint& p);
     void closeColumn();
 

@@ -26,6 +26,14 @@ struct SeriesTrace {
     // In the order of their first points, the first at 0.
     std::vector<Run> runs;
 
+    // Whether x plus up to `steps` steps, added one by one or at once, comes out the same: whole
+    // numbers of 1024ths below 2^43 add up exactly.
+    static bool exactSums(double x, double step, double steps) {
+        constexpr double kGrid = 1024;
+        constexpr double kExactBelow = 8796093022208.0;
+        return step >= 0 && std::floor(x * kGrid) == x * kGrid &&
+               std::floor(step * kGrid) == step * kGrid && std::abs(x) + steps * step < kExactBelow;
+    }
     // The one expression of a point's x, for whoever makes the runs and whoever reads them.
     static double xOf(const Run& run, std::size_t point) {
         return run.x + double(point - run.firstPoint) * run.step;
@@ -70,6 +78,37 @@ public:
         if (SeriesTrace::xOf(run, p) != x) {
             m_runs.push_back({p, x, 0});
             m_stepKnown = false;
+        }
+    }
+    // Places `count` points from `x` on, each `step` after the last as a sum: as place() of each.
+    void placeSteps(double x, double step, std::size_t count) {
+        std::size_t k = 0;
+        while (k < count) {
+            if (m_runs.empty() || !m_stepKnown) {
+                place(x);
+                x += step;
+                ++k;
+                continue;
+            }
+            // The points that lie where the run gives them need only that comparison; where
+            // every sum is exact, the first of them answers for all.
+            const SeriesTrace::Run run = m_runs.back();
+            std::size_t p = m_count;
+            if (run.step == step &&
+                SeriesTrace::exactSums(run.x, step, double(p + count - run.firstPoint)) &&
+                SeriesTrace::exactSums(x, step, double(count)) && SeriesTrace::xOf(run, p) == x) {
+                m_count += count - k;
+                return;
+            }
+            for (; k < count && SeriesTrace::xOf(run, p) == x; ++k, ++p) {
+                x += step;
+            }
+            m_count = p;
+            if (k < count) {
+                place(x);
+                x += step;
+                ++k;
+            }
         }
     }
     std::size_t count() const { return m_count; }

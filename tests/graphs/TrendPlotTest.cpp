@@ -197,4 +197,38 @@ TEST(TrendPlot, SteadyStretchesBreakAtEveryChangeOfStep) {
     EXPECT_EQ(spo2At[14], 90);
 }
 
+// A window that ends inside a steady stretch two seconds a step ends it with the first sample
+// past its width, which is drawn but takes no position.
+TEST(TrendPlot, WindowEndInsideASteadyStretch) {
+    std::vector<QString> time;
+    for (int i = 0; i < 12; ++i) {
+        time.push_back(store::clockTextOf(36000 + 2 * i));
+    }
+    const std::vector<int> spo2(time.size(), 95);
+    const std::vector<int> pulse(time.size(), 70);
+    store::PlotArray<int> sampleNo, spo2At, pulseAt, sampleX, xSample;
+    store::PlotTimes timeAt, xTime;
+    live::PlotArrays arrays{sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime};
+    live::dimensionPlotArrays(arrays, 20, true);
+    graphs::TrendPlotSettings s;
+    s.windowSamples = 7;
+    s.interval = 1;
+    s.pulseUpper = 200;
+    s.buildMaps = true;
+    const std::vector<graphs::TrendPlotStep> steps =
+        graphs::plotTrend({spo2, pulse, time}, s, arrays);
+    std::vector<double> xs;
+    for (const graphs::TrendPlotStep& step : steps) {
+        xs.push_back(step.x);
+    }
+    EXPECT_EQ(xs, (std::vector<double>{0, 2, 4, 6, 8}));
+    EXPECT_EQ(steps.back().sample, 4);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(sampleX[k], 2 * k) << k;
+        EXPECT_EQ(sampleNo[2 * k], k) << k;
+        EXPECT_EQ(timeAt[2 * k], time[k]) << k;
+    }
+    EXPECT_EQ(sampleX[4], 0);
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/VSDraw.h"
 #include "store/PlotArray.h"
 #include "store/PlotTimes.h"
+#include "store/SharedClock.h"
 
 // The trend curves drawn from the series they share against the same steps drawn point by point
 // through the surfaces' own traces, which keep every point: both must give the same list and the
@@ -45,8 +46,10 @@ struct Sample {
 };
 
 // `count` samples from `start` seconds of the day, `every` seconds apart, with the values that
-// `values` gives each; the clock runs past midnight.
-Recording recording(int start, int count, int every, const std::function<Sample(int)>& values) {
+// `values` gives each; the clock runs past midnight. Its texts are those a sample file reads as
+// with `shared`, else texts of their own.
+Recording recording(int start, int count, int every, const std::function<Sample(int)>& values,
+                    bool shared = false) {
     Recording r;
     int seconds = start;
     for (int i = 0; i < count; ++i) {
@@ -54,7 +57,8 @@ Recording recording(int start, int count, int every, const std::function<Sample(
         seconds += s.seconds;
         r.spo2.push_back(s.spo2);
         r.pulse.push_back(s.pulse);
-        r.time.push_back(platform::dora::Num2Time(seconds % 86400));
+        const int clock = (seconds % 86400 + 86400) % 86400;
+        r.time.push_back(shared ? store::clockTextOf(clock) : platform::dora::Num2Time(clock));
         seconds += every;
     }
     return r;
@@ -165,49 +169,53 @@ struct Case {
     int interval;
 };
 
-std::vector<Case> cases() {
+std::vector<Case> cases(bool shared = false) {
     std::vector<Case> all;
-    all.push_back({"a day", recording(0, 86400, 1, wavy), 1});
-    all.push_back({"twelve minutes", recording(9 * 3600, 720, 1, wavy), 1});
-    all.push_back({"across midnight", recording(86400 - 300, 900, 1, wavy), 1});
+    all.push_back({"a day", recording(0, 86400, 1, wavy, shared), 1});
+    all.push_back({"twelve minutes", recording(9 * 3600, 720, 1, wavy, shared), 1});
+    all.push_back({"across midnight", recording(86400 - 300, 900, 1, wavy, shared), 1});
     // Holes of 2 s (still joined), 5 s and a minute (lifted), and a clock set back an hour.
     all.push_back({"gaps",
-                   recording(3600, 4000, 1,
-                             [](int i) {
-                                 Sample s = wavy(i);
-                                 s.seconds = i % 500 == 7 ? 2 : i % 900 == 11 ? 5 : 0;
-                                 s.seconds += i == 2500 ? 60 : i == 3200 ? -3600 : 0;
-                                 return s;
-                             }),
+                   recording(
+                       3600, 4000, 1,
+                       [](int i) {
+                           Sample s = wavy(i);
+                           s.seconds = i % 500 == 7 ? 2 : i % 900 == 11 ? 5 : 0;
+                           s.seconds += i == 2500 ? 60 : i == 3200 ? -3600 : 0;
+                           return s;
+                       },
+                       shared),
                    1});
     // No value, a pulse rate without SpO2, code 259, runs of hatched pauses and the SpO2 range's
     // edges.
     all.push_back({"code values",
-                   recording(7200, 6000, 1,
-                             [](int i) {
-                                 Sample s = wavy(i);
-                                 const int at = i % 1000;
-                                 if (at >= 100 && at < 130) {
-                                     s.spo2 = 254;
-                                 } else if (at >= 200 && at < 205) {
-                                     s.pulse = 255;
-                                 } else if (at >= 300 && at < 340) {
-                                     s.spo2 = 259;
-                                 } else if (at >= 400 && at < 520) {
-                                     s.spo2 = 450;
-                                 } else if (at == 600) {
-                                     s.spo2 = 19;
-                                 } else if (at == 601) {
-                                     s.spo2 = 101;
-                                 } else if (at == 602) {
-                                     s.spo2 = 20;
-                                 }
-                                 return s;
-                             }),
+                   recording(
+                       7200, 6000, 1,
+                       [](int i) {
+                           Sample s = wavy(i);
+                           const int at = i % 1000;
+                           if (at >= 100 && at < 130) {
+                               s.spo2 = 254;
+                           } else if (at >= 200 && at < 205) {
+                               s.pulse = 255;
+                           } else if (at >= 300 && at < 340) {
+                               s.spo2 = 259;
+                           } else if (at >= 400 && at < 520) {
+                               s.spo2 = 450;
+                           } else if (at == 600) {
+                               s.spo2 = 19;
+                           } else if (at == 601) {
+                               s.spo2 = 101;
+                           } else if (at == 602) {
+                               s.spo2 = 20;
+                           }
+                           return s;
+                       },
+                       shared),
                    1});
     // Samples a second apart at 2 and 3 s a position: steps of a half and of a third.
-    all.push_back({"half steps", recording(0, 5000, 1, wavy), 2});
-    all.push_back({"third steps", recording(0, 5000, 1, wavy), 3});
+    all.push_back({"half steps", recording(0, 5000, 1, wavy, shared), 2});
+    all.push_back({"third steps", recording(0, 5000, 1, wavy, shared), 3});
     return all;
 }
 
@@ -258,6 +266,108 @@ TEST(TrendSeriesPicture, SharedSeriesDrawAsEveryPointAtEverySize) {
             EXPECT_TRUE(test_support::renderedTrace(*a, wider) ==
                         test_support::renderedTrace(*b, wider))
                 << what << " one pixel wider than on the screen";
+        }
+    }
+}
+
+// Each plot array as a list, to compare two plots' arrays whole.
+std::vector<QString> plotted(const live::PlotArrays& a) {
+    std::vector<QString> out;
+    for (const store::PlotArray<int>* ints :
+         {&a.sampleNo, &a.spo2, &a.pulse, &a.sampleX, &a.xSample}) {
+        out.push_back("size " + QString::number(ints->size()));
+        for (std::size_t k = 0; k < ints->size(); ++k) {
+            out.push_back(QString::number((*ints)[k]));
+        }
+    }
+    for (const store::PlotTimes* times : {&a.time, &a.xTime}) {
+        out.push_back("size " + QString::number(times->size()));
+        for (std::size_t k = 0; k < times->size(); ++k) {
+            out.push_back((*times)[k]);
+        }
+    }
+    return out;
+}
+
+// The plot drawn as it is made, steady stretches at once, against the same plot's steps drawn one
+// by one: the curves as the surfaces' point-by-point traces draw them, the strip's marks as the
+// drawer draws a marked step, and the same plot arrays. Stretches start and end inside pixel
+// columns throughout; the window's end falls inside one where the samples lie two seconds apart.
+TEST(TrendSeriesPicture, StretchesDrawAsTheirStepsOneByOne) {
+    struct Stretchy {
+        std::string name;
+        Recording recording;
+        int interval;
+        int firstSample;
+        int windowSamples;
+        double penWidth;
+    };
+    std::vector<Stretchy> all;
+    for (Case& c : cases(true)) {
+        const int samples = int(c.recording.time.size());
+        all.push_back({c.name, std::move(c.recording), c.interval, 0, samples, 0});
+    }
+    all.push_back(
+        {"window ends inside a stretch", recording(3600, 5000, 2, wavy, true), 1, 0, 3000, 0});
+    all.push_back({"window from inside a column to past the end", recording(0, 4000, 1, wavy, true),
+                   1, 333, 5000, 0});
+    all.push_back(
+        {"a thick pen, every point drawn", recording(0, 20000, 1, wavy, true), 1, 17, 20000, 2});
+    const std::array<std::uint32_t, 5> byMark{kNoValue, kCode259, 0x0000FF, 0x00FF00, 0xFF00FF};
+    for (const Stretchy& c : all) {
+        graphs::TrendPlotSettings s;
+        s.firstSample = c.firstSample;
+        s.windowSamples = c.windowSamples;
+        s.interval = c.interval;
+        s.spo2Lower = 90;
+        s.pulseLower = 50;
+        s.pulseUpper = 100;
+        s.spo2Height = 200;
+        s.spo2Bottom10 = 800;
+        s.pulseHeight = 120;
+        s.pulseBottom = 40;
+        s.buildMaps = true;
+        const graphs::TrendSeries series{c.recording.spo2, c.recording.pulse, c.recording.time};
+        const int samples = c.windowSamples;
+        for (const QSize window : {QSize(601, 157), QSize(1900, 157)}) {
+            const std::string what = c.name + " on " + std::to_string(window.width()) + " pixels";
+            store::PlotArray<int> no1, spo21, pulse1, sampleX1, xSample1;
+            store::PlotTimes time1, xTime1;
+            live::PlotArrays stepArrays{no1, time1, spo21, pulse1, sampleX1, xSample1, xTime1};
+            live::dimensionPlotArrays(stepArrays, 10 * samples, true);
+            const std::vector<graphs::TrendPlotStep> steps =
+                graphs::plotTrend(series, s, stepArrays);
+            Graphs pointByPoint(window, samples);
+            Graphs stepByStep(window, samples);
+            Graphs drawn(window, samples);
+            for (Graphs* g : {&pointByPoint, &stepByStep, &drawn}) {
+                g->spo2.setPenWidth(c.penWidth);
+                g->pulse.setPenWidth(c.penWidth);
+            }
+            drawPointByPoint(steps, pointByPoint.spo2, pointByPoint.pulse, pointByPoint.strip,
+                             byMark);
+            const graphs::TrendStepPens pens{kSpo2Pen, kPulsePen, kAfterPausePen, kSpo2Pen};
+            graphs::TrendStepDrawer draw({stepByStep.spo2, stepByStep.pulse, stepByStep.strip},
+                                         pens, series, s, std::size_t(samples) + 1,
+                                         double(samples) * s.interval);
+            for (const graphs::TrendPlotStep& step : steps) {
+                draw(step);
+            }
+            draw.finish();
+
+            store::PlotArray<int> no2, spo22, pulse2, sampleX2, xSample2;
+            store::PlotTimes time2, xTime2;
+            live::PlotArrays arrays{no2, time2, spo22, pulse2, sampleX2, xSample2, xTime2};
+            live::dimensionPlotArrays(arrays, 10 * samples, true);
+            graphs::drawTrend(series, s, arrays, {drawn.spo2, drawn.pulse, drawn.strip}, pens);
+
+            EXPECT_TRUE(plotted(arrays) == plotted(stepArrays)) << what;
+            test_support::expectSamePictures(pointByPoint.spo2, drawn.spo2, what + ", SpO2");
+            test_support::expectSamePictures(pointByPoint.pulse, drawn.pulse,
+                                             what + ", pulse rate");
+            EXPECT_EQ(stepByStep.spo2.displayList(), drawn.spo2.displayList()) << what;
+            EXPECT_EQ(stepByStep.pulse.displayList(), drawn.pulse.displayList()) << what;
+            test_support::expectSamePictures(stepByStep.strip, drawn.strip, what + ", strip");
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Colors.h"
+#include "platform/SeriesTrace.h"
 
 using platform::Drawing;
 using platform::DrawShape;
@@ -445,4 +446,47 @@ TEST(Drawing, AFrameEndingWithAnotherPenDrawsTheRunWhole) {
     d.beginKeepingRun();
     d.setPenWidth(3);
     EXPECT_TRUE(d.resumeRun());
+}
+
+// Steps placed at once lie in the runs that placing each point, its x the last one's plus the
+// step, makes: after a run of another step, off the run it continues, with steps a sum does not
+// hold exactly, and with no step at all.
+TEST(SeriesRuns, StepsPlacedAtOnceMakeTheRunsOfEachPoint) {
+    struct Case {
+        const char* name;
+        std::vector<double> before;
+        double x;
+        double step;
+        std::size_t count;
+    };
+    const std::vector<Case> cases = {
+        {"on the run", {0, 1, 2}, 3, 1, 50},
+        {"off the run by a hole", {0, 1, 2}, 5, 1, 50},
+        {"another step", {0, 1, 2}, 3, 2, 50},
+        {"half steps", {10, 10.5}, 11, 0.5, 40},
+        {"third steps", {0, 1.0 / 3}, 2.0 / 3, 1.0 / 3, 300},
+        {"no step", {4, 4}, 4, 0, 20},
+        {"a new trace", {}, 7, 1, 30},
+    };
+    for (const Case& c : cases) {
+        platform::SeriesRuns each;
+        platform::SeriesRuns atOnce;
+        for (const double x : c.before) {
+            each.place(x);
+            atOnce.place(x);
+        }
+        double x = c.x;
+        for (std::size_t k = 0; k < c.count; ++k) {
+            each.place(x);
+            x += c.step;
+        }
+        atOnce.placeSteps(c.x, c.step, c.count);
+        ASSERT_EQ(atOnce.count(), each.count()) << c.name;
+        ASSERT_EQ(atOnce.runs().size(), each.runs().size()) << c.name;
+        for (std::size_t r = 0; r < each.runs().size(); ++r) {
+            EXPECT_EQ(atOnce.runs()[r].firstPoint, each.runs()[r].firstPoint) << c.name << r;
+            EXPECT_EQ(atOnce.runs()[r].x, each.runs()[r].x) << c.name << r;
+            EXPECT_EQ(atOnce.runs()[r].step, each.runs()[r].step) << c.name << r;
+        }
+    }
 }
