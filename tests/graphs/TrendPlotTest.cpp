@@ -206,10 +206,8 @@ TEST(TrendPlot, WindowEndInsideASteadyStretch) {
     }
     const std::vector<int> spo2(time.size(), 95);
     const std::vector<int> pulse(time.size(), 70);
-    store::PlotArray<int> sampleNo, spo2At, pulseAt, sampleX, xSample;
-    store::PlotTimes timeAt, xTime;
-    live::PlotArrays arrays{sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime};
-    live::dimensionPlotArrays(arrays, 20, true);
+    HeldPlotArrays held(20, true);
+    auto& [sampleNo, timeAt, spo2At, pulseAt, sampleX, xSample, xTime, arrays] = held;
     graphs::TrendPlotSettings s;
     s.windowSamples = 7;
     s.interval = 1;

@@ -219,22 +219,28 @@ std::vector<Case> cases(bool shared = false) {
     return all;
 }
 
+// The plot of the picture cases: their lines and the graphs' size.
+graphs::TrendPlotSettings pictureSettings(int firstSample, int windowSamples, int interval) {
+    graphs::TrendPlotSettings s;
+    s.firstSample = firstSample;
+    s.windowSamples = windowSamples;
+    s.interval = interval;
+    s.spo2Lower = 90;
+    s.pulseLower = 50;
+    s.pulseUpper = 100;
+    s.spo2Height = 200;
+    s.spo2Bottom10 = 800;
+    s.pulseHeight = 120;
+    s.pulseBottom = 40;
+    return s;
+}
+
 TEST(TrendSeriesPicture, SharedSeriesDrawAsEveryPointAtEverySize) {
     const std::array<std::uint32_t, 5> byMark{kNoValue, kCode259, 0x0000FF, 0x00FF00, 0xFF00FF};
     const QSize window(601, 157);
     for (const Case& c : cases()) {
         const int samples = int(c.recording.time.size());
-        graphs::TrendPlotSettings s;
-        s.firstSample = 0;
-        s.windowSamples = samples;
-        s.interval = c.interval;
-        s.spo2Lower = 90;
-        s.pulseLower = 50;
-        s.pulseUpper = 100;
-        s.spo2Height = 200;
-        s.spo2Bottom10 = 800;
-        s.pulseHeight = 120;
-        s.pulseBottom = 40;
+        graphs::TrendPlotSettings s = pictureSettings(0, samples, c.interval);
         const graphs::TrendSeries series{c.recording.spo2, c.recording.pulse, c.recording.time};
 
         store::PlotArray<int> no, spo2, pulse, sampleX, xSample;
@@ -315,17 +321,7 @@ TEST(TrendSeriesPicture, StretchesDrawAsTheirStepsOneByOne) {
         {"a thick pen, every point drawn", recording(0, 20000, 1, wavy, true), 1, 17, 20000, 2});
     const std::array<std::uint32_t, 5> byMark{kNoValue, kCode259, 0x0000FF, 0x00FF00, 0xFF00FF};
     for (const Stretchy& c : all) {
-        graphs::TrendPlotSettings s;
-        s.firstSample = c.firstSample;
-        s.windowSamples = c.windowSamples;
-        s.interval = c.interval;
-        s.spo2Lower = 90;
-        s.pulseLower = 50;
-        s.pulseUpper = 100;
-        s.spo2Height = 200;
-        s.spo2Bottom10 = 800;
-        s.pulseHeight = 120;
-        s.pulseBottom = 40;
+        graphs::TrendPlotSettings s = pictureSettings(c.firstSample, c.windowSamples, c.interval);
         s.buildMaps = true;
         const graphs::TrendSeries series{c.recording.spo2, c.recording.pulse, c.recording.time};
         const int samples = c.windowSamples;
