@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <memory>
@@ -92,6 +93,20 @@ public:
         ASSERT_TRUE(QFile::link(m_link->devicePath(), path()));
     }
     oxisim::PtyPair& link() { return *m_link; }
+    // A frame sent waits for the program's open port to read it, for at most a real second.
+    bool frameUnread() {
+        const bool unread = m_link->isOpen() && Forms::Form2_Loaded() &&
+                            Forms::Form2().reception().PDQComm2->portOpen() &&
+                            m_link->waitingAtProgram() > 0;
+        if (!unread) {
+            m_heldSince.invalidate();
+            return false;
+        }
+        if (!m_heldSince.isValid()) {
+            m_heldSince.start();
+        }
+        return !m_heldSince.hasExpired(1000);
+    }
     void stop() { m_timer.setEnabled(false); }
 
     // The frames sent, by the clock's second ("hh:mm:ss").
@@ -120,6 +135,7 @@ private:
     std::unique_ptr<oxisim::Oximeter> m_stream;
     platform::Timer m_timer{nullptr, 1000, false};
     int m_count = 0;
+    QElapsedTimer m_heldSince;
 };
 
 // What the live screen showed of a lost link while frames came: every quarter second of the
@@ -229,6 +245,7 @@ protected:
         // The frames are readable by the program when their send returns, so the road can move
         // its clock on in larger steps than the driver's default; the walks are minutes long.
         road.msPerTick = 100;
+        road.holdClock = [this] { return oximeter.frameUnread(); };
     }
     void TearDown() override { platform::CredentialStore::install(nullptr); }
 

@@ -171,6 +171,9 @@ void Driver::tick() {
         }
         return;
     }
+    if (holdClock && holdClock()) {
+        return;
+    }
     m_clock.advance(msPerTick);
 }
 

@@ -53,6 +53,9 @@ public:
     std::function<bool(const Seen&)> answerYes = [](const Seen&) { return true; };
     // Virtual time the clock moves on per real millisecond.
     qint64 msPerTick = 20;
+    // While it holds, the clock stays where it is: a device's bytes wait for the program to read
+    // them, as a real port's do not wait on a loaded machine.
+    std::function<bool()> holdClock;
 
     QList<Seen> seen;
     // The system message boxes shown (platform::MsgBox), questions answered yes, notices OK.

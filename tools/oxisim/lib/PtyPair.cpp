@@ -73,12 +73,14 @@ bool PtyPair::write(const QByteArray& bytes, int timeoutMs) {
     return true;
 }
 
+int PtyPair::waitingAtProgram() const {
+    int count = 0;
+    return ::ioctl(m_slave, FIONREAD, &count) == 0 ? count : -1;
+}
+
 bool PtyPair::deliver(const QByteArray& bytes) {
     // The program cannot read while this thread waits, so what waits at the slave only grows.
-    const auto waiting = [this] {
-        int count = 0;
-        return ::ioctl(m_slave, FIONREAD, &count) == 0 ? count : -1;
-    };
+    const auto waiting = [this] { return waitingAtProgram(); };
     const int before = waiting();
     if (!write(bytes)) {
         return false;

@@ -31,6 +31,8 @@ public:
     // after the write, so a test that moves a virtual clock on right after it could outrun them.
     // Only for a link that the program reads on the writing thread.
     bool deliver(const QByteArray& bytes);
+    // How many bytes wait at the program's end, not yet read by it.
+    int waitingAtProgram() const;
     // What the program sent: returns once `count` bytes have come or timeoutMs has passed.
     QByteArray read(int count, int timeoutMs);
     // What the program has sent and is waiting now. Once the device is unplugged nothing comes
