@@ -178,9 +178,10 @@ TEST_F(BorgPick, ScaleWindowWithoutItsZeroIsTitled) {
                  !scale.SSPanel13[26].enabled();
         scale.unload();
     });
-    // Called: the pointer coming onto "★" enables every value label again, so no press opens
-    // the window with its "0" disabled.
-    form->live().Label70_Click(10);
+    // Under the scale's own caption the pointer coming onto "★" leaves the labels as they are,
+    // so the press opens the window with its "0" disabled.
+    form->Label50[9].setCaption(kDone);
+    pressStar();
     EXPECT_TRUE(titled);
 }
 
