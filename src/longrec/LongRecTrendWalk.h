@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -163,13 +164,25 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
             const int* const pulseOf = series.pulse.data();
             const QString* const timeOf = series.time.data();
             const int delta = *lastDelta;
+            // The stretch's clock texts lie `delta` texts apart in the table, each known by its
+            // place alone, as far as the table reaches.
+            const int room = delta > 0   ? (kDaySeconds - 1 - seconds) / delta
+                             : delta < 0 ? seconds / -delta
+                                         : held;
+            const int limit = i + std::min(held - i, room);
+            constexpr std::uintptr_t kTextBytes = store::kSharedClockLength * sizeof(char16_t);
+            const auto textStep = static_cast<std::uintptr_t>(std::intptr_t(delta) * kTextBytes);
+            std::uintptr_t expected = reinterpret_cast<std::uintptr_t>(clocks) +
+                                      std::uintptr_t(seconds) * kTextBytes + textStep;
             int end = i;
-            for (int at = seconds; end < held; ++end, at += delta) {
+            for (; end < limit; ++end, expected += textStep) {
                 const int spo2 = spo2Of[end];
                 const int pulse = pulseOf[end];
-                const int next = sharedSeconds(timeOf[end + 1]);
-                if (!(spo2 >= 20 && spo2 <= 100 && pulse != kNoValue) || next < 0 ||
-                    next - at != delta || (spo2Of[end + 1] == 0 && pulseOf[end + 1] == 0)) {
+                const QString& next = timeOf[end + 1];
+                if (!(spo2 >= 20 && spo2 <= 100 && pulse != kNoValue) ||
+                    next.size() != store::kSharedClockLength ||
+                    reinterpret_cast<std::uintptr_t>(next.constData()) != expected ||
+                    (spo2Of[end + 1] == 0 && pulseOf[end + 1] == 0)) {
                     break;
                 }
             }
