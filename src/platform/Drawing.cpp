@@ -628,8 +628,8 @@ void Drawing::seriesTraceSteps(const int* values, std::size_t count, double x, d
 }
 
 // The places of the points only grow, so a column's points from the first in it on are those
-// before the first past it, found by halving; its lowest and highest are then found among their
-// values alone.
+// before the first past it, found by its edge or else by halving; its lowest and highest are then
+// found among their values alone.
 void Drawing::exactSeriesSteps(const int* values, std::size_t count, double x, double step,
                                int yBase, int yScale) {
     const auto xAt = [&](std::size_t j) { return x + double(j) * step; };
@@ -645,18 +645,33 @@ void Drawing::exactSeriesSteps(const int* values, std::size_t count, double x, d
             return plain ? place >= c && place < next : std::floor(place) == c;
         };
         if (in(k)) {
-            std::size_t good = k;
-            std::size_t span = 1;
-            while (span < count - good && in(good + span)) {
-                good += span;
-                span *= 2;
+            // Evenly spaced points: the first past a column of many mostly lies where its edge
+            // does, which a look on either side confirms.
+            constexpr double kManyPerColumn = 8;
+            std::size_t end = 0;
+            const double edge = perUnit > 0 && step > 0 && perUnit * step * kManyPerColumn < 1
+                                    ? std::ceil((next / perUnit - x) / step)
+                                    : 0;
+            if (edge > double(k) && edge <= double(count)) {
+                const auto e = static_cast<std::size_t>(edge);
+                if (in(e - 1) && (e == count || !in(e))) {
+                    end = e;
+                }
             }
-            std::size_t bad = std::min(good + span, count);
-            while (bad - good > 1) {
-                const std::size_t mid = good + (bad - good) / 2;
-                (in(mid) ? good : bad) = mid;
+            if (end == 0) {
+                std::size_t good = k;
+                std::size_t span = 1;
+                while (span < count - good && in(good + span)) {
+                    good += span;
+                    span *= 2;
+                }
+                std::size_t bad = std::min(good + span, count);
+                while (bad - good > 1) {
+                    const std::size_t mid = good + (bad - good) / 2;
+                    (in(mid) ? good : bad) = mid;
+                }
+                end = good + 1;
             }
-            const std::size_t end = good + 1;
             // The values' extremes give the points' (y falls as the value rises with a positive
             // scale), four lanes of each at once, so that no comparison waits for the one
             // before.
