@@ -17,6 +17,46 @@ namespace platform {
 
 namespace {
 
+struct Extremes {
+    int least;
+    int most;
+};
+
+// The least and the most of `count` (at least one) values, eight at a time in two pairs of
+// vector registers, so that no comparison waits for the one before.
+Extremes extremesOf(const int* values, std::size_t count) {
+    using Lanes = int __attribute__((vector_size(16)));
+    constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(int);
+    int least = values[0];
+    int most = least;
+    std::size_t j = 0;
+    if (count >= 2 * kLanes) {
+        Lanes low0 = Lanes{} + least;
+        Lanes low1 = low0;
+        Lanes high0 = low0;
+        Lanes high1 = low0;
+        for (; j + 2 * kLanes <= count; j += 2 * kLanes) {
+            Lanes a;
+            Lanes b;
+            std::memcpy(&a, values + j, sizeof a);
+            std::memcpy(&b, values + j + kLanes, sizeof b);
+            low0 = a < low0 ? a : low0;
+            low1 = b < low1 ? b : low1;
+            high0 = a > high0 ? a : high0;
+            high1 = b > high1 ? b : high1;
+        }
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            least = std::min({least, low0[lane], low1[lane]});
+            most = std::max({most, high0[lane], high1[lane]});
+        }
+    }
+    for (; j < count; ++j) {
+        least = std::min(least, values[j]);
+        most = std::max(most, values[j]);
+    }
+    return {least, most};
+}
+
 bool finite(double a, double b, double c = 0, double d = 0) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
@@ -673,33 +713,8 @@ void Drawing::exactSeriesSteps(const int* values, std::size_t count, double x, d
                 end = good + 1;
             }
             // The values' extremes give the points' (y falls as the value rises with a positive
-            // scale), four lanes of each at once, so that no comparison waits for the one
-            // before.
-            int low0 = values[k];
-            int low1 = low0;
-            int low2 = low0;
-            int low3 = low0;
-            int high0 = low0;
-            int high1 = low0;
-            int high2 = low0;
-            int high3 = low0;
-            std::size_t j = k + 1;
-            for (; j + 4 <= end; j += 4) {
-                low0 = std::min(low0, values[j]);
-                low1 = std::min(low1, values[j + 1]);
-                low2 = std::min(low2, values[j + 2]);
-                low3 = std::min(low3, values[j + 3]);
-                high0 = std::max(high0, values[j]);
-                high1 = std::max(high1, values[j + 1]);
-                high2 = std::max(high2, values[j + 2]);
-                high3 = std::max(high3, values[j + 3]);
-            }
-            for (; j < end; ++j) {
-                low0 = std::min(low0, values[j]);
-                high0 = std::max(high0, values[j]);
-            }
-            const int least = std::min({low0, low1, low2, low3});
-            const int most = std::max({high0, high1, high2, high3});
+            // scale).
+            const auto [least, most] = extremesOf(values + k, end - k);
             const int lowest = yBase - yScale * (yScale > 0 ? most : least);
             const int highest = yBase - yScale * (yScale > 0 ? least : most);
             const std::size_t points = m_column.points - k + 1;
