@@ -174,17 +174,36 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
             const auto textStep = static_cast<std::uintptr_t>(std::intptr_t(delta) * kTextBytes);
             std::uintptr_t expected = reinterpret_cast<std::uintptr_t>(clocks) +
                                       std::uintptr_t(seconds) * kTextBytes + textStep;
-            int end = i;
-            for (; end < limit; ++end, expected += textStep) {
-                const int spo2 = spo2Of[end];
-                const int pulse = pulseOf[end];
-                const QString& next = timeOf[end + 1];
-                if (!(spo2 >= 20 && spo2 <= 100 && pulse != kNoValue) ||
-                    next.size() != store::kSharedClockLength ||
-                    reinterpret_cast<std::uintptr_t>(next.constData()) != expected ||
-                    (spo2Of[end + 1] == 0 && pulseOf[end + 1] == 0)) {
-                    break;
+            // Whether sample `k` ends the stretch, its next clock text expected at `text`.
+            const auto ends = [&](int k, std::uintptr_t text) {
+                const QString& next = timeOf[k + 1];
+                return (unsigned(spo2Of[k] - 20) > 80U) | (pulseOf[k] == kNoValue) |
+                       (next.size() != store::kSharedClockLength) |
+                       (reinterpret_cast<std::uintptr_t>(next.data_ptr().data()) != text) |
+                       ((spo2Of[k + 1] | pulseOf[k + 1]) == 0);
+            };
+            // A block of samples is checked at once, its values and its texts each in a loop of
+            // its own that only gathers what differs.
+            constexpr int kBlock = 16;
+            const auto blockEnds = [&](int from, std::uintptr_t text) {
+                unsigned bad = 0;
+                for (int k = from; k < from + kBlock; ++k) {
+                    bad |= (unsigned(spo2Of[k] - 20) > 80U) | (pulseOf[k] == kNoValue) |
+                           ((spo2Of[k + 1] | pulseOf[k + 1]) == 0);
                 }
+                std::uintptr_t differs = 0;
+                for (int k = from; k < from + kBlock; ++k, text += textStep) {
+                    const QString& next = timeOf[k + 1];
+                    differs |= (reinterpret_cast<std::uintptr_t>(next.data_ptr().data()) ^ text) |
+                               std::uintptr_t(next.size() ^ store::kSharedClockLength);
+                }
+                return bad != 0 || differs != 0;
+            };
+            int end = i;
+            for (; limit - end >= kBlock && !blockEnds(end, expected); end += kBlock) {
+                expected += kBlock * textStep;
+            }
+            for (; end < limit && !ends(end, expected); ++end, expected += textStep) {
             }
             const auto count = static_cast<std::size_t>(end - i);
             if constexpr (kTakesStretches) {
