@@ -29,6 +29,32 @@ char* SampleRecords::makeRecordRoom(std::size_t bytes) {
     return recordRoom();
 }
 
+void SampleRecords::valuesInto(int* spo2, int* pulse, std::size_t count) const {
+    const Packed* records = m_records.data();
+    for (std::size_t k = 0; k < count; ++k) {
+        spo2[k] = records[k].spo2;
+        pulse[k] = records[k].pulse;
+    }
+}
+
+std::size_t SampleRecords::timesInto(QString* to, std::size_t count, bool stopAtBlankTime) const {
+    const Packed* records = m_records.data();
+    const char16_t* clocks = clockCharacters();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t time = records[k].time;
+        if (time < std::uint32_t(kSharedClockCount)) {
+            to[k] = clockTextOf(int(time), clocks);
+            continue;
+        }
+        const QString& other = m_others[time - kSharedClockCount];
+        if (stopAtBlankTime && isBlankText(other)) {
+            return k;
+        }
+        to[k] = other;
+    }
+    return count;
+}
+
 bool SampleRecords::otherTimeIsBlank(std::size_t k) const {
     return isBlankText(time(k));
 }

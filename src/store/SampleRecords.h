@@ -46,6 +46,13 @@ public:
     // Whether sample k's time is empty or blanks only, as isBlankText reads it.
     bool hasBlankTime(std::size_t k) const { return !hasClockTime(k) && otherTimeIsBlank(k); }
 
+    // Samples 0 .. count - 1 (no more than it holds) written out as the shown series hold them:
+    // their SpO2 values and pulse rates,
+    void valuesInto(int* spo2, int* pulse, std::size_t count) const;
+    // and apart from them their times, ending before the first blank time with stopAtBlankTime;
+    // gives the number written.
+    std::size_t timesInto(QString* to, std::size_t count, bool stopAtBlankTime) const;
+
     // A record as it is given: a shared clock text is kept as its seconds, any other text aside.
     void push_back(const Sample_Record& r);
     // Room for `bytes` bytes of a file's records, held by the records' own storage, so that a

@@ -91,18 +91,13 @@ int fill(const SampleFileContent& file, qsizetype extraRoom, bool stopAtBlankTim
     const std::size_t size = std::size_t(10 * last + std::max<qsizetype>(extraRoom, 0) + 1);
     // Each element is set once: the samples, then the room.
     const SeriesRoom room = series.dimension(size, file.samples.size());
-    std::size_t k = 0;
+    // A few arrays a pass instead of the four side by side: the times first, which tell how
+    // many samples are taken.
     const SampleRecords& samples = file.samples;
-    for (; k < samples.size(); ++k) {
-        if (stopAtBlankTime && samples.hasBlankTime(k)) {
-            break;
-        }
-        room.spo2[k] = samples.spo2(k);
-        room.pulse[k] = samples.pulse(k);
-        room.time[k] = samples.time(k);
-        room.marked[k] = samples.spo2(k);
-    }
-    series.finish(size, k);
+    const std::size_t written = samples.timesInto(room.time, samples.size(), stopAtBlankTime);
+    samples.valuesInto(room.spo2, room.pulse, written);
+    std::copy_n(room.spo2, written, room.marked);
+    series.finish(size, written);
     return int(last);
 }
 
