@@ -29,28 +29,29 @@ char* SampleRecords::makeRecordRoom(std::size_t bytes) {
     return recordRoom();
 }
 
-void SampleRecords::valuesInto(int* spo2, int* pulse, std::size_t count) const {
-    const Packed* records = m_records.data();
-    for (std::size_t k = 0; k < count; ++k) {
-        spo2[k] = records[k].spo2;
-        pulse[k] = records[k].pulse;
-    }
-}
-
-std::size_t SampleRecords::timesInto(QString* to, std::size_t count, bool stopAtBlankTime) const {
+std::size_t SampleRecords::writeSeries(const SeriesRoom& room, std::size_t count,
+                                       bool stopAtBlankTime) const {
+    // Held apart, so that no write is taken to change where the next one goes.
     const Packed* records = m_records.data();
     const char16_t* clocks = clockCharacters();
+    int* const spo2 = room.spo2;
+    int* const pulse = room.pulse;
+    QString* const time = room.time;
+    int* const marked = room.marked;
     for (std::size_t k = 0; k < count; ++k) {
-        const std::uint32_t time = records[k].time;
-        if (time < std::uint32_t(kSharedClockCount)) {
-            to[k] = clockTextOf(int(time), clocks);
-            continue;
+        const Packed& r = records[k];
+        if (r.time < std::uint32_t(kSharedClockCount)) {
+            time[k] = clockTextOf(int(r.time), clocks);
+        } else {
+            const QString& other = m_others[r.time - kSharedClockCount];
+            if (stopAtBlankTime && isBlankText(other)) {
+                return k;
+            }
+            time[k] = other;
         }
-        const QString& other = m_others[time - kSharedClockCount];
-        if (stopAtBlankTime && isBlankText(other)) {
-            return k;
-        }
-        to[k] = other;
+        spo2[k] = r.spo2;
+        pulse[k] = r.pulse;
+        marked[k] = r.spo2;
     }
     return count;
 }

@@ -28,14 +28,6 @@ void emptyTexts(std::vector<QString>& texts, std::size_t from) {
     }
 }
 
-// Where a fill writes the samples.
-struct SeriesRoom {
-    int* spo2;
-    int* pulse;
-    QString* time;
-    int* marked;
-};
-
 // Where a fill writes the samples of a shown series: `count` positions of a `size`.
 template <class T>
 T* seriesRun(PlotArray<T>& a, std::size_t size, std::size_t count) {
@@ -91,12 +83,8 @@ int fill(const SampleFileContent& file, qsizetype extraRoom, bool stopAtBlankTim
     const std::size_t size = std::size_t(10 * last + std::max<qsizetype>(extraRoom, 0) + 1);
     // Each element is set once: the samples, then the room.
     const SeriesRoom room = series.dimension(size, file.samples.size());
-    // A few arrays a pass instead of the four side by side: the times first, which tell how
-    // many samples are taken.
-    const SampleRecords& samples = file.samples;
-    const std::size_t written = samples.timesInto(room.time, samples.size(), stopAtBlankTime);
-    samples.valuesInto(room.spo2, room.pulse, written);
-    std::copy_n(room.spo2, written, room.marked);
+    const std::size_t written =
+        file.samples.writeSeries(room, file.samples.size(), stopAtBlankTime);
     series.finish(size, written);
     return int(last);
 }
