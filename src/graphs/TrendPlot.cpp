@@ -10,6 +10,7 @@
 #include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
 #include "platform/NearestWhole.h"
+#include "platform/SeriesTrace.h"
 #include "store/SharedClock.h"
 
 namespace graphs {
@@ -130,7 +131,48 @@ public:
         }
     }
 
+    // The samples first.. of a steady stretch whose positions are x, x + 1, ... exactly, their
+    // clocks `seconds` on by `delta` a sample: as record() at each, each array in a loop of its
+    // own, so that every one is a single run of stores.
+    void recordRun(std::size_t first, std::size_t count, int seconds, int delta, const int* spo2,
+                   const int* pulse, double x) {
+        // The samples whose positions lie below the end; the first positions may lie before 0.
+        const double lowX = std::max(0.0, -x);
+        const double highX = std::min(static_cast<double>(count), static_cast<double>(m_end) - x);
+        if (!(lowX < highX)) {
+            return;
+        }
+        const auto low = static_cast<std::size_t>(lowX);
+        const auto high = static_cast<std::size_t>(highX);
+        const auto p0 = static_cast<std::size_t>(x + lowX);
+        const std::size_t n = high - low;
+        const auto i0 = static_cast<int>(first + low);
+        const int s0 = seconds + static_cast<int>(low) * delta;
+        m_positions = std::max(m_positions, p0 + n);
+        fillCounting(m_sampleNo + p0, n, i0);
+        for (std::size_t j = 0; j < n; ++j) {
+            m_time[p0 + j] = store::PlotTimes::clockCode(s0 + static_cast<int>(j) * delta);
+        }
+        std::copy_n(spo2 + first + low, n, m_spo2 + p0);
+        std::copy_n(pulse + first + low, n, m_pulse + p0);
+        if (m_maps) {
+            fillCounting(m_xSample + p0, n, i0);
+            std::copy_n(m_time + p0, n, m_xTime + p0);
+            const std::size_t samplesEnd = std::min(first + high, m_sampleXSize);
+            if (first + low < samplesEnd) {
+                fillCounting(m_sampleX + first + low, samplesEnd - (first + low),
+                             static_cast<int>(p0));
+                m_samples = std::max(m_samples, samplesEnd);
+            }
+        }
+    }
+
 private:
+    static void fillCounting(int* to, std::size_t n, int from) {
+        for (std::size_t j = 0; j < n; ++j) {
+            to[j] = from + static_cast<int>(j);
+        }
+    }
     // A recorded sample lies at x <= stopX, so at no position past its nearest.
     static std::size_t reach(double stopX, std::size_t size) {
         const double last = platform::nearestWhole(stopX);
@@ -266,11 +308,19 @@ template <class Sink>
                 }
             }
             int seconds = nextClock->seconds;
-            for (std::size_t j = first; j < at - std::size_t(pastWindow); ++j) {
-                recorder.record(static_cast<int>(j), timeOf[j], TrendClock{seconds, true},
-                                spo2Of[j], pulseOf[j], x);
-                seconds += delta;
-                x += step;
+            const std::size_t recorded = at - std::size_t(pastWindow) - first;
+            if (step == 1 && platform::nearestWhole(x) == x &&
+                platform::SeriesTrace::exactSums(x, step, double(recorded))) {
+                recorder.recordRun(first, recorded, seconds, delta, spo2Of, pulseOf, x);
+                seconds += static_cast<int>(recorded) * delta;
+                x += double(recorded);
+            } else {
+                for (std::size_t j = first; j < first + recorded; ++j) {
+                    recorder.record(static_cast<int>(j), timeOf[j], TrendClock{seconds, true},
+                                    spo2Of[j], pulseOf[j], x);
+                    seconds += delta;
+                    x += step;
+                }
             }
             if (pastWindow) {
                 return;
