@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 
 #include "graphs/TrendStepDraw.h"
@@ -68,6 +69,24 @@ TrendClock trendClock(const char16_t* clocks, const QString& time) {
         return {parts->ofDay(), parts->withinDay()};
     }
     return {live::otherSampleSeconds(time), false};
+}
+
+// `from`, `from + by`, ... into the n elements at `to`, four a store: the compiler leaves such a
+// loop one element a store at the optimisation the program is built with, and a day's plot
+// writes five of them.
+template <class T>
+void fillCounting(T* to, std::size_t n, T from, T by = 1) {
+    using Lanes [[gnu::vector_size(4 * sizeof(T))]] = T;
+    Lanes value = {from, T(from + by), T(from + 2 * by), T(from + 3 * by)};
+    const T ahead = T(4 * by);
+    std::size_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+        std::memcpy(to + j, &value, sizeof value);
+        value += ahead;
+    }
+    for (; j < n; ++j) {
+        to[j] = T(from + T(j) * by);
+    }
 }
 
 // The plot arrays written through their buffers, as their operator[] would write them, for the
@@ -150,9 +169,8 @@ public:
         const int s0 = seconds + static_cast<int>(low) * delta;
         m_positions = std::max(m_positions, p0 + n);
         fillCounting(m_sampleNo + p0, n, i0);
-        for (std::size_t j = 0; j < n; ++j) {
-            m_time[p0 + j] = store::PlotTimes::clockCode(s0 + static_cast<int>(j) * delta);
-        }
+        fillCounting(m_time + p0, n, store::PlotTimes::clockCode(s0),
+                     static_cast<store::PlotTimes::Code>(delta));
         std::copy_n(spo2 + first + low, n, m_spo2 + p0);
         std::copy_n(pulse + first + low, n, m_pulse + p0);
         if (m_maps) {
@@ -168,11 +186,6 @@ public:
     }
 
 private:
-    static void fillCounting(int* to, std::size_t n, int from) {
-        for (std::size_t j = 0; j < n; ++j) {
-            to[j] = from + static_cast<int>(j);
-        }
-    }
     // A recorded sample lies at x <= stopX, so at no position past its nearest.
     static std::size_t reach(double stopX, std::size_t size) {
         const double last = platform::nearestWhole(stopX);
