@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "graphs/TrendStepDraw.h"
 #include "live/LiveGraphScale.h"
@@ -69,6 +70,25 @@ TrendClock trendClock(const char16_t* clocks, const QString& time) {
         return {parts->ofDay(), parts->withinDay()};
     }
     return {live::otherSampleSeconds(time), false};
+}
+
+// How many of x, x + step, ... (up to `most` of them, their sums exact) lie at or before stopX.
+std::size_t stepsWithin(double x, double step, double stopX, std::size_t most) {
+    if (stopX < x) {
+        return 0;
+    }
+    if (step == 0) {
+        return most;
+    }
+    const double guess = std::floor((stopX - x) / step) + 1;
+    auto k = guess < double(most) ? static_cast<std::size_t>(guess) : most;
+    while (k > 0 && stopX < x + double(k - 1) * step) {
+        --k;
+    }
+    while (k < most && !(stopX < x + double(k) * step)) {
+        ++k;
+    }
+    return k;
 }
 
 // `from`, `from + by`, ... into the n elements at `to`, four a store: the compiler leaves such a
@@ -268,24 +288,41 @@ template <class Sink>
             // lie past the window's end: it is drawn, but not recorded, and ends the plot.
             std::size_t at = first;
             bool pastWindow = false;
+            // Sums of whole 1024ths: x plus k steps is the sum of k steps, taken at once.
+            const bool exact = platform::SeriesTrace::exactSums(
+                x, step, double(steadyEnd - std::min(steadyEnd, first)));
             if (at < timeCount && !timeOf[at].isEmpty()) {
                 int seconds = nextClock->seconds;
-                double atX = x;
-                for (; at < steadyEnd; ++at) {
-                    const int spo2 = spo2Of[at];
-                    const int pulse = pulseOf[at];
-                    if (spo2 < 20 || spo2 > 100 || pulse == kTrendNoValue ||
-                        pulse == kTrendNoPulse ||
-                        store::sharedClockSeconds(timeOf[at + 1], clocks) != seconds + delta) {
-                        break;
+                const auto steady = [&](std::size_t j) {
+                    const int spo2 = spo2Of[j];
+                    const int pulse = pulseOf[j];
+                    return spo2 >= 20 && spo2 <= 100 && pulse != kTrendNoValue &&
+                           pulse != kTrendNoPulse &&
+                           store::sharedClockSeconds(timeOf[j + 1], clocks) == seconds + delta;
+                };
+                if (exact) {
+                    // The first sample past the window is known beforehand, so that no sum of
+                    // x holds back the loop.
+                    const std::size_t stop =
+                        first + stepsWithin(x, step, stopX, steadyEnd - std::min(steadyEnd, first));
+                    for (; at < std::min(stop, steadyEnd) && steady(at); ++at) {
+                        seconds += delta;
                     }
-                    if (stopX < atX) {
+                    if (at == stop && at < steadyEnd && steady(at)) {
                         pastWindow = true;
                         ++at;
-                        break;
                     }
-                    seconds += delta;
-                    atX += step;
+                } else {
+                    double atX = x;
+                    for (; at < steadyEnd && steady(at); ++at) {
+                        if (stopX < atX) {
+                            pastWindow = true;
+                            ++at;
+                            break;
+                        }
+                        seconds += delta;
+                        atX += step;
+                    }
                 }
             }
             double markX = x;
@@ -297,16 +334,23 @@ template <class Sink>
                     StripMark mark;
                 };
                 std::array<Marked, 64> marked;
-                for (std::size_t j = first; j < at;) {
-                    std::size_t held = 0;
-                    for (; j < at && held < marked.size(); ++j, markX += step) {
-                        const int markClass = trendMarkClass(spo2Of[j], pulseOf[j], s);
-                        marked[held] = {markX, kTrendClassMarks[markClass]};
-                        held += std::size_t(markClass != 0);
+                const auto markAll = [&](auto xOf) {
+                    for (std::size_t j = first; j < at;) {
+                        std::size_t held = 0;
+                        for (; j < at && held < marked.size(); ++j) {
+                            const int markClass = trendMarkClass(spo2Of[j], pulseOf[j], s);
+                            marked[held] = {xOf(j), kTrendClassMarks[markClass]};
+                            held += std::size_t(markClass != 0);
+                        }
+                        for (std::size_t k = 0; k < held; ++k) {
+                            sink.markAt(marked[k].x, marked[k].mark);
+                        }
                     }
-                    for (std::size_t k = 0; k < held; ++k) {
-                        sink.markAt(marked[k].x, marked[k].mark);
-                    }
+                };
+                if (exact) {
+                    markAll([&](std::size_t j) { return x + double(j - first) * step; });
+                } else {
+                    markAll([&](std::size_t) { return std::exchange(markX, markX + step); });
                 }
                 sink.joins(static_cast<int>(first), at - first, x, step);
             } else {

@@ -189,7 +189,7 @@ TEST(TrendPlotArrays, EveryPositionHoldsTheSampleThatLiesThere) {
         {"gaps", steadyRecording(36000, 300, 1), {0, 1200}, gaps},
         {"code values", steadyRecording(36000, 3000, 1), {0, 3000}, codes},
         {"texts of their own", steadyRecording(35900, 100, 1), {0, 100}, ownTexts},
-        {"window ending inside a stretch", steadyRecording(36000, 100, 1), {0, 50}, {}},
+        {"a window shorter than the recording", steadyRecording(36000, 100, 1), {0, 50}, {}},
         {"zoom window", steadyRecording(36000, 1000, 1), {300, 200}, codes},
         {"zoom window without the maps",
          steadyRecording(36000, 1000, 1),
