@@ -293,28 +293,29 @@ template <class Sink>
                 x, step, double(steadyEnd - std::min(steadyEnd, first)));
             if (at < timeCount && !timeOf[at].isEmpty()) {
                 int seconds = nextClock->seconds;
-                const auto steady = [&](std::size_t j) {
+                // Sample j is steady when the next one's clock is `next`.
+                const auto steady = [&](std::size_t j, int next) {
                     const int spo2 = spo2Of[j];
                     const int pulse = pulseOf[j];
                     return spo2 >= 20 && spo2 <= 100 && pulse != kTrendNoValue &&
                            pulse != kTrendNoPulse &&
-                           store::sharedClockSeconds(timeOf[j + 1], clocks) == seconds + delta;
+                           store::sharedClockSeconds(timeOf[j + 1], clocks) == next;
                 };
                 if (exact) {
                     // The first sample past the window is known beforehand, so that no sum of
                     // x holds back the loop.
                     const std::size_t stop =
                         first + stepsWithin(x, step, stopX, steadyEnd - std::min(steadyEnd, first));
-                    for (; at < std::min(stop, steadyEnd) && steady(at); ++at) {
+                    for (; at < std::min(stop, steadyEnd) && steady(at, seconds + delta); ++at) {
                         seconds += delta;
                     }
-                    if (at == stop && at < steadyEnd && steady(at)) {
+                    if (at == stop && at < steadyEnd && steady(at, seconds + delta)) {
                         pastWindow = true;
                         ++at;
                     }
                 } else {
                     double atX = x;
-                    for (; at < steadyEnd && steady(at); ++at) {
+                    for (; at < steadyEnd && steady(at, seconds + delta); ++at) {
                         if (stopX < atX) {
                             pastWindow = true;
                             ++at;
