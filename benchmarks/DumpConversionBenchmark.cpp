@@ -4,6 +4,7 @@
 // call. The steps must not make the whole more than three times the bare conversion.
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkMain.h"
 #include "device/DigitText.h"
 #include "device/NoninReception.h"
 #include "device/WristOxScan.h"
@@ -68,5 +69,3 @@ void BM_ConversionAndScanWithSteps(benchmark::State& state) {
 BENCHMARK(BM_ConversionAndScanWithSteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 // repeated one with it checks each file once and reads nothing when nothing changed.
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkMain.h"
 #include "RecordFolder.h"
 
 #include <QString>
@@ -57,5 +58,3 @@ void BM_PatientListRepeated(benchmark::State& state) {
 BENCHMARK(BM_PatientListRepeated)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

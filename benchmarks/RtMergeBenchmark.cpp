@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "BenchmarkMain.h"
 #include "live/RtMerge.h"
 #include "platform/Dora.h"
 #include "store/SampleFile.h"
@@ -75,5 +76,3 @@ void BM_RtMergeDayKdfRead(benchmark::State& state) {
 BENCHMARK(BM_RtMergeDayKdfRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

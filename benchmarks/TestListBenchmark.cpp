@@ -2,6 +2,7 @@
 // record; a repeated one, with the rows kept from the first, reads only what changed.
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkMain.h"
 #include "RecordFolder.h"
 
 #include <QString>
@@ -44,5 +45,3 @@ void BM_ListRepeated(benchmark::State& state) {
 BENCHMARK(BM_ListRepeated)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

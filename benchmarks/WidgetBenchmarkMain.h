@@ -1,12 +1,16 @@
 #pragma once
 
 // The main of a benchmark program whose cases drive windows: the application runs on the
-// offscreen platform, so the figures do not depend on a display.
+// offscreen platform, so the figures do not depend on a display, and under the heap policy the
+// program starts with.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
+#include "platform/HeapPolicy.h"
+
 int main(int argc, char** argv) {
+    platform::setHeapPolicy();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

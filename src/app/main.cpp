@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include "platform/Fonts.h"
+#include "platform/HeapPolicy.h"
 #include "platform/Translations.h"
 #include "shell/Form16.h"
 #include "shell/ProgramEnd.h"
 
 int main(int argc, char** argv) {
+    platform::setHeapPolicy();
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
     platform::installJapaneseTranslation();

@@ -195,17 +195,18 @@ TEST(Form22ItemNames, TheItemFramesTakeTheParametersNames) {
     store::Param_Record named;
     named.Free_Item_Name_1 = QStringLiteral("BNP ");
     named.Free_Item_Names[17] = QStringLiteral("体温");
-    testsupport::writeProgramFile(QStringLiteral("System_data.FIL"),
-                                  store::encodeParamRecord(named));
-    Module1::Settings_File_Get();
     Form22& f = Forms::Form22();
+    // Written where the program reads its parameters: a window loaded in an earlier test of the
+    // same process keeps that test's program folder.
+    const QString file = g_Program_Folder + QStringLiteral("System_data.FIL");
+    testsupport::writeFile(file, store::encodeParamRecord(named));
+    Module1::Settings_File_Get();
     EXPECT_EQ(f.Frame24[3].caption(), QStringLiteral("BNP"));
     EXPECT_EQ(f.Frame24[22].caption(), QStringLiteral("体温"));
     EXPECT_EQ(f.Frame24[4].caption(), QString());
 
     named.Free_Item_Name_1 = QStringLiteral("Hb");
-    testsupport::writeProgramFile(QStringLiteral("System_data.FIL"),
-                                  store::encodeParamRecord(named));
+    testsupport::writeFile(file, store::encodeParamRecord(named));
     Module1::Settings_File_Get();
     for (const int frame : {3, 4, 22}) {
         EXPECT_EQ(f.Frame24[frame].caption(), Forms::Form2().Frame24[frame].caption()) << frame;
