@@ -109,8 +109,27 @@ void fillCounting(T* to, std::size_t n, T from, T by = 1) {
     }
 }
 
+// The positions of an array that may hold what an earlier drawing wrote there.
+struct TrendStale {
+    std::size_t from = 0;
+    std::size_t end = 0;
+
+    template <class Array>
+    static TrendStale of(const Array& a) {
+        return {a.staleFrom(), a.staleEnd()};
+    }
+    // Empties those of them from `first` to `last`, which a write passed over.
+    template <class T>
+    void empty(T* to, std::size_t first, std::size_t last) const {
+        for (std::size_t p = std::max(first, from); p < std::min(last, end); ++p) {
+            to[p] = T{};
+        }
+    }
+};
+
 // The plot arrays written through their buffers, as their operator[] would write them, for the
 // positions a plot may reach: below the arrays' size and no further than the window's end.
+// What an earlier drawing left at a position the plot passes over is emptied as it passes.
 class TrendRecorder {
 public:
     // `samplesEnd` is past the last sample the plot may reach.
@@ -119,13 +138,16 @@ public:
           m_end(reach(stopX, a.sampleNo.size())),
           m_maps(maps),
           m_sampleXSize(maps ? a.sampleX.size() : 0),
-          m_sampleNo(a.sampleNo.beginWrite(m_end)),
-          m_time(a.time.beginWrite(m_end)),
-          m_spo2(a.spo2.beginWrite(m_end)),
-          m_pulse(a.pulse.beginWrite(m_end)),
-          m_xSample(maps ? a.xSample.beginWrite(m_end) : nullptr),
-          m_xTime(maps ? a.xTime.beginWrite(m_end) : nullptr),
-          m_sampleX(maps ? a.sampleX.beginWrite(std::min<std::size_t>(
+          m_stale{TrendStale::of(a.sampleNo), TrendStale::of(a.time),    TrendStale::of(a.spo2),
+                  TrendStale::of(a.pulse),    TrendStale::of(a.xSample), TrendStale::of(a.xTime),
+                  TrendStale::of(a.sampleX)},
+          m_sampleNo(a.sampleNo.beginWriteOver(m_end)),
+          m_time(a.time.beginWriteOver(m_end)),
+          m_spo2(a.spo2.beginWriteOver(m_end)),
+          m_pulse(a.pulse.beginWriteOver(m_end)),
+          m_xSample(maps ? a.xSample.beginWriteOver(m_end) : nullptr),
+          m_xTime(maps ? a.xTime.beginWriteOver(m_end) : nullptr),
+          m_sampleX(maps ? a.sampleX.beginWriteOver(std::min<std::size_t>(
                                m_sampleXSize, static_cast<std::size_t>(std::max(samplesEnd, 0LL))))
                          : nullptr) {}
     TrendRecorder(const TrendRecorder&) = delete;
@@ -152,7 +174,7 @@ public:
             return;
         }
         const auto at = static_cast<std::size_t>(p);
-        m_positions = std::max(m_positions, at + 1);
+        passTo(at + 1);
         m_sampleNo[at] = i;
         const store::PlotTimes::Code code =
             clock.clock ? store::PlotTimes::clockCode(clock.seconds) : m_a.time.codeOf(time);
@@ -162,8 +184,8 @@ public:
         if (m_maps) {
             const auto sample = static_cast<std::size_t>(i);
             if (sample < m_sampleXSize) {
+                passSamplesTo(sample + 1);
                 m_sampleX[sample] = static_cast<int>(p);
-                m_samples = std::max(m_samples, sample + 1);
             }
             m_xSample[at] = i;
             m_xTime[at] = clock.clock ? code : m_a.xTime.codeOf(time);
@@ -187,6 +209,8 @@ public:
         const std::size_t n = high - low;
         const auto i0 = static_cast<int>(first + low);
         const int s0 = seconds + static_cast<int>(low) * delta;
+        // The run's own positions are written, not passed over.
+        passTo(p0 + 1);
         m_positions = std::max(m_positions, p0 + n);
         fillCounting(m_sampleNo + p0, n, i0);
         fillCounting(m_time + p0, n, store::PlotTimes::clockCode(s0),
@@ -198,14 +222,41 @@ public:
             std::copy_n(m_time + p0, n, m_xTime + p0);
             const std::size_t samplesEnd = std::min(first + high, m_sampleXSize);
             if (first + low < samplesEnd) {
+                passSamplesTo(first + low + 1);
+                m_samples = std::max(m_samples, samplesEnd);
                 fillCounting(m_sampleX + first + low, samplesEnd - (first + low),
                              static_cast<int>(p0));
-                m_samples = std::max(m_samples, samplesEnd);
             }
         }
     }
 
 private:
+    enum StaleOf { kSampleNo, kTime, kSpo2, kPulse, kXSample, kXTime, kSampleX, kStaleArrays };
+
+    // The positions up to `end` are about to be written or passed over: the last one is written
+    // and every one before it was, or is emptied now.
+    void passTo(std::size_t end) {
+        if (end <= m_positions) {
+            return;
+        }
+        const std::size_t last = end - 1;
+        m_stale[kSampleNo].empty(m_sampleNo, m_positions, last);
+        m_stale[kTime].empty(m_time, m_positions, last);
+        m_stale[kSpo2].empty(m_spo2, m_positions, last);
+        m_stale[kPulse].empty(m_pulse, m_positions, last);
+        if (m_maps) {
+            m_stale[kXSample].empty(m_xSample, m_positions, last);
+            m_stale[kXTime].empty(m_xTime, m_positions, last);
+        }
+        m_positions = end;
+    }
+    void passSamplesTo(std::size_t end) {
+        if (end > m_samples) {
+            m_stale[kSampleX].empty(m_sampleX, m_samples, end - 1);
+            m_samples = end;
+        }
+    }
+
     // A recorded sample lies at x <= stopX, so at no position past its nearest.
     static std::size_t reach(double stopX, std::size_t size) {
         const double last = platform::nearestWhole(stopX);
@@ -219,6 +270,7 @@ private:
     std::size_t m_end;
     bool m_maps;
     std::size_t m_sampleXSize;
+    std::array<TrendStale, kStaleArrays> m_stale;
     int* m_sampleNo;
     store::PlotTimes::Code* m_time;
     int* m_spo2;
