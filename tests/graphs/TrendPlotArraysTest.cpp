@@ -198,6 +198,7 @@ TEST(TrendPlotArrays, EveryPositionHoldsTheSampleThatLiesThere) {
         {"interval 2 s", steadyRecording(36000, 400, 2), {0, 300, 2}, codes},
         {"interval 2 s, samples 1 s apart", steadyRecording(36000, 400, 1), {0, 300, 2}, {}},
         {"samples 2 s apart at 1 s", steadyRecording(36000, 400, 2), {0, 500}, {}},
+        {"interval 3 s, samples 1 s apart", steadyRecording(36000, 400, 1), {0, 100, 3}, {}},
     };
     for (Case c : cases) {
         if (c.change) {
