@@ -236,7 +236,8 @@ private:
     // The positions up to `end` are about to be written or passed over: the last one is written
     // and every one before it was, or is emptied now.
     void passTo(std::size_t end) {
-        if (end <= m_positions) {
+        if (end <= m_positions + 1) {
+            m_positions = std::max(m_positions, end);
             return;
         }
         const std::size_t last = end - 1;
@@ -251,10 +252,10 @@ private:
         m_positions = end;
     }
     void passSamplesTo(std::size_t end) {
-        if (end > m_samples) {
+        if (end > m_samples + 1) {
             m_stale[kSampleX].empty(m_sampleX, m_samples, end - 1);
-            m_samples = end;
         }
+        m_samples = std::max(m_samples, end);
     }
 
     // A recorded sample lies at x <= stopX, so at no position past its nearest.
@@ -340,24 +341,26 @@ template <class Sink>
             // lie past the window's end: it is drawn, but not recorded, and ends the plot.
             std::size_t at = first;
             bool pastWindow = false;
-            // Sums of whole 1024ths: x plus k steps is the sum of k steps, taken at once.
-            const bool exact = platform::SeriesTrace::exactSums(
-                x, step, double(steadyEnd - std::min(steadyEnd, first)));
-            if (at < timeCount && !timeOf[at].isEmpty()) {
-                int seconds = nextClock->seconds;
-                // Sample j is steady when the next one's clock is `next`.
-                const auto steady = [&](std::size_t j, int next) {
-                    const int spo2 = spo2Of[j];
-                    const int pulse = pulseOf[j];
-                    return spo2 >= 20 && spo2 <= 100 && pulse != kTrendNoValue &&
-                           pulse != kTrendNoPulse &&
-                           store::sharedClockSeconds(timeOf[j + 1], clocks) == next;
-                };
+            // Sample j is steady when the next one's clock is `next`.
+            const auto steady = [&](std::size_t j, int next) {
+                const int spo2 = spo2Of[j];
+                const int pulse = pulseOf[j];
+                return spo2 >= 20 && spo2 <= 100 && pulse != kTrendNoValue &&
+                       pulse != kTrendNoPulse &&
+                       store::sharedClockSeconds(timeOf[j + 1], clocks) == next;
+            };
+            int seconds = nextClock->seconds;
+            bool exact = false;
+            // Looked at only for a stretch of a sample or more: clock texts of their own make
+            // a stretch of none at every sample.
+            if (at < timeCount && !timeOf[at].isEmpty() && at < steadyEnd &&
+                steady(at, seconds + delta)) {
+                // Sums of whole 1024ths: x plus k steps is the sum of k steps, taken at once.
+                exact = platform::SeriesTrace::exactSums(x, step, double(steadyEnd - first));
                 if (exact) {
                     // The first sample past the window is known beforehand, so that no sum of
                     // x holds back the loop.
-                    const std::size_t stop =
-                        first + stepsWithin(x, step, stopX, steadyEnd - std::min(steadyEnd, first));
+                    const std::size_t stop = first + stepsWithin(x, step, stopX, steadyEnd - first);
                     for (; at < std::min(stop, steadyEnd) && steady(at, seconds + delta); ++at) {
                         seconds += delta;
                     }
@@ -417,7 +420,7 @@ template <class Sink>
                                        kTrendClassMarks[markClass], static_cast<int>(j)});
                 }
             }
-            int seconds = nextClock->seconds;
+            seconds = nextClock->seconds;
             const std::size_t recorded = at - std::size_t(pastWindow) - first;
             if (step == 1 && platform::nearestWhole(x) == x &&
                 platform::SeriesTrace::exactSums(x, step, double(recorded))) {
