@@ -2,26 +2,46 @@
 
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 #include <limits>
 
 #include "common/Module1_Time.h"
 
 namespace analysis {
 
+namespace {
+
+// Without a jump: a sample that is no reading counts with the values the extremes start from,
+// which change none of them, so that the compiler takes several samples at a step.
+inline void take(Extremes& e, int spo2, int pulse) {
+    constexpr Extremes kNone;
+    const int reading = -int(isValidSample(spo2));
+    e.spo2Max = std::max(e.spo2Max, (spo2 & reading) | (kNone.spo2Max & ~reading));
+    e.spo2Min = std::min(e.spo2Min, (spo2 & reading) | (kNone.spo2Min & ~reading));
+    e.pulseMax = std::max(e.pulseMax, (pulse & reading) | (kNone.pulseMax & ~reading));
+    e.pulseMin = std::min(e.pulseMin, (pulse & reading) | (kNone.pulseMin & ~reading));
+}
+
+}  // namespace
+
 Extremes windowExtremes(const SampleSeries& series, qint32 first, qint32 count) {
     Extremes e;
-    const qint64 last = qint64(first) + count;
+    const qint64 from = std::max<qint64>(first, 0);
     const qint64 size = qint64(std::min(series.spo2.size(), series.pulse.size()));
-    for (qint64 i = std::max<qint64>(first, 0); i <= last && i < size; ++i) {
-        const int spo2 = series.spo2[std::size_t(i)];
-        if (!isValidSample(spo2)) {
-            continue;
-        }
-        const int pulse = series.pulse[std::size_t(i)];
-        e.spo2Max = std::max(e.spo2Max, spo2);
-        e.spo2Min = std::min(e.spo2Min, spo2);
-        e.pulseMax = std::max(e.pulseMax, pulse);
-        e.pulseMin = std::min(e.pulseMin, pulse);
+    const qint64 end = std::min(qint64(first) + count + 1, size);
+    if (end <= from) {
+        return e;
+    }
+    const int* spo2 = series.spo2.data() + from;
+    const int* pulse = series.pulse.data() + from;
+    const auto samples = std::size_t(end - from);
+    // A count the compiler knows to be a multiple of its step, with the rest after it.
+    const std::size_t whole = samples & ~std::size_t(7);
+    for (std::size_t k = 0; k < whole; ++k) {
+        take(e, spo2[k], pulse[k]);
+    }
+    for (std::size_t k = whole; k < samples; ++k) {
+        take(e, spo2[k], pulse[k]);
     }
     return e;
 }

@@ -53,6 +53,10 @@ std::optional<int> refDistanceWhole(const QString& text) {
 
 QString refDistanceDate(const QString& text) {
     const QString trimmed = store::trimBlanks(text);
+    // Most slots are empty, and each format's parse is costly.
+    if (trimmed.isEmpty()) {
+        return trimmed;
+    }
     for (const char* format : {"yyyy年MM月dd日", "yyyy/MM/dd", "yyyy/M/d", "yyyy-MM-dd"}) {
         const QDate date = QDate::fromString(trimmed, QString::fromUtf8(format));
         if (date.isValid()) {

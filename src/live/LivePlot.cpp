@@ -73,6 +73,19 @@ void dimensionPlotArrays(PlotArrays& arrays, int bound, bool maps) {
     }
 }
 
+void prepareDayPlotArrays(PlotArrays& arrays) {
+    constexpr int kDay = 86400;
+    // As a day's drawing dimensions them; it writes about a position a sample.
+    const auto room = static_cast<std::size_t>(plotArrayBound(kDay, kDay)) + 1;
+    constexpr std::size_t kWritten = kDay;
+    for (store::PlotArray<int>* values :
+         {&arrays.sampleNo, &arrays.spo2, &arrays.pulse, &arrays.sampleX, &arrays.xSample}) {
+        values->prepare(room, kWritten);
+    }
+    arrays.time.prepare(room, kWritten);
+    arrays.xTime.prepare(room, kWritten);
+}
+
 namespace {
 
 template <class Array, class T>

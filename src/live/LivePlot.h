@@ -85,6 +85,10 @@ struct PlotResult {
 // The bound N of the plot arrays for a window of `windowSamples` in a series of `sampleCount`.
 int plotArrayBound(int windowSamples, int sampleCount);
 void dimensionPlotArrays(PlotArrays& arrays, int bound, bool maps);
+// Makes the arrays ready at the program's start for a drawing of a day of samples at 1 s, with
+// their values unchanged: the first such drawing then writes into memory the program holds, as
+// every later one does.
+void prepareDayPlotArrays(PlotArrays& arrays);
 
 PlotResult plotWindow(PlotSeries series, const PlotSettings& settings, PlotArrays& arrays);
 

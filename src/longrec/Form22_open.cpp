@@ -315,7 +315,8 @@ void Form22::Recording_Show() {
     g_Graph_Saved = 0;
     g_List_Col = 0;
     setListPageEnabled(true);
-    platform::DoEvents();
+    // The window catches up inside the opening; no wait loop, so no pause.
+    platform::YieldEvents();
 
     g_Suppress_Events = 1;
     SSTab1->setTab(1);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/SeriesTrace.h"
@@ -36,6 +37,18 @@ public:
         m_pulseValues->push_back(pulse);
         m_spo2Graph->seriesTraceTo(x, m_spo2Level.y(spo2));
         m_pulseGraph->seriesTraceTo(x, m_pulseLevel.y(pulse));
+    }
+    // The points of `spo2` and `pulse` side by side, the first at `x`, each further one `step`
+    // after the last as a sum: as to() of each, at once.
+    void steps(std::span<const int> spo2, std::span<const int> pulse, double x, double step) {
+        const std::size_t from = m_spo2Values->size();
+        m_placed.placeSteps(x, step, spo2.size());
+        m_spo2Values->insert(m_spo2Values->end(), spo2.begin(), spo2.end());
+        m_pulseValues->insert(m_pulseValues->end(), pulse.begin(), pulse.end());
+        m_spo2Graph->seriesTraceSteps(m_spo2Values->data() + from, spo2.size(), x, step,
+                                      m_spo2Level.base, m_spo2Level.scale);
+        m_pulseGraph->seriesTraceSteps(m_pulseValues->data() + from, pulse.size(), x, step,
+                                       m_pulseLevel.base, m_pulseLevel.scale);
     }
     // Draws the traces begun, if any.
     void end();

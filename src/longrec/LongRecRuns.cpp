@@ -261,14 +261,12 @@ bool declineQualifies(const RunTable& runs, int index, int interval, int widthSe
 QualifiedDeclines qualifyDeclines(const RunTable& runs, int longest, int first, int last,
                                   int interval, int widthSec, int minFall) {
     QualifiedDeclines result;
-    const int from = std::max(first, 0);
-    const int to = std::min(last, int(runs.length.size()) - 1);
-    for (int i = from; i <= to; ++i) {
+    const auto take = [&](int i) {
         const int length = runs.length[size_t(i)];
         // An index without a run qualifies only for a width of no time.
         if ((length == 0 && widthSec > 0) ||
             !declineQualifies(runs, i, interval, widthSec, minFall)) {
-            continue;
+            return;
         }
         result.bars.push_back({i, length, length == longest});
         if (length > result.longestLength) {
@@ -276,6 +274,19 @@ QualifiedDeclines qualifyDeclines(const RunTable& runs, int longest, int first, 
             result.longestTimeIndex = i + 2;
             result.longestFall = std::max(result.longestFall, runs.fallAt(i));
         }
+    };
+    const int from = std::max(first, 0);
+    const int to = std::min(last, int(runs.length.size()) - 1);
+    if (runs.indexed && widthSec > 0) {
+        // Only the indexes that hold a run can qualify: the runs are walked, not the stretch.
+        const auto begin = std::lower_bound(runs.runIndexes.begin(), runs.runIndexes.end(), from);
+        for (auto at = begin; at != runs.runIndexes.end() && *at <= to; ++at) {
+            take(*at);
+        }
+        return result;
+    }
+    for (int i = from; i <= to; ++i) {
+        take(i);
     }
     return result;
 }

@@ -2,31 +2,31 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 
 #include "platform/Colors.h"
 
 namespace longrec {
 
-// Flattened: the walk's steps and their points are too many for calls.
-[[gnu::flatten]] void drawTrendWalk(const TrendCurves& curves, const TrendWalkSeries& series,
-                                    int lastSample, int interval, bool invalid,
-                                    store::PlotTimes& xTime) {
-    platform::VSDraw& spo2 = curves.spo2;
-    platform::VSDraw& pulse = curves.pulse;
-    // A walk takes a step at most for each sample of the series.
-    CurveTraces traces(curves.spo2Level, curves.pulseLevel,
-                       std::min(std::size_t(std::max(lastSample, 0)) + 1, series.time.size()));
-    const auto take = [&](const TrendWalkStep& step) {
+namespace {
+
+// The walk's steps drawn onto both graphs, a steady stretch's joins at once.
+class WalkDrawer {
+public:
+    WalkDrawer(const TrendCurves& curves, CurveTraces& traces)
+        : m_curves(curves), m_traces(traces) {}
+
+    void operator()(const TrendWalkStep& step) {
+        platform::VSDraw& spo2 = m_curves.spo2;
+        platform::VSDraw& pulse = m_curves.pulse;
         if (step.kind == TrendWalkStep::Kind::Join) {
-            if (!traces.tracing()) {
-                traces.begin(spo2, pulse);
-            }
-            traces.to(step.x, step.spo2, step.pulse);
+            begin();
+            m_traces.to(step.x, step.spo2, step.pulse);
             return;
         }
-        traces.end();
-        const double y1 = curves.spo2Level.y(step.spo2);
-        const double y2 = curves.pulseLevel.y(step.pulse);
+        m_traces.end();
+        const double y1 = m_curves.spo2Level.y(step.spo2);
+        const double y2 = m_curves.pulseLevel.y(step.pulse);
         if (step.kind == TrendWalkStep::Kind::Start) {
             spo2.drawLine(step.x, y1, step.x, y1);
             pulse.drawLine(step.x, y2, step.x, y2);
@@ -35,11 +35,40 @@ namespace longrec {
             pulse.setPenColor(platform::colour::kWhite);
             spo2.drawLine(step.x, y1, step.x, y1);
             pulse.drawLine(step.x, y2, step.x, y2);
-            spo2.setPenColor(curves.spo2Colour);
-            pulse.setPenColor(curves.pulseColour);
+            spo2.setPenColor(m_curves.spo2Colour);
+            pulse.setPenColor(m_curves.pulseColour);
         }
-    };
-    trendWalk(series, lastSample, interval, invalid, xTime, take);
+    }
+    void joins(std::span<const int> spo2, std::span<const int> pulse, double x, double step) {
+        if (spo2.empty()) {
+            return;
+        }
+        begin();
+        m_traces.steps(spo2, pulse, x, step);
+    }
+
+private:
+    void begin() {
+        if (!m_traces.tracing()) {
+            m_traces.begin(m_curves.spo2, m_curves.pulse);
+        }
+    }
+
+    const TrendCurves& m_curves;
+    CurveTraces& m_traces;
+};
+
+}  // namespace
+
+// Flattened: the walk's steps and their points are too many for calls.
+[[gnu::flatten]] void drawTrendWalk(const TrendCurves& curves, const TrendWalkSeries& series,
+                                    int lastSample, int interval, bool invalid,
+                                    store::PlotTimes& xTime) {
+    // A walk takes a step at most for each sample of the series.
+    CurveTraces traces(curves.spo2Level, curves.pulseLevel,
+                       std::min(std::size_t(std::max(lastSample, 0)) + 1, series.time.size()));
+    WalkDrawer drawer(curves, traces);
+    trendWalk(series, lastSample, interval, invalid, xTime, drawer);
     traces.end();
 }
 

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "live/LiveGraphScale.h"
 #include "platform/NearestWhole.h"
+#include "platform/SeriesTrace.h"
 #include "store/PlotTimes.h"
 #include "store/SharedClock.h"
 
@@ -73,6 +75,22 @@ public:
         m_codes[p] = code;
         m_written = std::max(m_written, p + 1);
     }
+    // The `count` positions from `p` on, each code `codeStep` after the one before; those from
+    // the times' size on are left out.
+    void setRun(std::size_t p, std::size_t count, store::PlotTimes::Code code,
+                store::PlotTimes::Code codeStep) {
+        const std::size_t end = p + std::min(count, m_times.size() - std::min(p, m_times.size()));
+        while (p < end) {
+            if (p >= m_end) {
+                reach(p);
+            }
+            const std::size_t stop = std::min(end, m_end);
+            for (; p < stop; ++p, code += codeStep) {
+                m_codes[p] = code;
+            }
+            m_written = std::max(m_written, p);
+        }
+    }
 
 private:
     // Only the pages of the positions written are touched, as a write of each position does.
@@ -92,10 +110,15 @@ private:
 
 // Samples 0 to `lastSample` every `interval` seconds, each step handed to `take` in turn;
 // nothing while the data are invalid. `xTime` is made afresh with the positions 0 to
-// 10 x `lastSample`. The step is a template so that a walk of a day costs no call per sample.
+// 10 x `lastSample`. The step is a template so that a walk of a day costs no call per sample. A
+// take with joins(spo2, pulse, x, step) is given each steady stretch's joins at once instead:
+// the values of its samples, the first at `x`, each further one `step` after the last as a sum.
 template <class Take>
 void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool invalid,
                store::PlotTimes& xTime, Take&& take) {
+    constexpr bool kTakesStretches = requires(Take & taker, std::span<const int> values) {
+        taker.joins(values, values, 0.0, 0.0);
+    };
     constexpr int kNoValue = 254;
     constexpr int kDaySeconds = 86400;
     // A step of more than this many intervals is a pause in the recording.
@@ -134,29 +157,84 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
     for (int i = 0; i <= lastSample; ++i) {
         // A steady stretch: joined samples of shared clock times, each the step before after
         // the one before it, which leave the step and the joining as they stand. Nearly a whole
-        // day is one.
+        // day is one. Its end is found first in a loop that only checks; its joins and its
+        // positions then follow, each in a loop of its own.
         if (i > 0 && !first && !gap && lastDelta && shared >= 0) {
             const int* const spo2Of = series.spo2.data();
             const int* const pulseOf = series.pulse.data();
             const QString* const timeOf = series.time.data();
-            while (i < held) {
-                const int spo2 = spo2Of[i];
-                const int pulse = pulseOf[i];
-                const int next = sharedSeconds(timeOf[i + 1]);
-                if (!(spo2 >= 20 && spo2 <= 100 && pulse != kNoValue) || next < 0 ||
-                    next - seconds != *lastDelta || (spo2Of[i + 1] == 0 && pulseOf[i + 1] == 0)) {
-                    break;
+            const int delta = *lastDelta;
+            // The stretch's clock texts lie `delta` texts apart in the table, each known by its
+            // place alone, as far as the table reaches.
+            const int room = delta > 0   ? (kDaySeconds - 1 - seconds) / delta
+                             : delta < 0 ? seconds / -delta
+                                         : held;
+            const int limit = i + std::min(held - i, room);
+            constexpr std::uintptr_t kTextBytes = store::kSharedClockLength * sizeof(char16_t);
+            const auto textStep = static_cast<std::uintptr_t>(std::intptr_t(delta) * kTextBytes);
+            std::uintptr_t expected = reinterpret_cast<std::uintptr_t>(clocks) +
+                                      std::uintptr_t(seconds) * kTextBytes + textStep;
+            // Whether sample `k` ends the stretch, its next clock text expected at `text`.
+            const auto ends = [&](int k, std::uintptr_t text) {
+                const QString& next = timeOf[k + 1];
+                return (unsigned(spo2Of[k] - 20) > 80U) | (pulseOf[k] == kNoValue) |
+                       (next.size() != store::kSharedClockLength) |
+                       (reinterpret_cast<std::uintptr_t>(next.data_ptr().data()) != text) |
+                       ((spo2Of[k + 1] | pulseOf[k + 1]) == 0);
+            };
+            // A block of samples is checked at once, its values and its texts each in a loop of
+            // its own that only gathers what differs.
+            constexpr int kBlock = 16;
+            const auto blockEnds = [&](int from, std::uintptr_t text) {
+                unsigned bad = 0;
+                for (int k = from; k < from + kBlock; ++k) {
+                    bad |= (unsigned(spo2Of[k] - 20) > 80U) | (pulseOf[k] == kNoValue) |
+                           ((spo2Of[k + 1] | pulseOf[k + 1]) == 0);
                 }
-                take(TrendWalkStep{TrendWalkStep::Kind::Join, x, spo2, pulse});
-                last = i;
-                const double p = platform::nearestWhole(x);
-                if (p >= 0 && p < positions) {
-                    codes.set(static_cast<std::size_t>(p), store::PlotTimes::clockCode(shared));
+                std::uintptr_t differs = 0;
+                for (int k = from; k < from + kBlock; ++k, text += textStep) {
+                    const QString& next = timeOf[k + 1];
+                    differs |= (reinterpret_cast<std::uintptr_t>(next.data_ptr().data()) ^ text) |
+                               std::uintptr_t(next.size() ^ store::kSharedClockLength);
                 }
-                shared = seconds = next;
-                x += step;
-                ++i;
+                return bad != 0 || differs != 0;
+            };
+            int end = i;
+            for (; limit - end >= kBlock && !blockEnds(end, expected); end += kBlock) {
+                expected += kBlock * textStep;
             }
+            for (; end < limit && !ends(end, expected); ++end, expected += textStep) {
+            }
+            const auto count = static_cast<std::size_t>(end - i);
+            if constexpr (kTakesStretches) {
+                take.joins(series.spo2.subspan(i, count), series.pulse.subspan(i, count), x, step);
+            } else {
+                double at = x;
+                for (int j = i; j < end; ++j, at += step) {
+                    take(TrendWalkStep{TrendWalkStep::Kind::Join, at, spo2Of[j], pulseOf[j]});
+                }
+            }
+            const store::PlotTimes::Code code = store::PlotTimes::clockCode(seconds);
+            if (step == 1 && x >= 0 && x == std::floor(x) &&
+                platform::SeriesTrace::exactSums(x, step, double(count))) {
+                // Each sample a position of its own, one after another.
+                codes.setRun(static_cast<std::size_t>(x), count, code,
+                             store::PlotTimes::Code(delta));
+                x += double(count);
+            } else {
+                for (std::size_t j = 0; j < count; ++j, x += step) {
+                    const double p = platform::nearestWhole(x);
+                    if (p >= 0 && p < positions) {
+                        codes.set(static_cast<std::size_t>(p),
+                                  code + store::PlotTimes::Code(j) * store::PlotTimes::Code(delta));
+                    }
+                }
+            }
+            if (count != 0) {
+                last = end - 1;
+                shared = seconds = seconds + int(count) * delta;
+            }
+            i = end;
         }
         const QString& time = walk::time(series.time, i);
         if (time.isEmpty()) {

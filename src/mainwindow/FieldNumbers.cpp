@@ -21,16 +21,17 @@ struct Decimal {
 
 Decimal decimalOf(double value) {
     const QString e = QString::number(std::fabs(value), 'e', 14);
+    const QStringView view(e);
     Decimal d;
     d.negative = value < 0;
-    d.digits = e.left(1) + e.mid(2, 14);
-    d.point = e.mid(e.indexOf(u'e') + 1).toInt() + 1;
-    if (d.point <= 0) {
-        d.digits.prepend(QString(1 - d.point, u'0'));
-        d.point = 1;
-    }
+    d.point = view.mid(e.indexOf(u'e') + 1).toInt() + 1;
+    const int lead = d.point <= 0 ? 1 - d.point : 0;
+    d.digits.reserve(lead + 15 + std::max(0, d.point - 15));
+    d.digits.fill(u'0', lead);
+    d.digits.append(view.left(1)).append(view.mid(2, 14));
+    d.point = std::max(d.point, 1);
     if (d.point > d.digits.size()) {
-        d.digits.append(QString(d.point - d.digits.size(), u'0'));
+        d.digits.resize(d.point, u'0');
     }
     return d;
 }
@@ -100,17 +101,37 @@ QString decimalText(double value) {
     return withSign(d.negative, fraction.isEmpty() ? whole : whole + u'.' + fraction);
 }
 
+// The digits are kept, rounded and cut in place: the captions of a graph ask for many of them.
 QString fixedText(double value, int decimals) {
-    const Decimal d = decimalOf(value);
-    QString fraction = d.digits.mid(d.point);
-    fraction.append(QString(qMax<qsizetype>(0, decimals + 1 - fraction.size()), u'0'));
-    QString kept = d.digits.left(d.point) + fraction.left(decimals);
-    if (fraction[decimals] >= u'5') {
-        kept = incremented(kept);
+    Decimal d = decimalOf(value);
+    QString& digits = d.digits;
+    const qsizetype kept = d.point + decimals;
+    if (digits.size() <= kept) {
+        digits.resize(kept + 1, u'0');
     }
-    const QString whole = withoutLeadingZeros(kept.left(kept.size() - decimals));
-    const QString text = decimals == 0 ? whole : whole + u'.' + kept.right(decimals);
-    return withSign(d.negative, text);
+    const bool up = digits[kept] >= u'5';
+    digits.truncate(kept);
+    if (up) {
+        digits = incremented(digits);
+    }
+    const qsizetype wholeEnd = digits.size() - decimals;
+    qsizetype first = 0;
+    while (first < wholeEnd - 1 && digits[first] == u'0') {
+        ++first;
+    }
+    const QStringView shown = QStringView(digits).mid(first);
+    const bool zero =
+        std::none_of(shown.cbegin(), shown.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+    QString text;
+    text.reserve(shown.size() + 2);
+    if (d.negative && !zero) {
+        text.append(u'-');
+    }
+    text.append(shown.first(wholeEnd - first));
+    if (decimals > 0) {
+        text.append(u'.').append(shown.last(decimals));
+    }
+    return text;
 }
 
 QString cutAfterFirstDecimal(const QString& text) {

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
+#include <optional>
 
 #include "platform/ComboEntries.h"
 #include "platform/KeyEvents.h"
@@ -251,7 +252,7 @@ void ComboBox::restore(int index, const QString& editText) {
 int ComboBox::findEntry(const QString& text) {
     if (m_searchesSinceChange == 0) {
         m_searchesSinceChange = 1;
-        return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        return scanEntries(text);
     }
     if (m_searchesSinceChange == 1) {
         m_searchesSinceChange = 2;
@@ -261,6 +262,17 @@ int ComboBox::findEntry(const QString& text) {
         return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     }
     return m_entryRows.value(text, -1);
+}
+
+// A long list's own texts are read directly, without a copy of each row's value.
+int ComboBox::scanEntries(const QString& text) const {
+    if (m_entries != nullptr && model() == m_entries && modelColumn() == 0 &&
+        !rootModelIndex().isValid()) {
+        if (const std::optional<int> row = m_entries->rowOfText(text)) {
+            return *row;
+        }
+    }
+    return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
 // The scan compares whole values: an entry that holds no text leaves the list to it.

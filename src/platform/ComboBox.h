@@ -90,6 +90,7 @@ private:
     void userChose(int index);
     void userTyped();
     int findEntry(const QString& text);
+    int scanEntries(const QString& text) const;
     bool indexEntries();
 
     int m_style = DropDownCombo;

@@ -32,6 +32,19 @@ void ComboEntries::appendTexts(const QStringList& texts, int maxRows) {
     endInsertRows();
 }
 
+std::optional<int> ComboEntries::rowOfText(const QString& text) const {
+    for (qsizetype row = 0; row < m_display.size(); ++row) {
+        const QVariant& value = m_display.at(row);
+        if (value.metaType().id() != QMetaType::QString) {
+            return std::nullopt;
+        }
+        if (*static_cast<const QString*>(value.constData()) == text) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
 bool ComboEntries::holds(const QModelIndex& index) const {
     return index.isValid() && index.model() == this && index.column() == 0 &&
            index.row() < m_display.size();

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 namespace platform {
 
@@ -27,6 +28,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+    // The first row showing `text`, as an exact search of the display role finds it, or -1;
+    // nothing when a row holding no text comes first, whose value only that search compares.
+    std::optional<int> rowOfText(const QString& text) const;
 
 private:
     bool holds(const QModelIndex& index) const;

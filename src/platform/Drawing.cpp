@@ -17,6 +17,46 @@ namespace platform {
 
 namespace {
 
+struct Extremes {
+    int least;
+    int most;
+};
+
+// The least and the most of `count` (at least one) values, eight at a time in two pairs of
+// vector registers, so that no comparison waits for the one before.
+Extremes extremesOf(const int* values, std::size_t count) {
+    using Lanes = int __attribute__((vector_size(16)));
+    constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(int);
+    int least = values[0];
+    int most = least;
+    std::size_t j = 0;
+    if (count >= 2 * kLanes) {
+        Lanes low0 = Lanes{} + least;
+        Lanes low1 = low0;
+        Lanes high0 = low0;
+        Lanes high1 = low0;
+        for (; j + 2 * kLanes <= count; j += 2 * kLanes) {
+            Lanes a;
+            Lanes b;
+            std::memcpy(&a, values + j, sizeof a);
+            std::memcpy(&b, values + j + kLanes, sizeof b);
+            low0 = a < low0 ? a : low0;
+            low1 = b < low1 ? b : low1;
+            high0 = a > high0 ? a : high0;
+            high1 = b > high1 ? b : high1;
+        }
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            least = std::min({least, low0[lane], low1[lane]});
+            most = std::max({most, high0[lane], high1[lane]});
+        }
+    }
+    for (; j < count; ++j) {
+        least = std::min(least, values[j]);
+        most = std::max(most, values[j]);
+    }
+    return {least, most};
+}
+
 bool finite(double a, double b, double c = 0, double d = 0) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
@@ -628,8 +668,8 @@ void Drawing::seriesTraceSteps(const int* values, std::size_t count, double x, d
 }
 
 // The places of the points only grow, so a column's points from the first in it on are those
-// before the first past it, found by halving; its lowest and highest are then found among their
-// values alone.
+// before the first past it, found by its edge or else by halving; its lowest and highest are then
+// found among their values alone.
 void Drawing::exactSeriesSteps(const int* values, std::size_t count, double x, double step,
                                int yBase, int yScale) {
     const auto xAt = [&](std::size_t j) { return x + double(j) * step; };
@@ -645,46 +685,36 @@ void Drawing::exactSeriesSteps(const int* values, std::size_t count, double x, d
             return plain ? place >= c && place < next : std::floor(place) == c;
         };
         if (in(k)) {
-            std::size_t good = k;
-            std::size_t span = 1;
-            while (span < count - good && in(good + span)) {
-                good += span;
-                span *= 2;
+            // Evenly spaced points: the first past a column of many mostly lies where its edge
+            // does, which a look on either side confirms.
+            constexpr double kManyPerColumn = 8;
+            std::size_t end = 0;
+            const double edge = perUnit > 0 && step > 0 && perUnit * step * kManyPerColumn < 1
+                                    ? std::ceil((next / perUnit - x) / step)
+                                    : 0;
+            if (edge > double(k) && edge <= double(count)) {
+                const auto e = static_cast<std::size_t>(edge);
+                if (in(e - 1) && (e == count || !in(e))) {
+                    end = e;
+                }
             }
-            std::size_t bad = std::min(good + span, count);
-            while (bad - good > 1) {
-                const std::size_t mid = good + (bad - good) / 2;
-                (in(mid) ? good : bad) = mid;
+            if (end == 0) {
+                std::size_t good = k;
+                std::size_t span = 1;
+                while (span < count - good && in(good + span)) {
+                    good += span;
+                    span *= 2;
+                }
+                std::size_t bad = std::min(good + span, count);
+                while (bad - good > 1) {
+                    const std::size_t mid = good + (bad - good) / 2;
+                    (in(mid) ? good : bad) = mid;
+                }
+                end = good + 1;
             }
-            const std::size_t end = good + 1;
             // The values' extremes give the points' (y falls as the value rises with a positive
-            // scale), four lanes of each at once, so that no comparison waits for the one
-            // before.
-            int low0 = values[k];
-            int low1 = low0;
-            int low2 = low0;
-            int low3 = low0;
-            int high0 = low0;
-            int high1 = low0;
-            int high2 = low0;
-            int high3 = low0;
-            std::size_t j = k + 1;
-            for (; j + 4 <= end; j += 4) {
-                low0 = std::min(low0, values[j]);
-                low1 = std::min(low1, values[j + 1]);
-                low2 = std::min(low2, values[j + 2]);
-                low3 = std::min(low3, values[j + 3]);
-                high0 = std::max(high0, values[j]);
-                high1 = std::max(high1, values[j + 1]);
-                high2 = std::max(high2, values[j + 2]);
-                high3 = std::max(high3, values[j + 3]);
-            }
-            for (; j < end; ++j) {
-                low0 = std::min(low0, values[j]);
-                high0 = std::max(high0, values[j]);
-            }
-            const int least = std::min({low0, low1, low2, low3});
-            const int most = std::max({high0, high1, high2, high3});
+            // scale).
+            const auto [least, most] = extremesOf(values + k, end - k);
             const int lowest = yBase - yScale * (yScale > 0 ? most : least);
             const int highest = yBase - yScale * (yScale > 0 ? least : most);
             const std::size_t points = m_column.points - k + 1;

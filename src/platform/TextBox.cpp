@@ -260,12 +260,23 @@ void TextBox::setTextAfresh(const QString& text) {
         setText(text);
         return;
     }
+    if (lineIsFresh()) {
+        return;
+    }
     // Setting the same text again drops the caret, the selection and the undo history without a
     // new layout.
     m_settingText = true;
     m_line->setText(text);
     m_line->setCursorPosition(0);
     m_settingText = false;
+}
+
+// The undo queries answer only for an editable editor; a focused one may hold an input method's
+// composition, which setting the text ends.
+bool TextBox::lineIsFresh() const {
+    return !m_line->isReadOnly() && !m_line->hasFocus() && m_line->cursorPosition() == 0 &&
+           !m_line->hasSelectedText() && !m_line->isUndoAvailable() && !m_line->isRedoAvailable() &&
+           !m_line->isModified();
 }
 
 void TextBox::setMaxLength(int length) {

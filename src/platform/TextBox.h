@@ -83,6 +83,8 @@ private:
 
     void buildEditor();
     void configureEditor();
+    // The line editor already holds what setting its own text again would leave.
+    bool lineIsFresh() const;
     void editorChanged();
     // The part of an insertion that the maximum length leaves room for.
     QString fitting(const QString& insertion) const;

@@ -6,6 +6,8 @@
 #include "device/DefaultRegistry.h"
 #include "device/Form1.h"
 #include "help/Form3.h"
+#include "live/LiveGlobals.h"
+#include "live/LivePlot.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "platform/MsgBox.h"
@@ -44,6 +46,9 @@ void Form11::Form_Load() {
     store::writeDefaultParamFile(g_Program_Folder);
     device::writeDefaultDeviceRegistry(g_Program_Folder);
     store::prepareDaySeries();
+    live::PlotArrays plotArrays{g_Plot_Sample_No, g_Plot_Time,     g_Plot_Spo2,  g_Plot_Pulse,
+                                g_Plot_Sample_X,  g_Plot_X_Sample, g_Plot_X_Time};
+    live::prepareDayPlotArrays(plotArrays);
     skipOnFailure([] { Forms::Form22(); });
     skipOnFailure([] { Forms::Form1(); });
     skipOnFailure([] { Forms::Form10(); });

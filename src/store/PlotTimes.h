@@ -65,6 +65,9 @@ public:
     void resize(std::size_t count);
     void clear();
     void push_back(const QString& text);
+    // As PlotArray's: room for `capacity` positions, the first `touched` written empty, the
+    // texts read unchanged.
+    void prepare(std::size_t capacity, std::size_t touched) { m_codes.prepare(capacity, touched); }
     void set(std::size_t i, const QString& text) { m_codes[i] = codeOf(text); }
 
     // A writer of many positions at once, as PlotArray's: it writes codeOf() or clockCode() at

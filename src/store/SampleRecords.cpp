@@ -29,6 +29,33 @@ char* SampleRecords::makeRecordRoom(std::size_t bytes) {
     return recordRoom();
 }
 
+std::size_t SampleRecords::writeSeries(const SeriesRoom& room, std::size_t count,
+                                       bool stopAtBlankTime) const {
+    // Held apart, so that no write is taken to change where the next one goes.
+    const Packed* records = m_records.data();
+    const char16_t* clocks = clockCharacters();
+    int* const spo2 = room.spo2;
+    int* const pulse = room.pulse;
+    QString* const time = room.time;
+    int* const marked = room.marked;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Packed& r = records[k];
+        if (r.time < std::uint32_t(kSharedClockCount)) {
+            time[k] = clockTextOf(int(r.time), clocks);
+        } else {
+            const QString& other = m_others[r.time - kSharedClockCount];
+            if (stopAtBlankTime && isBlankText(other)) {
+                return k;
+            }
+            time[k] = other;
+        }
+        spo2[k] = r.spo2;
+        pulse[k] = r.pulse;
+        marked[k] = r.spo2;
+    }
+    return count;
+}
+
 bool SampleRecords::otherTimeIsBlank(std::size_t k) const {
     return isBlankText(time(k));
 }

@@ -16,6 +16,14 @@
 // making the records.
 namespace store {
 
+// Where samples are written out as series: the marked run takes the SpO2 values again.
+struct SeriesRoom {
+    int* spo2;
+    int* pulse;
+    QString* time;
+    int* marked;
+};
+
 class SampleRecords {
 public:
     using value_type = Sample_Record;
@@ -45,6 +53,11 @@ public:
     }
     // Whether sample k's time is empty or blanks only, as isBlankText reads it.
     bool hasBlankTime(std::size_t k) const { return !hasClockTime(k) && otherTimeIsBlank(k); }
+
+    // Samples 0 .. count - 1 (no more than it holds) written out as the shown series hold them,
+    // in one pass; with stopAtBlankTime the writing ends before the first blank time. Gives the
+    // number written.
+    std::size_t writeSeries(const SeriesRoom& room, std::size_t count, bool stopAtBlankTime) const;
 
     // A record as it is given: a shared clock text is kept as its seconds, any other text aside.
     void push_back(const Sample_Record& r);

@@ -28,14 +28,6 @@ void emptyTexts(std::vector<QString>& texts, std::size_t from) {
     }
 }
 
-// Where a fill writes the samples.
-struct SeriesRoom {
-    int* spo2;
-    int* pulse;
-    QString* time;
-    int* marked;
-};
-
 // Where a fill writes the samples of a shown series: `count` positions of a `size`.
 template <class T>
 T* seriesRun(PlotArray<T>& a, std::size_t size, std::size_t count) {
@@ -91,18 +83,9 @@ int fill(const SampleFileContent& file, qsizetype extraRoom, bool stopAtBlankTim
     const std::size_t size = std::size_t(10 * last + std::max<qsizetype>(extraRoom, 0) + 1);
     // Each element is set once: the samples, then the room.
     const SeriesRoom room = series.dimension(size, file.samples.size());
-    std::size_t k = 0;
-    const SampleRecords& samples = file.samples;
-    for (; k < samples.size(); ++k) {
-        if (stopAtBlankTime && samples.hasBlankTime(k)) {
-            break;
-        }
-        room.spo2[k] = samples.spo2(k);
-        room.pulse[k] = samples.pulse(k);
-        room.time[k] = samples.time(k);
-        room.marked[k] = samples.spo2(k);
-    }
-    series.finish(size, k);
+    const std::size_t written =
+        file.samples.writeSeries(room, file.samples.size(), stopAtBlankTime);
+    series.finish(size, written);
     return int(last);
 }
 

@@ -31,6 +31,34 @@ TEST(WindowExtremes, ExtremesOfTheValidSamplesOfTheWindow) {
               (std::array{0, 100, 0, 330}));
 }
 
+// Taken a run of samples at a step, a window still counts each of its samples wherever it lies
+// in the run, and no sample that is no reading, whatever pulse rate it carries, nor one outside.
+TEST(WindowExtremes, EverySampleOfALongWindowCountsWhereverItLies) {
+    const struct {
+        int spo2, pulse;
+        std::array<int, 4> inside;
+    } marks[] = {
+        {20, 400, {95, 20, 400, 70}}, {100, -7, {100, 95, 70, -7}},  {21, 254, {95, 21, 254, 70}},
+        {19, 900, {95, 95, 70, 70}},  {101, -900, {95, 95, 70, 70}}, {254, 1000, {95, 95, 70, 70}},
+        {-5, 500, {95, 95, 70, 70}},
+    };
+    for (const auto& m : marks) {
+        for (int at = 0; at < 40; ++at) {
+            analysistest::SampleRecording rec(40, 95, 70);
+            rec.set(at, m.spo2, m.pulse);
+            for (const auto& [first, count] :
+                 {std::pair{-3, 50}, std::pair{1, 30}, std::pair{5, 17}, std::pair{at - 1, 2},
+                  std::pair{at - 9, 10}}) {
+                const bool inside = at >= first && at <= first + count;
+                EXPECT_EQ(windowExtremesOf(analysis::windowExtremes(rec.series(), first, count)),
+                          inside ? m.inside : (std::array{95, 95, 70, 70}))
+                    << m.spo2 << " " << m.pulse << " at " << at << " from " << first << " + "
+                    << count;
+            }
+        }
+    }
+}
+
 TEST(WindowExtremes, StandardLineLevel) {
     const struct {
         int mode, fixed, mean, firstMean, offset;

@@ -306,4 +306,36 @@ TEST(PlotArrays, BoundFromTheLargerOfWindowAndSeries) {
     EXPECT_EQ(live::plotArrayBound(720, 2000), 20000);
 }
 
+// The start's preparation holds for a whole day: its drawing moves no array to fresh memory and
+// leaves them as a drawing into unprepared arrays does.
+TEST(PlotArrays, ADayDrawnAfterTheStartsPreparationStaysWhereItWasMadeReady) {
+    const Series day(std::vector<std::pair<int, int>>(86400, {97, 76}), 0);
+    Arrays ready;
+    live::PlotArrays refs = ready.refs();
+    live::prepareDayPlotArrays(refs);
+    const std::vector<store::PlotArray<int>*> values = {&ready.sampleNo, &ready.spo2, &ready.pulse,
+                                                        &ready.sampleX, &ready.xSample};
+    std::vector<const int*> madeReady;
+    for (const store::PlotArray<int>* v : values) {
+        EXPECT_TRUE(v->empty());
+        madeReady.push_back(v->heldSpan().data());
+    }
+    EXPECT_TRUE(ready.time.empty());
+    Series drawn = day;
+    Series drawnFresh = day;
+    Arrays fresh;
+    plot(drawn, window(86400), ready);
+    plot(drawnFresh, window(86400), fresh);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        EXPECT_EQ(values[k]->heldSpan().data(), madeReady[k]) << k;
+    }
+    EXPECT_EQ(ready.sampleNo.size(), 864001u);
+    EXPECT_EQ(ready.sampleNo[86399], 86399);
+    EXPECT_EQ(ready.xSample[86399], 86399);
+    EXPECT_TRUE(ready.sampleNo == fresh.sampleNo && ready.spo2 == fresh.spo2 &&
+                ready.pulse == fresh.pulse && ready.sampleX == fresh.sampleX &&
+                ready.xSample == fresh.xSample && ready.time == fresh.time &&
+                ready.xTime == fresh.xTime);
+}
+
 }  // namespace

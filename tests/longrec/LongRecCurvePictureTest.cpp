@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TracePictures.h"
+#include "longrec/LongRecCurveTraces.h"
 #include "longrec/LongRecHourEvents.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/LongRecHourlyCurves.h"
@@ -75,6 +76,9 @@ struct Case {
     const char* name;
     Recording recording;
     int interval;
+    // Samples the recording's count claims beyond its series, as a damaged file's does.
+    int beyond = 0;
+    int lastSample() const { return int(recording.time.size()) - 1 + beyond; }
 };
 
 std::vector<Case> cases() {
@@ -125,8 +129,35 @@ std::vector<Case> cases() {
     // Samples 2 s apart at 3 s a position: steps of two thirds, which a sum does not hold
     // exactly.
     all.push_back({"two-thirds steps", recording(0, 5000, 2, wavy), 3});
+    // Recordings of a longer interval, a sample a position; samples two positions apart; and
+    // half a position apart, where the positions' rounding goes by ties.
+    all.push_back({"interval of 2 s", recording(5 * 3600, 3000, 2, wavy), 2});
+    all.push_back({"interval of 4 s", recording(86400 - 4000, 2000, 4, wavy), 4});
+    all.push_back({"steps of two", recording(3600, 3000, 4, wavy), 2});
+    all.push_back({"half steps", recording(3600, 3000, 1, wavy), 2});
+    all.push_back({"a count beyond the series", recording(0, 2000, 1, wavy), 1, 500});
     return all;
 }
+
+// How the times are given: as texts of their own, as the program's shared clock texts, which a
+// loaded file gives, or as shared texts with a few of their own among them.
+enum class Texts { Own, Shared, MostlyShared };
+
+std::string withTexts(const Case& c, Texts texts) {
+    return std::string(c.name) + (texts == Texts::Own      ? ""
+                                  : texts == Texts::Shared ? " (shared texts)"
+                                                           : " (mostly shared texts)");
+}
+
+void giveTexts(Recording& r, Texts texts) {
+    for (std::size_t k = 0; k < r.time.size(); ++k) {
+        if (texts == Texts::Shared || (texts == Texts::MostlyShared && k % 997 != 500)) {
+            r.time[k] = store::clockTextOf(platform::dora::Time2Num(r.time[k]));
+        }
+    }
+}
+
+constexpr Texts kAllTexts[] = {Texts::Own, Texts::Shared, Texts::MostlyShared};
 
 // The overview's steps as the walk is to find them, by the rules themselves: a valid sample
 // after no pause joins on (the first starts), any other lifts the pens at the last joined
@@ -223,27 +254,25 @@ struct TrendGraphs {
     }
 };
 
-// The times are taken as texts of their own and as the program's shared clock texts, which a
-// loaded file gives.
+void drawOverview(const Case& c, TrendGraphs& graphs, store::PlotTimes& xTime) {
+    longrec::drawTrendWalk(
+        {graphs.spo2, {10 * kSpo2Top, 10}, kSpo2Pen, graphs.pulse, {kPulseTop, 1}, kPulsePen},
+        {c.recording.spo2, c.recording.pulse, c.recording.time}, c.lastSample(), c.interval, false,
+        xTime);
+}
+
 TEST(LongRecCurvePicture, OverviewTracesDrawAsEveryPoint) {
-    for (const bool shared : {false, true}) {
+    for (const Texts texts : kAllTexts) {
         for (Case& c : cases()) {
-            if (shared) {
-                for (QString& t : c.recording.time) {
-                    t = store::clockTextOf(platform::dora::Time2Num(t));
-                }
-            }
-            const std::string name = std::string(c.name) + (shared ? " (shared texts)" : "");
+            giveTexts(c.recording, texts);
+            const std::string name = withTexts(c, texts);
             const int samples = int(c.recording.time.size());
             TrendGraphs expected(samples);
             trendPointByPoint(c.recording, c.interval, expected.spo2, expected.pulse);
 
             TrendGraphs drawn(samples);
             store::PlotTimes xTime;
-            longrec::drawTrendWalk(
-                {drawn.spo2, {10 * kSpo2Top, 10}, kSpo2Pen, drawn.pulse, {kPulseTop, 1}, kPulsePen},
-                {c.recording.spo2, c.recording.pulse, c.recording.time}, samples - 1, c.interval,
-                false, xTime);
+            drawOverview(c, drawn, xTime);
 
             test_support::expectSamePictures(expected.spo2, drawn.spo2, name + ", SpO2");
             test_support::expectSamePictures(expected.pulse, drawn.pulse, name + ", pulse rate");
@@ -255,19 +284,16 @@ TEST(LongRecCurvePicture, OverviewTracesDrawAsEveryPoint) {
 
 // The overview's read-out times: each sample's time at its position rounded, the positions
 // moving on by the clock's step over the interval (a day on across midnight), none past the
-// zeros after the recording. The times are taken as texts of their own and as the program's
-// shared clock texts, which a loaded file gives.
+// zeros after the recording or the end of the series. They are taken from a walk given its
+// steps one by one and from the graphs' walk, which takes steady stretches at once.
 TEST(LongRecCurvePicture, OverviewReadOutTimesLieAtTheSamplesPositions) {
-    for (const bool shared : {false, true}) {
+    for (const Texts texts : kAllTexts) {
         for (Case& c : cases()) {
             Recording& r = c.recording;
-            if (shared) {
-                for (QString& t : r.time) {
-                    t = store::clockTextOf(platform::dora::Time2Num(t));
-                }
-            }
+            giveTexts(r, texts);
+            const std::string name = withTexts(c, texts);
             const int last = int(r.time.size()) - 1;
-            std::vector<QString> expected(std::size_t(last) * 10 + 1);
+            std::vector<QString> expected(std::size_t(std::min(last + 1, c.lastSample())) * 10 + 1);
             double x = 0;
             for (int i = 0; i <= last; ++i) {
                 const double p = std::nearbyint(x);
@@ -282,19 +308,76 @@ TEST(LongRecCurvePicture, OverviewReadOutTimesLieAtTheSamplesPositions) {
                 x += double(t2 < t1 ? t2 + 86400 - t1 : t2 - t1) / c.interval;
             }
 
-            store::PlotTimes xTime;
-            longrec::trendWalk({r.spo2, r.pulse, r.time}, last, c.interval, false, xTime,
-                               [](const longrec::TrendWalkStep&) {});
-            ASSERT_EQ(xTime.size(), expected.size()) << c.name;
-            int wrong = 0;
-            for (std::size_t p = 0; p < expected.size(); ++p) {
-                if (std::as_const(xTime)[p] != expected[p] && ++wrong <= 3) {
-                    ADD_FAILURE() << c.name << (shared ? " (shared texts)" : "") << ": position "
-                                  << p << " holds " << std::as_const(xTime)[p].toStdString()
-                                  << ", not " << expected[p].toStdString();
+            store::PlotTimes stepByStep;
+            longrec::trendWalk({r.spo2, r.pulse, r.time}, c.lastSample(), c.interval, false,
+                               stepByStep, [](const longrec::TrendWalkStep&) {});
+            TrendGraphs graphs(int(r.time.size()));
+            store::PlotTimes drawn;
+            drawOverview(c, graphs, drawn);
+            for (const store::PlotTimes* xTime : {&stepByStep, &drawn}) {
+                const std::string what = name + (xTime == &drawn ? ", drawn" : ", step by step");
+                ASSERT_EQ(xTime->size(), expected.size()) << what;
+                int wrong = 0;
+                for (std::size_t p = 0; p < expected.size(); ++p) {
+                    if ((*xTime)[p] != expected[p] && ++wrong <= 3) {
+                        ADD_FAILURE()
+                            << what << ": position " << p << " holds " << (*xTime)[p].toStdString()
+                            << ", not " << expected[p].toStdString();
+                    }
                 }
+                EXPECT_EQ(wrong, 0) << what;
             }
-            EXPECT_EQ(wrong, 0) << c.name;
+        }
+    }
+}
+
+// The graphs' walk against the same walk given its steps one by one, each join a point of the
+// curves' traces: the same lists, the same traces read again at another size, the same times.
+TEST(LongRecCurvePicture, OverviewStretchesDrawAsTheirStepsOneByOne) {
+    for (const Texts texts : kAllTexts) {
+        for (Case& c : cases()) {
+            giveTexts(c.recording, texts);
+            const std::string name = withTexts(c, texts);
+            const int samples = int(c.recording.time.size());
+            TrendGraphs expected(samples);
+            store::PlotTimes expectedTimes;
+            longrec::CurveTraces traces({10 * kSpo2Top, 10}, {kPulseTop, 1}, std::size_t(samples));
+            const auto take = [&](const longrec::TrendWalkStep& step) {
+                if (step.kind == longrec::TrendWalkStep::Kind::Join) {
+                    if (!traces.tracing()) {
+                        traces.begin(expected.spo2, expected.pulse);
+                    }
+                    traces.to(step.x, step.spo2, step.pulse);
+                    return;
+                }
+                traces.end();
+                const double y1 = 10.0 * (kSpo2Top - step.spo2);
+                const double y2 = double(kPulseTop - step.pulse);
+                if (step.kind == longrec::TrendWalkStep::Kind::Lift) {
+                    expected.spo2.setPenColor(platform::colour::kWhite);
+                    expected.pulse.setPenColor(platform::colour::kWhite);
+                }
+                expected.spo2.drawLine(step.x, y1, step.x, y1);
+                expected.pulse.drawLine(step.x, y2, step.x, y2);
+                expected.spo2.setPenColor(kSpo2Pen);
+                expected.pulse.setPenColor(kPulsePen);
+            };
+            longrec::trendWalk({c.recording.spo2, c.recording.pulse, c.recording.time},
+                               c.lastSample(), c.interval, false, expectedTimes, take);
+            traces.end();
+
+            TrendGraphs drawn(samples);
+            store::PlotTimes drawnTimes;
+            drawOverview(c, drawn, drawnTimes);
+
+            for (const auto& [one, other] : {std::pair{&expected.spo2, &drawn.spo2},
+                                             std::pair{&expected.pulse, &drawn.pulse}}) {
+                EXPECT_EQ(one->displayList(), other->displayList()) << name;
+                EXPECT_TRUE(test_support::renderedTrace(*one, QSize(1303, 340)) ==
+                            test_support::renderedTrace(*other, QSize(1303, 340)))
+                    << name;
+            }
+            EXPECT_TRUE(expectedTimes == drawnTimes) << name;
         }
     }
 }

@@ -106,6 +106,37 @@ TEST(LongRecRuns, SixtySampleNightHasOneDesaturation) {
     }
 }
 
+// A stretch of the sixty-sample night shows only the runs it holds: the run at 19 (15 samples
+// falling 14) and the one at 35 (8 samples, no fall). At a width of no time every index of the
+// stretch is shown, a run or not.
+TEST(LongRecRuns, AStretchShowsTheRunsItHolds) {
+    const std::vector<int> s = runsPadded(sixtySamples());
+    const auto pass = longrec::declineRuns(s, runsTimes(60), 0, 59, 1, 9);
+    const struct {
+        int first, last, width, minFall;
+        std::vector<int> bars;
+        int longestTimeIndex;
+    } cases[] = {
+        {20, 60, 10, 4, {}, -1},
+        {0, 19, 10, 4, {19}, 21},
+        {19, 19, 10, 4, {19}, 21},
+        {-5, 100, 8, 0, {19, 35}, 21},
+        {20, 59, 8, 0, {35}, 37},
+        {36, 59, 1, 0, {}, -1},
+        {33, 37, 0, 0, {33, 34, 35, 36, 37}, 37},
+    };
+    for (const auto& c : cases) {
+        const auto shown = longrec::qualifyDeclines(pass.runs, pass.longest, c.first, c.last, 1,
+                                                    c.width, c.minFall);
+        std::vector<int> bars;
+        for (const longrec::DeclineBar& bar : shown.bars) {
+            bars.push_back(bar.index);
+        }
+        EXPECT_EQ(bars, c.bars) << c.first << ".." << c.last << " " << c.width;
+        EXPECT_EQ(shown.longestTimeIndex, c.longestTimeIndex) << c.first << ".." << c.last;
+    }
+}
+
 // The three rows of a table counted in one pass, on the sixty-sample night (runs at 19: 15
 // samples falling 14; at 35: 8 samples without a fall). At a width of 0 s every index of 0..59
 // counts for a threshold of 0, a run or not: 60 counts over 15 + 8 samples.

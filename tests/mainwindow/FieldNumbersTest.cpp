@@ -53,7 +53,8 @@ TEST(FieldNumbers, FixedTextRoundsHalvesAwayFromZeroOnTheDecimalForm) {
         {9.96, 1, "10.0"},     {99.999, 2, "100.00"},
         {497.56, 2, "497.56"}, {594.677, 2, "594.68"},
         {0.005, 2, "0.01"},    {1234567.891, 2, "1234567.89"},
-        {0.0, 2, "0.00"},
+        {0.0, 2, "0.00"},      {2.5, 0, "3"},
+        {-0.4, 0, "0"},        {-9.96, 1, "-10.0"},
     };
     for (const auto& [value, decimals, text] : cases) {
         EXPECT_EQ(fixedText(value, decimals), text) << text;

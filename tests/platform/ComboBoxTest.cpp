@@ -447,6 +447,43 @@ TEST_F(ComboBoxTest, LongListAddedAtOnceActsAsOneAddedEntryByEntry) {
     }
 }
 
+// The first search after each change of a long list finds the first row of its text, and a row
+// whose value is no text compares as Qt's own search of the items compares it.
+TEST_F(ComboBoxTest, FirstSearchAfterAChangeOfALongListFindsTheFirstRowOfTheText) {
+    QStringList entries;
+    for (int i = 0; i < 100; ++i) {
+        entries << QString::number(i % 50);
+    }
+    ComboBox* combo = makeCombo(ComboBox::DropDownList, {});
+    combo->addItems(entries);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* text;
+        int row;
+    };
+    const Step steps[] = {
+        {"as added", [] {}, "7", 7},
+        {"its first row renamed", [combo] { combo->setList(7, "x"); }, "7", 57},
+        {"the renamed row", [combo] { combo->setList(99, "y"); }, "x", 7},
+        {"a text no row shows", [combo] { combo->setList(98, "z"); }, "none", -1},
+        {"an entry put before", [combo] { combo->addItem("12", 0); }, "12", 0},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        combo->setListIndex(-1);
+        combo->setText(step.text);
+        EXPECT_EQ(combo->listIndex(), step.row) << step.what;
+    }
+    // No window puts a value other than a text into a list; the list's model takes one.
+    QAbstractItemModel* model = combo->model();
+    model->setData(model->index(4, 0), 5);
+    const int itemSearch = combo->findText("5", Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setListIndex(-1);
+    combo->setText("5");
+    EXPECT_EQ(combo->listIndex(), itemSearch);
+}
+
 // The open long list shows its entries, and a click on one chooses it.
 TEST_F(ComboBoxTest, OpenLongListChoosesTheClickedEntry) {
     showWindow();

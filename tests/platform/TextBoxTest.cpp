@@ -3,6 +3,8 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <functional>
 
 #include "StandardControlsSupport.h"
 
@@ -59,6 +61,102 @@ TEST_F(TextBoxTest, ChangeIsRaisedOncePerRealChangeByCodeOrTyping) {
     box->setText("");
     box->setText("");
     EXPECT_EQ(log.count("Change"), 1);
+}
+
+// Setting a box afresh to the text it holds leaves what emptying it and setting the text again
+// leaves, whatever the user or the code did to the box before, and raises no Change.
+TEST_F(TextBoxTest, SettingTheSameTextAfreshLeavesTheBoxAsEmptyingAndSettingItWould) {
+    struct Case {
+        const char* name;
+        std::function<void(TextBox*)> prepare;
+        bool focusElsewhere;
+    };
+    const Case cases[] = {
+        {"set by code", [](TextBox* b) { b->setText("5"); }, false},
+        {"caret at the end",
+         [](TextBox* b) {
+             b->setText("12");
+             b->setSelStart(2);
+         },
+         false},
+        {"typed, still focused",
+         [](TextBox* b) {
+             b->setText("5");
+             typeInto(b, "1");
+             pressKey(b, Qt::Key_Home);
+         },
+         false},
+        {"typed, focus moved on",
+         [](TextBox* b) {
+             b->setText("5");
+             typeInto(b, "1");
+             pressKey(b, Qt::Key_Home);
+         },
+         true},
+        {"typed and undone",
+         [](TextBox* b) {
+             b->setText("5");
+             typeInto(b, "1");
+             pressKey(b, Qt::Key_Z, Qt::ControlModifier);
+             pressKey(b, Qt::Key_Home);
+         },
+         true},
+        {"selected back to the start",
+         [](TextBox* b) {
+             b->setText("12");
+             pressKey(b, Qt::Key_End);
+             pressKey(b, Qt::Key_Home, Qt::ShiftModifier);
+         },
+         true},
+        {"inserted while locked",
+         [](TextBox* b) {
+             b->setText("5");
+             b->setLocked(true);
+             b->setSelText("x");
+             b->setSelStart(0);
+         },
+         false},
+    };
+    showWindow();
+    TextBox* elsewhere = makeBox();
+    const auto state = [](TextBox* b) {
+        const auto* line = qobject_cast<QLineEdit*>(b->focusProxy());
+        return QStringList{b->text(),
+                           QString::number(b->selStart()),
+                           QString::number(b->selLength()),
+                           QString::number(line->isUndoAvailable()),
+                           QString::number(line->isRedoAvailable()),
+                           QString::number(line->isModified())}
+            .join(u'|')
+            .toStdString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextBox* afresh = makeBox();
+        TextBox* emptied = makeBox();
+        for (TextBox* box : {afresh, emptied}) {
+            c.prepare(box);
+            if (c.focusElsewhere) {
+                elsewhere->setFocus();
+            }
+        }
+        const QString held = afresh->text();
+        log.clear();
+        afresh->setTextAfresh(held);
+        EXPECT_EQ(log.count("Change"), 0);
+        emptied->setText(QString());
+        emptied->setText(held);
+        for (TextBox* box : {afresh, emptied}) {
+            box->setLocked(false);
+        }
+        EXPECT_EQ(state(afresh), state(emptied));
+        // Nothing is left to undo for the user either.
+        for (TextBox* box : {afresh, emptied}) {
+            pressKey(box, Qt::Key_Z, Qt::ControlModifier);
+        }
+        EXPECT_EQ(afresh->text(), held);
+        EXPECT_EQ(emptied->text(), held);
+    }
 }
 
 TEST_F(TextBoxTest, MaxLengthBoundsTypingOnlyNotCode) {

@@ -92,6 +92,9 @@ TEST(PlotTimes, ReadsWhatWasWrittenAndEmptyElsewhereThroughEveryChange) {
              }
          },
          {1001, {{3, "10:00:03"}, {5, "4999"}, {700, "  :  :  "}}}},
+        {"made ready for more than it holds",
+         [](PlotTimes& a) { a.prepare(5000, 3000); },
+         {1001, {{3, "10:00:03"}, {700, "  :  :  "}}}},
         {"a text written over through a position's reference",
          [](PlotTimes& a) { a[4] = a[700]; },
          {1001, {{3, "10:00:03"}, {4, "  :  :  "}, {700, "  :  :  "}}}},

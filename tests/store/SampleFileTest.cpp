@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "StoreTestSupport.h"
+#include "store/CompareSeries.h"
 #include "store/SampleFile.h"
 #include "store/SampleSeries.h"
 #include "store/ShownSeries.h"
@@ -248,6 +249,82 @@ TEST(SampleSeries, MadeReadyForADayTheyKeepWhatTheyHoldAndTakeTheDayInPlace) {
     EXPECT_EQ(g_Sample_Pulse[86399], 109);
     EXPECT_EQ(g_Sample_Time[86399], "10:00:00");
     EXPECT_TRUE(g_Sample_Time[86400].isNull());
+}
+
+// Every sample lands in the shown and the comparison series as its record holds it, and every
+// position behind the samples reads empty, whatever the series held before.
+TEST(SampleSeries, EverySampleIsWrittenAndTheRoomBehindItEmptied) {
+    struct Case {
+        const char* what;
+        std::vector<Sample_Record> file;
+        bool stopAtBlankTime;
+        int written;  // samples the shown series take
+    };
+    const auto at = [](qint16 spo2, qint16 pulse, const char* time) {
+        return Sample_Record{spo2, pulse, time, 0};
+    };
+    const Case cases[] = {
+        {"one sample", {at(97, 70, "23:59:59")}, true, 1},
+        {"codes and other times",
+         {at(254, 255, "00:00:00"), at(259, 260, "9:5:3   "), at(260, 450, "25:00:00"),
+          at(450, -3, "ab      "), at(355, 254, "23:59:59"), at(-1, 32767, "00:00:01")},
+         true,
+         6},
+        {"a blank time ends a history opening",
+         {at(97, 70, "10:00:00"), at(96, 71, "10:00:01"), at(95, 72, "        "),
+          at(94, 73, "10:00:03")},
+         true,
+         2},
+        {"a blank time first", {at(97, 70, "        "), at(96, 71, "10:00:01")}, true, 0},
+        {"kept without the stop",
+         {at(97, 70, "10:00:00"), at(95, 72, "        "), at(94, 73, "10:00:03")},
+         false,
+         3},
+    };
+    for (const Case& c : cases) {
+        // A longer recording with times of its own and a live run's writes behind it come first.
+        writeFile("long.KDF", store::encodeSampleFile(records(40, 39)));
+        ASSERT_TRUE(store::loadSampleSeries(store::readSampleFile("long.KDF"), 30, false));
+        ASSERT_TRUE(store::loadComparisonSeries(store::readSampleFile("long.KDF")));
+        g_Sample_Time[300] = "10:00:05";
+        g_Sample_Spo2[301] = 88;
+
+        std::vector<Sample_Record> file = c.file;
+        for (Sample_Record& r : file) {
+            r.Last_Index = qint32(file.size() - 1);
+        }
+        writeFile("d.KDF", store::encodeSampleFile(file));
+        const store::SampleFileContent content = store::readSampleFile("d.KDF");
+        ASSERT_TRUE(store::loadSampleSeries(content, 7, c.stopAtBlankTime)) << c.what;
+        ASSERT_TRUE(store::loadComparisonSeries(content)) << c.what;
+        const int last = int(file.size()) - 1;
+        EXPECT_EQ(g_Sample_Count, last) << c.what;
+        EXPECT_EQ(g_Cmp_Sample_Count, last) << c.what;
+        const std::size_t size = std::size_t(10 * last + 7 + 1);
+        ASSERT_EQ(g_Sample_Spo2.size(), size) << c.what;
+        ASSERT_EQ(g_Sample_Time.size(), size) << c.what;
+        ASSERT_EQ(g_Cmp_Spo2.size(), std::size_t(10 * last + 1)) << c.what;
+        ASSERT_EQ(g_Cmp_Sample_Time.size(), std::size_t(10 * last + 1)) << c.what;
+        for (std::size_t k = 0; k < size; ++k) {
+            const bool shown = k < std::size_t(c.written);
+            const Sample_Record none{0, 0, QString(), 0};
+            const Sample_Record& r = shown ? file[k] : none;
+            EXPECT_EQ(g_Sample_Spo2[k], r.Spo2) << c.what << " " << k;
+            EXPECT_EQ(g_Sample_Pulse[k], r.Pulse) << c.what << " " << k;
+            EXPECT_EQ(g_Sample_Spo2_Marked[k], r.Spo2) << c.what << " " << k;
+            EXPECT_EQ(g_Sample_Time[k], r.Time) << c.what << " " << k;
+            EXPECT_TRUE(shown || g_Sample_Time[k].isNull()) << c.what << " " << k;
+        }
+        for (std::size_t k = 0; k < g_Cmp_Spo2.size(); ++k) {
+            const Sample_Record none{0, 0, QString(), 0};
+            const Sample_Record& r = k < file.size() ? file[k] : none;
+            EXPECT_EQ(g_Cmp_Spo2[k], r.Spo2) << c.what << " " << k;
+            EXPECT_EQ(g_Cmp_Pulse[k], r.Pulse) << c.what << " " << k;
+            EXPECT_EQ(g_Cmp_Spo2_Marked[k], r.Spo2) << c.what << " " << k;
+            EXPECT_EQ(g_Cmp_Sample_Time[k], r.Time) << c.what << " " << k;
+            EXPECT_TRUE(k < file.size() || g_Cmp_Sample_Time[k].isNull()) << c.what << " " << k;
+        }
+    }
 }
 
 TEST(SampleSeries, MainSaveWritesEveryIndexWithTheCount) {
