@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -70,6 +71,44 @@ TrendClock trendClock(const char16_t* clocks, const QString& time) {
         return {parts->ofDay(), parts->withinDay()};
     }
     return {live::otherSampleSeconds(time), false};
+}
+
+// How far from `from` whole blocks of steady samples reach below `end`: valid values, and the
+// next sample's clock text the shared one `delta` seconds after the last, known by its place in
+// the table alone. A block's values and its texts are each looked at in a loop of its own that
+// only gathers what differs, so that a day's check takes several samples a step.
+std::size_t steadyBlocksEnd(const int* spo2Of, const int* pulseOf, const QString* timeOf,
+                            const char16_t* clocks, std::size_t from, std::size_t end, int seconds,
+                            int delta) {
+    constexpr std::size_t kBlock = 16;
+    // The texts of the clock times past the day's last are no shared ones.
+    const std::size_t room =
+        delta > 0 ? std::size_t(std::max(store::kSharedClockCount - 1 - seconds, 0) / delta)
+                  : end - from;
+    const std::size_t limit = from + std::min(end - from, room);
+    constexpr std::uintptr_t kTextBytes = store::kSharedClockLength * sizeof(char16_t);
+    const auto textStep = std::uintptr_t(delta) * kTextBytes;
+    std::uintptr_t text =
+        reinterpret_cast<std::uintptr_t>(clocks) + std::uintptr_t(seconds) * kTextBytes + textStep;
+    for (; limit - from >= kBlock; from += kBlock) {
+        unsigned bad = 0;
+        for (std::size_t k = from; k < from + kBlock; ++k) {
+            bad |= unsigned(unsigned(spo2Of[k] - 20) > 80U) |
+                   unsigned(pulseOf[k] == kTrendNoValue) | unsigned(pulseOf[k] == kTrendNoPulse);
+        }
+        std::uintptr_t differs = 0;
+        std::uintptr_t expected = text;
+        for (std::size_t k = from; k < from + kBlock; ++k, expected += textStep) {
+            const QString& next = timeOf[k + 1];
+            differs |= (reinterpret_cast<std::uintptr_t>(next.constData()) ^ expected) |
+                       std::uintptr_t(next.size() ^ store::kSharedClockLength);
+        }
+        if ((bad | differs) != 0) {
+            break;
+        }
+        text = expected;
+    }
+    return from;
 }
 
 // How many of x, x + step, ... (up to `most` of them, their sums exact) lie at or before stopX.
@@ -361,6 +400,9 @@ template <class Sink>
                     // The first sample past the window is known beforehand, so that no sum of
                     // x holds back the loop.
                     const std::size_t stop = first + stepsWithin(x, step, stopX, steadyEnd - first);
+                    at = steadyBlocksEnd(spo2Of, pulseOf, timeOf, clocks, at,
+                                         std::min(stop, steadyEnd), seconds, delta);
+                    seconds += static_cast<int>(at - first) * delta;
                     for (; at < std::min(stop, steadyEnd) && steady(at, seconds + delta); ++at) {
                         seconds += delta;
                     }
@@ -390,23 +432,44 @@ template <class Sink>
                     StripMark mark;
                 };
                 std::array<Marked, 64> marked;
-                const auto markAll = [&](auto xOf) {
+                // Where x is known without the sums, a block of samples without a mark, most of
+                // a recording, is passed at once after a look that only gathers their classes.
+                constexpr std::size_t kMarkBlock = 16;
+                const auto markAll = [&](auto xOf, bool passesBlocks) {
+                    std::size_t held = 0;
+                    const auto give = [&] {
+                        for (std::size_t k = 0; k < held; ++k) {
+                            sink.markAt(marked[k].x, marked[k].mark);
+                        }
+                        held = 0;
+                    };
                     for (std::size_t j = first; j < at;) {
-                        std::size_t held = 0;
-                        for (; j < at && held < marked.size(); ++j) {
+                        const std::size_t blockEnd = std::min(at, j + kMarkBlock);
+                        if (passesBlocks && blockEnd - j == kMarkBlock) {
+                            int classes = 0;
+                            for (std::size_t k = j; k < blockEnd; ++k) {
+                                classes |= trendMarkClass(spo2Of[k], pulseOf[k], s);
+                            }
+                            if (classes == 0) {
+                                j = blockEnd;
+                                continue;
+                            }
+                        }
+                        for (; j < blockEnd; ++j) {
                             const int markClass = trendMarkClass(spo2Of[j], pulseOf[j], s);
                             marked[held] = {xOf(j), kTrendClassMarks[markClass]};
                             held += std::size_t(markClass != 0);
                         }
-                        for (std::size_t k = 0; k < held; ++k) {
-                            sink.markAt(marked[k].x, marked[k].mark);
+                        if (held > marked.size() - kMarkBlock) {
+                            give();
                         }
                     }
+                    give();
                 };
                 if (exact) {
-                    markAll([&](std::size_t j) { return x + double(j - first) * step; });
+                    markAll([&](std::size_t j) { return x + double(j - first) * step; }, true);
                 } else {
-                    markAll([&](std::size_t) { return std::exchange(markX, markX + step); });
+                    markAll([&](std::size_t) { return std::exchange(markX, markX + step); }, false);
                 }
                 sink.joins(static_cast<int>(first), at - first, x, step);
             } else {
