@@ -52,14 +52,21 @@ bool holdsAlready(const platform::ComboBox& box, const QStringList& rows) {
     return text == trimmed(text);
 }
 
-QStringList pickColumn(int column) {
-    return offeredRows(g_Pick_Lists.at(column));
+using PickColumns = std::array<QStringList, 5>;
+
+// The staff, diagnosis and comment columns as the lists offer them.
+PickColumns pickColumns() {
+    PickColumns columns;
+    for (int column = 0; column <= 4; ++column) {
+        columns[column] = offeredRows(g_Pick_Lists.at(column));
+    }
+    return columns;
 }
 
 // The main window's lists are emptied before the windows catch up and filled after, like the
 // others; one that already holds its rows is left as it is.
-void emptyMainWindowCombos() {
-    skipOnFailure([] {
+void emptyMainWindowCombos(const PickColumns& columns) {
+    skipOnFailure([&] {
         Form2& f2 = Forms::Form2();
         const QString diagnosis = trimmed(f2.Combo15->text());
         f2.Combo15->setText(diagnosis);
@@ -69,22 +76,22 @@ void emptyMainWindowCombos() {
             int column;
         } combos[] = {{f2.Combo15, 3}, {f2.Combo1, 0}, {f2.Combo4, 2}, {f2.Combo10, 1}};
         for (const auto& combo : combos) {
-            if (!holdsAlready(*combo.box, pickColumn(combo.column))) {
+            if (!holdsAlready(*combo.box, columns[combo.column])) {
                 emptyKeepingText(*combo.box);
             }
         }
     });
 }
 
-void emptyRtCaptureCombos() {
-    skipOnFailure([] {
+void emptyRtCaptureCombos(const PickColumns& columns) {
+    skipOnFailure([&] {
         form5& f5 = Forms::form5();
         const struct {
             platform::ComboBox* box;
             int column;
         } combos[] = {{f5.Combo2, 0}, {f5.Combo3, 1}, {f5.Combo4, 2}};
         for (const auto& combo : combos) {
-            if (!holdsAlready(*combo.box, pickColumn(combo.column))) {
+            if (!holdsAlready(*combo.box, columns[combo.column])) {
                 emptyKeepingText(*combo.box);
             }
         }
@@ -105,10 +112,7 @@ void fillEditor() {
 // that cannot be had is left out and the others are still filled. A combo that already holds
 // its rows is left as it is.
 void refillOtherWindows() {
-    std::array<QStringList, 5> columns;
-    for (int column = 0; column <= 4; ++column) {
-        columns[column] = pickColumn(column);
-    }
+    const PickColumns columns = pickColumns();
     std::array<std::vector<platform::ComboBox*>, 5> combos;
     std::vector<platform::ListBox*> lists;
     const auto offer = [&](int column, platform::ComboBox* box) {
@@ -169,8 +173,9 @@ void refillOtherWindows() {
 }  // namespace
 
 void loadPickListsIntoWindows() {
-    emptyMainWindowCombos();
-    emptyRtCaptureCombos();
+    const PickColumns columns = pickColumns();
+    emptyMainWindowCombos(columns);
+    emptyRtCaptureCombos(columns);
     fillEditor();
     // The windows catch up inside the load; no wait loop, so no pause.
     platform::YieldEvents();
