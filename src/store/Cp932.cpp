@@ -3,6 +3,7 @@
 #include "store/TimeText.h"
 
 #include <iconv.h>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -57,6 +58,7 @@ public:
     }
 
     bool isOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t handle() const { return m_cd; }
 
 private:
     iconv_t m_cd;
@@ -67,9 +69,66 @@ const Converter& toCp932() {
     return converter;
 }
 
-const Converter& fromCp932() {
-    thread_local const Converter converter("UTF-8", "CP932");
-    return converter;
+// To UTF-16 in the host's byte order, so a decode writes straight into its QString.
+iconv_t toUtf16() {
+    thread_local const Converter converter(
+        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", "CP932");
+    return converter.handle();
+}
+
+// The text of bytes, ended at the first zero byte when toZero, in one pass over the ASCII
+// bytes that make up most fields; iconv takes over at the first byte that is not ASCII.
+QString decodeUpTo(QByteArrayView bytes, bool toZero) {
+    if (bytes.isEmpty() || (toZero && bytes.front() == '\0')) {
+        return {};
+    }
+    const iconv_t cd = toUtf16();
+    // No character takes more than one UTF-16 unit or fewer than one byte, so the text fits.
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* units = reinterpret_cast<char16_t*>(text.data());
+    qsizetype done = 0;
+    // The code page keeps every ASCII byte as it is, and most fields hold nothing else.
+    while (cd != reinterpret_cast<iconv_t>(-1) && done < bytes.size() &&
+           static_cast<unsigned char>(bytes[done]) < 0x80) {
+        if (toZero && bytes[done] == '\0') {
+            text.truncate(done);
+            return text;
+        }
+        units[done] = static_cast<char16_t>(bytes[done]);
+        ++done;
+    }
+    if (toZero) {
+        const qsizetype zero = bytes.indexOf('\0', done);
+        bytes = bytes.first(zero < 0 ? bytes.size() : zero);
+    }
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        std::fill_n(units, bytes.size(), char16_t{0xFFFD});
+        text.truncate(bytes.size());
+        return text;
+    }
+    if (done == bytes.size()) {
+        text.truncate(done);
+        return text;
+    }
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(bytes.data()) + done;
+    size_t inLeft = static_cast<size_t>(bytes.size() - done);
+    char* out = reinterpret_cast<char*>(units + done);
+    size_t outLeft = inLeft * sizeof(char16_t);
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1)) {
+            continue;
+        }
+        // EILSEQ skips the bad byte; EINVAL is a sequence cut off at the end of the input.
+        const size_t skip = errno == EINVAL ? inLeft : 1;
+        *reinterpret_cast<char16_t*>(out) = 0xFFFD;
+        out += sizeof(char16_t);
+        outLeft -= sizeof(char16_t);
+        in += skip;
+        inLeft -= skip;
+    }
+    text.truncate(reinterpret_cast<char16_t*>(out) - units);
+    return text;
 }
 
 // True for the first byte of a double-byte character.
@@ -97,16 +156,12 @@ QByteArray encode(const QString& text) {
     return toCp932().convert(text.toUtf8(), QByteArrayLiteral("?"), utf8Length);
 }
 
-QString decode(const QByteArray& bytes) {
-    // The code page keeps every ASCII byte as it is, and most fields hold nothing else.
-    if (!bytes.isEmpty() && fromCp932().isOpen() &&
-        std::all_of(bytes.cbegin(), bytes.cend(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        return QString::fromLatin1(bytes);
-    }
-    const QByteArray utf8 = fromCp932().convert(bytes, QByteArrayLiteral("\xEF\xBF\xBD"),
-                                                [](const char*, size_t) { return size_t{1}; });
-    return QString::fromUtf8(utf8);
+QString decode(QByteArrayView bytes) {
+    return decodeUpTo(bytes, false);
+}
+
+QString decodeToZero(QByteArrayView field) {
+    return decodeUpTo(field, true);
 }
 
 int byteLength(const QString& text) {
@@ -134,9 +189,8 @@ QByteArray toFixed(const QString& text, int n) {
     return bytes;
 }
 
-QString fromFixed(const QByteArray& field) {
-    const qsizetype zero = field.indexOf('\0');
-    const QString text = decode(zero < 0 ? field : field.left(zero));
+QString fromFixed(QByteArrayView field) {
+    const QString text = decodeToZero(field);
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && text[first] == u' ') {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Text in the record files is Windows code page 932. glibc's "CP932" is used rather than
@@ -11,7 +12,9 @@ namespace store::cp932 {
 // Characters that code page 932 cannot hold become "?", one per character.
 QByteArray encode(const QString& text);
 // Invalid or incomplete byte sequences become U+FFFD, one per bad byte.
-QString decode(const QByteArray& bytes);
+QString decode(QByteArrayView bytes);
+// The same for a text field, up to its first zero byte.
+QString decodeToZero(QByteArrayView field);
 // Number of bytes encode() gives for text.
 int byteLength(const QString& text);
 
@@ -24,6 +27,6 @@ QByteArray toFixed(const QString& text, int n);
 QString fitText(const QString& text, int limit);
 // Reads a text field: up to its first zero byte, without leading and trailing U+0020 (other
 // blanks, such as the full-width U+3000, stay).
-QString fromFixed(const QByteArray& field);
+QString fromFixed(QByteArrayView field);
 
 }  // namespace store::cp932

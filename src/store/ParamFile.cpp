@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "store/AtomicFile.h"
+#include "store/FileStart.h"
 
 namespace store {
 
@@ -35,7 +36,8 @@ bool holdsPin(const QByteArray& bytes) {
 
 bool readParamFile(const QString& path, Param_Record& record) {
     QByteArray bytes;
-    if (!readExisting(path, bytes)) {
+    const FileStartRead read = readFileStart(path, -1, bytes);
+    if (read == FileStartRead::Unreadable) {
         return false;
     }
     record = decodeParamRecord(bytes);

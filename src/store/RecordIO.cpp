@@ -32,16 +32,11 @@ double RecordReader::f64(int offset) const {
 }
 
 QString RecordReader::text(int offset, int n) const {
-    return cp932::fromFixed(bytes(offset, n));
+    return cp932::fromFixed(view(offset, n));
 }
 
 QString RecordReader::rawText(int offset, int n) const {
-    QByteArrayView field = view(offset, n);
-    const qsizetype zero = field.indexOf('\0');
-    if (zero >= 0) {
-        field.truncate(zero);
-    }
-    return cp932::decode(QByteArray::fromRawData(field.data(), field.size()));
+    return cp932::decodeToZero(view(offset, n));
 }
 
 QByteArrayView RecordReader::view(int offset, int n) const {

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "store/AtomicFile.h"
+#include "store/FileStart.h"
 #include "store/PairJournal.h"
 
 namespace store {
@@ -59,12 +60,8 @@ bool replaceFile(const QString& from, const QString& to) {
 }  // namespace
 
 bool readTestRecordFile(const QString& path, Test_Record& record) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray bytes = file.read(kTestRecordLength);
-    if (bytes.isEmpty() || file.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    if (readFileStart(path, kTestRecordLength, bytes) != FileStartRead::Read || bytes.isEmpty()) {
         return false;
     }
     record = decodeTestRecord(bytes);

@@ -121,6 +121,55 @@ TEST(RecordIO, AShortRecordReadsAsFarAsItGoes) {
     EXPECT_EQ(empty.text(0, 10), "");
 }
 
+// Fields whose bytes mix ASCII with double-byte, half-width, damaged and zero bytes: the texts
+// are what code page 932 gives for them, whichever byte the field starts with or ends at.
+TEST(RecordIO, TextFieldsReadTheSameWhateverBytesTheyHold) {
+    const QString bad(QChar(0xFFFD));
+    struct Case {
+        QByteArray field;  // a 12-byte field, zero-padded
+        QString raw;       // up to the first zero byte, blanks kept
+        QString text;      // the same without outer U+0020 blanks
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"   ", "   ", ""},
+        {" AB\x83\x79"
+         "CD ",
+         QStringLiteral(" ABペCD "), QStringLiteral("ABペCD")},
+        {"\x83\x79 AB", QStringLiteral("ペ AB"), QStringLiteral("ペ AB")},
+        {"\x83\x5C\x83\x5C", QStringLiteral("ソソ"), QStringLiteral("ソソ")},  // ASCII trail bytes
+        {"5\\~", QStringLiteral("5\\~"), QStringLiteral("5\\~")},
+        {" \xB6\xC0\xB6\xC5 ", QStringLiteral(" ｶﾀｶﾅ "), QStringLiteral("ｶﾀｶﾅ")},
+        {"\x81\x40"
+         "A\x81\x40",
+         QStringLiteral("　A　"), QStringLiteral("　A　")},
+        {"\xF0\x40", QString(QChar(0xE000)), QString(QChar(0xE000))},  // user-defined row
+        {"\t\x7F", QStringLiteral("\t\x7F"), QStringLiteral("\t\x7F")},
+        {QByteArray("AB\0CD", 5), "AB", "AB"},
+        {QByteArray("\x83\x79\0\x83\x79", 5), QStringLiteral("ペ"), QStringLiteral("ペ")},
+        {QByteArray("A\x83\0B", 4), "A" + bad, "A" + bad},  // a zero cuts a double-byte
+        {"A\x80\xA0\xFD\xFE\xFF", "A" + bad + bad + bad + bad + bad,
+         "A" + bad + bad + bad + bad + bad},
+        {"\x81\xAD"
+         "A",
+         bad + QStringLiteral("ｭA"), bad + QStringLiteral("ｭA")},
+        {"\xEC\x40 ", bad + "@ ", bad + "@"},
+        {"ABCDEFGHIJK\x83", "ABCDEFGHIJK" + bad, "ABCDEFGHIJK" + bad},  // cut at the field end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.toHex().constData());
+        QByteArray record = "12" + c.field + QByteArray(12 - c.field.size(), '\0') + "\x83\x79";
+        const RecordReader reader(record);
+        EXPECT_EQ(reader.rawText(2, 12), c.raw);
+        EXPECT_EQ(reader.text(2, 12), c.text);
+        // The same field where the record ends inside it.
+        record.truncate(2 + c.field.size());
+        const RecordReader cut(record);
+        EXPECT_EQ(cut.rawText(2, 12), c.raw);
+        EXPECT_EQ(cut.text(2, 12), c.text);
+    }
+}
+
 TEST(RecordIO, AWriteBeyondAShortRecordLengthensItWithZeros) {
     QByteArray record("\x01\x02\x03\x04", 4);
     RecordWriter writer(record);

@@ -42,6 +42,8 @@ TEST(TestPairFile, MissingEmptyAndShortFiles) {
     EXPECT_FALSE(QFile::exists("nothing.KPF"));
     writeFile("empty.KPF", {});
     EXPECT_FALSE(store::readTestRecordFile("empty.KPF", r));
+    ASSERT_TRUE(QDir().mkdir("folder.KPF"));
+    EXPECT_FALSE(store::readTestRecordFile("folder.KPF", r));
     EXPECT_EQ(r.Patient_Name, "kept");
 
     writeFile("short.KPF", storetest::tableRecord().left(250));
