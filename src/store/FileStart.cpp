@@ -5,54 +5,67 @@
 #include <unistd.h>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace store {
 
-namespace {
+PlainFile::PlainFile(const QString& path)
+    : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {}
 
-// Reads from fd until limit bytes or the end of the file; false on a read error.
-bool readUpTo(int fd, qsizetype limit, QByteArray& bytes) {
+PlainFile::~PlainFile() {
+    if (isOpen()) {
+        ::close(m_fd);
+    }
+}
+
+qint64 PlainFile::size() const {
     struct stat st {};
-    const qsizetype expected = ::fstat(fd, &st) == 0 ? qsizetype(st.st_size) : 0;
-    bytes.resize(limit >= 0 ? limit : expected + 1);
-    qsizetype got = 0;
-    while (limit < 0 || got < limit) {
-        if (got == bytes.size()) {
-            bytes.resize(2 * got);
-        }
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+    return isOpen() && ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : -1;
+}
+
+qint64 PlainFile::read(char* to, qint64 count) {
+    qint64 got = 0;
+    while (got < count) {
+        const ssize_t n = ::read(m_fd, to + got, size_t(count - got));
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n < 0) {
-            return false;
+            return -1;
         }
         if (n == 0) {
             break;
         }
         got += n;
     }
-    bytes.truncate(got);
-    return true;
+    return got;
 }
 
-}  // namespace
-
 FileStartRead readFileStart(const QString& path, qsizetype limit, QByteArray& bytes) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    PlainFile file(path);
+    if (!file.isOpen()) {
         struct stat st {};
-        return ::stat(name.constData(), &st) == 0 ? FileStartRead::Unreadable
-                                                  : FileStartRead::Missing;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? FileStartRead::Unreadable
+                                                                     : FileStartRead::Missing;
     }
+    // The whole file is read into room one byte larger than its size, which tells its end without
+    // a second read unless it grew; the room grows for as long as the file goes on.
     QByteArray read;
-    const bool ok = readUpTo(fd, limit, read);
-    ::close(fd);
-    if (!ok) {
-        return FileStartRead::Unreadable;
+    read.resize(limit >= 0 ? limit : std::max<qint64>(file.size(), 0) + 1);
+    qsizetype got = 0;
+    while (true) {
+        const qint64 n = file.read(read.data() + got, read.size() - got);
+        if (n < 0) {
+            return FileStartRead::Unreadable;
+        }
+        got += n;
+        if (got < read.size() || limit >= 0) {
+            break;
+        }
+        read.resize(2 * read.size());
     }
+    read.truncate(got);
     bytes = read;
     return FileStartRead::Read;
 }

@@ -3,9 +3,28 @@
 #include <QByteArray>
 #include <QString>
 
-// A plain read of a record file: one open, one read and one close, with none of the buffering a
+// Plain reads of record files: one open, the reads and one close, with none of the buffering a
 // QFile adds for a file that is read once and whole.
 namespace store {
+
+// A file opened for reading into the caller's own memory, closed with the object.
+class PlainFile {
+public:
+    explicit PlainFile(const QString& path);
+    ~PlainFile();
+    PlainFile(const PlainFile&) = delete;
+    PlainFile& operator=(const PlainFile&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // The file's size in bytes, -1 where it cannot be told.
+    qint64 size() const;
+    // Reads up to `count` bytes into `to`, fewer where the file ends first; -1 on a read error
+    // (a folder reads as one).
+    qint64 read(char* to, qint64 count);
+
+private:
+    int m_fd = -1;
+};
 
 enum class FileStartRead { Read, Missing, Unreadable };
 

@@ -1,11 +1,11 @@
 #include "store/SampleFile.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
 
 #include "store/AtomicFile.h"
+#include "store/FileStart.h"
 
 namespace store {
 
@@ -42,21 +42,24 @@ SampleFileContent decodeSampleFile(const QByteArray& bytes) {
 }
 
 SampleFileContent readSampleFile(const QString& path, qint32 mostIndex) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    PlainFile file(path);
+    if (!file.isOpen()) {
         return {};
     }
     const qint64 wanted =
         (qint64(std::clamp(mostIndex, 0, kSampleIndexLimit)) + 1) * kSampleRecordLength;
     // Sized by what the file holds, not by the most a reading may take.
     const qint64 size = file.size();
+    if (size < 0) {
+        return {};
+    }
     const qint64 asked = std::min(wanted, size);
     SampleFileContent content;
     // Read into the records' own storage and decoded there, so that a day's file is not held
     // twice.
     char* const room = content.samples.makeRecordRoom(std::size_t(asked));
     const qint64 read = file.read(room, asked);
-    if (read < 0 || file.error() != QFileDevice::NoError) {
+    if (read < 0) {
         return {};
     }
     content.lastIndex = lastIndexOf(room, read / kSampleRecordLength);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "StoreTestSupport.h"
@@ -157,6 +158,11 @@ TEST(SampleFile, DamagedFilesReadAsFarAsTheyGo) {
     }
     EXPECT_TRUE(store::readSampleFile("missing.KDF").samples.empty());
     EXPECT_FALSE(QFile::exists("missing.KDF"));
+    // A folder under the file's name reads as no recording.
+    ASSERT_TRUE(QDir().mkdir("f.KDF"));
+    const store::SampleFileContent folder = store::readSampleFile("f.KDF");
+    EXPECT_TRUE(folder.samples.empty());
+    EXPECT_EQ(folder.lastIndex, store::SampleFileContent{}.lastIndex);
 }
 
 TEST(SampleFile, AnOversizedFileIsReadAsFarAsTheRecordAndTheSampleLimitGo) {
