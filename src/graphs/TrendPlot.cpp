@@ -4,12 +4,16 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 #include "graphs/TrendStepDraw.h"
 #include "live/LiveGraphScale.h"
 #include "mainwindow/FieldNumbers.h"
 #include "platform/NearestWhole.h"
+#include "platform/SeriesTrace.h"
 #include "store/SharedClock.h"
 
 namespace graphs {
@@ -69,8 +73,102 @@ TrendClock trendClock(const char16_t* clocks, const QString& time) {
     return {live::otherSampleSeconds(time), false};
 }
 
+// How far from `from` whole blocks of steady samples reach below `end`: valid values, and the
+// next sample's clock text the shared one `delta` seconds after the last, known by its place in
+// the table alone. A block's values and its texts are each looked at in a loop of its own that
+// only gathers what differs, so that a day's check takes several samples a step.
+std::size_t steadyBlocksEnd(const int* spo2Of, const int* pulseOf, const QString* timeOf,
+                            const char16_t* clocks, std::size_t from, std::size_t end, int seconds,
+                            int delta) {
+    constexpr std::size_t kBlock = 16;
+    // The texts of the clock times past the day's last are no shared ones.
+    const std::size_t room =
+        delta > 0 ? std::size_t(std::max(store::kSharedClockCount - 1 - seconds, 0) / delta)
+                  : end - from;
+    const std::size_t limit = from + std::min(end - from, room);
+    constexpr std::uintptr_t kTextBytes = store::kSharedClockLength * sizeof(char16_t);
+    const auto textStep = std::uintptr_t(delta) * kTextBytes;
+    std::uintptr_t text =
+        reinterpret_cast<std::uintptr_t>(clocks) + std::uintptr_t(seconds) * kTextBytes + textStep;
+    for (; limit - from >= kBlock; from += kBlock) {
+        unsigned bad = 0;
+        for (std::size_t k = from; k < from + kBlock; ++k) {
+            bad |= unsigned(unsigned(spo2Of[k] - 20) > 80U) |
+                   unsigned(pulseOf[k] == kTrendNoValue) | unsigned(pulseOf[k] == kTrendNoPulse);
+        }
+        std::uintptr_t differs = 0;
+        std::uintptr_t expected = text;
+        for (std::size_t k = from; k < from + kBlock; ++k, expected += textStep) {
+            const QString& next = timeOf[k + 1];
+            differs |= (reinterpret_cast<std::uintptr_t>(next.constData()) ^ expected) |
+                       std::uintptr_t(next.size() ^ store::kSharedClockLength);
+        }
+        if ((bad | differs) != 0) {
+            break;
+        }
+        text = expected;
+    }
+    return from;
+}
+
+// How many of x, x + step, ... (up to `most` of them, their sums exact) lie at or before stopX.
+std::size_t stepsWithin(double x, double step, double stopX, std::size_t most) {
+    if (stopX < x) {
+        return 0;
+    }
+    if (step == 0) {
+        return most;
+    }
+    const double guess = std::floor((stopX - x) / step) + 1;
+    auto k = guess < double(most) ? static_cast<std::size_t>(guess) : most;
+    while (k > 0 && stopX < x + double(k - 1) * step) {
+        --k;
+    }
+    while (k < most && !(stopX < x + double(k) * step)) {
+        ++k;
+    }
+    return k;
+}
+
+// `from`, `from + by`, ... into the n elements at `to`, four a store: the compiler leaves such a
+// loop one element a store at the optimisation the program is built with, and a day's plot
+// writes five of them.
+template <class T>
+void fillCounting(T* to, std::size_t n, T from, T by = 1) {
+    using Lanes [[gnu::vector_size(4 * sizeof(T))]] = T;
+    Lanes value = {from, T(from + by), T(from + 2 * by), T(from + 3 * by)};
+    const T ahead = T(4 * by);
+    std::size_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+        std::memcpy(to + j, &value, sizeof value);
+        value += ahead;
+    }
+    for (; j < n; ++j) {
+        to[j] = T(from + T(j) * by);
+    }
+}
+
+// The positions of an array that may hold what an earlier drawing wrote there.
+struct TrendStale {
+    std::size_t from = 0;
+    std::size_t end = 0;
+
+    template <class Array>
+    static TrendStale of(const Array& a) {
+        return {a.staleFrom(), a.staleEnd()};
+    }
+    // Empties those of them from `first` to `last`, which a write passed over.
+    template <class T>
+    void empty(T* to, std::size_t first, std::size_t last) const {
+        for (std::size_t p = std::max(first, from); p < std::min(last, end); ++p) {
+            to[p] = T{};
+        }
+    }
+};
+
 // The plot arrays written through their buffers, as their operator[] would write them, for the
 // positions a plot may reach: below the arrays' size and no further than the window's end.
+// What an earlier drawing left at a position the plot passes over is emptied as it passes.
 class TrendRecorder {
 public:
     // `samplesEnd` is past the last sample the plot may reach.
@@ -79,13 +177,16 @@ public:
           m_end(reach(stopX, a.sampleNo.size())),
           m_maps(maps),
           m_sampleXSize(maps ? a.sampleX.size() : 0),
-          m_sampleNo(a.sampleNo.beginWrite(m_end)),
-          m_time(a.time.beginWrite(m_end)),
-          m_spo2(a.spo2.beginWrite(m_end)),
-          m_pulse(a.pulse.beginWrite(m_end)),
-          m_xSample(maps ? a.xSample.beginWrite(m_end) : nullptr),
-          m_xTime(maps ? a.xTime.beginWrite(m_end) : nullptr),
-          m_sampleX(maps ? a.sampleX.beginWrite(std::min<std::size_t>(
+          m_stale{TrendStale::of(a.sampleNo), TrendStale::of(a.time),    TrendStale::of(a.spo2),
+                  TrendStale::of(a.pulse),    TrendStale::of(a.xSample), TrendStale::of(a.xTime),
+                  TrendStale::of(a.sampleX)},
+          m_sampleNo(a.sampleNo.beginWriteOver(m_end)),
+          m_time(a.time.beginWriteOver(m_end)),
+          m_spo2(a.spo2.beginWriteOver(m_end)),
+          m_pulse(a.pulse.beginWriteOver(m_end)),
+          m_xSample(maps ? a.xSample.beginWriteOver(m_end) : nullptr),
+          m_xTime(maps ? a.xTime.beginWriteOver(m_end) : nullptr),
+          m_sampleX(maps ? a.sampleX.beginWriteOver(std::min<std::size_t>(
                                m_sampleXSize, static_cast<std::size_t>(std::max(samplesEnd, 0LL))))
                          : nullptr) {}
     TrendRecorder(const TrendRecorder&) = delete;
@@ -112,7 +213,7 @@ public:
             return;
         }
         const auto at = static_cast<std::size_t>(p);
-        m_positions = std::max(m_positions, at + 1);
+        passTo(at + 1);
         m_sampleNo[at] = i;
         const store::PlotTimes::Code code =
             clock.clock ? store::PlotTimes::clockCode(clock.seconds) : m_a.time.codeOf(time);
@@ -122,15 +223,80 @@ public:
         if (m_maps) {
             const auto sample = static_cast<std::size_t>(i);
             if (sample < m_sampleXSize) {
+                passSamplesTo(sample + 1);
                 m_sampleX[sample] = static_cast<int>(p);
-                m_samples = std::max(m_samples, sample + 1);
             }
             m_xSample[at] = i;
             m_xTime[at] = clock.clock ? code : m_a.xTime.codeOf(time);
         }
     }
 
+    // The samples first.. of a steady stretch whose positions are x, x + 1, ... exactly, their
+    // clocks `seconds` on by `delta` a sample: as record() at each, each array in a loop of its
+    // own, so that every one is a single run of stores.
+    void recordRun(std::size_t first, std::size_t count, int seconds, int delta, const int* spo2,
+                   const int* pulse, double x) {
+        // The samples whose positions lie below the end; the first positions may lie before 0.
+        const double lowX = std::max(0.0, -x);
+        const double highX = std::min(static_cast<double>(count), static_cast<double>(m_end) - x);
+        if (!(lowX < highX)) {
+            return;
+        }
+        const auto low = static_cast<std::size_t>(lowX);
+        const auto high = static_cast<std::size_t>(highX);
+        const auto p0 = static_cast<std::size_t>(x + lowX);
+        const std::size_t n = high - low;
+        const auto i0 = static_cast<int>(first + low);
+        const int s0 = seconds + static_cast<int>(low) * delta;
+        // The run's own positions are written, not passed over.
+        passTo(p0 + 1);
+        m_positions = std::max(m_positions, p0 + n);
+        fillCounting(m_sampleNo + p0, n, i0);
+        fillCounting(m_time + p0, n, store::PlotTimes::clockCode(s0),
+                     static_cast<store::PlotTimes::Code>(delta));
+        std::copy_n(spo2 + first + low, n, m_spo2 + p0);
+        std::copy_n(pulse + first + low, n, m_pulse + p0);
+        if (m_maps) {
+            fillCounting(m_xSample + p0, n, i0);
+            std::copy_n(m_time + p0, n, m_xTime + p0);
+            const std::size_t samplesEnd = std::min(first + high, m_sampleXSize);
+            if (first + low < samplesEnd) {
+                passSamplesTo(first + low + 1);
+                m_samples = std::max(m_samples, samplesEnd);
+                fillCounting(m_sampleX + first + low, samplesEnd - (first + low),
+                             static_cast<int>(p0));
+            }
+        }
+    }
+
 private:
+    enum StaleOf { kSampleNo, kTime, kSpo2, kPulse, kXSample, kXTime, kSampleX, kStaleArrays };
+
+    // The positions up to `end` are about to be written or passed over: the last one is written
+    // and every one before it was, or is emptied now.
+    void passTo(std::size_t end) {
+        if (end <= m_positions + 1) {
+            m_positions = std::max(m_positions, end);
+            return;
+        }
+        const std::size_t last = end - 1;
+        m_stale[kSampleNo].empty(m_sampleNo, m_positions, last);
+        m_stale[kTime].empty(m_time, m_positions, last);
+        m_stale[kSpo2].empty(m_spo2, m_positions, last);
+        m_stale[kPulse].empty(m_pulse, m_positions, last);
+        if (m_maps) {
+            m_stale[kXSample].empty(m_xSample, m_positions, last);
+            m_stale[kXTime].empty(m_xTime, m_positions, last);
+        }
+        m_positions = end;
+    }
+    void passSamplesTo(std::size_t end) {
+        if (end > m_samples + 1) {
+            m_stale[kSampleX].empty(m_sampleX, m_samples, end - 1);
+        }
+        m_samples = std::max(m_samples, end);
+    }
+
     // A recorded sample lies at x <= stopX, so at no position past its nearest.
     static std::size_t reach(double stopX, std::size_t size) {
         const double last = platform::nearestWhole(stopX);
@@ -144,6 +310,7 @@ private:
     std::size_t m_end;
     bool m_maps;
     std::size_t m_sampleXSize;
+    std::array<TrendStale, kStaleArrays> m_stale;
     int* m_sampleNo;
     store::PlotTimes::Code* m_time;
     int* m_spo2;
@@ -213,24 +380,47 @@ template <class Sink>
             // lie past the window's end: it is drawn, but not recorded, and ends the plot.
             std::size_t at = first;
             bool pastWindow = false;
-            if (at < timeCount && !timeOf[at].isEmpty()) {
-                int seconds = nextClock->seconds;
-                double atX = x;
-                for (; at < steadyEnd; ++at) {
-                    const int spo2 = spo2Of[at];
-                    const int pulse = pulseOf[at];
-                    if (spo2 < 20 || spo2 > 100 || pulse == kTrendNoValue ||
-                        pulse == kTrendNoPulse ||
-                        store::sharedClockSeconds(timeOf[at + 1], clocks) != seconds + delta) {
-                        break;
+            // Sample j is steady when the next one's clock is `next`.
+            const auto steady = [&](std::size_t j, int next) {
+                const int spo2 = spo2Of[j];
+                const int pulse = pulseOf[j];
+                return spo2 >= 20 && spo2 <= 100 && pulse != kTrendNoValue &&
+                       pulse != kTrendNoPulse &&
+                       store::sharedClockSeconds(timeOf[j + 1], clocks) == next;
+            };
+            int seconds = nextClock->seconds;
+            bool exact = false;
+            // Looked at only for a stretch of a sample or more: clock texts of their own make
+            // a stretch of none at every sample.
+            if (at < timeCount && !timeOf[at].isEmpty() && at < steadyEnd &&
+                steady(at, seconds + delta)) {
+                // Sums of whole 1024ths: x plus k steps is the sum of k steps, taken at once.
+                exact = platform::SeriesTrace::exactSums(x, step, double(steadyEnd - first));
+                if (exact) {
+                    // The first sample past the window is known beforehand, so that no sum of
+                    // x holds back the loop.
+                    const std::size_t stop = first + stepsWithin(x, step, stopX, steadyEnd - first);
+                    at = steadyBlocksEnd(spo2Of, pulseOf, timeOf, clocks, at,
+                                         std::min(stop, steadyEnd), seconds, delta);
+                    seconds += static_cast<int>(at - first) * delta;
+                    for (; at < std::min(stop, steadyEnd) && steady(at, seconds + delta); ++at) {
+                        seconds += delta;
                     }
-                    if (stopX < atX) {
+                    if (at == stop && at < steadyEnd && steady(at, seconds + delta)) {
                         pastWindow = true;
                         ++at;
-                        break;
                     }
-                    seconds += delta;
-                    atX += step;
+                } else {
+                    double atX = x;
+                    for (; at < steadyEnd && steady(at, seconds + delta); ++at) {
+                        if (stopX < atX) {
+                            pastWindow = true;
+                            ++at;
+                            break;
+                        }
+                        seconds += delta;
+                        atX += step;
+                    }
                 }
             }
             double markX = x;
@@ -242,16 +432,44 @@ template <class Sink>
                     StripMark mark;
                 };
                 std::array<Marked, 64> marked;
-                for (std::size_t j = first; j < at;) {
+                // Where x is known without the sums, a block of samples without a mark, most of
+                // a recording, is passed at once after a look that only gathers their classes.
+                constexpr std::size_t kMarkBlock = 16;
+                const auto markAll = [&](auto xOf, bool passesBlocks) {
                     std::size_t held = 0;
-                    for (; j < at && held < marked.size(); ++j, markX += step) {
-                        const int markClass = trendMarkClass(spo2Of[j], pulseOf[j], s);
-                        marked[held] = {markX, kTrendClassMarks[markClass]};
-                        held += std::size_t(markClass != 0);
+                    const auto give = [&] {
+                        for (std::size_t k = 0; k < held; ++k) {
+                            sink.markAt(marked[k].x, marked[k].mark);
+                        }
+                        held = 0;
+                    };
+                    for (std::size_t j = first; j < at;) {
+                        const std::size_t blockEnd = std::min(at, j + kMarkBlock);
+                        if (passesBlocks && blockEnd - j == kMarkBlock) {
+                            int classes = 0;
+                            for (std::size_t k = j; k < blockEnd; ++k) {
+                                classes |= trendMarkClass(spo2Of[k], pulseOf[k], s);
+                            }
+                            if (classes == 0) {
+                                j = blockEnd;
+                                continue;
+                            }
+                        }
+                        for (; j < blockEnd; ++j) {
+                            const int markClass = trendMarkClass(spo2Of[j], pulseOf[j], s);
+                            marked[held] = {xOf(j), kTrendClassMarks[markClass]};
+                            held += std::size_t(markClass != 0);
+                        }
+                        if (held > marked.size() - kMarkBlock) {
+                            give();
+                        }
                     }
-                    for (std::size_t k = 0; k < held; ++k) {
-                        sink.markAt(marked[k].x, marked[k].mark);
-                    }
+                    give();
+                };
+                if (exact) {
+                    markAll([&](std::size_t j) { return x + double(j - first) * step; }, true);
+                } else {
+                    markAll([&](std::size_t) { return std::exchange(markX, markX + step); }, false);
                 }
                 sink.joins(static_cast<int>(first), at - first, x, step);
             } else {
@@ -265,12 +483,20 @@ template <class Sink>
                                        kTrendClassMarks[markClass], static_cast<int>(j)});
                 }
             }
-            int seconds = nextClock->seconds;
-            for (std::size_t j = first; j < at - std::size_t(pastWindow); ++j) {
-                recorder.record(static_cast<int>(j), timeOf[j], TrendClock{seconds, true},
-                                spo2Of[j], pulseOf[j], x);
-                seconds += delta;
-                x += step;
+            seconds = nextClock->seconds;
+            const std::size_t recorded = at - std::size_t(pastWindow) - first;
+            if (step == 1 && platform::nearestWhole(x) == x &&
+                platform::SeriesTrace::exactSums(x, step, double(recorded))) {
+                recorder.recordRun(first, recorded, seconds, delta, spo2Of, pulseOf, x);
+                seconds += static_cast<int>(recorded) * delta;
+                x += double(recorded);
+            } else {
+                for (std::size_t j = first; j < first + recorded; ++j) {
+                    recorder.record(static_cast<int>(j), timeOf[j], TrendClock{seconds, true},
+                                    spo2Of[j], pulseOf[j], x);
+                    seconds += delta;
+                    x += step;
+                }
             }
             if (pastWindow) {
                 return;

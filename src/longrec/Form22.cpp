@@ -39,4 +39,5 @@ Form22::Form22() {
     layoutRangeControls();
     layoutListPage();
     layoutListPanels();
+    prepareDayTables();
 }

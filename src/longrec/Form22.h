@@ -9,6 +9,7 @@
 
 #include "longrec/LongRecHourly.h"
 #include "longrec/LongRecPassInputs.h"
+#include "longrec/LongRecRuns.h"
 #include "longrec/LongRecSave.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
@@ -472,6 +473,17 @@ private:
     // The day's series as the analyses' passes read them, taken as they stand.
     const longrec::SeriesContents& seriesContents();
     longrec::SeriesContents m_Series_Contents;
+    // The run tables of the statistics' drop and rise rows and of the hourly strips' bars, kept
+    // between refreshes with the inputs they were found from and the rows' counts.
+    longrec::RunPass m_Drop_Decline;
+    longrec::RunPass m_Drop_Rise;
+    longrec::PassInputs m_Drop_Inputs;
+    longrec::RunRowCounts m_Drop_Counts;
+    longrec::RunPass m_Hour_Decline;
+    longrec::PassInputs m_Hour_Inputs;
+    // The series' copies and the run tables made ready for a day, so that a day's first opening
+    // writes into memory the program already holds, as every later one does.
+    void prepareDayTables();
 
     // The range graphs' selection and zoom, their hover read-out, the cursor with its step
     // buttons and read-out panel, the trend graphs' press and pointer line, and the range buttons

@@ -40,6 +40,13 @@ void SeriesContents::take(std::span<const int> spo2, std::span<const int> pulse,
     m_version = std::make_shared<const int>(0);
 }
 
+void SeriesContents::prepare(std::size_t samples) {
+    for (std::vector<int>* copy : {&m_spo2, &m_pulse}) {
+        copy->resize(samples);
+        copy->clear();
+    }
+}
+
 bool PassInputs::same(const SeriesContents& contents, int first, int last,
                       std::initializer_list<int> settings) {
     // Where the first sample without a time lies follows from the contents and the range.

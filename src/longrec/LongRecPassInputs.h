@@ -47,6 +47,9 @@ public:
     void take(std::span<const int> spo2, std::span<const int> pulse, std::span<const QString> times,
               const InputRevisions& revisions = {});
     const Version& version() const { return m_version; }
+    // Before the first take: room written once for the copies of `samples` samples, so that a
+    // take of up to that many finds its pages in memory.
+    void prepare(std::size_t samples);
 
 private:
     InputRevisions m_revisions;

@@ -18,9 +18,14 @@ bool runsTimeMissing(std::span<const QString> times, int index) {
     return index < 0 || index >= int(times.size()) || times[size_t(index)].isEmpty();
 }
 
-// A pass's table begins empty, with room for every reference index a pass over first..last can use.
+// Room for every reference index a pass over first..last can use.
+int runsTableSize(int last, int startRef) {
+    return std::max({last, startRef, 0}) + 101;
+}
+
+// A pass's table begins empty.
 void runsReset(RunPass& pass, int last, int startRef) {
-    pass.runs.reset(std::max({last, startRef, 0}) + 101);
+    pass.runs.reset(runsTableSize(last, startRef));
 }
 
 // The current run of a pass and the pass's records, as each new sample joins the run. The
@@ -158,6 +163,18 @@ void RunTable::reset(int size) {
     indexed = false;
 }
 
+void RunTable::prepare(int size) {
+    reset(size);
+    // The allocator's zeros are written once more, which brings their pages in.
+    for (RunColumn* column : {&length, &first, &last, &climb}) {
+        std::fill(column->begin(), column->end(), 0);
+    }
+    runIndexes.resize(length.size());
+    runIndexes.clear();
+    // Every index holds no run, as the empty index list says.
+    indexed = true;
+}
+
 int RunTable::lengthAt(int index) const {
     return runsValueAt(length, index);
 }
@@ -168,6 +185,10 @@ int RunTable::fallAt(int index) const {
 
 int RunTable::climbAt(int index) const {
     return runsValueAt(climb, index);
+}
+
+void preparePass(RunPass& pass, int last) {
+    pass.runs.prepare(runsTableSize(last, 0));
 }
 
 int declineWindow(int interval) {

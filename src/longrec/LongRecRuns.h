@@ -20,6 +20,9 @@ struct RunTable {
     // table are cleared, and indexes it grows by come zeroed, so that a pass touches no more
     // memory than its runs and a kept table's first pass faults in no page it leaves empty.
     void reset(int size);
+    // Empties the table to `size` indexes in storage it has written once, so that passes over up
+    // to that many indexes find every page they write already in memory.
+    void prepare(int size);
     int lengthAt(int index) const;
     // First value minus last value: how far a decline run fell.
     int fallAt(int index) const;
@@ -47,6 +50,10 @@ struct RunPass {
     int depthLength = 0;
     int depthIndex = -1;
 };
+
+// Readies a pass's table for the passes over indexes up to `last` that begin their first run
+// there or before.
+void preparePass(RunPass& pass, int last);
 
 // How many samples before a decline sample are looked back on at a sampling interval, so that
 // a plateau of about ten seconds ends a decline run; 0 where no run can form.
@@ -112,5 +119,14 @@ RunTotals countRuns(const RunTable& runs, int first, int last, int interval, int
 std::array<RunTotals, 3> countRunRows(const RunTable& runs, int first, int last, int interval,
                                       int widthSec, const std::array<int, 3>& thresholds,
                                       RunDirection direction);
+
+// The rows' counts of a decline and a rise table, and the range and settings they were counted
+// over.
+struct RunRowCounts {
+    bool made = false;
+    std::array<int, 10> key{};
+    std::array<RunTotals, 3> decline;
+    std::array<RunTotals, 3> rise;
+};
 
 }  // namespace longrec

@@ -88,14 +88,6 @@ void runsBar(platform::VSDraw& d, const longrec::DeclineBar& bar, double positio
     d.drawRoundedRectangle(position + 0.5 - mw, y, position + 0.5 + mw, y - mh, 500, 500);
 }
 
-// The rows' counts of the kept tables and what they were counted over.
-struct RunsCounts {
-    bool made = false;
-    std::array<int, 10> key{};
-    std::array<longrec::RunTotals, 3> decline;
-    std::array<longrec::RunTotals, 3> rise;
-};
-
 void runsCountColour(platform::Label& cell, double value, int limit, std::uint32_t normal) {
     cell.setBackColor(value >= limit ? kRunsWarning : normal);
 }
@@ -150,19 +142,18 @@ void Form22::F22_Drop_Rise_Stats() {
     const int window = longrec::declineWindow(interval);
     // The tables of a day are kept between refreshes, and found again only when the samples or
     // the range they are found from changed.
-    static longrec::RunPass decline;
-    static longrec::RunPass rise;
-    static longrec::PassInputs inputs;
+    longrec::RunPass& decline = f.m_Drop_Decline;
+    longrec::RunPass& rise = f.m_Drop_Rise;
     // A time past those the series holds is as an empty one: the passes stop at either.
     const std::span<const QString> times = g_Sample_Time.heldSpan();
     const bool tablesHeld =
-        inputs.same(f.seriesContents(), range.first, range.last, {start, window});
+        f.m_Drop_Inputs.same(f.seriesContents(), range.first, range.last, {start, window});
     if (!tablesHeld) {
         longrec::declineRunsInto(decline, g_Sample_Spo2.heldSpan(), times, range.first, range.last,
                                  start, window);
         longrec::riseRunsInto(rise, g_Sample_Pulse.heldSpan(), times, range.first, range.last,
                               start);
-        inputs.passed();
+        f.m_Drop_Inputs.passed();
     }
     const longrec::QualifiedDeclines qualified =
         longrec::qualifyDeclines(decline.runs, decline.longest, range.viewFirst, range.viewLast,
@@ -196,7 +187,7 @@ void Form22::F22_Drop_Rise_Stats() {
     const int rises[] = {g_Pulse_Rise_1, g_Pulse_Rise_2, g_Pulse_Rise_3};
     // Tables kept over the same range give the counts of the same settings again: a day's rise
     // table holds a run at nearly every sample.
-    static RunsCounts counts;
+    longrec::RunRowCounts& counts = f.m_Drop_Counts;
     const std::array<int, 10> countKey{range.first, range.last, interval, g_Desat_Width_Sec,
                                        drops[0],    drops[1],   drops[2], rises[0],
                                        rises[1],    rises[2]};

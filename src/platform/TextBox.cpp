@@ -237,7 +237,9 @@ QString TextBox::text() const {
 }
 
 void TextBox::setText(const QString& text) {
-    if (text == this->text()) {
+    // The line editor reports every change of its text at once, so the last report is what it
+    // holds.
+    if (m_line ? text == m_lastText : text == this->text()) {
         return;
     }
     m_settingText = true;

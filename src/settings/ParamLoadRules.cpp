@@ -1,14 +1,30 @@
 #include "settings/ParamLoadRules.h"
 
-#include <QRegularExpression>
 #include <QStringList>
+#include <QStringView>
 #include <algorithm>
 
 namespace settings {
 
 namespace {
+
 const QString kNoSlot = QStringLiteral("*******************");
+
+// Whether a step of the path, between slashes or backslashes, is "..".
+bool climbsUp(QStringView path) {
+    qsizetype stepStart = 0;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == u'/' || path[i] == u'\\') {
+            if (path.sliced(stepStart, i - stepStart) == u"..") {
+                return true;
+            }
+            stepStart = i + 1;
+        }
+    }
+    return false;
 }
+
+}  // namespace
 
 QString trimmed(const QString& text) {
     qsizetype begin = 0;
@@ -136,9 +152,7 @@ QString registeredFolder(const QString& stored) {
     const bool control = std::any_of(folder.cbegin(), folder.cend(), [](QChar c) {
         return c.unicode() < 0x20 || c.unicode() == 0x7F;
     });
-    static const QRegularExpression separator(QStringLiteral("[/\\\\]"));
-    const QStringList steps = folder.split(separator);
-    if (control || steps.contains(QStringLiteral(".."))) {
+    if (control || climbsUp(folder)) {
         return QString();
     }
     return folder;

@@ -1,5 +1,7 @@
 #include "settings/ParamLoadRules_III_IV.h"
 
+#include <algorithm>
+
 #include "settings/ParamLoadRules.h"
 
 namespace settings {
@@ -132,8 +134,12 @@ QString runModeCaption(const QString& optionCaption) {
 
 QStringList offeredRows(const std::array<QString, 201>& column) {
     QStringList rows;
+    // An entry of blanks only is a gap, as its trimmed text is empty.
+    const auto gap = [](const QString& text) {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
+    };
     for (int row = 1; row <= 30; ++row) {
-        if (!trimmed(column[row]).isEmpty()) {
+        if (!gap(column[row])) {
             rows << column[row];
         }
     }

@@ -1,5 +1,5 @@
+#include <QLineEdit>
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "common/SkipOnFailure.h"
@@ -32,31 +32,68 @@ void emptyKeepingText(platform::ComboBox& box) {
     box.setText(held);
 }
 
-void emptyMainWindowCombos() {
-    skipOnFailure([] {
+// What emptying the combo and filling it with the rows would leave: the rows, none chosen, the
+// text trimmed with the caret at its start, nothing to undo. A focused editor may hold an input
+// method's composition, which emptying ends; the undo queries answer only while it is editable.
+bool holdsAlready(const platform::ComboBox& box, const QStringList& rows) {
+    const QLineEdit* edit = box.lineEdit();
+    if (edit == nullptr || box.currentIndex() != -1 || box.listCount() != rows.size() ||
+        box.hasFocus() || edit->hasFocus() || edit->isReadOnly() || edit->isModified() ||
+        edit->cursorPosition() != 0 || edit->hasSelectedText() || edit->isUndoAvailable() ||
+        edit->isRedoAvailable()) {
+        return false;
+    }
+    for (int row = 0; row < rows.size(); ++row) {
+        if (box.list(row) != rows.at(row) || box.QComboBox::itemData(row).isValid()) {
+            return false;
+        }
+    }
+    const QString text = edit->text();
+    return text == trimmed(text);
+}
+
+using PickColumns = std::array<QStringList, 5>;
+
+// The staff, diagnosis and comment columns as the lists offer them.
+PickColumns pickColumns() {
+    PickColumns columns;
+    for (int column = 0; column <= 4; ++column) {
+        columns[column] = offeredRows(g_Pick_Lists.at(column));
+    }
+    return columns;
+}
+
+// The main window's lists are emptied before the windows catch up and filled after, like the
+// others; one that already holds its rows is left as it is.
+void emptyMainWindowCombos(const PickColumns& columns) {
+    skipOnFailure([&] {
         Form2& f2 = Forms::Form2();
         const QString diagnosis = trimmed(f2.Combo15->text());
         f2.Combo15->setText(diagnosis);
         g_Diagnosis_Text = diagnosis;
-        f2.Combo15->clear();
-        const QString department = trimmed(f2.Combo1->text());
-        const QString doctor = trimmed(f2.Combo4->text());
-        const QString therapist = trimmed(f2.Combo10->text());
-        f2.Combo1->clear();
-        f2.Combo4->clear();
-        f2.Combo10->clear();
-        f2.Combo1->setText(department);
-        f2.Combo4->setText(doctor);
-        f2.Combo10->setText(therapist);
-        f2.Combo15->setText(diagnosis);
+        const struct {
+            platform::ComboBox* box;
+            int column;
+        } combos[] = {{f2.Combo15, 3}, {f2.Combo1, 0}, {f2.Combo4, 2}, {f2.Combo10, 1}};
+        for (const auto& combo : combos) {
+            if (!holdsAlready(*combo.box, columns[combo.column])) {
+                emptyKeepingText(*combo.box);
+            }
+        }
     });
 }
 
-void emptyRtCaptureCombos() {
-    skipOnFailure([] {
+void emptyRtCaptureCombos(const PickColumns& columns) {
+    skipOnFailure([&] {
         form5& f5 = Forms::form5();
-        for (platform::ComboBox* box : {f5.Combo2, f5.Combo3, f5.Combo4}) {
-            emptyKeepingText(*box);
+        const struct {
+            platform::ComboBox* box;
+            int column;
+        } combos[] = {{f5.Combo2, 0}, {f5.Combo3, 1}, {f5.Combo4, 2}};
+        for (const auto& combo : combos) {
+            if (!holdsAlready(*combo.box, columns[combo.column])) {
+                emptyKeepingText(*combo.box);
+            }
         }
     });
 }
@@ -72,46 +109,47 @@ void fillEditor() {
 }
 
 // The staff and comment lists of the other windows, emptied and rebuilt row by row; a window
-// that cannot be had is left out and the others are still filled.
+// that cannot be had is left out and the others are still filled. A combo that already holds
+// its rows is left as it is.
 void refillOtherWindows() {
-    using AddRows = std::function<void(const QStringList&)>;
-    std::array<std::vector<AddRows>, 5> columns;
-    const auto offer = [&columns](int column, auto* list) {
-        columns[column].push_back([list](const QStringList& rows) { list->addItems(rows); });
+    const PickColumns columns = pickColumns();
+    std::array<std::vector<platform::ComboBox*>, 5> combos;
+    std::vector<platform::ListBox*> lists;
+    const auto offer = [&](int column, platform::ComboBox* box) {
+        if (!holdsAlready(*box, columns[column])) {
+            emptyKeepingText(*box);
+            combos[column].push_back(box);
+        }
     };
+    // The main window's combos were emptied before the windows caught up.
     skipOnFailure([&] {
         Form2& f2 = Forms::Form2();
-        offer(0, f2.Combo1);
-        offer(1, f2.Combo10);
-        offer(2, f2.Combo4);
-        offer(3, f2.Combo15);
+        platform::ComboBox* const byColumn[4] = {f2.Combo1, f2.Combo10, f2.Combo4, f2.Combo15};
+        for (int column = 0; column < 4; ++column) {
+            if (byColumn[column]->listCount() == 0) {
+                combos[column].push_back(byColumn[column]);
+            } else {
+                offer(column, byColumn[column]);
+            }
+        }
     });
     skipOnFailure([&] {
         form5& f5 = Forms::form5();
-        for (platform::ComboBox* box : {f5.Combo2, f5.Combo3, f5.Combo4}) {
-            emptyKeepingText(*box);
-        }
-        f5.List1->clear();
         offer(0, f5.Combo2);
         offer(1, f5.Combo3);
         offer(2, f5.Combo4);
-        offer(4, f5.List1);
+        f5.List1->clear();
+        lists.push_back(f5.List1);
     });
     // The registration windows keep what the operator typed, as the main window does.
     skipOnFailure([&] {
         Form9& f9 = Forms::Form9();
-        for (platform::ComboBox* box : {f9.Combo2, f9.Combo3, f9.Combo4}) {
-            emptyKeepingText(*box);
-        }
         offer(0, f9.Combo2);
         offer(1, f9.Combo3);
         offer(2, f9.Combo4);
     });
     skipOnFailure([&] {
         Form15& f15 = Forms::Form15();
-        for (platform::ComboBox* box : {f15.Combo2, f15.Combo3, f15.Combo4}) {
-            emptyKeepingText(*box);
-        }
         offer(0, f15.Combo2);
         offer(1, f15.Combo3);
         offer(2, f15.Combo4);
@@ -119,32 +157,25 @@ void refillOtherWindows() {
     skipOnFailure([&] {
         Form7& f7 = Forms::Form7();
         f7.List1->clear();
-        offer(4, f7.List1);
+        lists.push_back(f7.List1);
     });
-    skipOnFailure([&] {
-        Form22& f22 = Forms::Form22();
-        emptyKeepingText(*f22.Combo15);
-        offer(3, f22.Combo15);
-    });
-    for (int column = 0; column <= 4; ++column) {
-        QStringList rows;
-        for (int row = 1; row <= 30; ++row) {
-            const QString& text = g_Pick_Lists[column][row];
-            if (!trimmed(text).isEmpty()) {
-                rows.append(text);
-            }
+    skipOnFailure([&] { offer(3, Forms::Form22().Combo15); });
+    for (int column = 0; column <= 3; ++column) {
+        for (platform::ComboBox* box : combos[column]) {
+            box->addItems(columns[column]);
         }
-        for (const AddRows& add : columns[column]) {
-            add(rows);
-        }
+    }
+    for (platform::ListBox* list : lists) {
+        list->addItems(columns[4]);
     }
 }
 
 }  // namespace
 
 void loadPickListsIntoWindows() {
-    emptyMainWindowCombos();
-    emptyRtCaptureCombos();
+    const PickColumns columns = pickColumns();
+    emptyMainWindowCombos(columns);
+    emptyRtCaptureCombos(columns);
     fillEditor();
     // The windows catch up inside the load; no wait loop, so no pause.
     platform::YieldEvents();

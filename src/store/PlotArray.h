@@ -17,7 +17,8 @@ namespace store {
 // drawing or a live test may reach (ten per sample, more after a gap in the recording), but one
 // writes about one position per sample: only the positions up to the last one written since the
 // array was last dimensioned are held, every other one reads as the empty value. Dimensioning
-// empties only that prefix and keeps the buffer, so a drawing costs what it writes. Reading an
+// keeps the buffer and leaves the prefix held before as it was, to be emptied only where a
+// later write passes over it without writing, so a drawing costs what it writes. Reading an
 // index at or beyond size() is as for a vector: operator[] must not, at() throws.
 template <class T>
 class PlotArray {
@@ -45,11 +46,13 @@ public:
                 m_buffer.resize(written);
             }
             std::copy(other.m_buffer.begin(), other.m_buffer.begin() + held, m_buffer.begin());
-            if (m_written > written) {
+            const std::size_t dirty = std::min(std::max(m_written, m_stale), m_buffer.size());
+            if (dirty > written) {
                 std::fill(m_buffer.begin() + held,
-                          m_buffer.begin() + static_cast<std::ptrdiff_t>(m_written), T{});
+                          m_buffer.begin() + static_cast<std::ptrdiff_t>(dirty), T{});
             }
             m_written = written;
+            m_stale = 0;
             m_size = other.size();
         }
         return *this;
@@ -57,6 +60,7 @@ public:
     PlotArray(PlotArray&& other) noexcept
         : m_buffer(std::move(other.m_buffer)),
           m_written(std::exchange(other.m_written, 0)),
+          m_stale(std::exchange(other.m_stale, 0)),
           m_size(std::exchange(other.m_size, 0)) {
         other.m_buffer.clear();
         ++other.m_revision;
@@ -68,6 +72,7 @@ public:
             m_buffer = std::move(other.m_buffer);
             other.m_buffer.clear();
             m_written = std::exchange(other.m_written, 0);
+            m_stale = std::exchange(other.m_stale, 0);
             m_size = std::exchange(other.m_size, 0);
         }
         return *this;
@@ -145,6 +150,13 @@ public:
     // the positions up to the last one written (below `end` too). Nothing else touches the array
     // in between.
     T* beginWrite(std::size_t end) {
+        T* const buffer = beginWriteOver(end);
+        emptyStale(end);
+        return buffer;
+    }
+    // The same for a writer that empties, from staleFrom() to staleEnd(), every position below
+    // the last one it writes that it does not write; the others there it leaves as they are.
+    T* beginWriteOver(std::size_t end) {
         settle();
         ++m_revision;
         if (end > m_buffer.size()) {
@@ -152,6 +164,9 @@ public:
         }
         return m_buffer.data();
     }
+    // The positions that may hold what an earlier drawing wrote.
+    std::size_t staleFrom() const { return m_written; }
+    std::size_t staleEnd() const { return std::max(m_written, std::min(m_stale, m_buffer.size())); }
     void endWrite(std::size_t end) {
         ++m_revision;
         m_written = std::max(m_written, end);
@@ -175,15 +190,20 @@ public:
         if (count > m_buffer.size()) {
             m_buffer.resize(count);
         }
+        emptyStale(count);
         return {m_buffer.data(), count};
     }
 
     // The whole array as a vector, for the readers that take one. The buffer is made to hold
     // every position once and kept so: later dimensionings still empty only what was written.
     const std::vector<T>& asVector() {
-        if (m_written != kLent && m_buffer.size() != m_size) {
-            m_written = std::min(m_written, m_size);
-            m_buffer.resize(m_size);
+        if (m_written != kLent) {
+            emptyStale(m_size);
+            m_stale = 0;
+            if (m_buffer.size() != m_size) {
+                m_written = std::min(m_written, m_size);
+                m_buffer.resize(m_size);
+            }
         }
         return m_buffer;
     }
@@ -200,6 +220,7 @@ public:
         ++m_revision;
         m_buffer = std::move(values);
         m_written = m_size = m_buffer.size();
+        m_stale = 0;
         return *this;
     }
 
@@ -240,12 +261,22 @@ private:
             throw std::out_of_range("PlotArray::at");
         }
     }
-    // Every buffer element from m_written on is empty, so holding more only moves the mark.
+    // Every buffer element from staleEnd() on is empty, so holding more empties the stale ones
+    // and moves the mark.
     void hold(std::size_t count) {
         if (count > m_buffer.size()) {
             grow(count);
         }
+        emptyStale(count);
         m_written = count;
+    }
+    // Empties the stale elements below `end`.
+    void emptyStale(std::size_t end) {
+        const std::size_t stale = std::min(end, staleEnd());
+        // Moved in, not copied: a text's copy is a call for every position.
+        for (std::size_t i = m_written; i < stale; ++i) {
+            m_buffer[i] = T{};
+        }
     }
     // The buffer is reserved for the whole size whenever the size grows, so that a write inside
     // it never moves the elements (a reference to one stays valid as a vector's would); only its
@@ -260,18 +291,18 @@ private:
         room(count);
         m_buffer.resize(std::max(count, std::min(m_buffer.size() + kAhead, m_buffer.capacity())));
     }
+    // Left stale: a later write empties what it passes over.
     void emptyFrom(std::size_t first) {
         if (first < m_written) {
-            // Moved in, not copied: a text's copy is a call for every position.
-            for (std::size_t i = first; i < m_written; ++i) {
-                m_buffer[i] = T{};
-            }
+            m_stale = std::max(m_stale, m_written);
             m_written = first;
         }
     }
 
     std::vector<T> m_buffer;
     std::size_t m_written = 0;
+    // Past the buffer elements from m_written on that may still hold an earlier value.
+    std::size_t m_stale = 0;
     std::size_t m_size = 0;
     std::uint64_t m_revision = 0;
 };

@@ -76,6 +76,13 @@ public:
         m_writing = true;
         return m_codes.beginWrite(end);
     }
+    // The same as PlotArray's beginWriteOver(), staleFrom() and staleEnd().
+    Code* beginWriteOver(std::size_t end) {
+        m_writing = true;
+        return m_codes.beginWriteOver(end);
+    }
+    std::size_t staleFrom() const { return m_codes.staleFrom(); }
+    std::size_t staleEnd() const { return m_codes.staleEnd(); }
     void endWrite(std::size_t end) {
         m_codes.endWrite(end);
         m_writing = false;

@@ -69,6 +69,9 @@ protected:
         g_Desat_Count1_Limit = 30;
         g_Desat_Count2_Limit = 5;
         g_Desat_Graph_Scale_Max = 120;
+        takeWindow();
+    }
+    void takeWindow() {
         f = &Forms::Form22();
         // The range graphs count the samples of the view across and their own height down: 120
         // on both scales.
@@ -167,6 +170,46 @@ TEST_F(Form22Stats, RefreshShowsTheDesaturationAndRiseRuns) {
     }
     EXPECT_EQ(label(53), statsU("00分00秒"));
     EXPECT_EQ(label(54), statsU("0.00 %"));
+}
+
+// A second recording of the same length after the first has its own runs, and so has a fresh
+// window: SpO2 97 with a fall 95..88 at indexes 30..37 (8 samples, 7 points), pulse 70 with a
+// climb 75..95 at indexes 10..14 that falls back at 15, so that its run 9..13 climbs 20 in 5 s.
+TEST_F(Form22Stats, ALaterRecordingAndAFreshWindowShowTheirOwnRuns) {
+    Module1::F22_Analysis_Refresh();
+    ASSERT_EQ(label(6), statsU("14"));
+    for (int i = 0; i < 60; ++i) {
+        g_Sample_Spo2[size_t(i)] = i >= 30 && i <= 37 ? 95 - (i - 30) : 97;
+        g_Sample_Pulse[size_t(i)] = i >= 10 && i <= 14 ? 75 + 5 * (i - 10) : 70;
+    }
+    const auto expectSecondRecording = [this](const char* when) {
+        EXPECT_EQ(label(6), statsU("7")) << when;
+        EXPECT_EQ(label(21), statsU("00分08秒")) << when;
+        EXPECT_EQ(label(22), statsU("01:00:31")) << when;
+        EXPECT_EQ(label(10), statsU("7")) << when;
+        EXPECT_EQ(label(23), statsU("00分08秒")) << when;
+        EXPECT_EQ(label(24), statsU("01:00:29")) << when;
+        EXPECT_EQ(label(38), statsU("00分08秒")) << when;
+        EXPECT_EQ(label(39), statsU("13.33 %")) << when;
+        EXPECT_EQ(label(40), statsU("1")) << when;
+        EXPECT_EQ(label(43), statsU("0")) << when;
+        EXPECT_EQ(label(46), statsU("0")) << when;
+        EXPECT_EQ(label(73), statsU("20")) << when;
+        EXPECT_EQ(label(75), statsU("00分05秒")) << when;
+        EXPECT_EQ(label(74), statsU("01:00:08")) << when;
+        for (const int i : {55, 58, 61}) {
+            EXPECT_EQ(label(i), statsU("1")) << when << i;
+        }
+        EXPECT_EQ(label(53), statsU("00分05秒")) << when;
+        EXPECT_EQ(label(54), statsU("8.33 %")) << when;
+    };
+    Module1::F22_Analysis_Refresh();
+    expectSecondRecording("after the first recording");
+
+    ASSERT_TRUE(f->unload());
+    takeWindow();
+    Module1::F22_Analysis_Refresh();
+    expectSecondRecording("in a fresh window");
 }
 
 TEST_F(Form22Stats, TheDesaturationStandsOnBothRangeGraphs) {

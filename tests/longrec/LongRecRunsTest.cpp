@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTime>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -389,6 +390,40 @@ TEST(LongRecRuns, APassIntoKeptTablesFindsOnlyItsOwnRuns) {
     EXPECT_EQ(rise.depth, 10);
     EXPECT_EQ(rise.depthLength, 4);
     EXPECT_EQ(rise.depthIndex, 1);
+}
+
+// A table made ready for fewer or for more indexes than a pass uses holds that pass's runs alone:
+// the sixty-sample night's fall of 14 over 15 samples at 19 and, after the rise to 97 at 35, the
+// eight equal samples before nine of them end a run; the fall of nine's run of 10 at 11.
+TEST(LongRecRuns, APassIntoAPreparedTableFindsItsRuns) {
+    struct Run {
+        int index, length, fall;
+    };
+    const struct {
+        int prepared;
+        std::vector<int> spo2;
+        std::vector<Run> runs;
+    } cases[] = {
+        {30, sixtySamples(), {{19, 15, 14}, {35, 8, 0}}},
+        {1000, sixtySamples(), {{19, 15, 14}, {35, 8, 0}}},
+        {1000, fallOfNine(), {{11, 10, 9}}},
+    };
+    for (const auto& c : cases) {
+        longrec::RunPass pass;
+        longrec::preparePass(pass, c.prepared);
+        const int last = int(c.spo2.size()) - 1;
+        longrec::declineRunsInto(pass, runsPadded(c.spo2), runsTimes(c.spo2.size()), 0, last, 1, 9);
+        EXPECT_EQ(pass.runs.length.size(), std::size_t(last + 101)) << c.prepared;
+        EXPECT_EQ(pass.longest, c.runs.front().length) << c.prepared;
+        EXPECT_EQ(pass.depth, c.runs.front().fall) << c.prepared;
+        for (int i = 0; i < last + 101; ++i) {
+            const auto run = std::find_if(c.runs.begin(), c.runs.end(),
+                                          [i](const Run& r) { return r.index == i; });
+            const bool held = run != c.runs.end();
+            EXPECT_EQ(pass.runs.lengthAt(i), held ? run->length : 0) << c.prepared << " " << i;
+            EXPECT_EQ(pass.runs.fallAt(i), held ? run->fall : 0) << c.prepared << " " << i;
+        }
+    }
 }
 
 // A count over the runs a pass found, for any stretch of it, is the count over the whole table,

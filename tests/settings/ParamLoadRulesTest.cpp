@@ -142,11 +142,18 @@ TEST(ParamLoadRules, RegisteredFolderIsRefusedWhenTheListMustNotFollowIt) {
     const struct {
         const char* stored;
         const char* folder;
-    } cases[] = {{" /data/sel  ", "/data/sel"},  {"D:\\backup\\", "D:\\backup\\"},
-                 {"/data/a..b/", "/data/a..b/"}, {"", ""},
-                 {"/data/../etc", ""},           {"..\\other", ""},
-                 {"D:\\walk\\..", ""},           {"/data/\tsel", ""},
-                 {"/data/\x7fsel", ""}};
+    } cases[] = {{" /data/sel  ", "/data/sel"},
+                 {"D:\\backup\\", "D:\\backup\\"},
+                 {"/data/a..b/", "/data/a..b/"},
+                 {"", ""},
+                 {"/data/../etc", ""},
+                 {"..\\other", ""},
+                 {"D:\\walk\\..", ""},
+                 {"/data/\tsel", ""},
+                 {"/data/\x7fsel", ""},
+                 {"/data/.../x", "/data/.../x"},
+                 {"/data\\../x", ""},
+                 {"..", ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(registeredFolder(QString::fromUtf8(c.stored)), QString::fromUtf8(c.folder))
             << c.stored;

@@ -2,8 +2,11 @@
 #include "StartupWindows.h"
 
 #include <QFile>
+#include <QTest>
 
+#include "ComboPress.h"
 #include "OptionGroups.h"
+#include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
@@ -406,6 +409,44 @@ TEST_F(ParamLoadIIIIV, PickListsReachEveryWindowWhileCombosKeepTheirTexts) {
     Form10& f10 = Forms::Form10();
     EXPECT_EQ(selected(f10.Option2), 2);
     EXPECT_EQ(listItems(*f10.List3), doctors);
+}
+
+// A reload after the operator used the staff boxes of a shown window, and after other lists:
+// every box ends as a first load leaves it, the chosen entry dropped, the typed text kept with
+// nothing of the typing left to undo.
+TEST_F(ParamLoadIIIIV, AReloadLeavesUsedBoxesAsAFirstLoadDoes) {
+    load(fullRecordIII_IV());
+    Form9& f9 = Forms::Form9();
+    f9.show();
+    f9.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f9));
+    testsupport::chooseInCombo(*f9.Combo4, QStringLiteral("医師 次郎"));
+    ASSERT_EQ(f9.Combo4->listIndex(), 1);
+    ASSERT_TRUE(testsupport::typeInto(*f9.Combo3, QStringLiteral("PT Ono")));
+    testsupport::pressKey(Qt::Key_Tab);
+    ASSERT_FALSE(f9.Combo3->hasFocus());
+
+    store::Param_Record other = fullRecordIII_IV();
+    other.Department_Names[2] = QStringLiteral("眼科");
+    other.Department_Names[3] = QStringLiteral("外科");
+    load(other);
+
+    const QStringList departments = {QStringLiteral("内科"), QStringLiteral("眼科"),
+                                     QStringLiteral("外科")};
+    for (const platform::ComboBox* box :
+         {Forms::Form2().Combo1, Forms::form5().Combo2, f9.Combo2, Forms::Form15().Combo2}) {
+        EXPECT_EQ(comboItems(*box), departments);
+    }
+    EXPECT_EQ(comboItems(*f9.Combo4),
+              QStringList({QStringLiteral("医師 花子"), QStringLiteral("医師 次郎")}));
+    EXPECT_EQ(f9.Combo4->listIndex(), -1);
+    EXPECT_EQ(f9.Combo4->text(), QStringLiteral("医師 次郎"));
+    EXPECT_EQ(f9.Combo3->listIndex(), -1);
+    EXPECT_EQ(f9.Combo3->text(), QStringLiteral("PT Ono"));
+    ASSERT_TRUE(testsupport::click(*f9.Combo3));
+    testsupport::pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f9.Combo3->text(), QStringLiteral("PT Ono"));
+    f9.hide();
 }
 
 TEST_F(ParamLoadIIIIV, ListsOfOtherWindowsPassOverGapsInTheColumns) {

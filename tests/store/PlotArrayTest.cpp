@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -132,6 +133,56 @@ TEST(PlotArray, ReadsWhatWasWrittenAndEmptyElsewhereThroughEveryChange) {
          },
          2001,
          {{1500, "x"}}},
+        {"dimensioned anew and written below where it held",
+         [](Texts& a) {
+             a.assign(1001, QString());
+             a[500] = QStringLiteral("x");
+         },
+         1001,
+         {{500, "x"}}},
+        {"dimensioned anew, then read as a run",
+         [](Texts& a) {
+             a.assign(1001, QString());
+             const std::span<const QString> run = a.prefix(1001);
+             EXPECT_TRUE(
+                 std::all_of(run.begin(), run.end(), [](const QString& t) { return t.isNull(); }));
+         },
+         1001,
+         {}},
+        {"dimensioned anew, then copied over from a shorter drawing",
+         [](Texts& a) {
+             a.assign(1001, QString());
+             Texts shorter;
+             shorter.assign(101, QString());
+             shorter[50] = QStringLiteral("y");
+             a = shorter;
+             a.resize(1001);
+         },
+         1001,
+         {{50, "y"}}},
+        {"dimensioned anew, moved out and back, then written past where it held",
+         [](Texts& a) {
+             a.assign(1001, QString());
+             Texts moved = std::move(a);
+             a = std::move(moved);
+             a[702] = QStringLiteral("m");
+         },
+         1001,
+         {{702, "m"}}},
+        {"dimensioned anew and written over by a writer that empties what it passes",
+         [](Texts& a) {
+             a.assign(1001, QString());
+             QString* run = a.beginWriteOver(1001);
+             EXPECT_EQ(a.staleFrom(), 0U);
+             EXPECT_EQ(a.staleEnd(), 701U);
+             std::fill(run, run + 5, QString());
+             run[5] = QStringLiteral("a");
+             std::fill(run + 6, run + 701, QString());
+             run[900] = QStringLiteral("b");
+             a.endWrite(901);
+         },
+         1001,
+         {{5, "a"}, {900, "b"}}},
         {"taken from a vector",
          [](Texts& a) {
              a = std::vector<QString>{QString(), QStringLiteral("t")};
