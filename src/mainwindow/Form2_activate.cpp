@@ -169,11 +169,11 @@ void Form2::Borg_Table_For_Protocol() {
         for (platform::TextBox* box : {&Text10[i], &Text14[i]}) {
             if (open) {
                 box->setEnabled(true);
-                box->setBackColor(platform::syscolor::kWindowBackground);
-                box->setForeColor(0);
+                box->setColours(platform::syscolor::kWindowBackground, 0);
             } else {
-                box->setBackColor(kUnusedBox);
-                box->setForeColor(kUnusedBox);
+                // Both colours in one palette change: a box's first greying would otherwise
+                // build and spread a palette nobody sees.
+                box->setColours(kUnusedBox, kUnusedBox);
                 box->setText(QStringLiteral("0"));
                 box->setEnabled(false);
             }

@@ -34,11 +34,6 @@ QPalette build(const QPalette& own, const QPalette& system, std::uint32_t back,
     return p;
 }
 
-// Palettes are alike when they hold the same brushes and take the same roles as their own.
-bool same(const QPalette& a, const QPalette& b) {
-    return a.isCopyOf(b) || (a.resolveMask() == b.resolveMask() && a == b);
-}
-
 struct Built {
     QPalette own;
     QPalette system;
@@ -50,14 +45,18 @@ struct Built {
 
 }  // namespace
 
+bool samePalette(const QPalette& a, const QPalette& b) {
+    return a.isCopyOf(b) || (a.resolveMask() == b.resolveMask() && a == b);
+}
+
 QPalette controlPalette(const QPalette& own, std::uint32_t back, std::uint32_t fore) {
     // The system colours come from the application's palette, so it is part of the key.
     static std::array<Built, 8> recent;
     static std::size_t next = 0;
     const QPalette system = QGuiApplication::palette();
     for (const Built& b : recent) {
-        if (b.filled && b.back == back && b.fore == fore && same(b.own, own) &&
-            same(b.system, system)) {
+        if (b.filled && b.back == back && b.fore == fore && samePalette(b.own, own) &&
+            samePalette(b.system, system)) {
             return b.result;
         }
     }

@@ -11,4 +11,7 @@ namespace platform {
 // back as it was.
 QPalette controlPalette(const QPalette& own, std::uint32_t back, std::uint32_t fore);
 
+// Palettes are alike when they hold the same brushes and take the same roles as their own.
+bool samePalette(const QPalette& a, const QPalette& b);
+
 }  // namespace platform
