@@ -24,10 +24,10 @@ qint64 PlainFile::size() const {
     return isOpen() && ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : -1;
 }
 
-qint64 PlainFile::read(char* to, qint64 count) {
+qint64 readUpTo(int fd, char* to, qint64 count) {
     qint64 got = 0;
     while (got < count) {
-        const ssize_t n = ::read(m_fd, to + got, size_t(count - got));
+        const ssize_t n = ::read(fd, to + got, size_t(count - got));
         if (n < 0 && errno == EINTR) {
             continue;
         }

@@ -7,6 +7,10 @@
 // QFile adds for a file that is read once and whole.
 namespace store {
 
+// Reads up to `count` bytes of the open file `fd` into `to`, fewer where the file ends first; -1
+// on a read error (a folder reads as one).
+qint64 readUpTo(int fd, char* to, qint64 count);
+
 // A file opened for reading into the caller's own memory, closed with the object.
 class PlainFile {
 public:
@@ -20,7 +24,7 @@ public:
     qint64 size() const;
     // Reads up to `count` bytes into `to`, fewer where the file ends first; -1 on a read error
     // (a folder reads as one).
-    qint64 read(char* to, qint64 count);
+    qint64 read(char* to, qint64 count) { return readUpTo(m_fd, to, count); }
 
 private:
     int m_fd = -1;

@@ -9,11 +9,11 @@
 #include <QFile>
 #include <QSet>
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <numeric>
 
 #include "store/Cp932.h"
+#include "store/FileStart.h"
 #include "store/ParallelEach.h"
 #include "store/RecordIO.h"
 #include "store/TestFileNames.h"
@@ -40,21 +40,8 @@ int openListed(int folder, const QByteArray& localName) {
 // when the file is empty or cannot be read.
 std::optional<TestListRow> rowOfOpenFile(int fd) {
     char buffer[kListedBytes];
-    qsizetype got = 0;
-    while (got < kListedBytes) {
-        const ssize_t n = ::read(fd, buffer + got, size_t(kListedBytes - got));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return std::nullopt;
-        }
-        if (n == 0) {
-            break;
-        }
-        got += n;
-    }
-    if (got == 0) {
+    const qint64 got = readUpTo(fd, buffer, kListedBytes);
+    if (got <= 0) {
         return std::nullopt;
     }
     return testListRow(QByteArray::fromRawData(buffer, got));
