@@ -23,5 +23,11 @@ foreach(line IN LISTS lines)
         add_test("${suite_prefix}.${suite}" "${suite_program}" "--gtest_filter=${suite}.*")
         set_tests_properties("${suite_prefix}.${suite}" PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+        # The link road plays a second of the program's clock in ten real milliseconds against a
+        # device on a pseudo terminal: beside a full machine's other tests a frame can slip into
+        # the next second, so it runs alone.
+        if(suite_prefix STREQUAL "road" AND suite STREQUAL "LinkRoad")
+            set_tests_properties("${suite_prefix}.${suite}" PROPERTIES RUN_SERIAL TRUE)
+        endif()
     endif()
 endforeach()
