@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -81,32 +80,18 @@ std::size_t steadyBlocksEnd(const int* spo2Of, const int* pulseOf, const QString
                             const char16_t* clocks, std::size_t from, std::size_t end, int seconds,
                             int delta) {
     constexpr std::size_t kBlock = 16;
-    // The texts of the clock times past the day's last are no shared ones.
-    const std::size_t room =
-        delta > 0 ? std::size_t(std::max(store::kSharedClockCount - 1 - seconds, 0) / delta)
-                  : end - from;
-    const std::size_t limit = from + std::min(end - from, room);
-    constexpr std::uintptr_t kTextBytes = store::kSharedClockLength * sizeof(char16_t);
-    const auto textStep = std::uintptr_t(delta) * kTextBytes;
-    std::uintptr_t text =
-        reinterpret_cast<std::uintptr_t>(clocks) + std::uintptr_t(seconds) * kTextBytes + textStep;
+    store::SharedClockRun next(seconds, delta, clocks);
+    const std::size_t limit = from + next.within(end - from);
     for (; limit - from >= kBlock; from += kBlock) {
         unsigned bad = 0;
         for (std::size_t k = from; k < from + kBlock; ++k) {
             bad |= unsigned(unsigned(spo2Of[k] - 20) > 80U) |
                    unsigned(pulseOf[k] == kTrendNoValue) | unsigned(pulseOf[k] == kTrendNoPulse);
         }
-        std::uintptr_t differs = 0;
-        std::uintptr_t expected = text;
-        for (std::size_t k = from; k < from + kBlock; ++k, expected += textStep) {
-            const QString& next = timeOf[k + 1];
-            differs |= (reinterpret_cast<std::uintptr_t>(next.constData()) ^ expected) |
-                       std::uintptr_t(next.size() ^ store::kSharedClockLength);
-        }
-        if ((bad | differs) != 0) {
+        if (bad != 0 || !next.nextAre(timeOf + from + 1, kBlock)) {
             break;
         }
-        text = expected;
+        next.advance(kBlock);
     }
     return from;
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -166,44 +165,30 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
             const int delta = *lastDelta;
             // The stretch's clock texts lie `delta` texts apart in the table, each known by its
             // place alone, as far as the table reaches.
-            const int room = delta > 0   ? (kDaySeconds - 1 - seconds) / delta
-                             : delta < 0 ? seconds / -delta
-                                         : held;
-            const int limit = i + std::min(held - i, room);
-            constexpr std::uintptr_t kTextBytes = store::kSharedClockLength * sizeof(char16_t);
-            const auto textStep = static_cast<std::uintptr_t>(std::intptr_t(delta) * kTextBytes);
-            std::uintptr_t expected = reinterpret_cast<std::uintptr_t>(clocks) +
-                                      std::uintptr_t(seconds) * kTextBytes + textStep;
-            // Whether sample `k` ends the stretch, its next clock text expected at `text`.
-            const auto ends = [&](int k, std::uintptr_t text) {
-                const QString& next = timeOf[k + 1];
+            store::SharedClockRun next(seconds, delta, clocks);
+            const int limit = i + int(next.within(std::size_t(std::max(held - i, 0))));
+            // Whether sample `k` ends the stretch.
+            const auto ends = [&](int k) {
                 return (unsigned(spo2Of[k] - 20) > 80U) | (pulseOf[k] == kNoValue) |
-                       (next.size() != store::kSharedClockLength) |
-                       (reinterpret_cast<std::uintptr_t>(next.data_ptr().data()) != text) |
-                       ((spo2Of[k + 1] | pulseOf[k + 1]) == 0);
+                       !next.isNext(timeOf[k + 1]) | ((spo2Of[k + 1] | pulseOf[k + 1]) == 0);
             };
             // A block of samples is checked at once, its values and its texts each in a loop of
             // its own that only gathers what differs.
             constexpr int kBlock = 16;
-            const auto blockEnds = [&](int from, std::uintptr_t text) {
+            const auto blockEnds = [&](int from) {
                 unsigned bad = 0;
                 for (int k = from; k < from + kBlock; ++k) {
                     bad |= (unsigned(spo2Of[k] - 20) > 80U) | (pulseOf[k] == kNoValue) |
                            ((spo2Of[k + 1] | pulseOf[k + 1]) == 0);
                 }
-                std::uintptr_t differs = 0;
-                for (int k = from; k < from + kBlock; ++k, text += textStep) {
-                    const QString& next = timeOf[k + 1];
-                    differs |= (reinterpret_cast<std::uintptr_t>(next.data_ptr().data()) ^ text) |
-                               std::uintptr_t(next.size() ^ store::kSharedClockLength);
-                }
-                return bad != 0 || differs != 0;
+                return bad != 0 || !next.nextAre(timeOf + from + 1, kBlock);
             };
             int end = i;
-            for (; limit - end >= kBlock && !blockEnds(end, expected); end += kBlock) {
-                expected += kBlock * textStep;
+            for (; limit - end >= kBlock && !blockEnds(end); end += kBlock) {
+                next.advance(kBlock);
             }
-            for (; end < limit && !ends(end, expected); ++end, expected += textStep) {
+            for (; end < limit && !ends(end); ++end) {
+                next.advance();
             }
             const auto count = static_cast<std::size_t>(end - i);
             if constexpr (kTakesStretches) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -28,6 +29,52 @@ inline int sharedClockSeconds(const QString& text, const char16_t* clocks) {
 inline int sharedClockSeconds(const QString& text) {
     return sharedClockSeconds(text, clockCharacters());
 }
+
+// The shared clock texts that follow one another `delta` seconds apart from the one after
+// `seconds` on, each known by its place in the table alone: a steady stretch's texts are checked
+// without their seconds.
+class SharedClockRun {
+public:
+    SharedClockRun(int seconds, int delta, const char16_t* clocks)
+        : m_seconds(seconds),
+          m_delta(delta),
+          m_step(std::uintptr_t(std::intptr_t(delta) * std::intptr_t(kTextBytes))),
+          m_next(reinterpret_cast<std::uintptr_t>(clocks) +
+                 std::uintptr_t(std::intptr_t(seconds) * std::intptr_t(kTextBytes)) + m_step) {}
+
+    // How many of the texts, at most `most`, the table holds: none lies past the day's last
+    // clock time or before its first.
+    std::size_t within(std::size_t most) const {
+        const int room = m_delta > 0   ? std::max(kSharedClockCount - 1 - m_seconds, 0) / m_delta
+                         : m_delta < 0 ? std::max(m_seconds, 0) / -m_delta
+                                       : -1;
+        return room < 0 ? most : std::min(most, std::size_t(room));
+    }
+    // Whether `text` is the next one.
+    bool isNext(const QString& text) const {
+        return text.size() == kSharedClockLength &&
+               reinterpret_cast<std::uintptr_t>(text.constData()) == m_next;
+    }
+    // Whether the `count` texts from `texts` on are the next ones, looked at in a loop that only
+    // gathers what differs.
+    bool nextAre(const QString* texts, std::size_t count) const {
+        std::uintptr_t differs = 0;
+        std::uintptr_t expected = m_next;
+        for (std::size_t k = 0; k < count; ++k, expected += m_step) {
+            differs |= (reinterpret_cast<std::uintptr_t>(texts[k].constData()) ^ expected) |
+                       std::uintptr_t(texts[k].size() ^ kSharedClockLength);
+        }
+        return differs == 0;
+    }
+    void advance(std::size_t texts = 1) { m_next += texts * m_step; }
+
+private:
+    static constexpr std::uintptr_t kTextBytes = kSharedClockLength * sizeof(char16_t);
+    int m_seconds;
+    int m_delta;
+    std::uintptr_t m_step;
+    std::uintptr_t m_next;
+};
 
 // The shared text of the clock time `seconds` of the day (0 to 86,399): no text of its own, as
 // QString::fromRawData makes it without its call.
