@@ -4,6 +4,15 @@
 
 namespace store {
 
+namespace {
+
+SeriesWriting writingOf(std::size_t count, std::uintptr_t spo2Differs, std::uintptr_t pulseDiffers,
+                        std::uintptr_t timeDiffers, std::uintptr_t markedDiffers) {
+    return {count, spo2Differs == 0, pulseDiffers == 0, timeDiffers == 0, markedDiffers == 0};
+}
+
+}  // namespace
+
 SampleRecords::SampleRecords(const std::vector<Sample_Record>& records) {
     m_records.reserve(records.size());
     for (const Sample_Record& r : records) {
@@ -29,8 +38,8 @@ char* SampleRecords::makeRecordRoom(std::size_t bytes) {
     return recordRoom();
 }
 
-std::size_t SampleRecords::writeSeries(const SeriesRoom& room, std::size_t count,
-                                       bool stopAtBlankTime) const {
+SeriesWriting SampleRecords::writeSeries(const SeriesRoom& room, std::size_t count,
+                                         bool stopAtBlankTime) const {
     // Held apart, so that no write is taken to change where the next one goes.
     const Packed* records = m_records.data();
     const char16_t* clocks = clockCharacters();
@@ -38,22 +47,36 @@ std::size_t SampleRecords::writeSeries(const SeriesRoom& room, std::size_t count
     int* const pulse = room.pulse;
     QString* const time = room.time;
     int* const marked = room.marked;
+    // Gathered without a branch: a file opened again writes what the series hold.
+    std::uintptr_t spo2Differs = 0;
+    std::uintptr_t pulseDiffers = 0;
+    std::uintptr_t timeDiffers = 0;
+    std::uintptr_t markedDiffers = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const Packed& r = records[k];
         if (r.time < std::uint32_t(kSharedClockCount)) {
-            time[k] = clockTextOf(int(r.time), clocks);
+            const QString text = clockTextOf(int(r.time), clocks);
+            // A shared clock text is known by where it points.
+            timeDiffers |= (reinterpret_cast<std::uintptr_t>(time[k].constData()) ^
+                            reinterpret_cast<std::uintptr_t>(text.constData())) |
+                           std::uintptr_t(time[k].size() ^ kSharedClockLength);
+            time[k] = text;
         } else {
             const QString& other = m_others[r.time - kSharedClockCount];
             if (stopAtBlankTime && isBlankText(other)) {
-                return k;
+                return writingOf(k, spo2Differs, pulseDiffers, timeDiffers, markedDiffers);
             }
+            timeDiffers |= std::uintptr_t(time[k] != other || time[k].isNull() != other.isNull());
             time[k] = other;
         }
+        spo2Differs |= std::uintptr_t(spo2[k] ^ r.spo2);
+        pulseDiffers |= std::uintptr_t(pulse[k] ^ r.pulse);
+        markedDiffers |= std::uintptr_t(marked[k] ^ r.spo2);
         spo2[k] = r.spo2;
         pulse[k] = r.pulse;
         marked[k] = r.spo2;
     }
-    return count;
+    return writingOf(count, spo2Differs, pulseDiffers, timeDiffers, markedDiffers);
 }
 
 bool SampleRecords::otherTimeIsBlank(std::size_t k) const {

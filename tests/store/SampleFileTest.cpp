@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <array>
+#include <functional>
 
 #include "StoreTestSupport.h"
 #include "store/CompareSeries.h"
@@ -329,6 +331,118 @@ TEST(SampleSeries, EverySampleIsWrittenAndTheRoomBehindItEmptied) {
             EXPECT_EQ(g_Cmp_Spo2_Marked[k], r.Spo2) << c.what << " " << k;
             EXPECT_EQ(g_Cmp_Sample_Time[k], r.Time) << c.what << " " << k;
             EXPECT_TRUE(k < file.size() || g_Cmp_Sample_Time[k].isNull()) << c.what << " " << k;
+        }
+    }
+}
+
+// A fill that writes what a series holds keeps its generation, so that a file opened again is
+// known unchanged without a look; any sample, size or position behind the samples that differs
+// gives the series that differ another generation.
+TEST(SampleSeries, AFillOfTheValuesHeldKeepsEachSeriesGeneration) {
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<Sample_Record>&)> edit;  // of the file opened again
+        std::function<void()> between;
+        int extraRoom;
+        bool firstStop;
+        bool secondStop;
+        // SpO2, pulse, time, marked
+        std::array<bool, 4> kept;
+    };
+    const auto none = [](std::vector<Sample_Record>&) {};
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"the same file", none, nothing, 7, false, false, {true, true, true, true}},
+        {"the same history opening", none, nothing, 7, true, true, {true, true, true, true}},
+        {"one SpO2 value",
+         [](auto& r) { r[4].Spo2 = 91; },
+         nothing,
+         7,
+         false,
+         false,
+         {false, true, true, false}},
+        {"one pulse rate",
+         [](auto& r) { r[11].Pulse = 99; },
+         nothing,
+         7,
+         false,
+         false,
+         {true, false, true, true}},
+        {"one clock time",
+         [](auto& r) { r[3].Time = "10:00:04"; },
+         nothing,
+         7,
+         false,
+         false,
+         {true, true, false, true}},
+        {"one other time",
+         [](auto& r) { r[7].Time = "9:5:4   "; },
+         nothing,
+         7,
+         false,
+         false,
+         {true, true, false, true}},
+        {"a sample more",
+         [](auto& r) { r.push_back(r.back()); },
+         nothing,
+         7,
+         false,
+         false,
+         {false, false, false, false}},
+        {"other room behind", none, nothing, 8, false, false, {false, false, false, false}},
+        {"a history opening after a whole one",
+         none,
+         nothing,
+         7,
+         false,
+         true,
+         {false, false, false, false}},
+        {"a live write behind the samples",
+         none,
+         [] { g_Sample_Spo2[60] = 95; },
+         7,
+         false,
+         false,
+         {false, true, true, true}},
+        {"a marked sample",
+         none,
+         [] { g_Sample_Spo2_Marked[2] = 0; },
+         7,
+         false,
+         false,
+         {true, true, true, false}},
+        {"a time cleared",
+         none,
+         [] { g_Sample_Time[5] = QString(); },
+         7,
+         false,
+         false,
+         {true, true, false, true}},
+    };
+    std::vector<Sample_Record> base;
+    for (int k = 0; k < 12; ++k) {
+        base.push_back({qint16(90 + k), qint16(60 + k),
+                        QStringLiteral("10:00:%1").arg(k, 2, 10, QChar('0')), 11});
+    }
+    base[7].Time = "9:5:3   ";
+    base[9].Time = "        ";
+    for (const Case& c : cases) {
+        ASSERT_TRUE(store::loadSampleSeries(store::decodeSampleFile(store::encodeSampleFile(base)),
+                                            7, c.firstStop));
+        c.between();
+        const std::array before{g_Sample_Spo2.generation(), g_Sample_Pulse.generation(),
+                                g_Sample_Time.generation(), g_Sample_Spo2_Marked.generation()};
+        std::vector<Sample_Record> again = base;
+        c.edit(again);
+        for (Sample_Record& r : again) {
+            r.Last_Index = qint32(again.size() - 1);
+        }
+        ASSERT_TRUE(store::loadSampleSeries(store::decodeSampleFile(store::encodeSampleFile(again)),
+                                            c.extraRoom, c.secondStop));
+        const std::array after{g_Sample_Spo2.generation(), g_Sample_Pulse.generation(),
+                               g_Sample_Time.generation(), g_Sample_Spo2_Marked.generation()};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(after[i] == before[i], c.kept[i]) << c.what << ", series " << i;
         }
     }
 }
