@@ -4,15 +4,6 @@
 
 namespace store {
 
-namespace {
-
-SeriesWriting writingOf(std::size_t count, std::uintptr_t spo2Differs, std::uintptr_t pulseDiffers,
-                        std::uintptr_t timeDiffers, std::uintptr_t markedDiffers) {
-    return {count, spo2Differs == 0, pulseDiffers == 0, timeDiffers == 0, markedDiffers == 0};
-}
-
-}  // namespace
-
 SampleRecords::SampleRecords(const std::vector<Sample_Record>& records) {
     m_records.reserve(records.size());
     for (const Sample_Record& r : records) {
@@ -47,36 +38,34 @@ SeriesWriting SampleRecords::writeSeries(const SeriesRoom& room, std::size_t cou
     int* const pulse = room.pulse;
     QString* const time = room.time;
     int* const marked = room.marked;
-    // Gathered without a branch: a file opened again writes what the series hold.
-    std::uintptr_t spo2Differs = 0;
-    std::uintptr_t pulseDiffers = 0;
-    std::uintptr_t timeDiffers = 0;
-    std::uintptr_t markedDiffers = 0;
+    // Gathered as the values are written: a file opened again writes what the series hold.
+    bool timesDiffer = false;
+    unsigned valuesDiffer = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const Packed& r = records[k];
         if (r.time < std::uint32_t(kSharedClockCount)) {
-            const QString text = clockTextOf(int(r.time), clocks);
-            // A shared clock text is known by where it points.
-            timeDiffers |= (reinterpret_cast<std::uintptr_t>(time[k].constData()) ^
-                            reinterpret_cast<std::uintptr_t>(text.constData())) |
-                           std::uintptr_t(time[k].size() ^ kSharedClockLength);
-            time[k] = text;
+            // A shared clock text is known by where it points; one already there stays.
+            const char16_t* text = clocks + std::size_t(r.time) * kSharedClockLength;
+            const QString::DataPointer& held = std::as_const(time[k]).data_ptr();
+            if (held.data() != text || held.size != kSharedClockLength) {
+                timesDiffer = true;
+                time[k] = clockTextOf(int(r.time), clocks);
+            }
         } else {
             const QString& other = m_others[r.time - kSharedClockCount];
             if (stopAtBlankTime && isBlankText(other)) {
-                return writingOf(k, spo2Differs, pulseDiffers, timeDiffers, markedDiffers);
+                return {k, !timesDiffer && valuesDiffer == 0};
             }
-            timeDiffers |= std::uintptr_t(time[k] != other || time[k].isNull() != other.isNull());
+            timesDiffer |= time[k] != other || time[k].isNull() != other.isNull();
             time[k] = other;
         }
-        spo2Differs |= std::uintptr_t(spo2[k] ^ r.spo2);
-        pulseDiffers |= std::uintptr_t(pulse[k] ^ r.pulse);
-        markedDiffers |= std::uintptr_t(marked[k] ^ r.spo2);
+        valuesDiffer |= unsigned(spo2[k] ^ r.spo2) | unsigned(pulse[k] ^ r.pulse) |
+                        unsigned(marked[k] ^ r.spo2);
         spo2[k] = r.spo2;
         pulse[k] = r.pulse;
         marked[k] = r.spo2;
     }
-    return writingOf(count, spo2Differs, pulseDiffers, timeDiffers, markedDiffers);
+    return {count, !timesDiffer && valuesDiffer == 0};
 }
 
 bool SampleRecords::otherTimeIsBlank(std::size_t k) const {

@@ -24,14 +24,10 @@ struct SeriesRoom {
     int* marked;
 };
 
-// How many samples a writing wrote, and for each series whether every value it wrote there was
-// there already.
+// How many samples a writing wrote, and whether every value it wrote was there already.
 struct SeriesWriting {
     std::size_t count;
-    bool spo2Unchanged;
-    bool pulseUnchanged;
-    bool timeUnchanged;
-    bool markedUnchanged;
+    bool unchanged;
 };
 
 class SampleRecords {

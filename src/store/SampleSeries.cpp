@@ -57,10 +57,10 @@ struct ShownSeries {
                 seriesRun(time, size, count), seriesRun(marked, size, count)};
     }
     void finish(std::size_t, const SeriesWriting& written) {
-        spo2.endRefill(spo2Begun, written.count, written.spo2Unchanged);
-        pulse.endRefill(pulseBegun, written.count, written.pulseUnchanged);
-        time.endRefill(timeBegun, written.count, written.timeUnchanged);
-        marked.endRefill(markedBegun, written.count, written.markedUnchanged);
+        spo2.endRefill(spo2Begun, written.count, written.unchanged);
+        pulse.endRefill(pulseBegun, written.count, written.unchanged);
+        time.endRefill(timeBegun, written.count, written.unchanged);
+        marked.endRefill(markedBegun, written.count, written.unchanged);
     }
 };
 

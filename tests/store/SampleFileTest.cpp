@@ -335,112 +335,72 @@ TEST(SampleSeries, EverySampleIsWrittenAndTheRoomBehindItEmptied) {
     }
 }
 
-// A fill that writes what a series holds keeps its generation, so that a file opened again is
-// known unchanged without a look; any sample, size or position behind the samples that differs
-// gives the series that differ another generation.
-TEST(SampleSeries, AFillOfTheValuesHeldKeepsEachSeriesGeneration) {
+// A fill that writes what the series hold keeps their generations, so that a file opened again
+// is known unchanged without a look. Any sample, size or room that differs gives every series
+// another generation; a series that held more than the fill writes gets one of its own.
+TEST(SampleSeries, AFillOfTheValuesHeldKeepsTheSeriesGenerations) {
+    using Rows = std::vector<Sample_Record>;
+    struct Opening {
+        std::function<void(Rows&)> edit = [](Rows&) {};
+        int extraRoom = 7;
+        bool stopAtBlankTime = false;
+    };
     struct Case {
         const char* what;
-        std::function<void(std::vector<Sample_Record>&)> edit;  // of the file opened again
+        Opening first;
         std::function<void()> between;
-        int extraRoom;
-        bool firstStop;
-        bool secondStop;
+        Opening again;
         // SpO2, pulse, time, marked
         std::array<bool, 4> kept;
     };
-    const auto none = [](std::vector<Sample_Record>&) {};
     const auto nothing = [] {};
+    const std::array<bool, 4> all{true, true, true, true};
+    const std::array<bool, 4> none{false, false, false, false};
+    const Opening history{[](Rows&) {}, 7, true};
     const Case cases[] = {
-        {"the same file", none, nothing, 7, false, false, {true, true, true, true}},
-        {"the same history opening", none, nothing, 7, true, true, {true, true, true, true}},
-        {"one SpO2 value",
-         [](auto& r) { r[4].Spo2 = 91; },
-         nothing,
-         7,
-         false,
-         false,
-         {false, true, true, false}},
-        {"one pulse rate",
-         [](auto& r) { r[11].Pulse = 99; },
-         nothing,
-         7,
-         false,
-         false,
-         {true, false, true, true}},
-        {"one clock time",
-         [](auto& r) { r[3].Time = "10:00:04"; },
-         nothing,
-         7,
-         false,
-         false,
-         {true, true, false, true}},
-        {"one other time",
-         [](auto& r) { r[7].Time = "9:5:4   "; },
-         nothing,
-         7,
-         false,
-         false,
-         {true, true, false, true}},
-        {"a sample more",
-         [](auto& r) { r.push_back(r.back()); },
-         nothing,
-         7,
-         false,
-         false,
-         {false, false, false, false}},
-        {"other room behind", none, nothing, 8, false, false, {false, false, false, false}},
-        {"a history opening after a whole one",
-         none,
-         nothing,
-         7,
-         false,
-         true,
-         {false, false, false, false}},
+        {"the same file", {}, nothing, {}, all},
+        {"the same history opening", history, nothing, history, all},
+        {"one SpO2 value", {}, nothing, {[](Rows& r) { r[4].Spo2 = 91; }}, none},
+        {"one pulse rate", {}, nothing, {[](Rows& r) { r[11].Pulse = 99; }}, none},
+        {"one clock time", {}, nothing, {[](Rows& r) { r[3].Time = "10:00:04"; }}, none},
+        {"one other time", {}, nothing, {[](Rows& r) { r[7].Time = "9:5:4   "; }}, none},
+        {"a sample more", {}, nothing, {[](Rows& r) { r.push_back(r.back()); }}, none},
+        {"other room behind", {}, nothing, {[](Rows&) {}, 8}, none},
+        {"a history opening after a whole one", {}, nothing, history, none},
+        {"a marked sample", {}, [] { g_Sample_Spo2_Marked[2] = 0; }, {}, none},
+        {"a time cleared", {}, [] { g_Sample_Time[5] = QString(); }, {}, none},
         {"a live write behind the samples",
-         none,
+         {},
          [] { g_Sample_Spo2[60] = 95; },
-         7,
-         false,
-         false,
+         {},
          {false, true, true, true}},
-        {"a marked sample",
-         none,
-         [] { g_Sample_Spo2_Marked[2] = 0; },
-         7,
-         false,
-         false,
-         {true, true, true, false}},
-        {"a time cleared",
-         none,
-         [] { g_Sample_Time[5] = QString(); },
-         7,
-         false,
-         false,
-         {true, true, false, true}},
     };
-    std::vector<Sample_Record> base;
+    Rows base;
     for (int k = 0; k < 12; ++k) {
         base.push_back({qint16(90 + k), qint16(60 + k),
                         QStringLiteral("10:00:%1").arg(k, 2, 10, QChar('0')), 11});
     }
     base[7].Time = "9:5:3   ";
     base[9].Time = "        ";
-    for (const Case& c : cases) {
-        ASSERT_TRUE(store::loadSampleSeries(store::decodeSampleFile(store::encodeSampleFile(base)),
-                                            7, c.firstStop));
-        c.between();
-        const std::array before{g_Sample_Spo2.generation(), g_Sample_Pulse.generation(),
-                                g_Sample_Time.generation(), g_Sample_Spo2_Marked.generation()};
-        std::vector<Sample_Record> again = base;
-        c.edit(again);
-        for (Sample_Record& r : again) {
-            r.Last_Index = qint32(again.size() - 1);
+    const auto open = [&base](const Opening& o) {
+        Rows rows = base;
+        o.edit(rows);
+        for (Sample_Record& r : rows) {
+            r.Last_Index = qint32(rows.size() - 1);
         }
-        ASSERT_TRUE(store::loadSampleSeries(store::decodeSampleFile(store::encodeSampleFile(again)),
-                                            c.extraRoom, c.secondStop));
-        const std::array after{g_Sample_Spo2.generation(), g_Sample_Pulse.generation(),
-                               g_Sample_Time.generation(), g_Sample_Spo2_Marked.generation()};
+        return store::loadSampleSeries(store::decodeSampleFile(store::encodeSampleFile(rows)),
+                                       o.extraRoom, o.stopAtBlankTime);
+    };
+    const auto generations = [] {
+        return std::array{g_Sample_Spo2.generation(), g_Sample_Pulse.generation(),
+                          g_Sample_Time.generation(), g_Sample_Spo2_Marked.generation()};
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(open(c.first)) << c.what;
+        c.between();
+        const std::array before = generations();
+        ASSERT_TRUE(open(c.again)) << c.what;
+        const std::array after = generations();
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(after[i] == before[i], c.kept[i]) << c.what << ", series " << i;
         }
