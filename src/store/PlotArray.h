@@ -181,8 +181,9 @@ public:
     }
 
     // A writer that dimensions the array and then writes every position below a count, as
-    // resize(), beginWrite() and endWriteAll() do, and tells whether each position it wrote held
-    // that value already: the marks of the array it found, taken before it began.
+    // resize(), beginWrite() and endWriteAll() do with nothing else touching the array in
+    // between, and tells whether each position it wrote held that value already: the marks of
+    // the array it found, taken before it began.
     struct Refill {
         std::uint64_t generation;
         std::size_t size;

@@ -1,5 +1,7 @@
 #include "store/SampleRecords.h"
 
+#include <utility>
+
 #include "store/TimeText.h"
 
 namespace store {
