@@ -72,26 +72,52 @@ TrendClock trendClock(const char16_t* clocks, const QString& time) {
     return {live::otherSampleSeconds(time), false};
 }
 
+// Four samples' values at once: the compiler leaves such loops one sample a step at the
+// optimisation the program is built with.
+using TrendLanes [[gnu::vector_size(4 * sizeof(int))]] = int;
+constexpr std::size_t kTrendLanes = 4;
+
+TrendLanes trendLanesAt(const int* values) {
+    TrendLanes lanes;
+    std::memcpy(&lanes, values, sizeof lanes);
+    return lanes;
+}
+
+bool anyTrendLane(TrendLanes lanes) {
+    return (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0;
+}
+
+// Steady samples come in blocks of this many.
+constexpr std::size_t kSteadyBlock = 16;
+
 // How far from `from` whole blocks of steady samples reach below `end`: valid values, and the
 // next sample's clock text the shared one `delta` seconds after the last, known by its place in
 // the table alone. A block's values and its texts are each looked at in a loop of its own that
-// only gathers what differs, so that a day's check takes several samples a step.
+// only gathers what differs, so that a day's check takes several samples a step. The values'
+// look also gathers whether a block holds a sample with a strip mark: the first sample of each
+// steady block that does is put into `markedBlocks`, so that no later look reads them again.
 std::size_t steadyBlocksEnd(const int* spo2Of, const int* pulseOf, const QString* timeOf,
                             const char16_t* clocks, std::size_t from, std::size_t end, int seconds,
-                            int delta) {
-    constexpr std::size_t kBlock = 16;
+                            int delta, const TrendPlotSettings& s,
+                            std::vector<std::size_t>& markedBlocks) {
     store::SharedClockRun next(seconds, delta, clocks);
     const std::size_t limit = from + next.within(end - from);
-    for (; limit - from >= kBlock; from += kBlock) {
-        unsigned bad = 0;
-        for (std::size_t k = from; k < from + kBlock; ++k) {
-            bad |= unsigned(unsigned(spo2Of[k] - 20) > 80U) |
-                   unsigned(pulseOf[k] == kTrendNoValue) | unsigned(pulseOf[k] == kTrendNoPulse);
+    for (; limit - from >= kSteadyBlock; from += kSteadyBlock) {
+        TrendLanes bad{};
+        TrendLanes marked{};
+        for (std::size_t k = from; k < from + kSteadyBlock; k += kTrendLanes) {
+            const TrendLanes spo2 = trendLanesAt(spo2Of + k);
+            const TrendLanes pulse = trendLanesAt(pulseOf + k);
+            bad |= (spo2 < 20) | (spo2 > 100) | (pulse == kTrendNoValue) | (pulse == kTrendNoPulse);
+            marked |= (spo2 < s.spo2Lower) | (pulse < s.pulseLower) | (pulse > s.pulseUpper);
         }
-        if (bad != 0 || !next.nextAre(timeOf + from + 1, kBlock)) {
+        if (anyTrendLane(bad) || !next.nextAre(timeOf + from + 1, kSteadyBlock)) {
             break;
         }
-        next.advance(kBlock);
+        if (anyTrendLane(marked)) {
+            markedBlocks.push_back(from);
+        }
+        next.advance(kSteadyBlock);
     }
     return from;
 }
@@ -347,6 +373,8 @@ template <class Sink>
     const std::size_t timeCount = series.time.size();
     const char16_t* const clocks = store::clockCharacters();
     TrendRecorder recorder(arrays, stopX, last + 1, s.buildMaps);
+    // The blocks of a steady stretch that hold a strip mark, by their first samples.
+    std::vector<std::size_t> markedBlocks;
     // The samples below it have the next sample's time and both values, within the window.
     const std::size_t steadyEnd =
         std::min({timeCount - std::min<std::size_t>(timeCount, 1), spo2Count, pulseCount,
@@ -364,6 +392,8 @@ template <class Sink>
             // loop of its own: one loop for all holds too much at once. The last one found may
             // lie past the window's end: it is drawn, but not recorded, and ends the plot.
             std::size_t at = first;
+            // The samples below it lie in the whole blocks that steadyBlocksEnd looked at.
+            std::size_t blocksEnd = first;
             bool pastWindow = false;
             // Sample j is steady when the next one's clock is `next`.
             const auto steady = [&](std::size_t j, int next) {
@@ -375,6 +405,7 @@ template <class Sink>
             };
             int seconds = nextClock->seconds;
             bool exact = false;
+            markedBlocks.clear();
             // Looked at only for a stretch of a sample or more: clock texts of their own make
             // a stretch of none at every sample.
             if (at < timeCount && !timeOf[at].isEmpty() && at < steadyEnd &&
@@ -385,8 +416,10 @@ template <class Sink>
                     // The first sample past the window is known beforehand, so that no sum of
                     // x holds back the loop.
                     const std::size_t stop = first + stepsWithin(x, step, stopX, steadyEnd - first);
-                    at = steadyBlocksEnd(spo2Of, pulseOf, timeOf, clocks, at,
-                                         std::min(stop, steadyEnd), seconds, delta);
+                    at =
+                        steadyBlocksEnd(spo2Of, pulseOf, timeOf, clocks, at,
+                                        std::min(stop, steadyEnd), seconds, delta, s, markedBlocks);
+                    blocksEnd = at;
                     seconds += static_cast<int>(at - first) * delta;
                     for (; at < std::min(stop, steadyEnd) && steady(at, seconds + delta); ++at) {
                         seconds += delta;
@@ -417,10 +450,7 @@ template <class Sink>
                     StripMark mark;
                 };
                 std::array<Marked, 64> marked;
-                // Where x is known without the sums, a block of samples without a mark, most of
-                // a recording, is passed at once after a look that only gathers their classes.
-                constexpr std::size_t kMarkBlock = 16;
-                const auto markAll = [&](auto xOf, bool passesBlocks) {
+                const auto markAll = [&](auto xOf) {
                     std::size_t held = 0;
                     const auto give = [&] {
                         for (std::size_t k = 0; k < held; ++k) {
@@ -428,33 +458,29 @@ template <class Sink>
                         }
                         held = 0;
                     };
-                    for (std::size_t j = first; j < at;) {
-                        const std::size_t blockEnd = std::min(at, j + kMarkBlock);
-                        if (passesBlocks && blockEnd - j == kMarkBlock) {
-                            int classes = 0;
-                            for (std::size_t k = j; k < blockEnd; ++k) {
-                                classes |= trendMarkClass(spo2Of[k], pulseOf[k], s);
-                            }
-                            if (classes == 0) {
-                                j = blockEnd;
-                                continue;
-                            }
-                        }
-                        for (; j < blockEnd; ++j) {
+                    const auto gather = [&](std::size_t j, std::size_t end) {
+                        for (; j < end; ++j) {
                             const int markClass = trendMarkClass(spo2Of[j], pulseOf[j], s);
                             marked[held] = {xOf(j), kTrendClassMarks[markClass]};
                             held += std::size_t(markClass != 0);
                         }
-                        if (held > marked.size() - kMarkBlock) {
+                        if (held > marked.size() - kSteadyBlock) {
                             give();
                         }
+                    };
+                    // Of the blocks looked at, most of a recording, only those with a mark.
+                    for (const std::size_t block : markedBlocks) {
+                        gather(block, block + kSteadyBlock);
+                    }
+                    for (std::size_t j = blocksEnd; j < at; j += kSteadyBlock) {
+                        gather(j, std::min(at, j + kSteadyBlock));
                     }
                     give();
                 };
                 if (exact) {
-                    markAll([&](std::size_t j) { return x + double(j - first) * step; }, true);
+                    markAll([&](std::size_t j) { return x + double(j - first) * step; });
                 } else {
-                    markAll([&](std::size_t) { return std::exchange(markX, markX + step); }, false);
+                    markAll([&](std::size_t) { return std::exchange(markX, markX + step); });
                 }
                 sink.joins(static_cast<int>(first), at - first, x, step);
             } else {
