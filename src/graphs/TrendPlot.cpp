@@ -141,21 +141,18 @@ std::size_t stepsWithin(double x, double step, double stopX, std::size_t most) {
     return k;
 }
 
-// `from`, `from + by`, ... into the n elements at `to`, four a store: the compiler leaves such a
-// loop one element a store at the optimisation the program is built with, and a day's plot
-// writes five of them.
-template <class T>
-void fillCounting(T* to, std::size_t n, T from, T by = 1) {
-    using Lanes [[gnu::vector_size(4 * sizeof(T))]] = T;
-    Lanes value = {from, T(from + by), T(from + 2 * by), T(from + 3 * by)};
-    const T ahead = T(4 * by);
+// `from`, `from + 1`, ... into the n elements at `to`, four a store: the compiler leaves such a
+// loop one element a store at the optimisation the program is built with.
+void fillCounting(int* to, std::size_t n, int from) {
+    using Lanes [[gnu::vector_size(4 * sizeof(int))]] = int;
+    Lanes value = {from, from + 1, from + 2, from + 3};
     std::size_t j = 0;
     for (; j + 4 <= n; j += 4) {
         std::memcpy(to + j, &value, sizeof value);
-        value += ahead;
+        value += 4;
     }
     for (; j < n; ++j) {
-        to[j] = T(from + T(j) * by);
+        to[j] = from + static_cast<int>(j);
     }
 }
 
@@ -262,14 +259,12 @@ public:
         // The run's own positions are written, not passed over.
         passTo(p0 + 1);
         m_positions = std::max(m_positions, p0 + n);
-        fillCounting(m_sampleNo + p0, n, i0);
-        fillCounting(m_time + p0, n, store::PlotTimes::clockCode(s0),
-                     static_cast<store::PlotTimes::Code>(delta));
-        std::copy_n(spo2 + first + low, n, m_spo2 + p0);
-        std::copy_n(pulse + first + low, n, m_pulse + p0);
-        if (m_maps) {
-            fillCounting(m_xSample + p0, n, i0);
-            std::copy_n(m_time + p0, n, m_xTime + p0);
+        const store::PlotTimes::Code c0 = store::PlotTimes::clockCode(s0);
+        const auto by = static_cast<store::PlotTimes::Code>(delta);
+        if (!m_maps) {
+            writeRun<false>(p0, n, i0, c0, by, spo2 + first + low, pulse + first + low);
+        } else {
+            writeRun<true>(p0, n, i0, c0, by, spo2 + first + low, pulse + first + low);
             const std::size_t samplesEnd = std::min(first + high, m_sampleXSize);
             if (first + low < samplesEnd) {
                 passSamplesTo(first + low + 1);
@@ -281,6 +276,47 @@ public:
     }
 
 private:
+    // The n positions from p0 of a run, every array of them in one pass over the positions,
+    // with the maps' two as well when `kMaps`: sample numbers from i0 and time codes from c0 by
+    // `by`, four at a store, and the values copied.
+    template <bool kMaps>
+    void writeRun(std::size_t p0, std::size_t n, int i0, store::PlotTimes::Code c0,
+                  store::PlotTimes::Code by, const int* spo2, const int* pulse) {
+        using Code = store::PlotTimes::Code;
+        using Numbers [[gnu::vector_size(4 * sizeof(int))]] = int;
+        using Codes [[gnu::vector_size(4 * sizeof(Code))]] = Code;
+        Numbers number = {i0, i0 + 1, i0 + 2, i0 + 3};
+        Codes code = {c0, c0 + by, c0 + 2 * by, c0 + 3 * by};
+        const Code codesAhead = 4 * by;
+        std::size_t j = 0;
+        for (; j + 4 <= n; j += 4) {
+            const std::size_t at = p0 + j;
+            std::memcpy(m_sampleNo + at, &number, sizeof number);
+            std::memcpy(m_time + at, &code, sizeof code);
+            std::memcpy(m_spo2 + at, spo2 + j, sizeof number);
+            std::memcpy(m_pulse + at, pulse + j, sizeof number);
+            if constexpr (kMaps) {
+                std::memcpy(m_xSample + at, &number, sizeof number);
+                std::memcpy(m_xTime + at, &code, sizeof code);
+            }
+            number += 4;
+            code += codesAhead;
+        }
+        for (; j < n; ++j) {
+            const std::size_t at = p0 + j;
+            const int sample = i0 + static_cast<int>(j);
+            const Code time = c0 + static_cast<Code>(j) * by;
+            m_sampleNo[at] = sample;
+            m_time[at] = time;
+            m_spo2[at] = spo2[j];
+            m_pulse[at] = pulse[j];
+            if constexpr (kMaps) {
+                m_xSample[at] = sample;
+                m_xTime[at] = time;
+            }
+        }
+    }
+
     enum StaleOf { kSampleNo, kTime, kSpo2, kPulse, kXSample, kXTime, kSampleX, kStaleArrays };
 
     // The positions up to `end` are about to be written or passed over: the last one is written
