@@ -288,31 +288,36 @@ private:
         Numbers number = {i0, i0 + 1, i0 + 2, i0 + 3};
         Codes code = {c0, c0 + by, c0 + 2 * by, c0 + 3 * by};
         const Code codesAhead = 4 * by;
+        // Held apart, so that no store makes the loop read the pointers again.
+        int* const sampleNo = m_sampleNo + p0;
+        Code* const times = m_time + p0;
+        int* const spo2To = m_spo2 + p0;
+        int* const pulseTo = m_pulse + p0;
+        int* const xSample = kMaps ? m_xSample + p0 : nullptr;
+        Code* const xTime = kMaps ? m_xTime + p0 : nullptr;
         std::size_t j = 0;
         for (; j + 4 <= n; j += 4) {
-            const std::size_t at = p0 + j;
-            std::memcpy(m_sampleNo + at, &number, sizeof number);
-            std::memcpy(m_time + at, &code, sizeof code);
-            std::memcpy(m_spo2 + at, spo2 + j, sizeof number);
-            std::memcpy(m_pulse + at, pulse + j, sizeof number);
+            std::memcpy(sampleNo + j, &number, sizeof number);
+            std::memcpy(times + j, &code, sizeof code);
+            std::memcpy(spo2To + j, spo2 + j, sizeof number);
+            std::memcpy(pulseTo + j, pulse + j, sizeof number);
             if constexpr (kMaps) {
-                std::memcpy(m_xSample + at, &number, sizeof number);
-                std::memcpy(m_xTime + at, &code, sizeof code);
+                std::memcpy(xSample + j, &number, sizeof number);
+                std::memcpy(xTime + j, &code, sizeof code);
             }
             number += 4;
             code += codesAhead;
         }
         for (; j < n; ++j) {
-            const std::size_t at = p0 + j;
             const int sample = i0 + static_cast<int>(j);
             const Code time = c0 + static_cast<Code>(j) * by;
-            m_sampleNo[at] = sample;
-            m_time[at] = time;
-            m_spo2[at] = spo2[j];
-            m_pulse[at] = pulse[j];
+            sampleNo[j] = sample;
+            times[j] = time;
+            spo2To[j] = spo2[j];
+            pulseTo[j] = pulse[j];
             if constexpr (kMaps) {
-                m_xSample[at] = sample;
-                m_xTime[at] = time;
+                xSample[j] = sample;
+                xTime[j] = time;
             }
         }
     }
