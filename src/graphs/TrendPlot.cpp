@@ -486,17 +486,11 @@ template <class Sink>
             if constexpr (kTakesStretches) {
                 // The marks are gathered without a branch and given a batch at a time, so that
                 // no call between the samples holds back the sum of their x.
-                struct Marked {
-                    double x;
-                    StripMark mark;
-                };
-                std::array<Marked, 64> marked;
+                std::array<StripMarkAt, 64> marked;
                 const auto markAll = [&](auto xOf) {
                     std::size_t held = 0;
                     const auto give = [&] {
-                        for (std::size_t k = 0; k < held; ++k) {
-                            sink.markAt(marked[k].x, marked[k].mark);
-                        }
+                        sink.marksAt(std::span(marked.data(), held));
                         held = 0;
                     };
                     const auto gather = [&](std::size_t j, std::size_t end) {
