@@ -87,7 +87,7 @@ bool anyTrendLane(TrendLanes lanes) {
     return (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0;
 }
 
-// Steady samples come in blocks of this many.
+// A steady stretch is looked at in blocks of this many samples.
 constexpr std::size_t kSteadyBlock = 16;
 
 // How far from `from` whole blocks of steady samples reach below `end`: valid values, and the
@@ -144,8 +144,7 @@ std::size_t stepsWithin(double x, double step, double stopX, std::size_t most) {
 // `from`, `from + 1`, ... into the n elements at `to`, four a store: the compiler leaves such a
 // loop one element a store at the optimisation the program is built with.
 void fillCounting(int* to, std::size_t n, int from) {
-    using Lanes [[gnu::vector_size(4 * sizeof(int))]] = int;
-    Lanes value = {from, from + 1, from + 2, from + 3};
+    TrendLanes value = {from, from + 1, from + 2, from + 3};
     std::size_t j = 0;
     for (; j + 4 <= n; j += 4) {
         std::memcpy(to + j, &value, sizeof value);
@@ -283,9 +282,8 @@ private:
     void writeRun(std::size_t p0, std::size_t n, int i0, store::PlotTimes::Code c0,
                   store::PlotTimes::Code by, const int* spo2, const int* pulse) {
         using Code = store::PlotTimes::Code;
-        using Numbers [[gnu::vector_size(4 * sizeof(int))]] = int;
         using Codes [[gnu::vector_size(4 * sizeof(Code))]] = Code;
-        Numbers number = {i0, i0 + 1, i0 + 2, i0 + 3};
+        TrendLanes number = {i0, i0 + 1, i0 + 2, i0 + 3};
         Codes code = {c0, c0 + by, c0 + 2 * by, c0 + 3 * by};
         const Code codesAhead = 4 * by;
         // Held apart, so that no store makes the loop read the pointers again.
