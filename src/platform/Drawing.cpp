@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/Colors.h"
+#include "platform/WideLoops.h"
 
 namespace platform {
 
@@ -22,35 +23,43 @@ struct Extremes {
     int most;
 };
 
-// The least and the most of `count` (at least one) values, eight at a time in two pairs of
-// vector registers, so that no comparison waits for the one before.
-Extremes extremesOf(const int* values, std::size_t count) {
-    using Lanes = int __attribute__((vector_size(16)));
+// The least and the most of `count` (at least one) values, eight at a time: in one register each
+// with AVX2, in two without.
+PEDION_WIDE_LOOP Extremes extremesOf(const int* values, std::size_t count) {
+    using Lanes = int __attribute__((vector_size(32)));
+    using Half = int __attribute__((vector_size(16)));
     constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(int);
+    if (count >= kLanes) {
+        Lanes low;
+        std::memcpy(&low, values, sizeof low);
+        Lanes high = low;
+        const auto take = [&](std::size_t j) {
+            Lanes a;
+            std::memcpy(&a, values + j, sizeof a);
+            low = a < low ? a : low;
+            high = a > high ? a : high;
+        };
+        for (std::size_t j = kLanes; j + kLanes <= count; j += kLanes) {
+            take(j);
+        }
+        // The last eight once more: a value taken twice moves neither extreme.
+        take(count - kLanes);
+        Half low0;
+        Half low1;
+        Half high0;
+        Half high1;
+        std::memcpy(&low0, &low, sizeof low0);
+        std::memcpy(&low1, reinterpret_cast<const char*>(&low) + sizeof low0, sizeof low1);
+        std::memcpy(&high0, &high, sizeof high0);
+        std::memcpy(&high1, reinterpret_cast<const char*>(&high) + sizeof high0, sizeof high1);
+        low0 = low1 < low0 ? low1 : low0;
+        high0 = high1 > high0 ? high1 : high0;
+        return {std::min({low0[0], low0[1], low0[2], low0[3]}),
+                std::max({high0[0], high0[1], high0[2], high0[3]})};
+    }
     int least = values[0];
     int most = least;
-    std::size_t j = 0;
-    if (count >= 2 * kLanes) {
-        Lanes low0 = Lanes{} + least;
-        Lanes low1 = low0;
-        Lanes high0 = low0;
-        Lanes high1 = low0;
-        for (; j + 2 * kLanes <= count; j += 2 * kLanes) {
-            Lanes a;
-            Lanes b;
-            std::memcpy(&a, values + j, sizeof a);
-            std::memcpy(&b, values + j + kLanes, sizeof b);
-            low0 = a < low0 ? a : low0;
-            low1 = b < low1 ? b : low1;
-            high0 = a > high0 ? a : high0;
-            high1 = b > high1 ? b : high1;
-        }
-        for (std::size_t lane = 0; lane < kLanes; ++lane) {
-            least = std::min({least, low0[lane], low1[lane]});
-            most = std::max({most, high0[lane], high1[lane]});
-        }
-    }
-    for (; j < count; ++j) {
+    for (std::size_t j = 1; j < count; ++j) {
         least = std::min(least, values[j]);
         most = std::max(most, values[j]);
     }
