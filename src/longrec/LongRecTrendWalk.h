@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -84,6 +85,15 @@ public:
                 reach(p);
             }
             const std::size_t stop = std::min(end, m_end);
+            // Four codes a store: the compiler leaves such a loop one code a store at the
+            // optimisation the program is built with.
+            using Lanes [[gnu::vector_size(4 * sizeof(store::PlotTimes::Code))]] =
+                store::PlotTimes::Code;
+            Lanes lanes = {code, code + codeStep, code + 2 * codeStep, code + 3 * codeStep};
+            for (; p + 4 <= stop; p += 4, code += 4 * codeStep) {
+                std::memcpy(m_codes + p, &lanes, sizeof lanes);
+                lanes += 4 * codeStep;
+            }
             for (; p < stop; ++p, code += codeStep) {
                 m_codes[p] = code;
             }
