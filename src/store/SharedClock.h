@@ -56,12 +56,13 @@ public:
                reinterpret_cast<std::uintptr_t>(text.constData()) == m_next;
     }
     // Whether the `count` texts from `texts` on are the next ones, looked at in a loop that only
-    // gathers what differs.
+    // gathers what differs. Their characters' pointers are read as held, with no jump for a null
+    // text: its pointer is never a table text's.
     bool nextAre(const QString* texts, std::size_t count) const {
         std::uintptr_t differs = 0;
         std::uintptr_t expected = m_next;
         for (std::size_t k = 0; k < count; ++k, expected += m_step) {
-            differs |= (reinterpret_cast<std::uintptr_t>(texts[k].constData()) ^ expected) |
+            differs |= (reinterpret_cast<std::uintptr_t>(texts[k].data_ptr().data()) ^ expected) |
                        std::uintptr_t(texts[k].size() ^ kSharedClockLength);
         }
         return differs == 0;
