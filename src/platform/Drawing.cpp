@@ -727,18 +727,23 @@ void Drawing::exactSeriesSteps(const int* values, std::size_t count, double x, d
             const int lowest = yBase - yScale * (yScale > 0 ? most : least);
             const int highest = yBase - yScale * (yScale > 0 ? least : most);
             const std::size_t points = m_column.points - k + 1;
-            if (double(lowest) < m_column.low.y) {
+            // The first point at a value's level is the first of that value, looked for among
+            // the values alone; without a scale every point lies at the first one's level.
+            const auto firstOf = [&](int value) {
                 std::size_t j = k;
-                while (yAt(j) != lowest) {
-                    ++j;
+                if (yScale != 0) {
+                    while (values[j] != value) {
+                        ++j;
+                    }
                 }
+                return j;
+            };
+            if (double(lowest) < m_column.low.y) {
+                const std::size_t j = firstOf(yScale > 0 ? most : least);
                 m_column.low = {xAt(j), double(lowest), points + j};
             }
             if (double(highest) > m_column.high.y) {
-                std::size_t j = k;
-                while (yAt(j) != highest) {
-                    ++j;
-                }
+                const std::size_t j = firstOf(yScale > 0 ? least : most);
                 m_column.high = {xAt(j), double(highest), points + j};
             }
             m_column.last = {xAt(end - 1), double(yAt(end - 1)), points + end - 1};

@@ -515,7 +515,7 @@ TEST(Drawing, SteppedValuesAtOnceThinAsThePointsOneByOne) {
     constexpr std::size_t kColumns = 6;
     for (const std::size_t perColumn : {1, 3, 7, 8, 9, 15, 16, 17, 40}) {
         for (const std::size_t spikeAt : {std::size_t(0), perColumn / 2, perColumn - 1}) {
-            for (const int yScale : {10, -1}) {
+            for (const int yScale : {10, -1, 0}) {
                 const std::size_t count = kColumns * perColumn;
                 auto values = std::make_shared<std::vector<int>>();
                 for (std::size_t k = 0; k < count; ++k) {
@@ -548,6 +548,9 @@ TEST(Drawing, SteppedValuesAtOnceThinAsThePointsOneByOne) {
                 oneByOne.endSeriesTrace(series);
                 EXPECT_EQ(atOnce.displayList(), oneByOne.displayList())
                     << perColumn << " a column, spike at " << spikeAt << ", scale " << yScale;
+                if (yScale == 0) {
+                    continue;
+                }
                 // Each column keeps its spike, whether it is the column's first, middle or last.
                 std::size_t spikes = 0;
                 for (const DrawShape& s : oneByOne.displayList()) {
