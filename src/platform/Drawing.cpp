@@ -593,8 +593,6 @@ void Drawing::closeColumn() {
     const ColumnPoint& a = m_column.low.k < m_column.high.k ? m_column.low : m_column.high;
     const ColumnPoint& b = m_column.low.k < m_column.high.k ? m_column.high : m_column.low;
     std::size_t previous = SIZE_MAX;
-    DrawShape line = m_pen;
-    line.kind = DrawShape::Kind::Line;
     const ColumnPoint* const kept[] = {&m_column.first, &a, &b, &m_column.last};
     for (const ColumnPoint* p : kept) {
         if (p->k == previous) {
@@ -605,11 +603,13 @@ void Drawing::closeColumn() {
             continue;
         }
         if (p->x != m_currentX || p->y != m_currentY) {
+            // Made in its place from the pen: a line of the settings in force.
+            DrawShape& line = m_shapes.emplace_back(m_pen);
+            line.kind = DrawShape::Kind::Line;
             line.x1 = m_currentX;
             line.y1 = m_currentY;
             line.x2 = p->x;
             line.y2 = p->y;
-            m_shapes.push_back(line);
         }
         m_currentX = p->x;
         m_currentY = p->y;
