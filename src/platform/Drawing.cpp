@@ -23,35 +23,33 @@ struct Extremes {
     int most;
 };
 
-// The least and the most of `count` (at least one) values, eight at a time: in one register each
-// with AVX2, in two without.
+// The least and the most of `count` (at least one) values, eight at a time in two pairs of
+// vector registers, so that no comparison waits for the one before.
 PEDION_WIDE_LOOP Extremes extremesOf(const int* values, std::size_t count) {
-    using Lanes = int __attribute__((vector_size(32)));
-    using Half = int __attribute__((vector_size(16)));
+    using Lanes = int __attribute__((vector_size(16)));
     constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(int);
-    if (count >= kLanes) {
-        Lanes low;
-        std::memcpy(&low, values, sizeof low);
-        Lanes high = low;
+    if (count >= 2 * kLanes) {
+        Lanes low0;
+        Lanes low1;
+        std::memcpy(&low0, values, sizeof low0);
+        std::memcpy(&low1, values + kLanes, sizeof low1);
+        Lanes high0 = low0;
+        Lanes high1 = low1;
         const auto take = [&](std::size_t j) {
             Lanes a;
+            Lanes b;
             std::memcpy(&a, values + j, sizeof a);
-            low = a < low ? a : low;
-            high = a > high ? a : high;
+            std::memcpy(&b, values + j + kLanes, sizeof b);
+            low0 = a < low0 ? a : low0;
+            low1 = b < low1 ? b : low1;
+            high0 = a > high0 ? a : high0;
+            high1 = b > high1 ? b : high1;
         };
-        for (std::size_t j = kLanes; j + kLanes <= count; j += kLanes) {
+        for (std::size_t j = 2 * kLanes; j + 2 * kLanes <= count; j += 2 * kLanes) {
             take(j);
         }
         // The last eight once more: a value taken twice moves neither extreme.
-        take(count - kLanes);
-        Half low0;
-        Half low1;
-        Half high0;
-        Half high1;
-        std::memcpy(&low0, &low, sizeof low0);
-        std::memcpy(&low1, reinterpret_cast<const char*>(&low) + sizeof low0, sizeof low1);
-        std::memcpy(&high0, &high, sizeof high0);
-        std::memcpy(&high1, reinterpret_cast<const char*>(&high) + sizeof high0, sizeof high1);
+        take(count - 2 * kLanes);
         low0 = low1 < low0 ? low1 : low0;
         high0 = high1 > high0 ? high1 : high0;
         return {std::min({low0[0], low0[1], low0[2], low0[3]}),
