@@ -676,9 +676,9 @@ void Drawing::seriesTraceSteps(const int* values, std::size_t count, double x, d
 
 // The places of the points only grow, so a column's points from the first in it on are those
 // before the first past it, found by its edge or else by halving; its lowest and highest are then
-// found among their values alone.
-void Drawing::exactSeriesSteps(const int* values, std::size_t count, double x, double step,
-                               int yBase, int yScale) {
+// found among their values alone. With AVX2 each rounding of a column's place is one instruction.
+PEDION_WIDE_LOOP void Drawing::exactSeriesSteps(const int* values, std::size_t count, double x,
+                                                double step, int yBase, int yScale) {
     const auto xAt = [&](std::size_t j) { return x + double(j) * step; };
     const auto yAt = [&](std::size_t j) { return yBase - yScale * values[j]; };
     std::size_t k = 0;
