@@ -109,8 +109,8 @@ void fillEditor() {
 }
 
 // The staff and comment lists of the other windows, emptied and rebuilt row by row; a window
-// that cannot be had is left out and the others are still filled. A combo that already holds
-// its rows is left as it is.
+// that cannot be had is left out and the others are still filled. A combo or list that already
+// holds its rows is left as it is.
 void refillOtherWindows() {
     const PickColumns columns = pickColumns();
     std::array<std::vector<platform::ComboBox*>, 5> combos;
@@ -119,6 +119,12 @@ void refillOtherWindows() {
         if (!holdsAlready(*box, columns[column])) {
             emptyKeepingText(*box);
             combos[column].push_back(box);
+        }
+    };
+    const auto offerComments = [&](platform::ListBox* list) {
+        if (!list->holdsOnly(columns[4])) {
+            list->clear();
+            lists.push_back(list);
         }
     };
     // The main window's combos were emptied before the windows caught up.
@@ -138,8 +144,7 @@ void refillOtherWindows() {
         offer(0, f5.Combo2);
         offer(1, f5.Combo3);
         offer(2, f5.Combo4);
-        f5.List1->clear();
-        lists.push_back(f5.List1);
+        offerComments(f5.List1);
     });
     // The registration windows keep what the operator typed, as the main window does.
     skipOnFailure([&] {
@@ -154,11 +159,7 @@ void refillOtherWindows() {
         offer(1, f15.Combo3);
         offer(2, f15.Combo4);
     });
-    skipOnFailure([&] {
-        Form7& f7 = Forms::Form7();
-        f7.List1->clear();
-        lists.push_back(f7.List1);
-    });
+    skipOnFailure([&] { offerComments(Forms::Form7().List1); });
     skipOnFailure([&] { offer(3, Forms::Form22().Combo15); });
     for (int column = 0; column <= 3; ++column) {
         for (platform::ComboBox* box : combos[column]) {
