@@ -61,7 +61,7 @@ void showRunMode() {
     skipOnFailure([] {
         platform::Frame& frame = *Forms::Form10().Frame108;
         if (settings::runModeView(g_Run_Mode) != settings::RunModeView::WaitForWalkStart ||
-            !disablingShows(frame)) {
+            disablingShows(frame)) {
             frame.setEnabled(false);
         }
     });

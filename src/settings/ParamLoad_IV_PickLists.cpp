@@ -98,12 +98,16 @@ void emptyRtCaptureCombos(const PickColumns& columns) {
     });
 }
 
-// The editor lists every entry of its column, gaps passed over.
+// The editor lists every entry of its column, gaps passed over; one that lists them already is
+// left as it is.
 void fillEditor() {
     skipOnFailure([] {
-        Form10& f10 = Forms::Form10();
-        f10.List3->clear();
-        f10.List3->addItems(offeredRows(g_Pick_Lists.at(g_Pick_List_Shown)));
+        platform::ListBox& editor = *Forms::Form10().List3;
+        const QStringList rows = offeredRows(g_Pick_Lists.at(g_Pick_List_Shown));
+        if (!editor.holdsOnly(rows)) {
+            editor.clear();
+            editor.addItems(rows);
+        }
     });
     skipOnFailure([] { selectOption(Forms::Form10().Option2, g_Pick_List_Shown); });
 }
