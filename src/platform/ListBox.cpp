@@ -1,5 +1,6 @@
 #include "platform/ListBox.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -57,10 +58,11 @@ void ListBox::clear() {
 // scrolling, and drops every role, flag, hidden row and widget the rows took after they were
 // added.
 bool ListBox::holdsOnly(const QStringList& rows) const {
+    const QWidget* focus = QApplication::focusWidget();
     if (count() != rows.size() || m_lastIndex != -1 || m_mouseDown || m_doubleClicked ||
-        state() != NoState || hasFocus() || underMouse() || currentIndex().isValid() ||
-        selectionModel()->hasSelection() || verticalScrollBar()->value() != 0 ||
-        horizontalScrollBar()->value() != 0) {
+        state() != NoState || (focus != nullptr && (focus == this || isAncestorOf(focus))) ||
+        underMouse() || currentIndex().isValid() || selectionModel()->hasSelection() ||
+        verticalScrollBar()->value() != 0 || horizontalScrollBar()->value() != 0) {
         return false;
     }
     static const Qt::ItemFlags fresh = QListWidgetItem().flags();

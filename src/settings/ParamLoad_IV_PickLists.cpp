@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <array>
 #include <vector>
@@ -37,10 +38,12 @@ void emptyKeepingText(platform::ComboBox& box) {
 // method's composition, which emptying ends; the undo queries answer only while it is editable.
 bool holdsAlready(const platform::ComboBox& box, const QStringList& rows) {
     const QLineEdit* edit = box.lineEdit();
+    // The focus is asked of the application: a widget's own answer first climbs to its window.
+    const QWidget* focus = QApplication::focusWidget();
     if (edit == nullptr || box.currentIndex() != -1 || box.listCount() != rows.size() ||
-        box.hasFocus() || edit->hasFocus() || edit->isReadOnly() || edit->isModified() ||
-        edit->cursorPosition() != 0 || edit->hasSelectedText() || edit->isUndoAvailable() ||
-        edit->isRedoAvailable()) {
+        (focus != nullptr && (focus == &box || box.isAncestorOf(focus))) || edit->isReadOnly() ||
+        edit->isModified() || edit->cursorPosition() != 0 || edit->hasSelectedText() ||
+        edit->isUndoAvailable() || edit->isRedoAvailable()) {
         return false;
     }
     for (int row = 0; row < rows.size(); ++row) {
