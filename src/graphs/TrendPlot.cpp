@@ -72,26 +72,52 @@ TrendClock trendClock(const char16_t* clocks, const QString& time) {
     return {live::otherSampleSeconds(time), false};
 }
 
+// Four samples' values at once: the compiler leaves such loops one sample a step at the
+// optimisation the program is built with.
+using TrendLanes [[gnu::vector_size(4 * sizeof(int))]] = int;
+constexpr std::size_t kTrendLanes = 4;
+
+TrendLanes trendLanesAt(const int* values) {
+    TrendLanes lanes;
+    std::memcpy(&lanes, values, sizeof lanes);
+    return lanes;
+}
+
+bool anyTrendLane(TrendLanes lanes) {
+    return (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0;
+}
+
+// A steady stretch is looked at in blocks of this many samples.
+constexpr std::size_t kSteadyBlock = 16;
+
 // How far from `from` whole blocks of steady samples reach below `end`: valid values, and the
 // next sample's clock text the shared one `delta` seconds after the last, known by its place in
 // the table alone. A block's values and its texts are each looked at in a loop of its own that
-// only gathers what differs, so that a day's check takes several samples a step.
+// only gathers what differs, so that a day's check takes several samples a step. The values'
+// look also gathers whether a block holds a sample with a strip mark: the first sample of each
+// steady block that does is put into `markedBlocks`, so that no later look reads them again.
 std::size_t steadyBlocksEnd(const int* spo2Of, const int* pulseOf, const QString* timeOf,
                             const char16_t* clocks, std::size_t from, std::size_t end, int seconds,
-                            int delta) {
-    constexpr std::size_t kBlock = 16;
+                            int delta, const TrendPlotSettings& s,
+                            std::vector<std::size_t>& markedBlocks) {
     store::SharedClockRun next(seconds, delta, clocks);
     const std::size_t limit = from + next.within(end - from);
-    for (; limit - from >= kBlock; from += kBlock) {
-        unsigned bad = 0;
-        for (std::size_t k = from; k < from + kBlock; ++k) {
-            bad |= unsigned(unsigned(spo2Of[k] - 20) > 80U) |
-                   unsigned(pulseOf[k] == kTrendNoValue) | unsigned(pulseOf[k] == kTrendNoPulse);
+    for (; limit - from >= kSteadyBlock; from += kSteadyBlock) {
+        TrendLanes bad{};
+        TrendLanes marked{};
+        for (std::size_t k = from; k < from + kSteadyBlock; k += kTrendLanes) {
+            const TrendLanes spo2 = trendLanesAt(spo2Of + k);
+            const TrendLanes pulse = trendLanesAt(pulseOf + k);
+            bad |= (spo2 < 20) | (spo2 > 100) | (pulse == kTrendNoValue) | (pulse == kTrendNoPulse);
+            marked |= (spo2 < s.spo2Lower) | (pulse < s.pulseLower) | (pulse > s.pulseUpper);
         }
-        if (bad != 0 || !next.nextAre(timeOf + from + 1, kBlock)) {
+        if (anyTrendLane(bad) || !next.nextAre(timeOf + from + 1, kSteadyBlock)) {
             break;
         }
-        next.advance(kBlock);
+        if (anyTrendLane(marked)) {
+            markedBlocks.push_back(from);
+        }
+        next.advance(kSteadyBlock);
     }
     return from;
 }
@@ -115,21 +141,17 @@ std::size_t stepsWithin(double x, double step, double stopX, std::size_t most) {
     return k;
 }
 
-// `from`, `from + by`, ... into the n elements at `to`, four a store: the compiler leaves such a
-// loop one element a store at the optimisation the program is built with, and a day's plot
-// writes five of them.
-template <class T>
-void fillCounting(T* to, std::size_t n, T from, T by = 1) {
-    using Lanes [[gnu::vector_size(4 * sizeof(T))]] = T;
-    Lanes value = {from, T(from + by), T(from + 2 * by), T(from + 3 * by)};
-    const T ahead = T(4 * by);
+// `from`, `from + 1`, ... into the n elements at `to`, four a store: the compiler leaves such a
+// loop one element a store at the optimisation the program is built with.
+void fillCounting(int* to, std::size_t n, int from) {
+    TrendLanes value = {from, from + 1, from + 2, from + 3};
     std::size_t j = 0;
     for (; j + 4 <= n; j += 4) {
         std::memcpy(to + j, &value, sizeof value);
-        value += ahead;
+        value += 4;
     }
     for (; j < n; ++j) {
-        to[j] = T(from + T(j) * by);
+        to[j] = from + static_cast<int>(j);
     }
 }
 
@@ -236,14 +258,12 @@ public:
         // The run's own positions are written, not passed over.
         passTo(p0 + 1);
         m_positions = std::max(m_positions, p0 + n);
-        fillCounting(m_sampleNo + p0, n, i0);
-        fillCounting(m_time + p0, n, store::PlotTimes::clockCode(s0),
-                     static_cast<store::PlotTimes::Code>(delta));
-        std::copy_n(spo2 + first + low, n, m_spo2 + p0);
-        std::copy_n(pulse + first + low, n, m_pulse + p0);
-        if (m_maps) {
-            fillCounting(m_xSample + p0, n, i0);
-            std::copy_n(m_time + p0, n, m_xTime + p0);
+        const store::PlotTimes::Code c0 = store::PlotTimes::clockCode(s0);
+        const auto by = static_cast<store::PlotTimes::Code>(delta);
+        if (!m_maps) {
+            writeRun<false>(p0, n, i0, c0, by, spo2 + first + low, pulse + first + low);
+        } else {
+            writeRun<true>(p0, n, i0, c0, by, spo2 + first + low, pulse + first + low);
             const std::size_t samplesEnd = std::min(first + high, m_sampleXSize);
             if (first + low < samplesEnd) {
                 passSamplesTo(first + low + 1);
@@ -255,6 +275,51 @@ public:
     }
 
 private:
+    // The n positions from p0 of a run, every array of them in one pass over the positions,
+    // with the maps' two as well when `kMaps`: sample numbers from i0 and time codes from c0 by
+    // `by`, four at a store, and the values copied.
+    template <bool kMaps>
+    void writeRun(std::size_t p0, std::size_t n, int i0, store::PlotTimes::Code c0,
+                  store::PlotTimes::Code by, const int* spo2, const int* pulse) {
+        using Code = store::PlotTimes::Code;
+        using Codes [[gnu::vector_size(4 * sizeof(Code))]] = Code;
+        TrendLanes number = {i0, i0 + 1, i0 + 2, i0 + 3};
+        Codes code = {c0, c0 + by, c0 + 2 * by, c0 + 3 * by};
+        const Code codesAhead = 4 * by;
+        // Held apart, so that no store makes the loop read the pointers again.
+        int* const sampleNo = m_sampleNo + p0;
+        Code* const times = m_time + p0;
+        int* const spo2To = m_spo2 + p0;
+        int* const pulseTo = m_pulse + p0;
+        int* const xSample = kMaps ? m_xSample + p0 : nullptr;
+        Code* const xTime = kMaps ? m_xTime + p0 : nullptr;
+        std::size_t j = 0;
+        for (; j + 4 <= n; j += 4) {
+            std::memcpy(sampleNo + j, &number, sizeof number);
+            std::memcpy(times + j, &code, sizeof code);
+            std::memcpy(spo2To + j, spo2 + j, sizeof number);
+            std::memcpy(pulseTo + j, pulse + j, sizeof number);
+            if constexpr (kMaps) {
+                std::memcpy(xSample + j, &number, sizeof number);
+                std::memcpy(xTime + j, &code, sizeof code);
+            }
+            number += 4;
+            code += codesAhead;
+        }
+        for (; j < n; ++j) {
+            const int sample = i0 + static_cast<int>(j);
+            const Code time = c0 + static_cast<Code>(j) * by;
+            sampleNo[j] = sample;
+            times[j] = time;
+            spo2To[j] = spo2[j];
+            pulseTo[j] = pulse[j];
+            if constexpr (kMaps) {
+                xSample[j] = sample;
+                xTime[j] = time;
+            }
+        }
+    }
+
     enum StaleOf { kSampleNo, kTime, kSpo2, kPulse, kXSample, kXTime, kSampleX, kStaleArrays };
 
     // The positions up to `end` are about to be written or passed over: the last one is written
@@ -347,6 +412,8 @@ template <class Sink>
     const std::size_t timeCount = series.time.size();
     const char16_t* const clocks = store::clockCharacters();
     TrendRecorder recorder(arrays, stopX, last + 1, s.buildMaps);
+    // The blocks of a steady stretch that hold a strip mark, by their first samples.
+    std::vector<std::size_t> markedBlocks;
     // The samples below it have the next sample's time and both values, within the window.
     const std::size_t steadyEnd =
         std::min({timeCount - std::min<std::size_t>(timeCount, 1), spo2Count, pulseCount,
@@ -364,6 +431,8 @@ template <class Sink>
             // loop of its own: one loop for all holds too much at once. The last one found may
             // lie past the window's end: it is drawn, but not recorded, and ends the plot.
             std::size_t at = first;
+            // The samples below it lie in the whole blocks that steadyBlocksEnd looked at.
+            std::size_t blocksEnd = first;
             bool pastWindow = false;
             // Sample j is steady when the next one's clock is `next`.
             const auto steady = [&](std::size_t j, int next) {
@@ -375,6 +444,7 @@ template <class Sink>
             };
             int seconds = nextClock->seconds;
             bool exact = false;
+            markedBlocks.clear();
             // Looked at only for a stretch of a sample or more: clock texts of their own make
             // a stretch of none at every sample.
             if (at < timeCount && !timeOf[at].isEmpty() && at < steadyEnd &&
@@ -385,8 +455,10 @@ template <class Sink>
                     // The first sample past the window is known beforehand, so that no sum of
                     // x holds back the loop.
                     const std::size_t stop = first + stepsWithin(x, step, stopX, steadyEnd - first);
-                    at = steadyBlocksEnd(spo2Of, pulseOf, timeOf, clocks, at,
-                                         std::min(stop, steadyEnd), seconds, delta);
+                    at =
+                        steadyBlocksEnd(spo2Of, pulseOf, timeOf, clocks, at,
+                                        std::min(stop, steadyEnd), seconds, delta, s, markedBlocks);
+                    blocksEnd = at;
                     seconds += static_cast<int>(at - first) * delta;
                     for (; at < std::min(stop, steadyEnd) && steady(at, seconds + delta); ++at) {
                         seconds += delta;
@@ -412,49 +484,36 @@ template <class Sink>
             if constexpr (kTakesStretches) {
                 // The marks are gathered without a branch and given a batch at a time, so that
                 // no call between the samples holds back the sum of their x.
-                struct Marked {
-                    double x;
-                    StripMark mark;
-                };
-                std::array<Marked, 64> marked;
-                // Where x is known without the sums, a block of samples without a mark, most of
-                // a recording, is passed at once after a look that only gathers their classes.
-                constexpr std::size_t kMarkBlock = 16;
-                const auto markAll = [&](auto xOf, bool passesBlocks) {
+                std::array<StripMarkAt, 64> marked;
+                const auto markAll = [&](auto xOf) {
                     std::size_t held = 0;
                     const auto give = [&] {
-                        for (std::size_t k = 0; k < held; ++k) {
-                            sink.markAt(marked[k].x, marked[k].mark);
-                        }
+                        sink.marksAt(std::span(marked.data(), held));
                         held = 0;
                     };
-                    for (std::size_t j = first; j < at;) {
-                        const std::size_t blockEnd = std::min(at, j + kMarkBlock);
-                        if (passesBlocks && blockEnd - j == kMarkBlock) {
-                            int classes = 0;
-                            for (std::size_t k = j; k < blockEnd; ++k) {
-                                classes |= trendMarkClass(spo2Of[k], pulseOf[k], s);
-                            }
-                            if (classes == 0) {
-                                j = blockEnd;
-                                continue;
-                            }
-                        }
-                        for (; j < blockEnd; ++j) {
+                    const auto gather = [&](std::size_t j, std::size_t end) {
+                        for (; j < end; ++j) {
                             const int markClass = trendMarkClass(spo2Of[j], pulseOf[j], s);
                             marked[held] = {xOf(j), kTrendClassMarks[markClass]};
                             held += std::size_t(markClass != 0);
                         }
-                        if (held > marked.size() - kMarkBlock) {
+                        if (held > marked.size() - kSteadyBlock) {
                             give();
                         }
+                    };
+                    // Of the blocks looked at, most of a recording, only those with a mark.
+                    for (const std::size_t block : markedBlocks) {
+                        gather(block, block + kSteadyBlock);
+                    }
+                    for (std::size_t j = blocksEnd; j < at; j += kSteadyBlock) {
+                        gather(j, std::min(at, j + kSteadyBlock));
                     }
                     give();
                 };
                 if (exact) {
-                    markAll([&](std::size_t j) { return x + double(j - first) * step; }, true);
+                    markAll([&](std::size_t j) { return x + double(j - first) * step; });
                 } else {
-                    markAll([&](std::size_t) { return std::exchange(markX, markX + step); }, false);
+                    markAll([&](std::size_t) { return std::exchange(markX, markX + step); });
                 }
                 sink.joins(static_cast<int>(first), at - first, x, step);
             } else {

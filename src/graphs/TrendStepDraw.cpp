@@ -147,12 +147,17 @@ void TrendStepDrawer::otherStep(const TrendPlotStep& step) {
 }
 
 // Nothing else is drawn on the strip here, so its marks are given as one run.
-void TrendStepDrawer::markAt(double x, StripMark which) {
+void TrendStepDrawer::marksAt(std::span<const StripMarkAt> marks) {
+    if (marks.empty()) {
+        return;
+    }
     if (!m_marking) {
         m_marking = true;
         m_s.strip.beginMarks(kStepStripHeight, -10, m_points);
     }
-    m_s.strip.markAt(x, m_byMark[static_cast<std::size_t>(which)]);
+    for (const StripMarkAt& mark : marks) {
+        m_s.strip.markAt(mark.x, m_byMark[static_cast<std::size_t>(mark.mark)]);
+    }
 }
 
 void TrendStepDrawer::finish() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "graphs/TrendPlot.h"
@@ -25,6 +26,12 @@ struct TrendStepPens {
     // The curves' colours after a marked pause, kept until the next lift.
     std::uint32_t spo2AfterPause = 0;
     std::uint32_t pulseAfterPause = 0;
+};
+
+// A mark on the alarm strip at x, of a stretch's marks given at once.
+struct StripMarkAt {
+    double x;
+    StripMark mark;
 };
 
 // The plot and its drawing at once: each step of plotTrend drawn as it is made, no list of steps
@@ -57,14 +64,15 @@ public:
             otherStep(step);
         }
         if (step.marked) {
-            markAt(step.x, step.mark);
+            const StripMarkAt mark{step.x, step.mark};
+            marksAt({&mark, 1});
         }
     }
     // The joins of a steady stretch at once, as one join step each would draw them: `count`
     // samples from `first` on, the first at `x`, each further one `step` after the last as a sum.
     void joins(int first, std::size_t count, double x, double step);
-    // A mark on the alarm strip, as a marked step draws it: for the joins of a stretch.
-    void markAt(double x, StripMark which);
+    // Marks on the alarm strip in turn, as marked steps draw them: for the joins of a stretch.
+    void marksAt(std::span<const StripMarkAt> marks);
     void finish();
 
 private:

@@ -481,8 +481,8 @@ private:
     longrec::RunRowCounts m_Drop_Counts;
     longrec::RunPass m_Hour_Decline;
     longrec::PassInputs m_Hour_Inputs;
-    // The series' copies and the run tables made ready for a day, so that a day's first opening
-    // writes into memory the program already holds, as every later one does.
+    // The run tables made ready for a day, so that a day's first opening writes into memory the
+    // program already holds, as every later one does.
     void prepareDayTables();
 
     // The range graphs' selection and zoom, their hover read-out, the cursor with its step

@@ -1,21 +1,16 @@
-#include <cstddef>
-
 #include "longrec/Form22.h"
 #include "longrec/LongRecPassInputs.h"
 #include "longrec/LongRecRuns.h"
 #include "store/ShownSeries.h"
 
 const longrec::SeriesContents& Form22::seriesContents() {
-    m_Series_Contents.take(g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(),
-                           g_Sample_Time.heldSpan(),
-                           longrec::revisionsOf(g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time));
+    m_Series_Contents.take(longrec::generationsOf(g_Sample_Spo2, g_Sample_Pulse, g_Sample_Time));
     return m_Series_Contents;
 }
 
 void Form22::prepareDayTables() {
     // A day at one sample a second.
     constexpr int kDay = 86400;
-    m_Series_Contents.prepare(std::size_t(kDay));
     for (longrec::RunPass* pass : {&m_Drop_Decline, &m_Drop_Rise, &m_Hour_Decline}) {
         longrec::preparePass(*pass, kDay);
     }

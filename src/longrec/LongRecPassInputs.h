@@ -1,63 +1,51 @@
 #pragma once
 
 #include <QString>
-#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "store/PlotArray.h"
 
 namespace longrec {
 
-// The revisions of the arrays a caller's series were taken from, where it has them: series of
-// the revisions last looked at are the same series without a look at their values.
-struct InputRevisions {
+// The generations of the arrays a caller's series were taken from: series of the generations
+// last taken are the same series without a look at their values.
+struct SeriesGenerations {
     std::uint64_t spo2 = 0;
     std::uint64_t pulse = 0;
     std::uint64_t time = 0;
     bool known = false;
-    bool operator==(const InputRevisions&) const = default;
+    bool operator==(const SeriesGenerations&) const = default;
 };
 
-inline InputRevisions revisionsOf(const store::PlotArray<int>& spo2,
-                                  const store::PlotArray<int>& pulse,
-                                  const store::PlotArray<QString>& time) {
-    InputRevisions r{spo2.revision(), pulse.revision(), time.revision(), true};
-    r.known = r.spo2 != store::PlotArray<int>::kUnsettled &&
-              r.pulse != store::PlotArray<int>::kUnsettled &&
-              r.time != store::PlotArray<QString>::kUnsettled;
-    return r;
+inline SeriesGenerations generationsOf(const store::PlotArray<int>& spo2,
+                                       const store::PlotArray<int>& pulse,
+                                       const store::PlotArray<QString>& time) {
+    SeriesGenerations g{spo2.generation(), pulse.generation(), time.generation(), true};
+    g.known = g.spo2 != store::PlotArray<int>::kUnsettled &&
+              g.pulse != store::PlotArray<int>::kUnsettled &&
+              g.time != store::PlotArray<QString>::kUnsettled;
+    return g;
 }
 
-// What the passes of the day's analyses read from its series: the SpO2 and pulse-rate values
-// and which samples have no time. The analyses share one look at them, so that a reload of the
-// same file, which gives the arrays new revisions, has its values compared once and every later
-// check of it costs no look at them.
+// What the passes of the day's analyses read from their series (the SpO2 and pulse-rate values
+// and which samples have no time), known by the series' generations: a file opened again, whose
+// fill keeps them, is the same contents without a look at its values.
 class SeriesContents {
 public:
-    // Stands for the contents found at a look: a look that finds them changed makes a new one,
+    // Stands for the contents found at a take: a take that finds them changed makes a new one,
     // and one still held is never given to other contents.
     using Version = std::shared_ptr<const int>;
 
-    // The series as they stand, looked at unless their `revisions` are known and those of the
-    // last look.
-    void take(std::span<const int> spo2, std::span<const int> pulse, std::span<const QString> times,
-              const InputRevisions& revisions = {});
+    // The series as they stand. Series of unknown generations, written through a lent vector,
+    // are taken as changed.
+    void take(const SeriesGenerations& generations);
     const Version& version() const { return m_version; }
-    // Before the first take: room written once for the copies of `samples` samples, so that a
-    // take of up to that many finds its pages in memory.
-    void prepare(std::size_t samples);
 
 private:
-    InputRevisions m_revisions;
-    std::vector<int> m_spo2;
-    std::vector<int> m_pulse;
-    // The indexes of the empty times, ascending, and how many times there are.
-    std::vector<int> m_noTimes;
-    std::size_t m_times = 0;
+    SeriesGenerations m_generations;
     Version m_version;
 };
 

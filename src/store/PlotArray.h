@@ -180,6 +180,26 @@ public:
         m_written = written;
     }
 
+    // A writer that dimensions the array and then writes every position below a count, as
+    // resize(), beginWrite() and endWriteAll() do with nothing else touching the array in
+    // between, and tells whether each position it wrote held that value already: the marks of
+    // the array it found, taken before it began.
+    struct Refill {
+        std::uint64_t generation;
+        std::size_t size;
+        std::size_t held;
+    };
+    Refill beginRefill() const { return {generation(), size(), held()}; }
+    // Ends the refill begun at `begun` with endWriteAll(written). When every position it wrote
+    // held that value (`unchanged`) and the array holds what it held, the generation stays.
+    void endRefill(const Refill& begun, std::size_t written, bool unchanged) {
+        endWriteAll(written);
+        if (unchanged && begun.generation != kUnsettled && begun.size == m_size &&
+            begun.held <= written) {
+            m_kept = m_revision - begun.generation;
+        }
+    }
+
     // The positions held, for a reader to whom a position past them is as an empty one: every
     // position from there on is empty. Valid until the array changes.
     std::span<const T> heldSpan() const { return {m_buffer.data(), held()}; }
@@ -229,6 +249,12 @@ public:
     // as a vector no revision holds, and kUnsettled is read.
     static constexpr std::uint64_t kUnsettled = static_cast<std::uint64_t>(-1);
     std::uint64_t revision() const { return m_written == kLent ? kUnsettled : m_revision; }
+    // The same for the values alone: it changes with the revision but for a refill that wrote
+    // the values the array held, so that a reader of the values of a file opened again knows
+    // them without a look. A generation never comes back for other values.
+    std::uint64_t generation() const {
+        return m_written == kLent ? kUnsettled : m_revision - m_kept;
+    }
 
     friend bool operator==(const PlotArray& a, const PlotArray& b) {
         if (a.size() != b.size()) {
@@ -305,6 +331,8 @@ private:
     std::size_t m_stale = 0;
     std::size_t m_size = 0;
     std::uint64_t m_revision = 0;
+    // How far the revision ran ahead of the generation: by the refills that kept it.
+    std::uint64_t m_kept = 0;
 };
 
 }  // namespace store

@@ -1,5 +1,7 @@
 #include "store/SampleRecords.h"
 
+#include <utility>
+
 #include "store/TimeText.h"
 
 namespace store {
@@ -29,8 +31,8 @@ char* SampleRecords::makeRecordRoom(std::size_t bytes) {
     return recordRoom();
 }
 
-std::size_t SampleRecords::writeSeries(const SeriesRoom& room, std::size_t count,
-                                       bool stopAtBlankTime) const {
+SeriesWriting SampleRecords::writeSeries(const SeriesRoom& room, std::size_t count,
+                                         bool stopAtBlankTime) const {
     // Held apart, so that no write is taken to change where the next one goes.
     const Packed* records = m_records.data();
     const char16_t* clocks = clockCharacters();
@@ -38,22 +40,34 @@ std::size_t SampleRecords::writeSeries(const SeriesRoom& room, std::size_t count
     int* const pulse = room.pulse;
     QString* const time = room.time;
     int* const marked = room.marked;
+    // Gathered as the values are written: a file opened again writes what the series hold.
+    bool timesDiffer = false;
+    unsigned valuesDiffer = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const Packed& r = records[k];
         if (r.time < std::uint32_t(kSharedClockCount)) {
-            time[k] = clockTextOf(int(r.time), clocks);
+            // A shared clock text is known by where it points; one already there stays.
+            const char16_t* text = clocks + std::size_t(r.time) * kSharedClockLength;
+            const QString::DataPointer& held = std::as_const(time[k]).data_ptr();
+            if (held.data() != text || held.size != kSharedClockLength) {
+                timesDiffer = true;
+                time[k] = clockTextOf(int(r.time), clocks);
+            }
         } else {
             const QString& other = m_others[r.time - kSharedClockCount];
             if (stopAtBlankTime && isBlankText(other)) {
-                return k;
+                return {k, !timesDiffer && valuesDiffer == 0};
             }
+            timesDiffer |= time[k] != other || time[k].isNull() != other.isNull();
             time[k] = other;
         }
+        valuesDiffer |= unsigned(spo2[k] ^ r.spo2) | unsigned(pulse[k] ^ r.pulse) |
+                        unsigned(marked[k] ^ r.spo2);
         spo2[k] = r.spo2;
         pulse[k] = r.pulse;
         marked[k] = r.spo2;
     }
-    return count;
+    return {count, !timesDiffer && valuesDiffer == 0};
 }
 
 bool SampleRecords::otherTimeIsBlank(std::size_t k) const {

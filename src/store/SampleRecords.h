@@ -24,6 +24,12 @@ struct SeriesRoom {
     int* marked;
 };
 
+// How many samples a writing wrote, and whether every value it wrote was there already.
+struct SeriesWriting {
+    std::size_t count;
+    bool unchanged;
+};
+
 class SampleRecords {
 public:
     using value_type = Sample_Record;
@@ -55,9 +61,9 @@ public:
     bool hasBlankTime(std::size_t k) const { return !hasClockTime(k) && otherTimeIsBlank(k); }
 
     // Samples 0 .. count - 1 (no more than it holds) written out as the shown series hold them,
-    // in one pass; with stopAtBlankTime the writing ends before the first blank time. Gives the
-    // number written.
-    std::size_t writeSeries(const SeriesRoom& room, std::size_t count, bool stopAtBlankTime) const;
+    // in one pass; with stopAtBlankTime the writing ends before the first blank time.
+    SeriesWriting writeSeries(const SeriesRoom& room, std::size_t count,
+                              bool stopAtBlankTime) const;
 
     // A record as it is given: a shared clock text is kept as its seconds, any other text aside.
     void push_back(const Sample_Record& r);

@@ -36,22 +36,31 @@ T* seriesRun(PlotArray<T>& a, std::size_t size, std::size_t count) {
 }
 
 // The shown series keep only what is written, the comparison series are plain vectors: both are
-// filled the same way, the room behind the samples empty.
+// filled the same way, the room behind the samples empty. A shown series that a fill leaves as
+// it was keeps its generation.
 struct ShownSeries {
     PlotArray<int>& spo2;
     PlotArray<int>& pulse;
     PlotArray<QString>& time;
     PlotArray<int>& marked;
+    PlotArray<int>::Refill spo2Begun{};
+    PlotArray<int>::Refill pulseBegun{};
+    PlotArray<QString>::Refill timeBegun{};
+    PlotArray<int>::Refill markedBegun{};
 
     SeriesRoom dimension(std::size_t size, std::size_t count) {
+        spo2Begun = spo2.beginRefill();
+        pulseBegun = pulse.beginRefill();
+        timeBegun = time.beginRefill();
+        markedBegun = marked.beginRefill();
         return {seriesRun(spo2, size, count), seriesRun(pulse, size, count),
                 seriesRun(time, size, count), seriesRun(marked, size, count)};
     }
-    void finish(std::size_t, std::size_t written) {
-        spo2.endWriteAll(written);
-        pulse.endWriteAll(written);
-        time.endWriteAll(written);
-        marked.endWriteAll(written);
+    void finish(std::size_t, const SeriesWriting& written) {
+        spo2.endRefill(spo2Begun, written.count, written.unchanged);
+        pulse.endRefill(pulseBegun, written.count, written.unchanged);
+        time.endRefill(timeBegun, written.count, written.unchanged);
+        marked.endRefill(markedBegun, written.count, written.unchanged);
     }
 };
 
@@ -68,11 +77,11 @@ struct ComparedSeries {
         time.resize(size);
         return {spo2.data(), pulse.data(), time.data(), marked.data()};
     }
-    void finish(std::size_t, std::size_t written) {
+    void finish(std::size_t, const SeriesWriting& written) {
         for (std::vector<int>* values : {&spo2, &pulse, &marked}) {
-            std::fill(values->begin() + qsizetype(written), values->end(), 0);
+            std::fill(values->begin() + qsizetype(written.count), values->end(), 0);
         }
-        emptyTexts(time, written);
+        emptyTexts(time, written.count);
     }
 };
 
@@ -83,9 +92,7 @@ int fill(const SampleFileContent& file, qsizetype extraRoom, bool stopAtBlankTim
     const std::size_t size = std::size_t(10 * last + std::max<qsizetype>(extraRoom, 0) + 1);
     // Each element is set once: the samples, then the room.
     const SeriesRoom room = series.dimension(size, file.samples.size());
-    const std::size_t written =
-        file.samples.writeSeries(room, file.samples.size(), stopAtBlankTime);
-    series.finish(size, written);
+    series.finish(size, file.samples.writeSeries(room, file.samples.size(), stopAtBlankTime));
     return int(last);
 }
 

@@ -16,10 +16,15 @@ constexpr int kSharedClockCount = 86400;
 // Every "hh:mm:ss" of the day side by side, in the order of their seconds; never freed.
 const char16_t* clockCharacters();
 
+// Where a text's characters are held, as constData() gives them but for a null text, whose
+// null pointer no clock text has either: without constData()'s branch to the empty text.
+inline std::uintptr_t heldTextAddress(const QString& text) {
+    return reinterpret_cast<std::uintptr_t>(text.data_ptr().data());
+}
+
 // The seconds of the day of a text that points into `clocks` (the table), or -1 for any other.
 inline int sharedClockSeconds(const QString& text, const char16_t* clocks) {
-    const auto offset = reinterpret_cast<std::uintptr_t>(text.constData()) -
-                        reinterpret_cast<std::uintptr_t>(clocks);
+    const auto offset = heldTextAddress(text) - reinterpret_cast<std::uintptr_t>(clocks);
     constexpr std::uintptr_t kTextBytes = kSharedClockLength * sizeof(char16_t);
     return text.size() == kSharedClockLength && offset % kTextBytes == 0 &&
                    offset / kTextBytes < std::uintptr_t(kSharedClockCount)
@@ -52,8 +57,7 @@ public:
     }
     // Whether `text` is the next one.
     bool isNext(const QString& text) const {
-        return text.size() == kSharedClockLength &&
-               reinterpret_cast<std::uintptr_t>(text.constData()) == m_next;
+        return text.size() == kSharedClockLength && heldTextAddress(text) == m_next;
     }
     // Whether the `count` texts from `texts` on are the next ones, looked at in a loop that only
     // gathers what differs.
@@ -61,7 +65,7 @@ public:
         std::uintptr_t differs = 0;
         std::uintptr_t expected = m_next;
         for (std::size_t k = 0; k < count; ++k, expected += m_step) {
-            differs |= (reinterpret_cast<std::uintptr_t>(texts[k].constData()) ^ expected) |
+            differs |= (heldTextAddress(texts[k]) ^ expected) |
                        std::uintptr_t(texts[k].size() ^ kSharedClockLength);
         }
         return differs == 0;

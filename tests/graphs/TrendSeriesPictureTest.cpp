@@ -319,6 +319,17 @@ TEST(TrendSeriesPicture, StretchesDrawAsTheirStepsOneByOne) {
                    1, 333, 5000, 0});
     all.push_back(
         {"a thick pen, every point drawn", recording(0, 20000, 1, wavy, true), 1, 17, 20000, 2});
+    // Marks far apart, each alone in its pixel column, at every place in a run of samples.
+    all.push_back({"lone marks of each kind",
+                   recording(
+                       0, 2000, 1,
+                       [](int i) {
+                           const bool low = i % 37 == 5;
+                           const bool out = i % 53 == 15 || i % 37 == 5 && i % 3 == 0;
+                           return Sample{0, low ? 85 : 95, out ? 130 : 70};
+                       },
+                       true),
+                   1, 0, 2000, 0});
     const std::array<std::uint32_t, 5> byMark{kNoValue, kCode259, 0x0000FF, 0x00FF00, 0xFF00FF};
     for (const Stretchy& c : all) {
         graphs::TrendPlotSettings s = pictureSettings(c.firstSample, c.windowSamples, c.interval);

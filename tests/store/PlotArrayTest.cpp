@@ -276,8 +276,8 @@ TEST(PlotArray, ReadViewSeesTheArrayAndAVectorAsTheyAreAtEachRead) {
     EXPECT_EQ(fromVector[2], "c");
 }
 
-// Every call that may change a value or the size gives another revision, a read keeps it, and
-// while the buffer is lent out as a vector no revision holds.
+// Every call that may change a value or the size gives another revision and another generation,
+// a read keeps them, and while the buffer is lent out as a vector neither holds.
 TEST(PlotArray, EveryChangeGivesAnotherRevision) {
     using Array = store::PlotArray<int>;
     const std::pair<const char*, std::function<void(Array&)>> changes[] = {
@@ -304,25 +304,79 @@ TEST(PlotArray, EveryChangeGivesAnotherRevision) {
         a.assign(10, 0);
         a[1] = 7;
         const std::uint64_t before = a.revision();
+        const std::uint64_t generation = a.generation();
         const Array& reader = a;
         EXPECT_EQ(reader[1], 7);
         EXPECT_EQ(a.heldSpan().size(), 2u);
         EXPECT_EQ(a.asVector().size(), 10u);
         EXPECT_EQ(a.revision(), before) << name << ": a read";
+        EXPECT_EQ(a.generation(), generation) << name << ": a read";
         change(a);
         if (std::string(name) == "lent vector") {
             EXPECT_EQ(a.revision(), Array::kUnsettled);
+            EXPECT_EQ(a.generation(), Array::kUnsettled);
             // Taken back by the next call.
             a.resize(a.size());
         }
         EXPECT_NE(a.revision(), before) << name;
         EXPECT_NE(a.revision(), Array::kUnsettled) << name;
+        EXPECT_NE(a.generation(), generation) << name;
+        EXPECT_NE(a.generation(), Array::kUnsettled) << name;
     }
     Array moved;
     moved.assign(4, 1);
     const std::uint64_t before = moved.revision();
     Array into(std::move(moved));
     EXPECT_NE(moved.revision(), before) << "moved from";
+}
+
+// A refill keeps the generation only when it wrote the values the array held, over the same
+// size with nothing held past what it wrote; its revision moves on all the same, and any later
+// change gives a generation never read before.
+TEST(PlotArray, ARefillOfTheHeldValuesKeepsTheGeneration) {
+    using Array = store::PlotArray<int>;
+    struct Case {
+        const char* what;
+        std::function<void(Array&)> before;  // after the first fill
+        std::size_t size;
+        std::size_t written;
+        bool unchanged;  // as the writer found it
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the same values", [](Array&) {}, 40, 4, true, true},
+        {"a value changed", [](Array&) {}, 40, 4, false, false},
+        {"another size", [](Array&) {}, 41, 4, true, false},
+        {"fewer written", [](Array&) {}, 40, 3, true, false},
+        {"more written, the next one empty before", [](Array&) {}, 40, 5, true, true},
+        {"a value held behind the written ones", [](Array& a) { a[20] = 3; }, 40, 4, true, false},
+        {"lent out with nothing written", [](Array& a) { a.asWritableVector(); }, 40, 4, true,
+         false},
+    };
+    const auto refill = [](Array& a, std::size_t size, std::size_t written, bool unchanged) {
+        const Array::Refill begun = a.beginRefill();
+        a.resize(size);
+        int* buffer = a.beginWrite(written);
+        for (std::size_t k = 0; k < written; ++k) {
+            buffer[k] = k < 4 ? int(90 + k) : 0;
+        }
+        a.endRefill(begun, written, unchanged);
+    };
+    for (const Case& c : cases) {
+        Array a;
+        refill(a, 40, 4, false);
+        const std::uint64_t filled = a.generation();
+        c.before(a);
+        // A lent array reads no generation: the one before it stands for what a reader knew.
+        const std::uint64_t before = a.generation() == Array::kUnsettled ? filled : a.generation();
+        const std::uint64_t revision = a.revision();
+        refill(a, c.size, c.written, c.unchanged);
+        EXPECT_EQ(a.generation() == before, c.kept) << c.what;
+        EXPECT_NE(a.revision(), revision) << c.what;
+        EXPECT_EQ(a[2], 92) << c.what;
+        a[0] = 90;
+        EXPECT_GT(a.generation(), std::max(before, filled)) << c.what << ": a write after it";
+    }
 }
 
 }  // namespace

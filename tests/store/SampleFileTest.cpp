@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <array>
+#include <functional>
 
 #include "StoreTestSupport.h"
 #include "store/CompareSeries.h"
@@ -329,6 +331,78 @@ TEST(SampleSeries, EverySampleIsWrittenAndTheRoomBehindItEmptied) {
             EXPECT_EQ(g_Cmp_Spo2_Marked[k], r.Spo2) << c.what << " " << k;
             EXPECT_EQ(g_Cmp_Sample_Time[k], r.Time) << c.what << " " << k;
             EXPECT_TRUE(k < file.size() || g_Cmp_Sample_Time[k].isNull()) << c.what << " " << k;
+        }
+    }
+}
+
+// A fill that writes what the series hold keeps their generations, so that a file opened again
+// is known unchanged without a look. Any sample, size or room that differs gives every series
+// another generation; a series that held more than the fill writes gets one of its own.
+TEST(SampleSeries, AFillOfTheValuesHeldKeepsTheSeriesGenerations) {
+    using Rows = std::vector<Sample_Record>;
+    struct Opening {
+        std::function<void(Rows&)> edit = [](Rows&) {};
+        int extraRoom = 7;
+        bool stopAtBlankTime = false;
+    };
+    struct Case {
+        const char* what;
+        Opening first;
+        std::function<void()> between;
+        Opening again;
+        // SpO2, pulse, time, marked
+        std::array<bool, 4> kept;
+    };
+    const auto nothing = [] {};
+    const std::array<bool, 4> all{true, true, true, true};
+    const std::array<bool, 4> none{false, false, false, false};
+    const Opening history{[](Rows&) {}, 7, true};
+    const Case cases[] = {
+        {"the same file", {}, nothing, {}, all},
+        {"the same history opening", history, nothing, history, all},
+        {"one SpO2 value", {}, nothing, {[](Rows& r) { r[4].Spo2 = 91; }}, none},
+        {"one pulse rate", {}, nothing, {[](Rows& r) { r[11].Pulse = 99; }}, none},
+        {"one clock time", {}, nothing, {[](Rows& r) { r[3].Time = "10:00:04"; }}, none},
+        {"one other time", {}, nothing, {[](Rows& r) { r[7].Time = "9:5:4   "; }}, none},
+        {"a sample more", {}, nothing, {[](Rows& r) { r.push_back(r.back()); }}, none},
+        {"other room behind", {}, nothing, {[](Rows&) {}, 8}, none},
+        {"a history opening after a whole one", {}, nothing, history, none},
+        {"a marked sample", {}, [] { g_Sample_Spo2_Marked[2] = 0; }, {}, none},
+        {"a time cleared", {}, [] { g_Sample_Time[5] = QString(); }, {}, none},
+        {"a live write behind the samples",
+         {},
+         [] { g_Sample_Spo2[60] = 95; },
+         {},
+         {false, true, true, true}},
+    };
+    Rows base;
+    for (int k = 0; k < 12; ++k) {
+        base.push_back({qint16(90 + k), qint16(60 + k),
+                        QStringLiteral("10:00:%1").arg(k, 2, 10, QChar('0')), 11});
+    }
+    base[7].Time = "9:5:3   ";
+    base[9].Time = "        ";
+    const auto open = [&base](const Opening& o) {
+        Rows rows = base;
+        o.edit(rows);
+        for (Sample_Record& r : rows) {
+            r.Last_Index = qint32(rows.size() - 1);
+        }
+        return store::loadSampleSeries(store::decodeSampleFile(store::encodeSampleFile(rows)),
+                                       o.extraRoom, o.stopAtBlankTime);
+    };
+    const auto generations = [] {
+        return std::array{g_Sample_Spo2.generation(), g_Sample_Pulse.generation(),
+                          g_Sample_Time.generation(), g_Sample_Spo2_Marked.generation()};
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(open(c.first)) << c.what;
+        c.between();
+        const std::array before = generations();
+        ASSERT_TRUE(open(c.again)) << c.what;
+        const std::array after = generations();
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(after[i] == before[i], c.kept[i]) << c.what << ", series " << i;
         }
     }
 }
