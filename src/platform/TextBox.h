@@ -87,6 +87,8 @@ private:
     bool lineIsFresh() const;
     QString editorText() const;
     void editorChanged();
+    // What the editor itself holds, read from it.
+    QString editorText() const;
     // The part of an insertion that the maximum length leaves room for.
     QString fitting(const QString& insertion) const;
     int length() const;
