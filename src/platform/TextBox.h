@@ -85,7 +85,6 @@ private:
     void configureEditor();
     // The line editor already holds what setting its own text again would leave.
     bool lineIsFresh() const;
-    QString editorText() const;
     void editorChanged();
     // What the editor itself holds, read from it.
     QString editorText() const;
