@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -15,38 +16,18 @@ int runsValueAt(std::span<const int> values, int index) {
     return index >= 0 && index < int(values.size()) ? values[size_t(index)] : 0;
 }
 
-// Where a pass over first..last stops: at its first index without a time (one before the series
-// or past its times), else after last. Found before the pass, so that the pass's loop looks at
-// no time.
-int runsTimedEnd(std::span<const QString> times, int first, int last) {
-    if (first < 0) {
-        return first;
-    }
-    const int held = int(std::min<qint64>(last, qint64(times.size()) - 1));
-    for (int i = first; i <= held; ++i) {
-        if (times[size_t(i)].isEmpty()) {
-            return i;
-        }
-    }
-    return std::max(first, held + 1);
-}
-
 // Room for every reference index a pass over first..last can use.
 int runsTableSize(int last, int startRef) {
     return std::max({last, startRef, 0}) + 101;
 }
 
-// A pass's table begins empty.
-void runsReset(RunPass& pass, int last, int startRef) {
-    pass.runs.reset(runsTableSize(last, startRef));
-}
-
 // Calls step(i, read) for each index of first..end - 1, where read(k) gives the sample at k as
 // runsValueAt does: plainly where every sample from i - behind to i + ahead is in the series, so
-// that the day's indexes but a few at its edges are read without a check.
+// that the day's indexes but a few at its edges are read without a check. Inlined with its steps,
+// so that a pass's state stays in registers.
 template <class Step>
-void runsOver(std::span<const int> values, int first, int end, int behind, int ahead,
-              const Step& step) {
+[[gnu::always_inline]] inline void runsOver(std::span<const int> values, int first, int end,
+                                            int behind, int ahead, const Step& step) {
     const int from = std::clamp(behind, first, end);
     const int to = std::clamp(int(values.size()) - ahead, from, end);
     const auto checked = [values](int k) { return runsValueAt(values, k); };
@@ -63,60 +44,145 @@ void runsOver(std::span<const int> values, int first, int end, int behind, int a
     }
 }
 
-// The rows of a pass's runs, each written into its table once, when the run has ended, so that a
-// day's pass writes each run's row once and reads none.
+// Past every index of a table: ends the list of the runs a pass clears.
+constexpr int kPastIndexes = std::numeric_limits<int>::max();
+
+// The rows of a pass's runs, each written into its table once, when the run has ended. The rows
+// of the pass before are cleared as the pass goes past them, and only where it writes no row of
+// its own, so that a day's pass writes each row once and reads none.
 class RunRows {
 public:
-    explicit RunRows(RunTable& table)
-        : m_table(table),
-          m_lengths(table.length.data()),
-          m_firsts(table.first.data()),
-          m_lasts(table.last.data()),
-          m_climbs(table.climb.data()),
-          m_size(int(table.length.size())) {}
+    RunRows(RunTable& table, int size);
 
-    // A run begun at `ref` of `length` samples from `first` to `last`, its largest movement
-    // `moved`; a run of no sample or one begun outside the table is not stored. Inlined: a day's
-    // pass can end a run at every sample.
-    [[gnu::always_inline]] void put(int ref, int length, int first, int last, int moved) {
+    // The first run of a pass, at the start reference: stored only when it holds a sample and
+    // begins inside the table.
+    void putFirst(int ref, int length, int first, int last, int moved) {
         if (length == 0 || ref < 0 || ref >= m_size) {
             return;
         }
-        std::vector<int>& indexes = m_table.runIndexes;
-        // A run begins at each index at most once after the first run, so only the first run's
-        // index can be taken again: the later run takes the row and keeps the larger movement.
-        const bool again = ref == m_firstStored;
-        if (!again) {
-            if (indexes.empty()) {
-                m_firstStored = ref;
-            }
-            indexes.push_back(ref);
+        m_firstRef = ref;
+        m_firstMoved = moved;
+        put(ref, length, first, last, moved);
+    }
+    // A run begun at a sample after the first run's: inside the table, past the run before it.
+    // Inlined: a day's pass can end a run at every sample.
+    [[gnu::always_inline]] void put(int ref, int length, int first, int last, int moved) {
+        while (*m_earlier < ref) {
+            clearRow(*m_earlier++);
         }
+        m_earlier += *m_earlier == ref ? 1 : 0;
+        *m_next++ = ref;
         const std::size_t at = std::size_t(ref);
         m_lengths[at] = length;
         m_firsts[at] = first;
         m_lasts[at] = last;
-        m_climbs[at] = std::max(again ? m_climbs[at] : 0, moved);
+        m_climbs[at] = moved;
     }
-
-    void finish() {
-        // The runs after the first begin at rising indexes; a start reference past them stores
-        // the first run out of order.
-        std::vector<int>& indexes = m_table.runIndexes;
-        if (indexes.size() > 1 && indexes[0] > indexes[1]) {
-            std::sort(indexes.begin(), indexes.end());
-        }
-        m_table.indexed = true;
-    }
+    void finish();
 
 private:
+    void clearRow(int index) {
+        const std::size_t at = std::size_t(index);
+        m_lengths[at] = 0;
+        m_firsts[at] = 0;
+        m_lasts[at] = 0;
+        m_climbs[at] = 0;
+    }
+
     RunTable& m_table;
-    int* m_lengths;
-    int* m_firsts;
-    int* m_lasts;
-    int* m_climbs;
+    int* __restrict m_lengths;
+    int* __restrict m_firsts;
+    int* __restrict m_lasts;
+    int* __restrict m_climbs;
+    int* __restrict m_next;
+    const int* m_earlier;
     int m_size;
-    int m_firstStored = -1;
+    int m_firstRef = -1;
+    int m_firstMoved = 0;
+};
+
+RunRows::RunRows(RunTable& table, int size) : m_table(table) {
+    const std::size_t n = std::size_t(std::max(size, 0));
+    const std::array<RunColumn*, 4> columns{&table.length, &table.first, &table.last, &table.climb};
+    RunIndexList& earlier = table.earlierIndexes;
+    if (table.indexed) {
+        std::swap(table.runIndexes, earlier);
+        // The earlier runs the table shrinks over are out of the pass's reach.
+        const auto cut = std::lower_bound(earlier.begin(), earlier.end(), int(n));
+        for (auto at = cut; at != earlier.end(); ++at) {
+            for (RunColumn* column : columns) {
+                (*column)[std::size_t(*at)] = 0;
+            }
+        }
+        earlier.erase(cut, earlier.end());
+    } else {
+        // A table filled otherwise may hold a value anywhere in its storage.
+        for (RunColumn* column : columns) {
+            column->resize(column->capacity());
+            std::fill(column->begin(), column->end(), 0);
+        }
+        earlier.clear();
+    }
+    earlier.push_back(kPastIndexes);
+    for (RunColumn* column : columns) {
+        column->resize(n);
+    }
+    // A pass stores at most one run at each index, and its first run's index possibly twice.
+    table.runIndexes.resize(n + 1);
+    table.indexed = false;
+    m_lengths = table.length.data();
+    m_firsts = table.first.data();
+    m_lasts = table.last.data();
+    m_climbs = table.climb.data();
+    m_next = table.runIndexes.data();
+    m_earlier = earlier.data();
+    m_size = int(n);
+}
+
+void RunRows::finish() {
+    while (*m_earlier != kPastIndexes) {
+        clearRow(*m_earlier++);
+    }
+    int* const begin = m_table.runIndexes.data();
+    int* end = m_next;
+    if (m_firstRef >= 0 && end - begin > 1) {
+        // The later runs begin at rising indexes. One begun at the first run's index takes its
+        // row and keeps the larger movement; a first run past later ones is listed among them.
+        int* const laterAt = std::lower_bound(begin + 1, end, m_firstRef);
+        if (laterAt != end && *laterAt == m_firstRef) {
+            const std::size_t at = std::size_t(m_firstRef);
+            m_climbs[at] = std::max(m_climbs[at], m_firstMoved);
+            end = std::copy(begin + 1, end, begin);
+        } else {
+            std::rotate(begin, begin + 1, laterAt);
+        }
+    }
+    m_table.runIndexes.resize(std::size_t(end - begin));
+    m_table.indexed = true;
+}
+
+// The pass's records: its longest run and deepest movement.
+struct PassRecords {
+    int longest = 0;
+    int depth = 0;
+    int depthLength = 0;
+    int depthIndex = -1;
+
+    // A movement of `amount` over `span` samples up to `index`.
+    [[gnu::always_inline]] void take(int index, int amount, int span) {
+        const bool deeper = amount >= depth;
+        depth = deeper ? amount : depth;
+        depthLength = deeper ? span : depthLength;
+        depthIndex = deeper ? index - span : depthIndex;
+    }
+    // A run that has ended, stored or not.
+    [[gnu::always_inline]] void ended(int length) { longest = std::max(longest, length); }
+    void into(RunPass& pass) const {
+        pass.longest = longest;
+        pass.depth = depth;
+        pass.depthLength = depthLength;
+        pass.depthIndex = depthIndex;
+    }
 };
 
 // The run being followed as each new sample joins it: where it began, its length, its first and
@@ -128,39 +194,16 @@ struct CurrentRun {
     int last = 0;
     int moved = 0;
 
-    [[gnu::always_inline]] void put(RunRows& rows) const {
-        rows.put(ref, length, first, last, moved);
+    [[gnu::always_inline]] void restartAt(int index) {
+        ref = index;
+        length = 0;
+        moved = 0;
     }
-    void take(int value, int amount) {
-        if (length == 1) {
-            first = value;
-            moved = amount;
-        }
+    // Takes a sample the run has just grown by.
+    [[gnu::always_inline]] void take(int value, int amount) {
+        first = length == 1 ? value : first;
         last = value;
         moved = std::max(moved, amount);
-    }
-};
-
-// The pass's records: its longest run and deepest movement.
-struct PassRecords {
-    int longest = 0;
-    int depth = 0;
-    int depthLength = 0;
-    int depthIndex = -1;
-
-    void take(int index, int length, int amount, int span) {
-        longest = std::max(longest, length);
-        if (amount >= depth) {
-            depth = amount;
-            depthLength = span;
-            depthIndex = index - span;
-        }
-    }
-    void into(RunPass& pass) const {
-        pass.longest = longest;
-        pass.depth = depth;
-        pass.depthLength = depthLength;
-        pass.depthIndex = depthIndex;
     }
 };
 
@@ -176,8 +219,8 @@ void RunTable::reset(int size) {
     const std::size_t n = std::size_t(std::max(size, 0));
     const std::array<RunColumn*, 4> columns{&length, &first, &last, &climb};
     if (indexed) {
-        for (RunColumn* column : columns) {
-            for (const int at : runIndexes) {
+        for (const int at : runIndexes) {
+            for (RunColumn* column : columns) {
                 (*column)[std::size_t(at)] = 0;
             }
         }
@@ -192,21 +235,21 @@ void RunTable::reset(int size) {
         column->resize(n);
     }
     runIndexes.clear();
-    // A pass stores at most one run at each index: its index list never grows by copying.
-    runIndexes.reserve(n);
-    indexed = false;
+    indexed = true;
 }
 
 void RunTable::prepare(int size) {
     reset(size);
-    // The allocator's zeros are written once more, which brings their pages in.
+    // The allocator's zeros are written once more, which brings their pages in; so are the
+    // lists' pages, up to the most a pass can write.
     for (RunColumn* column : {&length, &first, &last, &climb}) {
         std::fill(column->begin(), column->end(), 0);
     }
-    runIndexes.resize(length.size());
-    runIndexes.clear();
-    // Every index holds no run, as the empty index list says.
-    indexed = true;
+    for (RunIndexList* list : {&runIndexes, &earlierIndexes}) {
+        list->resize(length.size() + 1);
+        std::fill(list->begin(), list->end(), 0);
+        list->clear();
+    }
 }
 
 int RunTable::lengthAt(int index) const {
@@ -242,6 +285,19 @@ int declineWindow(int interval) {
     }
 }
 
+int timedEnd(std::span<const QString> times, int first, int last) {
+    if (first < 0) {
+        return first;
+    }
+    const int held = int(std::min<qint64>(last, qint64(times.size()) - 1));
+    for (int i = first; i <= held; ++i) {
+        if (times[size_t(i)].isEmpty()) {
+            return i;
+        }
+    }
+    return std::max(first, held + 1);
+}
+
 RunPass declineRuns(std::span<const int> spo2, std::span<const QString> times, int first, int last,
                     int startRef, int window) {
     RunPass pass;
@@ -251,8 +307,12 @@ RunPass declineRuns(std::span<const int> spo2, std::span<const QString> times, i
 
 void declineRunsInto(RunPass& pass, std::span<const int> spo2, std::span<const QString> times,
                      int first, int last, int startRef, int window) {
-    runsReset(pass, last, startRef);
-    RunRows rows(pass.runs);
+    declineRunsUpTo(pass, spo2, first, timedEnd(times, first, last), last, startRef, window);
+}
+
+void declineRunsUpTo(RunPass& pass, std::span<const int> spo2, int first, int end, int last,
+                     int startRef, int window) {
+    RunRows rows(pass.runs, runsTableSize(last, startRef));
     CurrentRun run{startRef};
     PassRecords records;
     // The spread between the run's highest and lowest value, over the whole run so far.
@@ -261,28 +321,62 @@ void declineRunsInto(RunPass& pass, std::span<const int> spo2, std::span<const Q
     // How many samples in a row, up to the one before, hold that sample's value: the look-back
     // over `window` samples becomes one comparison.
     int equalRun = 0;
-    runsOver(spo2, first, runsTimedEnd(times, first, last), 1, 0, [&](int i, auto read) {
+    // Takes sample i and tells whether it ended the current run, which it then restarts.
+    const auto step = [&](int i, auto read) __attribute__((always_inline)) {
         const int value = read(i);
         const int before = read(i - 1);
+        bool ended = false;
         if (value >= 20 && value <= 100 && i - first >= window) {
             const bool plateau = window <= 0 || (before == value && equalRun >= window);
-            if (value > before || plateau) {
-                run.put(rows);
-                run.ref = i;
-                run.length = 0;
-                high = 0;
-                low = 100;
-            } else {
+            ended = value > before || plateau;
+            if (!ended) {
                 ++run.length;
                 high = std::max(high, value);
                 low = std::min(low, value);
-                records.take(i, run.length, high - low, run.length);
+                records.take(i, high - low, run.length);
                 run.take(value, high - low);
             }
         }
         equalRun = equalRun > 0 && value == before ? equalRun + 1 : 1;
-    });
-    run.put(rows);
+        return ended;
+    };
+    const auto restart = [&](int i) __attribute__((always_inline)) {
+        run.restartAt(i);
+        high = 0;
+        low = 100;
+    };
+    // A flat stretch restarts a run of no sample at each sample.
+    const auto put = [&] __attribute__((always_inline)) {
+        if (run.length != 0) {
+            records.ended(run.length);
+            rows.put(run.ref, run.length, run.first, run.last, run.moved);
+        }
+    };
+    const auto checked = [spo2](int k) { return runsValueAt(spo2, k); };
+    // Up to the end of the first run, whose row alone needs checking.
+    int i = first;
+    bool firstEnded = false;
+    for (; i < end && !firstEnded; ++i) {
+        if (step(i, checked)) {
+            records.ended(run.length);
+            rows.putFirst(run.ref, run.length, run.first, run.last, run.moved);
+            restart(i);
+            firstEnded = true;
+        }
+    }
+    runsOver(
+        spo2, i, end, 1, 0, [&](int k, auto read) __attribute__((always_inline)) {
+            if (step(k, read)) {
+                put();
+                restart(k);
+            }
+        });
+    if (firstEnded) {
+        put();
+    } else {
+        records.ended(run.length);
+        rows.putFirst(run.ref, run.length, run.first, run.last, run.moved);
+    }
     rows.finish();
     records.into(pass);
 }
@@ -296,37 +390,81 @@ RunPass riseRuns(std::span<const int> pulse, std::span<const QString> times, int
 
 void riseRunsInto(RunPass& pass, std::span<const int> pulse, std::span<const QString> times,
                   int first, int last, int startRef) {
-    runsReset(pass, last, startRef);
-    RunRows rows(pass.runs);
+    riseRunsUpTo(pass, pulse, first, timedEnd(times, first, last), last, startRef);
+}
+
+void riseRunsUpTo(RunPass& pass, std::span<const int> pulse, int first, int end, int last,
+                  int startRef) {
+    RunRows rows(pass.runs, runsTableSize(last, startRef));
     CurrentRun run{startRef};
     PassRecords records;
     // The run's lowest point so far and the run's length when it was reached.
     int low = 500;
     int lowLength = 0;
-    runsOver(pulse, first, runsTimedEnd(times, first, last), 2, 1, [&](int i, auto read) {
-        const int value = read(i);
-        if (value <= 20 || value == 254 || value == 255 || i - first < 2) {
-            return;
-        }
-        const bool falls = value > read(i + 1);
-        const bool plateau = value == read(i - 1) && value == read(i - 2);
-        if (falls || plateau) {
-            run.put(rows);
-            run.ref = i;
-            run.length = 0;
-            low = 500;
-        }
+    // Sample i joins the run; the climb is taken from the run's lowest point so far up to it,
+    // over the samples between.
+    const auto join = [&](int i, int value) __attribute__((always_inline)) {
         ++run.length;
-        if (value < low) {
-            low = value;
-            lowLength = run.length;
+        lowLength = value < low ? run.length : lowLength;
+        low = std::min(low, value);
+        records.take(i, value - low, run.length - lowLength + 1);
+        run.last = value;
+        run.moved = std::max(run.moved, value - low);
+    };
+    // A run begins at the valid pulse rate at i before a fall or at a plateau's end, and starts
+    // from that sample.
+    const auto begins = [](int i, int value, auto read) __attribute__((always_inline)) {
+        const bool falls = value > read(i + 1);
+        const bool plateau = (value == read(i - 1)) & (value == read(i - 2));
+        return falls | plateau;
+    };
+    const auto restart = [&](int i, int value) __attribute__((always_inline)) {
+        run.restartAt(i);
+        run.first = value;
+        low = value;
+        lowLength = 1;
+    };
+    const auto valid = [](int value) { return value > 20 && value != 254 && value != 255; };
+    const auto checked = [pulse](int k) { return runsValueAt(pulse, k); };
+    // The first two indexes are only looked back on. Up to the end of the first run, whose row
+    // alone needs checking and whose first value is that of its first valid sample.
+    int i = std::min(first + 2, end);
+    bool firstEnded = false;
+    for (; i < end && !firstEnded; ++i) {
+        const int value = checked(i);
+        if (!valid(value)) {
+            continue;
         }
-        // The climb from the run's lowest point so far up to this sample, over the samples
-        // between.
-        records.take(i, run.length, value - low, run.length - lowLength + 1);
-        run.take(value, value - low);
-    });
-    run.put(rows);
+        if (begins(i, value, checked)) {
+            records.ended(run.length);
+            rows.putFirst(run.ref, run.length, run.first, run.last, run.moved);
+            restart(i, value);
+            firstEnded = true;
+        } else if (run.length == 0) {
+            run.first = value;
+        }
+        join(i, value);
+    }
+    runsOver(
+        pulse, i, end, 2, 1, [&](int k, auto read) __attribute__((always_inline)) {
+            const int value = read(k);
+            if (!valid(value)) {
+                return;
+            }
+            if (begins(k, value, read)) {
+                records.ended(run.length);
+                rows.put(run.ref, run.length, run.first, run.last, run.moved);
+                restart(k, value);
+            }
+            join(k, value);
+        });
+    // A run after the first holds at least the sample that began it.
+    records.ended(run.length);
+    if (firstEnded) {
+        rows.put(run.ref, run.length, run.first, run.last, run.moved);
+    } else {
+        rows.putFirst(run.ref, run.length, run.first, run.last, run.moved);
+    }
     rows.finish();
     records.into(pass);
 }
@@ -370,66 +508,89 @@ QualifiedDeclines qualifyDeclines(const RunTable& runs, int longest, int first, 
 
 namespace {
 
-// The totals of each threshold, in one pass over the table.
-void countRunsInto(const RunTable& runs, int first, int last, int interval, int widthSec,
-                   std::span<const int> thresholds, RunDirection direction,
-                   std::span<RunTotals> totals) {
-    const auto take = [&](int length, int moved) {
+// The totals of each threshold, in one pass over the table, kept in registers as it goes.
+template <std::size_t N>
+std::array<RunTotals, N> countRunsOver(const RunTable& runs, int first, int last, int interval,
+                                       int widthSec, const std::array<int, N>& thresholds,
+                                       RunDirection direction) {
+    std::array<int, N> counts{};
+    std::array<qint64, N> samples{};
+    const std::array<int, N> limits = thresholds;
+    const auto take = [&](int length, int moved) __attribute__((always_inline)) {
+        // Most runs of a day are too short to count.
         if (qint64(length) * interval < widthSec) {
             return;
         }
-        for (std::size_t t = 0; t < thresholds.size(); ++t) {
-            if (moved >= thresholds[t]) {
-                ++totals[t].count;
-                totals[t].samples += length;
-            }
+        for (std::size_t t = 0; t < N; ++t) {
+            const bool counted = moved >= limits[t];
+            counts[t] += counted ? 1 : 0;
+            samples[t] += counted ? length : 0;
         }
+    };
+    const auto totals = [&] {
+        std::array<RunTotals, N> result;
+        for (std::size_t t = 0; t < N; ++t) {
+            result[t] = {counts[t], samples[t]};
+        }
+        return result;
     };
     const std::size_t size = runs.length.size();
     const bool whole =
         runs.first.size() == size && runs.last.size() == size && runs.climb.size() == size;
+    const bool decline = direction == RunDirection::Decline;
     if (widthSec <= 0 || !whole) {
         for (int i = first; i <= last; ++i) {
-            take(runs.lengthAt(i),
-                 direction == RunDirection::Decline ? runs.fallAt(i) : runs.climbAt(i));
+            take(runs.lengthAt(i), decline ? runs.fallAt(i) : runs.climbAt(i));
         }
-        return;
+        return totals();
     }
     // A width of some time passes over the indexes without a run, in the table or beyond it.
     const int from = std::max(first, 0);
     const int to = std::min(last, int(size) - 1);
-    const bool decline = direction == RunDirection::Decline;
+    const int* lengths = runs.length.data();
+    const int* firsts = runs.first.data();
+    const int* lasts = runs.last.data();
+    const int* climbs = runs.climb.data();
+    // The rows of the runs at the indexes `walk` gives, each read together with the movement
+    // of the pass's direction.
+    const auto over = [&](const auto& walk) {
+        if (decline) {
+            walk([&](std::size_t k) { take(lengths[k], firsts[k] - lasts[k]); });
+        } else {
+            walk([&](std::size_t k) { take(lengths[k], climbs[k]); });
+        }
+    };
     if (runs.indexed) {
-        const auto begin = std::lower_bound(runs.runIndexes.begin(), runs.runIndexes.end(), from);
-        for (auto at = begin; at != runs.runIndexes.end() && *at <= to; ++at) {
-            const std::size_t k = std::size_t(*at);
-            take(runs.length[k], decline ? runs.first[k] - runs.last[k] : runs.climb[k]);
-        }
-        return;
+        const int* const begin = runs.runIndexes.data();
+        const int* const end = begin + runs.runIndexes.size();
+        const int* const fromAt = std::lower_bound(begin, end, from);
+        const int* const toAt = std::upper_bound(fromAt, end, to);
+        over([&](const auto& row) {
+            for (const int* at = fromAt; at != toAt; ++at) {
+                row(std::size_t(*at));
+            }
+        });
+        return totals();
     }
-    for (int i = from; i <= to; ++i) {
-        const std::size_t k = std::size_t(i);
-        if (const int length = runs.length[k]; length != 0) {
-            take(length, decline ? runs.first[k] - runs.last[k] : runs.climb[k]);
+    over([&](const auto& row) {
+        for (int i = from; i <= to; ++i) {
+            row(std::size_t(i));
         }
-    }
+    });
+    return totals();
 }
 
 }  // namespace
 
 RunTotals countRuns(const RunTable& runs, int first, int last, int interval, int widthSec,
                     int threshold, RunDirection direction) {
-    RunTotals totals;
-    countRunsInto(runs, first, last, interval, widthSec, {&threshold, 1}, direction, {&totals, 1});
-    return totals;
+    return countRunsOver<1>(runs, first, last, interval, widthSec, {threshold}, direction)[0];
 }
 
 std::array<RunTotals, 3> countRunRows(const RunTable& runs, int first, int last, int interval,
                                       int widthSec, const std::array<int, 3>& thresholds,
                                       RunDirection direction) {
-    std::array<RunTotals, 3> totals;
-    countRunsInto(runs, first, last, interval, widthSec, thresholds, direction, totals);
-    return totals;
+    return countRunsOver<3>(runs, first, last, interval, widthSec, thresholds, direction);
 }
 
 }  // namespace longrec

@@ -11,6 +11,8 @@ namespace longrec {
 
 // A column of a run table, zeroed by its allocator.
 using RunColumn = std::vector<int, ZeroedAllocator<int>>;
+// A list of a table's run indexes, written by a pass before it is read.
+using RunIndexList = std::vector<int, UnfilledAllocator<int>>;
 
 // Runs found by a pass, each stored at its reference index: the index at which the pass began
 // it. Indexes that hold no run keep length 0.
@@ -35,7 +37,10 @@ struct RunTable {
     RunColumn climb;
     // The indexes that hold a run, ascending, where `indexed`: a pass keeps them so that a count
     // costs what the runs cost; a table filled otherwise is walked whole.
-    std::vector<int> runIndexes;
+    RunIndexList runIndexes;
+    // Storage for the next pass's list, which then holds this pass's runs while that pass clears
+    // those it does not write over.
+    RunIndexList earlierIndexes;
     bool indexed = false;
 };
 
@@ -69,6 +74,13 @@ RunPass declineRuns(std::span<const int> spo2, std::span<const QString> times, i
 // declineRuns into a pass whose table storage is kept from an earlier pass.
 void declineRunsInto(RunPass& pass, std::span<const int> spo2, std::span<const QString> times,
                      int first, int last, int startRef, int window);
+// Where a pass over first..last stops: at its first index without a time (one before the series
+// or past its times), else after last.
+int timedEnd(std::span<const QString> times, int first, int last);
+// declineRunsInto for a pass over first..last that stops at `end`, as timedEnd found it: passes
+// over the same samples look at the times once.
+void declineRunsUpTo(RunPass& pass, std::span<const int> spo2, int first, int end, int last,
+                     int startRef, int window);
 
 // Runs of pulse-rate rise over the indexes first..last. A valid pulse rate (above 20, not 254 or
 // 255) begins a new run when the next sample falls below it or when it ends a three-sample
@@ -79,6 +91,9 @@ RunPass riseRuns(std::span<const int> pulse, std::span<const QString> times, int
 // riseRuns into a pass whose table storage is kept from an earlier pass.
 void riseRunsInto(RunPass& pass, std::span<const int> pulse, std::span<const QString> times,
                   int first, int last, int startRef);
+// riseRunsInto for a pass over first..last that stops at `end`, as timedEnd found it.
+void riseRunsUpTo(RunPass& pass, std::span<const int> pulse, int first, int end, int last,
+                  int startRef);
 
 // Whether the run at `index` lasts at least widthSec seconds and fell by at least minFall.
 bool declineQualifies(const RunTable& runs, int index, int interval, int widthSec, int minFall);

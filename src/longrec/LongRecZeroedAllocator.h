@@ -39,4 +39,14 @@ struct ZeroedAllocator {
     }
 };
 
+// Storage whose elements made without a value keep whatever an earlier size left there, so that
+// a list grown to the most it can hold before it is written costs no writes. Whoever grows such
+// a vector writes each element before reading it.
+template <class T>
+struct UnfilledAllocator : ZeroedAllocator<T> {
+    UnfilledAllocator() = default;
+    template <class U>
+    UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+};
+
 }  // namespace longrec

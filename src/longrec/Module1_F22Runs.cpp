@@ -149,10 +149,10 @@ void Form22::F22_Drop_Rise_Stats() {
     const bool tablesHeld =
         f.m_Drop_Inputs.same(f.seriesContents(), range.first, range.last, {start, window});
     if (!tablesHeld) {
-        longrec::declineRunsInto(decline, g_Sample_Spo2.heldSpan(), times, range.first, range.last,
+        const int end = longrec::timedEnd(times, range.first, range.last);
+        longrec::declineRunsUpTo(decline, g_Sample_Spo2.heldSpan(), range.first, end, range.last,
                                  start, window);
-        longrec::riseRunsInto(rise, g_Sample_Pulse.heldSpan(), times, range.first, range.last,
-                              start);
+        longrec::riseRunsUpTo(rise, g_Sample_Pulse.heldSpan(), range.first, end, range.last, start);
         f.m_Drop_Inputs.passed();
     }
     const longrec::QualifiedDeclines qualified =

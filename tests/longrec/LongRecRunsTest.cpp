@@ -273,7 +273,9 @@ TEST(LongRecRuns, ALaterRunAtTheStartReferenceTakesItsRow) {
     const Case cases[] = {{4, {4, 8, 9}, 20}, {20, {4, 8, 9, 20}, 7}};
     for (const Case& c : cases) {
         const auto pass = longrec::riseRuns(p, runsTimes(10), 0, 9, c.startRef);
-        EXPECT_EQ(pass.runs.runIndexes, c.indexes) << c.startRef;
+        EXPECT_EQ(std::vector<int>(pass.runs.runIndexes.begin(), pass.runs.runIndexes.end()),
+                  c.indexes)
+            << c.startRef;
         EXPECT_EQ(pass.runs.lengthAt(4), 4) << c.startRef;
         EXPECT_EQ(pass.runs.first[4], 91) << c.startRef;
         EXPECT_EQ(pass.runs.last[4], 96) << c.startRef;
@@ -421,6 +423,128 @@ TEST(LongRecRuns, APassIntoKeptTablesFindsOnlyItsOwnRuns) {
     EXPECT_EQ(rise.depth, 10);
     EXPECT_EQ(rise.depthLength, 4);
     EXPECT_EQ(rise.depthIndex, 1);
+}
+
+// Passes one after another into the same kept tables: each leaves its own rows alone, every other
+// index of all four columns at zero, and its runs listed in order.
+// Rise: a falling staircase begins a run at each of 2..9. A climb 61..63 then stays with the run
+// at the start reference 1 until 64 falls to 50, and that pass ends at 6, which has no time. A
+// climb of 2 from 70 then ends before 80 falls away; each later sample begins its own run, the
+// one at the start reference 5 taking its row and keeping the climb of 2; with the start
+// reference at 30 the first run is listed after the later ones.
+// Decline: the night's runs at 19 and 35, then the plateau of 97 restarts a run of no sample at
+// each of 9..11 and the pass ends at 15, which has no time: the fall 96..94 of three samples.
+TEST(LongRecRuns, PassesIntoOneKeptTableLeaveOnlyTheirOwnRows) {
+    struct Row {
+        int index, length, first, last, climb;
+    };
+    struct Pass {
+        bool rise;
+        std::vector<int> values;
+        std::size_t timed;
+        int last, startRef;
+        std::vector<Row> rows;
+        int longest, depth, depthLength, depthIndex;
+    };
+    const std::vector<int> climbThenFall = {60, 60, 70, 72, 80, 75, 70};
+    const std::vector<Row> laterRuns = {{4, 1, 80, 80, 0}, {5, 1, 75, 75, 0}, {6, 1, 70, 70, 0}};
+    const auto withFirst = [&](int index) {
+        std::vector<Row> rows = laterRuns;
+        rows.push_back({index, 2, 70, 72, 2});
+        std::sort(rows.begin(), rows.end(),
+                  [](const Row& a, const Row& b) { return a.index < b.index; });
+        return rows;
+    };
+    const Pass passes[] = {
+        {true,
+         {60, 60, 95, 90, 85, 80, 75, 70, 65, 62},
+         10,
+         9,
+         1,
+         {{2, 1, 95, 95, 0},
+          {3, 1, 90, 90, 0},
+          {4, 1, 85, 85, 0},
+          {5, 1, 80, 80, 0},
+          {6, 1, 75, 75, 0},
+          {7, 1, 70, 70, 0},
+          {8, 1, 65, 65, 0},
+          {9, 1, 62, 62, 0}},
+         1,
+         0,
+         1,
+         8},
+        {true,
+         {60, 60, 61, 62, 63, 64, 50, 50, 50, 50},
+         6,
+         9,
+         1,
+         {{1, 3, 61, 63, 2}, {5, 1, 64, 64, 0}},
+         3,
+         2,
+         3,
+         1},
+        {true,
+         climbThenFall,
+         7,
+         6,
+         5,
+         {{4, 1, 80, 80, 0}, {5, 1, 75, 75, 2}, {6, 1, 70, 70, 0}},
+         2,
+         2,
+         2,
+         1},
+        {true, climbThenFall, 7, 6, 30, withFirst(30), 2, 2, 2, 1},
+        // A table that shrinks below an earlier run, then grows past it again.
+        {true, climbThenFall, 7, 6, 150, withFirst(150), 2, 2, 2, 1},
+        {true, climbThenFall, 7, 6, 1, withFirst(1), 2, 2, 2, 1},
+        {true, climbThenFall, 7, 120, 1, withFirst(1), 2, 2, 2, 1},
+        {false,
+         sixtySamples(),
+         60,
+         59,
+         1,
+         {{19, 15, 96, 82, 14}, {35, 8, 97, 97, 0}},
+         15,
+         14,
+         15,
+         19},
+        {false, fallOfNine(), 15, 22, 1, {{11, 3, 96, 94, 2}}, 3, 2, 3, 11},
+    };
+    const auto cell = [](const longrec::RunColumn& column, int i) {
+        return i < int(column.size()) ? column[std::size_t(i)] : 0;
+    };
+    longrec::RunPass rise;
+    longrec::RunPass decline;
+    int step = 0;
+    for (const Pass& c : passes) {
+        SCOPED_TRACE(step++);
+        longrec::RunPass& pass = c.rise ? rise : decline;
+        const std::vector<QString> times = runsTimes(c.timed);
+        if (c.rise) {
+            longrec::riseRunsInto(pass, runsPadded(c.values), times, 0, c.last, c.startRef);
+        } else {
+            longrec::declineRunsInto(pass, runsPadded(c.values), times, 0, c.last, c.startRef, 9);
+        }
+        std::vector<int> indexes;
+        for (int i = 0; i < 260; ++i) {
+            const auto row = std::find_if(c.rows.begin(), c.rows.end(),
+                                          [i](const Row& r) { return r.index == i; });
+            const Row expected = row != c.rows.end() ? *row : Row{i, 0, 0, 0, 0};
+            if (row != c.rows.end()) {
+                indexes.push_back(i);
+            }
+            EXPECT_EQ(cell(pass.runs.length, i), expected.length) << i;
+            EXPECT_EQ(cell(pass.runs.first, i), expected.first) << i;
+            EXPECT_EQ(cell(pass.runs.last, i), expected.last) << i;
+            EXPECT_EQ(cell(pass.runs.climb, i), expected.climb) << i;
+        }
+        EXPECT_EQ(std::vector<int>(pass.runs.runIndexes.begin(), pass.runs.runIndexes.end()),
+                  indexes);
+        EXPECT_EQ(pass.longest, c.longest);
+        EXPECT_EQ(pass.depth, c.depth);
+        EXPECT_EQ(pass.depthLength, c.depthLength);
+        EXPECT_EQ(pass.depthIndex, c.depthIndex);
+    }
 }
 
 // A table made ready for fewer or for more indexes than a pass uses holds that pass's runs alone:
