@@ -290,8 +290,14 @@ int timedEnd(std::span<const QString> times, int first, int last) {
         return first;
     }
     const int held = int(std::min<qint64>(last, qint64(times.size()) - 1));
-    for (int i = first; i <= held; ++i) {
-        if (times[size_t(i)].isEmpty()) {
+    const auto empty = [times](int i) { return times[size_t(i)].isEmpty(); };
+    // A day's times are looked at four at a time, with one branch for the four.
+    int i = first;
+    while (i + 3 <= held && !(empty(i) | empty(i + 1) | empty(i + 2) | empty(i + 3))) {
+        i += 4;
+    }
+    for (; i <= held; ++i) {
+        if (empty(i)) {
             return i;
         }
     }

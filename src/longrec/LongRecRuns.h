@@ -19,8 +19,8 @@ using RunIndexList = std::vector<int, UnfilledAllocator<int>>;
 struct RunTable {
     explicit RunTable(int size = 0);
     // Empties the table to `size` indexes in the storage it holds: only the runs of an indexed
-    // table are cleared, and indexes it grows by come zeroed, so that a pass touches no more
-    // memory than its runs and a kept table's first pass faults in no page it leaves empty.
+    // table are cleared, and indexes it grows by come zeroed. A pass empties the table as it
+    // goes, clearing only the earlier runs it does not write over.
     void reset(int size);
     // Empties the table to `size` indexes in storage it has written once, so that passes over up
     // to that many indexes find every page they write already in memory.
