@@ -10,8 +10,9 @@ namespace longrec {
 
 namespace {
 
-// The samples a step of the passes reads at once: whole steps go without a branch per sample,
-// and a step holding nothing of interest is passed over as a whole.
+// The samples a step of the passes reads at once. A whole step is one loop of a known length
+// without a branch, which the compiler turns into vector instructions; a step holding nothing of
+// interest is passed over as a whole.
 constexpr int kStep = 64;
 
 // Which values count: lowest..highest, never the codes 254 and 255 that mark a missing pulse
@@ -25,8 +26,14 @@ constexpr Validity kSpo2Valid{20, 100};
 constexpr Validity kPulseValid{20, INT_MAX};
 constexpr Validity kPulseBlockValid{20, 500};
 
-inline bool counts(int value, Validity v) {
-    return (value >= v.lowest) & (value <= v.highest) & (value != 254) & (value != 255);
+// All ones when the value counts, else 0.
+[[gnu::always_inline]] inline int countMask(int value, Validity v) {
+    return -(int(value >= v.lowest) & int(value <= v.highest) & int(value != 254) &
+             int(value != 255));
+}
+
+bool counts(int value, Validity v) {
+    return countMask(value, v) != 0;
 }
 
 // The indexes of first..last inside the series: past its end a sample reads as 0, which no
@@ -35,20 +42,66 @@ int thresholdLastHeld(std::span<const int> values, int last) {
     return int(std::min<qint64>(last, qint64(values.size()) - 1));
 }
 
-// The first index of begin..end (end excluded) holding 0, or end.
-PEDION_WIDE_LOOP int firstZero(const int* values, int begin, int end) {
-    for (int at = begin; at < end; at += kStep) {
-        const int n = std::min(kStep, end - at);
-        const int* step = values + at;
-        int zeros = 0;
-        for (int k = 0; k < n; ++k) {
-            zeros |= int(step[k] == 0);
-        }
-        if (zeros != 0) {
-            return at + int(std::find(step, step + n, 0) - step);
+// The steps of begin..end (end excluded), each handed to `step` with its first index and length.
+template <class Step>
+[[gnu::always_inline]] inline bool eachStep(int begin, int end, Step&& step) {
+    int at = begin;
+    for (; end - at >= kStep; at += kStep) {
+        if (!step(at, kStep)) {
+            return false;
         }
     }
-    return end;
+    return at >= end || step(at, end - at);
+}
+
+[[gnu::always_inline]] inline bool stepHasZero(const int* step, int n) {
+    int zeros = 0;
+    for (int k = 0; k < n; ++k) {
+        zeros |= int(step[k] == 0);
+    }
+    return zeros != 0;
+}
+
+// The first index of begin..end (end excluded) holding 0, or end.
+PEDION_WIDE_LOOP int firstZero(const int* values, int begin, int end) {
+    int found = end;
+    eachStep(begin, end, [&](int at, int n) {
+        const int* step = values + at;
+        if (!stepHasZero(step, n)) {
+            return true;
+        }
+        found = at + int(std::find(step, step + n, 0) - step);
+        return false;
+    });
+    return found;
+}
+
+// The number, sum and extremes of the values of one step counting. The sum is kept in its low
+// and high 16 bits, so that neither overflows over a step whatever the values.
+struct StepFigures {
+    int count = 0;
+    int low = 0;
+    int high = 0;
+    int max = INT_MIN;
+    int min = INT_MAX;
+};
+
+[[gnu::always_inline]] inline StepFigures stepFigures(const int* step, int n, Validity valid) {
+    StepFigures f;
+    for (int k = 0; k < n; ++k) {
+        const int value = step[k];
+        const int ok = countMask(value, valid);
+        f.count -= ok;
+        f.low += value & 0xffff & ok;
+        f.high += (value >> 16) & ok;
+        f.max = std::max(f.max, (value & ok) | (INT_MIN & ~ok));
+        f.min = std::min(f.min, (value & ok) | (INT_MAX & ~ok));
+    }
+    return f;
+}
+
+qint64 stepSum(const StepFigures& f) {
+    return qint64(f.high) * 65536 + f.low;
 }
 
 // The number, sum and extremes of the values counting over begin..end (end excluded). The
@@ -62,52 +115,32 @@ struct Figures {
 
 PEDION_WIDE_LOOP void figuresOver(const int* values, int begin, int end, Validity valid,
                                   Figures& f) {
-    for (int at = begin; at < end; at += kStep) {
-        const int n = std::min(kStep, end - at);
+    eachStep(begin, end, [&](int at, int n) {
         const int* step = values + at;
-        int count = 0;
-        qint64 sum = 0;
-        int max = INT_MIN;
-        int min = INT_MAX;
-        for (int k = 0; k < n; ++k) {
-            const int value = step[k];
-            const bool ok = counts(value, valid);
-            count += int(ok);
-            sum += ok ? value : 0;
-            max = std::max(max, ok ? value : INT_MIN);
-            min = std::min(min, ok ? value : INT_MAX);
-        }
-        f.count += count;
-        f.sum += sum;
-        if (count == 0) {
-            continue;
-        }
+        const StepFigures s = stepFigures(step, n, valid);
+        f.count += s.count;
+        f.sum += stepSum(s);
         // Whether a value counts follows from the value alone, so the first equal one is it.
-        if (max > f.max.value) {
-            f.max = {max, at + int(std::find(step, step + n, max) - step)};
+        if (s.count > 0 && s.max > f.max.value) {
+            f.max = {s.max, at + int(std::find(step, step + n, s.max) - step)};
         }
-        if (min < f.min.value) {
-            f.min = {min, at + int(std::find(step, step + n, min) - step)};
+        if (s.count > 0 && s.min < f.min.value) {
+            f.min = {s.min, at + int(std::find(step, step + n, s.min) - step)};
         }
-    }
+        return true;
+    });
 }
 
 // The number and sum of the values counting over begin..end (end excluded).
 PEDION_WIDE_LOOP MeanPass countOver(const int* values, int begin, int end, Validity valid) {
     MeanPass pass;
-    for (int at = begin; at < end; at += kStep) {
-        const int n = std::min(kStep, end - at);
-        const int* step = values + at;
-        int count = 0;
-        qint64 sum = 0;
-        for (int k = 0; k < n; ++k) {
-            const bool ok = counts(step[k], valid);
-            count += int(ok);
-            sum += ok ? step[k] : 0;
-        }
-        pass.count += count;
-        pass.sum += sum;
-    }
+    eachStep(begin, end, [&](int at, int n) {
+        // The extremes found beside are dropped unread, so their instructions are too.
+        const StepFigures s = stepFigures(values + at, n, valid);
+        pass.count += s.count;
+        pass.sum += stepSum(s);
+        return true;
+    });
     return pass;
 }
 
@@ -118,18 +151,17 @@ PEDION_WIDE_LOOP int blocksOver(const int* values, int begin, int end, Validity 
                                 Validity beyond, int needed) {
     int blocks = 0;
     int run = 0;
-    for (int at = begin; at < end; at += kStep) {
-        const int n = std::min(kStep, end - at);
+    eachStep(begin, end, [&](int at, int n) {
         const int* step = values + at;
         int anyValid = 0;
         int anyBeyond = 0;
         for (int k = 0; k < n; ++k) {
-            anyValid |= int(counts(step[k], valid));
-            anyBeyond |= int(counts(step[k], beyond));
+            anyValid |= countMask(step[k], valid);
+            anyBeyond |= countMask(step[k], beyond);
         }
         if (anyBeyond == 0) {
             run = anyValid != 0 ? 0 : run;
-            continue;
+            return true;
         }
         for (int k = 0; k < n; ++k) {
             if (!counts(step[k], valid)) {
@@ -142,7 +174,8 @@ PEDION_WIDE_LOOP int blocksOver(const int* values, int begin, int end, Validity 
                 run = 0;
             }
         }
-    }
+        return true;
+    });
     return blocks;
 }
 
