@@ -230,17 +230,20 @@ MeanPass spo2MeanPass(std::span<const int> spo2, int first, int last) {
                      kSpo2Valid);
 }
 
-ExtremesPass extremesPass(std::span<const int> spo2, std::span<const int> pulse, int first,
-                          int last) {
+namespace {
+
+// The extremes pass, and the index it stopped before (first..stop read).
+ExtremesPass extremesUpTo(std::span<const int> spo2, std::span<const int> pulse, int from, int last,
+                          int& stop) {
     ExtremesPass pass;
-    const int from = std::max(first, 0);
+    stop = from;
     // The pass stops before the last SpO2 sample at the latest, the one after it reading as 0,
     // and before a sample whose next sample holds SpO2 0.
     const int end = int(std::min<qint64>(last, qint64(spo2.size()) - 2)) + 1;
     if (end <= from) {
         return pass;
     }
-    const int stop = firstZero(spo2.data(), from + 1, end + 1) - 1;
+    stop = firstZero(spo2.data(), from + 1, end + 1) - 1;
     Figures s{0, 0, pass.spo2Max, pass.spo2Min};
     figuresOver(spo2.data(), from, stop, kSpo2Valid, s);
     // Past the end of the pulse series a pulse rate reads as 0, which never counts.
@@ -256,6 +259,27 @@ ExtremesPass extremesPass(std::span<const int> spo2, std::span<const int> pulse,
     pass.pulseMax = p.max;
     pass.pulseMin = p.min;
     return pass;
+}
+
+}  // namespace
+
+ExtremesPass extremesPass(std::span<const int> spo2, std::span<const int> pulse, int first,
+                          int last) {
+    int stop = 0;
+    return extremesUpTo(spo2, pulse, std::max(first, 0), last, stop);
+}
+
+RangePasses rangePasses(std::span<const int> spo2, std::span<const int> pulse, int first,
+                        int last) {
+    RangePasses passes;
+    const int from = std::max(first, 0);
+    int stop = from;
+    passes.extremes = extremesUpTo(spo2, pulse, from, last, stop);
+    // The mean reads on from where the extremes stopped to the end of the range.
+    const MeanPass rest =
+        countOver(spo2.data(), stop, thresholdLastHeld(spo2, last) + 1, kSpo2Valid);
+    passes.mean = {passes.extremes.spo2Count + rest.count, passes.extremes.spo2Sum + rest.sum};
+    return passes;
 }
 
 }  // namespace longrec

@@ -122,6 +122,10 @@ TEST(LongRecThreshold, PassEndsAtOnceWhenTheSecondSampleHoldsZero) {
     const std::vector<int> p = {70, 70, 70, 70, 70};
     EXPECT_EQ(longrec::extremesPass(s, p, 0, 3).spo2Count, 0);
     EXPECT_EQ(longrec::spo2MeanPass(s, 0, 3).count, 3);
+    const longrec::RangePasses both = longrec::rangePasses(s, p, 0, 3);
+    EXPECT_EQ(both.extremes.spo2Count, 0);
+    EXPECT_EQ(both.mean.count, 3);
+    EXPECT_EQ(both.mean.sum, 97 + 96 + 95);
 }
 
 // Counts and extremes read several samples at a time: runs, equal extremes and the end of the
@@ -169,9 +173,12 @@ TEST(LongRecThreshold, ExtremesAndEndAcrossSteps) {
     EXPECT_EQ(pass.pulseCount, 247);
     EXPECT_EQ(pass.pulseSum, 244 * 70 + 2 * 600 + 60);
     // The mean reads on past the SpO2 0 (a missing sample) to the end of the range.
-    const auto mean = longrec::spo2MeanPass(s, 0, 298);
-    EXPECT_EQ(mean.count, 298);
-    EXPECT_EQ(mean.sum, 294 * 95 + 2 * 99 + 2 * 91);
+    for (const longrec::MeanPass mean :
+         {longrec::spo2MeanPass(s, 0, 298), longrec::rangePasses(s, p, 0, 298).mean}) {
+        EXPECT_EQ(mean.count, 298);
+        EXPECT_EQ(mean.sum, 294 * 95 + 2 * 99 + 2 * 91);
+    }
+    EXPECT_EQ(longrec::rangePasses(s, p, 0, 298).extremes.pulseSum, 244 * 70 + 2 * 600 + 60);
 }
 
 // Starting values are only replaced by a value beyond them: SpO2 at 100 throughout and pulse
