@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/Module1_Time.h"
+#include "platform/WideLoops.h"
 
 namespace analysis {
 
@@ -24,7 +25,7 @@ inline void take(Extremes& e, int spo2, int pulse) {
 
 }  // namespace
 
-Extremes windowExtremes(const SampleSeries& series, qint32 first, qint32 count) {
+PEDION_WIDE_LOOP Extremes windowExtremes(const SampleSeries& series, qint32 first, qint32 count) {
     Extremes e;
     const qint64 from = std::max<qint64>(first, 0);
     const qint64 size = qint64(std::min(series.spo2.size(), series.pulse.size()));

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <span>
-#include <utility>
+#include <vector>
 
 namespace longrec {
 
@@ -14,8 +15,20 @@ int runsValueAt(std::span<const int> values, int index) {
     return index >= 0 && index < int(values.size()) ? values[size_t(index)] : 0;
 }
 
-bool runsTimeMissing(std::span<const QString> times, int index) {
-    return index < 0 || index >= int(times.size()) || times[size_t(index)].isEmpty();
+// Where a pass over first..last stops: at its first index without a time (one before the series
+// or past its times), else after last. Found before the pass, so that the pass's loop looks at
+// no time.
+int runsTimedEnd(std::span<const QString> times, int first, int last) {
+    if (first < 0) {
+        return first;
+    }
+    const int held = int(std::min<qint64>(last, qint64(times.size()) - 1));
+    for (int i = first; i <= held; ++i) {
+        if (times[size_t(i)].isEmpty()) {
+            return i;
+        }
+    }
+    return std::max(first, held + 1);
 }
 
 // Room for every reference index a pass over first..last can use.
@@ -28,106 +41,127 @@ void runsReset(RunPass& pass, int last, int startRef) {
     pass.runs.reset(runsTableSize(last, startRef));
 }
 
-// The current run of a pass and the pass's records, as each new sample joins the run. The
-// records are kept here and handed to the pass at the end, so that the table's writes never
-// make them be read again.
-template <RunDirection direction>
-struct RunsTracker {
-    RunsTracker(RunPass& pass, int startRef, int lowStart)
-        : pass(pass),
-          lengths(pass.runs.length.data()),
-          firsts(pass.runs.first.data()),
-          lasts(pass.runs.last.data()),
-          climbs(pass.runs.climb.data()),
-          size(int(pass.runs.length.size())),
-          lowStart(lowStart),
-          low(lowStart) {
-        point(startRef);
+// Calls step(i, read) for each index of first..end - 1, where read(k) gives the sample at k as
+// runsValueAt does: plainly where every sample from i - behind to i + ahead is in the series, so
+// that the day's indexes but a few at its edges are read without a check.
+template <class Step>
+void runsOver(std::span<const int> values, int first, int end, int behind, int ahead,
+              const Step& step) {
+    const int from = std::clamp(behind, first, end);
+    const int to = std::clamp(int(values.size()) - ahead, from, end);
+    const auto checked = [values](int k) { return runsValueAt(values, k); };
+    const int* plain = values.data();
+    const auto held = [plain](int k) { return plain[k]; };
+    for (int i = first; i < from; ++i) {
+        step(i, checked);
+    }
+    for (int i = from; i < to; ++i) {
+        step(i, held);
+    }
+    for (int i = to; i < end; ++i) {
+        step(i, checked);
+    }
+}
+
+// The rows of a pass's runs, each written into its table once, when the run has ended, so that a
+// day's pass writes each run's row once and reads none.
+class RunRows {
+public:
+    explicit RunRows(RunTable& table)
+        : m_table(table),
+          m_lengths(table.length.data()),
+          m_firsts(table.first.data()),
+          m_lasts(table.last.data()),
+          m_climbs(table.climb.data()),
+          m_size(int(table.length.size())) {}
+
+    // A run begun at `ref` of `length` samples from `first` to `last`, its largest movement
+    // `moved`; a run of no sample or one begun outside the table is not stored. Inlined: a day's
+    // pass can end a run at every sample.
+    [[gnu::always_inline]] void put(int ref, int length, int first, int last, int moved) {
+        if (length == 0 || ref < 0 || ref >= m_size) {
+            return;
+        }
+        std::vector<int>& indexes = m_table.runIndexes;
+        // A run begins at each index at most once after the first run, so only the first run's
+        // index can be taken again: the later run takes the row and keeps the larger movement.
+        const bool again = ref == m_firstStored;
+        if (!again) {
+            if (indexes.empty()) {
+                m_firstStored = ref;
+            }
+            indexes.push_back(ref);
+        }
+        const std::size_t at = std::size_t(ref);
+        m_lengths[at] = length;
+        m_firsts[at] = first;
+        m_lasts[at] = last;
+        m_climbs[at] = std::max(again ? m_climbs[at] : 0, moved);
     }
 
-    // The table keeps its size through the pass: whether a run is stored is known at its start.
-    void point(int index) {
-        ref = index;
-        stored = ref >= 0 && ref < size;
+    void finish() {
+        // The runs after the first begin at rising indexes; a start reference past them stores
+        // the first run out of order.
+        std::vector<int>& indexes = m_table.runIndexes;
+        if (indexes.size() > 1 && indexes[0] > indexes[1]) {
+            std::sort(indexes.begin(), indexes.end());
+        }
+        m_table.indexed = true;
     }
 
-    void restart(int index) {
-        length = 0;
-        point(index);
-        high = 0;
-        low = lowStart;
-    }
+private:
+    RunTable& m_table;
+    int* m_lengths;
+    int* m_firsts;
+    int* m_lasts;
+    int* m_climbs;
+    int m_size;
+    int m_firstStored = -1;
+};
 
-    void extend(int index, int value) {
-        ++length;
+// The run being followed as each new sample joins it: where it began, its length, its first and
+// last value and its largest movement so far.
+struct CurrentRun {
+    int ref = 0;
+    int length = 0;
+    int first = 0;
+    int last = 0;
+    int moved = 0;
+
+    [[gnu::always_inline]] void put(RunRows& rows) const {
+        rows.put(ref, length, first, last, moved);
+    }
+    void take(int value, int amount) {
+        if (length == 1) {
+            first = value;
+            moved = amount;
+        }
+        last = value;
+        moved = std::max(moved, amount);
+    }
+};
+
+// The pass's records: its longest run and deepest movement.
+struct PassRecords {
+    int longest = 0;
+    int depth = 0;
+    int depthLength = 0;
+    int depthIndex = -1;
+
+    void take(int index, int length, int amount, int span) {
         longest = std::max(longest, length);
-        const auto [amount, span] =
-            direction == RunDirection::Decline ? spread(value) : climb(value);
         if (amount >= depth) {
             depth = amount;
             depthLength = span;
             depthIndex = index - span;
         }
-        if (stored) {
-            const std::size_t at = std::size_t(ref);
-            if (lengths[at] == 0) {
-                pass.runs.runIndexes.push_back(ref);
-            }
-            lengths[at] = length;
-            if (length == 1) {
-                firsts[at] = value;
-            }
-            lasts[at] = value;
-            climbs[at] = std::max(climbs[at], amount);
-        }
     }
-
-    // The spread between the run's highest and lowest value, over the whole run so far.
-    std::pair<int, int> spread(int value) {
-        high = std::max(high, value);
-        low = std::min(low, value);
-        return {high - low, length};
-    }
-
-    // The climb from the run's lowest point so far up to this sample, over the samples between.
-    std::pair<int, int> climb(int value) {
-        if (value < low) {
-            low = value;
-            lowLength = length;
-        }
-        return {value - low, length - lowLength + 1};
-    }
-
-    void finish() {
-        // A start reference past the pass's indexes stores its run out of order.
-        std::vector<int>& indexes = pass.runs.runIndexes;
-        if (!std::is_sorted(indexes.begin(), indexes.end())) {
-            std::sort(indexes.begin(), indexes.end());
-        }
-        pass.runs.indexed = true;
+    void into(RunPass& pass) const {
         pass.longest = longest;
         pass.depth = depth;
         pass.depthLength = depthLength;
         pass.depthIndex = depthIndex;
     }
-
-    RunPass& pass;
-    int* lengths;
-    int* firsts;
-    int* lasts;
-    int* climbs;
-    int size;
-    int ref = 0;
-    bool stored = false;
-    int lowStart;
-    int length = 0;
-    int high = 0;
-    int low;
-    int lowLength = 0;
-    int longest = 0;
-    int depth = 0;
-    int depthLength = 0;
-    int depthIndex = -1;
 };
 
 }  // namespace
@@ -218,29 +252,39 @@ RunPass declineRuns(std::span<const int> spo2, std::span<const QString> times, i
 void declineRunsInto(RunPass& pass, std::span<const int> spo2, std::span<const QString> times,
                      int first, int last, int startRef, int window) {
     runsReset(pass, last, startRef);
-    RunsTracker<RunDirection::Decline> run(pass, startRef, 100);
+    RunRows rows(pass.runs);
+    CurrentRun run{startRef};
+    PassRecords records;
+    // The spread between the run's highest and lowest value, over the whole run so far.
+    int high = 0;
+    int low = 100;
     // How many samples in a row, up to the one before, hold that sample's value: the look-back
     // over `window` samples becomes one comparison.
     int equalRun = 0;
-    int n = 0;
-    for (int i = first; i <= last; ++i) {
-        ++n;
-        if (runsTimeMissing(times, i)) {
-            break;
-        }
-        const int value = runsValueAt(spo2, i);
-        const int before = runsValueAt(spo2, i - 1);
-        if (value >= 20 && value <= 100 && n > window) {
+    runsOver(spo2, first, runsTimedEnd(times, first, last), 1, 0, [&](int i, auto read) {
+        const int value = read(i);
+        const int before = read(i - 1);
+        if (value >= 20 && value <= 100 && i - first >= window) {
             const bool plateau = window <= 0 || (before == value && equalRun >= window);
             if (value > before || plateau) {
-                run.restart(i);
+                run.put(rows);
+                run.ref = i;
+                run.length = 0;
+                high = 0;
+                low = 100;
             } else {
-                run.extend(i, value);
+                ++run.length;
+                high = std::max(high, value);
+                low = std::min(low, value);
+                records.take(i, run.length, high - low, run.length);
+                run.take(value, high - low);
             }
         }
         equalRun = equalRun > 0 && value == before ? equalRun + 1 : 1;
-    }
-    run.finish();
+    });
+    run.put(rows);
+    rows.finish();
+    records.into(pass);
 }
 
 RunPass riseRuns(std::span<const int> pulse, std::span<const QString> times, int first, int last,
@@ -253,26 +297,38 @@ RunPass riseRuns(std::span<const int> pulse, std::span<const QString> times, int
 void riseRunsInto(RunPass& pass, std::span<const int> pulse, std::span<const QString> times,
                   int first, int last, int startRef) {
     runsReset(pass, last, startRef);
-    RunsTracker<RunDirection::Rise> run(pass, startRef, 500);
-    int n = 0;
-    for (int i = first; i <= last; ++i) {
-        ++n;
-        if (runsTimeMissing(times, i)) {
-            break;
+    RunRows rows(pass.runs);
+    CurrentRun run{startRef};
+    PassRecords records;
+    // The run's lowest point so far and the run's length when it was reached.
+    int low = 500;
+    int lowLength = 0;
+    runsOver(pulse, first, runsTimedEnd(times, first, last), 2, 1, [&](int i, auto read) {
+        const int value = read(i);
+        if (value <= 20 || value == 254 || value == 255 || i - first < 2) {
+            return;
         }
-        const int value = runsValueAt(pulse, i);
-        if (value <= 20 || value == 254 || value == 255 || n <= 2) {
-            continue;
-        }
-        const bool falls = value > runsValueAt(pulse, i + 1);
-        const bool plateau =
-            value == runsValueAt(pulse, i - 1) && value == runsValueAt(pulse, i - 2);
+        const bool falls = value > read(i + 1);
+        const bool plateau = value == read(i - 1) && value == read(i - 2);
         if (falls || plateau) {
-            run.restart(i);
+            run.put(rows);
+            run.ref = i;
+            run.length = 0;
+            low = 500;
         }
-        run.extend(i, value);
-    }
-    run.finish();
+        ++run.length;
+        if (value < low) {
+            low = value;
+            lowLength = run.length;
+        }
+        // The climb from the run's lowest point so far up to this sample, over the samples
+        // between.
+        records.take(i, run.length, value - low, run.length - lowLength + 1);
+        run.take(value, value - low);
+    });
+    run.put(rows);
+    rows.finish();
+    records.into(pass);
 }
 
 bool declineQualifies(const RunTable& runs, int index, int interval, int widthSec, int minFall) {

@@ -28,14 +28,34 @@ QString timeAxisText(qint32 seconds) {
                                    : Module1::Sec_To_HMS(seconds, 1);
 }
 
+// Whether `text` is "hh:mm:ss" of a time of the day, as a sample's time mostly is: it reads as
+// itself, without a parse.
+bool isClockOfDay(const QString& text) {
+    if (text.size() != 8) {
+        return false;
+    }
+    const auto digit = [&](int k) {
+        const char16_t c = text[k].unicode();
+        return c >= u'0' && c <= u'9' ? int(c - u'0') : -100;
+    };
+    const int hours = digit(0) * 10 + digit(1);
+    const int minutes = digit(3) * 10 + digit(4);
+    const int seconds = digit(6) * 10 + digit(7);
+    return text[2] == u':' && text[5] == u':' && hours >= 0 && hours <= 23 && minutes >= 0 &&
+           minutes <= 59 && seconds >= 0 && seconds <= 59;
+}
+
 // A sample's time of day on the 24-hour clock; empty for an element that is not there or not a
 // time of day.
 QString timeAxisClock(std::span<const QString> times, qint64 index) {
     if (index < 0 || static_cast<std::size_t>(index) >= times.size()) {
         return {};
     }
-    const QTime time = QTime::fromString(times[static_cast<std::size_t>(index)].trimmed(),
-                                         QStringLiteral("H:m:s"));
+    const QString& text = times[static_cast<std::size_t>(index)];
+    if (isClockOfDay(text)) {
+        return text;
+    }
+    const QTime time = QTime::fromString(text.trimmed(), QStringLiteral("H:m:s"));
     return time.isValid() ? time.toString(QStringLiteral("hh:mm:ss")) : QString();
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/Colors.h"
+#include "platform/WideLoops.h"
 
 namespace longrec {
 
@@ -60,10 +61,12 @@ private:
 
 }  // namespace
 
-// Flattened: the walk's steps and their points are too many for calls.
-[[gnu::flatten]] void drawTrendWalk(const TrendCurves& curves, const TrendWalkSeries& series,
-                                    int lastSample, int interval, bool invalid,
-                                    store::PlotTimes& xTime) {
+// Flattened: the walk's steps and their points are too many for calls. Its checks of a day's
+// values take twice the values a step with AVX2.
+[[gnu::flatten]] PEDION_WIDE_LOOP void drawTrendWalk(const TrendCurves& curves,
+                                                     const TrendWalkSeries& series, int lastSample,
+                                                     int interval, bool invalid,
+                                                     store::PlotTimes& xTime) {
     // A walk takes a step at most for each sample of the series.
     CurveTraces traces(curves.spo2Level, curves.pulseLevel,
                        std::min(std::size_t(std::max(lastSample, 0)) + 1, series.time.size()));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -55,10 +56,12 @@ inline const QString& time(std::span<const QString> times, int i) {
 }
 
 // The codes of the positions a walk writes, written straight into the times a stretch at a time:
-// a day's walk so makes no call and no check of a text for each position.
+// a day's walk so makes no call and no check of a text for each position. What an earlier walk
+// left is written over, and emptied only where the walk passes a position by.
 class PositionCodes {
 public:
-    explicit PositionCodes(store::PlotTimes& times) : m_times(times) {}
+    explicit PositionCodes(store::PlotTimes& times)
+        : m_times(times), m_staleFrom(times.staleFrom()), m_staleEnd(times.staleEnd()) {}
     PositionCodes(const PositionCodes&) = delete;
     PositionCodes& operator=(const PositionCodes&) = delete;
     ~PositionCodes() {
@@ -71,6 +74,7 @@ public:
         if (p >= m_end) {
             reach(p);
         }
+        passTo(p);
         m_codes[p] = code;
         m_written = std::max(m_written, p + 1);
     }
@@ -84,6 +88,16 @@ public:
                 reach(p);
             }
             const std::size_t stop = std::min(end, m_end);
+            passTo(p);
+            // Four codes a store: the compiler leaves such a loop one code a store at the
+            // optimisation the program is built with.
+            using Lanes [[gnu::vector_size(4 * sizeof(store::PlotTimes::Code))]] =
+                store::PlotTimes::Code;
+            Lanes lanes = {code, code + codeStep, code + 2 * codeStep, code + 3 * codeStep};
+            for (; p + 4 <= stop; p += 4, code += 4 * codeStep) {
+                std::memcpy(m_codes + p, &lanes, sizeof lanes);
+                lanes += 4 * codeStep;
+            }
             for (; p < stop; ++p, code += codeStep) {
                 m_codes[p] = code;
             }
@@ -96,13 +110,23 @@ private:
     static constexpr std::size_t kStretch = 16384;
     void reach(std::size_t p) {
         m_end = std::min(m_times.size(), p + kStretch);
-        m_codes = m_times.beginWrite(m_end);
+        m_codes = m_times.beginWriteOver(m_end);
+    }
+    // Empties what an earlier walk left between the last position written and `p`.
+    void passTo(std::size_t p) {
+        const std::size_t stop = std::min(p, m_staleEnd);
+        for (std::size_t q = std::max(m_written, m_staleFrom); q < stop; ++q) {
+            m_codes[q] = store::PlotTimes::kEmptyCode;
+        }
     }
 
     store::PlotTimes& m_times;
     store::PlotTimes::Code* m_codes = nullptr;
     std::size_t m_end = 0;
     std::size_t m_written = 0;
+    // The positions that may hold what an earlier walk wrote.
+    std::size_t m_staleFrom;
+    std::size_t m_staleEnd;
 };
 
 }  // namespace walk

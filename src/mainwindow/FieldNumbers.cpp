@@ -1,6 +1,6 @@
 #include "mainwindow/FieldNumbers.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 #include <algorithm>
 #include <cmath>
 
@@ -62,13 +62,50 @@ QString withSign(bool negative, const QString& text) {
     return negative && !zero ? u'-' + text : text;
 }
 
+qsizetype digitsFrom(QStringView text, qsizetype& at) {
+    const qsizetype first = at;
+    while (at < text.size() && text[at] >= u'0' && text[at] <= u'9') {
+        ++at;
+    }
+    return at - first;
+}
+
+bool signAt(QStringView text, qsizetype at) {
+    return at < text.size() && (text[at] == u'+' || text[at] == u'-');
+}
+
+// An optional sign, digits with at most one point and at least one digit, and an optional
+// exponent, as the pattern ^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$ takes it: its
+// end also stands before a last line feed. Scanned by hand, so that the first field read of a
+// run compiles no pattern.
+bool isPlainNumber(QStringView text) {
+    if (text.endsWith(u'\n')) {
+        text.chop(1);
+    }
+    qsizetype at = signAt(text, 0) ? 1 : 0;
+    qsizetype digits = digitsFrom(text, at);
+    if (at < text.size() && text[at] == u'.') {
+        ++at;
+        digits += digitsFrom(text, at);
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+        ++at;
+        at += signAt(text, at) ? 1 : 0;
+        if (digitsFrom(text, at) == 0) {
+            return false;
+        }
+    }
+    return at == text.size();
+}
+
 }  // namespace
 
 std::optional<double> readNumber(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
     const QString trimmed = trimBlanks(text);
-    if (!number.match(trimmed).hasMatch()) {
+    if (!isPlainNumber(trimmed)) {
         return std::nullopt;
     }
     const double value = trimmed.toDouble();

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/Colors.h"
+#include "platform/WideLoops.h"
 
 namespace platform {
 
@@ -24,18 +25,17 @@ struct Extremes {
 
 // The least and the most of `count` (at least one) values, eight at a time in two pairs of
 // vector registers, so that no comparison waits for the one before.
-Extremes extremesOf(const int* values, std::size_t count) {
+PEDION_WIDE_LOOP Extremes extremesOf(const int* values, std::size_t count) {
     using Lanes = int __attribute__((vector_size(16)));
     constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(int);
-    int least = values[0];
-    int most = least;
-    std::size_t j = 0;
     if (count >= 2 * kLanes) {
-        Lanes low0 = Lanes{} + least;
-        Lanes low1 = low0;
+        Lanes low0;
+        Lanes low1;
+        std::memcpy(&low0, values, sizeof low0);
+        std::memcpy(&low1, values + kLanes, sizeof low1);
         Lanes high0 = low0;
-        Lanes high1 = low0;
-        for (; j + 2 * kLanes <= count; j += 2 * kLanes) {
+        Lanes high1 = low1;
+        const auto take = [&](std::size_t j) {
             Lanes a;
             Lanes b;
             std::memcpy(&a, values + j, sizeof a);
@@ -44,13 +44,20 @@ Extremes extremesOf(const int* values, std::size_t count) {
             low1 = b < low1 ? b : low1;
             high0 = a > high0 ? a : high0;
             high1 = b > high1 ? b : high1;
+        };
+        for (std::size_t j = 2 * kLanes; j + 2 * kLanes <= count; j += 2 * kLanes) {
+            take(j);
         }
-        for (std::size_t lane = 0; lane < kLanes; ++lane) {
-            least = std::min({least, low0[lane], low1[lane]});
-            most = std::max({most, high0[lane], high1[lane]});
-        }
+        // The last eight once more: a value taken twice moves neither extreme.
+        take(count - 2 * kLanes);
+        low0 = low1 < low0 ? low1 : low0;
+        high0 = high1 > high0 ? high1 : high0;
+        return {std::min({low0[0], low0[1], low0[2], low0[3]}),
+                std::max({high0[0], high0[1], high0[2], high0[3]})};
     }
-    for (; j < count; ++j) {
+    int least = values[0];
+    int most = least;
+    for (std::size_t j = 1; j < count; ++j) {
         least = std::min(least, values[j]);
         most = std::max(most, values[j]);
     }
@@ -584,8 +591,6 @@ void Drawing::closeColumn() {
     const ColumnPoint& a = m_column.low.k < m_column.high.k ? m_column.low : m_column.high;
     const ColumnPoint& b = m_column.low.k < m_column.high.k ? m_column.high : m_column.low;
     std::size_t previous = SIZE_MAX;
-    DrawShape line = m_pen;
-    line.kind = DrawShape::Kind::Line;
     const ColumnPoint* const kept[] = {&m_column.first, &a, &b, &m_column.last};
     for (const ColumnPoint* p : kept) {
         if (p->k == previous) {
@@ -596,11 +601,13 @@ void Drawing::closeColumn() {
             continue;
         }
         if (p->x != m_currentX || p->y != m_currentY) {
+            // Made in its place from the pen: a line of the settings in force.
+            DrawShape& line = m_shapes.emplace_back(m_pen);
+            line.kind = DrawShape::Kind::Line;
             line.x1 = m_currentX;
             line.y1 = m_currentY;
             line.x2 = p->x;
             line.y2 = p->y;
-            m_shapes.push_back(line);
         }
         m_currentX = p->x;
         m_currentY = p->y;
@@ -669,9 +676,9 @@ void Drawing::seriesTraceSteps(const int* values, std::size_t count, double x, d
 
 // The places of the points only grow, so a column's points from the first in it on are those
 // before the first past it, found by its edge or else by halving; its lowest and highest are then
-// found among their values alone.
-void Drawing::exactSeriesSteps(const int* values, std::size_t count, double x, double step,
-                               int yBase, int yScale) {
+// found among their values alone. With AVX2 each rounding of a column's place is one instruction.
+PEDION_WIDE_LOOP void Drawing::exactSeriesSteps(const int* values, std::size_t count, double x,
+                                                double step, int yBase, int yScale) {
     const auto xAt = [&](std::size_t j) { return x + double(j) * step; };
     const auto yAt = [&](std::size_t j) { return yBase - yScale * values[j]; };
     std::size_t k = 0;
@@ -718,18 +725,23 @@ void Drawing::exactSeriesSteps(const int* values, std::size_t count, double x, d
             const int lowest = yBase - yScale * (yScale > 0 ? most : least);
             const int highest = yBase - yScale * (yScale > 0 ? least : most);
             const std::size_t points = m_column.points - k + 1;
-            if (double(lowest) < m_column.low.y) {
+            // The first point at a value's level is the first of that value, looked for among
+            // the values alone; without a scale every point lies at the first one's level.
+            const auto firstOf = [&](int value) {
                 std::size_t j = k;
-                while (yAt(j) != lowest) {
-                    ++j;
+                if (yScale != 0) {
+                    while (values[j] != value) {
+                        ++j;
+                    }
                 }
+                return j;
+            };
+            if (double(lowest) < m_column.low.y) {
+                const std::size_t j = firstOf(yScale > 0 ? most : least);
                 m_column.low = {xAt(j), double(lowest), points + j};
             }
             if (double(highest) > m_column.high.y) {
-                std::size_t j = k;
-                while (yAt(j) != highest) {
-                    ++j;
-                }
+                const std::size_t j = firstOf(yScale > 0 ? least : most);
                 m_column.high = {xAt(j), double(highest), points + j};
             }
             m_column.last = {xAt(end - 1), double(yAt(end - 1)), points + end - 1};

@@ -1,5 +1,9 @@
 #include "platform/HeapPolicy.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -14,6 +18,19 @@ void setHeapPolicy() {
     mallopt(M_MMAP_THRESHOLD, kMapAbove);
     mallopt(M_TRIM_THRESHOLD, kGiveBackAbove);
 #endif
+}
+
+void prepareHeapRoom(std::size_t bytes) {
+    auto* room = static_cast<volatile char*>(std::malloc(bytes));
+    if (room == nullptr) {
+        return;
+    }
+    // One write a page brings it in; volatile, so that the block is not left out as unused.
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    for (std::size_t at = 0; at < bytes; at += page) {
+        room[at] = 0;
+    }
+    std::free(const_cast<char*>(room));
 }
 
 }  // namespace platform

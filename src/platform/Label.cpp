@@ -11,6 +11,10 @@ Label::Label(QWidget* parent) : StaticControl(parent) {
 }
 
 void Label::setCaption(const QString& caption) {
+    // The caption held has no NUL, so one equal to it is shown as it is: no copy, no search.
+    if (caption == m_caption) {
+        return;
+    }
     const qsizetype nul = caption.indexOf(QChar(0));
     const QString shown = nul < 0 ? caption : caption.left(nul);
     if (shown == m_caption) {

@@ -232,14 +232,18 @@ TextBox::~TextBox() {
     delete m_plain;
 }
 
+// The line editor reports every change of its text at once, so its last report is what it holds,
+// read without going through the editor.
 QString TextBox::text() const {
+    return m_line ? m_lastText : editorText();
+}
+
+QString TextBox::editorText() const {
     return m_line ? m_line->text() : fromEditor(m_plain->toPlainText());
 }
 
 void TextBox::setText(const QString& text) {
-    // The line editor reports every change of its text at once, so the last report is what it
-    // holds.
-    if (m_line ? text == m_lastText : text == this->text()) {
+    if (text == this->text()) {
         return;
     }
     m_settingText = true;
@@ -443,7 +447,7 @@ void TextBox::configureEditor() {
 }
 
 void TextBox::editorChanged() {
-    const QString now = text();
+    const QString now = editorText();
     if (now == m_lastText) {
         return;
     }

@@ -85,6 +85,7 @@ private:
     void configureEditor();
     // The line editor already holds what setting its own text again would leave.
     bool lineIsFresh() const;
+    QString editorText() const;
     void editorChanged();
     // The part of an insertion that the maximum length leaves room for.
     QString fitting(const QString& insertion) const;
@@ -99,8 +100,8 @@ private:
 
     TextBoxLineEditor* m_line = nullptr;
     TextBoxPlainEditor* m_plain = nullptr;
-    // The text as last reported by Change.
-    QString m_lastText;
+    // The text as last reported by Change; an editor's text is never null.
+    QString m_lastText = QString::fromLatin1("");
     bool m_settingText = false;
     bool m_leftPressed = false;
     int m_maxLength = 0;

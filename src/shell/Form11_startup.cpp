@@ -10,6 +10,7 @@
 #include "live/LivePlot.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "platform/HeapPolicy.h"
 #include "platform/MsgBox.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
@@ -72,6 +73,10 @@ void Form11::Form_Load() {
     // The first live start opens the registered oximeter, not one searched for.
     skipOnFailure([] { Forms::Form1().Para_get2(); });
     g_Download_Shown = 0;
+    // What a day's first opening allocates anew beside the arrays made ready above: its series
+    // copies, drawing lists and read buffers.
+    constexpr std::size_t kDayHeapRoom = 4u << 20;
+    platform::prepareHeapRoom(kDayHeapRoom);
 }
 
 void Form11::placeOnMenuSpot(platform::SSPanel& panel) {

@@ -285,8 +285,10 @@ TEST(LongRecCurvePicture, OverviewTracesDrawAsEveryPoint) {
 // The overview's read-out times: each sample's time at its position rounded, the positions
 // moving on by the clock's step over the interval (a day on across midnight), none past the
 // zeros after the recording or the end of the series. They are taken from a walk given its
-// steps one by one and from the graphs' walk, which takes steady stretches at once.
+// steps one by one, from the graphs' walk, which takes steady stretches at once, and from a walk
+// into the times every case before it was walked into.
 TEST(LongRecCurvePicture, OverviewReadOutTimesLieAtTheSamplesPositions) {
+    store::PlotTimes walkedAgain;
     for (const Texts texts : kAllTexts) {
         for (Case& c : cases()) {
             Recording& r = c.recording;
@@ -314,8 +316,12 @@ TEST(LongRecCurvePicture, OverviewReadOutTimesLieAtTheSamplesPositions) {
             TrendGraphs graphs(int(r.time.size()));
             store::PlotTimes drawn;
             drawOverview(c, graphs, drawn);
-            for (const store::PlotTimes* xTime : {&stepByStep, &drawn}) {
-                const std::string what = name + (xTime == &drawn ? ", drawn" : ", step by step");
+            TrendGraphs again(int(r.time.size()));
+            drawOverview(c, again, walkedAgain);
+            for (const store::PlotTimes* xTime : {&stepByStep, &drawn, &walkedAgain}) {
+                const std::string what = name + (xTime == &drawn         ? ", drawn"
+                                                 : xTime == &walkedAgain ? ", walked again"
+                                                                         : ", step by step");
                 ASSERT_EQ(xTime->size(), expected.size()) << what;
                 int wrong = 0;
                 for (std::size_t p = 0; p < expected.size(); ++p) {

@@ -259,6 +259,37 @@ TEST(LongRecRuns, RiseRunsBeginAfterAFallOrAPlateau) {
     }
 }
 
+// A run that begins at the start reference's index takes its row and keeps the larger climb; a
+// start reference past the later runs is listed in order with them.
+TEST(LongRecRuns, ALaterRunAtTheStartReferenceTakesItsRow) {
+    // From index 2: a climb of 20 until the fall after 91 at 4, a climb of 7 until the fall after
+    // 99 at 8, then single samples.
+    const std::vector<int> p = runsPadded({60, 60, 70, 90, 91, 89, 90, 96, 99, 84});
+    struct Case {
+        int startRef;
+        std::vector<int> indexes;
+        int climbAtFour;
+    };
+    const Case cases[] = {{4, {4, 8, 9}, 20}, {20, {4, 8, 9, 20}, 7}};
+    for (const Case& c : cases) {
+        const auto pass = longrec::riseRuns(p, runsTimes(10), 0, 9, c.startRef);
+        EXPECT_EQ(pass.runs.runIndexes, c.indexes) << c.startRef;
+        EXPECT_EQ(pass.runs.lengthAt(4), 4) << c.startRef;
+        EXPECT_EQ(pass.runs.first[4], 91) << c.startRef;
+        EXPECT_EQ(pass.runs.last[4], 96) << c.startRef;
+        EXPECT_EQ(pass.runs.climbAt(4), c.climbAtFour) << c.startRef;
+        EXPECT_EQ(pass.runs.lengthAt(8), 1) << c.startRef;
+        EXPECT_EQ(pass.runs.lengthAt(3), 0) << c.startRef;
+        EXPECT_EQ(pass.longest, 4) << c.startRef;
+        EXPECT_EQ(pass.depth, 20) << c.startRef;
+        EXPECT_EQ(pass.depthLength, 2) << c.startRef;
+        EXPECT_EQ(pass.depthIndex, 1) << c.startRef;
+    }
+    const auto late = longrec::riseRuns(p, runsTimes(10), 0, 9, 20);
+    EXPECT_EQ(late.runs.lengthAt(20), 2);
+    EXPECT_EQ(late.runs.climbAt(20), 20);
+}
+
 TEST(LongRecRuns, InvalidPulseRatesJoinNoRiseRun) {
     const std::vector<int> p = runsPadded({70, 70, 70, 20, 254, 72, 255, 74, 80});
     const auto pass = longrec::riseRuns(p, runsTimes(9), 0, 8, 1);

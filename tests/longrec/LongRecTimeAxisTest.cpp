@@ -97,6 +97,26 @@ TEST(LongRecTimeAxis, ExtrapolationAcrossMidnightAndTheDaysEnd) {
     EXPECT_TRUE((*empty)[17].isEmpty());
 }
 
+TEST(LongRecTimeAxis, ClockMarkShowsASampleTimeAsHoursMinutesSeconds) {
+    struct Case {
+        const char* time;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {"07:05:09", "07:05:09"}, {"00:00:00", "00:00:00"}, {"23:59:59", "23:59:59"},
+        {" 7:5:9 ", "07:05:09"},  {"7:05:09", "07:05:09"},  {"24:00:00", ""},
+        {"12:60:00", ""},         {"12:00:60", ""},         {"1a:00:00", ""},
+        {"12-00-00", ""},         {"12:00:0 ", "12:00:00"}, {"", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<QString> times(40);
+        times[0] = QString::fromLatin1(c.time);
+        const auto labels = longrec::timeAxisLabels(4, 0, 16, times);
+        ASSERT_TRUE(labels);
+        EXPECT_EQ((*labels)[9], QString::fromLatin1(c.mark)) << c.time;
+    }
+}
+
 TEST(LongRecTimeAxis, NoCaptionsOutsideUsableIntervals) {
     EXPECT_FALSE(longrec::timeAxisLabels(0, 0, 100, clockTimes(0, 1, 100)));
     EXPECT_FALSE(longrec::timeAxisLabels(120, 0, 100, clockTimes(0, 120, 100)));

@@ -17,6 +17,22 @@ TEST(FieldNumbers, ReadsTheDecimalNumbersAFieldCanHold) {
     }
 }
 
+// Signs, exponents and a last line feed are taken as fields have always read them; a text
+// that only starts or ends like a number is not one.
+TEST(FieldNumbers, ReadsSignsExponentsAndALastLineFeed) {
+    const std::pair<const char*, double> numbers[] = {
+        {"+2", 2},     {"-.5", -0.5}, {"1e3", 1000}, {"2.5E-1", 0.25},
+        {"1.e2", 100}, {"7E+1", 70},  {"5\n", 5},
+    };
+    for (const auto& [text, value] : numbers) {
+        EXPECT_EQ(readNumber(QString::fromUtf8(text)), value) << text;
+    }
+    for (const char* text : {"+", "-.", ".e5", "e5", "1e", "1e+", "1e5.", "++1", "1 2", "5\n\n",
+                             "5\r\n", "\n", "5\n5", "\u0661"}) {
+        EXPECT_FALSE(readNumber(QString::fromUtf8(text)).has_value()) << text;
+    }
+}
+
 TEST(FieldNumbers, WholeNumbersRoundHalvesToEvenWithin16Bits) {
     EXPECT_EQ(wholeNumber16("450.5"), 450);
     EXPECT_EQ(wholeNumber16("451.5"), 452);

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "platform/Colors.h"
@@ -487,6 +488,77 @@ TEST(SeriesRuns, StepsPlacedAtOnceMakeTheRunsOfEachPoint) {
             EXPECT_EQ(atOnce.runs()[r].firstPoint, each.runs()[r].firstPoint) << c.name << r;
             EXPECT_EQ(atOnce.runs()[r].x, each.runs()[r].x) << c.name << r;
             EXPECT_EQ(atOnce.runs()[r].step, each.runs()[r].step) << c.name << r;
+        }
+    }
+}
+
+namespace {
+
+// A drawing shown `columns` device pixel columns wide, so that its traces are thinned.
+class ColumnsDrawing : public Drawing {
+public:
+    explicit ColumnsDrawing(double columns) : m_columns(columns) {}
+
+protected:
+    double deviceColumns() const override { return m_columns; }
+
+private:
+    double m_columns;
+};
+
+}  // namespace
+
+// Evenly stepped values handed over at once keep, column by column, the lines that the same
+// points handed over one by one keep: the first, lowest, highest and last of each column,
+// wherever in the column its extremes lie.
+TEST(Drawing, SteppedValuesAtOnceThinAsThePointsOneByOne) {
+    constexpr std::size_t kColumns = 6;
+    for (const std::size_t perColumn : {1, 3, 7, 8, 9, 15, 16, 17, 40}) {
+        for (const std::size_t spikeAt : {std::size_t(0), perColumn / 2, perColumn - 1}) {
+            for (const int yScale : {10, -1, 0}) {
+                const std::size_t count = kColumns * perColumn;
+                auto values = std::make_shared<std::vector<int>>();
+                for (std::size_t k = 0; k < count; ++k) {
+                    const std::size_t c = k / perColumn;
+                    const int wave = 50 + int(k * 37 % 23) - 11;
+                    // A high spike in even columns, a low one in odd columns.
+                    const bool spike = k % perColumn == spikeAt;
+                    values->push_back(spike ? (c % 2 == 0 ? 99 : 1) : wave);
+                }
+                const int yBase = 1000;
+                const auto series = std::make_shared<platform::SeriesTrace>();
+                series->values = values;
+                series->count = count;
+                series->yBase = yBase;
+                series->yScale = yScale;
+                series->runs = {{0, 0.5, 1}};
+
+                ColumnsDrawing atOnce(kColumns);
+                ColumnsDrawing oneByOne(kColumns);
+                for (ColumnsDrawing* d : {&atOnce, &oneByOne}) {
+                    d->setScaleWidth(double(count));
+                    d->drawLine(0, 500, 0, 500);
+                    d->beginSeriesTrace();
+                }
+                atOnce.seriesTraceSteps(values->data(), count, 0.5, 1, yBase, yScale);
+                for (std::size_t k = 0; k < count; ++k) {
+                    oneByOne.seriesTraceTo(0.5 + double(k), double(yBase - yScale * (*values)[k]));
+                }
+                atOnce.endSeriesTrace(series);
+                oneByOne.endSeriesTrace(series);
+                EXPECT_EQ(atOnce.displayList(), oneByOne.displayList())
+                    << perColumn << " a column, spike at " << spikeAt << ", scale " << yScale;
+                if (yScale == 0) {
+                    continue;
+                }
+                // Each column keeps its spike, whether it is the column's first, middle or last.
+                std::size_t spikes = 0;
+                for (const DrawShape& s : oneByOne.displayList()) {
+                    spikes +=
+                        s.y2 == double(yBase - yScale * 99) || s.y2 == double(yBase - yScale * 1);
+                }
+                EXPECT_EQ(spikes, kColumns) << perColumn << " " << spikeAt;
+            }
         }
     }
 }

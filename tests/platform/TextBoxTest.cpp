@@ -63,6 +63,31 @@ TEST_F(TextBoxTest, ChangeIsRaisedOncePerRealChangeByCodeOrTyping) {
     EXPECT_EQ(log.count("Change"), 1);
 }
 
+// What the box reads back follows its editor through every way the text can change.
+TEST_F(TextBoxTest, TextReadsBackEveryChangeByCodeTypingSelectionAndInputMethod) {
+    showWindow();
+    TextBox* box = makeBox();
+    EXPECT_FALSE(box->text().isNull());
+    box->setText("abc");
+    typeInto(box, "x");
+    EXPECT_EQ(box->text(), "xabc");
+    pressKey(box->focusProxy(), Qt::Key_End);
+    pressKey(box->focusProxy(), Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "xab");
+    box->setSelStart(0);
+    box->setSelLength(3);
+    typeInto(box, "z");
+    EXPECT_EQ(box->text(), "z");
+    box->setSelText("ab");
+    EXPECT_EQ(box->text(), "zab");
+    commit(box, "q");
+    EXPECT_EQ(box->text(), "zabq");
+    box->setMultiLine(true);
+    box->setMultiLine(false);
+    typeInto(box, "1");
+    EXPECT_EQ(box->text(), "1zabq");
+}
+
 // Setting a box afresh to the text it holds leaves what emptying it and setting the text again
 // leaves, whatever the user or the code did to the box before, and raises no Change.
 TEST_F(TextBoxTest, SettingTheSameTextAfreshLeavesTheBoxAsEmptyingAndSettingItWould) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "store/SampleRecord.h"
 
 namespace {
@@ -42,6 +44,37 @@ TEST(SharedClock, SecondsOfSharedTextsOnly) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(store::sharedClockSeconds(c.text), c.seconds) << c.name;
+    }
+}
+
+// A run of texts is the run's next ones only while each points at its own clock time of the
+// table; a text of its own characters, a null or shorter one breaks it wherever it lies.
+TEST(SharedClock, RunOfNextTextsBreaksAtAnyOtherText) {
+    const char16_t* clocks = store::clockCharacters();
+    std::vector<QString> run;
+    for (int k = 1; k <= 12; ++k) {
+        run.push_back(store::clockTextOf(36000 + 2 * k, clocks));
+    }
+    const store::SharedClockRun next(36000, 2, clocks);
+    EXPECT_TRUE(next.nextAre(run.data(), run.size()));
+    struct Case {
+        const char* name;
+        QString text;
+    };
+    const Case cases[] = {
+        {"own characters", QStringLiteral("10:00:08")},
+        {"null", QString()},
+        {"empty", QStringLiteral("")},
+        {"shorter", QString::fromRawData(reinterpret_cast<const QChar*>(clocks) + 36008 * 8, 5)},
+        {"another clock time", store::clockTextOf(36009, clocks)},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t at : {std::size_t(0), std::size_t(5), run.size() - 1}) {
+            std::vector<QString> broken = run;
+            broken[at] = c.text;
+            EXPECT_FALSE(next.nextAre(broken.data(), broken.size())) << c.name << " at " << at;
+            EXPECT_TRUE(next.nextAre(broken.data(), at)) << c.name << " at " << at;
+        }
     }
 }
 
