@@ -40,18 +40,23 @@ const QString kLongRecKey = QStringLiteral("20200501000000");
 constexpr int kShortRecSamples = 720;
 const QString kShortRecName = QStringLiteral("十二分");
 const QString kShortRecKey = QStringLiteral("20200502000000");
+// A second day whose dips lie half an hour later, so that no result of the first one holds.
+const QString kOtherDayName = QStringLiteral("別の日");
+const QString kOtherDayKey = QStringLiteral("20200503000000");
 
 QString longRecBase() {
     return store::testBaseName(kLongRecName, kLongRecKey);
 }
 
-// `samples` samples from 00:00:00, with a dip each hour so that the series is not flat.
-void writeRecording(const QString& name, const QString& key, int samples) {
+// `samples` samples from 00:00:00, with a dip each hour from `dipMinute` on so that the series
+// is not flat.
+void writeRecording(const QString& name, const QString& key, int samples, int dipMinute = 0) {
     std::vector<store::Sample_Record> rows;
     rows.reserve(std::size_t(samples));
     for (int i = 0; i < samples; ++i) {
         store::Sample_Record s;
-        const bool dip = i / 60 % 60 < 5;
+        const int minute = i / 60 % 60;
+        const bool dip = minute >= dipMinute && minute < dipMinute + 5;
         s.Spo2 = qint16(dip ? 89 : 96);
         s.Pulse = qint16(dip ? 98 : 70);
         s.Time = platform::dora::Num2Time(i);
@@ -73,12 +78,14 @@ void writeRecording(const QString& name, const QString& key, int samples) {
                          store::recordFilePath(g_Data_Folder, base), store::encodeTestRecord(r));
 }
 
-// The long-recording window with the day in row 1 of its list and the 12 minutes in row 2.
+// The long-recording window with the day in row 1 of its list, the 12 minutes in row 2 and the
+// other day in row 3.
 Form22& longRecWindow() {
     static Form22& form = []() -> Form22& {
         benchsupport::writeIfWritingRun([] {
             writeRecording(kLongRecName, kLongRecKey, kLongRecSamples);
             writeRecording(kShortRecName, kShortRecKey, kShortRecSamples);
+            writeRecording(kOtherDayName, kOtherDayKey, kLongRecSamples, 30);
         });
         Form22& f = benchsupport::longRecWindowInOwnFolder();
         // Written by another run, so that the first opening does not reuse the writing's memory.
@@ -87,13 +94,16 @@ Form22& longRecWindow() {
         g_File_Is_Pretest = 0;
         g_File_Is_Rt_Capture = 0;
         f.vsFlexGrid2->setCols(12);
-        f.vsFlexGrid2->setRows(3);
+        f.vsFlexGrid2->setRows(4);
         f.vsFlexGrid2->setTextMatrix(1, 0, QStringLiteral(" 1"));
         f.vsFlexGrid2->setTextMatrix(1, 2, kLongRecName);
         f.vsFlexGrid2->setTextMatrix(1, 11, kLongRecKey);
         f.vsFlexGrid2->setTextMatrix(2, 0, QStringLiteral(" 2"));
         f.vsFlexGrid2->setTextMatrix(2, 2, kShortRecName);
         f.vsFlexGrid2->setTextMatrix(2, 11, kShortRecKey);
+        f.vsFlexGrid2->setTextMatrix(3, 0, QStringLiteral(" 3"));
+        f.vsFlexGrid2->setTextMatrix(3, 2, kOtherDayName);
+        f.vsFlexGrid2->setTextMatrix(3, 11, kOtherDayKey);
         return f;
     }();
     return form;
@@ -153,6 +163,22 @@ void BM_LongRecOpenFromListTwelveMinutes(benchmark::State& state) {
     openFromList(state, 2, kShortRecSamples);
 }
 BENCHMARK(BM_LongRecOpenFromListTwelveMinutes)->Unit(benchmark::kMillisecond);
+
+// A day opened after another day, as a clinician goes through several nights: nothing the last
+// opening worked out holds for it.
+void BM_LongRecOpenFromListAnotherDay(benchmark::State& state) {
+    Form22& f = longRecWindow();
+    LongRecBoxCloser boxes;
+    int row = 1;
+    for (auto _ : state) {
+        row = row == 1 ? 3 : 1;
+        openRow(f, row);
+    }
+    if (boxes.seen || g_Sample_Count != kLongRecSamples - 1) {
+        state.SkipWithError("the opening did not show the recording");
+    }
+}
+BENCHMARK(BM_LongRecOpenFromListAnotherDay)->Unit(benchmark::kMillisecond);
 
 // The plain work of showing the day on graphs of the range graphs' size.
 void plainWork(benchmark::State& state) {

@@ -54,7 +54,10 @@ void Form2::enableBorgBoxes(const std::array<bool, 75>& open) {
         for (int i = 0; i <= 74; ++i) {
             shell::skipOnFailure([&] {
                 platform::TextBox& box = (*boxes)[i];
-                box.setEnabled(open[i]);
+                // Qt would go through the box's state once more only to find it as it is.
+                if (box.enabled() != open[i]) {
+                    box.setEnabled(open[i]);
+                }
                 box.setBackColor(open[i] ? platform::syscolor::kWindowBackground
                                          : kClosedBoxColour);
             });

@@ -29,6 +29,13 @@ ComboBox::ComboBox(QWidget* parent) : Control<QComboBox>(parent) {
     watchEntries();
 }
 
+// The editor outlives this part of the box; what it reports from now on has nowhere to go.
+ComboBox::~ComboBox() {
+    if (QLineEdit* edit = lineEdit()) {
+        disconnect(edit, &QLineEdit::textChanged, this, nullptr);
+    }
+}
+
 // A search of the list is answered afresh after any change of its entries.
 void ComboBox::watchEntries() {
     const auto changed = [this] { m_searchesSinceChange = 0; };
@@ -67,6 +74,7 @@ void ComboBox::setStyle(int style) {
         makeEditable();
     } else {
         setEditable(false);
+        m_hasEditor = false;
     }
     if (QLineEdit* edit = lineEdit()) {
         edit->setReadOnly(m_locked);
@@ -107,6 +115,9 @@ void ComboBox::makeEditable() {
     edit->setCompleter(passingCompleter());
     setLineEdit(edit);
     edit->setCompleter(nullptr);
+    m_editText = edit->text();
+    m_hasEditor = true;
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& now) { m_editText = now; });
 }
 
 void ComboBox::addItem(const QString& item, int index) {
@@ -215,8 +226,7 @@ bool ComboBox::setListIndex(int index) {
 }
 
 QString ComboBox::text() const {
-    const QLineEdit* edit = lineEdit();
-    return edit ? edit->text() : currentText();
+    return m_hasEditor ? m_editText : currentText();
 }
 
 bool ComboBox::setText(const QString& text) {

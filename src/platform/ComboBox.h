@@ -23,6 +23,7 @@ public:
     enum Style { DropDownCombo = 0, DropDownList = 2 };
 
     explicit ComboBox(QWidget* parent = nullptr);
+    ~ComboBox() override;
 
     int style() const { return m_style; }
     void setStyle(int style);
@@ -98,6 +99,10 @@ private:
     bool m_typed = false;
     bool m_locked = false;
     bool m_scrollWatched = false;
+    // The editor's text as the editor last reported it, while there is an editor: reading the
+    // editor itself walks through several of Qt's objects.
+    bool m_hasEditor = false;
+    QString m_editText;
     // Qt keeps the size it first works out until the font changes.
     mutable bool m_sizeTaken = false;
     // Searches of the list since it last changed, and the row of each text once searched again.

@@ -10,6 +10,9 @@ Frame::Frame(QWidget* parent) : StaticControl(parent) {
 }
 
 void Frame::setCaption(const QString& caption) {
+    if (caption == m_caption) {
+        return;
+    }
     m_caption = caption;
     update();
 }

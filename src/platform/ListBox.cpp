@@ -1,8 +1,10 @@
 #include "platform/ListBox.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "platform/KeyEvents.h"
 #include "platform/ThreedInput.h"
@@ -50,6 +52,31 @@ void ListBox::removeItem(int index) {
 
 void ListBox::clear() {
     quietly([&] { QListWidget::clear(); });
+}
+
+// Emptying ends a press, a hover, a focused search and the current row, resets the view's
+// scrolling, and drops every role, flag, hidden row and widget the rows took after they were
+// added.
+bool ListBox::holdsOnly(const QStringList& rows) const {
+    const QWidget* focus = QApplication::focusWidget();
+    if (count() != rows.size() || m_lastIndex != -1 || m_mouseDown || m_doubleClicked ||
+        state() != NoState || (focus != nullptr && (focus == this || isAncestorOf(focus))) ||
+        underMouse() || currentIndex().isValid() || selectionModel()->hasSelection() ||
+        verticalScrollBar()->value() != 0 || horizontalScrollBar()->value() != 0) {
+        return false;
+    }
+    static const Qt::ItemFlags fresh = QListWidgetItem().flags();
+    for (int row = 0; row < rows.size(); ++row) {
+        const QListWidgetItem* entry = item(row);
+        const QModelIndex at = model()->index(row, 0);
+        const QVariant text = entry->data(Qt::DisplayRole);
+        if (text.metaType().id() != QMetaType::QString || text.toString() != rows.at(row) ||
+            entry->flags() != fresh || isRowHidden(row) || indexWidget(at) != nullptr ||
+            isPersistentEditorOpen(at) || model()->itemData(at).size() != 1) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QString ListBox::list(int index) const {

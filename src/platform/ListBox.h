@@ -26,6 +26,9 @@ public:
     void addItems(const QStringList& items);
     void removeItem(int index);
     void clear();
+    // Whether clear() and then addItems(rows) would leave the list as it is: those rows as plain
+    // texts, none current or selected, scrolled to the start, nothing pressed, hovered or focused.
+    bool holdsOnly(const QStringList& rows) const;
     int listCount() const { return count(); }
     QString list(int index) const;
     void setList(int index, const QString& text);

@@ -85,8 +85,9 @@ private:
     void configureEditor();
     // The line editor already holds what setting its own text again would leave.
     bool lineIsFresh() const;
-    QString editorText() const;
     void editorChanged();
+    // What the editor itself holds, read from it.
+    QString editorText() const;
     // The part of an insertion that the maximum length leaves room for.
     QString fitting(const QString& insertion) const;
     int length() const;

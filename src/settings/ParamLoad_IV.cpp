@@ -1,3 +1,5 @@
+#include <QApplication>
+
 #include "common/EventFlags.h"
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
@@ -36,6 +38,18 @@ void selectSwitches() {
     }
 }
 
+// The run mode that waits for the walk start enables the frame again at once. Disabling it only
+// for that while shows nothing unless it takes the focus from a control in it or closes an open
+// list, so an enabled frame is then left as it is.
+bool disablingShows(const QWidget& frame) {
+    if (!frame.isEnabled()) {
+        return false;
+    }
+    const QWidget* focus = frame.window()->focusWidget();
+    return (focus != nullptr && (focus == &frame || frame.isAncestorOf(focus))) ||
+           QApplication::activePopupWidget() != nullptr;
+}
+
 void showRunModeCaption(const QString& optionCaption) {
     skipOnFailure(
         [&] { Forms::Form2().Label17[48].setCaption(settings::runModeCaption(optionCaption)); });
@@ -44,7 +58,13 @@ void showRunModeCaption(const QString& optionCaption) {
 // Which walk-start choices the parameter window offers for the run mode, and the run-mode
 // caption of the main window.
 void showRunMode() {
-    skipOnFailure([] { Forms::Form10().Frame108->setEnabled(false); });
+    skipOnFailure([] {
+        platform::Frame& frame = *Forms::Form10().Frame108;
+        if (settings::runModeView(g_Run_Mode) != settings::RunModeView::WaitForWalkStart ||
+            disablingShows(frame)) {
+            frame.setEnabled(false);
+        }
+    });
     skipOnFailure([] {
         Form10& f10 = Forms::Form10();
         switch (settings::runModeView(g_Run_Mode)) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <array>
 #include <vector>
@@ -37,10 +38,12 @@ void emptyKeepingText(platform::ComboBox& box) {
 // method's composition, which emptying ends; the undo queries answer only while it is editable.
 bool holdsAlready(const platform::ComboBox& box, const QStringList& rows) {
     const QLineEdit* edit = box.lineEdit();
+    // The focus is asked of the application: a widget's own answer first climbs to its window.
+    const QWidget* focus = QApplication::focusWidget();
     if (edit == nullptr || box.currentIndex() != -1 || box.listCount() != rows.size() ||
-        box.hasFocus() || edit->hasFocus() || edit->isReadOnly() || edit->isModified() ||
-        edit->cursorPosition() != 0 || edit->hasSelectedText() || edit->isUndoAvailable() ||
-        edit->isRedoAvailable()) {
+        (focus != nullptr && (focus == &box || box.isAncestorOf(focus))) || edit->isReadOnly() ||
+        edit->isModified() || edit->cursorPosition() != 0 || edit->hasSelectedText() ||
+        edit->isUndoAvailable() || edit->isRedoAvailable()) {
         return false;
     }
     for (int row = 0; row < rows.size(); ++row) {
@@ -98,19 +101,23 @@ void emptyRtCaptureCombos(const PickColumns& columns) {
     });
 }
 
-// The editor lists every entry of its column, gaps passed over.
+// The editor lists every entry of its column, gaps passed over; one that lists them already is
+// left as it is.
 void fillEditor() {
     skipOnFailure([] {
-        Form10& f10 = Forms::Form10();
-        f10.List3->clear();
-        f10.List3->addItems(offeredRows(g_Pick_Lists.at(g_Pick_List_Shown)));
+        platform::ListBox& editor = *Forms::Form10().List3;
+        const QStringList rows = offeredRows(g_Pick_Lists.at(g_Pick_List_Shown));
+        if (!editor.holdsOnly(rows)) {
+            editor.clear();
+            editor.addItems(rows);
+        }
     });
     skipOnFailure([] { selectOption(Forms::Form10().Option2, g_Pick_List_Shown); });
 }
 
 // The staff and comment lists of the other windows, emptied and rebuilt row by row; a window
-// that cannot be had is left out and the others are still filled. A combo that already holds
-// its rows is left as it is.
+// that cannot be had is left out and the others are still filled. A combo or list that already
+// holds its rows is left as it is.
 void refillOtherWindows() {
     const PickColumns columns = pickColumns();
     std::array<std::vector<platform::ComboBox*>, 5> combos;
@@ -119,6 +126,12 @@ void refillOtherWindows() {
         if (!holdsAlready(*box, columns[column])) {
             emptyKeepingText(*box);
             combos[column].push_back(box);
+        }
+    };
+    const auto offerComments = [&](platform::ListBox* list) {
+        if (!list->holdsOnly(columns[4])) {
+            list->clear();
+            lists.push_back(list);
         }
     };
     // The main window's combos were emptied before the windows caught up.
@@ -138,8 +151,7 @@ void refillOtherWindows() {
         offer(0, f5.Combo2);
         offer(1, f5.Combo3);
         offer(2, f5.Combo4);
-        f5.List1->clear();
-        lists.push_back(f5.List1);
+        offerComments(f5.List1);
     });
     // The registration windows keep what the operator typed, as the main window does.
     skipOnFailure([&] {
@@ -154,11 +166,7 @@ void refillOtherWindows() {
         offer(1, f15.Combo3);
         offer(2, f15.Combo4);
     });
-    skipOnFailure([&] {
-        Form7& f7 = Forms::Form7();
-        f7.List1->clear();
-        lists.push_back(f7.List1);
-    });
+    skipOnFailure([&] { offerComments(Forms::Form7().List1); });
     skipOnFailure([&] { offer(3, Forms::Form22().Combo15); });
     for (int column = 0; column <= 3; ++column) {
         for (platform::ComboBox* box : combos[column]) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QWheelEvent>
 #include <functional>
 
@@ -268,6 +269,58 @@ TEST_F(ComboBoxTest, InputMethodTextIsTypedThroughKeyPress) {
     QApplication::sendEvent(QApplication::focusWidget(), &event);
     EXPECT_EQ(combo->text(), QString::fromUtf8("Ⅱ"));
     EXPECT_EQ(log.count("Change"), 1);
+}
+
+// Whatever changed the edit text, the box reads the text its editor shows, and setting a text
+// changes it exactly when it differs from that one.
+TEST_F(ComboBoxTest, SettingATextFollowsEveryEditOfTheShownText) {
+    showWindow();
+    const struct {
+        const char* name;
+        QString start;
+        std::function<void(ComboBox*)> edit;
+        QString shown;
+    } cases[] = {
+        {"typing", "Grade 1", [](ComboBox* c) { typeInto(c, "x"); }, "Grade 1x"},
+        {"typing undone", "Grade 1",
+         [](ComboBox* c) {
+             typeInto(c, "x");
+             pressKey(c, Qt::Key_Z, Qt::ControlModifier);
+         },
+         "Grade 1"},
+        {"the next entry taken with the arrow key", "Grade 2",
+         [](ComboBox* c) { pressKey(c, Qt::Key_Down); }, "Grade 3"},
+        {"an input method's commit", "",
+         [](ComboBox* c) {
+             c->setFocus();
+             QInputMethodEvent event;
+             event.setCommitString(QString::fromUtf8("期"));
+             QApplication::sendEvent(QApplication::focusWidget(), &event);
+         },
+         QString::fromUtf8("期")},
+        {"a list and back", "Grade 2",
+         [](ComboBox* c) {
+             c->setStyle(ComboBox::DropDownList);
+             c->setStyle(ComboBox::DropDownCombo);
+         },
+         "Grade 2"},
+        {"emptied", "Grade 2", [](ComboBox* c) { c->clear(); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComboBox* combo = makeCombo(ComboBox::DropDownCombo);
+        combo->setText(c.start);
+        c.edit(combo);
+        EXPECT_EQ(combo->text(), c.shown);
+        EXPECT_EQ(combo->lineEdit()->text(), c.shown);
+        log.clear();
+        combo->setText(c.shown);
+        EXPECT_EQ(log.count("Change"), 0);
+        combo->setText(c.start);
+        EXPECT_EQ(combo->lineEdit()->text(), c.start);
+        EXPECT_EQ(log.count("Change"), c.start == c.shown ? 0 : 1);
+        delete combo;
+    }
 }
 
 TEST_F(ComboBoxTest, ArrowKeysChooseEntriesAndEnterChoosesOrAddsNothing) {

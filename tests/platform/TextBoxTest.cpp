@@ -63,29 +63,70 @@ TEST_F(TextBoxTest, ChangeIsRaisedOncePerRealChangeByCodeOrTyping) {
     EXPECT_EQ(log.count("Change"), 1);
 }
 
-// What the box reads back follows its editor through every way the text can change.
-TEST_F(TextBoxTest, TextReadsBackEveryChangeByCodeTypingSelectionAndInputMethod) {
+// Whatever changed the text, the box reads what its editor shows, never a null text, and setting
+// a text changes it exactly when it differs from that one.
+TEST_F(TextBoxTest, SettingATextFollowsEveryEditOfTheShownText) {
     showWindow();
-    TextBox* box = makeBox();
-    EXPECT_FALSE(box->text().isNull());
-    box->setText("abc");
-    typeInto(box, "x");
-    EXPECT_EQ(box->text(), "xabc");
-    pressKey(box->focusProxy(), Qt::Key_End);
-    pressKey(box->focusProxy(), Qt::Key_Backspace);
-    EXPECT_EQ(box->text(), "xab");
-    box->setSelStart(0);
-    box->setSelLength(3);
-    typeInto(box, "z");
-    EXPECT_EQ(box->text(), "z");
-    box->setSelText("ab");
-    EXPECT_EQ(box->text(), "zab");
-    commit(box, "q");
-    EXPECT_EQ(box->text(), "zabq");
-    box->setMultiLine(true);
-    box->setMultiLine(false);
-    typeInto(box, "1");
-    EXPECT_EQ(box->text(), "1zabq");
+    {
+        TextBox* fresh = makeBox();
+        EXPECT_FALSE(fresh->text().isNull());
+        delete fresh;
+    }
+    const struct {
+        const char* name;
+        QString start;
+        std::function<void(TextBox*)> edit;
+        QString shown;
+    } cases[] = {
+        {"typing", "abc", [](TextBox* b) { typeInto(b, "d"); }, "dabc"},
+        {"typing undone", "abc",
+         [](TextBox* b) {
+             typeInto(b, "d");
+             pressKey(b, Qt::Key_Z, Qt::ControlModifier);
+         },
+         "abc"},
+        {"a key deleting", "abc",
+         [](TextBox* b) {
+             pressKey(b, Qt::Key_End);
+             pressKey(b, Qt::Key_Backspace);
+         },
+         "ab"},
+        {"an input method's commit", "abc",
+         [](TextBox* b) {
+             b->setFocus();
+             commit(b, QString::fromUtf8("期"));
+         },
+         QString::fromUtf8("期abc")},
+        {"a selection replaced", "abc",
+         [](TextBox* b) {
+             b->setSelStart(1);
+             b->setSelLength(1);
+             b->setSelText("XY");
+         },
+         "aXYc"},
+        {"multi-line and back", "abc",
+         [](TextBox* b) {
+             b->setMultiLine(true);
+             b->setMultiLine(false);
+         },
+         "abc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextBox* box = makeBox();
+        box->setText(c.start);
+        c.edit(box);
+        const auto shown = [box] { return qobject_cast<QLineEdit*>(box->focusProxy())->text(); };
+        EXPECT_EQ(box->text(), c.shown);
+        EXPECT_EQ(shown(), c.shown);
+        log.clear();
+        box->setText(c.shown);
+        EXPECT_EQ(log.count("Change"), 0);
+        box->setText(c.start);
+        EXPECT_EQ(shown(), c.start);
+        EXPECT_EQ(log.count("Change"), c.start == c.shown ? 0 : 1);
+        delete box;
+    }
 }
 
 // Setting a box afresh to the text it holds leaves what emptying it and setting the text again

@@ -80,6 +80,37 @@ TEST_F(BorgPage, AThreeSixThreeProtocolOpensTheSameCellsHereAndInTheMainWindow) 
     }
 }
 
+// A main-window box whose state other code changed since (its Borg page disables the cells it
+// empties) takes the protocol's state again, open or closed.
+TEST_F(BorgPage, BoxesChangedSinceTakeTheProtocolsStateAgain) {
+    protocol("3", "6", "3");
+    g_Pre_Rest_Minutes = "3";
+    g_Walk_Minutes = "6";
+    g_Post_Rest_Minutes = "3";
+    Module1::Borg_Input_Enable();
+    Form2& main = Forms::Form2();
+    const struct {
+        const char* name;
+        int box;
+        bool enabledBefore;
+    } cases[] = {
+        {"an open walk cell disabled", 27, false},
+        {"an open rest cell disabled", 2, false},
+        {"a closed cell enabled", 40, true},
+        {"an open cell left alone", 26, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        main.Text10[c.box].setEnabled(c.enabledBefore);
+        main.Text14[c.box].setEnabled(c.enabledBefore);
+        Module1::Borg_Input_Enable();
+        const bool open = kOpenFor363.count(c.box) == 1;
+        EXPECT_EQ(main.Text10[c.box].enabled(), open);
+        EXPECT_EQ(main.Text14[c.box].enabled(), open);
+        EXPECT_EQ(main.Text10[c.box].isEnabled(), open);
+    }
+}
+
 TEST_F(BorgPage, ShorterPhasesDropTheirMarksAndAnEmptyLengthLeavesTheMarks) {
     protocol("5", "6", "3");
     for (int i = 0; i <= 5; ++i) {

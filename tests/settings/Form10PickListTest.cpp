@@ -93,7 +93,7 @@ protected:
     }
     static void press(QWidget& control) { EXPECT_TRUE(testsupport::pressInView(control)); }
     static void clickRow(Form10& f, int row) {
-        EXPECT_TRUE(testsupport::pressListRow(*f.List3, row));
+        EXPECT_TRUE(testsupport::pressListRowInView(*f.List3, row));
     }
     // Enter in the entry box, which the clinician clicks first.
     static void pressEnter(Form10& f) {

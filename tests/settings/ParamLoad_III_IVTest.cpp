@@ -6,6 +6,7 @@
 
 #include "ComboPress.h"
 #include "OptionGroups.h"
+#include "ParameterWindowPress.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
@@ -447,6 +448,102 @@ TEST_F(ParamLoadIIIIV, AReloadLeavesUsedBoxesAsAFirstLoadDoes) {
     testsupport::pressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(f9.Combo3->text(), QStringLiteral("PT Ono"));
     f9.hide();
+}
+
+// The main window's live panel put away for the test: while it shows, the parameter window keeps
+// to its sound page.
+class MainWindowWithoutLiveTest {
+public:
+    MainWindowWithoutLiveTest() { Forms::Form2().Frame4->setVisible(false); }
+    ~MainWindowWithoutLiveTest() { Forms::Form2().Frame4->setVisible(m_shown); }
+    MainWindowWithoutLiveTest(const MainWindowWithoutLiveTest&) = delete;
+    MainWindowWithoutLiveTest& operator=(const MainWindowWithoutLiveTest&) = delete;
+
+private:
+    bool m_shown = Forms::Form2().Frame4->visible();
+};
+
+// A reload after the operator chose a row of a list that shows a pick list: the list ends as a
+// first load leaves it, with no row chosen.
+TEST_F(ParamLoadIIIIV, AReloadLeavesUsedListsAsAFirstLoadDoes) {
+    const store::Param_Record record = fullRecordIII_IV();
+    const MainWindowWithoutLiveTest noLiveTest;
+    const struct {
+        const char* name;
+        bool editor;
+        QStringList rows;
+    } cases[] = {
+        {"a comment chosen in the comment pop-up",
+         false,
+         {QStringLiteral("休憩"), QStringLiteral("ふらつき")}},
+        {"an entry chosen in the pick-list editor",
+         true,
+         {QStringLiteral("内科"), QStringLiteral("外科")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(record);
+        Form10& f10 = Forms::Form10();
+        Form7& f7 = Forms::Form7();
+        platform::ListBox& list = c.editor ? *f10.List3 : *f7.List1;
+        if (c.editor) {
+            ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f10, 8));
+            ASSERT_TRUE(testsupport::pressListRowInView(list, 1));
+        } else {
+            f7.show();
+            f7.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f7));
+            ASSERT_TRUE(testsupport::pressListRow(list, 1));
+        }
+        ASSERT_EQ(list.listIndex(), 1);
+
+        load(record);
+        EXPECT_EQ(listItems(list), c.rows);
+        EXPECT_EQ(list.listIndex(), -1);
+        EXPECT_TRUE(list.selectedItems().isEmpty());
+        EXPECT_EQ(list.currentRow(), -1);
+        f7.hide();
+        f10.hide();
+    }
+}
+
+// The run mode that waits for the walk start leaves the retry-window box enabled, whatever the
+// mode before; a box that held the focus gives it up, as disabling its frame takes it.
+TEST_F(ParamLoadIIIIV, WaitingForTheWalkStartLeavesTheRetryBoxEnabled) {
+    const struct {
+        const char* name;
+        int runModeBefore;
+        bool focused;
+    } cases[] = {
+        {"after a walk test without waiting", 3, false},
+        {"after the same mode", 1, false},
+        {"with the box focused", 1, true},
+    };
+    const MainWindowWithoutLiveTest noLiveTest;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store::Param_Record record;
+        record.Run_Mode = static_cast<qint16>(c.runModeBefore);
+        load(record);
+        Form10& f10 = Forms::Form10();
+        const auto focusInBox = [&f10] {
+            const QWidget* focus = QApplication::focusWidget();
+            return focus != nullptr && (focus == f10.Combo102 || f10.Combo102->isAncestorOf(focus));
+        };
+        if (c.focused) {
+            ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(f10, 0));
+            ASSERT_TRUE(testsupport::pressInView(*f10.Combo102));
+            ASSERT_TRUE(focusInBox());
+        }
+
+        record.Run_Mode = 1;
+        load(record);
+        EXPECT_TRUE(f10.Frame108->enabled());
+        EXPECT_TRUE(f10.Combo102->enabled());
+        EXPECT_EQ(selected(f10.Option110), 0);
+        EXPECT_FALSE(focusInBox());
+        f10.hide();
+    }
 }
 
 TEST_F(ParamLoadIIIIV, ListsOfOtherWindowsPassOverGapsInTheColumns) {

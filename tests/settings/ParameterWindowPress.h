@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ComboPress.h"
+#include "ListPress.h"
 #include "ScreenPress.h"
 #include "TabPress.h"
 #include "platform/ComboBox.h"
@@ -82,8 +83,8 @@ inline bool tabInto(QWidget& control) {
     return focused();
 }
 
-// A press on a row of a list, at the centre of the row.
-inline bool pressListRow(platform::ListBox& list, int row) {
+// A press on a row of a list, at the centre of the row, the window dragged so that it shows.
+inline bool pressListRowInView(platform::ListBox& list, int row) {
     const QPoint at = list.visualItemRect(list.item(row)).center();
     dragPointIntoView(*list.viewport(), at);
     return clickAt(*list.viewport(), at);
