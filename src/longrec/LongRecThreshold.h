@@ -53,4 +53,11 @@ struct ExtremesPass {
 ExtremesPass extremesPass(std::span<const int> spo2, std::span<const int> pulse, int first,
                           int last);
 
+// The mean pass and the extremes pass over the same range, the samples both read read once.
+struct RangePasses {
+    MeanPass mean;
+    ExtremesPass extremes;
+};
+RangePasses rangePasses(std::span<const int> spo2, std::span<const int> pulse, int first, int last);
+
 }  // namespace longrec

@@ -344,6 +344,9 @@ TEST_F(Form4Test, MemoryClearAndDataFormatAreConfirmed) {
 TEST_F(Form4Test, ADeviceThatGoesAwayIsReportedByItsPort) {
     Form4& f = load();
     pty.closeMaster();
+    // The system may hand the freed pseudo terminal to another test at once: the map names a
+    // device that is gone for good instead.
+    serialtest::mapPorts({{kPort, testsupport::pathInProgramFolder(QStringLiteral("unplugged"))}});
     ASSERT_TRUE(testsupport::click(f.Command1[2]));
     ASSERT_NE(lastBox(), nullptr);
     EXPECT_EQ(lastBox()->caption, " 警告");

@@ -122,6 +122,124 @@ TEST(LongRecThreshold, PassEndsAtOnceWhenTheSecondSampleHoldsZero) {
     const std::vector<int> p = {70, 70, 70, 70, 70};
     EXPECT_EQ(longrec::extremesPass(s, p, 0, 3).spo2Count, 0);
     EXPECT_EQ(longrec::spo2MeanPass(s, 0, 3).count, 3);
+    const longrec::RangePasses both = longrec::rangePasses(s, p, 0, 3);
+    EXPECT_EQ(both.extremes.spo2Count, 0);
+    EXPECT_EQ(both.mean.count, 3);
+    EXPECT_EQ(both.mean.sum, 97 + 96 + 95);
+}
+
+// Counts and extremes read several samples at a time: runs, equal extremes and the end of the
+// pass fall on both sides of where one such group ends and the next begins (every 64 samples).
+TEST(LongRecThreshold, BlocksRunOnAcrossAStepOfMissingSamples) {
+    // 88 at 60..63 and 128..133 around a stretch of 254 (64..127): one run of 10 samples.
+    std::vector<int> s(200, 96);
+    std::fill(s.begin() + 60, s.begin() + 64, 88);
+    std::fill(s.begin() + 64, s.begin() + 128, 254);
+    std::fill(s.begin() + 128, s.begin() + 134, 88);
+    EXPECT_EQ(longrec::thresholdBlocks(s, 0, 199, BlockMode::Spo2, 90, 10, 1), 1);
+    // One valid SpO2 above the threshold among the missing samples breaks it into 4 and 6.
+    s[100] = 96;
+    EXPECT_EQ(longrec::thresholdBlocks(s, 0, 199, BlockMode::Spo2, 90, 10, 1), 0);
+    // Begun past the first samples of the run, only 2 of them and the 6 are left.
+    s[100] = 0;
+    EXPECT_EQ(longrec::thresholdBlocks(s, 62, 199, BlockMode::Spo2, 90, 8, 1), 1);
+    EXPECT_EQ(longrec::thresholdBlocks(s, 62, 132, BlockMode::Spo2, 90, 8, 1), 0);
+}
+
+TEST(LongRecThreshold, ExtremesAndEndAcrossSteps) {
+    std::vector<int> s(300, 95);
+    std::vector<int> p(300, 70);
+    s[70] = 99;
+    s[200] = 99;
+    s[64] = 91;
+    s[65] = 91;
+    p[127] = 600;  // above 500 still counts for the means and extremes
+    p[128] = 600;
+    p[140] = 254;
+    p[141] = 19;
+    p[150] = 60;
+    s[250] = 0;  // the pass ends before 249
+    const auto pass = longrec::extremesPass(s, p, 0, 298);
+    EXPECT_EQ(pass.spo2Max.value, 99);
+    EXPECT_EQ(pass.spo2Max.index, 70);
+    EXPECT_EQ(pass.spo2Min.value, 91);
+    EXPECT_EQ(pass.spo2Min.index, 64);
+    EXPECT_EQ(pass.spo2Count, 249);
+    EXPECT_EQ(pass.spo2Sum, 245 * 95 + 2 * 99 + 2 * 91);
+    EXPECT_EQ(pass.pulseMax.value, 600);
+    EXPECT_EQ(pass.pulseMax.index, 127);
+    EXPECT_EQ(pass.pulseMin.value, 60);
+    EXPECT_EQ(pass.pulseMin.index, 150);
+    EXPECT_EQ(pass.pulseCount, 247);
+    EXPECT_EQ(pass.pulseSum, 244 * 70 + 2 * 600 + 60);
+    // The mean reads on past the SpO2 0 (a missing sample) to the end of the range.
+    for (const longrec::MeanPass mean :
+         {longrec::spo2MeanPass(s, 0, 298), longrec::rangePasses(s, p, 0, 298).mean}) {
+        EXPECT_EQ(mean.count, 298);
+        EXPECT_EQ(mean.sum, 294 * 95 + 2 * 99 + 2 * 91);
+    }
+    EXPECT_EQ(longrec::rangePasses(s, p, 0, 298).extremes.pulseSum, 244 * 70 + 2 * 600 + 60);
+}
+
+// Starting values are only replaced by a value beyond them: SpO2 at 100 throughout and pulse
+// rates of 500 and more leave the lowest at its start, met nowhere.
+TEST(LongRecThreshold, ExtremesNeverBeyondTheirStartHaveNoSample) {
+    const std::vector<int> s(130, 100);
+    std::vector<int> p(130, 500);
+    p[90] = 510;
+    const auto pass = longrec::extremesPass(s, p, 0, 128);
+    EXPECT_EQ(pass.spo2Min.value, 100);
+    EXPECT_EQ(pass.spo2Min.index, -1);
+    EXPECT_EQ(pass.spo2Max.index, 0);
+    EXPECT_EQ(pass.pulseMin.value, 500);
+    EXPECT_EQ(pass.pulseMin.index, -1);
+    EXPECT_EQ(pass.pulseMax.index, 90);
+}
+
+// A 12-minute test at 1 s against a count made sample by sample: SpO2 falling to 86..91 with
+// a sensor gap, the pulse rate rising through 120 with codes and a reading above 500, and a
+// pulse series shorter than the SpO2 one.
+TEST(LongRecThreshold, TwelveMinutesAgreeWithACountSampleBySample) {
+    std::vector<int> s(720);
+    std::vector<int> p(700);
+    for (int i = 0; i < 720; ++i) {
+        s[size_t(i)] = i >= 200 && i < 420 ? 86 + (i * 7) % 6 : 96 + i % 3;
+    }
+    std::fill(s.begin() + 300, s.begin() + 330, 255);
+    s[350] = 17;
+    for (int i = 0; i < 700; ++i) {
+        p[size_t(i)] = i >= 250 && i < 500 ? 115 + (i * 5) % 11 : 72;
+    }
+    std::fill(p.begin() + 380, p.begin() + 395, 254);
+    p[460] = 520;
+    const auto byHand = [](const std::vector<int>& v, bool spo2, int threshold, int first,
+                           int last) {
+        int run = 0;
+        int blocks = 0;
+        for (int i = first; i <= std::min(last, int(v.size()) - 1); ++i) {
+            const int x = v[size_t(i)];
+            const bool valid =
+                spo2 ? x >= 20 && x <= 100 : x >= 20 && x <= 500 && x != 254 && x != 255;
+            if (!valid) {
+                continue;
+            }
+            if (spo2 ? x > threshold : x < threshold) {
+                run = 0;
+            } else if (++run >= 10) {
+                ++blocks;
+                run = 0;
+            }
+        }
+        return blocks;
+    };
+    for (const int first : {0, 63, 64, 201}) {
+        for (const int last : {718, 650, 420, 127}) {
+            const auto rows = longrec::thresholdBlockRows(s, p, first, last, {90, 88, 120}, 10, 1);
+            EXPECT_EQ(rows[0], byHand(s, true, 90, first, last)) << first << ".." << last;
+            EXPECT_EQ(rows[1], byHand(s, true, 88, first, last)) << first << ".." << last;
+            EXPECT_EQ(rows[2], byHand(p, false, 120, first, last)) << first << ".." << last;
+        }
+    }
 }
 
 }  // namespace

@@ -58,16 +58,21 @@ protected:
         return QApplication::focusWidget() == &w || w.isAncestorOf(QApplication::focusWidget());
     }
 
+    // The 3-6-3 protocol on this page and in the program, its Borg boxes enabled for it.
+    void enableForThreeSixThree() {
+        protocol("3", "6", "3");
+        g_Pre_Rest_Minutes = "3";
+        g_Walk_Minutes = "6";
+        g_Post_Rest_Minutes = "3";
+        Module1::Borg_Input_Enable();
+    }
+
     Form10* f = nullptr;
     platform::BeepRecorder beeps;
 };
 
 TEST_F(BorgPage, AThreeSixThreeProtocolOpensTheSameCellsHereAndInTheMainWindow) {
-    protocol("3", "6", "3");
-    g_Pre_Rest_Minutes = "3";
-    g_Walk_Minutes = "6";
-    g_Post_Rest_Minutes = "3";
-    Module1::Borg_Input_Enable();
+    enableForThreeSixThree();
     Form2& main = Forms::Form2();
     for (int i = 0; i <= 74; ++i) {
         const bool open = kOpenFor363.count(i) == 1;
@@ -83,11 +88,7 @@ TEST_F(BorgPage, AThreeSixThreeProtocolOpensTheSameCellsHereAndInTheMainWindow) 
 // A main-window box whose state other code changed since (its Borg page disables the cells it
 // empties) takes the protocol's state again, open or closed.
 TEST_F(BorgPage, BoxesChangedSinceTakeTheProtocolsStateAgain) {
-    protocol("3", "6", "3");
-    g_Pre_Rest_Minutes = "3";
-    g_Walk_Minutes = "6";
-    g_Post_Rest_Minutes = "3";
-    Module1::Borg_Input_Enable();
+    enableForThreeSixThree();
     Form2& main = Forms::Form2();
     const struct {
         const char* name;

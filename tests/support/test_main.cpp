@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "TestFolder.h"
+#include "device/LinkGlobals.h"
 #include "platform/Clock.h"
 #include "platform/CredentialStore.h"
 #include "platform/Fonts.h"
@@ -23,6 +26,11 @@ class ProgramFolderListener : public testing::EmptyTestEventListener {
         platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
     }
     void OnTestEnd(const testing::TestInfo&) override {
+        // The test's simulated devices are gone by now and the system may have handed their
+        // pseudo terminals to another test process: the windows' unload (the launcher resets the
+        // adapter on the chosen port) must reach none of them, nor a real port of that number.
+        QFile::remove(testsupport::pathInProgramFolder(QStringLiteral("ComPorts.ini")));
+        g_Com_Port = 0;
         // The windows' own waits on the way out (the launcher's adapter reset pauses between its
         // commands) run on a virtual clock rather than in real time.
         if (dynamic_cast<platform::RealClock*>(&platform::Clock::current())) {
