@@ -1,7 +1,6 @@
 #include "store/ParamFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 #include "store/AtomicFile.h"
@@ -17,13 +16,8 @@ constexpr int kPinFieldLength = 16;
 
 // The file's bytes; empty for a missing file. False when the file is there but unreadable.
 bool readExisting(const QString& path, QByteArray& bytes) {
-    if (!QFileInfo::exists(path)) {
-        bytes.clear();
-        return true;
-    }
-    bool ok = false;
-    bytes = readWholeFile(path, &ok);
-    return ok;
+    bytes.clear();
+    return readFileStart(path, -1, bytes) != FileStartRead::Unreadable;
 }
 
 // A PIN kept in the file (no credential store took it) makes it its owner's only.
@@ -36,8 +30,7 @@ bool holdsPin(const QByteArray& bytes) {
 
 bool readParamFile(const QString& path, Param_Record& record) {
     QByteArray bytes;
-    const FileStartRead read = readFileStart(path, -1, bytes);
-    if (read == FileStartRead::Unreadable) {
+    if (!readExisting(path, bytes)) {
         return false;
     }
     record = decodeParamRecord(bytes);
@@ -65,12 +58,8 @@ void blankPinField(QByteArray& bytes) {
 
 bool editParamFile(const QString& path, const std::function<bool(QByteArray&)>& edit) {
     QByteArray bytes;
-    if (QFileInfo::exists(path)) {
-        bool ok = false;
-        bytes = readWholeFile(path, &ok);
-        if (!ok) {
-            return false;
-        }
+    if (!readExisting(path, bytes)) {
+        return false;
     }
     if (bytes.size() < kParamRecordLength) {
         bytes += encodeParamRecord(decodeParamRecord(QByteArray())).mid(bytes.size());
