@@ -215,41 +215,22 @@ RunTable::RunTable(int size)
       last(size_t(std::max(size, 0))),
       climb(size_t(std::max(size, 0))) {}
 
-void RunTable::reset(int size) {
+void RunTable::prepare(int size) {
     const std::size_t n = std::size_t(std::max(size, 0));
-    const std::array<RunColumn*, 4> columns{&length, &first, &last, &climb};
-    if (indexed) {
-        for (const int at : runIndexes) {
-            for (RunColumn* column : columns) {
-                (*column)[std::size_t(at)] = 0;
-            }
-        }
-    } else {
-        // A table filled otherwise may hold a value anywhere in its storage.
-        for (RunColumn* column : columns) {
-            column->resize(column->capacity());
-            std::fill(column->begin(), column->end(), 0);
-        }
-    }
-    for (RunColumn* column : columns) {
+    // Every element the storage holds is written with zero: the indexes a table later grows by
+    // come zeroed, as its allocator takes them to, and the pages up to `size` are brought in.
+    for (RunColumn* column : {&length, &first, &last, &climb}) {
+        column->resize(std::max(n, column->capacity()));
+        std::fill(column->begin(), column->end(), 0);
         column->resize(n);
     }
-    runIndexes.clear();
-    indexed = true;
-}
-
-void RunTable::prepare(int size) {
-    reset(size);
-    // The allocator's zeros are written once more, which brings their pages in; so are the
-    // lists' pages, up to the most a pass can write.
-    for (RunColumn* column : {&length, &first, &last, &climb}) {
-        std::fill(column->begin(), column->end(), 0);
-    }
+    // So are the lists' pages, up to the most a pass can write.
     for (RunIndexList* list : {&runIndexes, &earlierIndexes}) {
         list->resize(length.size() + 1);
         std::fill(list->begin(), list->end(), 0);
         list->clear();
     }
+    indexed = true;
 }
 
 int RunTable::lengthAt(int index) const {

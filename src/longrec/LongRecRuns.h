@@ -18,12 +18,9 @@ using RunIndexList = std::vector<int, UnfilledAllocator<int>>;
 // it. Indexes that hold no run keep length 0.
 struct RunTable {
     explicit RunTable(int size = 0);
-    // Empties the table to `size` indexes in the storage it holds: only the runs of an indexed
-    // table are cleared, and indexes it grows by come zeroed. A pass empties the table as it
-    // goes, clearing only the earlier runs it does not write over.
-    void reset(int size);
     // Empties the table to `size` indexes in storage it has written once, so that passes over up
-    // to that many indexes find every page they write already in memory.
+    // to that many indexes find every page they write already in memory. A pass empties the
+    // table as it goes, clearing only the earlier runs it does not write over.
     void prepare(int size);
     int lengthAt(int index) const;
     // First value minus last value: how far a decline run fell.
