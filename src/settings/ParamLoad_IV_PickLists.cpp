@@ -55,7 +55,22 @@ bool holdsAlready(const platform::ComboBox& box, const QStringList& rows) {
     return text == trimmed(text);
 }
 
+// Empties the combo keeping its text, unless it already holds exactly `rows`; whether it did.
+bool emptyUnlessHolding(platform::ComboBox& box, const QStringList& rows) {
+    if (holdsAlready(box, rows)) {
+        return false;
+    }
+    emptyKeepingText(box);
+    return true;
+}
+
 using PickColumns = std::array<QStringList, 5>;
+
+// A window's combo and the column whose rows it offers.
+struct PickCombo {
+    platform::ComboBox* box;
+    int column;
+};
 
 // The staff, diagnosis and comment columns as the lists offer them.
 PickColumns pickColumns() {
@@ -74,14 +89,9 @@ void emptyMainWindowCombos(const PickColumns& columns) {
         const QString diagnosis = trimmed(f2.Combo15->text());
         f2.Combo15->setText(diagnosis);
         g_Diagnosis_Text = diagnosis;
-        const struct {
-            platform::ComboBox* box;
-            int column;
-        } combos[] = {{f2.Combo15, 3}, {f2.Combo1, 0}, {f2.Combo4, 2}, {f2.Combo10, 1}};
-        for (const auto& combo : combos) {
-            if (!holdsAlready(*combo.box, columns[combo.column])) {
-                emptyKeepingText(*combo.box);
-            }
+        for (const PickCombo& combo : {PickCombo{f2.Combo15, 3}, PickCombo{f2.Combo1, 0},
+                                       PickCombo{f2.Combo4, 2}, PickCombo{f2.Combo10, 1}}) {
+            emptyUnlessHolding(*combo.box, columns[combo.column]);
         }
     });
 }
@@ -89,14 +99,9 @@ void emptyMainWindowCombos(const PickColumns& columns) {
 void emptyRtCaptureCombos(const PickColumns& columns) {
     skipOnFailure([&] {
         form5& f5 = Forms::form5();
-        const struct {
-            platform::ComboBox* box;
-            int column;
-        } combos[] = {{f5.Combo2, 0}, {f5.Combo3, 1}, {f5.Combo4, 2}};
-        for (const auto& combo : combos) {
-            if (!holdsAlready(*combo.box, columns[combo.column])) {
-                emptyKeepingText(*combo.box);
-            }
+        for (const PickCombo& combo :
+             {PickCombo{f5.Combo2, 0}, PickCombo{f5.Combo3, 1}, PickCombo{f5.Combo4, 2}}) {
+            emptyUnlessHolding(*combo.box, columns[combo.column]);
         }
     });
 }
@@ -123,8 +128,7 @@ void refillOtherWindows() {
     std::array<std::vector<platform::ComboBox*>, 5> combos;
     std::vector<platform::ListBox*> lists;
     const auto offer = [&](int column, platform::ComboBox* box) {
-        if (!holdsAlready(*box, columns[column])) {
-            emptyKeepingText(*box);
+        if (emptyUnlessHolding(*box, columns[column])) {
             combos[column].push_back(box);
         }
     };
