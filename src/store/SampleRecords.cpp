@@ -1,7 +1,5 @@
 #include "store/SampleRecords.h"
 
-#include <utility>
-
 #include "store/TimeText.h"
 
 namespace store {
@@ -48,8 +46,8 @@ SeriesWriting SampleRecords::writeSeries(const SeriesRoom& room, std::size_t cou
         if (r.time < std::uint32_t(kSharedClockCount)) {
             // A shared clock text is known by where it points; one already there stays.
             const char16_t* text = clocks + std::size_t(r.time) * kSharedClockLength;
-            const QString::DataPointer& held = std::as_const(time[k]).data_ptr();
-            if (held.data() != text || held.size != kSharedClockLength) {
+            if (heldTextAddress(time[k]) != reinterpret_cast<std::uintptr_t>(text) ||
+                time[k].size() != kSharedClockLength) {
                 timesDiffer = true;
                 time[k] = clockTextOf(int(r.time), clocks);
             }
