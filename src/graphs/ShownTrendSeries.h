@@ -10,7 +10,8 @@ namespace graphs {
 // first empty time.
 inline TrendSeries shownTrendSeries() {
     const std::span<const int> spo2 = g_Sample_Spo2.heldSpan();
-    return {spo2, g_Sample_Pulse.prefix(spo2.size()), g_Sample_Time.heldSpan()};
+    return {spo2, g_Sample_Pulse.prefix(spo2.size()), g_Sample_Time.heldSpan(),
+            g_Sample_Time.knownClocks()};
 }
 
 }  // namespace graphs

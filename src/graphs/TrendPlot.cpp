@@ -95,13 +95,15 @@ constexpr std::size_t kSteadyBlock = 16;
 // the table alone. A block's values and its texts are each looked at in a loop of its own that
 // only gathers what differs, so that a day's check takes several samples a step. The values'
 // look also gathers whether a block holds a sample with a strip mark: the first sample of each
-// steady block that does is put into `markedBlocks`, so that no later look reads them again.
+// steady block that does is put into `markedBlocks`, so that no later look reads them again. The
+// texts their writer noted as the next ones are not looked at.
 std::size_t steadyBlocksEnd(const int* spo2Of, const int* pulseOf, const QString* timeOf,
-                            const char16_t* clocks, std::size_t from, std::size_t end, int seconds,
-                            int delta, const TrendPlotSettings& s,
-                            std::vector<std::size_t>& markedBlocks) {
+                            const store::SharedClockStretch& knownClocks, const char16_t* clocks,
+                            std::size_t from, std::size_t end, int seconds, int delta,
+                            const TrendPlotSettings& s, std::vector<std::size_t>& markedBlocks) {
     store::SharedClockRun next(seconds, delta, clocks);
     const std::size_t limit = from + next.within(end - from);
+    const std::size_t knownEnd = next.knownEnd(knownClocks, from + 1);
     for (; limit - from >= kSteadyBlock; from += kSteadyBlock) {
         TrendLanes bad{};
         TrendLanes marked{};
@@ -111,7 +113,8 @@ std::size_t steadyBlocksEnd(const int* spo2Of, const int* pulseOf, const QString
             bad |= (spo2 < 20) | (spo2 > 100) | (pulse == kTrendNoValue) | (pulse == kTrendNoPulse);
             marked |= (spo2 < s.spo2Lower) | (pulse < s.pulseLower) | (pulse > s.pulseUpper);
         }
-        if (anyTrendLane(bad) || !next.nextAre(timeOf + from + 1, kSteadyBlock)) {
+        if (anyTrendLane(bad) || (from + 1 + kSteadyBlock > knownEnd &&
+                                  !next.nextAre(timeOf + from + 1, kSteadyBlock))) {
             break;
         }
         if (anyTrendLane(marked)) {
@@ -456,7 +459,7 @@ template <class Sink>
                     // x holds back the loop.
                     const std::size_t stop = first + stepsWithin(x, step, stopX, steadyEnd - first);
                     at =
-                        steadyBlocksEnd(spo2Of, pulseOf, timeOf, clocks, at,
+                        steadyBlocksEnd(spo2Of, pulseOf, timeOf, series.knownClocks, clocks, at,
                                         std::min(stop, steadyEnd), seconds, delta, s, markedBlocks);
                     blocksEnd = at;
                     seconds += static_cast<int>(at - first) * delta;

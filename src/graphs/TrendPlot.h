@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "live/LivePlot.h"
+#include "store/SharedClock.h"
 
 // The plotting of the trend curves: where each sample of the shown window lies by its time of
 // day, where the curves join, lift or restart, the hatching of code-450 stretches, the alarm
@@ -18,6 +19,8 @@ struct TrendSeries {
     std::span<const int> spo2;
     std::span<const int> pulse;
     std::span<const QString> time;
+    // Where the times are known to be shared clock texts in steady steps, as their writer noted.
+    store::SharedClockStretch knownClocks{};
 };
 
 struct TrendPlotSettings {

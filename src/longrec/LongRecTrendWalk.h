@@ -40,6 +40,8 @@ struct TrendWalkSeries {
     std::span<const int> spo2;
     std::span<const int> pulse;
     std::span<const QString> time;
+    // Where the times are known to be shared clock texts in steady steps, as their writer noted.
+    store::SharedClockStretch knownClocks{};
 };
 
 namespace walk {
@@ -197,15 +199,18 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
                        !next.isNext(timeOf[k + 1]) | ((spo2Of[k + 1] | pulseOf[k + 1]) == 0);
             };
             // A block of samples is checked at once, its values and its texts each in a loop of
-            // its own that only gathers what differs.
+            // its own that only gathers what differs; the texts their writer noted as the next
+            // ones are not looked at.
             constexpr int kBlock = 16;
+            const std::size_t knownEnd = next.knownEnd(series.knownClocks, std::size_t(i) + 1);
             const auto blockEnds = [&](int from) {
                 unsigned bad = 0;
                 for (int k = from; k < from + kBlock; ++k) {
                     bad |= (unsigned(spo2Of[k] - 20) > 80U) | (pulseOf[k] == kNoValue) |
                            ((spo2Of[k + 1] | pulseOf[k + 1]) == 0);
                 }
-                return bad != 0 || !next.nextAre(timeOf + from + 1, kBlock);
+                return bad != 0 || (std::size_t(from) + 1 + kBlock > knownEnd &&
+                                    !next.nextAre(timeOf + from + 1, kBlock));
             };
             int end = i;
             for (; limit - end >= kBlock && !blockEnds(end); end += kBlock) {

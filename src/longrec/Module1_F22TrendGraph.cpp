@@ -87,15 +87,16 @@ void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VS
                  const TrendGraphScale& s2) {
     // The walk reads values past those held as 0 and no time past the one after the last sample.
     const std::size_t timesRead = static_cast<std::size_t>(std::max(g_Sample_Count, 0)) + 2;
-    longrec::drawTrendWalk(
-        {spo2,
-         {s1.top.value_or(0) * s1.units, s1.units},
-         live::paletteColour(g_Graph_Color_02),
-         pulse,
-         {s2.top.value_or(0) * s2.units, s2.units},
-         live::paletteColour(g_Graph_Color_03)},
-        {g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), g_Sample_Time.prefix(timesRead)},
-        g_Sample_Count, g_Sample_Interval, g_Data_File_Invalid == 1, g_Plot_X_Time);
+    longrec::drawTrendWalk({spo2,
+                            {s1.top.value_or(0) * s1.units, s1.units},
+                            live::paletteColour(g_Graph_Color_02),
+                            pulse,
+                            {s2.top.value_or(0) * s2.units, s2.units},
+                            live::paletteColour(g_Graph_Color_03)},
+                           {g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(),
+                            g_Sample_Time.prefix(timesRead), g_Sample_Time.knownClocks()},
+                           g_Sample_Count, g_Sample_Interval, g_Data_File_Invalid == 1,
+                           g_Plot_X_Time);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <iterator>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "store/IndexIterator.h"
+#include "store/SharedClock.h"
 
 namespace store {
 
@@ -256,6 +258,20 @@ public:
         return m_written == kLent ? kUnsettled : m_revision - m_kept;
     }
 
+    // A writer of texts that found where they are the shared clock texts in steady steps notes
+    // it for the generation it leaves; a reader is given it while that generation holds, and no
+    // stretch after any other write.
+    void noteClocks(const SharedClockStretch& stretch) requires std::is_same_v<T, QString> {
+        m_clocks = {generation(), stretch};
+    }
+    SharedClockStretch knownClocks() const requires std::is_same_v<T, QString> {
+        const std::uint64_t now = generation();
+        const SharedClockStretch& s = m_clocks.stretch;
+        return now != kUnsettled && m_clocks.generation == now && s.first + s.count <= held()
+                   ? s
+                   : SharedClockStretch{};
+    }
+
     friend bool operator==(const PlotArray& a, const PlotArray& b) {
         if (a.size() != b.size()) {
             return false;
@@ -333,6 +349,15 @@ private:
     std::uint64_t m_revision = 0;
     // How far the revision ran ahead of the generation: by the refills that kept it.
     std::uint64_t m_kept = 0;
+    // Of a time array: its writer's stretch of shared clock texts and the generation it holds
+    // for. Never copied or moved with the values, so that a new array holds none.
+    struct NotedClocks {
+        std::uint64_t generation = kUnsettled;
+        SharedClockStretch stretch;
+    };
+    struct NoNote {};
+    [[no_unique_address]] std::conditional_t<std::is_same_v<T, QString>, NotedClocks, NoNote>
+        m_clocks;
 };
 
 }  // namespace store

@@ -24,10 +24,12 @@ struct SeriesRoom {
     int* marked;
 };
 
-// How many samples a writing wrote, and whether every value it wrote was there already.
+// How many samples a writing wrote, whether every value it wrote was there already, and the
+// longest stretch of them whose times are shared clock texts in steady steps.
 struct SeriesWriting {
     std::size_t count;
     bool unchanged;
+    SharedClockStretch clocks;
 };
 
 class SampleRecords {

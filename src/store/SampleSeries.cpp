@@ -37,7 +37,7 @@ T* seriesRun(PlotArray<T>& a, std::size_t size, std::size_t count) {
 
 // The shown series keep only what is written, the comparison series are plain vectors: both are
 // filled the same way, the room behind the samples empty. A shown series that a fill leaves as
-// it was keeps its generation.
+// it was keeps its generation; the times keep a note of their shared clock texts for it.
 struct ShownSeries {
     PlotArray<int>& spo2;
     PlotArray<int>& pulse;
@@ -60,6 +60,7 @@ struct ShownSeries {
         spo2.endRefill(spo2Begun, written.count, written.unchanged);
         pulse.endRefill(pulseBegun, written.count, written.unchanged);
         time.endRefill(timeBegun, written.count, written.unchanged);
+        time.noteClocks(written.clocks);
         marked.endRefill(markedBegun, written.count, written.unchanged);
     }
 };

@@ -35,6 +35,18 @@ inline int sharedClockSeconds(const QString& text) {
     return sharedClockSeconds(text, clockCharacters());
 }
 
+// Where a series of texts holds shared clock texts `delta` seconds apart: `count` of them from
+// position `first` on, the first one's `seconds` of the day. As its writer found them, so that a
+// reader of the same texts knows them without a look.
+struct SharedClockStretch {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    int seconds = 0;
+    int delta = 0;
+
+    friend bool operator==(const SharedClockStretch&, const SharedClockStretch&) = default;
+};
+
 // The shared clock texts that follow one another `delta` seconds apart from the one after
 // `seconds` on, each known by its place in the table alone: a steady stretch's texts are checked
 // without their seconds.
@@ -44,8 +56,9 @@ public:
         : m_seconds(seconds),
           m_delta(delta),
           m_step(std::uintptr_t(std::intptr_t(delta) * std::intptr_t(kTextBytes))),
-          m_next(reinterpret_cast<std::uintptr_t>(clocks) +
-                 std::uintptr_t(std::intptr_t(seconds) * std::intptr_t(kTextBytes)) + m_step) {}
+          m_clocks(reinterpret_cast<std::uintptr_t>(clocks)),
+          m_next(m_clocks + std::uintptr_t(std::intptr_t(seconds) * std::intptr_t(kTextBytes)) +
+                 m_step) {}
 
     // How many of the texts, at most `most`, the table holds: none lies past the day's last
     // clock time or before its first.
@@ -70,6 +83,18 @@ public:
         }
         return differs == 0;
     }
+    // Where the texts from position `at` on stop being known to be the next ones by `known`: its
+    // end when the text at `at` is the next one and `known` steps by the same delta, else `at`.
+    std::size_t knownEnd(const SharedClockStretch& known, std::size_t at) const {
+        if (at < known.first || at - known.first >= known.count || known.delta != m_delta) {
+            return at;
+        }
+        const std::intptr_t seconds =
+            std::intptr_t(known.seconds) + std::intptr_t(at - known.first) * known.delta;
+        return m_clocks + std::uintptr_t(seconds * std::intptr_t(kTextBytes)) == m_next
+                   ? known.first + known.count
+                   : at;
+    }
     void advance(std::size_t texts = 1) { m_next += texts * m_step; }
 
 private:
@@ -77,6 +102,7 @@ private:
     int m_seconds;
     int m_delta;
     std::uintptr_t m_step;
+    std::uintptr_t m_clocks;
     std::uintptr_t m_next;
 };
 
