@@ -78,4 +78,36 @@ TEST(SharedClock, RunOfNextTextsBreaksAtAnyOtherText) {
     }
 }
 
+// A noted stretch makes the run's texts known from a position only when the run's next text is
+// the stretch's text there and both step by the same delta; then up to the stretch's end.
+TEST(SharedClock, RunKnowsItsNextTextsOnlyWhereANotedStretchMeetsIt) {
+    const char16_t* clocks = store::clockCharacters();
+    // The run's next text is 10:00:02; the stretch's text at position 16 is 35990 + 6 * 2.
+    const store::SharedClockRun next(36000, 2, clocks);
+    struct Case {
+        const char* name;
+        store::SharedClockStretch known;
+        std::size_t at;
+        std::size_t end;
+    };
+    const Case cases[] = {
+        {"meets it", {10, 100, 35990, 2}, 16, 110},
+        {"meets it at its first", {16, 3, 36002, 2}, 16, 19},
+        {"meets it at its last", {14, 3, 35998, 2}, 16, 17},
+        {"another clock time there", {10, 100, 35992, 2}, 16, 16},
+        {"another delta", {10, 100, 35996, 1}, 16, 16},
+        {"before it", {17, 100, 36002, 2}, 16, 16},
+        {"past it", {10, 6, 35990, 2}, 16, 16},
+        {"none", {}, 16, 16},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(next.knownEnd(c.known, c.at), c.end) << c.name;
+    }
+    // Three texts on, the next one is 10:00:08: the stretch's text at position 19.
+    store::SharedClockRun on = next;
+    on.advance(3);
+    EXPECT_EQ(on.knownEnd({10, 100, 35990, 2}, 19), 110U);
+    EXPECT_EQ(on.knownEnd({10, 100, 35990, 2}, 16), 16U);
+}
+
 }  // namespace
