@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <vector>
@@ -28,10 +29,10 @@ constexpr int kRunBlock = 8;
 
 // Calls step(i, read) for each index of first..end - 1, where read(k) gives the sample at k as
 // runsValueAt does: plainly where every sample from i - behind to i + ahead is in the series, so
-// that the day's indexes but a few at its edges are read without a check. There block(i) may take
-// the kRunBlock samples from i on at once, reading only samples read that plainly; a block it does
-// not take goes sample by sample. Inlined with its steps, so that a pass's state stays in
-// registers.
+// that the day's indexes but a few at its edges are read without a check. There block(i, most)
+// may take a stretch of whole blocks of kRunBlock samples from i on, at most `most` samples and
+// reading only samples read that plainly, and tells how many it took; a block not taken goes
+// sample by sample. Inlined with its steps, so that a pass's state stays in registers.
 template <class Step, class Block>
 [[gnu::always_inline]] inline void runsOver(std::span<const int> values, int first, int end,
                                             int behind, int ahead, const Step& step,
@@ -45,9 +46,12 @@ template <class Step, class Block>
         step(i, checked);
     }
     for (int i = from; i < to;) {
-        if (to - i >= kRunBlock && block(i)) {
-            i += kRunBlock;
-            continue;
+        if (to - i >= kRunBlock) {
+            const int taken = block(i, to - i);
+            if (taken > 0) {
+                i += taken;
+                continue;
+            }
         }
         for (const int stop = std::min(i + kRunBlock, to); i < stop; ++i) {
             step(i, held);
@@ -58,28 +62,63 @@ template <class Step, class Block>
     }
 }
 
-// Whether each valid pulse rate of v[0..kRunBlock - 1] begins a rise run, as the rise pass
-// decides it, and all are valid; v[-2] and v[kRunBlock] are read.
-PEDION_WIDE_LOOP bool eachBeginsARise(const int* v) {
-    int each = 1;
-    for (int k = 0; k < kRunBlock; ++k) {
-        const int value = v[k];
-        const int valid = int(value > 20) & int(value != 254) & int(value != 255);
-        const int begins =
-            int(value > v[k + 1]) | (int(value == v[k - 1]) & int(value == v[k - 2]));
-        each &= valid & begins;
+// How many samples from v[0] on, in whole blocks and at most `most`, are valid pulse rates that
+// each begin a rise run as the rise pass decides it; v[-2] up to the sample after them are read.
+PEDION_WIDE_LOOP int risesBegun(const int* v, int most) {
+    int at = 0;
+    for (; most - at >= kRunBlock; at += kRunBlock) {
+        int each = 1;
+        for (int k = at; k < at + kRunBlock; ++k) {
+            const int value = v[k];
+            const int valid = int(value > 20) & int(value != 254) & int(value != 255);
+            const int falls = int(value > v[k + 1]);
+            const int plateau = int(value == v[k - 1]) & int(value == v[k - 2]);
+            each &= valid & (falls | plateau);
+        }
+        if (each == 0) {
+            break;
+        }
     }
-    return each != 0;
+    return at;
 }
 
-// Whether v[0..kRunBlock - 1] all repeat v[-1], a valid SpO2.
-PEDION_WIDE_LOOP bool eachRepeatsAValidSpo2(const int* v) {
+// How many samples from v[0] on, in whole blocks and at most `most`, repeat v[-1], a valid SpO2.
+PEDION_WIDE_LOOP int spo2Repeats(const int* v, int most) {
     const int before = v[-1];
-    int each = int(before >= 20) & int(before <= 100);
-    for (int k = 0; k < kRunBlock; ++k) {
-        each &= int(v[k] == before);
+    if (before < 20 || before > 100) {
+        return 0;
     }
-    return each != 0;
+    int at = 0;
+    for (; most - at >= kRunBlock; at += kRunBlock) {
+        int each = 1;
+        for (int k = at; k < at + kRunBlock; ++k) {
+            each &= int(v[k] == before);
+        }
+        if (each == 0) {
+            break;
+        }
+    }
+    return at;
+}
+
+// The rows of `count` (whole blocks) runs of one sample each, of the values v[0..], and their
+// indexes from `from` on, a block's rows stored by vector stores.
+PEDION_WIDE_LOOP void writeSingles(int* lengths, int* firsts, int* lasts, int* climbs, int* indexes,
+                                   int from, const int* v, int count) {
+    using Lanes = int __attribute__((vector_size(kRunBlock * sizeof(int))));
+    const Lanes ones = Lanes{} + 1;
+    const Lanes zeros = Lanes{};
+    Lanes index = Lanes{0, 1, 2, 3, 4, 5, 6, 7} + from;
+    for (int at = 0; at < count; at += kRunBlock) {
+        Lanes values;
+        std::memcpy(&values, v + at, sizeof values);
+        std::memcpy(indexes + at, &index, sizeof index);
+        std::memcpy(lengths + at, &ones, sizeof ones);
+        std::memcpy(firsts + at, &values, sizeof values);
+        std::memcpy(lasts + at, &values, sizeof values);
+        std::memcpy(climbs + at, &zeros, sizeof zeros);
+        index += kRunBlock;
+    }
 }
 
 // Past every index of a table: ends the list of the runs a pass clears.
@@ -116,30 +155,20 @@ public:
         m_lasts[at] = last;
         m_climbs[at] = moved;
     }
-    // The runs of one sample each at from..from + kRunBlock - 1, of the values v[0..], begun
-    // after the run before them.
-    [[gnu::always_inline]] void putSingles(int from, const int* v) {
+    // The runs of one sample each at from..from + count - 1, of the values v[0..], begun after
+    // the run before them.
+    [[gnu::always_inline]] void putSingles(int from, const int* v, int count) {
         while (*m_earlier < from) {
             clearRow(*m_earlier++);
         }
-        // The earlier rows written over are passed at once where they were at the same indexes,
-        // which ascending whole numbers are when the last is.
-        const int past = from + kRunBlock;
-        if (m_lastEarlier - m_earlier >= kRunBlock - 1 && m_earlier[kRunBlock - 1] == past - 1) {
-            m_earlier += kRunBlock;
-        }
-        while (*m_earlier < past) {
-            ++m_earlier;
-        }
+        // The earlier rows written over need no clearing: ascending, at most `count` of them.
+        const int* const over =
+            m_earlier + std::min<std::ptrdiff_t>(count, m_pastEarlier - m_earlier);
+        m_earlier = std::upper_bound(m_earlier, over, from + count - 1);
         const std::size_t at = std::size_t(from);
-        for (int k = 0; k < kRunBlock; ++k) {
-            m_next[k] = from + k;
-            m_lengths[at + std::size_t(k)] = 1;
-            m_firsts[at + std::size_t(k)] = v[k];
-            m_lasts[at + std::size_t(k)] = v[k];
-            m_climbs[at + std::size_t(k)] = 0;
-        }
-        m_next += kRunBlock;
+        writeSingles(m_lengths + at, m_firsts + at, m_lasts + at, m_climbs + at, m_next, from, v,
+                     count);
+        m_next += count;
     }
     void finish();
 
@@ -160,7 +189,7 @@ private:
     int* __restrict m_next;
     const int* m_earlier;
     // The end mark of the earlier runs' list.
-    const int* m_lastEarlier;
+    const int* m_pastEarlier;
     int m_size;
     int m_firstRef = -1;
     int m_firstMoved = 0;
@@ -201,7 +230,7 @@ RunRows::RunRows(RunTable& table, int size) : m_table(table) {
     m_climbs = table.climb.data();
     m_next = table.runIndexes.data();
     m_earlier = earlier.data();
-    m_lastEarlier = earlier.data() + earlier.size() - 1;
+    m_pastEarlier = earlier.data() + earlier.size() - 1;
     m_size = int(n);
 }
 
@@ -427,16 +456,18 @@ void declineRunsUpTo(RunPass& pass, std::span<const int> spo2, int first, int en
                 restart(k);
             }
         },
-        [&](int k) __attribute__((always_inline)) {
+        [&](int k, int most) __attribute__((always_inline)) {
             // Past the plateau window a flat stretch restarts a run of no sample at each sample,
             // which the last of them does for all.
-            if (run.length != 0 || equalRun < flat || k - first < window ||
-                !eachRepeatsAValidSpo2(values + k)) {
-                return false;
+            if (run.length != 0 || equalRun < flat || k - first < window) {
+                return 0;
             }
-            restart(k + kRunBlock - 1);
-            equalRun += kRunBlock;
-            return true;
+            const int taken = spo2Repeats(values + k, most);
+            if (taken > 0) {
+                restart(k + taken - 1);
+                equalRun += taken;
+            }
+            return taken;
         });
     if (firstEnded) {
         put();
@@ -527,19 +558,22 @@ void riseRunsUpTo(RunPass& pass, std::span<const int> pulse, int first, int end,
             }
             join(k, value);
         },
-        [&](int k) __attribute__((always_inline)) {
+        [&](int k, int most) __attribute__((always_inline)) {
             // On a steady pulse each sample begins a run that the next one ends: the runs of one
-            // sample up to the block's last are stored at once, that last one begun as a step
+            // sample up to the stretch's last are stored at once, that last one begun as a step
             // begins it. Each ended run's length is 1 and each join's climb 0 over 1 sample.
-            if (run.length != 1 || run.ref != k - 1 || !eachBeginsARise(values + k)) {
-                return false;
+            if (run.length != 1 || run.ref != k - 1) {
+                return 0;
             }
-            records.ended(1);
-            rows.putSingles(k - 1, values + k - 1);
-            const int last = k + kRunBlock - 1;
-            restart(last, values[last]);
-            join(last, values[last]);
-            return true;
+            const int taken = risesBegun(values + k, most);
+            if (taken > 0) {
+                records.ended(1);
+                rows.putSingles(k - 1, values + k - 1, taken);
+                const int last = k + taken - 1;
+                restart(last, values[last]);
+                join(last, values[last]);
+            }
+            return taken;
         });
     // A run after the first holds at least the sample that began it.
     records.ended(run.length);
