@@ -106,6 +106,7 @@ PEDION_WIDE_LOOP int spo2Repeats(const int* v, int most) {
 PEDION_WIDE_LOOP void writeSingles(int* lengths, int* firsts, int* lasts, int* climbs, int* indexes,
                                    int from, const int* v, int count) {
     using Lanes = int __attribute__((vector_size(kRunBlock * sizeof(int))));
+    static_assert(kRunBlock == 8, "the indexes of a block below are written out");
     const Lanes ones = Lanes{} + 1;
     const Lanes zeros = Lanes{};
     Lanes index = Lanes{0, 1, 2, 3, 4, 5, 6, 7} + from;
