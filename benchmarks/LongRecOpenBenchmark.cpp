@@ -35,6 +35,9 @@
 namespace {
 
 constexpr int kLongRecSamples = 86400;
+// The window's pages: the list of recordings, and the graphs an opening shows.
+constexpr int kListPage = 0;
+constexpr int kGraphPage = 1;
 const QString kLongRecName = QStringLiteral("終日");
 const QString kLongRecKey = QStringLiteral("20200501000000");
 constexpr int kShortRecSamples = 720;
@@ -93,6 +96,14 @@ Form22& longRecWindow() {
         g_Long_Rec_Entry = 1;
         g_File_Is_Pretest = 0;
         g_File_Is_Rt_Capture = 0;
+        // Shown and brought to the front once, as a clinician has it before pressing a row (its
+        // activation enables the analysis panels), then hidden, so that the figures hold the
+        // opening's work and not the painting.
+        f.show();
+        f.activateWindow();
+        QApplication::processEvents();
+        f.hide();
+        QApplication::processEvents();
         f.vsFlexGrid2->setCols(12);
         f.vsFlexGrid2->setRows(4);
         f.vsFlexGrid2->setTextMatrix(1, 0, QStringLiteral(" 1"));
@@ -133,6 +144,14 @@ void openRow(Form22& f, int row) {
     f.vsFlexGrid2_Row_Open();
 }
 
+// The list's page brought to the front, as a clinician's press on its tab does, outside the
+// figures: a row is opened only from the list, so every opening turns to the graph page.
+void backToList(benchmark::State& state, Form22& f) {
+    state.PauseTiming();
+    f.SSTab1->setTab(kListPage);
+    state.ResumeTiming();
+}
+
 void openTheDay(Form22& f) {
     openRow(f, 1);
 }
@@ -141,9 +160,10 @@ void openFromList(benchmark::State& state, int row, int samples) {
     Form22& f = longRecWindow();
     LongRecBoxCloser boxes;
     for (auto _ : state) {
+        backToList(state, f);
         openRow(f, row);
     }
-    if (boxes.seen || g_Sample_Count != samples - 1 ||
+    if (boxes.seen || f.SSTab1->tab() != kGraphPage || g_Sample_Count != samples - 1 ||
         g_Sample_Time[std::size_t(samples - 1)] != platform::dora::Num2Time(samples - 1)) {
         state.SkipWithError("the opening did not show the recording");
     }
@@ -172,9 +192,10 @@ void BM_LongRecOpenFromListAnotherDay(benchmark::State& state) {
     int row = 1;
     for (auto _ : state) {
         row = row == 1 ? 3 : 1;
+        backToList(state, f);
         openRow(f, row);
     }
-    if (boxes.seen || g_Sample_Count != kLongRecSamples - 1) {
+    if (boxes.seen || f.SSTab1->tab() != kGraphPage || g_Sample_Count != kLongRecSamples - 1) {
         state.SkipWithError("the opening did not show the recording");
     }
 }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <vector>
+
+#include "platform/WideLoops.h"
 
 namespace longrec {
 
@@ -21,13 +24,19 @@ int runsTableSize(int last, int startRef) {
     return std::max({last, startRef, 0}) + 101;
 }
 
+// The samples a pass takes at once where each of them does the same to its runs.
+constexpr int kRunBlock = 8;
+
 // Calls step(i, read) for each index of first..end - 1, where read(k) gives the sample at k as
 // runsValueAt does: plainly where every sample from i - behind to i + ahead is in the series, so
-// that the day's indexes but a few at its edges are read without a check. Inlined with its steps,
-// so that a pass's state stays in registers.
-template <class Step>
+// that the day's indexes but a few at its edges are read without a check. There block(i, most)
+// may take a stretch of whole blocks of kRunBlock samples from i on, at most `most` samples and
+// reading only samples read that plainly, and tells how many it took; a block not taken goes
+// sample by sample. Inlined with its steps, so that a pass's state stays in registers.
+template <class Step, class Block>
 [[gnu::always_inline]] inline void runsOver(std::span<const int> values, int first, int end,
-                                            int behind, int ahead, const Step& step) {
+                                            int behind, int ahead, const Step& step,
+                                            const Block& block) {
     const int from = std::clamp(behind, first, end);
     const int to = std::clamp(int(values.size()) - ahead, from, end);
     const auto checked = [values](int k) { return runsValueAt(values, k); };
@@ -36,11 +45,80 @@ template <class Step>
     for (int i = first; i < from; ++i) {
         step(i, checked);
     }
-    for (int i = from; i < to; ++i) {
-        step(i, held);
+    for (int i = from; i < to;) {
+        if (to - i >= kRunBlock) {
+            const int taken = block(i, to - i);
+            if (taken > 0) {
+                i += taken;
+                continue;
+            }
+        }
+        for (const int stop = std::min(i + kRunBlock, to); i < stop; ++i) {
+            step(i, held);
+        }
     }
     for (int i = to; i < end; ++i) {
         step(i, checked);
+    }
+}
+
+// How many samples from v[0] on, in whole blocks and at most `most`, are valid pulse rates that
+// each begin a rise run as the rise pass decides it; v[-2] up to the sample after them are read.
+PEDION_WIDE_LOOP int risesBegun(const int* v, int most) {
+    int at = 0;
+    for (; most - at >= kRunBlock; at += kRunBlock) {
+        int each = 1;
+        for (int k = at; k < at + kRunBlock; ++k) {
+            const int value = v[k];
+            const int valid = int(value > 20) & int(value != 254) & int(value != 255);
+            const int falls = int(value > v[k + 1]);
+            const int plateau = int(value == v[k - 1]) & int(value == v[k - 2]);
+            each &= valid & (falls | plateau);
+        }
+        if (each == 0) {
+            break;
+        }
+    }
+    return at;
+}
+
+// How many samples from v[0] on, in whole blocks and at most `most`, repeat v[-1], a valid SpO2.
+PEDION_WIDE_LOOP int spo2Repeats(const int* v, int most) {
+    const int before = v[-1];
+    if (before < 20 || before > 100) {
+        return 0;
+    }
+    int at = 0;
+    for (; most - at >= kRunBlock; at += kRunBlock) {
+        int each = 1;
+        for (int k = at; k < at + kRunBlock; ++k) {
+            each &= int(v[k] == before);
+        }
+        if (each == 0) {
+            break;
+        }
+    }
+    return at;
+}
+
+// The rows of `count` (whole blocks) runs of one sample each, of the values v[0..], and their
+// indexes from `from` on, a block's rows stored by vector stores.
+PEDION_WIDE_LOOP void writeSingles(int* lengths, int* firsts, int* lasts, int* climbs, int* indexes,
+                                   int from, const int* v, int count) {
+    using Lanes = int __attribute__((vector_size(kRunBlock * sizeof(int))));
+    static_assert(kRunBlock == 8, "the indexes of a block below are written out");
+    const Lanes ones = Lanes{} + 1;
+    const Lanes zeros = Lanes{};
+    Lanes index = Lanes{0, 1, 2, 3, 4, 5, 6, 7} + from;
+    for (int at = 0; at < count; at += kRunBlock) {
+        Lanes values;
+        std::memcpy(&values, v + at, sizeof values);
+        std::memcpy(indexes + at, &index, sizeof index);
+        std::memcpy(lengths + at, &ones, sizeof ones);
+        std::memcpy(firsts + at, &values, sizeof values);
+        std::memcpy(lasts + at, &values, sizeof values);
+        std::memcpy(climbs + at, &zeros, sizeof zeros);
+        index += kRunBlock;
     }
 }
 
@@ -78,6 +156,21 @@ public:
         m_lasts[at] = last;
         m_climbs[at] = moved;
     }
+    // The runs of one sample each at from..from + count - 1, of the values v[0..], begun after
+    // the run before them.
+    [[gnu::always_inline]] void putSingles(int from, const int* v, int count) {
+        while (*m_earlier < from) {
+            clearRow(*m_earlier++);
+        }
+        // The earlier rows written over need no clearing: ascending, at most `count` of them.
+        const int* const over =
+            m_earlier + std::min<std::ptrdiff_t>(count, m_pastEarlier - m_earlier);
+        m_earlier = std::upper_bound(m_earlier, over, from + count - 1);
+        const std::size_t at = std::size_t(from);
+        writeSingles(m_lengths + at, m_firsts + at, m_lasts + at, m_climbs + at, m_next, from, v,
+                     count);
+        m_next += count;
+    }
     void finish();
 
 private:
@@ -96,6 +189,8 @@ private:
     int* __restrict m_climbs;
     int* __restrict m_next;
     const int* m_earlier;
+    // The end mark of the earlier runs' list.
+    const int* m_pastEarlier;
     int m_size;
     int m_firstRef = -1;
     int m_firstMoved = 0;
@@ -136,6 +231,7 @@ RunRows::RunRows(RunTable& table, int size) : m_table(table) {
     m_climbs = table.climb.data();
     m_next = table.runIndexes.data();
     m_earlier = earlier.data();
+    m_pastEarlier = earlier.data() + earlier.size() - 1;
     m_size = int(n);
 }
 
@@ -351,12 +447,28 @@ void declineRunsUpTo(RunPass& pass, std::span<const int> spo2, int first, int en
             firstEnded = true;
         }
     }
+    const int* values = spo2.data();
+    const int flat = std::max(window, 1);
     runsOver(
-        spo2, i, end, 1, 0, [&](int k, auto read) __attribute__((always_inline)) {
+        spo2, i, end, 1, 0,
+        [&](int k, auto read) __attribute__((always_inline)) {
             if (step(k, read)) {
                 put();
                 restart(k);
             }
+        },
+        [&](int k, int most) __attribute__((always_inline)) {
+            // Past the plateau window a flat stretch restarts a run of no sample at each sample,
+            // which the last of them does for all.
+            if (run.length != 0 || equalRun < flat || k - first < window) {
+                return 0;
+            }
+            const int taken = spo2Repeats(values + k, most);
+            if (taken > 0) {
+                restart(k + taken - 1);
+                equalRun += taken;
+            }
+            return taken;
         });
     if (firstEnded) {
         put();
@@ -432,8 +544,10 @@ void riseRunsUpTo(RunPass& pass, std::span<const int> pulse, int first, int end,
         }
         join(i, value);
     }
+    const int* values = pulse.data();
     runsOver(
-        pulse, i, end, 2, 1, [&](int k, auto read) __attribute__((always_inline)) {
+        pulse, i, end, 2, 1,
+        [&](int k, auto read) __attribute__((always_inline)) {
             const int value = read(k);
             if (!valid(value)) {
                 return;
@@ -444,6 +558,23 @@ void riseRunsUpTo(RunPass& pass, std::span<const int> pulse, int first, int end,
                 restart(k, value);
             }
             join(k, value);
+        },
+        [&](int k, int most) __attribute__((always_inline)) {
+            // On a steady pulse each sample begins a run that the next one ends: the runs of one
+            // sample up to the stretch's last are stored at once, that last one begun as a step
+            // begins it. Each ended run's length is 1 and each join's climb 0 over 1 sample.
+            if (run.length != 1 || run.ref != k - 1) {
+                return 0;
+            }
+            const int taken = risesBegun(values + k, most);
+            if (taken > 0) {
+                records.ended(1);
+                rows.putSingles(k - 1, values + k - 1, taken);
+                const int last = k + taken - 1;
+                restart(last, values[last]);
+                join(last, values[last]);
+            }
+            return taken;
         });
     // A run after the first holds at least the sample that began it.
     records.ended(run.length);
@@ -494,6 +625,24 @@ QualifiedDeclines qualifyDeclines(const RunTable& runs, int longest, int first, 
 }
 
 namespace {
+
+// The first index of begin..end (end excluded) whose run lasts at least minLength samples, or end.
+PEDION_WIDE_LOOP int firstReaching(const int* lengths, int begin, int end, int minLength) {
+    int at = begin;
+    for (; end - at >= 2 * kRunBlock; at += 2 * kRunBlock) {
+        int reaches = 0;
+        for (int k = 0; k < 2 * kRunBlock; ++k) {
+            reaches |= int(lengths[at + k] >= minLength);
+        }
+        if (reaches != 0) {
+            break;
+        }
+    }
+    while (at < end && lengths[at] < minLength) {
+        ++at;
+    }
+    return at;
+}
 
 // The totals of each threshold, in one pass over the table, kept in registers as it goes.
 template <std::size_t N>
@@ -552,9 +701,24 @@ std::array<RunTotals, N> countRunsOver(const RunTable& runs, int first, int last
         const int* const end = begin + runs.runIndexes.size();
         const int* const fromAt = std::lower_bound(begin, end, from);
         const int* const toAt = std::upper_bound(fromAt, end, to);
+        // A list holding a run at most indexes, as a steady pulse gives, costs more to walk than
+        // the lengths' column does to look through.
+        if (interval <= 0 || (toAt - fromAt) * 16 < qint64(to) - from + 1) {
+            over([&](const auto& row) {
+                for (const int* at = fromAt; at != toAt; ++at) {
+                    row(std::size_t(*at));
+                }
+            });
+            return totals();
+        }
+    }
+    if (interval > 0) {
+        // Only a run of at least this many samples lasts widthSec seconds.
+        const int minLength = int((qint64(widthSec) + interval - 1) / interval);
         over([&](const auto& row) {
-            for (const int* at = fromAt; at != toAt; ++at) {
-                row(std::size_t(*at));
+            for (int i = firstReaching(lengths, from, to + 1, minLength); i <= to;
+                 i = firstReaching(lengths, i + 1, to + 1, minLength)) {
+                row(std::size_t(i));
             }
         });
         return totals();

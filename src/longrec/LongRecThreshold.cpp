@@ -144,23 +144,44 @@ PEDION_WIDE_LOOP MeanPass countOver(const int* values, int begin, int end, Valid
     return pass;
 }
 
+// Whether any of the n values counts.
+[[gnu::always_inline]] inline bool anyCounts(const int* step, int n, Validity v) {
+    int any = 0;
+    for (int k = 0; k < n; ++k) {
+        any |= countMask(step[k], v);
+    }
+    return any != 0;
+}
+
+// Whether each of the n values counts.
+[[gnu::always_inline]] inline bool allCount(const int* step, int n, Validity v) {
+    int all = -1;
+    for (int k = 0; k < n; ++k) {
+        all &= countMask(step[k], v);
+    }
+    return all != 0;
+}
+
 // Complete blocks over begin..end (end excluded) of `needed` consecutive counting values inside
 // `beyond`; a counting value outside it starts the count again. A step without a value beyond
-// the threshold only ends a started count, so it is passed over whole.
+// the threshold only ends a started count, so it is passed over whole, and looked at for a
+// counting value only when a count was started; so is a step of values all beyond it.
 PEDION_WIDE_LOOP int blocksOver(const int* values, int begin, int end, Validity valid,
                                 Validity beyond, int needed) {
     int blocks = 0;
     int run = 0;
     eachStep(begin, end, [&](int at, int n) {
         const int* step = values + at;
-        int anyValid = 0;
-        int anyBeyond = 0;
-        for (int k = 0; k < n; ++k) {
-            anyValid |= countMask(step[k], valid);
-            anyBeyond |= countMask(step[k], beyond);
+        if (!anyCounts(step, n, beyond)) {
+            run = run != 0 && anyCounts(step, n, valid) ? 0 : run;
+            return true;
         }
-        if (anyBeyond == 0) {
-            run = anyValid != 0 ? 0 : run;
+        // Values beyond the threshold all count (`beyond` lies inside `valid`): a step of them
+        // only adds to the count, a block each time it reaches `needed`.
+        if (allCount(step, n, beyond)) {
+            const qint64 counted = qint64(run) + n;
+            blocks += int(counted / needed);
+            run = int(counted % needed);
             return true;
         }
         for (int k = 0; k < n; ++k) {

@@ -26,13 +26,18 @@ void ComboEntries::appendTexts(const QStringList& texts, int maxRows) {
     beginInsertRows(QModelIndex(), first, first + count - 1);
     m_display.reserve(first + count);
     for (int i = 0; i < count; ++i) {
-        m_display.append(QVariant(texts.at(i)));
+        const QString& text = texts.at(i);
+        m_noEmptyText = m_noEmptyText && !text.isEmpty();
+        m_display.append(QVariant(text));
     }
     m_roles.resize(first + count);
     endInsertRows();
 }
 
 std::optional<int> ComboEntries::rowOfText(const QString& text) const {
+    if (text.isEmpty() && m_noEmptyText) {
+        return -1;
+    }
     for (qsizetype row = 0; row < m_display.size(); ++row) {
         const QVariant& value = m_display.at(row);
         if (value.metaType().id() != QMetaType::QString) {
@@ -82,6 +87,8 @@ bool ComboEntries::setData(const QModelIndex& index, const QVariant& value, int 
         return true;
     }
     if (stored == Qt::DisplayRole) {
+        m_noEmptyText = m_noEmptyText && value.metaType().id() == QMetaType::QString &&
+                        !static_cast<const QString*>(value.constData())->isEmpty();
         m_display[row] = value;
     } else if (value.isValid()) {
         m_roles[row].insert(stored, value);
@@ -116,6 +123,7 @@ bool ComboEntries::insertRows(int row, int count, const QModelIndex& parent) {
         return false;
     }
     beginInsertRows(parent, row, row + count - 1);
+    m_noEmptyText = false;
     m_display.insert(row, count, QVariant());
     m_roles.insert(row, count, QMap<int, QVariant>());
     endInsertRows();

@@ -38,6 +38,8 @@ private:
 
     QList<QVariant> m_display;
     QList<QMap<int, QVariant>> m_roles;
+    // Every row holds a text that is not empty: emptying a box then needs no scan of its list.
+    bool m_noEmptyText = true;
 };
 
 }  // namespace platform

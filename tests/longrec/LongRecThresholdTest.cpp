@@ -17,6 +17,27 @@ std::vector<int> thresholdWithRun(int before, int runLength, int runValue, int a
     return s;
 }
 
+// Blocks of `needed` samples beyond the threshold, counted one sample at a time.
+int blocksByHand(const std::vector<int>& v, bool spo2, int needed, int threshold, int first,
+                 int last) {
+    int run = 0;
+    int blocks = 0;
+    for (int i = std::max(first, 0); i <= std::min(last, int(v.size()) - 1); ++i) {
+        const int x = v[size_t(i)];
+        const bool valid = spo2 ? x >= 20 && x <= 100 : x >= 20 && x <= 500 && x != 254 && x != 255;
+        if (!valid) {
+            continue;
+        }
+        if (spo2 ? x > threshold : x < threshold) {
+            run = 0;
+        } else if (++run >= needed) {
+            ++blocks;
+            run = 0;
+        }
+    }
+    return blocks;
+}
+
 TEST(LongRecThreshold, BlocksOfTheWidthBeyondTheThreshold) {
     std::vector<int> run25 = thresholdWithRun(10, 25, 88, 10, 96);
     std::vector<int> withMissing = run25;
@@ -212,32 +233,44 @@ TEST(LongRecThreshold, TwelveMinutesAgreeWithACountSampleBySample) {
     }
     std::fill(p.begin() + 380, p.begin() + 395, 254);
     p[460] = 520;
-    const auto byHand = [](const std::vector<int>& v, bool spo2, int threshold, int first,
-                           int last) {
-        int run = 0;
-        int blocks = 0;
-        for (int i = first; i <= std::min(last, int(v.size()) - 1); ++i) {
-            const int x = v[size_t(i)];
-            const bool valid =
-                spo2 ? x >= 20 && x <= 100 : x >= 20 && x <= 500 && x != 254 && x != 255;
-            if (!valid) {
-                continue;
-            }
-            if (spo2 ? x > threshold : x < threshold) {
-                run = 0;
-            } else if (++run >= 10) {
-                ++blocks;
-                run = 0;
-            }
-        }
-        return blocks;
-    };
     for (const int first : {0, 63, 64, 201}) {
         for (const int last : {718, 650, 420, 127}) {
             const auto rows = longrec::thresholdBlockRows(s, p, first, last, {90, 88, 120}, 10, 1);
-            EXPECT_EQ(rows[0], byHand(s, true, 90, first, last)) << first << ".." << last;
-            EXPECT_EQ(rows[1], byHand(s, true, 88, first, last)) << first << ".." << last;
-            EXPECT_EQ(rows[2], byHand(p, false, 120, first, last)) << first << ".." << last;
+            EXPECT_EQ(rows[0], blocksByHand(s, true, 10, 90, first, last)) << first << ".." << last;
+            EXPECT_EQ(rows[1], blocksByHand(s, true, 10, 88, first, last)) << first << ".." << last;
+            EXPECT_EQ(rows[2], blocksByHand(p, false, 10, 120, first, last))
+                << first << ".." << last;
+        }
+    }
+}
+
+// Long stretches wholly beyond the threshold, broken by missing samples, by one sample on the
+// other side and by stretches above it, against a count sample by sample: the blocks a stretch
+// holds and the count it carries on are those of its samples one by one, whatever the width.
+TEST(LongRecThreshold, LongStretchesBeyondTheThresholdAgreeWithACountSampleBySample) {
+    std::vector<int> s;
+    std::vector<int> p;
+    const int spo2Stretches[][2] = {{85, 300}, {254, 70}, {85, 129}, {95, 1},  {88, 200},
+                                    {0, 64},   {85, 65},  {96, 200}, {86, 500}};
+    const int pulseStretches[][2] = {{130, 300}, {255, 70}, {125, 129}, {80, 1},   {140, 200},
+                                     {0, 64},    {520, 65}, {70, 200},  {121, 500}};
+    for (const auto& [value, length] : spo2Stretches) {
+        s.insert(s.end(), size_t(length), value);
+    }
+    for (const auto& [value, length] : pulseStretches) {
+        p.insert(p.end(), size_t(length), value);
+    }
+    const int last = int(s.size()) - 1;
+    for (const int width : {1, 7, 10, 64, 65, 130, 400}) {
+        for (const int first : {0, 5, 63, 64, 420}) {
+            const auto rows =
+                longrec::thresholdBlockRows(s, p, first, last, {90, 86, 121}, width, 1);
+            EXPECT_EQ(rows[0], blocksByHand(s, true, width, 90, first, last))
+                << width << ' ' << first;
+            EXPECT_EQ(rows[1], blocksByHand(s, true, width, 86, first, last))
+                << width << ' ' << first;
+            EXPECT_EQ(rows[2], blocksByHand(p, false, width, 121, first, last))
+                << width << ' ' << first;
         }
     }
 }

@@ -537,6 +537,46 @@ TEST_F(ComboBoxTest, FirstSearchAfterAChangeOfALongListFindsTheFirstRowOfTheText
     EXPECT_EQ(combo->listIndex(), itemSearch);
 }
 
+// An empty text typed over a long list's entry chooses its first empty entry, whichever way
+// the entry became empty, and none while no entry is empty.
+TEST_F(ComboBoxTest, EmptyTextChoosesTheFirstEmptyEntryOfALongList) {
+    struct Case {
+        const char* what;
+        std::function<void(ComboBox*)> change;
+        int row;
+    };
+    const Case cases[] = {
+        {"no entry empty", [](ComboBox*) {}, -1},
+        {"one added empty with the rest",
+         [](ComboBox* c) {
+             c->addItems({"a", "", "b"});
+         },
+         101},
+        {"one renamed empty", [](ComboBox* c) { c->setList(60, ""); }, 60},
+        {"one put in empty", [](ComboBox* c) { c->addItem("", 10); }, 10},
+        {"one of two empty ones renamed again",
+         [](ComboBox* c) {
+             c->setList(60, "");
+             c->setList(70, "");
+             c->setList(60, "back");
+         },
+         70},
+        {"another removed", [](ComboBox* c) { c->removeItem(3); }, -1},
+    };
+    QStringList entries;
+    for (int i = 0; i < 100; ++i) {
+        entries << QString("entry %1").arg(i);
+    }
+    for (const Case& c : cases) {
+        ComboBox* combo = makeCombo(ComboBox::DropDownCombo, {});
+        combo->addItems(entries);
+        c.change(combo);
+        combo->setListIndex(5);
+        combo->setText("");
+        EXPECT_EQ(combo->listIndex(), c.row) << c.what;
+    }
+}
+
 // The open long list shows its entries, and a click on one chooses it.
 TEST_F(ComboBoxTest, OpenLongListChoosesTheClickedEntry) {
     showWindow();
