@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TracePictures.h"
+#include "TrendPictureSettings.h"
 #include "graphs/ShownTrendSeries.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
@@ -107,16 +108,7 @@ struct TrendDrawing {
         spo2.setScaleHeight(200);
         pulse.setScaleHeight(120);
         strip.setScaleHeight(100);
-        graphs::TrendPlotSettings s;
-        s.windowSamples = samples;
-        s.interval = 1;
-        s.spo2Lower = 90;
-        s.pulseLower = 50;
-        s.pulseUpper = 100;
-        s.spo2Height = 200;
-        s.spo2Bottom10 = 800;
-        s.pulseHeight = 120;
-        s.pulseBottom = 40;
+        graphs::TrendPlotSettings s = trendPictureSettings(0, samples, 1);
         s.buildMaps = true;
         live::dimensionPlotArrays(arrays, 10 * samples, true);
         graphs::drawTrend(series, s, arrays, {spo2, pulse, strip},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TracePictures.h"
+#include "TrendPictureSettings.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
 #include "live/LivePlot.h"
@@ -219,28 +220,12 @@ std::vector<Case> cases(bool shared = false) {
     return all;
 }
 
-// The plot of the picture cases: their lines and the graphs' size.
-graphs::TrendPlotSettings pictureSettings(int firstSample, int windowSamples, int interval) {
-    graphs::TrendPlotSettings s;
-    s.firstSample = firstSample;
-    s.windowSamples = windowSamples;
-    s.interval = interval;
-    s.spo2Lower = 90;
-    s.pulseLower = 50;
-    s.pulseUpper = 100;
-    s.spo2Height = 200;
-    s.spo2Bottom10 = 800;
-    s.pulseHeight = 120;
-    s.pulseBottom = 40;
-    return s;
-}
-
 TEST(TrendSeriesPicture, SharedSeriesDrawAsEveryPointAtEverySize) {
     const std::array<std::uint32_t, 5> byMark{kNoValue, kCode259, 0x0000FF, 0x00FF00, 0xFF00FF};
     const QSize window(601, 157);
     for (const Case& c : cases()) {
         const int samples = int(c.recording.time.size());
-        graphs::TrendPlotSettings s = pictureSettings(0, samples, c.interval);
+        graphs::TrendPlotSettings s = trendPictureSettings(0, samples, c.interval);
         const graphs::TrendSeries series{c.recording.spo2, c.recording.pulse, c.recording.time};
 
         store::PlotArray<int> no, spo2, pulse, sampleX, xSample;
@@ -332,7 +317,8 @@ TEST(TrendSeriesPicture, StretchesDrawAsTheirStepsOneByOne) {
                    1, 0, 2000, 0});
     const std::array<std::uint32_t, 5> byMark{kNoValue, kCode259, 0x0000FF, 0x00FF00, 0xFF00FF};
     for (const Stretchy& c : all) {
-        graphs::TrendPlotSettings s = pictureSettings(c.firstSample, c.windowSamples, c.interval);
+        graphs::TrendPlotSettings s =
+            trendPictureSettings(c.firstSample, c.windowSamples, c.interval);
         s.buildMaps = true;
         const graphs::TrendSeries series{c.recording.spo2, c.recording.pulse, c.recording.time};
         const int samples = c.windowSamples;
