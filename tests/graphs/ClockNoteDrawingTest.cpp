@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TracePictures.h"
-#include "TrendPictureSettings.h"
+#include "TrendPictureSetup.h"
 #include "graphs/ShownTrendSeries.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
@@ -98,16 +98,7 @@ struct TrendDrawing {
 
     explicit TrendDrawing(const graphs::TrendSeries& series) {
         const int samples = g_Sample_Count + 1;
-        for (platform::VSDraw* d : {&spo2, &pulse, &strip}) {
-            d->resize(QSize(601, 157));
-            d->setBackColor(platform::colour::kWhite);
-            d->setAction(platform::Drawing::BeginDrawing);
-            d->setScaleWidth(samples);
-            d->setPenWidth(0);
-        }
-        spo2.setScaleHeight(200);
-        pulse.setScaleHeight(120);
-        strip.setScaleHeight(100);
+        beginTrendSurfaces(spo2, pulse, strip, QSize(601, 157), samples);
         graphs::TrendPlotSettings s = trendPictureSettings(0, samples, 1);
         s.buildMaps = true;
         live::dimensionPlotArrays(arrays, 10 * samples, true);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "TracePictures.h"
-#include "TrendPictureSettings.h"
+#include "TrendPictureSetup.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
 #include "live/LivePlot.h"
@@ -149,16 +149,7 @@ struct Graphs {
     platform::VSDraw strip;
 
     Graphs(QSize size, int samples) {
-        for (platform::VSDraw* d : {&spo2, &pulse, &strip}) {
-            d->resize(size);
-            d->setBackColor(platform::colour::kWhite);
-            d->setAction(platform::Drawing::BeginDrawing);
-            d->setScaleWidth(samples);
-            d->setPenWidth(0);
-        }
-        spo2.setScaleHeight(200);
-        pulse.setScaleHeight(120);
-        strip.setScaleHeight(100);
+        beginTrendSurfaces(spo2, pulse, strip, size, samples);
         spo2.setPenColor(kSpo2Pen);
         pulse.setPenColor(kPulsePen);
     }
