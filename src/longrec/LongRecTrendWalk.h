@@ -200,26 +200,7 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
             // place alone, as far as the table reaches.
             store::SharedClockRun next(seconds, delta, clocks);
             const int limit = i + int(next.within(std::size_t(std::max(held - i, 0))));
-            // Whether sample `k` ends the stretch.
-            const auto ends = [&](int k) {
-                return (unsigned(spo2Of[k] - 20) > 80U) | (pulseOf[k] == kNoValue) |
-                       !next.isNext(timeOf[k + 1]) | ((spo2Of[k + 1] | pulseOf[k + 1]) == 0);
-            };
-            // A block of samples is checked at once, its values and its texts each in a loop of
-            // its own that only gathers what differs; the texts their writer noted as the next
-            // ones are not looked at.
-            const std::size_t knownEnd = next.knownEnd(series.knownClocks, std::size_t(i) + 1);
-            const auto blockEnds = [&](int from, int samples) {
-                unsigned bad = 0;
-                for (int k = from; k < from + samples; ++k) {
-                    bad |= (unsigned(spo2Of[k] - 20) > 80U) | (pulseOf[k] == kNoValue) |
-                           ((spo2Of[k + 1] | pulseOf[k + 1]) == 0);
-                }
-                return bad != 0 || (std::size_t(from + samples) + 1 > knownEnd &&
-                                    !next.nextAre(timeOf + from + 1, std::size_t(samples)));
-            };
-            // The taker's values are written as the stretch is found, in blocks as it is
-            // checked.
+            // The taker's values are written as the stretch is found, a block as it is checked.
             [[maybe_unused]] auto room = [&] {
                 if constexpr (kTakesStretches) {
                     return take.room(std::size_t(limit - i));
@@ -227,28 +208,61 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
                     return 0;
                 }
             }();
-            const auto write = [&](int k, int samples) {
-                if constexpr (kTakesStretches) {
-                    std::memcpy(room.spo2 + (k - i), spo2Of + k,
-                                std::size_t(samples) * sizeof(int));
-                    std::memcpy(room.pulse + (k - i), pulseOf + k,
-                                std::size_t(samples) * sizeof(int));
+            // A block of samples is checked at once, its values eight lanes a step and its texts
+            // each in a loop of its own that only gathers what differs; the texts their writer
+            // noted as the next ones are not looked at.
+            constexpr int kLanes = 8;
+            using Lanes [[gnu::vector_size(kLanes * sizeof(int))]] = int;
+            // Taken into lanes given, not returned: a return of lanes is an ABI of its own.
+            const auto load = [](Lanes& lanes, const int* values) {
+                std::memcpy(&lanes, values, sizeof lanes);
+            };
+            const std::size_t knownEnd = next.knownEnd(series.knownClocks, std::size_t(i) + 1);
+            const auto blockEnds = [&](int from, int samples) {
+                Lanes bad = {};
+                for (int k = from; k < from + samples; k += kLanes) {
+                    Lanes spo2;
+                    Lanes pulse;
+                    Lanes nextSpo2;
+                    Lanes nextPulse;
+                    load(spo2, spo2Of + k);
+                    load(pulse, pulseOf + k);
+                    load(nextSpo2, spo2Of + k + 1);
+                    load(nextPulse, pulseOf + k + 1);
+                    bad |= (spo2 < 20) | (spo2 > 100) | (pulse == kNoValue) |
+                           ((nextSpo2 | nextPulse) == 0);
+                    if constexpr (kTakesStretches) {
+                        std::memcpy(room.spo2 + (k - i), &spo2, sizeof spo2);
+                        std::memcpy(room.pulse + (k - i), &pulse, sizeof pulse);
+                    }
                 }
+                int any = 0;
+                for (int lane = 0; lane < kLanes; ++lane) {
+                    any |= bad[lane];
+                }
+                return any != 0 || (std::size_t(from + samples) + 1 > knownEnd &&
+                                    !next.nextAre(timeOf + from + 1, std::size_t(samples)));
+            };
+            // Whether sample `k` ends the stretch, its values written.
+            const auto ends = [&](int k) {
+                if constexpr (kTakesStretches) {
+                    room.spo2[k - i] = spo2Of[k];
+                    room.pulse[k - i] = pulseOf[k];
+                }
+                return (unsigned(spo2Of[k] - 20) > 80U) | (pulseOf[k] == kNoValue) |
+                       !next.isNext(timeOf[k + 1]) | ((spo2Of[k + 1] | pulseOf[k + 1]) == 0);
             };
             // A day's stretch goes by in long blocks; its end is then found in short ones.
-            constexpr int kLongBlock = 64;
-            constexpr int kBlock = 16;
+            constexpr int kLongBlock = 8 * kLanes;
+            constexpr int kBlock = 2 * kLanes;
             int end = i;
             for (; limit - end >= kLongBlock && !blockEnds(end, kLongBlock); end += kLongBlock) {
-                write(end, kLongBlock);
                 next.advance(kLongBlock);
             }
             for (; limit - end >= kBlock && !blockEnds(end, kBlock); end += kBlock) {
-                write(end, kBlock);
                 next.advance(kBlock);
             }
             for (; end < limit && !ends(end); ++end) {
-                write(end, 1);
                 next.advance();
             }
             const auto count = static_cast<std::size_t>(end - i);
