@@ -1,9 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "platform/SeriesTrace.h"
@@ -74,14 +72,6 @@ public:
                                       m_spo2Level.scale);
         m_pulseGraph->seriesTraceSteps(m_pulseValues->data() + from, count, x, step,
                                        m_pulseLevel.base, m_pulseLevel.scale);
-    }
-    // The points of `spo2` and `pulse` side by side, the first at `x`, each further one `step`
-    // after the last as a sum: as to() of each, at once.
-    void steps(std::span<const int> spo2, std::span<const int> pulse, double x, double step) {
-        const Room at = room(spo2.size());
-        std::copy(spo2.begin(), spo2.end(), at.spo2);
-        std::copy(pulse.begin(), pulse.end(), at.pulse);
-        placed(spo2.size(), x, step);
     }
     // Draws the traces begun, if any.
     void end();
