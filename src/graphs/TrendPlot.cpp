@@ -13,6 +13,7 @@
 #include "mainwindow/FieldNumbers.h"
 #include "platform/NearestWhole.h"
 #include "platform/SeriesTrace.h"
+#include "platform/WideLoops.h"
 #include "store/SharedClock.h"
 
 namespace graphs {
@@ -77,52 +78,115 @@ TrendClock trendClock(const char16_t* clocks, const QString& time) {
 using TrendLanes [[gnu::vector_size(4 * sizeof(int))]] = int;
 constexpr std::size_t kTrendLanes = 4;
 
-TrendLanes trendLanesAt(const int* values) {
-    TrendLanes lanes;
-    std::memcpy(&lanes, values, sizeof lanes);
-    return lanes;
-}
-
 bool anyTrendLane(TrendLanes lanes) {
     return (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0;
 }
 
-// A steady stretch is looked at in blocks of this many samples.
-constexpr std::size_t kSteadyBlock = 16;
+// A steady stretch is looked at in blocks of this many samples, eight at a time.
+constexpr std::size_t kSteadyBlock = 32;
+using TrendWide [[gnu::vector_size(8 * sizeof(int))]] = int;
+constexpr std::size_t kWideLanes = 8;
+
+// Taken by reference: a vector of this size is passed in registers only where AVX is.
+void loadWide(TrendWide& lanes, const int* values) {
+    std::memcpy(&lanes, values, sizeof lanes);
+}
+
+bool anyWideLane(const TrendWide& lanes) {
+    TrendLanes low;
+    TrendLanes high;
+    std::memcpy(&low, &lanes, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const char*>(&lanes) + sizeof low, sizeof high);
+    return anyTrendLane(low | high);
+}
+
+// Whether a block holds a pulse rate that is no reading.
+bool blockHasNoPulse(const int* pulse) {
+    int found = 0;
+    for (std::size_t k = 0; k < kSteadyBlock; ++k) {
+        found |= int((pulse[k] | 1) == kTrendNoPulse);
+    }
+    return found != 0;
+}
+
+// How many of the `blocks` whole blocks from sample `from` on hold valid values only; the first
+// sample of each of them that holds a strip mark is put into `markedBlocks`. A block's values are
+// first brought down to their lowest and highest in each lane, which tell validity and marks
+// apart for a whole block in a few steps.
+PEDION_WIDE_LOOP std::size_t validBlocks(const int* spo2Of, const int* pulseOf, std::size_t from,
+                                         std::size_t blocks, const TrendPlotSettings& s,
+                                         std::vector<std::size_t>& markedBlocks) {
+    const int spo2Lower = s.spo2Lower;
+    const int pulseLower = s.pulseLower;
+    const int pulseUpper = s.pulseUpper;
+    std::size_t b = 0;
+    for (; b < blocks; ++b) {
+        const std::size_t at = from + b * kSteadyBlock;
+        TrendWide spo2Low;
+        TrendWide pulseLow;
+        loadWide(spo2Low, spo2Of + at);
+        loadWide(pulseLow, pulseOf + at);
+        TrendWide spo2High = spo2Low;
+        TrendWide pulseHigh = pulseLow;
+        for (std::size_t k = kWideLanes; k < kSteadyBlock; k += kWideLanes) {
+            TrendWide spo2;
+            TrendWide pulse;
+            loadWide(spo2, spo2Of + at + k);
+            loadWide(pulse, pulseOf + at + k);
+            spo2Low = spo2 < spo2Low ? spo2 : spo2Low;
+            spo2High = spo2 > spo2High ? spo2 : spo2High;
+            pulseLow = pulse < pulseLow ? pulse : pulseLow;
+            pulseHigh = pulse > pulseHigh ? pulse : pulseHigh;
+        }
+        // A lane whose pulse rates reach over the no-reading codes may hold one.
+        const TrendWide doubtful = (spo2Low < 20) | (spo2High > 100) |
+                                   ((pulseHigh >= kTrendNoValue) & (pulseLow <= kTrendNoPulse));
+        const TrendWide marked =
+            (spo2Low < spo2Lower) | (pulseLow < pulseLower) | (pulseHigh > pulseUpper);
+        if (!anyWideLane(doubtful | marked)) {
+            continue;
+        }
+        if (anyWideLane(doubtful) &&
+            (anyWideLane((spo2Low < 20) | (spo2High > 100)) || blockHasNoPulse(pulseOf + at))) {
+            break;
+        }
+        if (anyWideLane(marked)) {
+            markedBlocks.push_back(at);
+        }
+    }
+    return b;
+}
 
 // How far from `from` whole blocks of steady samples reach below `end`: valid values, and the
 // next sample's clock text the shared one `delta` seconds after the last, known by its place in
-// the table alone. A block's values and its texts are each looked at in a loop of its own that
-// only gathers what differs, so that a day's check takes several samples a step. The values'
-// look also gathers whether a block holds a sample with a strip mark: the first sample of each
-// steady block that does is put into `markedBlocks`, so that no later look reads them again. The
-// texts their writer noted as the next ones are not looked at.
+// the table alone. The texts their writer noted as the next ones are not looked at, so that a
+// day's check is that of its values alone; the others are looked at a block at a time before
+// the block's values. The first sample of each steady block with a strip mark is put into
+// `markedBlocks`, so that no later look reads them again.
 std::size_t steadyBlocksEnd(const int* spo2Of, const int* pulseOf, const QString* timeOf,
                             const store::SharedClockStretch& knownClocks, const char16_t* clocks,
                             std::size_t from, std::size_t end, int seconds, int delta,
                             const TrendPlotSettings& s, std::vector<std::size_t>& markedBlocks) {
     store::SharedClockRun next(seconds, delta, clocks);
-    const std::size_t limit = from + next.within(end - from);
+    const std::size_t blocks = next.within(end - from) / kSteadyBlock;
+    // A block's texts are those of its samples' next ones.
     const std::size_t knownEnd = next.knownEnd(knownClocks, from + 1);
-    for (; limit - from >= kSteadyBlock; from += kSteadyBlock) {
-        TrendLanes bad{};
-        TrendLanes marked{};
-        for (std::size_t k = from; k < from + kSteadyBlock; k += kTrendLanes) {
-            const TrendLanes spo2 = trendLanesAt(spo2Of + k);
-            const TrendLanes pulse = trendLanesAt(pulseOf + k);
-            bad |= (spo2 < 20) | (spo2 > 100) | (pulse == kTrendNoValue) | (pulse == kTrendNoPulse);
-            marked |= (spo2 < s.spo2Lower) | (pulse < s.pulseLower) | (pulse > s.pulseUpper);
-        }
-        if (anyTrendLane(bad) || (from + 1 + kSteadyBlock > knownEnd &&
-                                  !next.nextAre(timeOf + from + 1, kSteadyBlock))) {
+    const std::size_t known =
+        knownEnd > from + kSteadyBlock ? std::min(blocks, (knownEnd - from - 1) / kSteadyBlock) : 0;
+    std::size_t done = validBlocks(spo2Of, pulseOf, from, known, s, markedBlocks);
+    if (done < known) {
+        return from + done * kSteadyBlock;
+    }
+    next.advance(done * kSteadyBlock);
+    for (; done < blocks; ++done) {
+        const std::size_t at = from + done * kSteadyBlock;
+        if (!next.nextAre(timeOf + at + 1, kSteadyBlock) ||
+            validBlocks(spo2Of, pulseOf, at, 1, s, markedBlocks) == 0) {
             break;
-        }
-        if (anyTrendLane(marked)) {
-            markedBlocks.push_back(from);
         }
         next.advance(kSteadyBlock);
     }
-    return from;
+    return from + done * kSteadyBlock;
 }
 
 // How many of x, x + step, ... (up to `most` of them, their sums exact) lie at or before stopX.
@@ -458,9 +522,13 @@ template <class Sink>
                     // The first sample past the window is known beforehand, so that no sum of
                     // x holds back the loop.
                     const std::size_t stop = first + stepsWithin(x, step, stopX, steadyEnd - first);
-                    at =
-                        steadyBlocksEnd(spo2Of, pulseOf, timeOf, series.knownClocks, clocks, at,
-                                        std::min(stop, steadyEnd), seconds, delta, s, markedBlocks);
+                    // The list of steps looks at each sample alone: the blocked look is checked
+                    // against it.
+                    if constexpr (kTakesStretches) {
+                        at = steadyBlocksEnd(spo2Of, pulseOf, timeOf, series.knownClocks, clocks,
+                                             at, std::min(stop, steadyEnd), seconds, delta, s,
+                                             markedBlocks);
+                    }
                     blocksEnd = at;
                     seconds += static_cast<int>(at - first) * delta;
                     for (; at < std::min(stop, steadyEnd) && steady(at, seconds + delta); ++at) {
