@@ -208,17 +208,81 @@ std::size_t stepsWithin(double x, double step, double stopX, std::size_t most) {
     return k;
 }
 
-// `from`, `from + 1`, ... into the n elements at `to`, four a store: the compiler leaves such a
+// `from`, `from + 1`, ... into the n elements at `to`, eight a store: the compiler leaves such a
 // loop one element a store at the optimisation the program is built with.
-void fillCounting(int* to, std::size_t n, int from) {
-    TrendLanes value = {from, from + 1, from + 2, from + 3};
+PEDION_WIDE_LOOP void fillCounting(int* to, std::size_t n, int from) {
+    TrendWide value = TrendWide{0, 1, 2, 3, 4, 5, 6, 7} + from;
     std::size_t j = 0;
-    for (; j + 4 <= n; j += 4) {
+    for (; j + kWideLanes <= n; j += kWideLanes) {
         std::memcpy(to + j, &value, sizeof value);
-        value += 4;
+        value += int(kWideLanes);
     }
     for (; j < n; ++j) {
         to[j] = from + static_cast<int>(j);
+    }
+}
+
+// Where a run of plot positions is written: the arrays' buffers at its first position; the maps'
+// two null where no maps are built.
+struct TrendRunTo {
+    int* sampleNo;
+    store::PlotTimes::Code* time;
+    int* spo2;
+    int* pulse;
+    int* xSample;
+    store::PlotTimes::Code* xTime;
+};
+
+// The n positions of a run, every array of them in one pass over the positions: sample numbers
+// from i0 and time codes from c0 by `by`, eight at a store, and the values copied.
+PEDION_WIDE_LOOP void writeTrendRun(const TrendRunTo& to, std::size_t n, int i0,
+                                    store::PlotTimes::Code c0, store::PlotTimes::Code by,
+                                    const int* spo2, const int* pulse) {
+    using Code = store::PlotTimes::Code;
+    using Codes [[gnu::vector_size(kWideLanes * sizeof(Code))]] = Code;
+    TrendWide number = TrendWide{0, 1, 2, 3, 4, 5, 6, 7} + i0;
+    Codes code = Codes{0, 1, 2, 3, 4, 5, 6, 7} * by + c0;
+    const Code codesAhead = Code(kWideLanes) * by;
+    // Held apart, so that no store makes the loop read the pointers again.
+    int* const sampleNo = to.sampleNo;
+    Code* const times = to.time;
+    int* const spo2To = to.spo2;
+    int* const pulseTo = to.pulse;
+    int* const xSample = to.xSample;
+    Code* const xTime = to.xTime;
+    std::size_t j = 0;
+    if (xSample != nullptr) {
+        for (; j + kWideLanes <= n; j += kWideLanes) {
+            std::memcpy(sampleNo + j, &number, sizeof number);
+            std::memcpy(times + j, &code, sizeof code);
+            std::memcpy(spo2To + j, spo2 + j, sizeof number);
+            std::memcpy(pulseTo + j, pulse + j, sizeof number);
+            std::memcpy(xSample + j, &number, sizeof number);
+            std::memcpy(xTime + j, &code, sizeof code);
+            number += int(kWideLanes);
+            code += codesAhead;
+        }
+    } else {
+        for (; j + kWideLanes <= n; j += kWideLanes) {
+            std::memcpy(sampleNo + j, &number, sizeof number);
+            std::memcpy(times + j, &code, sizeof code);
+            std::memcpy(spo2To + j, spo2 + j, sizeof number);
+            std::memcpy(pulseTo + j, pulse + j, sizeof number);
+            number += int(kWideLanes);
+            code += codesAhead;
+        }
+    }
+    for (; j < n; ++j) {
+        const int sample = i0 + static_cast<int>(j);
+        const Code time = c0 + static_cast<Code>(j) * by;
+        sampleNo[j] = sample;
+        times[j] = time;
+        spo2To[j] = spo2[j];
+        pulseTo[j] = pulse[j];
+        if (xSample != nullptr) {
+            xSample[j] = sample;
+            xTime[j] = time;
+        }
     }
 }
 
@@ -327,10 +391,10 @@ public:
         m_positions = std::max(m_positions, p0 + n);
         const store::PlotTimes::Code c0 = store::PlotTimes::clockCode(s0);
         const auto by = static_cast<store::PlotTimes::Code>(delta);
-        if (!m_maps) {
-            writeRun<false>(p0, n, i0, c0, by, spo2 + first + low, pulse + first + low);
-        } else {
-            writeRun<true>(p0, n, i0, c0, by, spo2 + first + low, pulse + first + low);
+        writeTrendRun({m_sampleNo + p0, m_time + p0, m_spo2 + p0, m_pulse + p0,
+                       m_maps ? m_xSample + p0 : nullptr, m_maps ? m_xTime + p0 : nullptr},
+                      n, i0, c0, by, spo2 + first + low, pulse + first + low);
+        if (m_maps) {
             const std::size_t samplesEnd = std::min(first + high, m_sampleXSize);
             if (first + low < samplesEnd) {
                 passSamplesTo(first + low + 1);
@@ -342,51 +406,6 @@ public:
     }
 
 private:
-    // The n positions from p0 of a run, every array of them in one pass over the positions,
-    // with the maps' two as well when `kMaps`: sample numbers from i0 and time codes from c0 by
-    // `by`, four at a store, and the values copied.
-    template <bool kMaps>
-    void writeRun(std::size_t p0, std::size_t n, int i0, store::PlotTimes::Code c0,
-                  store::PlotTimes::Code by, const int* spo2, const int* pulse) {
-        using Code = store::PlotTimes::Code;
-        using Codes [[gnu::vector_size(4 * sizeof(Code))]] = Code;
-        TrendLanes number = {i0, i0 + 1, i0 + 2, i0 + 3};
-        Codes code = {c0, c0 + by, c0 + 2 * by, c0 + 3 * by};
-        const Code codesAhead = 4 * by;
-        // Held apart, so that no store makes the loop read the pointers again.
-        int* const sampleNo = m_sampleNo + p0;
-        Code* const times = m_time + p0;
-        int* const spo2To = m_spo2 + p0;
-        int* const pulseTo = m_pulse + p0;
-        int* const xSample = kMaps ? m_xSample + p0 : nullptr;
-        Code* const xTime = kMaps ? m_xTime + p0 : nullptr;
-        std::size_t j = 0;
-        for (; j + 4 <= n; j += 4) {
-            std::memcpy(sampleNo + j, &number, sizeof number);
-            std::memcpy(times + j, &code, sizeof code);
-            std::memcpy(spo2To + j, spo2 + j, sizeof number);
-            std::memcpy(pulseTo + j, pulse + j, sizeof number);
-            if constexpr (kMaps) {
-                std::memcpy(xSample + j, &number, sizeof number);
-                std::memcpy(xTime + j, &code, sizeof code);
-            }
-            number += 4;
-            code += codesAhead;
-        }
-        for (; j < n; ++j) {
-            const int sample = i0 + static_cast<int>(j);
-            const Code time = c0 + static_cast<Code>(j) * by;
-            sampleNo[j] = sample;
-            times[j] = time;
-            spo2To[j] = spo2[j];
-            pulseTo[j] = pulse[j];
-            if constexpr (kMaps) {
-                xSample[j] = sample;
-                xTime[j] = time;
-            }
-        }
-    }
-
     enum StaleOf { kSampleNo, kTime, kSpo2, kPulse, kXSample, kXTime, kSampleX, kStaleArrays };
 
     // The positions up to `end` are about to be written or passed over: the last one is written
