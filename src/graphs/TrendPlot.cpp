@@ -76,7 +76,6 @@ TrendClock trendClock(const char16_t* clocks, const QString& time) {
 // Four samples' values at once: the compiler leaves such loops one sample a step at the
 // optimisation the program is built with.
 using TrendLanes [[gnu::vector_size(4 * sizeof(int))]] = int;
-constexpr std::size_t kTrendLanes = 4;
 
 bool anyTrendLane(TrendLanes lanes) {
     return (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0;
@@ -100,7 +99,7 @@ bool anyWideLane(const TrendWide& lanes) {
     return anyTrendLane(low | high);
 }
 
-// Whether a block holds a pulse rate that is no reading.
+// Whether a block holds a pulse rate that is no reading, 254 or 255.
 bool blockHasNoPulse(const int* pulse) {
     int found = 0;
     for (std::size_t k = 0; k < kSteadyBlock; ++k) {
