@@ -1,5 +1,10 @@
 #include "store/SampleRecords.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
+#include "platform/WideLoops.h"
 #include "store/TimeText.h"
 
 namespace store {
@@ -62,6 +67,11 @@ public:
         m_delta = 0;
         m_next = kNone;
     }
+    // The clock time that keeps the stretch going next, and the step after it.
+    std::uint32_t next() const { return m_next; }
+    std::uint32_t delta() const { return m_delta; }
+    // The next `samples` samples kept the stretch going.
+    void followed(std::size_t samples) { m_next += std::uint32_t(samples) * m_delta; }
     SharedClockStretch longest(std::size_t end) {
         this->end(end);
         return m_longest;
@@ -85,8 +95,146 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A day's samples mostly keep a stretch going: they are written a block at a time, each series
+// in whole vectors.
+constexpr std::size_t kBlock = 8;
+using Words [[gnu::vector_size(kBlock * sizeof(std::uint32_t))]] = std::uint32_t;
+using Values [[gnu::vector_size(kBlock * sizeof(int))]] = int;
+// A block's texts as the words of their data pointers: where each is held, and its size.
+using Quads [[gnu::vector_size(4 * sizeof(std::uint64_t))]] = std::uint64_t;
+constexpr std::size_t kTextWords = 3;
+constexpr std::size_t kBlockQuads = kBlock * kTextWords / 4;
+static_assert(sizeof(QString) == kTextWords * sizeof(std::uint64_t) &&
+              offsetof(QString::DataPointer, ptr) == sizeof(std::uint64_t) &&
+              offsetof(QString::DataPointer, size) == 2 * sizeof(std::uint64_t));
+constexpr std::size_t kRecordBytes = 12;
+
+template <class Lanes>
+bool anyLane(const Lanes& lanes) {
+    static_assert(sizeof lanes == sizeof(Quads));
+    const auto& quads = reinterpret_cast<const Quads&>(lanes);
+    return (quads[0] | quads[1] | quads[2] | quads[3]) != 0;
+}
+
+// Vectors are copied in and out, never passed: a function outside the wide loops would pass
+// them another way.
+template <class Lanes>
+void takeLanes(Lanes& lanes, const void* at) {
+    std::memcpy(&lanes, at, sizeof lanes);
+}
+
+// What the blocks of the writing gather, and where they write.
+struct BlockWriting {
+    const char* records;
+    const char16_t* clocks;
+    SeriesRoom room;
+    bool timesDiffer;
+    Values valuesDiffer;
+};
+
+// Writes the whole blocks from `from` on, below `end`, whose samples all keep the stretch going
+// with clock times, and gives where the first other one begins. A text that points at its clock
+// text already is left alone.
+PEDION_WIDE_LOOP std::size_t writeSteadyBlocks(BlockWriting& w, ClockStretchFinder& clocksFound,
+                                               std::size_t from, std::size_t end) {
+    const std::uint32_t delta = clocksFound.delta();
+    constexpr Words kLane = {0, 1, 2, 3, 4, 5, 6, 7};
+    const Words steps = kLane * delta;
+    // The clock texts step by the delta as a signed count of seconds: a block of clock times
+    // only keeps a stretch whose step lies within the day.
+    constexpr std::uint64_t kTextBytes = kSharedClockLength * sizeof(char16_t);
+    const std::uint64_t textStep = std::uint64_t(std::int64_t(std::int32_t(delta)) * kTextBytes);
+    // Each word of a block's texts less what it holds when right leaves the first text's
+    // address in the words of addresses and nothing in the sizes; the data words count not.
+    Quads textOffsets[kBlockQuads];
+    Quads addressWords[kBlockQuads];
+    Quads countedWords[kBlockQuads];
+    for (std::size_t i = 0; i < kBlockQuads * 4; ++i) {
+        const std::size_t word = i % kTextWords;
+        textOffsets[i / 4][i % 4] = word == 1   ? (i / kTextWords) * textStep
+                                    : word == 2 ? kSharedClockLength
+                                                : 0;
+        addressWords[i / 4][i % 4] = word == 1 ? ~std::uint64_t(0) : 0;
+        countedWords[i / 4][i % 4] = word == 0 ? 0 : ~std::uint64_t(0);
+    }
+    // Held apart, so that no write is taken to change where the next one goes.
+    const char* const records = w.records;
+    const char16_t* const clocks = w.clocks;
+    int* const spo2Room = w.room.spo2;
+    int* const pulseRoom = w.room.pulse;
+    QString* const timeRoom = w.room.time;
+    int* const markedRoom = w.room.marked;
+    std::uint32_t next = clocksFound.next();
+    Values valuesDiffer = w.valuesDiffer;
+    std::size_t k = from;
+    for (; end - k >= kBlock; k += kBlock) {
+        const char* block = records + k * kRecordBytes;
+        Words words0;
+        Words words1;
+        Words words2;
+        takeLanes(words0, block);
+        takeLanes(words1, block + sizeof(Words));
+        takeLanes(words2, block + 2 * sizeof(Words));
+        const Words times01 = __builtin_shufflevector(words0, words1, 1, 4, 7, 10, 13, -1, -1, -1);
+        const Words times = __builtin_shufflevector(times01, words2, 0, 1, 2, 3, 4, 8, 11, 14);
+        const auto breaks = (times != next + steps) | (times >= std::uint32_t(kSharedClockCount));
+
+        QString* const time = timeRoom + k;
+        const Quads first =
+            Quads{} + (reinterpret_cast<std::uintptr_t>(clocks) + std::uint64_t(next) * kTextBytes);
+        Quads textsDiffer{};
+#pragma GCC unroll 6
+        for (std::size_t v = 0; v < kBlockQuads; ++v) {
+            Quads held;
+            takeLanes(held, reinterpret_cast<const char*>(time) + v * sizeof(Quads));
+            textsDiffer |= ((held - textOffsets[v]) ^ (first & addressWords[v])) & countedWords[v];
+        }
+        if (anyLane(breaks)) {
+            break;
+        }
+        if (anyLane(textsDiffer)) {
+            w.timesDiffer = true;
+            for (std::size_t j = 0; j < kBlock; ++j) {
+                const int seconds = int(next + std::uint32_t(j) * delta);
+                const char16_t* text = clocks + std::size_t(seconds) * kSharedClockLength;
+                if (heldTextAddress(time[j]) != reinterpret_cast<std::uintptr_t>(text) ||
+                    time[j].size() != kSharedClockLength) {
+                    time[j] = clockTextOf(seconds, clocks);
+                }
+            }
+        }
+        next += std::uint32_t(kBlock) * delta;
+
+        const Words values01 = __builtin_shufflevector(words0, words1, 0, 3, 6, 9, 12, 15, -1, -1);
+        const Words values = __builtin_shufflevector(values01, words2, 0, 1, 2, 3, 4, 5, 10, 13);
+        // The SpO2 is the half of its word that the record holds first, the pulse the other.
+        constexpr int kSpo2Shift = std::endian::native == std::endian::little ? 16 : 0;
+        const Values spo2 = reinterpret_cast<Values>(values << kSpo2Shift) >> 16;
+        const Values pulse = reinterpret_cast<Values>(values << (16 - kSpo2Shift)) >> 16;
+        Values heldSpo2;
+        Values heldPulse;
+        Values heldMarked;
+        takeLanes(heldSpo2, spo2Room + k);
+        takeLanes(heldPulse, pulseRoom + k);
+        takeLanes(heldMarked, markedRoom + k);
+        valuesDiffer |= (heldSpo2 ^ spo2) | (heldPulse ^ pulse) | (heldMarked ^ spo2);
+        std::memcpy(spo2Room + k, &spo2, sizeof spo2);
+        std::memcpy(pulseRoom + k, &pulse, sizeof pulse);
+        std::memcpy(markedRoom + k, &spo2, sizeof spo2);
+    }
+    clocksFound.followed(k - from);
+    w.valuesDiffer = valuesDiffer;
+    return k;
+}
+
+}  // namespace
+
 SeriesWriting SampleRecords::writeSeries(const SeriesRoom& room, std::size_t count,
                                          bool stopAtBlankTime) const {
+    static_assert(sizeof(Packed) == kRecordBytes && offsetof(Packed, spo2) == 0 &&
+                  offsetof(Packed, pulse) == 2 && offsetof(Packed, time) == 4);
     // Held apart, so that no write is taken to change where the next one goes.
     const Packed* records = m_records.data();
     const char16_t* clocks = clockCharacters();
@@ -95,40 +243,49 @@ SeriesWriting SampleRecords::writeSeries(const SeriesRoom& room, std::size_t cou
     QString* const time = room.time;
     int* const marked = room.marked;
     // Gathered as the values are written: a file opened again writes what the series hold.
+    BlockWriting blocks{reinterpret_cast<const char*>(records), clocks, room, false, Values{}};
     bool timesDiffer = false;
     unsigned valuesDiffer = 0;
     ClockStretchFinder clocksFound;
-    for (std::size_t k = 0; k < count; ++k) {
-        const Packed& r = records[k];
-        if (r.time < std::uint32_t(kSharedClockCount)) {
-            if (!clocksFound.follows(r.time)) {
-                const bool clockBefore =
-                    k > 0 && records[k - 1].time < std::uint32_t(kSharedClockCount);
-                clocksFound.restart(k, int(r.time), clockBefore ? int(records[k - 1].time) : -1);
+    const auto unchanged = [&] {
+        return !timesDiffer && !blocks.timesDiffer && valuesDiffer == 0 &&
+               !anyLane(blocks.valuesDiffer);
+    };
+    for (std::size_t k = 0; k < count;) {
+        k = writeSteadyBlocks(blocks, clocksFound, k, count);
+        for (const std::size_t end = std::min(count, k + kBlock); k < end; ++k) {
+            const Packed& r = records[k];
+            if (r.time < std::uint32_t(kSharedClockCount)) {
+                if (!clocksFound.follows(r.time)) {
+                    const bool clockBefore =
+                        k > 0 && records[k - 1].time < std::uint32_t(kSharedClockCount);
+                    clocksFound.restart(k, int(r.time),
+                                        clockBefore ? int(records[k - 1].time) : -1);
+                }
+                // A shared clock text is known by where it points; one already there stays.
+                const char16_t* text = clocks + std::size_t(r.time) * kSharedClockLength;
+                if (heldTextAddress(time[k]) != reinterpret_cast<std::uintptr_t>(text) ||
+                    time[k].size() != kSharedClockLength) {
+                    timesDiffer = true;
+                    time[k] = clockTextOf(int(r.time), clocks);
+                }
+            } else {
+                const QString& other = m_others[r.time - kSharedClockCount];
+                if (stopAtBlankTime && isBlankText(other)) {
+                    return {k, unchanged(), clocksFound.longest(k)};
+                }
+                clocksFound.stop(k);
+                timesDiffer |= time[k] != other || time[k].isNull() != other.isNull();
+                time[k] = other;
             }
-            // A shared clock text is known by where it points; one already there stays.
-            const char16_t* text = clocks + std::size_t(r.time) * kSharedClockLength;
-            if (heldTextAddress(time[k]) != reinterpret_cast<std::uintptr_t>(text) ||
-                time[k].size() != kSharedClockLength) {
-                timesDiffer = true;
-                time[k] = clockTextOf(int(r.time), clocks);
-            }
-        } else {
-            const QString& other = m_others[r.time - kSharedClockCount];
-            if (stopAtBlankTime && isBlankText(other)) {
-                return {k, !timesDiffer && valuesDiffer == 0, clocksFound.longest(k)};
-            }
-            clocksFound.stop(k);
-            timesDiffer |= time[k] != other || time[k].isNull() != other.isNull();
-            time[k] = other;
+            valuesDiffer |= unsigned(spo2[k] ^ r.spo2) | unsigned(pulse[k] ^ r.pulse) |
+                            unsigned(marked[k] ^ r.spo2);
+            spo2[k] = r.spo2;
+            pulse[k] = r.pulse;
+            marked[k] = r.spo2;
         }
-        valuesDiffer |= unsigned(spo2[k] ^ r.spo2) | unsigned(pulse[k] ^ r.pulse) |
-                        unsigned(marked[k] ^ r.spo2);
-        spo2[k] = r.spo2;
-        pulse[k] = r.pulse;
-        marked[k] = r.spo2;
     }
-    return {count, !timesDiffer && valuesDiffer == 0, clocksFound.longest(count)};
+    return {count, unchanged(), clocksFound.longest(count)};
 }
 
 bool SampleRecords::otherTimeIsBlank(std::size_t k) const {
