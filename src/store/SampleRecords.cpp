@@ -1,5 +1,6 @@
 #include "store/SampleRecords.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -134,30 +135,49 @@ struct BlockWriting {
     Values valuesDiffer;
 };
 
+// How many clock times from `next` on in steps of `delta` (the seconds a stretch takes) lie
+// within the day, at most `most`.
+std::size_t clocksWithinDay(std::uint32_t next, std::int32_t delta, std::size_t most) {
+    if (next >= std::uint32_t(kSharedClockCount)) {
+        return 0;
+    }
+    const std::int64_t room = delta > 0   ? (kSharedClockCount - 1 - std::int64_t(next)) / delta
+                              : delta < 0 ? std::int64_t(next) / -std::int64_t(delta)
+                                          : std::int64_t(most);
+    return std::size_t(std::min<std::int64_t>(room + 1, std::int64_t(most)));
+}
+
 // Writes the whole blocks from `from` on, below `end`, whose samples all keep the stretch going
 // with clock times, and gives where the first other one begins. A text that points at its clock
 // text already is left alone.
 PEDION_WIDE_LOOP std::size_t writeSteadyBlocks(BlockWriting& w, ClockStretchFinder& clocksFound,
                                                std::size_t from, std::size_t end) {
+    std::uint32_t next = clocksFound.next();
     const std::uint32_t delta = clocksFound.delta();
+    // A clock time past the day's ends no stretch: the samples that do are left to the caller.
+    end = from + clocksWithinDay(next, std::int32_t(delta), end - from);
+    if (end - from < kBlock) {
+        return from;
+    }
     constexpr Words kLane = {0, 1, 2, 3, 4, 5, 6, 7};
-    const Words steps = kLane * delta;
-    // The clock texts step by the delta as a signed count of seconds: a block of clock times
-    // only keeps a stretch whose step lies within the day.
+    Words expectedTimes = next + kLane * delta;
+    // The clock texts step by the delta as a signed count of seconds.
     constexpr std::uint64_t kTextBytes = kSharedClockLength * sizeof(char16_t);
     const std::uint64_t textStep = std::uint64_t(std::int64_t(std::int32_t(delta)) * kTextBytes);
-    // Each word of a block's texts less what it holds when right leaves the first text's
-    // address in the words of addresses and nothing in the sizes; the data words count not.
-    Quads textOffsets[kBlockQuads];
-    Quads addressWords[kBlockQuads];
-    Quads countedWords[kBlockQuads];
+    // The words of a block's texts when right: each text's address, and its size; the data words
+    // count not. The counted words repeat every four texts.
+    const std::uint64_t firstText =
+        reinterpret_cast<std::uintptr_t>(w.clocks) + std::uint64_t(next) * kTextBytes;
+    Quads expectedTexts[kBlockQuads];
+    Quads textsStep[kBlockQuads];
+    Quads countedWords[kTextWords];
     for (std::size_t i = 0; i < kBlockQuads * 4; ++i) {
         const std::size_t word = i % kTextWords;
-        textOffsets[i / 4][i % 4] = word == 1   ? (i / kTextWords) * textStep
-                                    : word == 2 ? kSharedClockLength
-                                                : 0;
-        addressWords[i / 4][i % 4] = word == 1 ? ~std::uint64_t(0) : 0;
-        countedWords[i / 4][i % 4] = word == 0 ? 0 : ~std::uint64_t(0);
+        expectedTexts[i / 4][i % 4] = word == 1   ? firstText + (i / kTextWords) * textStep
+                                      : word == 2 ? kSharedClockLength
+                                                  : 0;
+        textsStep[i / 4][i % 4] = word == 1 ? kBlock * textStep : 0;
+        countedWords[i / 4 % kTextWords][i % 4] = word == 0 ? 0 : ~std::uint64_t(0);
     }
     // Held apart, so that no write is taken to change where the next one goes.
     const char* const records = w.records;
@@ -166,7 +186,6 @@ PEDION_WIDE_LOOP std::size_t writeSteadyBlocks(BlockWriting& w, ClockStretchFind
     int* const pulseRoom = w.room.pulse;
     QString* const timeRoom = w.room.time;
     int* const markedRoom = w.room.marked;
-    std::uint32_t next = clocksFound.next();
     Values valuesDiffer = w.valuesDiffer;
     std::size_t k = from;
     for (; end - k >= kBlock; k += kBlock) {
@@ -179,22 +198,24 @@ PEDION_WIDE_LOOP std::size_t writeSteadyBlocks(BlockWriting& w, ClockStretchFind
         takeLanes(words2, block + 2 * sizeof(Words));
         const Words times01 = __builtin_shufflevector(words0, words1, 1, 4, 7, 10, 13, -1, -1, -1);
         const Words times = __builtin_shufflevector(times01, words2, 0, 1, 2, 3, 4, 8, 11, 14);
-        const auto breaks = (times != next + steps) | (times >= std::uint32_t(kSharedClockCount));
+        const auto breaks = reinterpret_cast<Quads>(times != expectedTimes);
 
         QString* const time = timeRoom + k;
-        const Quads first =
-            Quads{} + (reinterpret_cast<std::uintptr_t>(clocks) + std::uint64_t(next) * kTextBytes);
-        Quads textsDiffer{};
+        Quads differ[kBlockQuads];
 #pragma GCC unroll 6
         for (std::size_t v = 0; v < kBlockQuads; ++v) {
             Quads held;
             takeLanes(held, reinterpret_cast<const char*>(time) + v * sizeof(Quads));
-            textsDiffer |= ((held - textOffsets[v]) ^ (first & addressWords[v])) & countedWords[v];
+            differ[v] = expectedTexts[v] - held;
+            expectedTexts[v] += textsStep[v];
         }
-        if (anyLane(breaks)) {
-            break;
-        }
-        if (anyLane(textsDiffer)) {
+        const Quads textsDiffer = ((differ[0] | differ[3]) & countedWords[0]) |
+                                  ((differ[1] | differ[4]) & countedWords[1]) |
+                                  ((differ[2] | differ[5]) & countedWords[2]);
+        if (anyLane(breaks | textsDiffer)) {
+            if (anyLane(breaks)) {
+                break;
+            }
             w.timesDiffer = true;
             for (std::size_t j = 0; j < kBlock; ++j) {
                 const int seconds = int(next + std::uint32_t(j) * delta);
@@ -206,6 +227,7 @@ PEDION_WIDE_LOOP std::size_t writeSteadyBlocks(BlockWriting& w, ClockStretchFind
             }
         }
         next += std::uint32_t(kBlock) * delta;
+        expectedTimes += std::uint32_t(kBlock) * delta;
 
         const Words values01 = __builtin_shufflevector(words0, words1, 0, 3, 6, 9, 12, 15, -1, -1);
         const Words values = __builtin_shufflevector(values01, words2, 0, 1, 2, 3, 4, 5, 10, 13);

@@ -138,14 +138,19 @@ TEST(SeriesWriting, WritesAsAPlainLoopDoes) {
         int first;
         int step;
     };
-    const Case cases[] = {
-        {"1 s", 203, 3600, 1}, {"2 s", 97, 100, 2},    {"midnight", 61, 86400 - 29, 1},
+    std::vector<Case> cases = {
+        {"1 s", 203, 3600, 1}, {"2 s", 97, 100, 2},    {"2 s over midnight", 50, 86400 - 41, 2},
         {"short", 7, 0, 1},    {"back", 40, 5000, -1},
     };
+    // The day's last clock time at every place of a block, then the first time of another kind.
+    for (int before = 20; before < 36; ++before) {
+        cases.push_back({"midnight", 40, 86400 - before, 1});
+    }
     for (const Case& c : cases) {
         const std::vector<Sample_Record> steady = steadyClocks(c.count, c.first, c.step);
         for (const bool stop : {false, true}) {
-            const std::string what = std::string(c.what) + (stop ? " stop" : "");
+            const std::string what =
+                std::string(c.what) + " from " + std::to_string(c.first) + (stop ? " stop" : "");
             expectWritingAsReference(steady, emptySeries(c.count), stop, what + " empty");
             expectWritingAsReference(steady, writtenSeries(steady), stop, what + " again");
             for (std::size_t at = 0; at < std::min<std::size_t>(c.count, 33); ++at) {
