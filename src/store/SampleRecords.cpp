@@ -310,6 +310,67 @@ SeriesWriting SampleRecords::writeSeries(const SeriesRoom& room, std::size_t cou
     return {count, unchanged(), clocksFound.longest(count)};
 }
 
+namespace {
+
+// SpO2 values are looked for sixteen records at a time, in the halves of their words: a
+// record's first half is its SpO2.
+constexpr std::size_t kSearchBlock = 16;
+using Halves [[gnu::vector_size(kSearchBlock * sizeof(qint16))]] = qint16;
+constexpr std::size_t kHalvesPerRecord = kRecordBytes / sizeof(qint16);
+// The halves of eight records fill this many vectors, the SpO2 in the same places each time.
+constexpr std::size_t kSearchPeriod = 3;
+
+// Where the first block of records from `from` on begins that may hold `value` as an SpO2: the
+// block holding it, or the records after the whole blocks.
+PEDION_WIDE_LOOP std::size_t firstBlockWithSpo2(const char* records, std::size_t from,
+                                                std::size_t count, qint16 value) {
+    Halves spo2Halves[kSearchPeriod];
+    for (std::size_t i = 0; i < kSearchPeriod * kSearchBlock; ++i) {
+        spo2Halves[i / kSearchBlock][i % kSearchBlock] = i % kHalvesPerRecord == 0 ? -1 : 0;
+    }
+    std::size_t k = from;
+    for (; count - k >= kSearchBlock; k += kSearchBlock) {
+        Halves found[2 * kSearchPeriod];
+#pragma GCC unroll 6
+        for (std::size_t v = 0; v < 2 * kSearchPeriod; ++v) {
+            Halves halves;
+            takeLanes(halves, records + k * kRecordBytes + v * sizeof(Halves));
+            found[v] = halves == value;
+        }
+        const Halves any = ((found[0] | found[3]) & spo2Halves[0]) |
+                           ((found[1] | found[4]) & spo2Halves[1]) |
+                           ((found[2] | found[5]) & spo2Halves[2]);
+        if (anyLane(any)) {
+            break;
+        }
+    }
+    return k;
+}
+
+}  // namespace
+
+std::size_t SampleRecords::firstWithSpo2(qint16 value) const {
+    std::size_t k =
+        firstBlockWithSpo2(reinterpret_cast<const char*>(m_records.data()), 0, size(), value);
+    while (k < size() && m_records[k].spo2 != value) {
+        ++k;
+    }
+    return k;
+}
+
+bool SampleRecords::anyBlankTimeBefore(std::size_t end) const {
+    // Only a time kept aside may be blank: most files keep none that is.
+    if (std::none_of(m_others.begin(), m_others.end(), isBlankText)) {
+        return false;
+    }
+    for (std::size_t k = 0; k < end; ++k) {
+        if (hasBlankTime(k)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool SampleRecords::otherTimeIsBlank(std::size_t k) const {
     return isBlankText(time(k));
 }

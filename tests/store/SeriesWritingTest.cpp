@@ -212,22 +212,29 @@ TEST(SeriesWriting, RandomRecordsWriteAsAPlainLoopDoes) {
     }
 }
 
-// The end code is the first SpO2 of 260 with no blank time before it or at it.
+// The end code is the first SpO2 of 260 with no blank time before it or at it; a pulse or a count
+// of 260 is none.
 TEST(SeriesWriting, EndCodeSampleAsAPlainSearch) {
-    for (std::size_t count : {1, 7, 8, 9, 31, 100}) {
-        for (std::size_t code = 0; code <= count; ++code) {
-            for (int blank = -1; blank < int(count); blank += 1 + int(count) / 5) {
-                std::vector<Sample_Record> records = steadyClocks(count, 0, 1);
-                if (code < count) {
-                    records[code].Spo2 = 260;
+    for (const qint16 others : {qint16(60), qint16(260)}) {
+        for (std::size_t count : {1, 7, 8, 9, 31, 100}) {
+            for (std::size_t code = 0; code <= count; ++code) {
+                for (int blank = -1; blank < int(count); blank += 1 + int(count) / 5) {
+                    std::vector<Sample_Record> records = steadyClocks(count, 0, 1);
+                    for (Sample_Record& r : records) {
+                        r.Pulse = others;
+                        r.Last_Index = others + (others << 16);
+                    }
+                    if (code < count) {
+                        records[code].Spo2 = 260;
+                    }
+                    if (blank >= 0) {
+                        records[std::size_t(blank)].Time = QString("");
+                    }
+                    const int expected =
+                        code < count && (blank < 0 || std::size_t(blank) > code) ? int(code) : -1;
+                    EXPECT_EQ(store::endCodeSample(store::SampleRecords(records)), expected)
+                        << others << " " << count << " " << code << " " << blank;
                 }
-                if (blank >= 0) {
-                    records[std::size_t(blank)].Time = QString("");
-                }
-                const int expected =
-                    code < count && (blank < 0 || std::size_t(blank) > code) ? int(code) : -1;
-                EXPECT_EQ(store::endCodeSample(store::SampleRecords(records)), expected)
-                    << count << " " << code << " " << blank;
             }
         }
     }
