@@ -202,27 +202,38 @@ PEDION_WIDE_LOOP std::size_t writeSteadyBlocks(BlockWriting& w, ClockStretchFind
 
         QString* const time = timeRoom + k;
         Quads differ[kBlockQuads];
+        Quads wanted[kBlockQuads];
 #pragma GCC unroll 6
         for (std::size_t v = 0; v < kBlockQuads; ++v) {
             Quads held;
             takeLanes(held, reinterpret_cast<const char*>(time) + v * sizeof(Quads));
             differ[v] = expectedTexts[v] - held;
+            wanted[v] = expectedTexts[v];
             expectedTexts[v] += textsStep[v];
         }
         const Quads textsDiffer = ((differ[0] | differ[3]) & countedWords[0]) |
                                   ((differ[1] | differ[4]) & countedWords[1]) |
                                   ((differ[2] | differ[5]) & countedWords[2]);
+        // The data words of texts that hold characters of their own, which a write must let go.
+        const Quads ownData = ((differ[0] | differ[3]) & ~countedWords[0]) |
+                              ((differ[1] | differ[4]) & ~countedWords[1]) |
+                              ((differ[2] | differ[5]) & ~countedWords[2]);
         if (anyLane(breaks | textsDiffer)) {
             if (anyLane(breaks)) {
                 break;
             }
             w.timesDiffer = true;
-            for (std::size_t j = 0; j < kBlock; ++j) {
-                const int seconds = int(next + std::uint32_t(j) * delta);
-                const char16_t* text = clocks + std::size_t(seconds) * kSharedClockLength;
-                if (heldTextAddress(time[j]) != reinterpret_cast<std::uintptr_t>(text) ||
-                    time[j].size() != kSharedClockLength) {
-                    time[j] = clockTextOf(seconds, clocks);
+            // Texts that own nothing, as a first opening finds them, are replaced whole.
+            if (!anyLane(ownData)) {
+                std::memcpy(static_cast<void*>(time), wanted, sizeof wanted);
+            } else {
+                for (std::size_t j = 0; j < kBlock; ++j) {
+                    const int seconds = int(next + std::uint32_t(j) * delta);
+                    const char16_t* text = clocks + std::size_t(seconds) * kSharedClockLength;
+                    if (heldTextAddress(time[j]) != reinterpret_cast<std::uintptr_t>(text) ||
+                        time[j].size() != kSharedClockLength) {
+                        time[j] = clockTextOf(seconds, clocks);
+                    }
                 }
             }
         }
