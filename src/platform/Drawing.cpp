@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "platform/Colors.h"
 #include "platform/WideLoops.h"
@@ -23,37 +24,64 @@ struct Extremes {
     int most;
 };
 
-// The least and the most of `count` (at least one) values, eight at a time in two pairs of
-// vector registers, so that no comparison waits for the one before.
-PEDION_WIDE_LOOP Extremes extremesOf(const int* values, std::size_t count) {
-    using Lanes = int __attribute__((vector_size(16)));
+using FourInts = int __attribute__((vector_size(16)));
+using EightInts = int __attribute__((vector_size(32)));
+
+// The least and the most in each of four lanes of `count` values, at least two vectors of them,
+// two vectors at a time in two pairs of registers, so that no comparison waits for the one
+// before.
+template <typename Lanes>
+inline void laneExtremes(const int* values, std::size_t count, FourInts& least, FourInts& most) {
     constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(int);
-    if (count >= 2 * kLanes) {
-        Lanes low0;
-        Lanes low1;
-        std::memcpy(&low0, values, sizeof low0);
-        std::memcpy(&low1, values + kLanes, sizeof low1);
-        Lanes high0 = low0;
-        Lanes high1 = low1;
-        const auto take = [&](std::size_t j) {
-            Lanes a;
-            Lanes b;
-            std::memcpy(&a, values + j, sizeof a);
-            std::memcpy(&b, values + j + kLanes, sizeof b);
-            low0 = a < low0 ? a : low0;
-            low1 = b < low1 ? b : low1;
-            high0 = a > high0 ? a : high0;
-            high1 = b > high1 ? b : high1;
-        };
-        for (std::size_t j = 2 * kLanes; j + 2 * kLanes <= count; j += 2 * kLanes) {
-            take(j);
+    Lanes low0;
+    Lanes low1;
+    std::memcpy(&low0, values, sizeof low0);
+    std::memcpy(&low1, values + kLanes, sizeof low1);
+    Lanes high0 = low0;
+    Lanes high1 = low1;
+    const auto take = [&](std::size_t j) {
+        Lanes a;
+        Lanes b;
+        std::memcpy(&a, values + j, sizeof a);
+        std::memcpy(&b, values + j + kLanes, sizeof b);
+        low0 = a < low0 ? a : low0;
+        low1 = b < low1 ? b : low1;
+        high0 = a > high0 ? a : high0;
+        high1 = b > high1 ? b : high1;
+    };
+    for (std::size_t j = 2 * kLanes; j + 2 * kLanes <= count; j += 2 * kLanes) {
+        take(j);
+    }
+    // The last two vectors once more: a value taken twice moves neither extreme.
+    take(count - 2 * kLanes);
+    low0 = low1 < low0 ? low1 : low0;
+    high0 = high1 > high0 ? high1 : high0;
+    if constexpr (kLanes == 4) {
+        least = low0;
+        most = high0;
+    } else {
+        // Eight lanes fold into four.
+        FourInts lowHalves[2];
+        FourInts highHalves[2];
+        std::memcpy(lowHalves, &low0, sizeof low0);
+        std::memcpy(highHalves, &high0, sizeof high0);
+        least = lowHalves[1] < lowHalves[0] ? lowHalves[1] : lowHalves[0];
+        most = highHalves[1] > highHalves[0] ? highHalves[1] : highHalves[0];
+    }
+}
+
+// The least and the most of `count` (at least one) values: with AVX2 sixteen at a step.
+PEDION_WIDE_LOOP Extremes extremesOf(const int* values, std::size_t count) {
+    if (count >= 2 * 4) {
+        FourInts least;
+        FourInts most;
+        if (count >= 2 * 8) {
+            laneExtremes<EightInts>(values, count, least, most);
+        } else {
+            laneExtremes<FourInts>(values, count, least, most);
         }
-        // The last eight once more: a value taken twice moves neither extreme.
-        take(count - 2 * kLanes);
-        low0 = low1 < low0 ? low1 : low0;
-        high0 = high1 > high0 ? high1 : high0;
-        return {std::min({low0[0], low0[1], low0[2], low0[3]}),
-                std::max({high0[0], high0[1], high0[2], high0[3]})};
+        return {std::min({least[0], least[1], least[2], least[3]}),
+                std::max({most[0], most[1], most[2], most[3]})};
     }
     int least = values[0];
     int most = least;
@@ -150,38 +178,27 @@ bool appendThinned(std::vector<DrawShape>& list, const DrawShape& pen, double& c
     return list.size() != before;
 }
 
-// Whether none of `count` numbers, each `stride` numbers after the last, is infinite or NaN:
-// without a branch at each, as the compiler can do many at once.
-bool allFinite(const double* numbers, std::size_t count, std::size_t stride) {
-    constexpr std::uint64_t kExponent = 0x7ff0000000000000;
-    std::uint64_t special = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-        std::uint64_t bits;
-        std::memcpy(&bits, numbers + k * stride, sizeof bits);
-        special |= std::uint64_t((bits & kExponent) == kExponent);
-    }
-    return special == 0;
-}
-
 // A mark this close to a device column's edge may be painted on either side of it, so it
 // neither covers another mark nor is left out for one.
 constexpr double kColumnEdge = 1e-6;
+
+// The device pixel column of a mark at device x `x`, or NaN where it is not certain.
+inline double markColumn(double x) {
+    const double c = std::floor(x);
+    return x - c > kColumnEdge && c + 1 - x > kColumnEdge
+               ? c
+               : std::numeric_limits<double>::quiet_NaN();
+}
 
 // Calls `keep` with the index of each mark of a run of full-height vertical lines that the next
 // mark does not paint over: where `deviceX` of both lies in one device pixel column.
 template <typename Mark, typename DeviceX, typename Keep>
 void uncoveredMarks(const Mark* marks, std::size_t count, DeviceX deviceX, Keep keep) {
-    // The column of mark i, or NaN where it is not certain.
-    const auto column = [&](std::size_t i) {
-        const double x = deviceX(marks[i].x);
-        const double c = std::floor(x);
-        return x - c > kColumnEdge && c + 1 - x > kColumnEdge ? c : std::nan("");
-    };
-    double next = count == 0 ? 0 : column(0);
+    double next = count == 0 ? 0 : markColumn(deviceX(marks[0].x));
     for (std::size_t i = 0; i < count; ++i) {
         const double here = next;
         if (i + 1 < count) {
-            next = column(i + 1);
+            next = markColumn(deviceX(marks[i + 1].x));
             if (here == next) {
                 continue;
             }
@@ -831,27 +848,33 @@ void Drawing::endMarks() {
         return;
     }
     const std::uint32_t lastColour = m_marks.back().colour;
-    // Marks that drawLine would pass over are left out.
-    if (!allFinite(&m_marks[first].x, end - first, sizeof(Mark) / sizeof(double))) {
-        const auto from = m_marks.begin() + static_cast<std::ptrdiff_t>(first);
-        end = static_cast<std::size_t>(
-            std::remove_if(from, m_marks.end(), [](const Mark& m) { return !std::isfinite(m.x); }) -
-            m_marks.begin());
-        m_marks.resize(end);
-    }
     MarkRun run;
     run.firstShape = m_shapes.size();
     run.columnsPerUnit = columnsPerUnit;
     run.pen = m_pen;
     run.y1 = y1;
     run.y2 = y2;
+    const auto kept = std::make_unique_for_overwrite<std::size_t[]>(end - first);
+    std::size_t keptCount =
+        uncoveredMarkList(m_marks.data() + first, end - first, columnsPerUnit, kept.get());
+    // A mark that is no number is always kept, so the kept ones tell whether there is one; those
+    // drawLine would pass over are left out and the rest thinned without them.
+    const auto isNumber = [&](std::size_t i) { return std::isfinite(m_marks[first + i].x); };
+    if (!std::all_of(kept.get(), kept.get() + keptCount, isNumber)) {
+        const auto from = m_marks.begin() + static_cast<std::ptrdiff_t>(first);
+        end = static_cast<std::size_t>(
+            std::remove_if(from, m_marks.end(), [](const Mark& m) { return !std::isfinite(m.x); }) -
+            m_marks.begin());
+        m_marks.resize(end);
+        keptCount =
+            uncoveredMarkList(m_marks.data() + first, end - first, columnsPerUnit, kept.get());
+    }
     const Mark* const marks = m_marks.data() + first;
-    uncoveredMarks(
-        marks, end - first, [&](double x) { return x * columnsPerUnit; },
-        [&](std::size_t i) {
-            m_pen.penColor = marks[i].colour;
-            drawLine(marks[i].x, y1, marks[i].x, y2);
-        });
+    for (std::size_t k = 0; k < keptCount; ++k) {
+        const Mark& mark = marks[kept[k]];
+        m_pen.penColor = mark.colour;
+        drawLine(mark.x, y1, mark.x, y2);
+    }
     m_pen.penColor = lastColour;
     run.endShape = m_shapes.size();
     run.firstMark = first;
@@ -862,6 +885,25 @@ void Drawing::endMarks() {
     }
     m_markRuns.push_back(run);
     m_marksStart = end;
+}
+
+// As uncoveredMarks keeps them with x * columnsPerUnit as the device x, without a jump at each
+// mark: each index is written, and the count moves on past it where the mark is kept.
+PEDION_WIDE_LOOP std::size_t Drawing::uncoveredMarkList(const Mark* marks, std::size_t count,
+                                                        double columnsPerUnit, std::size_t* kept) {
+    if (count == 0) {
+        return 0;
+    }
+    std::size_t n = 0;
+    double next = markColumn(marks[0].x * columnsPerUnit);
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const double here = next;
+        next = markColumn(marks[i + 1].x * columnsPerUnit);
+        kept[n] = i;
+        n += std::size_t(!(here == next));
+    }
+    kept[n] = count - 1;
+    return n + 1;
 }
 
 void Drawing::drawRectangle(double x1, double y1, double x2, double y2) {
