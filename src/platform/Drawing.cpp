@@ -207,6 +207,39 @@ void uncoveredMarks(const Mark* marks, std::size_t count, DeviceX deviceX, Keep 
     }
 }
 
+// Appends to `list` the lines in `pen` from (currentX, currentY) to the points thinnedPoints
+// keeps of a column, given its first, lowest, highest and last point with their places in the
+// trace, in order, and moves the current point to the last; the trace's start (place 0) ends no
+// line.
+template <typename Point>
+void appendColumn(std::vector<DrawShape>& list, const DrawShape& pen, double& currentX,
+                  double& currentY, const Point& first, const Point& low, const Point& high,
+                  const Point& last) {
+    const bool lowFirst = low.k < high.k;
+    const Point* const kept[] = {&first, lowFirst ? &low : &high, lowFirst ? &high : &low, &last};
+    std::size_t previous = SIZE_MAX;
+    for (const Point* p : kept) {
+        if (p->k == previous) {
+            continue;
+        }
+        previous = p->k;
+        if (p->k == 0) {
+            continue;
+        }
+        if (p->x != currentX || p->y != currentY) {
+            // Made in its place from the pen: a line of the settings in force.
+            DrawShape& line = list.emplace_back(pen);
+            line.kind = DrawShape::Kind::Line;
+            line.x1 = currentX;
+            line.y1 = currentY;
+            line.x2 = p->x;
+            line.y2 = p->y;
+        }
+        currentX = p->x;
+        currentY = p->y;
+    }
+}
+
 // Room for `more` elements after those there, growing as a vector grows.
 template <typename T>
 void roomFor(std::vector<T>& v, std::size_t more) {
@@ -603,32 +636,9 @@ void Drawing::startColumn(const ColumnPoint& p) {
     m_column.first = m_column.low = m_column.high = m_column.last = p;
 }
 
-// The points thinnedPoints keeps of a column, in order, as lines from the current point.
 void Drawing::closeColumn() {
-    const ColumnPoint& a = m_column.low.k < m_column.high.k ? m_column.low : m_column.high;
-    const ColumnPoint& b = m_column.low.k < m_column.high.k ? m_column.high : m_column.low;
-    std::size_t previous = SIZE_MAX;
-    const ColumnPoint* const kept[] = {&m_column.first, &a, &b, &m_column.last};
-    for (const ColumnPoint* p : kept) {
-        if (p->k == previous) {
-            continue;
-        }
-        previous = p->k;
-        if (p->k == 0) {
-            continue;
-        }
-        if (p->x != m_currentX || p->y != m_currentY) {
-            // Made in its place from the pen: a line of the settings in force.
-            DrawShape& line = m_shapes.emplace_back(m_pen);
-            line.kind = DrawShape::Kind::Line;
-            line.x1 = m_currentX;
-            line.y1 = m_currentY;
-            line.x2 = p->x;
-            line.y2 = p->y;
-        }
-        m_currentX = p->x;
-        m_currentY = p->y;
-    }
+    appendColumn(m_shapes, m_pen, m_currentX, m_currentY, m_column.first, m_column.low,
+                 m_column.high, m_column.last);
 }
 
 void Drawing::nextColumn(double x, double y) {
@@ -698,12 +708,22 @@ PEDION_WIDE_LOOP void Drawing::exactSeriesSteps(const int* values, std::size_t c
                                                 double step, int yBase, int yScale) {
     const auto xAt = [&](std::size_t j) { return x + double(j) * step; };
     const auto yAt = [&](std::size_t j) { return yBase - yScale * values[j]; };
+    // The column and the current point are followed in locals, which neither the lines made nor
+    // the values can change, and columns are closed and begun here, as closeColumn and
+    // startColumn do. Every x is a number: the sums stay below 2^43.
+    const double perUnit = m_column.perUnit;
+    double c = m_column.c;
+    bool plain = m_column.plain;
+    std::size_t taken = m_column.points;
+    ColumnPoint first = m_column.first;
+    ColumnPoint low = m_column.low;
+    ColumnPoint high = m_column.high;
+    ColumnPoint last = m_column.last;
+    double currentX = m_currentX;
+    double currentY = m_currentY;
     std::size_t k = 0;
     while (k < count) {
-        const double perUnit = m_column.perUnit;
-        const double c = m_column.c;
         const double next = c + 1;
-        const bool plain = m_column.plain;
         const auto in = [&](std::size_t j) {
             const double place = 0.0 + xAt(j) * perUnit;
             return plain ? place >= c && place < next : std::floor(place) == c;
@@ -741,7 +761,7 @@ PEDION_WIDE_LOOP void Drawing::exactSeriesSteps(const int* values, std::size_t c
             const auto [least, most] = extremesOf(values + k, end - k);
             const int lowest = yBase - yScale * (yScale > 0 ? most : least);
             const int highest = yBase - yScale * (yScale > 0 ? least : most);
-            const std::size_t points = m_column.points - k + 1;
+            const std::size_t placeOf0 = taken - k + 1;
             // The first point at a value's level is the first of that value, looked for among
             // the values alone; without a scale every point lies at the first one's level.
             const auto firstOf = [&](int value) {
@@ -753,24 +773,37 @@ PEDION_WIDE_LOOP void Drawing::exactSeriesSteps(const int* values, std::size_t c
                 }
                 return j;
             };
-            if (double(lowest) < m_column.low.y) {
+            if (double(lowest) < low.y) {
                 const std::size_t j = firstOf(yScale > 0 ? most : least);
-                m_column.low = {xAt(j), double(lowest), points + j};
+                low = {xAt(j), double(lowest), placeOf0 + j};
             }
-            if (double(highest) > m_column.high.y) {
+            if (double(highest) > high.y) {
                 const std::size_t j = firstOf(yScale > 0 ? least : most);
-                m_column.high = {xAt(j), double(highest), points + j};
+                high = {xAt(j), double(highest), placeOf0 + j};
             }
-            m_column.last = {xAt(end - 1), double(yAt(end - 1)), points + end - 1};
-            m_column.points = points + end - 1;
+            last = {xAt(end - 1), double(yAt(end - 1)), placeOf0 + end - 1};
+            taken = placeOf0 + end - 1;
             k = end;
             if (k == count) {
-                return;
+                break;
             }
         }
-        nextColumn(xAt(k), double(yAt(k)));
+        appendColumn(m_shapes, m_pen, currentX, currentY, first, low, high, last);
+        first = {xAt(k), double(yAt(k)), ++taken};
+        low = high = last = first;
+        c = std::floor(0.0 + first.x * perUnit);
+        plain = std::abs(c) < 4503599627370496.0;
         ++k;
     }
+    m_column.c = c;
+    m_column.plain = plain;
+    m_column.points = taken;
+    m_column.first = first;
+    m_column.low = low;
+    m_column.high = high;
+    m_column.last = last;
+    m_currentX = currentX;
+    m_currentY = currentY;
 }
 
 void Drawing::endSeriesTrace(std::shared_ptr<const SeriesTrace> series) {
