@@ -27,35 +27,59 @@ struct Extremes {
 using FourInts = int __attribute__((vector_size(16)));
 using EightInts = int __attribute__((vector_size(32)));
 
-// The least and the most in each of four lanes of `count` values, at least two vectors of them,
-// two vectors at a time in two pairs of registers, so that no comparison waits for the one
-// before.
+// These are always built into their caller, so that they take the caller's instructions, and pass
+// no vector by value, which the baseline build would pass differently.
+
+// Takes the vector of values from `values` on into the least and the most of each lane.
 template <typename Lanes>
-inline void laneExtremes(const int* values, std::size_t count, FourInts& least, FourInts& most) {
+[[gnu::always_inline]] inline void takeLanes(const int* values, Lanes& low, Lanes& high) {
+    Lanes v;
+    std::memcpy(&v, values, sizeof v);
+    low = v < low ? v : low;
+    high = v > high ? v : high;
+}
+
+// The least and the most in each of four lanes of `count` values, at least kVectors (2 or 4)
+// vectors of them, kVectors vectors at a time in as many registers for each, so that no
+// comparison waits for the one before.
+template <typename Lanes, std::size_t kVectors>
+[[gnu::always_inline]] inline void laneExtremes(const int* values, std::size_t count,
+                                                FourInts& least, FourInts& most) {
     constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(int);
+    constexpr std::size_t kStep = kVectors * kLanes;
     Lanes low0;
     Lanes low1;
     std::memcpy(&low0, values, sizeof low0);
     std::memcpy(&low1, values + kLanes, sizeof low1);
+    Lanes low2 = low0;
+    Lanes low3 = low1;
+    if constexpr (kVectors == 4) {
+        std::memcpy(&low2, values + 2 * kLanes, sizeof low2);
+        std::memcpy(&low3, values + 3 * kLanes, sizeof low3);
+    }
     Lanes high0 = low0;
     Lanes high1 = low1;
-    const auto take = [&](std::size_t j) {
-        Lanes a;
-        Lanes b;
-        std::memcpy(&a, values + j, sizeof a);
-        std::memcpy(&b, values + j + kLanes, sizeof b);
-        low0 = a < low0 ? a : low0;
-        low1 = b < low1 ? b : low1;
-        high0 = a > high0 ? a : high0;
-        high1 = b > high1 ? b : high1;
+    Lanes high2 = low2;
+    Lanes high3 = low3;
+    const auto take = [&](std::size_t j) __attribute__((always_inline)) {
+        takeLanes(values + j, low0, high0);
+        takeLanes(values + j + kLanes, low1, high1);
+        if constexpr (kVectors == 4) {
+            takeLanes(values + j + 2 * kLanes, low2, high2);
+            takeLanes(values + j + 3 * kLanes, low3, high3);
+        }
     };
-    for (std::size_t j = 2 * kLanes; j + 2 * kLanes <= count; j += 2 * kLanes) {
+    for (std::size_t j = kStep; j + kStep <= count; j += kStep) {
         take(j);
     }
-    // The last two vectors once more: a value taken twice moves neither extreme.
-    take(count - 2 * kLanes);
+    // The last vectors once more: a value taken twice moves neither extreme.
+    take(count - kStep);
     low0 = low1 < low0 ? low1 : low0;
+    low2 = low3 < low2 ? low3 : low2;
+    low0 = low2 < low0 ? low2 : low0;
     high0 = high1 > high0 ? high1 : high0;
+    high2 = high3 > high2 ? high3 : high2;
+    high0 = high2 > high0 ? high2 : high0;
     if constexpr (kLanes == 4) {
         least = low0;
         most = high0;
@@ -70,15 +94,17 @@ inline void laneExtremes(const int* values, std::size_t count, FourInts& least, 
     }
 }
 
-// The least and the most of `count` (at least one) values: with AVX2 sixteen at a step.
+// The least and the most of `count` (at least one) values: with AVX2 up to 32 at a step.
 PEDION_WIDE_LOOP Extremes extremesOf(const int* values, std::size_t count) {
     if (count >= 2 * 4) {
         FourInts least;
         FourInts most;
-        if (count >= 2 * 8) {
-            laneExtremes<EightInts>(values, count, least, most);
+        if (count >= 4 * 8) {
+            laneExtremes<EightInts, 4>(values, count, least, most);
+        } else if (count >= 2 * 8) {
+            laneExtremes<EightInts, 2>(values, count, least, most);
         } else {
-            laneExtremes<FourInts>(values, count, least, most);
+            laneExtremes<FourInts, 2>(values, count, least, most);
         }
         return {std::min({least[0], least[1], least[2], least[3]}),
                 std::max({most[0], most[1], most[2], most[3]})};
