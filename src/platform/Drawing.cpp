@@ -94,8 +94,9 @@ template <typename Lanes, std::size_t kVectors>
     }
 }
 
-// The least and the most of `count` (at least one) values: with AVX2 up to 32 at a step.
-PEDION_WIDE_LOOP Extremes extremesOf(const int* values, std::size_t count) {
+// The least and the most of `count` (at least one) values: with AVX2 up to 32 at a step. Built
+// into its caller, whose instructions it takes.
+[[gnu::always_inline]] inline Extremes extremesOf(const int* values, std::size_t count) {
     if (count >= 2 * 4) {
         FourInts least;
         FourInts most;
@@ -236,11 +237,12 @@ void uncoveredMarks(const Mark* marks, std::size_t count, DeviceX deviceX, Keep 
 // Appends to `list` the lines in `pen` from (currentX, currentY) to the points thinnedPoints
 // keeps of a column, given its first, lowest, highest and last point with their places in the
 // trace, in order, and moves the current point to the last; the trace's start (place 0) ends no
-// line.
+// line. Built into its callers, which make it for every column.
 template <typename Point>
-void appendColumn(std::vector<DrawShape>& list, const DrawShape& pen, double& currentX,
-                  double& currentY, const Point& first, const Point& low, const Point& high,
-                  const Point& last) {
+[[gnu::always_inline]] inline void appendColumn(std::vector<DrawShape>& list, const DrawShape& pen,
+                                                double& currentX, double& currentY,
+                                                const Point& first, const Point& low,
+                                                const Point& high, const Point& last) {
     const bool lowFirst = low.k < high.k;
     const Point* const kept[] = {&first, lowFirst ? &low : &high, lowFirst ? &high : &low, &last};
     std::size_t previous = SIZE_MAX;
@@ -750,7 +752,8 @@ PEDION_WIDE_LOOP void Drawing::exactSeriesSteps(const int* values, std::size_t c
     std::size_t k = 0;
     while (k < count) {
         const double next = c + 1;
-        const auto in = [&](std::size_t j) {
+        // Built in, so that it takes this function's instructions.
+        const auto in = [&](std::size_t j) __attribute__((always_inline)) {
             const double place = 0.0 + xAt(j) * perUnit;
             return plain ? place >= c && place < next : std::floor(place) == c;
         };
