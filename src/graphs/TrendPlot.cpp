@@ -13,6 +13,7 @@
 #include "mainwindow/FieldNumbers.h"
 #include "platform/NearestWhole.h"
 #include "platform/SeriesTrace.h"
+#include "platform/WideLoops.h"
 #include "store/SharedClock.h"
 
 namespace graphs {
@@ -75,54 +76,116 @@ TrendClock trendClock(const char16_t* clocks, const QString& time) {
 // Four samples' values at once: the compiler leaves such loops one sample a step at the
 // optimisation the program is built with.
 using TrendLanes [[gnu::vector_size(4 * sizeof(int))]] = int;
-constexpr std::size_t kTrendLanes = 4;
-
-TrendLanes trendLanesAt(const int* values) {
-    TrendLanes lanes;
-    std::memcpy(&lanes, values, sizeof lanes);
-    return lanes;
-}
 
 bool anyTrendLane(TrendLanes lanes) {
     return (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0;
 }
 
-// A steady stretch is looked at in blocks of this many samples.
-constexpr std::size_t kSteadyBlock = 16;
+// A steady stretch is looked at in blocks of this many samples, eight at a time.
+constexpr std::size_t kSteadyBlock = 32;
+using TrendWide [[gnu::vector_size(8 * sizeof(int))]] = int;
+constexpr std::size_t kWideLanes = 8;
+
+// Taken by reference: a vector of this size is passed in registers only where AVX is.
+void loadWide(TrendWide& lanes, const int* values) {
+    std::memcpy(&lanes, values, sizeof lanes);
+}
+
+bool anyWideLane(const TrendWide& lanes) {
+    TrendLanes low;
+    TrendLanes high;
+    std::memcpy(&low, &lanes, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const char*>(&lanes) + sizeof low, sizeof high);
+    return anyTrendLane(low | high);
+}
+
+// Whether a block holds a pulse rate that is no reading, 254 or 255.
+bool blockHasNoPulse(const int* pulse) {
+    int found = 0;
+    for (std::size_t k = 0; k < kSteadyBlock; ++k) {
+        found |= int((pulse[k] | 1) == kTrendNoPulse);
+    }
+    return found != 0;
+}
+
+// How many of the `blocks` whole blocks from sample `from` on hold valid values only; the first
+// sample of each of them that holds a strip mark is put into `markedBlocks`. A block's values are
+// first brought down to their lowest and highest in each lane, which tell validity and marks
+// apart for a whole block in a few steps.
+PEDION_WIDE_LOOP std::size_t validBlocks(const int* spo2Of, const int* pulseOf, std::size_t from,
+                                         std::size_t blocks, const TrendPlotSettings& s,
+                                         std::vector<std::size_t>& markedBlocks) {
+    const int spo2Lower = s.spo2Lower;
+    const int pulseLower = s.pulseLower;
+    const int pulseUpper = s.pulseUpper;
+    std::size_t b = 0;
+    for (; b < blocks; ++b) {
+        const std::size_t at = from + b * kSteadyBlock;
+        TrendWide spo2Low;
+        TrendWide pulseLow;
+        loadWide(spo2Low, spo2Of + at);
+        loadWide(pulseLow, pulseOf + at);
+        TrendWide spo2High = spo2Low;
+        TrendWide pulseHigh = pulseLow;
+        for (std::size_t k = kWideLanes; k < kSteadyBlock; k += kWideLanes) {
+            TrendWide spo2;
+            TrendWide pulse;
+            loadWide(spo2, spo2Of + at + k);
+            loadWide(pulse, pulseOf + at + k);
+            spo2Low = spo2 < spo2Low ? spo2 : spo2Low;
+            spo2High = spo2 > spo2High ? spo2 : spo2High;
+            pulseLow = pulse < pulseLow ? pulse : pulseLow;
+            pulseHigh = pulse > pulseHigh ? pulse : pulseHigh;
+        }
+        // A lane whose pulse rates reach over the no-reading codes may hold one.
+        const TrendWide doubtful = (spo2Low < 20) | (spo2High > 100) |
+                                   ((pulseHigh >= kTrendNoValue) & (pulseLow <= kTrendNoPulse));
+        const TrendWide marked =
+            (spo2Low < spo2Lower) | (pulseLow < pulseLower) | (pulseHigh > pulseUpper);
+        if (!anyWideLane(doubtful | marked)) {
+            continue;
+        }
+        if (anyWideLane(doubtful) &&
+            (anyWideLane((spo2Low < 20) | (spo2High > 100)) || blockHasNoPulse(pulseOf + at))) {
+            break;
+        }
+        if (anyWideLane(marked)) {
+            markedBlocks.push_back(at);
+        }
+    }
+    return b;
+}
 
 // How far from `from` whole blocks of steady samples reach below `end`: valid values, and the
 // next sample's clock text the shared one `delta` seconds after the last, known by its place in
-// the table alone. A block's values and its texts are each looked at in a loop of its own that
-// only gathers what differs, so that a day's check takes several samples a step. The values'
-// look also gathers whether a block holds a sample with a strip mark: the first sample of each
-// steady block that does is put into `markedBlocks`, so that no later look reads them again. The
-// texts their writer noted as the next ones are not looked at.
+// the table alone. The texts their writer noted as the next ones are not looked at, so that a
+// day's check is that of its values alone; the others are looked at a block at a time before
+// the block's values. The first sample of each steady block with a strip mark is put into
+// `markedBlocks`, so that no later look reads them again.
 std::size_t steadyBlocksEnd(const int* spo2Of, const int* pulseOf, const QString* timeOf,
                             const store::SharedClockStretch& knownClocks, const char16_t* clocks,
                             std::size_t from, std::size_t end, int seconds, int delta,
                             const TrendPlotSettings& s, std::vector<std::size_t>& markedBlocks) {
     store::SharedClockRun next(seconds, delta, clocks);
-    const std::size_t limit = from + next.within(end - from);
+    const std::size_t blocks = next.within(end - from) / kSteadyBlock;
+    // A block's texts are those of its samples' next ones.
     const std::size_t knownEnd = next.knownEnd(knownClocks, from + 1);
-    for (; limit - from >= kSteadyBlock; from += kSteadyBlock) {
-        TrendLanes bad{};
-        TrendLanes marked{};
-        for (std::size_t k = from; k < from + kSteadyBlock; k += kTrendLanes) {
-            const TrendLanes spo2 = trendLanesAt(spo2Of + k);
-            const TrendLanes pulse = trendLanesAt(pulseOf + k);
-            bad |= (spo2 < 20) | (spo2 > 100) | (pulse == kTrendNoValue) | (pulse == kTrendNoPulse);
-            marked |= (spo2 < s.spo2Lower) | (pulse < s.pulseLower) | (pulse > s.pulseUpper);
-        }
-        if (anyTrendLane(bad) || (from + 1 + kSteadyBlock > knownEnd &&
-                                  !next.nextAre(timeOf + from + 1, kSteadyBlock))) {
+    const std::size_t known =
+        knownEnd > from + kSteadyBlock ? std::min(blocks, (knownEnd - from - 1) / kSteadyBlock) : 0;
+    std::size_t done = validBlocks(spo2Of, pulseOf, from, known, s, markedBlocks);
+    if (done < known) {
+        return from + done * kSteadyBlock;
+    }
+    next.advance(done * kSteadyBlock);
+    for (; done < blocks; ++done) {
+        const std::size_t at = from + done * kSteadyBlock;
+        if (!next.nextAre(timeOf + at + 1, kSteadyBlock) ||
+            validBlocks(spo2Of, pulseOf, at, 1, s, markedBlocks) == 0) {
             break;
-        }
-        if (anyTrendLane(marked)) {
-            markedBlocks.push_back(from);
         }
         next.advance(kSteadyBlock);
     }
-    return from;
+    return from + done * kSteadyBlock;
 }
 
 // How many of x, x + step, ... (up to `most` of them, their sums exact) lie at or before stopX.
@@ -144,17 +207,81 @@ std::size_t stepsWithin(double x, double step, double stopX, std::size_t most) {
     return k;
 }
 
-// `from`, `from + 1`, ... into the n elements at `to`, four a store: the compiler leaves such a
+// `from`, `from + 1`, ... into the n elements at `to`, eight a store: the compiler leaves such a
 // loop one element a store at the optimisation the program is built with.
-void fillCounting(int* to, std::size_t n, int from) {
-    TrendLanes value = {from, from + 1, from + 2, from + 3};
+PEDION_WIDE_LOOP void fillCounting(int* to, std::size_t n, int from) {
+    TrendWide value = TrendWide{0, 1, 2, 3, 4, 5, 6, 7} + from;
     std::size_t j = 0;
-    for (; j + 4 <= n; j += 4) {
+    for (; j + kWideLanes <= n; j += kWideLanes) {
         std::memcpy(to + j, &value, sizeof value);
-        value += 4;
+        value += int(kWideLanes);
     }
     for (; j < n; ++j) {
         to[j] = from + static_cast<int>(j);
+    }
+}
+
+// Where a run of plot positions is written: the arrays' buffers at its first position; the maps'
+// two null where no maps are built.
+struct TrendRunTo {
+    int* sampleNo;
+    store::PlotTimes::Code* time;
+    int* spo2;
+    int* pulse;
+    int* xSample;
+    store::PlotTimes::Code* xTime;
+};
+
+// The n positions of a run, every array of them in one pass over the positions: sample numbers
+// from i0 and time codes from c0 by `by`, eight at a store, and the values copied.
+PEDION_WIDE_LOOP void writeTrendRun(const TrendRunTo& to, std::size_t n, int i0,
+                                    store::PlotTimes::Code c0, store::PlotTimes::Code by,
+                                    const int* spo2, const int* pulse) {
+    using Code = store::PlotTimes::Code;
+    using Codes [[gnu::vector_size(kWideLanes * sizeof(Code))]] = Code;
+    TrendWide number = TrendWide{0, 1, 2, 3, 4, 5, 6, 7} + i0;
+    Codes code = Codes{0, 1, 2, 3, 4, 5, 6, 7} * by + c0;
+    const Code codesAhead = Code(kWideLanes) * by;
+    // Held apart, so that no store makes the loop read the pointers again.
+    int* const sampleNo = to.sampleNo;
+    Code* const times = to.time;
+    int* const spo2To = to.spo2;
+    int* const pulseTo = to.pulse;
+    int* const xSample = to.xSample;
+    Code* const xTime = to.xTime;
+    std::size_t j = 0;
+    if (xSample != nullptr) {
+        for (; j + kWideLanes <= n; j += kWideLanes) {
+            std::memcpy(sampleNo + j, &number, sizeof number);
+            std::memcpy(times + j, &code, sizeof code);
+            std::memcpy(spo2To + j, spo2 + j, sizeof number);
+            std::memcpy(pulseTo + j, pulse + j, sizeof number);
+            std::memcpy(xSample + j, &number, sizeof number);
+            std::memcpy(xTime + j, &code, sizeof code);
+            number += int(kWideLanes);
+            code += codesAhead;
+        }
+    } else {
+        for (; j + kWideLanes <= n; j += kWideLanes) {
+            std::memcpy(sampleNo + j, &number, sizeof number);
+            std::memcpy(times + j, &code, sizeof code);
+            std::memcpy(spo2To + j, spo2 + j, sizeof number);
+            std::memcpy(pulseTo + j, pulse + j, sizeof number);
+            number += int(kWideLanes);
+            code += codesAhead;
+        }
+    }
+    for (; j < n; ++j) {
+        const int sample = i0 + static_cast<int>(j);
+        const Code time = c0 + static_cast<Code>(j) * by;
+        sampleNo[j] = sample;
+        times[j] = time;
+        spo2To[j] = spo2[j];
+        pulseTo[j] = pulse[j];
+        if (xSample != nullptr) {
+            xSample[j] = sample;
+            xTime[j] = time;
+        }
     }
 }
 
@@ -263,10 +390,10 @@ public:
         m_positions = std::max(m_positions, p0 + n);
         const store::PlotTimes::Code c0 = store::PlotTimes::clockCode(s0);
         const auto by = static_cast<store::PlotTimes::Code>(delta);
-        if (!m_maps) {
-            writeRun<false>(p0, n, i0, c0, by, spo2 + first + low, pulse + first + low);
-        } else {
-            writeRun<true>(p0, n, i0, c0, by, spo2 + first + low, pulse + first + low);
+        writeTrendRun({m_sampleNo + p0, m_time + p0, m_spo2 + p0, m_pulse + p0,
+                       m_maps ? m_xSample + p0 : nullptr, m_maps ? m_xTime + p0 : nullptr},
+                      n, i0, c0, by, spo2 + first + low, pulse + first + low);
+        if (m_maps) {
             const std::size_t samplesEnd = std::min(first + high, m_sampleXSize);
             if (first + low < samplesEnd) {
                 passSamplesTo(first + low + 1);
@@ -278,51 +405,6 @@ public:
     }
 
 private:
-    // The n positions from p0 of a run, every array of them in one pass over the positions,
-    // with the maps' two as well when `kMaps`: sample numbers from i0 and time codes from c0 by
-    // `by`, four at a store, and the values copied.
-    template <bool kMaps>
-    void writeRun(std::size_t p0, std::size_t n, int i0, store::PlotTimes::Code c0,
-                  store::PlotTimes::Code by, const int* spo2, const int* pulse) {
-        using Code = store::PlotTimes::Code;
-        using Codes [[gnu::vector_size(4 * sizeof(Code))]] = Code;
-        TrendLanes number = {i0, i0 + 1, i0 + 2, i0 + 3};
-        Codes code = {c0, c0 + by, c0 + 2 * by, c0 + 3 * by};
-        const Code codesAhead = 4 * by;
-        // Held apart, so that no store makes the loop read the pointers again.
-        int* const sampleNo = m_sampleNo + p0;
-        Code* const times = m_time + p0;
-        int* const spo2To = m_spo2 + p0;
-        int* const pulseTo = m_pulse + p0;
-        int* const xSample = kMaps ? m_xSample + p0 : nullptr;
-        Code* const xTime = kMaps ? m_xTime + p0 : nullptr;
-        std::size_t j = 0;
-        for (; j + 4 <= n; j += 4) {
-            std::memcpy(sampleNo + j, &number, sizeof number);
-            std::memcpy(times + j, &code, sizeof code);
-            std::memcpy(spo2To + j, spo2 + j, sizeof number);
-            std::memcpy(pulseTo + j, pulse + j, sizeof number);
-            if constexpr (kMaps) {
-                std::memcpy(xSample + j, &number, sizeof number);
-                std::memcpy(xTime + j, &code, sizeof code);
-            }
-            number += 4;
-            code += codesAhead;
-        }
-        for (; j < n; ++j) {
-            const int sample = i0 + static_cast<int>(j);
-            const Code time = c0 + static_cast<Code>(j) * by;
-            sampleNo[j] = sample;
-            times[j] = time;
-            spo2To[j] = spo2[j];
-            pulseTo[j] = pulse[j];
-            if constexpr (kMaps) {
-                xSample[j] = sample;
-                xTime[j] = time;
-            }
-        }
-    }
-
     enum StaleOf { kSampleNo, kTime, kSpo2, kPulse, kXSample, kXTime, kSampleX, kStaleArrays };
 
     // The positions up to `end` are about to be written or passed over: the last one is written
@@ -458,9 +540,13 @@ template <class Sink>
                     // The first sample past the window is known beforehand, so that no sum of
                     // x holds back the loop.
                     const std::size_t stop = first + stepsWithin(x, step, stopX, steadyEnd - first);
-                    at =
-                        steadyBlocksEnd(spo2Of, pulseOf, timeOf, series.knownClocks, clocks, at,
-                                        std::min(stop, steadyEnd), seconds, delta, s, markedBlocks);
+                    // The list of steps looks at each sample alone: the blocked look is checked
+                    // against it.
+                    if constexpr (kTakesStretches) {
+                        at = steadyBlocksEnd(spo2Of, pulseOf, timeOf, series.knownClocks, clocks,
+                                             at, std::min(stop, steadyEnd), seconds, delta, s,
+                                             markedBlocks);
+                    }
                     blocksEnd = at;
                     seconds += static_cast<int>(at - first) * delta;
                     for (; at < std::min(stop, steadyEnd) && steady(at, seconds + delta); ++at) {

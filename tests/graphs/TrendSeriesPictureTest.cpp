@@ -271,19 +271,124 @@ std::vector<QString> plotted(const live::PlotArrays& a) {
     return out;
 }
 
+struct Stretchy {
+    std::string name;
+    Recording recording;
+    int interval;
+    int firstSample;
+    int windowSamples;
+    double penWidth;
+    // Whether the texts are given as their writer notes them, as far as they run on.
+    bool noted = false;
+};
+
+// The texts from the first on that are shared clock texts a second apart, as a writer notes them.
+store::SharedClockStretch notedClocks(const std::vector<QString>& time) {
+    if (time.empty() || store::sharedClockSeconds(time[0]) < 0) {
+        return {};
+    }
+    const int first = store::sharedClockSeconds(time[0]);
+    std::size_t count = 1;
+    while (count < time.size() && store::sharedClockSeconds(time[count]) == first + int(count)) {
+        ++count;
+    }
+    return {0, count, first, 1};
+}
+
+// Steady stretches looked at a block at a time: broken at every place inside a block by each kind
+// of sample that breaks one, marks on a block's first and last samples, pulse rates on both sides
+// of the no-reading codes in one lane, midnight, and windows that end at each place of a block.
+std::vector<Stretchy> blockedLooks() {
+    std::vector<Stretchy> all;
+    // A break of stretch k lies 40 + k samples after the last one: past 32 of them, one at every
+    // place of a block of up to 64, and each kind in turn.
+    std::vector<int> breakKind(6000, -1);
+    for (int k = 0, at = 5; at < 6000; at += 40 + k, ++k) {
+        breakKind[std::size_t(at)] = k % 7;
+    }
+    const auto broken = [&breakKind](int i) {
+        Sample s = wavy(i);
+        s.spo2 = 95;
+        switch (breakKind[std::size_t(i)]) {
+            case 0:
+                s.spo2 = 254;
+                break;
+            case 1:
+                s.pulse = 255;
+                break;
+            case 2:
+                s.pulse = 254;
+                break;
+            case 3:
+                s.spo2 = 19;
+                break;
+            case 4:
+                s.spo2 = 101;
+                break;
+            case 5:
+                s.spo2 = 450;
+                break;
+            case 6:
+                s.spo2 = 259;
+                break;
+            default:
+                break;
+        }
+        return s;
+    };
+    all.push_back({"breaks at every place of a block", recording(600, 6000, 1, broken, true), 1, 0,
+                   6000, 0, true});
+    // A hole of a second (still joined, at another step) and a repeated text break the texts.
+    const auto clockBroken = [&breakKind](int i) {
+        Sample s{0, 95, 70};
+        s.seconds = breakKind[std::size_t(i)] < 0 ? 0 : breakKind[std::size_t(i)] % 2 == 0 ? 1 : -1;
+        return s;
+    };
+    all.push_back({"texts broken at every place of a block",
+                   recording(600, 6000, 1, clockBroken, true), 1, 0, 6000, 0, true});
+    // Marks of each kind on the first and last samples of blocks of a stretch from sample 1, and
+    // pulse rates of 253 and 256, both valid, eight samples apart.
+    const auto edges = [](int i) {
+        Sample s{0, 95, 70};
+        const int at = (i - 1) % 256;
+        const int kind = (i - 1) / 256 % 4;
+        if (at == 0 || at == 31 || at == 32 || at == 63 || at == 64 || at == 127) {
+            s.spo2 = kind == 0 || kind == 3 ? 85 : 95;
+            s.pulse = kind == 1 ? 45 : kind == 2 || kind == 3 ? 130 : 70;
+        } else if (at == 160) {
+            s.pulse = 253;
+        } else if (at == 168) {
+            s.pulse = 256;
+        } else if (at == 200) {
+            s.spo2 = 20;
+        } else if (at == 208) {
+            s.spo2 = 100;
+        }
+        return s;
+    };
+    all.push_back(
+        {"marks at the edges of blocks", recording(0, 4100, 1, edges, true), 1, 0, 4100, 0, true});
+    // The noted texts end at a hole of a second at each place of a block: the texts past them
+    // are looked at.
+    for (const int hole : {64, 65, 66, 80, 95, 96, 97}) {
+        const auto holeAt = [hole](int i) { return Sample{i == hole ? 1 : 0, 95, 70}; };
+        all.push_back({"noted texts ending at sample " + std::to_string(hole),
+                       recording(600, 300, 1, holeAt, true), 1, 0, 300, 0, true});
+    }
+    all.push_back({"midnight inside a stretch", recording(86400 - 1000, 3000, 1, wavy, true), 1, 0,
+                   3000, 0, true});
+    for (const int end : {0, 1, 7, 8, 31, 32, 33}) {
+        all.push_back({"a window ending " + std::to_string(end) + " into a block",
+                       recording(3600, 2000, 1, wavy, true), 1, 3, 1 + 32 * 40 + end, 0, true});
+    }
+    return all;
+}
+
 // The plot drawn as it is made, steady stretches at once, against the same plot's steps drawn one
 // by one: the curves as the surfaces' point-by-point traces draw them, the strip's marks as the
 // drawer draws a marked step, and the same plot arrays. Stretches start and end inside pixel
 // columns throughout; the window's end falls inside one where the samples lie two seconds apart.
 TEST(TrendSeriesPicture, StretchesDrawAsTheirStepsOneByOne) {
-    struct Stretchy {
-        std::string name;
-        Recording recording;
-        int interval;
-        int firstSample;
-        int windowSamples;
-        double penWidth;
-    };
     std::vector<Stretchy> all;
     for (Case& c : cases(true)) {
         const int samples = int(c.recording.time.size());
@@ -306,12 +411,17 @@ TEST(TrendSeriesPicture, StretchesDrawAsTheirStepsOneByOne) {
                        },
                        true),
                    1, 0, 2000, 0});
+    for (Stretchy& c : blockedLooks()) {
+        all.push_back(std::move(c));
+    }
     const std::array<std::uint32_t, 5> byMark{kNoValue, kCode259, 0x0000FF, 0x00FF00, 0xFF00FF};
     for (const Stretchy& c : all) {
         graphs::TrendPlotSettings s =
             trendPictureSettings(c.firstSample, c.windowSamples, c.interval);
         s.buildMaps = true;
-        const graphs::TrendSeries series{c.recording.spo2, c.recording.pulse, c.recording.time};
+        const graphs::TrendSeries series{
+            c.recording.spo2, c.recording.pulse, c.recording.time,
+            c.noted ? notedClocks(c.recording.time) : store::SharedClockStretch{}};
         const int samples = c.windowSamples;
         for (const QSize window : {QSize(601, 157), QSize(1900, 157)}) {
             const std::string what = c.name + " on " + std::to_string(window.width()) + " pixels";
