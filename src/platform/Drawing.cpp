@@ -949,23 +949,70 @@ void Drawing::endMarks() {
     m_marksStart = end;
 }
 
-// As uncoveredMarks keeps them with x * columnsPerUnit as the device x, without a jump at each
-// mark: each index is written, and the count moves on past it where the mark is kept.
+// As uncoveredMarks keeps them with x * columnsPerUnit as the device x. Marks in order of x, all
+// numbers, are taken a column at a time: its end is found by halving, and as the device x only
+// grows, the marks whose column is not certain are those at its start that lie too near its low
+// edge and those at its end too near its high edge; of those between only the last is kept.
+// Others are taken one by one without a jump at each: each index is written, and the count moves
+// on past it where the mark is kept.
 PEDION_WIDE_LOOP std::size_t Drawing::uncoveredMarkList(const Mark* marks, std::size_t count,
                                                         double columnsPerUnit, std::size_t* kept) {
     if (count == 0) {
         return 0;
     }
-    std::size_t n = 0;
-    double next = markColumn(marks[0].x * columnsPerUnit);
+    const auto deviceX = [&](std::size_t i) __attribute__((always_inline)) {
+        return marks[i].x * columnsPerUnit;
+    };
+    bool ordered = true;
     for (std::size_t i = 0; i + 1 < count; ++i) {
-        const double here = next;
-        next = markColumn(marks[i + 1].x * columnsPerUnit);
-        kept[n] = i;
-        n += std::size_t(!(here == next));
+        ordered &= marks[i].x <= marks[i + 1].x;
     }
-    kept[n] = count - 1;
-    return n + 1;
+    std::size_t n = 0;
+    if (!ordered || !std::isfinite(deviceX(0)) || !std::isfinite(deviceX(count - 1))) {
+        double next = markColumn(deviceX(0));
+        for (std::size_t i = 0; i + 1 < count; ++i) {
+            const double here = next;
+            next = markColumn(deviceX(i + 1));
+            kept[n] = i;
+            n += std::size_t(!(here == next));
+        }
+        kept[n] = count - 1;
+        return n + 1;
+    }
+    for (std::size_t i = 0; i < count;) {
+        const double c = std::floor(deviceX(i));
+        const auto inColumn = [&](std::size_t k) __attribute__((always_inline)) {
+            return std::floor(deviceX(k)) == c;
+        };
+        std::size_t good = i;
+        std::size_t span = 1;
+        while (span < count - good && inColumn(good + span)) {
+            good += span;
+            span *= 2;
+        }
+        std::size_t bad = std::min(good + span, count);
+        while (bad - good > 1) {
+            const std::size_t mid = good + (bad - good) / 2;
+            (inColumn(mid) ? good : bad) = mid;
+        }
+        const std::size_t end = good + 1;
+        std::size_t low = i;
+        while (low < end && !(deviceX(low) - c > kColumnEdge)) {
+            kept[n++] = low++;
+        }
+        std::size_t high = end;
+        while (high > low && !(c + 1 - deviceX(high - 1) > kColumnEdge)) {
+            --high;
+        }
+        if (high > low) {
+            kept[n++] = high - 1;
+        }
+        for (std::size_t k = high; k < end; ++k) {
+            kept[n++] = k;
+        }
+        i = end;
+    }
+    return n;
 }
 
 void Drawing::drawRectangle(double x1, double y1, double x2, double y2) {

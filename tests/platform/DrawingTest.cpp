@@ -723,7 +723,8 @@ TEST(Drawing, SteppedValuesThinToTheLinesOfAPointByPointReading) {
 // Of a run of marks with a thin pen only those the next mark leaves showing in their device
 // column are drawn, as a mark-by-mark reading finds them: one kept a column of many, every one
 // of sparse marks, marks on a column's edge or too near it to tell its column (which neither
-// cover nor are covered), and marks that are no number, which are passed over.
+// cover nor are covered), whether in order of x or not, and marks that are no number, which are
+// passed over.
 TEST(Drawing, ThinnedMarksAreThoseANeighbourDoesNotCover) {
     struct Case {
         const char* name;
@@ -751,6 +752,11 @@ TEST(Drawing, ThinnedMarksAreThoseANeighbourDoesNotCover) {
         {"no numbers among them", {1.2, nan, 1.5, inf, 2.5, -inf, 2.7, nan}, 1},
         {"only no numbers", {nan, inf}, 1},
         {"scaled columns", stepped(0.3, 0.77, 300), 0.37},
+        {"crowded edges",
+         {2 - 3e-7, 2 - 1e-7, 2, 2 + 5e-7, 2 + 3e-6, 2.5, 2.7, 3 - 5e-7, 3 - 2e-7, 3, 3 + 1e-7,
+          4.5},
+         1},
+        {"past exact columns", {9007199254740992.0, 9007199254740992.0, 9007199254740994.0}, 1},
     };
     const std::uint32_t colours[] = {rgb(255, 0, 0), rgb(0, 0, 255), rgb(0, 160, 0)};
     for (const Case& c : cases) {
