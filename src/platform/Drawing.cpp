@@ -963,8 +963,14 @@ PEDION_WIDE_LOOP std::size_t Drawing::uncoveredMarkList(const Mark* marks, std::
     const auto deviceX = [&](std::size_t i) __attribute__((always_inline)) {
         return marks[i].x * columnsPerUnit;
     };
+    // Four pairs a step, so that the loop's own steps are shared.
     bool ordered = true;
-    for (std::size_t i = 0; i + 1 < count; ++i) {
+    std::size_t i = 0;
+    for (; i + 4 < count; i += 4) {
+        ordered &= (marks[i].x <= marks[i + 1].x) & (marks[i + 1].x <= marks[i + 2].x) &
+                   (marks[i + 2].x <= marks[i + 3].x) & (marks[i + 3].x <= marks[i + 4].x);
+    }
+    for (; i + 1 < count; ++i) {
         ordered &= marks[i].x <= marks[i + 1].x;
     }
     std::size_t n = 0;
@@ -979,7 +985,7 @@ PEDION_WIDE_LOOP std::size_t Drawing::uncoveredMarkList(const Mark* marks, std::
         kept[n] = count - 1;
         return n + 1;
     }
-    for (std::size_t i = 0; i < count;) {
+    for (i = 0; i < count;) {
         const double c = std::floor(deviceX(i));
         const auto inColumn = [&](std::size_t k) __attribute__((always_inline)) {
             return std::floor(deviceX(k)) == c;
