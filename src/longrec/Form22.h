@@ -7,6 +7,7 @@
 
 #include "mainwindow/Module1_TestList.h"
 
+#include "longrec/LongRecCurveTraces.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/LongRecPassInputs.h"
 #include "longrec/LongRecRuns.h"
@@ -481,6 +482,8 @@ private:
     longrec::RunRowCounts m_Drop_Counts;
     longrec::RunPass m_Hour_Decline;
     longrec::PassInputs m_Hour_Inputs;
+    // The values the trend graphs' curves read, kept between drawings.
+    longrec::CurveValues m_Trend_Values;
     // The run tables made ready for a day, so that a day's first opening writes into memory the
     // program already holds, as every later one does.
     void prepareDayTables();

@@ -1,20 +1,50 @@
 #include "longrec/LongRecCurveTraces.h"
 
+#include <algorithm>
+
 namespace longrec {
 
-CurveTraces::CurveTraces(CurveLevel spo2, CurveLevel pulse, std::size_t points)
-    : m_spo2Level(spo2),
-      m_pulseLevel(pulse),
-      m_spo2Values(std::make_shared<std::vector<int>>()),
-      m_pulseValues(std::make_shared<std::vector<int>>()) {
-    m_spo2Values->reserve(points);
-    m_pulseValues->reserve(points);
+namespace {
+
+// Values no trace reads any more, else new ones: a trace drawn holds its values.
+std::shared_ptr<std::vector<int>> unread(std::shared_ptr<std::vector<int>>& kept) {
+    if (kept && kept.use_count() == 1) {
+        return kept;
+    }
+    return std::make_shared<std::vector<int>>();
+}
+
+}  // namespace
+
+CurveTraces::CurveTraces(CurveLevel spo2, CurveLevel pulse, std::size_t points, CurveValues* kept)
+    : m_spo2Level(spo2), m_pulseLevel(pulse) {
+    if (kept != nullptr) {
+        m_spo2Values = unread(kept->spo2);
+        m_pulseValues = unread(kept->pulse);
+        kept->spo2 = m_spo2Values;
+        kept->pulse = m_pulseValues;
+    } else {
+        m_spo2Values = std::make_shared<std::vector<int>>();
+        m_pulseValues = std::make_shared<std::vector<int>>();
+    }
+    // Both of one size, which room() reads from the first.
+    const std::size_t size =
+        std::max(points, std::min(m_spo2Values->size(), m_pulseValues->size()));
+    m_spo2Values->resize(size);
+    m_pulseValues->resize(size);
+}
+
+void CurveTraces::grow(std::size_t count) {
+    // Doubled, as a vector grows, for a maker that gives more points than it said.
+    const std::size_t size = std::max(m_filled + count, 2 * m_spo2Values->size());
+    m_spo2Values->resize(size);
+    m_pulseValues->resize(size);
 }
 
 void CurveTraces::begin(platform::VSDraw& spo2, platform::VSDraw& pulse) {
     m_spo2Graph = &spo2;
     m_pulseGraph = &pulse;
-    m_first = m_spo2Values->size();
+    m_first = m_filled;
     m_placed.clear();
     spo2.beginSeriesTrace();
     pulse.beginSeriesTrace();

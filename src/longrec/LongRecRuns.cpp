@@ -362,23 +362,41 @@ int declineWindow(int interval) {
     }
 }
 
-int timedEnd(std::span<const QString> times, int first, int last) {
+int timedEnd(std::span<const QString> times, int first, int last,
+             const store::SharedClockStretch& known) {
     if (first < 0) {
         return first;
     }
-    const int held = int(std::min<qint64>(last, qint64(times.size()) - 1));
+    const int end = int(std::min<qint64>(last, qint64(times.size()) - 1)) + 1;
     const auto empty = [times](int i) { return times[size_t(i)].isEmpty(); };
-    // A day's times are looked at four at a time, with one branch for the four.
-    int i = first;
-    while (i + 3 <= held && !(empty(i) | empty(i + 1) | empty(i + 2) | empty(i + 3))) {
-        i += 4;
-    }
-    for (; i <= held; ++i) {
-        if (empty(i)) {
-            return i;
+    // The first index from `i` on before `to` without a time, else `to`; four are looked at
+    // a time, with one branch for the four.
+    const auto upTo = [&](int i, int to) {
+        while (i + 3 < to && !(empty(i) | empty(i + 1) | empty(i + 2) | empty(i + 3))) {
+            i += 4;
         }
+        for (; i < to; ++i) {
+            if (empty(i)) {
+                return i;
+            }
+        }
+        return to;
+    };
+    // The noted stretch is passed over at once: a day's times are nearly all in it.
+    const std::size_t knownFirst = std::min(known.first, times.size());
+    const std::size_t knownEnd = knownFirst + std::min(known.count, times.size() - knownFirst);
+    int i = first;
+    if (std::size_t(i) < knownEnd && std::size_t(i) < std::size_t(end)) {
+        const int before = int(std::min<std::size_t>(knownFirst, std::size_t(end)));
+        if (i < before) {
+            i = upTo(i, before);
+            if (i < before) {
+                return i;
+            }
+        }
+        i = int(std::max<std::size_t>(std::size_t(i), knownEnd));
     }
-    return std::max(first, held + 1);
+    return std::max(first, upTo(i, end));
 }
 
 RunPass declineRuns(std::span<const int> spo2, std::span<const QString> times, int first, int last,

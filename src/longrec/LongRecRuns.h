@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "longrec/LongRecZeroedAllocator.h"
+#include "store/SharedClock.h"
 
 namespace longrec {
 
@@ -72,8 +73,10 @@ RunPass declineRuns(std::span<const int> spo2, std::span<const QString> times, i
 void declineRunsInto(RunPass& pass, std::span<const int> spo2, std::span<const QString> times,
                      int first, int last, int startRef, int window);
 // Where a pass over first..last stops: at its first index without a time (one before the series
-// or past its times), else after last.
-int timedEnd(std::span<const QString> times, int first, int last);
+// or past its times), else after last. The texts of `known`, shared clock texts as their writer
+// noted them, have a time each and are not looked at.
+int timedEnd(std::span<const QString> times, int first, int last,
+             const store::SharedClockStretch& known = {});
 // declineRunsInto for a pass over first..last that stops at `end`, as timedEnd found it: passes
 // over the same samples look at the times once.
 void declineRunsUpTo(RunPass& pass, std::span<const int> spo2, int first, int end, int last,

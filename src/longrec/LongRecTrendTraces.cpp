@@ -40,12 +40,10 @@ public:
             pulse.setPenColor(m_curves.pulseColour);
         }
     }
-    void joins(std::span<const int> spo2, std::span<const int> pulse, double x, double step) {
-        if (spo2.empty()) {
-            return;
-        }
+    CurveTraces::Room room(std::size_t count) { return m_traces.room(count); }
+    void placed(std::size_t count, double x, double step) {
         begin();
-        m_traces.steps(spo2, pulse, x, step);
+        m_traces.placed(count, x, step);
     }
 
 private:
@@ -66,10 +64,11 @@ private:
 [[gnu::flatten]] PEDION_WIDE_LOOP void drawTrendWalk(const TrendCurves& curves,
                                                      const TrendWalkSeries& series, int lastSample,
                                                      int interval, bool invalid,
-                                                     store::PlotTimes& xTime) {
+                                                     store::PlotTimes& xTime, CurveValues* kept) {
     // A walk takes a step at most for each sample of the series.
     CurveTraces traces(curves.spo2Level, curves.pulseLevel,
-                       std::min(std::size_t(std::max(lastSample, 0)) + 1, series.time.size()));
+                       std::min(std::size_t(std::max(lastSample, 0)) + 1, series.time.size()),
+                       kept);
     WalkDrawer drawer(curves, traces);
     trendWalk(series, lastSample, interval, invalid, xTime, drawer);
     traces.end();

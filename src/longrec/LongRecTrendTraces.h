@@ -21,8 +21,9 @@ struct TrendCurves {
 
 // The steps of trendWalk drawn onto both graphs with their pens as they stand: a start as a
 // point, the joined points as one trace each, a lift as an unseen white point after which the
-// curves take their colours again.
+// curves take their colours again. `kept`, if given, keeps the traces' values between drawings.
 void drawTrendWalk(const TrendCurves& curves, const TrendWalkSeries& series, int lastSample,
-                   int interval, bool invalid, store::PlotTimes& xTime);
+                   int interval, bool invalid, store::PlotTimes& xTime,
+                   CurveValues* kept = nullptr);
 
 }  // namespace longrec

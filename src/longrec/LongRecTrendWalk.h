@@ -91,14 +91,18 @@ public:
             }
             const std::size_t stop = std::min(end, m_end);
             passTo(p);
-            // Four codes a store: the compiler leaves such a loop one code a store at the
+            // Eight codes a store: the compiler leaves such a loop one code a store at the
             // optimisation the program is built with.
-            using Lanes [[gnu::vector_size(4 * sizeof(store::PlotTimes::Code))]] =
+            constexpr std::size_t kLanes = 8;
+            using Lanes [[gnu::vector_size(kLanes * sizeof(store::PlotTimes::Code))]] =
                 store::PlotTimes::Code;
-            Lanes lanes = {code, code + codeStep, code + 2 * codeStep, code + 3 * codeStep};
-            for (; p + 4 <= stop; p += 4, code += 4 * codeStep) {
+            Lanes lanes = {};
+            for (std::size_t k = 0; k < kLanes; ++k) {
+                lanes[k] = code + store::PlotTimes::Code(k) * codeStep;
+            }
+            for (; p + kLanes <= stop; p += kLanes, code += kLanes * codeStep) {
                 std::memcpy(m_codes + p, &lanes, sizeof lanes);
-                lanes += 4 * codeStep;
+                lanes += store::PlotTimes::Code(kLanes) * codeStep;
             }
             for (; p < stop; ++p, code += codeStep) {
                 m_codes[p] = code;
@@ -136,13 +140,16 @@ private:
 // Samples 0 to `lastSample` every `interval` seconds, each step handed to `take` in turn;
 // nothing while the data are invalid. `xTime` is made afresh with the positions 0 to
 // 10 x `lastSample`. The step is a template so that a walk of a day costs no call per sample. A
-// take with joins(spo2, pulse, x, step) is given each steady stretch's joins at once instead:
-// the values of its samples, the first at `x`, each further one `step` after the last as a sum.
+// take with room(count) and placed(count, x, step) is given each steady stretch's joins at once
+// instead: room gives where up to `count` values of each series go side by side (a struct of
+// pointers spo2 and pulse), which the walk writes as it reads them, and placed the joins of the
+// first `count` written, the first at `x`, each further one `step` after the last as a sum.
 template <class Take>
 void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool invalid,
                store::PlotTimes& xTime, Take&& take) {
-    constexpr bool kTakesStretches = requires(Take & taker, std::span<const int> values) {
-        taker.joins(values, values, 0.0, 0.0);
+    constexpr bool kTakesStretches = requires(Take & taker, std::size_t count) {
+        taker.room(count).spo2;
+        taker.placed(count, 0.0, 0.0);
     };
     constexpr int kNoValue = 254;
     constexpr int kDaySeconds = 86400;
@@ -182,8 +189,8 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
     for (int i = 0; i <= lastSample; ++i) {
         // A steady stretch: joined samples of shared clock times, each the step before after
         // the one before it, which leave the step and the joining as they stand. Nearly a whole
-        // day is one. Its end is found first in a loop that only checks; its joins and its
-        // positions then follow, each in a loop of its own.
+        // day is one. Its end is found first in a loop that checks it and writes its values; its
+        // joins and its positions then follow, each in a loop of its own.
         if (i > 0 && !first && !gap && lastDelta && shared >= 0) {
             const int* const spo2Of = series.spo2.data();
             const int* const pulseOf = series.pulse.data();
@@ -193,27 +200,66 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
             // place alone, as far as the table reaches.
             store::SharedClockRun next(seconds, delta, clocks);
             const int limit = i + int(next.within(std::size_t(std::max(held - i, 0))));
-            // Whether sample `k` ends the stretch.
+            // The taker's values are written as the stretch is found, a block as it is checked.
+            [[maybe_unused]] auto room = [&] {
+                if constexpr (kTakesStretches) {
+                    return take.room(std::size_t(limit - i));
+                } else {
+                    return 0;
+                }
+            }();
+            // A block of samples is checked at once, its values eight lanes a step and its texts
+            // each in a loop of its own that only gathers what differs; the texts their writer
+            // noted as the next ones are not looked at.
+            constexpr int kLanes = 8;
+            using Lanes [[gnu::vector_size(kLanes * sizeof(int))]] = int;
+            // Taken into lanes given, not returned: a return of lanes is an ABI of its own.
+            const auto load = [](Lanes& lanes, const int* values) {
+                std::memcpy(&lanes, values, sizeof lanes);
+            };
+            const std::size_t knownEnd = next.knownEnd(series.knownClocks, std::size_t(i) + 1);
+            const auto blockEnds = [&](int from, int samples) {
+                Lanes bad = {};
+                for (int k = from; k < from + samples; k += kLanes) {
+                    Lanes spo2;
+                    Lanes pulse;
+                    Lanes nextSpo2;
+                    Lanes nextPulse;
+                    load(spo2, spo2Of + k);
+                    load(pulse, pulseOf + k);
+                    load(nextSpo2, spo2Of + k + 1);
+                    load(nextPulse, pulseOf + k + 1);
+                    bad |= (spo2 < 20) | (spo2 > 100) | (pulse == kNoValue) |
+                           ((nextSpo2 | nextPulse) == 0);
+                    if constexpr (kTakesStretches) {
+                        std::memcpy(room.spo2 + (k - i), &spo2, sizeof spo2);
+                        std::memcpy(room.pulse + (k - i), &pulse, sizeof pulse);
+                    }
+                }
+                int any = 0;
+                for (int lane = 0; lane < kLanes; ++lane) {
+                    any |= bad[lane];
+                }
+                return any != 0 || (std::size_t(from + samples) + 1 > knownEnd &&
+                                    !next.nextAre(timeOf + from + 1, std::size_t(samples)));
+            };
+            // Whether sample `k` ends the stretch, its values written.
             const auto ends = [&](int k) {
+                if constexpr (kTakesStretches) {
+                    room.spo2[k - i] = spo2Of[k];
+                    room.pulse[k - i] = pulseOf[k];
+                }
                 return (unsigned(spo2Of[k] - 20) > 80U) | (pulseOf[k] == kNoValue) |
                        !next.isNext(timeOf[k + 1]) | ((spo2Of[k + 1] | pulseOf[k + 1]) == 0);
             };
-            // A block of samples is checked at once, its values and its texts each in a loop of
-            // its own that only gathers what differs; the texts their writer noted as the next
-            // ones are not looked at.
-            constexpr int kBlock = 16;
-            const std::size_t knownEnd = next.knownEnd(series.knownClocks, std::size_t(i) + 1);
-            const auto blockEnds = [&](int from) {
-                unsigned bad = 0;
-                for (int k = from; k < from + kBlock; ++k) {
-                    bad |= (unsigned(spo2Of[k] - 20) > 80U) | (pulseOf[k] == kNoValue) |
-                           ((spo2Of[k + 1] | pulseOf[k + 1]) == 0);
-                }
-                return bad != 0 || (std::size_t(from) + 1 + kBlock > knownEnd &&
-                                    !next.nextAre(timeOf + from + 1, kBlock));
-            };
+            // A day's stretch goes by in long blocks; its end is then found in short ones.
+            constexpr int kLongBlock = 8 * kLanes;
+            constexpr int kBlock = 2 * kLanes;
             int end = i;
-            for (; limit - end >= kBlock && !blockEnds(end); end += kBlock) {
+            for (; limit - end >= kLongBlock && !blockEnds(end, kLongBlock); end += kLongBlock) {
+                next.advance(kLongBlock);
+            }
+            for (; limit - end >= kBlock && !blockEnds(end, kBlock); end += kBlock) {
                 next.advance(kBlock);
             }
             for (; end < limit && !ends(end); ++end) {
@@ -221,7 +267,9 @@ void trendWalk(const TrendWalkSeries& series, int lastSample, int interval, bool
             }
             const auto count = static_cast<std::size_t>(end - i);
             if constexpr (kTakesStretches) {
-                take.joins(series.spo2.subspan(i, count), series.pulse.subspan(i, count), x, step);
+                if (count != 0) {
+                    take.placed(count, x, step);
+                }
             } else {
                 double at = x;
                 for (int j = i; j < end; ++j, at += step) {

@@ -149,7 +149,8 @@ void Form22::F22_Drop_Rise_Stats() {
     const bool tablesHeld =
         f.m_Drop_Inputs.same(f.seriesContents(), range.first, range.last, {start, window});
     if (!tablesHeld) {
-        const int end = longrec::timedEnd(times, range.first, range.last);
+        const int end =
+            longrec::timedEnd(times, range.first, range.last, g_Sample_Time.knownClocks());
         longrec::declineRunsUpTo(decline, g_Sample_Spo2.heldSpan(), range.first, end, range.last,
                                  start, window);
         longrec::riseRunsUpTo(rise, g_Sample_Pulse.heldSpan(), range.first, end, range.last, start);

@@ -84,7 +84,7 @@ void trendLimitLines(platform::VSDraw& d, const TrendGraphScale& s, std::uint32_
 }
 
 void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VSDraw& pulse,
-                 const TrendGraphScale& s2) {
+                 const TrendGraphScale& s2, longrec::CurveValues& kept) {
     // The walk reads values past those held as 0 and no time past the one after the last sample.
     const std::size_t timesRead = static_cast<std::size_t>(std::max(g_Sample_Count, 0)) + 2;
     longrec::drawTrendWalk({spo2,
@@ -96,7 +96,7 @@ void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VS
                            {g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(),
                             g_Sample_Time.prefix(timesRead), g_Sample_Time.knownClocks()},
                            g_Sample_Count, g_Sample_Interval, g_Data_File_Invalid == 1,
-                           g_Plot_X_Time);
+                           g_Plot_X_Time, &kept);
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ void Form22::F22_Trend_Graph() {
     pulse.setPenStyle(Drawing::Solid);
     spo2.setPenColor(live::paletteColour(g_Graph_Color_02));
     pulse.setPenColor(live::paletteColour(g_Graph_Color_03));
-    skipOnFailure([&] { trendTraces(spo2, s1, pulse, s2); });
+    skipOnFailure([&] { trendTraces(spo2, s1, pulse, s2, f.m_Trend_Values); });
 
     for (platform::VSDraw* d : {&spo2, &pulse}) {
         d->setAction(Drawing::EndDrawing);

@@ -62,6 +62,11 @@ public:
     // Whether sample k's time is empty or blanks only, as isBlankText reads it.
     bool hasBlankTime(std::size_t k) const { return !hasClockTime(k) && otherTimeIsBlank(k); }
 
+    // The first sample whose SpO2 is `value`, or size() when none is.
+    std::size_t firstWithSpo2(qint16 value) const;
+    // Whether any of the samples before `end` has a blank time.
+    bool anyBlankTimeBefore(std::size_t end) const;
+
     // Samples 0 .. count - 1 (no more than it holds) written out as the shown series hold them,
     // in one pass; with stopAtBlankTime the writing ends before the first blank time.
     SeriesWriting writeSeries(const SeriesRoom& room, std::size_t count,

@@ -121,19 +121,8 @@ bool loadComparisonSeries(const SampleFileContent& file) {
 
 int endCodeSample(const SampleRecords& samples) {
     // The codes are looked for first: reading every time would cost more than the whole search.
-    std::size_t code = 0;
-    while (code < samples.size() && samples.spo2(code) != 260) {
-        ++code;
-    }
-    if (code == samples.size()) {
-        return -1;
-    }
-    for (std::size_t k = 0; k <= code; ++k) {
-        if (samples.hasBlankTime(k)) {
-            return -1;
-        }
-    }
-    return int(code);
+    const std::size_t code = samples.firstWithSpo2(260);
+    return code < samples.size() && !samples.anyBlankTimeBefore(code + 1) ? int(code) : -1;
 }
 
 std::vector<Sample_Record> mainSaveRecords(int startSeconds) {

@@ -254,11 +254,12 @@ struct TrendGraphs {
     }
 };
 
-void drawOverview(const Case& c, TrendGraphs& graphs, store::PlotTimes& xTime) {
+void drawOverview(const Case& c, TrendGraphs& graphs, store::PlotTimes& xTime,
+                  longrec::CurveValues* kept = nullptr) {
     longrec::drawTrendWalk(
         {graphs.spo2, {10 * kSpo2Top, 10}, kSpo2Pen, graphs.pulse, {kPulseTop, 1}, kPulsePen},
         {c.recording.spo2, c.recording.pulse, c.recording.time}, c.lastSample(), c.interval, false,
-        xTime);
+        xTime, kept);
 }
 
 TEST(LongRecCurvePicture, OverviewTracesDrawAsEveryPoint) {
@@ -280,6 +281,35 @@ TEST(LongRecCurvePicture, OverviewTracesDrawAsEveryPoint) {
             EXPECT_LT(drawn.spo2.displayList().size(), std::size_t(4 * 496 + 400)) << name;
         }
     }
+}
+
+// Drawings into the values the drawings before them left, each case after a longer or a shorter
+// one, while the first drawing stays on screen: each shows its own samples, and the first still
+// does after all the others.
+TEST(LongRecCurvePicture, OverviewsDrawnIntoKeptValuesDrawAsEveryPoint) {
+    std::vector<Case> all = cases();
+    for (Case& c : all) {
+        giveTexts(c.recording, Texts::MostlyShared);
+    }
+    longrec::CurveValues kept;
+    const Case& shownCase = all.front();
+    TrendGraphs shown(int(shownCase.recording.time.size()));
+    store::PlotTimes xTime;
+    drawOverview(shownCase, shown, xTime, &kept);
+    for (const Case& c : all) {
+        const int samples = int(c.recording.time.size());
+        TrendGraphs expected(samples);
+        trendPointByPoint(c.recording, c.interval, expected.spo2, expected.pulse);
+        TrendGraphs drawn(samples);
+        drawOverview(c, drawn, xTime, &kept);
+        test_support::expectSamePictures(expected.spo2, drawn.spo2, std::string(c.name) + ", SpO2");
+        test_support::expectSamePictures(expected.pulse, drawn.pulse,
+                                         std::string(c.name) + ", pulse rate");
+    }
+    TrendGraphs expected(int(shownCase.recording.time.size()));
+    trendPointByPoint(shownCase.recording, shownCase.interval, expected.spo2, expected.pulse);
+    test_support::expectSamePictures(expected.spo2, shown.spo2, "still shown, SpO2");
+    test_support::expectSamePictures(expected.pulse, shown.pulse, "still shown, pulse rate");
 }
 
 // The overview's read-out times: each sample's time at its position rounded, the positions

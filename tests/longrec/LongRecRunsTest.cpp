@@ -7,6 +7,8 @@
 
 #include "longrec/LongRecRuns.h"
 #include "longrec/LongRecStatsText.h"
+#include "store/PlotArray.h"
+#include "store/SharedClock.h"
 
 namespace {
 
@@ -228,6 +230,82 @@ TEST(LongRecRuns, PassEndsAtTheFirstSampleWithoutTime) {
     const auto pass = longrec::declineRuns(s, runsTimes(16), 0, 22, 1, 9);
     EXPECT_EQ(pass.runs.lengthAt(11), 4);
     EXPECT_EQ(pass.runs.last[11], 93);
+}
+
+// Where a pass stops, read from the texts themselves: the first index from `first` on, up to
+// `last` and within the series, without a time.
+int timedEndOfTexts(const std::vector<QString>& times, int first, int last) {
+    if (first < 0) {
+        return first;
+    }
+    int i = first;
+    while (i <= last && i < int(times.size()) && !times[size_t(i)].isEmpty()) {
+        ++i;
+    }
+    return i;
+}
+
+// The times of a loaded file, whose writer noted the stretch of shared clock texts it made,
+// with texts of their own and empty ones before, inside and after it, and writes after the note
+// that leave no note for the reader.
+TEST(LongRecRuns, APassStopsAtTheFirstEmptyTimeWhereverTheClockNoteLies) {
+    struct Case {
+        const char* name;
+        int size;
+        // The noted stretch of the shared clock texts, a second apart from midnight on.
+        std::size_t noteFirst;
+        std::size_t noteCount;
+        std::vector<int> own;
+        std::vector<int> empties;
+        // Emptied after the note was taken, which leaves the reader without it.
+        int emptiedLater;
+        int first;
+        int last;
+    };
+    const std::vector<Case> cases = {
+        {"a day, all noted", 86400, 0, 86400, {}, {}, -1, 0, 86399},
+        {"a day, a pass over part of it", 86400, 0, 86400, {}, {}, -1, 5000, 60001},
+        {"a day, the last past the series", 86400, 0, 86400, {}, {}, -1, 10, 90000},
+        {"twelve minutes", 720, 0, 720, {}, {}, -1, 0, 719},
+        {"own texts before and after the note", 720, 100, 500, {3, 99, 600, 719}, {}, -1, 0, 719},
+        {"an empty time before the note", 720, 100, 500, {}, {57}, -1, 0, 719},
+        {"an empty time after the note", 720, 100, 500, {}, {650}, -1, 0, 719},
+        {"an empty time after the note, past the last", 720, 100, 500, {}, {650}, -1, 0, 640},
+        {"a pass begun inside the note", 720, 100, 500, {}, {50, 611}, -1, 300, 719},
+        {"a pass ending inside the note", 720, 100, 500, {}, {}, -1, 0, 400},
+        {"a pass after the note", 720, 100, 500, {}, {}, -1, 650, 719},
+        {"empty times right at the note's ends", 720, 100, 500, {}, {99, 600}, -1, 100, 719},
+        {"the note dropped by an emptied time inside it", 720, 100, 500, {}, {}, 345, 0, 719},
+        {"the note dropped, a pass from past the emptied time", 720, 0, 720, {}, {}, 345, 346, 719},
+        {"a pass begun before the series", 720, 0, 720, {}, {}, -1, -3, 719},
+        {"a pass begun past the series", 720, 0, 720, {}, {}, -1, 800, 900},
+        {"no note", 720, 0, 0, {5}, {700}, -1, 0, 719},
+    };
+    for (const Case& c : cases) {
+        std::vector<QString> texts(size_t(c.size));
+        for (int i = 0; i < c.size; ++i) {
+            texts[size_t(i)] = store::clockTextOf(i);
+        }
+        for (const int i : c.own) {
+            texts[size_t(i)] = QTime(1, 2, 3).addSecs(i).toString(QStringLiteral("hh:mm:ss"));
+        }
+        for (const int i : c.empties) {
+            texts[size_t(i)] = QString();
+        }
+        store::PlotArray<QString> times;
+        times.assign(size_t(c.size), QString());
+        for (int i = 0; i < c.size; ++i) {
+            times[size_t(i)] = texts[size_t(i)];
+        }
+        times.noteClocks({c.noteFirst, c.noteCount, int(c.noteFirst), 1});
+        if (c.emptiedLater >= 0) {
+            texts[size_t(c.emptiedLater)] = QString();
+            times[size_t(c.emptiedLater)] = QString();
+        }
+        EXPECT_EQ(longrec::timedEnd(times.heldSpan(), c.first, c.last, times.knownClocks()),
+                  timedEndOfTexts(texts, c.first, c.last))
+            << c.name;
+    }
 }
 
 // The first run of a pass is stored at the view start, whatever index the pass begins at.
