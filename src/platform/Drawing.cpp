@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "platform/Colors.h"
 #include "platform/WideLoops.h"
@@ -23,37 +24,91 @@ struct Extremes {
     int most;
 };
 
-// The least and the most of `count` (at least one) values, eight at a time in two pairs of
-// vector registers, so that no comparison waits for the one before.
-PEDION_WIDE_LOOP Extremes extremesOf(const int* values, std::size_t count) {
-    using Lanes = int __attribute__((vector_size(16)));
+using FourInts = int __attribute__((vector_size(16)));
+using EightInts = int __attribute__((vector_size(32)));
+
+// These are always built into their caller, so that they take the caller's instructions, and pass
+// no vector by value, which the baseline build would pass differently.
+
+// Takes the vector of values from `values` on into the least and the most of each lane.
+template <typename Lanes>
+[[gnu::always_inline]] inline void takeLanes(const int* values, Lanes& low, Lanes& high) {
+    Lanes v;
+    std::memcpy(&v, values, sizeof v);
+    low = v < low ? v : low;
+    high = v > high ? v : high;
+}
+
+// The least and the most in each of four lanes of `count` values, at least kVectors (2 or 4)
+// vectors of them, kVectors vectors at a time in as many registers for each, so that no
+// comparison waits for the one before.
+template <typename Lanes, std::size_t kVectors>
+[[gnu::always_inline]] inline void laneExtremes(const int* values, std::size_t count,
+                                                FourInts& least, FourInts& most) {
     constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(int);
-    if (count >= 2 * kLanes) {
-        Lanes low0;
-        Lanes low1;
-        std::memcpy(&low0, values, sizeof low0);
-        std::memcpy(&low1, values + kLanes, sizeof low1);
-        Lanes high0 = low0;
-        Lanes high1 = low1;
-        const auto take = [&](std::size_t j) {
-            Lanes a;
-            Lanes b;
-            std::memcpy(&a, values + j, sizeof a);
-            std::memcpy(&b, values + j + kLanes, sizeof b);
-            low0 = a < low0 ? a : low0;
-            low1 = b < low1 ? b : low1;
-            high0 = a > high0 ? a : high0;
-            high1 = b > high1 ? b : high1;
-        };
-        for (std::size_t j = 2 * kLanes; j + 2 * kLanes <= count; j += 2 * kLanes) {
-            take(j);
+    constexpr std::size_t kStep = kVectors * kLanes;
+    Lanes low0;
+    Lanes low1;
+    std::memcpy(&low0, values, sizeof low0);
+    std::memcpy(&low1, values + kLanes, sizeof low1);
+    Lanes low2 = low0;
+    Lanes low3 = low1;
+    if constexpr (kVectors == 4) {
+        std::memcpy(&low2, values + 2 * kLanes, sizeof low2);
+        std::memcpy(&low3, values + 3 * kLanes, sizeof low3);
+    }
+    Lanes high0 = low0;
+    Lanes high1 = low1;
+    Lanes high2 = low2;
+    Lanes high3 = low3;
+    const auto take = [&](std::size_t j) __attribute__((always_inline)) {
+        takeLanes(values + j, low0, high0);
+        takeLanes(values + j + kLanes, low1, high1);
+        if constexpr (kVectors == 4) {
+            takeLanes(values + j + 2 * kLanes, low2, high2);
+            takeLanes(values + j + 3 * kLanes, low3, high3);
         }
-        // The last eight once more: a value taken twice moves neither extreme.
-        take(count - 2 * kLanes);
-        low0 = low1 < low0 ? low1 : low0;
-        high0 = high1 > high0 ? high1 : high0;
-        return {std::min({low0[0], low0[1], low0[2], low0[3]}),
-                std::max({high0[0], high0[1], high0[2], high0[3]})};
+    };
+    for (std::size_t j = kStep; j + kStep <= count; j += kStep) {
+        take(j);
+    }
+    // The last vectors once more: a value taken twice moves neither extreme.
+    take(count - kStep);
+    low0 = low1 < low0 ? low1 : low0;
+    low2 = low3 < low2 ? low3 : low2;
+    low0 = low2 < low0 ? low2 : low0;
+    high0 = high1 > high0 ? high1 : high0;
+    high2 = high3 > high2 ? high3 : high2;
+    high0 = high2 > high0 ? high2 : high0;
+    if constexpr (kLanes == 4) {
+        least = low0;
+        most = high0;
+    } else {
+        // Eight lanes fold into four.
+        FourInts lowHalves[2];
+        FourInts highHalves[2];
+        std::memcpy(lowHalves, &low0, sizeof low0);
+        std::memcpy(highHalves, &high0, sizeof high0);
+        least = lowHalves[1] < lowHalves[0] ? lowHalves[1] : lowHalves[0];
+        most = highHalves[1] > highHalves[0] ? highHalves[1] : highHalves[0];
+    }
+}
+
+// The least and the most of `count` (at least one) values: with AVX2 up to 32 at a step. Built
+// into its caller, whose instructions it takes.
+[[gnu::always_inline]] inline Extremes extremesOf(const int* values, std::size_t count) {
+    if (count >= 2 * 4) {
+        FourInts least;
+        FourInts most;
+        if (count >= 4 * 8) {
+            laneExtremes<EightInts, 4>(values, count, least, most);
+        } else if (count >= 2 * 8) {
+            laneExtremes<EightInts, 2>(values, count, least, most);
+        } else {
+            laneExtremes<FourInts, 2>(values, count, least, most);
+        }
+        return {std::min({least[0], least[1], least[2], least[3]}),
+                std::max({most[0], most[1], most[2], most[3]})};
     }
     int least = values[0];
     int most = least;
@@ -150,43 +205,66 @@ bool appendThinned(std::vector<DrawShape>& list, const DrawShape& pen, double& c
     return list.size() != before;
 }
 
-// Whether none of `count` numbers, each `stride` numbers after the last, is infinite or NaN:
-// without a branch at each, as the compiler can do many at once.
-bool allFinite(const double* numbers, std::size_t count, std::size_t stride) {
-    constexpr std::uint64_t kExponent = 0x7ff0000000000000;
-    std::uint64_t special = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-        std::uint64_t bits;
-        std::memcpy(&bits, numbers + k * stride, sizeof bits);
-        special |= std::uint64_t((bits & kExponent) == kExponent);
-    }
-    return special == 0;
-}
-
 // A mark this close to a device column's edge may be painted on either side of it, so it
 // neither covers another mark nor is left out for one.
 constexpr double kColumnEdge = 1e-6;
+
+// The device pixel column of a mark at device x `x`, or NaN where it is not certain.
+inline double markColumn(double x) {
+    const double c = std::floor(x);
+    return x - c > kColumnEdge && c + 1 - x > kColumnEdge
+               ? c
+               : std::numeric_limits<double>::quiet_NaN();
+}
 
 // Calls `keep` with the index of each mark of a run of full-height vertical lines that the next
 // mark does not paint over: where `deviceX` of both lies in one device pixel column.
 template <typename Mark, typename DeviceX, typename Keep>
 void uncoveredMarks(const Mark* marks, std::size_t count, DeviceX deviceX, Keep keep) {
-    // The column of mark i, or NaN where it is not certain.
-    const auto column = [&](std::size_t i) {
-        const double x = deviceX(marks[i].x);
-        const double c = std::floor(x);
-        return x - c > kColumnEdge && c + 1 - x > kColumnEdge ? c : std::nan("");
-    };
-    double next = count == 0 ? 0 : column(0);
+    double next = count == 0 ? 0 : markColumn(deviceX(marks[0].x));
     for (std::size_t i = 0; i < count; ++i) {
         const double here = next;
         if (i + 1 < count) {
-            next = column(i + 1);
+            next = markColumn(deviceX(marks[i + 1].x));
             if (here == next) {
                 continue;
             }
         }
         keep(i);
+    }
+}
+
+// Appends to `list` the lines in `pen` from (currentX, currentY) to the points thinnedPoints
+// keeps of a column, given its first, lowest, highest and last point with their places in the
+// trace, in order, and moves the current point to the last; the trace's start (place 0) ends no
+// line. Built into its callers, which make it for every column.
+template <typename Point>
+[[gnu::always_inline]] inline void appendColumn(std::vector<DrawShape>& list, const DrawShape& pen,
+                                                double& currentX, double& currentY,
+                                                const Point& first, const Point& low,
+                                                const Point& high, const Point& last) {
+    const bool lowFirst = low.k < high.k;
+    const Point* const kept[] = {&first, lowFirst ? &low : &high, lowFirst ? &high : &low, &last};
+    std::size_t previous = SIZE_MAX;
+    for (const Point* p : kept) {
+        if (p->k == previous) {
+            continue;
+        }
+        previous = p->k;
+        if (p->k == 0) {
+            continue;
+        }
+        if (p->x != currentX || p->y != currentY) {
+            // Made in its place from the pen: a line of the settings in force.
+            DrawShape& line = list.emplace_back(pen);
+            line.kind = DrawShape::Kind::Line;
+            line.x1 = currentX;
+            line.y1 = currentY;
+            line.x2 = p->x;
+            line.y2 = p->y;
+        }
+        currentX = p->x;
+        currentY = p->y;
     }
 }
 
@@ -586,32 +664,9 @@ void Drawing::startColumn(const ColumnPoint& p) {
     m_column.first = m_column.low = m_column.high = m_column.last = p;
 }
 
-// The points thinnedPoints keeps of a column, in order, as lines from the current point.
 void Drawing::closeColumn() {
-    const ColumnPoint& a = m_column.low.k < m_column.high.k ? m_column.low : m_column.high;
-    const ColumnPoint& b = m_column.low.k < m_column.high.k ? m_column.high : m_column.low;
-    std::size_t previous = SIZE_MAX;
-    const ColumnPoint* const kept[] = {&m_column.first, &a, &b, &m_column.last};
-    for (const ColumnPoint* p : kept) {
-        if (p->k == previous) {
-            continue;
-        }
-        previous = p->k;
-        if (p->k == 0) {
-            continue;
-        }
-        if (p->x != m_currentX || p->y != m_currentY) {
-            // Made in its place from the pen: a line of the settings in force.
-            DrawShape& line = m_shapes.emplace_back(m_pen);
-            line.kind = DrawShape::Kind::Line;
-            line.x1 = m_currentX;
-            line.y1 = m_currentY;
-            line.x2 = p->x;
-            line.y2 = p->y;
-        }
-        m_currentX = p->x;
-        m_currentY = p->y;
-    }
+    appendColumn(m_shapes, m_pen, m_currentX, m_currentY, m_column.first, m_column.low,
+                 m_column.high, m_column.last);
 }
 
 void Drawing::nextColumn(double x, double y) {
@@ -681,13 +736,24 @@ PEDION_WIDE_LOOP void Drawing::exactSeriesSteps(const int* values, std::size_t c
                                                 double step, int yBase, int yScale) {
     const auto xAt = [&](std::size_t j) { return x + double(j) * step; };
     const auto yAt = [&](std::size_t j) { return yBase - yScale * values[j]; };
+    // The column and the current point are followed in locals, which neither the lines made nor
+    // the values can change, and columns are closed and begun here, as closeColumn and
+    // startColumn do. Every x is a number: the sums stay below 2^43.
+    const double perUnit = m_column.perUnit;
+    double c = m_column.c;
+    bool plain = m_column.plain;
+    std::size_t taken = m_column.points;
+    ColumnPoint first = m_column.first;
+    ColumnPoint low = m_column.low;
+    ColumnPoint high = m_column.high;
+    ColumnPoint last = m_column.last;
+    double currentX = m_currentX;
+    double currentY = m_currentY;
     std::size_t k = 0;
     while (k < count) {
-        const double perUnit = m_column.perUnit;
-        const double c = m_column.c;
         const double next = c + 1;
-        const bool plain = m_column.plain;
-        const auto in = [&](std::size_t j) {
+        // Built in, so that it takes this function's instructions.
+        const auto in = [&](std::size_t j) __attribute__((always_inline)) {
             const double place = 0.0 + xAt(j) * perUnit;
             return plain ? place >= c && place < next : std::floor(place) == c;
         };
@@ -724,7 +790,7 @@ PEDION_WIDE_LOOP void Drawing::exactSeriesSteps(const int* values, std::size_t c
             const auto [least, most] = extremesOf(values + k, end - k);
             const int lowest = yBase - yScale * (yScale > 0 ? most : least);
             const int highest = yBase - yScale * (yScale > 0 ? least : most);
-            const std::size_t points = m_column.points - k + 1;
+            const std::size_t placeOf0 = taken - k + 1;
             // The first point at a value's level is the first of that value, looked for among
             // the values alone; without a scale every point lies at the first one's level.
             const auto firstOf = [&](int value) {
@@ -736,24 +802,37 @@ PEDION_WIDE_LOOP void Drawing::exactSeriesSteps(const int* values, std::size_t c
                 }
                 return j;
             };
-            if (double(lowest) < m_column.low.y) {
+            if (double(lowest) < low.y) {
                 const std::size_t j = firstOf(yScale > 0 ? most : least);
-                m_column.low = {xAt(j), double(lowest), points + j};
+                low = {xAt(j), double(lowest), placeOf0 + j};
             }
-            if (double(highest) > m_column.high.y) {
+            if (double(highest) > high.y) {
                 const std::size_t j = firstOf(yScale > 0 ? least : most);
-                m_column.high = {xAt(j), double(highest), points + j};
+                high = {xAt(j), double(highest), placeOf0 + j};
             }
-            m_column.last = {xAt(end - 1), double(yAt(end - 1)), points + end - 1};
-            m_column.points = points + end - 1;
+            last = {xAt(end - 1), double(yAt(end - 1)), placeOf0 + end - 1};
+            taken = placeOf0 + end - 1;
             k = end;
             if (k == count) {
-                return;
+                break;
             }
         }
-        nextColumn(xAt(k), double(yAt(k)));
+        appendColumn(m_shapes, m_pen, currentX, currentY, first, low, high, last);
+        first = {xAt(k), double(yAt(k)), ++taken};
+        low = high = last = first;
+        c = std::floor(0.0 + first.x * perUnit);
+        plain = std::abs(c) < 4503599627370496.0;
         ++k;
     }
+    m_column.c = c;
+    m_column.plain = plain;
+    m_column.points = taken;
+    m_column.first = first;
+    m_column.low = low;
+    m_column.high = high;
+    m_column.last = last;
+    m_currentX = currentX;
+    m_currentY = currentY;
 }
 
 void Drawing::endSeriesTrace(std::shared_ptr<const SeriesTrace> series) {
@@ -831,27 +910,33 @@ void Drawing::endMarks() {
         return;
     }
     const std::uint32_t lastColour = m_marks.back().colour;
-    // Marks that drawLine would pass over are left out.
-    if (!allFinite(&m_marks[first].x, end - first, sizeof(Mark) / sizeof(double))) {
-        const auto from = m_marks.begin() + static_cast<std::ptrdiff_t>(first);
-        end = static_cast<std::size_t>(
-            std::remove_if(from, m_marks.end(), [](const Mark& m) { return !std::isfinite(m.x); }) -
-            m_marks.begin());
-        m_marks.resize(end);
-    }
     MarkRun run;
     run.firstShape = m_shapes.size();
     run.columnsPerUnit = columnsPerUnit;
     run.pen = m_pen;
     run.y1 = y1;
     run.y2 = y2;
+    const auto kept = std::make_unique_for_overwrite<std::size_t[]>(end - first);
+    std::size_t keptCount =
+        uncoveredMarkList(m_marks.data() + first, end - first, columnsPerUnit, kept.get());
+    // A mark that is no number is always kept, so the kept ones tell whether there is one; those
+    // drawLine would pass over are left out and the rest thinned without them.
+    const auto isNumber = [&](std::size_t i) { return std::isfinite(m_marks[first + i].x); };
+    if (!std::all_of(kept.get(), kept.get() + keptCount, isNumber)) {
+        const auto from = m_marks.begin() + static_cast<std::ptrdiff_t>(first);
+        end = static_cast<std::size_t>(
+            std::remove_if(from, m_marks.end(), [](const Mark& m) { return !std::isfinite(m.x); }) -
+            m_marks.begin());
+        m_marks.resize(end);
+        keptCount =
+            uncoveredMarkList(m_marks.data() + first, end - first, columnsPerUnit, kept.get());
+    }
     const Mark* const marks = m_marks.data() + first;
-    uncoveredMarks(
-        marks, end - first, [&](double x) { return x * columnsPerUnit; },
-        [&](std::size_t i) {
-            m_pen.penColor = marks[i].colour;
-            drawLine(marks[i].x, y1, marks[i].x, y2);
-        });
+    for (std::size_t k = 0; k < keptCount; ++k) {
+        const Mark& mark = marks[kept[k]];
+        m_pen.penColor = mark.colour;
+        drawLine(mark.x, y1, mark.x, y2);
+    }
     m_pen.penColor = lastColour;
     run.endShape = m_shapes.size();
     run.firstMark = first;
@@ -862,6 +947,78 @@ void Drawing::endMarks() {
     }
     m_markRuns.push_back(run);
     m_marksStart = end;
+}
+
+// As uncoveredMarks keeps them with x * columnsPerUnit as the device x. Marks in order of x, all
+// numbers, are taken a column at a time: its end is found by halving, and as the device x only
+// grows, the marks whose column is not certain are those at its start that lie too near its low
+// edge and those at its end too near its high edge; of those between only the last is kept.
+// Others are taken one by one without a jump at each: each index is written, and the count moves
+// on past it where the mark is kept.
+PEDION_WIDE_LOOP std::size_t Drawing::uncoveredMarkList(const Mark* marks, std::size_t count,
+                                                        double columnsPerUnit, std::size_t* kept) {
+    if (count == 0) {
+        return 0;
+    }
+    const auto deviceX = [&](std::size_t i) __attribute__((always_inline)) {
+        return marks[i].x * columnsPerUnit;
+    };
+    // Four pairs a step, so that the loop's own steps are shared.
+    bool ordered = true;
+    std::size_t i = 0;
+    for (; i + 4 < count; i += 4) {
+        ordered &= (marks[i].x <= marks[i + 1].x) & (marks[i + 1].x <= marks[i + 2].x) &
+                   (marks[i + 2].x <= marks[i + 3].x) & (marks[i + 3].x <= marks[i + 4].x);
+    }
+    for (; i + 1 < count; ++i) {
+        ordered &= marks[i].x <= marks[i + 1].x;
+    }
+    std::size_t n = 0;
+    if (!ordered || !std::isfinite(deviceX(0)) || !std::isfinite(deviceX(count - 1))) {
+        double next = markColumn(deviceX(0));
+        for (std::size_t i = 0; i + 1 < count; ++i) {
+            const double here = next;
+            next = markColumn(deviceX(i + 1));
+            kept[n] = i;
+            n += std::size_t(!(here == next));
+        }
+        kept[n] = count - 1;
+        return n + 1;
+    }
+    for (i = 0; i < count;) {
+        const double c = std::floor(deviceX(i));
+        const auto inColumn = [&](std::size_t k) __attribute__((always_inline)) {
+            return std::floor(deviceX(k)) == c;
+        };
+        std::size_t good = i;
+        std::size_t span = 1;
+        while (span < count - good && inColumn(good + span)) {
+            good += span;
+            span *= 2;
+        }
+        std::size_t bad = std::min(good + span, count);
+        while (bad - good > 1) {
+            const std::size_t mid = good + (bad - good) / 2;
+            (inColumn(mid) ? good : bad) = mid;
+        }
+        const std::size_t end = good + 1;
+        std::size_t low = i;
+        while (low < end && !(deviceX(low) - c > kColumnEdge)) {
+            kept[n++] = low++;
+        }
+        std::size_t high = end;
+        while (high > low && !(c + 1 - deviceX(high - 1) > kColumnEdge)) {
+            --high;
+        }
+        if (high > low) {
+            kept[n++] = high - 1;
+        }
+        for (std::size_t k = high; k < end; ++k) {
+            kept[n++] = k;
+        }
+        i = end;
+    }
+    return n;
 }
 
 void Drawing::drawRectangle(double x1, double y1, double x2, double y2) {

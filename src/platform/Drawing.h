@@ -313,6 +313,9 @@ private:
                           int yScale);
     void startColumn(const ColumnPoint& p);
     void closeColumn();
+    // The indexes of the marks the thinning keeps, into `kept` (room for `count`); how many.
+    static std::size_t uncoveredMarkList(const Mark* marks, std::size_t count,
+                                         double columnsPerUnit, std::size_t* kept);
 
     // A number as a float, or 0 where no float holds it.
     static float compactOf(double v) {

@@ -6,9 +6,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Colors.h"
@@ -560,5 +563,240 @@ TEST(Drawing, SteppedValuesAtOnceThinAsThePointsOneByOne) {
                 EXPECT_EQ(spikes, kColumns) << perColumn << " " << spikeAt;
             }
         }
+    }
+}
+
+namespace {
+
+struct TraceLine {
+    double x1;
+    double y1;
+    double x2;
+    double y2;
+    bool operator==(const TraceLine&) const = default;
+};
+
+std::vector<TraceLine> linesOf(const Drawing& d) {
+    std::vector<TraceLine> lines;
+    for (const DrawShape& s : d.displayList()) {
+        lines.push_back({s.x1, s.y1, s.x2, s.y2});
+    }
+    return lines;
+}
+
+// The lines of a trace from points[0] through the rest as the surface shows it, point by point:
+// of the points in one device column, floor(x * perUnit), the first, the first of the lowest y,
+// the first of the highest y and the last, in order, each joined to the one before unless it is
+// the same point.
+std::vector<TraceLine> thinnedByHand(const std::vector<QPointF>& points, double perUnit) {
+    std::vector<TraceLine> lines;
+    QPointF at = points[0];
+    std::size_t first = 0;
+    while (first < points.size()) {
+        const double column = std::floor(points[first].x() * perUnit);
+        std::size_t end = first;
+        std::size_t low = first;
+        std::size_t high = first;
+        for (; end < points.size() && std::floor(points[end].x() * perUnit) == column; ++end) {
+            low = points[end].y() < points[low].y() ? end : low;
+            high = points[end].y() > points[high].y() ? end : high;
+        }
+        std::size_t previous = 0;
+        for (const std::size_t k : {first, std::min(low, high), std::max(low, high), end - 1}) {
+            if (k == previous) {
+                continue;
+            }
+            previous = k;
+            if (points[k].x() != at.x() || points[k].y() != at.y()) {
+                lines.push_back({at.x(), at.y(), points[k].x(), points[k].y()});
+            }
+            at = points[k];
+        }
+        first = end;
+    }
+    return lines;
+}
+
+}  // namespace
+
+// Whole values handed over in blocks keep, column by column, the lines a point-by-point reading
+// of the same points gives: columns of one point and of many, flat, rising and falling ones, an
+// extreme at every offset of a column, uneven columns, steps a sum does not hold exactly, and a
+// trace that a code sample breaks into blocks with a hole between them.
+TEST(Drawing, SteppedValuesThinToTheLinesOfAPointByPointReading) {
+    struct Case {
+        std::string name;
+        std::vector<int> values;
+        // Points a device column; the blocks the values are handed over in, each starting
+        // `hole` steps after the last one's end.
+        double perColumn;
+        std::vector<std::size_t> blocks;
+        std::size_t hole = 0;
+        double step = 1;
+    };
+    std::vector<Case> cases;
+    const auto shaped = [](std::size_t count, auto valueAt) {
+        std::vector<int> values;
+        for (std::size_t k = 0; k < count; ++k) {
+            values.push_back(valueAt(k));
+        }
+        return values;
+    };
+    for (const std::size_t n : {1, 2, 7, 8, 15, 16, 17, 31, 32, 33, 232}) {
+        const std::size_t count = 5 * n;
+        const std::string per = std::to_string(n) + " a column";
+        cases.push_back(
+            {"flat, " + per, shaped(count, [](std::size_t) { return 90; }), double(n), {count}});
+        cases.push_back({"rising, " + per,
+                         shaped(count, [](std::size_t k) { return int(k); }),
+                         double(n),
+                         {count}});
+        cases.push_back({"falling, " + per,
+                         shaped(count, [&](std::size_t k) { return int(count - k); }),
+                         double(n),
+                         {count}});
+        // A peak and a dip at every offset of the column, the dip repeated later as well.
+        for (std::size_t at = 0; at < n; ++at) {
+            const std::size_t dip = (at * 5 + 3) % n;
+            cases.push_back(
+                {"peak at " + std::to_string(at) + ", " + per,
+                 shaped(count,
+                        [&](std::size_t k) {
+                            const std::size_t offset = k % n;
+                            return offset == at ? 99 : offset == dip || offset + 1 == n ? 40 : 70;
+                        }),
+                 double(n),
+                 {count}});
+        }
+    }
+    const auto wave = [](std::size_t count) {
+        std::uint32_t seed = 7;
+        std::vector<int> values;
+        for (std::size_t k = 0; k < count; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            values.push_back(60 + int((seed >> 16) % 41));
+        }
+        return values;
+    };
+    cases.push_back({"uneven columns", wave(2000), 37.3, {2000}});
+    cases.push_back({"third steps", wave(900), 41.0, {900}, 0, 1.0 / 3});
+    cases.push_back({"blocks of many sizes", wave(1000), 40.0, {1, 16, 17, 300, 666}});
+    cases.push_back({"a code breaks the trace", wave(1000), 25.0, {400, 600}, 30});
+
+    constexpr int kBase = 1000;
+    for (const int scale : {10, -1}) {
+        for (const Case& c : cases) {
+            const std::size_t count = c.values.size();
+            const double width = (double(count + c.hole * c.blocks.size()) + 1) * c.step;
+            const double columns = width / (c.perColumn * c.step);
+            ColumnsDrawing d(columns);
+            d.setScaleWidth(width);
+            d.drawLine(0, 500, 0, 500);
+            d.beginSeriesTrace();
+            std::vector<QPointF> points = {{0, 500}};
+            platform::SeriesRuns runs;
+            std::size_t from = 0;
+            double x = 0.5;
+            for (const std::size_t block : c.blocks) {
+                d.seriesTraceSteps(c.values.data() + from, block, x, c.step, kBase, scale);
+                runs.placeSteps(x, c.step, block);
+                for (std::size_t k = 0; k < block; ++k) {
+                    points.emplace_back(x, double(kBase - scale * c.values[from + k]));
+                    x += c.step;
+                }
+                from += block;
+                x += double(c.hole) * c.step;
+            }
+            auto series = std::make_shared<platform::SeriesTrace>();
+            series->values = std::make_shared<std::vector<int>>(c.values);
+            series->count = count;
+            series->yBase = kBase;
+            series->yScale = scale;
+            series->runs = runs.runs();
+            d.endSeriesTrace(series);
+            EXPECT_EQ(linesOf(d), thinnedByHand(points, columns / width))
+                << c.name << ", scale " << scale;
+        }
+    }
+}
+
+// Of a run of marks with a thin pen only those the next mark leaves showing in their device
+// column are drawn, as a mark-by-mark reading finds them: one kept a column of many, every one
+// of sparse marks, marks on a column's edge or too near it to tell its column (which neither
+// cover nor are covered), whether in order of x or not, and marks that are no number, which are
+// passed over.
+TEST(Drawing, ThinnedMarksAreThoseANeighbourDoesNotCover) {
+    struct Case {
+        const char* name;
+        std::vector<double> xs;
+        double columnsPerUnit;
+    };
+    const auto stepped = [](double from, double step, std::size_t count) {
+        std::vector<double> xs;
+        for (std::size_t k = 0; k < count; ++k) {
+            xs.push_back(from + double(k) * step);
+        }
+        return xs;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<Case> cases = {
+        {"many a column", stepped(0.05, 0.1, 200), 1},
+        {"one a column", stepped(0.5, 1, 60), 1},
+        {"a single mark", {3.5}, 1},
+        {"two in one column", {3.2, 3.7}, 1},
+        {"on and near the edges",
+         {1, 1.2, 2, 2.5, 3 - 1e-7, 3.5, 4 + 1e-7, 4.6, 5 - 2e-6, 5 - 1e-6, 5.5, 6 + 2e-6, 6.5},
+         1},
+        {"back and forth", {5.5, 5.2, 2.1, 2.9, 5.4, 5.6, 1.5, 1.5}, 1},
+        {"no numbers among them", {1.2, nan, 1.5, inf, 2.5, -inf, 2.7, nan}, 1},
+        {"only no numbers", {nan, inf}, 1},
+        {"scaled columns", stepped(0.3, 0.77, 300), 0.37},
+        {"crowded edges",
+         {2 - 3e-7, 2 - 1e-7, 2, 2 + 5e-7, 2 + 3e-6, 2.5, 2.7, 3 - 5e-7, 3 - 2e-7, 3, 3 + 1e-7,
+          4.5},
+         1},
+        {"past exact columns", {9007199254740992.0, 9007199254740992.0, 9007199254740994.0}, 1},
+    };
+    const std::uint32_t colours[] = {rgb(255, 0, 0), rgb(0, 0, 255), rgb(0, 160, 0)};
+    for (const Case& c : cases) {
+        ColumnsDrawing d(100 * c.columnsPerUnit);
+        d.setScaleWidth(100);
+        d.beginMarks(90, 10, c.xs.size());
+        std::vector<std::pair<double, std::uint32_t>> numbers;
+        for (std::size_t k = 0; k < c.xs.size(); ++k) {
+            d.markAt(c.xs[k], colours[k % 3]);
+            if (std::isfinite(c.xs[k])) {
+                numbers.emplace_back(c.xs[k], colours[k % 3]);
+            }
+        }
+        d.endMarks();
+        // A mark's column is certain more than a millionth of a column inside it.
+        const auto column = [&](double x) {
+            const double at = x * c.columnsPerUnit;
+            const double whole = std::floor(at);
+            return std::pair{whole, at - whole > 1e-6 && whole + 1 - at > 1e-6};
+        };
+        std::vector<std::pair<double, std::uint32_t>> expected;
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            if (k + 1 < numbers.size()) {
+                const auto [here, hereSure] = column(numbers[k].first);
+                const auto [next, nextSure] = column(numbers[k + 1].first);
+                if (hereSure && nextSure && here == next) {
+                    continue;
+                }
+            }
+            expected.push_back(numbers[k]);
+        }
+        std::vector<std::pair<double, std::uint32_t>> drawn;
+        for (const DrawShape& s : d.displayList()) {
+            EXPECT_EQ(s.kind, Kind::Line) << c.name;
+            EXPECT_EQ(s.x1, s.x2) << c.name;
+            EXPECT_EQ(s.y1, 90) << c.name;
+            EXPECT_EQ(s.y2, 10) << c.name;
+            drawn.emplace_back(s.x1, s.penColor);
+        }
+        EXPECT_EQ(drawn, expected) << c.name;
+        EXPECT_EQ(d.penColor(), colours[(c.xs.size() - 1) % 3]) << c.name;
     }
 }
