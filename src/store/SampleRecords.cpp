@@ -116,7 +116,9 @@ template <class Lanes>
 bool anyLane(const Lanes& lanes) {
     static_assert(sizeof lanes == sizeof(Quads));
     const auto& quads = reinterpret_cast<const Quads&>(lanes);
-    return (quads[0] | quads[1] | quads[2] | quads[3]) != 0;
+    // Folded in halves first: one wide or instead of three words taken out of the vector.
+    const Quads folded = quads | __builtin_shufflevector(quads, quads, 2, 3, 0, 1);
+    return (folded[0] | folded[1]) != 0;
 }
 
 // Vectors are copied in and out, never passed: a function outside the wide loops would pass
@@ -164,19 +166,18 @@ PEDION_WIDE_LOOP std::size_t writeSteadyBlocks(BlockWriting& w, ClockStretchFind
     // The clock texts step by the delta as a signed count of seconds.
     constexpr std::uint64_t kTextBytes = kSharedClockLength * sizeof(char16_t);
     const std::uint64_t textStep = std::uint64_t(std::int64_t(std::int32_t(delta)) * kTextBytes);
-    // The words of a block's texts when right: each text's address, and its size; the data words
-    // count not. The counted words repeat every four texts.
-    const std::uint64_t firstText =
-        reinterpret_cast<std::uintptr_t>(w.clocks) + std::uint64_t(next) * kTextBytes;
-    Quads expectedTexts[kBlockQuads];
-    Quads textsStep[kBlockQuads];
+    // The words of a block's texts when right, from the first one's address: each text's
+    // address, and its size; the data words count not. The counted words repeat every four texts.
+    const std::uint64_t clocksAddress = reinterpret_cast<std::uintptr_t>(w.clocks);
+    Quads textsFromFirst[kBlockQuads];
+    Quads addressWords[kBlockQuads];
     Quads countedWords[kTextWords];
     for (std::size_t i = 0; i < kBlockQuads * 4; ++i) {
         const std::size_t word = i % kTextWords;
-        expectedTexts[i / 4][i % 4] = word == 1   ? firstText + (i / kTextWords) * textStep
-                                      : word == 2 ? kSharedClockLength
-                                                  : 0;
-        textsStep[i / 4][i % 4] = word == 1 ? kBlock * textStep : 0;
+        textsFromFirst[i / 4][i % 4] = word == 1   ? (i / kTextWords) * textStep
+                                       : word == 2 ? kSharedClockLength
+                                                   : 0;
+        addressWords[i / 4][i % 4] = word == 1 ? ~std::uint64_t(0) : 0;
         countedWords[i / 4 % kTextWords][i % 4] = word == 0 ? 0 : ~std::uint64_t(0);
     }
     // Held apart, so that no write is taken to change where the next one goes.
@@ -187,6 +188,14 @@ PEDION_WIDE_LOOP std::size_t writeSteadyBlocks(BlockWriting& w, ClockStretchFind
     QString* const timeRoom = w.room.time;
     int* const markedRoom = w.room.marked;
     Values valuesDiffer = w.valuesDiffer;
+    // The blocks whose texts are known to be the stretch of clock texts the room holds: whether
+    // they are the ones wanted is known without reading them, the steps being the same at each.
+    const SharedClockStretch known = w.room.heldClocks;
+    const std::size_t knownBlocks = known.count >= kBlock ? known.count - kBlock + 1 : 0;
+    const std::uint32_t knownAtFrom =
+        std::uint32_t(known.seconds) +
+        std::uint32_t(from - known.first) * std::uint32_t(known.delta);
+    const bool knownWanted = std::uint32_t(known.delta) == delta && knownAtFrom == next;
     std::size_t k = from;
     for (; end - k >= kBlock; k += kBlock) {
         const char* block = records + k * kRecordBytes;
@@ -198,41 +207,56 @@ PEDION_WIDE_LOOP std::size_t writeSteadyBlocks(BlockWriting& w, ClockStretchFind
         takeLanes(words2, block + 2 * sizeof(Words));
         const Words times01 = __builtin_shufflevector(words0, words1, 1, 4, 7, 10, 13, -1, -1, -1);
         const Words times = __builtin_shufflevector(times01, words2, 0, 1, 2, 3, 4, 8, 11, 14);
-        const auto breaks = reinterpret_cast<Quads>(times != expectedTimes);
+        if (anyLane(times ^ expectedTimes)) {
+            break;
+        }
 
         QString* const time = timeRoom + k;
-        Quads differ[kBlockQuads];
-        Quads wanted[kBlockQuads];
+        const bool textsKnown = k - known.first < knownBlocks;
+        if (!(textsKnown && knownWanted)) {
+            // Made afresh, not carried from block to block: most blocks need them not.
+            const Quads firstText = Quads{} + (clocksAddress + std::uint64_t(next) * kTextBytes);
+            Quads expectedTexts[kBlockQuads];
 #pragma GCC unroll 6
-        for (std::size_t v = 0; v < kBlockQuads; ++v) {
-            Quads held;
-            takeLanes(held, reinterpret_cast<const char*>(time) + v * sizeof(Quads));
-            differ[v] = expectedTexts[v] - held;
-            wanted[v] = expectedTexts[v];
-            expectedTexts[v] += textsStep[v];
-        }
-        const Quads textsDiffer = ((differ[0] | differ[3]) & countedWords[0]) |
-                                  ((differ[1] | differ[4]) & countedWords[1]) |
-                                  ((differ[2] | differ[5]) & countedWords[2]);
-        // The data words of texts that hold characters of their own, which a write must let go.
-        const Quads ownData = ((differ[0] | differ[3]) & ~countedWords[0]) |
-                              ((differ[1] | differ[4]) & ~countedWords[1]) |
-                              ((differ[2] | differ[5]) & ~countedWords[2]);
-        if (anyLane(breaks | textsDiffer)) {
-            if (anyLane(breaks)) {
-                break;
+            for (std::size_t v = 0; v < kBlockQuads; ++v) {
+                expectedTexts[v] = textsFromFirst[v] + (firstText & addressWords[v]);
             }
-            w.timesDiffer = true;
-            // Texts that own nothing, as a first opening finds them, are replaced whole.
-            if (!anyLane(ownData)) {
-                std::memcpy(static_cast<void*>(time), wanted, sizeof wanted);
+            if (textsKnown) {
+                // Shared clock texts own nothing: other ones are replaced whole.
+                w.timesDiffer = true;
+                std::memcpy(static_cast<void*>(time), expectedTexts, sizeof expectedTexts);
             } else {
-                for (std::size_t j = 0; j < kBlock; ++j) {
-                    const int seconds = int(next + std::uint32_t(j) * delta);
-                    const char16_t* text = clocks + std::size_t(seconds) * kSharedClockLength;
-                    if (heldTextAddress(time[j]) != reinterpret_cast<std::uintptr_t>(text) ||
-                        time[j].size() != kSharedClockLength) {
-                        time[j] = clockTextOf(seconds, clocks);
+                Quads differ[kBlockQuads];
+#pragma GCC unroll 6
+                for (std::size_t v = 0; v < kBlockQuads; ++v) {
+                    Quads held;
+                    takeLanes(held, reinterpret_cast<const char*>(time) + v * sizeof(Quads));
+                    differ[v] = expectedTexts[v] - held;
+                }
+                const Quads textsDiffer = ((differ[0] | differ[3]) & countedWords[0]) |
+                                          ((differ[1] | differ[4]) & countedWords[1]) |
+                                          ((differ[2] | differ[5]) & countedWords[2]);
+                // The data words of texts that hold characters of their own, which a write must
+                // let go.
+                const Quads ownData = ((differ[0] | differ[3]) & ~countedWords[0]) |
+                                      ((differ[1] | differ[4]) & ~countedWords[1]) |
+                                      ((differ[2] | differ[5]) & ~countedWords[2]);
+                if (anyLane(textsDiffer)) {
+                    w.timesDiffer = true;
+                    // Texts that own nothing, as a first opening finds them, are replaced whole.
+                    if (!anyLane(ownData)) {
+                        std::memcpy(static_cast<void*>(time), expectedTexts, sizeof expectedTexts);
+                    } else {
+                        for (std::size_t j = 0; j < kBlock; ++j) {
+                            const int seconds = int(next + std::uint32_t(j) * delta);
+                            const char16_t* text =
+                                clocks + std::size_t(seconds) * kSharedClockLength;
+                            if (heldTextAddress(time[j]) !=
+                                    reinterpret_cast<std::uintptr_t>(text) ||
+                                time[j].size() != kSharedClockLength) {
+                                time[j] = clockTextOf(seconds, clocks);
+                            }
+                        }
                     }
                 }
             }

@@ -16,12 +16,15 @@
 // making the records.
 namespace store {
 
-// Where samples are written out as series: the marked run takes the SpO2 values again.
+// Where samples are written out as series: the marked run takes the SpO2 values again. Where
+// the times are known to hold shared clock texts already (the time array's note of them), those
+// texts are not read.
 struct SeriesRoom {
     int* spo2;
     int* pulse;
     QString* time;
     int* marked;
+    SharedClockStretch heldClocks{};
 };
 
 // How many samples a writing wrote, whether every value it wrote was there already, and the

@@ -49,12 +49,15 @@ struct ShownSeries {
     PlotArray<int>::Refill markedBegun{};
 
     SeriesRoom dimension(std::size_t size, std::size_t count) {
+        // Taken before the refill changes the generation it holds for; the dimensioning below
+        // leaves the positions it covers as they are.
+        const SharedClockStretch heldClocks = time.knownClocks();
         spo2Begun = spo2.beginRefill();
         pulseBegun = pulse.beginRefill();
         timeBegun = time.beginRefill();
         markedBegun = marked.beginRefill();
         return {seriesRun(spo2, size, count), seriesRun(pulse, size, count),
-                seriesRun(time, size, count), seriesRun(marked, size, count)};
+                seriesRun(time, size, count), seriesRun(marked, size, count), heldClocks};
     }
     void finish(std::size_t, const SeriesWriting& written) {
         spo2.endRefill(spo2Begun, written.count, written.unchanged);

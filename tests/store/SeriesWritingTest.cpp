@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "store/SampleFile.h"
 #include "store/SampleRecords.h"
 #include "store/SampleSeries.h"
 #include "store/SharedClock.h"
+#include "store/ShownSeries.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -85,15 +87,17 @@ store::SeriesWriting referenceWriting(const std::vector<Sample_Record>& records,
     return {n, unchanged, longest};
 }
 
+// heldClocks: what the series' times are known to hold, true of `before`.
 void expectWritingAsReference(const std::vector<Sample_Record>& records, const Series& before,
-                              bool stopAtBlankTime, const std::string& what) {
+                              bool stopAtBlankTime, const std::string& what,
+                              const store::SharedClockStretch& heldClocks = {}) {
     SCOPED_TRACE(what);
     Series expected = before;
     const store::SeriesWriting want = referenceWriting(records, expected, stopAtBlankTime);
     Series got = before;
     const store::SeriesWriting written = store::SampleRecords(records).writeSeries(
-        {got.spo2.data(), got.pulse.data(), got.time.data(), got.marked.data()}, records.size(),
-        stopAtBlankTime);
+        {got.spo2.data(), got.pulse.data(), got.time.data(), got.marked.data(), heldClocks},
+        records.size(), stopAtBlankTime);
     EXPECT_EQ(written.count, want.count);
     EXPECT_EQ(written.unchanged, want.unchanged);
     EXPECT_EQ(written.clocks, want.clocks);
@@ -209,6 +213,139 @@ TEST(SeriesWriting, RandomRecordsWriteAsAPlainLoopDoes) {
             before.spo2[random() % count] = 1;
         }
         expectWritingAsReference(records, before, round % 2 == 0, "round " + std::to_string(round));
+    }
+}
+
+// Series whose times hold a stretch of clock texts known by its note, the others own texts, null
+// texts and clock texts outside the stretch: a writing knows the stretch without reading it, and
+// must still leave what a plain loop leaves, whether the records continue the stretch, step
+// otherwise, leave it early at any offset of a block or run on past it.
+TEST(SeriesWriting, TimesKnownByTheirNoteWriteAsAPlainLoopDoes) {
+    struct Case {
+        const char* what;
+        std::size_t count;
+        int first;
+        int step;
+        store::SharedClockStretch held;
+    };
+    const Case cases[] = {
+        {"the same day again", 203, 3600, 1, {0, 203, 3600, 1}},
+        {"another day", 203, 0, 1, {0, 203, 3600, 1}},
+        {"a day a second on", 203, 3601, 1, {0, 203, 3600, 1}},
+        {"another step", 203, 3600, 2, {0, 203, 3600, 1}},
+        {"the same step backwards", 97, 5000, -1, {0, 97, 5000, -1}},
+        {"over midnight", 120, 86400 - 50, 1, {0, 50, 86400 - 50, 1}},
+        {"records that run on past", 203, 3600, 1, {0, 79, 3600, 1}},
+        {"a stretch that begins later", 203, 3600, 1, {13, 150, 3613, 1}},
+        {"a later stretch of another day", 203, 3600, 1, {21, 150, 100, 1}},
+        {"a stretch shorter than a block", 203, 3600, 1, {5, 7, 3605, 1}},
+        {"a stretch of one text", 203, 3600, 1, {5, 1, 3605, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Sample_Record> steady = steadyClocks(c.count, c.first, c.step);
+        Series before = emptySeries(c.count);
+        for (std::size_t k = 0; k < c.count; ++k) {
+            before.spo2[k] = int(k % 7);
+            before.time[k] = k % 3 == 0   ? QString()
+                             : k % 3 == 1 ? QString("%1").arg(k)
+                                          : store::clockTextOf(int(k * 11));
+        }
+        for (std::size_t k = 0; k < c.held.count; ++k) {
+            before.time[c.held.first + k] =
+                store::clockTextOf(c.held.seconds + int(k) * c.held.delta);
+        }
+        for (const bool stop : {false, true}) {
+            const std::string what = std::string(c.what) + (stop ? " stop" : "");
+            expectWritingAsReference(steady, before, stop, what, c.held);
+            Series same = before;
+            for (std::size_t k = 0; k < c.count; ++k) {
+                same.spo2[k] = same.marked[k] = steady[k].Spo2;
+                same.pulse[k] = steady[k].Pulse;
+            }
+            expectWritingAsReference(steady, same, stop, what + " same values", c.held);
+            for (std::size_t at = 0; at < 24; ++at) {
+                std::vector<Sample_Record> broken = steady;
+                broken[c.held.first + at].Time = store::clockTextOf((c.first + 500) % 86400);
+                expectWritingAsReference(broken, before, stop,
+                                         what + " left at " + std::to_string(at), c.held);
+                broken[c.held.first + at].Time = QStringLiteral("  ");
+                expectWritingAsReference(broken, same, stop,
+                                         what + " blank at " + std::to_string(at), c.held);
+            }
+        }
+    }
+}
+
+// The times' note, taken at an opening, holds only while nothing else wrote them: an edit, a live
+// sample or a shrinking drops it. Every opening leaves the shown series as a plain loop writes
+// the file, notes the stretch a plain search finds, and keeps the generations only for the same
+// samples written over themselves.
+TEST(SeriesWriting, OpeningsOverANotedDayWriteAsAPlainLoopDoes) {
+    using Rows = std::vector<Sample_Record>;
+    const auto day = [](int first, std::size_t count) {
+        Rows rows = steadyClocks(count, first, 1);
+        for (Sample_Record& r : rows) {
+            r.Last_Index = qint32(count - 1);
+        }
+        return rows;
+    };
+    struct Case {
+        const char* what;
+        Rows first;
+        void (*between)();
+        Rows again;
+        bool kept;
+    };
+    const Rows fromMidnight = day(0, 1203);
+    Rows jumped = fromMidnight;
+    for (std::size_t k = 700; k < jumped.size(); ++k) {
+        jumped[k].Time = store::clockTextOf(int(k) + 9);
+    }
+    const Case cases[] = {
+        {"the same day", fromMidnight, [] {}, fromMidnight, true},
+        {"another day", day(3600, 1203), [] {}, fromMidnight, false},
+        {"a longer day", day(0, 803), [] {}, fromMidnight, false},
+        {"a shorter day", fromMidnight, [] {}, day(0, 803), false},
+        {"a day that jumps", fromMidnight, [] {}, jumped, false},
+        {"after a day that jumps", jumped, [] {}, fromMidnight, false},
+        {"an edited time", fromMidnight, [] { g_Sample_Time[300] = QStringLiteral("09:00:00"); },
+         fromMidnight, false},
+        {"a time cleared", fromMidnight, [] { g_Sample_Time[64] = QString(); }, fromMidnight,
+         false},
+        {"a live sample", fromMidnight, [] { g_Sample_Time[1203] = store::clockTextOf(1203); },
+         fromMidnight, false},
+        {"the times shrunk", fromMidnight,
+         [] {
+             g_Sample_Time.resize(500);
+             g_Sample_Time[499] = QStringLiteral("x");
+         },
+         fromMidnight, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(store::loadSampleSeries(
+            store::decodeSampleFile(store::encodeSampleFile(c.first)), 7, false));
+        c.between();
+        const std::uint64_t before = g_Sample_Time.generation();
+        ASSERT_TRUE(store::loadSampleSeries(
+            store::decodeSampleFile(store::encodeSampleFile(c.again)), 7, false));
+        EXPECT_EQ(g_Sample_Time.generation() == before, c.kept);
+        Series expected = emptySeries(c.again.size());
+        const store::SeriesWriting want = referenceWriting(c.again, expected, false);
+        EXPECT_EQ(g_Sample_Time.knownClocks(), want.clocks);
+        ASSERT_EQ(g_Sample_Time.size(), 10 * (c.again.size() - 1) + 8);
+        for (std::size_t k = 0; k < g_Sample_Time.size(); ++k) {
+            const QString& t = g_Sample_Time[k];
+            if (k < c.again.size()) {
+                ASSERT_EQ(t.constData(), expected.time[k].constData()) << k;
+                ASSERT_EQ(t.size(), 8) << k;
+                ASSERT_EQ(g_Sample_Spo2[k], expected.spo2[k]) << k;
+                ASSERT_EQ(g_Sample_Pulse[k], expected.pulse[k]) << k;
+                ASSERT_EQ(g_Sample_Spo2_Marked[k], expected.marked[k]) << k;
+            } else {
+                ASSERT_TRUE(t.isNull()) << k;
+            }
+        }
     }
 }
 
