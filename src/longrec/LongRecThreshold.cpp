@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/WideLoops.h"
@@ -85,18 +86,43 @@ struct StepSummary {
     unsigned sum;
 };
 
+constexpr int kLanes = 8;
+using Lanes = int __attribute__((vector_size(kLanes * sizeof(int))));
+// The sum wraps, as unsigned lanes do.
+using Sums = unsigned __attribute__((vector_size(kLanes * sizeof(int))));
+
+// Each lane takes the lowest, highest and sum of itself and the lane `Swap` names.
+template <int... Swap>
+[[gnu::always_inline]] inline void foldLanes(Lanes& min, Lanes& max, Sums& sum) {
+    const Lanes otherMin = __builtin_shufflevector(min, min, Swap...);
+    const Lanes otherMax = __builtin_shufflevector(max, max, Swap...);
+    min = otherMin < min ? otherMin : min;
+    max = otherMax > max ? otherMax : max;
+    sum += __builtin_shufflevector(sum, sum, Swap...);
+}
+
+// Written out over the lanes of a step, so that its eight vectors are taken without a loop.
 PEDION_WIDE_LOOP void summarise(const int* values, int steps, StepSummary* out) {
+    static_assert(kStep % kLanes == 0, "a step is whole vectors");
     for (int s = 0; s < steps; ++s) {
         const int* step = values + s * kStep;
-        int min = INT_MAX;
-        int max = INT_MIN;
-        unsigned sum = 0;
-        for (int k = 0; k < kStep; ++k) {
-            min = std::min(min, step[k]);
-            max = std::max(max, step[k]);
-            sum += unsigned(step[k]);
+        Lanes min;
+        std::memcpy(&min, step, sizeof min);
+        Lanes max = min;
+        Sums sum = Sums(min);
+#pragma GCC unroll 8
+        for (int k = kLanes; k < kStep; k += kLanes) {
+            Lanes v;
+            std::memcpy(&v, step + k, sizeof v);
+            min = v < min ? v : min;
+            max = v > max ? v : max;
+            sum += Sums(v);
         }
-        out[s] = {min, max, sum};
+        // Halves folded onto each other, three times, leave every lane's figure in lane 0.
+        foldLanes<4, 5, 6, 7, 0, 1, 2, 3>(min, max, sum);
+        foldLanes<2, 3, 0, 1, 6, 7, 4, 5>(min, max, sum);
+        foldLanes<1, 0, 3, 2, 5, 4, 7, 6>(min, max, sum);
+        out[s] = {min[0], max[0], sum[0]};
     }
 }
 
