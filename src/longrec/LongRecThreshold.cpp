@@ -234,6 +234,9 @@ PEDION_WIDE_LOOP void figuresOver(const int* values, int begin, int end, Validit
     });
 }
 
+// The highest value of a step whose summary's sum cannot wrap.
+constexpr int kExactSumMax = int(UINT_MAX / kStep);
+
 // figuresOver over the steps' begin..end (end excluded).
 void figuresOver(const Steps& steps, int end, Validity valid, Figures& f) {
     const int whole = steps.wholeBefore(end);
@@ -243,7 +246,8 @@ void figuresOver(const Steps& steps, int end, Validity valid, Figures& f) {
         if (noneCount(summary, valid)) {
             continue;
         }
-        if (!allCount(summary, valid)) {
+        // A step of values so high that their sum could wrap is read as it is.
+        if (!allCount(summary, valid) || summary.max > kExactSumMax) {
             figuresOver(steps.values, at, at + kStep, valid, f);
             continue;
         }
