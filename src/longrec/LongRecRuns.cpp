@@ -62,10 +62,42 @@ template <class Step, class Block>
     }
 }
 
+// The lanes of a block, and the samples a steady stretch is looked at in at once: eight blocks
+// whose vectors are taken without a loop.
+using RunLanes = int __attribute__((vector_size(kRunBlock * sizeof(int))));
+constexpr int kWideRun = 8 * kRunBlock;
+
+// Whether any lane is not 0, its halves folded onto each other three times.
+[[gnu::always_inline]] inline bool anyLane(const RunLanes& lanes) {
+    RunLanes folded = lanes | __builtin_shufflevector(lanes, lanes, 4, 5, 6, 7, 0, 1, 2, 3);
+    folded |= __builtin_shufflevector(folded, folded, 2, 3, 0, 1, 6, 7, 4, 5);
+    folded |= __builtin_shufflevector(folded, folded, 1, 0, 3, 2, 5, 4, 7, 6);
+    return folded[0] != 0;
+}
+
+// Whether each of the kWideRun values from v[0] on is `value`.
+[[gnu::always_inline]] inline bool allEqual(const int* v, int value) {
+    RunLanes differ{};
+#pragma GCC unroll 8
+    for (int k = 0; k < kWideRun; k += kRunBlock) {
+        RunLanes lanes;
+        std::memcpy(&lanes, v + k, sizeof lanes);
+        differ |= lanes ^ value;
+    }
+    return !anyLane(differ);
+}
+
 // How many samples from v[0] on, in whole blocks and at most `most`, are valid pulse rates that
 // each begin a rise run as the rise pass decides it; v[-2] up to the sample after them are read.
 PEDION_WIDE_LOOP int risesBegun(const int* v, int most) {
     int at = 0;
+    // On a pulse steady since v[-2] each sample ends a plateau of the two before it.
+    const int steady = v[-1];
+    if (steady == v[-2] && steady > 20 && steady != 254 && steady != 255) {
+        while (most - at >= kWideRun && allEqual(v + at, steady)) {
+            at += kWideRun;
+        }
+    }
     for (; most - at >= kRunBlock; at += kRunBlock) {
         int each = 1;
         for (int k = at; k < at + kRunBlock; ++k) {
@@ -89,6 +121,9 @@ PEDION_WIDE_LOOP int spo2Repeats(const int* v, int most) {
         return 0;
     }
     int at = 0;
+    while (most - at >= kWideRun && allEqual(v + at, before)) {
+        at += kWideRun;
+    }
     for (; most - at >= kRunBlock; at += kRunBlock) {
         int each = 1;
         for (int k = at; k < at + kRunBlock; ++k) {
@@ -647,6 +682,19 @@ namespace {
 // The first index of begin..end (end excluded) whose run lasts at least minLength samples, or end.
 PEDION_WIDE_LOOP int firstReaching(const int* lengths, int begin, int end, int minLength) {
     int at = begin;
+    // Most runs of a day are short: they are passed over a wide stretch at a time.
+    for (; end - at >= kWideRun; at += kWideRun) {
+        RunLanes reaches{};
+#pragma GCC unroll 8
+        for (int k = 0; k < kWideRun; k += kRunBlock) {
+            RunLanes lanes;
+            std::memcpy(&lanes, lengths + at + k, sizeof lanes);
+            reaches |= lanes >= minLength;
+        }
+        if (anyLane(reaches)) {
+            break;
+        }
+    }
     for (; end - at >= 2 * kRunBlock; at += 2 * kRunBlock) {
         int reaches = 0;
         for (int k = 0; k < 2 * kRunBlock; ++k) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "platform/WideLoops.h"
 
@@ -76,6 +78,107 @@ PEDION_WIDE_LOOP int firstZero(const int* values, int begin, int end) {
     return found;
 }
 
+// The lowest and highest value of a whole step and their sum, which wraps: it is exact where
+// every value of the step counts, those values being small.
+struct StepSummary {
+    int min;
+    int max;
+    unsigned sum;
+};
+
+constexpr int kLanes = 8;
+using Lanes = int __attribute__((vector_size(kLanes * sizeof(int))));
+// The sum wraps, as unsigned lanes do.
+using Sums = unsigned __attribute__((vector_size(kLanes * sizeof(int))));
+
+// Each lane takes the lowest, highest and sum of itself and the lane `Swap` names.
+template <int... Swap>
+[[gnu::always_inline]] inline void foldLanes(Lanes& min, Lanes& max, Sums& sum) {
+    const Lanes otherMin = __builtin_shufflevector(min, min, Swap...);
+    const Lanes otherMax = __builtin_shufflevector(max, max, Swap...);
+    min = otherMin < min ? otherMin : min;
+    max = otherMax > max ? otherMax : max;
+    sum += __builtin_shufflevector(sum, sum, Swap...);
+}
+
+// Written out over the lanes of a step, so that its eight vectors are taken without a loop.
+PEDION_WIDE_LOOP void summarise(const int* values, int steps, StepSummary* out) {
+    static_assert(kStep % kLanes == 0, "a step is whole vectors");
+    for (int s = 0; s < steps; ++s) {
+        const int* step = values + s * kStep;
+        Lanes min;
+        std::memcpy(&min, step, sizeof min);
+        Lanes max = min;
+        Sums sum = Sums(min);
+#pragma GCC unroll 8
+        for (int k = kLanes; k < kStep; k += kLanes) {
+            Lanes v;
+            std::memcpy(&v, step + k, sizeof v);
+            min = v < min ? v : min;
+            max = v > max ? v : max;
+            sum += Sums(v);
+        }
+        // Halves folded onto each other, three times, leave every lane's figure in lane 0.
+        foldLanes<4, 5, 6, 7, 0, 1, 2, 3>(min, max, sum);
+        foldLanes<2, 3, 0, 1, 6, 7, 4, 5>(min, max, sum);
+        foldLanes<1, 0, 3, 2, 5, 4, 7, 6>(min, max, sum);
+        out[s] = {min[0], max[0], sum[0]};
+    }
+}
+
+// A series over begin..end (end excluded) with the summaries of its whole steps from begin on,
+// read once by every pass over the range: a step whose extremes settle what a pass takes from
+// it is not read again. The samples after the last whole step are read as they are.
+struct Steps {
+    Steps(std::span<const int> series, int from, int to)
+        : values(series.data()),
+          begin(from),
+          end(to),
+          whole(size_t(std::max(to - from, 0) / kStep)) {
+        if (!whole.empty()) {
+            summarise(values + begin, int(whole.size()), whole.data());
+        }
+    }
+    // The whole steps lying before `to`.
+    int wholeBefore(int to) const { return std::clamp((to - begin) / kStep, 0, int(whole.size())); }
+
+    const int* values;
+    int begin;
+    int end;
+    std::vector<StepSummary> whole;
+};
+
+// Whether each or none of the values of a step count, as its extremes tell; a step they do not
+// settle is read.
+bool allCount(const StepSummary& s, Validity v) {
+    const bool noCode = s.max < 254 || s.min > 255;
+    return s.min >= v.lowest && s.max <= v.highest && noCode;
+}
+
+bool noneCount(const StepSummary& s, Validity v) {
+    const bool onlyCodes = s.min >= 254 && s.max <= 255;
+    return s.max < v.lowest || s.min > v.highest || onlyCodes;
+}
+
+// firstZero over begin..end (end excluded, begin not before the steps' begin).
+int firstZero(const Steps& steps, int begin, int end) {
+    const int whole = steps.wholeBefore(end);
+    for (int s = 0; s < whole; ++s) {
+        const StepSummary& summary = steps.whole[size_t(s)];
+        if (summary.min > 0 || summary.max < 0) {
+            continue;
+        }
+        const int at = steps.begin + s * kStep;
+        const int* from = steps.values + std::max(at, begin);
+        const int* to = steps.values + at + kStep;
+        const int* zero = std::find(from, to, 0);
+        if (zero != to) {
+            return int(zero - steps.values);
+        }
+    }
+    return firstZero(steps.values, std::max(steps.begin + whole * kStep, begin), end);
+}
+
 // The number, sum and extremes of the values of one step counting. The sum is kept in its low
 // and high 16 bits, so that neither overflows over a step whatever the values.
 struct StepFigures {
@@ -131,6 +234,36 @@ PEDION_WIDE_LOOP void figuresOver(const int* values, int begin, int end, Validit
     });
 }
 
+// The highest value of a step whose summary's sum cannot wrap.
+constexpr int kExactSumMax = int(UINT_MAX / kStep);
+
+// figuresOver over the steps' begin..end (end excluded).
+void figuresOver(const Steps& steps, int end, Validity valid, Figures& f) {
+    const int whole = steps.wholeBefore(end);
+    for (int s = 0; s < whole; ++s) {
+        const StepSummary& summary = steps.whole[size_t(s)];
+        const int at = steps.begin + s * kStep;
+        if (noneCount(summary, valid)) {
+            continue;
+        }
+        // A step of values so high that their sum could wrap is read as it is.
+        if (!allCount(summary, valid) || summary.max > kExactSumMax) {
+            figuresOver(steps.values, at, at + kStep, valid, f);
+            continue;
+        }
+        const int* step = steps.values + at;
+        f.count += kStep;
+        f.sum += summary.sum;
+        if (summary.max > f.max.value) {
+            f.max = {summary.max, at + int(std::find(step, step + kStep, summary.max) - step)};
+        }
+        if (summary.min < f.min.value) {
+            f.min = {summary.min, at + int(std::find(step, step + kStep, summary.min) - step)};
+        }
+    }
+    figuresOver(steps.values, steps.begin + whole * kStep, end, valid, f);
+}
+
 // The number and sum of the values counting over begin..end (end excluded).
 PEDION_WIDE_LOOP MeanPass countOver(const int* values, int begin, int end, Validity valid) {
     MeanPass pass;
@@ -166,10 +299,15 @@ PEDION_WIDE_LOOP MeanPass countOver(const int* values, int begin, int end, Valid
 // `beyond`; a counting value outside it starts the count again. A step without a value beyond
 // the threshold only ends a started count, so it is passed over whole, and looked at for a
 // counting value only when a count was started; so is a step of values all beyond it.
-PEDION_WIDE_LOOP int blocksOver(const int* values, int begin, int end, Validity valid,
-                                Validity beyond, int needed) {
+struct BlockCount {
     int blocks = 0;
     int run = 0;
+};
+
+PEDION_WIDE_LOOP void blocksOver(const int* values, int begin, int end, Validity valid,
+                                 Validity beyond, int needed, BlockCount& count) {
+    int blocks = count.blocks;
+    int run = count.run;
     eachStep(begin, end, [&](int at, int n) {
         const int* step = values + at;
         if (!anyCounts(step, n, beyond)) {
@@ -197,7 +335,28 @@ PEDION_WIDE_LOOP int blocksOver(const int* values, int begin, int end, Validity 
         }
         return true;
     });
-    return blocks;
+    count = {blocks, run};
+}
+
+// blocksOver over the steps' begin..end.
+int blocksOver(const Steps& steps, Validity valid, Validity beyond, int needed) {
+    BlockCount count;
+    const int whole = steps.wholeBefore(steps.end);
+    for (int s = 0; s < whole; ++s) {
+        const StepSummary& summary = steps.whole[size_t(s)];
+        if (allCount(summary, beyond)) {
+            const qint64 counted = qint64(count.run) + kStep;
+            count.blocks += int(counted / needed);
+            count.run = int(counted % needed);
+        } else if (noneCount(summary, beyond) && allCount(summary, valid)) {
+            count.run = 0;
+        } else if (!noneCount(summary, valid)) {
+            const int at = steps.begin + s * kStep;
+            blocksOver(steps.values, at, at + kStep, valid, beyond, needed, count);
+        }
+    }
+    blocksOver(steps.values, steps.begin + whole * kStep, steps.end, valid, beyond, needed, count);
+    return count.blocks;
 }
 
 // The samples a block takes: a fractional number takes the next whole one, and a block never
@@ -210,14 +369,69 @@ int samplesPerBlock(int widthSec, int interval) {
     return std::max(1, int(std::ceil(perBlock)));
 }
 
-int blocksOf(std::span<const int> values, int first, int last, BlockMode mode, int threshold,
-             int needed) {
+// The steps of a series over max(first, 0)..last as the passes read them.
+Steps rangeSteps(std::span<const int> values, int first, int last) {
+    return Steps(values, std::max(first, 0), thresholdLastHeld(values, last) + 1);
+}
+
+int blocksOf(const Steps& steps, BlockMode mode, int threshold, int needed) {
     const Validity valid = mode == BlockMode::Spo2 ? kSpo2Valid : kPulseBlockValid;
     const Validity beyond = mode == BlockMode::Spo2
                                 ? Validity{valid.lowest, std::min(threshold, valid.highest)}
                                 : Validity{std::max(threshold, valid.lowest), valid.highest};
-    return blocksOver(values.data(), std::max(first, 0), thresholdLastHeld(values, last) + 1, valid,
-                      beyond, needed);
+    return blocksOver(steps, valid, beyond, needed);
+}
+
+std::array<int, 3> blockRows(const Steps& spo2, const Steps& pulse,
+                             const std::array<int, 3>& thresholds, int widthSec, int interval) {
+    if (interval == 0) {
+        return {0, 0, 0};
+    }
+    const int needed = samplesPerBlock(widthSec, interval);
+    return {blocksOf(spo2, BlockMode::Spo2, thresholds[0], needed),
+            blocksOf(spo2, BlockMode::Spo2, thresholds[1], needed),
+            blocksOf(pulse, BlockMode::Pulse, thresholds[2], needed)};
+}
+
+// The extremes pass, and the index it stopped before (first..stop read).
+ExtremesPass extremesUpTo(const Steps& spo2, const Steps& pulse, std::size_t spo2Size,
+                          std::size_t pulseSize, int last, int& stop) {
+    ExtremesPass pass;
+    const int from = spo2.begin;
+    stop = from;
+    // The pass stops before the last SpO2 sample at the latest, the one after it reading as 0,
+    // and before a sample whose next sample holds SpO2 0.
+    const int end = int(std::min<qint64>(last, qint64(spo2Size) - 2)) + 1;
+    if (end <= from) {
+        return pass;
+    }
+    stop = firstZero(spo2, from + 1, end + 1) - 1;
+    Figures s{0, 0, pass.spo2Max, pass.spo2Min};
+    figuresOver(spo2, stop, kSpo2Valid, s);
+    // Past the end of the pulse series a pulse rate reads as 0, which never counts.
+    const int pulseStop = int(std::min<qint64>(stop, qint64(pulseSize)));
+    Figures p{0, 0, pass.pulseMax, pass.pulseMin};
+    figuresOver(pulse, pulseStop, kPulseValid, p);
+    pass.spo2Count = s.count;
+    pass.spo2Sum = s.sum;
+    pass.spo2Max = s.max;
+    pass.spo2Min = s.min;
+    pass.pulseCount = p.count;
+    pass.pulseSum = p.sum;
+    pass.pulseMax = p.max;
+    pass.pulseMin = p.min;
+    return pass;
+}
+
+RangePasses rangePassesOver(const Steps& spo2, const Steps& pulse, std::span<const int> spo2Series,
+                            std::size_t pulseSize, int last) {
+    RangePasses passes;
+    int stop = spo2.begin;
+    passes.extremes = extremesUpTo(spo2, pulse, spo2Series.size(), pulseSize, last, stop);
+    // The mean reads on from where the extremes stopped to the end of the range.
+    const MeanPass rest = countOver(spo2Series.data(), stop, spo2.end, kSpo2Valid);
+    passes.mean = {passes.extremes.spo2Count + rest.count, passes.extremes.spo2Sum + rest.sum};
+    return passes;
 }
 
 }  // namespace
@@ -231,19 +445,15 @@ int thresholdBlocks(std::span<const int> values, int first, int last, BlockMode 
     if (interval == 0) {
         return 0;
     }
-    return blocksOf(values, first, last, mode, threshold, samplesPerBlock(widthSec, interval));
+    return blocksOf(rangeSteps(values, first, last), mode, threshold,
+                    samplesPerBlock(widthSec, interval));
 }
 
 std::array<int, 3> thresholdBlockRows(std::span<const int> spo2, std::span<const int> pulse,
                                       int first, int last, const std::array<int, 3>& thresholds,
                                       int widthSec, int interval) {
-    if (interval == 0) {
-        return {0, 0, 0};
-    }
-    const int needed = samplesPerBlock(widthSec, interval);
-    return {blocksOf(spo2, first, last, BlockMode::Spo2, thresholds[0], needed),
-            blocksOf(spo2, first, last, BlockMode::Spo2, thresholds[1], needed),
-            blocksOf(pulse, first, last, BlockMode::Pulse, thresholds[2], needed)};
+    return blockRows(rangeSteps(spo2, first, last), rangeSteps(pulse, first, last), thresholds,
+                     widthSec, interval);
 }
 
 MeanPass spo2MeanPass(std::span<const int> spo2, int first, int last) {
@@ -251,56 +461,26 @@ MeanPass spo2MeanPass(std::span<const int> spo2, int first, int last) {
                      kSpo2Valid);
 }
 
-namespace {
-
-// The extremes pass, and the index it stopped before (first..stop read).
-ExtremesPass extremesUpTo(std::span<const int> spo2, std::span<const int> pulse, int from, int last,
-                          int& stop) {
-    ExtremesPass pass;
-    stop = from;
-    // The pass stops before the last SpO2 sample at the latest, the one after it reading as 0,
-    // and before a sample whose next sample holds SpO2 0.
-    const int end = int(std::min<qint64>(last, qint64(spo2.size()) - 2)) + 1;
-    if (end <= from) {
-        return pass;
-    }
-    stop = firstZero(spo2.data(), from + 1, end + 1) - 1;
-    Figures s{0, 0, pass.spo2Max, pass.spo2Min};
-    figuresOver(spo2.data(), from, stop, kSpo2Valid, s);
-    // Past the end of the pulse series a pulse rate reads as 0, which never counts.
-    const int pulseStop = int(std::min<qint64>(stop, qint64(pulse.size())));
-    Figures p{0, 0, pass.pulseMax, pass.pulseMin};
-    figuresOver(pulse.data(), from, pulseStop, kPulseValid, p);
-    pass.spo2Count = s.count;
-    pass.spo2Sum = s.sum;
-    pass.spo2Max = s.max;
-    pass.spo2Min = s.min;
-    pass.pulseCount = p.count;
-    pass.pulseSum = p.sum;
-    pass.pulseMax = p.max;
-    pass.pulseMin = p.min;
-    return pass;
-}
-
-}  // namespace
-
 ExtremesPass extremesPass(std::span<const int> spo2, std::span<const int> pulse, int first,
                           int last) {
     int stop = 0;
-    return extremesUpTo(spo2, pulse, std::max(first, 0), last, stop);
+    return extremesUpTo(rangeSteps(spo2, first, last), rangeSteps(pulse, first, last), spo2.size(),
+                        pulse.size(), last, stop);
 }
 
 RangePasses rangePasses(std::span<const int> spo2, std::span<const int> pulse, int first,
                         int last) {
-    RangePasses passes;
-    const int from = std::max(first, 0);
-    int stop = from;
-    passes.extremes = extremesUpTo(spo2, pulse, from, last, stop);
-    // The mean reads on from where the extremes stopped to the end of the range.
-    const MeanPass rest =
-        countOver(spo2.data(), stop, thresholdLastHeld(spo2, last) + 1, kSpo2Valid);
-    passes.mean = {passes.extremes.spo2Count + rest.count, passes.extremes.spo2Sum + rest.sum};
-    return passes;
+    return rangePassesOver(rangeSteps(spo2, first, last), rangeSteps(pulse, first, last), spo2,
+                           pulse.size(), last);
+}
+
+StatisticsPasses statisticsPasses(std::span<const int> spo2, std::span<const int> pulse, int first,
+                                  int last, const std::array<int, 3>& thresholds, int widthSec,
+                                  int interval) {
+    const Steps spo2Steps = rangeSteps(spo2, first, last);
+    const Steps pulseSteps = rangeSteps(pulse, first, last);
+    return {rangePassesOver(spo2Steps, pulseSteps, spo2, pulse.size(), last),
+            blockRows(spo2Steps, pulseSteps, thresholds, widthSec, interval)};
 }
 
 }  // namespace longrec

@@ -60,4 +60,13 @@ struct RangePasses {
 };
 RangePasses rangePasses(std::span<const int> spo2, std::span<const int> pulse, int first, int last);
 
+// rangePasses and thresholdBlockRows over the same range, each series read once for both.
+struct StatisticsPasses {
+    RangePasses range;
+    std::array<int, 3> blocks{};
+};
+StatisticsPasses statisticsPasses(std::span<const int> spo2, std::span<const int> pulse, int first,
+                                  int last, const std::array<int, 3>& thresholds, int widthSec,
+                                  int interval);
+
 }  // namespace longrec

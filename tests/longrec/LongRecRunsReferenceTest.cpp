@@ -292,6 +292,54 @@ TEST(LongRecRunsReference, OneSampleBreakingASteadyStretchAtEachOffset) {
     }
 }
 
+// A steady stretch of hundreds of samples, which the passes take many blocks at once, broken by
+// one sample at each offset of such a stretch of blocks: the passes, and the counts over their
+// tables that pass over short runs many at once, are those of the plain passes.
+TEST(LongRecRunsReference, OneSampleBreakingALongSteadyStretchAtEachOffset) {
+    longrec::RunPass decline;
+    longrec::RunPass rise;
+    const auto expectSameCounts = [](const longrec::RunPass& pass, const ReferencePass& ref,
+                                     int last, RunDirection direction) {
+        for (const int width : {1, 2, 3}) {
+            const auto counted =
+                longrec::countRunRows(pass.runs, 0, last, 1, width, {0, 1, 2}, direction);
+            for (std::size_t t = 0; t < 3; ++t) {
+                const longrec::RunTotals expected =
+                    referenceCount(ref, 0, last, 1, width, int(t), direction);
+                EXPECT_EQ(counted[t].count, expected.count) << width << ' ' << t;
+                EXPECT_EQ(counted[t].samples, expected.samples) << width << ' ' << t;
+            }
+        }
+    };
+    for (int at = 0; at < 150; ++at) {
+        for (const auto& [spo2Value, pulseValue] :
+             {std::pair{254, 254}, std::pair{19, 20}, std::pair{95, 69}, std::pair{97, 71}}) {
+            SCOPED_TRACE(::testing::Message() << "at " << at << ' ' << spo2Value);
+            std::vector<int> spo2{99, 98, 97};
+            std::vector<int> pulse{60, 65, 69};
+            spo2.insert(spo2.end(), 400, 96);
+            pulse.insert(pulse.end(), 400, 70);
+            for (int k = 1; k <= 20; ++k) {
+                spo2.push_back(96 - k);
+                pulse.push_back(70 + k);
+            }
+            spo2[std::size_t(at) + 13] = spo2Value;
+            pulse[std::size_t(at) + 13] = pulseValue;
+            const int end = int(spo2.size());
+            for (const int first : {0, 3}) {
+                longrec::declineRunsUpTo(decline, spo2, first, end, end - 1, 1, 9);
+                const ReferencePass declineRef = referenceDecline(spo2, first, end, end - 1, 1, 9);
+                expectSamePass(decline, declineRef);
+                expectSameCounts(decline, declineRef, end - 1, RunDirection::Decline);
+                longrec::riseRunsUpTo(rise, pulse, first, end, end - 1, 1);
+                const ReferencePass riseRef = referenceRise(pulse, first, end, end - 1, 1);
+                expectSamePass(rise, riseRef);
+                expectSameCounts(rise, riseRef, end - 1, RunDirection::Rise);
+            }
+        }
+    }
+}
+
 // The counts over a table of a run at nearly every index, as a steady pulse leaves, and over one
 // of few runs are those of the reference's rows.
 TEST(LongRecRunsReference, CountsMatchTheRowsOfPlainPasses) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "longrec/LongRecStatsText.h"
@@ -271,6 +272,140 @@ TEST(LongRecThreshold, LongStretchesBeyondTheThresholdAgreeWithACountSampleBySam
                 << width << ' ' << first;
             EXPECT_EQ(rows[2], blocksByHand(p, false, width, 121, first, last))
                 << width << ' ' << first;
+        }
+    }
+}
+
+// The statistics written plainly from their rules, sample by sample: the extremes up to the
+// sample before one followed by SpO2 0, the mean over the whole range.
+longrec::StatisticsPasses statisticsByHand(const std::vector<int>& s, const std::vector<int>& p,
+                                           int first, int last,
+                                           const std::array<int, 3>& thresholds, int width,
+                                           int interval) {
+    longrec::StatisticsPasses r;
+    longrec::ExtremesPass& e = r.range.extremes;
+    const int from = std::max(first, 0);
+    const int end = std::min(last, int(s.size()) - 2) + 1;
+    int stop = from;
+    while (stop < end && s[size_t(stop) + 1] != 0) {
+        ++stop;
+    }
+    for (int i = from; i < stop; ++i) {
+        const int x = s[size_t(i)];
+        if (x >= 20 && x <= 100) {
+            ++e.spo2Count;
+            e.spo2Sum += x;
+            e.spo2Max = x > e.spo2Max.value ? longrec::Extreme{x, i} : e.spo2Max;
+            e.spo2Min = x < e.spo2Min.value ? longrec::Extreme{x, i} : e.spo2Min;
+        }
+        const int y = i < int(p.size()) ? p[size_t(i)] : 0;
+        if (y >= 20 && y != 254 && y != 255) {
+            ++e.pulseCount;
+            e.pulseSum += y;
+            e.pulseMax = y > e.pulseMax.value ? longrec::Extreme{y, i} : e.pulseMax;
+            e.pulseMin = y < e.pulseMin.value ? longrec::Extreme{y, i} : e.pulseMin;
+        }
+    }
+    for (int i = from; i <= std::min(last, int(s.size()) - 1); ++i) {
+        const int x = s[size_t(i)];
+        if (x >= 20 && x <= 100) {
+            ++r.range.mean.count;
+            r.range.mean.sum += x;
+        }
+    }
+    if (interval != 0) {
+        const int needed = std::max(1, (width + interval - 1) / interval);
+        r.blocks = {blocksByHand(s, true, needed, thresholds[0], first, last),
+                    blocksByHand(s, true, needed, thresholds[1], first, last),
+                    blocksByHand(p, false, needed, thresholds[2], first, last)};
+    }
+    return r;
+}
+
+void expectSameExtreme(const longrec::Extreme& got, const longrec::Extreme& expected,
+                       const char* name) {
+    EXPECT_EQ(got.value, expected.value) << name;
+    EXPECT_EQ(got.index, expected.index) << name;
+}
+
+void expectSameStatistics(const longrec::StatisticsPasses& got,
+                          const longrec::StatisticsPasses& expected) {
+    const longrec::ExtremesPass& g = got.range.extremes;
+    const longrec::ExtremesPass& e = expected.range.extremes;
+    EXPECT_EQ(got.range.mean.count, expected.range.mean.count);
+    EXPECT_EQ(got.range.mean.sum, expected.range.mean.sum);
+    EXPECT_EQ(g.spo2Count, e.spo2Count);
+    EXPECT_EQ(g.spo2Sum, e.spo2Sum);
+    EXPECT_EQ(g.pulseCount, e.pulseCount);
+    EXPECT_EQ(g.pulseSum, e.pulseSum);
+    expectSameExtreme(g.spo2Max, e.spo2Max, "SpO2 highest");
+    expectSameExtreme(g.spo2Min, e.spo2Min, "SpO2 lowest");
+    expectSameExtreme(g.pulseMax, e.pulseMax, "pulse highest");
+    expectSameExtreme(g.pulseMin, e.pulseMin, "pulse lowest");
+    EXPECT_EQ(got.blocks, expected.blocks);
+}
+
+// A day at 1 s against the plain statistics: hourly dips, whole steps of missing samples and
+// stretches that begin inside a step, pulse rates of 256..500, above 500 and so high that a
+// step's sum leaves 32 bits, codes among valid pulse rates, an SpO2 0 late in the day, and a
+// pulse series shorter than the SpO2 one; ranges that begin and end at every kind of place.
+TEST(LongRecThreshold, DayStatisticsAgreeWithPlainPasses) {
+    std::vector<int> s(86400, 96);
+    std::vector<int> p(86390, 70);
+    for (int hour = 0; hour < 24; ++hour) {
+        const int dip = hour * 3600 + 37 * hour;
+        std::fill(s.begin() + dip, s.begin() + dip + 300, 88 + hour % 3);
+        std::fill(p.begin() + dip, p.begin() + dip + 300, 118 + hour % 5);
+    }
+    s[5000] = 99;
+    s[5001] = 99;
+    s[9000] = 21;
+    std::fill(s.begin() + 12800, s.begin() + 12928, 254);
+    std::fill(s.begin() + 20003, s.begin() + 20101, 255);
+    s[30007] = 19;
+    s[30008] = 101;
+    std::fill(p.begin() + 40000, p.begin() + 40064, 300);
+    std::fill(p.begin() + 40064, p.begin() + 40128, 600);
+    std::fill(p.begin() + 41024, p.begin() + 41088, 70'000'000);
+    std::fill(p.begin() + 50000, p.begin() + 50200, 255);
+    p[60001] = 254;
+    p[60050] = 19;
+    s[80000] = 0;
+    const std::array<int, 3> thresholds{90, 89, 120};
+    const int ranges[][2] = {{0, 86398},     {1, 79998},     {63, 86399},    {81, 40100},
+                             {12801, 12927}, {79990, 86398}, {86330, 86500}, {-3, 64}};
+    for (const auto& [first, last] : ranges) {
+        for (const auto& [width, interval] :
+             {std::pair{10, 1}, std::pair{3, 2}, std::pair{130, 1}}) {
+            SCOPED_TRACE(::testing::Message() << first << ".." << last << " width " << width);
+            expectSameStatistics(
+                longrec::statisticsPasses(s, p, first, last, thresholds, width, interval),
+                statisticsByHand(s, p, first, last, thresholds, width, interval));
+        }
+    }
+}
+
+// A 12-minute test whose highest and lowest values, a code, a missing sample and an SpO2 0 stand
+// at each offset of a step of samples read together, in turn.
+TEST(LongRecThreshold, TwelveMinuteStatisticsAtEveryOffsetAgreeWithPlainPasses) {
+    const std::array<int, 3> thresholds{90, 88, 100};
+    for (int at = 0; at < 140; ++at) {
+        for (const auto& [spo2, pulse] :
+             {std::pair{99, 40}, std::pair{85, 140}, std::pair{254, 255}, std::pair{0, 254},
+              std::pair{19, 501}}) {
+            SCOPED_TRACE(::testing::Message() << "at " << at << ' ' << spo2 << '/' << pulse);
+            std::vector<int> s(720, 95);
+            std::vector<int> p(720, 72);
+            std::fill(s.begin() + 200, s.begin() + 260, 89);
+            std::fill(p.begin() + 200, p.begin() + 260, 105);
+            s[size_t(at)] = spo2;
+            p[size_t(at)] = pulse;
+            s[size_t(at) + 200] = spo2;
+            p[size_t(at) + 200] = pulse;
+            for (const int first : {0, 1, 64}) {
+                expectSameStatistics(longrec::statisticsPasses(s, p, first, 718, thresholds, 5, 1),
+                                     statisticsByHand(s, p, first, 718, thresholds, 5, 1));
+            }
         }
     }
 }
