@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include "graphs/TrendValues.h"
 #include "platform/Controls.h"
 
 class Form2;
@@ -184,6 +185,8 @@ private:
     void wireGraphKind();
 
     Form2& f;
+    // The values the trend curves read, kept between drawings.
+    TrendValues m_Trend_Values;
 };
 
 }  // namespace graphs

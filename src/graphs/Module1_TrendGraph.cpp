@@ -67,7 +67,8 @@ void trendComparisonWindow(Form2& f) {
 }
 
 // The curves and the alarm strip, replayed from the plotting steps onto the three surfaces.
-void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse) {
+void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse,
+                 graphs::TrendValues& kept) {
     graphs::TrendPlotSettings s;
     s.firstSample = g_Full_Span_View == 1 ? 0 : g_Window_First;
     s.originX = g_Pre_Rest_Shortfall;
@@ -91,7 +92,7 @@ void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse) {
     const std::uint32_t pulseColour = trendColour(g_Graph_Color_03);
     // Drawn as plotted: a day's steps would be megabytes.
     graphs::drawTrend(graphs::shownTrendSeries(), s, arrays, {*f.VSDraw1, *f.VSDraw2, *f.VSDraw3},
-                      {spo2Colour, pulseColour, spo2Colour, pulseColour});
+                      {spo2Colour, pulseColour, spo2Colour, pulseColour}, &kept);
 }
 
 void trendClose(Form2& f) {
@@ -202,6 +203,6 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
     f.VSDraw2->setPenWidth(curveWidth);
 
     skipOnFailure([&] { trendComparisonWindow(f); });
-    skipOnFailure([&] { trendCurves(f, spo2, pulse); });
+    skipOnFailure([&] { trendCurves(f, spo2, pulse, m_Trend_Values); });
     trendClose(f);
 }

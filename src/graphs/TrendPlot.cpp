@@ -108,13 +108,20 @@ bool blockHasNoPulse(const int* pulse) {
     return found != 0;
 }
 
+// Where the values of the samples looked at are written as they are read, from the first one
+// looked at on: the curves' traces read them there.
+struct TrendValuesTo {
+    int* spo2;
+    int* pulse;
+};
+
 // How many of the `blocks` whole blocks from sample `from` on hold valid values only; the first
 // sample of each of them that holds a strip mark is put into `markedBlocks`. A block's values are
 // first brought down to their lowest and highest in each lane, which tell validity and marks
-// apart for a whole block in a few steps.
+// apart for a whole block in a few steps. The values of every block looked at are written to `to`.
 PEDION_WIDE_LOOP std::size_t validBlocks(const int* spo2Of, const int* pulseOf, std::size_t from,
                                          std::size_t blocks, const TrendPlotSettings& s,
-                                         std::vector<std::size_t>& markedBlocks) {
+                                         std::vector<std::size_t>& markedBlocks, TrendValuesTo to) {
     const int spo2Lower = s.spo2Lower;
     const int pulseLower = s.pulseLower;
     const int pulseUpper = s.pulseUpper;
@@ -125,6 +132,9 @@ PEDION_WIDE_LOOP std::size_t validBlocks(const int* spo2Of, const int* pulseOf, 
         TrendWide pulseLow;
         loadWide(spo2Low, spo2Of + at);
         loadWide(pulseLow, pulseOf + at);
+        const std::size_t toAt = b * kSteadyBlock;
+        std::memcpy(to.spo2 + toAt, &spo2Low, sizeof spo2Low);
+        std::memcpy(to.pulse + toAt, &pulseLow, sizeof pulseLow);
         TrendWide spo2High = spo2Low;
         TrendWide pulseHigh = pulseLow;
         for (std::size_t k = kWideLanes; k < kSteadyBlock; k += kWideLanes) {
@@ -132,6 +142,8 @@ PEDION_WIDE_LOOP std::size_t validBlocks(const int* spo2Of, const int* pulseOf, 
             TrendWide pulse;
             loadWide(spo2, spo2Of + at + k);
             loadWide(pulse, pulseOf + at + k);
+            std::memcpy(to.spo2 + toAt + k, &spo2, sizeof spo2);
+            std::memcpy(to.pulse + toAt + k, &pulse, sizeof pulse);
             spo2Low = spo2 < spo2Low ? spo2 : spo2Low;
             spo2High = spo2 > spo2High ? spo2 : spo2High;
             pulseLow = pulse < pulseLow ? pulse : pulseLow;
@@ -161,18 +173,20 @@ PEDION_WIDE_LOOP std::size_t validBlocks(const int* spo2Of, const int* pulseOf, 
 // the table alone. The texts their writer noted as the next ones are not looked at, so that a
 // day's check is that of its values alone; the others are looked at a block at a time before
 // the block's values. The first sample of each steady block with a strip mark is put into
-// `markedBlocks`, so that no later look reads them again.
+// `markedBlocks`, so that no later look reads them again; the values of the blocks looked at are
+// written to `to`.
 std::size_t steadyBlocksEnd(const int* spo2Of, const int* pulseOf, const QString* timeOf,
                             const store::SharedClockStretch& knownClocks, const char16_t* clocks,
                             std::size_t from, std::size_t end, int seconds, int delta,
-                            const TrendPlotSettings& s, std::vector<std::size_t>& markedBlocks) {
+                            const TrendPlotSettings& s, std::vector<std::size_t>& markedBlocks,
+                            TrendValuesTo to) {
     store::SharedClockRun next(seconds, delta, clocks);
     const std::size_t blocks = next.within(end - from) / kSteadyBlock;
     // A block's texts are those of its samples' next ones.
     const std::size_t knownEnd = next.knownEnd(knownClocks, from + 1);
     const std::size_t known =
         knownEnd > from + kSteadyBlock ? std::min(blocks, (knownEnd - from - 1) / kSteadyBlock) : 0;
-    std::size_t done = validBlocks(spo2Of, pulseOf, from, known, s, markedBlocks);
+    std::size_t done = validBlocks(spo2Of, pulseOf, from, known, s, markedBlocks, to);
     if (done < known) {
         return from + done * kSteadyBlock;
     }
@@ -180,7 +194,8 @@ std::size_t steadyBlocksEnd(const int* spo2Of, const int* pulseOf, const QString
     for (; done < blocks; ++done) {
         const std::size_t at = from + done * kSteadyBlock;
         if (!next.nextAre(timeOf + at + 1, kSteadyBlock) ||
-            validBlocks(spo2Of, pulseOf, at, 1, s, markedBlocks) == 0) {
+            validBlocks(spo2Of, pulseOf, at, 1, s, markedBlocks,
+                        {to.spo2 + (at - from), to.pulse + (at - from)}) == 0) {
             break;
         }
         next.advance(kSteadyBlock);
@@ -466,9 +481,11 @@ namespace {
 template <class Sink>
 [[gnu::flatten]] void plotTrendTo(const TrendSeries& series, const TrendPlotSettings& settings,
                                   live::PlotArrays& arrays, Sink& sink) {
-    // A sink may take a steady stretch's joins at once and its marks one by one.
+    // A sink may take a steady stretch's joins at once, their values written into its room as
+    // they are looked at, and its marks one by one.
     constexpr bool kTakesStretches = requires(Sink & taker) {
-        taker.joins(0, std::size_t{0}, 0.0, 0.0);
+        taker.room(std::size_t{0});
+        taker.joins(std::size_t{0}, 0.0, 0.0);
     };
     // Held apart, so that no write into the arrays makes the loop read the settings again.
     const TrendPlotSettings s = settings;
@@ -519,10 +536,20 @@ template <class Sink>
             // The samples below it lie in the whole blocks that steadyBlocksEnd looked at.
             std::size_t blocksEnd = first;
             bool pastWindow = false;
+            // Every sample of the stretch lies below steadyEnd.
+            TrendValuesTo valuesTo{};
+            if constexpr (kTakesStretches) {
+                const auto room = sink.room(steadyEnd - std::min(steadyEnd, first));
+                valuesTo = {room.spo2, room.pulse};
+            }
             // Sample j is steady when the next one's clock is `next`.
             const auto steady = [&](std::size_t j, int next) {
                 const int spo2 = spo2Of[j];
                 const int pulse = pulseOf[j];
+                if constexpr (kTakesStretches) {
+                    valuesTo.spo2[j - first] = spo2;
+                    valuesTo.pulse[j - first] = pulse;
+                }
                 return spo2 >= 20 && spo2 <= 100 && pulse != kTrendNoValue &&
                        pulse != kTrendNoPulse &&
                        store::sharedClockSeconds(timeOf[j + 1], clocks) == next;
@@ -545,7 +572,7 @@ template <class Sink>
                     if constexpr (kTakesStretches) {
                         at = steadyBlocksEnd(spo2Of, pulseOf, timeOf, series.knownClocks, clocks,
                                              at, std::min(stop, steadyEnd), seconds, delta, s,
-                                             markedBlocks);
+                                             markedBlocks, valuesTo);
                     }
                     blocksEnd = at;
                     seconds += static_cast<int>(at - first) * delta;
@@ -604,7 +631,7 @@ template <class Sink>
                 } else {
                     markAll([&](std::size_t) { return std::exchange(markX, markX + step); });
                 }
-                sink.joins(static_cast<int>(first), at - first, x, step);
+                sink.joins(at - first, x, step);
             } else {
                 for (std::size_t j = first; j < at; ++j, markX += step) {
                     const int spo2 = spo2Of[j];
@@ -746,10 +773,10 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
 
 void drawTrend(const TrendSeries& series, const TrendPlotSettings& settings,
                live::PlotArrays& arrays, const TrendStepSurfaces& surfaces,
-               const TrendStepPens& pens) {
+               const TrendStepPens& pens, TrendValues* kept) {
     const int samples = std::max(settings.windowSamples, 0);
     TrendStepDrawer draw(surfaces, pens, series, settings, std::size_t(samples) + 1,
-                         static_cast<double>(samples) * settings.interval);
+                         static_cast<double>(samples) * settings.interval, kept);
     plotTrendTo(series, settings, arrays, draw);
     draw.finish();
 }

@@ -18,11 +18,19 @@ constexpr double kStepStripHeight = 100;
 constexpr std::uint32_t kStepNoValue = 0x404040;
 constexpr std::uint32_t kStepCode259 = 0xC0C0C0;
 
+// Values no trace reads any more, else new ones: a trace drawn holds its values.
+std::shared_ptr<std::vector<int>> unread(std::shared_ptr<std::vector<int>>& kept) {
+    if (kept && kept.use_count() == 1) {
+        return kept;
+    }
+    return std::make_shared<std::vector<int>>();
+}
+
 }  // namespace
 
 TrendStepDrawer::TrendStepDrawer(const TrendStepSurfaces& surfaces, const TrendStepPens& pens,
                                  const TrendSeries& series, const TrendPlotSettings& settings,
-                                 std::size_t points, double width)
+                                 std::size_t points, double width, TrendValues* kept)
     : m_s(surfaces),
       m_pens(pens),
       // The strip's colours by StripMark, read from the palette once a drawing.
@@ -31,36 +39,39 @@ TrendStepDrawer::TrendStepDrawer(const TrendStepSurfaces& surfaces, const TrendS
       m_spo2Colour(pens.spo2),
       m_pulseColour(pens.pulse),
       m_points(points),
-      m_series(series),
-      m_firstSample(settings.firstSample),
-      m_lastSample(static_cast<long long>(settings.firstSample) + settings.windowSamples),
+      m_spo2Of(series.spo2.data()),
+      m_pulseOf(series.pulse.data()),
       // A join's y as the plot gives it, spo2Height - (10 x SpO2 - spo2Bottom10).
       m_spo2Base(settings.spo2Height + settings.spo2Bottom10),
       m_pulseBase(settings.pulseHeight + settings.pulseBottom) {
+    if (kept != nullptr) {
+        m_spo2Values = unread(kept->spo2);
+        m_pulseValues = unread(kept->pulse);
+        kept->spo2 = m_spo2Values;
+        kept->pulse = m_pulseValues;
+    } else {
+        m_spo2Values = std::make_shared<std::vector<int>>();
+        m_pulseValues = std::make_shared<std::vector<int>>();
+    }
+    // Both of one size, which room() reads from the first.
+    const std::size_t size =
+        std::max(points, std::min(m_spo2Values->size(), m_pulseValues->size()));
+    m_spo2Values->resize(size);
+    m_pulseValues->resize(size);
     m_s.spo2.reserveThinnedLines(points, width);
     m_s.pulse.reserveThinnedLines(points, width);
 }
 
-void TrendStepDrawer::takeValues() {
-    const auto take = [this](std::span<const int> values) {
-        const auto from = static_cast<std::size_t>(std::max(m_firstSample, 0));
-        const auto to = static_cast<std::size_t>(
-            std::clamp<long long>(m_lastSample + 1, 0, static_cast<long long>(values.size())));
-        return std::make_shared<const std::vector<int>>(
-            values.begin() + static_cast<std::ptrdiff_t>(std::min(from, to)),
-            values.begin() + static_cast<std::ptrdiff_t>(to));
-    };
-    m_valuesFirst = std::max(m_firstSample, 0);
-    m_spo2Values = take(m_series.spo2);
-    m_pulseValues = take(m_series.pulse);
+void TrendStepDrawer::grow(std::size_t count) {
+    // Doubled, as a vector grows, for a plot that gives more joins than it said.
+    const std::size_t size = std::max(m_filled + count, 2 * m_spo2Values->size());
+    m_spo2Values->resize(size);
+    m_pulseValues->resize(size);
 }
 
-void TrendStepDrawer::beginTraces(int firstSample) {
-    if (!m_spo2Values) {
-        takeValues();
-    }
+void TrendStepDrawer::beginTraces() {
     m_tracing = true;
-    m_traceFirst = firstSample;
+    m_traceFirst = m_filled;
     m_placed.clear();
     // The lines take the pen as they are made; nothing changes the colours before they end.
     m_s.spo2.setPenColor(m_spo2Colour);
@@ -69,24 +80,25 @@ void TrendStepDrawer::beginTraces(int firstSample) {
     m_s.pulse.beginSeriesTrace();
 }
 
-void TrendStepDrawer::joins(int first, std::size_t count, double x, double step) {
+void TrendStepDrawer::joins(std::size_t count, double x, double step) {
     if (count == 0) {
         return;
     }
     if (!m_tracing) {
-        beginTraces(first);
+        beginTraces();
     }
+    const std::size_t from = m_filled;
+    m_filled += count;
     m_placed.placeSteps(x, step, count);
-    const auto from = static_cast<std::size_t>(first - m_valuesFirst);
     m_s.spo2.seriesTraceSteps(m_spo2Values->data() + from, count, x, step, m_spo2Base, 10);
     m_s.pulse.seriesTraceSteps(m_pulseValues->data() + from, count, x, step, m_pulseBase, 1);
 }
 
 std::shared_ptr<const platform::SeriesTrace> TrendStepDrawer::seriesTrace(
-    const std::shared_ptr<const std::vector<int>>& values, int yBase, int yScale) const {
+    const std::shared_ptr<std::vector<int>>& values, int yBase, int yScale) const {
     auto trace = std::make_shared<platform::SeriesTrace>();
     trace->values = values;
-    trace->first = static_cast<std::size_t>(m_traceFirst - m_valuesFirst);
+    trace->first = m_traceFirst;
     trace->count = m_placed.count();
     trace->yBase = yBase;
     trace->yScale = yScale;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphs/TrendPlot.h"
+#include "graphs/TrendValues.h"
 #include "platform/SeriesTrace.h"
 #include "platform/VSDraw.h"
 
@@ -35,19 +36,20 @@ struct StripMarkAt {
 };
 
 // The plot and its drawing at once: each step of plotTrend drawn as it is made, no list of steps
-// kept.
+// kept. `kept`, if given, lends its values and keeps those the drawing leaves.
 void drawTrend(const TrendSeries& series, const TrendPlotSettings& settings,
                live::PlotArrays& arrays, const TrendStepSurfaces& surfaces,
-               const TrendStepPens& pens);
+               const TrendStepPens& pens, TrendValues* kept = nullptr);
 
 // Draws the steps as they are given, in order; finish() ends the drawing.
 class TrendStepDrawer {
 public:
     // The steps are those of `series` plotted with `settings`; `points` and `width`: about how
-    // many steps, across how many user units, are to come.
+    // many steps, across how many user units, are to come. `kept`, if given, lends its values and
+    // keeps those the drawing leaves.
     TrendStepDrawer(const TrendStepSurfaces& surfaces, const TrendStepPens& pens,
                     const TrendSeries& series, const TrendPlotSettings& settings,
-                    std::size_t points, double width);
+                    std::size_t points, double width, TrendValues* kept = nullptr);
     TrendStepDrawer(const TrendStepDrawer&) = delete;
     TrendStepDrawer& operator=(const TrendStepDrawer&) = delete;
 
@@ -55,8 +57,14 @@ public:
     void operator()(const TrendPlotStep& step) {
         if (step.kind == TrendPlotStep::Kind::Join) {
             if (!m_tracing) {
-                beginTraces(step.sample);
+                beginTraces();
             }
+            if (m_filled == m_spo2Values->size()) {
+                grow(1);
+            }
+            (*m_spo2Values)[m_filled] = m_spo2Of[step.sample];
+            (*m_pulseValues)[m_filled] = m_pulseOf[step.sample];
+            ++m_filled;
             m_placed.place(step.x);
             m_s.spo2.seriesTraceTo(step.x, step.spo2Y);
             m_s.pulse.seriesTraceTo(step.x, step.pulseY);
@@ -68,18 +76,32 @@ public:
             marksAt({&mark, 1});
         }
     }
-    // The joins of a steady stretch at once, as one join step each would draw them: `count`
-    // samples from `first` on, the first at `x`, each further one `step` after the last as a sum.
-    void joins(int first, std::size_t count, double x, double step);
+    // Where the values of the joins of up to `count` samples to come are written, each pair side
+    // by side, to be taken by joins(): the plot writes them as it looks at the samples.
+    struct Room {
+        int* spo2;
+        int* pulse;
+    };
+    Room room(std::size_t count) {
+        if (m_spo2Values->size() - m_filled < count) {
+            grow(count);
+        }
+        return {m_spo2Values->data() + m_filled, m_pulseValues->data() + m_filled};
+    }
+    // The joins of a steady stretch at once, as one join step each would draw them: the first
+    // `count` samples written into the room, the first at `x`, each further one `step` after the
+    // last as a sum.
+    void joins(std::size_t count, double x, double step);
     // Marks on the alarm strip in turn, as marked steps draw them: for the joins of a stretch.
     void marksAt(std::span<const StripMarkAt> marks);
     void finish();
 
 private:
     std::shared_ptr<const platform::SeriesTrace> seriesTrace(
-        const std::shared_ptr<const std::vector<int>>& values, int yBase, int yScale) const;
-    void takeValues();
-    void beginTraces(int firstSample);
+        const std::shared_ptr<std::vector<int>>& values, int yBase, int yScale) const;
+    // Room for `count` values more than those written.
+    void grow(std::size_t count);
+    void beginTraces();
     void drawTraces();
     void otherStep(const TrendPlotStep& step);
 
@@ -89,18 +111,19 @@ private:
     std::uint32_t m_spo2Colour;
     std::uint32_t m_pulseColour;
     std::size_t m_points;
-    // The curves' traces read the values of the series, taken once a drawing at its first
-    // join, from sample m_valuesFirst on: the shown series may change under a kept picture.
-    TrendSeries m_series;
-    int m_firstSample;
-    long long m_lastSample;
+    // The series a single join step's values are read from.
+    const int* m_spo2Of;
+    const int* m_pulseOf;
     int m_spo2Base;
     int m_pulseBase;
-    std::shared_ptr<const std::vector<int>> m_spo2Values;
-    std::shared_ptr<const std::vector<int>> m_pulseValues;
-    int m_valuesFirst = 0;
-    // The trace being given: joins come one a sample, in order, from m_traceFirst on.
-    int m_traceFirst = 0;
+    // The values of every join of the drawing, in order, in the first m_filled elements: the
+    // shown series may change under a kept picture. They only grow: a trace drawn reads values
+    // that no later join changes.
+    std::shared_ptr<std::vector<int>> m_spo2Values;
+    std::shared_ptr<std::vector<int>> m_pulseValues;
+    std::size_t m_filled = 0;
+    // The trace being given: its first value, its joins and their runs.
+    std::size_t m_traceFirst = 0;
     platform::SeriesRuns m_placed;
     bool m_tracing = false;
     bool m_marking = false;

@@ -7,6 +7,7 @@
 
 #include "mainwindow/Module1_TestList.h"
 
+#include "graphs/TrendValues.h"
 #include "longrec/LongRecCurveTraces.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/LongRecPassInputs.h"
@@ -484,6 +485,8 @@ private:
     longrec::PassInputs m_Hour_Inputs;
     // The values the trend graphs' curves read, kept between drawings.
     longrec::CurveValues m_Trend_Values;
+    // The values the range graphs' curves read, kept between drawings.
+    graphs::TrendValues m_Range_Values;
     // The run tables made ready for a day, so that a day's first opening writes into memory the
     // program already holds, as every later one does.
     void prepareDayTables();

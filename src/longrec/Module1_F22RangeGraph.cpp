@@ -107,7 +107,7 @@ void rangeLineWidth(platform::VSDraw& d) {
 }
 
 void rangeTraces(platform::VSDraw& g1, platform::VSDraw& g2, platform::VSDraw& strip,
-                 const RangeScale& s1, const RangeScale& s2) {
+                 const RangeScale& s1, const RangeScale& s2, graphs::TrendValues& kept) {
     graphs::TrendPlotSettings s;
     s.firstSample = g_Full_Span_View == 1 ? 0 : g_F22_View_Start;
     s.windowSamples = g_F22_View_Count;
@@ -131,7 +131,8 @@ void rangeTraces(platform::VSDraw& g1, platform::VSDraw& g2, platform::VSDraw& s
     graphs::drawTrend(
         graphs::shownTrendSeries(), s, arrays, {g1, g2, strip},
         {live::paletteColour(g_Graph_Color_02), live::paletteColour(g_Graph_Color_03),
-         live::paletteColour(g_Graph_Color_01), live::paletteColour(g_Graph_Color_02)});
+         live::paletteColour(g_Graph_Color_01), live::paletteColour(g_Graph_Color_02)},
+        &kept);
 }
 
 }  // namespace
@@ -210,7 +211,7 @@ void Form22::F22_Range_Graph() {
     pulse.setPenStyle(Drawing::Solid);
     spo2.setPenColor(live::paletteColour(g_Graph_Color_02));
     pulse.setPenColor(live::paletteColour(g_Graph_Color_03));
-    skipOnFailure([&] { rangeTraces(spo2, pulse, strip, s1, s2); });
+    skipOnFailure([&] { rangeTraces(spo2, pulse, strip, s1, s2, m_Range_Values); });
 
     strip.setScaleWidth(g_F22_View_Count);
     strip.setScaleHeight(kRangeStripHeight);

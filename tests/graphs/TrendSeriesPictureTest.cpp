@@ -466,6 +466,77 @@ TEST(TrendSeriesPicture, StretchesDrawAsTheirStepsOneByOne) {
     }
 }
 
+// Drawings into the values the drawings before them left, each case after a longer or a shorter
+// one, while the first drawing stays on screen: each shows its own samples as the same steps
+// drawn one by one do, and the first still does after all the others.
+TEST(TrendSeriesPicture, DrawingsIntoKeptValuesDrawAsTheirStepsOneByOne) {
+    std::vector<Stretchy> all;
+    for (Case& c : cases(true)) {
+        const int samples = int(c.recording.time.size());
+        all.push_back({c.name, std::move(c.recording), c.interval, 0, samples, 0});
+    }
+    all.push_back(
+        {"a window from inside a day", recording(0, 20000, 1, wavy, true), 1, 4321, 9000, 0});
+    for (Stretchy& c : blockedLooks()) {
+        all.push_back(std::move(c));
+    }
+    const graphs::TrendStepPens pens{kSpo2Pen, kPulsePen, kAfterPausePen, kSpo2Pen};
+    const QSize window(601, 157);
+    const auto settingsOf = [](const Stretchy& c) {
+        return trendPictureSettings(c.firstSample, c.windowSamples, c.interval);
+    };
+    const auto seriesOf = [](const Stretchy& c) {
+        return graphs::TrendSeries{
+            c.recording.spo2, c.recording.pulse, c.recording.time,
+            c.noted ? notedClocks(c.recording.time) : store::SharedClockStretch{}};
+    };
+    // The same plot's steps drawn one by one, into values of their own.
+    const auto drawnStepByStep = [&](const Stretchy& c, Graphs& g) {
+        const graphs::TrendPlotSettings s = settingsOf(c);
+        store::PlotArray<int> no, spo2, pulse, sampleX, xSample;
+        store::PlotTimes time, xTime;
+        live::PlotArrays arrays{no, time, spo2, pulse, sampleX, xSample, xTime};
+        live::dimensionPlotArrays(arrays, 10 * c.windowSamples, false);
+        const graphs::TrendSeries series = seriesOf(c);
+        graphs::TrendStepDrawer draw({g.spo2, g.pulse, g.strip}, pens, series, s,
+                                     std::size_t(c.windowSamples) + 1,
+                                     double(c.windowSamples) * s.interval);
+        for (const graphs::TrendPlotStep& step : graphs::plotTrend(series, s, arrays)) {
+            draw(step);
+        }
+        draw.finish();
+    };
+    const auto drawnInto = [&](const Stretchy& c, Graphs& g, graphs::TrendValues& kept) {
+        store::PlotArray<int> no, spo2, pulse, sampleX, xSample;
+        store::PlotTimes time, xTime;
+        live::PlotArrays arrays{no, time, spo2, pulse, sampleX, xSample, xTime};
+        live::dimensionPlotArrays(arrays, 10 * c.windowSamples, false);
+        graphs::drawTrend(seriesOf(c), settingsOf(c), arrays, {g.spo2, g.pulse, g.strip}, pens,
+                          &kept);
+    };
+    const auto expectSame = [](Graphs& expected, Graphs& drawn, const std::string& what) {
+        test_support::expectSamePictures(expected.spo2, drawn.spo2, what + ", SpO2");
+        test_support::expectSamePictures(expected.pulse, drawn.pulse, what + ", pulse rate");
+        EXPECT_EQ(expected.spo2.displayList(), drawn.spo2.displayList()) << what;
+        EXPECT_EQ(expected.pulse.displayList(), drawn.pulse.displayList()) << what;
+    };
+
+    graphs::TrendValues kept;
+    const Stretchy& shownCase = all[4];
+    Graphs shown(window, shownCase.windowSamples);
+    drawnInto(shownCase, shown, kept);
+    for (const Stretchy& c : all) {
+        Graphs expected(window, c.windowSamples);
+        drawnStepByStep(c, expected);
+        Graphs drawn(window, c.windowSamples);
+        drawnInto(c, drawn, kept);
+        expectSame(expected, drawn, c.name);
+    }
+    Graphs expected(window, shownCase.windowSamples);
+    drawnStepByStep(shownCase, expected);
+    expectSame(expected, shown, "still shown: " + shownCase.name);
+}
+
 // A picture drawn from the series shows what was drawn after the shown series changed.
 TEST(TrendSeriesPicture, KeepsWhatWasDrawnWhenTheSeriesChanges) {
     Recording r = recording(0, 3000, 1, wavy);
