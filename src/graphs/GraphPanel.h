@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QString>
 
-#include "graphs/TrendValues.h"
 #include "platform/Controls.h"
+#include "platform/TraceValues.h"
 
 class Form2;
 
@@ -186,7 +186,7 @@ private:
 
     Form2& f;
     // The values the trend curves read, kept between drawings.
-    TrendValues m_Trend_Values;
+    platform::KeptTraceValues m_Trend_Values;
 };
 
 }  // namespace graphs

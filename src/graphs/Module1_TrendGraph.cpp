@@ -68,7 +68,7 @@ void trendComparisonWindow(Form2& f) {
 
 // The curves and the alarm strip, replayed from the plotting steps onto the three surfaces.
 void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse,
-                 graphs::TrendValues& kept) {
+                 platform::KeptTraceValues& kept) {
     graphs::TrendPlotSettings s;
     s.firstSample = g_Full_Span_View == 1 ? 0 : g_Window_First;
     s.originX = g_Pre_Rest_Shortfall;

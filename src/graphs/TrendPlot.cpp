@@ -773,7 +773,7 @@ std::vector<TrendPlotStep> plotTrend(const TrendSeries& series, const TrendPlotS
 
 void drawTrend(const TrendSeries& series, const TrendPlotSettings& settings,
                live::PlotArrays& arrays, const TrendStepSurfaces& surfaces,
-               const TrendStepPens& pens, TrendValues* kept) {
+               const TrendStepPens& pens, platform::KeptTraceValues* kept) {
     const int samples = std::max(settings.windowSamples, 0);
     TrendStepDrawer draw(surfaces, pens, series, settings, std::size_t(samples) + 1,
                          static_cast<double>(samples) * settings.interval, kept);

@@ -18,19 +18,11 @@ constexpr double kStepStripHeight = 100;
 constexpr std::uint32_t kStepNoValue = 0x404040;
 constexpr std::uint32_t kStepCode259 = 0xC0C0C0;
 
-// Values no trace reads any more, else new ones: a trace drawn holds its values.
-std::shared_ptr<std::vector<int>> unread(std::shared_ptr<std::vector<int>>& kept) {
-    if (kept && kept.use_count() == 1) {
-        return kept;
-    }
-    return std::make_shared<std::vector<int>>();
-}
-
 }  // namespace
 
 TrendStepDrawer::TrendStepDrawer(const TrendStepSurfaces& surfaces, const TrendStepPens& pens,
                                  const TrendSeries& series, const TrendPlotSettings& settings,
-                                 std::size_t points, double width, TrendValues* kept)
+                                 std::size_t points, double width, platform::KeptTraceValues* kept)
     : m_s(surfaces),
       m_pens(pens),
       // The strip's colours by StripMark, read from the palette once a drawing.
@@ -43,35 +35,15 @@ TrendStepDrawer::TrendStepDrawer(const TrendStepSurfaces& surfaces, const TrendS
       m_pulseOf(series.pulse.data()),
       // A join's y as the plot gives it, spo2Height - (10 x SpO2 - spo2Bottom10).
       m_spo2Base(settings.spo2Height + settings.spo2Bottom10),
-      m_pulseBase(settings.pulseHeight + settings.pulseBottom) {
-    if (kept != nullptr) {
-        m_spo2Values = unread(kept->spo2);
-        m_pulseValues = unread(kept->pulse);
-        kept->spo2 = m_spo2Values;
-        kept->pulse = m_pulseValues;
-    } else {
-        m_spo2Values = std::make_shared<std::vector<int>>();
-        m_pulseValues = std::make_shared<std::vector<int>>();
-    }
-    // Both of one size, which room() reads from the first.
-    const std::size_t size =
-        std::max(points, std::min(m_spo2Values->size(), m_pulseValues->size()));
-    m_spo2Values->resize(size);
-    m_pulseValues->resize(size);
+      m_pulseBase(settings.pulseHeight + settings.pulseBottom),
+      m_values(points, kept) {
     m_s.spo2.reserveThinnedLines(points, width);
     m_s.pulse.reserveThinnedLines(points, width);
 }
 
-void TrendStepDrawer::grow(std::size_t count) {
-    // Doubled, as a vector grows, for a plot that gives more joins than it said.
-    const std::size_t size = std::max(m_filled + count, 2 * m_spo2Values->size());
-    m_spo2Values->resize(size);
-    m_pulseValues->resize(size);
-}
-
 void TrendStepDrawer::beginTraces() {
     m_tracing = true;
-    m_traceFirst = m_filled;
+    m_traceFirst = m_values.filled();
     m_placed.clear();
     // The lines take the pen as they are made; nothing changes the colours before they end.
     m_s.spo2.setPenColor(m_spo2Colour);
@@ -87,11 +59,11 @@ void TrendStepDrawer::joins(std::size_t count, double x, double step) {
     if (!m_tracing) {
         beginTraces();
     }
-    const std::size_t from = m_filled;
-    m_filled += count;
+    const std::size_t from = m_values.filled();
+    m_values.taken(count);
     m_placed.placeSteps(x, step, count);
-    m_s.spo2.seriesTraceSteps(m_spo2Values->data() + from, count, x, step, m_spo2Base, 10);
-    m_s.pulse.seriesTraceSteps(m_pulseValues->data() + from, count, x, step, m_pulseBase, 1);
+    m_s.spo2.seriesTraceSteps(m_values.spo2()->data() + from, count, x, step, m_spo2Base, 10);
+    m_s.pulse.seriesTraceSteps(m_values.pulse()->data() + from, count, x, step, m_pulseBase, 1);
 }
 
 std::shared_ptr<const platform::SeriesTrace> TrendStepDrawer::seriesTrace(
@@ -115,8 +87,8 @@ void TrendStepDrawer::drawTraces() {
     m_tracing = false;
     m_s.spo2.setPenColor(m_spo2Colour);
     m_s.pulse.setPenColor(m_pulseColour);
-    m_s.spo2.endSeriesTrace(seriesTrace(m_spo2Values, m_spo2Base, 10));
-    m_s.pulse.endSeriesTrace(seriesTrace(m_pulseValues, m_pulseBase, 1));
+    m_s.spo2.endSeriesTrace(seriesTrace(m_values.spo2(), m_spo2Base, 10));
+    m_s.pulse.endSeriesTrace(seriesTrace(m_values.pulse(), m_pulseBase, 1));
 }
 
 void TrendStepDrawer::otherStep(const TrendPlotStep& step) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "graphs/TrendPlot.h"
-#include "graphs/TrendValues.h"
 #include "platform/SeriesTrace.h"
+#include "platform/TraceValues.h"
 #include "platform/VSDraw.h"
 
 // Draws the plotting steps of a trend walk onto an SpO2 graph, a pulse-rate graph and their alarm
@@ -39,7 +39,7 @@ struct StripMarkAt {
 // kept. `kept`, if given, lends its values and keeps those the drawing leaves.
 void drawTrend(const TrendSeries& series, const TrendPlotSettings& settings,
                live::PlotArrays& arrays, const TrendStepSurfaces& surfaces,
-               const TrendStepPens& pens, TrendValues* kept = nullptr);
+               const TrendStepPens& pens, platform::KeptTraceValues* kept = nullptr);
 
 // Draws the steps as they are given, in order; finish() ends the drawing.
 class TrendStepDrawer {
@@ -49,7 +49,7 @@ public:
     // keeps those the drawing leaves.
     TrendStepDrawer(const TrendStepSurfaces& surfaces, const TrendStepPens& pens,
                     const TrendSeries& series, const TrendPlotSettings& settings,
-                    std::size_t points, double width, TrendValues* kept = nullptr);
+                    std::size_t points, double width, platform::KeptTraceValues* kept = nullptr);
     TrendStepDrawer(const TrendStepDrawer&) = delete;
     TrendStepDrawer& operator=(const TrendStepDrawer&) = delete;
 
@@ -59,12 +59,7 @@ public:
             if (!m_tracing) {
                 beginTraces();
             }
-            if (m_filled == m_spo2Values->size()) {
-                grow(1);
-            }
-            (*m_spo2Values)[m_filled] = m_spo2Of[step.sample];
-            (*m_pulseValues)[m_filled] = m_pulseOf[step.sample];
-            ++m_filled;
+            m_values.put(m_spo2Of[step.sample], m_pulseOf[step.sample]);
             m_placed.place(step.x);
             m_s.spo2.seriesTraceTo(step.x, step.spo2Y);
             m_s.pulse.seriesTraceTo(step.x, step.pulseY);
@@ -78,16 +73,8 @@ public:
     }
     // Where the values of the joins of up to `count` samples to come are written, each pair side
     // by side, to be taken by joins(): the plot writes them as it looks at the samples.
-    struct Room {
-        int* spo2;
-        int* pulse;
-    };
-    Room room(std::size_t count) {
-        if (m_spo2Values->size() - m_filled < count) {
-            grow(count);
-        }
-        return {m_spo2Values->data() + m_filled, m_pulseValues->data() + m_filled};
-    }
+    using Room = platform::TraceValuePair::Room;
+    Room room(std::size_t count) { return m_values.room(count); }
     // The joins of a steady stretch at once, as one join step each would draw them: the first
     // `count` samples written into the room, the first at `x`, each further one `step` after the
     // last as a sum.
@@ -99,8 +86,6 @@ public:
 private:
     std::shared_ptr<const platform::SeriesTrace> seriesTrace(
         const std::shared_ptr<std::vector<int>>& values, int yBase, int yScale) const;
-    // Room for `count` values more than those written.
-    void grow(std::size_t count);
     void beginTraces();
     void drawTraces();
     void otherStep(const TrendPlotStep& step);
@@ -116,12 +101,9 @@ private:
     const int* m_pulseOf;
     int m_spo2Base;
     int m_pulseBase;
-    // The values of every join of the drawing, in order, in the first m_filled elements: the
-    // shown series may change under a kept picture. They only grow: a trace drawn reads values
-    // that no later join changes.
-    std::shared_ptr<std::vector<int>> m_spo2Values;
-    std::shared_ptr<std::vector<int>> m_pulseValues;
-    std::size_t m_filled = 0;
+    // The values of every join of the drawing, in order: the shown series may change under a
+    // kept picture.
+    platform::TraceValuePair m_values;
     // The trace being given: its first value, its joins and their runs.
     std::size_t m_traceFirst = 0;
     platform::SeriesRuns m_placed;

@@ -7,8 +7,6 @@
 
 #include "mainwindow/Module1_TestList.h"
 
-#include "graphs/TrendValues.h"
-#include "longrec/LongRecCurveTraces.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/LongRecPassInputs.h"
 #include "longrec/LongRecRuns.h"
@@ -17,6 +15,7 @@
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
 #include "platform/ScrollPort.h"
+#include "platform/TraceValues.h"
 #include "store/TestList.h"
 
 PEDION_DECLARE_FORM(Form22)
@@ -484,9 +483,9 @@ private:
     longrec::RunPass m_Hour_Decline;
     longrec::PassInputs m_Hour_Inputs;
     // The values the trend graphs' curves read, kept between drawings.
-    longrec::CurveValues m_Trend_Values;
+    platform::KeptTraceValues m_Trend_Values;
     // The values the range graphs' curves read, kept between drawings.
-    graphs::TrendValues m_Range_Values;
+    platform::KeptTraceValues m_Range_Values;
     // The run tables made ready for a day, so that a day's first opening writes into memory the
     // program already holds, as every later one does.
     void prepareDayTables();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/SeriesTrace.h"
+#include "platform/TraceValues.h"
 #include "platform/VSDraw.h"
 
 // The SpO2 and pulse-rate curves of a pair of long-recording graphs given point by point as
@@ -19,19 +20,12 @@ struct CurveLevel {
     double y(int value) const { return double(base - scale * value); }
 };
 
-// The values a pair of graphs' traces share, kept by the graphs' owner between drawings: a
-// drawing takes them again once no trace of the one before reads them, and so writes its values
-// into memory it holds instead of growing new storage.
-struct CurveValues {
-    std::shared_ptr<std::vector<int>> spo2;
-    std::shared_ptr<std::vector<int>> pulse;
-};
-
 class CurveTraces {
 public:
     // `points`: about how many points all the traces of one drawing hold together. `kept`, if
     // given, lends its values and keeps those the drawing leaves.
-    CurveTraces(CurveLevel spo2, CurveLevel pulse, std::size_t points, CurveValues* kept = nullptr);
+    CurveTraces(CurveLevel spo2, CurveLevel pulse, std::size_t points,
+                platform::KeptTraceValues* kept = nullptr);
     CurveTraces(const CurveTraces&) = delete;
     CurveTraces& operator=(const CurveTraces&) = delete;
 
@@ -40,37 +34,24 @@ public:
     void begin(platform::VSDraw& spo2, platform::VSDraw& pulse);
     // Inline: nearly every sample of a day is a point.
     void to(double x, int spo2, int pulse) {
-        if (m_filled == m_spo2Values->size()) {
-            grow(1);
-        }
         m_placed.place(x);
-        (*m_spo2Values)[m_filled] = spo2;
-        (*m_pulseValues)[m_filled] = pulse;
-        ++m_filled;
+        m_values.put(spo2, pulse);
         m_spo2Graph->seriesTraceTo(x, m_spo2Level.y(spo2));
         m_pulseGraph->seriesTraceTo(x, m_pulseLevel.y(pulse));
     }
     // Where the values of up to `count` further points are written, each pair side by side, to
     // be taken by placed().
-    struct Room {
-        int* spo2;
-        int* pulse;
-    };
-    Room room(std::size_t count) {
-        if (m_spo2Values->size() - m_filled < count) {
-            grow(count);
-        }
-        return {m_spo2Values->data() + m_filled, m_pulseValues->data() + m_filled};
-    }
+    using Room = platform::TraceValuePair::Room;
+    Room room(std::size_t count) { return m_values.room(count); }
     // The first `count` points written into the room, the first at `x`, each further one `step`
     // after the last as a sum: as to() of each, at once.
     void placed(std::size_t count, double x, double step) {
-        const std::size_t from = m_filled;
-        m_filled += count;
+        const std::size_t from = m_values.filled();
+        m_values.taken(count);
         m_placed.placeSteps(x, step, count);
-        m_spo2Graph->seriesTraceSteps(m_spo2Values->data() + from, count, x, step, m_spo2Level.base,
-                                      m_spo2Level.scale);
-        m_pulseGraph->seriesTraceSteps(m_pulseValues->data() + from, count, x, step,
+        m_spo2Graph->seriesTraceSteps(m_values.spo2()->data() + from, count, x, step,
+                                      m_spo2Level.base, m_spo2Level.scale);
+        m_pulseGraph->seriesTraceSteps(m_values.pulse()->data() + from, count, x, step,
                                        m_pulseLevel.base, m_pulseLevel.scale);
     }
     // Draws the traces begun, if any.
@@ -79,16 +60,10 @@ public:
 private:
     std::shared_ptr<const platform::SeriesTrace> trace(
         const std::shared_ptr<std::vector<int>>& values, const CurveLevel& level) const;
-    // Room for `count` values more than those written.
-    void grow(std::size_t count);
-
     CurveLevel m_spo2Level;
     CurveLevel m_pulseLevel;
-    // The values of every point of the drawing's traces, in order, in the first m_filled
-    // elements. They only grow: a trace drawn reads values that no later point changes.
-    std::shared_ptr<std::vector<int>> m_spo2Values;
-    std::shared_ptr<std::vector<int>> m_pulseValues;
-    std::size_t m_filled = 0;
+    // The values of every point of the drawing's traces, in order.
+    platform::TraceValuePair m_values;
     platform::VSDraw* m_spo2Graph = nullptr;
     platform::VSDraw* m_pulseGraph = nullptr;
     // The trace being given: its first value, its points and their runs.

@@ -64,7 +64,8 @@ private:
 [[gnu::flatten]] PEDION_WIDE_LOOP void drawTrendWalk(const TrendCurves& curves,
                                                      const TrendWalkSeries& series, int lastSample,
                                                      int interval, bool invalid,
-                                                     store::PlotTimes& xTime, CurveValues* kept) {
+                                                     store::PlotTimes& xTime,
+                                                     platform::KeptTraceValues* kept) {
     // A walk takes a step at most for each sample of the series.
     CurveTraces traces(curves.spo2Level, curves.pulseLevel,
                        std::min(std::size_t(std::max(lastSample, 0)) + 1, series.time.size()),

@@ -24,6 +24,6 @@ struct TrendCurves {
 // curves take their colours again. `kept`, if given, keeps the traces' values between drawings.
 void drawTrendWalk(const TrendCurves& curves, const TrendWalkSeries& series, int lastSample,
                    int interval, bool invalid, store::PlotTimes& xTime,
-                   CurveValues* kept = nullptr);
+                   platform::KeptTraceValues* kept = nullptr);
 
 }  // namespace longrec

@@ -107,7 +107,7 @@ void rangeLineWidth(platform::VSDraw& d) {
 }
 
 void rangeTraces(platform::VSDraw& g1, platform::VSDraw& g2, platform::VSDraw& strip,
-                 const RangeScale& s1, const RangeScale& s2, graphs::TrendValues& kept) {
+                 const RangeScale& s1, const RangeScale& s2, platform::KeptTraceValues& kept) {
     graphs::TrendPlotSettings s;
     s.firstSample = g_Full_Span_View == 1 ? 0 : g_F22_View_Start;
     s.windowSamples = g_F22_View_Count;

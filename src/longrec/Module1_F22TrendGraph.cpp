@@ -84,7 +84,7 @@ void trendLimitLines(platform::VSDraw& d, const TrendGraphScale& s, std::uint32_
 }
 
 void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VSDraw& pulse,
-                 const TrendGraphScale& s2, longrec::CurveValues& kept) {
+                 const TrendGraphScale& s2, platform::KeptTraceValues& kept) {
     // The walk reads values past those held as 0 and no time past the one after the last sample.
     const std::size_t timesRead = static_cast<std::size_t>(std::max(g_Sample_Count, 0)) + 2;
     longrec::drawTrendWalk({spo2,

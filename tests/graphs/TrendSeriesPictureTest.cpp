@@ -506,7 +506,7 @@ TEST(TrendSeriesPicture, DrawingsIntoKeptValuesDrawAsTheirStepsOneByOne) {
         }
         draw.finish();
     };
-    const auto drawnInto = [&](const Stretchy& c, Graphs& g, graphs::TrendValues& kept) {
+    const auto drawnInto = [&](const Stretchy& c, Graphs& g, platform::KeptTraceValues& kept) {
         store::PlotArray<int> no, spo2, pulse, sampleX, xSample;
         store::PlotTimes time, xTime;
         live::PlotArrays arrays{no, time, spo2, pulse, sampleX, xSample, xTime};
@@ -521,7 +521,7 @@ TEST(TrendSeriesPicture, DrawingsIntoKeptValuesDrawAsTheirStepsOneByOne) {
         EXPECT_EQ(expected.pulse.displayList(), drawn.pulse.displayList()) << what;
     };
 
-    graphs::TrendValues kept;
+    platform::KeptTraceValues kept;
     const Stretchy& shownCase = all[4];
     Graphs shown(window, shownCase.windowSamples);
     drawnInto(shownCase, shown, kept);

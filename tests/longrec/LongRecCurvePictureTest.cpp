@@ -255,7 +255,7 @@ struct TrendGraphs {
 };
 
 void drawOverview(const Case& c, TrendGraphs& graphs, store::PlotTimes& xTime,
-                  longrec::CurveValues* kept = nullptr) {
+                  platform::KeptTraceValues* kept = nullptr) {
     longrec::drawTrendWalk(
         {graphs.spo2, {10 * kSpo2Top, 10}, kSpo2Pen, graphs.pulse, {kPulseTop, 1}, kPulsePen},
         {c.recording.spo2, c.recording.pulse, c.recording.time}, c.lastSample(), c.interval, false,
@@ -291,7 +291,7 @@ TEST(LongRecCurvePicture, OverviewsDrawnIntoKeptValuesDrawAsEveryPoint) {
     for (Case& c : all) {
         giveTexts(c.recording, Texts::MostlyShared);
     }
-    longrec::CurveValues kept;
+    platform::KeptTraceValues kept;
     const Case& shownCase = all.front();
     TrendGraphs shown(int(shownCase.recording.time.size()));
     store::PlotTimes xTime;
