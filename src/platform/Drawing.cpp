@@ -269,6 +269,25 @@ template <typename Point>
 }
 
 // Room for `more` elements after those there, growing as a vector grows.
+// The end of the run of places from `first` on (which is in it) below `count` for which `in`
+// holds: by steps that double, then by halving, as a column's run of points may be long. Built
+// into its caller, whose instructions it takes.
+template <typename In>
+[[gnu::always_inline]] inline std::size_t runEnd(std::size_t first, std::size_t count, In in) {
+    std::size_t good = first;
+    std::size_t span = 1;
+    while (span < count - good && in(good + span)) {
+        good += span;
+        span *= 2;
+    }
+    std::size_t bad = std::min(good + span, count);
+    while (bad - good > 1) {
+        const std::size_t mid = good + (bad - good) / 2;
+        (in(mid) ? good : bad) = mid;
+    }
+    return good + 1;
+}
+
 template <typename T>
 void roomFor(std::vector<T>& v, std::size_t more) {
     const std::size_t wanted = v.size() + more;
@@ -772,18 +791,7 @@ PEDION_WIDE_LOOP void Drawing::exactSeriesSteps(const int* values, std::size_t c
                 }
             }
             if (end == 0) {
-                std::size_t good = k;
-                std::size_t span = 1;
-                while (span < count - good && in(good + span)) {
-                    good += span;
-                    span *= 2;
-                }
-                std::size_t bad = std::min(good + span, count);
-                while (bad - good > 1) {
-                    const std::size_t mid = good + (bad - good) / 2;
-                    (in(mid) ? good : bad) = mid;
-                }
-                end = good + 1;
+                end = runEnd(k, count, in);
             }
             // The values' extremes give the points' (y falls as the value rises with a positive
             // scale).
@@ -990,18 +998,7 @@ PEDION_WIDE_LOOP std::size_t Drawing::uncoveredMarkList(const Mark* marks, std::
         const auto inColumn = [&](std::size_t k) __attribute__((always_inline)) {
             return std::floor(deviceX(k)) == c;
         };
-        std::size_t good = i;
-        std::size_t span = 1;
-        while (span < count - good && inColumn(good + span)) {
-            good += span;
-            span *= 2;
-        }
-        std::size_t bad = std::min(good + span, count);
-        while (bad - good > 1) {
-            const std::size_t mid = good + (bad - good) / 2;
-            (inColumn(mid) ? good : bad) = mid;
-        }
-        const std::size_t end = good + 1;
+        const std::size_t end = runEnd(i, count, inColumn);
         std::size_t low = i;
         while (low < end && !(deviceX(low) - c > kColumnEdge)) {
             kept[n++] = low++;
