@@ -449,13 +449,6 @@ int thresholdBlocks(std::span<const int> values, int first, int last, BlockMode 
                     samplesPerBlock(widthSec, interval));
 }
 
-std::array<int, 3> thresholdBlockRows(std::span<const int> spo2, std::span<const int> pulse,
-                                      int first, int last, const std::array<int, 3>& thresholds,
-                                      int widthSec, int interval) {
-    return blockRows(rangeSteps(spo2, first, last), rangeSteps(pulse, first, last), thresholds,
-                     widthSec, interval);
-}
-
 MeanPass spo2MeanPass(std::span<const int> spo2, int first, int last) {
     return countOver(spo2.data(), std::max(first, 0), thresholdLastHeld(spo2, last) + 1,
                      kSpo2Valid);
@@ -466,12 +459,6 @@ ExtremesPass extremesPass(std::span<const int> spo2, std::span<const int> pulse,
     int stop = 0;
     return extremesUpTo(rangeSteps(spo2, first, last), rangeSteps(pulse, first, last), spo2.size(),
                         pulse.size(), last, stop);
-}
-
-RangePasses rangePasses(std::span<const int> spo2, std::span<const int> pulse, int first,
-                        int last) {
-    return rangePassesOver(rangeSteps(spo2, first, last), rangeSteps(pulse, first, last), spo2,
-                           pulse.size(), last);
 }
 
 StatisticsPasses statisticsPasses(std::span<const int> spo2, std::span<const int> pulse, int first,

@@ -19,11 +19,6 @@ int statisticsLast(int last, int sampleCount);
 enum class BlockMode { Spo2 = 0, Pulse = 1 };
 int thresholdBlocks(std::span<const int> values, int first, int last, BlockMode mode, int threshold,
                     int widthSec, int interval);
-// thresholdBlocks for the three rows of the statistics at once, in one pass over the day: two
-// SpO2 thresholds and one pulse-rate threshold.
-std::array<int, 3> thresholdBlockRows(std::span<const int> spo2, std::span<const int> pulse,
-                                      int first, int last, const std::array<int, 3>& thresholds,
-                                      int widthSec, int interval);
 
 // The valid SpO2 samples (20..100) over first..last: their number and sum.
 struct MeanPass {
@@ -58,9 +53,9 @@ struct RangePasses {
     MeanPass mean;
     ExtremesPass extremes;
 };
-RangePasses rangePasses(std::span<const int> spo2, std::span<const int> pulse, int first, int last);
 
-// rangePasses and thresholdBlockRows over the same range, each series read once for both.
+// The range passes and thresholdBlocks for the three rows of the statistics (two SpO2
+// thresholds and one pulse-rate threshold) over the same range, each series read once for all.
 struct StatisticsPasses {
     RangePasses range;
     std::array<int, 3> blocks{};

@@ -139,12 +139,16 @@ TEST(LongRecThreshold, PulseCodesAreNeverPulseRates) {
     EXPECT_EQ(pass.pulseCount, 86399 - 300 - 1);
 }
 
+// Thresholds for the passes whose block rows a case does not look at.
+constexpr std::array<int, 3> kAnyThresholds = {90, 88, 120};
+
 TEST(LongRecThreshold, PassEndsAtOnceWhenTheSecondSampleHoldsZero) {
     const std::vector<int> s = {97, 0, 96, 95, 94};
     const std::vector<int> p = {70, 70, 70, 70, 70};
     EXPECT_EQ(longrec::extremesPass(s, p, 0, 3).spo2Count, 0);
     EXPECT_EQ(longrec::spo2MeanPass(s, 0, 3).count, 3);
-    const longrec::RangePasses both = longrec::rangePasses(s, p, 0, 3);
+    const longrec::RangePasses both =
+        longrec::statisticsPasses(s, p, 0, 3, kAnyThresholds, 10, 1).range;
     EXPECT_EQ(both.extremes.spo2Count, 0);
     EXPECT_EQ(both.mean.count, 3);
     EXPECT_EQ(both.mean.sum, 97 + 96 + 95);
@@ -196,11 +200,14 @@ TEST(LongRecThreshold, ExtremesAndEndAcrossSteps) {
     EXPECT_EQ(pass.pulseSum, 244 * 70 + 2 * 600 + 60);
     // The mean reads on past the SpO2 0 (a missing sample) to the end of the range.
     for (const longrec::MeanPass mean :
-         {longrec::spo2MeanPass(s, 0, 298), longrec::rangePasses(s, p, 0, 298).mean}) {
+         {longrec::spo2MeanPass(s, 0, 298),
+          longrec::statisticsPasses(s, p, 0, 298, kAnyThresholds, 10, 1).range.mean}) {
         EXPECT_EQ(mean.count, 298);
         EXPECT_EQ(mean.sum, 294 * 95 + 2 * 99 + 2 * 91);
     }
-    EXPECT_EQ(longrec::rangePasses(s, p, 0, 298).extremes.pulseSum, 244 * 70 + 2 * 600 + 60);
+    EXPECT_EQ(
+        longrec::statisticsPasses(s, p, 0, 298, kAnyThresholds, 10, 1).range.extremes.pulseSum,
+        244 * 70 + 2 * 600 + 60);
 }
 
 // Starting values are only replaced by a value beyond them: SpO2 at 100 throughout and pulse
@@ -236,7 +243,8 @@ TEST(LongRecThreshold, TwelveMinutesAgreeWithACountSampleBySample) {
     p[460] = 520;
     for (const int first : {0, 63, 64, 201}) {
         for (const int last : {718, 650, 420, 127}) {
-            const auto rows = longrec::thresholdBlockRows(s, p, first, last, {90, 88, 120}, 10, 1);
+            const auto rows =
+                longrec::statisticsPasses(s, p, first, last, {90, 88, 120}, 10, 1).blocks;
             EXPECT_EQ(rows[0], blocksByHand(s, true, 10, 90, first, last)) << first << ".." << last;
             EXPECT_EQ(rows[1], blocksByHand(s, true, 10, 88, first, last)) << first << ".." << last;
             EXPECT_EQ(rows[2], blocksByHand(p, false, 10, 120, first, last))
@@ -265,7 +273,7 @@ TEST(LongRecThreshold, LongStretchesBeyondTheThresholdAgreeWithACountSampleBySam
     for (const int width : {1, 7, 10, 64, 65, 130, 400}) {
         for (const int first : {0, 5, 63, 64, 420}) {
             const auto rows =
-                longrec::thresholdBlockRows(s, p, first, last, {90, 86, 121}, width, 1);
+                longrec::statisticsPasses(s, p, first, last, {90, 86, 121}, width, 1).blocks;
             EXPECT_EQ(rows[0], blocksByHand(s, true, width, 90, first, last))
                 << width << ' ' << first;
             EXPECT_EQ(rows[1], blocksByHand(s, true, width, 86, first, last))
