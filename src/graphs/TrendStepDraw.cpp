@@ -67,7 +67,7 @@ void TrendStepDrawer::joins(std::size_t count, double x, double step) {
 }
 
 std::shared_ptr<const platform::SeriesTrace> TrendStepDrawer::seriesTrace(
-    const std::shared_ptr<std::vector<int>>& values, int yBase, int yScale) const {
+    const std::shared_ptr<platform::TraceValueList>& values, int yBase, int yScale) const {
     auto trace = std::make_shared<platform::SeriesTrace>();
     trace->values = values;
     trace->first = m_traceFirst;

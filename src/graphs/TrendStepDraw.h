@@ -85,7 +85,7 @@ public:
 
 private:
     std::shared_ptr<const platform::SeriesTrace> seriesTrace(
-        const std::shared_ptr<std::vector<int>>& values, int yBase, int yScale) const;
+        const std::shared_ptr<platform::TraceValueList>& values, int yBase, int yScale) const;
     void beginTraces();
     void drawTraces();
     void otherStep(const TrendPlotStep& step);

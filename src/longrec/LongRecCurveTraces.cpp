@@ -16,7 +16,7 @@ void CurveTraces::begin(platform::VSDraw& spo2, platform::VSDraw& pulse) {
 }
 
 std::shared_ptr<const platform::SeriesTrace> CurveTraces::trace(
-    const std::shared_ptr<std::vector<int>>& values, const CurveLevel& level) const {
+    const std::shared_ptr<platform::TraceValueList>& values, const CurveLevel& level) const {
     auto trace = std::make_shared<platform::SeriesTrace>();
     trace->values = values;
     trace->first = m_first;

@@ -59,7 +59,7 @@ public:
 
 private:
     std::shared_ptr<const platform::SeriesTrace> trace(
-        const std::shared_ptr<std::vector<int>>& values, const CurveLevel& level) const;
+        const std::shared_ptr<platform::TraceValueList>& values, const CurveLevel& level) const;
     CurveLevel m_spo2Level;
     CurveLevel m_pulseLevel;
     // The values of every point of the drawing's traces, in order.

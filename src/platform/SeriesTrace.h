@@ -3,9 +3,34 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
+
+// An allocator that leaves the numbers a vector grows by unset: a trace's values are written
+// before any trace reads them, and clearing a day's room first would write it twice.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+    UnsetAllocator() = default;
+    template <class U>
+    explicit UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+
+// The whole numbers a trace reads its points from.
+using TraceValueList = std::vector<int, UnsetAllocator<int>>;
 
 // The points of a trace read from a series of whole numbers that the trace shares and nobody
 // changes, so that a drawing keeps no copy of its points: point p (from 0) has y = yBase - yScale
@@ -18,7 +43,7 @@ struct SeriesTrace {
         double step = 0;
     };
 
-    std::shared_ptr<const std::vector<int>> values;
+    std::shared_ptr<const TraceValueList> values;
     std::size_t first = 0;
     std::size_t count = 0;
     int yBase = 0;

@@ -7,11 +7,11 @@ namespace platform {
 namespace {
 
 // Values no trace reads any more, else new ones: a trace drawn holds its values.
-std::shared_ptr<std::vector<int>> unread(std::shared_ptr<std::vector<int>>& kept) {
+std::shared_ptr<TraceValueList> unread(std::shared_ptr<TraceValueList>& kept) {
     if (kept && kept.use_count() == 1) {
         return kept;
     }
-    return std::make_shared<std::vector<int>>();
+    return std::make_shared<TraceValueList>();
 }
 
 }  // namespace
@@ -23,8 +23,8 @@ TraceValuePair::TraceValuePair(std::size_t points, KeptTraceValues* kept) {
         kept->spo2 = m_spo2;
         kept->pulse = m_pulse;
     } else {
-        m_spo2 = std::make_shared<std::vector<int>>();
-        m_pulse = std::make_shared<std::vector<int>>();
+        m_spo2 = std::make_shared<TraceValueList>();
+        m_pulse = std::make_shared<TraceValueList>();
     }
     // Both of one size, which room() reads from the first.
     const std::size_t size = std::max(points, std::min(m_spo2->size(), m_pulse->size()));

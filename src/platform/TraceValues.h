@@ -4,14 +4,16 @@
 #include <memory>
 #include <vector>
 
+#include "platform/SeriesTrace.h"
+
 namespace platform {
 
 // The SpO2 and pulse-rate values a pair of graphs' traces share, kept by the graphs' owner
 // between drawings: a drawing takes them again once no trace of the one before reads them, and
 // so writes its values into memory it holds instead of growing new storage.
 struct KeptTraceValues {
-    std::shared_ptr<std::vector<int>> spo2;
-    std::shared_ptr<std::vector<int>> pulse;
+    std::shared_ptr<TraceValueList> spo2;
+    std::shared_ptr<TraceValueList> pulse;
 };
 
 // The values one drawing gives its pair of traces, in order, in the first filled() elements.
@@ -47,15 +49,15 @@ public:
     void taken(std::size_t count) { m_filled += count; }
 
     std::size_t filled() const { return m_filled; }
-    const std::shared_ptr<std::vector<int>>& spo2() const { return m_spo2; }
-    const std::shared_ptr<std::vector<int>>& pulse() const { return m_pulse; }
+    const std::shared_ptr<TraceValueList>& spo2() const { return m_spo2; }
+    const std::shared_ptr<TraceValueList>& pulse() const { return m_pulse; }
 
 private:
     // Room for `count` values more than those written.
     void grow(std::size_t count);
 
-    std::shared_ptr<std::vector<int>> m_spo2;
-    std::shared_ptr<std::vector<int>> m_pulse;
+    std::shared_ptr<TraceValueList> m_spo2;
+    std::shared_ptr<TraceValueList> m_pulse;
     std::size_t m_filled = 0;
 };
 

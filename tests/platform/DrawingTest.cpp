@@ -520,7 +520,7 @@ TEST(Drawing, SteppedValuesAtOnceThinAsThePointsOneByOne) {
         for (const std::size_t spikeAt : {std::size_t(0), perColumn / 2, perColumn - 1}) {
             for (const int yScale : {10, -1, 0}) {
                 const std::size_t count = kColumns * perColumn;
-                auto values = std::make_shared<std::vector<int>>();
+                auto values = std::make_shared<platform::TraceValueList>();
                 for (std::size_t k = 0; k < count; ++k) {
                     const std::size_t c = k / perColumn;
                     const int wave = 50 + int(k * 37 % 23) - 11;
@@ -708,7 +708,8 @@ TEST(Drawing, SteppedValuesThinToTheLinesOfAPointByPointReading) {
                 x += double(c.hole) * c.step;
             }
             auto series = std::make_shared<platform::SeriesTrace>();
-            series->values = std::make_shared<std::vector<int>>(c.values);
+            series->values =
+                std::make_shared<platform::TraceValueList>(c.values.begin(), c.values.end());
             series->count = count;
             series->yBase = kBase;
             series->yScale = scale;
