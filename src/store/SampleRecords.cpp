@@ -196,6 +196,7 @@ PEDION_WIDE_LOOP std::size_t writeSteadyBlocks(BlockWriting& w, ClockStretchFind
         std::uint32_t(known.seconds) +
         std::uint32_t(from - known.first) * std::uint32_t(known.delta);
     const bool knownWanted = std::uint32_t(known.delta) == delta && knownAtFrom == next;
+    const std::size_t nullFrom = w.room.nullTextsFrom;
     std::size_t k = from;
     for (; end - k >= kBlock; k += kBlock) {
         const char* block = records + k * kRecordBytes;
@@ -221,8 +222,8 @@ PEDION_WIDE_LOOP std::size_t writeSteadyBlocks(BlockWriting& w, ClockStretchFind
             for (std::size_t v = 0; v < kBlockQuads; ++v) {
                 expectedTexts[v] = textsFromFirst[v] + (firstText & addressWords[v]);
             }
-            if (textsKnown) {
-                // Shared clock texts own nothing: other ones are replaced whole.
+            if (textsKnown || k >= nullFrom) {
+                // Shared clock texts and null ones own nothing: they are replaced whole.
                 w.timesDiffer = true;
                 std::memcpy(static_cast<void*>(time), expectedTexts, sizeof expectedTexts);
             } else {

@@ -25,6 +25,8 @@ struct SeriesRoom {
     QString* time;
     int* marked;
     SharedClockStretch heldClocks{};
+    // Every text from this position on is null, as the room a first opening grows holds them.
+    std::size_t nullTextsFrom = std::size_t(-1);
 };
 
 // How many samples a writing wrote, whether every value it wrote was there already, and the

@@ -50,14 +50,18 @@ struct ShownSeries {
 
     SeriesRoom dimension(std::size_t size, std::size_t count) {
         // Taken before the refill changes the generation it holds for; the dimensioning below
-        // leaves the positions it covers as they are.
+        // leaves the positions it covers as they are, and empties every one past those held.
         const SharedClockStretch heldClocks = time.knownClocks();
         spo2Begun = spo2.beginRefill();
         pulseBegun = pulse.beginRefill();
         timeBegun = time.beginRefill();
         markedBegun = marked.beginRefill();
-        return {seriesRun(spo2, size, count), seriesRun(pulse, size, count),
-                seriesRun(time, size, count), seriesRun(marked, size, count), heldClocks};
+        return {seriesRun(spo2, size, count),
+                seriesRun(pulse, size, count),
+                seriesRun(time, size, count),
+                seriesRun(marked, size, count),
+                heldClocks,
+                timeBegun.held};
     }
     void finish(std::size_t, const SeriesWriting& written) {
         spo2.endRefill(spo2Begun, written.count, written.unchanged);
@@ -78,8 +82,10 @@ struct ComparedSeries {
         for (std::vector<int>* values : {&spo2, &pulse, &marked}) {
             values->resize(size);
         }
+        // The texts a resize adds are null.
+        const std::size_t held = time.size();
         time.resize(size);
-        return {spo2.data(), pulse.data(), time.data(), marked.data()};
+        return {spo2.data(), pulse.data(), time.data(), marked.data(), {}, held};
     }
     void finish(std::size_t, const SeriesWriting& written) {
         for (std::vector<int>* values : {&spo2, &pulse, &marked}) {

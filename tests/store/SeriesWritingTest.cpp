@@ -87,16 +87,25 @@ store::SeriesWriting referenceWriting(const std::vector<Sample_Record>& records,
     return {n, unchanged, longest};
 }
 
-// heldClocks: what the series' times are known to hold, true of `before`.
+// heldClocks and nullTextsFrom: what the series' times are known to hold, true of `before`.
 void expectWritingAsReference(const std::vector<Sample_Record>& records, const Series& before,
                               bool stopAtBlankTime, const std::string& what,
-                              const store::SharedClockStretch& heldClocks = {}) {
+                              const store::SharedClockStretch& heldClocks = {},
+                              std::size_t nullTextsFrom = std::size_t(-1)) {
     SCOPED_TRACE(what);
-    Series expected = before;
+    // Texts of their own held by the writings alone, so that a text left held shows.
+    Series start = before;
+    for (QString& t : start.time) {
+        if (t.capacity() > 0) {
+            t = QString(t.constData(), t.size());
+        }
+    }
+    Series expected = start;
     const store::SeriesWriting want = referenceWriting(records, expected, stopAtBlankTime);
-    Series got = before;
+    Series got = start;
     const store::SeriesWriting written = store::SampleRecords(records).writeSeries(
-        {got.spo2.data(), got.pulse.data(), got.time.data(), got.marked.data(), heldClocks},
+        {got.spo2.data(), got.pulse.data(), got.time.data(), got.marked.data(), heldClocks,
+         nullTextsFrom},
         records.size(), stopAtBlankTime);
     EXPECT_EQ(written.count, want.count);
     EXPECT_EQ(written.unchanged, want.unchanged);
@@ -107,6 +116,13 @@ void expectWritingAsReference(const std::vector<Sample_Record>& records, const S
     for (std::size_t k = 0; k < records.size(); ++k) {
         ASSERT_TRUE(sameText(got.time[k], expected.time[k])) << k;
         ASSERT_EQ(got.time[k].constData(), expected.time[k].constData()) << k;
+        // A text of its own that the writing replaced was let go, not left held.
+        const QString& held = start.time[k];
+        if (held.capacity() > 0) {
+            const bool stillRead = expected.time[k].constData() == held.constData() ||
+                                   got.time[k].constData() == held.constData();
+            ASSERT_EQ(held.isDetached(), !stillRead) << k;
+        }
     }
 }
 
@@ -272,6 +288,31 @@ TEST(SeriesWriting, TimesKnownByTheirNoteWriteAsAPlainLoopDoes) {
                 expectWritingAsReference(broken, same, stop,
                                          what + " blank at " + std::to_string(at), c.held);
             }
+        }
+    }
+}
+
+// Series whose times are null from a place on, as a first opening grows them, and hold own texts,
+// clock texts of other seconds and the wanted ones before it: from every place of a block, with
+// the records steady, broken there, or taking another step.
+TEST(SeriesWriting, TimesKnownNullFromAPlaceWriteAsAPlainLoopDoes) {
+    constexpr std::size_t kCount = 90;
+    for (std::size_t nullFrom = 0; nullFrom <= 34; ++nullFrom) {
+        Series before = emptySeries(kCount);
+        for (std::size_t k = 0; k < nullFrom; ++k) {
+            before.time[k] = k % 3 == 0   ? QString("%1").arg(k)
+                             : k % 3 == 1 ? store::clockTextOf(int(k * 11))
+                                          : store::clockTextOf(7200 + int(k));
+        }
+        const std::string at = " null from " + std::to_string(nullFrom);
+        const std::vector<Sample_Record> steady = steadyClocks(kCount, 7200, 1);
+        std::vector<Sample_Record> broken = steady;
+        broken[std::min(nullFrom + 3, kCount - 1)].Time = QStringLiteral("12:00:00");
+        for (const bool stop : {false, true}) {
+            expectWritingAsReference(steady, before, stop, "steady" + at, {}, nullFrom);
+            expectWritingAsReference(broken, before, stop, "broken" + at, {}, nullFrom);
+            expectWritingAsReference(steadyClocks(kCount, 100, 2), before, stop, "2 s" + at, {},
+                                     nullFrom);
         }
     }
 }
