@@ -100,7 +100,7 @@ PhaseLengths livePhaseLengths(const LiveLengthInputs& in) {
         post = in.keptPostRestSamples;
     }
     PhaseLengths lengths = phaseLengths(
-        {in.preRestMinutes, in.walkMinutes, in.interval, in.preRestShortfall, post, 0, 0});
+        {in.preRestMinutes, in.walkMinutes, in.interval, in.preRestShortfall, post, 0, 0, {}});
     const bool walkReached = lengths.walk >= 1 && lengths.rest + 1 <= in.samples;
     if (in.afterTest && walkReached) {
         lengths.extension =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QList>
 #include <QString>
 #include <QTest>
@@ -168,7 +170,7 @@ inline void showLiveScreen(Form2& form) {
     shell::screen::applyScreenMode(form, *form.vsElasticLight1, QStringLiteral("Form2"), 0);
     form.show();
     form.activateWindow();
-    QTest::qWaitForWindowActive(&form);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     form.Frame4->setVisible(true);
     form.Text2[1].setText(QStringLiteral("歩行 太郎"));
     form.SSCommand2->setCaption(QStringLiteral("開 始"));
