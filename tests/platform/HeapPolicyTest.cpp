@@ -10,9 +10,24 @@
 
 #include "platform/HeapPolicy.h"
 
+namespace {
+
+// Under AddressSanitizer its own allocator stands in for the C library's heap, whose policy
+// these tests check.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLibraryHeap = false;
+#else
+constexpr bool kLibraryHeap = true;
+#endif
+
+}  // namespace
+
 // A day's arrays, a few MB each, come from the heap and stay with it when freed, so that the
 // next opening reuses pages the process already has.
 TEST(HeapPolicy, KeepsADaysArraysInTheHeap) {
+    if (!kLibraryHeap) {
+        GTEST_SKIP() << "the sanitizer's allocator holds the heap";
+    }
     platform::setHeapPolicy();
     constexpr std::size_t kDayArray = 8u << 20;
     const std::size_t mappedBefore = mallinfo2().hblkhd;
@@ -26,6 +41,9 @@ TEST(HeapPolicy, KeepsADaysArraysInTheHeap) {
 // Room made ready is held by the heap with its pages in memory: a block taken from it grows
 // neither the heap nor the process, and every page of it is resident before it is written.
 TEST(HeapPolicy, PreparedRoomGivesBlocksWhosePagesAreInMemory) {
+    if (!kLibraryHeap) {
+        GTEST_SKIP() << "the sanitizer's allocator holds the heap";
+    }
     platform::setHeapPolicy();
     // More than the test's heap holds free, so that the block cannot come from earlier frees.
     const std::size_t block = mallinfo2().fordblks + (12u << 20);
