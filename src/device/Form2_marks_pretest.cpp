@@ -3,6 +3,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SoundTable.h"
 #include "device/PretestPanel.h"
+#include "graphs/GraphPanel.h"
 #include "live/Form7.h"
 #include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
@@ -53,6 +54,7 @@ void LivePanel::SSPanel16_Click(int Index) {
 // Opens the explanation from the parameter file, or saves the edited one back into it. A file
 // that cannot be read or written leaves the editor as it was, with a beep.
 void LivePanel::Pretest_Guide_Edit() {
+    f.Text4->setHeightTwips(f.graph().SSPanel1->heightTwips());
     if (!f.Text4->visible()) {
         store::Param_Record record = Param_Record;
         if (store::readParamFile(paramFilePath(), record)) {
@@ -60,6 +62,8 @@ void LivePanel::Pretest_Guide_Edit() {
             f.Label46[14].setCaption(Param_Record.Pretest_Guide_Text);
             f.Text4->setText(f.Label46[14].caption());
             f.Text4->setVisible(true);
+            // Over the axis buttons that stand in front of the graphs.
+            f.Text4->raise();
         } else {
             platform::Beep();
         }

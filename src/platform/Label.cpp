@@ -108,9 +108,15 @@ void Label::paintEvent(QPaintEvent* event) {
     StaticControl::paintEvent(event);
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(
-        isEnabled() ? toQColor(foreColor())
-                    : QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+    // A caption drawn in its own background colour is hidden on purpose; greying it when its
+    // frame is disabled would reveal it.
+    const bool hidden = foreColor() == backColor();
+    if (hidden && backStyle() == Opaque) {
+        return;
+    }
+    painter.setPen(isEnabled() || hidden ? toQColor(foreColor())
+                                         : QGuiApplication::palette().color(QPalette::Disabled,
+                                                                            QPalette::WindowText));
     painter.drawText(contentsRect(), textFlags(), m_caption);
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -7,6 +8,7 @@
 #include "SerialTestSupport.h"
 #include "common/ProgramFolders.h"
 #include "common/SoundTable.h"
+#include "graphs/GraphPanel.h"
 #include "live/Form7.h"
 #include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
@@ -140,6 +142,29 @@ TEST_F(PretestPanel, GuideTextLoadsAndSavesOnlyItsField) {
     const store::Param_Record saved = fileRecord();
     EXPECT_EQ(saved.Pretest_Guide_Text.trimmed(), QStringLiteral("休みながら歩いて下さい。"));
     EXPECT_EQ(saved.Facility_Name.trimmed(), QStringLiteral("中央病院"));
+}
+
+// The editor stands over the whole graph panel, above the axis buttons beside the graphs, so
+// every line typed into it reads from its first character.
+TEST_F(PretestPanel, GuideEditorCoversTheGraphPanelUncovered) {
+    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
+    ASSERT_TRUE(form.Text4->visible());
+    EXPECT_EQ(form.Text4->height(), form.graph().SSPanel1->height());
+    EXPECT_TRUE(form.Text4->parentWidget()->rect().contains(form.Text4->geometry()))
+        << form.Text4->y() << "+" << form.Text4->height() << " in "
+        << form.Text4->parentWidget()->height();
+    const QRect inside = form.Text4->rect().adjusted(4, 4, -24, -4);
+    for (int row = 0; row <= 4; ++row) {
+        for (int column = 0; column <= 8; ++column) {
+            const QPoint local(inside.left() + inside.width() * column / 8,
+                               inside.top() + inside.height() * row / 4);
+            QWidget* found = QApplication::widgetAt(form.Text4->mapToGlobal(local));
+            SCOPED_TRACE(testing::Message() << local.x() << "," << local.y());
+            ASSERT_NE(found, nullptr);
+            EXPECT_TRUE(found == form.Text4 || form.Text4->isAncestorOf(found))
+                << found->metaObject()->className();
+        }
+    }
 }
 
 TEST_F(PretestPanel, GuideTextCancelKeepsTheFile) {

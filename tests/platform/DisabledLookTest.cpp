@@ -3,8 +3,10 @@
 
 #include "StandardControlsSupport.h"
 #include "platform/CheckBox.h"
+#include "platform/Colors.h"
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
+#include "platform/Label.h"
 #include "platform/OptionButton.h"
 #include "platform/TextBox.h"
 
@@ -12,6 +14,18 @@ namespace {
 
 // A pure red the style never uses on its own: where the caption is drawn in it, it shows.
 constexpr std::uint32_t kRedText = 0x0000FF;
+
+bool inksOtherThan(QWidget& control, const QColor& ground) {
+    const QImage image = control.grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != ground) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 bool inksRed(QWidget& control) {
     const QImage image = control.grab().toImage();
@@ -86,6 +100,25 @@ TEST_F(DisabledLook, ADisabledControlDrawsItsTextGreyedWhateverItsForeColour) {
         EXPECT_TRUE(inksRed(*control));
         delete control;
     }
+}
+
+// A read-out drawn in its own background colour stays unreadable in a disabled frame too: the
+// disabled grey would show it.
+TEST_F(DisabledLook, ACaptionInItsBackColourStaysHiddenWhenDisabled) {
+    showWindow();
+    platform::Label label(window.get());
+    label.setCaption(QStringLiteral("10"));
+    label.setForeColor(platform::syscolor::kButtonFace);
+    label.setGeometry(10, 10, 60, 20);
+    label.show();
+    const QColor ground = label.grab().toImage().pixelColor(0, 0);
+    for (const bool enabled : {true, false, true}) {
+        SCOPED_TRACE(enabled);
+        label.setEnabled(enabled);
+        EXPECT_FALSE(inksOtherThan(label, ground));
+    }
+    label.setForeColor(0);
+    EXPECT_TRUE(inksOtherThan(label, ground));
 }
 
 }  // namespace
