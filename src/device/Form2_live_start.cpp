@@ -207,6 +207,10 @@ bool LivePanel::Live_Adapter_Reset() {
     adapter.Timer25->restart(100);
     wait();
     closeOtherWindowsPorts();
+    // Form20 has told the operator that the port is missing; the second step would tell again.
+    if (g_BT_Port_Error == 1) {
+        return false;
+    }
     platform::DoEvents();
     adapter.Timer20->restart(100);
     wait();

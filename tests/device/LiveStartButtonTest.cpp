@@ -176,7 +176,7 @@ TEST_F(LiveStart, ABlankPatientNameIsAskedFor) {
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());
 }
 
-// A missing or busy port is found by the adapter's link reset, which names the port; the
+// A missing or busy port is found by the adapter's link reset, which names the port once; the
 // start ends there and the button takes the next click.
 TEST_F(LiveStart, AMissingOrBusyPortIsNamedAndTheButtonStaysUsable) {
     const QString warning = QStringLiteral(
@@ -185,7 +185,7 @@ TEST_F(LiveStart, AMissingOrBusyPortIsNamedAndTheButtonStaysUsable) {
 
     serialtest::mapPorts({{3, testsupport::pathInProgramFolder("no-such-tty")}});
     ASSERT_TRUE(testsupport::click(*form.SSCommand2));
-    ASSERT_GE(dialogs.shown.size(), 1);
+    ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral(" 警告"));
     EXPECT_EQ(dialogs.shown[0].text, warning);
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
@@ -200,7 +200,7 @@ TEST_F(LiveStart, AMissingOrBusyPortIsNamedAndTheButtonStaysUsable) {
     other.setPortOpen(true);
     dialogs.shown.clear();
     ASSERT_TRUE(testsupport::click(*form.SSCommand2));
-    ASSERT_GE(dialogs.shown.size(), 1);
+    ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].text, warning);
     EXPECT_EQ(g_Connecting, 0);
 

@@ -218,7 +218,7 @@ TEST_F(PortHoldRoad, AStartWithoutTheOximeterThenAStartOnItOpensThePort) {
 
     // Without the device the start says the port cannot be found and stays ready.
     EXPECT_EQ(failed.reached, QStringLiteral("開 始"));
-    ASSERT_FALSE(failed.boxes.isEmpty());
+    ASSERT_EQ(failed.boxes.size(), 1) << failed.boxes.join(u'\n').toStdString();
     EXPECT_TRUE(failed.boxes[0].contains(QStringLiteral("ComPort番号  3 が 認識できません。")))
         << failed.boxes[0].toStdString();
     EXPECT_EQ(live.reached, QStringLiteral("測定開始"));
