@@ -15,4 +15,8 @@ WalkSpeeds walkSpeeds(const QString& distance, const QString& walkMinutes) {
     return {fixedText(perMinute, 1), fixedText(perMinute * 60 / 1000, 1)};
 }
 
+bool distanceTaken(const QString& distance) {
+    return distance.trimmed().isEmpty() || wholeNumber16(distance).has_value();
+}
+
 }  // namespace mainwindow::distance

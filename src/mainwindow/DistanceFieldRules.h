@@ -14,4 +14,9 @@ struct WalkSpeeds {
 };
 WalkSpeeds walkSpeeds(const QString& distance, const QString& walkMinutes);
 
+// A distance every figure and report can be worked out from: empty, or a 16-bit whole number
+// of metres (halves to even). A longer one is a slip of the keys that the reports would each
+// read differently.
+bool distanceTaken(const QString& distance);
+
 }  // namespace mainwindow::distance

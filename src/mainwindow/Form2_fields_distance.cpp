@@ -1,3 +1,4 @@
+#include "common/MS_Form3.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "mainwindow/DistanceFieldRules.h"
@@ -45,7 +46,7 @@ void TestDataPage::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
 void TestDataPage::Distance_Enter(int Index) {
     platform::TextBox& box = f.Text9[Index];
     g_Focus_Text = QStringLiteral("*");
-    if (!patients::boxes::confirmDecimal(box)) {
+    if (!patients::boxes::confirmDecimal(box) || !Distance_Taken(Index)) {
         return;
     }
     Entry_Move_On(box, Distance_Next(Index));
@@ -79,11 +80,30 @@ void TestDataPage::Text9_LostFocus(int Index) {
     if (Entering_Box == &box) {
         return;
     }
-    if (!patients::boxes::confirmDecimal(box)) {
+    if (!patients::boxes::confirmDecimal(box) || !Distance_Taken(Index)) {
         return;
     }
     Fev1_Ratio_Show();
     Yosoku_Walk_distance();
+}
+
+// A walking distance no figure can be worked out from is told, emptied and typed again.
+bool TestDataPage::Distance_Taken(int Index) {
+    platform::TextBox& box = f.Text9[Index];
+    if (Index != kDistance || mainwindow::distance::distanceTaken(box.text())) {
+        return true;
+    }
+    box.setText(QString());
+    MS_Form3& notice = Forms::MS_Form3();
+    notice.setCaption(QStringLiteral(" 歩行距離"));
+    notice.Ms_bun->setCaption(
+        QStringLiteral("[ 歩行距離 は 32767 m 以下 の 値 を 入力して下さい。 ]"));
+    notice.はい->setCaption(QStringLiteral("OK"));
+    platform::Beep();
+    notice.showForm(true);
+    platform::DoEvents();
+    box.setFocus();
+    return false;
 }
 
 void TestDataPage::Fev1_Ratio_Show() {

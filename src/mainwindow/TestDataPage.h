@@ -211,6 +211,7 @@ private:
     void Name_Length_Keep();
     void Distance_Enter(int Index);
     QWidget* Distance_Next(int Index);
+    bool Distance_Taken(int Index);
     void Ref_Spin_Step(int step);
     void Ref_Edit_Recompute(int reference);
     void connectRecoveryEdit();

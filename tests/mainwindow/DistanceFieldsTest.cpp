@@ -283,4 +283,30 @@ TEST_F(DistanceFields, APendingRequestIsWithdrawnByEnterInALungBox) {
     EXPECT_EQ(notices.shown, 0);
 }
 
+// A distance past what the figures can be worked out from is told and emptied, on Enter and on
+// leaving the box, so no save or report takes it; the largest one that fits is taken.
+TEST_F(DistanceFields, ADistanceNoFigureCanTakeIsToldAndEmptied) {
+    g_Show_Ref_Distance = 0;
+    NoticeAnswerer notices;
+    enterIn(3, "40350");
+    EXPECT_EQ(notices.shown, 1);
+    EXPECT_EQ(notices.caption, " 歩行距離");
+    EXPECT_EQ(box(3).text(), "");
+    reactivate();
+    EXPECT_TRUE(hasFocus(box(3)));
+    EXPECT_EQ(label(6).caption(), "");
+
+    QTest::keyClicks(QApplication::focusWidget(), "99999");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(notices.shown, 2);
+    EXPECT_EQ(box(3).text(), "");
+
+    enterIn(3, "32767");
+    EXPECT_EQ(notices.shown, 2);
+    EXPECT_EQ(box(3).text(), "32767");
+    // 32767 m over 360 s, as metres a minute and kilometres an hour.
+    EXPECT_EQ(label(6).caption(), "5461.2 m");
+    EXPECT_EQ(label(7).caption(), "327.7 km");
+}
+
 }  // namespace
