@@ -243,6 +243,7 @@ void LivePanel::Live_Screen_Reset(bool borgStripToo) {
     f.Label50[46].setVisible(false);
     Forms::MS_form().unload();
     Live_Controls_Idle();
+    Live_Readouts_Reset();
     Live_Borg_Boxes_Reset();
     f.Frame15->setVisible(false);
     shell::skipOnFailure(Module1::Result_Labels_Clear);

@@ -223,7 +223,7 @@ void LivePanel::Live_Start_Reset() {
     g_Walk_Start_Clock.clear();
     Module1::Result_Labels_Clear();
     Module2::Graph_Panel_Clear();
-    f.Label50[8].setCaption(QStringLiteral("経過時間：00:00:00"));
+    Live_Readouts_Reset();
     g_Window_First_Kept = 0;
     g_Window_First = 0;
     Borg_Input_Ichi_SET();
@@ -369,10 +369,10 @@ void LivePanel::Live_Start_Screen() {
     f.VSDraw1->setEnabled(false);
     f.VSDraw2->setEnabled(false);
     Module1::Result_Labels_Clear();
-    // A pre-registered patient chosen for this test keeps its header.
-    if (g_File_Is_Pretest == 0) {
-        Module1::Patient_Header_Reset();
-    }
+    // Whatever the header showed before, a pre-registered patient's test or another patient's,
+    // it shows this test's patient now.
+    Module1::Patient_Header_Reset();
+    Live_Patient_Header();
     f.SSFrame1->setEnabled(true);
     f.Label65[0].setEnabled(false);
     f.Command9[0].setEnabled(false);

@@ -96,11 +96,18 @@ void screenPastList(Form2& f) {
     }
 }
 
-// Borg tables, rest texts and lap times belong to the test, not to the patient file.
+constexpr int kDistanceBox = 3;
+
+// Borg tables, rest texts, lap times and the walking distance with its speeds belong to the
+// test, not to the patient file: a patient file kept for the next test brings none of them.
 void screenTestEntries(Form2& f) {
     f.Borg_Tables_Clear();
     screenEmptyCaptions(f.Label38, 0, 7);
     screenEmptyCombos(f.Combo13, 0, 29);
+    f.Text9[kDistanceBox].setText(QString());
+    for (const int i : {6, 7}) {
+        f.Label40[i].setCaption(QString());
+    }
 }
 
 void screenPatientFields(Form2& f) {
@@ -131,9 +138,8 @@ void screenPatientFields(Form2& f) {
 
 void screenTestData(Form2& f) {
     screenTestEntries(f);
-    screenEmptyTexts(f.Text9, 0, 3);
-    // The walking speeds go with the distance they were worked out from.
-    for (const int i : {0, 1, 6, 7}) {
+    screenEmptyTexts(f.Text9, 0, 2);
+    for (const int i : {0, 1}) {
         f.Label40[i].setCaption(QString());
     }
     f.Label17[24].setCaption(QString());
@@ -177,7 +183,7 @@ void Form2::Analysis_Screen_Reset() {
     screenPastList(*this);
     if (graphs::keepsPatientFile(Label23[5].caption(), g_File_Is_Pretest, g_File_Is_Rt_Capture)) {
         screenTestEntries(*this);
-        graphs::clearSavedLapTimes(g_Saved_Test_Fields);
+        graphs::clearSavedTestEntries(g_Saved_Test_Fields);
         return;
     }
     screenPatientFields(*this);

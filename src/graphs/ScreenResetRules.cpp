@@ -66,13 +66,14 @@ void resetSavedTestFields(Saved_Test_Fields& saved) {
     for (int i = 0; i <= 12; ++i) {
         saved.Text12[i].clear();
     }
-    clearSavedLapTimes(saved);
+    clearSavedTestEntries(saved);
 }
 
-void clearSavedLapTimes(Saved_Test_Fields& saved) {
+void clearSavedTestEntries(Saved_Test_Fields& saved) {
     for (QString& copy : saved.Combo13) {
         copy.clear();
     }
+    saved.Text9[3].clear();
 }
 
 }  // namespace graphs

@@ -26,7 +26,8 @@ std::vector<std::pair<int, QString>> readoutCaptions();
 // The saved copy of the test fields as an empty test: the empty date and time forms, every other
 // copy the unsaved-change check compares empty. The device model's copy is left alone.
 void resetSavedTestFields(Saved_Test_Fields& saved);
-// Only the lap-time copies, for a patient file that stays on screen.
-void clearSavedLapTimes(Saved_Test_Fields& saved);
+// Only the copies of the test's own entries (lap times, walking distance), for a patient file
+// that stays on screen.
+void clearSavedTestEntries(Saved_Test_Fields& saved);
 
 }  // namespace graphs

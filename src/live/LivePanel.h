@@ -63,6 +63,7 @@ public:
 
     void SSCommand2_Click();
     void Live_Controls_Idle();
+    void Live_Readouts_Reset();
     void SSCommand2_MouseEnter();
     void SSCommand2_MouseLeave();
     void Live_Auto_End_Check();
@@ -73,6 +74,7 @@ private:
     void Live_Start_Reset();
     void Live_Start_Panels();
     void Live_Start_Screen();
+    void Live_Patient_Header();
     void Live_Start_Buffers();
     void Live_Port_Open(QString& openStart, QString& openEnd);
     void Live_Panel_Show();

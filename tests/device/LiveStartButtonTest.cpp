@@ -270,9 +270,9 @@ TEST_F(LiveStart, TheStartFollowsTheBorgAndDeviceSettings) {
 
 }  // namespace
 
-// The start leaves no result of the previous test, and no header of its patient unless the
-// patient of this test was registered before it.
-TEST_F(LiveStart, TheStartClearsTheResultsAndTheHeaderUnlessAPreRegisteredPatientIsShown) {
+// The start leaves no result of the previous test, and the header names this test's patient
+// whether or not the patient was registered before it.
+TEST_F(LiveStart, TheStartClearsTheResultsAndTheHeaderNamesThisTestsPatient) {
     for (const int pretest : {0, 1}) {
         SCOPED_TRACE(pretest);
         form.SSCommand2->setCaption(QStringLiteral("開 始"));
@@ -281,7 +281,8 @@ TEST_F(LiveStart, TheStartClearsTheResultsAndTheHeaderUnlessAPreRegisteredPatien
             form.reception().PDQComm2->setPortOpen(false);
         }
         g_File_Is_Pretest = pretest;
-        form.Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
+        form.Label11[1].setCaption(QStringLiteral("名前 ：  前の患者"));
+        form.Label11[4].setCaption(QStringLiteral("検査日 ：  2026/04/30"));
         form.Label17[0].setCaption(QStringLiteral("97"));
         form.Label17[49].setVisible(true);
         confirmDataAfter(500);
@@ -290,7 +291,8 @@ TEST_F(LiveStart, TheStartClearsTheResultsAndTheHeaderUnlessAPreRegisteredPatien
         EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
         EXPECT_FALSE(form.Label17[49].visible());
         EXPECT_EQ(form.Label11[1].caption(),
-                  pretest == 0 ? QStringLiteral("名前 ：") : QStringLiteral("名前 ：  山田"));
+                  QStringLiteral("名前 ：  ") + form.Text2[1].text().trimmed());
+        EXPECT_EQ(form.Label11[4].caption(), QStringLiteral("検査日 ："));
     }
     g_File_Is_Pretest = 0;
 }

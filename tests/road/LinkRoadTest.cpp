@@ -21,6 +21,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
@@ -56,6 +57,9 @@ constexpr int kWalkMinuteTwoCell = 26;
 constexpr int kRoadMs = 240000;
 const QString kReconnect = QStringLiteral("<<<　 再接続  >>>");
 const QString kEndQuestion = QStringLiteral("歩行テストを [ 終 了 ] します。");
+constexpr int kLapButton = 1;
+// Program time between two lap presses, above the button's 5-second lock.
+constexpr qint64 kLapMs = 12000;
 
 struct Frame {
     int spo2;
@@ -238,6 +242,27 @@ void expectSamplesAreTheFrames(const store::SampleRecords& samples,
     }
 }
 
+// The laps a clinician times during a walk and the remainder answered at its end; a count
+// below 0 leaves the lap button alone.
+struct LapPlan {
+    int count = -1;
+    QString remainder;
+};
+
+// What the live screen shows while a test connects to the oximeter, before its first sample.
+struct WaitingScreen {
+    QString nameHeader;
+    QStringList liveReadOuts;
+    static WaitingScreen read() {
+        Form2& f = Forms::Form2();
+        return {f.Label11[1].caption(),
+                {f.Label50[10].caption(), f.Frame1[7].caption(), f.Frame1[8].caption(),
+                 f.live().Label26[0].caption(), f.live().Label26[1].caption(),
+                 f.SSCommand30[0].caption(), f.SSCommand30[1].caption(), f.Text9[3].text(),
+                 f.Combo13[0].text(), f.Label38[0].caption()}};
+    }
+};
+
 class LinkRoad : public testing::Test {
 protected:
     void SetUp() override {
@@ -294,7 +319,8 @@ protected:
     // `walkSeconds` of walking the test is ended and saved.
     void liveTest(const QString& name, int walkSeconds,
                   std::vector<std::pair<QString, QString>> borg, qsizetype& seenAtMeasureStart,
-                  qsizetype& seenAtEnd) {
+                  qsizetype& seenAtEnd, const LapPlan& laps = {},
+                  WaitingScreen* waiting = nullptr) {
         road.then(
             "navigator", [this] { return navigatorShown(); },
             [this] { road::press(launcher.SSPanel11[kNavigatorLive]); });
@@ -305,6 +331,12 @@ protected:
                 return !Forms::Form9().isVisible() && Forms::Form2().Text2[1].text() == name;
             },
             [] { road::press(*Forms::Form2().SSCommand2); });
+        if (waiting != nullptr) {
+            road.then(
+                "connecting",
+                [] { return Forms::Form2().SSCommand2->caption() == QStringLiteral("接続中"); },
+                [waiting] { *waiting = WaitingScreen::read(); });
+        }
         road.then(
             "測定開始",
             [] { return Forms::Form2().SSCommand2->caption() == QStringLiteral("測定開始"); },
@@ -343,6 +375,7 @@ protected:
                 },
                 [legs] { road::press(*borgValue(legs)); });
         }
+        lapsDuringTheWalk(laps);
         auto walkedUntil = std::make_shared<qint64>(0);
         road.then(
             "walking", [] { return walking(); },
@@ -357,6 +390,36 @@ protected:
             });
         road.then(
             "saved", [this] { return navigatorShown(); }, [] {});
+    }
+
+    // The lap button pressed as the patient passes the mark: once to start the timing (unless
+    // it started by itself), then once a lap, each lap some seconds of the walk long.
+    void lapsDuringTheWalk(const LapPlan& laps) {
+        road.then("remainder " + laps.remainder, [this, laps] { road.remainder = laps.remainder; });
+        if (laps.count < 0) {
+            return;
+        }
+        const auto lap = [] { return &Forms::Form2().SSCommand30[kLapButton]; };
+        road.then(
+            "lap start", [lap] { return walking() && lap()->isEnabled(); },
+            [lap] {
+                if (lap()->caption().trimmed() == QStringLiteral("スタート")) {
+                    road::press(*lap());
+                }
+            });
+        auto lapFrom = std::make_shared<qint64>(0);
+        road.then("lap clock", [this, lapFrom] { *lapFrom = clock.monotonicMs(); });
+        for (int n = 1; n <= laps.count; ++n) {
+            road.then(
+                QStringLiteral("lap %1").arg(n),
+                [this, lap, lapFrom] {
+                    return lap()->isEnabled() && clock.monotonicMs() >= *lapFrom + kLapMs;
+                },
+                [this, lap, lapFrom] {
+                    *lapFrom = clock.monotonicMs();
+                    road::press(*lap());
+                });
+        }
     }
 
     // The end question shown between the press of "測定開始" and the operator's end.
@@ -557,6 +620,51 @@ TEST_F(LinkRoad, AnOximeterPluggedInAgainIsMeasuredOn) {
     }
     EXPECT_GE(gapSeconds, 38);
     expectSamplesAreTheFrames(samples, oximeter.sent, gapSeconds);
+}
+
+// Three patients registered and measured one after the other in one run, each registration
+// before its test: each test stores the distance of its own laps and remainder, and while the
+// next test waits for its measurement the live screen shows that test's patient and nothing of
+// the test before.
+TEST_F(LinkRoad, EachLiveTestOfTheDayStoresItsOwnLapsAndShowsItsOwnPatient) {
+    const struct {
+        const char* id;
+        const char* name;
+        LapPlan laps;
+        // 100 m a lap, a fresh folder's lap length, and the remainder in metres.
+        const char* distance;
+    } tests[] = {{"D1", "日野", {2, QStringLiteral("7")}, "207"},
+                 {"D2", "月野", {2, QStringLiteral("0")}, "200"},
+                 {"D3", "星野", {}, ""}};
+    // Minutes of rest before each walk: the clock moves on in larger steps than on the roads
+    // that watch the link.
+    road.msPerTick = 400;
+    std::vector<WaitingScreen> waiting(std::size(tests));
+    std::vector<store::Test_Record> stored(std::size(tests));
+    std::vector<qsizetype> starts(std::size(tests));
+    std::vector<qsizetype> ends(std::size(tests));
+    for (std::size_t i = 0; i < std::size(tests); ++i) {
+        const QString name = QString::fromUtf8(tests[i].name);
+        registerPatient(QString::fromUtf8(tests[i].id), name);
+        if (i == 0) {
+            road.then("oximeter on", [this] { oximeter.startOnTheHalfSecond(); });
+        }
+        // Past the walk's first half minute, in which the end offers to wait for the walk again.
+        liveTest(name, 40, {}, starts[i], ends[i], tests[i].laps, &waiting[i]);
+        road.then("stored", [&stored, i, name] { stored[i] = savedRecord(name); });
+    }
+    ASSERT_TRUE(road.run(kRoadMs)) << road.stuckAt().toStdString() << seenText(road);
+
+    for (std::size_t i = 0; i < std::size(tests); ++i) {
+        SCOPED_TRACE(tests[i].name);
+        EXPECT_EQ(stored[i].Walk_Distance.trimmed().toStdString(), tests[i].distance);
+        EXPECT_EQ(waiting[i].nameHeader.trimmed().toStdString(),
+                  std::string("名前 ：  ") + tests[i].name);
+        EXPECT_EQ(waiting[i].liveReadOuts.value(0).toStdString(), "00:00:00") << "the minute clock";
+        // The first test of the run waits on a fresh screen.
+        EXPECT_EQ(waiting[i].liveReadOuts.join(u'|').toStdString(),
+                  waiting[0].liveReadOuts.join(u'|').toStdString());
+    }
 }
 
 }  // namespace linkroad

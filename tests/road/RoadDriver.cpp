@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "../longrec/Form22Screen.h"
+#include "ComboPress.h"
 #include "GridPress.h"
 #include "Reachability.h"
 #include "ScreenPress.h"
@@ -105,10 +106,16 @@ bool Driver::answerBoxes() {
         press(answerYes(s) || !box.キャンセル->isVisible() ? *box.はい : *box.キャンセル);
         return true;
     }
-    // The lap count at the end of a walk, taken as it stands.
+    // The lap count at the end of a walk, with the remainder chosen from its list.
     if (Forms::Form6_Loaded() && Forms::Form6().isModalShown()) {
         Form6& box = Forms::Form6();
         seen.append({QStringLiteral("Form6"), box.caption(), box.Label6->caption()});
+        platform::ComboBox& list = *box.Combo5;
+        for (int i = 0; !remainder.isEmpty() && list.isVisible() && i < list.listCount(); ++i) {
+            if (list.itemText(i).trimmed() == remainder && list.text().trimmed() != remainder) {
+                testsupport::chooseInCombo(list, list.itemText(i));
+            }
+        }
         press(box.Command4[0]);
         return true;
     }

@@ -51,6 +51,9 @@ public:
     // How a question box is answered: true presses はい (yes), false the other button. By
     // default every question is answered はい.
     std::function<bool(const Seen&)> answerYes = [](const Seen&) { return true; };
+    // The walking-distance remainder the clinician takes from the list of the remainder
+    // question before answering it; empty: the list's text as it stands.
+    QString remainder;
     // Virtual time the clock moves on per real millisecond.
     qint64 msPerTick = 20;
     // While it holds, the clock stays where it is: a device's bytes wait for the program to read
