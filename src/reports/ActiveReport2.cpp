@@ -1,11 +1,13 @@
 #include "reports/ActiveReport2.h"
 
+#include "common/ProgramFolders.h"
 #include "help/Form3.h"
 #include "help/HelpPageLayout.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
+#include "reports/ExportDialogStart.h"
 #include "reports/ReportToolbarClick.h"
 #include "store/TimeText.h"
 
@@ -95,9 +97,11 @@ void ActiveReport2::ActiveReport_ToolbarClick(const platform::ReportTool& tool) 
         // automatic-name setting the save dialog asks for the name all the same.
         if (answer == platform::vbYes) {
             platform::FileDialog& dialog = *Forms::Form2().CommonDialog1;
-            dialog.setFilter(
+            reports::startExportDialog(
+                dialog,
                 QStringLiteral("PDFファイル（*.PDF）|*.PDF|CSVファイル（*.CSV）|*."
-                               "CSV|すべてのファイル（*.*）|*.*"));
+                               "CSV|すべてのファイル（*.*）|*.*"),
+                g_Start_Dir, QStringLiteral("data0"), QString(), QString(), QString());
             dialog.showSave();
             setMousePointer(Hourglass);
             if (!store::trimBlanks(dialog.fileName()).isEmpty()) {

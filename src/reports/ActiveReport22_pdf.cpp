@@ -9,6 +9,7 @@
 #include "platform/MsgBox.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport22.h"
+#include "reports/ExportDialogStart.h"
 #include "reports/FreeSpace.h"
 #include "reports/PdfName.h"
 #include "reports/ReportToolbarClick.h"
@@ -75,7 +76,8 @@ void ActiveReport22::exportPdf() {
         return;
     }
     platform::FileDialog& dialog = *Forms::Form2().CommonDialog1;
-    dialog.setFilter(kR22PdfFilter);
+    reports::startExportDialog(dialog, kR22PdfFilter, g_Start_Dir, QStringLiteral("data2"),
+                               f.Text2[0].text(), f.Text2[6].text(), QStringLiteral("2.PDF"));
     dialog.showSave();
     if (r22ShortOfSpace()) {
         dialog.setFileName(QString());

@@ -8,6 +8,7 @@
 #include "platform/Beep.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
+#include "reports/ExportDialogStart.h"
 #include "reports/FreeSpace.h"
 #include "reports/PdfName.h"
 #include "reports/ReportWindow.h"
@@ -62,7 +63,8 @@ void toolbarCsv(ReportWindow& report, const ToolbarMember& member, const Toolbar
         return;
     }
     platform::FileDialog& dialog = *source.dialog;
-    dialog.setFilter(kCsvFilter);
+    startExportDialog(dialog, kCsvFilter, source.programFolder, member.pdfFolder, QString(),
+                      QString(), QString());
     dialog.showSave();
     if (toolbarShort(report, static_cast<qint64>(g_Window_Samples) * kCsvBytesPerSample,
                      member.csvShortageNew, member.csvShortageOld, QStringLiteral("     [ "),
@@ -121,7 +123,8 @@ void toolbarPdf(ReportWindow& report, const ToolbarMember& member, const Toolbar
         return;
     }
     platform::FileDialog& dialog = *source.dialog;
-    dialog.setFilter(kPdfFilter);
+    startExportDialog(dialog, kPdfFilter, source.programFolder, member.pdfFolder, source.patientId,
+                      source.orderNumber, member.pdfEnding);
     dialog.showSave();
     if (toolbarShort(report, kPdfNeed, member.dialogShortageNew, member.dialogShortageOld,
                      QStringLiteral("     [ "), member.dialogShortageTitle)) {

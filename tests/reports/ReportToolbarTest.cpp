@@ -189,6 +189,20 @@ TEST_F(ReportToolbar, PdfThatFailsSaysSoInsteadOfDone) {
         dialog.filters().value(0).startsWith(QStringLiteral("PDFファイル（*.PDF）|*.PDF|")));
 }
 
+// The save dialog opens where the automatic names go and proposes the automatic name; without
+// a patient ID it proposes none.
+TEST_F(ReportToolbar, TheSaveDialogOpensInTheDataFolderWithTheAutomaticName) {
+    g_Pdf_Auto_Name = 0;
+    platform::FileDialogResponder dialog(QString{});
+    report().press(reports::tool::kPdf);
+    Forms::Form2().Text2[0].setText(QStringLiteral("  "));
+    m_report = nullptr;
+    report().press(reports::tool::kPdf);
+    const QString data0 = QDir(g_Start_Dir).filePath(QStringLiteral("data0"));
+    EXPECT_EQ(dialog.folders(), QStringList({data0, data0}));
+    EXPECT_EQ(dialog.proposals(), QStringList({QStringLiteral("A1B21.PDF"), QString()}));
+}
+
 TEST_F(ReportToolbar, MissingNameOrIdStopsThePdfAndOtherToolsLeaveTheWindowOpen) {
     Forms::Form2().Text2[6].setText(QStringLiteral("  "));
     report().press(reports::tool::kPdf);
