@@ -19,7 +19,8 @@ std::vector<std::pair<int, QString>> patientHeaderCaptions() {
             {0, QStringLiteral("生年月日：")},   {7, QStringLiteral("身長 ：")},
             {8, QStringLiteral("体重 ：")},      {9, QStringLiteral("性別 ：")},
             {10, QStringLiteral("年齢 ：")},     {11, QStringLiteral("測定時間 ：")},
-            {12, QStringLiteral("診察科名 ：")}};
+            {12, QStringLiteral("診察科名 ：")}, {13, QStringLiteral("BMI  ：")},
+            {14, QStringLiteral("ｵｰﾀﾞNo：")},    {15, QStringLiteral("理学療法士：")}};
 }
 
 std::vector<std::pair<int, QString>> readoutCaptions() {

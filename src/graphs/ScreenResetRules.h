@@ -15,8 +15,9 @@ namespace graphs {
 // file: by the heading of the selected-file panel or by the flags its registration set.
 bool keepsPatientFile(const QString& fileHeading, int isPretest, int isRtCapture);
 
-// The bare patient-header captions (index of Label11, caption) in the order they are written;
-// index 11 is the measuring-time caption, which only the main window has.
+// The bare patient-header captions (index of Label11, caption) in the order they are written,
+// every line of the header, so no value of the patient before stays beside the emptied ones;
+// index 11 (the measuring time) and 14 (the order number) are the main window's only.
 std::vector<std::pair<int, QString>> patientHeaderCaptions();
 
 // The cursor read-out back at its own captions (index of Label19, caption) in writing order;

@@ -3,6 +3,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/ListFileCaption.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
@@ -44,8 +45,17 @@ void HistoryPage::History_Grid_Fill(const std::vector<store::TestListRow>& rows,
     Module1::History_Grid_Fill(form2View(f), rows, formatCount);
 }
 
+// A rebuilt list may hold the opened test on another row (a file registered or deleted since):
+// the captions that name it by its row follow it there.
 void HistoryPage::kensa_File_Show() {
     if (Module1::History_List_Show(form2View(f))) {
+        if (const int opened = Module1::History_Row_Of(f.History_Base_Names, f.Label27->caption());
+            opened > 0) {
+            for (const int i : {7, 8}) {
+                f.Label59[i].setCaption(
+                    mainwindow::listFileCaptionWithRow(f.Label59[i].caption(), opened));
+            }
+        }
         showFreeSpace(f);
         platform::DoEvents();
     }

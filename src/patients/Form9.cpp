@@ -86,8 +86,9 @@ void Form9::Form_Load() {
     platform::DoEvents();
 }
 
-// Each opening starts with the pre-registered list and empty searches. The return from one of
-// the window's own boxes is no opening: the list and the panel stay as the box found them.
+// Each opening starts as the first one does: the pre-registered list, empty searches and an
+// empty panel with no file chosen. The return from one of the window's own boxes is no opening:
+// the list and the panel stay as the box found them.
 void Form9::Form_Activate() {
     if (!Opening) {
         return;
@@ -95,6 +96,7 @@ void Form9::Form_Activate() {
     Opening = false;
     Text2[0].setText(QString());
     Text2[1].setText(QString());
+    Chosen_Drop();
     centre();
     Image1->setBorderStyle(platform::Image::FixedSingle);
     Command16_Click(2);

@@ -119,6 +119,7 @@ private:
     patients::PatientEntry Panel_Entry() const;
     void Panel_Clear();
     void New_Name_Reset();
+    void Chosen_Drop();
     void Patient_Show(const store::Test_Record& record);
     void Row_Highlight(int row, int lastCol);
     void Highlight_Clear(int lastCol);

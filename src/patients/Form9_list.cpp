@@ -164,17 +164,17 @@ void Form9::List_Closing(int Index) {
     setMousePointer(DefaultPointer);
 }
 
-// The list buttons empty the panel and the patient fields of the record; the ID, the name, the
-// calendar, the sex buttons and the oxygen stay.
+// The list buttons empty the panel; the sex and the calendar go back to their first state
+// together with the values they stand for, so a registration stores what the window shows. The
+// ID, the name and the oxygen stay.
 void Form9::Panel_Clear() {
     for (platform::ComboBox* field :
-         {Combo4, Combo2, Combo3, &Combo1[3], &Combo1[4], &Combo1[0], &Combo1[1], &Combo1[2]}) {
+         {Combo4, Combo2, Combo3, &Combo1[3], &Combo1[4], &Combo1[1], &Combo1[2]}) {
         field->setText(QString());
     }
     Text3->setText(QString());
     Label58->setCaption(QString());
-    Sex_Index = 0;
-    Era_Index = 0;
+    Frame7->Sex_Calendar_Clear();
 }
 
 void Form9::New_Name_Check() {
@@ -195,16 +195,20 @@ void Form9::New_Name_Check() {
     g_RT_Patient_File.clear();
 }
 
-// Every panel field but the name, and their record fields, emptied; the chosen file dropped.
+// Every panel field but the name emptied; the chosen file dropped.
 void Form9::New_Name_Reset() {
     Panel_Clear();
     g_RT_Patient_File.clear();
+    Chosen_Drop();
+    Text2[0].setText(QString());
+}
+
+// No file of the list is chosen any more: its name, its kind and its oxygen go.
+void Form9::Chosen_Drop() {
     Chosen_Name.clear();
     Chosen_Key = 0.0;
     Chosen_File.clear();
     SSPanel5->setCaption(QString());
-    Text2[0].setText(QString());
-    Combo1[5].setText(QString());
     Text11[1].setText(QString());
     Option7[0].setValue(true);
 }
@@ -241,13 +245,11 @@ void Form9::List_Delete() {
         shell::skipOnFailure(Module1::Analysis_Screen_Reset);
         shell::skipOnFailure([] { Module1::Patient_Header_Reset(); });
     }
-    for (platform::ComboBox* field : {Combo2, Combo4, Combo3, &Combo1[4], &Combo1[3], &Combo1[0],
-                                      &Combo1[1], &Combo1[2], &Combo1[5]}) {
-        field->setText(QString());
-    }
+    // The deleted patient's values go from the panel, the BMI and the sex with the rest.
+    Panel_Clear();
+    Chosen_Drop();
     Text2[0].setText(QString());
     Text2[1].setText(QString());
-    Text3->setText(QString());
     if (Label47[0].caption() == kPreRegisteredTitle) {
         Prereg_Only = 1;
     } else {

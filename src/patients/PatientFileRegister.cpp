@@ -80,7 +80,6 @@ void makeRegisteredCurrent(const RegisteredPatient& registered) {
     g_Window_Samples = 1;
     g_Walk_Start_Clock.clear();
     g_Walk_Start_Offset.clear();
-    Test_Record = registered.record;
 }
 
 PatientOverwrite overwritePatientFile(const QString& folder, const QString& baseName,

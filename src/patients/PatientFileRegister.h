@@ -38,8 +38,9 @@ struct RegisteredPatient {
 RegisteredPatient registerPatient(const QString& folder, const PatientEntry& entry,
                                   const QDateTime& now, int o2Use);
 
-// After a registration the new file is the current test: its name, key and base name, a
-// pre-registered file of one sample from the start, no walk start, and Test_Record.
+// After a registration the new file is the current patient file: its name, key and base name,
+// a pre-registered file of one sample from the start, no walk start. The record of the test the
+// main window shows stays that test's; the new file's record is the registration's own.
 void makeRegisteredCurrent(const RegisteredPatient& registered);
 
 enum class OverwriteOutcome {

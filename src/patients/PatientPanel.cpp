@@ -1,6 +1,7 @@
 #include "patients/PatientPanel.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <algorithm>
 
 #include "mainwindow/FieldColours.h"
@@ -135,14 +136,20 @@ void PatientPanel::Birth_Era_Detect() {
     }
 }
 
+// The field comes with its text selected, so what the operator types replaces a value the
+// window put there (the latest year of a calendar just picked) instead of running on from it.
 void PatientPanel::Combo1_GotFocus(int Index) {
     platform::ComboBox& field = Combo1[Index];
     g_Focus_Text = trimBlanks(field.text());
     field.setText(g_Focus_Text);
     field.setBackColor(mainwindow::kFieldFocusColour);
+    if (QLineEdit* edit = field.lineEdit()) {
+        edit->selectAll();
+    }
 }
 
 void PatientPanel::Combo1_DropDown(int Index) {
+    Deferred_Check_Drop(Index);
     Combo1[Index].setBackColor(mainwindow::kFieldFocusColour);
 }
 

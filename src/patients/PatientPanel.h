@@ -110,6 +110,10 @@ public:
     void Bmi_Show();
     // Refills the year list for the calendar Era_Index and shows its latest year.
     void Era_Year_List_Set();
+    // The sex and the calendar as the registration window's loading leaves them, each button
+    // and box together with the value it stands for: "男性", no calendar shown (Gregorian) with
+    // the loaded year list and no year, and no deferred check still to come.
+    void Sex_Calendar_Clear();
 
 signals:
     // The window's store button goes off while the ID or the name is typed, on once confirmed.
@@ -127,6 +131,9 @@ private:
     // The three ways a Combo1 field is confirmed end in the field's own check.
     void Combo1_Leave(int Index);
     void Combo1_Check(int Index, Trigger trigger);
+    // A field confirmed or turned to its list is the operator's finished value: the deferred
+    // check of its last key is dropped, so it never acts on it afterwards.
+    void Deferred_Check_Drop(int Index);
     void Birth_Date_Check(Trigger trigger);
     void apply(platform::ComboBox& field, const FieldOutcome& outcome);
     // Where Enter sends the focus from a field.

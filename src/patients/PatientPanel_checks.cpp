@@ -32,7 +32,14 @@ void PatientPanel::apply(platform::ComboBox& field, const FieldOutcome& outcome)
     }
 }
 
+void PatientPanel::Deferred_Check_Drop(int Index) {
+    if (Pending_Check_Index == Index) {
+        Timer4->setEnabled(false);
+    }
+}
+
 void PatientPanel::Combo1_Check(int Index, Trigger trigger) {
+    Deferred_Check_Drop(Index);
     platform::ComboBox& field = Combo1[Index];
     switch (Index) {
         case 0: {
@@ -118,6 +125,17 @@ void PatientPanel::Era_Year_List_Set() {
     if (!entries.isEmpty()) {
         years.setText(entries.front());
     }
+}
+
+void PatientPanel::Sex_Calendar_Clear() {
+    Timer4->setEnabled(false);
+    SSOption2[0].setValue(true);
+    Sex_Index = 0;
+    Combo1[5].setText(QString());
+    Era_Index = 0;
+    platform::ComboBox& years = Combo1[0];
+    years.clear();
+    years.addItems(birth::loadedYearList(panelYear()));
 }
 
 }  // namespace patients

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include "mainwindow/TestItemRules.h"
 #include "patients/DeferredCheckRules.h"
@@ -6,8 +7,22 @@
 #include "patients/PatientPanel.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
+#include "platform/KeyCodes.h"
 
 namespace patients {
+
+namespace {
+
+// The text a key goes into: a selection that the key replaces is no part of it.
+QString keyedText(const platform::ComboBox& field) {
+    const QLineEdit* edit = field.lineEdit();
+    if (edit == nullptr || !edit->hasSelectedText()) {
+        return field.text();
+    }
+    return edit->text().remove(edit->selectionStart(), edit->selectedText().size());
+}
+
+}  // namespace
 
 void PatientPanel::Combo1_KeyPress(int Index, int& KeyAscii) {
     Birth_Era_Detect();
@@ -20,7 +35,7 @@ void PatientPanel::Combo1_KeyPress(int Index, int& KeyAscii) {
     const int code = keys::pageCode(KeyAscii).value_or(-1);
     platform::ComboBox& field = Combo1[Index];
     const keys::ComboKey key =
-        keys::comboKey(Index, code, field.text(), Era_Index, m_config.calendarTakesKeys);
+        keys::comboKey(Index, code, keyedText(field), Era_Index, m_config.calendarTakesKeys);
     for (int i = 0; i < key.beeps; ++i) {
         platform::Beep();
     }
@@ -30,7 +45,8 @@ void PatientPanel::Combo1_KeyPress(int Index, int& KeyAscii) {
     if (key.swallowed) {
         KeyAscii = 0;
     }
-    if (key.arms) {
+    // Enter has confirmed the field by the full check; nothing is left to look at later.
+    if (key.arms && code != platform::keys::kEnter) {
         Pending_Check_Index = Index;
         Timer4->restart(100);
     }

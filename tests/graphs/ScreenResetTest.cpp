@@ -184,7 +184,9 @@ void resetExpectBareHeader(const platform::ControlArray<platform::Label>& header
     EXPECT_EQ(header[2].caption(), QStringLiteral("ID   ："));
     EXPECT_EQ(header[5].caption(), QStringLiteral("開始時刻 ："));
     EXPECT_EQ(header[12].caption(), QStringLiteral("診察科名 ："));
-    EXPECT_EQ(header[15].caption(), QStringLiteral("前の検査 15")) << "not a caption it resets";
+    // No line keeps a value of the patient before, beside the emptied name.
+    EXPECT_EQ(header[13].caption(), QStringLiteral("BMI  ："));
+    EXPECT_EQ(header[15].caption(), QStringLiteral("理学療法士："));
     for (const int i : {6, 23, 24}) {
         EXPECT_TRUE(values[i].caption().isEmpty()) << i;
     }

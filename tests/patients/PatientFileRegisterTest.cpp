@@ -122,6 +122,8 @@ TEST(PatientFileRegister, NewPreRegisteredFileAlone) {
     g_File_Is_Pretest = 0;
     g_Window_Samples = 900;
     g_Walk_Start_Clock = "10:00:00";
+    Test_Record = patienttest::patientRecord("7", "Shown", "2024/01/09", 20240109080000.0);
+    const QByteArray shown = store::encodeTestRecord(Test_Record);
     patients::makeRegisteredCurrent(reg);
     EXPECT_EQ(g_Test_File, "ABC-20240110090000");
     EXPECT_EQ(g_File_Patient_Name, "ABC");
@@ -129,7 +131,8 @@ TEST(PatientFileRegister, NewPreRegisteredFileAlone) {
     EXPECT_EQ(g_File_Is_Pretest, 1);
     EXPECT_EQ(g_Window_Samples, 1);
     EXPECT_EQ(g_Walk_Start_Clock, "");
-    EXPECT_EQ(store::trimBlanks(Test_Record.Patient_ID), "12");
+    // The main window's shown test keeps its own record.
+    EXPECT_EQ(store::encodeTestRecord(Test_Record), shown);
 }
 
 TEST(PatientFileRegister, ALongNameIsCutAlikeInTheRecordAndTheFileName) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QTest>
 #include <QTimer>
 
+#include "ComboPress.h"
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "PatientFileTestSupport.h"
@@ -129,7 +131,9 @@ TEST_P(PatientPanelWindow, KeyFiltersSwallowWithABeep) {
     panel->Combo1[5].setFocus();
     panel->Combo1[5].setListIndex(2);
     ASSERT_EQ(panel->Combo1[0].text(), "64");
+    // The field comes with its year selected; behind it, a key would make three characters.
     panel->Combo1[0].setFocus();
+    QTest::keyClick(focused(), Qt::Key_End);
     for (const auto key : {Qt::Key_1, Qt::Key_Backspace}) {
         beeps.clear();
         QTest::keyClick(focused(), key);
@@ -179,6 +183,61 @@ TEST_P(PatientPanelWindow, TheDeferredCheckRunsATenthOfASecondAfterTheLastKey) {
     clock->advance(100);
     EXPECT_EQ(panel->Combo1[3].text(), "12.34");
     EXPECT_EQ(beeps.count(), 1);
+}
+
+// A year typed at a clinician's pace, a quarter of a second a key, is what the box keeps: the
+// deferred check never acts on a year still being typed, after a calendar pick (whose latest year
+// the keys replace), after Enter refused a year, or under the open year list.
+TEST_P(PatientPanelWindow, AYearTypedAtAHumanPaceStaysAsTyped) {
+    const auto typeSlowly = [this](const QString& keys) {
+        for (const QChar key : keys) {
+            QTest::keyClick(focused(), key.toLatin1());
+            clock->advance(250);
+        }
+    };
+    platform::ComboBox& year = panel->Combo1[0];
+
+    testsupport::chooseInCombo(panel->Combo1[5], QStringLiteral("西暦"));
+    enter();
+    ASSERT_TRUE(hasFocus(year));
+    ASSERT_EQ(year.text(), "2026");
+    typeSlowly("1950");
+    EXPECT_EQ(year.text(), "1950");
+    enter();
+    clock->advance(250);
+    EXPECT_EQ(year.text(), "1950");
+    EXPECT_TRUE(hasFocus(panel->Combo1[1]));
+
+    // 1800 lies before the list's first year: Enter empties it and keeps the focus; nothing is
+    // put into the emptied box afterwards, and the next year typed is taken whole.
+    year.setFocus();
+    typeSlowly("1800");
+    enter();
+    clock->advance(250);
+    EXPECT_EQ(year.text(), QString());
+    ASSERT_TRUE(hasFocus(year));
+    typeSlowly("1950");
+    enter();
+    EXPECT_EQ(year.text(), "1950");
+
+    // Emptied and the list opened at once: the box stays as the operator left it while the list
+    // is open, and the year taken from it is the year kept.
+    year.setFocus();
+    beeps.clear();
+    QTest::keyClick(focused(), Qt::Key_Backspace);
+    ASSERT_EQ(year.text(), QString());
+    testsupport::pressKey(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(year.view()->window()));
+    clock->advance(250);
+    EXPECT_EQ(year.text(), QString());
+    EXPECT_EQ(beeps.count(), 0);
+    QAbstractItemView& list = *year.view();
+    const int wanted = year.findText(QStringLiteral("1950"));
+    for (int step = 0; step <= year.listCount() && list.currentIndex().row() != wanted; ++step) {
+        testsupport::pressKey(list.currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    }
+    testsupport::pressKey(Qt::Key_Return);
+    EXPECT_EQ(year.text(), "1950");
 }
 
 TEST_P(PatientPanelWindow, EnterLeadsFromFieldToField) {
