@@ -1,4 +1,3 @@
-#include <QFile>
 #include <cstdint>
 
 #include "common/ProgramFolders.h"
@@ -8,6 +7,7 @@
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
 #include "store/DeviceRecord.h"
+#include "store/FileStart.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -20,8 +20,8 @@ const QString kCatalogueConfirmed = QStringLiteral("*");
 // Opening creates a missing registry; an existing one that cannot be read must not be replaced
 // by a record read as zeros.
 bool catalogueRegistryOpens(const QString& path) {
-    QFile file(path);
-    return !file.exists() || file.open(QIODevice::ReadOnly);
+    QByteArray none;
+    return store::readFileStart(path, 0, none) != store::FileStartRead::Unreadable;
 }
 
 void catalogueMarkCurrent(platform::ControlArray<platform::TextBox>& boxes, int current) {

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "store/Cp932.h"
+#include "store/FileStart.h"
 #include "store/RecordIO.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
@@ -20,11 +21,11 @@ bool listOpsMonthMatches(const QString& storedDate, const SearchInputs& inputs) 
 SearchExtraFields listOpsRecordFields(const QString& path) {
     constexpr int kDiagnosis = 1902;
     constexpr int kWalkStop = 2300;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (store::readFileStart(path, kWalkStop + 30, bytes) != store::FileStartRead::Read) {
         return {};
     }
-    const store::RecordReader in(file.read(kWalkStop + 30));
+    const store::RecordReader in(bytes);
     return {in.text(kDiagnosis, 72), in.text(kWalkStop, 30)};
 }
 

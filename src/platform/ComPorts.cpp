@@ -6,6 +6,8 @@
 #include <QSet>
 #include <algorithm>
 
+#include "platform/ReadOpen.h"
+
 namespace platform {
 
 namespace {
@@ -134,8 +136,9 @@ QList<ComPortEntry> ComPorts::numberPorts(const QMap<int, QString>& mapped,
 
 QList<ComPortEntry> ComPorts::list() {
     QMap<int, QString> mapped;
-    QFile file(QString::fromLatin1(kMapFileName));
-    if (file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (const int fd = openForReading(QString::fromLatin1(kMapFileName));
+        fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         mapped = parseMapFile(file.readAll());
     }
     return numberPorts(mapped, detectedPorts());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/SeriesTrace.h"
+#include "platform/WideLoops.h"
 
 class QPainter;
 
@@ -309,13 +310,15 @@ private:
         DrawShape pen;
     };
     void nextColumn(double x, double y);
-    void exactSeriesSteps(const int* values, std::size_t count, double x, double step, int yBase,
-                          int yScale);
+    // Built twice, as their definitions are: clang takes the clones only where every
+    // declaration before a call names them.
+    PEDION_WIDE_LOOP void exactSeriesSteps(const int* values, std::size_t count, double x,
+                                           double step, int yBase, int yScale);
     void startColumn(const ColumnPoint& p);
     void closeColumn();
     // The indexes of the marks the thinning keeps, into `kept` (room for `count`); how many.
-    static std::size_t uncoveredMarkList(const Mark* marks, std::size_t count,
-                                         double columnsPerUnit, std::size_t* kept);
+    PEDION_WIDE_LOOP static std::size_t uncoveredMarkList(const Mark* marks, std::size_t count,
+                                                          double columnsPerUnit, std::size_t* kept);
 
     // A number as a float, or 0 where no float holds it.
     static float compactOf(double v) {

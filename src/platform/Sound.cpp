@@ -1,5 +1,7 @@
 #include "platform/Sound.h"
 
+#include <unistd.h>
+
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <map>
 
 #include "platform/Clock.h"
+#include "platform/ReadOpen.h"
 
 namespace platform {
 
@@ -47,7 +50,10 @@ void Sound::play(const QString& file) {
         return;
     }
     const QString path = QFileInfo(file).isAbsolute() ? file : QDir::current().filePath(file);
-    if (!QFileInfo::exists(path)) {
+    // Only a file of the folder: the effect's decoder would wait on a pipe for good.
+    if (const int fd = openForReading(path); fd >= 0) {
+        ::close(fd);
+    } else {
         return;
     }
     auto& effect = s.effects[path];

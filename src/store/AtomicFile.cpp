@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "store/FileStart.h"
+
 namespace store {
 
 namespace {
@@ -124,17 +126,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, bool owne
 }
 
 QByteArray readWholeFile(const QString& path, bool* ok) {
-    QFile file(path);
     QByteArray bytes;
-    bool read = file.open(QIODevice::ReadOnly);
-    if (read) {
-        bytes = file.readAll();
-        read = file.error() == QFileDevice::NoError;
-    }
+    const bool read = readFileStart(path, -1, bytes) == FileStartRead::Read;
     if (ok) {
         *ok = read;
     }
-    return read ? bytes : QByteArray();
+    return bytes;
 }
 
 void removeInterruptedWrites(const QString& folder) {

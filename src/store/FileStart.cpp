@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/ReadOpen.h"
+
 namespace store {
 
-PlainFile::PlainFile(const QString& path)
-    : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {}
+PlainFile::PlainFile(const QString& path) : m_fd(platform::openForReading(path)) {}
 
 PlainFile::~PlainFile() {
     if (isOpen()) {

@@ -11,7 +11,8 @@ namespace store {
 // on a read error (a folder reads as one).
 qint64 readUpTo(int fd, char* to, qint64 count);
 
-// A file opened for reading into the caller's own memory, closed with the object.
+// A file opened for reading into the caller's own memory, closed with the object. Only a regular
+// file opens, never waiting on a pipe, and a link only to a file of its own folder.
 class PlainFile {
 public:
     explicit PlainFile(const QString& path);
@@ -34,7 +35,8 @@ enum class FileStartRead { Read, Missing, Unreadable };
 
 // Reads the first limit bytes of the file at path into bytes (fewer when it is shorter; the
 // whole file for a negative limit). Missing when there is nothing at path, Unreadable when
-// something is there but cannot be opened or read; bytes is then left as it was.
+// something is there but cannot be opened or read (a pipe, a folder, a link out of the file's
+// folder); bytes is then left as it was.
 FileStartRead readFileStart(const QString& path, qsizetype limit, QByteArray& bytes);
 
 }  // namespace store

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "store/FileStart.h"
+
 namespace store::journal {
 
 namespace {
@@ -44,11 +46,11 @@ struct Marker {
 
 // A marker cut by a kill has no end line and claims nothing.
 std::optional<Marker> readMarker(const QByteArray& markerPath) {
-    QFile file(QFile::decodeName(markerPath));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (readFileStart(QFile::decodeName(markerPath), 4096, bytes) != FileStartRead::Read) {
         return std::nullopt;
     }
-    const QList<QByteArray> lines = file.read(4096).split('\n');
+    const QList<QByteArray> lines = bytes.split('\n');
     if (lines.size() != 4 || lines[2] + '\n' != kEnd || !lines[3].isEmpty()) {
         return std::nullopt;
     }

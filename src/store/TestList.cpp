@@ -12,6 +12,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "platform/ReadOpen.h"
 #include "store/Cp932.h"
 #include "store/FileStart.h"
 #include "store/ParallelEach.h"
@@ -32,8 +33,8 @@ constexpr qsizetype kListedBytes = 2300;
 static_assert(kListedBytes <= kTestRecordLength);
 
 // Opens a file of the folder for reading; a file swapped for a pipe never blocks the listing.
-int openListed(int folder, const QByteArray& localName) {
-    return ::openat(folder, localName.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+int openListed(int folder, const QByteArray& folderPath, const QByteArray& localName) {
+    return platform::openForReadingAt(folder, folderPath, localName);
 }
 
 // The row of the open file from the bytes of record 1 it reads, as far as the file goes; none
@@ -48,8 +49,9 @@ std::optional<TestListRow> rowOfOpenFile(int fd) {
 }
 
 // The row of the folder's file, read without a cache.
-std::optional<TestListRow> readRow(int folder, const QByteArray& localName) {
-    const int fd = openListed(folder, localName);
+std::optional<TestListRow> readRow(int folder, const QByteArray& folderPath,
+                                   const QByteArray& localName) {
+    const int fd = openListed(folder, folderPath, localName);
     if (fd < 0) {
         return std::nullopt;
     }
@@ -69,11 +71,12 @@ Stamp stampFromStat(const struct stat& st) {
     return s;
 }
 
-// Calls take(name, localName) for each of the folder's files (a link to a file included),
-// without hidden files, with the name as the file system spells it.
+// Calls take(name, localName) for each of the folder's files (a link to a file of the folder
+// included, one out of it not), without hidden files, with the name as the file system spells it.
 template <typename Take>
 void forEachFileName(const QString& folder, Take take) {
-    DIR* dir = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder));
+    const QByteArray folderPath = QFile::encodeName(folder);
+    DIR* dir = ::opendir(folderPath.isEmpty() ? "." : folderPath.constData());
     if (!dir) {
         return;
     }
@@ -84,7 +87,8 @@ void forEachFileName(const QString& folder, Take take) {
         bool file = entry->d_type == DT_REG;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             struct stat st {};
-            file = ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+            file = ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode) &&
+                   !platform::linksOutOfFolder(folderPath, entry->d_name);
         }
         if (file) {
             const QByteArray localName(entry->d_name);
@@ -291,8 +295,8 @@ std::optional<TestListCache::Stamp> TestListCache::stampOfOpenFile(int fd) {
     return stampFromStat<Stamp>(st);
 }
 
-TestListCache::Found TestListCache::find(int folder, const QByteArray& localName,
-                                         const Entry* held) {
+TestListCache::Found TestListCache::find(int folder, const QByteArray& folderPath,
+                                         const QByteArray& localName, const Entry* held) {
     if (held) {
         const std::optional<Stamp> stamp = stampOf(folder, localName);
         if (!stamp) {
@@ -304,7 +308,7 @@ TestListCache::Found TestListCache::find(int folder, const QByteArray& localName
     }
     // The stamp is the opened file's own, taken before its bytes are read: a file changed while it
     // is read, or renamed over meanwhile, no longer has it and is read again next time.
-    const int fd = openListed(folder, localName);
+    const int fd = openListed(folder, folderPath, localName);
     const std::optional<Stamp> stamp = fd >= 0 ? stampOfOpenFile(fd) : stampOf(folder, localName);
     // A file that cannot be opened stays unlisted until it changes.
     Found found{stamp ? Found::Read : Found::Gone, stamp.value_or(Stamp{}), std::nullopt};
@@ -342,9 +346,9 @@ void TestListCache::keepOnly(const QStringList& paths) {
 }
 
 TestListing listTestFiles(const QString& folder, TestListCache* cache) {
-    const int folderFd =
-        ::open(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
-               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const QByteArray folderPath = QFile::encodeName(folder);
+    const int folderFd = ::open(folderPath.isEmpty() ? "." : folderPath.constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) {
         return {};
     }
@@ -385,9 +389,10 @@ TestListing listTestFiles(const QString& folder, TestListCache* cache) {
     std::vector<TestListCache::Found> found(count);
     forEachIndexInParallel(count, kFilesPerThread, [&](std::size_t i) {
         const QByteArray& localName = scan.records[i].localName;
-        found[i] = cache ? TestListCache::find(folderFd, localName, held[i])
-                         : TestListCache::Found{
-                               TestListCache::Found::Read, {}, readRow(folderFd, localName)};
+        found[i] =
+            cache ? TestListCache::find(folderFd, folderPath, localName, held[i])
+                  : TestListCache::Found{
+                        TestListCache::Found::Read, {}, readRow(folderFd, folderPath, localName)};
     });
     std::vector<std::pair<QByteArray, TestListCache::Stamp>> files;
     std::vector<std::size_t> order;

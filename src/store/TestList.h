@@ -85,10 +85,11 @@ private:
         Stamp stamp;
         std::optional<TestListRow> row;
     };
-    // The file localName of the open folder, given the entry the cache holds for it or nullptr;
-    // the file is read only when it is new to the cache or has changed. Checking it walks no
-    // path. Safe to run for several files at once while the cache is not changed.
-    static Found find(int folder, const QByteArray& localName, const Entry* held);
+    // The file localName of the open folder (at folderPath), given the entry the cache holds for
+    // it or nullptr; the file is read only when it is new to the cache or has changed. Checking
+    // it walks no path. Safe to run for several files at once while the cache is not changed.
+    static Found find(int folder, const QByteArray& folderPath, const QByteArray& localName,
+                      const Entry* held);
     // The listing last kept for folder, when the folder (open as folderFd) holds the entries
     // it held then and each record file has the stamp it had.
     std::optional<TestListing> unchangedListing(const QString& folder, int folderFd) const;

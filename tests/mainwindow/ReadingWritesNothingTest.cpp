@@ -59,9 +59,10 @@ void showPastList(Form2& f, int row) {
 }  // namespace
 
 // Three tests of one patient: a plain one, one of the older Borg layout whose record file runs
-// on past the record, and one whose two files are links to files outside the data folder. The
-// history list, a search, opening each test and loading each as a past test for comparison
-// leave every file of the program folder and of the linked folder as it was, and the links.
+// on past the record, and one whose two files are links to files outside the data folder, which
+// is neither listed nor found. The history list, a search, opening each test and loading one as
+// a past test for comparison leave every file of the program folder and of the linked folder as
+// it was, and the links.
 TEST(ReadingWritesNothing, ListingSearchingOpeningAndComparingLeaveEveryFileAsItWas) {
     g_Data_Folder = QStringLiteral("data/");
     QTemporaryDir outside;
@@ -89,14 +90,14 @@ TEST(ReadingWritesNothing, ListingSearchingOpeningAndComparingLeaveEveryFileAsIt
     testsupport::QuestionAnswerer no(0);
 
     testsupport::showHistoryPage(f);
-    ASSERT_GT(testsupport::historyRow(f, kLinked), 0);
+    EXPECT_EQ(testsupport::historyRow(f, kLinked), 0);
     ASSERT_TRUE(testsupport::click(f.SSPanel17[0]));
     testsupport::typeByInputMethod(*f.Text6, QStringLiteral("山田"));
     ASSERT_TRUE(testsupport::click(f.history().SSCommand17[0]));
-    EXPECT_EQ(g_List_File_Count, 3);
+    EXPECT_EQ(g_List_File_Count, 2);
     ASSERT_TRUE(testsupport::click(f.history().SSCommand17[1]));
 
-    for (const QString& base : {kPlain, kOlderWithTail, kLinked}) {
+    for (const QString& base : {kPlain, kOlderWithTail}) {
         SCOPED_TRACE(base.toStdString());
         const int row = testsupport::historyRow(f, base);
         ASSERT_GT(row, 0);
@@ -104,11 +105,9 @@ TEST(ReadingWritesNothing, ListingSearchingOpeningAndComparingLeaveEveryFileAsIt
         EXPECT_EQ(f.Label27->caption().trimmed(), base);
     }
 
-    showPastList(f, testsupport::historyRow(f, kLinked));
-    for (int row = 1; row <= 2; ++row) {
-        ASSERT_TRUE(testsupport::scrollGridToRow(*f.vsFlexGrid1, row));
-        EXPECT_TRUE(testsupport::pressGridRow(*f.vsFlexGrid1, row)) << row;
-    }
+    showPastList(f, testsupport::historyRow(f, kPlain));
+    ASSERT_TRUE(testsupport::scrollGridToRow(*f.vsFlexGrid1, 1));
+    EXPECT_TRUE(testsupport::pressGridRow(*f.vsFlexGrid1, 1));
     EXPECT_EQ(g_Past_Test_State, 1);
 
     EXPECT_EQ(

@@ -11,6 +11,7 @@
 #include <atomic>
 
 #include "LauncherSupport.h"
+#include "NotAFile.h"
 #include "common/ProgramFolders.h"
 #include "common/WindowRequests.h"
 #include "help/Form3.h"
@@ -97,6 +98,33 @@ TEST_F(LauncherStartup, TheStartFinishesASaveKilledBetweenItsRenamesAndClearsAKi
     EXPECT_EQ(testsupport::readProgramFile("data/a-1.KPF"), "new-r");
     EXPECT_EQ(QDir("data").entryList(QDir::Files), (QStringList{"a-1.KDF", "a-1.KPF"}));
     EXPECT_EQ(QDir("data2").entryList(QDir::Files), QStringList{"b-1.KDF"});
+}
+
+// A pipe or a link out of the folder in place of every file the start reads: the parameter
+// file, the oximeter registry and a save's commit marker. The start goes on to the launcher,
+// leaves them unread and removes the marker, which claims nothing.
+TEST_F(LauncherStartup, TheStartGoesOnPastPipesAndLinksOutInPlaceOfItsFiles) {
+    for (const testsupport::NotAFile kind :
+         {testsupport::NotAFile::Pipe, testsupport::NotAFile::LinkOut}) {
+        SCOPED_TRACE(testsupport::notAFileName(kind));
+        platform::MsgBoxResponder noBoxes(platform::vbOK);
+        testsupport::writeProgramFile("data/a-1.KPF", "old-r");
+        testsupport::writeProgramFile("data/a-1.KPF.new~", "new-r");
+        const testsupport::NotAFileInPlace params(kind, "System_data.FIL");
+        const testsupport::NotAFileInPlace registry(kind, "Pulse_Model.FIL");
+        const testsupport::NotAFileInPlace marker(kind, "data/a-1.KPF.commit~",
+                                                  store::journal::markerText("a-1.KDF", false));
+        Forms::Form11();
+        clock->advance(6000);
+        EXPECT_TRUE(Forms::Form11().Frame1->isEnabled());
+        EXPECT_EQ(Forms::Form11().Label2->caption(), "4");
+        EXPECT_FALSE(params.blocked() || registry.blocked() || marker.blocked());
+        EXPECT_EQ(testsupport::readProgramFile("data/a-1.KPF"), "old-r");
+        EXPECT_EQ(QDir("data").entryList(QDir::Files | QDir::System), QStringList{"a-1.KPF"});
+        Forms::Form11().unload();
+        QFile::remove("System_data.FIL");
+        QFile::remove("Pulse_Model.FIL");
+    }
 }
 
 namespace {
