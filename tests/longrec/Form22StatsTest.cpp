@@ -120,6 +120,31 @@ TEST_F(Form22Stats, RefreshShowsTheMeansExtremesAndThresholdRows) {
     EXPECT_EQ(label(51), statsU("8.33 %"));
 }
 
+// A recording as its file gives it: samples 0..59, the last numbered 59 (g_Sample_Count), ending
+// in SpO2 84..80 and pulse rates 90..94 at 55..59. Its last two samples enter every statistic:
+// the lowest SpO2 and the highest pulse rate are those of 59, the means are over 60 samples
+// (SpO2 (40 x 97 + 96 + ... + 82 + 84 + ... + 80) / 60 = 5625 / 60, pulse (49 x 70 + 6 x 80 +
+// 90 + ... + 94) / 60 = 4370 / 60), and 55..59 is one block of 5 s at or below 85 (5 of the
+// 59 s analysed) and at or above 80.
+TEST_F(Form22Stats, TheRecordingsLastTwoSamplesEnterTheStatistics) {
+    g_Sample_Count = 59;
+    g_F22_View_Count = 59;
+    for (int i = 55; i <= 59; ++i) {
+        g_Sample_Spo2[size_t(i)] = 84 - (i - 55);
+        g_Sample_Pulse[size_t(i)] = 90 + (i - 55);
+    }
+    Module1::F22_Analysis_Refresh();
+    EXPECT_EQ(label(27), statsU("80"));
+    EXPECT_EQ(label(31), statsU("01:00:59"));
+    EXPECT_EQ(label(33), statsU("94"));
+    EXPECT_EQ(label(30), statsU("01:00:59"));
+    EXPECT_EQ(label(25), statsU("93.75"));
+    EXPECT_EQ(label(29), statsU("72.83"));
+    EXPECT_EQ(f->Label3[1].caption(), statsU("00分05秒"));
+    EXPECT_EQ(f->Label3[2].caption(), statsU("8.47 %"));
+    EXPECT_EQ(label(50), statsU("00分10秒"));
+}
+
 TEST_F(Form22Stats, RefreshShowsTheDesaturationAndRiseRuns) {
     Module1::F22_Analysis_Refresh();
     // The fall of 15 samples is stored at index 19; drawing it leaves its length.
