@@ -108,10 +108,11 @@ void Form22::Test_Save() {
                 if (longrec::savesNewFile(saveCase)) {
                     New_File_Current(target);
                 }
+                Shown_Record = saved.record;
                 // Only a name that went into a file stops counting as an unsaved change.
                 g_Saved_Test_Fields.Text2[1] = name;
                 // The reports print the header: it shows what was written.
-                Patient_Header_Show(::Test_Record);
+                Patient_Header_Show(Shown_Record);
             } else if (!saved.failure.isEmpty()) {
                 storemessages::notify(longrec::kSaveCaption, saved.failure);
             }
