@@ -145,6 +145,20 @@ TEST_F(Form22Stats, TheRecordingsLastTwoSamplesEnterTheStatistics) {
     EXPECT_EQ(label(50), statsU("00分10秒"));
 }
 
+// "リセット" over the whole recording: the clock row under the range graphs starts at the
+// recording's first sample, 01:00:00, and steps by 60 / 8 = 7.5, 8 samples to the mark.
+TEST_F(Form22Stats, TheClockRowStartsAtTheRecordingsFirstSample) {
+    constexpr int kRangeGraphPage = 1;
+    constexpr int kResetRange = 4;
+    ASSERT_TRUE(testsupport::showOnScreen(*f));
+    g_Suppress_Events = 1;
+    f->SSTab1->setTab(kRangeGraphPage);
+    g_Suppress_Events = 0;
+    ASSERT_TRUE(testsupport::pressInView(f->SSPanel5[kResetRange]));
+    EXPECT_EQ(f->Label33[9].caption(), statsU("01:00:00"));
+    EXPECT_EQ(f->Label33[10].caption(), statsU("01:00:08"));
+}
+
 TEST_F(Form22Stats, RefreshShowsTheDesaturationAndRiseRuns) {
     Module1::F22_Analysis_Refresh();
     // The fall of 15 samples is stored at index 19; drawing it leaves its length.
