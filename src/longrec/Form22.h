@@ -421,11 +421,19 @@ private:
     void openRefuse();
     void Previous_Recording_Reset();
     // Everything an opening does once the recording is in the series and its record in
-    // Test_Record: parameters, scales, statistics, graphs and pages.
+    // Shown_Record: parameters, scales, statistics, graphs and pages.
     void Recording_Show();
+    // The recording's extremes over its window and its two time lines, in this window.
+    void Recording_Extremes_Show();
     // The code-260 time of the opened recording, empty without one.
     QString Open_Code260_Time;
 
+public:
+    // The record of the recording the window shows, as opened or last saved: the window's own,
+    // so that the main window's shown test (Test_Record) never takes another file's record.
+    store::Test_Record Shown_Record;
+
+private:
     // The range graphs' overview strip, the scale captions the graphs are drawn to, the first
     // drawing's width and the time-axis captions under the range graphs.
 public:

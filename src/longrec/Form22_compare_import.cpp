@@ -13,7 +13,7 @@
 
 // The comparison test that the copied test names travels with it to the same destination. The
 // name comes from the file, so it is taken only when it stays inside the listed folder; the
-// record is read into a copy of its own, so that Test_Record keeps the test shown; and the
+// record is read into a copy of its own, so that the window's record keeps the test shown; and the
 // operator hears what came of it once the copy is done.
 void Form22::Compare_Flg_Chk() {
     const QString source = store::trimBlanks(g_Data_Folder);

@@ -108,12 +108,14 @@ platform::Frame& Form22::Current_Menu_Group() const {
     return Frame9[mainwindow::menuFrameOfPage(SSTab1->tab())];
 }
 
+// The toggle is set with the groups, so that it never reads "閉じる" over a closed menu.
 void Form22::Menu_Groups_Hide() {
     for (const int i : {4, 5, 6}) {
         if (Frame9[i].visible()) {
             Frame9[i].setVisible(false);
         }
     }
+    SSPanel2[kForm22MenuToggle].setCaption(form22ToggleClosed());
 }
 
 // Opens or closes the shown page's menu group. The patient change is offered only for a test

@@ -1,5 +1,6 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/WindowExtremes.h"
+#include "common/Module1_Time.h"
 #include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecDistance.h"
@@ -102,7 +103,7 @@ void Form22::Patient_Fields_Show(const store::Test_Record& r) {
 // The opened test's header lines, patient panel and test-data sheet, the values the program
 // keeps of it, and the saved copies against which the page change finds edits.
 void Form22::Opened_Data_Show() {
-    const store::Test_Record& r = Test_Record;
+    const store::Test_Record& r = Shown_Record;
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     Patient_Header_Show(r);
     Label11[4].setCaption(QStringLiteral("検査日  ：  ") + shownHeaderDate(r.Test_Date));
@@ -213,4 +214,32 @@ void Form22::Opened_Data_Show() {
         Text11[1].setEnabled(r.O2_Use == 1);
         Text11[1].setBackColor(r.O2_Use == 1 ? platform::syscolor::kWindowBackground : kShownGrey);
     }
+}
+
+// The extremes of the recording's window, which the automatic scale and the statistics read, and
+// the recording's and its window's durations beside them.
+void Form22::Recording_Extremes_Show() {
+    if (g_Window_Samples == 0) {
+        g_Window_Samples = g_Sample_Count;
+    }
+    // A sample past the SpO2 values held is no reading, as an empty one.
+    const std::span<const int> spo2 = g_Sample_Spo2.heldSpan();
+    const analysis::Extremes e = analysis::windowExtremes(
+        {spo2, g_Sample_Pulse.prefix(spo2.size())}, g_Window_First, g_Window_Samples);
+    g_Spo2_Max = e.spo2Max;
+    g_Spo2_Min = e.spo2Min;
+    g_Pulse_Max = e.pulseMax;
+    g_Pulse_Min = e.pulseMin;
+    if (const std::optional<int> level =
+            analysis::standardLineLevel({g_Base_Line_Mode, g_Spo2_Base_Line, g_Spo2_Mean,
+                                         g_Spo2_First_Mean, g_Base_Line_Offset})) {
+        g_Std_Line_Spo2 = *level;
+    }
+    const auto timeLine = [this](int index, qint64 seconds) {
+        g_Hms_Seconds = int(seconds);
+        g_Hms_Text = Module1::Sec_To_HMS(g_Hms_Seconds, 0);
+        Label17[index].setCaption(analysis::windowDurationText(seconds));
+    };
+    timeLine(6, qint64(g_Sample_Count) * g_Sample_Interval);
+    timeLine(23, qint64(g_Window_Samples) * g_Sample_Interval);
 }

@@ -108,10 +108,11 @@ void Form22::Test_Save() {
                 if (longrec::savesNewFile(saveCase)) {
                     New_File_Current(target);
                 }
-                // Only a name that went into a file stops counting as an unsaved change.
-                g_Saved_Test_Fields.Text2[1] = name;
+                Shown_Record = saved.record;
+                // What went into the file no longer counts as an unsaved change.
+                Check_Set();
                 // The reports print the header: it shows what was written.
-                Patient_Header_Show(::Test_Record);
+                Patient_Header_Show(Shown_Record);
             } else if (!saved.failure.isEmpty()) {
                 storemessages::notify(longrec::kSaveCaption, saved.failure);
             }

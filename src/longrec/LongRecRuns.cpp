@@ -658,7 +658,7 @@ QualifiedDeclines qualifyDeclines(const RunTable& runs, int longest, int first, 
         if (length > result.longestLength) {
             result.longestLength = length;
             result.longestTimeIndex = i + 2;
-            result.longestFall = std::max(result.longestFall, runs.fallAt(i));
+            result.longestFall = runs.fallAt(i);
         }
     };
     const int from = std::max(first, 0);

@@ -117,7 +117,7 @@ struct QualifiedDeclines {
 
 // Walks the indexes first..last for runs that qualify against minFall. A run keeps one length
 // for its bar, the longest run and the rows, so a run that just reaches widthSec is counted.
-// The fall kept with the longest run changes only together with a new longest run.
+// The fall kept is the longest run's own; of runs of equal length the earlier one is kept.
 QualifiedDeclines qualifyDeclines(const RunTable& runs, int longest, int first, int last,
                                   int interval, int widthSec, int minFall);
 

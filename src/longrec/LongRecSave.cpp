@@ -187,8 +187,7 @@ LongRecSaved writeLongRecTest(const LongRecTarget& target, const LongRecFields& 
     if (!written) {
         return {false, saveWriteFailed(target.baseName)};
     }
-    ::Test_Record = record;
-    return {true, {}};
+    return {true, {}, record};
 }
 
 }  // namespace longrec

@@ -61,10 +61,12 @@ struct LongRecSaved {
     bool written = false;
     // Why nothing was written, for the window to show.
     QString failure;
+    // The record as written.
+    store::Test_Record record;
 };
 
 // Writes the fields over record 1 of the target, read from the opened recording's record file,
-// with the recording's start, end, length and sample count; Test_Record then holds it. A new
+// with the recording's start, end, length and sample count, and gives it back. A new
 // test gets the recording's sample file under its own name, both written together; a
 // downloaded recording's record starts empty with its dates, and its sample file is written
 // from the shown series. A record or sample file that cannot be read, a new test without a

@@ -395,17 +395,24 @@ std::array<int, 3> blockRows(const Steps& spo2, const Steps& pulse,
 
 // The extremes pass, and the index it stopped before (first..stop read).
 ExtremesPass extremesUpTo(const Steps& spo2, const Steps& pulse, std::size_t spo2Size,
-                          std::size_t pulseSize, int last, int& stop) {
+                          std::size_t pulseSize, int lastSample, int& stop) {
     ExtremesPass pass;
     const int from = spo2.begin;
     stop = from;
-    // The pass stops before the last SpO2 sample at the latest, the one after it reading as 0,
-    // and before a sample whose next sample holds SpO2 0.
-    const int end = int(std::min<qint64>(last, qint64(spo2Size) - 2)) + 1;
+    // The pass stops before a sample whose next sample holds SpO2 0, a sample of the recording
+    // past the series reading as 0; the recording's last sample has none after it and is taken.
+    const int end = spo2.end;
     if (end <= from) {
         return pass;
     }
-    stop = firstZero(spo2, from + 1, end + 1) - 1;
+    const bool followed = end <= lastSample;
+    const int looked = int(std::min<qint64>(qint64(end) + (followed ? 1 : 0), qint64(spo2Size)));
+    const int zero = firstZero(spo2, from + 1, looked);
+    if (zero < looked) {
+        stop = zero - 1;
+    } else {
+        stop = followed && looked == end ? end - 1 : end;
+    }
     Figures s{0, 0, pass.spo2Max, pass.spo2Min};
     figuresOver(spo2, stop, kSpo2Valid, s);
     // Past the end of the pulse series a pulse rate reads as 0, which never counts.
@@ -424,10 +431,10 @@ ExtremesPass extremesUpTo(const Steps& spo2, const Steps& pulse, std::size_t spo
 }
 
 RangePasses rangePassesOver(const Steps& spo2, const Steps& pulse, std::span<const int> spo2Series,
-                            std::size_t pulseSize, int last) {
+                            std::size_t pulseSize, int lastSample) {
     RangePasses passes;
     int stop = spo2.begin;
-    passes.extremes = extremesUpTo(spo2, pulse, spo2Series.size(), pulseSize, last, stop);
+    passes.extremes = extremesUpTo(spo2, pulse, spo2Series.size(), pulseSize, lastSample, stop);
     // The mean reads on from where the extremes stopped to the end of the range.
     const MeanPass rest = countOver(spo2Series.data(), stop, spo2.end, kSpo2Valid);
     passes.mean = {passes.extremes.spo2Count + rest.count, passes.extremes.spo2Sum + rest.sum};
@@ -437,7 +444,7 @@ RangePasses rangePassesOver(const Steps& spo2, const Steps& pulse, std::span<con
 }  // namespace
 
 int statisticsLast(int last, int sampleCount) {
-    return std::min(last, sampleCount - 2);
+    return std::min(last, sampleCount);
 }
 
 int thresholdBlocks(std::span<const int> values, int first, int last, BlockMode mode, int threshold,
@@ -458,15 +465,15 @@ ExtremesPass extremesPass(std::span<const int> spo2, std::span<const int> pulse,
                           int last) {
     int stop = 0;
     return extremesUpTo(rangeSteps(spo2, first, last), rangeSteps(pulse, first, last), spo2.size(),
-                        pulse.size(), last, stop);
+                        pulse.size(), int(spo2.size()) - 1, stop);
 }
 
 StatisticsPasses statisticsPasses(std::span<const int> spo2, std::span<const int> pulse, int first,
-                                  int last, const std::array<int, 3>& thresholds, int widthSec,
-                                  int interval) {
+                                  int last, int lastSample, const std::array<int, 3>& thresholds,
+                                  int widthSec, int interval) {
     const Steps spo2Steps = rangeSteps(spo2, first, last);
     const Steps pulseSteps = rangeSteps(pulse, first, last);
-    return {rangePassesOver(spo2Steps, pulseSteps, spo2, pulse.size(), last),
+    return {rangePassesOver(spo2Steps, pulseSteps, spo2, pulse.size(), lastSample),
             blockRows(spo2Steps, pulseSteps, thresholds, widthSec, interval)};
 }
 

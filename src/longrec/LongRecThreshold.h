@@ -6,8 +6,8 @@
 
 namespace longrec {
 
-// The last element index the statistics read: they stop before the sample numbered
-// sampleCount.
+// The last element index the statistics read: every sample of a recording whose last sample is
+// numbered sampleCount (numbered from 0), as the runs read them.
 int statisticsLast(int last, int sampleCount);
 
 // Complete blocks of consecutive valid samples at or beyond `threshold` over first..last, a
@@ -33,7 +33,8 @@ struct Extreme {
     int index = -1;
 };
 
-// Means and extremes over first..last, ending before a sample whose next sample holds SpO2 0.
+// Means and extremes over first..last, ending before a sample whose next sample holds SpO2 0;
+// the series is the recording, whose last sample has no next sample.
 // A pulse rate counts when it is at least 20 and not one of the codes 254 and 255.
 struct ExtremesPass {
     int spo2Count = 0;
@@ -56,12 +57,14 @@ struct RangePasses {
 
 // The range passes and thresholdBlocks for the three rows of the statistics (two SpO2
 // thresholds and one pulse-rate threshold) over the same range, each series read once for all.
+// The recording's last sample is numbered lastSample (last lies no later): a sample of it past
+// the series reads as SpO2 0, and the last one is followed by none.
 struct StatisticsPasses {
     RangePasses range;
     std::array<int, 3> blocks{};
 };
 StatisticsPasses statisticsPasses(std::span<const int> spo2, std::span<const int> pulse, int first,
-                                  int last, const std::array<int, 3>& thresholds, int widthSec,
-                                  int interval);
+                                  int last, int lastSample, const std::array<int, 3>& thresholds,
+                                  int widthSec, int interval);
 
 }  // namespace longrec

@@ -93,8 +93,8 @@ void Form22::F22_Threshold_Stats() {
             f.seriesContents(), range.first, last,
             {references[0], references[1], references[2], g_Desat_Width_Sec, g_Sample_Interval})) {
         const longrec::StatisticsPasses passes = longrec::statisticsPasses(
-            g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), range.first, last, references,
-            g_Desat_Width_Sec, g_Sample_Interval);
+            g_Sample_Spo2.heldSpan(), g_Sample_Pulse.heldSpan(), range.first, last, g_Sample_Count,
+            references, g_Desat_Width_Sec, g_Sample_Interval);
         mean = passes.range.mean;
         pass = passes.range.extremes;
         blocks = passes.blocks;

@@ -14,8 +14,10 @@ void Module1::F22_Time_Axis_Labels() {
 }
 
 void Form22::F22_Time_Axis_Labels() {
-    const std::optional<std::array<QString, 18>> labels = longrec::timeAxisLabels(
-        g_Sample_Interval, g_F22_View_Start, g_F22_View_Count, g_Sample_Time.heldSpan());
+    // The view starts at the sample numbered g_F22_View_Start from 1: its element is one before.
+    const std::optional<std::array<QString, 18>> labels =
+        longrec::timeAxisLabels(g_Sample_Interval, std::max(g_F22_View_Start, 1) - 1,
+                                g_F22_View_Count, g_Sample_Time.heldSpan());
     if (!labels) {
         return;
     }

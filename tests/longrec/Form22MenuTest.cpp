@@ -177,6 +177,11 @@ TEST_F(Form22Menu, ReturnToTheLauncherHidesTheWindowOnTheListPageWithoutAQuestio
         EXPECT_EQ(f->SSTab1->tab(), 2);
         EXPECT_EQ(f->Skip_Tab1_Click, 0);
         EXPECT_FALSE(groupOpen(4));
+        // Shown again, the menu is closed and its button says so.
+        f->showForm(false);
+        EXPECT_EQ(f->SSPanel2[2].caption(), kClosedToggle) << graphMade;
+        EXPECT_FALSE(groupOpen(4) || groupOpen(5) || groupOpen(6));
+        f->hideForm();
         EXPECT_EQ(g_Window_Samples, 0);
         EXPECT_EQ(g_BT_Wait, 0);
         EXPECT_EQ(g_Long_Rec_Entry, 0);

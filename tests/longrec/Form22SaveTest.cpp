@@ -224,6 +224,31 @@ TEST_F(Form22Save, AFailedWriteSaysSoKeepsThePageAndTheNextSaveWritesIt) {
     }
 }
 
+// After a save, in place or as a new pair, nothing counts as changed: every field typed, the
+// birth day among them, went into the file, and leaving the data page for the list asks nothing.
+TEST_F(Form22Save, AfterASaveLeavingThePageAsksNothing) {
+    constexpr int kListView = 3;
+    for (const QString& name : {QStringLiteral("山田"), QStringLiteral("佐藤")}) {
+        SCOPED_TRACE(name.toStdString());
+        typeAll();
+        f->Text2[1].setText(name);
+        {
+            testsupport::QuestionAnswerer yes(1);
+            pressSheetButton(1);
+            ASSERT_EQ(yes.asked.size(), 1);
+        }
+        ASSERT_EQ(
+            store::trimBlanks(
+                savedRecord(name == QStringLiteral("山田") ? kOpenedBase : kSaveNewBase).Birth_Day),
+            QStringLiteral("9"));
+        testsupport::QuestionAnswerer none(0);
+        EXPECT_TRUE(testsupport::pressInView(f->SSPanel10[kListView]));
+        EXPECT_TRUE(none.asked.isEmpty()) << none.firstLines.join(u'|').toStdString();
+        EXPECT_EQ(f->SSTab1->tab(), 2);
+        EXPECT_EQ(f->Text2[4].text(), QStringLiteral("9"));
+    }
+}
+
 // "いいえ" writes nothing, and the typed name stays an unsaved change the next page change asks
 // about.
 TEST_F(Form22Save, NoToANewNameWritesNothingAndKeepsTheNameUnsaved) {

@@ -120,6 +120,45 @@ TEST_F(Form22Stats, RefreshShowsTheMeansExtremesAndThresholdRows) {
     EXPECT_EQ(label(51), statsU("8.33 %"));
 }
 
+// A recording as its file gives it: samples 0..59, the last numbered 59 (g_Sample_Count), ending
+// in SpO2 84..80 and pulse rates 90..94 at 55..59. Its last two samples enter every statistic:
+// the lowest SpO2 and the highest pulse rate are those of 59, the means are over 60 samples
+// (SpO2 (40 x 97 + 96 + ... + 82 + 84 + ... + 80) / 60 = 5625 / 60, pulse (49 x 70 + 6 x 80 +
+// 90 + ... + 94) / 60 = 4370 / 60), and 55..59 is one block of 5 s at or below 85 (5 of the
+// 59 s analysed) and at or above 80.
+TEST_F(Form22Stats, TheRecordingsLastTwoSamplesEnterTheStatistics) {
+    g_Sample_Count = 59;
+    g_F22_View_Count = 59;
+    for (int i = 55; i <= 59; ++i) {
+        g_Sample_Spo2[size_t(i)] = 84 - (i - 55);
+        g_Sample_Pulse[size_t(i)] = 90 + (i - 55);
+    }
+    Module1::F22_Analysis_Refresh();
+    EXPECT_EQ(label(27), statsU("80"));
+    EXPECT_EQ(label(31), statsU("01:00:59"));
+    EXPECT_EQ(label(33), statsU("94"));
+    EXPECT_EQ(label(30), statsU("01:00:59"));
+    EXPECT_EQ(label(25), statsU("93.75"));
+    EXPECT_EQ(label(29), statsU("72.83"));
+    EXPECT_EQ(f->Label3[1].caption(), statsU("00分05秒"));
+    EXPECT_EQ(f->Label3[2].caption(), statsU("8.47 %"));
+    EXPECT_EQ(label(50), statsU("00分10秒"));
+}
+
+// "リセット" over the whole recording: the clock row under the range graphs starts at the
+// recording's first sample, 01:00:00, and steps by 60 / 8 = 7.5, 8 samples to the mark.
+TEST_F(Form22Stats, TheClockRowStartsAtTheRecordingsFirstSample) {
+    constexpr int kRangeGraphPage = 1;
+    constexpr int kResetRange = 4;
+    ASSERT_TRUE(testsupport::showOnScreen(*f));
+    g_Suppress_Events = 1;
+    f->SSTab1->setTab(kRangeGraphPage);
+    g_Suppress_Events = 0;
+    ASSERT_TRUE(testsupport::pressInView(f->SSPanel5[kResetRange]));
+    EXPECT_EQ(f->Label33[9].caption(), statsU("01:00:00"));
+    EXPECT_EQ(f->Label33[10].caption(), statsU("01:00:08"));
+}
+
 TEST_F(Form22Stats, RefreshShowsTheDesaturationAndRiseRuns) {
     Module1::F22_Analysis_Refresh();
     // The fall of 15 samples is stored at index 19; drawing it leaves its length.

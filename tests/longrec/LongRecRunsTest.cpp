@@ -377,8 +377,10 @@ TEST(LongRecRuns, InvalidPulseRatesJoinNoRiseRun) {
     EXPECT_EQ(pass.runs.last[2], 74);
 }
 
-// The fall kept with the longest shown run changes only with a new longest run; equal lengths
-// keep the earlier run; the pass's longest run is highlighted.
+// The fall shown beside the longest shown run is that run's own, whatever the runs before it
+// fell; equal lengths keep the earlier run; the pass's longest run is highlighted. Runs at 2 (12
+// samples, 96 to 90), 10 (12, 96 to 86), 20 (14, 96 to 92) and 30 (9, 96 to 80): the longest
+// is the one at 20, which fell 4, also when a stretch leaves out the runs before it.
 TEST(LongRecRuns, LongestShownRunKeepsTheEarlierOfEqualLengths) {
     longrec::RunTable runs(40);
     const int table[][4] = {{2, 12, 96, 90}, {10, 12, 96, 86}, {20, 14, 96, 92}, {30, 9, 96, 80}};
@@ -393,7 +395,16 @@ TEST(LongRecRuns, LongestShownRunKeepsTheEarlierOfEqualLengths) {
     EXPECT_TRUE(shown.bars[2].longest);
     EXPECT_EQ(shown.longestLength, 14);
     EXPECT_EQ(shown.longestTimeIndex, 22);
-    EXPECT_EQ(shown.longestFall, 6);
+    EXPECT_EQ(shown.longestFall, 4);
+    for (const int first : {3, 11, 20}) {
+        const auto stretch = longrec::qualifyDeclines(runs, 14, first, 39, 1, 10, 4);
+        EXPECT_EQ(stretch.longestTimeIndex, 22) << first;
+        EXPECT_EQ(stretch.longestFall, 4) << first;
+    }
+    // Of the two runs of 12 the earlier one is kept, with its own fall.
+    const auto earlier = longrec::qualifyDeclines(runs, 14, 0, 19, 1, 10, 4);
+    EXPECT_EQ(earlier.longestTimeIndex, 4);
+    EXPECT_EQ(earlier.longestFall, 6);
     // Showing a run leaves its length: both runs of 12 still reach 12 seconds.
     EXPECT_EQ(runs.lengthAt(2), 12);
     EXPECT_EQ(longrec::countRuns(runs, 0, 39, 1, 12, 4, RunDirection::Decline).count, 3);

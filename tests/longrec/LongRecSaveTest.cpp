@@ -338,7 +338,9 @@ TEST_F(LongRecSave, SameNameRewritesTheOpenedRecordFieldByField) {
     EXPECT_EQ(g_Window_Samples, 1800);
     EXPECT_EQ(g_Rec_Length_Text, "02:00:00");
     EXPECT_EQ(g_DL_Session_Length[3], "02:00:00");
-    EXPECT_EQ(::Test_Record.Sample_Count, 1800);
+    // The record written comes back to the window, whose record it becomes.
+    EXPECT_EQ(saved.record.Sample_Count, 1800);
+    EXPECT_EQ(store::encodeTestRecord(saved.record), written);
 }
 
 // Another name makes a second test beside the opened one: the record carried over with the new

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "longrec/LongRecRange.h"
 #include "longrec/LongRecStatsText.h"
 #include "longrec/LongRecThreshold.h"
 
@@ -77,9 +78,37 @@ TEST(LongRecThreshold, BlocksOfTheWidthBeyondTheThreshold) {
     }
 }
 
-TEST(LongRecThreshold, StatisticsStopBeforeTheLastNumberedSample) {
-    EXPECT_EQ(longrec::statisticsLast(100, 60), 58);
-    EXPECT_EQ(longrec::statisticsLast(30, 60), 30);
+// A recording of samples 0..129 at 1 s, the last numbered 129: SpO2 96 and pulse 70, and in
+// its last two samples SpO2 86 and pulse 130. Over the whole recording every statistic takes
+// them: for a width of 2 s one block at or below 90 and one at or above 120, none at or below
+// 85; the lowest SpO2 and the highest pulse rate at 128; 130 samples in each mean.
+TEST(LongRecThreshold, TheLastTwoSamplesOfARecordingCount) {
+    const int lastSample = 129;
+    std::vector<int> s(130, 96);
+    std::vector<int> p(130, 70);
+    s[128] = s[129] = 86;
+    p[128] = p[129] = 130;
+    const longrec::AnalysedRange range = longrec::analysedRange(1, lastSample, 0, 1);
+    const int last = longrec::statisticsLast(range.last, lastSample);
+    EXPECT_EQ(last, 129);
+    EXPECT_EQ(longrec::statisticsLast(30, lastSample), 30) << "a range ending sooner";
+    const longrec::StatisticsPasses r =
+        longrec::statisticsPasses(s, p, range.first, last, lastSample, {90, 85, 120}, 2, 1);
+    EXPECT_EQ(r.blocks, (std::array<int, 3>{1, 0, 1}));
+    EXPECT_EQ(r.range.mean.count, 130);
+    EXPECT_EQ(r.range.mean.sum, 128 * 96 + 2 * 86);
+    const longrec::ExtremesPass& e = r.range.extremes;
+    EXPECT_EQ(e.spo2Count, 130);
+    EXPECT_EQ(e.spo2Sum, 128 * 96 + 2 * 86);
+    EXPECT_EQ(e.spo2Min.value, 86);
+    EXPECT_EQ(e.spo2Min.index, 128);
+    EXPECT_EQ(e.pulseCount, 130);
+    EXPECT_EQ(e.pulseSum, 128 * 70 + 2 * 130);
+    EXPECT_EQ(e.pulseMax.value, 130);
+    EXPECT_EQ(e.pulseMax.index, 128);
+    // A sample followed by SpO2 0 inside the series still ends the extremes pass before it.
+    s[129] = 0;
+    EXPECT_EQ(longrec::extremesPass(s, p, 0, 129).spo2Count, 128);
 }
 
 TEST(LongRecThreshold, MeanPassCountsValidSpo2Only) {
@@ -148,7 +177,7 @@ TEST(LongRecThreshold, PassEndsAtOnceWhenTheSecondSampleHoldsZero) {
     EXPECT_EQ(longrec::extremesPass(s, p, 0, 3).spo2Count, 0);
     EXPECT_EQ(longrec::spo2MeanPass(s, 0, 3).count, 3);
     const longrec::RangePasses both =
-        longrec::statisticsPasses(s, p, 0, 3, kAnyThresholds, 10, 1).range;
+        longrec::statisticsPasses(s, p, 0, 3, int(s.size()) - 1, kAnyThresholds, 10, 1).range;
     EXPECT_EQ(both.extremes.spo2Count, 0);
     EXPECT_EQ(both.mean.count, 3);
     EXPECT_EQ(both.mean.sum, 97 + 96 + 95);
@@ -201,13 +230,14 @@ TEST(LongRecThreshold, ExtremesAndEndAcrossSteps) {
     // The mean reads on past the SpO2 0 (a missing sample) to the end of the range.
     for (const longrec::MeanPass mean :
          {longrec::spo2MeanPass(s, 0, 298),
-          longrec::statisticsPasses(s, p, 0, 298, kAnyThresholds, 10, 1).range.mean}) {
+          longrec::statisticsPasses(s, p, 0, 298, int(s.size()) - 1, kAnyThresholds, 10, 1)
+              .range.mean}) {
         EXPECT_EQ(mean.count, 298);
         EXPECT_EQ(mean.sum, 294 * 95 + 2 * 99 + 2 * 91);
     }
-    EXPECT_EQ(
-        longrec::statisticsPasses(s, p, 0, 298, kAnyThresholds, 10, 1).range.extremes.pulseSum,
-        244 * 70 + 2 * 600 + 60);
+    EXPECT_EQ(longrec::statisticsPasses(s, p, 0, 298, int(s.size()) - 1, kAnyThresholds, 10, 1)
+                  .range.extremes.pulseSum,
+              244 * 70 + 2 * 600 + 60);
 }
 
 // Starting values are only replaced by a value beyond them: SpO2 at 100 throughout and pulse
@@ -243,8 +273,9 @@ TEST(LongRecThreshold, TwelveMinutesAgreeWithACountSampleBySample) {
     p[460] = 520;
     for (const int first : {0, 63, 64, 201}) {
         for (const int last : {718, 650, 420, 127}) {
-            const auto rows =
-                longrec::statisticsPasses(s, p, first, last, {90, 88, 120}, 10, 1).blocks;
+            const auto rows = longrec::statisticsPasses(s, p, first, last, int(s.size()) - 1,
+                                                        {90, 88, 120}, 10, 1)
+                                  .blocks;
             EXPECT_EQ(rows[0], blocksByHand(s, true, 10, 90, first, last)) << first << ".." << last;
             EXPECT_EQ(rows[1], blocksByHand(s, true, 10, 88, first, last)) << first << ".." << last;
             EXPECT_EQ(rows[2], blocksByHand(p, false, 10, 120, first, last))
@@ -272,8 +303,9 @@ TEST(LongRecThreshold, LongStretchesBeyondTheThresholdAgreeWithACountSampleBySam
     const int last = int(s.size()) - 1;
     for (const int width : {1, 7, 10, 64, 65, 130, 400}) {
         for (const int first : {0, 5, 63, 64, 420}) {
-            const auto rows =
-                longrec::statisticsPasses(s, p, first, last, {90, 86, 121}, width, 1).blocks;
+            const auto rows = longrec::statisticsPasses(s, p, first, last, int(s.size()) - 1,
+                                                        {90, 86, 121}, width, 1)
+                                  .blocks;
             EXPECT_EQ(rows[0], blocksByHand(s, true, width, 90, first, last))
                 << width << ' ' << first;
             EXPECT_EQ(rows[1], blocksByHand(s, true, width, 86, first, last))
@@ -287,15 +319,19 @@ TEST(LongRecThreshold, LongStretchesBeyondTheThresholdAgreeWithACountSampleBySam
 // The statistics written plainly from their rules, sample by sample: the extremes up to the
 // sample before one followed by SpO2 0, the mean over the whole range.
 longrec::StatisticsPasses statisticsByHand(const std::vector<int>& s, const std::vector<int>& p,
-                                           int first, int last,
+                                           int first, int last, int lastSample,
                                            const std::array<int, 3>& thresholds, int width,
                                            int interval) {
     longrec::StatisticsPasses r;
     longrec::ExtremesPass& e = r.range.extremes;
     const int from = std::max(first, 0);
-    const int end = std::min(last, int(s.size()) - 2) + 1;
+    const int end = std::min(last, int(s.size()) - 1) + 1;
+    // A sample of the recording past the series holds SpO2 0; none follows the last one.
+    const auto followedByZero = [&](int i) {
+        return i + 1 <= lastSample && (i + 1 >= int(s.size()) || s[size_t(i) + 1] == 0);
+    };
     int stop = from;
-    while (stop < end && s[size_t(stop) + 1] != 0) {
+    while (stop < end && !followedByZero(stop)) {
         ++stop;
     }
     for (int i = from; i < stop; ++i) {
@@ -356,7 +392,8 @@ void expectSameStatistics(const longrec::StatisticsPasses& got,
 // A day at 1 s against the plain statistics: hourly dips, whole steps of missing samples and
 // stretches that begin inside a step, pulse rates of 256..500, above 500 and so high that a
 // step's sum leaves 32 bits, codes among valid pulse rates, an SpO2 0 late in the day, and a
-// pulse series shorter than the SpO2 one; ranges that begin and end at every kind of place.
+// pulse series shorter than the SpO2 one, the day's last two samples below the thresholds;
+// ranges that begin and end at every kind of place.
 TEST(LongRecThreshold, DayStatisticsAgreeWithPlainPasses) {
     std::vector<int> s(86400, 96);
     std::vector<int> p(86390, 70);
@@ -379,16 +416,23 @@ TEST(LongRecThreshold, DayStatisticsAgreeWithPlainPasses) {
     p[60001] = 254;
     p[60050] = 19;
     s[80000] = 0;
+    // The day ends below every SpO2 threshold.
+    std::fill(s.end() - 2, s.end(), 86);
     const std::array<int, 3> thresholds{90, 89, 120};
     const int ranges[][2] = {{0, 86398},     {1, 79998},     {63, 86399},    {81, 40100},
                              {12801, 12927}, {79990, 86398}, {86330, 86500}, {-3, 64}};
-    for (const auto& [first, last] : ranges) {
-        for (const auto& [width, interval] :
-             {std::pair{10, 1}, std::pair{3, 2}, std::pair{130, 1}}) {
-            SCOPED_TRACE(::testing::Message() << first << ".." << last << " width " << width);
-            expectSameStatistics(
-                longrec::statisticsPasses(s, p, first, last, thresholds, width, interval),
-                statisticsByHand(s, p, first, last, thresholds, width, interval));
+    // The recording ends with the series, or runs on past it with samples it does not hold.
+    for (const int lastSample : {86399, 86402}) {
+        for (const auto& [first, last] : ranges) {
+            for (const auto& [width, interval] :
+                 {std::pair{10, 1}, std::pair{3, 2}, std::pair{130, 1}}) {
+                SCOPED_TRACE(::testing::Message() << first << ".." << last << " width " << width
+                                                  << " last sample " << lastSample);
+                expectSameStatistics(
+                    longrec::statisticsPasses(s, p, first, last, lastSample, thresholds, width,
+                                              interval),
+                    statisticsByHand(s, p, first, last, lastSample, thresholds, width, interval));
+            }
         }
     }
 }
@@ -411,8 +455,9 @@ TEST(LongRecThreshold, TwelveMinuteStatisticsAtEveryOffsetAgreeWithPlainPasses) 
             s[size_t(at) + 200] = spo2;
             p[size_t(at) + 200] = pulse;
             for (const int first : {0, 1, 64}) {
-                expectSameStatistics(longrec::statisticsPasses(s, p, first, 718, thresholds, 5, 1),
-                                     statisticsByHand(s, p, first, 718, thresholds, 5, 1));
+                expectSameStatistics(
+                    longrec::statisticsPasses(s, p, first, 718, 719, thresholds, 5, 1),
+                    statisticsByHand(s, p, first, 718, 719, thresholds, 5, 1));
             }
         }
     }

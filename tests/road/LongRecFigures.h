@@ -38,8 +38,8 @@ inline QStringList shownLongRecStatistics() {
 }
 
 // The same figures by hand for `count` samples from `start`, every `interval` seconds. The means
-// take every sample but the last, as the recording's end holds no span of its own; a maximum or
-// minimum is timed at its first sample.
+// and extremes take every sample; a maximum or minimum is timed at its first sample. The
+// measuring time spans the samples, the last one ending it.
 inline QStringList handLongRecStatistics(const std::function<int(int)>& spo2,
                                          const std::function<int(int)>& pulse, int count,
                                          QTime start, int interval) {
@@ -52,7 +52,7 @@ inline QStringList handLongRecStatistics(const std::function<int(int)>& spo2,
     int spo2MinAt = 0;
     int pulseMaxAt = 0;
     int pulseMinAt = 0;
-    for (int i = 0; i < count - 1; ++i) {
+    for (int i = 0; i < count; ++i) {
         spo2Sum += spo2(i);
         pulseSum += pulse(i);
         spo2MaxAt = spo2(i) > spo2(spo2MaxAt) ? i : spo2MaxAt;
@@ -62,15 +62,14 @@ inline QStringList handLongRecStatistics(const std::function<int(int)>& spo2,
     }
     const int seconds = (count - 1) * interval;
     const auto two = [](int v) { return QString::number(v).rightJustified(2, u'0'); };
-    const double spans = count - 1;
     return {two(seconds / 3600) + QStringLiteral("時間") + two(seconds % 3600 / 60) +
                 QStringLiteral("分") + two(seconds % 60) + QStringLiteral("秒"),
-            QString::number(double(spo2Sum) / spans, 'f', 2),
+            QString::number(double(spo2Sum) / count, 'f', 2),
             QString::number(spo2(spo2MaxAt)),
             clockAt(spo2MaxAt),
             QString::number(spo2(spo2MinAt)),
             clockAt(spo2MinAt),
-            QString::number(double(pulseSum) / spans, 'f', 2),
+            QString::number(double(pulseSum) / count, 'f', 2),
             QString::number(pulse(pulseMaxAt)),
             clockAt(pulseMaxAt),
             QString::number(pulse(pulseMinAt)),

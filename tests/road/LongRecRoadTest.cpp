@@ -105,13 +105,13 @@ QStringList shownThresholdRows() {
 }
 
 // The same rows by hand: whole blocks of kAutomaticWidthSec / kInterval consecutive samples
-// beyond the reference, every sample but the last, the time under an hour as minutes and
-// seconds, its share of the 24 hours.
+// beyond the reference, every sample taken, the time under an hour as minutes and seconds, its
+// share of the 24 hours.
 QStringList handThresholdRows() {
     const auto row = [](const QString& literal, int reference, auto beyond) {
         int run = 0;
         int blocks = 0;
-        for (int i = 0; i < kSamples - 1; ++i) {
+        for (int i = 0; i < kSamples; ++i) {
             run = beyond(i, reference) ? run + 1 : 0;
             if (run == kAutomaticWidthSec / kInterval) {
                 ++blocks;
