@@ -264,6 +264,8 @@ public:
     void lapContinuous(int length, const QString& form);
     void lapSingle(int length, const QString& form);
     void lapDistance(int laps, int length);
+    // The lap running when the walk ends: no lap time, and the distance of the finished laps.
+    void lapDropRunning();
     void lapFrameCaption(int length, const QString& form);
     void restButtonClose();
     void lapButtonClose();
