@@ -459,8 +459,9 @@ public:
     void RT_Patient_jizen_touroku();
     void vsFlexGrid3_Click();
     void vsFlexGrid3_KeyDown(int KeyCode);
-    bool patientWalkTimeTaken(const QString& id, const QString& name);
-    void patientFillFromRecord();
+    bool patientWalkTimeTaken(const store::Test_Record& chosen, const QString& id,
+                              const QString& name);
+    void patientFillFromRecord(const store::Test_Record& chosen);
     void patientRowHighlight(int row);
     int patientRowsUnmark(int lastCol);
     void patientChoiceConfirm();
