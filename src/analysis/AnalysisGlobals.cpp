@@ -24,6 +24,9 @@ int g_Ref_Spin_Value = 0;
 int g_Recovery_Index_Offset = 0;
 
 int g_Cmp_Window_First = 0;
+int g_Cmp_Pre_Rest_Samples = 0;
+int g_Cmp_Post_Rest_Samples = 0;
+int g_Cmp_Pre_Rest_Shortfall = 0;
 int g_Cmp_Samples_Copy = 0;
 std::array<double, 75> g_Cmp_Borg_Chest{};
 std::array<double, 75> g_Cmp_Borg_Legs{};

@@ -38,6 +38,11 @@ extern int g_Recovery_Index_Offset;
 // The past test analysed in comparison: its window, sample count, Borg values, saved recovery
 // edit and recovery points, and the slot it is loaded into.
 extern int g_Cmp_Window_First;
+// The past test's own phase lengths in samples and its pre-walk shortfall, from its record: the
+// shown test's g_Pre_Rest_Samples, g_Post_Rest_Samples and g_Pre_Rest_Shortfall stay its own.
+extern int g_Cmp_Pre_Rest_Samples;
+extern int g_Cmp_Post_Rest_Samples;
+extern int g_Cmp_Pre_Rest_Shortfall;
 extern int g_Cmp_Samples_Copy;
 extern std::array<double, 75> g_Cmp_Borg_Chest;
 extern std::array<double, 75> g_Cmp_Borg_Legs;

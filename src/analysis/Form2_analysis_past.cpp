@@ -62,8 +62,8 @@ void ComparePanel::Compare_6mw_Analysis() {
     in.series = {g_Cmp_Spo2, g_Cmp_Pulse};
     in.first = g_Cmp_Window_First;
     in.interval = past.Interval_Sec > 0 ? past.Interval_Sec : g_Sample_Interval;
-    in.lengths = phaseLengths({pre, walk, in.interval, g_Pre_Rest_Shortfall, g_Post_Rest_Samples,
-                               g_Cmp_Samples_Copy, 0, post});
+    in.lengths = phaseLengths({pre, walk, in.interval, g_Cmp_Pre_Rest_Shortfall,
+                               g_Cmp_Post_Rest_Samples, g_Cmp_Samples_Copy, 0, post});
     in.rangeLast = in.lengths.last(in.first);
     in.testDate = store::trimBlanks(past.Test_Date);
     in.method = g_Baseline_Method;

@@ -157,6 +157,9 @@ private:
     bool askToReplaceList();
     // False when the press ends before the main window is told of the download.
     bool downloadStartProper();
+    // What the last download left beside the list: the device it named, the linking box and the
+    // full-list note; a download shows the device of its own dump only.
+    void downloadStateReset();
     void returnToIdle();
     void reportPressFailure(int errorNumber);
     // Caption, marked state off and the colours of a button at rest.

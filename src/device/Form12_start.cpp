@@ -211,7 +211,16 @@ void Form12::downloadPress() {
     }
 }
 
+void Form12::downloadStateReset() {
+    Label14->setCaption(QString());
+    g_Download_Model.clear();
+    g_DL_Model_Saved.clear();
+    Check3->setValue(0);
+    List_Full = 0;
+}
+
 bool Form12::downloadStartProper() {
+    downloadStateReset();
     List1->setEnabled(true);
     g_DL_Rx_Abandoned = 0;
     SSCommand10->setHighlight(false);

@@ -289,10 +289,7 @@ void graphs::GraphPanel::graphCreateRemake() {
     f.SSCommand7->setEnabled(false);
     f.SSCommand6[4].setEnabled(false);
     shell::skipOnFailure([this] { f.Label65[0].setEnabled(false); });
-    g_Pre_Rest_Samples = 0;
-    g_Post_Rest_Samples = 0;
-    g_Pre_Rest_Shortfall = 0;
-    g_Tail_Shortfall = 0;
+    Graph_Make_Reset();
     g_Pre_Rest_Shortfall_Keep = 0;
     g_Past_Test_State = 0;
     f.Tab_Item_Code = QStringLiteral("1011");

@@ -1,12 +1,14 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
+#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"
 
 // Ends the graph-creation mode: the creation button offers "開 始" again, what the walk-start
-// pick locked is usable again, and no range or window count of the last creation is left.
+// pick locked is usable again, and no range, window count or phase band of the last creation
+// is left.
 void Module1::Graph_Make_Reset() {
     Forms::Form2().graph().Graph_Make_Reset();
 }
@@ -29,4 +31,9 @@ void graphs::GraphPanel::Graph_Make_Reset() {
     g_Post_Rest_Samples = 0;
     g_Pre_Rest_Shortfall = 0;
     g_Tail_Shortfall = 0;
+    // The phase bands belong to the window just dropped; the next cut draws its own.
+    g_Band_Rest_Start = 0;
+    g_Band_Walk_Start = 0;
+    g_Band_Walk_End = 0;
+    g_Band_Rest_End = 0;
 }

@@ -43,7 +43,7 @@ bool checksAskYes(const QString& text, const QString& title) {
 
 }  // namespace
 
-bool RtImportPanel::readCapture() {
+bool RtImportPanel::readCapture(store::Test_Record& capture) {
     const QString shown = store::recordFilePath(
         g_Data_Folder,
         store::testBaseName(trimBlanks(g_File_Patient_Name), store::fileKeyDigits(g_File_Key)));
@@ -57,14 +57,14 @@ bool RtImportPanel::readCapture() {
             return false;
         }
     } else {
-        store::readTestRecordFile(shown, Test_Record);
+        store::readTestRecordFile(shown, capture);
     }
     if (!trimBlanks(g_Import_File).isEmpty()) {
         store::readTestRecordFile(store::recordFilePath(g_Data_Folder, trimBlanks(g_Import_File)),
-                                  Test_Record);
+                                  capture);
     }
-    if (!trimBlanks(g_Walk_Start_Time_Text).isEmpty() && Test_Record.RT_Pre_Rest_Min != 0 &&
-        Test_Record.RT_Interval_Sec != 0) {
+    if (!trimBlanks(g_Walk_Start_Time_Text).isEmpty() && capture.RT_Pre_Rest_Min != 0 &&
+        capture.RT_Interval_Sec != 0) {
         return true;
     }
     storemessages::notify(QStringLiteral(" 歩行グラフの作成"), rtmerge::notRtCaptureText());
@@ -74,8 +74,8 @@ bool RtImportPanel::readCapture() {
     return false;
 }
 
-bool RtImportPanel::matchCapture(rtmerge::MatchResult& match) {
-    match = rtmerge::matchCapture(Test_Record.RT_Test_Date, Test_Record.RT_Rest_Start_Time,
+bool RtImportPanel::matchCapture(const store::Test_Record& capture, rtmerge::MatchResult& match) {
+    match = rtmerge::matchCapture(capture.RT_Test_Date, capture.RT_Rest_Start_Time,
                                   rtmergewin::shownRecording());
     switch (match.outcome) {
         case rtmerge::Match::Ok:

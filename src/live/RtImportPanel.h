@@ -6,6 +6,10 @@
 
 class Form2;
 
+namespace store {
+struct Test_Record;
+}
+
 namespace live::rtmerge {
 struct MatchResult;
 struct Recording;
@@ -48,11 +52,12 @@ private:
 
     // The steps of the merged walk-test graph; a step that gives up has already left the window
     // as the operator expects it and answers false.
-    // Reads the shown test's record and then the imported patient file's; false when the shown
-    // file is empty or the record holds no RT-capture log.
-    bool readCapture();
+    // Reads the shown test's file and then the imported patient file's over `capture`, a record
+    // of its own: the shown test changes only when the operator goes on with the merge. False
+    // when the shown file is empty or the record holds no RT-capture log.
+    bool readCapture(store::Test_Record& capture);
     // Matches the capture to the recording, asking on a late oximeter start; false when refused.
-    bool matchCapture(rtmerge::MatchResult& match);
+    bool matchCapture(const store::Test_Record& capture, rtmerge::MatchResult& match);
     // The operator's go-ahead.
     bool confirm();
     // Turns the logged events into markers of the recording and shows the rest list, the Borg

@@ -264,6 +264,8 @@ public:
     void lapContinuous(int length, const QString& form);
     void lapSingle(int length, const QString& form);
     void lapDistance(int laps, int length);
+    // The lap running when the walk ends: no lap time, and the distance of the finished laps.
+    void lapDropRunning();
     void lapFrameCaption(int length, const QString& form);
     void restButtonClose();
     void lapButtonClose();
@@ -457,8 +459,9 @@ public:
     void RT_Patient_jizen_touroku();
     void vsFlexGrid3_Click();
     void vsFlexGrid3_KeyDown(int KeyCode);
-    bool patientWalkTimeTaken(const QString& id, const QString& name);
-    void patientFillFromRecord();
+    bool patientWalkTimeTaken(const store::Test_Record& chosen, const QString& id,
+                              const QString& name);
+    void patientFillFromRecord(const store::Test_Record& chosen);
     void patientRowHighlight(int row);
     int patientRowsUnmark(int lastCol);
     void patientChoiceConfirm();

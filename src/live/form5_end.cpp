@@ -105,9 +105,7 @@ void form5::walkStopMarker() {
         SSPanel12_Click(0);
     }
     restButtonClose();
-    if (Timer5->enabled()) {
-        SSPanel12_Click(1);
-    }
+    lapDropRunning();
     lapButtonClose();
     SSPanel1->setCaption(QStringLiteral("歩行を中止しました"));
     Borg_Keitai_DSP();

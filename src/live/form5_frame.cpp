@@ -18,7 +18,6 @@
 #include "settings/Form10.h"
 #include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
-#include "store/TimeText.h"
 
 using shell::skipOnFailure;
 
@@ -58,14 +57,6 @@ void form5::Form_Load() {
         m_Post_Rest_Min = patients::protocolMinutes(settings.Combo24->text());
     });
     All_Riset();
-    if (g_Lap_Measure_Form == 0 || g_Lap_Measure_Form == 1) {
-        skipOnFailure([this] {
-            Frame5[4].setCaption(
-                QStringLiteral("ラップタイム ［ 0 ］ ") +
-                store::trimBlanks(Forms::Form10().Combo1[0].text()) + QStringLiteral(" m ") +
-                (g_Lap_Measure_Form == 0 ? QStringLiteral("連続") : QStringLiteral("単回")));
-        });
-    }
     for (std::size_t k = 0; k < g_RT_Borg_Chest.size(); ++k) {
         g_RT_Borg_Chest[k] = QStringLiteral("100");
         g_RT_Borg_Legs[k] = QStringLiteral("100");

@@ -99,6 +99,18 @@ void form5::lapContinuous(int length, const QString& form) {
     lapDistance(m_Lap_Count - 1, length);
 }
 
+// The walk ended inside this lap, so it is no finished lap: as in the main window's live test,
+// the distance counts the laps done and the lap keeps no time. A single lap counted itself at
+// its start.
+void form5::lapDropRunning() {
+    if (g_Lap_Timing_Off == 1 || !Timer6->enabled()) {
+        return;
+    }
+    if (g_Lap_Measure_Form == 1 && m_Lap_Count > 0) {
+        lapDistance(m_Lap_Count - 1, Forms::Form10().Combo1[0].text().trimmed().toInt());
+    }
+}
+
 void form5::lapSingle(int length, const QString& form) {
     platform::SSPanel& button = SSPanel12[1];
     if (button.caption().trimmed() == QStringLiteral("スタート")) {

@@ -18,7 +18,6 @@
 #include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/PreRegistered.h"
-#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 
 namespace patient = patients::fields;
@@ -69,17 +68,17 @@ void form5::vsFlexGrid3_Click() {
         setMousePointer(DefaultPointer);
         return;
     }
+    // The chosen file is read into the window's own record: the main window's shown test stays.
     g_RT_Patient_File = baseName;
     m_Chosen_Patient_File = baseName;
-    Test_Record = *record;
-    if (store::isPreRegistered(Test_Record)) {
+    if (store::isPreRegistered(*record)) {
         Label7->setCaption(QStringLiteral("検査前登録File"));
     }
-    if (!patientWalkTimeTaken(id, name)) {
+    if (!patientWalkTimeTaken(*record, id, name)) {
         setMousePointer(DefaultPointer);
         return;
     }
-    patientFillFromRecord();
+    patientFillFromRecord(*record);
     patientRowHighlight(row);
     if (!Text2[patient::Name].text().trimmed().isEmpty() && Frame10->visible()) {
         patientChoiceConfirm();
@@ -88,13 +87,14 @@ void form5::vsFlexGrid3_Click() {
 }
 
 // The walk-time check against the setting; false when the choice ends here.
-bool form5::patientWalkTimeTaken(const QString& id, const QString& name) {
+bool form5::patientWalkTimeTaken(const store::Test_Record& chosen, const QString& id,
+                                 const QString& name) {
     const live::RtWalkTimeTexts setting{Param_Record.Pre_Rest_Minutes.trimmed(),
                                         Param_Record.Walk_Minutes.trimmed(),
                                         Param_Record.Post_Rest_Minutes.trimmed()};
-    const live::RtWalkTimeTexts file{Test_Record.Pre_Rest_Minutes.trimmed(),
-                                     Test_Record.Walk_Minutes.trimmed(),
-                                     Test_Record.Post_Rest_Minutes.trimmed()};
+    const live::RtWalkTimeTexts file{chosen.Pre_Rest_Minutes.trimmed(),
+                                     chosen.Walk_Minutes.trimmed(),
+                                     chosen.Post_Rest_Minutes.trimmed()};
     if (!live::rtWalkTimeDiffers(setting, file)) {
         return true;
     }
@@ -139,8 +139,8 @@ bool form5::patientWalkTimeTaken(const QString& id, const QString& name) {
 }
 
 // The ID and the name are shown whole: they are what the record holds.
-void form5::patientFillFromRecord() {
-    const patients::PatientEntry e = patients::patientEntryOf(Test_Record);
+void form5::patientFillFromRecord(const store::Test_Record& chosen) {
+    const patients::PatientEntry e = patients::patientEntryOf(chosen);
     Text2[patient::Id].setText(e.id);
     if (!e.name.isEmpty()) {
         Text2[patient::Name].setText(e.name);
@@ -155,25 +155,25 @@ void form5::patientFillFromRecord() {
         Label58->setCaption(*bmi);
     }
     m_Option_Loading = 1;
-    m_Sex = Test_Record.Sex;
+    m_Sex = chosen.Sex;
     if (platform::SSOption* sex = SSOption2.at(m_Sex)) {
         sex->setValue(true);
     }
     m_Option_Loading = 1;
-    if (platform::SSOption* era = SSOption1.at(Test_Record.Birth_Era)) {
+    if (platform::SSOption* era = SSOption1.at(chosen.Birth_Era)) {
         era->setValue(true);
     }
-    m_Birth_Era = Test_Record.Birth_Era;
+    m_Birth_Era = chosen.Birth_Era;
     m_Option_Loading = 0;
     Text2[patient::Year].setText(e.birthYear);
     Text2[patient::Month].setText(e.birthMonth);
     Text2[patient::Day].setText(e.birthDay);
     Text3->setText(e.age);
-    Text1->setText(Test_Record.Comment.trimmed());
-    Text9[3].setText(Test_Record.Walk_Distance.trimmed());
-    g_Distance_Formula = Test_Record.Ref_Distance_Formula;
-    Text11[1].setText(Test_Record.O2_Flow.trimmed());
-    m_O2_Use = Test_Record.O2_Use;
+    Text1->setText(chosen.Comment.trimmed());
+    Text9[3].setText(chosen.Walk_Distance.trimmed());
+    g_Distance_Formula = chosen.Ref_Distance_Formula;
+    Text11[1].setText(chosen.O2_Flow.trimmed());
+    m_O2_Use = chosen.O2_Use;
     Text11[1].setEnabled(m_O2_Use == 1);
     Text11[1].setBackColor(m_O2_Use == 1 ? platform::syscolor::kWindowBackground : kGridEvenBand);
     if (platform::OptionButton* o2 = Option7.at(m_O2_Use)) {

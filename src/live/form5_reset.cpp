@@ -1,5 +1,6 @@
 #include <QWidget>
 
+#include "common/SkipOnFailure.h"
 #include "device/LinkGlobals.h"
 #include "graphs/GraphCreateGlobals.h"
 #include "live/LiveGlobals.h"
@@ -12,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/SSPanel.h"
+#include "settings/Form10.h"
 #include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
@@ -127,6 +129,16 @@ void form5::All_Riset() {
     }
     Frame5[1].setCaption(QStringLiteral("安静開始より"));
     Frame5[3].setCaption(QStringLiteral("歩行開始まで"));
+    // The rest and lap counters of the run before are no marks of the next.
+    Frame5[5].setCaption(QStringLiteral("休憩マーカー ［ 0 ］"));
+    if (g_Lap_Measure_Form == 0 || g_Lap_Measure_Form == 1) {
+        shell::skipOnFailure([this] {
+            Frame5[4].setCaption(
+                QStringLiteral("ラップタイム ［ 0 ］ ") +
+                store::trimBlanks(Forms::Form10().Combo1[0].text()) + QStringLiteral(" m ") +
+                (g_Lap_Measure_Form == 0 ? QStringLiteral("連続") : QStringLiteral("単回")));
+        });
+    }
     for (platform::Timer* timer : {Timer3, Timer5, Timer6, Timer11}) {
         timer->setEnabled(false);
     }
@@ -149,12 +161,16 @@ void form5::All_Riset() {
     const int totalMin = m_Pre_Rest_Min + m_Walk_Min + m_Post_Rest_Min;
     m_Time_Scale = 1;
     for (int* member :
-         {&m_Pre_Rest_Done, &m_Lap_Count, &m_Rest_Count, &m_Borg_Panel_Locked, &m_Borg_Confirmed,
-          &m_Skip_Rest_Sec, &m_Skip_Walk_Sec, &m_Elapsed_Sec, &m_Wait_Sec, &m_End_Hold_Sec,
-          &m_Graph_Minute_Sec, &m_Stop_Marker_X, &m_End_State, &m_Minute_Count,
-          &m_Borg_Step_Pending, &m_Walk_Start_Minute_Sec, &m_Walk_Start_Done}) {
+         {&m_Pre_Rest_Done,   &m_Lap_Count,     &m_Rest_Count,        &m_Borg_Panel_Locked,
+          &m_Borg_Confirmed,  &m_Skip_Rest_Sec, &m_Skip_Walk_Sec,     &m_Elapsed_Sec,
+          &m_Wait_Sec,        &m_End_Hold_Sec,  &m_Graph_Minute_Sec,  &m_Stop_Marker_X,
+          &m_End_State,       &m_Minute_Count,  &m_Borg_Step_Pending, &m_Walk_Start_Minute_Sec,
+          &m_Walk_Start_Done, &m_Phase,         &m_Rest_Open,         &m_Lap_Held_Sec,
+          &m_Distance_By_Lap}) {
         *member = 0;
     }
+    m_Phase_Elapsed_Text.clear();
+    m_Prompt_Text.clear();
     m_Graph_Width = live::rt::graphWidth(totalMin);
     m_Redraw_Only = 1;
 

@@ -218,9 +218,7 @@ void form5::runPostRest(int t) {
         restButtonClose();
     }
     if (SSPanel12[1].enabled()) {
-        if (Timer5->enabled()) {
-            SSPanel12_Click(1);
-        }
+        lapDropRunning();
         lapButtonClose();
     }
     if (!Timer7->enabled()) {

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
@@ -72,17 +73,14 @@ void ComparePanel::Compare_6mw_GF2() {
     store::readTestRecordFile(
         mainwindow::cmpheader::pastRecordPath(g_Data_Folder, g_Past_File_Name, g_Past_File_Key),
         past);
-    g_Rest_Marker_Count = past.Rest_Marker_Count;
     mainwindow::cmpheader::markPastRests(past, g_Cmp_Spo2_Marked);
-    g_Rest_Marker_Pos = g_Rest_Marker_Count;
     g_Cmp_Walk_Stop_Sample = past.Walk_Stop_Sample;
     f.Label42[0].setVisible(g_Cmp_Walk_Stop_Sample != 0);
     f.Label42[1].setVisible(g_Walk_Stop_Sample != 0);
     cmpHeaderTakeCopies(f, past);
-    g_Pre_Rest_Samples = past.Pre_Rest_Samples;
-    g_Post_Rest_Samples = past.Post_Rest_Samples;
-    g_Pre_Rest_Shortfall = past.Pre_Rest_Shortfall;
-    g_Pre_Rest_Shortfall_Keep = g_Pre_Rest_Shortfall;
+    g_Cmp_Pre_Rest_Samples = past.Pre_Rest_Samples;
+    g_Cmp_Post_Rest_Samples = past.Post_Rest_Samples;
+    g_Cmp_Pre_Rest_Shortfall = past.Pre_Rest_Shortfall;
     shell::skipOnFailure([&] {
         Forms::Form11().Label15[12].setCaption(
             mainwindow::cmpheader::pastDateCaption(past.Test_Date));

@@ -174,9 +174,9 @@ void ComparePanel::drawPastBorgSeries(const store::Test_Record& past) {
     in.preRestSteps = g_Pre_Rest_Steps;
     in.walkSteps = g_Walk_Steps;
     in.postRestSteps = g_Post_Rest_Steps;
-    in.preRestSamples = g_Pre_Rest_Samples;
-    in.postRestSamples = g_Post_Rest_Samples;
-    in.preRestShortfall = g_Pre_Rest_Shortfall;
+    in.preRestSamples = g_Cmp_Pre_Rest_Samples;
+    in.postRestSamples = g_Cmp_Post_Rest_Samples;
+    in.preRestShortfall = g_Cmp_Pre_Rest_Shortfall;
     in.tailShortfall = g_Tail_Shortfall;
     for (const cmpheader::PastBorgSlot& slot : cmpheader::pastBorgSlots(in)) {
         const std::size_t i = std::size_t(slot.slot);

@@ -256,9 +256,7 @@ void ComparePanel::vsFlexGrid1_Row_Open() {
             return;
         }
         const std::size_t k = std::size_t(g_Cmp_Count);
-        g_Rest_Marker_Count = record.Rest_Marker_Count;
         g_Hist_Test_Date[k] = store::trimBlanks(record.Test_Date);
-        g_Pre_Rest_Shortfall = 0;
         for (int lap = 1; lap <= 30; ++lap) {
             g_Lap_Time_Table[k][std::size_t(lap)] = g_Cmp_Lap_Time[std::size_t(lap)];
         }

@@ -459,7 +459,9 @@ TEST_F(DownloadStart, ForAMakerWithoutAMemoryFormatTheFirstBytesEndTheDownload) 
     EXPECT_TRUE(form.List1->enabled());
     EXPECT_EQ(form.PDQComm1->rThreshold(), 0);
     EXPECT_EQ(g_DL_Dump_Text, "254253251");
-    EXPECT_EQ(g_DL_Model_Saved, "N-65");
+    // The model of the download before is none of this dump's, which names none.
+    EXPECT_TRUE(g_DL_Model_Saved.isEmpty());
+    EXPECT_TRUE(form.Label14->caption().isEmpty());
     EXPECT_EQ(g_DL_Stop_Request, 0);
     EXPECT_EQ(g_DL_Rx_Done, 1);
     EXPECT_EQ(g_Port_Error, 0);

@@ -11,6 +11,7 @@
 #include "SerialTestSupport.h"
 #include "UbixDump.h"
 #include "common/WindowRequests.h"
+#include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
@@ -175,6 +176,29 @@ TEST_F(MemoryDownloadEndToEnd, AUbixMemoryIsListedNewestFirstAndARecordingOpensW
     expectShown(older, QTime(10, 0, 0), 2);
     open(0);
     expectShown(newer, QTime(6, 48, 0), 6);
+}
+
+// A Ubix download after a WristOx one in the same window names no WristOx beside "データ連結",
+// and the device a save stores is no longer the WristOx.
+TEST_F(MemoryDownloadEndToEnd, AUbixDownloadAfterAWristOxOneNamesNoWristOx) {
+    g_Dev_Maker = QStringLiteral("Nonin");
+    g_Dev_Model = QStringLiteral("3150");
+    download(oxisim::wristOxDump({{2, QDateTime(QDate(2026, 4, 30), QTime(9, 15, 0)),
+                                   countingSamples(900, 80, 60)}}),
+             oxisim::MemoryDevice::Trigger::Nonin);
+    ASSERT_EQ(form.Label14->caption().trimmed(), "Wristox");
+
+    g_Dev_Maker = QStringLiteral("Ubix");
+    g_Dev_Model = QStringLiteral("UB-1");
+    download(oxisim::ubixImage({{0, QDateTime(QDate(2026, 4, 29), QTime(10, 20, 0)),
+                                 countingSamples(600, 80, 60)}}),
+             oxisim::MemoryDevice::Trigger::Ubix);
+    ASSERT_EQ(rows(), "   1  2026/04/29  10:00:00 ～ 10:20:00  00:20:00  2 Sec");
+    EXPECT_TRUE(form.Label14->caption().trimmed().isEmpty())
+        << form.Label14->caption().toStdString();
+    open(0);
+    EXPECT_NE(g_Download_Model.trimmed(), "Wristox");
+    EXPECT_NE(main.Label14->caption().trimmed(), "Wristox");
 }
 
 // A downloaded 30-minute recording at 2 s (900 samples from 09:15:00), the walk-test graph made

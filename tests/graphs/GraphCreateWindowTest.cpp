@@ -371,6 +371,36 @@ TEST_F(GraphCreateWindow, RemakeShowsTheWholeRecordingAndPicksAgain) {
     EXPECT_EQ(f.SSCommand11->caption(), "作 成");
 }
 
+// The re-pick view of the whole recording after "作 成" and "はい" shows no phase band of the
+// window it dropped: the bands of a walk start at 10:04:00 stood at 180 and 540 of that window.
+TEST_F(GraphCreateWindow, RemakeViewKeepsNoBandOfTheDroppedWindow) {
+    constexpr std::uint32_t kPhaseBandFill = 0xC0FFFF;
+    const auto bandEdges = [](const platform::VSDraw& g) {
+        std::vector<std::pair<double, double>> edges;
+        for (const platform::DrawShape& s : g.displayList()) {
+            if (s.kind == platform::DrawShape::Kind::Rectangle && s.brushColor == kPhaseBandFill) {
+                edges.emplace_back(s.x1, s.x2);
+            }
+        }
+        return edges;
+    };
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_NEAR(clickGraphAt(240), 240, 2);
+    ASSERT_EQ(f.SSCommand11->caption(), "作 成");
+    const std::vector<std::pair<double, double>> made{{0, 180}, {540, 720}};
+    ASSERT_EQ(bandEdges(*f.VSDraw1), made);
+
+    const CreateWindowAnswerer yes(1);
+    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_EQ(f.SSCommand11->caption(), "選 択");
+    ASSERT_EQ(g_Window_Samples, g_Sample_Count);
+    for (const platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+        for (const auto& [from, to] : bandEdges(*g)) {
+            EXPECT_EQ(from, to) << "a band from " << from << " to " << to;
+        }
+    }
+}
+
 TEST_F(GraphCreateWindow, RtCaptureWalkStopIsFilledInTheCut) {
     f.SSCommand11->setCaption(QStringLiteral("選 択"));
     f.SSCommand11->setForeColor(255);

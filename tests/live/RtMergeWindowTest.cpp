@@ -304,6 +304,41 @@ TEST_F(RtMergeWindow, DeclinedConfirmationLeavesTheMarkersOut) {
     EXPECT_EQ(g_Walk_Stop_Sample, 0);
 }
 
+// The checks before the merge read the capture into a record of their own: a capture of another
+// day, one whose start the recording lacks and one the operator declines leave the shown test's
+// record byte for byte as it was.
+TEST_F(RtMergeWindow, ChecksBeforeTheMergeLeaveTheShownTestAsItWas) {
+    const struct {
+        const char* name;
+        QDate saveDate;
+        const char* restStart;
+        int confirm;
+    } cases[] = {
+        {"another day", QDate(2020, 5, 2), "10:00:30", 1},
+        {"no start", QDate(2020, 5, 1), "11:30:00", 1},
+        {"declined", QDate(2020, 5, 1), "10:00:30", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        live::RtLogValues v = mergeLog();
+        v.saveDate = c.saveDate;
+        v.restStartTime = QString::fromLatin1(c.restStart);
+        writeCapture(v);
+        g_Import_Test_Date = c.saveDate.toString(QStringLiteral("yyyy-MM-dd"));
+        ::Test_Record = store::decodeTestRecord(QByteArray(store::kTestRecordLength, '\0'));
+        ::Test_Record.Patient_Name = QStringLiteral("表示中");
+        ::Test_Record.Walk_Distance = QStringLiteral("480");
+        ::Test_Record.Pre_Rest_Minutes = QStringLiteral("2");
+        const QByteArray shown = store::encodeTestRecord(::Test_Record);
+        platform::MsgBoxResponder boxes(platform::vbOK);
+        testsupport::QuestionAnswerer questions(1);
+        MergeConfirmAnswerer confirmation(c.confirm);
+        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+        EXPECT_EQ(f.SSCommand11->caption(), "開 始");
+        EXPECT_EQ(store::encodeTestRecord(::Test_Record), shown);
+    }
+}
+
 TEST_F(RtMergeWindow, FileWithoutCaptureAndMissingOrEmptyShownFile) {
     store::Test_Record plain = store::decodeTestRecord(QByteArray(store::kTestRecordLength, '\0'));
     plain.Patient_Name = "山田";

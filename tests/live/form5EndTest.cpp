@@ -133,6 +133,44 @@ TEST_F(form5End, SavedWalkEndIsWhenTheTestTimeRanOut) {
     EXPECT_TRUE(summary.contains(QByteArrayLiteral("\r\n 10:13:41\r\n"))) << summary.constData();
 }
 
+// After a saved run with a rest and laps, the window's rest and lap counters read 0 again for
+// the next run.
+TEST_F(form5End, ASavedRunLeavesNoRestOrLapCount) {
+    g_Lap_Timing_Off = 0;
+    QTimer remainder;
+    QObject::connect(&remainder, &QTimer::timeout, [] {
+        if (Forms::Form6_Loaded() && Forms::Form6().isModalShown()) {
+            testsupport::click(Forms::Form6().Command4[0]);
+        }
+    });
+    remainder.start(5);
+    startRun();
+    runTo(185);
+    press(form->SSPanel12[1]);
+    runTo(200);
+    press(form->SSPanel12[0]);
+    runTo(210);
+    press(form->SSPanel12[0]);
+    for (const int t : {250, 320, 390}) {
+        runTo(t);
+        press(form->SSPanel12[1]);
+    }
+    ASSERT_EQ(form->Frame5[5].caption(), QStringLiteral("休憩マーカー ［ 1 ］"));
+    ASSERT_EQ(form->Frame5[4].caption(), QStringLiteral("ラップタイム ［ 4 ］ 100 m 連続"));
+    press(form->SSPanel9[0]);
+    press(form->Command1[kEndYes]);
+    ASSERT_EQ(question(), QStringLiteral("歩行履歴を保存します。"));
+    {
+        testsupport::QuestionAnswerer yes(kEndYes);
+        testsupport::NoticeAnswerer ok;
+        press(form->Command1[kEndYes]);
+    }
+    ASSERT_EQ(form->m_Save_Refused, 0);
+    expectFullReset();
+    EXPECT_EQ(form->Frame5[5].caption(), QStringLiteral("休憩マーカー ［ 0 ］"));
+    EXPECT_EQ(form->Frame5[4].caption(), QStringLiteral("ラップタイム ［ 0 ］ 100 m 連続"));
+}
+
 TEST_F(form5End, DecliningToSaveEndsWithoutSaving) {
     startRun();
     runTo(300);

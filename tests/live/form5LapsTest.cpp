@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "Form5RunFixture.h"
 #include "NoticeAnswerer.h"
 #include "device/LinkGlobals.h"
@@ -140,6 +142,48 @@ TEST_F(form5Laps, SingleLapsCountTheLapsStarted) {
     EXPECT_EQ(form->Text9[3].text(), QStringLiteral("300"));
     EXPECT_EQ(form->Frame5[4].caption(), QStringLiteral("ラップタイム ［ 3 ］ 100 m 単回"));
     EXPECT_EQ(countOf(QStringLiteral("kaishimae_2_3_1.wav")), 0);
+}
+
+// Two laps of 100 m walked and a third running when the walk ends, at the end of the test time
+// or at the walk-stop marker: the run keeps the two finished laps, 200 m, and no time for the
+// third, in both measuring forms.
+TEST_F(form5Laps, TheLapRunningAtTheWalkEndIsNoFinishedLap) {
+    const struct {
+        int measureForm;
+        bool stopMarker;
+    } cases[] = {{0, false}, {1, false}, {0, true}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.measureForm << " " << c.stopMarker);
+        g_Lap_Measure_Form = c.measureForm;
+        g_RT_Lap_Text.fill(QString());
+        form->SSPanel9[0].setCaption(QStringLiteral("開 始"));
+        form->m_Stop_Marker_X = 0;
+        startRun();
+        runTo(185);
+        // Continuous: start, lap, lap; single: start and stop twice, then the third start.
+        const std::vector<int> presses = c.measureForm == 0
+                                             ? std::vector<int>{185, 250, 315}
+                                             : std::vector<int>{185, 250, 255, 320, 325};
+        for (const int t : presses) {
+            runTo(t);
+            pressLap();
+        }
+        ASSERT_TRUE(form->Timer6->enabled()) << "the third lap is running";
+        runTo(400);
+        if (c.stopMarker) {
+            press(form->SSPanel9[1]);
+            ASSERT_EQ(form->Label2->caption(), QStringLiteral("歩行中止マーカーを 設定。"));
+            press(form->Command1[1]);
+        } else {
+            runTo(545);
+        }
+        EXPECT_FALSE(form->SSPanel12[1].enabled());
+        EXPECT_FALSE(g_RT_Lap_Text[1].isEmpty());
+        EXPECT_FALSE(g_RT_Lap_Text[2].isEmpty());
+        EXPECT_TRUE(g_RT_Lap_Text[3].isEmpty()) << g_RT_Lap_Text[3].toStdString();
+        EXPECT_EQ(form->Text9[3].text(), QStringLiteral("200"));
+        form->Timer2->setEnabled(false);
+    }
 }
 
 // "開 始" without a patient name asks for one and starts nothing; the click is heard.

@@ -14,6 +14,7 @@
 #include "patients/PatientGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
+#include "store/TestRecord.h"
 
 using rtframe::Form5Test;
 
@@ -126,6 +127,21 @@ TEST_F(Form5PatientGrid, WalkTimeMismatchBeforeTheStartByAnswer) {
             EXPECT_TRUE(w->Text2[1].text().isEmpty());
         }
     }
+}
+
+// The patient chosen in the RT window fills the window from the chosen file; the main window's
+// shown test keeps its record byte for byte.
+TEST_F(Form5PatientGrid, APatientPressLeavesTheShownTestAsItWas) {
+    listFile262("ABC", "ID1");
+    Test_Record = store::decodeTestRecord(QByteArray(store::kTestRecordLength, '\0'));
+    Test_Record.Patient_Name = QStringLiteral("表示中");
+    Test_Record.Walk_Distance = QStringLiteral("480");
+    const QByteArray shown = store::encodeTestRecord(Test_Record);
+    ThreeButtonAnswers answers({1, 1});
+    ASSERT_TRUE(testsupport::pressGridRow(*w->vsFlexGrid3, 1));
+    EXPECT_EQ(w->Text2[1].text(), QStringLiteral("ABC"));
+    EXPECT_EQ(w->Label58->caption(), QStringLiteral("22.0"));
+    EXPECT_EQ(store::encodeTestRecord(Test_Record), shown);
 }
 
 TEST_F(Form5PatientGrid, MismatchAfterTheStartKeepsTheEarlierPatient) {

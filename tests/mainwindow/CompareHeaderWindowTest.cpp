@@ -122,6 +122,10 @@ TEST_F(CompareHeaderWindow, TakesThePastTestBesideTheShownOne) {
     past.Borg_Legs[25] = 3;
     g_Cmp_Borg_Chest[25] = 3;
     form->Text10[25].setEnabled(true);
+    // The shown test's own rest markers and phases, which the past test's do not replace.
+    g_Rest_Marker_Count = g_Rest_Marker_Pos = 2;
+    g_Pre_Rest_Samples = 170;
+    g_Post_Rest_Samples = 175;
     compare();
 
     // The shown test's record is not touched: a later save writes the shown test.
@@ -143,7 +147,10 @@ TEST_F(CompareHeaderWindow, TakesThePastTestBesideTheShownOne) {
     EXPECT_EQ(g_Cmp_Spo2_Marked[300], 355);
     EXPECT_EQ(g_Cmp_Spo2_Marked[310], 355);
     EXPECT_EQ(g_Cmp_Spo2_Marked[311], 97);
-    EXPECT_EQ(g_Rest_Marker_Pos, 1);
+    EXPECT_EQ(g_Rest_Marker_Count, 2);
+    EXPECT_EQ(g_Rest_Marker_Pos, 2);
+    EXPECT_EQ(g_Pre_Rest_Samples, 170);
+    EXPECT_EQ(g_Post_Rest_Samples, 175);
 
     Form11& store = Forms::Form11();
     EXPECT_EQ(store.Label15[12].caption(), QStringLiteral("検査日：2015年03月09日"));

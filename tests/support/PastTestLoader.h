@@ -60,9 +60,9 @@ inline void loadPastPair(const PastPair& t, int slot) {
     g_Cmp_Window_First = 0;
     g_Cmp_Sample_Count = count;
     g_Cmp_Samples_Copy = count;
-    g_Pre_Rest_Samples = r;
-    g_Post_Rest_Samples = p;
-    g_Pre_Rest_Shortfall = 0;
+    g_Cmp_Pre_Rest_Samples = r;
+    g_Cmp_Post_Rest_Samples = p;
+    g_Cmp_Pre_Rest_Shortfall = 0;
     g_Cmp_Borg_Chest.fill(0);
     g_Cmp_Borg_Legs.fill(0);
     for (const int i : {0, 1, 2, 3, 51}) {
