@@ -19,7 +19,6 @@
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
-#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"
@@ -105,7 +104,6 @@ bool form5::writeRunFile(const QString& patientName) {
         saveFailed(QStringLiteral("患者ファイル を書き込めません。"));
         return false;
     }
-    Test_Record = record;
     Label8->setCaption(trimBlanks(record.Reception_Date));
     if (preRegistered) {
         g_Test_File = target.baseName;

@@ -11,7 +11,9 @@
 #include "live/RtLogGlobals.h"
 #include "patients/PatientGlobals.h"
 #include "settings/SettingsGlobals.h"
+#include "store/ShownTest.h"
 #include "store/TestPairFile.h"
+#include "store/TestRecord.h"
 
 namespace {
 
@@ -134,7 +136,7 @@ TEST_F(form5End, SavedWalkEndIsWhenTheTestTimeRanOut) {
 }
 
 // After a saved run with a rest and laps, the window's rest and lap counters read 0 again for
-// the next run.
+// the next run, and the main window still shows its own test.
 TEST_F(form5End, ASavedRunLeavesNoRestOrLapCount) {
     g_Lap_Timing_Off = 0;
     QTimer remainder;
@@ -144,6 +146,11 @@ TEST_F(form5End, ASavedRunLeavesNoRestOrLapCount) {
         }
     });
     remainder.start(5);
+    keep(Test_Record);
+    Test_Record = store::decodeTestRecord(QByteArray(store::kTestRecordLength, '\0'));
+    Test_Record.Patient_Name = QStringLiteral("表示中");
+    Test_Record.Walk_Distance = QStringLiteral("480");
+    const QByteArray shown = store::encodeTestRecord(Test_Record);
     startRun();
     runTo(185);
     press(form->SSPanel12[1]);
@@ -167,6 +174,8 @@ TEST_F(form5End, ASavedRunLeavesNoRestOrLapCount) {
     }
     ASSERT_EQ(form->m_Save_Refused, 0);
     expectFullReset();
+    // The run went into the patient's file; the main window's shown test is its own.
+    EXPECT_EQ(store::encodeTestRecord(Test_Record), shown);
     EXPECT_EQ(form->Frame5[5].caption(), QStringLiteral("休憩マーカー ［ 0 ］"));
     EXPECT_EQ(form->Frame5[4].caption(), QStringLiteral("ラップタイム ［ 0 ］ 100 m 連続"));
 }
