@@ -51,12 +51,10 @@ Param_Record defaultParamRecord() {
     p.Lap_Length = QStringLiteral("100");
     p.Retry_Window_Sec = 30;
     p.Sensor_Setting = 10;
-    // The parameter window's preset choices: file joins within 3 minutes, the legs' Borg input
-    // off, the desaturation width chosen automatically, the oximeter's start taken from the
-    // clock, and the re-creation of a walk-test graph asking which walk data to take. Every free
-    // test item takes numbers.
+    // The parameter window's preset choices: file joins within 3 minutes, the desaturation width
+    // chosen automatically, the oximeter's start taken from the clock, and the re-creation of a
+    // walk-test graph asking which walk data to take. Every free test item takes numbers.
     p.File_Join_Limit = 1;
-    p.Borg_Legs_Mode = 1;
     p.Desat_Width_Auto = 1;
     p.Start_By_Time = 1;
     p.Walk_Data_Import_Mode = 2;

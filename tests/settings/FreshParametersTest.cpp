@@ -21,7 +21,8 @@ struct FreshChoice {
 // Each option group of the parameter window with the button its table presets. Left out: the
 // groups that hold nothing of their own or preset no button, the walk test or continuous
 // measurement, which a fresh folder starts as a walk test, the two screen sizes, which a fresh
-// folder starts large, and the Bluetooth dongle, on which a fresh folder's live test runs.
+// folder starts large, and the Bluetooth dongle and the legs' Borg input, on both of which a
+// fresh folder's live test runs.
 const FreshChoice kFreshChoices[] = {
     {"スケールMax 値", &Form10::Option1, 0},
     {"測定ファイル連結 リミット時間", &Form10::Option101, 1},
@@ -36,7 +37,6 @@ const FreshChoice kFreshChoices[] = {
     {"胸部 修正ボルグ値 入力", &Form10::Option111, 0},
     {"ラップタイム 計測", &Form10::Option112, 0},
     {"ラップタイム スタートマット", &Form10::Option113, 0},
-    {"下肢部 修正ボルグ値 入力", &Form10::Option116, 1},
     {"グラフ表示項目 選択", &Form10::Option12, 0},
     {"パルス音", &Form10::Option120, 0},
     {"ボルグ入力音", &Form10::Option121, 0},
