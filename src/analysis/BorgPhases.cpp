@@ -99,6 +99,11 @@ void recoveryBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout, BorgValues
 
 void borgRecoveryTest(const BorgBoxTexts& boxes, const BorgPhaseLayout& layout,
                       const BorgExtremes& walk, BorgValues& values) {
+    // Without a rated rest minute there is no level to come back to, and without a rated walk
+    // minute nothing to come back from.
+    if (values.rest.untouched() || walk.untouched()) {
+        return;
+    }
     for (int i = 50; i <= std::min(layout.postSteps + 49, 74) && !values.found; ++i) {
         if (walk.max == walk.min) {
             values.recoveryTime = QStringLiteral("00分00秒");

@@ -39,8 +39,8 @@ struct BorgValues {
     BorgExtremes rest;
     BorgExtremes walk;
     BorgExtremes recovery;
-    // "mm分ss秒", "00分00秒" for a walk whose boxes all hold one value, "-----" when no box came
-    // back to the rest minimum; empty before any recovery box was tested.
+    // "mm分ss秒", "00分00秒" for a walk whose rated boxes all hold one value, "-----" when no box
+    // came back to the rest minimum; empty before any recovery box was tested.
     QString recoveryTime;
     // The trimmed text of the box that came back, or of the last one tested.
     QString valueAtRecovery;
@@ -61,7 +61,8 @@ void restBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout, BorgValues& va
 void walkBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout, BorgValues& values);
 void recoveryBorg(BorgBoxTexts& boxes, const BorgPhaseLayout& layout, BorgValues& values);
 // The recovery test of every recovery box not yet found, against the walk's extremes as they
-// stand: -1 and 100 before any walk box was read.
+// stand: -1 and 100 before any walk box was read. Without a rated rest minute or a rated walk
+// minute there is no Borg recovery: the recovery time stays empty.
 void borgRecoveryTest(const BorgBoxTexts& boxes, const BorgPhaseLayout& layout,
                       const BorgExtremes& walk, BorgValues& values);
 

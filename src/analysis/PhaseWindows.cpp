@@ -20,6 +20,9 @@ void updateExtremes(Extremes& e, ExtremePositions& at, qint32 count, int spo2, i
         e.spo2Min = spo2;
         at.spo2Min = count;
     }
+    if (!isPulseReading(pulse)) {
+        return;
+    }
     if (pulse > e.pulseMax) {
         e.pulseMax = pulse;
         at.pulseMax = count;
@@ -130,8 +133,11 @@ void readPhases(const SampleSeries& series, qint32 first, const PhaseEnds& ends,
     phaseEachReading(series, from, to, [&](qint32 i, int spo2, int pulse) {
         if (i <= ends.rest) {
             s.restSpo2Sum += spo2;
-            s.restPulseSum += pulse;
             ++s.restValid;
+            if (isPulseReading(pulse)) {
+                s.restPulseSum += pulse;
+                ++s.restPulseValid;
+            }
             updateExtremes(s.rest, scan.restAt, i - first + 1, spo2, pulse);
         } else if (i <= ends.walk) {
             updateExtremes(s.walk, scan.walkAt, i - ends.rest, spo2, pulse);

@@ -14,9 +14,14 @@ struct SampleSeries {
     std::span<const int> pulse;
 };
 
-// A reading is an SpO2 of 20 to 100; its pulse rate goes with it untested.
+// A reading is an SpO2 of 20 to 100.
 inline bool isValidSample(int spo2) {
     return spo2 >= 20 && spo2 <= 100;
+}
+// A pulse rate beside a reading is one of 1 to 330 bpm other than the no-value codes 254 and
+// 255; 0 (no sample) and 450 (hatched) lie outside. A code never counts as a rate.
+inline bool isPulseReading(int pulse) {
+    return unsigned(pulse - 1) < 330U && (pulse | 1) != 255;
 }
 inline bool isValidSampleAt(const SampleSeries& series, qint32 index) {
     return index >= 0 && std::size_t(index) < series.spo2.size() &&
@@ -81,6 +86,8 @@ struct PhaseStatistics {
     qint32 restSamples = 0;
     qint32 restValid = 0;
     qint32 restSpo2Sum = 0;
+    // The rest readings that carry a pulse rate, and the sum of their rates.
+    qint32 restPulseValid = 0;
     qint32 restPulseSum = 0;
     qint32 walkSamples = 0;
     qint32 recoverySamples = 0;

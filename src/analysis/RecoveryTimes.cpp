@@ -10,16 +10,17 @@ namespace {
 
 // The walk's values never changed when its maximum equals its minimum; then the first reading
 // gives "00分00秒" at the walk end, unfound, and so would every later one.
+// A pulse code beside an SpO2 reading is no rate: the pulse search passes it by.
 template <typename BackAt>
 RecoveryPoint searchRecovery(const SampleSeries& series, qint32 first, const PhaseLengths& lengths,
                              int interval, bool walkUnchanged, std::span<const int> values,
-                             BackAt backAt) {
+                             bool pulseRates, BackAt backAt) {
     RecoveryPoint point;
     const qint32 walkEnd = lengths.walkEnd(first);
     const qint32 samples = lengths.recovery + lengths.extension;
     for (qint32 k = 1; k <= samples && !point.found; ++k) {
         const qint32 i = walkEnd + k;
-        if (!isValidSampleAt(series, i)) {
+        if (!isValidSampleAt(series, i) || (pulseRates && !isPulseReading(values[i]))) {
             continue;
         }
         if (walkUnchanged) {
@@ -59,7 +60,7 @@ std::optional<RecoveryPoint> spo2Recovery(const SampleSeries& series, qint32 fir
     }
     const int base = reference->spo2;
     return searchRecovery(series, first, lengths, interval, walk.spo2Max == walk.spo2Min,
-                          series.spo2, [base](int spo2) { return spo2 >= base; });
+                          series.spo2, false, [base](int spo2) { return spo2 >= base; });
 }
 
 std::optional<RecoveryPoint> pulseRecovery(const SampleSeries& series, qint32 first,
@@ -71,7 +72,7 @@ std::optional<RecoveryPoint> pulseRecovery(const SampleSeries& series, qint32 fi
     }
     const int base = reference->pulse;
     return searchRecovery(series, first, lengths, interval, walk.pulseMax == walk.pulseMin,
-                          series.pulse, [base](int pulse) { return pulse <= base; });
+                          series.pulse, true, [base](int pulse) { return pulse <= base; });
 }
 
 qint32 savedRecoveryIndex(const QString& timeText, int interval, qint32 first,

@@ -8,49 +8,54 @@ namespace analysis {
 
 namespace {
 
-// A sample without any value: left out of the minute's mean and stepped over before the walk.
-constexpr int kNoValue = 254;
-
 bool inSeries(const SampleSeries& series, qint32 index) {
     return index >= 0 && std::size_t(index) < series.spo2.size() &&
            std::size_t(index) < series.pulse.size();
+}
+
+// A sample whose SpO2 and pulse rate are both readings; a code stands for neither.
+bool fullReading(const SampleSeries& series, qint32 index) {
+    return inSeries(series, index) && isValidSample(series.spo2[index]) &&
+           isPulseReading(series.pulse[index]);
 }
 
 int nearestMean(qint32 sum, qint32 count) {
     return static_cast<int>(std::nearbyint(double(sum) / count));
 }
 
+// The SpO2 readings of the minute make its SpO2 mean and the pulse rates among them its pulse
+// mean; a no-value code is left out of both.
 std::optional<RestReference> minuteMean(const SampleSeries& series, qint32 walkStart,
                                         int interval) {
     const auto from = static_cast<qint32>(std::nearbyint(walkStart - 60.0 / interval));
     qint32 spo2Sum = 0;
+    qint32 spo2Count = 0;
     qint32 pulseSum = 0;
-    qint32 count = 0;
+    qint32 pulseCount = 0;
     for (qint32 j = walkStart; j >= from; --j) {
-        if (inSeries(series, j) && series.spo2[j] != kNoValue) {
-            spo2Sum += series.spo2[j];
+        if (!isValidSampleAt(series, j)) {
+            continue;
+        }
+        spo2Sum += series.spo2[j];
+        ++spo2Count;
+        if (isPulseReading(series.pulse[j])) {
             pulseSum += series.pulse[j];
-            ++count;
+            ++pulseCount;
         }
     }
-    if (count == 0) {
+    if (spo2Count == 0 || pulseCount == 0) {
         return std::nullopt;
     }
-    return RestReference{nearestMean(spo2Sum, count), nearestMean(pulseSum, count)};
+    return RestReference{nearestMean(spo2Sum, spo2Count), nearestMean(pulseSum, pulseCount)};
 }
 
 std::optional<RestReference> sampleBeforeWalkStart(const SampleSeries& series, qint32 walkStart) {
-    qint32 k = walkStart - 1;
-    if (!inSeries(series, k)) {
-        return std::nullopt;
+    for (qint32 k = walkStart - 1; inSeries(series, k); --k) {
+        if (fullReading(series, k)) {
+            return RestReference{series.spo2[k], series.pulse[k]};
+        }
     }
-    while (series.spo2[k] == kNoValue && k > 0) {
-        --k;
-    }
-    if (series.spo2[k] == kNoValue) {
-        return std::nullopt;
-    }
-    return RestReference{series.spo2[k], series.pulse[k]};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,12 +81,12 @@ std::optional<RestReference> restReference(int method, const SampleSeries& serie
     if (method == 0) {
         return preWalkReference(series, first, lengths, interval, testDate);
     }
-    if (stats.restValid == 0) {
+    if (stats.restValid == 0 || stats.restPulseValid == 0) {
         return std::nullopt;
     }
     if (method == 1) {
         return RestReference{nearestMean(stats.restSpo2Sum, stats.restValid),
-                             nearestMean(stats.restPulseSum, stats.restValid)};
+                             nearestMean(stats.restPulseSum, stats.restPulseValid)};
     }
     return RestReference{stats.rest.spo2Max, stats.rest.pulseMin};
 }

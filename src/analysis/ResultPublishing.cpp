@@ -273,8 +273,9 @@ void pubBorgNone(PubWriter& w, const std::array<int, 4>& c) {
 // chest's only); the outcome is the same.
 void pubBorgKind(PubWriter& w, const PubBorgCells& c, const BorgValues& v, bool shown,
                  bool recoveryFirst = false) {
-    const QString atRecovery =
-        v.valueAtRecovery.isEmpty() ? QStringLiteral("0") : v.valueAtRecovery;
+    // A walk whose ratings never changed compares no recovery minute: no value, rather than a 0
+    // nobody rated.
+    const QString atRecovery = v.valueAtRecovery.isEmpty() ? pubNone : v.valueAtRecovery;
     const QString pair = pubPair(borgValueText(v.rest.min), atRecovery);
     if (recoveryFirst) {
         w.cell(c.time, v.recoveryTime);

@@ -12,15 +12,17 @@ namespace analysis {
 
 namespace {
 
-// Without a jump: a sample that is no reading counts with the values the extremes start from,
-// which change none of them, so that the compiler takes several samples at a step.
+// Without a jump: a sample that is no reading, or a pulse code beside one, counts with the
+// values the extremes start from, which change none of them, so that the compiler takes several
+// samples at a step.
 inline void take(Extremes& e, int spo2, int pulse) {
     constexpr Extremes kNone;
     const int reading = -int(isValidSample(spo2));
+    const int rate = reading & -int(isPulseReading(pulse));
     e.spo2Max = std::max(e.spo2Max, (spo2 & reading) | (kNone.spo2Max & ~reading));
     e.spo2Min = std::min(e.spo2Min, (spo2 & reading) | (kNone.spo2Min & ~reading));
-    e.pulseMax = std::max(e.pulseMax, (pulse & reading) | (kNone.pulseMax & ~reading));
-    e.pulseMin = std::min(e.pulseMin, (pulse & reading) | (kNone.pulseMin & ~reading));
+    e.pulseMax = std::max(e.pulseMax, (pulse & rate) | (kNone.pulseMax & ~rate));
+    e.pulseMin = std::min(e.pulseMin, (pulse & rate) | (kNone.pulseMin & ~rate));
 }
 
 }  // namespace

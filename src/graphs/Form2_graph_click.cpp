@@ -51,10 +51,11 @@ void graphClickDropWalkStop(Form2& f2) {
     shell::skipOnFailure([&] { f2.Label42[1].setCaption(QString()); });
 }
 
+// A dropped rating leaves its minute unrated: a 0 would be a rating that enters the results.
 void graphClickDropBorg(Form2& f2) {
     for (int i = 0; i < kGraphClickSlots; ++i) {
-        shell::skipOnFailure([&] { f2.Text10[i].setText(QStringLiteral("0")); });
-        shell::skipOnFailure([&] { f2.Text14[i].setText(QStringLiteral("0")); });
+        shell::skipOnFailure([&] { f2.Text10[i].setText(QString()); });
+        shell::skipOnFailure([&] { f2.Text14[i].setText(QString()); });
         g_Borg_Chest_Values[std::size_t(i)] = 0;
         g_Borg_Leg_Values[std::size_t(i)] = 0;
     }

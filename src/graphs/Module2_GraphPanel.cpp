@@ -29,9 +29,10 @@ void graphs::GraphPanel::Graph_Panel_Clear() {
     for (int i = 0; i <= 8; ++i) {
         f.Label3[i].setCaption(QStringLiteral("0"));
     }
+    // Nobody has rated a minute yet: a 0 would be a rating that enters the results.
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
-        f.Text10[i].setText(QStringLiteral("0"));
-        f.Text14[i].setText(QStringLiteral("0"));
+        f.Text10[i].setText(QString());
+        f.Text14[i].setText(QString());
     }
     for (int i = 0; i <= 9; ++i) {
         f.Label38[i].setCaption(QString());

@@ -42,14 +42,12 @@ int rtBorgPressKind(int chestMode, int legsMode, bool legsCaption) {
     return legs ? 3 : 1;
 }
 
+QString rtBorgUnrated() {
+    return QStringLiteral("100");
+}
+
 std::optional<int> rtBorgStore(std::array<QString, 75>& table, int minute, int preMin, int walkMin,
                                const QString& value) {
-    for (int n = 0; n <= minute; ++n) {
-        const int slot = rtBorgSlot(n, preMin, walkMin);
-        if (slot >= 0 && slot < 75 && table[slot] == QStringLiteral("100")) {
-            table[slot] = QStringLiteral("0");
-        }
-    }
     const int slot = rtBorgSlot(minute, preMin, walkMin);
     if (slot < 0 || slot >= 75) {
         return std::nullopt;

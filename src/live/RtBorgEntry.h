@@ -16,9 +16,13 @@ int rtBorgSlot(int runMinute, int preMin, int walkMin);
 // 5 the legs half of a two-value entry (the pad's caption names the legs).
 int rtBorgPressKind(int chestMode, int legsMode, bool legsCaption);
 
-// Stores value into the slot of run minute `minute`; every earlier minute still awaiting a value
-// ("100") is recorded as "0". Returns the slot, or none for a minute past slot 74, whose value
-// has no place in the log and is dropped.
+// The text of a minute without a rating, as the log keeps a minute that awaits its value: it
+// takes part in no Borg result, where a "0" would be a rating.
+QString rtBorgUnrated();
+
+// Stores value into the slot of run minute `minute`; an earlier minute still awaiting a value
+// stays unrated. Returns the slot, or none for a minute past slot 74, whose value has no place
+// in the log and is dropped.
 std::optional<int> rtBorgStore(std::array<QString, 75>& table, int minute, int preMin, int walkMin,
                                const QString& value);
 

@@ -185,7 +185,13 @@ BorgSlot borgSlot(const QString& stored) {
     BorgSlot slot{trimBlanks(stored), 0};
     bool isNumber = false;
     const double value = slot.text.toDouble(&isNumber);
-    if (slot.text.isEmpty() || !isNumber || value == 0.1 || value == 0 || value > 20) {
+    // A minute without a value ("100" never entered, "200" outside the run, anything that is no
+    // rating) stays unrated; "0.1" is a rating of zero.
+    if (slot.text.isEmpty() || !isNumber || value > 20) {
+        slot.text.clear();
+        return slot;
+    }
+    if (value == 0.1 || value == 0) {
         slot.text = QStringLiteral("0");
         return slot;
     }

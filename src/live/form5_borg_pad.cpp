@@ -161,8 +161,10 @@ void form5::borgStoreValue(bool legs, int Index) {
     }
     next = m + 1;
     std::array<QString, 75>& table = legs ? g_RT_Borg_Legs : g_RT_Borg_Chest;
-    const std::optional<int> slot =
-        live::rtBorgStore(table, m, m_Pre_Rest_Min, m_Walk_Min, SSPanel3[Index].caption());
+    // The minute cycle closing an entry nobody answered leaves the minute unrated.
+    const QString value =
+        m_Borg_Auto_Commit == 1 ? live::rtBorgUnrated() : SSPanel3[Index].caption();
+    const std::optional<int> slot = live::rtBorgStore(table, m, m_Pre_Rest_Min, m_Walk_Min, value);
     if (slot) {
         m_Borg_Slot = *slot;
     }

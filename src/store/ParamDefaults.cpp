@@ -51,6 +51,16 @@ Param_Record defaultParamRecord() {
     p.Lap_Length = QStringLiteral("100");
     p.Retry_Window_Sec = 30;
     p.Sensor_Setting = 10;
+    // The parameter window's preset choices: file joins within 3 minutes, the desaturation width
+    // chosen automatically, the oximeter's start taken from the clock, and the re-creation of a
+    // walk-test graph asking which walk data to take. Every free test item takes numbers.
+    p.File_Join_Limit = 1;
+    p.Desat_Width_Auto = 1;
+    p.Start_By_Time = 1;
+    p.Walk_Data_Import_Mode = 2;
+    for (std::size_t item = 0; item < 20; ++item) {
+        p.Free_Item_Kind[2 * item] = 1;
+    }
     p.List_Thinning = 4;
     // The long-recording statistics count against references a clinic reads at once: falls of
     // 3, 4 and 5 % and rises of 10, 20 and 30 bpm, blocks of 10 s, SpO2 at or below 90 and 85 %,

@@ -91,6 +91,31 @@ TEST(BorgPhases, ExtremesAndRecovery) {
          "( 00:00 )",
          "-----",
          "3"},
+        // Without a rated rest minute there is no level to come back to: no recovery, where the
+        // untouched rest minimum of 100 would find one in the first recovery minute.
+        {"no rated rest minute",
+         {"", "", "", ""},
+         {"2", "3", "4", "4", "3", "3"},
+         {"3", "1"},
+         4,
+         2,
+         "( 02:00 )",
+         "( 00:00 )",
+         "",
+         ""},
+        // One rated walk minute and nothing rated before it: no recovery, not "00分00秒".
+        {"one rated walk minute alone",
+         {},
+         {"", "", "3"},
+         {},
+         3,
+         3,
+         "( 02:00 )",
+         "( 02:00 )",
+         "",
+         ""},
+        // Without a rated walk minute there is nothing to come back from.
+        {"no rated walk minute", {"1", "1", "1", "1"}, {}, {"1", "1"}, -1, 100, "", "", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include "SampleRecording.h"
 
+#include <array>
 #include <vector>
 
 #include "analysis/PhaseWindows.h"
@@ -119,13 +120,41 @@ TEST(PhaseWindows, SamplesWithoutAReadingAdvanceTheCountOnly) {
     PhaseRecording rec(800);
     rec.set(181, 101, 200);  // first walk sample
     rec.set(182, 19, 10);
-    rec.set(183, 96, 255);  // a pulse of 255 beside a reading counts
+    rec.set(183, 96, 255);  // an SpO2 reading without a pulse rate
+    rec.set(184, 97, 120);
     const auto s = phaseStatistics(rec.series(), 0, threeSixThree(), 2);
     EXPECT_EQ(s.walk.spo2Min, 96);
     EXPECT_EQ(s.walk.spo2MinTime, "00:00:06");
-    EXPECT_EQ(s.walk.pulseMax, 255);
+    EXPECT_EQ(s.walk.pulseMax, 120);
+    EXPECT_EQ(s.walk.pulseMaxTime, "00:00:08");
     EXPECT_EQ(s.walk.pulseMin, 70);
-    EXPECT_EQ(s.walk.pulseMinTime, "00:00:08");
+    EXPECT_EQ(s.walk.pulseMinTime, "00:00:10");
+}
+
+// A pulse code beside an SpO2 reading is no rate: no phase's extremes, nor the rest's pulse sum,
+// take it, while its SpO2 counts.
+TEST(PhaseWindows, NoPulseCodeIsTakenAsARate) {
+    for (const int code : {0, 254, 255, 450, -1, 331}) {
+        SCOPED_TRACE(code);
+        PhaseRecording rec(800);
+        rec.set(10, 95, code);   // rest
+        rec.set(200, 93, 120);   // walk, its highest rate
+        rec.set(201, 92, code);  // walk
+        rec.set(600, 96, code);  // recovery
+        rec.set(601, 96, 65);    // recovery, its lowest rate
+        const auto s = phaseStatistics(rec.series(), 0, threeSixThree(), 1);
+        EXPECT_EQ((std::array{s.rest.pulseMax, s.rest.pulseMin}), (std::array{70, 70}));
+        EXPECT_EQ((std::array{s.walk.pulseMax, s.walk.pulseMin}), (std::array{120, 70}));
+        EXPECT_EQ((std::array{s.recovery.pulseMax, s.recovery.pulseMin}), (std::array{70, 65}));
+        EXPECT_EQ((std::array{s.whole.pulseMax, s.whole.pulseMin}), (std::array{120, 65}));
+        EXPECT_EQ(s.walk.spo2Min, 92);
+        EXPECT_EQ(s.rest.spo2Max, 97);
+        EXPECT_EQ(s.rest.spo2Min, 95);
+        // 181 rest readings, 180 of them with a rate of 70.
+        EXPECT_EQ(s.restValid, 181);
+        EXPECT_EQ(s.restPulseValid, 180);
+        EXPECT_EQ(s.restPulseSum, 180 * 70);
+    }
 }
 
 TEST(PhaseWindows, APhaseWithoutReadingsKeepsItsStartingValues) {

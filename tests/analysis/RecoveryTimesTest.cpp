@@ -60,6 +60,15 @@ TEST(RecoveryTimes, SearchCases) {
          walkEnd + 6,
          97,
          80},
+        // A pulse code beside an SpO2 reading is no rate: the pulse search passes it by.
+        {"pulse codes",
+         {{2, {90, 0}}, {3, {96, 255}}, {4, {95, 254}}, {5, {94, 78}}},
+         "00分03秒",
+         "00分05秒",
+         walkEnd + 3,
+         walkEnd + 5,
+         96,
+         78},
         // Never back: the last reading's values, no index.
         {"never", {}, "*******", "*******", 0, 0, 90, 100},
     };

@@ -64,13 +64,16 @@ TEST(RestReference, MethodZeroCases) {
         {"short rest", 1, 50, {{49, {91, 75}}}, 91, 75},
         // 4 s: 16 samples from F + 30 to F + 45; F + 29 is left out.
         {"4 s", 4, 45, {{29, {20, 200}}, {30, {81, 86}}}, 96, 71},
-        // Samples without a value are left out of the mean, a 255 is averaged in.
-        {"254 left out",
+        // Samples without a value are left out of the mean, and so is a code beside a reading:
+        // of the minute 120..180 at 97 and 70, four samples have no value and one reading 40
+        // has no rate, so SpO2 (56 x 97 + 40) / 57 = 96.0 and pulse 70.
+        {"codes left out",
          1,
          180,
-         {{130, {254, 254}}, {131, {254, 254}}, {132, {254, 254}}, {133, {255, 70}}},
-         100,
+         {{130, {254, 254}}, {131, {254, 254}}, {132, {0, 0}}, {133, {255, 70}}, {134, {40, 255}}},
+         96,
          70},
+        {"no rate beside the readings", 1, 50, {{49, {91, 255}}, {48, {92, 74}}}, 92, 74},
     };
     for (const auto& c : cases) {
         RestRecording rec(1000);
@@ -100,6 +103,7 @@ TEST(RestReference, MethodsOneAndTwoUseTheRestReadings) {
     RestRecording rec(10);
     PhaseStatistics stats;
     stats.restValid = 2;
+    stats.restPulseValid = 2;
     stats.restSpo2Sum = 96 + 97;
     stats.restPulseSum = 70 + 73;
     stats.rest.spo2Max = 97;

@@ -14,13 +14,14 @@ std::array<int, 4> windowExtremesOf(const analysis::Extremes& e) {
 TEST(WindowExtremes, ExtremesOfTheValidSamplesOfTheWindow) {
     analysistest::SampleRecording rec(30, 95, 70);
     rec.set(9, 99, 50);    // before the window
-    rec.set(10, 93, 400);  // a valid SpO2 brings any pulse value
+    rec.set(10, 93, 255);  // an SpO2 reading without a pulse rate
+    rec.set(11, 94, 120);
     rec.set(12, 254, 10);  // no reading
     rec.set(15, 19, 5);    // no reading
-    rec.set(20, 91, 0);    // the sample after the count takes part
+    rec.set(20, 91, 40);   // the sample after the count takes part
     rec.set(21, 90, 300);  // after the window
     EXPECT_EQ(windowExtremesOf(analysis::windowExtremes(rec.series(), 10, 10)),
-              (std::array{95, 91, 400, 0}));
+              (std::array{95, 91, 120, 40}));
     // Nothing valid, or a window beyond the series, leaves the start values.
     analysistest::SampleRecording none(10, 254, 70);
     EXPECT_EQ(windowExtremesOf(analysis::windowExtremes(none.series(), 0, 9)),
@@ -32,15 +33,17 @@ TEST(WindowExtremes, ExtremesOfTheValidSamplesOfTheWindow) {
 }
 
 // Taken a run of samples at a step, a window still counts each of its samples wherever it lies
-// in the run, and no sample that is no reading, whatever pulse rate it carries, nor one outside.
+// in the run, and no sample that is no reading, whatever pulse rate it carries, no pulse code
+// beside a reading, nor a sample outside.
 TEST(WindowExtremes, EverySampleOfALongWindowCountsWhereverItLies) {
     const struct {
         int spo2, pulse;
         std::array<int, 4> inside;
     } marks[] = {
-        {20, 400, {95, 20, 400, 70}}, {100, -7, {100, 95, 70, -7}},  {21, 254, {95, 21, 254, 70}},
-        {19, 900, {95, 95, 70, 70}},  {101, -900, {95, 95, 70, 70}}, {254, 1000, {95, 95, 70, 70}},
-        {-5, 500, {95, 95, 70, 70}},
+        {20, 330, {95, 20, 330, 70}},  {100, 1, {100, 95, 70, 1}},  {21, 254, {95, 21, 70, 70}},
+        {22, 255, {95, 22, 70, 70}},   {23, 0, {95, 23, 70, 70}},   {24, 450, {95, 24, 70, 70}},
+        {25, -7, {95, 25, 70, 70}},    {19, 900, {95, 95, 70, 70}}, {101, -900, {95, 95, 70, 70}},
+        {254, 1000, {95, 95, 70, 70}}, {-5, 500, {95, 95, 70, 70}},
     };
     for (const auto& m : marks) {
         for (int at = 0; at < 40; ++at) {

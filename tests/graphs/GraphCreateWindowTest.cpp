@@ -454,7 +454,7 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
          {" ボルグデータ 取込"},
          0,
          0,
-         "0",
+         "",
          ""},
         {"all kept on はい",
          2,
@@ -478,7 +478,7 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
          {" 休憩マーカー取込", " ボルグデータ 取込", " 歩行中止マーカー取込", " コメント文 取込"},
          0,
          0,
-         "0",
+         "",
          ""},
         {"setting 0 drops without asking and keeps the comment",
          0,
@@ -490,7 +490,7 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
          {},
          0,
          0,
-         "0",
+         "",
          "shown"},
         {"setting 1 keeps without asking",
          1,
@@ -535,6 +535,30 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
         }
         EXPECT_EQ(f.Label38[0].caption().isEmpty(), c.restsAfter == 0);
         EXPECT_EQ(f.Label38[1].caption().isEmpty(), c.restsAfter == 0);
+    }
+}
+
+// The setting that takes no walk data leaves every minute unrated: the result table shows no
+// Borg value and no Borg recovery, where ratings of 0 would show a walk maximum of 0.
+TEST_F(GraphCreateWindow, AGraphMadeWithoutTheWalkDataShowsNoBorgResults) {
+    g_Walk_Data_Import_Mode = 0;
+    for (int i = 0; i < 75; ++i) {
+        f.Text14[i].setText("4");
+    }
+    QTest::mouseClick(f.SSCommand11, Qt::LeftButton);
+    ASSERT_EQ(f.SSCommand11->caption(), "選 択");
+    ASSERT_NEAR(clickGraphAt(240), 240, 2);
+    ASSERT_EQ(g_Walk_Graph_Made, 1);
+    for (int i = 0; i < 75; ++i) {
+        if (f.Text10[i].enabled()) {
+            EXPECT_EQ(f.Text10[i].text(), "") << i;
+            EXPECT_EQ(f.Text14[i].text(), "") << i;
+        }
+    }
+    // Chest and legs: rest, walk and recovery maximum and minimum, recovery time and pair.
+    for (const int cell :
+         {33, 32, 17, 18, 31, 30, 21, 39, 111, 112, 115, 117, 119, 121, 110, 109}) {
+        EXPECT_EQ(f.Label17[cell].caption(), "---") << cell;
     }
 }
 

@@ -66,8 +66,8 @@ TEST(GraphPanelReset, PanelClearEmptiesAndLocksThePanel) {
         EXPECT_EQ(form.Label3[i].caption(), QStringLiteral("0")) << i;
     }
     for (int i = 0; i <= 74; ++i) {
-        EXPECT_EQ(form.Text10[i].text(), QStringLiteral("0")) << i;
-        EXPECT_EQ(form.Text14[i].text(), QStringLiteral("0")) << i;
+        EXPECT_EQ(form.Text10[i].text(), QString()) << i;
+        EXPECT_EQ(form.Text14[i].text(), QString()) << i;
     }
     for (int i = 0; i <= 9; ++i) {
         EXPECT_TRUE(form.Label38[i].caption().isEmpty()) << i;

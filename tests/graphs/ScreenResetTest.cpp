@@ -273,8 +273,8 @@ TEST(AnalysisScreenReset, AbandoningALiveTestFromTheMenuLeavesNoPatientOrResult)
     EXPECT_EQ(f.Label17[0].caption(), QStringLiteral("---"));
     EXPECT_TRUE(f.Text2[0].text().isEmpty());
     EXPECT_EQ(f.Label24[0].caption(), QStringLiteral("**********"));
-    // The graph panel reset comes last, so every Borg box reads "0".
-    EXPECT_EQ(f.Text10[0].text(), QStringLiteral("0"));
+    // The graph panel reset comes last, so every Borg minute is unrated.
+    EXPECT_EQ(f.Text10[0].text(), QString());
 }
 
 }  // namespace

@@ -45,12 +45,12 @@ TEST(RtBorgEntry, PressKindFollowsModesAndCaption) {
     }
 }
 
-// Missed minutes are recorded as "0"; slots outside the run keep "200".
-TEST(RtBorgEntry, StoreFillsMissedMinutesWithZero) {
+// Missed minutes stay unrated, never a rating of "0"; slots outside the run keep "200".
+TEST(RtBorgEntry, StoreLeavesMissedMinutesUnrated) {
     std::array<QString, 75> table = runTable363();
     EXPECT_EQ(live::rtBorgStore(table, 5, 3, 6, QStringLiteral(" 2 ")), 26);
     for (int slot : {0, 1, 2, 3, 25}) {
-        EXPECT_EQ(table[slot], QStringLiteral("0")) << slot;
+        EXPECT_EQ(table[slot], QStringLiteral("100")) << slot;
     }
     EXPECT_EQ(table[26], QStringLiteral("2"));
     EXPECT_EQ(table[27], QStringLiteral("100"));
@@ -61,7 +61,7 @@ TEST(RtBorgEntry, StoreFillsMissedMinutesWithZero) {
 TEST(RtBorgEntry, StorePastTheLastSlotIsDropped) {
     std::array<QString, 75> table = runTable363();
     EXPECT_FALSE(live::rtBorgStore(table, 40, 3, 6, QStringLiteral("4")).has_value());
-    EXPECT_EQ(table[52], QStringLiteral("0"));
+    EXPECT_EQ(table[52], QStringLiteral("100"));
 }
 
 TEST(RtBorgEntry, ChartPlacesSlotsAtTheEndOfTheirMinute) {

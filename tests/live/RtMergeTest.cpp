@@ -176,8 +176,9 @@ TEST(RtMergePlacement, CommentsAndStop) {
 
 TEST(RtMergeFields, BorgSlots) {
     const std::pair<QString, QString> cases[] = {
-        {"0.1", "0"}, {"100", "0"},   {"200", "0"}, {"", "0"},    {"  ", "0"},  {"0", "0"},
-        {"abc", "0"}, {"2.5", "2.5"}, {" 7 ", "7"}, {".5", ".5"}, {"20", "20"},
+        // A rating of zero shows 0; a minute without a rating stays empty, unrated.
+        {"0.1", "0"}, {"0", "0"},     {"100", ""},  {"200", ""},  {"", ""},     {"  ", ""},
+        {"abc", ""},  {"2.5", "2.5"}, {" 7 ", "7"}, {".5", ".5"}, {"20", "20"}, {"20.5", ""},
     };
     for (const auto& [stored, shown] : cases) {
         const rtmerge::BorgSlot slot = borgSlot(stored);

@@ -18,15 +18,14 @@ const QString kCycleChime = QStringLiteral("CM_1.wav");
 
 using form5BorgCycle = RtBorgWindowTest;
 
-// An entry still open at seconds 30 to 34 is answered with "0", silently; with both parts the
-// chest value and then the legs value.
-TEST_F(form5BorgCycle, OpenEntryIsClosedWithZeroAtTheHalfMinute) {
+// An entry still open at seconds 30 to 34 is closed silently, with both parts the chest and then
+// the legs; the minute nobody rated stays unrated ("100"), never a rating of 0.
+TEST_F(form5BorgCycle, OpenEntryIsClosedUnratedAtTheHalfMinute) {
     struct Case {
         int legsMode;
         int halfTick;
-        bool legsZero;
     };
-    for (const Case& c : {Case{1, 270, false}, Case{0, 274, true}}) {
+    for (const Case& c : {Case{1, 270}, Case{0, 274}}) {
         SCOPED_TRACE(c.legsMode);
         startRun();
         sounds.clear();
@@ -37,8 +36,10 @@ TEST_F(form5BorgCycle, OpenEntryIsClosedWithZeroAtTheHalfMinute) {
         tick(269);
         EXPECT_EQ(g_RT_Borg_Chest[25], QStringLiteral("100"));
         tick(c.halfTick);
-        EXPECT_EQ(g_RT_Borg_Chest[25], QStringLiteral("0"));
-        EXPECT_EQ(g_RT_Borg_Legs[25], c.legsZero ? QStringLiteral("0") : QStringLiteral("100"));
+        EXPECT_EQ(g_RT_Borg_Chest[25], QStringLiteral("100"));
+        EXPECT_EQ(g_RT_Borg_Legs[25], QStringLiteral("100"));
+        // The next minute's value goes on past the closed one.
+        EXPECT_EQ(w->m_Borg_Next_Chest_Minute, 5);
         EXPECT_FALSE(w->Timer16->enabled());
         EXPECT_FALSE(w->SSPanel3[0].enabled());
         EXPECT_TRUE(heardFiles(8).empty());
@@ -87,13 +88,14 @@ TEST_F(form5BorgCycle, ContinuousChimesRingEveryTick) {
     EXPECT_EQ(g_RT_Borg_Chest[1], QStringLiteral("3"));
 }
 
-// A minute without a prompt records "0" by itself and closes the pads; the walk-start caption
+// A minute without a prompt stays unrated and closes the pads; the walk-start caption
 // held by Timer10 puts the prompt off to the first tick after it.
 TEST_F(form5BorgCycle, MinuteWithoutPromptAndHeldPrompt) {
     g_Borg_Input_Minutes.fill(0);
     g_Borg_Input_Minutes[1] = 1;
     tick(0);
-    EXPECT_EQ(g_RT_Borg_Chest[0], QStringLiteral("0"));
+    EXPECT_EQ(g_RT_Borg_Chest[0], QStringLiteral("100"));
+    EXPECT_EQ(w->m_Borg_Next_Chest_Minute, 1);
     EXPECT_FALSE(w->SSPanel3[0].enabled());
     EXPECT_TRUE(heardFiles(8).empty());
 

@@ -62,12 +62,12 @@ TEST_F(form5BorgPad, ValueGoesToTheSlotOfItsRunMinute) {
     }
 }
 
-// Minutes 0 to 4 went by without a value: they are recorded as "0" when "2" comes at minute 5;
-// a second value in the same minute goes to the next one.
-TEST_F(form5BorgPad, MissedMinutesAreZeroAndASecondValueMovesOn) {
+// Minutes 0 to 4 went by without a value: they stay unrated ("100") when "2" comes at minute
+// 5; a second value in the same minute goes to the next one.
+TEST_F(form5BorgPad, MissedMinutesStayUnratedAndASecondValueMovesOn) {
     press(310, QStringLiteral("2"));
     for (int slot : {0, 1, 2, 3, 25}) {
-        EXPECT_EQ(g_RT_Borg_Chest[slot], QStringLiteral("0")) << slot;
+        EXPECT_EQ(g_RT_Borg_Chest[slot], QStringLiteral("100")) << slot;
     }
     EXPECT_EQ(g_RT_Borg_Chest[26], QStringLiteral("2"));
     press(320, QStringLiteral("0.5"));

@@ -490,9 +490,10 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     EXPECT_EQ(f.Text2[1].text(), "");
     EXPECT_FALSE(f.Frame15->visible());
     EXPECT_FALSE(f.Label19[12].visible());
-    EXPECT_EQ(f.Text10[30].text(), "0");
+    // The reset leaves every minute unrated, neither a rating of 0 nor of 2.
+    EXPECT_EQ(f.Text10[30].text(), "");
     EXPECT_EQ(g_Borg_Chest_Values[30], 0);
-    EXPECT_EQ(f.Text14[30].text(), "0") << "an unrated leg minute is no rating of 2";
+    EXPECT_EQ(f.Text14[30].text(), "") << "an unrated leg minute is no rating of 2";
     EXPECT_EQ(g_Borg_Leg_Values[30], 0);
     EXPECT_EQ(g_Countdown_Chimes, 1);
     EXPECT_EQ(g_Alarm2_State, 1);
