@@ -144,7 +144,7 @@ void ComparePanel::Old_Files_Clear() {
     g_Multi_Select = 0;
     f.Command9[1].setCaption(QStringLiteral("単数選択"));
 
-    skipOnFailure([] { Module1::Test_File_Load(); });
+    skipOnFailure([] { Module1::Shown_Test_Reload(); });
     skipOnFailure([] { Module1::Borg_Graph_Draw(); });
     skipOnFailure([] { Module1::Walk_Test_Analysis(); });
     skipOnFailure([] { Module1::Trend_Marker_Draw(); });
