@@ -167,6 +167,8 @@ void ComparePanel::Old_Files_Clear() {
 // No past test is compared any more: the graph page's own controls are given back.
 void ComparePanel::Past_Graph_Controls_Free() {
     g_Past_Test_State = 0;
+    // The operator ended the comparison: the shown test holds none for its next save.
+    Test_Record.Past_Test_State = 0;
     f.SSCommand4->setEnabled(true);
     f.SSCommand7->setEnabled(true);
     f.SSCommand11->setEnabled(true);
