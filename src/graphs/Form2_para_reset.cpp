@@ -9,7 +9,8 @@
 
 // Takes the saved parameters over. Reloading the pick lists clears the four pick fields, so what
 // the operator chose there is put back; a walk-test graph on screen is analysed again under the
-// new parameters. A failing step ends the reload and reaches the caller.
+// new parameters: the test in memory, over the walk-test window shown. A failing step ends the
+// reload and reaches the caller.
 void graphs::GraphPanel::Para_Reset() {
     platform::ComboBox* const pickFields[] = {f.Combo1, f.Combo4, f.Combo10, f.Combo15};
     QString chosen[4];
@@ -23,7 +24,7 @@ void graphs::GraphPanel::Para_Reset() {
     }
     if (store::trimBlanks(f.Label11[1].caption()) != QStringLiteral("名前 ：") &&
         g_Walk_Graph_Made == 1) {
-        Module1::Test_File_Load();
+        Module1::Shown_Test_Reload();
         Module1::Borg_Graph_Draw();
         Module1::Walk_Test_Analysis();
         Module1::Trend_Marker_Draw();

@@ -165,15 +165,12 @@ bool graphs::GraphPanel::Rest_Point_Second(int pos) {
     return true;
 }
 
-// The ranges, walk stop, rest texts and Borg values of the shown test from its record file, and
-// their marks on the rebuilt window. A recording straight from the download has no file yet.
+// The ranges, walk stop, rest texts and Borg values of the shown test as it was opened (the test
+// in memory), and their marks on the rebuilt window. A recording straight from the download has
+// none yet.
 void graphs::GraphPanel::Break_Data_Get() {
     if (store::trimBlanks(f.Label23[5].caption()) ==
         QStringLiteral("〔 ダウンロード ・ データ File 〕")) {
-        return;
-    }
-    if (!store::readTestRecordFile(
-            store::recordFilePath(g_Data_Folder, store::trimBlanks(g_Test_File)), Test_Record)) {
         return;
     }
     g_Rest_Marker_Count = Test_Record.Rest_Marker_Count;

@@ -411,6 +411,8 @@ public:
     // The open test's record read into Test_Record, its analysis state and the lap-length, phase
     // and axis captions restored; see Module1::Test_File_Load.
     void Test_File_Load();
+    // The same from the test in memory over the window shown; see Module1::Shown_Test_Reload.
+    void Shown_Test_Reload();
     // The history grid's height with the file-operation frame open under it, or without.
     void History_Grid_Fit(bool fileOperations);
     // The frame's shared controls back to empty before another test, recording, measurement or

@@ -144,7 +144,7 @@ void ComparePanel::Old_Files_Clear() {
     g_Multi_Select = 0;
     f.Command9[1].setCaption(QStringLiteral("単数選択"));
 
-    skipOnFailure([] { Module1::Test_File_Load(); });
+    skipOnFailure([] { Module1::Shown_Test_Reload(); });
     skipOnFailure([] { Module1::Borg_Graph_Draw(); });
     skipOnFailure([] { Module1::Walk_Test_Analysis(); });
     skipOnFailure([] { Module1::Trend_Marker_Draw(); });
@@ -167,6 +167,8 @@ void ComparePanel::Old_Files_Clear() {
 // No past test is compared any more: the graph page's own controls are given back.
 void ComparePanel::Past_Graph_Controls_Free() {
     g_Past_Test_State = 0;
+    // The operator ended the comparison: the shown test holds none for its next save.
+    Test_Record.Past_Test_State = 0;
     f.SSCommand4->setEnabled(true);
     f.SSCommand7->setEnabled(true);
     f.SSCommand11->setEnabled(true);

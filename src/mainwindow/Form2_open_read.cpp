@@ -93,6 +93,8 @@ bool Form2::Open_Read_Files() {
     g_Sample_Count = Test_Record.Sample_Count;
     g_Sample_Interval = Test_Record.Interval_Sec == 0 ? 4 : Test_Record.Interval_Sec;
     g_Walk_Minutes = Test_Record.Walk_Minutes;
+    // The walk start's clock time the test was stored with, which its next save stores again.
+    g_Walk_Start_Clock = Test_Record.Walk_Start_Clock;
     g_Sex = Test_Record.Sex;
     g_Birth_Era = Test_Record.Birth_Era;
     if (g_Code260_Found == 1) {

@@ -338,7 +338,6 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
     g_Range_End_Index = 0;
     g_Range_Start = 0;
     g_Plot_X_Built = 1;
-    Label14->setCaption(trimBlanks(g_Download_Model));
     if (graphStored == 1) {
         if (g_Walk_Stop_Sample != 0) {
             if (g_Walk_Stop_Mode == 1) {

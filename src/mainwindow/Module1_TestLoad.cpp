@@ -17,11 +17,9 @@
 
 namespace {
 
-void testFileRestore(Form2& f) {
-    store::readTestRecordFile(store::recordFilePath(g_Data_Folder, store::trimBlanks(g_Test_File)),
-                              Test_Record);
+void testStateRestore(Form2& f, store::RestoredWindow window) {
     g_Test_Date = store::trimBlanks(Test_Record.Test_Date);
-    const store::TestRestore restored = store::restoreTestState(Test_Record);
+    const store::TestRestore restored = store::restoreTestState(Test_Record, window);
     for (int i = 0; i <= 29; ++i) {
         f.Label76[i].setCaption(restored.lapLengthCaption);
     }
@@ -58,7 +56,18 @@ void testFileRestore(Form2& f) {
 // The restored window gets its own time axis and extremes, not those of a view shown before
 // (the whole recording).
 void Form2::Test_File_Load() {
-    testFileRestore(*this);
+    store::readTestRecordFile(store::recordFilePath(g_Data_Folder, store::trimBlanks(g_Test_File)),
+                              Test_Record);
+    testStateRestore(*this, store::RestoredWindow::FromRecord);
+    shell::skipOnFailure(Module1::MinMax_Header_Show);
+    shell::skipOnFailure(Module1::Time_Axis_Labels);
+    shell::skipOnFailure(Module1::Trend_Graph_Draw);
+}
+
+// The record's window may differ from the one shown (a walk start found again from its time), so
+// a reload keeps the shown window and its cut.
+void Form2::Shown_Test_Reload() {
+    testStateRestore(*this, store::RestoredWindow::KeepShown);
     shell::skipOnFailure(Module1::MinMax_Header_Show);
     shell::skipOnFailure(Module1::Time_Axis_Labels);
     shell::skipOnFailure(Module1::Trend_Graph_Draw);
@@ -66,4 +75,8 @@ void Form2::Test_File_Load() {
 
 void Module1::Test_File_Load() {
     Forms::Form2().Test_File_Load();
+}
+
+void Module1::Shown_Test_Reload() {
+    Forms::Form2().Shown_Test_Reload();
 }

@@ -8,4 +8,8 @@ namespace Module1 {
 // phase and axis captions. A record outside the loader's limits ends the load at that step.
 void Test_File_Load();
 
+// The same restore from the shown test in memory (Test_Record), over the walk-test window shown:
+// what a reload takes back after the parameters or a comparison changed the program-wide values.
+void Shown_Test_Reload();
+
 }  // namespace Module1

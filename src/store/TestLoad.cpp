@@ -61,7 +61,8 @@ std::array<QString, 4> axisTexts(int spo2Top, int pulseTop, int spo2Bottom, int 
 
 }  // namespace
 
-TestRestore restoreTestState(const Test_Record& r) {
+TestRestore restoreTestState(const Test_Record& r, RestoredWindow window) {
+    const bool ownWindow = window == RestoredWindow::FromRecord;
     TestRestore out;
     const QString lapLength = trimBlanks(r.Lap_Length);
     if (!lapLength.isEmpty()) {
@@ -97,16 +98,20 @@ TestRestore restoreTestState(const Test_Record& r) {
     g_Axis_Spo2_Bottom = r.Axis_Spo2_Bottom;
     g_Axis_Pulse_Bottom = r.Axis_Pulse_Bottom;
     g_Rest_Marker_Pos = g_Rest_Marker_Count;
-    g_Saved_Window_First = r.Saved_Window_First;
-    g_Saved_Window_Samples = r.Saved_Window_Samples;
+    if (ownWindow) {
+        g_Saved_Window_First = r.Saved_Window_First;
+        g_Saved_Window_Samples = r.Saved_Window_Samples;
+    }
     g_View_Spo2_Top = r.View_Spo2_Top;
     g_View_Pulse_Top = r.View_Pulse_Top;
     g_View_Spo2_Bottom = r.View_Spo2_Bottom;
     g_View_Pulse_Bottom = r.View_Pulse_Bottom;
     g_View_Window_First = r.View_Window_First;
     g_View_Sample_Count = r.View_Sample_Count;
-    g_Pre_Rest_Samples = r.Pre_Rest_Samples;
-    g_Post_Rest_Samples = r.Post_Rest_Samples;
+    if (ownWindow) {
+        g_Pre_Rest_Samples = r.Pre_Rest_Samples;
+        g_Post_Rest_Samples = r.Post_Rest_Samples;
+    }
     g_Pre_Rest_Shortfall = r.Pre_Rest_Shortfall;
     g_Pre_Rest_Shortfall_Keep = r.Pre_Rest_Shortfall;
     g_Loaded_Pre_Rest_Shortfall = r.Pre_Rest_Shortfall;
@@ -135,7 +140,7 @@ TestRestore restoreTestState(const Test_Record& r) {
                          phaseCaption(g_Post_Rest_Minutes)};
     out.reached = TestRestore::PhaseMinutes;
 
-    if (g_Saved_Window_Samples == 0) {
+    if (ownWindow && g_Saved_Window_Samples == 0) {
         const std::optional<int> walk = toInt16(g_Walk_Minutes);
         const std::optional<int> pre = toInt16(g_Pre_Rest_Minutes);
         const std::optional<int> post = toInt16(g_Post_Rest_Minutes);
@@ -151,34 +156,38 @@ TestRestore restoreTestState(const Test_Record& r) {
     }
     out.reached = TestRestore::WindowLength;
 
+    const auto setWindow = [ownWindow](int first, int samples) {
+        if (ownWindow) {
+            g_Window_First = first;
+            g_Window_Samples = samples;
+            g_Plot_X_Built = 1;
+        }
+    };
     switch (g_Graph_Kind) {
         case 0:
-            g_Window_First = platform::dora::JDate2Num(g_Rec_Start_Date) <
-                                     platform::dora::JDate2Num(QStringLiteral("2015/12/31"))
-                                 ? g_Saved_Window_First
-                                 : r.Window_First;
-            g_Window_Samples = g_Saved_Window_Samples;
-            g_Plot_X_Built = 1;
+            setWindow(platform::dora::JDate2Num(g_Rec_Start_Date) <
+                              platform::dora::JDate2Num(QStringLiteral("2015/12/31"))
+                          ? g_Saved_Window_First
+                          : r.Window_First,
+                      g_Saved_Window_Samples);
             break;
         case 1:
         case 4:
             out.axisCaptions = axisTexts(g_Axis_Spo2_Top, g_Axis_Pulse_Top, g_Axis_Spo2_Bottom,
                                          g_Axis_Pulse_Bottom);
-            g_Window_First = g_Saved_Window_First;
-            g_Window_Samples = g_Saved_Window_Samples;
-            g_Plot_X_Built = 1;
+            setWindow(g_Saved_Window_First, g_Saved_Window_Samples);
             break;
         case 2:
             out.axisCaptions = axisTexts(g_View_Spo2_Top, g_View_Pulse_Top, g_View_Spo2_Bottom,
                                          g_View_Pulse_Bottom);
-            g_Window_First = g_View_Window_First;
-            g_Window_Samples = g_View_Sample_Count;
-            g_Plot_X_Built = 1;
+            setWindow(g_View_Window_First, g_View_Sample_Count);
             break;
         case 3:
             out.axisCaptions = axisTexts(g_Axis_Spo2_Top, g_Axis_Pulse_Top, g_Axis_Spo2_Bottom,
                                          g_Axis_Pulse_Bottom);
-            g_Plot_X_Built = 0;
+            if (ownWindow) {
+                g_Plot_X_Built = 0;
+            }
             break;
         default:
             break;

@@ -37,10 +37,15 @@ struct TestRestore {
     bool complete() const { return reached >= Complete; }
 };
 
+// Which walk-test window a restore sets: the one the record keeps (an opening), or none, so that
+// the window shown and its cut stay as they are (a reload of the shown test).
+enum class RestoredWindow { FromRecord, KeepShown };
+
 // Restores from record, with the restore selector g_Graph_Kind and the test's start date
 // g_Rec_Start_Date, into the program-wide values; marks the stored rests with 355 in
 // g_Sample_Spo2_Marked.
-TestRestore restoreTestState(const Test_Record& record);
+TestRestore restoreTestState(const Test_Record& record,
+                             RestoredWindow window = RestoredWindow::FromRecord);
 
 // The past test chosen for comparison (its key and name only while one is chosen) and the
 // recovery references and times kept with a test, taken from its record.

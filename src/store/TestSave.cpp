@@ -290,6 +290,15 @@ ShownTestWritten writeShownTest(ShownTestSave save) {
     readTestRecordFile(recordPath, record);
     writeShownFields(record, save);
 
+    // With no comparison drawn or pending, the opened test keeps the comparison it holds.
+    if (save.kind == ShownKind::Stored && g_Past_Test_State == 0) {
+        record.Past_Test_State = ::Test_Record.Past_Test_State;
+        if (record.Past_Test_State == 1) {
+            record.Past_File_Key = ::Test_Record.Past_File_Key;
+            record.Past_File_Name = ::Test_Record.Past_File_Name;
+        }
+    }
+
     const bool keepsIdentity =
         (save.kind == ShownKind::Stored || save.kind == ShownKind::PreRegistered ||
          save.kind == ShownKind::RtCapture) &&

@@ -256,9 +256,13 @@ TEST_F(RestEditor, ResetDropsEveryRangeOfTheWindow) {
     EXPECT_TRUE(form->SSCommand9->visible());
 }
 
-TEST_F(RestEditor, RangesComeBackFromTheRecordFile) {
+// A rebuilt window takes the ranges, the walk stop and the Borg values of the test as it was
+// opened, not what its file holds since (another window may have written it).
+TEST_F(RestEditor, RangesComeBackFromTheShownTest) {
     g_Data_Folder = QDir::currentPath() + "/data/";
     QDir().mkpath(g_Data_Folder);
+    ASSERT_TRUE(store::writeTestRecordFile(store::recordFilePath(g_Data_Folder, "rest-test"),
+                                           store::Test_Record{}));
     store::Test_Record stored;
     stored.Rest_Marker_Count = 3;
     stored.Rest_Marker_Start = {0, 140, 0, 300};
@@ -269,8 +273,7 @@ TEST_F(RestEditor, RangesComeBackFromTheRecordFile) {
     stored.Break_5_Length = "01分00秒";
     stored.Borg_Chest[26] = 0.5;
     stored.Borg_Legs[74] = 3;
-    ASSERT_TRUE(
-        store::writeTestRecordFile(store::recordFilePath(g_Data_Folder, "rest-test"), stored));
+    Test_Record = stored;
     g_Test_File = " rest-test ";
     form->Label23[5].setCaption("〔 テスト・データ File 〕");
 

@@ -37,7 +37,8 @@ const QString kSameGraphDate = QStringLiteral("2026/01/05");
 
 // A 3-6-3 test at 1 s from 10:00:00 with its saved walk-test graph from sample 0: 180 samples
 // of rest before the walk and 180 after it, chest Borg ratings in some minutes of each block and
-// the rest left unrated, leg ratings in the walk only.
+// the rest left unrated, leg ratings in the walk only; stored with the oximeter's model, the walk
+// start's clock time and a past test chosen for comparison.
 void writeSameTest() {
     std::vector<store::Sample_Record> rows;
     for (int i = 0; i < kSameSamples; ++i) {
@@ -70,6 +71,11 @@ void writeSameTest() {
     r.Walk_Start_Text = QStringLiteral("歩行開始時刻 ：10時03分00秒");
     r.Graph_Date = kSameGraphDate;
     r.Walk_Distance = QStringLiteral("420");
+    r.Walk_Start_Clock = QStringLiteral("10:03:00");
+    r.Past_Test_State = 1;
+    r.Past_File_Key = 20251005100000.0;
+    r.Past_File_Name = QStringLiteral("Same-20251005100000");
+    r.Device_Model = QStringLiteral("3150");
     r.File_Key = 20260105100000.0;
     r.Sample_Count = kSameSamples - 1;
     r.Saved_Window_First = 0;

@@ -53,6 +53,8 @@ struct Format {
     int restFrom;
     int restTo;
     int walkStop;
+    // The model the download window names for the recording, where it names one.
+    const char* shownModel = nullptr;
 };
 
 // A press on the graph at the pixel nearest to sample `p` of the shown span; the sample that
@@ -90,6 +92,7 @@ struct Marks {
     int walkStop = 0;
     int windowFirst = 0;
     int windowSamples = 0;
+    QString model;
 };
 
 Marks shownMarks() {
@@ -103,7 +106,8 @@ Marks shownMarks() {
             g_Rest_Marker_End[1],
             g_Walk_Stop_Sample,
             g_Window_First,
-            g_Window_Samples};
+            g_Window_Samples,
+            f.Label14->caption().trimmed()};
 }
 
 // From a fresh program folder: the start-up, the history list from the navigator, the memory
@@ -243,6 +247,11 @@ protected:
         EXPECT_EQ(reopened.restLength, made.restLength);
         EXPECT_EQ(reopened.walkStop, made.walkStop);
         EXPECT_EQ(reopened.walkStopText, made.walkStopText);
+        // The main window names the downloaded model before the save, and again once reopened.
+        if (format.shownModel != nullptr) {
+            EXPECT_EQ(made.model, QString::fromUtf8(format.shownModel));
+            EXPECT_EQ(reopened.model, QString::fromUtf8(format.shownModel));
+        }
         for (int i = 0; i < made.windowSamples; ++i) {
             const oxisim::DumpSample& sent = format.samples[made.windowFirst + i];
             ASSERT_EQ(g_Sample_Spo2[made.windowFirst + i], sent.spo2) << i;
@@ -262,7 +271,7 @@ TEST_F(RoadDownloadWristOx, TheGraphMadeOnADownloadedRecordingComesBackFromTheHi
     walk({"Nonin", "3150", oxisim::wristOxDump({{2, start, samples}}),
           oxisim::MemoryDevice::Trigger::Nonin,
           "   1  2026/04/30  09:00:00 ～ 09:29:58  00:29:58  2 Sec", 0, start, 2, samples, 300, 150,
-          165, 240});
+          165, 240, "Wristox"});
 }
 
 TEST_F(RoadDownload2500, TheGraphMadeOnADownloadedRecordingComesBackFromTheHistoryList) {
@@ -274,7 +283,7 @@ TEST_F(RoadDownload2500, TheGraphMadeOnADownloadedRecordingComesBackFromTheHisto
                {4, QDateTime(QDate(2026, 4, 29), QTime(8, 30, 20)), countingSamples(150)}}),
           oxisim::MemoryDevice::Trigger::Nonin,
           "   1  2026/04/28  14:00:00 ～ 14:20:00  00:20:00  4 Sec", 0, start, 4, samples, 100, 75,
-          83, 120});
+          83, 120, "2500"});
 }
 
 TEST_F(RoadDownloadUbix, TheGraphMadeOnADownloadedRecordingComesBackFromTheHistoryList) {
