@@ -359,8 +359,8 @@ TEST(LapReport, AverageLinesNameTheWholeLapLength) {
         SCOPED_TRACE(c.lapCaption);
         main.Label76[0].setCaption(QString::fromUtf8(c.lapCaption));
         main.Label25[11].setCaption(QString::fromUtf8(c.average));
-        main.Label25[10].setCaption(QStringLiteral(" 平均 分速 ：75.0(m) "));
-        main.Label36->setCaption(QStringLiteral("平均 時速 ：4.50(km)"));
+        main.Label25[5].setCaption(QStringLiteral(" 平均 分速 ：75.0(m) "));
+        main.Label25[6].setCaption(QStringLiteral("平均 時速 ：4.50(km)"));
         testsupport::printedByJob(g_Report_Flag_Lap);
         EXPECT_EQ(cell(803).caption(), QString::fromUtf8(c.line));
         EXPECT_EQ(cell(819).caption(), QString::fromUtf8(c.perMinute));
