@@ -38,14 +38,29 @@ bool portMissingOrBusy(int failure) {
 }  // namespace
 
 QString portDisplayName(const platform::ComPortEntry& port) {
-    QString name = port.description.trimmed();
+    const QString description = port.description.trimmed();
+    QString name = description;
     if (namesUsbConverter(port.device) ||
         namesUsbConverter(QFileInfo(port.device).canonicalFilePath())) {
         name = QStringLiteral("USB Serial Port");
     } else if (name.isEmpty()) {
         name = QStringLiteral("Communications Port");
     }
-    return name + QStringLiteral(" (COM") + QString::number(port.number) + QLatin1Char(')');
+    // What the system knows of the device follows, so that the operator can tell the adapter
+    // from the other ports; the path closes the entry in brackets, as the search expects.
+    QStringList known;
+    if (!description.isEmpty() && description != name) {
+        known.append(description);
+    }
+    if (!port.manufacturer.trimmed().isEmpty()) {
+        known.append(port.manufacturer.trimmed());
+    }
+    QString shown =
+        name + QStringLiteral(" (COM") + QString::number(port.number) + QLatin1Char(')');
+    if (!known.isEmpty()) {
+        shown += QStringLiteral("  ") + known.join(QStringLiteral(", "));
+    }
+    return shown + QStringLiteral("  (") + port.device + QLatin1Char(')');
 }
 
 QStringList automaticChoiceNames(const QList<platform::ComPortEntry>& ports) {

@@ -16,9 +16,10 @@ constexpr int kFailureOverflow = 6;    // the number is beyond a 16-bit integer
 constexpr int kFailureBadSlot = 9;     // the device row is outside its table
 constexpr int kFailureNotNumber = 13;  // the cut text is no number
 
-// The name a port shows in the port list, "<name> (COMn)". A USB serial converter (a ttyUSB
-// device, under its own name or a link to it) is a "USB Serial Port", the name the automatic
-// choice looks for; other ports go by their description, or "Communications Port".
+// The entry a port shows in the port list, "<name> (COMn)  <description>, <maker>  (<device>)",
+// without the parts the system does not know. A USB serial converter (a ttyUSB device, under its
+// own name or a link to it) is a "USB Serial Port", the name the automatic choice looks for;
+// other ports go by their description, or "Communications Port".
 QString portDisplayName(const platform::ComPortEntry& port);
 
 // The names the automatic choice searches: the machine's ports in order of number, then each

@@ -106,12 +106,14 @@ void LivePanel::Live_Auto_End_Check() {
 // save and back to the launcher. Receive events and clicks that come during its waits start
 // no second end.
 void LivePanel::Live_Auto_End_Run() {
+    // From here the frames wait in the port until the end is done: the link is not watched, as
+    // a question the program asks is no silent oximeter.
+    g_Rx_Watchdog = -20;
+    f.Timer9->setEnabled(false);
     Live_Auto_Remainder();
     statusShow(f, QStringLiteral("***** 　測定終了 保存中 　*****"));
     f.Label19[12].setBackColor(kLightGrey);
     f.Label19[12].setCaption(QString());
-    g_Rx_Watchdog = -20;
-    f.Timer9->setEnabled(false);
 
     g_Countdown_Chimes = 5;
     f.Timer10->setEnabled(true);

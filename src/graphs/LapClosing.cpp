@@ -64,15 +64,20 @@ void closingMinuteAxis(Form2& f, const graphs::LapRun& run) {
     });
 }
 
+constexpr int kClosingShownSlot = 11;
+
 // The compared test's own averages, on the course it was walked on: the entries, and so the
-// pass, keep the shown test's laps.
-void closingComparedAverages(Form2& f, int slot) {
+// pass, keep the shown test's laps. No_1 is the shown test as it was opened, whose laps and
+// course the slot of the shown test and the settings keep; laps typed since are not its.
+void closingComparedAverages(Form2& f, int cmpIndex) {
+    const int slot = cmpIndex == 0 ? kClosingShownSlot : cmpIndex;
+    const QString course = cmpIndex == 0 ? g_Lap_Length : g_Lap_Length_Table[std::size_t(slot)];
     std::array<QString, 30> laps;
     for (int i = 0; i < 30; ++i) {
         laps[std::size_t(i)] = g_Lap_Time_Table[std::size_t(slot)][std::size_t(i + 1)];
     }
     const mainwindow::LapAverageCaptions averages =
-        mainwindow::lapAverageCaptionsOnCourse(laps, g_Lap_Length_Table[std::size_t(slot)]);
+        mainwindow::lapAverageCaptionsOnCourse(laps, course);
     closingSetCaption(f.Label25, 0, averages.lapTime);
     closingSetCaption(f.Label25, 4, g_Lap_Speed_Unit != 0 ? averages.perMinute : averages.perHour);
     f.Label39->setCaption(averages.perHour);
@@ -178,7 +183,7 @@ void graphs::EvaluationPages::lapTitles(LapRun& run) {
         closingSetCaption(f.Label25, 0, QString());
         closingSetCaption(f.Label25, 4, QString());
         f.Label39->setCaption(QString());
-    } else if (g_Cmp_Count != 0 && t.cmpIndex >= 1 && t.cmpIndex <= 10) {
+    } else if (g_Cmp_Count != 0 && t.cmpIndex >= 0 && t.cmpIndex <= 10) {
         shell::skipOnFailure([&] { closingComparedAverages(f, t.cmpIndex); });
     }
     // Without the patient header's date line there is no line to extend.

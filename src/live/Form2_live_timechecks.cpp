@@ -4,6 +4,7 @@
 #include "common/MS_Form3.h"
 #include "common/MS_form.h"
 #include "common/SkipOnFailure.h"
+#include "device/LinkGlobals.h"
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
 #include "graphs/Module1_ResultLabels.h"
@@ -61,6 +62,9 @@ void LivePanel::Live_Time_Over() {
     const device::LiveState state = device::liveState(f.SSCommand2->caption());
     const bool measuring =
         state == device::LiveState::Measuring || state == device::LiveState::Over;
+    // The frames wait in the port behind this notice: the link is not watched meanwhile.
+    g_Rx_Watchdog = -20;
+    f.Timer9->setEnabled(false);
     skipOnFailure([] {
         MS_Form3& box = Forms::MS_Form3();
         box.setCaption(QStringLiteral(" 終 了"));

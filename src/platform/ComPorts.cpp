@@ -56,7 +56,7 @@ QList<ComPortEntry> detectedPorts() {
     QList<ComPortEntry> ports;
     const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo& info : infos) {
-        ports.append({0, info.systemLocation(), info.description()});
+        ports.append({0, info.systemLocation(), info.description(), false, info.manufacturer()});
     }
     return ports;
 }
@@ -101,14 +101,15 @@ QList<ComPortEntry> ComPorts::numberPorts(const QMap<int, QString>& mapped,
     QSet<QString> listedDevices;
     for (auto it = mapped.cbegin(); it != mapped.cend(); ++it) {
         const QString key = sameDeviceKey(it.value());
-        QString description;
+        ComPortEntry entry{it.key(), it.value(), QString(), true};
         for (const ComPortEntry& port : std::as_const(detected)) {
             if (sameDeviceKey(port.device) == key) {
-                description = port.description;
+                entry.description = port.description;
+                entry.manufacturer = port.manufacturer;
                 break;
             }
         }
-        ports.append({it.key(), it.value(), description, true});
+        ports.append(entry);
         listedDevices.insert(key);
     }
 
@@ -124,7 +125,7 @@ QList<ComPortEntry> ComPorts::numberPorts(const QMap<int, QString>& mapped,
         if (next > kMaxNumber) {
             break;
         }
-        ports.append({next, port.device, port.description});
+        ports.append({next, port.device, port.description, false, port.manufacturer});
         listedDevices.insert(key);
         ++next;
     }

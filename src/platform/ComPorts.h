@@ -13,6 +13,8 @@ struct ComPortEntry {
     QString description;
     // Named in ComPorts.ini: the operator has said which device this number is.
     bool mapped = false;
+    // The maker the system names for the device; empty when it names none.
+    QString manufacturer;
 
     bool operator==(const ComPortEntry&) const = default;
 };

@@ -1,8 +1,10 @@
 #include <QString>
+#include <array>
 
 #include "analysis/AnalysisGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/PastTestFile.h"
 #include "reports/ActiveReport12.h"
 #include "reports/LapReportRules.h"
 #include "reports/ReportFieldText.h"
@@ -17,6 +19,8 @@ using store::trimBlanks;
 constexpr int r12SumLapTimeUnit = 12;
 constexpr int r12SumSpeedTitle = 81;
 constexpr int r12SumTimeAxisCaption = 82;
+const QString kNoPerMinute = QStringLiteral("平均 分速：");
+const QString kNoPerHour = QStringLiteral("平均 時速：");
 
 // The lap length the average lines name, as the lap table of the main window shows it.
 QString r12SumLapLength() {
@@ -74,18 +78,19 @@ void ActiveReport12::fillShownSummary() {
     step([&] { average = trimBlanks(f.Label25[11].caption()); });
     if (average == noLapTime) {
         step([&] { label(QStringLiteral("Label803")).setCaption(noLapTime); });
-        step([&] { label(QStringLiteral("Label819")).setCaption(QStringLiteral("平均 分速：")); });
-        step([&] { label(QStringLiteral("Label8700")).setCaption(QStringLiteral("平均 時速：")); });
+        step([&] { label(QStringLiteral("Label819")).setCaption(kNoPerMinute); });
+        step([&] { label(QStringLiteral("Label8700")).setCaption(kNoPerHour); });
     } else {
         step([&] {
             label(QStringLiteral("Label803"))
                 .setCaption(reports::lapTimeLine(average, r12SumLapLength()));
         });
+        // Both speeds, whichever unit the lap page shows, as the block without a comparison.
         step([&] {
-            label(QStringLiteral("Label819")).setCaption(trimBlanks(f.Label25[10].caption()));
+            label(QStringLiteral("Label819")).setCaption(trimBlanks(f.Label25[5].caption()));
         });
         step([&] {
-            label(QStringLiteral("Label8700")).setCaption(trimBlanks(f.Label36->caption()));
+            label(QStringLiteral("Label8700")).setCaption(trimBlanks(f.Label25[6].caption()));
         });
     }
     step([&] {
@@ -115,18 +120,34 @@ void ActiveReport12::fillComparedSummary() {
     step([&] {
         label(QStringLiteral("Label8695")).setCaption(trimBlanks(f.Label25[17].caption()));
     });
-    // The lap page's averages of the compared test, on the course it was walked on.
+    // The compared test's own averages, worked out from the laps and the course its grey rows
+    // print; a test without laps prints the headings alone.
+    const int index = g_Lap_Cmp_Index;
+    QString course;
+    step(
+        [&] { course = reports::lapComparedLength(index, r12SumLapLength(), g_Lap_Length_Table); });
+    std::array<QString, 30> laps;
+    step([&] {
+        const int slot = reports::lapComparedSlot(index);
+        for (int i = 0; i < 30; ++i) {
+            laps.at(std::size_t(i)) = g_Lap_Time_Table.at(std::size_t(slot)).at(std::size_t(i + 1));
+        }
+    });
+    const mainwindow::LapAverageCaptions averages =
+        mainwindow::lapAverageCaptionsOnCourse(laps, course);
+    const bool noLaps = averages.lapTime == QStringLiteral("平均ラップタイム：");
     step([&] {
         label(QStringLiteral("Label8690"))
             .setCaption(
                 QStringLiteral("選択 ") +
-                reports::lapTimeLine(trimBlanks(f.Label25[0].caption()),
-                                     reports::lapComparedLength(g_Lap_Cmp_Index, r12SumLapLength(),
-                                                                g_Lap_Length_Table)));
+                (noLaps ? averages.lapTime : reports::lapTimeLine(averages.lapTime, course)));
     });
-    step(
-        [&] { label(QStringLiteral("Label8691")).setCaption(trimBlanks(f.Label25[4].caption())); });
-    step([&] { label(QStringLiteral("Label8698")).setCaption(trimBlanks(f.Label39->caption())); });
+    step([&] {
+        label(QStringLiteral("Label8691")).setCaption(noLaps ? kNoPerMinute : averages.perMinute);
+    });
+    step([&] {
+        label(QStringLiteral("Label8698")).setCaption(noLaps ? kNoPerHour : averages.perHour);
+    });
 }
 
 void ActiveReport12::fillWithoutComparison() {

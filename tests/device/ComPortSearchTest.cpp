@@ -10,26 +10,34 @@
 using device::FailureBox;
 using device::PortSearch;
 
-TEST(ComPortSearch, UsbSerialConvertersAreNamedAsTheAutomaticChoiceLooksForThem) {
+// Each entry names its kind and number, then what the system knows of the device: its
+// description, its maker and its path, so that the adapter stands out from the other ports.
+TEST(ComPortSearch, EachPortEntryTellsWhatTheSystemKnowsOfItsDevice) {
     // A converter seen through a link of another name (as /dev/serial/by-id gives them).
     QFile converter(testsupport::pathInProgramFolder("ttyUSB3"));
     ASSERT_TRUE(converter.open(QIODevice::WriteOnly));
     converter.close();
-    ASSERT_TRUE(QFile::link(converter.fileName(), testsupport::pathInProgramFolder("by-id-ftdi")));
+    const QString byId = testsupport::pathInProgramFolder("by-id-ftdi");
+    ASSERT_TRUE(QFile::link(converter.fileName(), byId));
 
     const struct {
         platform::ComPortEntry port;
-        QString name;
+        QString shown;
     } cases[] = {
-        {{3, "/dev/ttyUSB0", "FT232R USB UART"}, "USB Serial Port (COM3)"},
-        {{1, "/dev/ttyS0", ""}, "Communications Port (COM1)"},
-        {{4, "/dev/ttyACM0", " WristOx2 "}, "WristOx2 (COM4)"},
-        {{9, testsupport::pathInProgramFolder("by-id-ftdi"), "FT232R USB UART"},
-         "USB Serial Port (COM9)"},
+        {{3, "/dev/ttyUSB0", "FT232R USB UART", false, "FTDI"},
+         "USB Serial Port (COM3)  FT232R USB UART, FTDI  (/dev/ttyUSB0)"},
+        {{5, "/dev/ttyUSB1", "", false, ""}, "USB Serial Port (COM5)  (/dev/ttyUSB1)"},
+        {{1, "/dev/ttyS0", ""}, "Communications Port (COM1)  (/dev/ttyS0)"},
+        // A device that names itself is not named twice.
+        {{4, "/dev/ttyACM0", " WristOx2 "}, "WristOx2 (COM4)  (/dev/ttyACM0)"},
+        {{7, "/dev/ttyACM1", "Nonin Model 3150", false, " Nonin Medical "},
+         "Nonin Model 3150 (COM7)  Nonin Medical  (/dev/ttyACM1)"},
+        {{9, byId, "FT232R USB UART"}, "USB Serial Port (COM9)  FT232R USB UART  (" + byId + ")"},
+        {{3, "/dev/pts/4", "", true}, "Communications Port (COM3)  (/dev/pts/4)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.port.device.toStdString());
-        EXPECT_EQ(device::portDisplayName(c.port), c.name);
+        EXPECT_EQ(device::portDisplayName(c.port), c.shown);
     }
 }
 
@@ -54,6 +62,12 @@ TEST(ComPortSearch, AMappedPortIsTheAutomaticChoiceWithoutAConverter) {
          4},
         {"mapped device gone", {{3, gone, "", true}}, 0},
         {"nothing but a plain port", {{1, "/dev/ttyS0", "", false}}, 0},
+        // The entries as the list shows them: the number is cut from the converter's own
+        // "(COMn)", whatever brackets its description and path add.
+        {"a converter whose description has brackets",
+         {{1, "/dev/ttyS0", "", false},
+          {12, "/dev/ttyUSB1", "USB2.0-Serial (CH340)", false, "QinHeng (COM)"}},
+         12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -627,16 +627,20 @@ TEST_F(LiveMeasure, TheTimeLimitAddsNoSampleWhileItsNoticeWaits) {
     // As the receive handler leaves it after the last frame.
     g_Rx_Link_No = 1;
     int samplesWhileShown = -1;
+    QString reconnectWhileShown;
     dialogs.whileNoticeShown = [&] {
         if (samplesWhileShown < 0) {
             clock.advance(120000);
             samplesWhileShown = g_Live_Sample_No;
+            reconnectWhileShown = form.Label50[1].caption() + form.Label34[0].caption();
         }
     };
     form.live().Live_Time_Checks();
     ASSERT_EQ(notices().size(), 2);
     EXPECT_EQ(notices()[0].text, QStringLiteral("タイムオーバー( 3 時間) 。  終了します。  "));
     EXPECT_EQ(samplesWhileShown, received);
+    // The frames wait behind the program's own notice: that is no lost link.
+    EXPECT_EQ(reconnectWhileShown, QString());
     const QStringList kpf = QDir(g_Data_Folder).entryList({"山田-*.KPF"});
     ASSERT_EQ(kpf.size(), 1);
     const store::SampleFileContent saved =

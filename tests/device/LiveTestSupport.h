@@ -102,6 +102,8 @@ public:
     std::function<void()> whileEndBoxShown;
     // Runs while a notice (MS_Form3) is shown, before it is answered.
     std::function<void()> whileNoticeShown;
+    // Runs while the remainder question (Form6) is shown, before it is answered.
+    std::function<void()> whileRemainderShown;
     QList<Shown> shown;
 
     int count(const QString& window) const {
@@ -148,15 +150,22 @@ private:
             MS_Form4& box = Forms::MS_Form4();
             shown.append({QStringLiteral("MS_Form4"), box.caption(), box.Label1[0].caption()});
             testsupport::click(*box.はい);
-        } else if (Forms::Form6_Loaded() && Forms::Form6().isModalShown()) {
+        } else if (Forms::Form6_Loaded() && Forms::Form6().isModalShown() && !m_inRemainder) {
             Form6& question = Forms::Form6();
             shown.append({QStringLiteral("Form6"), question.caption(), question.Label6->caption()});
+            if (whileRemainderShown) {
+                // The question stays open, unanswered, while the hook lets time pass.
+                m_inRemainder = true;
+                whileRemainderShown();
+                m_inRemainder = false;
+            }
             question.Combo5->setText(remainder);
             testsupport::click(question.Command4[0]);
         }
     }
 
     QTimer m_timer;
+    bool m_inRemainder = false;
 };
 
 // The live screen shown with a patient chosen and the start button idle, on the graph page as

@@ -66,9 +66,7 @@ protected:
 
     // One frame of the stream, while the program listens; kept once the program has taken it.
     void playOne() {
-        if (!device.isOpen() || form.live().Live_End_Running == 1 ||
-            !form.reception().PDQComm2->portOpen() ||
-            form.reception().PDQComm2->rThreshold() == 0) {
+        if (!device.isOpen() || !listening()) {
             return;
         }
         const int k = frames++;
@@ -119,6 +117,11 @@ protected:
             ASSERT_TRUE(testsupport::click(*form.SSCommand2));
         }
         ASSERT_EQ(caption(), QStringLiteral("測定中"));
+    }
+
+    bool listening() {
+        return form.live().Live_End_Running != 1 && form.reception().PDQComm2->portOpen() &&
+               form.reception().PDQComm2->rThreshold() != 0;
     }
 
     // The frames of the measurement: the live series starts again at the measurement start.
@@ -239,6 +242,74 @@ TEST_F(LiveWalkEndToEnd, AnUnpluggedOximeterIsToldAndNothingIsMadeUp) {
     readSavedTest(samples, record);
     ASSERT_EQ(int(samples.samples.size()), received) << "ends with the last frame received";
     expectSamplesAsSent(samples, received);
+}
+
+// The oximeter sends a frame every second through an automatic end: the remainder question,
+// answered only after more than the watchdog's wait, and the save that follows. The program
+// holds the frames back meanwhile; nothing of it is a lost link.
+TEST_F(LiveWalkEndToEnd, AnAutomaticEndOnASteadyLinkShowsNoLostLink) {
+    store::Param_Record p = liveParams("1", "1", "1");
+    p.Borg_Chest_Mode = 0;
+    p.Borg_Input_Minutes.fill(1);
+    p.Lap_Timing_Off = 0;
+    p.Lap_Length = QStringLiteral("30");
+    // A silent link is told after 7 s: 2 counts each 500 ms, up to twice the wait.
+    p.Rx_Error_Wait_Sec = 14;
+    writeParams(p);
+    // The oximeter goes on sending while the program holds its frames back; the end runs inside
+    // a tick of the fixture's player, so a timer of its own plays these.
+    int framesHeld = 0;
+    platform::Timer holdPlayer(nullptr, 1000, false);
+    QObject::connect(&holdPlayer, &platform::Timer::Tick, [&] {
+        if (device.isOpen() && !listening() && oximeter.send(oxisim::continuaValue(95, 70))) {
+            ++framesHeld;
+        }
+    });
+    holdPlayer.setEnabled(true);
+
+    // Each moment the read-outs or the reconnect line told a lost link, by the status line's
+    // caption at that moment.
+    QStringList told;
+    bool watching = false;
+    platform::Timer watcher(nullptr, 100, false);
+    QObject::connect(&watcher, &platform::Timer::Tick, [&] {
+        if (!watching) {
+            return;
+        }
+        const bool lost = form.Label34[0].caption() == QStringLiteral("---") ||
+                          form.Label41[0].caption() == QStringLiteral("---") ||
+                          form.Label50[1].caption().contains(QStringLiteral("再接続"));
+        if (lost) {
+            told.append(form.Label50[46].visible() ? form.Label50[46].caption()
+                                                   : QStringLiteral("measuring"));
+        }
+    });
+    watcher.setEnabled(true);
+
+    int framesWhileAsked = 0;
+    dialogs.remainder = QStringLiteral("10");
+    dialogs.whileRemainderShown = [&] {
+        const int before = framesHeld;
+        for (int tenth = 0; tenth < 120; ++tenth) {
+            clock.advance(100);
+        }
+        framesWhileAsked = framesHeld - before;
+    };
+    dialogs.whileNoticeShown = [&] { watching = false; };
+
+    startMeasuring();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return form.Label34[0].caption().toInt() > 0; }, 5000))
+        << "the first record is shown";
+    watching = true;
+    runUntil([&] { return form.SSCommand2->caption() == QStringLiteral("開 始"); }, 400);
+
+    ASSERT_EQ(dialogs.count(QStringLiteral("Form6")), 1) << "the remainder was asked";
+    EXPECT_GE(framesWhileAsked, 11) << "a frame a second while the question waited 12 s";
+    ASSERT_EQ(dialogs.count(QStringLiteral("MS_Form3")), 1);
+    EXPECT_EQ(dialogs.shown.last().text,
+              QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 "));
+    EXPECT_TRUE(told.isEmpty()) << told.size() << " tenths, first at \""
+                                << told.value(0).toStdString() << "\"";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "HelpPageCheck.h"
+#include "device/ComPortSearch.h"
 #include "help/HelpPageLayout.h"
 #include "help/HelpPages.h"
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QString>
 #include <vector>
 
@@ -367,6 +369,37 @@ TEST(HelpPagesDevices, ThePagesOnInstallationAndPortsDescribeLinux) {
         for (const QString& word : absent) {
             EXPECT_FALSE(text.contains(word)) << c.name << ": " << word.toStdString();
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The port step of the oximeter selection's help names the entry the port list shows for a USB
+// serial adapter, with "番号" for a number and "機器名" for what the system calls the device.
+TEST(HelpPagesDevices, ThePortStepNamesTheEntryThePortListShows) {
+    const auto look = devicesLook(help::pageF01, 1);
+    QString named;
+    for (const auto& line : look.lines) {
+        const qsizetype from =
+            line.caption.indexOf(QStringLiteral("［接続ComPort一覧］ボタンで［"));
+        if (from >= 0) {
+            const qsizetype start = line.caption.indexOf(u'［', from + 1) + 1;
+            named = line.caption.mid(start, line.caption.indexOf(u'］', start) - start);
+        }
+    }
+    ASSERT_FALSE(named.isEmpty()) << "the step that opens the port list";
+    QString pattern = QRegularExpression::escape(named);
+    pattern.replace(QRegularExpression::escape(QStringLiteral("番号")), QStringLiteral("\\d+"));
+    pattern.replace(QRegularExpression::escape(QStringLiteral("機器名")), QStringLiteral(".+"));
+    const QRegularExpression entry(QStringLiteral("^") + pattern + QStringLiteral("$"));
+    for (const platform::ComPortEntry& port :
+         {platform::ComPortEntry{3, "/dev/ttyUSB0", "FT232R USB UART", false, "FTDI"},
+          platform::ComPortEntry{12, "/dev/ttyUSB1", "CP2102 USB to UART Bridge Controller"}}) {
+        const QString shown = device::portDisplayName(port);
+        EXPECT_TRUE(entry.match(shown).hasMatch())
+            << named.toStdString() << " against " << shown.toStdString();
     }
 }
 

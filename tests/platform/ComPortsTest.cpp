@@ -33,14 +33,15 @@ TEST(ComPorts, DetectedPortsTakeTheLowestFreeNumbersInDeviceOrder) {
     const QList<ComPortEntry> detected{
         {0, "/dev/ttyUSB10", "Bluetooth adapter"},
         {0, "/dev/ttyS0", ""},
-        {0, "/dev/ttyUSB0", "USB-Serial cable"},
-        {0, "/dev/ttyUSB2", "FT232R"},
+        {0, "/dev/ttyUSB0", "USB-Serial cable", false, "Prolific"},
+        {0, "/dev/ttyUSB2", "FT232R", false, "FTDI"},
     };
+    // A mapped device keeps the description and maker the system gives it.
     const QList<ComPortEntry> expected{
         {1, "/dev/pts/9", "", true},
         {2, "/dev/ttyS0", ""},
-        {3, "/dev/ttyUSB0", "USB-Serial cable", true},
-        {4, "/dev/ttyUSB2", "FT232R"},
+        {3, "/dev/ttyUSB0", "USB-Serial cable", true, "Prolific"},
+        {4, "/dev/ttyUSB2", "FT232R", false, "FTDI"},
         {5, "/dev/ttyUSB10", "Bluetooth adapter"},
     };
     EXPECT_EQ(ComPorts::numberPorts(mapped, detected), expected);

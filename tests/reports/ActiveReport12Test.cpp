@@ -257,6 +257,20 @@ TEST(LapReport, ComparedLapsWithoutTheirOwnLengthTakeNoOtherCourse) {
     EXPECT_EQ(cell(8660).caption(), QStringLiteral("0.00 km"));
 }
 
+// A compared test stored without laps prints its average headings alone, whatever laps the shown
+// test has.
+TEST(LapReport, AComparedTestWithoutLapsPrintsItsHeadingsAlone) {
+    testsupport::itemReportWindow(2);
+    g_Lap_Time_Table[2].fill(QString());
+    chooseLapComparison(2);
+
+    testsupport::printedByJob(g_Report_Flag_Lap);
+    EXPECT_EQ(cell(8690).caption(), QStringLiteral("選択 平均ラップタイム："));
+    EXPECT_EQ(cell(8691).caption(), QStringLiteral("平均 分速："));
+    EXPECT_EQ(cell(8698).caption(), QStringLiteral("平均 時速："));
+    EXPECT_TRUE(cell(803).caption().startsWith(QStringLiteral("平均ラップタイム：00分")));
+}
+
 // No_1 of the lap page is the shown test: its grey rows are its own laps and length.
 TEST(LapReport, FirstLapComparisonPrintsTheShownTestsLaps) {
     testsupport::itemReportWindow(2);
@@ -359,8 +373,8 @@ TEST(LapReport, AverageLinesNameTheWholeLapLength) {
         SCOPED_TRACE(c.lapCaption);
         main.Label76[0].setCaption(QString::fromUtf8(c.lapCaption));
         main.Label25[11].setCaption(QString::fromUtf8(c.average));
-        main.Label25[10].setCaption(QStringLiteral(" 平均 分速 ：75.0(m) "));
-        main.Label36->setCaption(QStringLiteral("平均 時速 ：4.50(km)"));
+        main.Label25[5].setCaption(QStringLiteral(" 平均 分速 ：75.0(m) "));
+        main.Label25[6].setCaption(QStringLiteral("平均 時速 ：4.50(km)"));
         testsupport::printedByJob(g_Report_Flag_Lap);
         EXPECT_EQ(cell(803).caption(), QString::fromUtf8(c.line));
         EXPECT_EQ(cell(819).caption(), QString::fromUtf8(c.perMinute));

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <initializer_list>
 
+#include "EvaluationPress.h"
 #include "ItemReportFixture.h"
 #include "MixedCourses.h"
 #include "PdfProbe.h"
@@ -16,6 +19,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "reports/ReportGlobals.h"
+#include "settings/SettingsGlobals.h"
 
 namespace {
 
@@ -111,9 +115,10 @@ TEST_F(MixedCoursesReports, LapReportMeasuresTheComparedTestOnItsOwnCourse) {
     // The grey header rows and the averages are the 25 m test's, not those of the test loaded
     // last nor the shown test's (00分30秒, 3.61 km/h).
     EXPECT_TRUE(text.contains(QStringLiteral("2026年08月24日")));
-    // The speed beside it is in the lap page's unit, km/h, as the shown test's line.
-    EXPECT_TRUE(text.contains(
-        QStringLiteral("選択 平均ラップタイム：00分32秒 / 25m 平均 時速 ：2.82(km)")));
+    // Beside it its speed a minute, under that its speed an hour, as the shown test's lines.
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("選択 平均ラップタイム：00分32秒 / 25m 平均 分速 ：47.0(m)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("平均 時速 ：2.82(km)")));
 }
 
 // The grey value a reader finds under a heading of walk-test report II: the compared test's line
@@ -214,8 +219,9 @@ void expectComparedTest(Form2& main, const ComparedFigures& c) {
 
     const QString lap = testsupport::printedByJob(g_Report_Flag_Lap).simplified();
     EXPECT_TRUE(lap.contains(QStringLiteral("選択 ") + averageLap + QStringLiteral(" / ") + course +
-                             QStringLiteral(" ") + perHour))
+                             QStringLiteral(" 平均 分速 ：") + QString::fromUtf8(c.lapPerMinute)))
         << lap.toStdString();
+    EXPECT_TRUE(lap.contains(perHour));
 }
 
 // Two earlier tests of other courses, dates and distances ticked in the past-test list: the
@@ -264,6 +270,72 @@ TEST_F(MixedCoursesReports, LapReportOnTheShownTestPrintsItsOwnGreyRows) {
     EXPECT_FALSE(lap.contains(QStringLiteral("2026年05月18日")));
     EXPECT_EQ(lap.simplified().count(QStringLiteral("00分28秒 / 30 m 64.3 m 3.86 km")), 4)
         << "laps 1 and 3, 30 m in 28 s, in both rows";
+}
+
+}  // namespace
+
+namespace {
+
+// The newest walk opened, its first lap typed again as 1 minute and not saved, then both earlier
+// tests compared and No_1, the newest as it was opened, chosen on the lap page. The shown block
+// prints the typed laps: 60 + 360 - 28 = 392 s / 12 = 32.7 s, "00分33秒"; the mean of 30 / s x 60
+// over the laps 721.34 - 64.29 + 30 = 687.05 / 12 = 57.25 m/min, "57.3", x 0.06 = 3.435 km/h,
+// "3.44". The No_1 block prints the opened test's own laps: 30 s, 60.1 m/min, 3.61 km/h. No_2's
+// block (25 m, 384 s over 12 laps) prints 00分32秒, 47.0 m/min and 2.82 km/h. Each block prints
+// one speed a minute and one an hour, though the lap page shows km/h; the lap page names the
+// same averages on its line of the compared test.
+TEST_F(MixedCoursesReports, LapReportSummaryBlocksPrintEachTestsOwnSpeeds) {
+    Form2& main = testsupport::mixedCoursesWindow(0);
+    ASSERT_TRUE(testsupport::showEvaluationPage(main, kLapPage));
+    main.Combo13[0].setFocus();
+    ASSERT_EQ(QApplication::focusWidget(),
+              main.Combo13[0].focusProxy() ? main.Combo13[0].focusProxy() : &main.Combo13[0]);
+    // The lap the box holds is deleted and typed anew.
+    for (int key = 0; key < 8; ++key) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(main.Combo13[0].text(), QStringLiteral("01分00秒"));
+    testsupport::compareEarlierWalks(main, 2);
+    ASSERT_EQ(g_Lap_Speed_Unit, 0) << "the lap page shows km/h";
+
+    const struct {
+        int cmpIndex;
+        const char* compared;
+        const char* lapTime;
+        const char* perMinute;
+        const char* perHour;
+    } cases[] = {
+        {0, "No_1", "選択 平均ラップタイム：00分30秒 / 30m", "平均 分速 ：60.1(m)",
+         "平均 時速 ：3.61(km)"},
+        {1, "No_2", "選択 平均ラップタイム：00分32秒 / 25m", "平均 分速 ：47.0(m)",
+         "平均 時速 ：2.82(km)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.compared);
+        for (int press = 0; press < 4 && g_Lap_Cmp_Index != c.cmpIndex; ++press) {
+            ASSERT_TRUE(
+                testsupport::pressOnEvaluationPage(main, main.Command17[kNextComparedTest]));
+        }
+        ASSERT_EQ(g_Lap_Cmp_Index, c.cmpIndex);
+        // The lap page's line of the compared test says the same.
+        EXPECT_TRUE(QString::fromUtf8(c.lapTime).contains(main.Label25[0].caption() + " / "))
+            << main.Label25[0].caption().toStdString();
+        EXPECT_EQ(main.Label25[4].caption().toStdString(), c.perHour);
+        const QString text = testsupport::printedByJob(g_Report_Flag_Lap).simplified();
+        EXPECT_TRUE(text.contains(QStringLiteral("( ") + QString::fromUtf8(c.compared) +
+                                  QStringLiteral(" 選択データ)")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("平均ラップタイム：00分33秒 / 30m")));
+        EXPECT_EQ(text.count(QStringLiteral("平均 分速 ：57.3(m)")), 1);
+        EXPECT_EQ(text.count(QStringLiteral("平均 時速 ：3.44(km)")), 1);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.lapTime)));
+        EXPECT_EQ(text.count(QString::fromUtf8(c.perMinute)), 1);
+        EXPECT_EQ(text.count(QString::fromUtf8(c.perHour)), 1);
+        EXPECT_EQ(text.count(QStringLiteral("平均 分速")), 2);
+        EXPECT_EQ(text.count(QStringLiteral("平均 時速")), 2);
+    }
 }
 
 }  // namespace
