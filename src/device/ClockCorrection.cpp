@@ -14,14 +14,14 @@ constexpr qint64 kClockDaySeconds = 86400;
 constexpr qint32 kClockManualLimit = 1800;
 const QString kClockBreak = QStringLiteral("\r\n\r\n");
 
-// Seconds since day 0, or -1 when the date or the time cannot be read.
+// Seconds since day 0, or -1 when the date or the time of day cannot be read.
 qint64 clockMoment(const QString& date, const QString& time) {
     const qint64 day = platform::dora::JDate2Num(date.trimmed());
-    const qint64 seconds = platform::dora::Time2Num(time.trimmed());
-    if (day <= 0 || seconds < 0) {
+    const std::optional<qint32> seconds = platform::dora::ClockTime2Num(time);
+    if (day <= 0 || !seconds) {
         return -1;
     }
-    return day * kClockDaySeconds + seconds;
+    return day * kClockDaySeconds + *seconds;
 }
 
 QString clockMomentLines(const QString& refDate, const QString& refTime, const QString& deviceDate,

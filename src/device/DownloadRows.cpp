@@ -40,8 +40,13 @@ QString listCountCaption(int rows) {
 std::optional<qint64> recordingSeconds(const QString& startDate, const QString& endDate,
                                        const QString& startTime, const QString& endTime) {
     const qint64 days = platform::dora::JDate2Num(endDate) - platform::dora::JDate2Num(startDate);
-    const qint64 start = platform::dora::Time2Num(startTime);
-    const qint64 end = platform::dora::Time2Num(endTime);
+    const std::optional<qint32> startOfDay = platform::dora::ClockTime2Num(startTime);
+    const std::optional<qint32> endOfDay = platform::dora::ClockTime2Num(endTime);
+    if (!startOfDay || !endOfDay) {
+        return std::nullopt;
+    }
+    const qint64 start = *startOfDay;
+    const qint64 end = *endOfDay;
     if (days == 0) {
         return end - start + (end < start ? 86400 : 0);
     }

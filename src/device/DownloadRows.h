@@ -22,7 +22,8 @@ inline const QString kDumpCutText =
     QStringLiteral("メモリデータの受信が途中で終わりました。表示は受信できた分だけです。");
 
 // Seconds from start to end: the same day (86400 added when the end is the earlier time) or 1 to
-// 5 days later; nothing for dates further apart, reversed or unreadable.
+// 5 days later; nothing for dates further apart, reversed or unreadable, or a time that is no
+// time of day.
 std::optional<qint64> recordingSeconds(const QString& startDate, const QString& endDate,
                                        const QString& startTime, const QString& endTime);
 

@@ -38,7 +38,7 @@ bool ubixListingDropped(const QByteArray& digitText, const UbixRecording& record
     const QString endTime = recording.endTime.trimmed();
     return platform::dora::Time2Num(recording.length) < kUbixListingMinSeconds ||
            endTime == QLatin1String("55:55:55") || endTime.isEmpty() ||
-           platform::dora::Time2Num(recording.endTime) == -1 ||
+           !platform::dora::ClockTime2Num(recording.endTime) ||
            ubixRecordingEmpty(digitText, recording);
 }
 

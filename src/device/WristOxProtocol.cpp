@@ -81,8 +81,7 @@ DeviceClock parseClockReply(const QByteArray& reply) {
         clock.date = date;
     }
     const QString time = (c.mid(6, 2) + ':' + c.mid(8, 2) + ':' + c.mid(10, 2)).trimmed();
-    const qint32 seconds = platform::dora::Time2Num(time);
-    clock.seconds = seconds >= 0 && seconds < 86400 ? seconds : -1;
+    clock.seconds = platform::dora::ClockTime2Num(time).value_or(-1);
     return clock;
 }
 

@@ -132,13 +132,13 @@ QString overwriteQuestion() {
 }
 
 bool timeCalculation() {
+    using platform::dora::ClockTime2Num;
     using platform::dora::JDate2Num;
-    using platform::dora::Time2Num;
     const int startDay = JDate2Num(g_Rec_Start_Date);
     const int endDay = JDate2Num(g_Rec_End_Date);
     const int days = endDay - startDay;
     if (startDay == 0 || endDay == 0 || days < 0 || days > kSaveMaxDaysApart ||
-        Time2Num(g_Rec_Start_Time) < 0 || Time2Num(g_Rec_End_Time) < 0) {
+        !ClockTime2Num(g_Rec_Start_Time) || !ClockTime2Num(g_Rec_End_Time)) {
         return false;
     }
     const store::RecordingDuration d = store::recordingDuration(g_Rec_Start_Date, g_Rec_End_Date,

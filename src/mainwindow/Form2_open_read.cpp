@@ -11,6 +11,7 @@
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
+#include "store/TestRecordCheck.h"
 #include "store/TestSave.h"
 #include "store/TimeText.h"
 
@@ -52,6 +53,15 @@ bool Form2::Open_Read_Files() {
 
     Test_Record = store::Test_Record{};
     const bool recordRead = store::readTestRecordFile(recordPath, Test_Record);
+    // A record no save could have written is refused before anything of it is taken, so
+    // nothing of it is shown or left to be saved.
+    if (recordRead && !store::canBeMeasuredTest(Test_Record)) {
+        Test_Record = store::Test_Record{};
+        g_Sample_Count = 0;
+        openReadFreshSeries(0);
+        openReadRefuse(*this);
+        return false;
+    }
     // The record as stored, taken again once the samples are in without a second read.
     const store::Test_Record stored = Test_Record;
     g_Walk_Start_Time_Text = trimBlanks(Test_Record.RT_Walk_Start_Time);

@@ -12,12 +12,12 @@ using platform::dora::Num2Time;
 using platform::dora::Time2Num;
 
 QString walkStartAfterRest(const QString& firstSampleTime, const QString& preRestMinutes) {
-    const qint32 first = Time2Num(firstSampleTime);
+    const std::optional<qint32> first = platform::dora::ClockTime2Num(firstSampleTime);
     const std::optional<int> minutes = mainwindow::wholeNumber16(preRestMinutes.trimmed());
-    if (first < 0 || !minutes) {
+    if (!first || !minutes) {
         return {};
     }
-    return store::clockTimeText(first + qint32(*minutes) * 60);
+    return store::clockTimeText(*first + qint32(*minutes) * 60);
 }
 
 QString remainingWalkTime(int walkMinutes, const QString& stopAfterStart) {

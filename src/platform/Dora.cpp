@@ -159,6 +159,28 @@ qint32 Time2Num(const QString& text) {
     return static_cast<qint32>(seconds);
 }
 
+std::optional<qint32> ClockTime2Num(const QString& text) {
+    if (const std::optional<ClockParts> parts = clockParts(text)) {
+        return parts->withinDay() ? std::optional<qint32>(parts->ofDay()) : std::nullopt;
+    }
+    QString normalised = text;
+    normalised.replace(kFullWidthColon, u':');
+    const QStringList fields = normalised.split(u':');
+    if (fields.size() != 3) {
+        return std::nullopt;
+    }
+    const int limits[] = {23, 59, 59};
+    qint32 seconds = 0;
+    for (qsizetype i = 0; i < 3; ++i) {
+        const QString field = fields[i].trimmed();
+        if (!isAsciiNumber(field, 2) || field.toInt() > limits[i]) {
+            return std::nullopt;
+        }
+        seconds = seconds * 60 + field.toInt();
+    }
+    return seconds;
+}
+
 QString Num2Time(qint32 seconds) {
     qint64 count = seconds;
     if (count < 0) {

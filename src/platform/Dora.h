@@ -68,6 +68,10 @@ inline std::optional<ClockParts> clockParts(const QString& time) {
 }
 
 qint32 Time2Num(const QString& text);
+// A time of day as a file or a device gives one: three fields as Time2Num reads them, the hour
+// of one or two digits up to 23, the minute and the second up to 59; its seconds after
+// midnight, nothing for any other text (a duration such as "25:00:00", "12:60:00", "mm:ss").
+std::optional<qint32> ClockTime2Num(const QString& text);
 QString Num2Time(qint32 seconds);
 qint32 JDate2Num(const QString& text);
 QString JNum2Date(qint32 dayNumber);

@@ -39,27 +39,12 @@ QByteArray folderOf(const QByteArray& path) {
     return slash < 0 ? QByteArray() : path.left(slash + 1);
 }
 
-struct Marker {
-    QByteArray samplePath;
-    bool hadSamples = false;
-};
-
-// A marker cut by a kill has no end line and claims nothing.
 std::optional<Marker> readMarker(const QByteArray& markerPath) {
     QByteArray bytes;
     if (readFileStart(QFile::decodeName(markerPath), 4096, bytes) != FileStartRead::Read) {
         return std::nullopt;
     }
-    const QList<QByteArray> lines = bytes.split('\n');
-    if (lines.size() != 4 || lines[2] + '\n' != kEnd || !lines[3].isEmpty()) {
-        return std::nullopt;
-    }
-    // Only a name in the marker's own folder: a marker never points a rename elsewhere.
-    const QByteArray name = lines[0];
-    if (name.isEmpty() || name.contains('/') || name == "." || name == "..") {
-        return std::nullopt;
-    }
-    return Marker{folderOf(markerPath) + name, lines[1] == "1"};
+    return decodeMarker(markerPath, bytes);
 }
 
 void rollForward(const QByteArray& recordPath, const Marker& m) {
@@ -108,6 +93,19 @@ QString commitMarkerPath(const QString& recordPath) {
 }
 QString rollbackMarkerPath(const QString& recordPath) {
     return recordPath + QString::fromLatin1(kRollback);
+}
+
+std::optional<Marker> decodeMarker(const QByteArray& markerPath, const QByteArray& bytes) {
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.size() != 4 || lines[2] + '\n' != kEnd || !lines[3].isEmpty()) {
+        return std::nullopt;
+    }
+    // Only a name in the marker's own folder: a marker never points a rename elsewhere.
+    const QByteArray name = lines[0];
+    if (name.isEmpty() || name.contains('/') || name == "." || name == "..") {
+        return std::nullopt;
+    }
+    return Marker{folderOf(markerPath) + name, lines[1] == "1"};
 }
 
 QByteArray markerText(const QString& sampleName, bool hadSamples) {

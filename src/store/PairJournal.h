@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // The journal that makes the replacement of a test's two files one step that a kill cannot
 // split. A write stages both new files beside the old ones (name + ".new~"), keeps the old
@@ -21,6 +22,15 @@ QString rollbackMarkerPath(const QString& recordPath);
 // The marker's bytes: the sample file's name in the record's folder and whether an old sample
 // file was kept under its spare name.
 QByteArray markerText(const QString& sampleName, bool hadSamples);
+
+// What a marker claims: the sample file (in the marker's folder) and whether an old one was kept.
+struct Marker {
+    QByteArray samplePath;
+    bool hadSamples = false;
+};
+// The marker at markerPath holding bytes; nothing for a marker cut by a kill (no end line) or
+// one naming a file outside its folder.
+std::optional<Marker> decodeMarker(const QByteArray& markerPath, const QByteArray& bytes);
 
 // Finishes or undoes every write the folder's markers and staged files show as interrupted, and
 // removes the staged and spare files no marker claims.

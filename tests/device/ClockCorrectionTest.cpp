@@ -24,6 +24,10 @@ TEST(ClockCorrection, TheOffsetIsMeasuredOnDateAndTimeTogether) {
         {"2016/05/10", "08:00:00", "2016/05/11", "09:00:00", false, 0, ""},
         {"2016/05/11", "09:00:00", "2016/05/10", "08:00:00", false, 0, ""},
         {"2016/05/10", "10:00:00", "2016/05/13", "10:00:00", false, 0, ""},
+        // A time no clock shows measures nothing, though it reads as a count of seconds.
+        {"2016/05/10", "10:00:00", "2016/05/10", "10:60:00", false, 0, ""},
+        {"2016/05/10", "23:00:00", "2016/05/10", "24:30:00", false, 0, ""},
+        {"2016/05/10", "12:00:99", "2016/05/10", "12:01:00", false, 0, ""},
         // No recording: nothing to measure against.
         {"2016/05/10", "10:00:00", "", "", false, 0, ""},
     };

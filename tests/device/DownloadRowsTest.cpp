@@ -17,6 +17,10 @@ TEST(DownloadRows, DurationsCrossMidnightAndKeepTwoDigitsAField) {
         {"2016/03/09", "2016/03/14", "10:00:00", "10:00:01", 5 * 86400 + 1},
         {"2016/03/09", "2016/03/16", "10:00:00", "11:00:00", std::nullopt},
         {"2016/03/10", "2016/03/09", "10:00:00", "11:00:00", std::nullopt},
+        // Times no clock shows give no duration, though they read as counts of seconds.
+        {"2016/03/09", "2016/03/09", "10:00:00", "10:60:00", std::nullopt},
+        {"2016/03/09", "2016/03/10", "25:00:00", "01:00:00", std::nullopt},
+        {"2016/03/09", "2016/03/09", "10:00:00", "", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(device::recordingSeconds(c.startDate, c.endDate, c.startTime, c.endTime),

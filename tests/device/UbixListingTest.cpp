@@ -77,6 +77,9 @@ TEST(UbixListing, ScreeningDropsUnusableRecordings) {
         {{"2016/05/10", "", "55:55:55", "00:30:00", 10, 0}, false},
         {{"2016/05/10", "10:00:00", " ", "00:30:00", 10, 0}, false},
         {{"2016/05/10", "10:00:00", "ab:cd:ef", "00:30:00", 10, 0}, false},
+        // An end no clock shows, though it reads as a count of seconds.
+        {{"2016/05/10", "10:00:00", "25:00:00", "00:30:00", 10, 0}, false},
+        {{"2016/05/10", "10:00:00", "10:60:00", "00:30:00", 10, 0}, false},
     };
     for (const Case& c : cases) {
         UbixListingFixture fixture({c.plan});

@@ -65,6 +65,12 @@ TEST(WristOxProtocol, ClockReply) {
     const DeviceClock broken = parseClockReply(QByteArray(1, kAck) + "251307256130\r\n");
     EXPECT_TRUE(broken.date.isEmpty());
     EXPECT_EQ(broken.seconds, -1);
+    // A time no clock shows is no time of the device, though it reads as a count of seconds.
+    for (const char* time : {"126000", "095960", "240000", "9a0530"}) {
+        const DeviceClock odd = parseClockReply(QByteArray(1, kAck) + "250307" + time + "\r\n");
+        EXPECT_EQ(odd.date, "2025/03/07") << time;
+        EXPECT_EQ(odd.seconds, -1) << time;
+    }
 }
 
 TEST(WristOxProtocol, ModelIsKnownFromTheWholeReply) {

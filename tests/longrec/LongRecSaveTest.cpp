@@ -429,6 +429,9 @@ TEST_F(LongRecSave, LengthAndSampleCountFromStartAndEnd) {
         {"2016/01/04", "10:00:00", "10:00:00", 4, keptLength, keptCount},
         {"", "10:00:00", "10:00:00", 4, keptLength, keptCount},
         {"2016/01/05", "10:00:00", "10:00:08", 0, keptLength, keptCount},
+        // Times no clock shows give no length, though they read as counts of seconds.
+        {"2016/01/05", "10:00:00", "10:60:00", 4, keptLength, keptCount},
+        {"2016/01/05", "25:00:00", "10:00:00", 4, keptLength, keptCount},
         {"2016/01/05", "10:00:00", "", 4, "00:00:08", 2},
     };
     for (const auto& c : cases) {

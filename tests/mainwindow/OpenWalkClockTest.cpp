@@ -20,6 +20,9 @@ TEST(OpenWalkClock, WalkStartIsTheFirstSamplePlusTheRest) {
         {"", "3", ""},
         {"10:20:45", "", ""},
         {"10:20:45", "x", ""},
+        // A first sample whose time no clock shows gives no walk start.
+        {"10:60:45", "3", ""},
+        {"25:00:00", "3", ""},
     };
     for (const OpenBRestEndCase& c : cases) {
         EXPECT_EQ(

@@ -64,6 +64,35 @@ TEST(DoraTime, Time2NumReadsTimeTexts) {
     }
 }
 
+TEST(DoraTime, ClockTime2NumTakesOnlyATimeOfDay) {
+    struct Case {
+        const char16_t* text;
+        std::optional<qint32> seconds;
+    };
+    const Case cases[] = {
+        {u"00:00:00", 0},
+        {u"23:59:59", 86399},
+        {u"9:05:03", 32703},
+        {u"  12:34:56  ", 45296},
+        {u"12：34：56", 45296},
+        {u"24:00:00", std::nullopt},  // durations Time2Num reads
+        {u"25:00:00", std::nullopt},
+        {u"12:60:00", std::nullopt},
+        {u"12:00:60", std::nullopt},
+        {u"120:00:00", std::nullopt},
+        {u"01:23", std::nullopt},
+        {u"98", std::nullopt},
+        {u"hh:mm:ss", std::nullopt},
+        {u"1a:00:00", std::nullopt},
+        {u"-1:00:00", std::nullopt},
+        {u"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(ClockTime2Num(text), c.seconds) << text.toStdString();
+    }
+}
+
 TEST(DoraTime, Num2TimeWritesTwoDigitFieldsAndReadsBack) {
     struct Case {
         qint32 seconds;

@@ -189,25 +189,28 @@ protected:
         // The clinician presses the history page's button until the page shows: an opening
         // that the save started may still bring the graph page back.
         qint64 historyPressed = -1;
-        road.then(
-            "history page",
-            [&] {
-                if (main().get().SSTab1->tab() == 2 && historyPressed >= 0) {
-                    return true;
+        const auto historyShown = [&] {
+            Form2& f = main().get();
+            return f.SSTab1->tab() == 2 && f.vsFlexGrid2->isVisible() && f.vsFlexGrid2->rows() > 1;
+        };
+        const auto onHistoryPage = [&] {
+            if (historyShown() && historyPressed >= 0) {
+                return true;
+            }
+            if (historyPressed < 0 || clock.monotonicMs() - historyPressed > 2000) {
+                if (historyPressed < 0) {
+                    savedFiles = QDir(QStringLiteral("data")).entryList({QStringLiteral("*.KPF")});
                 }
-                if (historyPressed < 0 || clock.monotonicMs() - historyPressed > 2000) {
-                    if (historyPressed < 0) {
-                        savedFiles =
-                            QDir(QStringLiteral("data")).entryList({QStringLiteral("*.KPF")});
-                    }
-                    historyPressed = clock.monotonicMs();
-                    road::press(main().get().SSPanel10[kTabHistory]);
-                }
-                return false;
-            },
-            [] {});
+                historyPressed = clock.monotonicMs();
+                road::press(main().get().SSPanel10[kTabHistory]);
+            }
+            return false;
+        };
+        road.then("history page", onHistoryPage, [] {});
         road.pause(2000);
-        road.then("open the saved test", [&] {
+        // The list is pressed where it shows: if the page went away meanwhile, the clinician
+        // comes back to it first.
+        road.then("open the saved test", onHistoryPage, [&] {
             platform::VSFlexGrid& grid = *main().get().vsFlexGrid2;
             graphDateCell = grid.textMatrix(1, kGraphDateColumn).trimmed();
             // A double click on the row's graph date opens the test with its graph.

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kFilesLongRecordingItem = 10;
 constexpr int kFilesListView = 3;
+// The tests the folder holds.
+constexpr int kFilesTests = 2;
 
 void filesShotWrite(const QString& name, const QString& key, const QString& id) {
     store::Test_Record r;
@@ -61,6 +63,9 @@ bool shootLongRecordingFiles(const QString& pngPath, int screenMode, bool noFold
     }
     bool saved = false;
     windowshot::whenShown(window, [&] {
+        // The window lists the folder itself once its size is set; the columns are laid out
+        // for the tests then, and the picture waits for it.
+        windowshot::pumpUntil([&] { return window.vsFlexGrid2->rows() == kFilesTests + 1; });
         window.SSPanel10_Click(kFilesListView);
         filesShotFill(window);
         window.SSCommand1_Click(5);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPixmap>
 #include <QScreen>
@@ -103,6 +104,18 @@ void whenShown(platform::Form& window, std::function<void()> action) {
         window.hideForm();
     });
     poll->start(50);
+}
+
+bool pumpUntil(const std::function<bool()>& state, int limitMs) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!state()) {
+        if (waited.elapsed() > limitMs) {
+            return false;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
 }
 
 void nameState(const QString& state) {

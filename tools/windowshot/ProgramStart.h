@@ -21,6 +21,10 @@ platform::VirtualClock& startProgram(int screenMode);
 // window so that the modal show returns.
 void whenShown(platform::Form& window, std::function<void()> action);
 
+// Lets the window system and the program deliver their events until state holds, as long as
+// limitMs of real time allows; whether it came.
+bool pumpUntil(const std::function<bool()>& state, int limitMs = 20000);
+
 // The state about to be shown, by its name in tools/windowshot/pages.txt: a check of the screen
 // also requires the controls that the state shows.
 void nameState(const QString& state);
