@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+#include "platform/EventPumps.h"
 #include "platform/FileListColumns.h"
 
 namespace Module2 {
@@ -16,6 +17,7 @@ QString Folder_Select(QWidget* owner) {
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setProxyModel(new platform::FileListColumns(&dialog));
+    const platform::pumps::ModalLoop modal;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return QString();
     }

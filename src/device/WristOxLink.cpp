@@ -42,7 +42,7 @@ void Link::close() {
 void Link::pause(int ms) {
     m_pause.restart(ms);
     while (m_pause.enabled()) {
-        platform::Clock::current().doEvents();
+        platform::DoEvents();
     }
 }
 
@@ -57,7 +57,7 @@ void Link::collect(QByteArray& into, const std::function<bool()>& complete) {
         if (!m_timeout.enabled()) {
             return;
         }
-        platform::Clock::current().doEvents();
+        platform::DoEvents();
     }
 }
 

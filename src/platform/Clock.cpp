@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/EventPumps.h"
 #include "platform/Timer.h"
 
 namespace platform {
@@ -35,10 +36,12 @@ double Clock::secondsOfDayExact() const {
 }
 
 void DoEvents() {
+    const pumps::HandlerPump pump;
     Clock::current().doEvents();
 }
 
 void YieldEvents() {
+    const pumps::HandlerPump pump;
     Clock::current().yieldEvents();
 }
 

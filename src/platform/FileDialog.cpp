@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "platform/EventPumps.h"
+
 namespace platform {
 
 namespace {
@@ -77,6 +79,7 @@ void FileDialog::showSave() {
     if (!m_fileName.isEmpty()) {
         dialog.selectFile(QFileInfo(m_fileName).fileName());
     }
+    const pumps::ModalLoop modal;
     m_fileName = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

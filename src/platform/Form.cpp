@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/EventPumps.h"
 #include "platform/Twips.h"
 
 namespace platform {
@@ -105,6 +106,7 @@ void Form::showForm(bool modal) {
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     ++m_modalDepth;
     if (isVisible()) {
+        const pumps::ModalLoop modal;
         loop.exec();
     }
     if (self) {
@@ -144,6 +146,12 @@ void Form::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
+    if (pumps::handlerPumping()) {
+        // A handler pumping events may be this window's own: the window closes once it is done,
+        // never under it.
+        pumps::afterHandlers(this, [this] { unload(FromControlMenu); });
+        return;
+    }
     unload(FromControlMenu);
 }
 

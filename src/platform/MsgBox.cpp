@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/EventPumps.h"
+
 namespace platform {
 
 namespace {
@@ -110,7 +112,10 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
     if (buttons & vbSystemModal) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
-    box.exec();
+    {
+        const pumps::ModalLoop modal;
+        box.exec();
+    }
 
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
     for (const BoxButton& entry : set) {

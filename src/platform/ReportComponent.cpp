@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Colors.h"
+#include "platform/EventPumps.h"
 #include "platform/ReportLayouter.h"
 #include "platform/ReportSpool.h"
 
@@ -391,6 +392,7 @@ void ReportComponent::runOwnTool(std::int16_t id) {
     switch (id) {
         case reporttool::kPrint: {
             QPrintDialog dialog(m_previewPrinter.get(), this);
+            const pumps::ModalLoop modal;
             if (dialog.exec() == QDialog::Accepted) {
                 renderTo(*m_previewPrinter, 1);
             }

@@ -18,6 +18,8 @@
 #include "shell/Form11.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
 
 namespace {
 
@@ -297,4 +299,88 @@ TEST_F(RoadDownloadUbix, TheGraphMadeOnADownloadedRecordingComesBackFromTheHisto
           oxisim::MemoryDevice::Trigger::Ubix,
           "   1  2026/04/29  10:00:00 ～ 10:30:00  00:30:00  2 Sec", 0, start, 2, samples, 400, 150,
           165, 240});
+}
+
+// The clinician closes the main window by its frame while the save still redraws the graph
+// (the save pumps the window's events as it draws): the window closes once the save is done,
+// and the window made anew lists the saved test and opens it.
+TEST(RoadDownloadClose, TheMainWindowClosedDuringTheSaveOpensTheSavedTestAgain) {
+    oxisim::PtyPair link;
+    testsupport::writeProgramFile("ComPorts.ini", ("COM3=" + link.devicePath() + "\n").toUtf8());
+    platform::VirtualClock& clock =
+        road::startProgram(QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)));
+    road::chooseOximeter("Nonin", "3150");
+    const QDateTime start(QDate(2026, 4, 30), QTime(9, 0, 0));
+    oxisim::MemoryDevice device(link, oxisim::wristOxDump({{2, start, countingSamples(900)}}),
+                                oxisim::MemoryDevice::Trigger::Nonin);
+    device.setChunks(2048, 0);
+    Form11& launcher = Forms::Form11();
+    road::Driver road(clock);
+    const auto mainShown = [] { return Forms::Form2_Loaded() && Forms::Form2().isModalShown(); };
+    const auto launcherIdle = [&launcher] {
+        return launcher.isVisible() && launcher.Label2->caption() == "4" &&
+               !(Forms::Form2_Loaded() && Forms::Form2().isVisible());
+    };
+
+    road.then("navigator", launcherIdle,
+              [&] { road::press(launcher.SSPanel11[kNavigatorHistory]); });
+    road.then("main window", mainShown, [] {});
+    road.pause(1000);
+    road.then("その他項目", [] { road::press(Forms::Form2().SSPanel2[kMenuOtherItems]); });
+    road.pause(500);
+    road.then("ダウンロード", [] { road::press(Forms::Form2().SSPanel2[kMenuHistoryDownload]); });
+    road::downloadAndOpen(road, device, 0,
+                          "   1  2026/04/30  09:00:00 ～ 09:29:58  00:29:58  2 Sec");
+    road.pause(1000);
+    road.then("close download", [] { road::press(Forms::Form12().Command1[1]); });
+    road.pause(1000);
+    road.then("graph source", [] { road::press(Forms::Form2().Option1[0]); });
+    road.pause(300);
+    road.then("開 始", [] { road::press(*Forms::Form2().SSCommand11); });
+    road.pause(500);
+    int walkStart = 0;
+    road.then("walk start", [&walkStart] { walkStart = pressGraph(300); });
+    road.pause(500);
+    road.then("save", [] { road::press(*Forms::Form2().Command6); });
+    road.then("close main window", [] { Forms::Form2().close(); });
+    road.then("main window closed", launcherIdle,
+              [&] { road::press(launcher.SSPanel11[kNavigatorHistory]); });
+    road.then("main window again", mainShown, [] {});
+    road.pause(1000);
+    qint64 historyPressed = -1;
+    road.then(
+        "history page",
+        [&] {
+            Form2& m = Forms::Form2();
+            if (m.SSTab1->tab() == 2 && historyPressed >= 0) {
+                return true;
+            }
+            if (historyPressed < 0 || clock.monotonicMs() - historyPressed > 2000) {
+                historyPressed = clock.monotonicMs();
+                road::press(m.SSPanel10[kTabHistory]);
+            }
+            return false;
+        },
+        [] {});
+    road.pause(2000);
+    QString graphDateCell;
+    road.then("open the saved test", [&] {
+        platform::VSFlexGrid& grid = *Forms::Form2().vsFlexGrid2;
+        graphDateCell = grid.textMatrix(1, kGraphDateColumn).trimmed();
+        EXPECT_TRUE(testsupport::openGridRow(grid, 1, kGraphDateColumn));
+    });
+    road.pause(1000);
+    int windowSamples = 0;
+    road.then("reopened", [&] { windowSamples = g_Window_Samples; });
+    ASSERT_TRUE(road.run(60000)) << road.stuckAt().toStdString();
+
+    const QStringList saved = QDir(QStringLiteral("data")).entryList({QStringLiteral("*.KPF")});
+    ASSERT_EQ(saved.size(), 1);
+    store::Test_Record record;
+    ASSERT_TRUE(store::readTestRecordFile(QStringLiteral("data/") + saved[0], record));
+    // The walk start the press chose, at 2 s a sample from 09:00:00.
+    EXPECT_EQ(record.Walk_Start_Text.trimmed(), walkStartCaption(start.addSecs(2 * walkStart)));
+    EXPECT_EQ(graphDateCell, QStringLiteral("2026/05/01"));
+    // The walk-test window: 12 minutes at 2 s a sample.
+    EXPECT_EQ(windowSamples, 360);
 }
