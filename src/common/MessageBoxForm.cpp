@@ -10,11 +10,11 @@
 #include "platform/Colors.h"
 
 namespace {
-const QString kBoxFont = QStringLiteral("ＭＳ Ｐゴシック");
-constexpr double kBoxFontSize = 12;
+const QString& kBoxFont = platform::boxlook::kFontFamily;
+constexpr double kBoxFontSize = platform::boxlook::kFontSize;
 using platform::colour::kWhite;
 constexpr int kTextWidth = 6255;
-constexpr int kButtonWidth = 1445;
+constexpr int kButtonWidth = platform::boxlook::kButtonWidthTwips;
 
 // The information symbol: a white letter i on a dark blue disc.
 QImage informationIcon() {

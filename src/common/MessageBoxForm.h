@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/BoxLook.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
@@ -15,7 +16,7 @@ class MessageBoxForm : public platform::Form {
     Q_OBJECT
 public:
     // The hover face of a button under the pointer.
-    static constexpr std::uint32_t kHoverFace = 0xE0E0E0;
+    static constexpr std::uint32_t kHoverFace = platform::boxlook::kHoverFace;
     static constexpr int kClientWidth = 7245;
 
     platform::SSFrame* SSFrame1 = new platform::SSFrame(this);

@@ -214,9 +214,12 @@ void rowShowListAndTabs(Form2& f, Form12& w) {
 
 }  // namespace
 
+// The lower edge is that of the room the desktop leaves to windows, and the frame with its title
+// counts: a panel or the frame would otherwise hide the window's bottom.
 void Form12::moveOutOfTheWay() {
-    moveTwips((platform::screenWidthTwips() - widthTwips()) / 50,
-              platform::screenHeightTwips() - heightTwips());
+    const QRect room = screenRoomTwips();
+    moveTwipsWithinScreen(room.x() + (room.width() - widthTwips()) / 50,
+                          room.y() + room.height() - heightTwips());
 }
 
 void Form12::showOpenedRecording(const device::OpenedRecording& opened) {

@@ -92,9 +92,6 @@ void Form15::layoutControls() {
 
 void Form15::connectHandlers() {
     SSCommand12.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand12_Click(i); });
-    // Typing the ID or the name keeps "変  更" off until the field is left.
-    connect(Frame7, &patients::PatientPanel::Store_Allowed, this,
-            [this](bool on) { SSCommand12[0].setEnabled(on); });
     SSCommand12.connectEach(&platform::SSCommand::MouseEnter,
                             [this](int i) { SSCommand12[i].setBackColor(kForm15HoverFace); });
     SSCommand12.connectEach(&platform::SSCommand::MouseLeave, [this](int i) {

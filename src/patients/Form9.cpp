@@ -55,8 +55,7 @@ void Form9::connectHandlers() {
     connect(vsFlexGrid3, &VSFlexGrid::DblClick, this, &Form9::vsFlexGrid3_DblClick);
     connect(vsFlexGrid3, &VSFlexGrid::KeyDown, this, &Form9::vsFlexGrid3_KeyDown);
     connect(vsFlexGrid3, &VSFlexGrid::MouseMove, this, &Form9::vsFlexGrid3_MouseMove);
-    // A fill disables the registration; typing the ID or the name keeps it off until the field
-    // is confirmed.
+    // The registration follows the name as it is typed, and a confirmed field allows it again.
     connect(Frame7, &patients::PatientPanel::Store_Allowed, this,
             [this](bool on) { SSCommand4[0].setEnabled(on); });
     connect(Frame7, &patients::PatientPanel::Name_Confirmed, this, &Form9::New_Name_Check);

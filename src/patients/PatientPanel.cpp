@@ -82,6 +82,7 @@ void PatientPanel::connectHandlers() {
                       [this](int i, int& code, int shift) { Text2_KeyDown(i, code, shift); });
     Text2.connectEach(&TextBox::KeyPress, [this](int i, int& ascii) { Text2_KeyPress(i, ascii); });
     Text2.connectEach(&TextBox::LostFocus, [this](int i) { Text2_LostFocus(i); });
+    connect(&Text2[1], &TextBox::Change, this, &PatientPanel::Name_Typed);
     connect(Text3, &TextBox::KeyPress, this, &PatientPanel::Text3_KeyPress);
 
     for (ComboBox* staff : {Combo2, Combo3, Combo4}) {

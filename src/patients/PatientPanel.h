@@ -94,6 +94,7 @@ public:
     void Text2_KeyDown(int Index, int& KeyCode, int Shift);
     void Text2_KeyPress(int Index, int& KeyAscii);
     void Text2_LostFocus(int Index);
+    void Name_Typed();
     void Text3_KeyPress(int& KeyAscii);
     void Staff_GotFocus(platform::ComboBox& box);
     void Staff_Click(platform::ComboBox& box);
@@ -116,7 +117,8 @@ public:
     void Sex_Calendar_Clear();
 
 signals:
-    // The window's store button goes off while the ID or the name is typed, on once confirmed.
+    // Whether the window's store button may be pressed: as the name typed allows, on once a field
+    // is confirmed.
     void Store_Allowed(bool on);
     // The ID or the name was confirmed, by Enter or by leaving it.
     void Name_Confirmed();

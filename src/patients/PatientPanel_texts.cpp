@@ -64,12 +64,10 @@ void PatientPanel::Text2_GotFocus(int Index) {
     box.setText(trimBlanks(box.text()));
 }
 
-// Any key switches the store button off. Enter fits the text to its record field, lets the
-// window check the name against its chosen patient, refuses an ID with other characters than
-// letters, digits and blanks, and moves on even after a refusal. An ID or a name keeps its "."
-// whole.
+// Enter fits the text to its record field, lets the window check the name against its chosen
+// patient, refuses an ID with other characters than letters, digits and blanks, and moves on even
+// after a refusal. An ID or a name keeps its "." whole.
 void PatientPanel::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
-    emit Store_Allowed(false);
     if (KeyCode != platform::keys::kEnter) {
         return;
     }
@@ -92,6 +90,14 @@ void PatientPanel::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
         emit Store_Allowed(!trimBlanks(Text2[1].text()).isEmpty());
     }
     Enter_Move(&box);
+}
+
+// While the operator types a name the store button stays as the name allows: a press on it
+// takes the focus, and so confirms the name as leaving the box does, before it stores.
+void PatientPanel::Name_Typed() {
+    if (m_config.newNameCheck && Text2[1].hasFocus()) {
+        emit Store_Allowed(!trimBlanks(Text2[1].text()).isEmpty());
+    }
 }
 
 // Leaving confirms the field as Enter does; the name is checked again, since a name left by a

@@ -238,6 +238,22 @@ void Form::centre() {
     moveTwips((screenWidthTwips() - widthTwips()) / 2, (screenHeightTwips() - heightTwips()) / 2);
 }
 
+QRect Form::screenRoomTwips() const {
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect room = shownOn ? shownOn->availableGeometry() : QRect(QPoint(0, 0), screenSize());
+    return {pixelsToTwips(room.x()), pixelsToTwips(room.y()), pixelsToTwips(room.width()),
+            pixelsToTwips(room.height())};
+}
+
+void Form::moveTwipsWithinScreen(int leftTwips, int topTwips) {
+    const QRect room = screenRoomTwips();
+    const int left =
+        std::max(room.left(), std::min(leftTwips, room.x() + room.width() - widthTwips()));
+    const int top =
+        std::max(room.top(), std::min(topTwips, room.y() + room.height() - heightTwips()));
+    moveTwips(left, top);
+}
+
 void Form::setMousePointer(int pointer) {
     m_pointer = pointer;
     if (pointer == Hourglass) {

@@ -48,6 +48,11 @@ public:
     void setClientSize(int widthTwips, int heightTwips);
     // Centres the window on the screen by integer halving of the twip differences.
     void centre();
+    // The room the window's screen leaves to windows (its panels and docks taken off), in twips.
+    QRect screenRoomTwips() const;
+    // Moves the window's frame to the place given, kept whole inside that room; a frame larger
+    // than the room keeps its left and top edges on it.
+    void moveTwipsWithinScreen(int leftTwips, int topTwips);
 
     int mousePointer() const { return m_pointer; }
     void setMousePointer(int pointer);

@@ -2,10 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
-#include <QPushButton>
 
+#include "platform/BoxLook.h"
+#include "platform/Colors.h"
 #include "platform/EventPumps.h"
+#include "platform/SSCommand.h"
+#include "platform/Twips.h"
 
 namespace platform {
 
@@ -18,17 +22,17 @@ MsgBoxResponder*& currentResponder() {
 
 struct BoxButton {
     int answer;
-    QMessageBox::StandardButton standard;
+    QMessageBox::ButtonRole role;
     const char* caption;
 };
 
-const BoxButton kOk{vbOK, QMessageBox::Ok, "OK"};
-const BoxButton kCancel{vbCancel, QMessageBox::Cancel, "キャンセル"};
-const BoxButton kAbort{vbAbort, QMessageBox::Abort, "中止"};
-const BoxButton kRetry{vbRetry, QMessageBox::Retry, "再試行"};
-const BoxButton kIgnore{vbIgnore, QMessageBox::Ignore, "無視"};
-const BoxButton kYes{vbYes, QMessageBox::Yes, "はい"};
-const BoxButton kNo{vbNo, QMessageBox::No, "いいえ"};
+const BoxButton kOk{vbOK, QMessageBox::AcceptRole, "OK"};
+const BoxButton kCancel{vbCancel, QMessageBox::RejectRole, "キャンセル"};
+const BoxButton kAbort{vbAbort, QMessageBox::RejectRole, "中止"};
+const BoxButton kRetry{vbRetry, QMessageBox::AcceptRole, "再試行"};
+const BoxButton kIgnore{vbIgnore, QMessageBox::AcceptRole, "無視"};
+const BoxButton kYes{vbYes, QMessageBox::YesRole, "はい"};
+const BoxButton kNo{vbNo, QMessageBox::NoRole, "いいえ"};
 
 // The buttons of a box in the order that the default-button choice counts them.
 std::vector<BoxButton> buttonSet(int buttons) {
@@ -63,6 +67,50 @@ QMessageBox::Icon icon(int buttons) {
     }
 }
 
+// A button as the program's own boxes draw theirs.
+SSCommand* boxButton(QMessageBox& box, const QString& caption) {
+    auto* button = new SSCommand(&box);
+    button->setCaption(caption);
+    button->setFontAll(boxlook::kFontFamily, boxlook::kFontSize);
+    button->setBackColor(syscolor::kButtonFace);
+    button->setFixedSize(twipsToPixels(boxlook::kButtonWidthTwips),
+                         twipsToPixels(boxlook::kButtonHeightTwips));
+    QObject::connect(button, &SSCommand::MouseMove, button,
+                     [button] { button->setBackColor(boxlook::kHoverFace); });
+    QObject::connect(button, &SSCommand::MouseLeave, button,
+                     [button] { button->setBackColor(syscolor::kButtonFace); });
+    return button;
+}
+
+// Enter answers with the button that has the focus, as a system box does; the 3D buttons take
+// only the blank themselves.
+class EnterPresses : public QObject {
+public:
+    explicit EnterPresses(QMessageBox& box) : QObject(&box), m_box(box) {
+        box.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                auto* focused = qobject_cast<QAbstractButton*>(m_box.focusWidget());
+                if (focused && m_box.buttons().contains(focused)) {
+                    if (event->type() == QEvent::KeyPress) {
+                        focused->click();
+                    }
+                    event->accept();
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMessageBox& m_box;
+};
+
 QString displayText(const QString& prompt) {
     QString text = prompt;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -96,31 +144,36 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
                     displayText(prompt), QMessageBox::NoButton, QApplication::activeWindow());
     // The prompt is shown as it stands, never read as markup.
     box.setTextFormat(Qt::PlainText);
+    box.setFont(QFont(boxlook::kFontFamily, int(boxlook::kFontSize)));
     const std::vector<BoxButton> set = buttonSet(buttons);
+    std::vector<SSCommand*> shown;
     for (const BoxButton& entry : set) {
-        box.addButton(entry.standard)->setText(QString::fromUtf8(entry.caption));
+        shown.push_back(boxButton(box, QString::fromUtf8(entry.caption)));
+        box.addButton(shown.back(), entry.role);
     }
-    const std::size_t defaultIndex = static_cast<std::size_t>((buttons >> 8) & 0x03);
-    box.setDefaultButton(set[defaultIndex < set.size() ? defaultIndex : 0].standard);
     const int closeAnswer = msgBoxCloseAnswer(buttons);
-    for (const BoxButton& entry : set) {
-        if (entry.answer == closeAnswer) {
-            box.setEscapeButton(entry.standard);
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        if (set[i].answer == closeAnswer) {
+            box.setEscapeButton(shown[i]);
         }
     }
+    new EnterPresses(box);
     box.setWindowModality(Qt::ApplicationModal);
     if (buttons & vbSystemModal) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
+    const std::size_t defaultIndex = static_cast<std::size_t>((buttons >> 8) & 0x03);
+    SSCommand* firstFocus = shown[defaultIndex < shown.size() ? defaultIndex : 0];
+    QMetaObject::invokeMethod(
+        firstFocus, [firstFocus] { firstFocus->setFocus(); }, Qt::QueuedConnection);
     {
         const pumps::ModalLoop modal;
         box.exec();
     }
 
-    const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
-    for (const BoxButton& entry : set) {
-        if (entry.standard == clicked) {
-            return entry.answer;
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        if (box.clickedButton() == shown[i]) {
+            return set[i].answer;
         }
     }
     return closeAnswer;

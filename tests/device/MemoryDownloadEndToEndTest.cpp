@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 
 #include "ListPress.h"
@@ -10,6 +11,7 @@
 #include "ScreenPress.h"
 #include "SerialTestSupport.h"
 #include "UbixDump.h"
+#include "common/ScreenModeState.h"
 #include "common/WindowRequests.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
@@ -40,6 +42,10 @@ QList<oxisim::DumpSample> countingSamples(int count, int spo2From, int pulseFrom
 // whose memory holds the dump, on the virtual clock.
 class MemoryDownloadEndToEnd : public testing::Test {
 protected:
+    MemoryDownloadEndToEnd() = default;
+    // The window loads in the given screen mode.
+    explicit MemoryDownloadEndToEnd(int screenMode) : m_screenMode((g_Screen_Mode = screenMode)) {}
+
     void SetUp() override {
         const QString converter = testsupport::pathInProgramFolder("ttyUSB0");
         ASSERT_TRUE(QFile::link(link.devicePath(), converter));
@@ -100,12 +106,22 @@ protected:
         }
     }
 
+private:
+    int m_screenMode = g_Screen_Mode;
+
+protected:
     platform::VirtualClock& clock =
         testsupport::useVirtualClock(QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)));
     oxisim::PtyPair link;
     Form2& main = serialtest::mainWindow();
     Form12& form = Forms::Form12();
     serialtest::BoxAnswerer boxes;
+};
+
+// The download window in a screen mode (0 the scaled screen, 1 the standard one).
+class DownloadWindowPlace : public MemoryDownloadEndToEnd, public testing::WithParamInterface<int> {
+protected:
+    DownloadWindowPlace() : MemoryDownloadEndToEnd(GetParam()) {}
 };
 
 }  // namespace
@@ -232,3 +248,40 @@ TEST_F(MemoryDownloadEndToEnd, AGraphOfATwoSecondRecordingKeepsTheProtocolsRecov
     EXPECT_EQ(main.Label17[26].caption(), "( 00:14 )");
     EXPECT_EQ(main.Label17[34].caption(), "( 90 - 98 )");
 }
+
+// After each recording chosen the window moves to the screen's lower edge with its frame whole
+// inside the room the screen leaves to windows. The test screen is narrower than any the scaled
+// mode is made for: there the scaled window, wider than the screen, keeps its left edge on it.
+TEST_P(DownloadWindowPlace, TheDownloadWindowStaysInsideTheScreenAfterEachChoice) {
+    g_Dev_Maker = QStringLiteral("Nonin");
+    g_Dev_Model = QStringLiteral("3150");
+    download(
+        oxisim::wristOxDump(
+            {{2, QDateTime(QDate(2026, 4, 29), QTime(9, 0, 0)), countingSamples(300, 80, 60)},
+             {4, QDateTime(QDate(2026, 4, 30), QTime(22, 0, 0)), countingSamples(200, 85, 70)}}),
+        oxisim::MemoryDevice::Trigger::Nonin);
+    const QRect room = form.screen()->availableGeometry();
+    for (const int row : {1, 0, 1}) {
+        SCOPED_TRACE(row);
+        open(row);
+        QTest::qWait(50);
+        const QRect frame = form.frameGeometry();
+        const QString place = QStringLiteral("frame %1,%2 %3x%4 in %5,%6 %7x%8")
+                                  .arg(frame.x())
+                                  .arg(frame.y())
+                                  .arg(frame.width())
+                                  .arg(frame.height())
+                                  .arg(room.x())
+                                  .arg(room.y())
+                                  .arg(room.width())
+                                  .arg(room.height());
+        EXPECT_GE(frame.top(), room.top()) << place.toStdString();
+        EXPECT_LE(frame.bottom(), room.bottom()) << place.toStdString();
+        EXPECT_GE(frame.left(), room.left()) << place.toStdString();
+        if (frame.width() <= room.width()) {
+            EXPECT_LE(frame.right(), room.right()) << place.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenModes, DownloadWindowPlace, testing::Values(0, 1));

@@ -212,7 +212,7 @@ TEST_F(PatientRegistrationWindow, ANameTypedOverAChosenPatientRegistersThatPatie
     ASSERT_TRUE(testsupport::click(form.Text2[1]));
     testsupport::pressKey(Qt::Key_A, Qt::ControlModifier);
     testsupport::typeText(QStringLiteral("Tanaka"));
-    EXPECT_FALSE(form.SSCommand4[0].enabled()) << "off while the name is typed";
+    EXPECT_TRUE(form.SSCommand4[0].enabled()) << "on while the name is typed";
     testsupport::pressKey(Qt::Key_Return);
     EXPECT_TRUE(form.SSCommand4[0].enabled());
     EXPECT_EQ(form.Text2[1].text(), QStringLiteral("Tanaka"));
@@ -239,6 +239,42 @@ TEST_F(PatientRegistrationWindow, ANameTypedOverAChosenPatientRegistersThatPatie
         EXPECT_TRUE(store::trimBlanks(*field).isEmpty()) << field->toStdString();
     }
     EXPECT_EQ(made.Birth_Era, 0);
+}
+
+// "患者情報 の登録" stays pressable at every key of a name typed, goes off only while the name is
+// empty, and a press without Enter confirms the name first: typed over a chosen pre-registered
+// patient, it registers the new patient alone.
+TEST_F(PatientRegistrationWindow, TheRegistrationStaysPressableWhileTheNameIsTyped) {
+    const QString chosen = QStringLiteral("佐藤-20260401090000");
+    store::Test_Record r = patientRecord("P1", "佐藤", "yyyy/mm/dd", 20260401090000.0);
+    r.Weight = QStringLiteral("58.00");
+    writePatientFile(chosen, r);
+    Form9& form = openRegistration();
+    ASSERT_TRUE(testsupport::pressGridRow(*form.vsFlexGrid3, 1));
+    ASSERT_TRUE(form.SSCommand4[0].enabled());
+    const testsupport::FolderFiles before = testsupport::folderFiles(kData);
+
+    ASSERT_TRUE(testsupport::click(form.Text2[1]));
+    testsupport::pressKey(Qt::Key_End);
+    for (int i = 0; i < 2; ++i) {
+        testsupport::pressKey(Qt::Key_Backspace);
+    }
+    EXPECT_FALSE(form.SSCommand4[0].enabled()) << "no name left";
+    for (const QChar c : QStringLiteral("Tanaka")) {
+        testsupport::typeText(QString(c));
+        EXPECT_TRUE(form.SSCommand4[0].enabled()) << "after " << QString(c).toStdString();
+    }
+
+    BoxAnswerer answers({1});
+    ASSERT_TRUE(testsupport::click(form.SSCommand4[0]));
+    EXPECT_EQ(answers.captions(), QStringList{" 検査前患者登録"});
+    const QStringList changed = testsupport::changedFiles(before, testsupport::folderFiles(kData));
+    ASSERT_EQ(changed.size(), 1);
+    ASSERT_TRUE(changed[0].startsWith(QStringLiteral("Tanaka-")));
+    const store::Test_Record made = readRecord(changed[0].chopped(4));
+    EXPECT_EQ(store::trimBlanks(made.Patient_Name), QStringLiteral("Tanaka"));
+    EXPECT_TRUE(store::trimBlanks(made.Patient_ID).isEmpty());
+    EXPECT_TRUE(store::trimBlanks(made.Weight).isEmpty());
 }
 
 // Another chosen file, a past test, is only dropped: its values stay for the new name.

@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "platform/MsgBox.h"
+#include "platform/SSCommand.h"
 
 using namespace platform;
 
@@ -81,6 +83,8 @@ QAbstractButton* buttonWithText(QMessageBox* box, const QString& text) {
 
 }  // namespace
 
+// The box is drawn as the program's own boxes: its text and its 3D buttons in their font and
+// the buttons in their size; the default button has the focus and Enter answers with it.
 TEST(MsgBoxTest, RealBoxShowsTextButtonsAndIconAndReturnsTheClickedAnswer) {
     QString title;
     QString text;
@@ -90,12 +94,24 @@ TEST(MsgBoxTest, RealBoxShowsTextButtonsAndIconAndReturnsTheClickedAnswer) {
     whenBoxShows([&](QMessageBox* box) {
         title = box->windowTitle();
         text = box->text();
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        EXPECT_EQ(label->font().pointSize(), 12);
         for (QAbstractButton* button : box->buttons()) {
             captions.append(button->text());
+            EXPECT_NE(qobject_cast<platform::SSCommand*>(button), nullptr)
+                << button->metaObject()->className();
+            EXPECT_EQ(button->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+            EXPECT_EQ(button->font().pointSize(), 12);
+            EXPECT_EQ(button->size(), QSize(96, 37));
         }
-        defaultCaption = box->defaultButton()->text();
+        QTest::qWait(20);
+        auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        ASSERT_NE(focused, nullptr);
+        defaultCaption = focused->text();
         icon = box->icon();
-        buttonWithText(box, "いいえ")->click();
+        QTest::keyClick(focused, Qt::Key_Return);
     });
     const int answer = MsgBox("RT_キャプチャデータ です。\r\r<b>作成しますか？</b>",
                               vbYesNo + vbQuestion + vbDefaultButton2, "歩行テストグラフ作成");

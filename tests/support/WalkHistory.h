@@ -47,6 +47,18 @@ struct WalkHistoryCourse {
     const char* patient = "山田 太郎";
 };
 
+// The patient of every test of the history, as its records hold it.
+struct WalkHistoryPatient {
+    const char* id = "1024";
+    int sex = 1;
+    const char* height = "168";
+    const char* weight = "62";
+    const char* age = "71";
+    const char* doctor = "佐藤";
+    const char* therapist = "鈴木";
+};
+inline constexpr WalkHistoryPatient kWalkHistoryPatient{};
+
 inline QString walkHistoryBase(const WalkHistoryTest& t, const WalkHistoryCourse& c = {}) {
     return store::testBaseName(QString::fromUtf8(c.patient), QString::number(t.key));
 }
@@ -75,13 +87,14 @@ inline void writeWalkHistoryTest(const WalkHistoryTest& t, const WalkHistoryCour
     }
     store::Test_Record r;
     r.Patient_Name = QString::fromUtf8(c.patient);
-    r.Patient_ID = QStringLiteral("1024");
-    r.Sex = 1;
-    r.Height = QStringLiteral("168");
-    r.Weight = QStringLiteral("62");
-    r.Age = QStringLiteral("71");
-    r.Doctor = QStringLiteral("佐藤");
-    r.Therapist = QStringLiteral("鈴木");
+    const WalkHistoryPatient& p = kWalkHistoryPatient;
+    r.Patient_ID = QString::fromUtf8(p.id);
+    r.Sex = qint16(p.sex);
+    r.Height = QString::fromUtf8(p.height);
+    r.Weight = QString::fromUtf8(p.weight);
+    r.Age = QString::fromUtf8(p.age);
+    r.Doctor = QString::fromUtf8(p.doctor);
+    r.Therapist = QString::fromUtf8(p.therapist);
     r.Reception_Date = r.Test_Date = r.End_Date = QString::fromUtf8(t.date);
     r.Start_Time = QStringLiteral("10:00:00");
     r.End_Time = rows.back().Time;

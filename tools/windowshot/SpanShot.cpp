@@ -48,6 +48,14 @@ void spanShotRecording() {
     g_Rec_Start_Time = QStringLiteral("10:00:00");
     g_Rec_End_Time = QStringLiteral("10:20:00");
     g_Data_File_Invalid = 0;
+    g_Std_Scale_Spo2_High = 100;
+    g_Std_Scale_Spo2_Low = 80;
+    g_Std_Scale_Pulse_High = 150;
+    g_Std_Scale_Pulse_Low = 50;
+}
+
+// The walk test cut from the recording, as the graph creation leaves it.
+void spanShotWalkWindow() {
     g_Pre_Rest_Minutes = QStringLiteral("3");
     g_Walk_Minutes = QStringLiteral("6");
     g_Post_Rest_Minutes = QStringLiteral("3");
@@ -69,10 +77,6 @@ void spanShotRecording() {
     g_Show_Recovery_Markers = 1;
     g_Borg_Chest_Display = 100;
     g_Borg_Leg_Display = 100;
-    g_Std_Scale_Spo2_High = 100;
-    g_Std_Scale_Spo2_Low = 80;
-    g_Std_Scale_Pulse_High = 150;
-    g_Std_Scale_Pulse_Low = 50;
 }
 
 // Chest and leg values per minute: rising through the walk, falling in the recovery.
@@ -100,6 +104,9 @@ bool shootSpanPage(const QString& pngPath, int screenMode, const QString& page) 
     bool saved = false;
     windowshot::whenShown(main, [&] {
         spanShotRecording();
+        // The recording shown as its opening shows it, header and all.
+        Module1::Data_File_Show();
+        spanShotWalkWindow();
         spanShotBorg(main);
         main.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
         main.Label2->setCaption(QStringLiteral("100"));
