@@ -38,8 +38,8 @@ public:
             EXPECT_TRUE(testsupport::click(form.Text2[1]));
             testsupport::pressKey(Qt::Key_A, Qt::ControlModifier);
             testsupport::typeText(name);
-            // "変  更" stays off until the typed name is confirmed by leaving its field.
-            EXPECT_FALSE(form.SSCommand12[0].enabled());
+            // "変  更" stays pressable while a name is typed; Enter confirms it.
+            EXPECT_TRUE(form.SSCommand12[0].enabled());
             testsupport::pressKey(Qt::Key_Return);
             EXPECT_TRUE(form.SSCommand12[0].enabled());
             EXPECT_TRUE(testsupport::click(form.SSCommand12[0]));
