@@ -1,6 +1,6 @@
 // The openings from the long-recording window's list (LongRecOpening.h) on a window that stays
 // shown on an X server, each counted until the window has repainted and the server has drawn it
-// (ShownWindow.h): the day, the same day again, another day after a day, a 12-minute recording
+// (ShownWindow.h): one day opened again and again, a day after another day, a 12-minute recording
 // and the first opening in a process, against the least work of showing the day with the repaint
 // of its two graphs (ShownPlainWork.h). Then, on the opened day, the whole day redrawn by "Reset"
 // and the hourly page, both painted. Beside the time, each case gives the handler's own part

@@ -1,10 +1,10 @@
 // The openings from the main window's history list (HistoryOpening.h) on a window that stays
 // shown on an X server, each counted until the window has repainted and the server has drawn it
-// (ShownWindow.h): the day, the same day again, another day after a day, a 12-minute test and
+// (ShownWindow.h): one day opened again and again, a day after another day, a 12-minute test and
 // the first opening in a process, against the least work of showing the day with the repaint of
-// its two graphs (ShownPlainWork.h). Beside the time, each case gives the opening handler's own
-// part (handler_ms, with what it paints while it pumps events), the repaint and round trip after
-// it (paint_ms) and the widgets' paint events (paints), per opening.
+// its two graphs (ShownPlainWork.h), and the measure's own cost. Beside the time, each case gives
+// the opening handler's own part (handler_ms, with what it paints while it pumps events), the
+// repaint and round trip after it (paint_ms) and the widgets' paint events (paints), per opening.
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -143,5 +143,15 @@ void BM_ShownPlainDayWork(benchmark::State& state) {
                                     {f.VSDraw2->drawingArea().size(), 40, 160}, kDaySamples);
 }
 BENCHMARK(BM_ShownPlainDayWork)->Unit(benchmark::kMillisecond);
+
+// The measure's own cost: the quiet pass, a look at the queue and a round trip, that ends every
+// measured step.
+void BM_ShownNothingPending(benchmark::State& state) {
+    shownWindow();
+    for (auto _ : state) {
+        paintAndSync();
+    }
+}
+BENCHMARK(BM_ShownNothingPending)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
