@@ -52,7 +52,7 @@ inline PaintCounter& paintCounter() {
 // painted. A widget's repaint is a posted update request: handling it paints the window's dirty
 // region into the backing store and flushes that to the server, and the round trip ending each
 // pass returns once the server has drawn it. The last, quiet pass adds one look at the queue and
-// one round trip (about 0.1 ms) to the figure.
+// one round trip to the figure (BM_ShownNothingPending, some 0.03 ms on Xvfb).
 inline int paintAndSync() {
     PaintCounter& counter = paintCounter();
     const int before = counter.paints;
