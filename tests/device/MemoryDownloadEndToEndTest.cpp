@@ -217,6 +217,25 @@ TEST_F(MemoryDownloadEndToEnd, AUbixDownloadAfterAWristOxOneNamesNoWristOx) {
     EXPECT_NE(main.Label14->caption().trimmed(), "Wristox");
 }
 
+// A download after a test whose reference distance and achievement the test-data page showed:
+// the downloaded recording comes with neither, as it comes with no walking distance.
+TEST_F(MemoryDownloadEndToEnd, ADownloadShowsNoReferenceDistanceOfTheTestBefore) {
+    g_Dev_Maker = QStringLiteral("Nonin");
+    g_Dev_Model = QStringLiteral("3150");
+    // As the test shown before left the page.
+    main.Text9[3].setText(QStringLiteral("250"));
+    main.Label40[2].setCaption(QStringLiteral("607.0±82"));
+    main.Label40[3].setCaption(QStringLiteral("41.1"));
+    download(oxisim::wristOxDump({{2, QDateTime(QDate(2026, 4, 30), QTime(9, 15, 0)),
+                                   countingSamples(900, 80, 60)}}),
+             oxisim::MemoryDevice::Trigger::Nonin);
+    open(0);
+    ASSERT_EQ(g_Sample_Count, 899);
+    EXPECT_EQ(main.Text9[3].text().toStdString(), "");
+    EXPECT_EQ(main.Label40[2].caption().toStdString(), "");
+    EXPECT_EQ(main.Label40[3].caption().toStdString(), "");
+}
+
 // A downloaded 30-minute recording at 2 s (900 samples from 09:15:00), the walk-test graph made
 // at 09:22:30 (sample 225) under the 3/6/3 setting: 90 rest samples from 135, the walk to 405,
 // the 3-minute recovery the 90 samples 406 to 495. SpO2 90 but 98 at sample 412 (00:14 into the
