@@ -305,6 +305,8 @@ public:
     QString Tab_Item_Code;
 
     void SSPanel2_Click(int Index);
+    void SSPanel2_Press(int Index);
+    bool Page_Leave_Check(int page);
     void SSPanel2_MouseEnter(int Index);
     void SSPanel2_MouseLeave(int Index);
     void Command11_Click();
