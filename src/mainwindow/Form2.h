@@ -108,6 +108,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int mode) override;
     void Form_Resize() override;
     void Form_Activate() override;
 

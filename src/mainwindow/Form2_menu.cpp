@@ -30,6 +30,14 @@ void Form2::SSPanel2_Press(int Index) {
     SSPanel2_Click(Index);
 }
 
+// Closing the window by its frame leaves the shown page as "メインメニュー" does; the operator
+// who is to stay on it keeps the window.
+void Form2::Form_QueryUnload(int& cancel, int mode) {
+    if (mode == FromControlMenu && !Frame4->visible() && !Page_Leave_Check(SSTab1->tab())) {
+        cancel = 1;
+    }
+}
+
 // An item of the menu bar, clicked or called by other code with its index. Refused with a beep
 // while the walk start is being picked (only the first page's items that would leave the graph)
 // and while a memory download runs.

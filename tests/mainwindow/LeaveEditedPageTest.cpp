@@ -172,4 +172,23 @@ TEST(LeaveEditedPage, AnUnchangedTestLeavesWithoutAQuestion) {
     EXPECT_FALSE(f.isVisible());
 }
 
+// Closing the window by its frame is a way out too: the typed value is asked about and stored.
+TEST(LeaveEditedPage, ClosingTheWindowByItsFrameAsksAboutATypedValue) {
+    Form2& f = openedTest();
+    ASSERT_TRUE(testsupport::click(f.SSPanel10[kTabTestData]));
+    typeOver(f.Text2[8], QStringLiteral("58"));
+    testsupport::QuestionAnswerer answers(1);
+    testsupport::NoticeAnswerer notices;
+    // The frame's close button is the window system's, not a control: its press arrives as this
+    // close.
+    f.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.firstLines.isEmpty(); }));
+    EXPECT_EQ(answers.firstLines.first(),
+              QStringLiteral("患者情報 [ 体重 ] に変更があります、置き換えて保存しますか。"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Forms::Form2_Loaded(); }));
+    store::Test_Record stored;
+    ASSERT_TRUE(store::readTestRecordFile(recordPath(), stored));
+    EXPECT_EQ(store::trimBlanks(stored.Weight).toDouble(), 58.0);
+}
+
 }  // namespace leaveedited
