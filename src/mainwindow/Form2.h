@@ -108,6 +108,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int mode) override;
     void Form_Resize() override;
     void Form_Activate() override;
 
@@ -305,6 +306,8 @@ public:
     QString Tab_Item_Code;
 
     void SSPanel2_Click(int Index);
+    void SSPanel2_Press(int Index);
+    bool Page_Leave_Check(int page);
     void SSPanel2_MouseEnter(int Index);
     void SSPanel2_MouseLeave(int Index);
     void Command11_Click();

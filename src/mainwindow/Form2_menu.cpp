@@ -10,9 +10,32 @@ using mainwindow::trimBlanks;
 void Form2::connectMenuBar() {
     layoutMenuBar();
     layoutPanelToggles();
-    SSPanel2.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel2_Click(i); });
+    SSPanel2.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel2_Press(i); });
     connectHoverLooks();
     connectPanelToggles();
+}
+
+// The operator's press on a menu item. Leaving the window by "メインメニュー", or a download
+// that will replace the shown test, asks about the unsaved changes of the page shown, as leaving
+// the page by a tab does: the evaluation and the test-data views share one page, so a change
+// typed in one and left through the other is asked about here or nowhere. A live test has
+// questions and a save of its own.
+void Form2::SSPanel2_Press(int Index) {
+    const MenuAction action = mainwindow::menuItem(Index).action;
+    if ((action == MenuAction::MainMenu || action == MenuAction::Download) && !Frame4->visible() &&
+        !Page_Leave_Check(SSTab1->tab())) {
+        setMousePointer(DefaultPointer);
+        return;
+    }
+    SSPanel2_Click(Index);
+}
+
+// Closing the window by its frame leaves the shown page as "メインメニュー" does; the operator
+// who is to stay on it keeps the window.
+void Form2::Form_QueryUnload(int& cancel, int mode) {
+    if (mode == FromControlMenu && !Frame4->visible() && !Page_Leave_Check(SSTab1->tab())) {
+        cancel = 1;
+    }
 }
 
 // An item of the menu bar, clicked or called by other code with its index. Refused with a beep

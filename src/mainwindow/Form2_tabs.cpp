@@ -105,8 +105,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
     VSDraw1->setBackColor(0xFFFFFF);
     VSDraw2->setBackColor(0xFFFFFF);
 
-    if ((PreviousTab == 0 || PreviousTab == 1) && g_Test_File_Loaded == 1 &&
-        !m_TestData->Test_Data_Change_Check()) {
+    if (!Page_Leave_Check(PreviousTab)) {
         setMousePointer(DefaultPointer);
         return;
     }
@@ -150,6 +149,13 @@ void Form2::SSTab1_Click(int PreviousTab) {
     Command4[1].setEnabled(true);
     Command6->setEnabled(true);
     setMousePointer(DefaultPointer);
+}
+
+// Leaving the data or the graph page with a test open runs the unsaved-change check; false when
+// the operator is to stay.
+bool Form2::Page_Leave_Check(int page) {
+    return (page != 0 && page != 1) || g_Test_File_Loaded != 1 ||
+           m_TestData->Test_Data_Change_Check();
 }
 
 // The legs Borg read-outs show only while some minute holds a legs value.
