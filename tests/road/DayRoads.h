@@ -1,0 +1,259 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "Frames.h"
+#include "Oximeter.h"
+#include "PtyPair.h"
+#include "RoadDriver.h"
+#include "ScreenPress.h"
+#include "device/LiveReception.h"
+#include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
+#include "mainwindow/Form2.h"
+#include "patients/Form9.h"
+#include "platform/Timer.h"
+#include "shell/Form11.h"
+
+// The clinic's everyday roads through the program's own windows, each as the clinician's
+// presses on a road::Driver: a registration, a live walk test, the long-recording window.
+namespace road {
+
+constexpr int kNavigatorRegister = 0;
+constexpr int kNavigatorHistory = 4;
+constexpr int kNavigatorLive = 14;
+constexpr int kLauncherToMenu = 15;
+constexpr int kMenuLongRec = 10;
+constexpr int kMenuNavigator = 13;
+constexpr int kRegister = 0;
+constexpr int kCloseRegistration = 4;
+constexpr int kLapButton = 1;
+
+// A patient as the clinician types it into the registration window.
+struct Patient {
+    QString id;
+    QString name;
+    QString era;  // "西暦", "平成", "昭和" ...
+    QString year;
+    QString month;
+    QString day;
+    QString height;
+    QString weight;
+    bool woman = false;
+};
+
+inline bool launcherIdle() {
+    Form11& launcher = Forms::Form11();
+    return launcher.isVisible() && launcher.Label2->caption() == "4" &&
+           !(Forms::Form9_Loaded() && Forms::Form9().isVisible()) &&
+           !(Forms::Form2_Loaded() && Forms::Form2().isVisible());
+}
+
+// From the launcher's navigator: the registration window, the patient typed field by field and
+// registered, the window closed. A box's text is typed over what it shows.
+inline void registerPatient(Driver& road, const Patient& p) {
+    road.then("navigator", launcherIdle,
+              [] { press(Forms::Form11().SSPanel11[kNavigatorRegister]); });
+    road.then(
+        "registration window", [] { return Forms::Form9_Loaded() && Forms::Form9().isVisible(); },
+        [] {});
+    road.pause(1000);
+    road.then("patient typed", [p] {
+        Form9& f = Forms::Form9();
+        testsupport::typeInto(f.Text2[0], p.id);
+        testsupport::typeByInputMethod(f.Text2[1], p.name);
+        const auto retype = [](platform::ComboBox& box, const QString& text) {
+            testsupport::click(box);
+            testsupport::pressKey(Qt::Key_A, Qt::ControlModifier);
+            testsupport::typeByInputMethod(box, text);
+        };
+        retype(f.Combo1[5], p.era);
+        retype(f.Combo1[0], p.year);
+        retype(f.Combo1[1], p.month);
+        retype(f.Combo1[2], p.day);
+        retype(f.Combo1[3], p.height);
+        retype(f.Combo1[4], p.weight);
+        testsupport::click(f.SSOption2[p.woman ? 1 : 0]);
+    });
+    road.pause(500);
+    auto files = std::make_shared<qsizetype>(0);
+    road.then("register", [files] {
+        *files = QDir("data").entryList({"*.KPF"}).size();
+        press(Forms::Form9().SSCommand4[kRegister]);
+    });
+    road.then(
+        "registered", [files] { return QDir("data").entryList({"*.KPF"}).size() > *files; }, [] {});
+    road.pause(500);
+    road.then("close registration", [] { press(Forms::Form9().Command16[kCloseRegistration]); });
+    road.then(
+        "registration closed", [] { return !Forms::Form9().isVisible(); }, [] {});
+}
+
+// The simulated oximeter's live stream: a Continua frame each second of the program's clock
+// while the program listens, by the sample the measurement is at (-1 while it connects), the
+// clock held until the program has taken it.
+class LiveStream {
+public:
+    LiveStream(oxisim::PtyPair& link, Driver& road, std::function<std::pair<int, int>(int)> shape)
+        : m_road(road), m_oximeter(link), m_shape(std::move(shape)) {
+        road.holdClock = [this] { return m_awaiting; };
+        QObject::connect(&m_timer, &platform::Timer::Tick, [this, &link] {
+            if (!Forms::Form2_Loaded()) {
+                return;
+            }
+            Form2& main = Forms::Form2();
+            const platform::PDQComm& port = *main.reception().PDQComm2;
+            if (!link.isOpen() || !port.portOpen() || port.rThreshold() == 0 ||
+                main.live().Live_End_Running == 1) {
+                return;
+            }
+            if (!m_connected) {
+                m_connected = true;
+                QObject::connect(main.reception().PDQComm2, &platform::PDQComm::OnComm, &m_context,
+                                 [this] { m_awaiting = false; });
+            }
+            const auto [spo2, pulse] = m_shape(g_Run_Mode == 3 ? g_Live_Sample_No : -1);
+            m_awaiting = m_oximeter.send(oxisim::continuaValue(spo2, pulse));
+        });
+        m_timer.setEnabled(true);
+    }
+    ~LiveStream() { m_road.holdClock = {}; }
+    LiveStream(const LiveStream&) = delete;
+    LiveStream& operator=(const LiveStream&) = delete;
+
+private:
+    Driver& m_road;
+    oxisim::Oximeter m_oximeter;
+    std::function<std::pair<int, int>(int)> m_shape;
+    platform::Timer m_timer{nullptr, 1000, false};
+    bool m_awaiting = false;
+    bool m_connected = false;
+    // The context of the program's receive event: the stream's part ends with it.
+    QObject m_context;
+};
+
+// A live walk test of the first listed patient, from the launcher's navigator: the lap button
+// pressed at the given samples of the measurement, the walk ended at `endAt`, the remainder
+// picked in the lap count, the measurement ended and saved.
+// On the live screen, the patient list opened by its button and the patient of that name chosen
+// by a double click on its row.
+inline void chooseLivePatient(Driver& road, const QString& name) {
+    road.then(
+        "live screen",
+        [] { return Forms::Form2().isVisible() && Forms::Form2().SSPanel16[1].isEnabled(); },
+        [] { press(Forms::Form2().SSPanel16[1]); });
+    const auto rowOf = [name] {
+        platform::VSFlexGrid& grid = *Forms::Form9().vsFlexGrid3;
+        for (int r = 1; r < grid.rows(); ++r) {
+            if (grid.textMatrix(r, 2).trimmed() == name) {
+                return r;
+            }
+        }
+        return 0;
+    };
+    road.then(
+        "patient list", [rowOf] { return Forms::Form9().isVisible() && rowOf() > 0; },
+        [rowOf] { doubleClickCell(*Forms::Form9().vsFlexGrid3, rowOf(), 2); });
+}
+
+struct Walk {
+    QList<int> lapsAt;
+    int endAt = 0;
+    QString remainder;
+};
+
+inline void liveWalk(Driver& road, platform::VirtualClock& clock, const QString& name,
+                     const Walk& w) {
+    road.then("navigator", launcherIdle, [] { press(Forms::Form11().SSPanel11[kNavigatorLive]); });
+    chooseLivePatient(road, name);
+    road.then(
+        "chosen",
+        [name] { return !Forms::Form9().isVisible() && Forms::Form2().Text2[1].text() == name; },
+        [] { press(*Forms::Form2().SSCommand2); });
+    road.then(
+        "measure start",
+        [] { return Forms::Form2().SSCommand2->caption() == QStringLiteral("測定開始"); },
+        [&clock] {
+            // While the walk is measured, time goes on only as the clinician's clock moves.
+            clock.setAdvanceOnDoEvents(false);
+            press(*Forms::Form2().SSCommand2);
+        });
+    road.then(
+        "walking",
+        [] {
+            Form2& m = Forms::Form2();
+            if (m.SSCommand2->caption() == QStringLiteral("歩行開始")) {
+                press(*m.SSCommand2);
+            }
+            return g_Run_Mode == 3;
+        },
+        [] {});
+    for (const int at : w.lapsAt) {
+        road.then(
+            "lap", [at] { return g_Live_Sample_No >= at; },
+            [] { press(Forms::Form2().SSCommand30[kLapButton]); });
+    }
+    road.then(
+        "walk end", [w] { return g_Live_Sample_No >= w.endAt; },
+        [&road, &clock, w] {
+            clock.setAdvanceOnDoEvents(true);
+            road.remainder = w.remainder;
+            press(*Forms::Form2().SSCommand2);
+        });
+    road.then(
+        "saved",
+        [] {
+            return Forms::Form2().SSCommand2->caption() == QStringLiteral("開 始") &&
+                   !Forms::Form2().isVisible() && Forms::Form11().isVisible();
+        },
+        [&road] { road.remainder.clear(); });
+}
+
+// The long-recording window from the launcher's menu, left by its menu's "メインメニュー", and
+// the navigator again.
+inline void visitLongRecording(Driver& road) {
+    road.then("launcher menu", launcherIdle,
+              [] { press(Forms::Form11().SSPanel11[kLauncherToMenu]); });
+    road.then(
+        "SpO2・PRデータグラフ", [] { return Forms::Form11().SSPanel1[kMenuLongRec].isVisible(); },
+        [] { press(Forms::Form11().SSPanel1[kMenuLongRec]); });
+    road.then(
+        "long-recording window",
+        [] {
+            return Forms::Form22_Loaded() && Forms::Form22().isVisible() &&
+                   Forms::Form22().SSPanel2[2].isVisible();
+        },
+        [] {
+            // The window system hands the focus to the window on its showing; the test screen,
+            // whose active window stays the hidden window, does not.
+            QEvent deactivation(QEvent::WindowDeactivate);
+            QApplication::sendEvent(&Forms::Form22(), &deactivation);
+            QEvent activation(QEvent::WindowActivate);
+            QApplication::sendEvent(&Forms::Form22(), &activation);
+            press(Forms::Form22().SSPanel2[2]);
+        });
+    const auto mainMenuItem = []() -> platform::SSPanel* {
+        for (const auto& [index, item] : Forms::Form22().SSPanel2) {
+            if (item->isVisible() &&
+                item->caption().trimmed() == QStringLiteral("メインメニュー")) {
+                return item;
+            }
+        }
+        return nullptr;
+    };
+    road.then(
+        "メインメニュー", [mainMenuItem] { return mainMenuItem() != nullptr; },
+        [mainMenuItem] { press(*mainMenuItem()); });
+    road.then(
+        "navigator again",
+        [] {
+            return !Forms::Form22().isVisible() &&
+                   Forms::Form11().SSPanel1[kMenuNavigator].isVisible();
+        },
+        [] { press(Forms::Form11().SSPanel1[kMenuNavigator]); });
+}
+
+}  // namespace road

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "DayRoads.h"
+#include "FolderSnapshot.h"
+#include "StoredFields.h"
+#include "TestFolder.h"
+#include "WidgetTree.h"
+#include "platform/CredentialStore.h"
+#include "store/SampleFile.h"
+#include "store/TestRecord.h"
+
+// The same end state reached two ways: in a fresh program, and after a day of other operations
+// in the same program run. Each run is a process of its own (the windows and the program-wide
+// records live as long as the process), started from the test below; it writes the widget tree
+// of its shown windows and the files the operation changed, and the test compares the two runs.
+namespace {
+
+// The day before the operation: patients of the other sex and era than the operation's own,
+// and their tests.
+const road::Patient kDayPatient{"D41", "朝日 花子", "平成", "5", "8", "20", "158", "52", true};
+const road::Patient kOperationPatient{"K12", "夕野 一郎", "昭和", "25", "3",
+                                      "4",   "171",       "66",   false};
+
+const QString kRunCase = QStringLiteral("PEDION_PATH_CASE");
+const QString kRunPrelude = QStringLiteral("PEDION_PATH_PRELUDE");
+const QString kRunOut = QStringLiteral("PEDION_PATH_OUT");
+
+// The samples of a walk by the sample the measurement is at: a rest at 97/70, then from the
+// walk start (3 minutes of rest) 93 or 94 at 100 with a dip to 88/125.
+std::pair<int, int> operationShape(int n) {
+    if (n < 180) {
+        return {97, 70};
+    }
+    return n == 200 ? std::pair{88, 125} : std::pair{93 + n % 2, 100};
+}
+std::pair<int, int> dayShape(int n) {
+    return n < 180 ? std::pair{95, 80} : std::pair{90, 110};
+}
+
+// What a run is given to drive: the clock, the device link and the driver.
+struct DayRun {
+    platform::VirtualClock& clock;
+    oxisim::PtyPair& link;
+    road::Driver& road;
+    std::unique_ptr<road::LiveStream> stream;
+};
+
+// One case of the table: the operation, walked from the launcher's navigator, and the fields of
+// the stored record that its clock makes (masked like the keys and the save date).
+struct PathCase {
+    const char* name;
+    std::function<void(DayRun&)> operation;
+    QStringList clockFields;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const QStringList kLiveClockFields{"Test_Date",
+                                   "End_Date",
+                                   "Start_Time",
+                                   "End_Time",
+                                   "Walk_Start_Clock",
+                                   "Walk_Start_Text",
+                                   "Walk_Stop_Text",
+                                   "Graph_Date",
+                                   "RT_Test_Date",
+                                   "RT_Rest_Start_Time",
+                                   "RT_Walk_Start_Time",
+                                   "RT_Walk_End_Time",
+                                   "RT_Continued_End_Time",
+                                   "RT_Last_Tick_Time"};
+
+void walkOperationTest(DayRun& run, const road::Walk& walk) {
+    road::registerPatient(run.road, kOperationPatient);
+    run.road.then("oximeter on", [&run] {
+        run.stream = std::make_unique<road::LiveStream>(run.link, run.road, operationShape);
+    });
+    road::liveWalk(run.road, run.clock, kOperationPatient.name, walk);
+}
+
+const std::vector<PathCase>& pathCases() {
+    static const std::vector<PathCase> cases{
+        {"Registration",
+         [](DayRun& run) { road::registerPatient(run.road, kOperationPatient); },
+         {}},
+        {"LiveSave",
+         [](DayRun& run) {
+             walkOperationTest(run, {{200, 230}, 250, QStringLiteral("7")});
+         },
+         kLiveClockFields},
+        {"LiveSaveWithoutLaps",
+         [](DayRun& run) {
+             walkOperationTest(run, {{}, 250, {}});
+         },
+         kLiveClockFields},
+    };
+    return cases;
+}
+
+// The day's other operations: a registration of a patient of the other sex and era, a live test
+// with laps and a remainder, the long-recording window opened and closed.
+void dayPrelude(DayRun& run) {
+    road::registerPatient(run.road, kDayPatient);
+    run.road.then("oximeter on", [&run] {
+        run.stream = std::make_unique<road::LiveStream>(run.link, run.road, dayShape);
+    });
+    road::liveWalk(run.road, run.clock, kDayPatient.name, {{190, 205, 220}, 240, "35"});
+    run.road.then("oximeter off", [&run] { run.stream.reset(); });
+    road::visitLongRecording(run.road);
+}
+
+// A file name with its test's key masked: "name-20260601090000.KPF" reads "name-<key>.KPF".
+QString maskedName(const QString& path) {
+    static const QRegularExpression key(QStringLiteral("-\\d{14}(\\.|$)"));
+    QString masked = path;
+    return masked.replace(key, QStringLiteral("-<key>\\1"));
+}
+
+const QStringList kKeyFields{"File_Key", "Past_File_Key", "RT_File_Key", "Reception_Date"};
+
+// The first difference of two runs' copies of one file, read by its record layout.
+QString firstFileDifference(const QString& name, const QByteArray& a, const QByteArray& b,
+                            const QStringList& clockFields) {
+    QList<testsupport::FieldDifference> differences;
+    if (name.endsWith(QStringLiteral(".KPF"), Qt::CaseInsensitive)) {
+        differences = testsupport::testRecordDifferences(
+            store::decodeTestRecord(a), store::decodeTestRecord(b), kKeyFields + clockFields);
+    } else if (name.endsWith(QStringLiteral(".KDF"), Qt::CaseInsensitive)) {
+        differences = testsupport::sampleDifferences(
+            store::decodeSampleFile(a), store::decodeSampleFile(b), !clockFields.isEmpty());
+    } else if (a != b) {
+        qsizetype at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at]) {
+            ++at;
+        }
+        differences.append({QStringLiteral("byte %1").arg(at), QString::number(a.size()),
+                            QString::number(b.size())});
+    }
+    if (differences.isEmpty()) {
+        return {};
+    }
+    const testsupport::FieldDifference& d = differences.front();
+    return QStringLiteral("%1: %2 fresh %3, after the day %4 (%5 fields differ)")
+        .arg(name, d.field, d.first, d.second)
+        .arg(differences.size());
+}
+
+const PathCase* caseNamed(const QString& name) {
+    for (const PathCase& c : pathCases()) {
+        if (name == QLatin1String(c.name)) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+// One run, in the process the test below starts: the program's start-up, the day when asked,
+// the operation; then the shown windows' widget tree and the files the operation changed.
+TEST(PathRun, DISABLED_One) {
+    const PathCase* c = caseNamed(qEnvironmentVariable(kRunCase.toLatin1()));
+    ASSERT_NE(c, nullptr);
+    const bool prelude = qEnvironmentVariable(kRunPrelude.toLatin1()) == QStringLiteral("1");
+    const QString out = qEnvironmentVariable(kRunOut.toLatin1());
+    oxisim::PtyPair link;
+    testsupport::writeProgramFile("ComPorts.ini", ("COM3=" + link.devicePath() + "\n").toUtf8());
+    platform::VirtualClock& clock =
+        road::startProgram(QDateTime(QDate(2026, 6, 1), QTime(8, 30, 0)));
+    road::Driver driver(clock);
+    DayRun run{clock, link, driver, nullptr};
+    if (prelude) {
+        dayPrelude(run);
+    }
+    testsupport::FolderFiles before;
+    QDateTime started;
+    driver.then("operation", [&] {
+        before = testsupport::folderFiles(QStringLiteral("."));
+        started = clock.now();
+    });
+    c->operation(run);
+    driver.pause(1000);
+    driver.then("end state", [&] {
+        const QString tree =
+            reach::dumpWidgetTrees(reach::DumpDetail::Values, {started, clock.now()});
+        testsupport::writeFile(out + QStringLiteral("/tree.txt"), tree.toUtf8());
+        const testsupport::FolderFiles after = testsupport::folderFiles(QStringLiteral("."));
+        for (const QString& changed : testsupport::changedFiles(before, after)) {
+            const auto now = after.find(changed);
+            testsupport::writeFile(out + QStringLiteral("/files/") + maskedName(changed),
+                                   now == after.end() ? QByteArray("<removed>") : now->second);
+        }
+    });
+    QStringList seen;
+    for (const road::Seen& box : driver.seen) {
+        seen << box.window + u'|' + box.caption + u'|' + box.text;
+    }
+    ASSERT_TRUE(driver.run(120000)) << driver.stuckAt().toStdString() << "\n"
+                                    << seen.join(u'\n').toStdString();
+}
+
+// Starts one run of the case and returns its output folder's path; the run's own failure ends
+// the test.
+class PathIndependence : public testing::TestWithParam<PathCase> {
+protected:
+    std::unique_ptr<QProcess> startRun(bool prelude, const QString& out) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kRunCase, QLatin1String(GetParam().name));
+        env.insert(kRunPrelude, prelude ? QStringLiteral("1") : QStringLiteral("0"));
+        env.insert(kRunOut, out);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_also_run_disabled_tests"),
+                        QStringLiteral("--gtest_filter=PathRun.DISABLED_One")});
+        return process;
+    }
+    static QStringList filesOf(const QString& out) {
+        QStringList names;
+        for (const auto& [name, bytes] : testsupport::folderFiles(out + QStringLiteral("/files"))) {
+            names << name;
+        }
+        return names;
+    }
+};
+
+TEST_P(PathIndependence, TheSameOperationAfterADayShowsAndStoresTheSame) {
+    const PathCase& c = GetParam();
+    QTemporaryDir fresh;
+    QTemporaryDir day;
+    std::unique_ptr<QProcess> a = startRun(false, fresh.path());
+    std::unique_ptr<QProcess> b = startRun(true, day.path());
+    for (const auto& [process, what] :
+         {std::pair{a.get(), "fresh"}, std::pair{b.get(), "after the day"}}) {
+        if (!process->waitForFinished(240000)) {
+            process->kill();
+            process->waitForFinished();
+            FAIL() << what << " run did not end:\n" << process->readAll().toStdString();
+        }
+        ASSERT_EQ(process->exitCode(), 0) << what << " run failed:\n"
+                                          << process->readAll().toStdString();
+    }
+
+    // The widget trees: the first line that differs, with its place.
+    const QStringList treeA =
+        QString::fromUtf8(testsupport::readFile(fresh.path() + "/tree.txt")).split(u'\n');
+    const QStringList treeB =
+        QString::fromUtf8(testsupport::readFile(day.path() + "/tree.txt")).split(u'\n');
+    ASSERT_GT(treeA.size(), 1);
+    for (qsizetype i = 0; i < std::max(treeA.size(), treeB.size()); ++i) {
+        if (treeA.value(i) != treeB.value(i)) {
+            ADD_FAILURE() << "widget tree line " << i
+                          << "\n fresh:     " << treeA.value(i).toStdString()
+                          << "\n after day: " << treeB.value(i).toStdString();
+            break;
+        }
+    }
+
+    // The files the operation changed, field by field.
+    const QStringList filesA = filesOf(fresh.path());
+    EXPECT_EQ(filesA, filesOf(day.path()));
+    for (const QString& name : filesA) {
+        const QString difference = firstFileDifference(
+            name, testsupport::readFile(fresh.path() + "/files/" + name),
+            testsupport::readFile(day.path() + "/files/" + name), c.clockFields);
+        EXPECT_TRUE(difference.isEmpty()) << difference.toStdString();
+    }
+}
+
+// CTest runs each case as a test of its own, side by side (tests/SuiteList.cmake).
+INSTANTIATE_TEST_SUITE_P(Day, PathIndependence, testing::ValuesIn(pathCases()),
+                         [](const testing::TestParamInfo<PathCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
