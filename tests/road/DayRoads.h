@@ -2,14 +2,18 @@
 
 #include <QDir>
 #include <QString>
+#include <cmath>
 #include <functional>
 #include <memory>
 
 #include "Frames.h"
+#include "GridPress.h"
+#include "MemoryDevice.h"
 #include "Oximeter.h"
 #include "PtyPair.h"
 #include "RoadDriver.h"
 #include "ScreenPress.h"
+#include "device/Form12.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
@@ -19,7 +23,8 @@
 #include "shell/Form11.h"
 
 // The clinic's everyday roads through the program's own windows, each as the clinician's
-// presses on a road::Driver: a registration, a live walk test, the long-recording window.
+// presses on a road::Driver: a registration, a live walk test, the long-recording window, a
+// memory download, a graph made and saved, a test opened from the history list.
 namespace road {
 
 constexpr int kNavigatorRegister = 0;
@@ -254,6 +259,107 @@ inline void visitLongRecording(Driver& road) {
                    Forms::Form11().SSPanel1[kMenuNavigator].isVisible();
         },
         [] { press(Forms::Form11().SSPanel1[kMenuNavigator]); });
+}
+
+}  // namespace road
+
+namespace road {
+
+constexpr int kMenuOtherItems = 2;
+constexpr int kMenuDownload = 13;
+constexpr int kCloseDownload = 1;
+constexpr int kTabHistory = 3;
+constexpr int kGraphDateColumn = 10;
+
+// From the launcher's navigator: the main window, its menu's "ダウンロード", the memory
+// downloaded and its first recording opened (which saves it), the download window closed.
+// The device is made by an earlier step, so it is reached through its holder.
+inline void downloadFirstRecording(Driver& road,
+                                   const std::unique_ptr<oxisim::MemoryDevice>& device) {
+    road.then("navigator", launcherIdle,
+              [] { press(Forms::Form11().SSPanel11[kNavigatorHistory]); });
+    road.then(
+        "main window", [] { return Forms::Form2().isModalShown(); }, [] {});
+    road.pause(1000);
+    road.then("その他項目", [] { press(Forms::Form2().SSPanel2[kMenuOtherItems]); });
+    road.pause(500);
+    road.then("ダウンロード", [] { press(Forms::Form2().SSPanel2[kMenuDownload]); });
+    road.then(
+        "download window", [] { return Forms::Form12_Loaded() && Forms::Form12().isModalShown(); },
+        [] {});
+    road.pause(1000);
+    road.then("press download", [] { press(*Forms::Form12().SSCommand10); });
+    road.then(
+        "memory listed",
+        [&device] {
+            return device && device->dumpSent() &&
+                   Forms::Form12().SSCommand10->caption() == QStringLiteral("ダウンロード") &&
+                   Forms::Form12().List1->listCount() > 0;
+        },
+        [] {
+            platform::ListBox& list = *Forms::Form12().List1;
+            EXPECT_TRUE(testsupport::doubleClickAt(*list.viewport(),
+                                                   list.visualItemRect(list.item(0)).center()));
+        });
+    road.pause(1000);
+    road.then("close download", [] { press(Forms::Form12().Command1[kCloseDownload]); });
+    road.then(
+        "download closed", [] { return !Forms::Form12().isVisible(); }, [] {});
+    road.pause(1000);
+}
+
+// A press on the main window's graph at the pixel nearest to sample `p` of the shown span.
+inline void pressGraphAt(double p) {
+    platform::VSDraw& g = *Forms::Form2().VSDraw1;
+    const QRect area = g.drawingArea();
+    const int px = area.left() + int(std::lround(p * area.width() / g.scaleWidth()));
+    EXPECT_TRUE(testsupport::clickAt(g, QPoint(px, g.height() / 2)));
+}
+
+// On the shown recording: the walk-test graph made from the recording with its walk start at
+// sample `walkStart`, and saved by the graph page's "保存".
+inline void makeAndSaveGraph(Driver& road, int walkStart) {
+    road.then("graph source", [] { press(Forms::Form2().Option1[0]); });
+    road.pause(300);
+    road.then("開 始", [] { press(*Forms::Form2().SSCommand11); });
+    road.pause(500);
+    road.then("walk start", [walkStart] { pressGraphAt(walkStart); });
+    road.pause(500);
+    road.then("save", [] { press(*Forms::Form2().Command6); });
+    road.pause(1000);
+}
+
+// The history page pressed until it shows, and the test of the row `row` names opened by a double
+// click on its graph date.
+inline void openFromHistory(Driver& road, std::function<int()> row) {
+    auto pressed = std::make_shared<qint64>(-1);
+    road.then(
+        "history page",
+        [pressed] {
+            Form2& m = Forms::Form2();
+            if (m.SSTab1->tab() == 2 && *pressed >= 0) {
+                return true;
+            }
+            const qint64 now = platform::clock().monotonicMs();
+            if (*pressed < 0 || now - *pressed > 2000) {
+                *pressed = now;
+                press(m.SSPanel10[kTabHistory]);
+            }
+            return false;
+        },
+        [] {});
+    road.pause(2000);
+    road.then("open the test", [row] {
+        EXPECT_TRUE(testsupport::openGridRow(*Forms::Form2().vsFlexGrid2, row(), kGraphDateColumn));
+    });
+    road.pause(1000);
+}
+
+// The main window closed by its frame's close button, which the window manager draws.
+inline void closeMainWindow(Driver& road) {
+    road.then("close main window", [] { Forms::Form2().close(); });
+    road.then(
+        "main window closed", [] { return !Forms::Form2().isVisible(); }, [] {});
 }
 
 }  // namespace road

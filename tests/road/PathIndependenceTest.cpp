@@ -12,6 +12,8 @@
 
 #include "DayRoads.h"
 #include "FolderSnapshot.h"
+#include "MemoryDevice.h"
+#include "NoninDump.h"
 #include "StoredFields.h"
 #include "TestFolder.h"
 #include "WidgetTree.h"
@@ -53,7 +55,45 @@ struct DayRun {
     oxisim::PtyPair& link;
     road::Driver& road;
     std::unique_ptr<road::LiveStream> stream;
+    std::unique_ptr<oxisim::MemoryDevice> memory;
 };
+
+// The oximeter's memory in place of its live stream: one recording of `count` samples at 2 s
+// from `start`, the values counting from `base`.
+void memoryOn(DayRun& run, const QDateTime& start, int count, int base) {
+    run.road.then("memory on", [&run, start, count, base] {
+        run.stream.reset();
+        QList<oxisim::DumpSample> samples;
+        for (int i = 0; i < count; ++i) {
+            samples.append({base + i % 10, 60 + i % 40});
+        }
+        run.memory = std::make_unique<oxisim::MemoryDevice>(
+            run.link, oxisim::wristOxDump({{2, start, samples}}),
+            oxisim::MemoryDevice::Trigger::Nonin);
+        run.memory->setChunks(2048, 0);
+    });
+}
+
+const QDateTime kOperationRecording(QDate(2026, 5, 30), QTime(9, 0, 0));
+const QDateTime kDayRecording(QDate(2026, 5, 28), QTime(14, 0, 0));
+
+void downloadOperation(DayRun& run) {
+    memoryOn(run, kOperationRecording, 900, 88);
+    road::downloadFirstRecording(run.road, run.memory);
+}
+
+// The history list's row of the newest stored test.
+int newestHistoryRow() {
+    const QStringList kpf =
+        QDir(QStringLiteral("data")).entryList({QStringLiteral("*.KPF")}, QDir::Files, QDir::Time);
+    const std::vector<QString>& names = Forms::Form2().History_Base_Names;
+    for (std::size_t r = 0; r < names.size(); ++r) {
+        if (!kpf.isEmpty() && names[r] + QStringLiteral(".KPF") == kpf.front()) {
+            return int(r) + 1;
+        }
+    }
+    return 0;
+}
 
 // One case of the table: the operation, walked from the launcher's navigator, and the fields of
 // the stored record that its clock makes (masked like the keys and the save date).
@@ -90,6 +130,9 @@ void walkOperationTest(DayRun& run, const road::Walk& walk) {
     road::liveWalk(run.road, run.clock, kOperationPatient.name, walk);
 }
 
+// A downloaded recording is named by its number among the day's downloads ("No_1", "No_2").
+const QStringList kDownloadFields{"Patient_Name", "Graph_Date"};
+
 const std::vector<PathCase>& pathCases() {
     static const std::vector<PathCase> cases{
         {"Registration",
@@ -105,27 +148,54 @@ const std::vector<PathCase>& pathCases() {
              walkOperationTest(run, {{}, 250, {}});
          },
          kLiveClockFields},
+        {"DownloadSave", downloadOperation, kDownloadFields},
+        {"MainWindowSave",
+         [](DayRun& run) {
+             downloadOperation(run);
+             road::makeAndSaveGraph(run.road, 300);
+         },
+         kDownloadFields},
+        {"OpenFromHistoryList",
+         [](DayRun& run) {
+             downloadOperation(run);
+             road::makeAndSaveGraph(run.road, 300);
+             road::closeMainWindow(run.road);
+             run.road.then("navigator", road::launcherIdle,
+                           [] { road::press(Forms::Form11().SSPanel11[road::kNavigatorHistory]); });
+             run.road.then(
+                 "main window", [] { return Forms::Form2().isModalShown(); }, [] {});
+             road::openFromHistory(run.road, newestHistoryRow);
+         },
+         kDownloadFields},
     };
     return cases;
 }
 
 // The day's other operations: a registration of a patient of the other sex and era, a live test
-// with laps and a remainder, the long-recording window opened and closed.
+// with laps and a remainder, the long-recording window opened and closed, a download saved.
 void dayPrelude(DayRun& run) {
     road::registerPatient(run.road, kDayPatient);
     run.road.then("oximeter on", [&run] {
         run.stream = std::make_unique<road::LiveStream>(run.link, run.road, dayShape);
     });
     road::liveWalk(run.road, run.clock, kDayPatient.name, {{190, 205, 220}, 240, "35"});
-    run.road.then("oximeter off", [&run] { run.stream.reset(); });
     road::visitLongRecording(run.road);
+    memoryOn(run, kDayRecording, 600, 90);
+    road::downloadFirstRecording(run.road, run.memory);
+    road::closeMainWindow(run.road);
+    run.road.then("memory off", [&run] { run.memory.reset(); });
+}
+
+QString downloadNumberMasked(QString text) {
+    static const QRegularExpression number(QStringLiteral("No_\\d+"));
+    return text.replace(number, QStringLiteral("No_<n>"));
 }
 
 // A file name with its test's key masked: "name-20260601090000.KPF" reads "name-<key>.KPF".
 QString maskedName(const QString& path) {
     static const QRegularExpression key(QStringLiteral("-\\d{14}(\\.|$)"));
     QString masked = path;
-    return masked.replace(key, QStringLiteral("-<key>\\1"));
+    return downloadNumberMasked(masked.replace(key, QStringLiteral("-<key>\\1")));
 }
 
 const QStringList kKeyFields{"File_Key", "Past_File_Key", "RT_File_Key", "Reception_Date"};
@@ -255,9 +325,11 @@ TEST_P(PathIndependence, TheSameOperationAfterADayShowsAndStoresTheSame) {
 
     // The widget trees: the first line that differs, with its place.
     const QStringList treeA =
-        QString::fromUtf8(testsupport::readFile(fresh.path() + "/tree.txt")).split(u'\n');
+        downloadNumberMasked(QString::fromUtf8(testsupport::readFile(fresh.path() + "/tree.txt")))
+            .split(u'\n');
     const QStringList treeB =
-        QString::fromUtf8(testsupport::readFile(day.path() + "/tree.txt")).split(u'\n');
+        downloadNumberMasked(QString::fromUtf8(testsupport::readFile(day.path() + "/tree.txt")))
+            .split(u'\n');
     ASSERT_GT(treeA.size(), 1);
     for (qsizetype i = 0; i < std::max(treeA.size(), treeB.size()); ++i) {
         if (treeA.value(i) != treeB.value(i)) {
