@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QDebug>
 #include <QString>
 #include <cmath>
 #include <functional>
@@ -21,6 +22,8 @@
 #include "patients/Form9.h"
 #include "platform/Timer.h"
 #include "shell/Form11.h"
+#include "common/WindowRequests.h"
+#include "settings/SettingsGlobals.h"
 
 // The clinic's everyday roads through the program's own windows, each as the clinician's
 // presses on a road::Driver: a registration, a live walk test, the long-recording window, a
@@ -177,10 +180,11 @@ inline void liveWalk(Driver& road, platform::VirtualClock& clock, const QString&
     road.then(
         "chosen",
         [name] { return !Forms::Form9().isVisible() && Forms::Form2().Text2[1].text() == name; },
-        [] { press(*Forms::Form2().SSCommand2); });
+        [] { qWarning() << "DBG2" << Forms::Form2().SSCommand2->isEnabled() << Forms::Form2().SSCommand2->enabled() << Forms::Form2().Frame27->isEnabled() << QApplication::activeModalWidget() << Forms::Form2().Frame4->visible() << g_BT_Adapter_Off << g_Connecting; press(*Forms::Form2().SSCommand2); });
     road.then(
         "measure start",
-        [] { return Forms::Form2().SSCommand2->caption() == QStringLiteral("測定開始"); },
+        [] { static int n=0; if (++n % 500 == 0) { const platform::PDQComm& port = *Forms::Form2().reception().PDQComm2; qWarning() << "DBG" << Forms::Form2().SSCommand2->caption() << port.portOpen() << port.rThreshold() << g_Run_Mode << Forms::Form2().live().Live_End_Running; }
+            return Forms::Form2().SSCommand2->caption() == QStringLiteral("測定開始"); },
         [&clock] {
             // While the walk is measured, time goes on only as the clinician's clock moves.
             clock.setAdvanceOnDoEvents(false);
@@ -355,11 +359,18 @@ inline void openFromHistory(Driver& road, std::function<int()> row) {
     road.pause(1000);
 }
 
-// The main window closed by its frame's close button, which the window manager draws.
-inline void closeMainWindow(Driver& road) {
-    road.then("close main window", [] { Forms::Form2().close(); });
-    road.then(
-        "main window closed", [] { return !Forms::Form2().isVisible(); }, [] {});
+constexpr int kMainMenuOfPage[] = {0, 10, 16};
+
+// The main window left by its menu's "メインメニュー" on the page it shows, back to the
+// launcher's navigator.
+inline void leaveMainWindow(Driver& road) {
+    road.then("その他項目", [] { press(Forms::Form2().SSPanel2[kMenuOtherItems]); });
+    road.pause(500);
+    road.then("メインメニュー", [] {
+        Form2& f = Forms::Form2();
+        press(f.SSPanel2[kMainMenuOfPage[f.SSTab1->tab()]]);
+    });
+    road.then("back at the launcher", launcherIdle, [] {});
 }
 
 }  // namespace road

@@ -159,7 +159,7 @@ const std::vector<PathCase>& pathCases() {
          [](DayRun& run) {
              downloadOperation(run);
              road::makeAndSaveGraph(run.road, 300);
-             road::closeMainWindow(run.road);
+             road::leaveMainWindow(run.road);
              run.road.then("navigator", road::launcherIdle,
                            [] { road::press(Forms::Form11().SSPanel11[road::kNavigatorHistory]); });
              run.road.then(
@@ -182,7 +182,7 @@ void dayPrelude(DayRun& run) {
     road::visitLongRecording(run.road);
     memoryOn(run, kDayRecording, 600, 90);
     road::downloadFirstRecording(run.road, run.memory);
-    road::closeMainWindow(run.road);
+    road::leaveMainWindow(run.road);
     run.road.then("memory off", [&run] { run.memory.reset(); });
 }
 
@@ -271,12 +271,13 @@ TEST(PathRun, DISABLED_One) {
                                    now == after.end() ? QByteArray("<removed>") : now->second);
         }
     });
+    const bool walked = driver.run(120000);
     QStringList seen;
     for (const road::Seen& box : driver.seen) {
         seen << box.window + u'|' + box.caption + u'|' + box.text;
     }
-    ASSERT_TRUE(driver.run(120000)) << driver.stuckAt().toStdString() << "\n"
-                                    << seen.join(u'\n').toStdString();
+    ASSERT_TRUE(walked) << driver.stuckAt().toStdString() << "\n"
+                        << seen.join(u'\n').toStdString();
 }
 
 // Starts one run of the case and returns its output folder's path; the run's own failure ends
