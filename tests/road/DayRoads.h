@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDir>
 #include <QDebug>
+#include <QDir>
 #include <QString>
 #include <cmath>
 #include <functional>
@@ -14,6 +14,7 @@
 #include "PtyPair.h"
 #include "RoadDriver.h"
 #include "ScreenPress.h"
+#include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
@@ -21,9 +22,8 @@
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/Timer.h"
-#include "shell/Form11.h"
-#include "common/WindowRequests.h"
 #include "settings/SettingsGlobals.h"
+#include "shell/Form11.h"
 
 // The clinic's everyday roads through the program's own windows, each as the clinician's
 // presses on a road::Driver: a registration, a live walk test, the long-recording window, a
@@ -180,11 +180,10 @@ inline void liveWalk(Driver& road, platform::VirtualClock& clock, const QString&
     road.then(
         "chosen",
         [name] { return !Forms::Form9().isVisible() && Forms::Form2().Text2[1].text() == name; },
-        [] { qWarning() << "DBG2" << Forms::Form2().SSCommand2->isEnabled() << Forms::Form2().SSCommand2->enabled() << Forms::Form2().Frame27->isEnabled() << QApplication::activeModalWidget() << Forms::Form2().Frame4->visible() << g_BT_Adapter_Off << g_Connecting; press(*Forms::Form2().SSCommand2); });
+        [] { press(*Forms::Form2().SSCommand2); });
     road.then(
         "measure start",
-        [] { static int n=0; if (++n % 500 == 0) { const platform::PDQComm& port = *Forms::Form2().reception().PDQComm2; qWarning() << "DBG" << Forms::Form2().SSCommand2->caption() << port.portOpen() << port.rThreshold() << g_Run_Mode << Forms::Form2().live().Live_End_Running; }
-            return Forms::Form2().SSCommand2->caption() == QStringLiteral("測定開始"); },
+        [] { return Forms::Form2().SSCommand2->caption() == QStringLiteral("測定開始"); },
         [&clock] {
             // While the walk is measured, time goes on only as the clinician's clock moves.
             clock.setAdvanceOnDoEvents(false);
