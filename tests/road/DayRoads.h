@@ -19,6 +19,7 @@
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
+#include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/Timer.h"
