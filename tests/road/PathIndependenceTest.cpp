@@ -25,6 +25,8 @@
 // in the same program run. Each run is a process of its own (the windows and the program-wide
 // records live as long as the process), started from the test below; it writes the widget tree
 // of its shown windows and the files the operation changed, and the test compares the two runs.
+// The fresh program starts on the files the day left, so that the lists of stored tests agree
+// and only what the running program kept from the day can tell the two apart.
 namespace {
 
 // The day before the operation: patients of the other sex and era than the operation's own,
@@ -36,6 +38,11 @@ const road::Patient kOperationPatient{"K12", "夕野 一郎", "昭和", "25", "3
 const QString kRunCase = QStringLiteral("PEDION_PATH_CASE");
 const QString kRunPrelude = QStringLiteral("PEDION_PATH_PRELUDE");
 const QString kRunOut = QStringLiteral("PEDION_PATH_OUT");
+// The folder the day's run leaves for the fresh one: the program folder's files as the operation
+// found them, and the clock's time then.
+const QString kRunSeed = QStringLiteral("PEDION_PATH_SEED");
+const QString kSeedFiles = QStringLiteral("/seed/files");
+const QString kSeedClock = QStringLiteral("/seed/clock");
 
 // The samples of a walk by the sample the measurement is at: a rest at 97/70, then from the
 // walk start (3 minutes of rest) 93 or 94 at 100 with a dip to 88/125.
@@ -186,16 +193,18 @@ void dayPrelude(DayRun& run) {
     run.road.then("memory off", [&run] { run.memory.reset(); });
 }
 
-QString downloadNumberMasked(QString text) {
+// What names a run's own save: the download's number and a test's key (its save time).
+QString runNamesMasked(QString text) {
     static const QRegularExpression number(QStringLiteral("No_\\d+"));
-    return text.replace(number, QStringLiteral("No_<n>"));
+    static const QRegularExpression key(QStringLiteral("\\b20\\d{12}\\b"));
+    return text.replace(number, QStringLiteral("No_<n>")).replace(key, QStringLiteral("<key>"));
 }
 
 // A file name with its test's key masked: "name-20260601090000.KPF" reads "name-<key>.KPF".
 QString maskedName(const QString& path) {
     static const QRegularExpression key(QStringLiteral("-\\d{14}(\\.|$)"));
     QString masked = path;
-    return downloadNumberMasked(masked.replace(key, QStringLiteral("-<key>\\1")));
+    return runNamesMasked(masked.replace(key, QStringLiteral("-<key>\\1")));
 }
 
 const QStringList kKeyFields{"File_Key", "Past_File_Key", "RT_File_Key", "Reception_Date"};
@@ -227,6 +236,26 @@ QString firstFileDifference(const QString& name, const QByteArray& a, const QByt
         .arg(differences.size());
 }
 
+// The lines of the widgets that hold line `at` of a dump, outermost first.
+QString enclosingLines(const QStringList& tree, qsizetype at) {
+    const auto depth = [](const QString& line) {
+        qsizetype n = 0;
+        while (n < line.size() && line[n] == u' ') {
+            ++n;
+        }
+        return n;
+    };
+    QStringList outer;
+    qsizetype inside = depth(tree.value(at));
+    for (qsizetype i = at - 1; i >= 0 && inside > 0; --i) {
+        if (depth(tree[i]) < inside) {
+            outer.prepend(tree[i]);
+            inside = depth(tree[i]);
+        }
+    }
+    return outer.join(u'\n');
+}
+
 const PathCase* caseNamed(const QString& name) {
     for (const PathCase& c : pathCases()) {
         if (name == QLatin1String(c.name)) {
@@ -243,11 +272,25 @@ TEST(PathRun, DISABLED_One) {
     ASSERT_NE(c, nullptr);
     const bool prelude = qEnvironmentVariable(kRunPrelude.toLatin1()) == QStringLiteral("1");
     const QString out = qEnvironmentVariable(kRunOut.toLatin1());
+    const QString seed = qEnvironmentVariable(kRunSeed.toLatin1());
+    QDateTime start(QDate(2026, 6, 1), QTime(8, 30, 0));
+    if (!seed.isEmpty()) {
+        for (const auto& [name, bytes] : testsupport::folderFiles(seed + kSeedFiles)) {
+            testsupport::writeProgramFile(name, bytes);
+        }
+        // The operation starts when the day's did, after the program's start-up.
+        start = QDateTime::fromString(QString::fromLatin1(testsupport::readFile(seed + kSeedClock)),
+                                      Qt::ISODateWithMs)
+                    .addMSecs(-road::kStartUpMs);
+        ASSERT_TRUE(start.isValid());
+    }
     oxisim::PtyPair link;
     testsupport::writeProgramFile("ComPorts.ini", ("COM3=" + link.devicePath() + "\n").toUtf8());
-    platform::VirtualClock& clock =
-        road::startProgram(QDateTime(QDate(2026, 6, 1), QTime(8, 30, 0)));
+    platform::VirtualClock& clock = road::startProgram(start);
     road::Driver driver(clock);
+    // The day goes by at five times the usual pace, so that each case keeps well under a minute;
+    // the live stream still holds the clock until the program has read each frame.
+    driver.msPerTick = 100;
     DayRun run{clock, link, driver, nullptr};
     if (prelude) {
         dayPrelude(run);
@@ -257,6 +300,13 @@ TEST(PathRun, DISABLED_One) {
     driver.then("operation", [&] {
         before = testsupport::folderFiles(QStringLiteral("."));
         started = clock.now();
+        if (prelude) {
+            for (const auto& [name, bytes] : before) {
+                testsupport::writeFile(out + kSeedFiles + u'/' + name, bytes);
+            }
+            testsupport::writeFile(out + kSeedClock,
+                                   started.toString(Qt::ISODateWithMs).toLatin1());
+        }
     });
     c->operation(run);
     driver.pause(1000);
@@ -276,20 +326,20 @@ TEST(PathRun, DISABLED_One) {
     for (const road::Seen& box : driver.seen) {
         seen << box.window + u'|' + box.caption + u'|' + box.text;
     }
-    ASSERT_TRUE(walked) << driver.stuckAt().toStdString() << "\n"
-                        << seen.join(u'\n').toStdString();
+    ASSERT_TRUE(walked) << driver.stuckAt().toStdString() << "\n" << seen.join(u'\n').toStdString();
 }
 
 // Starts one run of the case and returns its output folder's path; the run's own failure ends
 // the test.
 class PathIndependence : public testing::TestWithParam<PathCase> {
 protected:
-    std::unique_ptr<QProcess> startRun(bool prelude, const QString& out) {
+    std::unique_ptr<QProcess> startRun(bool prelude, const QString& out, const QString& seed) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kRunCase, QLatin1String(GetParam().name));
         env.insert(kRunPrelude, prelude ? QStringLiteral("1") : QStringLiteral("0"));
         env.insert(kRunOut, out);
+        env.insert(kRunSeed, seed);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process->setProcessEnvironment(env);
         process->setProcessChannelMode(QProcess::MergedChannels);
@@ -311,30 +361,31 @@ TEST_P(PathIndependence, TheSameOperationAfterADayShowsAndStoresTheSame) {
     const PathCase& c = GetParam();
     QTemporaryDir fresh;
     QTemporaryDir day;
-    std::unique_ptr<QProcess> a = startRun(false, fresh.path());
-    std::unique_ptr<QProcess> b = startRun(true, day.path());
-    for (const auto& [process, what] :
-         {std::pair{a.get(), "fresh"}, std::pair{b.get(), "after the day"}}) {
-        if (!process->waitForFinished(240000)) {
-            process->kill();
-            process->waitForFinished();
-            FAIL() << what << " run did not end:\n" << process->readAll().toStdString();
+    // The day first: the fresh program starts on the files the day left, so that only what the
+    // day left in the running program can tell the two apart.
+    for (const auto& [out, prelude, what] : {std::tuple{day.path(), true, "after the day"},
+                                             std::tuple{fresh.path(), false, "fresh"}}) {
+        std::unique_ptr<QProcess> run = startRun(prelude, out, prelude ? QString() : day.path());
+        if (!run->waitForFinished(240000)) {
+            run->kill();
+            run->waitForFinished();
+            FAIL() << what << " run did not end:\n" << run->readAll().toStdString();
         }
-        ASSERT_EQ(process->exitCode(), 0) << what << " run failed:\n"
-                                          << process->readAll().toStdString();
+        ASSERT_EQ(run->exitCode(), 0) << what << " run failed:\n" << run->readAll().toStdString();
     }
 
-    // The widget trees: the first line that differs, with its place.
+    // The widget trees: the first line that differs, with the widgets it lies in.
     const QStringList treeA =
-        downloadNumberMasked(QString::fromUtf8(testsupport::readFile(fresh.path() + "/tree.txt")))
+        runNamesMasked(QString::fromUtf8(testsupport::readFile(fresh.path() + "/tree.txt")))
             .split(u'\n');
     const QStringList treeB =
-        downloadNumberMasked(QString::fromUtf8(testsupport::readFile(day.path() + "/tree.txt")))
+        runNamesMasked(QString::fromUtf8(testsupport::readFile(day.path() + "/tree.txt")))
             .split(u'\n');
     ASSERT_GT(treeA.size(), 1);
     for (qsizetype i = 0; i < std::max(treeA.size(), treeB.size()); ++i) {
         if (treeA.value(i) != treeB.value(i)) {
-            ADD_FAILURE() << "widget tree line " << i
+            ADD_FAILURE() << "widget tree line " << i << " in\n"
+                          << enclosingLines(treeA, i).toStdString()
                           << "\n fresh:     " << treeA.value(i).toStdString()
                           << "\n after day: " << treeB.value(i).toStdString();
             break;

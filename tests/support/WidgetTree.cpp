@@ -134,9 +134,17 @@ QString valuesOf(const QWidget& w) {
     return v.join(u' ');
 }
 
-QString lineOf(const QWidget& w, int depth) {
+// A label's text painted in its own background colour cannot be read.
+bool unreadable(const QWidget& w) {
+    const auto* label = qobject_cast<const platform::Label*>(&w);
+    return label != nullptr && label->backStyle() == platform::Label::Opaque &&
+           label->foreColor() == label->backColor();
+}
+
+// With `asRead`, the caption as a clinician reads it.
+QString lineOf(const QWidget& w, int depth, bool asRead = false) {
     const QRect g = w.geometry();
-    QString caption = captionOf(w);
+    QString caption = asRead && unreadable(w) ? QString() : captionOf(w);
     if (w.isWindow()) {
         caption = w.windowTitle() + QLatin1Char('|') + caption;
     }
@@ -174,21 +182,35 @@ bool showsInnerWidgets(const QWidget& w) {
 void dumpInto(const QWidget& w, int depth, QString& out, const DumpMask* mask = nullptr) {
     if (mask == nullptr) {
         out += lineOf(w, depth);
+    } else if (!w.isVisible()) {
+        // What a hidden control holds is read once it shows: then it is in a dump of its own.
+        out += QStringLiteral("%1%2 hidden\n")
+                   .arg(QString(depth * 2, QLatin1Char(' ')),
+                        QString::fromLatin1(w.metaObject()->className()));
     } else {
         const QString values = valuesOf(w);
-        const QString line = lineOf(w, depth).chopped(1) +
+        const QString line = lineOf(w, depth, true).chopped(1) +
                              (values.isEmpty() ? QString() : QStringLiteral(" ")) + oneLine(values);
         out += maskClock(line, *mask) + u'\n';
     }
     if (!showsInnerWidgets(w)) {
         return;
     }
+    QStringList children;
     for (const QObject* child : w.children()) {
         const auto* widget = qobject_cast<const QWidget*>(child);
         if (widget && !widget->isWindow()) {
-            dumpInto(*widget, depth + 1, out, mask);
+            QString text;
+            dumpInto(*widget, depth + 1, text, mask);
+            children << text;
         }
     }
+    // The order of the children is their stacking, which every raise() changes: the values
+    // take the children in an order of their own.
+    if (mask != nullptr) {
+        std::sort(children.begin(), children.end());
+    }
+    out += children.join(QString());
 }
 
 }  // namespace

@@ -14,9 +14,11 @@ QString dumpWidgetTrees();
 enum class DumpDetail {
     // Kind, place, shown and caption, as above.
     Layout,
-    // Of the shown windows only: the layout and what a clinician reads or sets in each control
-    // (text, list entry and index, check and option state, enabled, grid cells). The clock's
-    // texts inside [clockFrom, clockTo] and today's date read "<clock>" and "<today>".
+    // Of the shown windows only: the layout and what a clinician reads or sets in each shown
+    // control (text, list entry and index, check and option state, enabled, grid cells), a
+    // hidden one by its kind alone; each widget's children in an order of their own, not their
+    // stacking. The clock's texts inside [clockFrom, clockTo] and today's date read "<clock>"
+    // and "<today>".
     Values,
 };
 
