@@ -23,6 +23,7 @@
 #include "common/MS_Form5.h"
 #include "common/MS_form.h"
 #include "live/Form6.h"
+#include "platform/EventPumps.h"
 #include "platform/Form.h"
 #include "shell/Form16.h"
 
@@ -135,10 +136,13 @@ bool Driver::answerBoxes() {
     return false;
 }
 
-// The clinician waits while the window in front shows the hourglass: the program is at work.
+// The clinician waits while the program is at work: the window in front shows the hourglass, or
+// a handler is still pumping events (a save that reopens what it saved sets the arrow back
+// between its steps, and a press there would land in the middle of the save).
 bool Driver::busy() const {
     const auto* front = qobject_cast<platform::Form*>(QApplication::activeModalWidget());
-    return front != nullptr && front->mousePointer() == platform::Form::Hourglass;
+    return (front != nullptr && front->mousePointer() == platform::Form::Hourglass) ||
+           platform::pumps::handlerPumping();
 }
 
 // Each turn comes from a timer of its own, so that a turn held inside a window's modal show
@@ -214,7 +218,7 @@ platform::VirtualClock& startProgram(const QDateTime& start) {
     Forms::Form16();
     // The splash hands over to the launcher after 5 s; the launcher's start-up ends on its
     // navigator 6 s later.
-    for (int ms = 0; ms < 11500; ms += 100) {
+    for (qint64 ms = 0; ms < kStartUpMs; ms += 100) {
         clock.advance(100);
         QApplication::processEvents();
     }
