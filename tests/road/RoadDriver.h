@@ -90,7 +90,8 @@ private:
 };
 
 // The program's own start-up in the current folder as the program folder, on a virtual clock
-// started at `start`: the splash, the launcher's start-up, its navigator.
+// started at `start`: the splash, the launcher's start-up, its navigator. The clinic has chosen
+// the large screens; the other parameters are those already written, else a fresh folder's.
 platform::VirtualClock& startProgram(const QDateTime& start);
 
 // A press at the control's visible centre, failing the test when the control cannot be pressed.
