@@ -52,12 +52,17 @@ Param_Record defaultParamRecord() {
     p.Retry_Window_Sec = 30;
     p.Sensor_Setting = 10;
     // The parameter window's preset choices: file joins within 3 minutes, the desaturation width
-    // chosen automatically, the oximeter's start taken from the clock, and the re-creation of a
-    // walk-test graph asking which walk data to take. Every free test item takes numbers.
+    // chosen automatically, the oximeter's start taken from the clock, the re-creation of a
+    // walk-test graph asking which walk data to take, the windows and the main menu in their
+    // standard size and no Borg rating of the legs. Every free test item takes numbers. The PC's
+    // Bluetooth dongle stays on, unlike its preset: switched off, no live test is offered.
     p.File_Join_Limit = 1;
     p.Desat_Width_Auto = 1;
     p.Start_By_Time = 1;
     p.Walk_Data_Import_Mode = 2;
+    p.Screen_Mode = 1;
+    p.Menu_Screen_Mode = 1;
+    p.Borg_Legs_Mode = 1;
     for (std::size_t item = 0; item < 20; ++item) {
         p.Free_Item_Kind[2 * item] = 1;
     }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "ClinicParameters.h"
 #include "Form22Screen.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
@@ -53,7 +54,11 @@ inline Form22& listWindow() {
     g_File_Is_Pretest = 0;
     g_File_Is_Rt_Capture = 0;
     QDir().mkpath(g_Data_Folder);
-    // The launcher is loaded first, as at the program's start, with no test shown yet.
+    // The launcher is loaded first, as at the program's start (the large screens chosen), with no
+    // test shown yet.
+    if (!Forms::Form11_Loaded()) {
+        testsupport::chooseLargeScreens();
+    }
     g_Test_File_Loaded = 0;
     Forms::Form11();
     Form22& f = Forms::Form22();

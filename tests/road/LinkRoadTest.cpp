@@ -7,6 +7,7 @@
 #include <QMap>
 #include <memory>
 
+#include "ClinicParameters.h"
 #include "Frames.h"
 #include "LivePatientChoice.h"
 #include "MemoryDevice.h"
@@ -295,6 +296,8 @@ protected:
     }
     void TearDown() override { platform::CredentialStore::install(nullptr); }
 
+    // The clinic asks for the legs' Borg rating in every walk minute as well as the chest's.
+    testsupport::ChosenParameters legsRated{[](store::Param_Record& p) { p.Borg_Legs_Mode = 0; }};
     platform::VirtualClock& clock =
         road::startProgram(QDateTime(QDate(2026, 6, 1), QTime(14, 30, 0)));
     Oximeter oximeter{clock};

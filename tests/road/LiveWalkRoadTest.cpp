@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 
+#include "ClinicParameters.h"
 #include "Frames.h"
 #include "Oximeter.h"
 #include "PdfProbe.h"
@@ -271,6 +272,7 @@ protected:
         platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
         testsupport::writeProgramFile("ComPorts.ini",
                                       "COM3=" + device.devicePath().toUtf8() + "\n");
+        testsupport::chooseLargeScreens();
     }
     void TearDown() override { platform::CredentialStore::install(nullptr); }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "../longrec/Form22Screen.h"
+#include "ClinicParameters.h"
 #include "ComboPress.h"
 #include "GridPress.h"
 #include "ModalShown.h"
@@ -215,6 +216,7 @@ bool Driver::run(int realMs) {
 
 platform::VirtualClock& startProgram(const QDateTime& start) {
     platform::VirtualClock& clock = testsupport::useVirtualClock(start);
+    testsupport::chooseLargeScreens();
     Forms::Form16();
     // The splash hands over to the launcher after 5 s; the launcher's start-up ends on its
     // navigator 6 s later.

@@ -91,7 +91,8 @@ private:
 
 // The program's own start-up in the current folder as the program folder, on a virtual clock
 // started at `start`: the splash, the launcher's start-up, its navigator, `kStartUpMs` of the
-// clock in all.
+// clock in all. The clinic has chosen the large screens; the other parameters are those already
+// written, else a fresh folder's.
 constexpr qint64 kStartUpMs = 11500;
 platform::VirtualClock& startProgram(const QDateTime& start);
 

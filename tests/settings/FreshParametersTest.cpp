@@ -20,9 +20,8 @@ struct FreshChoice {
 
 // Each option group of the parameter window with the button its table presets. Left out: the
 // groups that hold nothing of their own or preset no button, the walk test or continuous
-// measurement, which a fresh folder starts as a walk test, the two screen sizes, which a fresh
-// folder starts large, and the Bluetooth dongle and the legs' Borg input, on both of which a
-// fresh folder's live test runs.
+// measurement, which a fresh folder starts as a walk test, and the Bluetooth dongle, which it
+// starts "ＯＮ" (below).
 const FreshChoice kFreshChoices[] = {
     {"スケールMax 値", &Form10::Option1, 0},
     {"測定ファイル連結 リミット時間", &Form10::Option101, 1},
@@ -37,6 +36,7 @@ const FreshChoice kFreshChoices[] = {
     {"胸部 修正ボルグ値 入力", &Form10::Option111, 0},
     {"ラップタイム 計測", &Form10::Option112, 0},
     {"ラップタイム スタートマット", &Form10::Option113, 0},
+    {"下肢部 修正ボルグ値 入力", &Form10::Option116, 1},
     {"グラフ表示項目 選択", &Form10::Option12, 0},
     {"パルス音", &Form10::Option120, 0},
     {"ボルグ入力音", &Form10::Option121, 0},
@@ -48,6 +48,8 @@ const FreshChoice kFreshChoices[] = {
     {"*********", &Form10::Option127, 0},
     {"歩行中止 ボタンによる  測定データーの表示", &Form10::Option13, 0},
     {"１回数 時間幅", &Form10::Option14, 1},
+    {"各システム 画面", &Form10::Option16, 1},
+    {"MainMenu 画面", &Form10::Option18, 1},
     {"歩行テストグラフ 再作成時 の 歩行データの取込", &Form10::Option19, 2},
     {"グラフの色", &Form10::Option3, 0},
     {"測定形態", &Form10::Option4, 0},
@@ -78,6 +80,9 @@ TEST_F(FreshParameters, AFreshFolderShowsTheParameterWindowsPresetChoices) {
     }
     // The re-creation of a walk-test graph asks which walk data to take.
     EXPECT_EQ(g_Walk_Data_Import_Mode, 2);
+    // The dongle's preset "ＯＦＦ" would offer no live test: a fresh folder keeps it on.
+    EXPECT_EQ(testsupport::selected(f10.Option114), 0);
+    EXPECT_EQ(g_BT_Adapter_Off, 0);
 }
 
 }  // namespace

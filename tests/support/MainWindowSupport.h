@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "ClinicParameters.h"
 #include "common/EventFlags.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -21,9 +22,12 @@ inline Form2& loadMainWindow() {
 }
 
 // The main window after the launcher, as at the program's start: the launcher's first load reads
-// the parameters and resets the sampling interval, and with no test shown yet its page switch
-// finds no change to ask about.
+// the parameters (with the large screens chosen) and resets the sampling interval, and with no
+// test shown yet its page switch finds no change to ask about.
 inline Form2& startedMainWindow() {
+    if (!Forms::Form11_Loaded()) {
+        chooseLargeScreens();
+    }
     g_Test_File_Loaded = 0;
     Forms::Form11();
     return loadMainWindow();
