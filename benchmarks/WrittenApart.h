@@ -32,20 +32,18 @@ void writeIfWritingRun(Write&& write) {
     }
 }
 
-// Runs the case named `caseName` (no other name begins so) of this program as the writing run into
-// g_Data_Folder and waits for it; its output is dropped. A writing that failed shows as the case's
-// check of the opening.
-inline void writeInOtherRun(const char* caseName) {
+// Runs this benchmark program again with `filter` and the environment assignment `variable`
+// added, and waits for it; its output is dropped.
+inline void runThisProgram(const QByteArray& filter, QByteArray variable) {
     QByteArray program = QCoreApplication::applicationFilePath().toLocal8Bit();
-    QByteArray filter = QByteArray("--benchmark_filter=^") + caseName;
-    QByteArray folder = QByteArray(kWriteToVariable) + '=' + g_Data_Folder.toLocal8Bit();
+    QByteArray filterArgument = "--benchmark_filter=" + filter;
     std::vector<char*> environment;
     for (char** e = environ; *e != nullptr; ++e) {
         environment.push_back(*e);
     }
-    environment.push_back(folder.data());
+    environment.push_back(variable.data());
     environment.push_back(nullptr);
-    char* arguments[] = {program.data(), filter.data(), nullptr};
+    char* arguments[] = {program.data(), filterArgument.data(), nullptr};
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -56,6 +54,13 @@ inline void writeInOtherRun(const char* caseName) {
         waitpid(child, nullptr, 0);
     }
     posix_spawn_file_actions_destroy(&quiet);
+}
+
+// Runs the case named `caseName` (no other name begins so) of this program as the writing run into
+// g_Data_Folder and waits for it. A writing that failed shows as the case's check of the opening.
+inline void writeInOtherRun(const char* caseName) {
+    runThisProgram(QByteArray("^") + caseName,
+                   QByteArray(kWriteToVariable) + '=' + g_Data_Folder.toLocal8Bit());
 }
 
 }  // namespace benchsupport

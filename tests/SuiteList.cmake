@@ -18,8 +18,22 @@ endif()
 string(REGEX REPLACE "[][;]" "" listing "${listing}")
 string(REGEX MATCHALL "[^\n]+" lines "${listing}")
 foreach(line IN LISTS lines)
+    # The path-independence cases each start two program runs of their own: each case is a test
+    # of its own, so that they run side by side.
+    if(suite MATCHES "/PathIndependence$" AND line MATCHES "^  ([A-Za-z0-9_/]+)")
+        set(case "${CMAKE_MATCH_1}")
+        string(REGEX REPLACE "^.*/" "" short "${case}")
+        add_test("${suite_prefix}.${suite}.${short}" "${suite_program}"
+            "--gtest_filter=${suite}.${case}")
+        set_tests_properties("${suite_prefix}.${suite}.${short}" PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+        continue()
+    endif()
     if(line MATCHES "^([A-Za-z0-9_/]+)\\.")
         set(suite "${CMAKE_MATCH_1}")
+        if(suite MATCHES "/PathIndependence$")
+            continue()
+        endif()
         add_test("${suite_prefix}.${suite}" "${suite_program}" "--gtest_filter=${suite}.*")
         set_tests_properties("${suite_prefix}.${suite}" PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)

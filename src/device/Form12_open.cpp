@@ -67,6 +67,9 @@ void rowOpenSecondResets(Form2& f) {
     skipOnFailure([&] { f.Label50[46].setCaption(QString()); });
     skipOnFailure([&] { f.Label65[0].setEnabled(false); });
     skipOnFailure([&] { f.SSCommand6[4].setEnabled(false); });
+    // The recording is opened as a stored test is, not as the live test before left the window.
+    f.Opened_Recording_Controls();
+    skipOnFailure([&] { f.Label50[45].setVisible(false); });
 }
 
 // A test with its own date and start time is on show and would be replaced; a patient file

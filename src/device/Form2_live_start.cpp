@@ -301,6 +301,14 @@ void LivePanel::Live_Start_Panels() {
     f.Label42[1].setVisible(false);
     f.SSCommand6[4].setEnabled(false);
     g_Live_Start_Flag = 1;
+    // The live test has no saved view of its own yet: the view of the recording shown before
+    // is not stored with it.
+    g_View_Spo2_Top = g_Std_Scale_Spo2_High;
+    g_View_Spo2_Bottom = g_Std_Scale_Spo2_Low;
+    g_View_Pulse_Top = g_Std_Scale_Pulse_High;
+    g_View_Pulse_Bottom = g_Std_Scale_Pulse_Low;
+    g_View_Window_First = 0;
+    g_View_Sample_Count = 0;
     g_Rest_Edge = 0;
     g_Walk_Stop_Sample = 0;
     g_Spo2_Recovery_Index = 0;

@@ -12,6 +12,7 @@
 #include "graphs/TrendPlot.h"
 #include "live/LiveGlobals.h"
 #include "live/LiveGraphScale.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
@@ -20,7 +21,6 @@
 #include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
-#include "store/ShownTest.h"
 
 using shell::skipOnFailure;
 
@@ -45,9 +45,11 @@ int pastCaption16(const platform::Label& label) {
     return mainwindow::wholeNumber16(label.caption()).value_or(0);
 }
 
-// The past test's own seconds per sample, as its record gives them.
-int pastOwnInterval() {
-    return Test_Record.Interval_Sec > 0 ? Test_Record.Interval_Sec : g_Sample_Interval;
+// The past test's own seconds per sample, as its record gives them; the shown test's record
+// holds the shown test's.
+int pastOwnInterval(Form2& f) {
+    const int own = f.compare().Past_Interval_Sec;
+    return own > 0 ? own : g_Sample_Interval;
 }
 
 void pastReplay(Form2& f, const std::vector<graphs::TrendPlotStep>& steps) {
@@ -147,7 +149,7 @@ void graphs::GraphPanel::WT_Make_Graph2() {
                 .firstSample = g_Cmp_Window_First,
                 .samples = g_Cmp_Sample_Count,
                 .interval = g_Sample_Interval,
-                .ownInterval = pastOwnInterval(),
+                .ownInterval = pastOwnInterval(f),
                 .shortfall = static_cast<double>(g_Cmp_Pre_Rest_Shortfall),
                 .noValidData = g_Data_File_Invalid == 1,
                 .rangeComplete = g_Range_State == 2,

@@ -1,6 +1,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScreenResetRules.h"
+#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
@@ -98,15 +99,17 @@ void screenPastList(Form2& f) {
 
 constexpr int kDistanceBox = 3;
 
-// Borg tables, rest texts, lap times and the walking distance with its speeds belong to the
-// test, not to the patient file: a patient file kept for the next test brings none of them.
+// Borg tables, rest texts, lap times and the walking distance with its reference distance,
+// achievement and speeds belong to the test, not to the patient file: a patient file kept for
+// the next test brings none of them.
 void screenTestEntries(Form2& f) {
     f.Borg_Tables_Clear();
     screenEmptyCaptions(f.Label38, 0, 7);
     screenEmptyCombos(f.Combo13, 0, 29);
     f.Text9[kDistanceBox].setText(QString());
-    for (const int i : {6, 7}) {
+    for (const int i : {2, 3, 6, 7}) {
         f.Label40[i].setCaption(QString());
+        f.Label40[i].setBackColor(mainwindow::kNoValueGrey);
     }
 }
 

@@ -84,6 +84,9 @@ void LivePanel::liveSaveRefresh(const QString& baseName, bool written) {
     }
     if (written) {
         g_Prereg_File.clear();
+        // The shown test is the saved one now: no patient file waits for a download to take.
+        g_File_Is_Pretest = 0;
+        g_File_Is_Rt_Capture = 0;
     }
     g_Start_Time_Changed = 0;
     // The saved test is analysed as a stored one; the live pass's results give way to it.

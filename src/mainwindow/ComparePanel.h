@@ -30,6 +30,9 @@ public:
     std::array<QString, 11> Cmp_Row_Keys{};
     std::array<QString, 11> Cmp_Row_Names{};
     int Cmp_List_Pressed = 0;
+    // Seconds per sample of the past test the header took in last, as its record gives them (0
+    // when the record gives none): its trace is judged by its own rhythm.
+    int Past_Interval_Sec = 0;
 
     void Label65_Click(int Index);
     void Command9_Click(int Index);

@@ -655,6 +655,11 @@ private:
     void addOpenRestoreControls();
 
 public:
+    // What every recording opened offers, whatever the test shown before locked: the walk
+    // graph's source, scale and cursor-step controls and the header's spins. An opened
+    // recording is no live test.
+    void Opened_Recording_Controls();
+
     // The opening of the stored test of the history list's current row: the pointer's last
     // height over a history grid (a press above row 0's height is on the header band).
     int Grid_Mouse_Y = 0;

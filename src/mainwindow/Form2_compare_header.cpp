@@ -75,6 +75,7 @@ void ComparePanel::Compare_6mw_GF2() {
         past);
     mainwindow::cmpheader::markPastRests(past, g_Cmp_Spo2_Marked);
     g_Cmp_Walk_Stop_Sample = past.Walk_Stop_Sample;
+    Past_Interval_Sec = past.Interval_Sec;
     f.Label42[0].setVisible(g_Cmp_Walk_Stop_Sample != 0);
     f.Label42[1].setVisible(g_Walk_Stop_Sample != 0);
     cmpHeaderTakeCopies(f, past);

@@ -103,11 +103,7 @@ void Form2::Open_Reset_State() {
     for (const int i : {12, 13}) {
         openEmptyCaption(Label46, i);
     }
-    for (const int i : {0, 1, 2, 3}) {
-        Option1[i].setEnabled(true);
-    }
-    Label46[7].setEnabled(true);
-    SSCommand6[0].setEnabled(true);
+    Opened_Recording_Controls();
     SSCommand6[4].setEnabled(true);
     skipOnFailure(Module1::Analysis_Screen_Reset);
     for (auto& slot : g_Lap_Time_Table) {
@@ -126,10 +122,19 @@ void Form2::Open_Reset_State() {
     g_Cmp_Load_Index_Graph = 0;
     g_Cmp_Count = 0;
     g_Cmp_Row_Selected.fill(0);
+    g_Max_Sample_Count = 0;
+}
+
+void Form2::Opened_Recording_Controls() {
     for (const int i : {0, 1, 2, 3}) {
+        Option1[i].setEnabled(true);
         CSSpin3[i].setEnabled(true);
     }
-    g_Max_Sample_Count = 0;
+    Label46[7].setEnabled(true);
+    SSCommand6[0].setEnabled(true);
+    SSPanel9[0].setEnabled(true);
+    SSPanel9[2].setEnabled(true);
+    g_Live_Start_Flag = 0;
 }
 
 // Opens the stored test of the history list's current row into the window, in one fixed order.

@@ -27,6 +27,12 @@ std::optional<store::Test_Record> writtenRecord(const QString& path,
     return store::decodeTestRecord(bytes);
 }
 
+// A pre-registered file waits for its live test: it holds that test's interval as the
+// parameters give it, not the interval of whatever recording the main window shows.
+qint16 preRegisteredInterval() {
+    return Param_Record.Comm_Interval_Sec;
+}
+
 }  // namespace
 
 std::optional<store::Test_Record> readPatientFile(const QString& folder, const QString& baseName) {
@@ -52,7 +58,7 @@ RegisteredPatient registerPatient(const QString& folder, const PatientEntry& ent
     writePatientFields(r, entry, true);
     store::markPreRegistered(r, now.date());
     r.File_Key = out.key;
-    r.Interval_Sec = qint16(g_Sample_Interval);
+    r.Interval_Sec = preRegisteredInterval();
     r.Rest_Marker_Count = qint16(g_Rest_Marker_Count);
     r.Lap_Form = qint16(g_Test_Lap_Form);
     r.O2_Use = qint16(o2Use);
@@ -99,7 +105,7 @@ PatientOverwrite overwritePatientFile(const QString& folder, const QString& base
     if (out.kind == store::TestFileKind::PreRegistered) {
         r->Device_Model.clear();
         r->Device_Serial.clear();
-        r->Interval_Sec = qint16(g_Sample_Interval);
+        r->Interval_Sec = preRegisteredInterval();
     }
     if (const auto written = writtenRecord(path, *r)) {
         out.outcome = OverwriteOutcome::Written;

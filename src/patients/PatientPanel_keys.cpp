@@ -58,8 +58,14 @@ void PatientPanel::Timer4_Timer() {
     if (field == nullptr) {
         return;
     }
+    const bool wasEmpty = field->text().trimmed().isEmpty();
     apply(*field, deferred::deferredCheck(Pending_Check_Index, field->text(), Era_Index,
                                           platform::clock().today().year()));
+    // The "0" put into an emptied year is none of the operator's digits: the next key takes its
+    // place instead of being added behind it.
+    if (QLineEdit* edit = field->lineEdit(); wasEmpty && edit != nullptr) {
+        edit->selectAll();
+    }
 }
 
 void PatientPanel::Text2_KeyPress(int Index, int& KeyAscii) {

@@ -6,11 +6,13 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "platform/Colors.h"
 #include "platform/EventPumps.h"
+#include "platform/PrintQueue.h"
 #include "platform/ReportLayouter.h"
 #include "platform/ReportSpool.h"
 
@@ -295,6 +297,29 @@ void ReportComponent::showModal() {
     showForm(true);
 }
 
+namespace {
+
+// Draws a job into a PDF file of a folder of its own, hands the file to the queue and removes it:
+// the queue's answer is known only for a job handed over whole.
+QueueAnswer printThroughQueue(QueueJob job, const std::function<bool(QPrinter&)>& paint) {
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        return {};
+    }
+    job.pdfPath = folder.filePath(QStringLiteral("report.pdf"));
+    {
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(job.pdfPath);
+        if (!paint(pdf)) {
+            return {};
+        }
+    }
+    return submitToPrintQueue(job);
+}
+
+}  // namespace
+
 bool ReportComponent::printReport() {
     ReportSpool spool;
     const bool spooled = spool.open();
@@ -303,7 +328,18 @@ bool ReportComponent::printReport() {
     } else {
         run();
     }
-    QPrinter printer(QPrinter::HighResolution);
+    const auto paint = [&](QPrinter& printer, int copies) {
+        printer.setFullPage(true);
+        printer.setPageOrientation(m_printer.orientation() == 2 ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait);
+        if (!spooled) {
+            return renderTo(printer, copies);
+        }
+        const bool painted =
+            paintPages(printer, copies, spool.pageCount(),
+                       [&spool](QPainter& painter, int index) { spool.paint(painter, index); });
+        return painted && spool.intact();
+    };
     QString output = m_printer.outputFileName();
     if (output.isEmpty() && !reportDefaultOutput().isEmpty()) {
         output = reportDefaultOutput();
@@ -311,29 +347,42 @@ bool ReportComponent::printReport() {
             output = output.arg(++reportPrintNumber());
         }
     }
-    if (!output.isEmpty()) {
+    QueueAnswer answer;
+    if (output.isEmpty()) {
+        // The queue makes the copies itself.
+        QueueJob job;
+        job.copies = m_printer.copies();
+        job.duplex = m_printer.duplex();
+        answer = printThroughQueue(job, [&paint](QPrinter& pdf) { return paint(pdf, 1); });
+    } else {
+        // A file gets every copy drawn.
+        QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(output);
+        answer.accepted = paint(printer, m_printer.copies());
     }
-    printer.setFullPage(true);
-    printer.setPageOrientation(m_printer.orientation() == 2 ? QPageLayout::Landscape
-                                                            : QPageLayout::Portrait);
-    if (m_printer.duplex() != 0) {
-        printer.setDuplex(static_cast<QPrinter::DuplexMode>(m_printer.duplex()));
+    if (!answer.accepted) {
+        emit printRefused(answer.why);
     }
-    int copies = m_printer.copies();
-    // A queue that makes copies itself gets them as a setting; a file gets every copy drawn.
-    if (printer.supportsMultipleCopies()) {
-        printer.setCopyCount(copies);
-        copies = 1;
+    return answer.accepted;
+}
+
+QueueAnswer ReportComponent::printPreviewChoice() {
+    QPrinter& chosen = *m_previewPrinter;
+    if (!chosen.outputFileName().isEmpty()) {
+        return {renderTo(chosen, 1), {}};
     }
-    if (!spooled) {
-        return renderTo(printer, copies);
-    }
-    const bool painted =
-        paintPages(printer, copies, spool.pageCount(),
-                   [&spool](QPainter& painter, int index) { spool.paint(painter, index); });
-    return painted && spool.intact();
+    QueueJob job;
+    job.printer = chosen.printerName();
+    job.copies = chosen.copyCount();
+    job.collate = chosen.collateCopies();
+    job.duplex = chosen.duplex();
+    return printThroughQueue(job, [this, &chosen](QPrinter& pdf) {
+        pdf.setFullPage(true);
+        pdf.setPageOrientation(chosen.pageLayout().orientation());
+        pdf.setColorMode(chosen.colorMode());
+        return renderTo(pdf, 1);
+    });
 }
 
 bool ReportComponent::renderTo(QPagedPaintDevice& device, int copies) const {
@@ -393,8 +442,11 @@ void ReportComponent::runOwnTool(std::int16_t id) {
         case reporttool::kPrint: {
             QPrintDialog dialog(m_previewPrinter.get(), this);
             const pumps::ModalLoop modal;
-            if (dialog.exec() == QDialog::Accepted) {
-                renderTo(*m_previewPrinter, 1);
+            if (dialog.exec() != QDialog::Accepted) {
+                break;
+            }
+            if (const QueueAnswer answer = printPreviewChoice(); !answer.accepted) {
+                emit printRefused(answer.why);
             }
             break;
         }

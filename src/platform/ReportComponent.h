@@ -23,6 +23,7 @@ namespace platform {
 class VSDraw;
 class VSFlexGrid;
 class ReportComponent;
+struct QueueAnswer;
 
 // How to write a report
 // ---------------------
@@ -489,8 +490,9 @@ public:
     // Runs the report and shows it in the preview window modally; returns once the report window
     // is unloaded (its close tool, or unload() from a handler).
     void showModal();
-    // Runs the report and prints it with the printer's copies, without a dialog; false when the
-    // printer could not be opened.
+    // Runs the report and prints it with the printer's copies, without a dialog, on the
+    // system's default queue (or into the output file set); false, with printRefused, when the
+    // job could not be written or the queue did not take it.
     bool printReport();
     // The pages of the last run() or preview. A print keeps none: it hands its pages to the
     // printer through a spool as they are laid out, so that a long report fits in memory.
@@ -503,6 +505,12 @@ public:
     QPrintPreviewWidget& previewWidget() { return *m_preview; }
     // Presses the tool at `index` as the user would.
     void clickTool(int index);
+
+signals:
+    // A print, without a dialog or from the preview's print tool, was not done: the file could
+    // not be written or the queue did not take the job. `why` is the queue's reason in the
+    // operator's language, empty when none is known.
+    void printRefused(const QString& why);
 
 protected:
     // The events. A handler that needs no work need not be overridden.
@@ -531,6 +539,8 @@ private:
     void controlAdded(ReportControl* control);
     void rebuildToolbar();
     void runOwnTool(std::int16_t id);
+    // Prints the preview on what its print dialog chose: a file, or a queue.
+    QueueAnswer printPreviewChoice();
 
     friend class ReportSection;
     friend class ReportLayouter;

@@ -1,7 +1,6 @@
 #include "reports/LayoutReport.h"
 
 #include "platform/Clock.h"
-#include "platform/MsgBox.h"
 #include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
 
@@ -9,8 +8,6 @@ namespace reports {
 
 namespace {
 const QString kLayoutFont = QStringLiteral("ＭＳ Ｐゴシック");
-const QString kPrintFailedMessage = QStringLiteral(
-    "報告書 を 印刷できませんでした。\rプリンタ の 接続 と 設定 を 確認してください。");
 }  // namespace
 
 QString labelName(int number) {
@@ -51,11 +48,8 @@ void runLayoutReport(ReportWindow& report, const ReportRun& run) {
     report.centreOnScreen();
     report.Printer().setCopies(run.copies);
     if (run.print) {
-        // No printer, or a printer that refuses the job: the operator must not wait for paper.
-        if (!report.printReport()) {
-            platform::MsgBox(kPrintFailedMessage, platform::vbOKOnly | platform::vbExclamation,
-                             QStringLiteral("報告書"));
-        }
+        // A print that is not done is told by the report window itself.
+        report.printReport();
     } else {
         report.showModal();
     }

@@ -1,14 +1,30 @@
 #include "reports/ReportWindow.h"
 
 #include "mainwindow/OsVersion.h"
+#include "platform/MsgBox.h"
 #include "platform/Twips.h"
 #include "reports/OsRecord.h"
 #include "reports/ReportPlacement.h"
 
 namespace reports {
 
+namespace {
+
+// The operator must not wait for paper that no printer will give.
+void tellPrintFailed(const QString& why) {
+    QString text = QStringLiteral("報告書 を 印刷できませんでした。\r");
+    if (!why.isEmpty()) {
+        text += why + QLatin1Char('\r');
+    }
+    text += QStringLiteral("プリンタ の 接続 と 設定 を 確認してください。");
+    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("報告書"));
+}
+
+}  // namespace
+
 ReportWindow::ReportWindow() {
     setCaption(QStringLiteral("報告書"));
+    connect(this, &platform::ReportComponent::printRefused, this, &tellPrintFailed);
 }
 
 void ReportWindow::centreOnScreen() {

@@ -22,6 +22,7 @@ using shell::skipOnFailure;
 namespace {
 
 constexpr std::uint32_t kSelectedTabText = 0x8080FF;
+const QString kWalkDataCaption = QStringLiteral("       歩行データ           ");
 
 // The selected look of a main tab button, as the main window gives its own selected tab.
 void markTabButtons(platform::ControlArray<platform::SSPanel>& buttons, int selected) {
@@ -163,6 +164,9 @@ void Form11::liveMeasurementEntry(bool fromNavigator) {
         g_Suppress_Events = 1;
         main.SSCommand6[4].setCaption(QStringLiteral("歩行テスト グラフ"));
         main.SSTab1->setTab(1);
+        // The walk data is the live test's page whatever the shown test laid out: a page whose
+        // caption is hidden refuses to be chosen and takes the measurement's button with it.
+        main.SSTab3->setTabCaption(0, kWalkDataCaption);
         main.SSTab3->setTab(0);
         main.SSPanel16[0].setEnabled(false);
         main.SSPanel16[1].setEnabled(true);
@@ -199,7 +203,7 @@ void Form11::liveMeasurementEntry(bool fromNavigator) {
         g_Tab_Click_Skip = 1;
         g_Tab_Index_Arg = 0;
         main.SSTab3->setTab(0);
-        main.SSTab3->setTabCaption(0, QStringLiteral("       歩行データ           "));
+        main.SSTab3->setTabCaption(0, kWalkDataCaption);
         main.showForm(true);
     });
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QTest>
+#include "NoticeAnswerer.h"
 
 #include "ListPress.h"
 #include "MemoryDevice.h"
@@ -215,6 +217,56 @@ TEST_F(MemoryDownloadEndToEnd, AUbixDownloadAfterAWristOxOneNamesNoWristOx) {
     open(0);
     EXPECT_NE(g_Download_Model.trimmed(), "Wristox");
     EXPECT_NE(main.Label14->caption().trimmed(), "Wristox");
+}
+
+// A download after a test whose reference distance and achievement the test-data page showed:
+// the downloaded recording comes with neither, as it comes with no walking distance.
+TEST_F(MemoryDownloadEndToEnd, ADownloadShowsNoReferenceDistanceOfTheTestBefore) {
+    g_Dev_Maker = QStringLiteral("Nonin");
+    g_Dev_Model = QStringLiteral("3150");
+    // As the test shown before left the page.
+    main.Text9[3].setText(QStringLiteral("250"));
+    main.Label40[2].setCaption(QStringLiteral("607.0±82"));
+    main.Label40[3].setCaption(QStringLiteral("41.1"));
+    download(oxisim::wristOxDump({{2, QDateTime(QDate(2026, 4, 30), QTime(9, 15, 0)),
+                                   countingSamples(900, 80, 60)}}),
+             oxisim::MemoryDevice::Trigger::Nonin);
+    open(0);
+    ASSERT_EQ(g_Sample_Count, 899);
+    EXPECT_EQ(main.Text9[3].text().toStdString(), "");
+    EXPECT_EQ(main.Label40[2].caption().toStdString(), "");
+    EXPECT_EQ(main.Label40[3].caption().toStdString(), "");
+}
+
+// A downloaded recording saved as it came, without a walk-test graph, counts as unchanged: the
+// save asks its one question and writes one pair, and neither the save nor leaving the page for
+// the history list asks about a change. The fixture's boxes are answered "はい".
+TEST_F(MemoryDownloadEndToEnd, ASavedDownloadHasNoUnsavedChange) {
+    constexpr int kHistoryTab = 3;
+    g_Dev_Maker = QStringLiteral("Nonin");
+    g_Dev_Model = QStringLiteral("3150");
+    g_Data_Folder = testsupport::programFolder() + QStringLiteral("/data/");
+    QDir().mkpath(g_Data_Folder);
+    download(oxisim::wristOxDump({{2, QDateTime(QDate(2026, 4, 30), QTime(9, 15, 0)),
+                                   countingSamples(900, 80, 60)}}),
+             oxisim::MemoryDevice::Trigger::Nonin);
+    open(0);
+    ASSERT_TRUE(testsupport::click(form.Command1[1]));
+    main.show();
+    // The test screen is narrower than the main window: the clinician drags it left until the
+    // save button is on the screen.
+    main.move(-300, 0);
+    boxes.shown.clear();
+    ASSERT_TRUE(testsupport::click(*main.Command6));
+    ASSERT_TRUE(testsupport::click(main.SSPanel10[kHistoryTab]));
+    EXPECT_EQ(main.SSTab1->tab(), 2);
+    QStringList asked;
+    for (const serialtest::ShownBox& box : boxes.shown) {
+        asked << box.line0;
+    }
+    EXPECT_EQ(asked.join(u'|').toStdString(),
+              "ダウンロード ・データ File  名前　：　No_1　　を 保存、登録します。　　");
+    EXPECT_EQ(QDir(g_Data_Folder).entryList({QStringLiteral("*.KPF")}).size(), 1);
 }
 
 // A downloaded 30-minute recording at 2 s (900 samples from 09:15:00), the walk-test graph made

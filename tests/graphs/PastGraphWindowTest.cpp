@@ -34,6 +34,8 @@ constexpr std::uint32_t kPastMarkerGrey = 0xC0C0C0;
 
 // The shown test: 3-6-3 minutes at 1 s from 10:00:00, 720 samples at 97 % and 70 bpm.
 void pastShownTest() {
+    Test_Record = {};
+    Test_Record.Interval_Sec = 1;
     g_Sample_Spo2.assign(7200, 0);
     g_Sample_Pulse.assign(7200, 0);
     g_Sample_Time.assign(7200, QString());
@@ -68,19 +70,11 @@ void pastShownTest() {
     g_Cmp_Loading = 0;
 }
 
-// The least past-test header: the recording's dates and times from its record.
-void pastHeader() {
-    g_Cmp_Start_Date = Test_Record.Test_Date;
-    g_Cmp_End_Date = Test_Record.End_Date;
-    g_Cmp_Start_Time = Test_Record.Start_Time;
-    g_Cmp_End_Time = Test_Record.End_Time;
-}
-
 // The comparison sequence the past-test list runs for one selected test.
 void pastCompare(Form2& f) {
     g_Cmp_Graph_Black = 1;
     g_Past_Test_State = 1;
-    pastHeader();
+    f.compare().Compare_6mw_GF2();
     f.graph().Compare_Auto_GF2();
     g_Cmp_Samples_Copy = g_Cmp_Sample_Count;
     f.compare().Compare_6mw_Analysis();
@@ -234,7 +228,7 @@ TEST_F(PastGraphWindow, TraceColoursAndPrintWidths) {
     for (const Case& c : cases) {
         Module1::Trend_Graph_Draw();
         testsupport::loadPastPair({1, "3", "6", "3", "2024/04/01", 89}, 1);
-        pastHeader();
+        f.compare().Compare_6mw_GF2();
         f.compare().Compare_6mw_Analysis();
         g_Cmp_Graph_Black = c.black;
         g_Print_Drawing = c.printing;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "MainWindowSupport.h"
+#include "ModalShown.h"
 #include "ScreenPress.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
@@ -28,6 +29,8 @@
 #include "store/TestRecord.h"
 
 namespace {
+
+using testsupport::showing;
 
 constexpr std::uint32_t kMenuChosen = 8421631;
 constexpr std::uint32_t kButtonText = platform::syscolor::kButtonText;
@@ -60,27 +63,27 @@ class ModalResponder {
 public:
     explicit ModalResponder(int answer = 0) {
         QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
-            if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+            if (Forms::MS_Form2_Loaded() && showing(Forms::MS_Form2())) {
                 MS_Form2& box = Forms::MS_Form2();
                 shown << box.caption() + "|" + box.Ms_bun[0].caption();
                 testsupport::click(answer == 1 ? *box.はい : *box.キャンセル);
-            } else if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
+            } else if (Forms::MS_Form3_Loaded() && showing(Forms::MS_Form3())) {
                 MS_Form3& box = Forms::MS_Form3();
                 shown << box.caption() + "|" + box.Ms_bun->caption();
                 testsupport::click(*box.はい);
-            } else if (Forms::Form10_Loaded() && Forms::Form10().isModalShown()) {
+            } else if (Forms::Form10_Loaded() && showing(Forms::Form10())) {
                 shown << "Form10";
                 if (whileShown) {
                     whileShown();
                 }
                 Forms::Form10().hideForm();
-            } else if (Forms::Form14_Loaded() && Forms::Form14().isModalShown()) {
+            } else if (Forms::Form14_Loaded() && showing(Forms::Form14())) {
                 shown << "Form14";
                 Forms::Form14().hideForm();
-            } else if (Forms::Form15_Loaded() && Forms::Form15().isModalShown()) {
+            } else if (Forms::Form15_Loaded() && showing(Forms::Form15())) {
                 shown << "Form15";
                 Forms::Form15().hideForm();
-            } else if (Forms::Form12_Loaded() && Forms::Form12().isModalShown()) {
+            } else if (Forms::Form12_Loaded() && showing(Forms::Form12())) {
                 shown << "Form12";
                 Forms::Form12().hideForm();
             }

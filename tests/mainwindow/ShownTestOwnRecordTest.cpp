@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <functional>
 
@@ -287,4 +288,27 @@ TEST_F(ShownTestOwnRecord, APastTestTickedInTheListIsAnalysedByItsOwnDate) {
                   .join(u' ')
                   .toStdString(),
               "");
+}
+
+// The shown test deleted from the history list takes its reference distance and achievement
+// with it: the emptied test-data page shows neither beside its empty walking distance.
+TEST_F(ShownTestOwnRecord, ADeletedShownTestLeavesNoReferenceDistance) {
+    const OwnTest shown{QStringLiteral("Aoki"), QStringLiteral("2020/05/01"), 20200501100000, 0, 1};
+    const OwnTest other{QStringLiteral("Baba"), QStringLiteral("2020/05/02"), 20200502100000, 0, 0};
+    Form2& f = ownWindow({shown, other}, 0);
+    openOwnTest(f, shown);
+    ASSERT_EQ(f.Label40[2].caption(), QStringLiteral("630.5±82"));
+    ASSERT_EQ(f.Label40[3].caption(), QStringLiteral("63.4"));
+
+    testsupport::showHistoryPage(f);
+    {
+        testsupport::QuestionAnswerer yes(1);
+        ASSERT_TRUE(testsupport::click(f.SSCommand1[1]));
+        ASSERT_EQ(yes.asked, (QStringList{" 削除", " 削除"}));
+    }
+    ASSERT_FALSE(QFile::exists(store::recordFilePath(g_Data_Folder, ownBase(shown))));
+    EXPECT_EQ(f.Text9[3].text(), QString());
+    for (const int i : {2, 3, 6, 7}) {
+        EXPECT_EQ(f.Label40[i].caption().toStdString(), "") << i;
+    }
 }

@@ -35,7 +35,9 @@ patients::PatientEntry registeredEntry(const QString& name) {
 }
 
 void setTestSettings() {
-    g_Sample_Interval = 2;
+    // The main window shows a recording at 4 s; the live test waited for runs at 2 s.
+    g_Sample_Interval = 4;
+    Param_Record.Comm_Interval_Sec = 2;
     g_Rest_Marker_Count = 3;
     g_Test_Lap_Form = 1;
     g_O2_Use = 1;

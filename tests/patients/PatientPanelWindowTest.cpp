@@ -187,7 +187,8 @@ TEST_P(PatientPanelWindow, TheDeferredCheckRunsATenthOfASecondAfterTheLastKey) {
 
 // A year typed at a clinician's pace, a quarter of a second a key, is what the box keeps: the
 // deferred check never acts on a year still being typed, after a calendar pick (whose latest year
-// the keys replace), after Enter refused a year, or under the open year list.
+// the keys replace), after the year was erased key by key, after Enter refused a year, or under
+// the open year list.
 TEST_P(PatientPanelWindow, AYearTypedAtAHumanPaceStaysAsTyped) {
     const auto typeSlowly = [this](const QString& keys) {
         for (const QChar key : keys) {
@@ -207,6 +208,22 @@ TEST_P(PatientPanelWindow, AYearTypedAtAHumanPaceStaysAsTyped) {
     clock->advance(250);
     EXPECT_EQ(year.text(), "1950");
     EXPECT_TRUE(hasFocus(panel->Combo1[1]));
+
+    // Erased with Backspace at the same pace: the emptied box beeps and shows "0", which the first
+    // digit typed takes the place of.
+    year.setFocus();
+    QTest::keyClick(focused(), Qt::Key_End);
+    beeps.clear();
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(focused(), Qt::Key_Backspace);
+        clock->advance(250);
+    }
+    ASSERT_EQ(year.text(), "0");
+    EXPECT_EQ(beeps.count(), 1);
+    typeSlowly("1960");
+    EXPECT_EQ(year.text(), "1960");
+    enter();
+    EXPECT_EQ(year.text(), "1960");
 
     // 1800 lies before the list's first year: Enter empties it and keeps the focus; nothing is
     // put into the emptied box afterwards, and the next year typed is taken whole.

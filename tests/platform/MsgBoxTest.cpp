@@ -106,9 +106,10 @@ TEST(MsgBoxTest, RealBoxShowsTextButtonsAndIconAndReturnsTheClickedAnswer) {
             EXPECT_EQ(button->font().pointSize(), 12);
             EXPECT_EQ(button->size(), QSize(96, 37));
         }
-        QTest::qWait(20);
+        // The box gives its default button the focus as it comes up.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr; }));
         auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        ASSERT_NE(focused, nullptr);
         defaultCaption = focused->text();
         icon = box->icon();
         QTest::keyClick(focused, Qt::Key_Return);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <ctime>
@@ -306,9 +307,10 @@ TEST_F(PDQCommTest, ClosingTheDeviceMidStreamLosesNoReceivedByte) {
 TEST_F(PDQCommTest, OpeningAPortWhoseDeviceWentAwayOpensItsDeviceAnew) {
     PDQComm comm;
     open(comm);
+    QSignalSpy lost(&comm, &PDQComm::LinkLost);
     device.closeMaster();
     // The loss is noticed from the event loop.
-    QTest::qWait(200);
+    ASSERT_TRUE(lost.wait(kWaitMs));
     ASSERT_TRUE(comm.portOpen());
     oxisim::PtyPair next;
     mapPorts({{kCom, next.devicePath()}});

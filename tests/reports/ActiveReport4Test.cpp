@@ -9,6 +9,7 @@
 
 #include "MainWindowSupport.h"
 #include "PdfProbe.h"
+#include "PrintQueueStandIn.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/MS_Form5.h"
@@ -171,26 +172,33 @@ TEST_F(DataListReport, RowsFillThreeGroupsOfFortyAndPagesOfOneHundredTwenty) {
     }
 }
 
+// The print job's print that is not done is told, with the queue's reason when it has one: a
+// file that cannot be written, or a queue that does not take the job.
 TEST_F(DataListReport, APrintThatReachesNoPrinterIsToldToTheOperator) {
-    std::vector<platform::MsgBoxRequest> told;
-    const platform::MsgBoxResponder answer([&told](const platform::MsgBoxRequest& request) {
-        told.push_back(request);
-        return platform::vbOK;
-    });
     g_Print_Count = 1;
     g_Print_Spo2.assign(11, 97);
     g_Print_Pulse.assign(11, 70);
     g_Print_Time.assign(11, QStringLiteral("10:00:01"));
-    platform::setDefaultPrinterOutput(
-        testsupport::pathInProgramFolder(QStringLiteral("no such folder/list.pdf")));
-    reports::runReport(reports::Report::ActiveReport4, {.print = true});
-    platform::setDefaultPrinterOutput(QString());
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(
-        told[0].prompt,
-        QStringLiteral(
-            "報告書 を 印刷できませんでした。\rプリンタ の 接続 と 設定 を 確認してください。"));
-    EXPECT_EQ(told[0].title, QStringLiteral("報告書"));
+    const struct {
+        QString output;
+        QString why;
+    } cases[] = {
+        {testsupport::pathInProgramFolder(QStringLiteral("no such folder/list.pdf")), {}},
+        {QString(), QStringLiteral("既定 の プリンタ は 印刷 を 受け付けていません。\r")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
+        const platform::MsgBoxResponder answer(platform::vbOK);
+        const testsupport::PrintQueueStandIn queue(testsupport::PrintQueueStandIn::Rejecting);
+        platform::setDefaultPrinterOutput(c.output);
+        reports::runReport(reports::Report::ActiveReport4, {.print = true});
+        platform::setDefaultPrinterOutput(QString());
+        ASSERT_EQ(answer.requests().size(), 1u);
+        EXPECT_EQ(answer.requests()[0].prompt,
+                  QStringLiteral("報告書 を 印刷できませんでした。\r") + c.why +
+                      QStringLiteral("プリンタ の 接続 と 設定 を 確認してください。"));
+        EXPECT_EQ(answer.requests()[0].title, QStringLiteral("報告書"));
+    }
 }
 
 TEST_F(DataListReport, StarsBelowTheReferenceAndMarksSamplesWithoutValue) {

@@ -6,6 +6,7 @@
 
 #include "MainWindowSupport.h"
 #include "PdfProbe.h"
+#include "PrintQueueStandIn.h"
 #include "TestFolder.h"
 #include "common/Module1_Palette.h"
 #include "common/ProgramFolders.h"
@@ -154,6 +155,58 @@ TEST(HelpReport, PrintedPdfShowsThePageNumbers) {
     EXPECT_TRUE(page2.contains("L50"));
     EXPECT_TRUE(page2.simplified().contains("2 - 2"));
     report->unload();
+}
+
+// A print without a dialog hands the report to the system's queue once, the copies being the
+// queue's own setting, and is told when the queue does not take it: one that refuses jobs, one
+// that is stopped (it would hold the job and print nothing), none at all, a scheduler that is not
+// running, one that fails in its own words (asked for in Japanese), or no CUPS on the machine.
+TEST(HelpReport, TheQueueGetsThePreviewsPagesOnceOrTheOperatorIsToldWhy) {
+    using Queue = testsupport::PrintQueueStandIn;
+    testsupport::loadMainWindow();
+    listHelpPage(60, true);
+    const struct {
+        Queue::State state;
+        bool handedOver;
+        QString why;
+    } cases[] = {
+        {Queue::Accepting, true, {}},
+        {Queue::Rejecting, false,
+         QStringLiteral("既定 の プリンタ は 印刷 を 受け付けていません。")},
+        {Queue::Stopped, false, QStringLiteral("既定 の プリンタ は 停止しています。")},
+        {Queue::Missing, false, QStringLiteral("既定 の プリンタ が ありません。")},
+        {Queue::Down, false, QStringLiteral("印刷 の 仕組み (CUPS) が 動いていません。")},
+        {Queue::Failing, true, QStringLiteral("宛先 \"PDF\" はジョブを受け付けていません。")},
+        {Queue::Absent, false, QStringLiteral("印刷 の 仕組み (CUPS) が ありません。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        auto* report = new ActiveReport2;
+        report->run();
+        ASSERT_EQ(report->pageCount(), 2);
+        const Queue queue(c.state);
+        const platform::MsgBoxResponder boxes(platform::vbOK);
+        report->Printer().setCopies(3);
+        EXPECT_EQ(report->printReport(), c.why.isEmpty());
+        const QStringList args = queue.args();
+        EXPECT_EQ(!args.isEmpty(), c.handedOver);
+        if (c.handedOver) {
+            EXPECT_EQ(args.mid(args.indexOf(QStringLiteral("-n")), 2), (QStringList{"-n", "3"}));
+            EXPECT_TRUE(args.contains(QStringLiteral("collate=true")));
+            EXPECT_EQ(testsupport::pdfPageCount(queue.job()), 2) << "one copy of two pages";
+            EXPECT_TRUE(testsupport::pdfText(queue.job(), 2).contains(QStringLiteral("L50")));
+        }
+        if (c.why.isEmpty()) {
+            EXPECT_TRUE(boxes.requests().empty());
+        } else {
+            ASSERT_EQ(boxes.requests().size(), 1u);
+            EXPECT_EQ(boxes.requests()[0].prompt,
+                      QStringLiteral("報告書 を 印刷できませんでした。\r") + c.why +
+                          QStringLiteral("\rプリンタ の 接続 と 設定 を 確認してください。"));
+            EXPECT_EQ(boxes.requests()[0].title, QStringLiteral("報告書"));
+        }
+        report->unload();
+    }
 }
 
 TEST(HistoryReport, SixtyRowsAPageAndAnEndPageAfterAFullOne) {

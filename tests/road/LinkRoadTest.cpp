@@ -249,17 +249,26 @@ struct LapPlan {
     QString remainder;
 };
 
-// What the live screen shows while a test connects to the oximeter, before its first sample.
+// What the live screen shows while a test connects to the oximeter, before its first sample,
+// and its result table's chest Borg cells of the rest and the walk (value and minute) once the
+// data are seen and the test waits for its measurement to start.
 struct WaitingScreen {
     QString nameHeader;
     QStringList liveReadOuts;
-    static WaitingScreen read() {
+    QStringList borgResults;
+    void read() {
         Form2& f = Forms::Form2();
-        return {f.Label11[1].caption(),
-                {f.Label50[10].caption(), f.Frame1[7].caption(), f.Frame1[8].caption(),
-                 f.live().Label26[0].caption(), f.live().Label26[1].caption(),
-                 f.SSCommand30[0].caption(), f.SSCommand30[1].caption(), f.Text9[3].text(),
-                 f.Combo13[0].text(), f.Label38[0].caption()}};
+        nameHeader = f.Label11[1].caption();
+        liveReadOuts = {f.Label50[10].caption(),       f.Frame1[7].caption(),
+                        f.Frame1[8].caption(),         f.live().Label26[0].caption(),
+                        f.live().Label26[1].caption(), f.SSCommand30[0].caption(),
+                        f.SSCommand30[1].caption(),    f.Text9[3].text(),
+                        f.Combo13[0].text(),           f.Label38[0].caption()};
+    }
+    void readResults() {
+        Form2& f = Forms::Form2();
+        borgResults = {f.Label17[33].caption(), f.Label17[95].caption(), f.Label17[17].caption(),
+                       f.Label17[97].caption()};
     }
 };
 
@@ -335,12 +344,15 @@ protected:
             road.then(
                 "connecting",
                 [] { return Forms::Form2().SSCommand2->caption() == QStringLiteral("接続中"); },
-                [waiting] { *waiting = WaitingScreen::read(); });
+                [waiting] { waiting->read(); });
         }
         road.then(
             "測定開始",
             [] { return Forms::Form2().SSCommand2->caption() == QStringLiteral("測定開始"); },
-            [this, &seenAtMeasureStart] {
+            [this, &seenAtMeasureStart, waiting] {
+                if (waiting != nullptr) {
+                    waiting->readResults();
+                }
                 seenAtMeasureStart = road.seen.size();
                 road::press(*Forms::Form2().SSCommand2);
             });
@@ -623,9 +635,9 @@ TEST_F(LinkRoad, AnOximeterPluggedInAgainIsMeasuredOn) {
 }
 
 // Three patients registered and measured one after the other in one run, each registration
-// before its test: each test stores the distance of its own laps and remainder, and while the
-// next test waits for its measurement the live screen shows that test's patient and nothing of
-// the test before.
+// before its test, the first with a Borg rating: each test stores the distance of its own laps
+// and remainder, and while the next test waits for its measurement the live screen shows that
+// test's patient and nothing of the test before, no Borg result among it.
 TEST_F(LinkRoad, EachLiveTestOfTheDayStoresItsOwnLapsAndShowsItsOwnPatient) {
     const struct {
         const char* id;
@@ -633,9 +645,12 @@ TEST_F(LinkRoad, EachLiveTestOfTheDayStoresItsOwnLapsAndShowsItsOwnPatient) {
         LapPlan laps;
         // 100 m a lap, a fresh folder's lap length, and the remainder in metres.
         const char* distance;
-    } tests[] = {{"D1", "日野", {2, QStringLiteral("7")}, "207"},
-                 {"D2", "月野", {2, QStringLiteral("0")}, "200"},
-                 {"D3", "星野", {}, ""}};
+        // Seconds walked, and the chest and leg ratings picked at the first walk minute's end.
+        int walkSeconds;
+        std::vector<std::pair<QString, QString>> borg;
+    } tests[] = {{"D1", "日野", {2, QStringLiteral("7")}, "207", 70, {{"3", "5"}}},
+                 {"D2", "月野", {2, QStringLiteral("0")}, "200", 40, {}},
+                 {"D3", "星野", {}, "", 40, {}}};
     // Minutes of rest before each walk: the clock moves on in larger steps than on the roads
     // that watch the link.
     road.msPerTick = 400;
@@ -650,7 +665,8 @@ TEST_F(LinkRoad, EachLiveTestOfTheDayStoresItsOwnLapsAndShowsItsOwnPatient) {
             road.then("oximeter on", [this] { oximeter.startOnTheHalfSecond(); });
         }
         // Past the walk's first half minute, in which the end offers to wait for the walk again.
-        liveTest(name, 40, {}, starts[i], ends[i], tests[i].laps, &waiting[i]);
+        liveTest(name, tests[i].walkSeconds, tests[i].borg, starts[i], ends[i], tests[i].laps,
+                 &waiting[i]);
         road.then("stored", [&stored, i, name] { stored[i] = savedRecord(name); });
     }
     ASSERT_TRUE(road.run(kRoadMs)) << road.stuckAt().toStdString() << seenText(road);
@@ -658,12 +674,15 @@ TEST_F(LinkRoad, EachLiveTestOfTheDayStoresItsOwnLapsAndShowsItsOwnPatient) {
     for (std::size_t i = 0; i < std::size(tests); ++i) {
         SCOPED_TRACE(tests[i].name);
         EXPECT_EQ(stored[i].Walk_Distance.trimmed().toStdString(), tests[i].distance);
+        EXPECT_EQ(stored[i].Borg_Chest[kWalkMinuteOneCell], tests[i].borg.empty() ? 0 : 3);
         EXPECT_EQ(waiting[i].nameHeader.trimmed().toStdString(),
                   std::string("名前 ：  ") + tests[i].name);
         EXPECT_EQ(waiting[i].liveReadOuts.value(0).toStdString(), "00:00:00") << "the minute clock";
         // The first test of the run waits on a fresh screen.
         EXPECT_EQ(waiting[i].liveReadOuts.join(u'|').toStdString(),
                   waiting[0].liveReadOuts.join(u'|').toStdString());
+        // Nobody has rated a minute of this test yet.
+        EXPECT_EQ(waiting[i].borgResults.join(u'|').toStdString(), "---|---|---|---");
     }
 }
 

@@ -8,10 +8,12 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 #include "../longrec/Form22Screen.h"
 #include "ComboPress.h"
 #include "GridPress.h"
+#include "ModalShown.h"
 #include "Reachability.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
@@ -21,6 +23,7 @@
 #include "common/MS_Form5.h"
 #include "common/MS_form.h"
 #include "live/Form6.h"
+#include "platform/EventPumps.h"
 #include "platform/Form.h"
 #include "shell/Form16.h"
 
@@ -37,11 +40,13 @@ struct HeldPress {
 };
 HeldPress held;
 
+// The press is let go before its release is made: the click the release makes may run a window's
+// modal show, inside which the road goes on and holds presses of its own.
 void releaseHeld() {
-    if (held.widget) {
-        QTest::mouseRelease(held.widget, Qt::LeftButton, Qt::NoModifier, held.at);
+    const HeldPress press = std::exchange(held, {});
+    if (press.widget) {
+        QTest::mouseRelease(press.widget, Qt::LeftButton, Qt::NoModifier, press.at);
     }
-    held = {};
 }
 
 }  // namespace
@@ -77,13 +82,13 @@ QString Driver::stuckAt() const {
 
 // The box's text as one reads it, and a press on the chosen button.
 bool Driver::answerBoxes() {
-    if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
+    if (Forms::MS_Form3_Loaded() && testsupport::showing(Forms::MS_Form3())) {
         MS_Form3& box = Forms::MS_Form3();
         seen.append({QStringLiteral("MS_Form3"), box.caption(), box.Ms_bun->caption()});
         press(*box.はい);
         return true;
     }
-    if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+    if (Forms::MS_Form2_Loaded() && testsupport::showing(Forms::MS_Form2())) {
         MS_Form2& box = Forms::MS_Form2();
         const Seen s{QStringLiteral("MS_Form2"), box.caption(),
                      box.Ms_bun[0].caption() + u'|' + box.Ms_bun[1].caption()};
@@ -91,7 +96,7 @@ bool Driver::answerBoxes() {
         press(answerYes(s) || !box.キャンセル->isVisible() ? *box.はい : *box.キャンセル);
         return true;
     }
-    if (Forms::MS_Form4_Loaded() && Forms::MS_Form4().isModalShown()) {
+    if (Forms::MS_Form4_Loaded() && testsupport::showing(Forms::MS_Form4())) {
         MS_Form4& box = Forms::MS_Form4();
         const Seen s{QStringLiteral("MS_Form4"), box.caption(),
                      box.Label1[0].caption() + u'|' + box.Label1[1].caption()};
@@ -99,7 +104,7 @@ bool Driver::answerBoxes() {
         press(answerYes(s) || !box.キャンセル->isVisible() ? *box.はい : *box.キャンセル);
         return true;
     }
-    if (Forms::MS_form_Loaded() && Forms::MS_form().isModalShown()) {
+    if (Forms::MS_form_Loaded() && testsupport::showing(Forms::MS_form())) {
         MS_form& box = Forms::MS_form();
         const Seen s{QStringLiteral("MS_form"), box.caption(), box.Ms_bun->caption()};
         seen.append(s);
@@ -107,7 +112,7 @@ bool Driver::answerBoxes() {
         return true;
     }
     // The lap count at the end of a walk, with the remainder chosen from its list.
-    if (Forms::Form6_Loaded() && Forms::Form6().isModalShown()) {
+    if (Forms::Form6_Loaded() && testsupport::showing(Forms::Form6())) {
         Form6& box = Forms::Form6();
         seen.append({QStringLiteral("Form6"), box.caption(), box.Label6->caption()});
         platform::ComboBox& list = *box.Combo5;
@@ -119,7 +124,7 @@ bool Driver::answerBoxes() {
         press(box.Command4[0]);
         return true;
     }
-    if (Forms::MS_Form5_Loaded() && Forms::MS_Form5().isModalShown()) {
+    if (Forms::MS_Form5_Loaded() && testsupport::showing(Forms::MS_Form5())) {
         MS_Form5& box = Forms::MS_Form5();
         const Seen s{QStringLiteral("MS_Form5"), box.caption(),
                      box.Ms_bun[0].caption() + u'|' + box.Ms_bun[1].caption() + u'|' +
@@ -131,10 +136,13 @@ bool Driver::answerBoxes() {
     return false;
 }
 
-// The clinician waits while the window in front shows the hourglass: the program is at work.
+// The clinician waits while the program is at work: the window in front shows the hourglass, or
+// a handler is still pumping events (a save that reopens what it saved sets the arrow back
+// between its steps, and a press there would land in the middle of the save).
 bool Driver::busy() const {
     const auto* front = qobject_cast<platform::Form*>(QApplication::activeModalWidget());
-    return front != nullptr && front->mousePointer() == platform::Form::Hourglass;
+    return (front != nullptr && front->mousePointer() == platform::Form::Hourglass) ||
+           platform::pumps::handlerPumping();
 }
 
 // Each turn comes from a timer of its own, so that a turn held inside a window's modal show
@@ -210,7 +218,7 @@ platform::VirtualClock& startProgram(const QDateTime& start) {
     Forms::Form16();
     // The splash hands over to the launcher after 5 s; the launcher's start-up ends on its
     // navigator 6 s later.
-    for (int ms = 0; ms < 11500; ms += 100) {
+    for (qint64 ms = 0; ms < kStartUpMs; ms += 100) {
         clock.advance(100);
         QApplication::processEvents();
     }

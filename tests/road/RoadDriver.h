@@ -90,7 +90,9 @@ private:
 };
 
 // The program's own start-up in the current folder as the program folder, on a virtual clock
-// started at `start`: the splash, the launcher's start-up, its navigator.
+// started at `start`: the splash, the launcher's start-up, its navigator, `kStartUpMs` of the
+// clock in all.
+constexpr qint64 kStartUpMs = 11500;
 platform::VirtualClock& startProgram(const QDateTime& start);
 
 // A press at the control's visible centre, failing the test when the control cannot be pressed.

@@ -101,8 +101,10 @@ TEST_F(LauncherStartup, TheStartFinishesASaveKilledBetweenItsRenamesAndClearsAKi
 }
 
 // A pipe or a link out of the folder in place of every file the start reads: the parameter
-// file, the oximeter registry and a save's commit marker. The start goes on to the launcher,
-// leaves them unread and removes the marker, which claims nothing.
+// file, the oximeter registry, a save's commit marker and a failed save's rollback marker. The
+// start goes on to the launcher without a word, leaves them unread and removes the markers,
+// which claim nothing: followed, the one would put a staged record in place, the other remove
+// stored samples.
 TEST_F(LauncherStartup, TheStartGoesOnPastPipesAndLinksOutInPlaceOfItsFiles) {
     for (const testsupport::NotAFile kind :
          {testsupport::NotAFile::Pipe, testsupport::NotAFile::LinkOut}) {
@@ -110,17 +112,25 @@ TEST_F(LauncherStartup, TheStartGoesOnPastPipesAndLinksOutInPlaceOfItsFiles) {
         platform::MsgBoxResponder noBoxes(platform::vbOK);
         testsupport::writeProgramFile("data/a-1.KPF", "old-r");
         testsupport::writeProgramFile("data/a-1.KPF.new~", "new-r");
+        testsupport::writeProgramFile("data/b-1.KPF", "old-r");
+        testsupport::writeProgramFile("data/b-1.KDF", "old-s");
         const testsupport::NotAFileInPlace params(kind, "System_data.FIL");
         const testsupport::NotAFileInPlace registry(kind, "Pulse_Model.FIL");
-        const testsupport::NotAFileInPlace marker(kind, "data/a-1.KPF.commit~",
+        const testsupport::NotAFileInPlace commit(kind, "data/a-1.KPF.commit~",
                                                   store::journal::markerText("a-1.KDF", false));
+        const testsupport::NotAFileInPlace rollback(kind, "data/b-1.KPF.rollback~",
+                                                    store::journal::markerText("b-1.KDF", false));
         Forms::Form11();
         clock->advance(6000);
         EXPECT_TRUE(Forms::Form11().Frame1->isEnabled());
         EXPECT_EQ(Forms::Form11().Label2->caption(), "4");
-        EXPECT_FALSE(params.blocked() || registry.blocked() || marker.blocked());
+        EXPECT_TRUE(noBoxes.requests().empty());
+        EXPECT_FALSE(params.blocked() || registry.blocked() || commit.blocked() ||
+                     rollback.blocked());
         EXPECT_EQ(testsupport::readProgramFile("data/a-1.KPF"), "old-r");
-        EXPECT_EQ(QDir("data").entryList(QDir::Files | QDir::System), QStringList{"a-1.KPF"});
+        EXPECT_EQ(testsupport::readProgramFile("data/b-1.KDF"), "old-s");
+        EXPECT_EQ(QDir("data").entryList(QDir::Files | QDir::System),
+                  (QStringList{"a-1.KPF", "b-1.KDF", "b-1.KPF"}));
         Forms::Form11().unload();
         QFile::remove("System_data.FIL");
         QFile::remove("Pulse_Model.FIL");

@@ -45,6 +45,15 @@ struct FileKind {
     std::function<void()> refused;
 };
 
+// The journal's run over the folder leaves the stored pair b-1 as it was and nothing else.
+void oldPairStands() {
+    store::finishInterruptedPairWrites("data/");
+    EXPECT_EQ(testsupport::readProgramFile("data/b-1.KPF"), "old-r");
+    EXPECT_EQ(testsupport::readProgramFile("data/b-1.KDF"), "old-s");
+    EXPECT_EQ(QDir("data").entryList(QDir::Files | QDir::System),
+              (QStringList{"b-1.KDF", "b-1.KPF"}));
+}
+
 std::vector<FileKind> fileKinds() {
     return {
         {"the record of a pair", "data/a-1.KPF", recordOf("Outside"),
@@ -83,15 +92,12 @@ std::vector<FileKind> fileKinds() {
              store::readDeviceRecord("Pulse_Model.FIL");
              EXPECT_EQ(Device_Record.Interval_Sec[0], 0) << "read as a missing file";
          }},
-        // A marker that names the staged pair: followed, it would put the staged pair in place.
+        // A commit marker followed would put the staged pair in place; a rollback marker that
+        // claims no old samples, once followed, would remove the stored ones.
         {"a commit marker", "data/b-1.KPF.commit~", store::journal::markerText("b-1.KDF", true),
-         [] {
-             store::finishInterruptedPairWrites("data/");
-             EXPECT_EQ(testsupport::readProgramFile("data/b-1.KPF"), "old-r");
-             EXPECT_EQ(testsupport::readProgramFile("data/b-1.KDF"), "old-s");
-             EXPECT_EQ(QDir("data").entryList(QDir::Files | QDir::System),
-                       (QStringList{"b-1.KDF", "b-1.KPF"}));
-         }},
+         oldPairStands},
+        {"a rollback marker", "data/b-1.KPF.rollback~",
+         store::journal::markerText("b-1.KDF", false), oldPairStands},
     };
 }
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "ModalShown.h"
 #include "ScreenPress.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
@@ -15,7 +16,7 @@ class NoticeAnswerer {
 public:
     NoticeAnswerer() {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
+            if (Forms::MS_Form3_Loaded() && showing(Forms::MS_Form3())) {
                 lines << Forms::MS_Form3().Ms_bun->caption();
                 captions << Forms::MS_Form3().caption();
                 testsupport::click(*Forms::MS_Form3().はい);
@@ -36,7 +37,7 @@ class QuestionAnswerer {
 public:
     explicit QuestionAnswerer(int answer) {
         QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
-            if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
+            if (Forms::MS_Form2_Loaded() && showing(Forms::MS_Form2())) {
                 MS_Form2& box = Forms::MS_Form2();
                 asked << box.caption();
                 firstLines << box.Ms_bun[0].caption();

@@ -24,16 +24,17 @@ struct PastPair {
 };
 
 // The least a past-test loader does before the comparison: the record, written as the past
-// test's file of the data folder and named as the chosen past test, the series with their
-// times, the window. Rest 97/70 with 95/75 just before the walk, walk 93/100 with the dip at its
-// tenth sample and 120 bpm, recovery 94/90 back at 97/70 after `slot` samples.
+// test's file of the data folder and named as the chosen past test (the shown test's record
+// stays the shown test's), the series with their times, the window. Rest 97/70 with 95/75 just
+// before the walk, walk 93/100 with the dip at its tenth sample and 120 bpm, recovery 94/90 back at
+// 97/70 after `slot` samples.
 inline void loadPastPair(const PastPair& t, int slot) {
-    Test_Record = {};
-    Test_Record.Interval_Sec = qint16(t.interval);
-    Test_Record.Pre_Rest_Minutes = QString::fromUtf8(t.pre);
-    Test_Record.Walk_Minutes = QString::fromUtf8(t.walk);
-    Test_Record.Post_Rest_Minutes = QString::fromUtf8(t.post);
-    Test_Record.Test_Date = QString::fromUtf8(t.date);
+    store::Test_Record past;
+    past.Interval_Sec = qint16(t.interval);
+    past.Pre_Rest_Minutes = QString::fromUtf8(t.pre);
+    past.Walk_Minutes = QString::fromUtf8(t.walk);
+    past.Post_Rest_Minutes = QString::fromUtf8(t.post);
+    past.Test_Date = QString::fromUtf8(t.date);
     const int r = QString::fromUtf8(t.pre).toInt() * 60 / t.interval;
     const int w = QString::fromUtf8(t.walk).toInt() * 60 / t.interval;
     const int p = QString::fromUtf8(t.post).toInt() * 60 / t.interval;
@@ -54,9 +55,11 @@ inline void loadPastPair(const PastPair& t, int slot) {
     g_Cmp_Spo2[r + 10] = t.walkDip;
     g_Cmp_Pulse[r + 10] = 120;
     g_Cmp_Spo2_Marked = g_Cmp_Spo2;
-    Test_Record.End_Date = Test_Record.Test_Date;
-    Test_Record.Start_Time = g_Cmp_Sample_Time[0];
-    Test_Record.End_Time = g_Cmp_Sample_Time[count - 1];
+    past.End_Date = past.Test_Date;
+    past.Start_Time = g_Cmp_Sample_Time[0];
+    past.End_Time = g_Cmp_Sample_Time[count - 1];
+    past.Pre_Rest_Samples = qint16(r);
+    past.Post_Rest_Samples = qint16(p);
     g_Cmp_Window_First = 0;
     g_Cmp_Sample_Count = count;
     g_Cmp_Samples_Copy = count;
@@ -83,7 +86,7 @@ inline void loadPastPair(const PastPair& t, int slot) {
     }
     store::writeTestRecordFile(
         mainwindow::cmpheader::pastRecordPath(g_Data_Folder, g_Past_File_Name, g_Past_File_Key),
-        Test_Record);
+        past);
 }
 
 }  // namespace testsupport

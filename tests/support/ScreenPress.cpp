@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QTest>
 #include <QWidget>
+#include <utility>
 
 #include "Reachability.h"
 
@@ -100,8 +101,8 @@ bool releaseUp(QWidget& control) {
         ADD_FAILURE() << reach::describe(control).toStdString() << " was not held";
         return false;
     }
-    QTest::mouseRelease(heldOn, Qt::LeftButton, Qt::NoModifier, heldAt);
-    heldOn = nullptr;
+    // Let go first: the release's click may open a window whose show holds a press of its own.
+    QTest::mouseRelease(std::exchange(heldOn, nullptr), Qt::LeftButton, Qt::NoModifier, heldAt);
     return true;
 }
 

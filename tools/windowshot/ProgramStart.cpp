@@ -13,6 +13,7 @@
 #include "Reachability.h"
 #include "ShownControls.h"
 #include "WidgetTree.h"
+#include "platform/EventPumps.h"
 #include "platform/Form.h"
 #include "shell/Form11.h"
 #include "shell/Form16.h"
@@ -93,8 +94,11 @@ void whenShown(platform::Form& window, std::function<void()> action) {
     auto* poll = new QTimer(&window);
     QObject::connect(poll, &QTimer::timeout, &window, [poll, &window, action] {
         // The window counts as shown once the window system shows it: a show that pumps events
-        // from its own handlers is still under way while the widget already reads visible.
-        if (!window.isVisible() || !window.windowHandle() || !window.windowHandle()->isVisible()) {
+        // from its own handlers is still under way while the widget already reads visible. A
+        // handler that pumps (the activation's list among them) goes on only once the action
+        // returns, so the action waits until none is running.
+        if (!window.isVisible() || !window.windowHandle() || !window.windowHandle()->isVisible() ||
+            platform::pumps::handlerPumping()) {
             return;
         }
         poll->stop();

@@ -17,8 +17,8 @@ namespace windowshot {
 // with the start-up finished and the launcher showing its first menu page.
 platform::VirtualClock& startProgram(int screenMode);
 
-// Runs action once window is shown by a modal show that is about to start, then hides the
-// window so that the modal show returns.
+// Runs action once window is shown by a modal show that is about to start and no handler of the
+// program pumps events under it, then hides the window so that the modal show returns.
 void whenShown(platform::Form& window, std::function<void()> action);
 
 // Lets the window system and the program deliver their events until state holds, as long as

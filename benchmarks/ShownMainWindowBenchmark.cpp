@@ -1,0 +1,144 @@
+// The main window's first showing in a process, from the launcher's click on "検査履歴 リスト" to
+// the window exposed by the X server, brought to the front, painted and drawn there
+// (ShownWindow.h), each in a fresh run of its own (FreshProcess.h) started as the program starts:
+// the launcher shown and its start-up run out on the real clock, the navigator's page turned back
+// to page 1. handler_ms is the time until the window is exposed and in front, paint_ms the rest.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
+
+#include "FreshProcess.h"
+#include "ShownBenchmarkMain.h"
+#include "ShownWindow.h"
+#include "mainwindow/Form2.h"
+#include "shell/Form11.h"
+
+namespace {
+
+using benchsupport::ShownStep;
+
+constexpr int kHistoryListItem = 2;
+constexpr int kNavigatorBack = 15;
+
+// A mouse event at the centre of the widget the screen shows there, as the pointer gives it;
+// false when the control is not what the screen shows there.
+bool mouseAt(QWidget& control, QEvent::Type type) {
+    const QPoint global = control.mapToGlobal(control.rect().center());
+    QWidget* target = QApplication::widgetAt(global);
+    bool onControl = false;
+    for (const QWidget* w = target; w != nullptr && !onControl; w = w->parentWidget()) {
+        onControl = w == &control;
+    }
+    if (!onControl) {
+        return false;
+    }
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, target->mapFromGlobal(global), global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+    return true;
+}
+
+bool click(QWidget& control) {
+    return mouseAt(control, QEvent::MouseMove) && mouseAt(control, QEvent::MouseButtonPress) &&
+           mouseAt(control, QEvent::MouseButtonRelease);
+}
+
+// The launcher as the splash shows it, run to the end of its start-up (the navigator), then on
+// page 1; nullptr when it did not get there.
+Form11* launcherOnPageOne() {
+    static QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    Form11& launcher = Forms::Form11();
+    launcher.showForm(false);
+    const auto onPage = [&](const char* page) {
+        return benchsupport::waitUntil(
+            [&] { return launcher.Label2->caption() == QLatin1String(page); }, 30);
+    };
+    if (!onPage("4") || !click(launcher.SSPanel11[kNavigatorBack]) || !onPage("1")) {
+        return nullptr;
+    }
+    benchsupport::paintAndSync();
+    return &launcher;
+}
+
+// The click and the main window's showing, which holds the click's handler in its modal loop: a
+// check run from that loop finds the window exposed and in front, draws what is pending and
+// closes the window again, ending the loop.
+bool firstShowing(Form11& launcher, ShownStep& step) {
+    using Clock = std::chrono::steady_clock;
+    QWidget& item = launcher.SSPanel1[kHistoryListItem];
+    if (!mouseAt(item, QEvent::MouseMove) || !mouseAt(item, QEvent::MouseButtonPress)) {
+        return false;
+    }
+    const int before = benchsupport::paintCounter().paints;
+    bool drawn = false;
+    Clock::time_point start;
+    Clock::time_point exposed;
+    QTimer check;
+    check.setTimerType(Qt::PreciseTimer);
+    check.setInterval(1);
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (!Forms::Form2_Loaded()) {
+            return;
+        }
+        Form2& main = Forms::Form2();
+        if (!benchsupport::isExposed(main) || !main.isActiveWindow() ||
+            benchsupport::paintCounter().paints == before) {
+            return;
+        }
+        check.stop();
+        exposed = Clock::now();
+        benchsupport::paintAndSync();
+        drawn = true;
+        const auto ms = [](Clock::duration d) {
+            return std::chrono::duration<double, std::milli>(d).count();
+        };
+        step = {ms(exposed - start), ms(Clock::now() - exposed),
+                benchsupport::paintCounter().paints - before};
+        main.hideForm();
+    });
+    check.start();
+    start = Clock::now();
+    mouseAt(item, QEvent::MouseButtonRelease);
+    return drawn;
+}
+
+// Run in a fresh run only, once, for BM_ShownMainWindowFirstShowingInFreshProcess.
+void BM_ShownMainWindowFirstShowing(benchmark::State& state) {
+    Form11* launcher = launcherOnPageOne();
+    if (launcher == nullptr) {
+        state.SkipWithError("the launcher did not come to page 1");
+        return;
+    }
+    ShownStep step;
+    bool shown = false;
+    for (auto _ : state) {
+        shown = firstShowing(*launcher, step);
+    }
+    if (!shown) {
+        state.SkipWithError("the main window was not shown");
+        return;
+    }
+    benchsupport::handBack(step);
+}
+[[maybe_unused]] const bool firstRegistered =
+    benchsupport::inFreshRun() &&
+    benchmark::RegisterBenchmark("BM_ShownMainWindowFirstShowing", BM_ShownMainWindowFirstShowing)
+            ->Iterations(1) != nullptr;
+
+void BM_ShownMainWindowFirstShowingInFreshProcess(benchmark::State& state) {
+    benchsupport::measureInFreshRuns(state, "BM_ShownMainWindowFirstShowing");
+}
+BENCHMARK(BM_ShownMainWindowFirstShowingInFreshProcess)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "DayRoads.h"
+#include "FolderSnapshot.h"
+#include "MemoryDevice.h"
+#include "NoninDump.h"
+#include "StoredFields.h"
+#include "TestFolder.h"
+#include "WidgetTree.h"
+#include "platform/CredentialStore.h"
+#include "store/SampleFile.h"
+#include "store/TestRecord.h"
+
+// The same end state reached two ways: in a fresh program, and after a day of other operations
+// in the same program run. Each run is a process of its own (the windows and the program-wide
+// records live as long as the process), started from the test below; it writes the widget tree
+// of its shown windows and the files the operation changed, and the test compares the two runs.
+// The fresh program starts on the files the day left, so that the lists of stored tests agree
+// and only what the running program kept from the day can tell the two apart.
+namespace {
+
+// The day before the operation: patients of the other sex and era than the operation's own,
+// and their tests.
+const road::Patient kDayPatient{"D41", "朝日 花子", "平成", "5", "8", "20", "158", "52", true};
+const road::Patient kOperationPatient{"K12", "夕野 一郎", "昭和", "25", "3",
+                                      "4",   "171",       "66",   false};
+
+const QString kRunCase = QStringLiteral("PEDION_PATH_CASE");
+const QString kRunPrelude = QStringLiteral("PEDION_PATH_PRELUDE");
+const QString kRunOut = QStringLiteral("PEDION_PATH_OUT");
+// The folder the day's run leaves for the fresh one: the program folder's files as the operation
+// found them, and the clock's time then.
+const QString kRunSeed = QStringLiteral("PEDION_PATH_SEED");
+const QString kSeedFiles = QStringLiteral("/seed/files");
+const QString kSeedClock = QStringLiteral("/seed/clock");
+
+// The samples of a walk by the sample the measurement is at: a rest at 97/70, then from the
+// walk start (3 minutes of rest) 93 or 94 at 100 with a dip to 88/125.
+std::pair<int, int> operationShape(int n) {
+    if (n < 180) {
+        return {97, 70};
+    }
+    return n == 200 ? std::pair{88, 125} : std::pair{93 + n % 2, 100};
+}
+std::pair<int, int> dayShape(int n) {
+    return n < 180 ? std::pair{95, 80} : std::pair{90, 110};
+}
+
+// What a run is given to drive: the clock, the device link and the driver.
+struct DayRun {
+    platform::VirtualClock& clock;
+    oxisim::PtyPair& link;
+    road::Driver& road;
+    std::unique_ptr<road::LiveStream> stream;
+    std::unique_ptr<oxisim::MemoryDevice> memory;
+};
+
+// The oximeter's memory in place of its live stream: one recording of `count` samples at 2 s
+// from `start`, the values counting from `base`.
+void memoryOn(DayRun& run, const QDateTime& start, int count, int base) {
+    run.road.then("memory on", [&run, start, count, base] {
+        run.stream.reset();
+        QList<oxisim::DumpSample> samples;
+        for (int i = 0; i < count; ++i) {
+            samples.append({base + i % 10, 60 + i % 40});
+        }
+        run.memory = std::make_unique<oxisim::MemoryDevice>(
+            run.link, oxisim::wristOxDump({{2, start, samples}}),
+            oxisim::MemoryDevice::Trigger::Nonin);
+        run.memory->setChunks(2048, 0);
+    });
+}
+
+const QDateTime kOperationRecording(QDate(2026, 5, 30), QTime(9, 0, 0));
+const QDateTime kDayRecording(QDate(2026, 5, 28), QTime(14, 0, 0));
+
+void downloadOperation(DayRun& run) {
+    memoryOn(run, kOperationRecording, 900, 88);
+    road::downloadFirstRecording(run.road, run.memory);
+}
+
+// The history list's row of the newest stored test.
+int newestHistoryRow() {
+    const QStringList kpf =
+        QDir(QStringLiteral("data")).entryList({QStringLiteral("*.KPF")}, QDir::Files, QDir::Time);
+    const std::vector<QString>& names = Forms::Form2().History_Base_Names;
+    for (std::size_t r = 0; r < names.size(); ++r) {
+        if (!kpf.isEmpty() && names[r] + QStringLiteral(".KPF") == kpf.front()) {
+            return int(r) + 1;
+        }
+    }
+    return 0;
+}
+
+// One case of the table: the operation, walked from the launcher's navigator, and the fields of
+// the stored record that its clock makes (masked like the keys and the save date).
+struct PathCase {
+    const char* name;
+    std::function<void(DayRun&)> operation;
+    QStringList clockFields;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const QStringList kLiveClockFields{"Test_Date",
+                                   "End_Date",
+                                   "Start_Time",
+                                   "End_Time",
+                                   "Walk_Start_Clock",
+                                   "Walk_Start_Text",
+                                   "Walk_Stop_Text",
+                                   "Graph_Date",
+                                   "RT_Test_Date",
+                                   "RT_Rest_Start_Time",
+                                   "RT_Walk_Start_Time",
+                                   "RT_Walk_End_Time",
+                                   "RT_Continued_End_Time",
+                                   "RT_Last_Tick_Time"};
+
+void walkOperationTest(DayRun& run, const road::Walk& walk) {
+    road::registerPatient(run.road, kOperationPatient);
+    run.road.then("oximeter on", [&run] {
+        run.stream = std::make_unique<road::LiveStream>(run.link, run.road, operationShape);
+    });
+    road::liveWalk(run.road, run.clock, kOperationPatient.name, walk);
+}
+
+// A downloaded recording is named by its number among the day's downloads ("No_1", "No_2").
+const QStringList kDownloadFields{"Patient_Name", "Graph_Date"};
+
+const std::vector<PathCase>& pathCases() {
+    static const std::vector<PathCase> cases{
+        {"Registration",
+         [](DayRun& run) { road::registerPatient(run.road, kOperationPatient); },
+         {}},
+        {"LiveSave",
+         [](DayRun& run) {
+             walkOperationTest(run, {{200, 230}, 250, QStringLiteral("7")});
+         },
+         kLiveClockFields},
+        {"LiveSaveWithoutLaps",
+         [](DayRun& run) {
+             walkOperationTest(run, {{}, 250, {}});
+         },
+         kLiveClockFields},
+        {"DownloadSave", downloadOperation, kDownloadFields},
+        {"MainWindowSave",
+         [](DayRun& run) {
+             downloadOperation(run);
+             road::makeAndSaveGraph(run.road, 300);
+         },
+         kDownloadFields},
+        {"OpenFromHistoryList",
+         [](DayRun& run) {
+             downloadOperation(run);
+             road::makeAndSaveGraph(run.road, 300);
+             road::leaveMainWindow(run.road);
+             run.road.then("navigator", road::launcherIdle,
+                           [] { road::press(Forms::Form11().SSPanel11[road::kNavigatorHistory]); });
+             run.road.then(
+                 "main window", [] { return Forms::Form2().isModalShown(); }, [] {});
+             road::openFromHistory(run.road, newestHistoryRow);
+         },
+         kDownloadFields},
+    };
+    return cases;
+}
+
+// The day's other operations: a registration of a patient of the other sex and era, a live test
+// with laps and a remainder, the long-recording window opened and closed, a download saved.
+void dayPrelude(DayRun& run) {
+    road::registerPatient(run.road, kDayPatient);
+    run.road.then("oximeter on", [&run] {
+        run.stream = std::make_unique<road::LiveStream>(run.link, run.road, dayShape);
+    });
+    road::liveWalk(run.road, run.clock, kDayPatient.name, {{190, 205, 220}, 240, "35"});
+    road::visitLongRecording(run.road);
+    memoryOn(run, kDayRecording, 600, 90);
+    road::downloadFirstRecording(run.road, run.memory);
+    road::leaveMainWindow(run.road);
+    run.road.then("memory off", [&run] { run.memory.reset(); });
+}
+
+// What names a run's own save: the download's number and a test's key (its save time).
+QString runNamesMasked(QString text) {
+    static const QRegularExpression number(QStringLiteral("No_\\d+"));
+    static const QRegularExpression key(QStringLiteral("\\b20\\d{12}\\b"));
+    return text.replace(number, QStringLiteral("No_<n>")).replace(key, QStringLiteral("<key>"));
+}
+
+// A file name with its test's key masked: "name-20260601090000.KPF" reads "name-<key>.KPF".
+QString maskedName(const QString& path) {
+    static const QRegularExpression key(QStringLiteral("-\\d{14}(\\.|$)"));
+    QString masked = path;
+    return runNamesMasked(masked.replace(key, QStringLiteral("-<key>\\1")));
+}
+
+const QStringList kKeyFields{"File_Key", "Past_File_Key", "RT_File_Key", "Reception_Date"};
+
+// The first difference of two runs' copies of one file, read by its record layout.
+QString firstFileDifference(const QString& name, const QByteArray& a, const QByteArray& b,
+                            const QStringList& clockFields) {
+    QList<testsupport::FieldDifference> differences;
+    if (name.endsWith(QStringLiteral(".KPF"), Qt::CaseInsensitive)) {
+        differences = testsupport::testRecordDifferences(
+            store::decodeTestRecord(a), store::decodeTestRecord(b), kKeyFields + clockFields);
+    } else if (name.endsWith(QStringLiteral(".KDF"), Qt::CaseInsensitive)) {
+        differences = testsupport::sampleDifferences(
+            store::decodeSampleFile(a), store::decodeSampleFile(b), !clockFields.isEmpty());
+    } else if (a != b) {
+        qsizetype at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at]) {
+            ++at;
+        }
+        differences.append({QStringLiteral("byte %1").arg(at), QString::number(a.size()),
+                            QString::number(b.size())});
+    }
+    if (differences.isEmpty()) {
+        return {};
+    }
+    const testsupport::FieldDifference& d = differences.front();
+    return QStringLiteral("%1: %2 fresh %3, after the day %4 (%5 fields differ)")
+        .arg(name, d.field, d.first, d.second)
+        .arg(differences.size());
+}
+
+// The lines of the widgets that hold line `at` of a dump, outermost first.
+QString enclosingLines(const QStringList& tree, qsizetype at) {
+    const auto depth = [](const QString& line) {
+        qsizetype n = 0;
+        while (n < line.size() && line[n] == u' ') {
+            ++n;
+        }
+        return n;
+    };
+    QStringList outer;
+    qsizetype inside = depth(tree.value(at));
+    for (qsizetype i = at - 1; i >= 0 && inside > 0; --i) {
+        if (depth(tree[i]) < inside) {
+            outer.prepend(tree[i]);
+            inside = depth(tree[i]);
+        }
+    }
+    return outer.join(u'\n');
+}
+
+const PathCase* caseNamed(const QString& name) {
+    for (const PathCase& c : pathCases()) {
+        if (name == QLatin1String(c.name)) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+// One run, in the process the test below starts: the program's start-up, the day when asked,
+// the operation; then the shown windows' widget tree and the files the operation changed.
+TEST(PathRun, DISABLED_One) {
+    const PathCase* c = caseNamed(qEnvironmentVariable(kRunCase.toLatin1()));
+    ASSERT_NE(c, nullptr);
+    const bool prelude = qEnvironmentVariable(kRunPrelude.toLatin1()) == QStringLiteral("1");
+    const QString out = qEnvironmentVariable(kRunOut.toLatin1());
+    const QString seed = qEnvironmentVariable(kRunSeed.toLatin1());
+    QDateTime start(QDate(2026, 6, 1), QTime(8, 30, 0));
+    if (!seed.isEmpty()) {
+        for (const auto& [name, bytes] : testsupport::folderFiles(seed + kSeedFiles)) {
+            testsupport::writeProgramFile(name, bytes);
+        }
+        // The operation starts when the day's did, after the program's start-up.
+        start = QDateTime::fromString(QString::fromLatin1(testsupport::readFile(seed + kSeedClock)),
+                                      Qt::ISODateWithMs)
+                    .addMSecs(-road::kStartUpMs);
+        ASSERT_TRUE(start.isValid());
+    }
+    oxisim::PtyPair link;
+    testsupport::writeProgramFile("ComPorts.ini", ("COM3=" + link.devicePath() + "\n").toUtf8());
+    platform::VirtualClock& clock = road::startProgram(start);
+    road::Driver driver(clock);
+    // The day goes by at five times the usual pace, so that each case keeps well under a minute;
+    // the live stream still holds the clock until the program has read each frame.
+    driver.msPerTick = 100;
+    DayRun run{clock, link, driver, nullptr};
+    if (prelude) {
+        dayPrelude(run);
+    }
+    testsupport::FolderFiles before;
+    QDateTime started;
+    driver.then("operation", [&] {
+        before = testsupport::folderFiles(QStringLiteral("."));
+        started = clock.now();
+        if (prelude) {
+            for (const auto& [name, bytes] : before) {
+                testsupport::writeFile(out + kSeedFiles + u'/' + name, bytes);
+            }
+            testsupport::writeFile(out + kSeedClock,
+                                   started.toString(Qt::ISODateWithMs).toLatin1());
+        }
+    });
+    c->operation(run);
+    driver.pause(1000);
+    driver.then("end state", [&] {
+        const QString tree =
+            reach::dumpWidgetTrees(reach::DumpDetail::Values, {started, clock.now()});
+        testsupport::writeFile(out + QStringLiteral("/tree.txt"), tree.toUtf8());
+        const testsupport::FolderFiles after = testsupport::folderFiles(QStringLiteral("."));
+        for (const QString& changed : testsupport::changedFiles(before, after)) {
+            const auto now = after.find(changed);
+            testsupport::writeFile(out + QStringLiteral("/files/") + maskedName(changed),
+                                   now == after.end() ? QByteArray("<removed>") : now->second);
+        }
+    });
+    const bool walked = driver.run(120000);
+    QStringList seen;
+    for (const road::Seen& box : driver.seen) {
+        seen << box.window + u'|' + box.caption + u'|' + box.text;
+    }
+    ASSERT_TRUE(walked) << driver.stuckAt().toStdString() << "\n" << seen.join(u'\n').toStdString();
+}
+
+// Starts one run of the case and returns its output folder's path; the run's own failure ends
+// the test.
+class PathIndependence : public testing::TestWithParam<PathCase> {
+protected:
+    std::unique_ptr<QProcess> startRun(bool prelude, const QString& out, const QString& seed) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kRunCase, QLatin1String(GetParam().name));
+        env.insert(kRunPrelude, prelude ? QStringLiteral("1") : QStringLiteral("0"));
+        env.insert(kRunOut, out);
+        env.insert(kRunSeed, seed);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_also_run_disabled_tests"),
+                        QStringLiteral("--gtest_filter=PathRun.DISABLED_One")});
+        return process;
+    }
+    static QStringList filesOf(const QString& out) {
+        QStringList names;
+        for (const auto& [name, bytes] : testsupport::folderFiles(out + QStringLiteral("/files"))) {
+            names << name;
+        }
+        return names;
+    }
+};
+
+TEST_P(PathIndependence, TheSameOperationAfterADayShowsAndStoresTheSame) {
+    const PathCase& c = GetParam();
+    QTemporaryDir fresh;
+    QTemporaryDir day;
+    // The day first: the fresh program starts on the files the day left, so that only what the
+    // day left in the running program can tell the two apart.
+    for (const auto& [out, prelude, what] : {std::tuple{day.path(), true, "after the day"},
+                                             std::tuple{fresh.path(), false, "fresh"}}) {
+        std::unique_ptr<QProcess> run = startRun(prelude, out, prelude ? QString() : day.path());
+        if (!run->waitForFinished(240000)) {
+            run->kill();
+            run->waitForFinished();
+            FAIL() << what << " run did not end:\n" << run->readAll().toStdString();
+        }
+        ASSERT_EQ(run->exitCode(), 0) << what << " run failed:\n" << run->readAll().toStdString();
+    }
+
+    // The widget trees: the first line that differs, with the widgets it lies in.
+    const QStringList treeA =
+        runNamesMasked(QString::fromUtf8(testsupport::readFile(fresh.path() + "/tree.txt")))
+            .split(u'\n');
+    const QStringList treeB =
+        runNamesMasked(QString::fromUtf8(testsupport::readFile(day.path() + "/tree.txt")))
+            .split(u'\n');
+    ASSERT_GT(treeA.size(), 1);
+    for (qsizetype i = 0; i < std::max(treeA.size(), treeB.size()); ++i) {
+        if (treeA.value(i) != treeB.value(i)) {
+            ADD_FAILURE() << "widget tree line " << i << " in\n"
+                          << enclosingLines(treeA, i).toStdString()
+                          << "\n fresh:     " << treeA.value(i).toStdString()
+                          << "\n after day: " << treeB.value(i).toStdString();
+            break;
+        }
+    }
+
+    // The files the operation changed, field by field.
+    const QStringList filesA = filesOf(fresh.path());
+    EXPECT_EQ(filesA, filesOf(day.path()));
+    for (const QString& name : filesA) {
+        const QString difference = firstFileDifference(
+            name, testsupport::readFile(fresh.path() + "/files/" + name),
+            testsupport::readFile(day.path() + "/files/" + name), c.clockFields);
+        EXPECT_TRUE(difference.isEmpty()) << difference.toStdString();
+    }
+}
+
+// CTest runs each case as a test of its own, side by side (tests/SuiteList.cmake).
+INSTANTIATE_TEST_SUITE_P(Day, PathIndependence, testing::ValuesIn(pathCases()),
+                         [](const testing::TestParamInfo<PathCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
